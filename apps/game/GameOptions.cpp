@@ -1,0 +1,37 @@
+#include "apps/game/GameOptions.h"
+
+#include <charconv>
+
+GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
+  GameOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--frames") {
+      if (i + 1 >= args.size()) {
+        o.error = "--frames needs a number";
+        return o;
+      }
+      const std::string& n = args[++i];
+      auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), o.frames);
+      if (ec != std::errc() || end != n.data() + n.size() || o.frames < 0) {
+        o.error = "--frames needs a whole number of frames, not '" + n + "'";
+        return o;
+      }
+    } else {
+      o.error = "unknown option '" + a + "'";
+      return o;
+    }
+  }
+  return o;
+}
+
+const char* GameOptions::Usage() {
+  return "usage: game [--headless] [--frames N] [--help]\n"
+         "  --headless   run without a window\n"
+         "  --frames N   stop after N frames\n"
+         "  --help       show this text\n";
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the game's command line asks for.
+struct GameOptions {
+  bool headless = false;
+  bool help = false;
+  long long frames = -1;  // stop after this many frames; -1 runs until quit
+  std::string error;      // set when the command line is wrong
+
+  static GameOptions Parse(const std::vector<std::string>& args);
+  static const char* Usage();
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The current context's device-local key-value settings. Values are typed: reading a key that holds
+// another type gives the default. Kept in <dataFolder>/settings.json, written atomically at the end
+// of every frame that changed something, on Save() and when the context goes away.
+class DeviceSettings {
+ public:
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static float GetFloat(std::string_view key, float defaultValue = 0);
+  static std::string GetString(std::string_view key, std::string defaultValue = "");
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  // Writes now if anything changed since the last good write.
+  static void Save();
+};
+
+}  // namespace engine

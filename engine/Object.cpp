@@ -1,0 +1,18 @@
+#include "engine/Object.h"
+
+#include <atomic>
+
+namespace engine {
+
+namespace {
+std::atomic<std::int64_t> nextInstanceId{1};
+}
+
+Object::Object() : token_(new LifeToken), instanceId_(nextInstanceId.fetch_add(1, std::memory_order_relaxed)) {}
+
+Object::~Object() {
+  token_->alive = false;
+  LifeToken::Release(token_);
+}
+
+}  // namespace engine
