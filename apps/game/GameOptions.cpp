@@ -8,6 +8,14 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--test-panel") {
+      o.testPanel = true;
+    } else if (a == "--screenshot") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        o.error = "--screenshot needs a file";
+        return o;
+      }
+      o.screenshot = args[++i];
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {
@@ -26,12 +34,16 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       return o;
     }
   }
+  if (!o.screenshot.empty() && o.headless) o.error = "--screenshot needs a window, not --headless";
+  if (!o.screenshot.empty() && o.frames < 0) o.error = "--screenshot needs --frames N: the PNG is of frame N";
   return o;
 }
 
 const char* GameOptions::Usage() {
-  return "usage: game [--headless] [--frames N] [--help]\n"
-         "  --headless   run without a window\n"
-         "  --frames N   stop after N frames\n"
-         "  --help       show this text\n";
+  return "usage: game [--headless] [--frames N] [--screenshot FILE] [--test-panel] [--help]\n"
+         "  --headless         run without a window\n"
+         "  --frames N         stop after N frames\n"
+         "  --screenshot FILE  write frame N of --frames N as a PNG (with a window)\n"
+         "  --test-panel       show the UI test panel\n"
+         "  --help             show this text\n";
 }

@@ -8,6 +8,8 @@ struct GameOptions {
   bool headless = false;
   bool help = false;
   long long frames = -1;  // stop after this many frames; -1 runs until quit
+  std::string screenshot; // a PNG of the last frame goes here; needs a window
+  bool testPanel = false; // shows the UI test panel over the first scene
   std::string error;      // set when the command line is wrong
 
   static GameOptions Parse(const std::vector<std::string>& args);

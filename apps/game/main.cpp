@@ -1,12 +1,15 @@
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
 #include "apps/game/GameOptions.h"
+#include "apps/game/TestPanel.h"
 #include "engine/Application.h"
 #include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/window/GameWindow.h"
 #include "src/scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -22,10 +25,19 @@ int main(int argc, char** argv) {
 
   engine::Context context(engine::ContextOptions{.name = "game"});
   scenes::RegisterScenes(context);
+  std::unique_ptr<engine::GameWindow> window;
+  if (!options.headless) {
+    window = engine::GameWindow::Open(context, "Velmora", 1280, 720);
+    if (!window && !options.screenshot.empty()) return 1;
+    if (!window) {
+      engine::ContextScope scope(context);
+      engine::Log::Warning("no window could be opened; running headless");
+    }
+  }
   {
     engine::ContextScope scope(context);
-    if (!options.headless) engine::Log::Info("this build has no window layer yet; running headless");
     context.scenes().LoadScene(0);
+    if (options.testPanel) TestPanel::Build();
   }
 
   using Clock = std::chrono::steady_clock;
@@ -40,8 +52,12 @@ int main(int argc, char** argv) {
     const auto frameStart = Clock::now();
     const float delta = std::chrono::duration<float>(frameStart - last).count();
     last = frameStart;
+    if (window) window->PumpEvents();
     context.Step(delta);
     ++frame;
+    // The screenshot is of the last frame asked for.
+    const bool lastFrame = options.frames >= 0 && frame >= options.frames;
+    if (window && !window->Render(lastFrame ? std::filesystem::path(options.screenshot) : std::filesystem::path()) && lastFrame) return 1;
     if (fps > 0) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / fps));
   }
   context.Quit();

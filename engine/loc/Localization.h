@@ -1,0 +1,66 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Signal.h"
+
+namespace engine {
+
+class ParameterProvider;
+class LanguageTerms;
+
+// The current context's localisation: the known languages, the current one, the terms of each
+// (data/loc/<Language>.json, loaded on first use) and the registered parameter providers.
+class Localization {
+ public:
+  static constexpr std::string_view kFallbackLanguage = "English";
+
+  Localization();
+  ~Localization();
+  Localization(const Localization&) = delete;
+  Localization& operator=(const Localization&) = delete;
+
+  // The current context's instance.
+  static Localization& Get();
+
+  // The term's text in the current language, else in English, else the term itself, with its
+  // "{[NAME]}" placeholders replaced by the registered providers' values.
+  static std::string Translate(std::string_view term);
+  // The same without replacing placeholders.
+  static std::string TranslateRaw(std::string_view term);
+  // Replaces each "{[NAME]}" with the first provider's value for NAME; unknown names stay as written.
+  static std::string ApplyParameters(std::string_view text);
+
+  static const std::string& CurrentLanguage();
+  // Accepts a known language's name in any letter case; an unknown one is logged and ignored.
+  // A change emits LanguageChanged and re-localises every text.
+  static void SetCurrentLanguage(std::string_view language);
+  static bool HasLanguage(std::string_view language);
+  static const std::vector<std::string>& Languages();
+
+  // Emitted after the current language changed.
+  static Signal<>& LanguageChanged();
+  // Emitted when every localised text must translate itself again.
+  static Signal<>& Relocalize();
+  static void LocalizeAll();
+
+  // Registering triggers a re-localise; a provider registers once however often it is added.
+  static void AddParameterProvider(ParameterProvider& provider);
+  static void RemoveParameterProvider(ParameterProvider& provider);
+
+ private:
+  const LanguageTerms* Terms(const std::string& language);
+  const std::string* Find(const std::string& language, std::string_view term);
+  std::string ApplyParametersImpl(std::string_view text) const;
+
+  std::vector<std::string> languages_;
+  std::string current_;
+  std::map<std::string, const LanguageTerms*, std::less<>> loaded_;
+  std::vector<ParameterProvider*> providers_;
+  Signal<> languageChanged_;
+  Signal<> relocalize_;
+};
+
+}  // namespace engine

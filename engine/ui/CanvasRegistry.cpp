@@ -1,0 +1,45 @@
+#include "engine/ui/CanvasRegistry.h"
+
+#include <algorithm>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace engine {
+
+CanvasRegistry::CanvasRegistry(Context& context)
+    : context_(context), hook_(context.AddPhaseHook(FramePhase::LateUpdate, [this] { UpdateAll(); })) {}
+
+CanvasRegistry::~CanvasRegistry() { context_.RemovePhaseHook(hook_); }
+
+CanvasRegistry& CanvasRegistry::Get() { return ClientStatic<CanvasRegistry>(); }
+
+void CanvasRegistry::Add(Canvas& canvas) {
+  if (std::ranges::find(canvases_, &canvas) == canvases_.end()) canvases_.emplace_back(canvas);
+}
+
+void CanvasRegistry::Remove(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+}
+
+std::vector<Canvas*> CanvasRegistry::Ordered() const {
+  std::vector<Canvas*> out;
+  for (const auto& c : canvases_) {
+    if (c && c->isActiveAndEnabled()) out.push_back(c.get());
+  }
+  std::ranges::stable_sort(out, {}, &Canvas::sortingOrder);
+  return out;
+}
+
+void CanvasRegistry::UpdateAll() {
+  for (Canvas* canvas : Ordered()) {
+    if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Apply();
+    canvas->FitToScreen();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace engine {
+
+// Sizes its rectangle to its content's preferred size on the axes asked for.
+class ContentSizeFitter : public Component {
+ public:
+  enum class FitMode { Unconstrained, PreferredSize };
+
+  FitMode horizontalFit() const { return fit_[0]; }
+  void set_horizontalFit(FitMode m) { fit_[0] = m; }
+  FitMode verticalFit() const { return fit_[1]; }
+  void set_verticalFit(FitMode m) { fit_[1] = m; }
+
+  void Fit();
+
+ private:
+  FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+};
+
+}  // namespace engine

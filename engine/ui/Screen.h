@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/Math.h"
+
+namespace engine {
+
+struct Rect;
+
+// The current context's screen in pixels, origin bottom-left; set by the window (default 1280x720).
+class Screen {
+ public:
+  static int width();
+  static int height();
+  static Vector2 size();
+  // The part of the screen not covered by notches and rounded corners; the whole screen by default.
+  static Rect safeArea();
+  static void SetSize(int width, int height);
+  static void SetSafeArea(const Rect& area);
+};
+
+}  // namespace engine

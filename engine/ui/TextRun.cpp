@@ -1,0 +1,89 @@
+#include "engine/ui/TextRun.h"
+
+#include <charconv>
+
+namespace engine {
+namespace {
+
+struct Style {
+  Color color;
+  float size;
+  bool bold;
+};
+
+enum class Tag { None, Color, EndColor, Size, EndSize, Bold, EndBold };
+
+// Reads a known tag at text[0] ('<'); sets length and the value it carries.
+Tag ReadTag(std::string_view text, std::size_t& length, Color& color, float& size) {
+  const std::size_t close = text.find('>');
+  if (close == std::string_view::npos) return Tag::None;
+  length = close + 1;
+  const std::string_view body = text.substr(1, close - 1);
+  if (body == "b") return Tag::Bold;
+  if (body == "/b") return Tag::EndBold;
+  if (body == "/color") return Tag::EndColor;
+  if (body == "/size") return Tag::EndSize;
+  if (body.starts_with("color=")) {
+    std::string_view value = body.substr(6);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    return TryParseHtmlString(value, color) ? Tag::Color : Tag::None;
+  }
+  if (body.starts_with("size=")) {
+    const std::string_view value = body.substr(5);
+    int n = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec != std::errc() || end != value.data() + value.size() || n <= 0) return Tag::None;
+    size = static_cast<float>(n);
+    return Tag::Size;
+  }
+  return Tag::None;
+}
+
+}  // namespace
+
+std::vector<TextRun> TextRun::Parse(std::string_view text, Color color, float size, bool bold, bool richText) {
+  std::vector<TextRun> runs;
+  std::vector<Color> colors{color};
+  std::vector<float> sizes{size};
+  int boldDepth = bold ? 1 : 0;
+  std::string current;
+  auto flush = [&](bool lineBreak) {
+    if (current.empty() && !lineBreak) return;
+    runs.push_back({std::move(current), colors.back(), sizes.back(), boldDepth > 0, lineBreak});
+    current.clear();
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '\n') {
+      flush(true);
+      ++i;
+      continue;
+    }
+    if (richText && c == '<') {
+      std::size_t length = 0;
+      Color tagColor;
+      float tagSize = 0;
+      const Tag tag = ReadTag(text.substr(i), length, tagColor, tagSize);
+      if (tag != Tag::None) {
+        flush(false);
+        switch (tag) {
+          case Tag::Color: colors.push_back(tagColor); break;
+          case Tag::EndColor: if (colors.size() > 1) colors.pop_back(); break;
+          case Tag::Size: sizes.push_back(tagSize); break;
+          case Tag::EndSize: if (sizes.size() > 1) sizes.pop_back(); break;
+          case Tag::Bold: ++boldDepth; break;
+          case Tag::EndBold: if (boldDepth > (bold ? 1 : 0)) --boldDepth; break;
+          case Tag::None: break;
+        }
+        i += length;
+        continue;
+      }
+    }
+    current.push_back(c);
+    ++i;
+  }
+  flush(false);
+  return runs;
+}
+
+}  // namespace engine

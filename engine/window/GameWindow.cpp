@@ -1,0 +1,148 @@
+#include "engine/window/GameWindow.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+#include <stb_image_write.h>
+
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/Log.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/window/UiPainter.h"
+
+namespace engine {
+
+struct GameWindow::Impl {
+  Context* context = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+  ImGuiContext* imgui = nullptr;
+  int width = 0;
+  int height = 0;
+
+  ~Impl() {
+    if (imgui) {
+      ImGui::SetCurrentContext(imgui);
+      ImGui_ImplOpenGL3_Shutdown();
+      ImGui_ImplSDL2_Shutdown();
+      ImGui::DestroyContext(imgui);
+    }
+    if (gl) SDL_GL_DeleteContext(gl);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+  Vector2 ToScreen(int x, int y) const {
+    return {static_cast<float>(x), static_cast<float>(height - y)};
+  }
+};
+
+GameWindow::GameWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+GameWindow::~GameWindow() = default;
+
+std::unique_ptr<GameWindow> GameWindow::Open(Context& context, const std::string& title, int width, int height) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    Log::Error(std::string("window: SDL could not start: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->context = &context;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  if (!impl->window) {
+    Log::Error(std::string("window: no window: ") + SDL_GetError());
+    return nullptr;
+  }
+  impl->gl = SDL_GL_CreateContext(impl->window);
+  if (!impl->gl) {
+    Log::Error(std::string("window: no OpenGL 3.3 context: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(impl->window, impl->gl);
+  SDL_GL_SetSwapInterval(0);
+  IMGUI_CHECKVERSION();
+  impl->imgui = ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->gl);
+  ImGui_ImplOpenGL3_Init("#version 330");
+  SDL_GetWindowSize(impl->window, &impl->width, &impl->height);
+  ContextScope scope(context);
+  Screen::SetSize(impl->width, impl->height);
+  return std::unique_ptr<GameWindow>(new GameWindow(std::move(impl)));
+}
+
+void GameWindow::PumpEvents() {
+  Impl& w = *impl_;
+  ImGui::SetCurrentContext(w.imgui);
+  ContextScope scope(*w.context);
+  EventSystem& events = EventSystem::current();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    switch (e.type) {
+      case SDL_QUIT: w.context->Quit(); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          w.width = e.window.data1;
+          w.height = e.window.data2;
+          Screen::SetSize(w.width, w.height);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          w.context->SetFocused(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
+        break;
+      // Touches arrive as mouse events too (SDL's default touch-to-mouse).
+      case SDL_MOUSEBUTTONDOWN:
+        events.PointerDown(w.ToScreen(e.button.x, e.button.y), e.button.button == SDL_BUTTON_LEFT ? 0 : 1);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        events.PointerUp(w.ToScreen(e.button.x, e.button.y), e.button.button == SDL_BUTTON_LEFT ? 0 : 1);
+        break;
+      case SDL_MOUSEMOTION: events.PointerMove(w.ToScreen(e.motion.x, e.motion.y)); break;
+      default: break;
+    }
+  }
+}
+
+bool GameWindow::Render(const std::filesystem::path& screenshot) {
+  Impl& w = *impl_;
+  ImGui::SetCurrentContext(w.imgui);
+  ContextScope scope(*w.context);
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  UiPainter::Paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(w.height));
+  ImGui::Render();
+  glViewport(0, 0, w.width, w.height);
+  glClearColor(0.08f, 0.09f, 0.11f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  const bool saved = screenshot.empty() || SaveFrame(screenshot);
+  SDL_GL_SwapWindow(w.window);
+  return saved;
+}
+
+bool GameWindow::SaveFrame(const std::filesystem::path& file) const {
+  const Impl& w = *impl_;
+  // Read before the swap: the back buffer is undefined after it.
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(w.width) * static_cast<std::size_t>(w.height) * 4);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w.width, w.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  stbi_flip_vertically_on_write(1);
+  if (!stbi_write_png(file.string().c_str(), w.width, w.height, 4, pixels.data(), w.width * 4)) {
+    Log::Error("window: could not write the screenshot " + file.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

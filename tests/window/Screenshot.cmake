@@ -1,0 +1,15 @@
+# Runs the game under xvfb-run to write a PNG of the test panel, then checks the file.
+file(REMOVE ${OUT})
+execute_process(COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${GAME} --test-panel --screenshot ${OUT} --frames 5
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "game --screenshot exited with ${result}")
+endif()
+if(NOT EXISTS ${OUT})
+  message(FATAL_ERROR "no screenshot at ${OUT}")
+endif()
+file(SIZE ${OUT} size)
+file(READ ${OUT} magic LIMIT 8 HEX)
+if(NOT magic STREQUAL "89504e470d0a1a0a" OR size LESS 10000)
+  message(FATAL_ERROR "the screenshot is not a drawn PNG (${size} bytes)")
+endif()
