@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Value.h"
+
+namespace realtime {
+
+// The compact typed binary form of engine::Value on the wire. Small ints travel as short or byte
+// forms and read back as Int, so a value always decodes to what was encoded.
+class Codec {
+ public:
+  static void Encode(const engine::Value& value, std::vector<std::uint8_t>& out);
+  static std::vector<std::uint8_t> Encode(const engine::Value& value);
+  // The value, or nullopt with the reason in error when the input is truncated, malformed, nested
+  // deeper than kMaxDepth or has bytes left over.
+  static std::optional<engine::Value> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
+  static constexpr int kMaxDepth = 32;
+};
+
+}  // namespace realtime

@@ -1,0 +1,76 @@
+#include "realtime/EnetRoomHost.h"
+
+#include <enet/enet.h>
+
+#include "engine/Log.h"
+#include "realtime/EnetLibrary.h"
+#include "realtime/RoomServer.h"
+
+namespace realtime {
+
+std::unique_ptr<EnetRoomHost> EnetRoomHost::Listen(const char* host, std::uint16_t port, std::size_t maxPeers) {
+  if (!EnetLibrary::Ensure()) return nullptr;
+  ENetAddress addr;
+  if (enet_address_set_host(&addr, host) != 0) {
+    engine::Log::Error(std::string("Room server: cannot resolve ") + host);
+    return nullptr;
+  }
+  addr.port = port;
+  ENetHost* h = enet_host_create(&addr, maxPeers, 2, 0, 0);
+  if (!h) {
+    engine::Log::Error("Room server: cannot bind port " + std::to_string(port));
+    return nullptr;
+  }
+  return std::unique_ptr<EnetRoomHost>(new EnetRoomHost(h));
+}
+
+EnetRoomHost::EnetRoomHost(ENetHost* host) : host_(host) {
+  server_ = std::make_unique<RoomServer>([this](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool reliable) {
+    auto it = peers_.find(peer);
+    if (it == peers_.end()) return;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (enet_peer_send(it->second, reliable ? 0 : 1, packet) != 0) enet_packet_destroy(packet);
+  });
+}
+
+EnetRoomHost::~EnetRoomHost() {
+  server_.reset();
+  enet_host_destroy(host_);
+}
+
+std::uint16_t EnetRoomHost::port() const { return host_->address.port; }
+
+void EnetRoomHost::Poll(std::uint32_t waitMs, double now) {
+  ENetEvent event;
+  int got = enet_host_service(host_, &event, waitMs);
+  while (got > 0) {
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT: {
+        const std::uint32_t id = nextPeer_++;
+        event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+        peers_[id] = event.peer;
+        server_->Connect(id);
+        break;
+      }
+      case ENET_EVENT_TYPE_RECEIVE: {
+        const auto id = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(event.peer->data));
+        server_->Receive(id, std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
+        enet_packet_destroy(event.packet);
+        break;
+      }
+      case ENET_EVENT_TYPE_DISCONNECT: {
+        const auto id = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(event.peer->data));
+        peers_.erase(id);
+        server_->Disconnect(id);
+        break;
+      }
+      default:
+        break;
+    }
+    got = enet_host_service(host_, &event, 0);
+  }
+  server_->Step(now);
+  enet_host_flush(host_);
+}
+
+}  // namespace realtime

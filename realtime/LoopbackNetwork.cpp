@@ -1,0 +1,157 @@
+#include "realtime/LoopbackNetwork.h"
+
+#include <deque>
+#include <map>
+
+#include "engine/Context.h"
+#include "engine/Rng.h"
+#include "engine/Time.h"
+#include "realtime/ClientTransport.h"
+#include "realtime/RoomServer.h"
+
+namespace realtime {
+
+struct LoopbackNetwork::Link {
+  struct Packet {
+    double at;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::uint32_t peer = 0;
+  bool open = true;
+  bool announced = false;  // the server has seen it connect
+  bool connectedToClient = false;
+  std::string dropCause;
+  std::deque<Packet> toServer;
+  std::deque<Packet> toClient;
+  double lastToServer = 0;
+  double lastToClient = 0;
+};
+
+struct LoopbackNetwork::Shared {
+  explicit Shared(LoopbackSettings s)
+      : settings(s), rng(s.seed), server([this](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool reliable) {
+          auto it = links.find(peer);
+          if (it == links.end() || !it->second->open) return;
+          Queue(it->second->toClient, it->second->lastToClient, bytes, reliable);
+        }) {}
+
+  // Reliable traffic keeps its order; unreliable may be lost.
+  void Queue(std::deque<Link::Packet>& q, double& last, std::span<const std::uint8_t> bytes, bool reliable) {
+    if (!reliable && settings.unreliableLoss > 0 && rng.NextDouble() < settings.unreliableLoss) return;
+    double at = now + settings.delay + (settings.jitter > 0 ? rng.NextDouble() * settings.jitter : 0.0);
+    if (at < last) at = last;
+    last = at;
+    q.push_back({at, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
+  }
+
+  LoopbackSettings settings;
+  engine::Rng rng;
+  double now = 0;
+  std::uint32_t nextPeer = 1;
+  std::map<std::uint32_t, std::shared_ptr<Link>> links;
+  RoomServer server;
+};
+
+namespace {
+
+class LoopbackTransport final : public ClientTransport {
+ public:
+  LoopbackTransport(std::shared_ptr<LoopbackNetwork::Shared> shared, std::shared_ptr<LoopbackNetwork::Link> link)
+      : shared_(std::move(shared)), link_(std::move(link)) {}
+  ~LoopbackTransport() override { Close(); }
+
+  void Send(std::span<const std::uint8_t> bytes, bool reliable) override {
+    if (link_->open) shared_->Queue(link_->toServer, link_->lastToServer, bytes, reliable);
+  }
+  void Poll(std::vector<Incoming>& out) override {
+    if (link_->announced && !link_->connectedToClient && link_->open) {
+      link_->connectedToClient = true;
+      out.push_back({Incoming::Kind::Connected, {}, {}});
+    }
+    while (!link_->toClient.empty() && link_->toClient.front().at <= shared_->now) {
+      out.push_back({Incoming::Kind::Message, std::move(link_->toClient.front().bytes), {}});
+      link_->toClient.pop_front();
+    }
+    if (!link_->open && !reported_) {
+      reported_ = true;
+      link_->toClient.clear();
+      out.push_back({Incoming::Kind::Disconnected, {}, link_->dropCause});
+    }
+  }
+  void Close() override {
+    if (!link_->open) return;
+    link_->open = false;
+    link_->dropCause = "DisconnectByClientLogic";
+    reported_ = true;
+    if (link_->announced) shared_->server.Disconnect(link_->peer);
+    shared_->links.erase(link_->peer);
+  }
+
+ private:
+  std::shared_ptr<LoopbackNetwork::Shared> shared_;
+  std::shared_ptr<LoopbackNetwork::Link> link_;
+  bool reported_ = false;
+};
+
+}  // namespace
+
+LoopbackNetwork::LoopbackNetwork(LoopbackSettings settings) : shared_(std::make_shared<Shared>(settings)) {}
+LoopbackNetwork::~LoopbackNetwork() {
+  for (auto& [peer, link] : shared_->links) {
+    link->open = false;
+    link->dropCause = "ServerShutdown";
+  }
+  shared_->links.clear();
+}
+
+std::unique_ptr<ClientTransport> LoopbackNetwork::Connect() {
+  auto link = std::make_shared<Link>();
+  link->peer = shared_->nextPeer++;
+  shared_->links[link->peer] = link;
+  return std::make_unique<LoopbackTransport>(shared_, link);
+}
+
+void LoopbackNetwork::Advance(double seconds) {
+  Shared& s = *shared_;
+  s.now += seconds;
+  // deliver in rounds: a handler may add links or drop them
+  std::vector<std::shared_ptr<Link>> links;
+  for (auto& [peer, link] : s.links) links.push_back(link);
+  for (auto& link : links) {
+    if (!link->open) continue;
+    if (!link->announced) {
+      link->announced = true;
+      s.server.Connect(link->peer);
+    }
+    while (link->open && !link->toServer.empty() && link->toServer.front().at <= s.now) {
+      auto bytes = std::move(link->toServer.front().bytes);
+      link->toServer.pop_front();
+      s.server.Receive(link->peer, bytes);
+    }
+  }
+  s.server.Step(s.now);
+}
+
+void LoopbackNetwork::Disconnect(std::size_t index) {
+  if (index >= shared_->links.size()) return;
+  auto it = std::next(shared_->links.begin(), static_cast<std::ptrdiff_t>(index));
+  auto link = it->second;
+  link->open = false;
+  link->dropCause = "ServerTimeout";
+  if (link->announced) shared_->server.Disconnect(link->peer);
+  shared_->links.erase(it);
+}
+
+void LoopbackNetwork::DisconnectAll() {
+  while (!shared_->links.empty()) Disconnect(0);
+}
+
+void LoopbackNetwork::set_settings(const LoopbackSettings& settings) { shared_->settings = settings; }
+RoomServer& LoopbackNetwork::server() { return shared_->server; }
+double LoopbackNetwork::now() const { return shared_->now; }
+
+std::uint64_t LoopbackNetwork::ServeIn(engine::Context& context) {
+  return context.AddPhaseHook(engine::FramePhase::FrameStart, [this] { Advance(engine::Time::unscaledDeltaTime()); });
+}
+
+}  // namespace realtime

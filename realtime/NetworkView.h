@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Value.h"
+#include "realtime/Op.h"
+
+namespace realtime {
+
+class RealtimeClient;
+
+// The networked identity of an object: its view id, owner and creation data, and the remote calls
+// sent through it. Created by the realtime client when it creates the object over the network.
+class NetworkView : public engine::Component {
+ public:
+  std::int32_t viewID() const { return viewId_; }
+  // 0 for a room object, which the master client controls.
+  std::int32_t ownerActorNr() const { return owner_; }
+  bool isSceneView() const { return owner_ == 0; }
+  // Whether this client controls it: its owner, or the master for a room object.
+  bool isMine() const;
+  const engine::ValueArray& instantiationData() const { return data_; }
+  // Whether the transform's position and rotation travel with the state.
+  bool synchronizePosition() const { return syncPosition_; }
+  void set_synchronizePosition(bool on) { syncPosition_ = on; }
+
+  // Calls method by name on this object's components at target; All runs here at once too.
+  void RPC(const std::string& method, RpcTarget target, std::span<const engine::Value> args = {});
+  template <class... A>
+  void RPC(const std::string& method, RpcTarget target, A&&... args) {
+    const engine::Value values[] = {engine::Value(std::forward<A>(args))...};
+    RPC(method, target, std::span<const engine::Value>(values, sizeof...(A)));
+  }
+  void RPC(const std::string& method, RpcTarget target) { RPC(method, target, std::span<const engine::Value>()); }
+  // Calls method on this object at one player only.
+  void RpcToPlayer(const std::string& method, std::int32_t actor, std::span<const engine::Value> args = {});
+
+  void OnDestroy() override;
+
+ private:
+  friend class RealtimeClient;
+  void Setup(RealtimeClient& client, std::int32_t viewId, std::int32_t owner, engine::ValueArray data);
+
+  RealtimeClient* client_ = nullptr;  // the context's client, which outlives its objects
+  std::int32_t viewId_ = 0;
+  std::int32_t owner_ = 0;
+  bool syncPosition_ = true;
+  engine::ValueArray data_;
+};
+
+}  // namespace realtime

@@ -1,0 +1,563 @@
+#include "realtime/RoomServer.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "realtime/Properties.h"
+#include "realtime/WireMessage.h"
+
+namespace realtime {
+
+using engine::Value;
+using engine::ValueArray;
+using engine::ValueDict;
+
+namespace {
+}
+
+RoomServer::RoomServer(SendFn send) : send_(std::move(send)) {}
+RoomServer::~RoomServer() = default;
+
+void RoomServer::Connect(PeerId peer) { peers_[peer] = Peer{}; }
+
+void RoomServer::Disconnect(PeerId id) {
+  auto it = peers_.find(id);
+  if (it == peers_.end()) return;
+  Leave(it->second, true);
+  if (it->second.inLobby) listDirty_ = true;
+  peers_.erase(it);
+}
+
+void RoomServer::Receive(PeerId id, std::span<const std::uint8_t> bytes) {
+  auto it = peers_.find(id);
+  if (it == peers_.end()) return;
+  std::string error;
+  auto m = WireMessage::Decode(bytes, &error);
+  if (!m) {
+    engine::Log::Error("Room server: malformed message from peer " + std::to_string(id) + ": " + error);
+    return;
+  }
+  if (!it->second.greeted && m->op != Op::Hello && m->op != Op::Ping) {
+    Fail(id, *m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not connected");
+    return;
+  }
+  Handle(id, it->second, *m);
+}
+
+void RoomServer::Send(PeerId peer, const WireMessage& m, bool reliable) {
+  const auto bytes = m.Encode();
+  send_(peer, bytes, reliable);
+}
+
+void RoomServer::Fail(PeerId peer, const WireMessage& request, std::int32_t code, const std::string& message) {
+  Send(peer, {Op::Failed, {static_cast<std::int32_t>(request.op), code, message}});
+}
+
+void RoomServer::SendBytes(Room& room, std::span<const std::uint8_t> bytes, std::int32_t except, bool reliable) {
+  for (const Actor& a : room.actors) {
+    if (a.inactive || a.number == except) continue;
+    send_(a.peer, bytes, reliable);
+    ++relayed_;
+  }
+}
+
+void RoomServer::ToRoom(Room& room, const WireMessage& m, std::int32_t except, bool reliable) {
+  SendBytes(room, m.Encode(), except, reliable);
+}
+
+RoomServer::Room* RoomServer::RoomOf(const Peer& peer) {
+  if (peer.room.empty()) return nullptr;
+  auto it = rooms_.find(peer.room);
+  return it == rooms_.end() ? nullptr : it->second.get();
+}
+
+RoomServer::Actor* RoomServer::FindActor(Room& room, std::int32_t number) {
+  for (Actor& a : room.actors) {
+    if (a.number == number) return &a;
+  }
+  return nullptr;
+}
+
+bool RoomServer::Controls(const Room& room, std::int32_t actor, std::int32_t viewId) {
+  auto it = room.views.find(viewId);
+  if (it == room.views.end()) return false;
+  return it->second.owner == 0 ? room.master == actor : it->second.owner == actor;
+}
+
+void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
+  const auto bad = [&] { Fail(id, m, static_cast<std::int32_t>(ErrorCode::BadRequest), "Malformed request"); };
+  Room* room = RoomOf(peer);
+  Actor* self = room ? FindActor(*room, peer.actor) : nullptr;
+  const auto needRoom = [&] {
+    if (self) return true;
+    Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not in a room");
+    return false;
+  };
+  switch (m.op) {
+    case Op::Hello: {
+      auto* version = m.Get<std::string>(0);
+      auto* user = m.Get<std::string>(1);
+      auto* nick = m.Get<std::string>(2);
+      if (!version || !user || !nick || peer.greeted) return bad();
+      peer.greeted = true;
+      peer.appVersion = *version;
+      peer.userId = user->empty() ? "peer" + std::to_string(id) : *user;
+      peer.nickName = *nick;
+      Send(id, {Op::Welcome, {}});
+      return;
+    }
+    case Op::Ping: {
+      auto* t = m.Get<double>(0);
+      if (!t) return bad();
+      Send(id, {Op::Pong, {*t, now_}}, false);
+      return;
+    }
+    case Op::JoinLobby:
+      if (room) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "In a room");
+      peer.inLobby = true;
+      Send(id, {Op::JoinedLobby, {}});
+      SendRoomList(id);
+      return;
+    case Op::LeaveLobby:
+      if (!peer.inLobby) return;
+      peer.inLobby = false;
+      Send(id, {Op::LeftLobby, {}});
+      return;
+    case Op::SetNickName: {
+      auto* nick = m.Get<std::string>(0);
+      if (!nick) return bad();
+      peer.nickName = *nick;
+      if (self) self->nickName = *nick;
+      return;
+    }
+    case Op::CreateRoom: {
+      auto* name = m.Get<std::string>(0);
+      if (!name) return bad();
+      if (room) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Already in a room");
+      return Create(id, peer, m, *name, m.At(1));
+    }
+    case Op::JoinRoom: {
+      auto* name = m.Get<std::string>(0);
+      auto* rejoin = m.Get<bool>(1);
+      if (!name || !rejoin) return bad();
+      if (room) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Already in a room");
+      auto it = rooms_.find(*name);
+      if (it == rooms_.end()) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::RoomNotFound), "Room does not exist");
+      return Join(id, peer, m, *it->second, *rejoin);
+    }
+    case Op::JoinOrCreateRoom: {
+      auto* name = m.Get<std::string>(0);
+      if (!name || name->empty()) return bad();
+      if (room) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Already in a room");
+      auto it = rooms_.find(*name);
+      if (it == rooms_.end()) return Create(id, peer, m, *name, m.At(1));
+      return Join(id, peer, m, *it->second, false);
+    }
+    case Op::JoinRandomRoom:
+      if (room) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Already in a room");
+      return JoinRandom(id, peer, m);
+    case Op::LeaveRoom: {
+      auto* inactive = m.Get<bool>(0);
+      if (!inactive) return bad();
+      if (!needRoom()) return;
+      Leave(peer, *inactive);
+      Send(id, {Op::LeftRoom, {}});
+      return;
+    }
+    case Op::SetRoomProperties: {
+      auto* props = m.Get<ValueDict>(0);
+      auto* expected = m.Get<ValueDict>(1);
+      if (!props || !expected) return bad();
+      if (!needRoom()) return;
+      if (!Properties::HasExpected(room->options.customRoomProperties, *expected)) {
+        return Fail(id, m, static_cast<std::int32_t>(ErrorCode::ExpectedValueMismatch), "Expected values differ");
+      }
+      Properties::Merge(room->options.customRoomProperties, *props);
+      listDirty_ = true;
+      ToRoom(*room, {Op::RoomPropertiesChanged, {*props}});
+      return;
+    }
+    case Op::SetPlayerProperties: {
+      auto* actor = m.Get<std::int32_t>(0);
+      auto* props = m.Get<ValueDict>(1);
+      auto* expected = m.Get<ValueDict>(2);
+      if (!actor || !props || !expected) return bad();
+      if (!needRoom()) return;
+      // a client changes only its own player
+      if (*actor != self->number) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not your player");
+      if (!Properties::HasExpected(self->properties, *expected)) {
+        return Fail(id, m, static_cast<std::int32_t>(ErrorCode::ExpectedValueMismatch), "Expected values differ");
+      }
+      Properties::Merge(self->properties, *props);
+      ToRoom(*room, {Op::PlayerPropertiesChanged, {self->number, *props}});
+      return;
+    }
+    case Op::SetRoomFlags: {
+      auto* open = m.Get<bool>(0);
+      auto* visible = m.Get<bool>(1);
+      if (!open || !visible) return bad();
+      if (!needRoom()) return;
+      room->options.isOpen = *open;
+      room->options.isVisible = *visible;
+      listDirty_ = true;
+      ToRoom(*room, {Op::RoomFlagsChanged, {*open, *visible}});
+      return;
+    }
+    case Op::SetMasterClient: {
+      auto* actor = m.Get<std::int32_t>(0);
+      if (!actor) return bad();
+      if (!needRoom()) return;
+      Actor* target = FindActor(*room, *actor);
+      if (room->master != self->number) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not the master client");
+      if (!target || target->inactive) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "No such active player");
+      room->master = *actor;
+      ToRoom(*room, {Op::MasterSwitched, {*actor}});
+      return;
+    }
+    case Op::RaiseEvent: {
+      auto* code = m.Get<std::uint8_t>(0);
+      auto* receivers = m.Get<std::int32_t>(2);
+      auto* targets = m.Get<std::vector<std::int32_t>>(3);
+      auto* cache = m.Get<std::int32_t>(4);
+      auto* reliable = m.Get<bool>(5);
+      if (!code || !m.At(1) || !receivers || !targets || !cache || !reliable) return bad();
+      if (!needRoom()) return;
+      const WireMessage out{Op::Event, {*code, *m.At(1), self->number}};
+      const auto bytes = out.Encode();
+      if (*cache == static_cast<std::int32_t>(EventCaching::AddToRoomCache)) {
+        room->cache.push_back({self->number, 0, false, bytes});
+      }
+      if (!targets->empty()) {
+        for (std::int32_t t : *targets) {
+          if (Actor* a = FindActor(*room, t); a && !a->inactive) {
+            send_(a->peer, bytes, *reliable);
+            ++relayed_;
+          }
+        }
+      } else if (*receivers == static_cast<std::int32_t>(ReceiverGroup::MasterClient)) {
+        if (Actor* a = FindActor(*room, room->master)) {
+          send_(a->peer, bytes, *reliable);
+          ++relayed_;
+        }
+      } else {
+        const bool all = *receivers == static_cast<std::int32_t>(ReceiverGroup::All);
+        SendBytes(*room, bytes, all ? 0 : self->number, *reliable);
+      }
+      return;
+    }
+    case Op::Rpc: {
+      auto* viewId = m.Get<std::int32_t>(0);
+      auto* method = m.Get<std::string>(1);
+      auto* args = m.Get<ValueArray>(2);
+      auto* target = m.Get<std::int32_t>(3);
+      auto* actor = m.Get<std::int32_t>(4);
+      if (!viewId || !method || !args || !target || !actor) return bad();
+      if (!needRoom()) return;
+      const auto bytes = WireMessage{Op::RpcCall, {*viewId, *method, *args, self->number}}.Encode();
+      switch (static_cast<RpcTarget>(*target)) {
+        case RpcTarget::AllBuffered:
+        case RpcTarget::OthersBuffered:
+          room->cache.push_back({self->number, *viewId, false, bytes});
+          [[fallthrough]];
+        case RpcTarget::All:
+        case RpcTarget::Others:
+          // the sender ran its own copy already
+          SendBytes(*room, bytes, self->number, true);
+          return;
+        case RpcTarget::MasterClient:
+        case RpcTarget::Player: {
+          const std::int32_t to = static_cast<RpcTarget>(*target) == RpcTarget::Player ? *actor : room->master;
+          if (Actor* a = FindActor(*room, to); a && !a->inactive) {
+            send_(a->peer, bytes, true);
+            ++relayed_;
+          }
+          return;
+        }
+      }
+      return bad();
+    }
+    case Op::Instantiate: {
+      auto* viewId = m.Get<std::int32_t>(0);
+      auto* templ = m.Get<std::string>(1);
+      auto* pos = m.Get<engine::Vector3>(2);
+      auto* rot = m.Get<engine::Quaternion>(3);
+      auto* data = m.Get<ValueArray>(4);
+      auto* sceneObject = m.Get<bool>(5);
+      if (!viewId || !templ || !pos || !rot || !data || !sceneObject) return bad();
+      if (!needRoom()) return;
+      const std::int32_t owner = *sceneObject ? 0 : self->number;
+      if (*viewId <= 0 || *viewId / kViewsPerActor != owner || room->views.count(*viewId) ||
+          (*sceneObject && room->master != self->number)) {
+        return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "View id not yours");
+      }
+      room->views[*viewId] = View{owner};
+      const auto bytes =
+          WireMessage{Op::Instantiated, {*viewId, *templ, *pos, *rot, *data, owner, *sceneObject, self->number}}.Encode();
+      room->cache.push_back({self->number, *viewId, true, bytes});
+      SendBytes(*room, bytes, self->number, true);
+      return;
+    }
+    case Op::Destroy: {
+      auto* viewId = m.Get<std::int32_t>(0);
+      if (!viewId) return bad();
+      if (!needRoom()) return;
+      auto it = room->views.find(*viewId);
+      if (it == room->views.end()) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "No such object");
+      if (it->second.owner != self->number && room->master != self->number) {
+        return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Only the owner or the master destroys");
+      }
+      DestroyView(*room, *viewId, self->number);
+      return;
+    }
+    case Op::DestroyPlayerObjects: {
+      auto* actor = m.Get<std::int32_t>(0);
+      if (!actor) return bad();
+      if (!needRoom()) return;
+      if (*actor != self->number && room->master != self->number) {
+        return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Only the owner or the master destroys");
+      }
+      std::vector<std::int32_t> owned;
+      for (const auto& [view, info] : room->views) {
+        if (info.owner == *actor) owned.push_back(view);
+      }
+      for (std::int32_t view : owned) DestroyView(*room, view, self->number);
+      return;
+    }
+    case Op::Serialize: {
+      auto* viewId = m.Get<std::int32_t>(0);
+      auto* data = m.Get<ValueArray>(1);
+      if (!viewId || !data) return bad();
+      if (!needRoom()) return;
+      if (!Controls(*room, self->number, *viewId)) return;  // stale state from a former owner
+      ToRoom(*room, {Op::SerializedState, {*viewId, *data, self->number}}, self->number, false);
+      return;
+    }
+    case Op::LoadScene: {
+      auto* scene = m.Get<std::string>(0);
+      if (!scene) return bad();
+      if (!needRoom()) return;
+      if (room->master != self->number) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not the master client");
+      room->scene = *scene;
+      ToRoom(*room, {Op::SceneLoaded, {*scene}}, self->number);
+      return;
+    }
+    default:
+      return bad();
+  }
+}
+
+void RoomServer::DestroyView(Room& room, std::int32_t viewId, std::int32_t sender) {
+  room.views.erase(viewId);
+  std::erase_if(room.cache, [&](const CachedMessage& c) { return c.viewId == viewId; });
+  ToRoom(room, {Op::Destroyed, {viewId, sender}}, sender);
+}
+
+void RoomServer::Create(PeerId id, Peer& peer, const WireMessage& m, std::string name, const Value* options) {
+  if (name.empty()) {
+    do {
+      name = "room" + std::to_string(++namedRooms_);
+    } while (rooms_.count(name));
+  }
+  if (rooms_.count(name)) {
+    return Fail(id, m, static_cast<std::int32_t>(ErrorCode::RoomExists), "A room of that name exists");
+  }
+  auto room = std::make_unique<Room>();
+  room->name = name;
+  room->options = options ? RoomOptions::FromValue(*options) : RoomOptions{};
+  room->order = nextRoomOrder_++;
+  Room& r = *room;
+  rooms_.emplace(name, std::move(room));
+  Join(id, peer, m, r, false);
+}
+
+bool RoomServer::CanJoin(const Room& room, PeerId id, const WireMessage& m, bool rejoin) {
+  const auto fail = [&](ErrorCode code, const char* message) {
+    Fail(id, m, static_cast<std::int32_t>(code), message);
+    return false;
+  };
+  const Peer& peer = peers_.at(id);
+  const Actor* known = nullptr;
+  for (const Actor& a : room.actors) {
+    if (a.userId == peer.userId) known = &a;
+  }
+  if (rejoin) {
+    if (!known || !known->inactive) return fail(ErrorCode::NotAllowed, "No inactive player to rejoin");
+    return true;
+  }
+  if (known) return fail(ErrorCode::NotAllowed, "Already a player of this room");
+  if (!room.options.isOpen) return fail(ErrorCode::RoomClosed, "Room is closed");
+  if (room.options.maxPlayers && room.actors.size() >= room.options.maxPlayers) return fail(ErrorCode::RoomFull, "Room is full");
+  return true;
+}
+
+void RoomServer::Join(PeerId id, Peer& peer, const WireMessage& m, Room& room, bool rejoin) {
+  const bool created = room.actors.empty() && room.nextActor == 1;
+  if (!CanJoin(room, id, m, rejoin)) return;
+  Actor* actor = nullptr;
+  if (rejoin) {
+    for (Actor& a : room.actors) {
+      if (a.userId == peer.userId) actor = &a;
+    }
+    actor->inactive = false;
+    actor->peer = id;
+    actor->nickName = peer.nickName;
+  } else {
+    Actor a;
+    a.number = room.nextActor++;
+    a.userId = peer.userId;
+    a.nickName = peer.nickName;
+    a.peer = id;
+    room.actors.push_back(std::move(a));
+    actor = &room.actors.back();
+  }
+  peer.room = room.name;
+  peer.actor = actor->number;
+  peer.inLobby = false;
+  listDirty_ = true;
+  const bool hadMaster = room.master != 0;
+  if (!hadMaster) room.master = actor->number;
+  Send(id, {Op::JoinedRoom, {RoomState(room, actor->number), created}});
+  if (rejoin) {
+    ToRoom(room, {Op::PlayerActivity, {actor->number, false}}, actor->number);
+  } else {
+    ToRoom(room, {Op::PlayerJoined, {PlayerValue(*actor)}}, actor->number);
+  }
+  if (!hadMaster && !created) ToRoom(room, {Op::MasterSwitched, {room.master}}, actor->number);
+  for (const CachedMessage& c : room.cache) {
+    send_(id, c.bytes, true);
+    ++relayed_;
+  }
+}
+
+void RoomServer::JoinRandom(PeerId id, Peer& peer, const WireMessage& m) {
+  auto* expected = m.Get<ValueDict>(0);
+  auto* maxPlayers = m.Get<std::uint8_t>(1);
+  auto* sql = m.Get<std::string>(2);
+  if (!expected || !maxPlayers || !sql) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::BadRequest), "Malformed request");
+  std::string error;
+  auto filter = LobbyFilter::Parse(*sql, &error);
+  if (!filter) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::BadRequest), "Bad filter: " + error);
+  Room* best = nullptr;
+  for (auto& [name, room] : rooms_) {
+    const RoomOptions& o = room->options;
+    if (!o.isOpen || !o.isVisible || (o.maxPlayers && room->actors.size() >= o.maxPlayers)) continue;
+    if (*maxPlayers && o.maxPlayers != *maxPlayers) continue;
+    ValueDict lobbyProps;
+    for (const auto& key : o.customRoomPropertiesForLobby) {
+      if (auto* v = Properties::Find(o.customRoomProperties, Value(key))) lobbyProps.emplace_back(key, *v);
+    }
+    if (!Properties::HasExpected(lobbyProps, *expected) || !filter->Matches(lobbyProps)) continue;
+    if (!best || room->order < best->order) best = room.get();
+  }
+  if (!best) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NoMatch), "No match found");
+  Join(id, peer, m, *best, false);
+}
+
+void RoomServer::Leave(Peer& peer, bool becomeInactive) {
+  Room* room = RoomOf(peer);
+  peer.room.clear();
+  const std::int32_t number = peer.actor;
+  peer.actor = 0;
+  if (!room) return;
+  Actor* actor = FindActor(*room, number);
+  if (!actor) return;
+  listDirty_ = true;
+  if (becomeInactive && room->options.playerTtl > 0) {
+    actor->inactive = true;
+    actor->inactiveSince = now_;
+    actor->peer = 0;
+    ToRoom(*room, {Op::PlayerActivity, {number, true}});
+    if (room->master == number) ChooseMaster(*room);
+  } else {
+    RemoveActor(*room, number);
+  }
+  const bool empty = std::none_of(room->actors.begin(), room->actors.end(), [](const Actor& a) { return !a.inactive; });
+  if (empty) room->emptySince = now_;
+}
+
+void RoomServer::RemoveActor(Room& room, std::int32_t number) {
+  std::erase_if(room.actors, [&](const Actor& a) { return a.number == number; });
+  if (room.options.cleanupCacheOnLeave) {
+    std::vector<std::int32_t> owned;
+    for (const auto& [view, info] : room.views) {
+      if (info.owner == number) owned.push_back(view);
+    }
+    for (std::int32_t view : owned) {
+      room.views.erase(view);
+      std::erase_if(room.cache, [&](const CachedMessage& c) { return c.viewId == view; });
+    }
+    std::erase_if(room.cache, [&](const CachedMessage& c) { return c.sender == number && c.viewId == 0; });
+  }
+  ToRoom(room, {Op::PlayerLeft, {number}});
+  if (room.master == number) ChooseMaster(room);
+  listDirty_ = true;
+}
+
+void RoomServer::ChooseMaster(Room& room) {
+  room.master = 0;
+  for (const Actor& a : room.actors) {
+    if (!a.inactive) {
+      room.master = a.number;
+      break;
+    }
+  }
+  if (room.master) ToRoom(room, {Op::MasterSwitched, {room.master}});
+}
+
+void RoomServer::Step(double now) {
+  now_ = now;
+  for (auto it = rooms_.begin(); it != rooms_.end();) {
+    Room& room = *it->second;
+    const double ttl = room.options.playerTtl / 1000.0;
+    std::vector<std::int32_t> expired;
+    for (const Actor& a : room.actors) {
+      if (a.inactive && now_ - a.inactiveSince >= ttl) expired.push_back(a.number);
+    }
+    for (std::int32_t number : expired) RemoveActor(room, number);
+    const bool noActive = std::none_of(room.actors.begin(), room.actors.end(), [](const Actor& a) { return !a.inactive; });
+    if (noActive && room.actors.empty() && now_ - room.emptySince >= room.options.emptyRoomTtl / 1000.0) {
+      it = rooms_.erase(it);
+      listDirty_ = true;
+    } else {
+      ++it;
+    }
+  }
+  if (listDirty_) {
+    listDirty_ = false;
+    for (auto& [id, peer] : peers_) {
+      if (peer.inLobby) SendRoomList(id);
+    }
+  }
+}
+
+engine::Value RoomServer::RoomList() const {
+  ValueArray list;
+  for (const auto& [name, room] : rooms_) {
+    const RoomOptions& o = room->options;
+    if (!o.isVisible) continue;
+    ValueDict lobbyProps;
+    for (const auto& key : o.customRoomPropertiesForLobby) {
+      if (auto* v = Properties::Find(o.customRoomProperties, Value(key))) lobbyProps.emplace_back(key, *v);
+    }
+    const auto active = static_cast<std::int32_t>(
+        std::count_if(room->actors.begin(), room->actors.end(), [](const Actor& a) { return !a.inactive; }));
+    list.push_back(ValueArray{name, o.isOpen, active, o.maxPlayers, std::move(lobbyProps)});
+  }
+  return list;
+}
+
+void RoomServer::SendRoomList(PeerId peer) { Send(peer, {Op::RoomList, {RoomList()}}); }
+
+engine::Value RoomServer::PlayerValue(const Actor& a) {
+  return ValueArray{a.number, a.nickName, a.userId, a.inactive, a.properties};
+}
+
+engine::Value RoomServer::RoomState(const Room& room, std::int32_t actor) const {
+  ValueArray players;
+  for (const Actor& a : room.actors) players.push_back(PlayerValue(a));
+  return ValueDict{{"name", room.name},       {"actor", actor},       {"master", room.master},
+                   {"players", players},      {"options", room.options.ToValue()},
+                   {"scene", room.scene}};
+}
+
+}  // namespace realtime

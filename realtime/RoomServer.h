@@ -1,0 +1,114 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Value.h"
+#include "realtime/LobbyFilter.h"
+#include "realtime/RoomOptions.h"
+
+namespace realtime {
+
+struct WireMessage;
+
+// The room service's rules, independent of transport and thread: peers, the lobby, rooms, actors,
+// properties, relaying, caching, the master client and time-to-live. A transport feeds it
+// connections and bytes and carries what it sends; the owner steps it with its clock.
+class RoomServer {
+ public:
+  using PeerId = std::uint32_t;
+  using SendFn = std::function<void(PeerId, std::span<const std::uint8_t>, bool reliable)>;
+
+  explicit RoomServer(SendFn send);
+  ~RoomServer();
+
+  void Connect(PeerId peer);
+  // Malformed or unauthorised input is logged and answered with a failure; it never changes state.
+  void Receive(PeerId peer, std::span<const std::uint8_t> bytes);
+  // A lost peer in a room becomes inactive when the room keeps players, else leaves for good.
+  void Disconnect(PeerId peer);
+  // Advances the server clock (seconds), expires inactive players and empty rooms, pushes room lists.
+  void Step(double now);
+
+  double now() const { return now_; }
+  std::size_t roomCount() const { return rooms_.size(); }
+  std::uint64_t relayedMessages() const { return relayed_; }
+
+ private:
+  struct Actor {
+    std::int32_t number = 0;
+    std::string userId;
+    std::string nickName;
+    engine::ValueDict properties;
+    bool inactive = false;
+    double inactiveSince = 0;
+    PeerId peer = 0;
+  };
+  struct CachedMessage {
+    std::int32_t sender;
+    std::int32_t viewId;  // 0 for a raised event
+    bool instantiation;
+    std::vector<std::uint8_t> bytes;
+  };
+  struct View {
+    std::int32_t owner;  // 0: a room object, controlled by the master
+  };
+  struct Room {
+    std::string name;
+    RoomOptions options;
+    std::vector<Actor> actors;  // ascending actor number
+    std::int32_t nextActor = 1;
+    std::int32_t master = 0;
+    std::string scene;
+    std::map<std::int32_t, View> views;
+    std::vector<CachedMessage> cache;
+    double emptySince = 0;
+    std::uint64_t order = 0;  // creation order, for random joins
+  };
+  struct Peer {
+    bool greeted = false;
+    std::string appVersion;
+    std::string userId;
+    std::string nickName;
+    bool inLobby = false;
+    std::string room;
+    std::int32_t actor = 0;
+  };
+
+  void Handle(PeerId id, Peer& peer, const WireMessage& m);
+  void Send(PeerId peer, const WireMessage& m, bool reliable = true);
+  void Fail(PeerId peer, const WireMessage& request, std::int32_t code, const std::string& message);
+  void ToRoom(Room& room, const WireMessage& m, std::int32_t except = 0, bool reliable = true);
+  void SendBytes(Room& room, std::span<const std::uint8_t> bytes, std::int32_t except, bool reliable);
+
+  void Create(PeerId id, Peer& peer, const WireMessage& m, std::string name, const engine::Value* options);
+  void Join(PeerId id, Peer& peer, const WireMessage& m, Room& room, bool rejoin);
+  void JoinRandom(PeerId id, Peer& peer, const WireMessage& m);
+  void Leave(Peer& peer, bool becomeInactive);
+  void RemoveActor(Room& room, std::int32_t actor);
+  void ChooseMaster(Room& room);
+  void DestroyView(Room& room, std::int32_t viewId, std::int32_t sender);
+  void SendRoomList(PeerId peer);
+  engine::Value RoomList() const;
+  static engine::Value PlayerValue(const Actor& a);
+  engine::Value RoomState(const Room& room, std::int32_t actor) const;
+  bool CanJoin(const Room& room, PeerId id, const WireMessage& m, bool rejoin);
+  Room* RoomOf(const Peer& peer);
+  static Actor* FindActor(Room& room, std::int32_t number);
+  static bool Controls(const Room& room, std::int32_t actor, std::int32_t viewId);
+
+  SendFn send_;
+  std::map<PeerId, Peer> peers_;
+  std::map<std::string, std::unique_ptr<Room>> rooms_;
+  double now_ = 0;
+  std::uint64_t nextRoomOrder_ = 0;
+  std::uint64_t namedRooms_ = 0;
+  std::uint64_t relayed_ = 0;
+  bool listDirty_ = false;
+};
+
+}  // namespace realtime

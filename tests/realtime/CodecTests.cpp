@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "realtime/Codec.h"
+#include "realtime/LobbyFilter.h"
+#include "realtime/WireMessage.h"
+
+using engine::Value;
+using engine::ValueArray;
+using engine::ValueDict;
+using realtime::Codec;
+
+TEST(Codec, EveryKindRoundTrips) {
+  const Value all = ValueArray{
+      Value(), true, false, std::uint8_t{200}, std::int32_t{-7}, std::int32_t{40000}, std::int32_t{INT32_MIN},
+      std::int64_t{1} << 40, 1.5f, -2.25, std::string("héllo"), engine::Vector2(1, 2), engine::Vector3(1, 2, 3),
+      engine::Quaternion(0.5f, 0.5f, 0.5f, 0.5f), std::vector<std::uint8_t>{1, 2, 3}, std::vector<std::int32_t>{-1, 70000},
+      std::vector<float>{0.25f}, ValueArray{}, ValueDict{{"p3", "Name"}, {std::uint8_t{9}, ValueArray{1, "x"}}}};
+  const auto bytes = Codec::Encode(all);
+  auto back = Codec::Decode(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, all);
+}
+
+TEST(Codec, RejectsMalformedInput) {
+  const auto good = Codec::Encode(Value(ValueArray{std::string("abc"), std::vector<float>{1, 2}}));
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::vector<Case> cases = {
+      {"empty", {}},
+      {"unknown tag", {0xEE}},
+      {"truncated int", {5, 1, 2}},
+      {"string longer than input", {9, 0x7f, 'a'}},
+      {"huge array length", {16, 0xff, 0xff, 0xff, 0xff, 0x0f}},
+      {"overlong length", {16, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}},
+      {"trailing bytes", {0, 0}},
+  };
+  for (std::size_t cut = 1; cut < good.size(); ++cut) {
+    cases.push_back({"cut", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut))});
+  }
+  std::vector<std::uint8_t> deep;  // arrays of one, nested too deep
+  for (int i = 0; i <= Codec::kMaxDepth + 1; ++i) deep.insert(deep.end(), {16, 1});
+  deep.push_back(0);
+  cases.push_back({"too deep", deep});
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Codec::Decode(c.bytes, &error)) << c.name;
+    EXPECT_FALSE(error.empty()) << c.name;
+  }
+}
+
+TEST(Codec, WireMessageRejectsUnknownOpAndNonArrayBody) {
+  EXPECT_FALSE(realtime::WireMessage::Decode(std::vector<std::uint8_t>{0xF0, 16, 0}));
+  EXPECT_FALSE(realtime::WireMessage::Decode(std::vector<std::uint8_t>{0, 5, 0, 0, 0, 0}));
+  auto m = realtime::WireMessage::Decode(realtime::WireMessage{realtime::Op::Ping, {1.0}}.Encode());
+  ASSERT_TRUE(m);
+  EXPECT_EQ(*m->Get<double>(0), 1.0);
+}
+
+TEST(LobbyFilter, ComparesAndJoinsWithAnd) {
+  const ValueDict props{{"C0", std::int32_t{5}}, {"C1", std::uint8_t{2}}, {"C2", std::int32_t{3}}, {"levelName", "level_3"}};
+  const struct {
+    const char* filter;
+    bool matches;
+  } cases[] = {
+      {"", true},
+      {"C0 >= 3 AND C0 <= 6 AND C2 = 3 AND C1 >= 1", true},
+      {"C0 >= 6", false},
+      {"C0 > 4 and C1 < 3", true},
+      {"C0 <> 5", false},
+      {"C0 != 4", true},
+      {"levelName = 'level_3'", true},
+      {"levelName = 'level_4'", false},
+      {"missing = 1", false},
+      {"levelName > 2", false},
+  };
+  for (const auto& c : cases) {
+    auto f = realtime::LobbyFilter::Parse(c.filter);
+    ASSERT_TRUE(f) << c.filter;
+    EXPECT_EQ(f->Matches(props), c.matches) << c.filter;
+  }
+  for (const char* bad : {"C0 >=", "C0 3", "C0 = 1 OR C1 = 2", "= 3", "C0 = 'open"}) {
+    EXPECT_FALSE(realtime::LobbyFilter::Parse(bad)) << bad;
+  }
+}

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "realtime/NetworkView.h"
+#include "realtime/Properties.h"
+#include "realtime/RoomServer.h"
+#include "realtime/WireMessage.h"
+#include "tests/realtime/RoomFixture.h"
+
+using engine::Value;
+using engine::ValueArray;
+using engine::ValueDict;
+using realtime::ErrorCode;
+using realtime::RoomOptions;
+using realtime::RpcTarget;
+using realtime_tests::RoomFixture;
+
+namespace {
+
+RoomOptions SearchRoom(int skill) {
+  RoomOptions o;
+  o.maxPlayers = 3;
+  o.customRoomProperties = {{"C0", std::int32_t{skill}}, {"C1", std::int32_t{2}}, {"C2", std::int32_t{3}}, {"hidden", 1}};
+  o.customRoomPropertiesForLobby = {"C0", "C1", "C2"};
+  return o;
+}
+
+std::string Code(ErrorCode c) { return std::to_string(static_cast<int>(c)); }
+
+}  // namespace
+
+TEST(Rooms, LobbyListsVisibleRoomsAndFiltersRandomJoins) {
+  RoomFixture f;
+  f.ConnectAll();
+  f.client(0).CreateRoom("low", SearchRoom(2));
+  f.client(1).CreateRoom("mid", SearchRoom(5));
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(2).roomList().size() == 2; }));
+  for (const auto& info : f.client(2).roomList()) {
+    EXPECT_EQ(info.playerCount, 1);
+    EXPECT_EQ(info.maxPlayers, 3);
+    EXPECT_TRUE(info.isOpen);
+    EXPECT_EQ(info.customProperties.size(), 3u) << "only lobby-visible keys";
+  }
+  f.client(2).JoinRandomRoom({}, 3, "C0 >= 3 AND C0 <= 6 AND C2 = 3 AND C1 >= 1");
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(2).inRoom(); }));
+  EXPECT_EQ(f.client(2).roomName(), "mid");
+  f.client(2).LeaveRoom();
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(2).insideLobby(); }));
+  f.client(2).JoinRandomRoom({}, 3, "C0 >= 8");
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(2).Saw("RandomFailed " + Code(ErrorCode::NoMatch)); }));
+  f.client(1).SetRoomVisible(false);
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(2).roomList().size() == 1; }));
+  EXPECT_EQ(f.client(2).roomList()[0].name, "low");
+}
+
+TEST(Rooms, CreateAndJoinRacesHaveOneWinner) {
+  RoomFixture f;
+  f.ConnectAll();
+  f.client(0).CreateRoom("same");
+  f.client(1).CreateRoom("same");
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).inRoom() && f.rec(1).Saw("CreateFailed " + Code(ErrorCode::RoomExists)); }));
+  EXPECT_TRUE(f.rec(0).Saw("CreatedRoom"));
+  EXPECT_FALSE(f.client(1).inRoom());
+
+  f.client(1).JoinOrCreateRoom("either");
+  f.client(2).JoinOrCreateRoom("either");
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).inRoom() && f.client(2).inRoom(); }));
+  EXPECT_EQ(f.rec(1).Count("CreatedRoom") + f.rec(2).Count("CreatedRoom"), 1);
+  EXPECT_NE(f.client(1).localActorNumber(), f.client(2).localActorNumber());
+
+  f.client(0).LeaveRoom();
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).insideLobby(); }));
+  f.client(0).JoinRoom("nowhere");
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(0).Saw("JoinFailed " + Code(ErrorCode::RoomNotFound)); }));
+}
+
+TEST(Rooms, FullAndClosedRoomsRefuseJoins) {
+  RoomFixture f;
+  RoomOptions o;
+  o.maxPlayers = 2;
+  f.Gather("r", o, 2);
+  f.client(2).JoinRoom("r");
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(2).Saw("JoinFailed " + Code(ErrorCode::RoomFull)); }));
+  f.client(1).LeaveRoom();
+  f.client(0).SetRoomOpen(false);
+  f.RunUntil([&] { return f.client(0).playerCount() == 1; });
+  f.client(2).JoinRoom("r");
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(2).Saw("JoinFailed " + Code(ErrorCode::RoomClosed)); }));
+}
+
+TEST(Rooms, PropertiesMergeAndHonourExpectedValues) {
+  RoomFixture f;
+  f.Gather("props");
+  f.client(0).SetRoomProperties({{"levelIndex", 1}, {"levelMap", "a"}});
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(2).roomProperties().size() == 2; }));
+  // the second writer expected the old value and loses
+  f.client(1).SetRoomProperties({{"levelIndex", 2}}, {{"levelIndex", 1}});
+  f.client(2).SetRoomProperties({{"levelIndex", 3}}, {{"levelIndex", 1}});
+  f.world.RunFor(0.5);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(*realtime::Properties::Find(f.client(i).roomProperties(), "levelIndex"), Value(2));
+
+  f.client(1).SetLocalPlayerProperties({{"p3", "Name"}, {"p9", std::vector<std::uint8_t>{1, 2}}});
+  f.client(1).SetLocalPlayerProperties({{"p4", 7}, {"p10", std::vector<float>{0.5f}}});
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).FindPlayer(2)->customProperties.size() == 4; }));
+  EXPECT_EQ(f.rec(0).Count("PlayerProps 2"), 2);
+  // in order from one sender: the last write wins everywhere
+  for (int n = 0; n < 5; ++n) f.client(2).SetRoomProperties({{"isElite", n}});
+  f.world.RunFor(0.5);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(*realtime::Properties::Find(f.client(i).roomProperties(), "isElite"), Value(4));
+}
+
+TEST(Rooms, ServerTakesTheSenderFromTheConnectionNotTheMessage) {
+  std::vector<std::pair<std::uint32_t, realtime::WireMessage>> sent;
+  realtime::RoomServer server([&](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool) {
+    sent.emplace_back(peer, *realtime::WireMessage::Decode(bytes));
+  });
+  using realtime::Op;
+  auto send = [&](std::uint32_t peer, Op op, ValueArray args) { server.Receive(peer, realtime::WireMessage{op, std::move(args)}.Encode()); };
+  server.Connect(1);
+  server.Connect(2);
+  send(1, Op::Hello, {"v", "a", "A"});
+  send(2, Op::Hello, {"v", "b", "B"});
+  send(1, Op::CreateRoom, {"r", RoomOptions{}.ToValue()});
+  send(2, Op::JoinRoom, {"r", false});
+  sent.clear();
+  send(2, Op::SetPlayerProperties, {1, ValueDict{{"p3", "forged"}}, ValueDict{}});
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].second.op, Op::Failed);
+  sent.clear();
+  send(2, Op::Instantiate, {1001, "Box", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0), ValueArray{}, false});
+  EXPECT_EQ(sent.at(0).second.op, Op::Failed) << "view ids of actor 1 are not actor 2's";
+  sent.clear();
+  send(2, Op::SetMasterClient, {2});
+  EXPECT_EQ(sent.at(0).second.op, Op::Failed);
+  sent.clear();
+  server.Receive(2, std::vector<std::uint8_t>{static_cast<std::uint8_t>(Op::RaiseEvent), 16, 1, 0xEE});
+  EXPECT_TRUE(sent.empty()) << "garbage is dropped";
+}
+
+TEST(Messages, RaisedEventsReachEveryReceiverGroupAndTheCache) {
+  RoomFixture f;
+  f.Gather("ev", {}, 2);
+  using realtime::ReceiverGroup;
+  f.client(1).RaiseEvent(11, ValueArray{}, true, ReceiverGroup::Others);
+  f.client(1).RaiseEvent(12, 3.5, true, ReceiverGroup::All);
+  f.client(1).RaiseEvent(13, 2, true, ReceiverGroup::MasterClient);
+  f.client(0).RaiseEvent(14, "x", true, ReceiverGroup::Others, {2});
+  f.client(0).RaiseEvent(0, "cached", true, ReceiverGroup::Others, {}, realtime::EventCaching::AddToRoomCache);
+  f.world.RunFor(0.5);
+  EXPECT_TRUE(f.rec(0).Saw("Event 11 from 2"));
+  EXPECT_FALSE(f.rec(1).Saw("Event 11 from 2"));
+  EXPECT_TRUE(f.rec(0).Saw("Event 12 from 2"));
+  EXPECT_TRUE(f.rec(1).Saw("Event 12 from 2"));
+  EXPECT_TRUE(f.rec(0).Saw("Event 13 from 2"));
+  EXPECT_FALSE(f.rec(1).Saw("Event 13 from 2"));
+  EXPECT_TRUE(f.rec(1).Saw("Event 14 from 1"));
+  f.client(2).JoinRoom("ev");
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(2).Saw("Event 0 from 1"); }));
+  EXPECT_FALSE(f.rec(2).Saw("Event 11 from 2"));
+}
+
+TEST(Messages, RemoteCallsReachTheirTargetsInOrderAndTellOverloadsApart) {
+  RoomFixture f;
+  f.Gather("rpc", {}, 2);
+  engine::GameObject* go;
+  {
+    engine::ContextScope scope(f.ctx(1));
+    go = f.client(1).Instantiate("Box", engine::Vector3(1, 0, 2), engine::Quaternion(1, 0, 0, 0));
+  }
+  ASSERT_NE(go, nullptr);
+  auto* view = go->GetComponent<realtime::NetworkView>();
+  const auto id = view->viewID();
+  EXPECT_EQ(id, 2001);
+  ASSERT_TRUE(f.RunUntil([&] { return f.BoxOn(0, id); }));
+  {
+    engine::ContextScope scope(f.ctx(1));
+    view->RPC("Hit", RpcTarget::All, std::int32_t{5});
+    EXPECT_EQ(f.BoxOn(1, id)->calls.size(), 1u) << "All runs on the sender at once";
+    view->RPC("Hit", RpcTarget::Others, std::string("five"));
+    view->RPC("Hit", RpcTarget::MasterClient, std::int32_t{6});
+    view->RpcToPlayer("Hit", 1, std::vector<Value>{Value(std::int32_t{7})});
+    for (int n = 0; n < 20; ++n) view->RPC("Step", RpcTarget::Others, std::int32_t{n});
+    view->RPC("Hit", RpcTarget::OthersBuffered, std::string("buffered"));
+  }
+  f.world.RunFor(0.5);
+  const auto& master = f.BoxOn(0, id)->calls;
+  ASSERT_GE(master.size(), 24u);
+  EXPECT_EQ(master[0], "int 5 from 2");
+  EXPECT_EQ(master[1], "text five from 2");
+  EXPECT_EQ(master[2], "int 6 from 2");
+  EXPECT_EQ(master[3], "int 7 from 2");
+  for (int n = 0; n < 20; ++n) EXPECT_EQ(master[4 + static_cast<std::size_t>(n)], "step " + std::to_string(n));
+  EXPECT_EQ(f.BoxOn(1, id)->calls, std::vector<std::string>{"int 5 from 2"});
+
+  f.client(2).JoinRoom("rpc");
+  ASSERT_TRUE(f.RunUntil([&] { return f.BoxOn(2, id) && !f.BoxOn(2, id)->calls.empty(); }));
+  EXPECT_EQ(f.BoxOn(2, id)->calls, std::vector<std::string>{"text buffered from 2"});
+}
+
+TEST(Objects, NetworkCreationCarriesDataAndRoomObjectsFollowTheMaster) {
+  RoomFixture f;
+  f.Gather("obj");
+  engine::GameObject* mine;
+  engine::GameObject* door;
+  {
+    engine::ContextScope scope(f.ctx(1));
+    mine = f.client(1).Instantiate("Box", engine::Vector3(3, 0, 0), engine::Quaternion(1, 0, 0, 0),
+                                   ValueArray{engine::Vector3(2, 2, 2), "name", 1.5f});
+    EXPECT_EQ(f.client(1).InstantiateSceneObject("Box", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0)), nullptr);
+  }
+  {
+    engine::ContextScope scope(f.ctx(0));
+    door = f.client(0).InstantiateSceneObject("Box", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
+  }
+  const auto mineId = mine->GetComponent<realtime::NetworkView>()->viewID();
+  const auto doorId = door->GetComponent<realtime::NetworkView>()->viewID();
+  EXPECT_LT(doorId, 1000);
+  ASSERT_TRUE(f.RunUntil([&] { return f.BoxOn(2, mineId) && f.BoxOn(2, doorId); }));
+  auto* remote = f.client(2).FindView(mineId);
+  EXPECT_EQ(remote->instantiationData(), (ValueArray{engine::Vector3(2, 2, 2), "name", 1.5f}));
+  EXPECT_EQ(remote->ownerActorNr(), 2);
+  EXPECT_FALSE(remote->isMine());
+  EXPECT_TRUE(f.client(1).FindView(mineId)->isMine());
+  EXPECT_TRUE(f.client(0).FindView(doorId)->isMine());
+  EXPECT_EQ(f.BoxOn(2, mineId)->instantiated, 1);
+  EXPECT_EQ(remote->transform().position(), engine::Vector3(3, 0, 0));
+
+  // state: the owner writes, the others read
+  f.BoxOn(1, mineId)->seed = 77;
+  ASSERT_TRUE(f.RunUntil([&] { return f.BoxOn(0, mineId)->readSeed == 77 && f.BoxOn(2, mineId)->readSeed == 77; }));
+
+  // only the owner or the master destroys
+  {
+    engine::ContextScope scope(f.ctx(2));
+    f.client(2).Destroy(*f.client(2).FindView(mineId));
+  }
+  f.world.RunFor(0.3);
+  EXPECT_NE(f.BoxOn(0, mineId), nullptr);
+  {
+    engine::ContextScope scope(f.ctx(0));
+    f.client(0).Destroy(*f.client(0).FindView(mineId));
+  }
+  ASSERT_TRUE(f.RunUntil([&] { return !f.BoxOn(1, mineId) && !f.BoxOn(2, mineId); }));
+  // the master role moves, and with it control of the room object
+  f.client(0).LeaveRoom();
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient(); }));
+  EXPECT_TRUE(f.client(1).FindView(doorId)->isMine());
+  EXPECT_TRUE(f.rec(2).Saw("Master 2"));
+  // a later joiner gets the live objects but not the destroyed one
+  f.client(0).JoinRoom("obj");
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).inRoom() && f.BoxOn(0, doorId); }));
+  f.world.RunFor(0.2);
+  EXPECT_EQ(f.BoxOn(0, mineId), nullptr);
+}
+
+TEST(Players, MasterCanHandOverAndOthersCannot) {
+  RoomFixture f;
+  f.Gather("m");
+  EXPECT_TRUE(f.client(0).isMasterClient());
+  EXPECT_FALSE(f.client(1).SetMasterClient(3));
+  EXPECT_TRUE(f.client(0).SetMasterClient(3));
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(2).isMasterClient(); }));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(f.client(i).masterActorNumber(), 3);
+    EXPECT_TRUE(f.rec(i).Saw("Master 3"));
+    EXPECT_TRUE(f.client(i).FindPlayer(3)->isMasterClient);
+  }
+}
+
+TEST(Players, InactivePlayersRejoinWithinTheTimeToLiveAndAreDroppedAfter) {
+  RoomFixture f;
+  RoomOptions o;
+  o.playerTtl = 2000;
+  o.emptyRoomTtl = 2000;
+  f.Gather("ttl", o);
+  f.client(0).LeaveRoom(true);
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(1).Saw("Activity 1 inactive"); }));
+  EXPECT_TRUE(f.client(1).isMasterClient()) << "an inactive master hands the role on";
+  EXPECT_TRUE(f.client(2).FindPlayer(1)->isInactive);
+  f.client(0).ReJoinRoom("ttl");
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).inRoom(); }));
+  EXPECT_EQ(f.client(0).localActorNumber(), 1);
+  EXPECT_TRUE(f.rec(2).Saw("Activity 1 active"));
+
+  // a lost connection also keeps the slot, until the time-to-live passes
+  f.network.Disconnect(2);
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(2).Saw("ConnectionFail ServerTimeout"); }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(0).Saw("Activity 3 inactive"); }));
+  EXPECT_EQ(f.client(0).players().size(), 3u);
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(0).Saw("Left 3"); }, 3.0));
+  f.Connect(2);
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(2).insideLobby(); }));
+  f.client(2).ReJoinRoom("ttl");
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(2).Count("JoinFailed " + Code(ErrorCode::NotAllowed)) == 1; }));
+}
+
+TEST(Offline, RoomsCallsAndCreationWorkWithoutAServer) {
+  RoomFixture f(1);
+  auto& c = f.client(0);
+  engine::ContextScope scope(f.ctx(0));
+  c.set_offlineMode(true);
+  EXPECT_TRUE(c.connected());
+  c.CreateRoom("Tutorialdevice");
+  EXPECT_TRUE(c.inRoom());
+  EXPECT_TRUE(c.isMasterClient());
+  EXPECT_TRUE(f.rec(0).Saw("JoinedRoom"));
+  engine::GameObject* go = c.Instantiate("Box", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0), ValueArray{1});
+  ASSERT_NE(go, nullptr);
+  go->GetComponent<realtime::NetworkView>()->RPC("Hit", RpcTarget::All, std::int32_t{4});
+  EXPECT_EQ(go->GetComponent<realtime_tests::Box>()->calls, std::vector<std::string>{"int 4 from 1"});
+  c.LeaveRoom();
+  EXPECT_FALSE(c.inRoom());
+  f.Connect(0);
+  EXPECT_FALSE(c.offlineMode()) << "connecting leaves offline mode";
+}
+
+TEST(Time, NetworkTimeAgreesWithinTheRoundTrip) {
+  realtime::LoopbackSettings s;
+  s.delay = 0.05;
+  s.jitter = 0.02;
+  RoomFixture f(3, s);
+  f.world.RunFor(3.0);  // clients start at different local times
+  f.ConnectAll();
+  f.world.RunFor(3.0);
+  const double server = f.network.now();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GT(f.client(i).roundTripTime(), 90);
+    EXPECT_LT(f.client(i).roundTripTime(), 200);
+    EXPECT_NEAR(f.client(i).time(), server, f.client(i).roundTripTime() / 1000.0);
+  }
+}
+
+TEST(Scenes, MasterLoadsAndLaterJoinersFollow) {
+  RoomFixture f;
+  for (int i = 0; i < 3; ++i) {
+    engine::ContextScope scope(f.ctx(i));
+    auto& scenes = engine::SceneManager::Get();
+    scenes.AddToBuild("First", [](engine::Scene&) {});
+    scenes.AddToBuild("Generated", [](engine::Scene&) {});
+    scenes.LoadScene("First");
+    f.client(i).automaticallySyncScene = true;
+  }
+  f.Gather("scene", {}, 2);
+  {
+    engine::ContextScope scope(f.ctx(0));
+    f.client(0).LoadLevel("Generated");
+  }
+  auto active = [&](int i) { return f.ctx(i).scenes().GetActiveScene().name; };
+  ASSERT_TRUE(f.RunUntil([&] { return active(1) == "Generated"; }));
+  EXPECT_EQ(active(0), "Generated");
+  EXPECT_EQ(active(2), "First");
+  f.client(2).JoinRoom("scene");
+  ASSERT_TRUE(f.RunUntil([&] { return active(2) == "Generated"; }));
+}
+
+TEST(Messages, HeldQueueWaitsThenDeliversInOrder) {
+  RoomFixture f;
+  f.Gather("hold", {}, 2);
+  f.client(0).set_isMessageQueueRunning(false);
+  f.client(1).RaiseEvent(1, Value(), true);
+  f.client(1).RaiseEvent(2, Value(), true);
+  f.world.RunFor(0.5);
+  EXPECT_FALSE(f.rec(0).Saw("Event 1 from 2"));
+  f.client(0).set_isMessageQueueRunning(true);
+  f.world.Step();
+  auto& log = f.rec(0).log;
+  auto one = std::find(log.begin(), log.end(), "Event 1 from 2");
+  ASSERT_NE(one, log.end());
+  EXPECT_EQ(*(one + 1), "Event 2 from 2");
+}
