@@ -10,6 +10,8 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Collider;
+struct Collision;
 struct ComponentClass;
 
 // A behaviour on a game object. Override the lifecycle callbacks as public members; the frame loop
@@ -51,6 +53,12 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
+  // Physics callbacks, on the main thread during the fixed step; the other collider lives at least
+  // until the call returns.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(Collision& /*collision*/) {}
 
   const ComponentClass& componentClass() const { return *class_; }
 

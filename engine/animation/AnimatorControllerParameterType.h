@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class AnimatorControllerParameterType { Float, Int, Bool, Trigger };
+
+}  // namespace engine

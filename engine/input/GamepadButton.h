@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+enum class GamepadButton {
+  South, East, West, North, LeftShoulder, RightShoulder, Back, Start, Guide,
+  LeftStick, RightStick, DpadUp, DpadDown, DpadLeft, DpadRight, Count,
+};
+
+enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+
+}  // namespace engine

@@ -1,0 +1,282 @@
+#include "engine/navigation/NavMeshData.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Log.h"
+#include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/navigation/NavMeshGeometry.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPathPolys = 512;
+constexpr int kMaxNodes = 4096;
+constexpr int kVertsPerPoly = 6;
+constexpr int kNotWalkableArea = 1;
+
+// Recast's area 0 means "no mesh": navigation area n travels as n + 1.
+unsigned char RecastArea(int area) {
+  return area == kNotWalkableArea || area < 0 || area >= 16 ? RC_NULL_AREA : static_cast<unsigned char>(area + 1);
+}
+
+dtQueryFilter Filter(int areaMask) {
+  dtQueryFilter f;
+  f.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xFFFF));
+  f.setExcludeFlags(0);
+  return f;
+}
+
+const float* P(const Vector3& v) { return &v.x; }
+float* P(Vector3& v) { return &v.x; }
+
+// Frees Recast's build intermediates on every exit path.
+struct BuildScratch {
+  rcHeightfield* solid = rcAllocHeightfield();
+  rcCompactHeightfield* compact = rcAllocCompactHeightfield();
+  rcContourSet* contours = rcAllocContourSet();
+  rcPolyMesh* poly = rcAllocPolyMesh();
+  rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
+  ~BuildScratch() {
+    rcFreeHeightField(solid);
+    rcFreeCompactHeightfield(compact);
+    rcFreeContourSet(contours);
+    rcFreePolyMesh(poly);
+    rcFreePolyMeshDetail(detail);
+  }
+};
+
+}  // namespace
+
+NavMeshData::NavMeshData() = default;
+
+NavMeshData::~NavMeshData() {
+  dtFreeNavMeshQuery(query_);
+  dtFreeNavMesh(mesh_);
+}
+
+std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
+                                                const std::vector<Box>& carve) {
+  const int vertexCount = static_cast<int>(geometry.vertices.size());
+  const int triangleCount = static_cast<int>(geometry.indices.size() / 3);
+  if (vertexCount == 0 || triangleCount == 0) {
+    Log::Error("NavMesh build: no geometry");
+    return nullptr;
+  }
+  for (int index : geometry.indices) {
+    if (index < 0 || index >= vertexCount) {
+      Log::Error("NavMesh build: triangle index " + std::to_string(index) + " outside " + std::to_string(vertexCount) +
+                 " vertices");
+      return nullptr;
+    }
+  }
+  if (!(settings.cellSize > 0) || !(settings.cellHeight > 0)) {
+    Log::Error("NavMesh build: cell size and height must be positive");
+    return nullptr;
+  }
+
+  rcConfig cfg{};
+  cfg.cs = settings.cellSize;
+  cfg.ch = settings.cellHeight;
+  cfg.walkableSlopeAngle = settings.agentSlope;
+  cfg.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / cfg.ch));
+  cfg.walkableClimb = static_cast<int>(std::floor(settings.agentClimb / cfg.ch));
+  cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
+  cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+  cfg.maxSimplificationError = 1.3f;
+  cfg.minRegionArea = static_cast<int>(settings.minRegionArea / (cfg.cs * cfg.cs));
+  cfg.mergeRegionArea = 20 * 20;
+  cfg.maxVertsPerPoly = kVertsPerPoly;
+  cfg.detailSampleDist = 6 * cfg.cs;
+  cfg.detailSampleMaxError = cfg.ch;
+  const float* verts = P(geometry.vertices.front());
+  rcCalcBounds(verts, vertexCount, cfg.bmin, cfg.bmax);
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+  rcContext ctx(false);
+  BuildScratch s;
+  if (!rcCreateHeightfield(&ctx, *s.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+    Log::Error("NavMesh build: out of memory for a " + std::to_string(cfg.width) + "x" + std::to_string(cfg.height) +
+               " grid");
+    return nullptr;
+  }
+  std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), 0);
+  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, vertexCount, geometry.indices.data(), triangleCount,
+                          areas.data());
+  for (std::size_t t = 0; t < areas.size(); ++t) {
+    if (areas[t] == RC_NULL_AREA) continue;
+    areas[t] = RecastArea(t < geometry.areas.size() ? geometry.areas[t] : 0);
+  }
+  rcRasterizeTriangles(&ctx, verts, vertexCount, geometry.indices.data(), areas.data(), triangleCount, *s.solid,
+                       cfg.walkableClimb);
+  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *s.solid);
+  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid);
+  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *s.solid);
+  if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid, *s.compact) ||
+      !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *s.compact)) {
+    Log::Error("NavMesh build: compacting the heightfield failed");
+    return nullptr;
+  }
+  for (const Box& box : carve) rcMarkBoxArea(&ctx, P(box.min), P(box.max), RC_NULL_AREA, *s.compact);
+  if (!rcBuildDistanceField(&ctx, *s.compact) ||
+      !rcBuildRegions(&ctx, *s.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) ||
+      !rcBuildContours(&ctx, *s.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *s.contours) ||
+      !rcBuildPolyMesh(&ctx, *s.contours, cfg.maxVertsPerPoly, *s.poly) ||
+      !rcBuildPolyMeshDetail(&ctx, *s.poly, *s.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *s.detail)) {
+    Log::Error("NavMesh build: building the polygon mesh failed");
+    return nullptr;
+  }
+  if (s.poly->npolys == 0) {
+    Log::Error("NavMesh build: no walkable surface (are floors wound with their normals up?)");
+    return nullptr;
+  }
+  for (int i = 0; i < s.poly->npolys; ++i) {
+    const int area = s.poly->areas[i] == RC_NULL_AREA ? 0 : s.poly->areas[i] - 1;
+    s.poly->flags[i] = static_cast<unsigned short>(1u << area);
+  }
+
+  dtNavMeshCreateParams params{};
+  params.verts = s.poly->verts;
+  params.vertCount = s.poly->nverts;
+  params.polys = s.poly->polys;
+  params.polyAreas = s.poly->areas;
+  params.polyFlags = s.poly->flags;
+  params.polyCount = s.poly->npolys;
+  params.nvp = s.poly->nvp;
+  params.detailMeshes = s.detail->meshes;
+  params.detailVerts = s.detail->verts;
+  params.detailVertsCount = s.detail->nverts;
+  params.detailTris = s.detail->tris;
+  params.detailTriCount = s.detail->ntris;
+  params.walkableHeight = settings.agentHeight;
+  params.walkableRadius = settings.agentRadius;
+  params.walkableClimb = settings.agentClimb;
+  rcVcopy(params.bmin, s.poly->bmin);
+  rcVcopy(params.bmax, s.poly->bmax);
+  params.cs = cfg.cs;
+  params.ch = cfg.ch;
+  params.buildBvTree = true;
+  unsigned char* navData = nullptr;
+  int navDataSize = 0;
+  if (!dtCreateNavMeshData(&params, &navData, &navDataSize)) {
+    Log::Error("NavMesh build: the mesh is too large for one tile");
+    return nullptr;
+  }
+  std::shared_ptr<NavMeshData> data(new NavMeshData());
+  data->mesh_ = dtAllocNavMesh();
+  data->query_ = dtAllocNavMeshQuery();
+  if (!data->mesh_ || !data->query_ || dtStatusFailed(data->mesh_->init(navData, navDataSize, DT_TILE_FREE_DATA))) {
+    dtFree(navData);
+    Log::Error("NavMesh build: initialising the mesh failed");
+    return nullptr;
+  }
+  if (dtStatusFailed(data->query_->init(data->mesh_, kMaxNodes))) {
+    Log::Error("NavMesh build: initialising the query failed");
+    return nullptr;
+  }
+  data->polygons_ = s.poly->npolys;
+  data->bounds_ = {Vector3(s.poly->bmin[0], s.poly->bmin[1], s.poly->bmin[2]),
+                   Vector3(s.poly->bmax[0], s.poly->bmax[1], s.poly->bmax[2])};
+  return data;
+}
+
+bool NavMeshData::Nearest(Vector3 position, Vector3 halfExtents, int areaMask, NavMeshHit& hit) const {
+  const dtQueryFilter filter = Filter(areaMask);
+  dtPolyRef ref = 0;
+  Vector3 point;
+  if (dtStatusFailed(query_->findNearestPoly(P(position), P(halfExtents), &filter, &ref, P(point))) || !ref) return false;
+  unsigned char area = 0;
+  mesh_->getPolyArea(ref, &area);
+  hit.position = point;
+  hit.normal = Vector3(0, 1, 0);
+  hit.distance = glm::distance(position, point);
+  hit.mask = 1 << std::max(0, area - 1);
+  hit.hit = true;
+  return true;
+}
+
+bool NavMeshData::ClosestEdge(Vector3 position, int areaMask, NavMeshHit& hit) const {
+  NavMeshHit onMesh;
+  const Vector3 reach(2, 4, 2);
+  if (!Nearest(position, reach, areaMask, onMesh)) return false;
+  const dtQueryFilter filter = Filter(areaMask);
+  dtPolyRef ref = 0;
+  Vector3 start;
+  query_->findNearestPoly(P(position), P(reach), &filter, &ref, P(start));
+  float distance = 0;
+  Vector3 edge;
+  Vector3 normal;
+  const float maxRadius = std::numeric_limits<float>::max();
+  if (dtStatusFailed(query_->findDistanceToWall(ref, P(start), maxRadius, &filter, &distance, P(edge), P(normal)))) {
+    return false;
+  }
+  hit.position = edge;
+  hit.normal = normal;
+  hit.distance = distance;
+  hit.mask = onMesh.mask;
+  hit.hit = true;
+  return true;
+}
+
+bool NavMeshData::Path(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) const {
+  path.ClearCorners();
+  const dtQueryFilter filter = Filter(areaMask);
+  const Vector3 reach(2, 4, 2);
+  dtPolyRef startRef = 0;
+  dtPolyRef endRef = 0;
+  Vector3 start;
+  Vector3 end;
+  query_->findNearestPoly(P(source), P(reach), &filter, &startRef, P(start));
+  query_->findNearestPoly(P(target), P(reach), &filter, &endRef, P(end));
+  if (!startRef || !endRef) return false;
+  std::vector<dtPolyRef> polys(kMaxPathPolys);
+  int polyCount = 0;
+  const dtStatus status =
+      query_->findPath(startRef, endRef, P(start), P(end), &filter, polys.data(), &polyCount, kMaxPathPolys);
+  if (dtStatusFailed(status) || polyCount == 0) return false;
+  const bool partial = polys[static_cast<std::size_t>(polyCount - 1)] != endRef || dtStatusDetail(status, DT_PARTIAL_RESULT);
+  if (partial) {
+    // Walk to the point of the last reached polygon nearest the target.
+    Vector3 nearestTarget = end;
+    query_->closestPointOnPoly(polys[static_cast<std::size_t>(polyCount - 1)], P(end), P(nearestTarget), nullptr);
+    end = nearestTarget;
+  }
+  std::vector<Vector3> corners(kMaxPathPolys);
+  std::vector<unsigned char> flags(kMaxPathPolys);
+  std::vector<dtPolyRef> cornerPolys(kMaxPathPolys);
+  int cornerCount = 0;
+  if (dtStatusFailed(query_->findStraightPath(P(start), P(end), polys.data(), polyCount, P(corners.front()),
+                                              flags.data(), cornerPolys.data(), &cornerCount, kMaxPathPolys))) {
+    return false;
+  }
+  corners.resize(static_cast<std::size_t>(cornerCount));
+  path.corners = std::move(corners);
+  path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+  return true;
+}
+
+bool NavMeshData::MoveAlong(Vector3 start, Vector3 end, int areaMask, Vector3& result) const {
+  const dtQueryFilter filter = Filter(areaMask);
+  const Vector3 reach(1, 4, 1);
+  dtPolyRef ref = 0;
+  Vector3 from;
+  query_->findNearestPoly(P(start), P(reach), &filter, &ref, P(from));
+  if (!ref) return false;
+  dtPolyRef visited[16];
+  int visitedCount = 0;
+  if (dtStatusFailed(query_->moveAlongSurface(ref, P(from), P(end), &filter, P(result), visited, &visitedCount, 16)) ||
+      visitedCount == 0) {
+    return false;
+  }
+  float height = 0;
+  if (dtStatusSucceed(query_->getPolyHeight(visited[visitedCount - 1], P(result), &height))) result.y = height;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/physics/PhysicsLayers.h"
+
+#include "engine/Layers.h"
+
+namespace engine {
+
+void PhysicsLayers::Register() {
+  Layers& layers = Layers::Get();
+  layers.SetName(Default, "Default");
+  layers.SetName(Walls, "Walls");
+  layers.SetName(Player, "Player");
+  layers.SetName(Triggers, "Triggers");
+  layers.SetName(Mob, "Mob");
+  layers.SetName(IgnoreProjectile, "IgnoreProjectile");
+  layers.SetName(Fx, "fx");
+  layers.SetName(TipUI, "TipUI");
+  layers.SetName(EnemyStructure, "EnemyStructure");
+  layers.SetName(EnemyShild, "EnemyShild");
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+
+// The game's physics layer names and numbers; the composition root registers them once per client.
+struct PhysicsLayers {
+  static constexpr int Default = 0;
+  static constexpr int Walls = 8;
+  static constexpr int Player = 9;
+  static constexpr int Triggers = 10;
+  static constexpr int Mob = 12;
+  static constexpr int IgnoreProjectile = 14;
+  static constexpr int Fx = 15;
+  static constexpr int TipUI = 18;
+  static constexpr int EnemyStructure = 19;
+  static constexpr int EnemyShild = 21;
+
+  // Names the layers above in the current client's Layers.
+  static void Register();
+};
+
+}  // namespace engine

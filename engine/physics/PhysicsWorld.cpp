@@ -1,0 +1,289 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+namespace {
+
+enum DeliveryKind { kEnter, kStay, kExit };
+
+btVector3 Bt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
+Vector3 V(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
+btTransform Pose(Vector3 p, Quaternion r) { return btTransform(btQuaternion(r.x, r.y, r.z, r.w), Bt(p)); }
+
+Collider* Of(const btCollisionObject* o) { return static_cast<Collider*>(o->getUserPointer()); }
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Context& context)
+    : context_(context),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())) {
+  fixedHook_ = context_.AddPhaseHook(FramePhase::FixedStep, [this] { FixedStep(); });
+  updateHook_ = context_.AddPhaseHook(FramePhase::Update, [this] { SyncTransforms(); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  context_.RemovePhaseHook(fixedHook_);
+  context_.RemovePhaseHook(updateHook_);
+  for (const auto& r : colliders_) {
+    if (Collider* c = r.get()) world_->removeCollisionObject(&c->collisionObject());
+  }
+}
+
+PhysicsWorld& PhysicsWorld::Get() { return ClientStatic<PhysicsWorld>(); }
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) return;
+  collider.SyncToWorld();
+  world_->addCollisionObject(&collider.collisionObject());
+  colliders_.emplace_back(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  auto it = std::find_if(colliders_.begin(), colliders_.end(), [&](const Ref<Collider>& r) { return r.get() == &collider; });
+  // A collider being destroyed reads as gone through its Ref: find it by address then.
+  if (it == colliders_.end()) {
+    it = std::find_if(colliders_.begin(), colliders_.end(), [](const Ref<Collider>& r) { return !r; });
+  }
+  world_->removeCollisionObject(&collider.collisionObject());
+  if (it != colliders_.end()) colliders_.erase(it);
+}
+
+void PhysicsWorld::SyncTransforms() {
+  for (const auto& r : colliders_) {
+    if (Collider* c = r.get()) c->SyncToWorld();
+  }
+  world_->updateAabbs();
+}
+
+bool PhysicsWorld::Accepts(const btCollisionObject& object, const Filter& filter) const {
+  const Collider* c = Of(&object);
+  if (!c || c == filter.ignore || !c->alive() || !c->isActiveAndEnabled()) return false;
+  const int layer = c->gameObject().layer();
+  if (layer < 0 || layer > 31 || !(filter.layerMask & (1u << layer))) return false;
+  if (c->isTrigger()) {
+    const bool hit = filter.triggers == QueryTriggerInteraction::Collide ||
+                     (filter.triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+    if (!hit) return false;
+  }
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RayAll(Vector3 origin, Vector3 direction, float maxDistance, const Filter& filter) {
+  std::vector<RaycastHit> hits;
+  const float len = glm::length(direction);
+  if (len < 1e-9f || !(maxDistance > 0)) return hits;
+  const Vector3 dir = direction / len;
+  const float reach = std::min(maxDistance, 1e6f);
+  const Vector3 to = origin + dir * reach;
+  struct All : btCollisionWorld::RayResultCallback {
+    const PhysicsWorld* self;
+    const Filter* filter;
+    std::vector<std::pair<const btCollisionObject*, std::pair<float, btVector3>>> found;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return self->Accepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject), *filter);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+      const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      found.push_back({r.m_collisionObject, {r.m_hitFraction, n}});
+      return m_closestHitFraction;  // keep looking: every hit counts
+    }
+  } cb;
+  cb.self = this;
+  cb.filter = &filter;
+  world_->rayTest(Bt(origin), Bt(to), cb);
+  // A mesh reports each triangle it crosses: keep the nearest per collider.
+  std::sort(cb.found.begin(), cb.found.end(), [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
+  for (const auto& [object, fn] : cb.found) {
+    Collider* c = Of(object);
+    if (std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == c; })) continue;
+    RaycastHit h;
+    h.distance = fn.first * reach;
+    h.point = origin + dir * h.distance;
+    h.normal = glm::normalize(V(fn.second));
+    h.collider = c;
+    hits.push_back(h);
+  }
+  return hits;
+}
+
+std::vector<RaycastHit> PhysicsWorld::SweepAll(const btCollisionShape& shape, Vector3 origin, Quaternion rotation,
+                                               Vector3 direction, float maxDistance, const Filter& filter) {
+  std::vector<RaycastHit> hits;
+  const float len = glm::length(direction);
+  if (len < 1e-9f || !(maxDistance > 0) || !shape.isConvex()) return hits;
+  const Vector3 dir = direction / len;
+  const float reach = std::min(maxDistance, 1e6f);
+  struct All : btCollisionWorld::ConvexResultCallback {
+    const PhysicsWorld* self;
+    const Filter* filter;
+    std::vector<std::pair<const btCollisionObject*, std::pair<float, std::pair<btVector3, btVector3>>>> found;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return self->Accepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject), *filter);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+      const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                             : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      found.push_back({r.m_hitCollisionObject, {r.m_hitFraction, {r.m_hitPointLocal, n}}});
+      return m_closestHitFraction;
+    }
+  } cb;
+  cb.self = this;
+  cb.filter = &filter;
+  world_->convexSweepTest(static_cast<const btConvexShape*>(&shape), Pose(origin, rotation),
+                          Pose(origin + dir * reach, rotation), cb);
+  std::sort(cb.found.begin(), cb.found.end(), [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
+  for (const auto& [object, fpn] : cb.found) {
+    Collider* c = Of(object);
+    if (std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == c; })) continue;
+    RaycastHit h;
+    h.distance = fpn.first * reach;
+    h.point = V(fpn.second.first);
+    h.normal = glm::normalize(V(fpn.second.second));
+    h.collider = c;
+    hits.push_back(h);
+  }
+  return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(const btCollisionShape& shape, Vector3 position, Quaternion rotation,
+                                             const Filter& filter) {
+  btCollisionObject probe;
+  probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+  probe.setWorldTransform(Pose(position, rotation));
+  struct Touching : btCollisionWorld::ContactResultCallback {
+    const PhysicsWorld* self;
+    const Filter* filter;
+    const btCollisionObject* probe;
+    std::vector<Collider*> found;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return self->Accepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject), *filter);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+      if (cp.getDistance() > 0) return 0;
+      const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+      Collider* c = Of(other);
+      if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+      return 0;
+    }
+  } cb;
+  cb.self = this;
+  cb.filter = &filter;
+  cb.probe = &probe;
+  world_->contactTest(&probe, cb);
+  // The order colliders joined the world: stable from run to run.
+  std::vector<Collider*> ordered;
+  for (const auto& r : colliders_) {
+    if (Collider* c = r.get(); c && std::find(cb.found.begin(), cb.found.end(), c) != cb.found.end()) ordered.push_back(c);
+  }
+  return ordered;
+}
+
+Vector3 PhysicsWorld::ClosestPoint(const Collider& collider, Vector3 position) {
+  SyncTransforms();
+  btSphereShape point(0.0f);
+  btCollisionObject probe;
+  probe.setCollisionShape(&point);
+  probe.setWorldTransform(Pose(position, Quaternion()));
+  struct Nearest : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* probe;
+    btScalar best = BT_LARGE_FLOAT;
+    btVector3 at;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+      if (cp.getDistance() < best) {
+        best = cp.getDistance();
+        at = a->getCollisionObject() == probe ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA();
+      }
+      return 0;
+    }
+  } cb;
+  cb.probe = &probe;
+  cb.m_closestDistanceThreshold = BT_LARGE_FLOAT;
+  world_->contactPairTest(&probe, const_cast<btCollisionObject*>(&collider.collisionObject()), cb);
+  if (cb.best == BT_LARGE_FLOAT || cb.best <= 0) return position;
+  return V(cb.at);
+}
+
+void PhysicsWorld::FixedStep() {
+  SyncTransforms();
+  FindTriggers();
+}
+
+void PhysicsWorld::Deliver(Collider& to, Collider& other, int kind) {
+  std::vector<Ref<Component>> receivers;
+  for (const auto& c : to.gameObject().components()) receivers.emplace_back(c.get());
+  Ref<Collider> keep(other);
+  for (const auto& r : receivers) {
+    Component* c = r.get();
+    if (!c || !keep) continue;
+    switch (kind) {
+      case kEnter: c->OnTriggerEnter(other); break;
+      case kStay: c->OnTriggerStay(other); break;
+      default: c->OnTriggerExit(other); break;
+    }
+  }
+}
+
+void PhysicsWorld::FindTriggers() {
+  std::map<std::pair<std::int64_t, std::int64_t>, Pair> now;
+  Filter any;
+  any.triggers = QueryTriggerInteraction::Collide;
+  for (const auto& r : colliders_) {
+    Collider* trigger = r.get();
+    if (!trigger || !trigger->isTrigger() || !trigger->isActiveAndEnabled()) continue;
+    any.ignore = trigger;
+    struct Touching : btCollisionWorld::ContactResultCallback {
+      const PhysicsWorld* self;
+      const Filter* filter;
+      const btCollisionObject* me;
+      std::vector<Collider*> found;
+      bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return self->Accepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject), *filter);
+      }
+      btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                               const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() > 0) return 0;
+        const btCollisionObject* other = a->getCollisionObject() == me ? b->getCollisionObject() : a->getCollisionObject();
+        if (Collider* c = Of(other); c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        return 0;
+      }
+    } cb;
+    cb.self = this;
+    cb.filter = &any;
+    cb.me = &trigger->collisionObject();
+    world_->contactTest(&trigger->collisionObject(), cb);
+    for (Collider* other : cb.found) {
+      // Two colliders at rest never meet: one side must move by itself.
+      if (!trigger->movesByItself() && !other->movesByItself()) continue;
+      const auto ka = trigger->GetInstanceID();
+      const auto kb = other->GetInstanceID();
+      now.emplace(std::make_pair(std::min(ka, kb), std::max(ka, kb)), Pair{Ref<Collider>(ka < kb ? trigger : other),
+                                                                              Ref<Collider>(ka < kb ? other : trigger)});
+    }
+  }
+  std::vector<std::pair<Pair, int>> calls;
+  for (auto& [key, pair] : now) calls.push_back({pair, touching_.count(key) ? kStay : kEnter});
+  for (auto& [key, pair] : touching_) {
+    if (!now.count(key)) calls.push_back({pair, kExit});
+  }
+  touching_ = std::move(now);
+  for (auto& [pair, kind] : calls) {
+    // Either side may be gone by the time its turn comes.
+    if (Collider* a = pair.a.get(); a && pair.b) Deliver(*a, *pair.b, kind);
+    if (Collider* b = pair.b.get(); b && pair.a) Deliver(*b, *pair.a, kind);
+  }
+}
+
+}  // namespace engine

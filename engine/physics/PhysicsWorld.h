@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit.h"
+
+class btCollisionWorld;
+class btCollisionObject;
+class btCollisionShape;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+
+namespace engine {
+
+class Collider;
+class Context;
+
+// The client's collision world. Transforms reach it after each fixed step and after every Update
+// (and on Physics::SyncTransforms); triggers are found and reported during the fixed step.
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(Context& context);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+  static PhysicsWorld& Get();
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void SyncTransforms();
+
+  struct Filter {
+    std::uint32_t layerMask = 0xFFFFFFFFu;
+    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
+    const Collider* ignore = nullptr;
+  };
+  // Every hit along the ray, nearest first.
+  std::vector<RaycastHit> RayAll(Vector3 origin, Vector3 direction, float maxDistance, const Filter& filter);
+  // Every collider the shape, swept from origin along direction, touches; nearest first.
+  std::vector<RaycastHit> SweepAll(const btCollisionShape& shape, Vector3 origin, Quaternion rotation,
+                                   Vector3 direction, float maxDistance, const Filter& filter);
+  // Colliders overlapping the shape at the pose, in the order they joined the world.
+  std::vector<Collider*> Overlap(const btCollisionShape& shape, Vector3 position, Quaternion rotation,
+                                 const Filter& filter);
+
+  // The point of the collider's shape nearest to position; position itself when inside.
+  Vector3 ClosestPoint(const Collider& collider, Vector3 position);
+
+  bool queriesHitTriggers = true;
+  Vector3 gravity{0, -9.81f, 0};
+
+ private:
+  struct Pair {
+    Ref<Collider> a;
+    Ref<Collider> b;
+  };
+  bool Accepts(const btCollisionObject& object, const Filter& filter) const;
+  void FixedStep();
+  void FindTriggers();
+  static void Deliver(Collider& to, Collider& other, int kind);
+
+  Context& context_;
+  std::uint64_t fixedHook_ = 0;
+  std::uint64_t updateHook_ = 0;
+  std::unique_ptr<btCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btCollisionWorld> world_;
+  std::vector<Ref<Collider>> colliders_;
+  std::map<std::pair<std::int64_t, std::int64_t>, Pair> touching_;
+};
+
+}  // namespace engine

@@ -1,0 +1,300 @@
+#include "server/GameServerMethods.h"
+
+#include <chrono>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "server/GameServerOptions.h"
+#include "server/RpcFault.h"
+#include "server/ServerDocuments.h"
+
+namespace server {
+
+namespace {
+
+constexpr std::size_t kMaxTextBytes = 256;          // ids, keys, rank names and values
+constexpr std::size_t kMaxValueBytes = 64u << 10;   // one stored value as JSON text
+constexpr std::size_t kMaxBatch = 1000;             // pairs of one setProps, ids of one getOnline
+
+using Identity = ServerDatabase::Identity;
+
+engine::Json Result(int code, engine::Json data = nullptr) {
+  engine::Json result = engine::Json::object();
+  result["code"] = code;
+  result["data"] = std::move(data);
+  return result;
+}
+
+const engine::Json& Param(const engine::Json& params, std::size_t index) {
+  if (index >= params.size()) throw RpcFault(RpcFault::kInvalidParams, "parameter " + std::to_string(index) + " is missing");
+  return params[index];
+}
+
+std::string Text(const engine::Json& params, std::size_t index) {
+  const engine::Json& value = Param(params, index);
+  if (!value.is_string()) throw RpcFault(RpcFault::kInvalidParams, "parameter " + std::to_string(index) + " must be a string");
+  std::string text = value.get<std::string>();
+  if (text.empty() || text.size() > kMaxTextBytes) {
+    throw RpcFault(RpcFault::kInvalidParams,
+                   "parameter " + std::to_string(index) + " must have 1 to " + std::to_string(kMaxTextBytes) + " bytes");
+  }
+  return text;
+}
+
+const engine::Json& Array(const engine::Json& params, std::size_t index) {
+  const engine::Json& value = Param(params, index);
+  if (!value.is_array()) throw RpcFault(RpcFault::kInvalidParams, "parameter " + std::to_string(index) + " must be an array");
+  if (value.size() > kMaxBatch) {
+    throw RpcFault(RpcFault::kInvalidParams, "parameter " + std::to_string(index) + " holds more than " +
+                                                 std::to_string(kMaxBatch) + " entries");
+  }
+  return value;
+}
+
+std::string KeyText(const engine::Json& key) {
+  if (!key.is_string() || key.get_ref<const std::string&>().empty() || key.get_ref<const std::string&>().size() > kMaxTextBytes) {
+    throw RpcFault(RpcFault::kInvalidParams, "a key must be a string of 1 to " + std::to_string(kMaxTextBytes) + " bytes");
+  }
+  return key.get<std::string>();
+}
+
+void CheckValue(const engine::Json& value) {
+  if (value.dump().size() > kMaxValueBytes) {
+    throw RpcFault(RpcFault::kInvalidParams, "a value may take at most " + std::to_string(kMaxValueBytes) + " bytes");
+  }
+}
+
+}  // namespace
+
+GameServerMethods::GameServerMethods(ServerDatabase& database, const ServerDocuments& documents,
+                                     const GameServerOptions& options)
+    : database_(database), documents_(documents), options_(options) {
+  methods_ = {
+      {"authByDeviceID", &GameServerMethods::AuthByDeviceID},
+      {"authByGooglePlayID", &GameServerMethods::AuthByGooglePlayID},
+      {"authByAppleID", &GameServerMethods::AuthByAppleID},
+      {"linkGooglePlayID", &GameServerMethods::LinkGooglePlayID},
+      {"relinkGooglePlayID", &GameServerMethods::RelinkGooglePlayID},
+      {"linkAppleID", &GameServerMethods::LinkAppleID},
+      {"relinkAppleID", &GameServerMethods::RelinkAppleID},
+      {"deleteAccount", &GameServerMethods::DeleteAccount},
+      {"getProps", &GameServerMethods::GetProps},
+      {"setProp", &GameServerMethods::SetProp},
+      {"setProps", &GameServerMethods::SetProps},
+      {"removeProp", &GameServerMethods::RemoveProp},
+      {"heartBeat", &GameServerMethods::HeartBeat},
+      {"logout", &GameServerMethods::Logout},
+      {"getOnline", &GameServerMethods::GetOnline},
+      {"setRank", &GameServerMethods::SetRank},
+      {"getRanks", &GameServerMethods::GetRanks},
+      {"getServerTime", &GameServerMethods::GetServerTime},
+      {"getConfigVersion", &GameServerMethods::GetConfigVersion},
+      {"getExpeditionConfigVersion", &GameServerMethods::GetExpeditionConfigVersion},
+      {"getMainConfig", &GameServerMethods::GetMainConfig},
+      {"getBattlePassConfig", &GameServerMethods::GetBattlePassConfig},
+      {"getEventsConfig", &GameServerMethods::GetEventsConfig},
+      {"getABTestsConfig", &GameServerMethods::GetABTestsConfig},
+      {"getProhibitedDevicesConfig", &GameServerMethods::GetProhibitedDevicesConfig},
+      {"getOffersConfig", &GameServerMethods::GetOffersConfig},
+      {"getExpeditionConfig", &GameServerMethods::GetExpeditionConfig},
+      {"authCent", &GameServerMethods::AuthCent},
+  };
+}
+
+engine::Json GameServerMethods::Call(const std::string& method, const engine::Json& params) {
+  auto found = methods_.find(method);
+  if (found == methods_.end()) throw RpcFault(RpcFault::kMethodNotFound, "no method \"" + method + "\"");
+  return (this->*(found->second))(params);
+}
+
+double GameServerMethods::Now() const {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::optional<std::string> GameServerMethods::SessionAccount(const engine::Json& params) {
+  const engine::Json& session = Param(params, 0);
+  if (!session.is_string() || session.get_ref<const std::string&>().size() > kMaxTextBytes) return std::nullopt;
+  return database_.SessionAccount(session.get<std::string>(), Now(), options_.sessionIdleSeconds);
+}
+
+std::string GameServerMethods::DeviceAccount(const std::string& deviceId) {
+  if (auto account = database_.FindAccount(Identity::Device, deviceId)) return *account;
+  const std::string account = database_.CreateAccount();
+  database_.SetIdentity(account, Identity::Device, deviceId);
+  return account;
+}
+
+engine::Json GameServerMethods::Login(Identity identity, const engine::Json& params) {
+  const std::string id = Text(params, 0);
+  std::optional<std::string> account = database_.FindAccount(identity, id);
+  if (!account) {
+    // An unknown platform id joins the device's account, or a new one at re-authentication.
+    const bool hasDevice = params.size() > 1 && params[1].is_string();
+    account = hasDevice ? DeviceAccount(Text(params, 1)) : database_.CreateAccount();
+    if (!database_.IdentityOf(*account, identity)) database_.SetIdentity(*account, identity, id);
+  }
+  return Result(0, database_.NewSession(*account, Now()));
+}
+
+engine::Json GameServerMethods::AuthByDeviceID(const engine::Json& params) {
+  return Result(0, database_.NewSession(DeviceAccount(Text(params, 0)), Now()));
+}
+
+engine::Json GameServerMethods::AuthByGooglePlayID(const engine::Json& params) { return Login(Identity::Platform, params); }
+
+engine::Json GameServerMethods::AuthByAppleID(const engine::Json& params) { return Login(Identity::Apple, params); }
+
+engine::Json GameServerMethods::Link(Identity identity, const engine::Json& params, bool relink) {
+  const std::string id = Text(params, 0);
+  const std::string account = DeviceAccount(Text(params, 1));
+  const std::optional<std::string> owner = database_.FindAccount(identity, id);
+  // 1: the platform account already belongs to another game account.
+  if (!relink && owner && *owner != account) return Result(0, 1);
+  database_.SetIdentity(account, identity, id);
+  return Result(0, 0);
+}
+
+engine::Json GameServerMethods::LinkGooglePlayID(const engine::Json& params) { return Link(Identity::Platform, params, false); }
+
+engine::Json GameServerMethods::RelinkGooglePlayID(const engine::Json& params) { return Link(Identity::Platform, params, true); }
+
+engine::Json GameServerMethods::LinkAppleID(const engine::Json& params) { return Link(Identity::Apple, params, false); }
+
+engine::Json GameServerMethods::RelinkAppleID(const engine::Json& params) { return Link(Identity::Apple, params, true); }
+
+engine::Json GameServerMethods::DeleteAccount(const engine::Json& params) {
+  const auto account = SessionAccount(params);
+  if (!account) return Result(1);
+  database_.DeleteAccount(*account);
+  return Result(0);
+}
+
+engine::Json GameServerMethods::GetProps(const engine::Json& params) {
+  const auto account = SessionAccount(params);
+  if (!account) return Result(1);
+  return Result(0, database_.GetProps(*account));
+}
+
+engine::Json GameServerMethods::SetProp(const engine::Json& params) {
+  const auto account = SessionAccount(params);
+  if (!account) return Result(1);
+  std::string key = KeyText(Param(params, 1));
+  const engine::Json& value = Param(params, 2);
+  CheckValue(value);
+  database_.SetProps(*account, {{std::move(key), value}});
+  return Result(0);
+}
+
+engine::Json GameServerMethods::SetProps(const engine::Json& params) {
+  const auto account = SessionAccount(params);
+  if (!account) return Result(1);
+  const engine::Json& keys = Array(params, 1);
+  const engine::Json& values = Array(params, 2);
+  if (keys.size() != values.size()) throw RpcFault(RpcFault::kInvalidParams, "keys and values differ in length");
+  std::vector<std::pair<std::string, engine::Json>> pairs;
+  pairs.reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    CheckValue(values[i]);
+    pairs.emplace_back(KeyText(keys[i]), values[i]);
+  }
+  database_.SetProps(*account, pairs);
+  return Result(0);
+}
+
+engine::Json GameServerMethods::RemoveProp(const engine::Json& params) {
+  const auto account = SessionAccount(params);
+  if (!account) return Result(1);
+  database_.RemoveProp(*account, KeyText(Param(params, 1)));
+  return Result(0);
+}
+
+engine::Json GameServerMethods::HeartBeat(const engine::Json& params) {
+  const auto account = SessionAccount(params);
+  if (!account) return Result(1);
+  database_.SetLastSeen(*account, Now());
+  return Result(0);
+}
+
+engine::Json GameServerMethods::Logout(const engine::Json& params) {
+  const auto account = SessionAccount(params);
+  if (!account) return Result(1);
+  database_.EndSession(params[0].get<std::string>());
+  database_.SetLastSeen(*account, 0);
+  return Result(0);
+}
+
+engine::Json GameServerMethods::GetOnline(const engine::Json& params) {
+  if (!SessionAccount(params)) return Result(1);
+  std::vector<std::string> ids;
+  for (const engine::Json& id : Array(params, 1)) {
+    if (id.is_string() && id.get_ref<const std::string&>().size() <= kMaxTextBytes) ids.push_back(id.get<std::string>());
+  }
+  return Result(0, database_.Online(ids, Now() - options_.onlineSeconds));
+}
+
+engine::Json GameServerMethods::SetRank(const engine::Json& params) {
+  if (!SessionAccount(params)) return Result(1);
+  std::string key = Text(params, 1);
+  database_.SetRank(key, Text(params, 2));
+  return Result(0);
+}
+
+engine::Json GameServerMethods::GetRanks(const engine::Json& params) {
+  if (!SessionAccount(params)) return Result(1);
+  engine::Json ranks = engine::Json::array();
+  for (auto& [key, value] : database_.GetRanks()) ranks.push_back(engine::Json::array({key, value}));
+  return Result(0, std::move(ranks));
+}
+
+engine::Json GameServerMethods::GetServerTime(const engine::Json&) {
+  return Result(0, static_cast<std::int64_t>(std::floor(Now())));
+}
+
+engine::Json GameServerMethods::Document(const engine::Json& params, const std::string& text) {
+  if (!SessionAccount(params)) return Result(1);
+  return Result(0, engine::Json::array({text}));
+}
+
+engine::Json GameServerMethods::GetConfigVersion(const engine::Json& params) {
+  return Document(params, documents_.configVersion);
+}
+
+engine::Json GameServerMethods::GetExpeditionConfigVersion(const engine::Json& params) {
+  return Document(params, documents_.expeditionConfigVersion);
+}
+
+engine::Json GameServerMethods::GetMainConfig(const engine::Json& params) {
+  if (!SessionAccount(params)) return Result(1);
+  return Result(0, engine::Json::array({documents_.minGameVersion, documents_.tcpOnVersion}));
+}
+
+engine::Json GameServerMethods::GetBattlePassConfig(const engine::Json& params) {
+  return Document(params, documents_.battlePassConfig);
+}
+
+engine::Json GameServerMethods::GetEventsConfig(const engine::Json& params) { return Document(params, documents_.eventsConfig); }
+
+engine::Json GameServerMethods::GetABTestsConfig(const engine::Json& params) {
+  return Document(params, documents_.abTestsConfig);
+}
+
+engine::Json GameServerMethods::GetProhibitedDevicesConfig(const engine::Json& params) {
+  return Document(params, documents_.prohibitedDevicesConfig);
+}
+
+engine::Json GameServerMethods::GetOffersConfig(const engine::Json& params) { return Document(params, documents_.offersConfig); }
+
+engine::Json GameServerMethods::GetExpeditionConfig(const engine::Json& params) {
+  return Document(params, documents_.expeditionConfig);
+}
+
+engine::Json GameServerMethods::AuthCent(const engine::Json& params) {
+  const auto account = SessionAccount(params);
+  if (!account) return Result(1);
+  // A token only for the session's own account: no one asks for another player's channel.
+  if (Text(params, 1) != *account) return Result(2);
+  return Result(0, database_.NewMessagingToken(*account));
+}
+
+}  // namespace server

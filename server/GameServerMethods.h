@@ -1,0 +1,69 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Json.h"
+#include "server/ServerDatabase.h"
+
+namespace server {
+
+class ServerDocuments;
+struct GameServerOptions;
+
+// The game server's methods: each takes the positional parameters and gives the result object
+// ("code", 0 for success, and "data"). Code 1 answers an invalid or expired session.
+class GameServerMethods {
+ public:
+  GameServerMethods(ServerDatabase& database, const ServerDocuments& documents, const GameServerOptions& options);
+
+  // Throws RpcFault for an unknown method or parameters of the wrong shape or size.
+  engine::Json Call(const std::string& method, const engine::Json& params);
+
+ private:
+  using Method = engine::Json (GameServerMethods::*)(const engine::Json& params);
+
+  engine::Json AuthByDeviceID(const engine::Json& params);
+  engine::Json AuthByGooglePlayID(const engine::Json& params);
+  engine::Json AuthByAppleID(const engine::Json& params);
+  engine::Json LinkGooglePlayID(const engine::Json& params);
+  engine::Json RelinkGooglePlayID(const engine::Json& params);
+  engine::Json LinkAppleID(const engine::Json& params);
+  engine::Json RelinkAppleID(const engine::Json& params);
+  engine::Json DeleteAccount(const engine::Json& params);
+  engine::Json GetProps(const engine::Json& params);
+  engine::Json SetProp(const engine::Json& params);
+  engine::Json SetProps(const engine::Json& params);
+  engine::Json RemoveProp(const engine::Json& params);
+  engine::Json HeartBeat(const engine::Json& params);
+  engine::Json Logout(const engine::Json& params);
+  engine::Json GetOnline(const engine::Json& params);
+  engine::Json SetRank(const engine::Json& params);
+  engine::Json GetRanks(const engine::Json& params);
+  engine::Json GetServerTime(const engine::Json& params);
+  engine::Json GetConfigVersion(const engine::Json& params);
+  engine::Json GetExpeditionConfigVersion(const engine::Json& params);
+  engine::Json GetMainConfig(const engine::Json& params);
+  engine::Json GetBattlePassConfig(const engine::Json& params);
+  engine::Json GetEventsConfig(const engine::Json& params);
+  engine::Json GetABTestsConfig(const engine::Json& params);
+  engine::Json GetProhibitedDevicesConfig(const engine::Json& params);
+  engine::Json GetOffersConfig(const engine::Json& params);
+  engine::Json GetExpeditionConfig(const engine::Json& params);
+  engine::Json AuthCent(const engine::Json& params);
+
+  // The account of the session in the first parameter, when it is valid.
+  std::optional<std::string> SessionAccount(const engine::Json& params);
+  std::string DeviceAccount(const std::string& deviceId);
+  engine::Json Login(ServerDatabase::Identity identity, const engine::Json& params);
+  engine::Json Link(ServerDatabase::Identity identity, const engine::Json& params, bool relink);
+  engine::Json Document(const engine::Json& params, const std::string& text);
+  double Now() const;
+
+  ServerDatabase& database_;
+  const ServerDocuments& documents_;
+  const GameServerOptions& options_;
+  std::unordered_map<std::string, Method> methods_;
+};
+
+}  // namespace server

@@ -1,0 +1,290 @@
+#include "server/ServerDatabase.h"
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "server/RandomToken.h"
+
+namespace server {
+
+// One prepared statement, reset and cleared after every use.
+class ServerDatabase::Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(std::string("SQL prepare failed: ") + sqlite3_errmsg(db));
+    }
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+
+  Statement& Bind(int index, const std::string& text) {
+    sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& Bind(int index, double value) {
+    sqlite3_bind_double(stmt_, index, value);
+    return *this;
+  }
+  // True while a row is there.
+  bool Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) throw std::runtime_error(std::string("SQL step failed: ") + sqlite3_errmsg(db_));
+    return false;
+  }
+  void Run() {
+    try {
+      Step();
+    } catch (...) {
+      Reset();
+      throw;
+    }
+    Reset();
+  }
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+  }
+  void Reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+namespace {
+
+// Reset the statement however the scope ends.
+struct ResetOnExit {
+  ~ResetOnExit() { reset(); }
+  std::function<void()> reset;
+};
+
+const char* FindSql(ServerDatabase::Identity identity) {
+  switch (identity) {
+    case ServerDatabase::Identity::Device: return "SELECT id FROM accounts WHERE device_id = ?1";
+    case ServerDatabase::Identity::Platform: return "SELECT id FROM accounts WHERE platform_id = ?1";
+    case ServerDatabase::Identity::Apple: return "SELECT id FROM accounts WHERE apple_id = ?1";
+  }
+  return nullptr;
+}
+
+const char* ClearSql(ServerDatabase::Identity identity) {
+  switch (identity) {
+    case ServerDatabase::Identity::Device: return "UPDATE accounts SET device_id = NULL WHERE device_id = ?1";
+    case ServerDatabase::Identity::Platform: return "UPDATE accounts SET platform_id = NULL WHERE platform_id = ?1";
+    case ServerDatabase::Identity::Apple: return "UPDATE accounts SET apple_id = NULL WHERE apple_id = ?1";
+  }
+  return nullptr;
+}
+
+const char* SetSql(ServerDatabase::Identity identity) {
+  switch (identity) {
+    case ServerDatabase::Identity::Device: return "UPDATE accounts SET device_id = ?2 WHERE id = ?1";
+    case ServerDatabase::Identity::Platform: return "UPDATE accounts SET platform_id = ?2 WHERE id = ?1";
+    case ServerDatabase::Identity::Apple: return "UPDATE accounts SET apple_id = ?2 WHERE id = ?1";
+  }
+  return nullptr;
+}
+
+const char* GetSql(ServerDatabase::Identity identity) {
+  switch (identity) {
+    case ServerDatabase::Identity::Device: return "SELECT device_id FROM accounts WHERE id = ?1 AND device_id IS NOT NULL";
+    case ServerDatabase::Identity::Platform: return "SELECT platform_id FROM accounts WHERE id = ?1 AND platform_id IS NOT NULL";
+    case ServerDatabase::Identity::Apple: return "SELECT apple_id FROM accounts WHERE id = ?1 AND apple_id IS NOT NULL";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ServerDatabase::ServerDatabase(const std::string& path) {
+  if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
+    const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    sqlite3_close(db_);
+    throw std::runtime_error("cannot open the database " + path + ": " + why);
+  }
+  Exec("PRAGMA journal_mode = WAL");
+  Exec("PRAGMA foreign_keys = ON");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, device_id TEXT UNIQUE, platform_id TEXT UNIQUE,"
+      " apple_id TEXT UNIQUE, last_seen REAL NOT NULL DEFAULT 0);"
+      "CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY,"
+      " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE, used REAL NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS props (account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+      " key TEXT NOT NULL, value TEXT NOT NULL, UNIQUE(account_id, key));"
+      "CREATE TABLE IF NOT EXISTS ranks (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS messaging_tokens (token TEXT PRIMARY KEY,"
+      " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE);");
+}
+
+ServerDatabase::~ServerDatabase() {
+  statements_.clear();
+  sqlite3_close(db_);
+}
+
+ServerDatabase::Statement& ServerDatabase::Prepare(const char* sql) {
+  for (auto& [text, statement] : statements_) {
+    if (text == sql) return *statement;
+  }
+  statements_.emplace_back(sql, std::make_unique<Statement>(db_, sql));
+  return *statements_.back().second;
+}
+
+void ServerDatabase::Exec(const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string why = error ? error : "unknown";
+    sqlite3_free(error);
+    throw std::runtime_error("SQL failed: " + why);
+  }
+}
+
+std::optional<std::string> ServerDatabase::FindAccount(Identity identity, const std::string& value) {
+  Statement& find = Prepare(FindSql(identity));
+  ResetOnExit reset{[&find] { find.Reset(); }};
+  find.Bind(1, value);
+  if (!find.Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+std::string ServerDatabase::CreateAccount() {
+  const std::string id = RandomToken();
+  Prepare("INSERT INTO accounts (id) VALUES (?1)").Bind(1, id).Run();
+  SetProps(id, {{"AccountId", id}});
+  return id;
+}
+
+void ServerDatabase::SetIdentity(const std::string& account, Identity identity, const std::string& value) {
+  Exec("BEGIN");
+  try {
+    Prepare(ClearSql(identity)).Bind(1, value).Run();
+    Prepare(SetSql(identity)).Bind(1, account).Bind(2, value).Run();
+  } catch (...) {
+    Exec("ROLLBACK");
+    throw;
+  }
+  Exec("COMMIT");
+}
+
+std::optional<std::string> ServerDatabase::IdentityOf(const std::string& account, Identity identity) {
+  Statement& get = Prepare(GetSql(identity));
+  ResetOnExit reset{[&get] { get.Reset(); }};
+  get.Bind(1, account);
+  if (!get.Step()) return std::nullopt;
+  return get.Text(0);
+}
+
+void ServerDatabase::DeleteAccount(const std::string& account) {
+  Prepare("DELETE FROM accounts WHERE id = ?1").Bind(1, account).Run();
+}
+
+std::string ServerDatabase::NewSession(const std::string& account, double now) {
+  const std::string token = RandomToken();
+  Prepare("INSERT INTO sessions (token, account_id, used) VALUES (?1, ?2, ?3)").Bind(1, token).Bind(2, account).Bind(3, now).Run();
+  return token;
+}
+
+std::optional<std::string> ServerDatabase::SessionAccount(const std::string& token, double now, double idleSeconds) {
+  std::optional<std::string> account;
+  {
+    Statement& find = Prepare("SELECT account_id FROM sessions WHERE token = ?1 AND used >= ?2");
+    ResetOnExit reset{[&find] { find.Reset(); }};
+    find.Bind(1, token).Bind(2, now - idleSeconds);
+    if (find.Step()) account = find.Text(0);
+  }
+  if (account) {
+    Prepare("UPDATE sessions SET used = ?2 WHERE token = ?1").Bind(1, token).Bind(2, now).Run();
+  } else {
+    Prepare("DELETE FROM sessions WHERE used < ?1").Bind(1, now - idleSeconds).Run();
+  }
+  return account;
+}
+
+void ServerDatabase::EndSession(const std::string& token) {
+  Prepare("DELETE FROM sessions WHERE token = ?1").Bind(1, token).Run();
+}
+
+void ServerDatabase::EndAllSessions() { Exec("DELETE FROM sessions"); }
+
+engine::Json ServerDatabase::GetProps(const std::string& account) {
+  Statement& all = Prepare("SELECT key, value FROM props WHERE account_id = ?1 ORDER BY rowid");
+  ResetOnExit reset{[&all] { all.Reset(); }};
+  all.Bind(1, account);
+  engine::Json props = engine::Json::object();
+  while (all.Step()) {
+    engine::Json value = engine::Json::parse(all.Text(1), nullptr, false);
+    props[all.Text(0)] = value.is_discarded() ? engine::Json() : std::move(value);
+  }
+  return props;
+}
+
+void ServerDatabase::SetProps(const std::string& account,
+                              const std::vector<std::pair<std::string, engine::Json>>& pairs) {
+  Exec("BEGIN");
+  try {
+    Statement& upsert = Prepare(
+        "INSERT INTO props (account_id, key, value) VALUES (?1, ?2, ?3)"
+        " ON CONFLICT(account_id, key) DO UPDATE SET value = excluded.value");
+    for (const auto& [key, value] : pairs) upsert.Bind(1, account).Bind(2, key).Bind(3, value.dump()).Run();
+  } catch (...) {
+    Exec("ROLLBACK");
+    throw;
+  }
+  Exec("COMMIT");
+}
+
+void ServerDatabase::RemoveProp(const std::string& account, const std::string& key) {
+  Prepare("DELETE FROM props WHERE account_id = ?1 AND key = ?2").Bind(1, account).Bind(2, key).Run();
+}
+
+void ServerDatabase::SetLastSeen(const std::string& account, double when) {
+  Prepare("UPDATE accounts SET last_seen = ?2 WHERE id = ?1").Bind(1, account).Bind(2, when).Run();
+}
+
+std::vector<std::string> ServerDatabase::Online(const std::vector<std::string>& accounts, double since) {
+  Statement& seen = Prepare("SELECT 1 FROM accounts WHERE id = ?1 AND last_seen >= ?2");
+  std::vector<std::string> online;
+  for (const std::string& account : accounts) {
+    ResetOnExit reset{[&seen] { seen.Reset(); }};
+    seen.Bind(1, account).Bind(2, since);
+    if (seen.Step()) online.push_back(account);
+  }
+  return online;
+}
+
+void ServerDatabase::SetRank(const std::string& key, const std::string& value) {
+  Prepare("INSERT INTO ranks (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value")
+      .Bind(1, key)
+      .Bind(2, value)
+      .Run();
+}
+
+std::vector<std::pair<std::string, std::string>> ServerDatabase::GetRanks() {
+  Statement& all = Prepare("SELECT key, value FROM ranks ORDER BY rowid");
+  ResetOnExit reset{[&all] { all.Reset(); }};
+  std::vector<std::pair<std::string, std::string>> ranks;
+  while (all.Step()) ranks.emplace_back(all.Text(0), all.Text(1));
+  return ranks;
+}
+
+std::string ServerDatabase::NewMessagingToken(const std::string& account) {
+  const std::string token = RandomToken();
+  Prepare("INSERT INTO messaging_tokens (token, account_id) VALUES (?1, ?2)").Bind(1, token).Bind(2, account).Run();
+  return token;
+}
+
+std::optional<std::string> ServerDatabase::MessagingTokenAccount(const std::string& token) {
+  Statement& find = Prepare("SELECT account_id FROM messaging_tokens WHERE token = ?1");
+  ResetOnExit reset{[&find] { find.Reset(); }};
+  find.Bind(1, token);
+  if (!find.Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+}  // namespace server

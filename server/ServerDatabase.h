@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Json.h"
+
+struct sqlite3;
+
+namespace server {
+
+// Accounts, sessions, progress, presence and ranks in SQLite, through prepared statements only.
+// Not thread-safe: the server serialises calls.
+class ServerDatabase {
+ public:
+  // The identities an account can be found by.
+  enum class Identity { Device, Platform, Apple };
+
+  // path ":memory:" keeps everything in memory. Throws std::runtime_error when it cannot open.
+  explicit ServerDatabase(const std::string& path);
+  ~ServerDatabase();
+  ServerDatabase(const ServerDatabase&) = delete;
+  ServerDatabase& operator=(const ServerDatabase&) = delete;
+
+  std::optional<std::string> FindAccount(Identity identity, const std::string& value);
+  // A new account with a fresh id, its "AccountId" key already in its store.
+  std::string CreateAccount();
+  // Gives value to account, taking it from any other account that holds it.
+  void SetIdentity(const std::string& account, Identity identity, const std::string& value);
+  std::optional<std::string> IdentityOf(const std::string& account, Identity identity);
+  void DeleteAccount(const std::string& account);
+
+  std::string NewSession(const std::string& account, double now);
+  // The session's account when it was used within idleSeconds; a valid use renews it.
+  std::optional<std::string> SessionAccount(const std::string& token, double now, double idleSeconds);
+  void EndSession(const std::string& token);
+  void EndAllSessions();
+
+  engine::Json GetProps(const std::string& account);
+  // All pairs or none. Values are JSON; the first write of a key fixes its place in the order.
+  void SetProps(const std::string& account, const std::vector<std::pair<std::string, engine::Json>>& pairs);
+  void RemoveProp(const std::string& account, const std::string& key);
+
+  void SetLastSeen(const std::string& account, double when);
+  std::vector<std::string> Online(const std::vector<std::string>& accounts, double since);
+
+  void SetRank(const std::string& key, const std::string& value);
+  std::vector<std::pair<std::string, std::string>> GetRanks();
+
+  std::string NewMessagingToken(const std::string& account);
+  std::optional<std::string> MessagingTokenAccount(const std::string& token);
+
+ private:
+  class Statement;
+  Statement& Prepare(const char* sql);
+  void Exec(const char* sql);
+
+  sqlite3* db_ = nullptr;
+  std::vector<std::pair<const char*, std::unique_ptr<Statement>>> statements_;
+};
+
+}  // namespace server

@@ -1,0 +1,144 @@
+#include "services/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <exception>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/Log.h"
+
+namespace services {
+
+namespace {
+
+// Replies bigger than this are refused rather than held in memory.
+constexpr std::size_t kMaxResponseBytes = 32u << 20;
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+struct HttpClient::Transfer {
+  std::string body;
+  std::string response;
+  bool tooLarge = false;
+  curl_slist* headers = nullptr;
+  char error[CURL_ERROR_SIZE] = {};
+  Completion completion;
+
+  ~Transfer() { curl_slist_free_all(headers); }
+
+  static size_t Write(char* data, size_t size, size_t count, void* self) {
+    auto* transfer = static_cast<Transfer*>(self);
+    const size_t bytes = size * count;
+    if (transfer->response.size() + bytes > kMaxResponseBytes) {
+      transfer->tooLarge = true;
+      return 0;  // makes libcurl end the transfer
+    }
+    transfer->response.append(data, bytes);
+    return bytes;
+  }
+};
+
+HttpClient::HttpClient(engine::Context& context) : context_(context) {
+  InitCurlOnce();
+  multi_ = curl_multi_init();
+  hookId_ = context_.AddPhaseHook(engine::FramePhase::FrameStart, [this] { Poll(); });
+}
+
+HttpClient::~HttpClient() {
+  context_.RemovePhaseHook(hookId_);
+  for (auto& [easy, transfer] : transfers_) {
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
+    curl_easy_cleanup(static_cast<CURL*>(easy));
+  }
+  transfers_.clear();
+  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+HttpClient& HttpClient::Get() { return engine::ClientStatic<HttpClient>(); }
+
+void HttpClient::Post(std::string_view url, std::string body, Completion completion) {
+  CURL* easy = curl_easy_init();
+  auto transfer = std::make_unique<Transfer>();
+  transfer->body = std::move(body);
+  transfer->completion = std::move(completion);
+  transfer->headers = curl_slist_append(transfer->headers, "Content-Type: application/json; charset=utf-8");
+  // No 100-continue round trip before larger bodies.
+  transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+
+  const std::string target(url);
+  curl_easy_setopt(easy, CURLOPT_URL, target.c_str());
+  curl_easy_setopt(easy, CURLOPT_POST, 1L);
+  curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
+  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, requestTimeoutMs_);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  if (!trustedCertificateFile_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trustedCertificateFile_.c_str());
+
+  transfers_.emplace(easy, std::move(transfer));
+  curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+}
+
+void HttpClient::Poll() {
+  if (transfers_.empty()) return;
+  auto* multi = static_cast<CURLM*>(multi_);
+  int running = 0;
+  curl_multi_perform(multi, &running);
+  if (running > 0 && pollWaitMs_ > 0) {
+    curl_multi_poll(multi, nullptr, 0, pollWaitMs_, nullptr);
+    curl_multi_perform(multi, &running);
+  }
+
+  // Completions run after the walk: they may post new requests.
+  std::vector<std::pair<void*, int>> done;
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    if (message->msg == CURLMSG_DONE) done.emplace_back(message->easy_handle, message->data.result);
+  }
+  for (auto [easy, code] : done) Finish(easy, code);
+}
+
+void HttpClient::Finish(void* easyHandle, int code) {
+  auto* easy = static_cast<CURL*>(easyHandle);
+  auto found = transfers_.find(easy);
+  if (found == transfers_.end()) return;
+  std::unique_ptr<Transfer> transfer = std::move(found->second);
+  transfers_.erase(found);
+
+  HttpResult result;
+  if (code == CURLE_OK) {
+    result.hasResponse = true;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
+    result.body = std::move(transfer->response);
+  } else if (transfer->tooLarge) {
+    result.error = "response larger than " + std::to_string(kMaxResponseBytes) + " bytes";
+  } else {
+    result.error = transfer->error[0] != '\0' ? transfer->error : curl_easy_strerror(static_cast<CURLcode>(code));
+  }
+  curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
+  curl_easy_cleanup(easy);
+  if (!transfer->completion) return;
+  // One failing completion must not strand the others finished in the same frame.
+  try {
+    transfer->completion(result);
+  } catch (const std::exception& e) {
+    engine::Log::Exception(e);
+  }
+}
+
+}  // namespace services

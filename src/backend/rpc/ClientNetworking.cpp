@@ -1,0 +1,149 @@
+#include "src/backend/rpc/ClientNetworking.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/Context.h"
+#include "engine/Guid.h"
+#include "engine/Log.h"
+#include "services/HttpClient.h"
+#include "services/HttpResult.h"
+#include "src/backend/rpc/RPCHandler.h"
+#include "src/backend/rpc/RPCParser.h"
+#include "src/backend/rpc/RpcText.h"
+#include "src/backend/rpc/ServerRequestEvents.h"
+#include "src/core/events/GlobalEventManager.h"
+
+namespace backend {
+
+ClientNetworking::ClientNetworking(std::string url)
+    : url_(std::move(url)),
+      _rcpParser(std::make_unique<RPCParser>(std::make_unique<RPCHandler>())),
+      http_(services::HttpClient::Get()),
+      alive_(std::make_shared<Alive>()) {}
+
+ClientNetworking::~ClientNetworking() = default;
+
+std::string ClientNetworking::sendRequest(std::string_view method, const std::vector<engine::Json>& param,
+                                          ResponseAction response, ResponseErrorAction error) {
+  std::string id = engine::NewGuid();
+  actions[id] = std::move(response);
+  errors[id] = std::move(error);
+  sendingId_ = id;
+  sendToServer(_rcpParser->formatRequest(method, id, param));
+  sendingId_.clear();
+  return id;
+}
+
+void ClientNetworking::sendNotification(std::string_view method, const engine::Json& param) {
+  sendToServer(_rcpParser->formatNotification(method, param.is_null() ? engine::Json::object() : param));
+}
+
+void ClientNetworking::sendResponse(std::string_view idAction, const engine::Json& result) {
+  sendToServer(_rcpParser->formatResponse(idAction, result));
+}
+
+void ClientNetworking::sendResponseError(std::string_view idAction, const engine::Json& data, const std::exception& e) {
+  sendToServer(_rcpParser->formatResponseError(idAction, data, e));
+}
+
+void ClientNetworking::sendToServer(std::string json) {
+  std::weak_ptr<Alive> alive = alive_;
+  http_.Post(url_, std::move(json), [this, alive, requestId = sendingId_](const services::HttpResult& result) {
+    if (alive.expired()) return;
+    OnRequestFinished(requestId, result);
+  });
+}
+
+void ClientNetworking::OnRequestFinished(const std::string& requestId, const services::HttpResult& response) {
+  auto& events = core::GlobalEventManager::Get();
+  TransportState& state = engine::ClientStatic<TransportState>();
+  if (!response.hasResponse) {
+    state.isRequestError = true;
+    engine::Log::Info("Request error!:" + response.error);
+    // No reply can come for this request any more: its callbacks would wait forever.
+    DropUnanswered(requestId, "got no HTTP response");
+    events.GetEvent<OnServerRequestErrorEvent>().Publish(0);
+    return;
+  }
+  events.GetEvent<OnServerRequestCompleteEvent>().Publish();
+  bool handled = true;
+  try {
+    handled = onMessageReceived(response.body);
+  } catch (const std::exception& e) {
+    engine::Log::Exception(e);  // a caller's callback failed; the transport state goes on
+  }
+  DropUnanswered(requestId, "was answered without a reply to it");
+  // A dropped reply proves little about the server: recovery waits for a handled one.
+  if (handled && state.isRequestError) {
+    state.isRequestError = false;
+    events.GetEvent<OnServerConnectionFixed>().Publish();
+  }
+}
+
+bool ClientNetworking::onMessageReceived(std::string_view message) {
+  const engine::Json reply = ReadRpcText(message);
+  if (!reply.is_object()) {
+    engine::Log::Warning("Server reply dropped: not a JSON object");
+    return false;
+  }
+  const std::string id = reply.contains("id") ? RpcIdText(reply["id"]) : std::string();
+
+  if (reply.contains("error")) {
+    engine::Log::Info("Error");
+    auto found = errors.find(id);
+    if (found == errors.end()) return false;
+    ResponseErrorAction error = std::move(found->second);
+    errors.erase(found);
+    actions.erase(id);
+    if (error) error(0, reply);
+    return true;
+  }
+
+  auto action = actions.find(id);
+  auto error = errors.find(id);
+  if (action == actions.end() || error == errors.end()) {
+    engine::Log::Warning("Server reply dropped: no pending request has the id \"" + id + "\"");
+    return false;
+  }
+  const bool handled = reply.contains("result")
+                           ? reply["result"].is_object() && !reply["result"].contains("id")
+                           : reply.contains("method");
+  // Taken out first, so a callback that fails or sends again finds the tables consistent.
+  ResponseAction response = std::move(action->second);
+  ResponseErrorAction responseError = std::move(error->second);
+  actions.erase(action);
+  errors.erase(error);
+
+  const SuccessRequest onSuccessRequest = [this, &response](const engine::Json& result, const std::string& actionId) {
+    sendResponse(actionId, result);
+    if (response) response(result);
+  };
+  const ErrorRequest onErrorRequest = [this, &responseError, &reply](const std::string& actionId,
+                                                                      const engine::Json& data,
+                                                                      const std::exception& e) {
+    sendResponseError(actionId, data, e);
+    if (responseError) responseError(0, reply);
+  };
+  _rcpParser->HandleMessage(message, onSuccessRequest, onErrorRequest, response, responseError);
+  return handled;
+}
+
+void ClientNetworking::SetNewUrl(std::string url) {
+  engine::Log::Info("set new url: " + url);
+  url_ = std::move(url);
+}
+
+bool ClientNetworking::IsRequestError() { return engine::ClientStatic<TransportState>().isRequestError; }
+
+void ClientNetworking::SetUseAlternateSSLDefaultValue(bool val) { http_.SetUseAlternateSSLDefaultValue(val); }
+
+void ClientNetworking::DropUnanswered(const std::string& requestId, std::string_view why) {
+  if (requestId.empty()) return;
+  const bool pending = actions.erase(requestId) > 0;
+  if (errors.erase(requestId) > 0 || pending) {
+    engine::Log::Warning("Request " + requestId + " " + std::string(why) + "; its callbacks are dropped");
+  }
+}
+
+}  // namespace backend

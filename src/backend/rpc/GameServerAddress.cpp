@@ -1,0 +1,25 @@
+#include "src/backend/rpc/GameServerAddress.h"
+
+#include <utility>
+
+#include "engine/Context.h"
+
+namespace backend {
+
+GameServerAddress& GameServerAddress::Get() { return engine::ClientStatic<GameServerAddress>(); }
+
+void GameServerAddress::SetHost(std::string host) {
+  host_ = std::move(host);
+  set_ = true;
+}
+
+void GameServerAddress::SetUrl(std::string url) {
+  url_ = std::move(url);
+  set_ = true;
+}
+
+std::string GameServerAddress::url() const { return url_.empty() ? "https://" + host_ + ":5443/v1" : url_; }
+
+std::string GameServerAddress::urlTest() const { return "http://" + host_; }
+
+}  // namespace backend

@@ -1,0 +1,15 @@
+#include "src/core/data/StarsPerDamage.h"
+
+#include "engine/DataAssets.h"
+
+namespace core {
+
+const StarsPerDamage& StarsPerDamage::Get() {
+  return engine::DataAssets::Load<StarsPerDamage>("core/StarsPerDamage.json");
+}
+
+StarsPerDamage StarsPerDamage::FromData(const engine::DataReader& reader) {
+  return StarsPerDamage{reader.List<int>("damage")};
+}
+
+}  // namespace core

@@ -1,0 +1,16 @@
+#include "src/core/events/GlobalEventManager.h"
+
+#include <atomic>
+
+#include "engine/Context.h"
+
+namespace core {
+
+GlobalEventManager& GlobalEventManager::Get() { return engine::ClientStatic<GlobalEventManager>(); }
+
+std::size_t GlobalEventManager::NextSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace core

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+
+namespace core {
+
+// Gives its pooled object back time seconds after each spawn.
+class DespawnIn : public engine::Component {
+ public:
+  float time = 0.0f;
+
+  static void BindMethods(engine::MethodTable& t) { t.Method("OnSpawn", &DespawnIn::OnSpawn); }
+  void OnSpawn();
+
+ private:
+  engine::Routine DespawnLater(float seconds);
+};
+
+}  // namespace core

@@ -1,0 +1,182 @@
+#include "src/core/pools/PoolsManager.h"
+
+#include <algorithm>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "realtime/NetworkTemplateCache.h"
+#include "src/core/pools/Pool.h"
+#include "src/core/pools/PrefabsManager.h"
+
+namespace core {
+
+namespace {
+struct RememberedPools {
+  engine::Ref<PoolsManager> manager;
+};
+
+std::shared_ptr<Pool> MakeGrowablePool(const engine::TemplateRef& templ) {
+  std::shared_ptr<Pool> pool = PoolsManager::CreatePool(templ);
+  pool->allowGrowth = true;
+  pool->Initialize();
+  return pool;
+}
+}  // namespace
+
+PoolsManager& PoolsManager::Instance() {
+  RememberedPools& remembered = engine::ClientStatic<RememberedPools>();
+  if (!remembered.manager) remembered.manager = engine::FindObjectOfType<PoolsManager>();
+  if (!remembered.manager) remembered.manager = &engine::GameObject::Create("Pool manager").AddComponent<PoolsManager>();
+  return *remembered.manager;
+}
+
+void PoolsManager::Awake() { engine::ClientStatic<RememberedPools>().manager = this; }
+
+void PoolsManager::Start() {
+  isPoolsInitializeEnd = false;
+  StartCoroutine(InitializePools());
+}
+
+engine::Routine PoolsManager::InitializePools() {
+  for (std::size_t i = 0; i < pools.size(); ++i) {
+    pools[i]->Initialize();
+    co_await engine::NextFrame{};
+  }
+  isPoolsInitializeEnd = true;
+}
+
+Pool* PoolsManager::FindByName(std::string_view name) const {
+  for (const auto& pool : pools) {
+    if (pool->poolName() == name) return pool.get();
+  }
+  return nullptr;
+}
+
+Pool* PoolsManager::Item(std::string_view name) const { return FindByName(name); }
+
+std::vector<engine::TemplateRef> PoolsManager::Prefabs() const {
+  std::vector<engine::TemplateRef> out;
+  for (const auto& pool : pools) out.push_back(pool->prefab);
+  return out;
+}
+
+engine::GameObject* PoolsManager::Inst(const engine::TemplateRef& templ, engine::Vector3 position,
+                                       engine::Quaternion rotation) {
+  if (!templ) return nullptr;
+  engine::TemplateRef resolved = realtime::NetworkTemplateCache::Get().Find(templ->name());
+  if (!resolved) resolved = templ;
+  if (!Instance().FindByName(templ->name())) MakeGrowablePool(resolved);
+  return Spawn(resolved, position, rotation);
+}
+
+engine::GameObject* PoolsManager::Inst(std::string_view prefabId, engine::Vector3 position,
+                                       engine::Quaternion rotation) {
+  engine::TemplateRef resolved = realtime::NetworkTemplateCache::Get().Find(prefabId);
+  if (!resolved) {
+    if (PrefabsManager* registry = PrefabsManager::Get()) resolved = registry->FindPrefab(prefabId);
+  }
+  if (!resolved) resolved = engine::TemplateRegistry::Get().Find(prefabId);
+  if (!resolved) return nullptr;
+  if (!Instance().FindByName(prefabId)) MakeGrowablePool(resolved);
+  return Spawn(resolved, position, rotation);
+}
+
+namespace {
+engine::GameObject* Place(engine::GameObject* object, engine::Vector3 position, engine::Quaternion rotation) {
+  if (!object) return nullptr;
+  object->transform().set_position(position);
+  object->transform().set_rotation(rotation);
+  if (PoolsManager::Instance().spawnDespawnMessages) object->SendMessage("OnSpawn");
+  return object;
+}
+}  // namespace
+
+engine::GameObject* PoolsManager::Spawn(const engine::TemplateRef& templ, engine::Vector3 position,
+                                        engine::Quaternion rotation) {
+  for (const auto& pool : Instance().pools) {
+    if (pool->prefab == templ) return Place(pool->Pop(), position, rotation);
+  }
+  return nullptr;
+}
+
+engine::GameObject* PoolsManager::Spawn(std::string_view name, engine::Vector3 position,
+                                        engine::Quaternion rotation) {
+  PoolsManager& manager = Instance();
+  Pool* pool = manager.FindByName(name);
+  if (!pool) return nullptr;
+  engine::GameObject* object = pool->Pop();
+  if (!object) {
+    if (manager.debugMessages) engine::Log::Info("No such object left");
+    return nullptr;
+  }
+  return Place(object, position, rotation);
+}
+
+void PoolsManager::Despawn(engine::GameObject* object) {
+  if (!object) return;
+  PoolsManager& manager = Instance();
+  if (manager.spawnDespawnMessages) {
+    object->SendMessage(ON_DESPAWN_MSG_NAME);
+    object->SendMessage(ON_DESPAWNED_MSG_NAME);
+  }
+  for (const auto& pool : manager.pools) {
+    if (pool->HasSpawned(*object)) {
+      pool->Despawn(*object);
+      return;
+    }
+  }
+}
+
+void PoolsManager::Despawn(engine::GameObject* object, float delay) {
+  PoolsManager& manager = Instance();
+  manager.StartCoroutine(manager.DespawnLater(engine::Ref<engine::GameObject>(object), delay));
+}
+
+engine::Routine PoolsManager::DespawnLater(engine::Ref<engine::GameObject> object, float delay) {
+  co_await engine::WaitForSeconds{delay};
+  Despawn(object.get());
+}
+
+std::shared_ptr<Pool> PoolsManager::CreatePool(const engine::TemplateRef& templ) {
+  auto pool = std::make_shared<Pool>(templ);
+  RegisterPool(pool);
+  return pool;
+}
+
+void PoolsManager::RegisterPool(const std::shared_ptr<Pool>& pool) {
+  auto& list = Instance().pools;
+  if (std::find(list.begin(), list.end(), pool) == list.end()) list.push_back(pool);
+}
+
+void PoolsManager::RemovePool(std::string_view name) {
+  auto& list = Instance().pools;
+  const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p->poolName() == name; });
+  if (it != list.end()) list.erase(it);
+}
+
+void PoolsManager::DespawnAll() {
+  for (const auto& pool : Instance().pools) pool->DespawnAll();
+}
+
+void PoolsManager::RegisterPrefabInPool(const engine::TemplateRef& templ, int count) {
+  if (!templ || FindByName(templ->name())) return;
+  auto pool = std::make_shared<Pool>(templ);
+  pool->size = count;
+  pool->allowGrowth = true;
+  pools.push_back(std::move(pool));
+}
+
+void PoolsManager::AddPrefabToPool(const engine::TemplateRef& templ) {
+  if (!templ) return;
+  if (Pool* pool = FindByName(templ->name())) {
+    ++pool->size;
+    return;
+  }
+  MakeGrowablePool(templ);
+}
+
+}  // namespace core

@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+
+#include "engine/Component.h"
+
+namespace devtools {
+
+// The developer panel of scenes that carry one.
+class CheatPanel : public engine::Component {
+ public:
+  // The remembered panel, else the one in the current scene, else nullptr.
+  static CheatPanel* Get();
+  // The server-synced "CheatDays" (0 when absent); logs "prefs isn't ready" before the store loads.
+  static int GetDays();
+  // The server-synced store installs its reader of "CheatDays" here once it has loaded.
+  static void SetDaysReader(std::function<int()> reader);
+
+  void Awake() override;
+
+ private:
+  struct State;
+};
+
+}  // namespace devtools

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "services/HttpClient.h"
+#include "src/backend/rpc/ClientNetworking.h"
+#include "src/backend/rpc/GameServerAddress.h"
+#include "src/backend/rpc/ServerRequestEvents.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "tests/backend/LocalGameServer.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Json;
+
+// What the transport told the bus, in order.
+struct BusRecord {
+  std::vector<std::string> events;
+  void Error(int payload) { events.push_back("error " + std::to_string(payload)); }
+  void Complete() { events.push_back("complete"); }
+  void Fixed() { events.push_back("fixed"); }
+};
+
+class ClientNetworkingTest : public ::testing::Test {
+ protected:
+  ClientNetworkingTest() : scope(world.client(0)) {
+    local.Connect(world.client(0));
+    auto& bus = core::GlobalEventManager::Get();
+    bus.GetEvent<backend::OnServerRequestErrorEvent>().Subscribe(&record, &BusRecord::Error);
+    bus.GetEvent<backend::OnServerRequestCompleteEvent>().Subscribe(&record, &BusRecord::Complete);
+    bus.GetEvent<backend::OnServerConnectionFixed>().Subscribe(&record, &BusRecord::Fixed);
+    client = std::make_unique<backend::ClientNetworking>(backend::GameServerAddress::Get().url());
+  }
+
+  // Sends and steps until the reply; the result object, or the error reply under "error".
+  Json Call(const std::string& method, std::vector<Json> params) {
+    Json reply;
+    bool done = false;
+    client->sendRequest(
+        method, params, [&](const Json& result) { reply = result, done = true; },
+        [&](int code, const Json& error) {
+          EXPECT_EQ(code, 0);
+          reply = {{"error", error}};
+          done = true;
+        });
+    EXPECT_TRUE(world.RunUntil([&] { return done; }, 120.0)) << method;
+    return reply;
+  }
+  std::string Login() { return Call("authByDeviceID", {"device-1", Json::object()})["data"]; }
+  bool Idle() { return services::HttpClient::Get().inFlight() == 0; }
+
+  testing_support::LocalGameServer local;
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope;
+  BusRecord record;
+  std::unique_ptr<backend::ClientNetworking> client;
+};
+
+TEST_F(ClientNetworkingTest, LoginStoreWritesAndAnInvalidSession) {
+  const Json login = Call("authByDeviceID", {"device-1", Json::object()});
+  EXPECT_EQ(login["code"], 0);
+  const std::string session = login["data"];
+  // The success result carries the request id as well.
+  EXPECT_EQ(login["id"].get<std::string>().size(), 36u);
+
+  EXPECT_EQ(Call("setProp", {session, "PlayerName", "Игрок"})["code"], 0);
+  EXPECT_EQ(Call("setProps", {session, Json::array({"Gold", "Energy"}), Json::array({100, 40})})["code"], 0);
+  const Json props = Call("getProps", {session})["data"];
+  EXPECT_EQ(props["PlayerName"], "Игрок");
+  EXPECT_EQ(props["Gold"].get<std::int64_t>(), 100);
+  EXPECT_EQ(props["Energy"], 40);
+
+  EXPECT_EQ(Call("setProp", {"stale-session", "Gold", 1})["code"], 1);
+  EXPECT_EQ(Call("getProps", {session})["data"]["Gold"], 100);
+  EXPECT_EQ(client->pendingCount(), 0);
+  EXPECT_EQ(record.events, std::vector<std::string>(6, "complete"));
+}
+
+TEST_F(ClientNetworkingTest, RepliesInReverseOrderReachTheirOwnCallbacks) {
+  const std::string session = Login();
+  local.server().testControls().MakeSlow(300, 1, "getProps");
+  std::vector<std::string> order;
+  std::string propsId, timeId;
+  const std::string first = client->sendRequest(
+      "getProps", {session}, [&](const Json& r) { order.push_back("props"), propsId = r["id"]; }, nullptr);
+  const std::string second = client->sendRequest(
+      "getServerTime", {}, [&](const Json& r) { order.push_back("time"), timeId = r["id"]; }, nullptr);
+  EXPECT_NE(first, second);
+  ASSERT_TRUE(world.RunUntil([&] { return order.size() == 2; }, 300.0));
+  EXPECT_EQ(order, (std::vector<std::string>{"time", "props"}));
+  EXPECT_EQ(propsId, first);
+  EXPECT_EQ(timeId, second);
+}
+
+TEST_F(ClientNetworkingTest, UnreachableServerThenRecovery) {
+  client->SetNewUrl("http://127.0.0.1:1/v1");  // nothing listens there: refused at once
+  int called = 0;
+  for (int i = 0; i < 3; ++i) {
+    client->sendRequest("getServerTime", {}, [&](const Json&) { ++called; }, [&](int, const Json&) { ++called; });
+  }
+  ASSERT_TRUE(world.RunUntil([&] { return Idle(); }, 60.0));
+  EXPECT_EQ(called, 0);
+  EXPECT_TRUE(backend::ClientNetworking::IsRequestError());
+  EXPECT_EQ(record.events, std::vector<std::string>(3, "error 0"));
+  // Nothing can answer them any more, so nothing keeps their callbacks.
+  EXPECT_EQ(client->pendingCount(), 0);
+
+  record.events.clear();
+  client->SetNewUrl(local.server().url());
+  Call("getServerTime", {});
+  Call("getServerTime", {});
+  EXPECT_FALSE(backend::ClientNetworking::IsRequestError());
+  EXPECT_EQ(record.events, (std::vector<std::string>{"complete", "fixed", "complete"}));
+}
+
+TEST_F(ClientNetworkingTest, ErrorRepliesCallTheErrorCallbackWithCodeZero) {
+  const Json reply = Call("noSuchMethod", {});
+  ASSERT_TRUE(reply.contains("error"));
+  EXPECT_EQ(reply["error"]["error"]["code"], -32601);
+  EXPECT_FALSE(reply["error"]["error"]["message"].get<std::string>().empty());
+  local.server().testControls().AnswerCode(3, 1, "getServerTime");
+  EXPECT_EQ(Call("getServerTime", {})["code"], 3);
+}
+
+TEST_F(ClientNetworkingTest, UnanswerableRequestsDropTheirCallbacks) {
+  services::HttpClient::Get().SetRequestTimeout(200);
+  local.server().testControls().Drop(1, "getServerTime");
+  local.server().testControls().Fail500(1, "getConfigVersion");
+  int called = 0;
+  client->sendRequest("getServerTime", {}, [&](const Json&) { ++called; }, [&](int, const Json&) { ++called; });
+  client->sendRequest("getConfigVersion", {"s"}, [&](const Json&) { ++called; }, [&](int, const Json&) { ++called; });
+  ASSERT_TRUE(world.RunUntil([&] { return Idle(); }, 600.0));
+  EXPECT_EQ(called, 0);
+  EXPECT_EQ(client->pendingCount(), 0);
+  // The HTTP 500 came first (its body is no reply); the held request then timed out.
+  EXPECT_EQ(record.events, (std::vector<std::string>{"complete", "error 0"}));
+
+  // The 500's body was dropped, so only the next handled reply reports the recovery.
+  record.events.clear();
+  Call("getServerTime", {});
+  EXPECT_EQ(record.events, (std::vector<std::string>{"complete", "fixed"}));
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#include "tests/backend/LocalGameServer.h"
+
+#include "engine/Context.h"
+#include "services/HttpClient.h"
+#include "src/backend/rpc/GameServerAddress.h"
+
+namespace testing_support {
+
+LocalGameServer::LocalGameServer() { server_.Start(); }
+
+LocalGameServer::~LocalGameServer() { server_.Stop(); }
+
+void LocalGameServer::Connect(engine::Context& client) {
+  engine::ContextScope scope(client);
+  backend::GameServerAddress::Get().SetUrl(server_.url());
+  services::HttpClient::Get().SetPollWait(2);
+}
+
+}  // namespace testing_support

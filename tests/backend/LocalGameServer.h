@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+
+#include "server/GameServer.h"
+
+namespace engine {
+class Context;
+}
+
+namespace testing_support {
+
+// A real game server on a free loopback port, with an in-memory store, for stepped clients.
+class LocalGameServer {
+ public:
+  LocalGameServer();
+  ~LocalGameServer();
+
+  server::GameServer& server() { return server_; }
+  // Points the client at this server, and lets its frames wait a little for the network so
+  // stepping does not spin while the server thread works.
+  void Connect(engine::Context& client);
+
+ private:
+  server::GameServer server_;
+};
+
+}  // namespace testing_support

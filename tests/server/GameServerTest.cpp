@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Json.h"
+#include "server/GameServer.h"
+
+namespace {
+
+using engine::Json;
+
+class GameServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { server.Start(); }
+
+  // The reply object of one call; the HTTP status must be 200.
+  Json Call(const std::string& method, Json params) {
+    Json request = {{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}, {"id", "t"}};
+    const server::GameServer::Reply reply = server.Handle(request.dump());
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    return Json::parse(reply.body);
+  }
+  Json Result(const std::string& method, Json params) { return Call(method, std::move(params))["result"]; }
+  std::string Login(const std::string& device) {
+    return Result("authByDeviceID", Json::array({device, Json::object()}))["data"].get<std::string>();
+  }
+
+  server::GameServer server;
+};
+
+TEST_F(GameServerTest, DeviceLoginKeepsOneAccountWithItsStore) {
+  const std::string first = Login("device-1");
+  EXPECT_EQ(first.size(), 32u);
+  EXPECT_EQ(Result("setProp", Json::array({first, "Gold", 150}))["code"], 0);
+  EXPECT_EQ(Result("setProps", Json::array({first, Json::array({"PlayerName", "Energy"}), Json::array({"Игрок", 40})}))["code"], 0);
+  EXPECT_EQ(Result("setProp", Json::array({first, "Gold", 175}))["code"], 0);
+
+  const std::string second = Login("device-1");
+  EXPECT_NE(first, second);
+  const Json props = Result("getProps", Json::array({second}))["data"];
+  // The first write of a key fixes its place; "AccountId" comes with the account.
+  EXPECT_EQ(props.dump(), Json({{"AccountId", props["AccountId"]}, {"Gold", 175}, {"PlayerName", "Игрок"}, {"Energy", 40}}).dump());
+
+  EXPECT_EQ(Result("removeProp", Json::array({second, "Gold"}))["code"], 0);
+  EXPECT_FALSE(Result("getProps", Json::array({second}))["data"].contains("Gold"));
+  EXPECT_EQ(Result("getProps", Json::array({Login("device-2")}))["data"].size(), 1u);
+}
+
+TEST_F(GameServerTest, MethodsWithASessionAnswerCodeOneWithoutAValidOne) {
+  const std::string session = Login("device-1");
+  for (const char* method : {"getProps", "heartBeat", "getConfigVersion", "getRanks", "deleteAccount"}) {
+    EXPECT_EQ(Result(method, Json::array({"not-a-session"}))["code"], 1) << method;
+    EXPECT_EQ(Result(method, Json::array({42}))["code"], 1) << method;
+  }
+  EXPECT_EQ(Result("heartBeat", Json::array({session}))["code"], 0);
+  server.ExpireSessions();
+  EXPECT_EQ(Result("heartBeat", Json::array({session}))["code"], 1);
+  const std::string fresh = Login("device-1");
+  EXPECT_EQ(Result("logout", Json::array({fresh}))["code"], 0);
+  EXPECT_EQ(Result("getProps", Json::array({fresh}))["code"], 1);
+}
+
+TEST_F(GameServerTest, MalformedRequestsGetErrorRepliesAndHarmNothing) {
+  const std::string session = Login("device-1");
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string bigValue(70000, 'x');
+  struct Case {
+    std::string body;
+    int code;
+  };
+  const Case cases[] = {
+      {"", -32700},
+      {"{\"jsonrpc\":\"2.0\",", -32700},
+      {"\"just text\"", -32600},
+      {"[1,2]", -32600},
+      {deep, -32600},
+      {R"({"jsonrpc":"2.0","params":[],"id":1})", -32600},
+      {R"({"jsonrpc":"1.0","method":"getServerTime","id":1})", -32600},
+      {R"({"jsonrpc":"2.0","method":"getServerTime","id":{"a":1}})", -32600},
+      {R"({"jsonrpc":"2.0","method":"getProps","params":{"s":1},"id":1})", -32602},
+      {R"({"jsonrpc":"2.0","method":"noSuchMethod","params":[],"id":1})", -32601},
+      {R"({"jsonrpc":"2.0","method":"authByDeviceID","params":[],"id":1})", -32602},
+      {R"({"jsonrpc":"2.0","method":"authByDeviceID","params":[7,{}],"id":1})", -32602},
+      {R"({"jsonrpc":"2.0","method":"setProp","params":[")" + session + R"(", "", 1],"id":1})", -32602},
+      {R"({"jsonrpc":"2.0","method":"setProp","params":[")" + session + R"(", "K"],"id":1})", -32602},
+      {R"({"jsonrpc":"2.0","method":"setProp","params":[")" + session + R"(", "K", ")" + bigValue + R"("],"id":1})", -32602},
+      {R"({"jsonrpc":"2.0","method":"setProps","params":[")" + session + R"(", ["A","B"], [1]],"id":1})", -32602},
+      {R"({"jsonrpc":"2.0","method":"setProps","params":[")" + session + R"(", ["A",5], [1,2]],"id":1})", -32602},
+  };
+  for (const Case& c : cases) {
+    const server::GameServer::Reply reply = server.Handle(c.body);
+    const Json parsed = Json::parse(reply.body, nullptr, false);
+    ASSERT_TRUE(parsed.is_object()) << c.body.substr(0, 80);
+    EXPECT_EQ(parsed["error"]["code"], c.code) << c.body.substr(0, 80);
+  }
+  // The refused batch wrote nothing, and the server still serves.
+  const Json props = Result("getProps", Json::array({session}))["data"];
+  EXPECT_FALSE(props.contains("A"));
+  EXPECT_FALSE(props.contains("K"));
+}
+
+TEST_F(GameServerTest, LinkRelinkAndPlatformLogin) {
+  const std::string deviceA = Login("device-a");
+  const std::string deviceB = Login("device-b");
+  EXPECT_EQ(Result("linkGooglePlayID", Json::array({"gp-1", "device-a"}))["data"], 0);
+  // The platform account belongs to device A's account now.
+  EXPECT_EQ(Result("linkGooglePlayID", Json::array({"gp-1", "device-b"}))["data"], 1);
+  const std::string viaPlatform = Result("authByGooglePlayID", Json::array({"gp-1", "device-b"}))["data"];
+  const std::string accountA = Result("getProps", Json::array({deviceA}))["data"]["AccountId"];
+  const std::string accountB = Result("getProps", Json::array({deviceB}))["data"]["AccountId"];
+  EXPECT_EQ(Result("getProps", Json::array({viaPlatform}))["data"]["AccountId"], accountA);
+
+  EXPECT_EQ(Result("relinkGooglePlayID", Json::array({"gp-1", "device-b"}))["data"], 0);
+  const std::string moved = Result("authByGooglePlayID", Json::array({"gp-1", Json::object()}))["data"];
+  EXPECT_EQ(Result("getProps", Json::array({moved}))["data"]["AccountId"], accountB);
+
+  EXPECT_EQ(Result("deleteAccount", Json::array({moved}))["code"], 0);
+  EXPECT_EQ(Result("getProps", Json::array({moved}))["code"], 1);
+  EXPECT_NE(Result("getProps", Json::array({Login("device-b")}))["data"]["AccountId"], accountB);
+}
+
+TEST_F(GameServerTest, PresenceRanksTimeDocumentsAndMessagingTokens) {
+  const std::string me = Login("device-1");
+  const std::string friendSession = Login("device-2");
+  const std::string meId = Result("getProps", Json::array({me}))["data"]["AccountId"];
+  const std::string friendId = Result("getProps", Json::array({friendSession}))["data"]["AccountId"];
+  Result("heartBeat", Json::array({friendSession}));
+  EXPECT_EQ(Result("getOnline", Json::array({me, Json::array({friendId, meId, "nobody"})}))["data"], Json::array({friendId}));
+  Result("logout", Json::array({friendSession}));
+  EXPECT_EQ(Result("getOnline", Json::array({me, Json::array({friendId})}))["data"], Json::array());
+
+  Result("setRank", Json::array({me, "Ann", "120"}));
+  Result("setRank", Json::array({me, "Bob", "90"}));
+  Result("setRank", Json::array({me, "Ann", "130"}));
+  EXPECT_EQ(Result("getRanks", Json::array({me}))["data"], Json::parse(R"([["Ann","130"],["Bob","90"]])"));
+
+  EXPECT_GT(Result("getServerTime", Json::array())["data"].get<std::int64_t>(), 1600000000);
+  EXPECT_EQ(Result("getMainConfig", Json::array({me}))["data"].size(), 2u);
+  for (const char* method : {"getBattlePassConfig", "getEventsConfig", "getABTestsConfig", "getProhibitedDevicesConfig",
+                             "getOffersConfig", "getExpeditionConfig", "getConfigVersion", "getExpeditionConfigVersion"}) {
+    const Json data = Result(method, Json::array({me}))["data"];
+    ASSERT_TRUE(data.is_array() && data.size() == 1 && data[0].is_string()) << method;
+  }
+  EXPECT_TRUE(Json::parse(Result("getABTestsConfig", Json::array({me}))["data"][0].get<std::string>()).is_object());
+
+  EXPECT_EQ(Result("authCent", Json::array({me, friendId}))["code"], 2);
+  const std::string token = Result("authCent", Json::array({me, meId}))["data"];
+  EXPECT_EQ(server.AccountForMessagingToken(token), meId);
+  EXPECT_FALSE(server.AccountForMessagingToken("forged"));
+}
+
+TEST_F(GameServerTest, TestControlsShapeTheNextMatchingReplies) {
+  server.testControls().Fail500(1, "getServerTime");
+  server.testControls().AnswerCode(7, 2);
+  const Json time = {{"jsonrpc", "2.0"}, {"method", "getServerTime"}, {"id", 1}};
+  EXPECT_EQ(server.Handle(time.dump()).status, 500);
+  EXPECT_EQ(Result("getServerTime", Json::array())["code"], 7);
+  EXPECT_EQ(Result("authByDeviceID", Json::array({"d", Json::object()}))["code"], 7);
+  EXPECT_EQ(Result("getServerTime", Json::array())["code"], 0);
+}
+
+}  // namespace
