@@ -1,0 +1,44 @@
+#include "src/scenes/LocalServers.h"
+
+#include "engine/Context.h"
+#include "engine/Log.h"
+#include "realtime/EnetClientTransport.h"
+#include "realtime/LoopbackNetwork.h"
+#include "realtime/RealtimeClient.h"
+#include "server/GameServer.h"
+#include "src/backend/rpc/GameServerAddress.h"
+
+namespace scenes {
+
+LocalServers::LocalServers() = default;
+
+LocalServers::~LocalServers() = default;
+
+void LocalServers::Connect(engine::Context& context, const ServerSettings& settings) {
+  engine::ContextScope scope(context);
+  if (!settings.gameServerHost.empty()) {
+    backend::GameServerAddress::Get().SetHost(settings.gameServerHost);
+  } else {
+    server::GameServerOptions options;
+    // Progress kept beside the device's settings, so a restart finds the same account.
+    options.database = (context.options().dataFolder / "local-game-server.db").string();
+    gameServer_ = std::make_unique<server::GameServer>(options);
+    gameServer_->Start();
+    backend::GameServerAddress::Get().SetUrl(gameServer_->url());
+    engine::Log::Info("local game server at " + gameServer_->url());
+  }
+
+  if (!settings.roomServer.empty()) {
+    const std::string address = settings.roomServer;
+    realtime::RealtimeClient::Get().SetTransportFactory(
+        [address](const realtime::ConnectSettings&) { return realtime::EnetClientTransport::Open(address); });
+  } else {
+    roomNetwork_ = std::make_unique<realtime::LoopbackNetwork>();
+    roomNetwork_->ServeIn(context);
+    realtime::LoopbackNetwork* network = roomNetwork_.get();
+    realtime::RealtimeClient::Get().SetTransportFactory(
+        [network](const realtime::ConnectSettings&) { return network->Connect(); });
+  }
+}
+
+}  // namespace scenes

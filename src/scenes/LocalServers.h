@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+class Context;
+}
+namespace realtime {
+class LoopbackNetwork;
+}
+namespace server {
+class GameServer;
+}
+
+namespace scenes {
+
+// Where a game client finds its game server and its room server: given addresses, or servers
+// started in this process (the default, so the game plays out of the box).
+struct ServerSettings {
+  std::string gameServerHost;  // empty: an in-process game server on a free loopback port
+  std::string roomServer;      // "host:port" of a room server; empty: an in-process one
+};
+
+// Points one client at its servers, starting the in-process ones it needs; they live as long as
+// this object, which must outlive the client's context.
+class LocalServers {
+ public:
+  LocalServers();
+  ~LocalServers();
+  LocalServers(const LocalServers&) = delete;
+  LocalServers& operator=(const LocalServers&) = delete;
+
+  // Throws std::runtime_error when an in-process server can't start.
+  void Connect(engine::Context& context, const ServerSettings& settings);
+
+ private:
+  std::unique_ptr<server::GameServer> gameServer_;
+  std::unique_ptr<realtime::LoopbackNetwork> roomNetwork_;
+};
+
+}  // namespace scenes

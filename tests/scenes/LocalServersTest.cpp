@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "engine/Context.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/rpc/GameServerAddress.h"
+#include "src/scenes/LocalServers.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// With no addresses a client gets an in-process game server and room server.
+TEST(LocalServersTest, StartsInProcessServersByDefault) {
+  scenes::LocalServers servers;
+  testing_support::TestWorld world(1);
+  engine::Context& ctx = world.client(0);
+  servers.Connect(ctx, {});
+  engine::ContextScope scope(ctx);
+  const std::string url = backend::GameServerAddress::Get().url();
+  EXPECT_EQ(url.rfind("http://127.0.0.1:", 0), 0u) << url;
+
+  realtime::ConnectSettings connect;
+  connect.appVersion = "1.0.0";
+  connect.nickName = "Guest";
+  auto& client = realtime::RealtimeClient::Get();
+  client.ConnectUsingSettings(connect);
+  EXPECT_TRUE(ctx.RunUntil([&] { return client.connected(); }, 2.0));
+}
+
+TEST(LocalServersTest, GivenGameServerHostUsesIt) {
+  scenes::LocalServers servers;
+  testing_support::TestWorld world(1);
+  engine::Context& ctx = world.client(0);
+  servers.Connect(ctx, {.gameServerHost = "game.example", .roomServer = "127.0.0.1:5055"});
+  engine::ContextScope scope(ctx);
+  EXPECT_EQ(backend::GameServerAddress::Get().url(), "https://game.example:5443/v1");
+}
+
+}  // namespace
