@@ -1,7 +1,9 @@
 #pragma once
+#include <string_view>
 
 namespace engine {
 
+enum class KeyCode;
 struct PointerEventData;
 
 // The pointer and navigation events a component can take; the event system sends each to the
@@ -56,6 +58,14 @@ class ISubmitHandler {
  public:
   virtual ~ISubmitHandler() = default;
   virtual void OnSubmit() = 0;
+};
+// Typed text and editing keys for the selected object (a focused input field).
+class ITextInputHandler {
+ public:
+  virtual ~ITextInputHandler() = default;
+  virtual void OnTextInput(std::string_view utf8) = 0;
+  // Returns whether the key was used (a used Return is not also a gamepad-style submit).
+  virtual bool OnKey(KeyCode key) = 0;
 };
 
 }  // namespace engine

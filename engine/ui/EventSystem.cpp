@@ -155,4 +155,13 @@ void EventSystem::Submit() {
   if (auto* h = ExecuteEvents::GetEventHandler<ISubmitHandler>(selected_.get())) h->OnSubmit();
 }
 
+void EventSystem::SendText(std::string_view utf8) {
+  if (auto* h = ExecuteEvents::GetEventHandler<ITextInputHandler>(selected_.get())) h->OnTextInput(utf8);
+}
+
+bool EventSystem::SendKey(KeyCode key) {
+  auto* h = ExecuteEvents::GetEventHandler<ITextInputHandler>(selected_.get());
+  return h && h->OnKey(key);
+}
+
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Graphic;
+enum class KeyCode;
 
 // The current context's pointer routing and selection. Pointer positions are screen pixels with
 // the origin at the bottom left. Hits are the drawn raycast-target graphics under the point whose
@@ -39,6 +41,10 @@ class EventSystem {
   void Navigate(Vector2 direction);
   // Gamepad "use" on the selected object.
   void Submit();
+  // Typed text and editing keys for the selected object (a focused input field). SendKey returns
+  // whether the selected object used the key.
+  void SendText(std::string_view utf8);
+  bool SendKey(KeyCode key);
 
  private:
   void UpdateHover(GameObject* hit);

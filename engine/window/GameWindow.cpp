@@ -11,9 +11,12 @@
 
 #include "engine/Context.h"
 #include "engine/Log.h"
+#include "engine/input/InputState.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/window/SdlKeys.h"
 #include "engine/window/UiPainter.h"
+#include "engine/window/WorldPainter.h"
 
 namespace engine {
 
@@ -22,10 +25,12 @@ struct GameWindow::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext gl = nullptr;
   ImGuiContext* imgui = nullptr;
+  std::vector<SDL_GameController*> pads;
   int width = 0;
   int height = 0;
 
   ~Impl() {
+    for (SDL_GameController* pad : pads) SDL_GameControllerClose(pad);
     if (imgui) {
       ImGui::SetCurrentContext(imgui);
       ImGui_ImplOpenGL3_Shutdown();
@@ -85,6 +90,8 @@ void GameWindow::PumpEvents() {
   ImGui::SetCurrentContext(w.imgui);
   ContextScope scope(*w.context);
   EventSystem& events = EventSystem::current();
+  InputState& input = InputState::Get();
+  float wheel = 0;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     ImGui_ImplSDL2_ProcessEvent(&e);
@@ -101,15 +108,84 @@ void GameWindow::PumpEvents() {
         break;
       // Touches arrive as mouse events too (SDL's default touch-to-mouse).
       case SDL_MOUSEBUTTONDOWN:
-        events.PointerDown(w.ToScreen(e.button.x, e.button.y), e.button.button == SDL_BUTTON_LEFT ? 0 : 1);
+      case SDL_MOUSEBUTTONUP: {
+        const Vector2 at = w.ToScreen(e.button.x, e.button.y);
+        const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        input.SetMousePosition(at);
+        const KeyCode key = SdlKeys::MouseButton(e.button.button);
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+          if (key != KeyCode::None) input.PressKey(key);
+          events.PointerDown(at, button);
+        } else {
+          if (key != KeyCode::None) input.ReleaseKey(key);
+          events.PointerUp(at, button);
+        }
         break;
-      case SDL_MOUSEBUTTONUP:
-        events.PointerUp(w.ToScreen(e.button.x, e.button.y), e.button.button == SDL_BUTTON_LEFT ? 0 : 1);
+      }
+      case SDL_MOUSEMOTION: {
+        const Vector2 at = w.ToScreen(e.motion.x, e.motion.y);
+        input.SetMousePosition(at);
+        input.AddMouseDelta({static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel)});
+        events.PointerMove(at);
         break;
-      case SDL_MOUSEMOTION: events.PointerMove(w.ToScreen(e.motion.x, e.motion.y)); break;
+      }
+      case SDL_MOUSEWHEEL: wheel += e.wheel.preciseY; break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const KeyCode key = SdlKeys::Key(e.key.keysym.sym);
+        if (key == KeyCode::None) break;
+        if (e.type == SDL_KEYUP) {
+          input.ReleaseKey(key);
+          break;
+        }
+        if (!e.key.repeat) input.PressKey(key);
+        events.SendKey(key);
+        break;
+      }
+      case SDL_TEXTINPUT: events.SendText(e.text.text); break;
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) w.pads.push_back(pad);
+        input.SetGamepadConnected(!w.pads.empty());
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        std::erase_if(w.pads, [&e](SDL_GameController* pad) {
+          if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) != e.cdevice.which) return false;
+          SDL_GameControllerClose(pad);
+          return true;
+        });
+        input.SetGamepadConnected(!w.pads.empty());
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: {
+        const auto button = SdlKeys::PadButton(e.cbutton.button);
+        if (!button) break;
+        const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+        input.SetGamepadButton(*button, down);
+        if (!down) break;
+        // The pad moves the UI selection and "uses" the selected widget.
+        switch (*button) {
+          case GamepadButton::DpadUp: events.Navigate({0, 1}); break;
+          case GamepadButton::DpadDown: events.Navigate({0, -1}); break;
+          case GamepadButton::DpadLeft: events.Navigate({-1, 0}); break;
+          case GamepadButton::DpadRight: events.Navigate({1, 0}); break;
+          case GamepadButton::South: events.Submit(); break;
+          default: break;
+        }
+        break;
+      }
+      case SDL_CONTROLLERAXISMOTION: {
+        const auto axis = SdlKeys::PadAxis(e.caxis.axis);
+        if (!axis) break;
+        float value = static_cast<float>(e.caxis.value) / 32767.0f;
+        // SDL's sticks grow downwards; the engine's grow upwards.
+        if (*axis == GamepadAxis::LeftY || *axis == GamepadAxis::RightY) value = -value;
+        input.SetGamepadAxis(*axis, value);
+        break;
+      }
       default: break;
     }
   }
+  input.SetAxis("Mouse ScrollWheel", wheel);
 }
 
 bool GameWindow::Render(const std::filesystem::path& screenshot) {
@@ -119,6 +195,8 @@ bool GameWindow::Render(const std::filesystem::path& screenshot) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
+  // The world lies beneath the UI.
+  WorldPainter::Paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(w.width), static_cast<float>(w.height));
   UiPainter::Paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(w.height));
   ImGui::Render();
   glViewport(0, 0, w.width, w.height);

@@ -8,8 +8,10 @@ namespace engine {
 class Context;
 
 // The game's window: SDL2 with OpenGL 3 and Dear ImGui. It feeds the mouse (and touches, as the
-// mouse) into the context's event system, sets the screen size, and draws the UI tree of every
-// canvas. Open fails (returns null, logged) where there is no display.
+// mouse), the keyboard and gamepads into the context's input and event system (typed text to the
+// selected widget, the pad's d-pad and south button to UI navigation), sets the screen size, and
+// draws the world from above beneath the UI tree of every canvas. Open fails (returns null,
+// logged) where there is no display.
 class GameWindow {
  public:
   static std::unique_ptr<GameWindow> Open(Context& context, const std::string& title, int width, int height);
