@@ -16,6 +16,12 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
         return o;
       }
       o.screenshot = args[++i];
+    } else if (a == "--server" || a == "--room-server") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        o.error = a + " needs an address";
+        return o;
+      }
+      (a == "--server" ? o.servers.gameServerHost : o.servers.roomServer) = args[++i];
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {
@@ -40,10 +46,14 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
 }
 
 const char* GameOptions::Usage() {
-  return "usage: game [--headless] [--frames N] [--screenshot FILE] [--test-panel] [--help]\n"
+  return "usage: game [--headless] [--frames N] [--screenshot FILE] [--test-panel] [--server HOST]\n"
+         "            [--room-server HOST:PORT] [--help]\n"
          "  --headless         run without a window\n"
          "  --frames N         stop after N frames\n"
          "  --screenshot FILE  write frame N of --frames N as a PNG (with a window)\n"
          "  --test-panel       show the UI test panel\n"
+         "  --server HOST      play against the game server on HOST (https, port 5443)\n"
+         "  --room-server A    use the room server at HOST:PORT\n"
+         "                     (without these the game starts both servers in this process)\n"
          "  --help             show this text\n";
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "src/scenes/LocalServers.h"
+
 // What the game's command line asks for.
 struct GameOptions {
   bool headless = false;
@@ -10,6 +12,7 @@ struct GameOptions {
   long long frames = -1;  // stop after this many frames; -1 runs until quit
   std::string screenshot; // a PNG of the last frame goes here; needs a window
   bool testPanel = false; // shows the UI test panel over the first scene
+  scenes::ServerSettings servers;
   std::string error;      // set when the command line is wrong
 
   static GameOptions Parse(const std::vector<std::string>& args);

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -23,8 +24,15 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  scenes::LocalServers servers;  // outlives the context, which plays against them
   engine::Context context(engine::ContextOptions{.name = "game"});
   scenes::RegisterScenes(context);
+  try {
+    servers.Connect(context, options.servers);
+  } catch (const std::exception& e) {
+    std::cerr << "game: can't start the local servers: " << e.what() << "\n";
+    return 1;
+  }
   std::unique_ptr<engine::GameWindow> window;
   if (!options.headless) {
     window = engine::GameWindow::Open(context, "Velmora", 1280, 720);

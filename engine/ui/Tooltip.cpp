@@ -22,13 +22,13 @@ namespace {
 constexpr int kTooltipSortingOrder = 30000;
 constexpr float kPictureSize = 28;
 
-struct Style {
+struct TooltipLineStyle {
   int fontSize;
   bool bold;
   Color color;
 };
 
-Style StyleOf(Tooltip::LineStyle style) {
+TooltipLineStyle StyleOf(Tooltip::LineStyle style) {
   const Color rareGold(1.0f, 0.76f, 0.2f, 1);
   switch (style) {
     case Tooltip::LineStyle::Title: return {22, true, Color::white};
@@ -46,7 +46,7 @@ RectTransform& RectOf(GameObject& go) { return dynamic_cast<RectTransform&>(go.t
 void AddLineText(Transform& parent, const Tooltip::Line& line) {
   auto& go = GameObject::Create<RectTransform>("Line", &parent);
   auto& text = go.AddComponent<Text>();
-  const Style style = StyleOf(line.style);
+  const TooltipLineStyle style = StyleOf(line.style);
   text.set_text(Localization::Translate(line.term));
   text.set_fontSize(style.fontSize);
   text.set_bold(style.bold);

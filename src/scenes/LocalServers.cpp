@@ -1,7 +1,6 @@
 #include "src/scenes/LocalServers.h"
 
 #include "engine/Context.h"
-#include "engine/Log.h"
 #include "realtime/EnetClientTransport.h"
 #include "realtime/LoopbackNetwork.h"
 #include "realtime/RealtimeClient.h"
@@ -25,7 +24,6 @@ void LocalServers::Connect(engine::Context& context, const ServerSettings& setti
     gameServer_ = std::make_unique<server::GameServer>(options);
     gameServer_->Start();
     backend::GameServerAddress::Get().SetUrl(gameServer_->url());
-    engine::Log::Info("local game server at " + gameServer_->url());
   }
 
   if (!settings.roomServer.empty()) {
