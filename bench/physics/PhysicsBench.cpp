@@ -5,6 +5,7 @@
 #include "engine/Rng.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 using namespace engine;
@@ -61,5 +62,24 @@ void BM_SphereCast(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SphereCast);
+
+
+// One fixed step of the 500-collider level with 100 debris pieces falling onto and resting on a floor.
+void BM_DebrisStep(benchmark::State& state) {
+  Level level;
+  auto& floor = GameObject::Create("floor");
+  floor.transform().set_position(Vector3(50, -1.5f, 50));
+  floor.AddComponent<BoxCollider>().set_size(Vector3(120, 1, 120));
+  for (int i = 0; i < 100; ++i) {
+    auto& piece = GameObject::Create("piece");
+    piece.set_layer(30);
+    piece.transform().set_position(Vector3(static_cast<float>(i % 10) * 3 + 20, 3 + 0.1f * i, static_cast<float>(i / 10) * 3 + 20));
+    piece.AddComponent<BoxCollider>().set_size(Vector3(0.4f));
+    piece.AddComponent<Rigidbody>();
+  }
+  for (auto _ : state) level.context.Step(0.02f);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DebrisStep);
 
 }  // namespace

@@ -6,11 +6,15 @@
 
 class btCollisionObject;
 class btCollisionShape;
+class btRigidBody;
 
 namespace engine {
 
+class Rigidbody;
+
 // A shape in the client's collision world, placed by its object's transform and put on its
-// object's layer. Disabled colliders (or inactive objects) are out of the world.
+// object's layer. Disabled colliders (or inactive objects) are out of the world. With a Rigidbody
+// on its object the world moves it instead.
 class Collider : public Component {
  public:
   Collider();
@@ -20,8 +24,9 @@ class Collider : public Component {
   void set_isTrigger(bool trigger) { isTrigger_ = trigger; }
   Vector3 center() const { return center_; }
   void set_center(Vector3 center) { center_ = center; }
-  // Moving colliders (characters) make trigger contacts; two resting colliders never do.
-  virtual bool movesByItself() const { return false; }
+  // Moving colliders (characters, rigid bodies) make trigger contacts; two resting colliders never do.
+  virtual bool movesByItself() const { return rigidbody_ != nullptr; }
+  Rigidbody* attachedRigidbody() const { return rigidbody_; }
   // The world-space centre of the shape.
   Vector3 worldCenter() const;
   // The point of the shape nearest to position (position itself when inside).
@@ -31,8 +36,13 @@ class Collider : public Component {
   void OnDisable() override;
 
   // The world's side: the shape as its sizes and the object's scale now say.
-  btCollisionObject& collisionObject() const { return *object_; }
+  btCollisionObject& collisionObject() const;
+  btRigidBody& body() const { return *body_; }
+  const btCollisionShape* shape() const { return shape_.get(); }
   void SyncToWorld();
+  // After a simulated step: the object takes the pose the world gave the body.
+  void TakePoseFromBody();
+  bool simulated() const { return simulated_; }
 
  protected:
   // Called when a size changed; the shape is rebuilt on the next sync.
@@ -40,12 +50,20 @@ class Collider : public Component {
   virtual std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale) const = 0;
 
  private:
-  std::unique_ptr<btCollisionObject> object_;
+  friend class PhysicsWorld;
+  friend class Rigidbody;
+
+  std::unique_ptr<btRigidBody> body_;
   std::unique_ptr<btCollisionShape> shape_;
+  Rigidbody* rigidbody_ = nullptr;
   Vector3 shapeScale_{0, 0, 0};
   Vector3 center_{0, 0, 0};
+  // The pose last given to or taken from a simulated body: a different one means the game moved it.
+  Vector3 syncedCentre_{0, 0, 0};
+  Quaternion syncedRotation_{1, 0, 0, 0};
   bool isTrigger_ = false;
   bool shapeDirty_ = true;
+  bool simulated_ = false;
 };
 
 }  // namespace engine

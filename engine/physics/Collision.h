@@ -12,7 +12,7 @@ struct Collision {
   GameObject* gameObject = nullptr;
   Vector3 point{0, 0, 0};
   Vector3 normal{0, 0, 0};
-  Vector3 relativeVelocity{0, 0, 0};
+  Vector3 relativeVelocity{0, 0, 0};  // the other's velocity minus the receiver's, as they met
 };
 
 }  // namespace engine

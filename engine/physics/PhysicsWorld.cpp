@@ -1,12 +1,16 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 namespace {
@@ -26,7 +30,9 @@ PhysicsWorld::PhysicsWorld(Context& context)
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())) {
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
   fixedHook_ = context_.AddPhaseHook(FramePhase::FixedStep, [this] { FixedStep(); });
   updateHook_ = context_.AddPhaseHook(FramePhase::Update, [this] { SyncTransforms(); });
 }
@@ -35,7 +41,7 @@ PhysicsWorld::~PhysicsWorld() {
   context_.RemovePhaseHook(fixedHook_);
   context_.RemovePhaseHook(updateHook_);
   for (const auto& r : colliders_) {
-    if (Collider* c = r.get()) world_->removeCollisionObject(&c->collisionObject());
+    if (Collider* c = r.get()) world_->removeRigidBody(&c->body());
   }
 }
 
@@ -43,9 +49,37 @@ PhysicsWorld& PhysicsWorld::Get() { return ClientStatic<PhysicsWorld>(); }
 
 void PhysicsWorld::Add(Collider& collider) {
   if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) return;
+  // A rigid body that came first waits for its collider.
+  if (!collider.rigidbody_) {
+    if (auto* rb = collider.gameObject().GetComponent<Rigidbody>(); rb && rb->enabled() && !rb->collider_) {
+      rb->collider_ = Ref<Collider>(collider);
+      collider.rigidbody_ = rb;
+    }
+  }
+  collider.simulated_ = false;
   collider.SyncToWorld();
-  world_->addCollisionObject(&collider.collisionObject());
+  btRigidBody& body = collider.body();
+  Rigidbody* rb = collider.rigidbody_;
+  bool dynamic = rb && !rb->isKinematic();
+  if (dynamic && !collider.shape()->isConvex() && !collider.shape()->isCompound()) {
+    Log::Error("Rigidbody \"" + collider.gameObject().name() + "\": a mesh collider cannot move, kept in place");
+    dynamic = false;
+  }
+  int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (rb && rb->isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  body.setCollisionFlags(flags);
+  if (dynamic) {
+    rb->JoinBody(body);
+  } else {
+    body.setMassProps(0, btVector3(0, 0, 0));
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+  }
+  world_->addRigidBody(&body);
+  body.forceActivationState(rb && rb->isKinematic() ? DISABLE_DEACTIVATION : dynamic ? ACTIVE_TAG : ISLAND_SLEEPING);
+  collider.simulated_ = dynamic;
   colliders_.emplace_back(collider);
+  if (dynamic) simulated_.emplace_back(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -54,8 +88,22 @@ void PhysicsWorld::Remove(Collider& collider) {
   if (it == colliders_.end()) {
     it = std::find_if(colliders_.begin(), colliders_.end(), [](const Ref<Collider>& r) { return !r; });
   }
-  world_->removeCollisionObject(&collider.collisionObject());
+  world_->removeRigidBody(&collider.body());
   if (it != colliders_.end()) colliders_.erase(it);
+  collider.simulated_ = false;
+  std::erase_if(simulated_, [&](const Ref<Collider>& r) { return !r || r.get() == &collider; });
+}
+
+void PhysicsWorld::Readd(Collider& collider) {
+  if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) return;
+  Remove(collider);
+  Add(collider);
+}
+
+void PhysicsWorld::ForgetPairs(btCollisionObject& object) {
+  if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+  }
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -218,7 +266,89 @@ Vector3 PhysicsWorld::ClosestPoint(const Collider& collider, Vector3 position) {
 
 void PhysicsWorld::FixedStep() {
   SyncTransforms();
+  Simulate();
+  FindCollisions();
   FindTriggers();
+}
+
+PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider& a, const Collider& b) {
+  return std::minmax(a.GetInstanceID(), b.GetInstanceID());
+}
+
+void PhysicsWorld::Simulate() {
+  std::erase_if(simulated_, [](const Ref<Collider>& r) { return !r; });
+  velocitiesBefore_.clear();
+  if (simulated_.empty()) return;
+  world_->setGravity(Bt(gravity));
+  for (const auto& r : simulated_) {
+    Collider* c = r.get();
+    btRigidBody& body = c->body();
+    const bool falls = c->attachedRigidbody() && c->attachedRigidbody()->useGravity();
+    body.setGravity(falls ? Bt(gravity) : btVector3(0, 0, 0));
+    velocitiesBefore_.emplace_back(&body, V(body.getLinearVelocity()));
+  }
+  const float dt = Time::fixedDeltaTime();
+  world_->stepSimulation(dt, 0, dt);
+  for (const auto& r : simulated_) {
+    if (Collider* c = r.get()) c->TakePoseFromBody();
+  }
+}
+
+void PhysicsWorld::FindCollisions() {
+  auto before = [this](const btCollisionObject* o) {
+    for (const auto& [object, v] : velocitiesBefore_) {
+      if (object == o) return v;
+    }
+    return Vector3(0);
+  };
+  std::map<PairKey, Pair> now;
+  std::vector<Contact> entered;
+  const int manifolds = dispatcher_->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    if (m->getNumContacts() == 0) continue;
+    Collider* a = Of(m->getBody0());
+    Collider* b = Of(m->getBody1());
+    if (!a || !b || a->isTrigger() || b->isTrigger() || !(a->simulated() || b->simulated())) continue;
+    const PairKey key = KeyOf(*a, *b);
+    if (now.count(key)) continue;
+    if (contacts_.count(key)) {
+      now.emplace(key, Pair{Ref<Collider>(a), Ref<Collider>(b)});
+      continue;
+    }
+    // A new pair counts once the shapes really touch; it stays while the manifold keeps points.
+    int deepest = -1;
+    for (int p = 0; p < m->getNumContacts(); ++p) {
+      if (m->getContactPoint(p).getDistance() <= 0 &&
+          (deepest < 0 || m->getContactPoint(p).getDistance() < m->getContactPoint(deepest).getDistance())) {
+        deepest = p;
+      }
+    }
+    if (deepest < 0) continue;
+    const btManifoldPoint& point = m->getContactPoint(deepest);
+    now.emplace(key, Pair{Ref<Collider>(a), Ref<Collider>(b)});
+    entered.push_back(Contact{Pair{Ref<Collider>(a), Ref<Collider>(b)},
+                              V((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
+                              V(point.m_normalWorldOnB), before(m->getBody0()), before(m->getBody1())});
+  }
+  contacts_ = std::move(now);
+  for (const Contact& c : entered) {
+    if (Collider* a = c.pair.a.get(); a && c.pair.b) DeliverCollision(*a, *c.pair.b, c.point, c.normal, c.velocityB - c.velocityA);
+    if (Collider* b = c.pair.b.get(); b && c.pair.a) DeliverCollision(*b, *c.pair.a, c.point, -c.normal, c.velocityA - c.velocityB);
+  }
+}
+
+void PhysicsWorld::DeliverCollision(Collider& to, Collider& other, Vector3 point, Vector3 normal,
+                                    Vector3 relativeVelocity) {
+  std::vector<Ref<Component>> receivers;
+  for (const auto& c : to.gameObject().components()) receivers.emplace_back(c.get());
+  Ref<Collider> keep(other);
+  for (const auto& r : receivers) {
+    Component* c = r.get();
+    if (!c || !keep) continue;
+    Collision collision{&other, &other.gameObject(), point, normal, relativeVelocity};
+    c->OnCollisionEnter(collision);
+  }
 }
 
 void PhysicsWorld::Deliver(Collider& to, Collider& other, int kind) {

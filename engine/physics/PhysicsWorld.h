@@ -10,7 +10,8 @@
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
-class btCollisionWorld;
+class btDiscreteDynamicsWorld;
+class btConstraintSolver;
 class btCollisionObject;
 class btCollisionShape;
 class btCollisionConfiguration;
@@ -23,7 +24,8 @@ class Collider;
 class Context;
 
 // The client's collision world. Transforms reach it after each fixed step and after every Update
-// (and on Physics::SyncTransforms); triggers are found and reported during the fixed step.
+// (and on Physics::SyncTransforms). Each fixed step moves the rigid bodies, then reports new
+// contacts (OnCollisionEnter) and triggers.
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(Context& context);
@@ -34,6 +36,10 @@ class PhysicsWorld {
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  // Takes the collider out and puts it back when it is in, so a rigid body change takes hold.
+  void Readd(Collider& collider);
+  // Drops the contact pairs cached for the object (its shape is about to change).
+  void ForgetPairs(btCollisionObject& object);
   void SyncTransforms();
 
   struct Filter {
@@ -62,9 +68,21 @@ class PhysicsWorld {
     Ref<Collider> b;
   };
   bool Accepts(const btCollisionObject& object, const Filter& filter) const;
+  struct Contact {
+    Pair pair;
+    Vector3 point;
+    Vector3 normal;  // on b, pointing towards a
+    Vector3 velocityA;
+    Vector3 velocityB;
+  };
+  using PairKey = std::pair<std::int64_t, std::int64_t>;
+  static PairKey KeyOf(const Collider& a, const Collider& b);
   void FixedStep();
+  void Simulate();
+  void FindCollisions();
   void FindTriggers();
   static void Deliver(Collider& to, Collider& other, int kind);
+  static void DeliverCollision(Collider& to, Collider& other, Vector3 point, Vector3 normal, Vector3 relativeVelocity);
 
   Context& context_;
   std::uint64_t fixedHook_ = 0;
@@ -72,9 +90,14 @@ class PhysicsWorld {
   std::unique_ptr<btCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
-  std::unique_ptr<btCollisionWorld> world_;
+  std::unique_ptr<btConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::vector<Ref<Collider>> colliders_;
-  std::map<std::pair<std::int64_t, std::int64_t>, Pair> touching_;
+  std::vector<Ref<Collider>> simulated_;
+  // Velocities of the simulated bodies before the step: contacts report the speed they met at.
+  std::vector<std::pair<const btCollisionObject*, Vector3>> velocitiesBefore_;
+  std::map<PairKey, Pair> touching_;
+  std::map<PairKey, Pair> contacts_;
 };
 
 }  // namespace engine

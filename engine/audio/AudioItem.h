@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// A named sound of the catalogue: its primary clip's length in seconds, its category and its
+// authored volume and fade times.
+struct AudioItem {
+  std::string name;
+  std::string category = "sounds";
+  float clipLength = 1;
+  float volume = 1;
+  float fadeInTime = 0;
+  float fadeOutTime = 0;
+  bool loop = false;
+};
+
+}  // namespace engine
