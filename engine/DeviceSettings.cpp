@@ -72,16 +72,19 @@ class DeviceSettingsStore {
     dirty_ = true;
   }
 
-  void Save() {
+  bool Save() {
     std::string error;
     if (Device::WriteFileAtomically(file_, Serialize(), error)) {
       dirty_ = false;
       lastError_.clear();
-    } else if (error != lastError_) {
+      return true;
+    }
+    if (error != lastError_) {
       // Logged once per distinct failure; the values stay in memory and the next save retries.
       Log::Error("DeviceSettings: cannot save " + file_.string() + ": " + error);
       lastError_ = std::move(error);
     }
+    return false;
   }
 
   bool dirty() const { return dirty_; }
@@ -263,9 +266,9 @@ void DeviceSettings::DeleteAll() {
   SettingsStore().Clear();
 }
 
-void DeviceSettings::Save() {
+bool DeviceSettings::Save() {
   DeviceSettingsStore& store = SettingsStore();
-  if (store.dirty()) store.Save();
+  return !store.dirty() || store.Save();
 }
 
 }  // namespace engine

@@ -18,8 +18,8 @@ class DeviceSettings {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  // Writes now if anything changed since the last good write.
-  static void Save();
+  // Writes now if anything changed since the last good write; false when that write failed.
+  static bool Save();
 };
 
 }  // namespace engine

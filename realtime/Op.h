@@ -20,7 +20,7 @@ enum class Op : std::uint8_t {
   SetRoomProperties,    // [props, expected]
   SetPlayerProperties,  // [actor, props, expected]
   SetRoomFlags,         // [open, visible]
-  SetMasterClient,      // [actor]
+  SetMasterClient,      // [actor, expected master (optional)]
   SetNickName,          // [nickName]
   RaiseEvent,           // [code, content, receivers, target actors, cache, reliable]
   Rpc,                  // [viewId, method, args, target, actor]

@@ -462,7 +462,7 @@ void RealtimeClient::Handle(const WireMessage& m) {
       auto* sender = m.Get<std::int32_t>(7);
       if (!viewId || !templ || !pos || !rot || !data || !owner || !sender) return malformed();
       if (views_.count(*viewId) && views_[*viewId]) return;
-      Create(*templ, *pos, *rot, *data, *viewId, *owner, *sender);
+      if (engine::GameObject* go = Create(*templ, *pos, *rot, *data, *viewId, *owner)) AnnounceCreated(*go, *sender);
       return;
     }
     case Op::Destroyed: {
@@ -559,6 +559,14 @@ bool RealtimeClient::SetMasterClient(std::int32_t actor) {
   return true;
 }
 
+bool RealtimeClient::RequestMasterClient(std::int32_t actor) {
+  if (!inRoom_) return false;
+  const RoomPlayer* p = FindPlayer(actor);
+  if (!p || p->isInactive) return false;
+  Request(Op::SetMasterClient, {actor, master_});
+  return true;
+}
+
 void RealtimeClient::RaiseEvent(std::uint8_t code, const Value& content, bool reliable, ReceiverGroup receivers,
                                 std::vector<std::int32_t> targetActors, EventCaching caching) {
   if (!inRoom_) {
@@ -623,13 +631,16 @@ engine::GameObject* RealtimeClient::Spawn(const std::string& templateName, engin
     engine::Log::Error("Realtime: no free view id");
     return nullptr;
   }
-  engine::GameObject* go = Create(templateName, position, rotation, data, viewId, owner, localActor_);
-  if (go) Request(Op::Instantiate, {viewId, templateName, position, rotation, std::move(data), sceneObject});
+  engine::GameObject* go = Create(templateName, position, rotation, data, viewId, owner);
+  if (!go) return nullptr;
+  // Sent before the local callbacks run, so the calls they send reach the others after the object.
+  Request(Op::Instantiate, {viewId, templateName, position, rotation, std::move(data), sceneObject});
+  AnnounceCreated(*go, localActor_);
   return go;
 }
 
 engine::GameObject* RealtimeClient::Create(const std::string& templ, engine::Vector3 pos, engine::Quaternion rot,
-                                           ValueArray data, std::int32_t viewId, std::int32_t owner, std::int32_t sender) {
+                                           ValueArray data, std::int32_t viewId, std::int32_t owner) {
   engine::GameObject* go = hook_.instantiate ? hook_.instantiate(templ, pos, rot) : nullptr;
   if (!go) {
     engine::Log::Error("Realtime: no template \"" + templ + "\" to create over the network");
@@ -640,9 +651,12 @@ engine::GameObject* RealtimeClient::Create(const std::string& templ, engine::Vec
   // a pooled object comes back with its old identity: set it anew
   view->Setup(*this, viewId, owner, std::move(data));
   views_[viewId] = engine::Ref<NetworkView>(view);
-  info_ = MessageInfo{sender, time()};
-  DispatchOn(*go, [&](RealtimeCallbacks& c) { c.OnPhotonInstantiate(info_); });
   return go;
+}
+
+void RealtimeClient::AnnounceCreated(engine::GameObject& go, std::int32_t sender) {
+  info_ = MessageInfo{sender, time()};
+  DispatchOn(go, [&](RealtimeCallbacks& c) { c.OnPhotonInstantiate(info_); });
 }
 
 void RealtimeClient::Unmake(NetworkView& view) {

@@ -116,6 +116,9 @@ class RealtimeClient {
   void SetLocalPlayerProperties(const engine::ValueDict& changes, const engine::ValueDict& expected = {});
   // Only the master may hand the role over.
   bool SetMasterClient(std::int32_t actor);
+  // Any player may ask; the server switches only while the master is still the one this client
+  // knows (a claim over a master that fell silent).
+  bool RequestMasterClient(std::int32_t actor);
 
   // Raised events. targetActors, when given, overrides receivers.
   void RaiseEvent(std::uint8_t code, const engine::Value& content, bool reliable,
@@ -162,8 +165,10 @@ class RealtimeClient {
   void ResetRoom();
   void EnterRoom(const engine::Value& state, bool created);
   void RunRpc(std::int32_t viewId, const std::string& method, const engine::ValueArray& args, std::int32_t sender);
+  // Makes the object and its view; AnnounceCreated then runs its creation callbacks.
   engine::GameObject* Create(const std::string& templ, engine::Vector3 pos, engine::Quaternion rot, engine::ValueArray data,
-                             std::int32_t viewId, std::int32_t owner, std::int32_t sender);
+                             std::int32_t viewId, std::int32_t owner);
+  void AnnounceCreated(engine::GameObject& go, std::int32_t sender);
   engine::GameObject* Spawn(const std::string& templateName, engine::Vector3 position, engine::Quaternion rotation,
                             engine::ValueArray data, bool sceneObject);
   void Unmake(NetworkView& view);

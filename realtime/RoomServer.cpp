@@ -208,7 +208,12 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
       if (!actor) return bad();
       if (!needRoom()) return;
       Actor* target = FindActor(*room, *actor);
-      if (room->master != self->number) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not the master client");
+      // a non-master may switch only from the master it names (a claim over a silent master)
+      auto* expectedMaster = m.Get<std::int32_t>(1);
+      const bool fromMaster = room->master == self->number;
+      if (!fromMaster && (!expectedMaster || *expectedMaster != room->master)) {
+        return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not the master client");
+      }
       if (!target || target->inactive) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "No such active player");
       room->master = *actor;
       ToRoom(*room, {Op::MasterSwitched, {*actor}});
@@ -336,7 +341,12 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
       auto* scene = m.Get<std::string>(0);
       if (!scene) return bad();
       if (!needRoom()) return;
-      if (room->master != self->number) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not the master client");
+      // a non-master may switch only from the master it names (a claim over a silent master)
+      auto* expectedMaster = m.Get<std::int32_t>(1);
+      const bool fromMaster = room->master == self->number;
+      if (!fromMaster && (!expectedMaster || *expectedMaster != room->master)) {
+        return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not the master client");
+      }
       room->scene = *scene;
       ToRoom(*room, {Op::SceneLoaded, {*scene}}, self->number);
       return;
@@ -385,7 +395,9 @@ bool RoomServer::CanJoin(const Room& room, PeerId id, const WireMessage& m, bool
     return true;
   }
   if (known) return fail(ErrorCode::NotAllowed, "Already a player of this room");
-  if (!room.options.isOpen) return fail(ErrorCode::RoomClosed, "Room is closed");
+  // the creator enters the room it made closed; only later joiners are kept out
+  const bool creating = room.actors.empty() && room.nextActor == 1;
+  if (!room.options.isOpen && !creating) return fail(ErrorCode::RoomClosed, "Room is closed");
   if (room.options.maxPlayers && room.actors.size() >= room.options.maxPlayers) return fail(ErrorCode::RoomFull, "Room is full");
   return true;
 }

@@ -6,7 +6,9 @@
 
 namespace testing_support {
 
-LocalGameServer::LocalGameServer() { server_.Start(); }
+LocalGameServer::LocalGameServer(server::GameServerOptions options) : server_(std::move(options)) {
+  server_.Start();
+}
 
 LocalGameServer::~LocalGameServer() { server_.Stop(); }
 

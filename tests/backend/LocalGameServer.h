@@ -12,7 +12,7 @@ namespace testing_support {
 // A real game server on a free loopback port, with an in-memory store, for stepped clients.
 class LocalGameServer {
  public:
-  LocalGameServer();
+  explicit LocalGameServer(server::GameServerOptions options = {});
   ~LocalGameServer();
 
   server::GameServer& server() { return server_; }

@@ -369,3 +369,35 @@ TEST(Messages, HeldQueueWaitsThenDeliversInOrder) {
   ASSERT_NE(one, log.end());
   EXPECT_EQ(*(one + 1), "Event 2 from 2");
 }
+
+namespace {
+// Greets the others from its creation callback, as spawned heroes do.
+class Greeter : public engine::Component, public realtime::RealtimeCallbacks {
+ public:
+  void OnPhotonInstantiate(const realtime::MessageInfo&) override {
+    auto* view = GetComponent<realtime::NetworkView>();
+    if (view && view->isMine()) view->RPC("Hit", RpcTarget::Others, std::int32_t{7});
+  }
+};
+}  // namespace
+
+TEST(Messages, CallsSentWhileCreatingReachTheOthersAfterTheObject) {
+  RoomFixture f;
+  for (int i = 0; i < 2; ++i) {
+    engine::ContextScope scope(f.ctx(i));
+    engine::TemplateRegistry::Get().Register("GreetingBox", [](engine::GameObject& go) {
+      go.AddComponent<realtime_tests::Box>();
+      go.AddComponent<Greeter>();
+    });
+  }
+  f.Gather("greet", {}, 2);
+  engine::GameObject* go;
+  {
+    engine::ContextScope scope(f.ctx(1));
+    go = f.client(1).Instantiate("GreetingBox", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
+  }
+  ASSERT_NE(go, nullptr);
+  const auto id = go->GetComponent<realtime::NetworkView>()->viewID();
+  ASSERT_TRUE(f.RunUntil([&] { return f.BoxOn(0, id) && !f.BoxOn(0, id)->calls.empty(); }));
+  EXPECT_EQ(f.BoxOn(0, id)->calls, (std::vector<std::string>{"int 7 from 2"}));
+}

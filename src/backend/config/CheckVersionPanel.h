@@ -1,0 +1,41 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+}  // namespace engine
+
+namespace backend {
+
+// Blocks the start-up with an update panel while the game is older than the server's minimum.
+class CheckVersionPanel final : public engine::Component {
+ public:
+  static bool IsDifferentVersions();
+  // "major.minor.patch" as three whole numbers; none when malformed.
+  static std::optional<std::array<long long, 3>> ParseVersion(std::string_view text);
+
+  void SetUrls(std::string url, std::string urlIos);
+  engine::CanvasGroup* canvasGroup() const { return canvasGroup_.get(); }
+  engine::Button* downloadButton() const { return downloadButton_.get(); }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnGameConfigLoaded();
+  void OnDownload();
+
+  std::string url_;
+  std::string urlIos_;
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<engine::Button> downloadButton_;
+};
+
+}  // namespace backend

@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Json.h"
+#include "src/backend/rpc/RPCActions.h"
+
+namespace backend {
+
+class ClientNetworking;
+
+// Logs the device into the game server and holds the session and the process's one JSON-RPC
+// client. Its state is per client process, so a login component of a later scene continues it.
+class LoginController final : public engine::Component {
+ public:
+  ~LoginController() override;
+
+  static LoginController* Get();
+  static const std::string& session();
+  static void SetSession(std::string session);
+  // The process's JSON-RPC client; null before the first login component started.
+  static ClientNetworking* client();
+  static ClientNetworking* GetClientNetworking() { return client(); }
+  static const std::string& GetDeviceID();
+  static bool isAuthComplete();
+  static void SetNotAuth();
+  // Seconds before an unanswered login publishes ServerDownEvent (settable for tests).
+  static void SetServerDownWait(float seconds);
+
+  void AuthByDeviveID();
+  void AuthByPlatformID(const std::string& ID);
+  void AuthClient(const std::string& authMethodName, const std::vector<engine::Json>& parameters);
+
+  void LinkGooglePlayID(const std::string& platformID, ResponseAction onSuccess, ResponseErrorAction onFailure);
+  void RelinkGooglePlayID(const std::string& platformID, ResponseAction onSuccess, ResponseErrorAction onFailure);
+  void LinkAppleID(const std::string& platformID, ResponseAction onSuccess, ResponseErrorAction onFailure);
+  void RelinkAppleID(const std::string& platformID, ResponseAction onSuccess, ResponseErrorAction onFailure);
+
+  void OnUserLoginSucceeded();
+  void OnUserLoginFailed();
+
+  // Set with the scene, before the component awakes.
+  void SetUrls(std::string url, std::string urlTest, bool isTest);
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void ChooseLogin();
+  void OnLoginReply(const engine::Json& result);
+  void OnLoginError(int code, const engine::Json& reply);
+  void OnTryDataServerReconnect();
+  void OnChooseOldSave();
+  void OnNetPrefsReady();
+  void Link(const char* method, const std::string& platformID, ResponseAction onSuccess,
+            ResponseErrorAction onFailure);
+  void StopServerDownTimer();
+  void StopMenuTimer();
+  engine::Routine ServerDownTimer(float seconds);
+  engine::Routine MenuTimer();
+  engine::Routine ShortAnnouncement();
+
+  std::string url_;
+  std::string urlTest_;
+  bool isTest_ = false;
+  engine::Coroutine menuTimer_;
+  engine::Coroutine serverDownTimer_;
+  bool subscribed_ = false;
+};
+
+}  // namespace backend

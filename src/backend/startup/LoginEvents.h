@@ -1,0 +1,11 @@
+#pragma once
+#include "src/core/events/GlobalEvent.h"
+
+namespace backend {
+
+// A login got no answer within the server-down wait.
+struct ServerDownEvent final : core::GlobalEvent<> {};
+// The mobile services layer failed to start.
+struct OnEasyMobileInitFail final : core::GlobalEvent<> {};
+
+}  // namespace backend

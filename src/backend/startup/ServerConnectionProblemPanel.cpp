@@ -1,0 +1,120 @@
+#include "src/backend/startup/ServerConnectionProblemPanel.h"
+
+#include "engine/Context.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/backend/rpc/ServerRequestEvents.h"
+#include "src/backend/startup/LoginEvents.h"
+#include "src/backend/startup/ServerConnectionEvents.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/NetworkPrefsEvents.h"
+#include "src/core/events/GlobalEventManager.h"
+
+namespace backend {
+
+namespace {
+struct ServerAuthErrorFlag {
+  bool serverAuthError = false;
+};
+bool& AuthError() { return engine::ClientStatic<ServerAuthErrorFlag>().serverAuthError; }
+}  // namespace
+
+void ServerConnectionProblemPanel::SetAuthError() { AuthError() = true; }
+bool ServerConnectionProblemPanel::serverAuthError() { return AuthError(); }
+
+bool ServerConnectionProblemPanel::isShown() const { return canvasGroup_ && canvasGroup_->alpha() > 0.0f; }
+
+void ServerConnectionProblemPanel::Awake() {
+  canvasGroup_ = &gameObject().AddComponent<engine::CanvasGroup>();
+  auto& text = engine::GameObject::Create<engine::RectTransform>("descriptionText", &transform());
+  descriptionText_ = &text.AddComponent<engine::Text>();
+  auto& button = engine::GameObject::Create<engine::RectTransform>("reconnectButton", &transform());
+  reconnectButton_ = &button.AddComponent<engine::Button>();
+  reconnectButton_->onClick().AddListener([self = engine::Ref<ServerConnectionProblemPanel>(this)] {
+    if (ServerConnectionProblemPanel* panel = self.get()) panel->Reconnect();
+  });
+  Hide();
+  auto& events = core::GlobalEventManager::Get();
+  events.GetEvent<OnServerRequestErrorEvent>().Subscribe(this, &ServerConnectionProblemPanel::OnRequestError);
+  events.GetEvent<OnServerRequestCompleteEvent>().Subscribe(this, &ServerConnectionProblemPanel::OnRequestComplete);
+  events.GetEvent<OnReauthFailureEvent>().Subscribe(this, &ServerConnectionProblemPanel::OnReauthFailure);
+  events.GetEvent<OnReauthSuccessEvent>().Subscribe(this, &ServerConnectionProblemPanel::OnReauthSuccess);
+  events.GetEvent<OnEasyMobileInitFail>().Subscribe(this, &ServerConnectionProblemPanel::OnEasyMobileInitFailed);
+}
+
+void ServerConnectionProblemPanel::Start() {
+  if (AuthError()) Show();
+}
+
+void ServerConnectionProblemPanel::OnDestroy() {
+  auto& events = core::GlobalEventManager::Get();
+  events.GetEvent<OnServerRequestErrorEvent>().Unsubscribe(this, &ServerConnectionProblemPanel::OnRequestError);
+  events.GetEvent<OnServerRequestCompleteEvent>().Unsubscribe(this, &ServerConnectionProblemPanel::OnRequestComplete);
+  events.GetEvent<OnReauthFailureEvent>().Unsubscribe(this, &ServerConnectionProblemPanel::OnReauthFailure);
+  events.GetEvent<OnReauthSuccessEvent>().Unsubscribe(this, &ServerConnectionProblemPanel::OnReauthSuccess);
+  events.GetEvent<OnEasyMobileInitFail>().Unsubscribe(this, &ServerConnectionProblemPanel::OnEasyMobileInitFailed);
+}
+
+void ServerConnectionProblemPanel::Show() {
+  canvasGroup_->set_alpha(1.0f);
+  canvasGroup_->set_interactable(true);
+  canvasGroup_->set_blocksRaycasts(true);
+}
+
+void ServerConnectionProblemPanel::Hide() {
+  canvasGroup_->set_alpha(0.0f);
+  canvasGroup_->set_interactable(false);
+  canvasGroup_->set_blocksRaycasts(false);
+}
+
+void ServerConnectionProblemPanel::OnRequestError() {
+  if (serverConnectionError_) return;
+  serverConnectionError_ = true;
+  Show();
+}
+
+void ServerConnectionProblemPanel::OnRequestComplete() {
+  if (!serverConnectionError_) return;
+  serverConnectionError_ = false;
+  Hide();
+}
+
+void ServerConnectionProblemPanel::OnReauthFailure() {
+  if (serverConnectionError_) return;
+  AuthError() = true;
+  Show();
+}
+
+void ServerConnectionProblemPanel::OnReauthSuccess() {
+  if (!AuthError()) return;
+  AuthError() = false;
+  Hide();
+}
+
+void ServerConnectionProblemPanel::OnEasyMobileInitFailed() {
+  Show();
+  reconnectButton_->gameObject().SetActive(false);
+}
+
+void ServerConnectionProblemPanel::Reconnect() {
+  if (timer_) StopCoroutine(timer_);
+  timer_ = StartCoroutine(ReconnectTimer());
+  if (serverConnectionError_) {
+    core::GlobalEventManager::Get().GetEvent<OnTryDataServerReconnectEvent>().Publish();
+  } else if (AuthError()) {
+    NetworkPrefs::SetInt("ReauthTest", 0);
+  }
+  descriptionText_->set_text("Reconnecting...");
+  reconnectButton_->gameObject().SetActive(false);
+}
+
+engine::Routine ServerConnectionProblemPanel::ReconnectTimer() {
+  co_await engine::WaitForSeconds{reconnectTime_};
+  timer_ = {};
+  reconnectButton_->gameObject().SetActive(true);
+  descriptionText_->set_text("Failed to reconnect");
+}
+
+}  // namespace backend

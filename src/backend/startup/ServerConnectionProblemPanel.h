@@ -1,0 +1,50 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+namespace backend {
+
+// The blocking panel shown while the game server cannot be reached or refuses the session,
+// with a reconnect button.
+class ServerConnectionProblemPanel final : public engine::Component {
+ public:
+  static void SetAuthError();
+  static bool serverAuthError();
+
+  engine::CanvasGroup* canvasGroup() const { return canvasGroup_.get(); }
+  engine::Button* reconnectButton() const { return reconnectButton_.get(); }
+  engine::Text* descriptionText() const { return descriptionText_.get(); }
+  bool serverConnectionError() const { return serverConnectionError_; }
+  void set_reconnectTime(float seconds) { reconnectTime_ = seconds; }
+  bool isShown() const;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void Show();
+  void Hide();
+  void OnRequestError();
+  void OnRequestComplete();
+  void OnReauthFailure();
+  void OnReauthSuccess();
+  void OnEasyMobileInitFailed();
+  void Reconnect();
+  engine::Routine ReconnectTimer();
+
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<engine::Button> reconnectButton_;
+  engine::Ref<engine::Text> descriptionText_;
+  float reconnectTime_ = 3.0f;
+  bool serverConnectionError_ = false;
+  engine::Coroutine timer_;
+};
+
+}  // namespace backend

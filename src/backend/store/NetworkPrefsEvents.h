@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "src/core/events/GlobalEvent.h"
+
+namespace backend {
+
+struct OnReauthSuccessEvent final : core::GlobalEvent<> {};
+struct OnReauthFailureEvent final : core::GlobalEvent<> {};
+// A queued write the server kept rejecting was given up; the payload is its key.
+struct OnPropWriteRejectedEvent final : core::GlobalEvent<std::string> {};
+
+}  // namespace backend

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/Json.h"
+
+namespace backend {
+
+struct NetworkPrefsTimings;
+
+// The store's write queue: waiting writes (one per key, newest value), the write in flight, and
+// every unconfirmed write kept on the device in "ModifiedPrefsData" so it survives a restart.
+class NetworkPrefsQueue {
+ public:
+  static constexpr const char* kModifiedPrefsData = "ModifiedPrefsData";
+
+  // Restores the unconfirmed writes of an earlier run; they wait until the first SendNext.
+  NetworkPrefsQueue();
+  ~NetworkPrefsQueue();
+  NetworkPrefsQueue(const NetworkPrefsQueue&) = delete;
+  NetworkPrefsQueue& operator=(const NetworkPrefsQueue&) = delete;
+
+  // Queues the pairs with one save; false when the save did not reach the device.
+  bool AddToQueue(const std::string& key, const engine::Json& value);
+  bool AddToQueue(const std::vector<std::string>& keys, const std::vector<engine::Json>& values);
+  void SendNext();
+  // Resends the write in flight with the session valid now.
+  void Send();
+  // Per frame: resends an unanswered write, and sends writes whose back-off has passed.
+  void CheckStuck();
+  // Drops every unsent and unconfirmed write (an account switch) and ignores replies to them.
+  void Clear();
+
+  const engine::Json& modifiedData() const { return modifiedData_; }
+  int pendingCount() const;
+  bool hasWaiting() const { return !data_.empty(); }
+
+ private:
+  struct Backoff {
+    int rejections = 0;
+    float notBefore = 0.0f;
+  };
+  struct InFlight {
+    std::string key;
+    engine::Json value;
+    std::unordered_set<std::string> sendIds;
+  };
+
+  bool Save();
+  void Confirm();
+  void Reject(const std::string& requestId, std::string_view why);
+  void OnReply(const std::string& requestId, const engine::Json& result);
+  void OnError(const std::string& requestId, const engine::Json& reply);
+  void OnConnectionFixed();
+  bool Sendable(const std::string& key) const;
+  void ForgetSend(const std::string& requestId);
+  static NetworkPrefsTimings& Timings();
+
+  engine::Json modifiedData_ = engine::Json::object();
+  engine::Json data_ = engine::Json::object();
+  bool hasInFlight_ = false;
+  InFlight inFlight_;
+  float lastSendingTime_ = 0.0f;
+  std::unordered_map<std::string, Backoff> backoff_;
+  // Sends of each key still unanswered, with the real time they left: a newer value of the key
+  // waits until they settle, so a late one cannot land over it.
+  std::unordered_map<std::string, std::unordered_map<std::string, float>> unsettled_;
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace backend

@@ -1,0 +1,29 @@
+#include "src/bots/BotsController.h"
+
+#include <algorithm>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "src/bots/Bot.h"
+
+namespace bots {
+
+namespace {
+struct BotsList {
+  std::vector<Bot*> bots;
+};
+}  // namespace
+
+std::vector<Bot*>& BotsController::GetAllBots() { return engine::ClientStatic<BotsList>().bots; }
+
+Bot* BotsController::GetBot(const engine::GameObject* go) {
+  if (!go) return nullptr;
+  for (Bot* bot : GetAllBots()) {
+    if (&bot->gameObject() == go) return bot;
+  }
+  return nullptr;
+}
+
+bool BotsController::IsBot(const engine::GameObject* go) { return GetBot(go) != nullptr; }
+
+}  // namespace bots

@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace bots {
+
+class Bot;
+
+// The live bot heroes of this client.
+class BotsController {
+ public:
+  static std::vector<Bot*>& GetAllBots();
+  static bool IsBot(const engine::GameObject* go);
+  static Bot* GetBot(const engine::GameObject* go);
+};
+
+}  // namespace bots

@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Image;
+}
+
+namespace ui {
+
+// Tells the player that progress writes wait for the server: a bar fills over a few seconds,
+// then a try-later view replaces it. The last panel created is the one the statics drive.
+class PropsResendPanel final : public engine::Component {
+ public:
+  static constexpr float kFillSeconds = 3.0f;
+
+  static void ShowPanel();
+  static void HidePanel();
+  static PropsResendPanel* instance();
+
+  engine::GameObject* progressPanel() const { return progressPanel_.get(); }
+  engine::GameObject* tryLaterPanel() const { return tryLaterPanel_.get(); }
+  engine::Image* progressBar() const { return progressBar_.get(); }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void Show();
+  void Hide();
+  engine::Routine FillBar();
+
+  engine::Ref<engine::GameObject> progressPanel_;
+  engine::Ref<engine::GameObject> tryLaterPanel_;
+  engine::Ref<engine::Image> progressBar_;
+  engine::Coroutine timer_;
+};
+
+}  // namespace ui

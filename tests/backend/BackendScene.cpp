@@ -1,0 +1,54 @@
+#include "tests/backend/BackendScene.h"
+
+#include <algorithm>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "server/GameServer.h"
+#include "src/backend/config/CheckVersionPanel.h"
+#include "src/backend/config/GameConfigManager.h"
+#include "src/backend/startup/LoginController.h"
+#include "src/backend/store/NetworkPrefs.h"
+
+namespace testing_support {
+
+void BuildBackendScene(engine::Context& client) {
+  engine::ContextScope scope(client);
+  auto& root = engine::GameObject::Create("Backend");
+  root.AddComponent<backend::NetworkPrefs>();
+  root.AddComponent<backend::GameConfigManager>();
+  root.AddComponent<backend::CheckVersionPanel>();
+  root.AddComponent<backend::LoginController>();
+}
+
+LogRecord::LogRecord(engine::Context& client) : client_(&client) {
+  listener_ = engine::Log::AddListener([this](const engine::LogMessage& message) {
+    if (message.context != client_) return;
+    std::lock_guard lock(mutex_);
+    lines_.emplace_back(message.message);
+  });
+}
+
+LogRecord::~LogRecord() { engine::Log::RemoveListener(listener_); }
+
+std::vector<std::string> LogRecord::Lines() const {
+  std::lock_guard lock(mutex_);
+  return lines_;
+}
+
+int LogRecord::Count(const std::string& line) const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
+}
+
+engine::Json ServerProps(server::GameServer& server, const std::string& deviceId) {
+  const auto call = [&](const std::string& method, engine::Json params) {
+    const engine::Json request{{"jsonrpc", "2.0"}, {"id", "t"}, {"method", method}, {"params", params}};
+    return engine::Json::parse(server.Handle(request.dump()).body)["result"];
+  };
+  const engine::Json login = call("authByDeviceID", engine::Json::array({deviceId, engine::Json::object()}));
+  return call("getProps", engine::Json::array({login["data"]}))["data"];
+}
+
+}  // namespace testing_support

@@ -1,0 +1,39 @@
+#pragma once
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/Json.h"
+
+namespace engine {
+class Context;
+}
+namespace server {
+class GameServer;
+}
+
+namespace testing_support {
+
+// The loading scene's backend objects on one client: login, store, configuration chain and
+// version check.
+void BuildBackendScene(engine::Context& client);
+
+// Every log line of one client, in order.
+class LogRecord {
+ public:
+  explicit LogRecord(engine::Context& client);
+  ~LogRecord();
+  std::vector<std::string> Lines() const;
+  int Count(const std::string& line) const;
+
+ private:
+  engine::Context* client_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+  std::uint64_t listener_;
+};
+
+// The props the server holds for a device's account, read past the transport.
+engine::Json ServerProps(server::GameServer& server, const std::string& deviceId);
+
+}  // namespace testing_support

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "src/backend/rpc/ServerRequestEvents.h"
+#include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "src/backend/store/NetworkPrefsEvents.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using backend::ServerConnectionProblemPanel;
+
+class ServerConnectionProblemPanelTest : public ::testing::Test {
+ protected:
+  ServerConnectionProblemPanelTest() : scope(world.client(0)) {
+    panel = &engine::GameObject::Create("Panel").AddComponent<ServerConnectionProblemPanel>();
+    world.Step();
+  }
+  template <class E>
+  void Publish() {
+    core::GlobalEventManager::Get().GetEvent<E>().Publish();
+  }
+
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope;
+  ServerConnectionProblemPanel* panel = nullptr;
+};
+
+TEST_F(ServerConnectionProblemPanelTest, ATransportFailureShowsUntilTheNextResponse) {
+  Publish<backend::OnServerRequestErrorEvent>();
+  Publish<backend::OnServerRequestErrorEvent>();
+  EXPECT_TRUE(panel->isShown());
+  Publish<backend::OnReauthFailureEvent>();  // the transport failure takes precedence
+  EXPECT_FALSE(ServerConnectionProblemPanel::serverAuthError());
+  Publish<backend::OnServerRequestCompleteEvent>();
+  EXPECT_FALSE(panel->isShown());
+}
+
+TEST_F(ServerConnectionProblemPanelTest, AFailedReconnectBringsTheButtonBack) {
+  Publish<backend::OnServerRequestErrorEvent>();
+  panel->reconnectButton()->onClick().Invoke();
+  EXPECT_EQ(panel->descriptionText()->text(), "Reconnecting...");
+  EXPECT_FALSE(panel->reconnectButton()->gameObject().activeSelf());
+  world.RunFor(3.2);
+  EXPECT_EQ(panel->descriptionText()->text(), "Failed to reconnect");
+  EXPECT_TRUE(panel->reconnectButton()->gameObject().activeSelf());
+}
+
+TEST_F(ServerConnectionProblemPanelTest, AnAuthErrorShowsInTheNextSceneUntilReauthSucceeds) {
+  ServerConnectionProblemPanel::SetAuthError();
+  engine::Destroy(panel->gameObject());  // the scene ends
+  auto& next = engine::GameObject::Create("Next").AddComponent<ServerConnectionProblemPanel>();
+  world.Step();
+  EXPECT_TRUE(next.isShown());
+  Publish<backend::OnReauthSuccessEvent>();
+  EXPECT_FALSE(next.isShown());
+}
+
+}  // namespace
