@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "src/core/data/ChestData.h"
+#include "src/core/data/RoomChance.h"
+
+namespace engine {
+class DataReader;
+}
+
+namespace core {
+
+// One generated dungeon level of a world. Templates, themes and colours are named by their assets.
+struct LevelDefinition {
+  enum class ChestRoomCount : std::int32_t { none = 0, one = 1, two = 2 };
+
+  std::string levelName;
+  std::string levelImage;
+  bool isAdvanced = false;
+  int advancedDifficult = 1;
+  int numCells = 8;
+  int minCellSize = 6;
+  int maxCellSize = 7;
+  float spannongTreeLoop = 0.15f;
+  float initialRoomRadius = 10.0f;
+  float wellRoomChance = 0.0f;
+  float additionalVendorRoomChance = 0.0f;
+  float hostageRoomChance = 0.0f;
+  float boundersSecretChance = 0.1f;
+  ChestRoomCount chestRoomsCount = ChestRoomCount::two;
+  std::string endGamePoint;
+  std::string ambianceMusicName;
+  std::string fightMusicName;
+  float healRuneDropChanceCoef = 1.0f;
+  std::vector<ChestData> chests;
+  std::string vendor;
+  std::vector<std::string> additionalVendors;
+  std::vector<std::string> randomVendors;
+  float randomVendorAppearChance = 0.0f;
+  std::vector<std::string> wells;
+  std::vector<std::string> bosses;
+  std::string bossChest;
+  std::string hostageCage;
+  int distanceFromEdge = 2;
+  std::vector<std::string> dungeonThemes;
+  std::vector<float> dungeonThemesChanses;
+  std::string dungeonBossTheme;
+  std::string dungeonStartRoomTheme;
+  std::string cookie;
+  float cookieSize = 0.0f;
+  std::string baseLightColor;
+  std::string skyColor;
+  std::string equatorColor;
+  std::string groundColor;
+  std::string door;
+  std::string bossDoor;
+  std::vector<RoomChance> roomDefinitions;
+  std::string fireFloor;
+
+  // The first of several equal maxima; needs at least one chest (the data guarantees it).
+  const ChestData& GetMaximumChanceChest() const;
+  // Draws uniformly from [0, 1]; the first chest is the frozen one that isSkipfrozenChest skips.
+  const std::string& GetRandomChest(bool isSkipfrozenChest) const;
+  // The same choice for a given draw.
+  const std::string& ChooseChest(bool isSkipfrozenChest, float draw) const;
+
+  static LevelDefinition FromData(const engine::DataReader& reader);
+};
+
+}  // namespace core

@@ -1,0 +1,259 @@
+#include "src/net/connection/PhotonNetworkManager.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/time/DeviceClock.h"
+#include "src/net/connection/NetworkNeighbours.h"
+#include "src/net/connection/PhotonEvents.h"
+#include "src/net/connection/RunDirector.h"
+#include "src/net/master/MasterChanger.h"
+
+namespace net {
+namespace {
+
+struct NetworkManagerInstance {
+  engine::Ref<PhotonNetworkManager> instance;
+};
+
+constexpr int kMaxConnectionTries = 3;
+constexpr double kLongAbsenceMinutes = 2.0;
+
+engine::DateTime UtcNow() { return core::DeviceClock::Get().UtcNow(); }
+
+RunDirector* FindRunDirector() { return engine::FindObjectOfType<RunDirector>(); }
+
+bool IsRunScene(const std::string& name) {
+  return name == "Generated" || name == "Tutorial" || name == "Expedition" || name == "LastStand";
+}
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+PhotonNetworkManager* PhotonNetworkManager::Get() {
+  auto& holder = engine::ClientStatic<NetworkManagerInstance>();
+  if (!holder.instance) holder.instance = engine::FindObjectOfType<PhotonNetworkManager>();
+  return holder.instance.get();
+}
+
+void PhotonNetworkManager::Awake() {
+  auto& holder = engine::ClientStatic<NetworkManagerInstance>();
+  if (holder.instance && holder.instance.get() != this) return;  // a second copy stays inert
+  holder.instance = this;
+  registered_ = true;
+  startPauseTime_ = UtcNow();
+  pauseDelayTime_ = engine::DateTime::MinValue;
+
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  client.sendRate = 12;
+  client.serializationRate = 10;
+
+  engine::SceneManager& scenes = engine::SceneManager::Get();
+  unloadConnection_ = scenes.sceneUnloaded.Subscribe([this](engine::Scene& s) { OnSceneUnloaded(s); });
+  loadConnection_ = scenes.sceneLoaded.Subscribe([](engine::Scene&, engine::LoadSceneMode) {});
+
+  if (!useMultiplayer) SetOffline();
+}
+
+void PhotonNetworkManager::OnDestroy() {
+  if (!registered_) return;
+  engine::SceneManager& scenes = engine::SceneManager::Get();
+  scenes.sceneUnloaded.Unsubscribe(unloadConnection_);
+  scenes.sceneLoaded.Unsubscribe(loadConnection_);
+  registered_ = false;
+}
+
+void PhotonNetworkManager::ConnectToPhoton() {
+  engine::Log::Info("Connect to photon");
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  client.automaticallySyncScene = true;
+  client.lobbyName = "Lobby";
+  client.autoJoinLobby = true;
+  realtime::ConnectSettings settings = client.settings();
+  settings.protocol = protocol;
+  // the realtime layer has no region measurement: the best region is the one the client holds
+  if (!useBestRegion) settings.region = region;
+  client.ConnectUsingSettings(settings);
+}
+
+void PhotonNetworkManager::TryConnect(ConnectedCallback onConnectedToPhoton) {
+  engine::Log::Info("Try connect to photon");
+  engine::Log::Info(std::string("is connected: ") + TrueFalse(isConnected_));
+  if (isConnected_) {
+    StartCoroutine(Reconnect(std::move(onConnectedToPhoton)));
+    return;
+  }
+  if (connection_) StopCoroutine(connection_);
+  connection_ = StartCoroutine(Connecting(std::move(onConnectedToPhoton)));
+}
+
+engine::Routine PhotonNetworkManager::Reconnect(ConnectedCallback callback) {
+  if (isConnected_) {
+    NetworkNeighbours::Get().SetAsManualDisconnect();
+    realtime::RealtimeClient::Get().Disconnect();
+    isConnected_ = false;
+  }
+  co_await engine::WaitForSeconds{1.0f};
+  TryConnect(std::move(callback));
+}
+
+engine::Routine PhotonNetworkManager::Connecting(ConnectedCallback callback) {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  connectionTryNumber_ = 0;
+  while (true) {
+    if (connectionTryNumber_ >= kMaxConnectionTries || isConnected_) {
+      connection_ = {};
+      if (client.connected() && callback) callback();
+      co_return;
+    }
+    if (client.connectionState() == realtime::ConnectionState::Connecting) {
+      co_await engine::WaitForSeconds{3.0f};
+      if (isConnected_) continue;
+      client.Disconnect();
+    }
+    ConnectToPhoton();
+    ++connectionTryNumber_;
+    co_await engine::WaitForSeconds{5.0f};
+  }
+}
+
+void PhotonNetworkManager::SetOffline() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (isConnected_) client.Disconnect();
+  engine::Log::Info("Offline mode");
+  client.set_offlineMode(true);
+}
+
+void PhotonNetworkManager::ShowPing() { core::GlobalEventManager::Get().GetEvent<ToggleFPSPingEvent>().Publish(); }
+
+engine::Routine PhotonNetworkManager::PhotonPing() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  while (true) {
+    if (client.connected()) {
+      engine::Log::Info("Server: " + client.region() + " Ping: " + std::to_string(client.roundTripTime()));
+    }
+    co_await engine::WaitForSeconds{1.0f};
+  }
+}
+
+void PhotonNetworkManager::LeaveRoom() { realtime::RealtimeClient::Get().LeaveRoom(false); }
+
+bool PhotonNetworkManager::IsPauseDelay() const { return UtcNow() < pauseDelayTime_; }
+
+std::int16_t PhotonNetworkManager::ConvertFloatToShort(float value) {
+  const float product = value * 50.0f;
+  if (std::isnan(product)) return 0;
+  // clamped: a wrapped position would land on the far side of the level
+  const float truncated = std::trunc(product);
+  if (truncated >= static_cast<float>(std::numeric_limits<std::int16_t>::max())) {
+    return std::numeric_limits<std::int16_t>::max();
+  }
+  if (truncated <= static_cast<float>(std::numeric_limits<std::int16_t>::min())) {
+    return std::numeric_limits<std::int16_t>::min();
+  }
+  return static_cast<std::int16_t>(truncated);
+}
+
+float PhotonNetworkManager::ConvertShortToFloat(std::int16_t value) { return static_cast<float>(value) / 50.0f; }
+
+void PhotonNetworkManager::OnConnectedToPhoton() {
+  core::GlobalEventManager::Get().GetEvent<net::OnConnectedToPhoton>().Publish();
+  isConnected_ = true;
+}
+
+void PhotonNetworkManager::OnDisconnectedFromPhoton() {
+  engine::Log::Info("OnDisconnectedFromPhoton");
+  isConnected_ = false;
+  core::GlobalEventManager::Get().GetEvent<net::OnDisconnectedFromPhoton>().Publish();
+}
+
+void PhotonNetworkManager::OnFailedToConnectToPhoton(const std::string& cause) {
+  if (connectionTryNumber_ > 1) core::GlobalEventManager::Get().GetEvent<OnFailedConnectToPhoton>().Publish();
+  engine::Log::Info("OnFailedToConnectToPhoton: " + cause);
+  isConnected_ = false;
+}
+
+void PhotonNetworkManager::OnSceneUnloaded(engine::Scene& scene) {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (!IsRunScene(scene.name) || client.inRoom()) return;
+  if (client.connectionState() == realtime::ConnectionState::Disconnected) return;
+  NetworkNeighbours::Get().SetAsManualDisconnect();
+  client.Disconnect();
+}
+
+void PhotonNetworkManager::OnApplicationPause(bool paused) {
+  if (!registered_) return;
+  RunDirector* director = FindRunDirector();
+  if (!director) return;
+  director->SetPlayerInPause(paused);
+  if (paused) {
+    GoToBackground();
+  } else {
+    ComeBack();
+  }
+}
+
+void PhotonNetworkManager::GoToBackground() {
+  startPauseTime_ = UtcNow();
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (!client.connected() || !client.inRoom() || !client.isMasterClient() || client.offlineMode()) return;
+  if (client.playerCount() < 2) {
+    client.SetRoomVisible(false);
+    client.SetRoomOpen(false);
+    client.SendOutgoingCommands();
+    const NetworkNeighbours& outside = NetworkNeighbours::Get();
+    if (outside.AdsRun() || outside.Buying() || !outside.TutorialPassed()) {
+      client.set_isMessageQueueRunning(false);
+      return;
+    }
+    engine::Log::Info("Leave room");
+    client.LeaveRoom(false);
+    LoadMainMenu();
+    return;
+  }
+  engine::Log::Info("Change master before pause: " + std::to_string(engine::Time::time()));
+  if (MasterChanger* changer = MasterChanger::Get()) changer->SetNextMaster();
+}
+
+void PhotonNetworkManager::ComeBack() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  client.set_isMessageQueueRunning(true);
+  const engine::DateTime now = UtcNow();
+  const engine::TimeSpan away = now - startPauseTime_;
+  pauseDelayTime_ = now.AddMilliseconds(500);
+  engine::Log::Info("Pause time: " + std::to_string(away.TotalSeconds()) + " connected: " + TrueFalse(client.connected()));
+  if (client.connected() && client.inRoom() && client.isMasterClient() && !client.offlineMode()) {
+    client.SetRoomVisible(true);
+    client.SetRoomOpen(true);
+  }
+  if (!client.offlineMode() && away >= engine::TimeSpan::FromMinutes(kLongAbsenceMinutes)) {
+    if (NetworkNeighbours::Get().TutorialPassed()) {
+      if (RunDirector* director = FindRunDirector()) director->SetEndGame();
+      client.LeaveRoom(false);
+      LoadMainMenu();
+    } else {
+      engine::Application::Quit();
+    }
+    return;
+  }
+  if (!client.connected()) {
+    if (RunDirector* director = FindRunDirector()) director->OnDisconnectedFromPhoton();
+  }
+}
+
+void PhotonNetworkManager::LoadMainMenu() {
+  if (engine::SceneManager::Get().GetActiveScene().name == "MainMenu") return;
+  if (RunDirector* director = FindRunDirector()) director->KickToLobby();
+}
+
+}  // namespace net

@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/DateTime.h"
+#include "realtime/ConnectSettings.h"
+#include "src/net/connection/PhotonCallbacks.h"
+
+namespace engine {
+struct Scene;
+enum class LoadSceneMode;
+}
+
+namespace net {
+
+// The process's one realtime connection manager: transport settings, connect with retries, offline
+// mode, pause and resume in a room, and the run rooms.
+class PhotonNetworkManager : public PhotonCallbacks {
+ public:
+  using ConnectedCallback = std::function<void()>;
+
+  bool useMultiplayer = true;
+  bool useTestServer = false;
+  bool useBestRegion = true;
+  std::string region = "eu";
+  realtime::ConnectionProtocol protocol = realtime::ConnectionProtocol::Udp;  // of the server settings
+
+  // Cached instance, else the scene's manager; null when there is none.
+  static PhotonNetworkManager* Get();
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+  void TryConnect(ConnectedCallback onConnectedToPhoton = {});
+  void SetOffline();
+  void UseMultiplayer(bool use) { useMultiplayer = use; }
+  void ConnectToTestServer() { useTestServer = true; }
+  void ConnectToRegularServers() { useTestServer = false; }
+  void ShowPing();
+  engine::Routine PhotonPing();
+  void LeaveRoom();
+  // True for 0.5 s after the application came back from the background.
+  bool IsPauseDelay() const;
+  const std::string& GetCurRoomName() const { return curRoomName_; }
+  bool isConnected() const { return isConnected_; }
+  int connectionTryNumber() const { return connectionTryNumber_; }
+
+  // 16-bit packing with a resolution of 0.02; values beyond the packable range are clamped.
+  static std::int16_t ConvertFloatToShort(float value);
+  static float ConvertShortToFloat(std::int16_t value);
+
+  // Run rooms.
+  void JoinRoom(std::string levelName);
+  void CreateRoom(const std::string& key, std::uint8_t maxPlayers);
+  // The shared level room key: level, version, test server, no bots, protocol.
+  static std::string SharedRoomKey(const std::string& levelName, const std::string& version, bool testServer,
+                                   bool noBots, realtime::ConnectionProtocol protocol);
+  const std::string& levelName() const { return levelName_; }
+
+  void OnConnectedToPhoton() override;
+  void OnPhotonCreateRoomFailed(std::int32_t code, const std::string& message) override;
+  void OnPhotonJoinRoomFailed(std::int32_t code, const std::string& message) override;
+  void OnFailedToConnectToPhoton(const std::string& cause) override;
+  void OnDisconnectedFromPhoton() override;
+  void OnJoinedRoom() override;
+
+ private:
+  void ConnectToPhoton();
+  engine::Routine Connecting(ConnectedCallback callback);
+  engine::Routine Reconnect(ConnectedCallback callback);
+  void OnSceneUnloaded(engine::Scene& scene);
+  void GoToBackground();
+  void ComeBack();
+  void LoadMainMenu();
+  engine::Routine JoinOrCreateRoutine(std::string key);
+  engine::Routine CreateRoutine(std::string key);
+  engine::Routine PartyJoinRoutine(std::string key);
+  engine::Routine LocalRoomRoutine();
+  static bool InLobbyOrOffline();
+  engine::Routine WaitForLobby();
+
+  std::string requestedLevelName_;
+  bool registered_ = false;
+  engine::DateTime startPauseTime_;
+  engine::DateTime pauseDelayTime_;
+  std::string curRoomName_;
+  bool isConnected_ = false;
+  std::string levelName_;
+  int connectionTryNumber_ = 0;
+  engine::Coroutine connection_;
+  std::uint64_t unloadConnection_ = 0;
+  std::uint64_t loadConnection_ = 0;
+};
+
+}  // namespace net

@@ -1,0 +1,142 @@
+#include "src/net/connection/PlayerConnectionProblemsData.h"
+
+#include <numeric>
+
+#include "engine/Context.h"
+#include "engine/DeviceSettings.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/net/connection/ConnectionProblemEvents.h"
+
+namespace net {
+namespace {
+
+struct ConnectionProblemsInstance {
+  engine::Ref<PlayerConnectionProblemsData> instance;
+};
+
+constexpr std::size_t kRecordedRuns = 3;
+
+bool IsRecordedRunScene(const std::string& name) { return name == "Generated" || name == "Tutorial"; }
+
+}  // namespace
+
+PlayerConnectionProblemsData* PlayerConnectionProblemsData::Get() {
+  return engine::ClientStatic<ConnectionProblemsInstance>().instance.get();
+}
+
+void PlayerConnectionProblemsData::Awake() {
+  engine::ClientStatic<ConnectionProblemsInstance>().instance = this;
+  LoadLastGrades();
+  isPlayerInLocalRoom_ = engine::DeviceSettings::GetInt(PLAYER_IN_LOCAL_ROOM) == 1;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<OnLocalPlayerConnectionProblem>().Subscribe(this, &PlayerConnectionProblemsData::OnConnectionProblem);
+  bus.GetEvent<OnLocalPlayerDisconnectEvent>().Subscribe(this, &PlayerConnectionProblemsData::OnDisconnect);
+  bus.GetEvent<core::PlayerCreateEvent>().Subscribe(this, &PlayerConnectionProblemsData::OnPlayerCreate);
+  unloadConnection_ = engine::SceneManager::Get().sceneUnloaded.Subscribe([this](engine::Scene& s) { OnSceneUnloaded(s); });
+  registered_ = true;
+}
+
+void PlayerConnectionProblemsData::OnDestroy() {
+  if (!registered_) return;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<OnLocalPlayerConnectionProblem>().Unsubscribe(this, &PlayerConnectionProblemsData::OnConnectionProblem);
+  bus.GetEvent<OnLocalPlayerDisconnectEvent>().Unsubscribe(this, &PlayerConnectionProblemsData::OnDisconnect);
+  bus.GetEvent<core::PlayerCreateEvent>().Unsubscribe(this, &PlayerConnectionProblemsData::OnPlayerCreate);
+  engine::SceneManager::Get().sceneUnloaded.Unsubscribe(unloadConnection_);
+  registered_ = false;
+}
+
+void PlayerConnectionProblemsData::OnApplicationQuit() {
+  if (IsRecordedRunScene(engine::SceneManager::Get().GetActiveScene().name)) AddDataToTable();
+}
+
+void PlayerConnectionProblemsData::OnSceneUnloaded(engine::Scene& scene) {
+  if (IsRecordedRunScene(scene.name)) AddDataToTable();
+}
+
+void PlayerConnectionProblemsData::OnConnectionProblem(const std::any&) { Fine(badConnectionFine); }
+void PlayerConnectionProblemsData::OnDisconnect(const std::any&) { Fine(disconnectFine); }
+void PlayerConnectionProblemsData::OnPlayerCreate(core::PlayerCreateEventArgs* const&) { grade = startGrade; }
+
+void PlayerConnectionProblemsData::Fine(float fine) {
+  grade -= fine;
+  if (grade <= 0.0f) grade = 0.0f;
+  engine::Log::Info("<color=#FF0000>grade -" + engine::ToString(fine) + "= " + engine::ToString(grade) + " </color>");
+}
+
+void PlayerConnectionProblemsData::LoadLastGrades() {
+  grades_.clear();
+  const std::string record = engine::DeviceSettings::GetString(PLAYER_CONNECTION_PROBLEM_DATA);
+  if (record.empty()) return;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t bar = record.find('|', start);
+    float value = 0.0f;
+    // a damaged piece reads as 0 (TryParseFloat leaves 0 on failure)
+    engine::TryParseFloat(std::string_view(record).substr(start, bar == std::string::npos ? std::string::npos : bar - start), value);
+    grades_.push_back(value);
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+}
+
+void PlayerConnectionProblemsData::AddDataToTable() {
+  if (grades_.size() >= kRecordedRuns) grades_.erase(grades_.begin(), grades_.end() - (kRecordedRuns - 1));
+  grades_.push_back(grade);
+  std::string record;
+  for (std::size_t i = 0; i < grades_.size(); ++i) {
+    if (i > 0) record += "|";
+    record += engine::ToString(grades_[i]);
+  }
+  engine::DeviceSettings::SetString(PLAYER_CONNECTION_PROBLEM_DATA, record);
+}
+
+float PlayerConnectionProblemsData::GetResultGrade() const {
+  if (grades_.empty()) return 0.0f;
+  return std::accumulate(grades_.begin(), grades_.end(), 0.0f) / static_cast<float>(grades_.size());
+}
+
+bool PlayerConnectionProblemsData::CanConnectToCommonRoom() {
+  if (!grades_.empty() && grades_.back() < localRoomGrade) {
+    isPlayerInLocalRoom_ = true;
+    engine::DeviceSettings::SetInt(PLAYER_IN_LOCAL_ROOM, 1);
+    return false;
+  }
+  if (isPlayerInLocalRoom_ && GetResultGrade() < commonRoomGrade) return false;
+  isPlayerInLocalRoom_ = false;
+  engine::DeviceSettings::SetInt(PLAYER_IN_LOCAL_ROOM, 0);
+  return true;
+}
+
+void PlayerConnectionProblemsData::ShowTable() const {
+  const float average = GetResultGrade();
+  for (std::size_t i = 0; i < grades_.size(); ++i) {
+    const bool last = i + 1 == grades_.size();
+    ShowLog(grades_[i], last ? average : 0.0f);
+  }
+}
+
+void PlayerConnectionProblemsData::ShowLog(float shownGrade, float average) const {
+  std::string line = "grade: " + engine::ToString(shownGrade);
+  if (average != 0.0f) line += " resultGrade: " + engine::ToString(average);
+  engine::Log::Info(line);
+}
+
+void PlayerConnectionProblemsData::ResetTo(float newGrade) {
+  engine::DeviceSettings::SetString(PLAYER_CONNECTION_PROBLEM_DATA, "");
+  engine::DeviceSettings::SetInt(PLAYER_IN_LOCAL_ROOM, 0);
+  isPlayerInLocalRoom_ = engine::DeviceSettings::GetInt(PLAYER_IN_LOCAL_ROOM) == 1;
+  grade = newGrade;
+  LoadLastGrades();
+}
+
+void PlayerConnectionProblemsData::ResetGrade() { ResetTo(startGrade); }
+void PlayerConnectionProblemsData::SetZeroGrade() { ResetTo(0.0f); }
+
+}  // namespace net

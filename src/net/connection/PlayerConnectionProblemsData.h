@@ -1,0 +1,64 @@
+#pragma once
+#include <any>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+struct Scene;
+}
+namespace core {
+struct PlayerCreateEventArgs;
+}
+
+namespace net {
+
+// The connection grade of each run and the device's record of the last three, which decides
+// whether the player may join shared rooms.
+class PlayerConnectionProblemsData : public engine::Component {
+ public:
+  static constexpr const char* PLAYER_CONNECTION_PROBLEM_DATA = "PlayerConnectionProblemData";
+  static constexpr const char* PLAYER_IN_LOCAL_ROOM = "PlayerInLocalRoom";
+
+  float commonRoomGrade = 3.0f;
+  float localRoomGrade = 2.5f;
+  float badConnectionFine = 0.3f;
+  float disconnectFine = 1.0f;
+  float startGrade = 5.0f;
+  float grade = 5.0f;
+
+  // None before one is created.
+  static PlayerConnectionProblemsData* Get();
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
+
+  bool CanConnectToCommonRoom();
+  float GetResultGrade() const;
+  void ShowTable() const;
+  void ShowLog(float shownGrade, float average) const;
+  void ResetGrade();
+  void SetZeroGrade();
+  void LoadLastGrades();
+  void AddDataToTable();
+  const std::vector<float>& recordedGrades() const { return grades_; }
+  bool isPlayerInLocalRoom() const { return isPlayerInLocalRoom_; }
+
+ private:
+  void OnConnectionProblem(const std::any&);
+  void OnDisconnect(const std::any&);
+  void OnPlayerCreate(core::PlayerCreateEventArgs* const& args);
+  void OnSceneUnloaded(engine::Scene& scene);
+  void Fine(float fine);
+  void ResetTo(float newGrade);
+
+  bool isPlayerInLocalRoom_ = false;
+  std::vector<float> grades_;
+  std::uint64_t unloadConnection_ = 0;
+  bool registered_ = false;
+};
+
+}  // namespace net

@@ -1,0 +1,281 @@
+#include "src/player/health/MobHealth.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/MethodTable.h"
+#include "engine/Time.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/bots/BotsController.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/mobs/MobController.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/player/health/HealthEvents.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "src/run/GameModeController.h"
+
+namespace player {
+
+void MobHealth::BindMethods(engine::MethodTable& t) {
+  t.Method("MobDie", &MobHealth::MobDie);
+  t.Method("DespawnMobRPC", &MobHealth::DespawnMobRPC);
+  t.Method("TryResurectRPC", &MobHealth::TryResurectRPC);
+  t.Method("OnDespawned", &MobHealth::OnDespawned);
+}
+
+mobs::MobController* MobHealth::GetMobController() const { return GetComponent<mobs::MobController>(); }
+
+mobs::MobType MobHealth::GetMobType() const {
+  const mobs::MobController* mc = GetMobController();
+  return mc ? mc->type : mobs::MobType::common;
+}
+
+int MobHealth::GetLevel() const {
+  const mobs::MobController* mc = GetMobController();
+  return mc ? mc->currlevel : 1;
+}
+
+int MobHealth::MaxHpValue() const {
+  const PlayerParams* params = GetComponent<PlayerParams>();
+  return params ? static_cast<int>(params->maxHp.GetValue()) : 0;
+}
+
+float MobHealth::GetCurrentHealthPercent() const {
+  const PlayerParams* params = GetComponent<PlayerParams>();
+  const float max = params ? params->maxHp.GetValue() : 0.0f;
+  return max > 0 ? static_cast<float>(_health) / max : 0.0f;
+}
+
+void MobHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  const int max = MaxHpValue();
+  _health = max == 0 ? 1 : max;
+  isDead = false;
+  set_enabled(true);
+}
+
+void MobHealth::OnDespawned() {
+  if (PlayerPerks* perks = GetComponent<PlayerPerks>()) perks->RemoveAllPerks();
+}
+
+void MobHealth::SetHealth(int h) {
+  if (h == _health) return;
+  _health = h;
+}
+
+void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, engine::Vector3, bool isCritical, bool,
+                       const std::any* data) {
+  const bool byBot = bots::BotsController::IsBot(damager);
+  if (isImmortal) return;
+  lastDamager_ = engine::Ref<engine::GameObject>(damager);
+  if (mobs::MobController* mc = GetMobController()) mc->SetIsInCombat(true);
+
+  if (PlayerPerks* perks = PlayerPerks::GetPlayerPerks(damager)) {
+    if (perks->HavePerk(PerkType::increase_dmg_on_low_hp)) {
+      const Health* dh = Health::GetHealth(damager);
+      const PlayerParams* dp = PlayerParams::GetPlayerParams(damager);
+      const int max = dp ? static_cast<int>(dp->maxHp.GetValue()) : 0;
+      if (dh && max > 0 && dh->health() < max) {
+        float p = perks->GetPerkValue(PerkType::increase_dmg_on_low_hp);
+        if (p == 0) p = 1;
+        value += static_cast<int>((1.0f - static_cast<float>(dh->health()) / static_cast<float>(max)) *
+                                  static_cast<float>(value) * p);
+      }
+    }
+    if (GetMobType() == mobs::MobType::elite && perks->HavePerk(PerkType::mage_perk_elite_add_damage)) {
+      value += static_cast<int>(perks->GetPerkValue(PerkType::mage_perk_elite_add_damage) * static_cast<float>(value));
+    } else if ((isBoss || isTrainingBoss) && perks->HavePerk(PerkType::mage_perk_boss_add_damage)) {
+      value += static_cast<int>(perks->GetPerkValue(PerkType::mage_perk_boss_add_damage) * static_cast<float>(value));
+    }
+    if (PlayerPerks* own = GetComponent<PlayerPerks>()) {
+      if (const std::any* extra = own->GetPerkData(PerkType::pumpkin_trick)) {
+        if (const int* add = std::any_cast<int>(extra)) value += *add;
+      }
+      if (own->HavePerk(PerkType::stuned) && perks->HavePerk(PerkType::improved_stun)) isCritical = true;
+    }
+  }
+
+  const PlayerParams* params = GetComponent<PlayerParams>();
+  const float reduction = params ? params->GetPhisicDamageReduction() : 0.0f;
+  const int damage = static_cast<int>((1.0f - reduction) * static_cast<float>(value));
+  int counted = damage;
+  if (byBot) {
+    playerId = -1;
+  } else {
+    counted = ScaleByDifficulty(damage, playerId);
+  }
+  onGetDamaged.Emit(counted, damager, data);
+  if (isDead) return;
+  if (playerId != -1) lastHitPlayerId = playerId;
+  ApplyHit(counted, std::min(counted, _health), playerId, isCritical, damager, byBot);
+  if (_health >= 1) return;
+  if (isResurectable) {
+    canResurect = true;
+  } else if (isKillManually) {
+    onCanKillManually.Emit();
+  } else {
+    const realtime::NetworkView* damagerView = damager ? damager->GetComponent<realtime::NetworkView>() : nullptr;
+    auto* view = GetComponent<realtime::NetworkView>();
+    if (damagerView && damagerView->viewID() >= 1 && damagerView->isMine() && view) {
+      view->RPC("MobDie", realtime::RpcTarget::All, damagerView->viewID());
+    } else if (realtime::RealtimeClient::Get().isMasterClient() && !graceRoutine_ && gameObject().activeInHierarchy()) {
+      // The killer's client may leave before announcing; the master settles it after a grace.
+      graceRoutine_ = StartCoroutine(DeathGraceRoutine());
+    }
+  }
+}
+
+engine::Routine MobHealth::DeathGraceRoutine() {
+  co_await engine::WaitForSeconds{dieGraceTime};
+  graceRoutine_ = {};
+  if (!isDead && _health < 1 && !isResurectable && !isKillManually) KillMob(engine::Vector3(0));
+}
+
+int MobHealth::ScaleByDifficulty(int damage, int playerId) const {
+  const run::GameModeType mode = run::GameModeController::gameMode();
+  if (mode != run::GameModeType::adventure && mode != run::GameModeType::hard) return damage;
+  const realtime::RoomPlayer* attacker = realtime::RealtimeClient::Get().FindPlayer(playerId);
+  if (!attacker) return damage;
+  using net::PlayerProperty;
+  const bool hard = mode == run::GameModeType::hard;
+  PlayerProperty hp = PlayerProperty::MobHpCoef;
+  PlayerProperty add = PlayerProperty::MobAddHpCoef;
+  bool known = true;
+  if (isBoss) {
+    hp = hard ? PlayerProperty::HM_BossHpCoef : PlayerProperty::BossHpCoef;
+    add = hard ? PlayerProperty::HM_BossAddHpCoef : PlayerProperty::BossAddHpCoef;
+  } else if (GetMobType() == mobs::MobType::common) {
+    hp = hard ? PlayerProperty::HM_MobHpCoef : PlayerProperty::MobHpCoef;
+    add = hard ? PlayerProperty::HM_MobAddHpCoef : PlayerProperty::MobAddHpCoef;
+  } else if (GetMobType() == mobs::MobType::elite) {
+    hp = hard ? PlayerProperty::HM_EliteHpCoef : PlayerProperty::EliteHpCoef;
+    add = hard ? PlayerProperty::HM_EliteAddHpCoef : PlayerProperty::EliteAddHpCoef;
+  } else if (GetMobType() == mobs::MobType::miniboss) {
+    hp = hard ? PlayerProperty::HM_MinibossHpCoef : PlayerProperty::MinibossHpCoef;
+    add = hard ? PlayerProperty::HM_MinibossAddHpCoef : PlayerProperty::MinibossAddHpCoef;
+  } else {
+    known = false;
+  }
+  // A coefficient that has not arrived yet reads 0: the neutral 1 stands in for it.
+  float k = known ? net::PhotonPlayerExtensions::Get<float>(attacker, hp) : 1.0f;
+  float a = known ? net::PhotonPlayerExtensions::Get<float>(attacker, add) : 1.0f;
+  if (k <= 0) k = 1;
+  if (a <= 0) a = 1;
+  const PlayerParams* params = GetComponent<PlayerParams>();
+  if (!params) return damage;
+  const float b = params->maxHp.baseValue;
+  const float l = static_cast<float>(params->maxHpIncrease * GetLevel());
+  const float denominator = a * l + k * b;
+  if (denominator <= 0) return damage;
+  return static_cast<int>(static_cast<float>(damage) * (b + l) / denominator);
+}
+
+void MobHealth::ApplyHit(int counted, int credited, int playerId, bool isCritical, engine::GameObject* damager,
+                         bool byBot) {
+  auto& bus = core::GlobalEventManager::Get();
+  if (byBot) {
+    bus.GetEvent<OnMobBotDamageEvent>().Publish({&gameObject(), isCritical, false, isBoss, damager});
+  } else {
+    const run::GameManager& gm = run::GameManager::Get();
+    const realtime::NetworkView* local = gm.player ? gm.player->GetComponent<realtime::NetworkView>() : nullptr;
+    if (local && playerId == local->ownerActorNr()) {
+      bus.GetEvent<OnInflictMobDamageEvent>().Publish(credited);
+      bus.GetEvent<OnMobDamageEvent>().Publish({&gameObject(), isCritical, false, isBoss, nullptr});
+    }
+  }
+  const int h = std::max(0, _health - counted);
+  SetHealth(h);
+  onSetHealth.Emit(h);
+}
+
+void MobHealth::KillMob(engine::Vector3) {
+  if (!realtime::RealtimeClient::Get().isMasterClient()) return;
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("MobDie", realtime::RpcTarget::All, std::int32_t{-1});
+}
+
+void MobHealth::MobDie(std::int32_t damagerViewId) {
+  if (isDead) return;
+  isDead = true;
+  _health = 0;
+  if (damagerViewId == -1) lastDamager_.reset();
+  onDie.Emit(this, engine::Vector3(0));
+  DisableAndDestroy();
+  mobs::RoomMobsManager::Get().SendMobDieEvent(*this, damagerViewId);
+  if (damagerViewId >= 1) {
+    realtime::NetworkView* killer = realtime::RealtimeClient::Get().FindView(damagerViewId);
+    core::GlobalEventManager::Get().GetEvent<OnMobKillEvent>().Publish(
+        {killer ? &killer->gameObject() : nullptr, &gameObject(), GetMobType() == mobs::MobType::common});
+  }
+}
+
+void MobHealth::DespawnMob() {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("DespawnMobRPC", realtime::RpcTarget::All, std::span<const engine::Value>());
+}
+
+void MobHealth::DespawnMobRPC() {
+  if (mobs::MobController* mc = GetMobController()) mc->DisableBehavior();
+  DisableAndDestroy();
+}
+
+void MobHealth::DisableAndDestroy() {
+  onDespawn.Emit(this);
+  _health = 0;
+  isDead = true;
+  if (PlayerPerks* perks = GetComponent<PlayerPerks>()) perks->RemoveAllPerks();
+  if (gameObject().activeInHierarchy()) StartCoroutine(RemoveRoutine());
+}
+
+engine::Routine MobHealth::RemoveRoutine() {
+  if (isBoss) {
+    co_await engine::WaitForSeconds{10.0f};
+  } else if (GetMobType() != mobs::MobType::common) {
+    co_await engine::WaitForSeconds{3.0f};
+  }
+  co_await engine::WaitForSeconds{destroyDelay};
+  int tries = 0;
+  while (isActiveAndEnabled()) {
+    realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+    auto* view = GetComponent<realtime::NetworkView>();
+    if (client.isMasterClient() && view) {
+      client.Destroy(*view);
+    } else if (++tries >= 6) {
+      // The master's destroy never came: clean up our own copy.
+      std::vector<realtime::NetworkView*> views;
+      gameObject().GetComponentsInChildren(views, true);
+      for (realtime::NetworkView* v : views) {
+        if (v->viewID() > 0) client.ForgetView(*v);
+      }
+      core::PoolsManager::Despawn(&gameObject());
+      co_return;
+    }
+    co_await engine::WaitForSeconds{1.0f};
+  }
+}
+
+void MobHealth::TryResurect(float resurectTime, float hpPercent, float resurectBarHpPercent) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC("TryResurectRPC", realtime::RpcTarget::All, resurectTime, hpPercent, resurectBarHpPercent);
+  }
+}
+
+void MobHealth::TryResurectRPC(float resurectTime, float hpPercent, float resurectBarHpPercent) {
+  if (gameObject().activeInHierarchy()) StartCoroutine(ResurectRoutine(resurectTime, hpPercent, resurectBarHpPercent));
+}
+
+engine::Routine MobHealth::ResurectRoutine(float resurectTime, float hpPercent, float resurectBarHpPercent) {
+  _health = static_cast<int>(std::ceil(resurectBarHpPercent * static_cast<float>(MaxHpValue())));
+  isResurectable = false;
+  canResurect = false;
+  const float start = engine::Time::time();
+  while (!isDead && engine::Time::time() - start < resurectTime) co_await engine::NextFrame{};
+  if (isDead) co_return;
+  isResurectable = true;
+  _health = static_cast<int>(std::ceil(hpPercent * static_cast<float>(MaxHpValue())));
+  onResurect.Emit();
+}
+
+}  // namespace player

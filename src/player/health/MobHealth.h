@@ -1,0 +1,74 @@
+#pragma once
+#include <vector>
+
+#include "engine/Ref.h"
+#include "src/mobs/MobType.h"
+#include "src/player/health/Health.h"
+#include "src/player/health/MobTag.h"
+
+namespace engine {
+class MethodTable;
+}
+namespace mobs {
+class MobController;
+}
+
+namespace player {
+
+// A mob's hit points. Damage runs on every client with the same arguments; the client that owns
+// the killing hero announces the death with "MobDie".
+class MobHealth : public Health {
+ public:
+  static void BindMethods(engine::MethodTable& t);
+
+  float destroyDelay = 1.5f;
+  std::vector<MobTag> tags;
+  bool isKillManually = false;
+  bool isBoss = false;
+  bool isTrainingBoss = false;
+  bool isResurectable = false;
+  bool canResurect = false;
+  bool isImmortal = false;
+  // Seconds the master waits for a death call after the hit points reached 0.
+  float dieGraceTime = 2.0f;
+  engine::Signal<> onResurect;
+  engine::Signal<> onCanKillManually;
+  engine::Signal<MobHealth*> onDespawn;
+
+  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  void OnDespawned();
+
+  void SetHealth(int h) override;
+  void Damage(int value, int playerId, engine::GameObject* damager, engine::Vector3 force, bool isCritical,
+              bool isHeroSkill, const std::any* data) override;
+
+  float GetCurrentHealthPercent() const;
+  bool IsHealthMoreZero() const { return _health > 0; }
+  mobs::MobType GetMobType() const;
+  int GetLevel() const;
+  engine::GameObject* GetLastDamager() const { return lastDamager_.get(); }
+  mobs::MobController* GetMobController() const;
+
+  void KillMob(engine::Vector3 force);
+  void DespawnMob();
+  void TryResurect(float resurectTime, float hpPercent, float resurectBarHpPercent);
+  void DisableAndDestroy();
+
+  // Receivers.
+  void MobDie(std::int32_t damagerViewId);
+  void DespawnMobRPC();
+  void TryResurectRPC(float resurectTime, float hpPercent, float resurectBarHpPercent);
+
+ private:
+  int ScaleByDifficulty(int damage, int playerId) const;
+  void ApplyHit(int counted, int credited, int playerId, bool isCritical, engine::GameObject* damager, bool byBot);
+  int MaxHpValue() const;
+  engine::Routine RemoveRoutine();
+  engine::Routine ResurectRoutine(float resurectTime, float hpPercent, float resurectBarHpPercent);
+  engine::Routine DeathGraceRoutine();
+
+  engine::Ref<engine::GameObject> lastDamager_;
+  engine::Coroutine graceRoutine_;
+};
+
+}  // namespace player

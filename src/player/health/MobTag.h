@@ -1,0 +1,10 @@
+#pragma once
+
+namespace player {
+
+enum class MobTag {
+  spider, golem, golemOneHand, wasp, mushroom, ghost, cobold, crab, flower, statue, barrel, ent, bug, necro_ghost,
+  ice_golem, none, elf_mage, evil_book, slime, bird, scarecrow, sandWizard, ghost_king, werewolf,
+};
+
+}  // namespace player

@@ -1,0 +1,309 @@
+#include "src/player/health/PlayerHealth.h"
+
+#include <algorithm>
+
+#include "engine/MethodTable.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/bots/Bot.h"
+#include "src/bots/BotsController.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/mobs/MobController.h"
+#include "src/player/ObjectRegistry.h"
+#include "src/player/health/HealthEvents.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/health/Shield.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "src/run/LevelProgressSave.h"
+
+namespace player {
+
+namespace {
+struct CurrentHero {
+  engine::Ref<PlayerHealth> health;
+};
+}  // namespace
+
+void PlayerHealth::BindMethods(engine::MethodTable& t) {
+  t.Method("PlayerHit", &PlayerHealth::PlayerHit);
+  t.Method("Die", &PlayerHealth::Die);
+  t.Method("Spawn", &PlayerHealth::Spawn);
+  t.Method("SetSavedHealthRPC", &PlayerHealth::SetSavedHealthRPC);
+  t.Method("Respawn", &PlayerHealth::Respawn);
+  t.Method("ResurectPlayerRPC", &PlayerHealth::ResurectPlayerRPC);
+  t.Method("SetPlayerHealthRPC", &PlayerHealth::SetPlayerHealthRPC);
+  t.Method("SetAsDead", &PlayerHealth::SetAsDead);
+  t.Method("SetOnBossRPC", &PlayerHealth::SetOnBossRPC);
+  t.Method("ShowBlockDamageShield", &PlayerHealth::ShowBlockDamageShield);
+}
+
+PlayerHealth* PlayerHealth::GetPlayerHealth(const engine::GameObject* go) { return ObjectRegistry<PlayerHealth>::Get().Find(go); }
+
+PlayerHealth* PlayerHealth::GetCurrentPlayerHealth() { return engine::ClientStatic<CurrentHero>().health.get(); }
+
+void PlayerHealth::Awake() {
+  Health::Awake();
+  ObjectRegistry<PlayerHealth>::Get().Add(gameObject(), *this);
+}
+
+void PlayerHealth::OnDestroy() {
+  Health::OnDestroy();
+  ObjectRegistry<PlayerHealth>::Get().Remove(gameObject(), *this);
+  run::GameManager::Get().RemoveHero(gameObject());
+}
+
+bool PlayerHealth::IsOwnHero() const {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  return view && view->isMine() && !GetComponent<bots::Bot>();
+}
+
+bool PlayerHealth::IsDecidingClient() const {
+  if (GetComponent<bots::Bot>()) return realtime::RealtimeClient::Get().isMasterClient();
+  const auto* view = GetComponent<realtime::NetworkView>();
+  return view && view->isMine();
+}
+
+int PlayerHealth::MaxHpValue() const {
+  const PlayerParams* params = GetComponent<PlayerParams>();
+  return params ? static_cast<int>(params->maxHp.GetValue()) : 0;
+}
+
+float PlayerHealth::GetCurHealthPercent() const {
+  const int max = MaxHpValue();
+  return max > 0 ? static_cast<float>(_health) / static_cast<float>(max) : 0.0f;
+}
+
+std::int32_t PlayerHealth::ViewIdOf(const engine::GameObject* go) const {
+  const realtime::NetworkView* view = go ? go->GetComponent<realtime::NetworkView>() : nullptr;
+  return view ? view->viewID() : -1;
+}
+
+void PlayerHealth::Rpc(const char* method, std::int32_t a) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC(method, realtime::RpcTarget::All, a);
+}
+
+void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  auto* view = GetComponent<realtime::NetworkView>();
+  const bool bot = GetComponent<bots::Bot>() != nullptr;
+  if (IsOwnHero()) engine::ClientStatic<CurrentHero>().health = engine::Ref<PlayerHealth>(this);
+  isImmortal = false;
+  isOnBoss = false;
+  isEndGame = false;
+  if (PlayerParams* params = GetComponent<PlayerParams>(); params && view) {
+    const engine::ValueArray& data = view->instantiationData();
+    if (data.size() > 1) {
+      if (const float* hp = data[1].as<float>()) params->maxHp.baseValue = *hp;
+    }
+    if (data.size() > 2) {
+      if (const float* dmg = data[2].as<float>()) params->skillPower.baseValue = *dmg;
+    }
+    params->maxHp.UpdateFullVal();
+  }
+  if (IsOwnHero()) {
+    _health = 0;
+    isDead = true;
+    if (gameObject().activeInHierarchy()) StartCoroutine(SendSpawn());
+  } else if (bot) {
+    Spawn();
+  }
+  run::GameManager::Get().AddHero(gameObject());
+  if (immortalRoutine_) StopCoroutine(immortalRoutine_);
+  immortalRoutine_ = {};
+  immortalTime = 0;
+  mobDamageCoef = 1;
+}
+
+void PlayerHealth::Spawn() {
+  _health = MaxHpValue();
+  if (gameObject().activeInHierarchy()) StartCoroutine(ActivationRoutine());
+}
+
+// A call sent while the object is being created would overtake its creation on the other clients.
+engine::Routine PlayerHealth::SendSpawn() {
+  co_await engine::NextFrame{};
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC("Spawn", realtime::RpcTarget::All, std::span<const engine::Value>());
+  }
+}
+
+engine::Routine PlayerHealth::ActivationRoutine() {
+  co_await engine::WaitForSeconds{1.0f};
+  isDead = false;
+  if (IsOwnHero()) {
+    const int saved = run::LevelProgressSave::LoadHealth();
+    if (saved >= 0) {
+      if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetSavedHealthRPC", realtime::RpcTarget::All, saved);
+    }
+  }
+}
+
+void PlayerHealth::SetSavedHealthRPC(std::int32_t hp) { SetHealth(hp); }
+
+void PlayerHealth::SetHealth(int h) {
+  _health = std::max(0, h);
+  onSetHealth.Emit(_health);
+}
+
+void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, engine::Vector3, bool, bool,
+                          const std::any* data) {
+  if (!IsDecidingClient() || isDead || isEndGame || isImmortal || isCheatImmortal) return;
+  if (bots::Bot* bot = GetComponent<bots::Bot>(); bot && bot->isOnJinn) return;
+  if (playerId != -1) lastHitPlayerId = playerId;
+  int base = value;
+  if (const mobs::MobController* mc = damager ? damager->GetComponent<mobs::MobController>() : nullptr) {
+    const PlayerParams* mp = PlayerParams::GetPlayerParams(damager);
+    const float sp = mp ? mp->skillPower.GetValue() : 0.0f;
+    base = static_cast<int>(mc->damageCoef * static_cast<float>(base) + sp * mc->addDamageCoef);
+  }
+  const float a = 1;  // the alternative modes' coefficients come with those modes
+  const int extra = static_cast<int>(mobDamageCoef * a * static_cast<float>(base) - static_cast<float>(base));
+  PlayerPerks* perks = GetComponent<PlayerPerks>();
+  if (perks && perks->HavePerk(PerkType::block_damage) &&
+      engine::Random::value() <= perks->GetPerkValue(PerkType::block_damage)) {
+    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("ShowBlockDamageShield", realtime::RpcTarget::All, std::span<const engine::Value>());
+    return;
+  }
+  const int total = base + extra;
+  const PlayerParams* params = GetComponent<PlayerParams>();
+  int d = static_cast<int>((1.0f - (params ? params->GetPhisicDamageReduction() : 0.0f)) * static_cast<float>(total));
+  if (perks && perks->HavePerk(PerkType::stoneskin)) {
+    d -= static_cast<int>(perks->GetPerkValue(PerkType::stoneskin) * static_cast<float>(d));
+  }
+  // Reductions past 100 percent stop the hit; they never heal nor hurt more.
+  d = std::max(0, d);
+  int lost = d;
+  if (Shield* shield = GetComponent<Shield>()) lost = shield->Absorb(d);
+  SetHealth(_health - lost);
+  const std::int32_t damagerId = ViewIdOf(damager);
+  const realtime::NetworkView* view = GetComponent<realtime::NetworkView>();
+  const std::int32_t owner = view ? view->ownerActorNr() : -1;
+  if (view) {
+    const engine::Value args[] = {lost, total - lost, owner, damagerId};
+    const_cast<realtime::NetworkView*>(view)->RPC("PlayerHit", realtime::RpcTarget::All, std::span<const engine::Value>(args));
+  }
+  if (_health < 1) {
+    if (perks && !GetComponent<bots::Bot>() && perks->HavePerk(PerkType::heal_letal_damage) &&
+        !run::LevelProgressSave::IsLetalHealed()) {
+      Heal(static_cast<int>(static_cast<float>(MaxHpValue()) * perks->GetPerkValue(PerkType::heal_letal_damage)));
+      run::LevelProgressSave::SetLetalHealed();
+      SetImmortall(1.5f);
+      perks->RemovePerk(PerkType::heal_letal_damage);
+      return;
+    }
+    Rpc("Die", damagerId);
+  }
+  onGetDamaged.Emit(total, damager, data);
+  SaveHealth();
+}
+
+void PlayerHealth::PureDamage(int value, int, engine::GameObject* damager, engine::Vector3, bool) {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  if (!view || !view->isMine() || isDead || isEndGame) return;
+  SetHealth(_health - value);
+  const std::int32_t id = ViewIdOf(damager);
+  const engine::Value args[] = {value, value, view->ownerActorNr(), id};
+  const_cast<realtime::NetworkView*>(view)->RPC("PlayerHit", realtime::RpcTarget::All, std::span<const engine::Value>(args));
+  if (_health < 1) Rpc("Die", id);
+  onGetDamaged.Emit(value, damager, nullptr);
+}
+
+void PlayerHealth::PlayerHit(std::int32_t total_val, std::int32_t blocked_val, std::int32_t id, std::int32_t damagerId) {
+  core::PlayerGetDamageEventArgs args(total_val, blocked_val, id, damagerId);
+  core::GlobalEventManager::Get().GetEvent<core::PlayerGetDamageEvent>().Publish(&args);
+  // The deciding client's numbers are the truth for everyone else.
+  if (!IsDecidingClient()) _health = std::max(0, _health - total_val);
+}
+
+void PlayerHealth::Heal(int value) {
+  SetHealth(std::min(_health + value, MaxHpValue()));
+  onGetHeal.Emit(value);
+}
+
+void PlayerHealth::Die(std::int32_t damagerViewId) {
+  _health = 0;
+  isDead = true;
+  MobTag tag = MobTag::none;
+  if (damagerViewId > 0) {
+    if (realtime::NetworkView* killer = realtime::RealtimeClient::Get().FindView(damagerViewId)) {
+      if (const MobHealth* mob = killer->GetComponent<MobHealth>(); mob && !mob->tags.empty()) tag = mob->tags.front();
+    }
+  }
+  core::GlobalEventManager::Get().GetEvent<PlayerDieEvent>().Publish({&gameObject(), gameObject().name(), tag});
+  onDie.Emit(this, engine::Vector3(0));
+}
+
+void PlayerHealth::RespawnHero() {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("Respawn", realtime::RpcTarget::All, std::span<const engine::Value>());
+}
+
+void PlayerHealth::Respawn() {
+  _health = MaxHpValue();
+  SaveHealth();
+  if (IsDecidingClient()) SetImmortall(4.0f);
+  if (gameObject().activeInHierarchy()) StartCoroutine(ModelActivationRoutine());
+}
+
+engine::Routine PlayerHealth::ModelActivationRoutine() {
+  co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  isDead = false;
+  onPlayerResurect.Emit(this);
+}
+
+void PlayerHealth::ResurectPlayer() {
+  if (!realtime::RealtimeClient::Get().isMasterClient()) return;
+  std::vector<PlayerHealth*> allies;
+  for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
+    PlayerHealth* ally = GetPlayerHealth(hero);
+    if (ally && ally != this && !ally->isDead) allies.push_back(ally);
+  }
+  float share = 0;
+  for (PlayerHealth* ally : allies) {
+    const float max = static_cast<float>(ally->MaxHpValue());
+    const float h = static_cast<float>(ally->health());
+    if (max > 0) share += h / max - resurectHpDecrease * h / max;
+  }
+  if (!allies.empty()) share /= static_cast<float>(allies.size());
+  const int hp = static_cast<int>(static_cast<float>(MaxHpValue()) * share);
+  Rpc("ResurectPlayerRPC", hp < 2 ? 1 : hp);
+  for (PlayerHealth* ally : allies) {
+    ally->Rpc("SetPlayerHealthRPC",
+              static_cast<int>(resurectHpDecrease * static_cast<float>(ally->health()) / static_cast<float>(allies.size())));
+  }
+}
+
+void PlayerHealth::ResurectPlayerRPC(std::int32_t hp) {
+  _health = hp;
+  if (gameObject().activeInHierarchy()) StartCoroutine(ModelActivationRoutine());
+  if (IsOwnHero()) core::GlobalEventManager::Get().GetEvent<core::PlayerResurectEvent>().Publish();
+}
+
+void PlayerHealth::SetPlayerHealthRPC(std::int32_t decrease) { SetHealth(_health - decrease); }
+
+void PlayerHealth::SaveHealth() {
+  if (IsOwnHero()) run::LevelProgressSave::SaveHealth(_health, MaxHpValue());
+}
+
+void PlayerHealth::SetImmortall(float time) {
+  if (!IsDecidingClient() || !gameObject().activeInHierarchy()) return;
+  if (immortalRoutine_) StopCoroutine(immortalRoutine_);
+  immortalRoutine_ = StartCoroutine(ImmortalRoutine(time));
+}
+
+engine::Routine PlayerHealth::ImmortalRoutine(float time) {
+  isImmortal = true;
+  immortalTime = time;
+  while (immortalTime > 0) {
+    co_await engine::NextFrame{};
+    immortalTime -= engine::Time::deltaTime();
+  }
+  isImmortal = false;
+  immortalRoutine_ = {};
+}
+
+}  // namespace player

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/Component.h"
+#include "realtime/NetworkObserver.h"
+
+namespace player {
+
+// A hero's absorbing hit points; hero damage takes from it first. The owner syncs the value.
+class Shield : public engine::Component, public realtime::NetworkObserver {
+ public:
+  void SetHealth(int value);
+  // Capped at the hero's maximum hit points.
+  void AddHealth(int value);
+  int GetHealth() const { return shieldHealth; }
+  // The part of the damage the shield did not take.
+  int Absorb(int damage);
+  void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
+
+ private:
+  int shieldHealth = 0;
+};
+
+}  // namespace player

@@ -1,0 +1,160 @@
+#include "src/player/stats/PlayerParams.h"
+
+#include "engine/MethodTable.h"
+#include "realtime/NetworkView.h"
+#include "src/bots/Bot.h"
+#include "src/player/ObjectRegistry.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PerkType.h"
+#include "src/player/stats/PlayerPerks.h"
+
+namespace player {
+
+void PlayerParams::BindMethods(engine::MethodTable& t) {
+  t.Method("AskOwnerParamsRPC", &PlayerParams::AskOwnerParamsRPC);
+  t.Method("UpdateOwnerParamsRPC", &PlayerParams::UpdateOwnerParamsRPC);
+  t.Method("AddMaxHp", &PlayerParams::AddMaxHp);
+  t.Method("RemoveMaxHp", &PlayerParams::RemoveMaxHp);
+  t.Method("SetSp", &PlayerParams::SetSp);
+  t.Method("IncreaseSpRPC", &PlayerParams::IncreaseSpRPC);
+  t.Method("OnDespawned", &PlayerParams::OnDespawned);
+}
+
+PlayerParams* PlayerParams::GetPlayerParams(const engine::GameObject* go) { return ObjectRegistry<PlayerParams>::Get().Find(go); }
+
+CharackterParam* PlayerParams::AllStats(int i) {
+  CharackterParam* stats[] = {&maxHp, &speed, &rotatonSpeed, &skillPower, &resist, &critChance, &critDamage, &castSpeed};
+  return i < 8 ? stats[i] : nullptr;
+}
+
+void PlayerParams::Awake() {
+  ObjectRegistry<PlayerParams>::Get().Add(gameObject(), *this);
+  maxHpStartValue = static_cast<int>(maxHp.baseValue);
+  maxHpIncreaseStartValue = maxHpIncrease;
+  damageStartValue = static_cast<int>(skillPower.baseValue);
+  damageIncreaseStartValue = skillPowerIncrease;
+  for (CharackterParam* s : {&maxHp, &speed, &rotatonSpeed, &skillPower, &resist, &critChance, &castSpeed}) {
+    s->SaveDefaultValues();
+  }
+  critDamage.SetDefaultValues();
+  cdCoef = 1;
+  d_maxHpIncrease = maxHpIncrease;
+  d_skillPowerIncrease = skillPowerIncrease;
+  d_armorIncrease = armorIncrease;
+}
+
+void PlayerParams::OnDestroy() { ObjectRegistry<PlayerParams>::Get().Remove(gameObject(), *this); }
+
+void PlayerParams::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  const bool hero = GetComponent<PlayerHealth>() != nullptr;
+  if (hero) ClearAll();
+  bots::Bot* bot = GetComponent<bots::Bot>();
+  if (hero && !bot) {
+    if (auto* view = GetComponent<realtime::NetworkView>()) maxHp.SetAsPlayerHealth(*view);
+  }
+  if (bot) maxHp.SetAsBotHealth(*bot);
+}
+
+void PlayerParams::OnDespawned() {
+  for (int i = 0; CharackterParam* s = AllStats(i); ++i) s->SetDefaultValues();
+  maxHpIncrease = d_maxHpIncrease;
+  skillPowerIncrease = d_skillPowerIncrease;
+  armorIncrease = d_armorIncrease;
+  cdCoef = 1;
+}
+
+float PlayerParams::GetPhisicDamageReduction() const { return resist.GetValue() / (resist.GetValue() + 100.0f); }
+
+void PlayerParams::SetMaxHpStartValue() { maxHp.baseValue = static_cast<float>(maxHpStartValue); }
+void PlayerParams::SetHpIncreaseDefaultValue() { maxHpIncrease = maxHpIncreaseStartValue; }
+void PlayerParams::SetDamageStartValue() { skillPower.baseValue = static_cast<float>(damageStartValue); }
+void PlayerParams::SetDamageIncreaseDefaultValue() { skillPowerIncrease = damageIncreaseStartValue; }
+
+void PlayerParams::ClearAll() {
+  for (int i = 0; CharackterParam* s = AllStats(i); ++i) s->Clear();
+}
+
+void PlayerParams::ClearAllParams() {
+  for (int i = 0; CharackterParam* s = AllStats(i); ++i) {
+    if (s != &speed && s != &rotatonSpeed) s->Clear();
+  }
+}
+
+void PlayerParams::SetStatsOnLevelUp() {
+  const float before = maxHp.GetValue();
+  PlayerPerks* perks = GetComponent<PlayerPerks>();
+  const int a = perks && perks->HavePerk(PerkType::add_helth_on_lvlUp)
+                    ? static_cast<int>(perks->GetPerkValue(PerkType::add_helth_on_lvlUp)) : 0;
+  maxHp.baseValue += static_cast<float>(a + maxHpIncrease);
+  if (PlayerHealth* health = GetComponent<PlayerHealth>(); health && before > 0) {
+    health->SetHealth(static_cast<int>(static_cast<float>(health->health()) * maxHp.GetValue() / before));
+  }
+  const int b = perks && perks->HavePerk(PerkType::add_sp_on_lvlUp)
+                    ? static_cast<int>(perks->GetPerkValue(PerkType::add_sp_on_lvlUp)) : 0;
+  skillPower.baseValue += static_cast<float>(b + skillPowerIncrease);
+  resist.baseValue += static_cast<float>(armorIncrease);
+}
+
+bool PlayerParams::IsMine() const {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  return view && view->isMine();
+}
+
+void PlayerParams::UpdateHeroParams() {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("AskOwnerParamsRPC", realtime::RpcTarget::All, std::span<const engine::Value>());
+}
+
+void PlayerParams::AskOwnerParamsRPC() { UpdateStatsOnOtherPlayers(); }
+
+void PlayerParams::UpdateStatsOnOtherPlayers() {
+  if (!IsMine()) return;
+  GetComponent<realtime::NetworkView>()->RPC("UpdateOwnerParamsRPC", realtime::RpcTarget::Others,
+                                             maxHp.GetFullAdditiveValue(), maxHp.baseValue);
+}
+
+void PlayerParams::UpdateOwnerParamsRPC(float hpAdditiveVal, float baseVal) {
+  maxHp.baseValue = baseVal;
+  const float diff = hpAdditiveVal - maxHp.GetFullAdditiveValue();
+  maxHp.AddAdditiveValue(diff >= 0 ? diff : hpAdditiveVal);
+}
+
+void PlayerParams::AddNetPlayersMaxHp(float maxHpAdd, int index) {
+  if (IsMine()) GetComponent<realtime::NetworkView>()->RPC("AddMaxHp", realtime::RpcTarget::Others, maxHpAdd, index);
+}
+
+void PlayerParams::RemoveNetPlayersMaxHp(int index) {
+  if (IsMine()) GetComponent<realtime::NetworkView>()->RPC("RemoveMaxHp", realtime::RpcTarget::Others, index);
+}
+
+void PlayerParams::SetSkillPower(float value) {
+  if (IsMine()) GetComponent<realtime::NetworkView>()->RPC("SetSp", realtime::RpcTarget::All, value);
+}
+
+void PlayerParams::AddSpAdditiveVal(float value) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("IncreaseSpRPC", realtime::RpcTarget::All, value);
+}
+
+template <class F>
+void PlayerParams::KeepHealthShare(F&& change) {
+  Health* health = GetComponent<PlayerHealth>();
+  if (!health) health = GetComponent<Health>();
+  const int h = health ? health->health() : 0;
+  const float before = maxHp.GetValue();
+  change();
+  const float after = maxHp.GetValue();
+  if (health && before > 0) health->SetHealth(static_cast<int>(static_cast<float>(h) / before * after));
+}
+
+void PlayerParams::AddMaxHp(float maxHpAdd, int index) {
+  KeepHealthShare([&] { maxHp.AddAdditiveValue(maxHpAdd, index); });
+}
+
+void PlayerParams::RemoveMaxHp(int index) {
+  KeepHealthShare([&] { maxHp.RemoveAdditiveValue(index); });
+}
+
+void PlayerParams::SetSp(float value) { skillPower.baseValue = value; }
+
+void PlayerParams::IncreaseSpRPC(float value) { skillPower.AddAdditiveValue(value); }
+
+}  // namespace player

@@ -1,0 +1,78 @@
+#pragma once
+#include "engine/Component.h"
+#include "realtime/RealtimeCallbacks.h"
+#include "src/player/stats/CharackterParam.h"
+
+namespace engine {
+class MethodTable;
+}
+
+namespace player {
+
+// A combatant's stat block, with the remote calls that keep a hero's maximum hit points and skill
+// power in step on the other clients.
+class PlayerParams : public engine::Component, public realtime::RealtimeCallbacks {
+ public:
+  static void BindMethods(engine::MethodTable& t);
+  static PlayerParams* GetPlayerParams(const engine::GameObject* go);
+
+  CharackterParam maxHp;
+  CharackterParam speed;
+  CharackterParam rotatonSpeed;
+  CharackterParam skillPower;
+  CharackterParam resist;
+  CharackterParam critChance;
+  CharackterParam critDamage;
+  CharackterParam castSpeed;
+  float cdCoef = 1;
+  int maxHpIncrease = 20;
+  int skillPowerIncrease = 0;
+  int armorIncrease = 5;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  void OnDespawned();
+
+  // resist / (resist + 100).
+  float GetPhisicDamageReduction() const;
+  void SetMaxHpStartValue();
+  void SetHpIncreaseDefaultValue();
+  void SetDamageStartValue();
+  void SetDamageIncreaseDefaultValue();
+  void ClearAll();
+  void ClearAllParams();
+  void SetStatsOnLevelUp();
+
+  void UpdateHeroParams();
+  void UpdateStatsOnOtherPlayers();
+  void AddNetPlayersMaxHp(float maxHpAdd, int index);
+  void RemoveNetPlayersMaxHp(int index);
+  void SetSkillPower(float value);
+  void AddSpAdditiveVal(float value);
+
+  // Receivers.
+  void AskOwnerParamsRPC();
+  void UpdateOwnerParamsRPC(float hpAdditiveVal, float baseVal);
+  void AddMaxHp(float maxHpAdd, int index);
+  void RemoveMaxHp(int index);
+  void SetSp(float value);
+  void IncreaseSpRPC(float value);
+
+ private:
+  bool IsMine() const;
+  // Changes maxHp and keeps the share of hit points.
+  template <class F>
+  void KeepHealthShare(F&& change);
+  CharackterParam* AllStats(int i);
+
+  int d_maxHpIncrease = 0;
+  int d_skillPowerIncrease = 0;
+  int d_armorIncrease = 0;
+  int maxHpStartValue = 0;
+  int maxHpIncreaseStartValue = 0;
+  int damageStartValue = 0;
+  int damageIncreaseStartValue = 0;
+};
+
+}  // namespace player

@@ -1,0 +1,202 @@
+#include "src/player/stats/PlayerPerks.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/bots/BotsController.h"
+#include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/player/ObjectRegistry.h"
+#include "src/player/health/PlayerHealth.h"
+
+namespace player {
+
+namespace {
+constexpr std::array<PerkType, 4> kControlPerks = {PerkType::stuned, PerkType::feared, PerkType::taunt, PerkType::horror};
+}  // namespace
+
+void PlayerPerks::BindMethods(engine::MethodTable& t) {
+  t.Method("AddPerkToSlavesRPC", &PlayerPerks::AddPerkToSlavesRPC);
+  t.Method("OnDespawned", &PlayerPerks::OnDespawned);
+}
+
+PlayerPerks* PlayerPerks::GetPlayerPerks(const engine::GameObject* go) { return ObjectRegistry<PlayerPerks>::Get().Find(go); }
+
+void PlayerPerks::Awake() { ObjectRegistry<PlayerPerks>::Get().Add(gameObject(), *this); }
+
+void PlayerPerks::OnDestroy() { ObjectRegistry<PlayerPerks>::Get().Remove(gameObject(), *this); }
+
+void PlayerPerks::OnPhotonInstantiate(const realtime::MessageInfo&) { ignoreControlPerks = false; }
+
+void PlayerPerks::OnDespawned() {
+  perksData.clear();
+  perksNames.clear();
+}
+
+bool PlayerPerks::IsOwnHero() const {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  return GetComponent<PlayerHealth>() && view && view->isMine() && !bots::BotsController::IsBot(&gameObject());
+}
+
+bool PlayerPerks::IsRemoteHero() const {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  return GetComponent<PlayerHealth>() && view && !view->isMine() && !bots::BotsController::IsBot(&gameObject());
+}
+
+int PlayerPerks::AddPerk(PerkType perk, float value, bool isSingle, std::any data) {
+  if (IsControlPerk(perk)) {
+    if (ignoreControlPerks) return -1;
+    onControlPerkApply.Emit();
+  }
+  if (isSingle && HavePerk(perk)) RemovePerk(perk);
+  const int id = perkIndex++;
+  perksData.emplace(id, PerkContainer{perk, value, id, std::move(data)});
+  Publish();
+  return id;
+}
+
+void PlayerPerks::AddPerkToOthers(PerkType perk, float value, bool isSingle) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC("AddPerkToSlavesRPC", realtime::RpcTarget::Others, static_cast<std::uint8_t>(perk), value, isSingle);
+  }
+}
+
+void PlayerPerks::AddPerkToSlavesRPC(std::uint8_t perk, float value, bool isSingle) {
+  AddPerk(static_cast<PerkType>(perk), value, isSingle);
+}
+
+// Removals republish too, so the other clients stop seeing a perk the owner no longer holds.
+void PlayerPerks::RemovePerk(PerkType perk) {
+  for (auto it = perksData.begin(); it != perksData.end(); ++it) {
+    if (it->second.perk == perk) {
+      perksData.erase(it);
+      Publish();
+      return;
+    }
+  }
+}
+
+void PlayerPerks::RemovePerk(int id) {
+  if (id >= 0 && perksData.erase(id) > 0) Publish();
+}
+
+void PlayerPerks::RemoveAllPerks() {
+  perksData.clear();
+  perksNames.clear();
+  Publish();
+}
+
+void PlayerPerks::Publish() {
+  if (!IsOwnHero() || !gameObject().activeInHierarchy()) return;
+  if (synchPerksRoutine) StopCoroutine(synchPerksRoutine);
+  synchPerksRoutine = StartCoroutine(SynchPerks());
+}
+
+engine::Routine PlayerPerks::SynchPerks() {
+  co_await engine::NextFrame{};
+  std::vector<std::uint8_t> perks;
+  std::vector<float> values;
+  for (const auto& [id, c] : perksData) {
+    perks.push_back(static_cast<std::uint8_t>(c.perk));
+    values.push_back(c.value);
+  }
+  if (realtime::RealtimeClient::Get().localPlayer()) {
+    realtime::RealtimeClient::Get().SetLocalPlayerProperties(engine::ValueDict{
+        {net::PlayerPropertyKey(net::PlayerProperty::Perks), engine::Value(std::move(perks))},
+        {net::PlayerPropertyKey(net::PlayerProperty::PerksValues), engine::Value(std::move(values))}});
+  }
+  synchPerksRoutine = {};
+}
+
+const PerkContainer* PlayerPerks::FirstOf(PerkType perk) const {
+  for (const auto& [id, c] : perksData) {
+    if (c.perk == perk) return &c;
+  }
+  return nullptr;
+}
+
+namespace {
+// The owner's published perks of a remote hero; empty when they have not arrived.
+const realtime::RoomPlayer* OwnerOf(const engine::Component& c) {
+  const auto* view = c.GetComponent<realtime::NetworkView>();
+  return view ? realtime::RealtimeClient::Get().FindPlayer(view->ownerActorNr()) : nullptr;
+}
+
+template <class T>
+const T* OwnerProperty(const realtime::RoomPlayer* owner, net::PlayerProperty prop) {
+  if (!owner) return nullptr;
+  const engine::Value* v = realtime::Properties::Find(owner->customProperties, net::PlayerPropertyKey(prop));
+  return v ? v->as<T>() : nullptr;
+}
+}  // namespace
+
+bool PlayerPerks::HavePerk(PerkType perk) const {
+  if (IsRemoteHero()) {
+    const auto* perks = OwnerProperty<std::vector<std::uint8_t>>(OwnerOf(*this), net::PlayerProperty::Perks);
+    if (!perks) return false;
+    for (std::uint8_t b : *perks) {
+      if (b == static_cast<std::uint8_t>(perk)) return true;
+    }
+    return false;
+  }
+  return FirstOf(perk) != nullptr;
+}
+
+bool PlayerPerks::HavePerk(int id) const { return perksData.contains(id); }
+
+float PlayerPerks::GetPerkValue(PerkType perk) const {
+  if (IsRemoteHero()) {
+    const realtime::RoomPlayer* owner = OwnerOf(*this);
+    const auto* perks = OwnerProperty<std::vector<std::uint8_t>>(owner, net::PlayerProperty::Perks);
+    const auto* values = OwnerProperty<std::vector<float>>(owner, net::PlayerProperty::PerksValues);
+    if (!perks) return 0;
+    for (std::size_t i = 0; i < perks->size(); ++i) {
+      if ((*perks)[i] == static_cast<std::uint8_t>(perk)) return values && i < values->size() ? (*values)[i] : 0.0f;
+    }
+    return 0;
+  }
+  if (const PerkContainer* c = FirstOf(perk)) return c->value;
+  engine::Log::Error("perk is null");
+  return 0;
+}
+
+float PlayerPerks::GetPerkValue(int id) const {
+  auto it = perksData.find(id);
+  if (it == perksData.end()) {
+    engine::Log::Error("perk container is null");
+    return 0;
+  }
+  return it->second.value;
+}
+
+const std::any* PlayerPerks::GetPerkData(PerkType perk) const {
+  const PerkContainer* c = FirstOf(perk);
+  return c ? &c->data : nullptr;
+}
+
+bool PlayerPerks::IsControlPerk(PerkType perk) {
+  for (PerkType p : kControlPerks) {
+    if (p == perk) return true;
+  }
+  return false;
+}
+
+bool PlayerPerks::HaveControlPerk() const {
+  for (PerkType p : kControlPerks) {
+    if (HavePerk(p)) return true;
+  }
+  return false;
+}
+
+bool PlayerPerks::IsInStun() const {
+  return HavePerk(PerkType::stuned) || HavePerk(PerkType::feared) || HavePerk(PerkType::horror) ||
+         HavePerk(PerkType::taunt) || HavePerk(PerkType::knockback_stun) || HavePerk(PerkType::freeze) ||
+         HavePerk(PerkType::feature_stun);
+}
+
+bool PlayerPerks::IsFeared() const { return HavePerk(PerkType::feared) || HavePerk(PerkType::horror); }
+
+}  // namespace player

@@ -1,0 +1,65 @@
+#pragma once
+#include <any>
+#include <map>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Signal.h"
+#include "realtime/RealtimeCallbacks.h"
+#include "src/player/stats/PerkContainer.h"
+
+namespace engine {
+class MethodTable;
+}
+
+namespace player {
+
+// The perk values a combatant holds. The local player's own hero publishes them in the player
+// properties Perks and PerksValues; other clients answer for that hero from those.
+class PlayerPerks : public engine::Component, public realtime::RealtimeCallbacks {
+ public:
+  static void BindMethods(engine::MethodTable& t);
+  static PlayerPerks* GetPlayerPerks(const engine::GameObject* go);
+
+  engine::Signal<> onControlPerkApply;
+  std::map<int, std::string> perksNames;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  void OnDespawned();
+
+  // The new container's id, or -1 when a control perk is refused.
+  int AddPerk(PerkType perk, float value, bool isSingle, std::any data = {});
+  void AddPerkToOthers(PerkType perk, float value, bool isSingle);
+  void AddPerkToSlavesRPC(std::uint8_t perk, float value, bool isSingle);
+  void RemovePerk(PerkType perk);
+  void RemovePerk(int perkIndex);
+  bool HavePerk(PerkType perk) const;
+  bool HavePerk(int perkIndex) const;
+  float GetPerkValue(PerkType perk) const;
+  float GetPerkValue(int perkIndex) const;
+  const std::any* GetPerkData(PerkType perk) const;
+  static bool IsControlPerk(PerkType perk);
+  bool HaveControlPerk() const;
+  bool IsInStun() const;
+  bool IsFeared() const;
+  void IgnoreControlPerks(bool isIgnore) { ignoreControlPerks = isIgnore; }
+  void RemoveAllPerks();
+
+ private:
+  // Another player's hero: answered from its owner's properties.
+  bool IsRemoteHero() const;
+  bool IsOwnHero() const;
+  void Publish();
+  engine::Routine SynchPerks();
+  const PerkContainer* FirstOf(PerkType perk) const;
+
+  int perkIndex = 0;
+  std::map<int, PerkContainer> perksData;
+  bool ignoreControlPerks = false;
+  engine::Coroutine synchPerksRoutine;
+  bool synchPending_ = false;
+};
+
+}  // namespace player

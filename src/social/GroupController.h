@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace social {
+
+// The party of the messaging channel as the rooms see it: members by account id, leader first.
+class GroupController {
+ public:
+  static bool& isInGroup();
+  static std::vector<std::string>& members();
+  // Empty when there are no members.
+  static std::string GetLeaderID();
+  static std::string GetRoomName();
+  static bool IsLeader();
+};
+
+}  // namespace social

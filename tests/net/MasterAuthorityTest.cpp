@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "src/core/time/DeviceClock.h"
+#include "src/net/master/MasterChanger.h"
+#include "tests/net/NetFixture.h"
+
+namespace net_tests {
+namespace {
+
+class MasterAuthority : public ::testing::TestWithParam<realtime::LoopbackSettings> {};
+
+TEST_P(MasterAuthority, ASilentMasterIsClaimedInARoomOfTwo) {
+  NetFixture f(GetParam());
+  f.GatherInRun(2);
+  f.world.RunFor(11.0);  // heartbeats heard, and the first 10 s of the process behind us
+  const int master = f.masterIndex();
+  ASSERT_GE(master, 0);
+  const int before[2] = {f.masterChanges(0), f.masterChanges(1)};
+  f.SilenceHeartbeat(master);
+  ASSERT_TRUE(f.RunUntil([&] { return f.masterIndex() == 1 - master; }, 3.0));
+  f.world.RunFor(1.0);
+  EXPECT_EQ(f.masterCount(), 1);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(f.masterChanges(i), before[i] + 1) << "client " << i;
+}
+
+TEST_P(MasterAuthority, ASilentMasterIsReplacedByElectionInARoomOfThree) {
+  NetFixture f(GetParam());
+  f.GatherInRun(3);
+  f.world.RunFor(11.0);
+  const int master = f.masterIndex();
+  ASSERT_GE(master, 0);
+  const int before[3] = {f.masterChanges(0), f.masterChanges(1), f.masterChanges(2)};
+  f.SilenceHeartbeat(master);
+  ASSERT_TRUE(f.RunUntil([&] { return f.masterIndex() >= 0 && f.masterIndex() != master; }, 3.0));
+  f.world.RunFor(2.0);
+  EXPECT_EQ(f.masterCount(), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(f.masterChanges(i), before[i] + 1) << "client " << i;
+}
+
+TEST_P(MasterAuthority, APausingMasterHandsOverFirst) {
+  NetFixture f(GetParam());
+  f.GatherInRun(3);
+  f.world.RunFor(4.0);  // every client has reported its statistics once
+  ASSERT_TRUE(f.client(0).isMasterClient());
+  f.ctx(0).SetPaused(true);
+  EXPECT_EQ(f.director(0).pauses, 1);
+  ASSERT_TRUE(f.RunUntil([&] { return !f.client(0).isMasterClient() && f.masterCount() == 1; }, 2.0));
+  EXPECT_TRUE(f.client(0).inRoom());
+}
+
+TEST_P(MasterAuthority, TwoMinutesAwayEndsTheRun) {
+  NetFixture f(GetParam());
+  f.GatherInRun(2);
+  const struct {
+    double awaySeconds;
+    bool ends;
+  } cases[] = {{119.0, false}, {120.0, true}};
+  double shift = 0;
+  for (const auto& c : cases) {
+    f.ctx(1).SetPaused(true);
+    shift += c.awaySeconds;
+    f.In(1, [&] { core::DeviceClock::Get().set_shift(engine::TimeSpan::FromSeconds(shift)); });
+    f.ctx(1).SetPaused(false);
+    f.world.RunFor(0.5);
+    EXPECT_EQ(f.director(1).endGame, c.ends) << c.awaySeconds;
+    EXPECT_EQ(f.director(1).kicks, c.ends ? 1 : 0) << c.awaySeconds;
+    EXPECT_EQ(f.client(1).inRoom(), !c.ends) << c.awaySeconds;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, MasterAuthority, ::testing::Values(realtime::LoopbackSettings{}, LossyLink()));
+
+TEST(MasterStatistics, ReportsKeepFrameCountsAndRangeCheckValues) {
+  NetFixture f;
+  f.GatherInRun(2);
+  f.In(0, [&] {
+    net::MasterChanger& changer = *net::MasterChanger::Get();
+    const std::int32_t other = f.client(1).localActorNumber();
+    changer.OnUpdateNetworkStats(10, engine::ValueArray{std::int32_t{40}, std::int32_t{300}, std::int32_t{7}, 4.5f}, other);
+    changer.OnUpdateNetworkStats(10, engine::ValueArray{std::int32_t{-5}, std::int32_t{70000}, std::int32_t{0}, 99.0f}, other);
+    changer.OnUpdateNetworkStats(10, engine::ValueArray{std::int32_t{1}, std::int32_t{2}}, other);  // malformed
+    changer.OnUpdateNetworkStats(10, engine::ValueArray{std::int32_t{1}, std::int32_t{2}, std::int32_t{3}, 4.0f}, 99);
+    const net::PlayerNetworkStats* stats = nullptr;
+    for (const auto& [actor, s] : changer.playersNetworkStats()) {
+      if (actor == other) stats = &s;
+      EXPECT_NE(actor, 99);
+    }
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->ping, 0);
+    EXPECT_EQ(stats->fps, 32767);
+    EXPECT_EQ(stats->totalPacketsLost, 0) << "7, then 0 resends lower it by 10, never below 0";
+    EXPECT_FLOAT_EQ(stats->grade, 5.0f);
+  });
+}
+
+}  // namespace
+}  // namespace net_tests
