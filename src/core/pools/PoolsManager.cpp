@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "realtime/NetworkTemplateCache.h"
@@ -15,10 +16,6 @@
 namespace core {
 
 namespace {
-struct RememberedPools {
-  engine::Ref<PoolsManager> manager;
-};
-
 std::shared_ptr<Pool> MakeGrowablePool(const engine::TemplateRef& templ) {
   std::shared_ptr<Pool> pool = PoolsManager::CreatePool(templ);
   pool->allowGrowth = true;
@@ -28,13 +25,11 @@ std::shared_ptr<Pool> MakeGrowablePool(const engine::TemplateRef& templ) {
 }  // namespace
 
 PoolsManager& PoolsManager::Instance() {
-  RememberedPools& remembered = engine::ClientStatic<RememberedPools>();
-  if (!remembered.manager) remembered.manager = engine::FindObjectOfType<PoolsManager>();
-  if (!remembered.manager) remembered.manager = &engine::GameObject::Create("Pool manager").AddComponent<PoolsManager>();
-  return *remembered.manager;
+  if (PoolsManager* found = engine::Singleton<PoolsManager>::Get()) return *found;
+  return engine::GameObject::Create("Pool manager").AddComponent<PoolsManager>();
 }
 
-void PoolsManager::Awake() { engine::ClientStatic<RememberedPools>().manager = this; }
+void PoolsManager::Awake() { engine::Singleton<PoolsManager>::Remembered() = this; }
 
 void PoolsManager::Start() {
   isPoolsInitializeEnd = false;

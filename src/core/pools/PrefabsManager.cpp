@@ -1,23 +1,10 @@
 #include "src/core/pools/PrefabsManager.h"
 
-#include "engine/Context.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/World.h"
+#include "engine/Singleton.h"
 
 namespace core {
 
-namespace {
-struct RememberedPrefabs {
-  engine::Ref<PrefabsManager> instance;
-};
-}  // namespace
-
-PrefabsManager* PrefabsManager::Get() {
-  RememberedPrefabs& remembered = engine::ClientStatic<RememberedPrefabs>();
-  if (!remembered.instance) remembered.instance = engine::FindObjectOfType<PrefabsManager>();
-  return remembered.instance.get();
-}
+PrefabsManager* PrefabsManager::Get() { return engine::Singleton<PrefabsManager>::Get(); }
 
 engine::TemplateRef PrefabsManager::FindPrefab(std::string_view prefabName) const {
   const auto it = prefabs_.find(std::string(prefabName));
@@ -25,13 +12,7 @@ engine::TemplateRef PrefabsManager::FindPrefab(std::string_view prefabName) cons
 }
 
 void PrefabsManager::Awake() {
-  RememberedPrefabs& remembered = engine::ClientStatic<RememberedPrefabs>();
-  if (remembered.instance && remembered.instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  remembered.instance = this;
-  engine::DontDestroyOnLoad(gameObject());
+  if (!engine::Singleton<PrefabsManager>::KeepFirst(*this)) return;
   prefabs_ = prefabsLists.GetAllPrefabs();
 }
 
