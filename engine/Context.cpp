@@ -66,8 +66,14 @@ Context::~Context() {
   world_->DestroyAll();
   routines_->StopEverything();
   hooks_.clear();
-  // Statics go in reverse creation order; a destructor may still reach earlier statics.
-  for (auto it = staticOrder_.rbegin(); it != staticOrder_.rend(); ++it) statics_[*it].reset();
+  // Statics go in reverse creation order; a destructor may still reach earlier statics, or make
+  // a new one, which then goes next.
+  while (!staticOrder_.empty()) {
+    const std::size_t slot = staticOrder_.back();
+    staticOrder_.pop_back();
+    std::unique_ptr<StaticHolderBase> holder = std::move(statics_[slot]);
+    holder.reset();
+  }
   statics_.clear();
   scenes_.reset();
   routines_.reset();

@@ -86,3 +86,23 @@ TEST(ContextTest, RunUntilStopsAtTheLimit) {
 }
 
 }  // namespace
+
+namespace {
+struct Bus {
+  int published = 0;
+};
+// Reaches for another static while the context is going, as a store flushing its queue does.
+struct Flusher {
+  ~Flusher() { ++ClientStatic<Bus>().published; }
+};
+}  // namespace
+
+TEST(ContextTest, AStaticMadeDuringShutdownIsDestroyedToo) {
+  testing_support::TempFolder folder;
+  {
+    Context ctx(ContextOptions{.name = "c", .dataFolder = folder.path(), .deviceId = "d"});
+    ContextScope scope(ctx);
+    ClientStatic<Flusher>();  // made first, destroyed last: the bus is gone by then and is made anew
+  }
+  SUCCEED();
+}
