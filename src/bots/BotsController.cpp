@@ -10,9 +10,12 @@ namespace bots {
 
 namespace {
 struct BotsList {
+  bool isBotsEnable = false;
   std::vector<Bot*> bots;
 };
 }  // namespace
+
+bool& BotsController::isBotsEnable() { return engine::ClientStatic<BotsList>().isBotsEnable; }
 
 std::vector<Bot*>& BotsController::GetAllBots() { return engine::ClientStatic<BotsList>().bots; }
 

@@ -12,6 +12,8 @@ class Bot;
 // The live bot heroes of this client.
 class BotsController {
  public:
+  // Bot heroes join runs only while set; false until set.
+  static bool& isBotsEnable();
   static std::vector<Bot*>& GetAllBots();
   static bool IsBot(const engine::GameObject* go);
   static Bot* GetBot(const engine::GameObject* go);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/DateTime.h"
+#include "engine/DeviceSettings.h"
+#include "src/backend/store/NetworkPrefs.h"
 #include "src/core/time/DeviceClock.h"
 #include "src/net/master/MasterChanger.h"
+#include "src/progression/QuestController.h"
 #include "tests/net/NetFixture.h"
 
 namespace net_tests {
@@ -42,8 +46,18 @@ TEST_P(MasterAuthority, APausingMasterHandsOverFirst) {
   f.GatherInRun(3);
   f.world.RunFor(4.0);  // every client has reported its statistics once
   ASSERT_TRUE(f.client(0).isMasterClient());
+  // quest progress of the run so far, newer than its quest
+  f.In(0, [] {
+    using progression::QuestController;
+    const auto at = [](int hour) { return engine::DateTime(2026, 3, 1, hour, 0, 0).ToString(QuestController::TIME_FORMAT); };
+    engine::DeviceSettings::SetString(QuestController::UPDATED_QUESTS, "2");
+    engine::DeviceSettings::SetString(std::string(QuestController::QUEST_UPDATE_TIME) + "2", at(10));
+    engine::DeviceSettings::SetInt(std::string(QuestController::QUEST_PROGRESS) + "2", 9);
+    backend::NetworkPrefs::UpdateLocalPrefs(std::string(QuestController::QUEST_UPDATE_TIME) + "2", at(9));
+  });
   f.ctx(0).SetPaused(true);
   EXPECT_EQ(f.director(0).pauses, 1);
+  EXPECT_EQ(f.In(0, [] { return backend::NetworkPrefs::GetInt("QuestData_progress_2"); }), 9);
   ASSERT_TRUE(f.RunUntil([&] { return !f.client(0).isMasterClient() && f.masterCount() == 1; }, 2.0));
   EXPECT_TRUE(f.client(0).inRoom());
 }

@@ -12,50 +12,10 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
-#include "tests/realtime/RoomFixture.h"
+#include "tests/player/CombatFixture.h"
 
+namespace player_tests {
 namespace {
-
-// Two clients in one room, with a mob and a hero template on each.
-class CombatFixture : public ::testing::Test {
- protected:
-  CombatFixture() : room(2) {
-    for (int i = 0; i < 2; ++i) {
-      engine::ContextScope scope(room.ctx(i));
-      auto& reg = engine::TemplateRegistry::Get();
-      reg.Register("Mob", [](engine::GameObject& go) {
-        auto& params = go.AddComponent<player::PlayerParams>();
-        params.maxHp.baseValue = 500;
-        params.resist.baseValue = 50;
-        go.AddComponent<player::PlayerPerks>();
-        go.AddComponent<mobs::MobController>();
-        go.AddComponent<player::MobHealth>();
-      });
-      reg.Register("Hero", [](engine::GameObject& go) {
-        go.AddComponent<player::PlayerParams>();
-        go.AddComponent<player::PlayerPerks>();
-        go.AddComponent<player::Shield>();
-        go.AddComponent<player::PlayerHealth>();
-      });
-      run::LevelProgressSave::Reset();
-    }
-    room.Gather("level_0", {}, 2);
-  }
-
-  template <class T>
-  T* On(int client, std::int32_t viewId) {
-    realtime::NetworkView* view = room.client(client).FindView(viewId);
-    return view ? view->GetComponent<T>() : nullptr;
-  }
-
-  std::int32_t SpawnHero(int client, float hp) {
-    engine::ContextScope scope(room.ctx(client));
-    engine::GameObject* go = run::GameManager::Get().CreatePlayer("Hero", "model", hp, 10, "hero");
-    return go->GetComponent<realtime::NetworkView>()->viewID();
-  }
-
-  realtime_tests::RoomFixture room;
-};
 
 TEST_F(CombatFixture, HeroHitOnMobMatchesOnBothClientsAndKillerAnnouncesDeath) {
   std::int32_t mob = 0;
@@ -118,3 +78,4 @@ TEST_F(CombatFixture, MobHitOnHeroAppliesOnOwnerAndLethalHitKills) {
 }
 
 }  // namespace
+}  // namespace player_tests

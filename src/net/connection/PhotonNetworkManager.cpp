@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Application.h"
+#include "engine/DeviceSettings.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -11,12 +12,16 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "realtime/RealtimeClient.h"
+#include "src/backend/config/GameConfigEvents.h"
+#include "src/backend/config/GameConfigManager.h"
+#include "src/backend/config/GameVersion.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/DeviceClock.h"
 #include "src/net/connection/NetworkNeighbours.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/net/connection/RunDirector.h"
 #include "src/net/master/MasterChanger.h"
+#include "src/progression/QuestController.h"
 
 namespace net {
 namespace {
@@ -51,10 +56,13 @@ void PhotonNetworkManager::Awake() {
   if (holder.instance && holder.instance.get() != this) return;  // a second copy stays inert
   holder.instance = this;
   registered_ = true;
+  core::GlobalEventManager::Get().GetEvent<backend::OnGameConfigLoadedEvent>().Subscribe(
+      this, &PhotonNetworkManager::OnGameConfigLoaded);
   startPauseTime_ = UtcNow();
   pauseDelayTime_ = engine::DateTime::MinValue;
 
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  // leaving players' objects stay: run rooms are created with cleanupCacheOnLeave off
   client.sendRate = 12;
   client.serializationRate = 10;
 
@@ -67,11 +75,23 @@ void PhotonNetworkManager::Awake() {
 
 void PhotonNetworkManager::OnDestroy() {
   if (!registered_) return;
+  core::GlobalEventManager::Get().GetEvent<backend::OnGameConfigLoadedEvent>().Unsubscribe(
+      this, &PhotonNetworkManager::OnGameConfigLoaded);
   engine::SceneManager& scenes = engine::SceneManager::Get();
   scenes.sceneUnloaded.Unsubscribe(unloadConnection_);
   scenes.sceneLoaded.Unsubscribe(loadConnection_);
   registered_ = false;
 }
+
+void PhotonNetworkManager::OnGameConfigLoaded(const std::any&) { engine::Log::Info("Set net protocol on ios"); }
+
+void PhotonNetworkManager::SetPhotonProtocol() {
+  if (backend::GameConfigManager::GetTCPOnVersion() == backend::GameVersion::GetFake()) {
+    protocol = realtime::ConnectionProtocol::Tcp;
+  }
+}
+
+void PhotonNetworkManager::DeleteBestRegionCache() { engine::DeviceSettings::DeleteKey(BEST_REGION_CACHE); }
 
 void PhotonNetworkManager::ConnectToPhoton() {
   engine::Log::Info("Connect to photon");
@@ -93,6 +113,7 @@ void PhotonNetworkManager::TryConnect(ConnectedCallback onConnectedToPhoton) {
     StartCoroutine(Reconnect(std::move(onConnectedToPhoton)));
     return;
   }
+  DeleteBestRegionCache();
   if (connection_) StopCoroutine(connection_);
   connection_ = StartCoroutine(Connecting(std::move(onConnectedToPhoton)));
 }
@@ -178,7 +199,10 @@ void PhotonNetworkManager::OnDisconnectedFromPhoton() {
 }
 
 void PhotonNetworkManager::OnFailedToConnectToPhoton(const std::string& cause) {
-  if (connectionTryNumber_ > 1) core::GlobalEventManager::Get().GetEvent<OnFailedConnectToPhoton>().Publish();
+  if (connectionTryNumber_ > 1) {
+    DeleteBestRegionCache();
+    core::GlobalEventManager::Get().GetEvent<OnFailedConnectToPhoton>().Publish();
+  }
   engine::Log::Info("OnFailedToConnectToPhoton: " + cause);
   isConnected_ = false;
 }
@@ -223,6 +247,7 @@ void PhotonNetworkManager::GoToBackground() {
   }
   engine::Log::Info("Change master before pause: " + std::to_string(engine::Time::time()));
   if (MasterChanger* changer = MasterChanger::Get()) changer->SetNextMaster();
+  progression::QuestController::SaveUpdatedQuestsData();
 }
 
 void PhotonNetworkManager::ComeBack() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +20,8 @@ namespace net {
 class PhotonNetworkManager : public PhotonCallbacks {
  public:
   using ConnectedCallback = std::function<void()>;
+  // The device-local key under which the service client caches its best-region choice.
+  static constexpr const char* BEST_REGION_CACHE = "BestRegionCache";
 
   bool useMultiplayer = true;
   bool useTestServer = false;
@@ -44,6 +47,8 @@ class PhotonNetworkManager : public PhotonCallbacks {
   // True for 0.5 s after the application came back from the background.
   bool IsPauseDelay() const;
   const std::string& GetCurRoomName() const { return curRoomName_; }
+  // TCP when the configuration's "tcpOnVerion" names this game's version.
+  void SetPhotonProtocol();
   bool isConnected() const { return isConnected_; }
   int connectionTryNumber() const { return connectionTryNumber_; }
 
@@ -68,6 +73,8 @@ class PhotonNetworkManager : public PhotonCallbacks {
 
  private:
   void ConnectToPhoton();
+  void OnGameConfigLoaded(const std::any&);
+  static void DeleteBestRegionCache();
   engine::Routine Connecting(ConnectedCallback callback);
   engine::Routine Reconnect(ConnectedCallback callback);
   void OnSceneUnloaded(engine::Scene& scene);

@@ -141,6 +141,7 @@ void PhotonNetworkManager::OnPhotonJoinRoomFailed(std::int32_t /*code*/, const s
 
 void PhotonNetworkManager::OnPhotonCreateRoomFailed(std::int32_t /*code*/, const std::string& /*message*/) {
   realtime::RealtimeClient::Get().Disconnect();
+  DeleteBestRegionCache();
   core::GlobalEventManager::Get().GetEvent<OnFailedConnectToPhoton>().Publish();
   isConnected_ = false;
 }

@@ -26,6 +26,7 @@ void MobHealth::BindMethods(engine::MethodTable& t) {
   t.Method("DespawnMobRPC", &MobHealth::DespawnMobRPC);
   t.Method("TryResurectRPC", &MobHealth::TryResurectRPC);
   t.Method("OnDespawned", &MobHealth::OnDespawned);
+  t.Method("KillByImprovedPoisonRPC", &MobHealth::KillByImprovedPoisonRPC);
 }
 
 mobs::MobController* MobHealth::GetMobController() const { return GetComponent<mobs::MobController>(); }
@@ -254,6 +255,17 @@ engine::Routine MobHealth::RemoveRoutine() {
     }
     co_await engine::WaitForSeconds{1.0f};
   }
+}
+
+void MobHealth::KillByImprovedPoison(std::int32_t heroViewId) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("KillByImprovedPoisonRPC", realtime::RpcTarget::All, heroViewId);
+}
+
+void MobHealth::KillByImprovedPoisonRPC(std::int32_t heroViewId) {
+  realtime::NetworkView* hero = realtime::RealtimeClient::Get().FindView(heroViewId);
+  engine::GameObject* damager = hero ? &hero->gameObject() : nullptr;
+  const int playerId = hero && !bots::BotsController::IsBot(damager) ? hero->ownerActorNr() : -1;
+  Damage(_health, playerId, damager, engine::Vector3(0), false, false, nullptr);
 }
 
 void MobHealth::TryResurect(float resurectTime, float hpPercent, float resurectBarHpPercent) {

@@ -53,11 +53,14 @@ class MobHealth : public Health {
   void DespawnMob();
   void TryResurect(float resurectTime, float hpPercent, float resurectBarHpPercent);
   void DisableAndDestroy();
+  // The poisoning hero's client: its improved poison takes all the mob's hit points.
+  void KillByImprovedPoison(std::int32_t heroViewId);
 
   // Receivers.
   void MobDie(std::int32_t damagerViewId);
   void DespawnMobRPC();
   void TryResurectRPC(float resurectTime, float hpPercent, float resurectBarHpPercent);
+  void KillByImprovedPoisonRPC(std::int32_t heroViewId);
 
  private:
   int ScaleByDifficulty(int damage, int playerId) const;

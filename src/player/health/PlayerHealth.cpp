@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "realtime/NetworkView.h"
+#include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
@@ -19,7 +20,9 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
+#include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/social/GroupController.h"
 
 namespace player {
 
@@ -115,7 +118,16 @@ void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   if (immortalRoutine_) StopCoroutine(immortalRoutine_);
   immortalRoutine_ = {};
   immortalTime = 0;
-  mobDamageCoef = 1;
+  mobDamageCoef = PartyMobDamageCoef();
+}
+
+float PlayerHealth::PartyMobDamageCoef() {
+  const run::GameModeType mode = run::GameModeController::gameMode();
+  if (mode != run::GameModeType::adventure && mode != run::GameModeType::hard) return 1;
+  if (!social::GroupController::isInGroup()) return 1;
+  const engine::Value* v = realtime::Properties::Find(realtime::RealtimeClient::Get().roomProperties(), "mobDamageCoef");
+  const float* coef = v ? v->as<float>() : nullptr;
+  return coef ? *coef : 1.0f;
 }
 
 void PlayerHealth::Spawn() {

@@ -56,6 +56,8 @@ class PlayerHealth : public Health {
   bool IsDecidingClient() const;
   bool IsOwnHero() const;
   int MaxHpValue() const;
+  // The room's "mobDamageCoef" for a party in adventure or hard mode, else 1.
+  static float PartyMobDamageCoef();
   std::int32_t ViewIdOf(const engine::GameObject* go) const;
   void Rpc(const char* method, std::int32_t a);
   engine::Routine SendSpawn();

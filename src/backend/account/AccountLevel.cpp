@@ -1,0 +1,111 @@
+#include "src/backend/account/AccountLevel.h"
+
+#include <charconv>
+#include <functional>
+
+#include "engine/Context.h"
+#include "engine/Format.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/backend/account/AccountLevelEvents.h"
+#include "src/backend/services/GameAnalytics.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/OnChooseOldSaveEvent.h"
+#include "src/core/data/AccountLevelData.h"
+#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/GlobalEventManager.h"
+
+namespace backend {
+
+namespace {
+struct AccountLevelState {
+  int curLevel = 0;
+  bool isLoaded = false;
+  engine::Ref<AccountLevel> instance;  // the live badge; its refresh is the update action
+};
+AccountLevelState& AccountLevelStateOf() { return engine::ClientStatic<AccountLevelState>(); }
+}  // namespace
+
+int AccountLevel::GetCurLevel() {
+  AccountLevelState& state = AccountLevelStateOf();
+  if (!state.isLoaded) {
+    state.curLevel = NetworkPrefs::GetInt("AccountLevel", 0);
+    state.isLoaded = true;
+  }
+  return state.curLevel;
+}
+
+float AccountLevel::GetCurProgress() {
+  const std::string text = NetworkPrefs::GetString("AccountProgressValue", "");
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0.0f;
+}
+
+void AccountLevel::SetCurLevel(int val) {
+  NetworkPrefs::SetInt("AccountLevel", val);
+  AccountLevelStateOf().curLevel = val;
+  GameAnalytics::SendEvent("AccountLevel", "account_level", val, true);
+}
+
+void AccountLevel::SetCurProgress(float val) { NetworkPrefs::SetString("AccountProgressValue", engine::ToString(val, "0.00")); }
+
+void AccountLevel::UpdateAccountLevel() {
+  if (AccountLevel* badge = AccountLevelStateOf().instance.get()) badge->UpdateLevel();
+  core::GlobalEventManager::Get().GetEvent<OnAccountLevelUpdateEvent>().Publish();
+}
+
+float AccountLevel::GetProgressFillValue() {
+  const AccountLevel* badge = AccountLevelStateOf().instance.get();
+  if (!badge) return 0;
+  return badge->curProgress_ / static_cast<float>(badge->LevelData().GetProgress(AccountLevelStateOf().curLevel));
+}
+
+const core::AccountLevelData& AccountLevel::LevelData() const {
+  return levelData_ ? *levelData_ : core::AccountLevelData::Get();
+}
+
+void AccountLevel::Awake() {
+  AccountLevelStateOf().instance = engine::Ref<AccountLevel>(this);
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this, &AccountLevel::OnPrefsReady);
+  bus.GetEvent<OnChooseOldSaveEvent>().Subscribe(this, &AccountLevel::OnChooseOldSave);
+}
+
+void AccountLevel::OnDestroy() {
+  if (AccountLevelStateOf().instance.get() == this) AccountLevelStateOf().instance = {};
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(this, &AccountLevel::OnPrefsReady);
+  bus.GetEvent<OnChooseOldSaveEvent>().Unsubscribe(this, &AccountLevel::OnChooseOldSave);
+}
+
+void AccountLevel::OnPrefsReady(const core::Untyped&) { UpdateLevel(); }
+
+void AccountLevel::OnChooseOldSave(const core::Untyped&) {
+  AccountLevelStateOf().isLoaded = false;
+  AccountLevelStateOf().curLevel = 0;
+  curProgress_ = 0;
+}
+
+void AccountLevel::UpdateLevel() {
+  AccountLevelStateOf().curLevel = GetCurLevel();
+  curProgress_ = GetCurProgress();
+  AccountLevelStateOf().isLoaded = true;
+  Render();
+}
+
+void AccountLevel::Render() {
+  const core::AccountLevelData& data = LevelData();
+  const int level = AccountLevelStateOf().curLevel;
+  const bool pastLast = data.IsLastLevel(level);
+  const int shown = pastLast ? static_cast<int>(data.list.size()) : level + 1;
+  if (engine::Text* text = levelText.get()) {
+    text->set_text(std::to_string(shown) + "<size=25>" + engine::Localization::Translate("tkLvl") + "</size>");
+  }
+  if (engine::Image* image = bar.get()) {
+    image->set_fillAmount(pastLast ? 1.0f : curProgress_ / static_cast<float>(data.GetProgress(level)));
+  }
+}
+
+}  // namespace backend

@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "src/core/events/GlobalEvent.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+namespace core {
+class AccountLevelData;
+}
+
+namespace backend {
+
+// The account level: the level index ("AccountLevel") and the progress inside it
+// ("AccountProgressValue", written "0.00") in the account's store, and the level badge.
+class AccountLevel final : public engine::Component {
+ public:
+  // Main thread, store loaded.
+  static int GetCurLevel();
+  // 0 when missing or not a number; not cached.
+  static float GetCurProgress();
+  static void SetCurLevel(int val);
+  static void SetCurProgress(float val);
+  // Refreshes the live badge, then publishes OnAccountLevelUpdateEvent.
+  static void UpdateAccountLevel();
+  // The live badge's progress over its level's requirement; 0 when no badge lives.
+  static float GetProgressFillValue();
+
+  // Set with the scene; the shipped table when no other is set.
+  engine::Ref<engine::Text> levelText;
+  engine::Ref<engine::Image> bar;
+  void SetLevelData(const core::AccountLevelData& data) { levelData_ = &data; }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Refresh: read the level and progress, then render.
+  void UpdateLevel();
+  float curProgress() const { return curProgress_; }
+
+ private:
+  const core::AccountLevelData& LevelData() const;
+  void Render();
+  void OnPrefsReady(const core::Untyped&);
+  void OnChooseOldSave(const core::Untyped&);
+
+  const core::AccountLevelData* levelData_ = nullptr;
+  float curProgress_ = 0;
+};
+
+}  // namespace backend

@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+
+#include "src/core/data/AccountProgressData.h"
+
+namespace core {
+
+// The account level table, level 0 first; lookups past the end clamp to the last level.
+class AccountLevelData {
+ public:
+  int expForGame = 50;
+  std::vector<AccountProgressData> list;  // never empty once loaded
+
+  static const AccountLevelData& Get();
+  static AccountLevelData FromData(const engine::DataReader& reader);
+
+  int GetProgress(int level) const { return Item(level).experience; }
+  const AccountProgressData& Item(int index) const;
+  bool IsLastLevel(int level) const { return level >= static_cast<int>(list.size()); }
+  int GetLastLevel() const { return static_cast<int>(list.size()) - 1; }
+};
+
+}  // namespace core

@@ -1,0 +1,38 @@
+#include "src/core/data/HeroModels.h"
+
+#include "engine/DataAssets.h"
+#include "engine/DeviceSettings.h"
+
+namespace core {
+
+const HeroModels& HeroModels::Get() { return engine::DataAssets::Load<HeroModels>("heroes/HeroModels.json"); }
+
+HeroModels HeroModels::FromData(const engine::DataReader& reader) {
+  HeroModels models;
+  const engine::DataReader list = reader.Child("modelsData");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    models.modelsData.push_back(HeroModelInfo{list.At(i).Required<std::string>("prefab")});
+  }
+  if (models.modelsData.empty()) reader.Fail("modelsData", "needs at least one model");
+  return models;
+}
+
+bool HeroModels::IsModelExists(std::string_view modelName) const {
+  for (const HeroModelInfo& info : modelsData) {
+    if (info.prefab == modelName) return true;
+  }
+  return false;
+}
+
+const std::string& HeroModels::GetModel(std::string_view modelName) const {
+  for (const HeroModelInfo& info : modelsData) {
+    if (info.prefab == modelName) return info.prefab;
+  }
+  return modelsData.front().prefab;
+}
+
+void HeroModels::SetModelName(std::string_view modelName) { engine::DeviceSettings::SetString("ModelName", modelName); }
+
+std::string HeroModels::GetModelName() { return engine::DeviceSettings::GetString("ModelName", ""); }
+
+}  // namespace core

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class DataReader;
+}
+
+namespace core {
+
+// The hero models skins show (data/heroes/HeroModels.json); a model is known by its template name.
+class HeroModels {
+ public:
+  struct HeroModelInfo {
+    std::string prefab;  // template name
+  };
+
+  static const HeroModels& Get();
+  static HeroModels FromData(const engine::DataReader& reader);
+
+  std::vector<HeroModelInfo> modelsData;  // never empty once loaded
+
+  bool IsModelExists(std::string_view modelName) const;
+  // The first model of that name, else the first model.
+  const std::string& GetModel(std::string_view modelName) const;
+
+  // The chosen model in the device-local settings ("ModelName"); empty when none was chosen.
+  static void SetModelName(std::string_view modelName);
+  static std::string GetModelName();
+};
+
+}  // namespace core

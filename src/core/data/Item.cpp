@@ -1,0 +1,202 @@
+#include "src/core/data/Item.h"
+
+#include "engine/DataAssets.h"
+#include "engine/Format.h"
+#include "engine/loc/Localization.h"
+#include "src/core/data/DataRef.h"
+#include "src/core/data/ItemProgressList.h"
+#include "src/core/data/ItemProgressLists.h"
+#include "src/core/data/ItemsBackGrounds.h"
+#include "src/skills/CastProjectileSkillDescription.h"
+#include "src/skills/SkillDescriptions.h"
+
+namespace core {
+
+using engine::Localization;
+
+int Item::RowExperience(int row) const { return progress->Item(row).GetExperience(itemQuality); }
+
+int Item::GetLevel(int experience) const {
+  int levelReached = 0;
+  for (int row = 0; row < progress->Count(); ++row) {
+    const int need = RowExperience(row);
+    if (experience < need) break;
+    experience -= need;
+    ++levelReached;
+  }
+  return levelReached;
+}
+
+bool Item::IsMaxExperience(int exp) const { return exp >= progress->GetMaxExp(itemQuality); }
+
+int Item::GetExperienceByLevel(int level) const {
+  if (level >= progress->Count()) level = progress->Count() - 1;
+  int sum = 0;
+  for (int row = 0; row < level; ++row) sum += RowExperience(row);
+  return sum;
+}
+
+int Item::GetNextLevelExperience(int level) const { return RowExperience(level); }
+
+int Item::GetTotalExperienceForLevels(int currentLevel, int totalLevel) const {
+  int sum = 0;
+  for (int row = currentLevel; row < totalLevel; ++row) {
+    if (row >= 0 && row < progress->Count()) sum += RowExperience(row);
+  }
+  return sum;
+}
+
+int Item::GetExperienceForLastLevels(int level) const { return GetTotalExperienceForLevels(0, level); }
+
+int Item::LevelTableSum(const std::vector<int>& list, int L) {
+  if (list.empty() || L < 1) return 0;
+  int sum = 0;
+  for (int i = 0; i < L; ++i) sum += list[std::min(static_cast<std::size_t>(i), list.size() - 1)];
+  return sum;
+}
+
+int Item::GetHealthStatVal(int L) const {
+  if (addHealth >= 1) return health + addHealth * L;
+  return health + LevelTableSum(healthPerLevel, L);
+}
+
+int Item::GetBaseDamageStatVal(int L) const { return baseDamage + LevelTableSum(baseDamagePerLevel, L); }
+
+float Item::GetDPSValue(int L) const {
+  return static_cast<float>(GetBaseDamageStatVal(L)) / static_cast<float>(projectileSkill->cd);
+}
+
+float Item::GetCastSpeedStatVal() const { return static_cast<float>(projectileSkill->cd); }
+
+float Item::GetDPSNewValue(int L, int A) const {
+  const int levelShown = A < 1 ? L : L + A;
+  return static_cast<float>(GetBaseDamageStatVal(levelShown)) / static_cast<float>(projectileSkill->cd);
+}
+
+std::string Item::GetHealthStatName() { return Localization::Translate("tkHealth"); }
+std::string Item::GetHealthPercentStatName() { return Localization::Translate("tkHealthPercent"); }
+std::string Item::GetDamageStatName() { return Localization::Translate("tkDamage"); }
+std::string Item::GetDamagePercentStatName() { return Localization::Translate("tkDamagePercent"); }
+std::string Item::GetDefenceStatName() { return Localization::Translate("tkDefence"); }
+std::string Item::GetCritChanceStatName() { return Localization::Translate("tkCritChance"); }
+std::string Item::GetCritDamageStatName() { return Localization::Translate("tkAddCritDamage"); }
+std::string Item::GetDPSStatName() { return Localization::Translate("tkDPS"); }
+std::string Item::GetAttackSpeedStatName() { return Localization::Translate("tkAttackSpeed"); }
+std::string Item::GetBaseDamageStatName() { return Localization::Translate("tkDamage"); }
+std::string Item::GetCastSpeedStatName() { return Localization::Translate("tkCastSpeed"); }
+
+std::string Item::GetMainStatName() const {
+  switch (mainStat) {
+    case ItemMainStat::health: return GetHealthStatName();
+    case ItemMainStat::helathPercent: return GetHealthPercentStatName();
+    case ItemMainStat::damage: return GetDamageStatName();
+    case ItemMainStat::damagePercent: return GetDamagePercentStatName();
+    case ItemMainStat::defence: return GetDefenceStatName();
+    case ItemMainStat::critChance: return GetCritChanceStatName();
+    case ItemMainStat::critDamage: return GetCritDamageStatName();
+    case ItemMainStat::dps: return GetDPSStatName();
+    case ItemMainStat::attackSpeed: return GetAttackSpeedStatName();
+    case ItemMainStat::baseDamage: return GetBaseDamageStatName();
+  }
+  return {};
+}
+
+std::string Item::GetMainStatStringValue(int L) const {
+  const auto percent = [](float value) { return engine::ToString(value * 100.0f, "0.0") + "%"; };
+  switch (mainStat) {
+    case ItemMainStat::health: return std::to_string(GetHealthStatVal(L));
+    case ItemMainStat::damage: return std::to_string(GetDamageStatVal(L));
+    case ItemMainStat::defence: return std::to_string(GetDefenceStatVal(L));
+    case ItemMainStat::critDamage: return std::to_string(GetCritDamageStatVal(L));
+    case ItemMainStat::baseDamage: return std::to_string(GetBaseDamageStatVal(L));
+    case ItemMainStat::dps: return engine::ToString(GetDPSValue(L), "0.0");
+    case ItemMainStat::helathPercent: return percent(GetHealthPercentStatVal(L));
+    case ItemMainStat::damagePercent: return percent(GetDamagePercentStatValue(L));
+    case ItemMainStat::critChance: return percent(GetCritChanceValue(L));
+    case ItemMainStat::attackSpeed: return percent(GetAttackSpeedStatVal(L));
+  }
+  return {};
+}
+
+std::string Item::GetQualityName() const {
+  switch (itemQuality) {
+    case ItemQuality::common: return Localization::Translate("tkCommon");
+    case ItemQuality::rare: return Localization::Translate("tkRare");
+    case ItemQuality::epic: return Localization::Translate("tkEpic");
+    case ItemQuality::gold: return Localization::Translate("tkGoldQuality");
+    default: return Localization::Translate("tkLegendary");
+  }
+}
+
+std::string Item::GetTypeName(ItemType itemType) {
+  switch (itemType) {
+    case ItemType::chest: return Localization::Translate("tkItemTypeChest");
+    case ItemType::ring: return Localization::Translate("tkItemTypeRing");
+    case ItemType::necklace: return Localization::Translate("tkItemTypeNecklace");
+    case ItemType::earring: return Localization::Translate("tkItemTypeEarring");
+    default: return Localization::Translate("tkItemTypeWeapon");
+  }
+}
+
+const std::string& Item::GetBackGround() const { return itemsQualityData->GetBackGround(itemQuality); }
+const std::string& Item::GetBackGroundFotItemInfo() const {
+  return itemsQualityData->GetBackGroundForItemInfo(itemQuality);
+}
+engine::Color Item::GetQualityColor() const { return itemsQualityData->GetColor(itemQuality); }
+
+Item Item::FromData(const engine::DataReader& reader) {
+  Item it;
+  it.isLock = reader.Optional("isLock", false);
+  it.unlockInSeason = reader.Optional("unlockInSeason", 0);
+  it.ID = reader.Required<int>("ID");
+  it.level = reader.Required<int>("level");
+  it.itemType = ReadItemType(reader, "itemType");
+  it.itemQuality = ReadItemQuality(reader, "itemQuality");
+  it.oldQuality = reader.Has("oldQuality") ? ReadItemQuality(reader, "oldQuality") : it.itemQuality;
+  it.nameID = reader.Required<std::string>("nameID");
+  it.name = reader.Required<std::string>("name");
+  it.description = reader.Optional<std::string>("description", "");
+  it.mainStat = ReadItemMainStat(reader, "mainStat");
+  it.baseDamage = reader.Optional("baseDamage", 0);
+  it.baseDamagePerLevel = reader.Optional("baseDamagePerLevel", std::vector<int>{});
+  it.damage = reader.Optional("damage", 0);
+  it.addDamage = reader.Optional("addDamage", 0);
+  it.health = reader.Optional("health", 0);
+  it.addHealth = reader.Optional("addHealth", 0);
+  it.healthPerLevel = reader.Optional("healthPerLevel", std::vector<int>{});
+  it.crit = reader.Optional("crit", 0.0f);
+  it.addCrit = reader.Optional("addCrit", 0.0f);
+  it.defence = reader.Optional("defence", 0);
+  it.addDefence = reader.Optional("addDefence", 0);
+  it.attackSpeed = reader.Optional("attackSpeed", 0.0f);
+  it.addAttackSpeed = reader.Optional("addAttackSpeed", 0.0f);
+  it.damagePercent = reader.Optional("damagePercent", 0.0f);
+  it.addDamagePercent = reader.Optional("addDamagePercent", 0.0f);
+  it.healthPercent = reader.Optional("healthPercent", 0.0f);
+  it.addHealthPercent = reader.Optional("addHealthPercent", 0.0f);
+  it.addCritDamage = reader.Optional("addCritDamage", 0);
+  it.addCritDamagePerLevel = reader.Optional("addCritDamagePerLevel", 0);
+  it.battlePassIcon = reader.Optional<std::string>("battlePassIcon", "");
+  it.battlePassButtonIcon = reader.Optional<std::string>("battlePassButtonIcon", "");
+  it.icon = reader.Required<std::string>("icon");
+  it.typeIcon = reader.Optional<std::string>("typeIcon", "");
+  it.progress = ReadRef<ItemProgressList>(reader, "progress",
+                                          [](const std::string& n) { return ItemProgressLists::Get().Find(n); });
+  if (!it.progress) reader.Fail("progress", "an item needs a levelling table");
+  it.perkAddValue = reader.Optional("perkAddValue", 0.0f);
+  it.perk = reader.Optional<std::string>("perk", "");
+  it.perk2AddValue = reader.Optional("perk2AddValue", 0.0f);
+  it.perk2 = reader.Optional<std::string>("perk2", "");
+  it.heroModel = reader.Optional<std::string>("heroModel", "");
+  it.itemsQualityData = &ItemsBackGrounds::Get();
+  it.projectileSkill = ReadRef<skills::CastProjectileSkillDescription>(
+      reader, "projectileSkill",
+      [](const std::string& n) { return skills::SkillDescriptions::Get().FindProjectile(n); });
+  if (it.itemType == ItemType::weapon && !it.projectileSkill) {
+    reader.Fail("projectileSkill", "a weapon needs a projectile skill");
+  }
+  if (reader.Has("uniqueGameEffect")) it.uniqueGameEffect = reader.Child("uniqueGameEffect").As<LevelUpEffect>();
+  return it;
+}
+
+}  // namespace core

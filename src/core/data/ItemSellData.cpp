@@ -1,0 +1,34 @@
+#include "src/core/data/ItemSellData.h"
+
+#include <cmath>
+
+#include "engine/DataAssets.h"
+
+namespace core {
+
+int ItemSellData::GetPrice(ItemQuality quality) const {
+  int base = legendaryPrice;
+  switch (quality) {
+    case ItemQuality::common: base = commonPrice; break;
+    case ItemQuality::rare: base = rarePrice; break;
+    case ItemQuality::epic: base = epicPrice; break;
+    case ItemQuality::gold: base = goldPrice; break;
+    default: break;
+  }
+  return static_cast<int>(std::ceil(sellCoef * static_cast<float>(base)));
+}
+
+const ItemSellData& ItemSellData::Get() { return engine::DataAssets::Load<ItemSellData>("items/ItemSellData.json"); }
+
+ItemSellData ItemSellData::FromData(const engine::DataReader& reader) {
+  ItemSellData d;
+  d.sellCoef = reader.Optional("sellCoef", d.sellCoef);
+  d.commonPrice = reader.Optional("commonPrice", d.commonPrice);
+  d.rarePrice = reader.Optional("rarePrice", d.rarePrice);
+  d.epicPrice = reader.Optional("epicPrice", d.epicPrice);
+  d.goldPrice = reader.Optional("goldPrice", d.goldPrice);
+  d.legendaryPrice = reader.Optional("legendaryPrice", d.legendaryPrice);
+  return d;
+}
+
+}  // namespace core

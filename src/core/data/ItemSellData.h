@@ -1,0 +1,22 @@
+#pragma once
+#include "src/core/data/ItemEnums.h"
+
+namespace core {
+
+// Sell prices of items by quality.
+struct ItemSellData {
+  float sellCoef = 0.75f;
+  int commonPrice = 15;
+  int rarePrice = 150;
+  int epicPrice = 1500;
+  int goldPrice = 15000;
+  int legendaryPrice = 150000;
+
+  // The ceiling of sellCoef × the quality's price; legendary for any value outside the enumeration.
+  int GetPrice(ItemQuality quality) const;
+
+  static const ItemSellData& Get();
+  static ItemSellData FromData(const engine::DataReader& reader);
+};
+
+}  // namespace core

@@ -1,0 +1,11 @@
+#include "src/core/data/PetFxMap.h"
+
+#include "engine/DataAssets.h"
+
+namespace core {
+
+const PetFxMap& PetFxMap::Get() { return engine::DataAssets::Load<PetFxMap>("heroes/PetFxMap.json"); }
+
+PetFxMap PetFxMap::FromData(const engine::DataReader& reader) { return PetFxMap{reader.List<std::string>("petFxs")}; }
+
+}  // namespace core

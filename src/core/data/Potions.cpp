@@ -1,0 +1,46 @@
+#include "src/core/data/Potions.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/DataAssets.h"
+#include "engine/Log.h"
+#include "src/core/data/DataRef.h"
+#include "src/core/data/EffectNames.h"
+#include "src/effects/GameEffect.h"
+#include "src/effects/GameEffects.h"
+
+namespace core {
+
+void Potions::UpdatePotionInAtlas(const effects::GameEffect* gameEffect) const {
+  for (const PotionInfo& info : elements) {
+    if (info.mainPotion == gameEffect) return;
+  }
+  for (const PotionInfo& info : elements) {
+    const auto& next = info.nextLevelPotions;
+    if (std::find(next.begin(), next.end(), gameEffect) == next.end()) continue;
+    if (!info.mainPotion) {
+      engine::Log::Error("Potion effect: " + (gameEffect ? gameEffect->name : std::string("null")) +
+                         " has no main potion effect; check the potions table.");
+    }
+    return;
+  }
+}
+
+const Potions& Potions::Get() { return engine::DataAssets::Load<Potions>("traders/Potions.json"); }
+
+Potions Potions::FromData(const engine::DataReader& reader) {
+  Potions potions;
+  const engine::DataReader list = reader.Child("elements");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const engine::DataReader entry = list.At(i);
+    PotionInfo info;
+    info.mainPotion = ReadRef<effects::GameEffect>(
+        entry, "mainPotion", [](const std::string& n) { return effects::GameEffects::Get().Find(n); });
+    info.nextLevelPotions = ReadEffectList(entry, "nextLevelPotions");
+    potions.elements.push_back(std::move(info));
+  }
+  return potions;
+}
+
+}  // namespace core

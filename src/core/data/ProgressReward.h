@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "src/core/data/RewardEnums.h"
+#include "src/core/data/Task.h"
+
+namespace core {
+
+class Item;
+
+// One entry of a world's progress rewards, or an account level's reward.
+struct ProgressReward {
+  int ID = 0;  // unique over all worlds; 0 or below is left out of the new-map completion check
+  ProgressRewardType rewardType = ProgressRewardType::empty;
+  int gold = 0;
+  int crystals = 0;
+  std::string chest;  // chest asset name
+  int worldNum = 0;
+  int modeType = 0;  // game mode opened by a gameMode reward
+  const core::Item* item = nullptr;
+  int itemsCount = 0;
+  std::string heroName;
+  core::Task task;
+
+  static ProgressReward FromData(const engine::DataReader& reader);
+};
+
+}  // namespace core

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+class DataReader;
+class GameObject;
+}  // namespace engine
+
+namespace core {
+
+// The shadows a witch's trait raises from dead mobs (data/mobs/ShadowsMobsMap.json).
+struct ShadowsMobsMap {
+  struct MobShadow {
+    std::string mob;     // template name
+    std::string shadow;  // template name
+  };
+  std::vector<MobShadow> mobShadows;
+
+  // The shadow template of the first entry whose mob template has the object's name; nullptr for
+  // none. Spawned copies keep their template's name.
+  const std::string* GetShadow(const engine::GameObject& mob) const;
+
+  static const ShadowsMobsMap& Get();
+  static ShadowsMobsMap FromData(const engine::DataReader& reader);
+};
+
+}  // namespace core

@@ -1,0 +1,18 @@
+#include "src/core/data/TraderEnums.h"
+
+#include "src/core/data/EnumNames.h"
+
+namespace core {
+
+VendorProductType ReadVendorProductType(const engine::DataReader& reader, std::string_view field) {
+  static constexpr std::array<std::string_view, 5> kVendorProductTypeNames{
+      "randomSkill", "randomScroll", "randomItem", "others", "randomScrollLvl2"};
+  return ReadEnumByName<VendorProductType>(reader, field, kVendorProductTypeNames);
+}
+
+RandomTraderType ReadRandomTraderType(const engine::DataReader& reader, std::string_view field) {
+  static constexpr std::array<std::string_view, 2> kRandomTraderTypeNames{"health", "gold"};
+  return ReadEnumByName<RandomTraderType>(reader, field, kRandomTraderTypeNames);
+}
+
+}  // namespace core

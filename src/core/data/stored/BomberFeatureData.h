@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "src/core/data/stored/MobFeatureData.h"
+
+namespace core {
+
+// Equips a mob with a BomberFeature.
+class BomberFeatureData final : public MobFeatureData {
+ public:
+  int damage = 0;
+  float distance = 0;
+  float cd = 0;
+  int count = 0;
+  float castDelay = 0.2f;
+  float radius = 7.0f;
+  std::string prefab;  // template name
+
+  mobs::MobFeature* ApplyFeature(engine::GameObject& objectToApply) const override;
+
+  static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
+};
+
+}  // namespace core

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "src/core/data/stored/MobFeatureData.h"
+
+namespace core {
+
+// Equips a mob with a DefilerFeature.
+class DefilerFeatureData final : public MobFeatureData {
+ public:
+  float cd = 0;
+  float duration = 0;
+  int damage = 0;
+  float damageDelay = 0;
+  int count = 0;
+  std::string bombPrefab;  // template name
+  std::string prefab;  // template name
+
+  mobs::MobFeature* ApplyFeature(engine::GameObject& objectToApply) const override;
+
+  static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
+};
+
+}  // namespace core

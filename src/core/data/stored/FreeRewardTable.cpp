@@ -1,0 +1,50 @@
+#include "src/core/data/stored/FreeRewardTable.h"
+
+#include "engine/DataAssets.h"
+#include "engine/Random.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/DataRef.h"
+#include "src/core/data/ItemsMap.h"
+
+namespace core {
+
+using backend::NetworkPrefs;
+
+namespace {
+constexpr const char* kFreeRewardIndexKey = "FreeRewardIndex";
+}
+
+FreeReward FreeReward::FromData(const engine::DataReader& reader) {
+  FreeReward r;
+  r.rewardType = ReadRewardType(reader, "rewardType");
+  r.item = ReadRef<core::Item>(reader, "item", [](const std::string& name) { return ItemsMap::Get().GetByName(name); });
+  r.count = reader.Required<int>("count");
+  r.rewardName = reader.Optional<std::string>("rewardName", "");
+  if (r.rewardType == RewardType::item && !r.item) reader.Fail("item", "an item reward names its item");
+  return r;
+}
+
+const FreeRewardTable& FreeRewardTable::Get() {
+  return engine::DataAssets::Load<FreeRewardTable>("rewards/FreeRewardTable.json");
+}
+
+FreeRewardTable FreeRewardTable::FromData(const engine::DataReader& reader) {
+  FreeRewardTable table(reader.List<FreeReward>("freeRewards"));
+  if (table.freeRewards.empty()) reader.Fail("freeRewards", "the table needs at least one reward");
+  return table;
+}
+
+const FreeReward& FreeRewardTable::GetRandomReward() const {
+  const int index = engine::Random::Range(0, static_cast<int>(freeRewards.size()));
+  NetworkPrefs::SetInt(kFreeRewardIndexKey, index);
+  return freeRewards[static_cast<std::size_t>(index)];
+}
+
+const FreeReward* FreeRewardTable::GetCurrentReward() const {
+  if (!NetworkPrefs::HasKey(kFreeRewardIndexKey)) return nullptr;
+  const int index = NetworkPrefs::GetInt(kFreeRewardIndexKey);
+  if (index < 0 || index >= static_cast<int>(freeRewards.size())) return nullptr;
+  return &freeRewards[static_cast<std::size_t>(index)];
+}
+
+}  // namespace core

@@ -1,0 +1,42 @@
+#include "src/core/data/stored/GameEffectsMap.h"
+
+#include "engine/DataAssets.h"
+#include "src/backend/store/NetworkPrefs.h"
+
+namespace core {
+
+using backend::NetworkPrefs;
+
+namespace {
+std::string EffectLockKey(const std::string& effectName) { return effectName + "_locked"; }
+}  // namespace
+
+const GameEffectsMap& GameEffectsMap::Get() {
+  return engine::DataAssets::Load<GameEffectsMap>("heroes/GameEffectsMap.json");
+}
+
+GameEffectsMap GameEffectsMap::FromData(const engine::DataReader& reader) {
+  GameEffectsMap map;
+  map.levlUpEffects = reader.List<LevelUpEffect>("levlUpEffects");
+  const engine::DataReader list = reader.Child("levlUpEffects");
+  for (std::size_t i = 0; i < map.levlUpEffects.size(); ++i) {
+    if (!map.levlUpEffects[i].stats) list.At(i).Fail("stats", "a level-up effect names its effect");
+  }
+  return map;
+}
+
+void GameEffectsMap::LockEffect(const std::string& effectName) {
+  const std::string key = EffectLockKey(effectName);
+  if (!NetworkPrefs::HasKey(key)) NetworkPrefs::SetInt(key, 1);
+}
+
+void GameEffectsMap::UnlockEffect(const std::string& effectName) {
+  const std::string key = EffectLockKey(effectName);
+  if (!NetworkPrefs::HasKey(key) || NetworkPrefs::GetInt(key) == 1) NetworkPrefs::SetInt(key, 0);
+}
+
+bool GameEffectsMap::IsEffectLock(const std::string& effectName) {
+  return NetworkPrefs::GetInt(EffectLockKey(effectName), 0) == 1;
+}
+
+}  // namespace core

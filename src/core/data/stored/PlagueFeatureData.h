@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "src/core/data/stored/MobFeatureData.h"
+
+namespace core {
+
+// Equips a mob with a PlagueFeature.
+class PlagueFeatureData final : public MobFeatureData {
+ public:
+  float range = 0;
+  float duration = 0;
+  int damage = 0;
+  float damageDelay = 0;
+  std::string prefab;  // template name
+
+  mobs::MobFeature* ApplyFeature(engine::GameObject& objectToApply) const override;
+
+  static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
+};
+
+}  // namespace core

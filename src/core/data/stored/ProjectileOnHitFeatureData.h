@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "src/core/data/stored/MobFeatureData.h"
+
+namespace core {
+
+// Equips a mob with a ProjectilesOnHitFeature.
+class ProjectileOnHitFeatureData final : public MobFeatureData {
+ public:
+  float cd = 0;
+  int damage = 0;
+  int count = 0;
+  std::string prefab;  // template name
+
+  mobs::MobFeature* ApplyFeature(engine::GameObject& objectToApply) const override;
+
+  static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
+};
+
+}  // namespace core

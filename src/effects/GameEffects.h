@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class DataReader;
+}
+
+namespace effects {
+
+class GameEffect;
+class ShadowsBuff;
+
+// The effect and buff assets of data/effects/GameEffects.json, by asset name.
+class GameEffects {
+ public:
+  static const GameEffects& Get();
+  static GameEffects FromData(const engine::DataReader& reader);
+
+  // nullptr when no asset has that name.
+  const GameEffect* Find(std::string_view name) const;
+  const ShadowsBuff* FindBuff(std::string_view name) const;
+  std::size_t size() const { return effects_.size(); }
+
+ private:
+  std::vector<std::shared_ptr<const GameEffect>> effects_;
+  std::vector<std::shared_ptr<const ShadowsBuff>> buffs_;
+};
+
+}  // namespace effects

@@ -1,0 +1,45 @@
+#include "src/heroes/AtlasController.h"
+
+#include "engine/Context.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/World.h"
+#include "src/core/data/BossCard.h"
+#include "src/core/data/CardsDataBase.h"
+
+namespace heroes {
+
+namespace {
+struct AtlasControllerInstance {
+  engine::Ref<AtlasController> cached;
+};
+}  // namespace
+
+AtlasController* AtlasController::Get() {
+  auto& instance = engine::ClientStatic<AtlasControllerInstance>();
+  if (AtlasController* cached = instance.cached.get()) return cached;
+  AtlasController* found = engine::FindObjectOfType<AtlasController>();
+  instance.cached = engine::Ref<AtlasController>(found);
+  return found;
+}
+
+void AtlasController::OnDestroy() {
+  auto& instance = engine::ClientStatic<AtlasControllerInstance>();
+  if (instance.cached.get() == this) instance.cached = {};
+}
+
+const core::CardsDataBase& AtlasController::BossCards() const {
+  return bossCards_ ? *bossCards_ : core::CardsDataBase::Bosses();
+}
+
+std::string AtlasController::GetBossName(int bossId) const {
+  const auto& cards = BossCards().cards;
+  if (bossId < 0 || bossId >= static_cast<int>(cards.size())) {
+    engine::Log::Error("Atlas has no boss card " + std::to_string(bossId));
+    return {};
+  }
+  const auto* boss = dynamic_cast<const core::BossCard*>(cards[static_cast<std::size_t>(bossId)].get());
+  return boss ? boss->bossName : std::string();
+}
+
+}  // namespace heroes

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+
+namespace core {
+class CardsDataBase;
+}
+
+namespace heroes {
+
+// The atlas of cards in the scene.
+class AtlasController final : public engine::Component {
+ public:
+  // The cached instance, else the scene's; nullptr when the scene has none.
+  static AtlasController* Get();
+
+  // The bossName of the boss card at that index; the empty text (and an error in the log) for an
+  // index outside the boss cards, since ids arrive from other players.
+  std::string GetBossName(int bossId) const;
+
+  // The boss cards read; the shipped database unless a scene sets another.
+  void SetBossCards(const core::CardsDataBase& cards) { bossCards_ = &cards; }
+
+  void OnDestroy() override;
+
+ private:
+  const core::CardsDataBase& BossCards() const;
+
+  const core::CardsDataBase* bossCards_ = nullptr;
+};
+
+}  // namespace heroes

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Context.h"
+
+namespace hud {
+
+// The end-of-run panel's flag that the in-run save reads: true while the panel is up.
+class EndGamePanel {
+ public:
+  static bool& isEndGame() { return engine::ClientStatic<State>().isEndGame; }
+
+ private:
+  struct State {
+    bool isEndGame = false;
+  };
+};
+
+}  // namespace hud

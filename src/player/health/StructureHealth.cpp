@@ -1,0 +1,58 @@
+#include "src/player/health/StructureHealth.h"
+
+#include "engine/MethodTable.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/net/rooms/CitadelPortals.h"
+#include "src/net/rooms/Difficult.h"
+
+namespace player {
+
+void StructureHealth::BindMethods(engine::MethodTable& t) {
+  t.Method("SetHealthRPC", &StructureHealth::SetHealthRPC);
+  t.Method("StuctureDestroy", &StructureHealth::StuctureDestroy);
+}
+
+void StructureHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  isDead = false;
+  set_enabled(true);
+  if (!authoredMaxHp_) authoredMaxHp_ = maxHp;
+  int max = *authoredMaxHp_;
+  const int portal = net::CitadelPortals::GetCurrentPortalNumber();
+  if (portal > 1) max += portal * healthPerLevel;
+  const net::Difficult* difficult = net::Difficult::Get();
+  const float rate = difficult ? difficult->GetMobHpRate() : 1.0f;
+  maxHp = static_cast<int>(rate * static_cast<float>(max));
+  _health = maxHp;
+}
+
+void StructureHealth::SetHealth(int h) { _health = h; }
+
+void StructureHealth::Damage(int value, int playerId, engine::GameObject*, engine::Vector3, bool, bool,
+                             const std::any*) {
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (!view || !view->isMine() || isDead) return;
+  if (playerId != -1) lastHitPlayerId = playerId;
+  view->RPC("SetHealthRPC", realtime::RpcTarget::All, static_cast<std::int32_t>(value));
+  if (_health < 1) view->RPC("StuctureDestroy", realtime::RpcTarget::All, std::span<const engine::Value>());
+}
+
+void StructureHealth::SetHealthRPC(std::int32_t value) { SetHealth(_health - value); }
+
+void StructureHealth::StuctureDestroy() {
+  if (isDead) return;
+  _health = 0;
+  isDead = true;
+  if (gameObject().activeInHierarchy()) StartCoroutine(RemoveRoutine());
+  onDie.Emit(this, engine::Vector3(0));
+}
+
+engine::Routine StructureHealth::RemoveRoutine() {
+  set_enabled(false);
+  co_await engine::WaitForSeconds{destroyDelay};
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (client.isMasterClient() && view) client.Destroy(*view);
+}
+
+}  // namespace player

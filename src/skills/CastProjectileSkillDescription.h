@@ -1,0 +1,9 @@
+#pragma once
+#include "src/skills/SkillDescription.h"
+
+namespace skills {
+
+// The skill description of a projectile skill; weapons fire one.
+class CastProjectileSkillDescription final : public SkillDescription {};
+
+}  // namespace skills

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/Context.h"
+#include "engine/DataAssets.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/AccountLevelData.h"
+#include "src/core/data/BossCard.h"
+#include "src/core/data/BossConfig.h"
+#include "src/core/data/BossConfigs.h"
+#include "src/core/data/BossLists.h"
+#include "src/core/data/EliteMobsList.h"
+#include "src/core/data/FireFloorAnimationsMap.h"
+#include "src/core/data/MinibossList.h"
+#include "src/core/data/MobCard.h"
+#include "src/core/data/MobKnockbackData.h"
+#include "src/core/data/MobLevelBorders.h"
+#include "src/core/data/MobSpawnConfigs.h"
+#include "src/core/data/ShadowsMobsMap.h"
+#include "src/core/data/GameEffectsList.h"
+#include "src/core/data/HealSpawnData.h"
+#include "src/core/data/HeroModels.h"
+#include "src/core/data/HostagesMap.h"
+#include "src/core/data/PortalStonesMap.h"
+#include "src/core/data/HeroTraits.h"
+#include "src/core/data/InventoryItems.h"
+#include "src/core/data/MutationsDataBase.h"
+#include "src/core/data/PetFxMap.h"
+#include "src/core/data/PetsMap.h"
+#include "src/core/data/Potions.h"
+#include "src/core/data/Scrolls.h"
+#include "src/core/data/TalantMap.h"
+#include "src/core/data/StarterPacks.h"
+#include "src/core/data/Traders.h"
+#include "src/core/data/CardsDataBase.h"
+#include "src/core/data/GuildLevelMap.h"
+#include "src/core/data/ItemBreakDownData.h"
+#include "src/core/data/ItemProgressLists.h"
+#include "src/core/data/ItemSellData.h"
+#include "src/core/data/ItemsBackGrounds.h"
+#include "src/core/data/ItemsMap.h"
+#include "src/core/data/stored/FeaturesMap.h"
+#include "src/core/data/stored/FreeRewardTable.h"
+#include "src/core/data/stored/GameEffectsMap.h"
+#include "src/core/data/stored/HeroesMap.h"
+#include "src/core/data/stored/RewardsTable.h"
+#include "src/core/data/stored/ScoreData.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/effects/GameEffects.h"
+#include "src/skills/SkillDescriptions.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// Every file of these folders is loaded through its table; a loader that throws names the file and field.
+const std::map<std::string, std::function<void()>>& Loaders() {
+  static const std::map<std::string, std::function<void()>> loaders{
+      {"skills/SkillDescriptions.json", [] { skills::SkillDescriptions::Get(); }},
+      {"effects/GameEffects.json", [] { effects::GameEffects::Get(); }},
+      {"items/ItemProgressLists.json", [] { core::ItemProgressLists::Get(); }},
+      {"items/ItemsBackGrounds.json", [] { core::ItemsBackGrounds::Get(); }},
+      {"items/ItemSellData.json", [] { core::ItemSellData::Get(); }},
+      {"items/ItemBreakDownData.json", [] { core::ItemBreakDownData::Get(); }},
+      {"items/ItemsMap.json", [] { core::ItemsMap::Get(); }},
+      {"heroes/HeroesMap.json", [] { core::HeroesMap::Get(); }},
+      {"heroes/GameEffectsMap.json", [] { core::GameEffectsMap::Get(); }},
+      {"rewards/RewardsTable.json", [] { core::RewardsTable::Get(); }},
+      {"rewards/FreeRewardTable.json", [] { core::FreeRewardTable::Get(); }},
+      {"account/AccountLevelData.json", [] { core::AccountLevelData::Get(); }},
+      {"bosses/BossConfigs.json", [] { core::BossConfigs::Get(); }},
+      {"bosses/BossLists.json", [] { core::BossLists::Get(); }},
+      {"atlas/BossCards.json", [] { core::CardsDataBase::Bosses(); }},
+      {"atlas/MobCards.json", [] { core::CardsDataBase::Mobs(); }},
+      {"atlas/StartPerkCards.json", [] { core::CardsDataBase::StartPerks(); }},
+      {"atlas/ItemCards.json", [] { core::CardsDataBase::Items(); }},
+      {"atlas/SpellCards.json", [] { core::CardsDataBase::Spells(); }},
+      {"atlas/PassiveSpellCards.json", [] { core::CardsDataBase::PassiveSpells(); }},
+      {"atlas/GuildLevelMap.json", [] { core::GuildLevelMap::Get(); }},
+      {"heroes/HeroModels.json", [] { core::HeroModels::Get(); }},
+      {"heroes/HeroTraits.json", [] { core::HeroTraits::Get(); }},
+      {"heroes/PetsMap.json", [] { core::PetsMap::Get(); }},
+      {"heroes/PetFxMap.json", [] { core::PetFxMap::Get(); }},
+      {"heroes/GameEffectsList.json", [] { core::GameEffectsList::Get(); }},
+      {"heroes/MutationsDataBase.json", [] { core::MutationsDataBase::Get(); }},
+      {"heroes/TalantMap.json", [] { core::TalantMap::Get(); }},
+      {"traders/Traders.json", [] { core::Traders::Get(); }},
+      {"traders/Potions.json", [] { core::Potions::Get(); }},
+      {"traders/Scrolls.json", [] { core::Scrolls::Get(); }},
+      {"traders/InventoryItems.json", [] { core::InventoryItems::Get(); }},
+      {"extras/FireFloorAnimationsMap.json", [] { core::FireFloorAnimationsMap::Get(); }},
+      {"extras/HealSpawnData.json", [] { core::HealSpawnData::Get(); }},
+      {"mobs/MobSpawnConfigs.json", [] { core::MobSpawnConfigs::Get(); }},
+      {"mobs/EliteMobsList.json", [] { core::EliteMobsList::Get(); }},
+      {"mobs/MinibossList.json", [] { core::MinibossList::Get(); }},
+      {"mobs/MobKnockbackData.json", [] { core::MobKnockbackData::Get(); }},
+      {"mobs/MobLevelBorders.json", [] { core::MobLevelBorders::Get(); }},
+      {"mobs/ShadowsMobsMap.json", [] { core::ShadowsMobsMap::Get(); }},
+      {"mobs/FeaturesMap.json", [] { core::FeaturesMap::Get(); }},
+      {"extras/ScoreData.json", [] { core::ScoreData::Get(); }},
+      {"rewards/StarterPacks.json", [] { core::StarterPacks::Get(); }},
+      {"extras/HostagesMap.json", [] { core::HostagesMap::Get(); }},
+      {"extras/PortalStonesMap.json", [] { core::PortalStonesMap::Get(); }},
+  };
+  return loaders;
+}
+
+TEST(ShippedData, EveryFileLoadsThroughItsTable) {
+  std::set<std::string> seen;
+  for (const char* folder : {"skills", "effects", "items", "heroes", "rewards", "account", "bosses", "atlas", "traders", "extras", "mobs"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(engine::DataAssets::Root() / folder)) {
+      seen.insert(std::string(folder) + "/" + entry.path().filename().string());
+    }
+  }
+  for (const std::string& file : seen) EXPECT_TRUE(Loaders().contains(file)) << file << " has no loader";
+  for (const auto& [file, load] : Loaders()) {
+    EXPECT_TRUE(seen.contains(file)) << file << " is missing";
+    EXPECT_NO_THROW(load()) << file;
+  }
+}
+
+TEST(ShippedData, CrossReferencesResolve) {
+  const auto& heroes = core::HeroesMap::Get();
+  EXPECT_EQ(heroes.definitions.size(), 12u);
+  const auto& rewards = core::RewardsTable::Get();
+  ASSERT_EQ(rewards.worldsRewards.size(), 8u);
+  for (const auto& list : core::BossLists::Get().all()) {
+    EXPECT_FALSE(list.bosses.empty()) << list.name;
+  }
+  for (std::size_t w = 0; w < rewards.worldsRewards.size(); ++w) {
+    for (const auto& reward : rewards.worldsRewards[w].rewards) {
+      if (!reward.heroName.empty()) {
+        EXPECT_NE(heroes.Find(reward.heroName), nullptr) << reward.heroName;
+      }
+      if (reward.task.taskType == core::Task::TaskType::killBoss) {
+        EXPECT_EQ((reward.task.bossNumber - 1) / 4, static_cast<int>(w)) << "reward " << reward.ID;
+      }
+    }
+  }
+  for (const auto& card : core::CardsDataBase::Bosses().cards) {
+    const auto* boss = dynamic_cast<const core::BossCard*>(card.get());
+    ASSERT_NE(boss, nullptr) << card->name;
+    EXPECT_NE(core::BossConfigs::Get().Find(boss->bossName), nullptr) << boss->bossName;
+  }
+  for (const auto& config : core::BossConfigs::Get().all()) EXPECT_GT(config->GetHealth(), 0) << config->name;
+  for (const core::HeroDefinition& hero : heroes.definitions) {
+    EXPECT_TRUE(core::HeroModels::Get().IsModelExists(hero.name + "Model")) << hero.name;
+  }
+  for (const auto& card : core::CardsDataBase::Mobs().cards) {
+    const auto* mob = dynamic_cast<const core::MobCard*>(card.get());
+    ASSERT_NE(mob, nullptr) << card->name;
+    EXPECT_NE(core::MobSpawnConfigs::Get().Find(mob->mobObject), nullptr) << mob->mobObject;
+  }
+  const auto& hostages = core::HostagesMap::Get().hostages;
+  const auto isHostage = [&](const std::string& name) {
+    return std::find(hostages.begin(), hostages.end(), name) != hostages.end();
+  };
+  EXPECT_TRUE(isHostage(core::PortalStonesMap::Get().hostagePortalMaster));
+  for (const core::ProductDefinition& product : core::Traders::Get().products) {
+    if (!product.hostage.empty()) EXPECT_TRUE(isHostage(product.hostage)) << product.name;
+  }
+  const core::Scrolls& scrolls = core::Scrolls::Get();
+  EXPECT_GE(static_cast<int>(scrolls.scrollsEffects.size()), scrolls.MaxScrollsLvl1Count);
+  EXPECT_GE(static_cast<int>(scrolls.scrollsLvl2Effects.size()), scrolls.MaxScrollsLvl2Count);
+
+  // Items of every type and quality in the first two worlds, and some in every world.
+  const auto& items = core::ItemsMap::Get();
+  for (int world = 0; world < 8; ++world) {
+    std::set<std::pair<int, int>> kinds;
+    for (const core::Item* item : items.GetByLevel(world)) {
+      kinds.insert({static_cast<int>(item->itemType), static_cast<int>(item->itemQuality)});
+      EXPECT_GE(item->progress->Count(), 90) << item->name;
+    }
+    EXPECT_EQ(kinds.size(), world < 2 ? 25u : 5u) << "world " << world;
+  }
+}
+
+TEST(ShippedData, ABrokenReferenceNamesTheFileAndField) {
+  const engine::Json json = engine::Json::parse(R"({"items": [{"ID": 1, "level": 0, "itemType": "weapon",
+      "itemQuality": "rare", "nameID": "x", "name": "tkX", "mainStat": "dps", "icon": "I",
+      "progress": "ItemProgressList", "projectileSkill": "NoSuchSkill"}]})");
+  try {
+    core::ItemsMap::FromData(engine::DataReader(json, "items/Broken.json"));
+    FAIL() << "a dangling reference loaded";
+  } catch (const engine::DataError& error) {
+    EXPECT_EQ(error.file(), "items/Broken.json");
+    EXPECT_EQ(error.field(), "items[0].projectileSkill");
+  }
+}
+
+TEST(ShippedData, TheLevellingTableReachesEachQualitysMaximum) {
+  const core::Item* common = nullptr;
+  const core::Item* epic = nullptr;
+  for (const core::Item& item : core::ItemsMap::Get().GetAllItems()) {
+    if (!common && item.itemQuality == core::ItemQuality::common) common = &item;
+    if (!epic && item.itemQuality == core::ItemQuality::epic) epic = &item;
+  }
+  ASSERT_TRUE(common && epic);
+  EXPECT_EQ(common->GetLevel(common->progress->GetCommonMaxExp()), 69);
+  EXPECT_EQ(epic->GetLevel(epic->progress->GetEpicMaxExp()), 90);
+}
+
+}  // namespace

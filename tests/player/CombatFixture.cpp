@@ -1,0 +1,75 @@
+#include "tests/player/CombatFixture.h"
+
+#include "src/mobs/MobController.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/health/Shield.h"
+#include "src/player/health/ShildHealth.h"
+#include "src/player/health/StructureHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "src/run/LevelProgressSave.h"
+
+namespace player_tests {
+
+CombatFixture::CombatFixture() : room(2) {
+  for (int i = 0; i < 2; ++i) {
+    engine::ContextScope scope(room.ctx(i));
+    auto& reg = engine::TemplateRegistry::Get();
+    reg.Register("Mob", [](engine::GameObject& go) {
+      auto& params = go.AddComponent<player::PlayerParams>();
+      params.maxHp.baseValue = 500;
+      params.resist.baseValue = 50;
+      go.AddComponent<player::PlayerPerks>();
+      go.AddComponent<mobs::MobController>();
+      go.AddComponent<player::MobHealth>();
+    });
+    reg.Register("Hero", [](engine::GameObject& go) {
+      go.set_tag("Player");
+      go.AddComponent<player::PlayerParams>();
+      go.AddComponent<player::PlayerPerks>();
+      go.AddComponent<player::Shield>();
+      go.AddComponent<player::PlayerHealth>();
+    });
+    reg.Register("MobShield", [](engine::GameObject& go) { go.AddComponent<player::ShildHealth>(); });
+    reg.Register("Structure", [](engine::GameObject& go) {
+      auto& structure = go.AddComponent<player::StructureHealth>();
+      structure.maxHp = 1000;
+      structure.destroyDelay = 1;
+    });
+    run::LevelProgressSave::Reset();
+  }
+  room.Gather("level_0", {}, 2);
+}
+
+std::int32_t CombatFixture::SpawnHero(int client, float hp) {
+  std::int32_t id = 0;
+  In(client, [&] {
+    engine::GameObject* go = run::GameManager::Get().CreatePlayer("Hero", "model", hp, 10, "hero");
+    id = go->GetComponent<realtime::NetworkView>()->viewID();
+  });
+  const int full = static_cast<int>(hp);
+  EXPECT_TRUE(room.RunUntil([&] {
+    for (int i = 0; i < 2; ++i) {
+      const auto* h = On<player::PlayerHealth>(i, id);
+      if (!h || h->isDead || h->health() != full) return false;
+    }
+    return true;
+  }));
+  return id;
+}
+
+std::int32_t CombatFixture::SpawnSceneObject(const std::string& templateName) {
+  std::int32_t id = 0;
+  In(0, [&] {
+    id = room.client(0)
+             .InstantiateSceneObject(templateName, engine::Vector3(0), engine::Quaternion(1, 0, 0, 0))
+             ->GetComponent<realtime::NetworkView>()
+             ->viewID();
+  });
+  EXPECT_TRUE(room.RunUntil([&] { return room.client(1).FindView(id) != nullptr; }));
+  return id;
+}
+
+}  // namespace player_tests

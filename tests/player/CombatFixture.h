@@ -1,0 +1,50 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "realtime/NetworkView.h"
+#include "tests/realtime/RoomFixture.h"
+
+namespace player_tests {
+
+// Two clients in one room (client 0 is the master), with the combatant templates on each.
+class CombatFixture : public ::testing::Test {
+ protected:
+  CombatFixture();
+
+  template <class T>
+  T* On(int client, std::int32_t viewId) {
+    realtime::NetworkView* view = room.client(client).FindView(viewId);
+    return view ? view->GetComponent<T>() : nullptr;
+  }
+
+  // Runs f in each client's context with that client's component of the view.
+  template <class T, class F>
+  void OnEach(std::int32_t viewId, F&& f) {
+    for (int i = 0; i < 2; ++i) {
+      engine::ContextScope scope(room.ctx(i));
+      f(i, *On<T>(i, viewId));
+    }
+  }
+
+  template <class F>
+  void In(int client, F&& f) {
+    engine::ContextScope scope(room.ctx(client));
+    f();
+  }
+
+  // A hero owned by that client, alive on both once this returns.
+  std::int32_t SpawnHero(int client, float hp);
+  // A scene object of the master, present on both once this returns.
+  std::int32_t SpawnSceneObject(const std::string& templateName);
+  // Steps the world for that long.
+  void Wait(double seconds) { room.RunUntil([] { return false; }, seconds); }
+
+  realtime_tests::RoomFixture room;
+};
+
+}  // namespace player_tests

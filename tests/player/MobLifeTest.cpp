@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "src/core/events/GlobalEventManager.h"
+#include "src/player/health/HealthEvents.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "tests/player/CombatFixture.h"
+
+namespace player_tests {
+namespace {
+
+using player::MobHealth;
+
+TEST_F(CombatFixture, MasterKillsAMobWhoseDeathCallNeverCameAfterTheGrace) {
+  const std::int32_t mob = SpawnSceneObject("Mob");
+  const std::int32_t hero = SpawnHero(1, 100);
+  int kills = 0;
+  In(0, [&] {
+    int* count = &kills;
+    core::GlobalEventManager::Get().GetEvent<player::OnMobKillEvent>().Subscribe(
+        player::OnMobKillEvent::Handler::Bind(this, [count](const player::MobKillEventArgs&) { ++*count; }));
+    // Only the master saw the hit: the killer's client left before it could announce the death.
+    On<MobHealth>(0, mob)->Damage(10000, 2, &On<player::PlayerHealth>(0, hero)->gameObject(), engine::Vector3(0),
+                                  false, true, nullptr);
+  });
+  Wait(1.5);
+  EXPECT_EQ(On<MobHealth>(0, mob)->health(), 0);
+  EXPECT_FALSE(On<MobHealth>(0, mob)->isDead);
+  ASSERT_TRUE(room.RunUntil([&] { return On<MobHealth>(0, mob)->isDead && On<MobHealth>(1, mob)->isDead; }, 2));
+  // The master's kill credits nobody.
+  EXPECT_EQ(kills, 0);
+  EXPECT_EQ(On<MobHealth>(0, mob)->GetLastDamager(), nullptr);
+}
+
+TEST_F(CombatFixture, ResurrectableMobGetsUpUnlessKilledInTheWindow) {
+  struct Case {
+    bool killedInWindow;
+    bool alive;
+    int health;
+  };
+  for (const Case& c : {Case{false, true, 51}, Case{true, false, 0}}) {
+    const std::int32_t mob = SpawnSceneObject("Mob");
+    int getUps = 0;
+    OnEach<MobHealth>(mob, [&](int i, MobHealth& m) {
+      auto& params = *m.GetComponent<player::PlayerParams>();
+      params.maxHp.baseValue = 101;
+      params.resist.baseValue = 0;
+      m.isResurectable = true;
+      m.SetHealth(101);
+      if (i == 0) m.onResurect.Subscribe([&] { ++getUps; });
+      m.Damage(1000, -1, nullptr, engine::Vector3(0), false, false, nullptr);
+      EXPECT_TRUE(m.canResurect);
+      EXPECT_FALSE(m.isDead);
+    });
+    In(0, [&] { On<MobHealth>(0, mob)->TryResurect(1, 0.5f, 0.1f); });
+    ASSERT_TRUE(room.RunUntil([&] { return On<MobHealth>(1, mob)->health() == 11; }));
+    if (c.killedInWindow) {
+      // While it rises a killing blow is a real death.
+      In(0, [&] { On<MobHealth>(0, mob)->KillMob(engine::Vector3(0)); });
+    }
+    // Past the rise, before a dead mob's removal.
+    Wait(1.2);
+    ASSERT_NE(On<MobHealth>(0, mob), nullptr);
+    EXPECT_EQ(!On<MobHealth>(0, mob)->isDead, c.alive);
+    EXPECT_EQ(On<MobHealth>(0, mob)->health(), c.health);
+    EXPECT_EQ(getUps, c.alive ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace player_tests
+
+namespace player_tests {
+namespace {
+
+TEST_F(CombatFixture, ImprovedPoisonKillRunsTheWholeDamageOnEveryClient) {
+  const std::int32_t mob = SpawnSceneObject("Mob");
+  const std::int32_t hero = SpawnHero(1, 100);
+  // Without armour the hit takes every hit point.
+  OnEach<player::MobHealth>(mob, [](int, player::MobHealth& m) { m.GetComponent<player::PlayerParams>()->resist.baseValue = 0; });
+  In(1, [&] { On<player::MobHealth>(1, mob)->KillByImprovedPoison(hero); });
+  // The poisoner owns the hero, so its client announces the death.
+  ASSERT_TRUE(room.RunUntil([&] { return On<player::MobHealth>(0, mob)->isDead && On<player::MobHealth>(1, mob)->isDead; }));
+  EXPECT_EQ(On<player::MobHealth>(0, mob)->lastHitPlayerId, room.client(1).localPlayer()->actorNumber);
+}
+
+}  // namespace
+}  // namespace player_tests
