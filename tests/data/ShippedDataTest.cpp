@@ -162,7 +162,9 @@ TEST(ShippedData, CrossReferencesResolve) {
   };
   EXPECT_TRUE(isHostage(core::PortalStonesMap::Get().hostagePortalMaster));
   for (const core::ProductDefinition& product : core::Traders::Get().products) {
-    if (!product.hostage.empty()) EXPECT_TRUE(isHostage(product.hostage)) << product.name;
+    if (!product.hostage.empty()) {
+      EXPECT_TRUE(isHostage(product.hostage)) << product.name;
+    }
   }
   const core::Scrolls& scrolls = core::Scrolls::Get();
   EXPECT_GE(static_cast<int>(scrolls.scrollsEffects.size()), scrolls.MaxScrollsLvl1Count);
