@@ -97,15 +97,15 @@ void WaitForFixedUpdate::await_suspend(Routine::Handle caller) const {
   s.scheduler->Suspend(s, RoutineState::Wait::Fixed);
 }
 
-void WaitUntil::await_suspend(Routine::Handle caller) {
+void WaitUntil::await_suspend(Routine::Handle caller) const {
   RoutineState& s = StateOf(caller);
-  s.predicate = std::move(predicate);
+  s.predicate = predicate;
   s.scheduler->Suspend(s, RoutineState::Wait::Until);
 }
 
-void WaitWhile::await_suspend(Routine::Handle caller) {
+void WaitWhile::await_suspend(Routine::Handle caller) const {
   RoutineState& s = StateOf(caller);
-  s.predicate = std::move(predicate);
+  s.predicate = predicate;
   s.scheduler->Suspend(s, RoutineState::Wait::While);
 }
 

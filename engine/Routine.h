@@ -108,17 +108,20 @@ struct WaitForFixedUpdate {
 
 // Goes on at once when the condition holds, else checks it every frame after Update.
 struct WaitUntil {
+  // A constructor, not an aggregate: g++ 12 copies an aggregate co_await operand bitwise.
+  explicit WaitUntil(std::function<bool()> condition) : predicate(std::move(condition)) {}
   std::function<bool()> predicate;
   bool await_ready() const { return predicate(); }
-  void await_suspend(Routine::Handle caller);
+  void await_suspend(Routine::Handle caller) const;
   void await_resume() const noexcept {}
 };
 
 // Goes on at once when the condition fails, else checks it every frame after Update.
 struct WaitWhile {
+  explicit WaitWhile(std::function<bool()> condition) : predicate(std::move(condition)) {}
   std::function<bool()> predicate;
   bool await_ready() const { return !predicate(); }
-  void await_suspend(Routine::Handle caller);
+  void await_suspend(Routine::Handle caller) const;
   void await_resume() const noexcept {}
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,12 @@ class Host : public Component {
     co_await other;
     seen.push_back("other ended");
   }
+  // A condition that owns heap state, named before the wait as routines in the game write it.
+  Routine UntilShared(std::shared_ptr<bool> done) {
+    const std::function<bool()> finished = [done] { return *done; };
+    co_await WaitUntil{finished};
+    seen.push_back("shared done");
+  }
   Routine EndOfFrame() {
     co_await WaitForEndOfFrame{};
     seen.push_back("end of frame");
@@ -117,6 +125,15 @@ TEST_F(RoutineTest, ConditionsCheckedEachFrame) {
   host.flag = false;
   ctx.Step(0.016f);
   EXPECT_EQ(host.seen, (std::vector<std::string>{"until", "while"}));
+}
+
+TEST_F(RoutineTest, ConditionOwningHeapStateSurvivesTheWait) {
+  auto done = std::make_shared<bool>(false);
+  host.StartCoroutine(host.UntilShared(done));
+  ctx.RunFor(0.05);
+  *done = true;
+  ctx.RunFor(0.05);
+  EXPECT_EQ(host.seen, (std::vector<std::string>{"shared done"}));
 }
 
 TEST_F(RoutineTest, NestedRoutineRunsInsideItsCaller) {
