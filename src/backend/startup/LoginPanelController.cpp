@@ -1,0 +1,16 @@
+#include "src/backend/startup/LoginPanelController.h"
+
+#include "engine/SceneManager.h"
+#include "engine/ui/InputField.h"
+#include "realtime/RealtimeClient.h"
+
+namespace backend {
+
+void LoginPanelController::GetLogin() {
+  if (!inputField) return;
+  const std::string& name = inputField->text();
+  realtime::RealtimeClient::Get().SetNickName(name);
+  if (!name.empty()) engine::SceneManager::Get().LoadScene("HeroPicking");
+}
+
+}  // namespace backend
