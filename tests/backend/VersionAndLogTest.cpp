@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "src/backend/config/CheckVersionPanel.h"
+#include "services/ShareSheet.h"
 #include "src/backend/services/FileLog.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/CoreEventsAtoL.h"
@@ -123,3 +124,17 @@ TEST(FileLogTest, RotatesPastTheSizeLimit) {
 }
 
 }  // namespace
+
+TEST(FileLogTest, ShareLogsAttachesTheFileForSupport) {
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope(world.client(0));
+  backend::FileLog::SetSupportEmail("help@example.test");
+  backend::FileLog::ShareLogs();
+  const auto& shared = services::ShareSheet::Get().shared();
+  ASSERT_EQ(shared.size(), 1u);
+  EXPECT_EQ(shared[0].file, backend::FileLog::FilePath());
+  EXPECT_EQ(shared[0].mimeType, "text/plain");
+  EXPECT_EQ(shared[0].subject.rfind("From_Player_with_id: ", 0), 0u);
+  EXPECT_EQ(shared[0].body.rfind("Logs attached.\nAccountID: ", 0), 0u);
+  EXPECT_EQ(shared[0].recipient, "help@example.test");
+}

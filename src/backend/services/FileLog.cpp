@@ -10,6 +10,8 @@
 #include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "services/ShareSheet.h"
+#include "src/backend/store/NetworkPrefs.h"
 
 namespace backend {
 
@@ -40,6 +42,7 @@ namespace {
 
 struct FileLogState {
   std::shared_ptr<void> sink;  // FileLog::Sink, shared with the listener's threads
+  std::string supportEmail = "support@velmora.game";
 };
 
 std::string LocalTimeText() {
@@ -76,6 +79,15 @@ void FileLog::SetMaxBytes(std::uintmax_t bytes) {
   auto sink = SinkOf();
   std::lock_guard lock(sink->_lock);
   sink->maxBytes = bytes;
+}
+
+void FileLog::SetSupportEmail(std::string address) { engine::ClientStatic<FileLogState>().supportEmail = std::move(address); }
+
+void FileLog::ShareLogs() {
+  const std::string& account = NetworkPrefs::accountID();
+  services::ShareSheet::Get().Share({FilePath(), "text/plain", "From_Player_with_id: " + account,
+                                     "Logs attached.\nAccountID: " + account,
+                                     engine::ClientStatic<FileLogState>().supportEmail});
 }
 
 FileLog::~FileLog() = default;

@@ -24,6 +24,10 @@ class FileLog final : public engine::Component {
   static void WriteLine(std::string_view text);
   // Sets the size past which the file is rotated.
   static void SetMaxBytes(std::uintmax_t bytes);
+  // Opens the share sheet with the file attached, addressed to support.
+  static void ShareLogs();
+  // The support address, a configuration value.
+  static void SetSupportEmail(std::string address);
 
   ~FileLog() override;
   void Awake() override;
