@@ -33,7 +33,6 @@ class NetworkView : public engine::Component {
     const engine::Value values[] = {engine::Value(std::forward<A>(args))...};
     RPC(method, target, std::span<const engine::Value>(values, sizeof...(A)));
   }
-  void RPC(const std::string& method, RpcTarget target) { RPC(method, target, std::span<const engine::Value>()); }
   // Calls method on this object at one player only.
   void RpcToPlayer(const std::string& method, std::int32_t actor, std::span<const engine::Value> args = {});
 

@@ -1,39 +1,306 @@
 #include "src/run/GameManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Context.h"
+#include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/loc/Localization.h"
+#include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/backend/services/GameAnalytics.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/tutorial/TutorialManager.h"
+#include "src/core/data/stored/WorldsData.h"
+#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/core/time/TimeManager.h"
+#include "src/net/connection/GameTimeTracker.h"
+#include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/net/connection/PlayerProperty.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/run/GameManagerEvents.h"
+#include "src/run/GameModeController.h"
+#include "src/run/LevelProgressSave.h"
+#include "src/run/SceneChanger.h"
 
 namespace run {
 
-GameManager& GameManager::Get() { return engine::ClientStatic<GameManager>(); }
+namespace {
+struct DirectorStatics {
+  engine::Ref<GameManager> instance;
+  int levelRuns = 0;
+  bool isRejoin = false;
+};
+DirectorStatics& Statics() { return engine::ClientStatic<DirectorStatics>(); }
+
+// The health coefficients without the mobs A/B configuration.
+constexpr float kDefaultHpCoef = 1.5f;
+
+bool IsTrainingGame() { return engine::DeviceSettings::GetInt("IsTraining") == 1; }
+
+bool SpawnPointExists() { return engine::GameObject::FindWithTag("SpawnPoint") != nullptr; }
+bool PoolsReady() { return core::PoolsManager::Instance().isPoolsInitializeEnd; }
+
+bool IsDungeonMode(GameModeType mode) { return mode == GameModeType::adventure || mode == GameModeType::hard; }
+}  // namespace
+
+void GameManager::BindMethods(engine::MethodTable& t) {
+  t.Method("AddCurPlayerRPC", &GameManager::AddCurPlayerRPC);
+  t.Method("ChangeBattleStateRPC", &GameManager::ChangeBattleStateRPC);
+}
+
+GameManager& GameManager::Get() {
+  DirectorStatics& statics = Statics();
+  if (!statics.instance) statics.instance = engine::FindObjectOfType<GameManager>();
+  if (!statics.instance) {
+    engine::Log::Warning("GameManager: the scene has no director; one is made");
+    GameManager& made = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
+    made.madeOnDemand_ = true;
+    statics.instance = &made;
+  }
+  return *statics.instance;
+}
+
+int& GameManager::levelRuns() { return Statics().levelRuns; }
+bool& GameManager::isRejoin() { return Statics().isRejoin; }
+
+void GameManager::Awake() {
+  if (GameManager* standIn = Statics().instance.get(); standIn && standIn != this && standIn->madeOnDemand_) {
+    for (const RegisteredHero& entry : standIn->allPlayers_) {
+      if (entry.hero) allPlayers_.push_back(entry);
+    }
+    playerCount_ = standIn->playerCount_;
+    engine::Destroy(standIn->gameObject());
+  }
+  Statics().instance = this;
+  isRejoin() = false;
+  if (!backend::TutorialManager::IsPassed()) LevelProgressSave::StopSaving();
+  loadedPlayers_.reset();
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::NetworkPlayerDestroyedEvent>().Subscribe(this, &GameManager::OnNetworkPlayerDestroyed);
+  bus.GetEvent<core::CutsceneEvent>().Subscribe(this, &GameManager::OnCatscene);
+  ownView_ = GetComponent<realtime::NetworkView>();
+}
+
+void GameManager::OnEnable() { engine::Localization::AddParameterProvider(*this); }
+void GameManager::OnDisable() { engine::Localization::RemoveParameterProvider(*this); }
+
+void GameManager::Start() {
+  startLevelTime_ = core::TimeManager::GetUtcNow();
+  if (!madeOnDemand_) StartCoroutine(WaitAndSpawnHero());
+}
+
+void GameManager::OnDestroy() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::NetworkPlayerDestroyedEvent>().Unsubscribe(this, &GameManager::OnNetworkPlayerDestroyed);
+  bus.GetEvent<core::CutsceneEvent>().Unsubscribe(this, &GameManager::OnCatscene);
+}
+
+std::optional<std::string> GameManager::GetParameterValue(std::string_view name) {
+  if (name == "LEVEL") return std::to_string(currLevel_ + 1);
+  return std::nullopt;
+}
+
+GameManager::RegisteredHero* GameManager::Find(const engine::GameObject& hero) {
+  for (RegisteredHero& entry : allPlayers_) {
+    if (entry.hero.get() == &hero) return &entry;
+  }
+  return nullptr;
+}
+
+void GameManager::TryAddPlayerToList(engine::GameObject& hero) {
+  if (!hero.CompareTag("Player")) return;
+  std::erase_if(allPlayers_, [](const RegisteredHero& entry) { return !entry.hero; });
+  realtime::NetworkView* view = hero.GetComponent<realtime::NetworkView>();
+  if (RegisteredHero* known = Find(hero)) {
+    known->view = view;
+    return;
+  }
+  allPlayers_.push_back({engine::Ref<engine::GameObject>(&hero), engine::Ref<realtime::NetworkView>(view)});
+  ++playerCount_;
+}
+
+void GameManager::RemoveHero(engine::GameObject& hero) {
+  const auto before = allPlayers_.size();
+  std::erase_if(allPlayers_, [&](const RegisteredHero& entry) { return entry.hero.get() == &hero; });
+  if (allPlayers_.size() == before || !hero.CompareTag("Player")) return;
+  playerCount_ = std::max(0, playerCount_ - 1);
+  engine::Log::Info("playerCount: " + std::to_string(playerCount_));
+}
+
+void GameManager::OnNetworkPlayerDestroyed(core::NetworkPlayerDestroyedEventArgs* const& args) {
+  if (args && args->player) RemoveHero(*args->player);
+}
+
+void GameManager::AddCurPlayerRPC(std::int32_t viewId) {
+  realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(viewId);
+  if (!view) {
+    engine::Log::Error("Player with viewId: " + std::to_string(viewId) + " not found");
+    return;
+  }
+  TryAddPlayerToList(view->gameObject());
+  core::GlobalEventManager::Get().GetEvent<PlayerAppearEvent>().Publish(view);
+}
+
+std::vector<engine::GameObject*> GameManager::GetAllPlayersCloneList() const {
+  std::vector<engine::GameObject*> list;
+  for (const RegisteredHero& entry : allPlayers_) {
+    if (entry.hero) list.push_back(entry.hero.get());
+  }
+  return list;
+}
+
+engine::GameObject* GameManager::GetNearestPlayerInDistance(float minDistance) const {
+  if (allPlayers_.size() < 2 || !player) return nullptr;
+  float best = 2147483648.0f;
+  engine::GameObject* found = nullptr;
+  const engine::Vector3 from = player->transform().position();
+  for (const RegisteredHero& entry : allPlayers_) {
+    if (!entry.hero || entry.hero.get() == player.get()) continue;
+    const float distance = glm::length(entry.hero->transform().position() - from);
+    if (distance < best && distance > minDistance) {
+      best = distance;
+      found = entry.hero.get();
+    }
+  }
+  return found;
+}
+
+void GameManager::ChangeBattleStateRPC(bool inBattle) {
+  core::GlobalEventManager::Get().GetEvent<core::ChangeBattleStateOtherPlayersEvent>().Publish(inBattle);
+  isInBattle_ = inBattle;
+}
+
+engine::Routine GameManager::WaitAndSpawnHero() {
+  co_await engine::WaitUntil{SpawnPointExists};
+  co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (!client.offlineMode() && !(client.connected() && client.inRoom())) {
+    isRejoin() = false;
+    engine::Log::Error("GameManager: no room when the spawn point appeared; no hero is created");
+    co_return;
+  }
+  CreatePlayer();
+  const bool tutorialPassed = backend::TutorialManager::IsPassed();
+  if (tutorialPassed) co_await engine::WaitForSeconds{3.0f};
+  co_await engine::NextFrame{};
+  co_await engine::WaitUntil{PoolsReady};
+  if (SceneChanger* fader = SceneChanger::Get()) fader->EndLoadScreen();
+  if (player) {
+    if (auto* health = player->GetComponent<player::PlayerHealth>()) health->SetImmortall(5.0f);
+  }
+  core::GlobalEventManager::Get().GetEvent<OnLevelLoadingFinishedEvent>().Publish();
+}
 
 engine::GameObject* GameManager::CreatePlayer(const std::string& templateName, const std::string& modelName,
-                                              float health, float damage, const std::string& heroName) {
+                                              float health, float damage, const std::string& heroName,
+                                              engine::Vector3 position) {
   engine::GameObject* hero = realtime::RealtimeClient::Get().Instantiate(
-      templateName, engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
+      templateName, position, engine::Quaternion(1, 0, 0, 0),
       engine::ValueArray{engine::Value(modelName), engine::Value(health), engine::Value(damage), engine::Value(heroName)});
   player = engine::Ref<engine::GameObject>(hero);
   return hero;
 }
 
-void GameManager::AddHero(engine::GameObject& hero) {
-  std::erase_if(heroes_, [](const engine::Ref<engine::GameObject>& h) { return !h; });
-  if (std::find(heroes_.begin(), heroes_.end(), &hero) == heroes_.end()) heroes_.emplace_back(&hero);
+void GameManager::WritePlayerProperties() {
+  const realtime::RoomPlayer* local = realtime::RealtimeClient::Get().localPlayer();
+  if (!local) return;
+  using net::PlayerProperty;
+  using Props = net::PhotonPlayerExtensions;
+  Props::Set<std::string>(*local, PlayerProperty::Name, backend::NetworkPrefs::GetString("PlayerName"));
+  Props::Set<bool>(*local, PlayerProperty::isCombat, false);
+  Props::Set<bool>(*local, PlayerProperty::isEndGame, false);
+  Props::Set<std::string>(*local, PlayerProperty::AccountID, backend::NetworkPrefs::accountID());
+  Props::Set<std::uint8_t>(*local, PlayerProperty::perk1Level, currentHero.perk1Level);
+  Props::Set<std::uint8_t>(*local, PlayerProperty::perk2Level, currentHero.perk2Level);
+  Props::Set<std::string>(*local, PlayerProperty::skinName, currentHero.skinName);
+  const GameModeType mode = GameModeController::GetMode();
+  if (!IsDungeonMode(mode)) return;
+  const int first = static_cast<int>(mode == GameModeType::hard ? PlayerProperty::HM_MobHpCoef : PlayerProperty::MobHpCoef);
+  for (int i = 0; i < 8; ++i) Props::Set<float>(*local, static_cast<PlayerProperty>(first + i), kDefaultHpCoef);
 }
 
-void GameManager::RemoveHero(engine::GameObject& hero) {
-  std::erase_if(heroes_, [&](const engine::Ref<engine::GameObject>& h) { return !h || h.get() == &hero; });
-}
-
-std::vector<engine::GameObject*> GameManager::GetAllPlayersCloneList() const {
-  std::vector<engine::GameObject*> list;
-  for (const auto& h : heroes_) {
-    if (h) list.push_back(h.get());
+void GameManager::CreatePlayer() {
+  engine::Log::Info("CreateHero");
+  const bool saveExists = LevelProgressSave::IsSaveExists();
+  const bool tutorialPassed = backend::TutorialManager::IsPassed();
+  const bool training = IsTrainingGame();
+  const GameModeType mode = GameModeController::GetMode();
+  if (!saveExists && tutorialPassed && !training) {
+    engine::DeviceSettings::SetInt("MobsKilled", 0);
+    const engine::Json data = {{"level_id", core::WorldsData::GetCurrentWorldNumber()},
+                               {"mode_id", static_cast<int>(mode)},
+                               {"hero_name", currentHero.heroName},
+                               {"hero_level", currentHero.powerLevel}};
+    backend::GameAnalytics::SendEvent("StartLevel", "start_level", data, true);
+    const int runs = backend::NetworkPrefs::GetInt("GameRunsCount") + 1;
+    backend::NetworkPrefs::SetInt("GameRunsCount", runs);
+    backend::GameAnalytics::SendEvent("GameLaunchCount", "game_launch_count", runs, true);
   }
-  return list;
+  if (mode == GameModeType::adventure && !training) {
+    backend::NetworkPrefs::SetInt("AdventureModeRunsCount", backend::NetworkPrefs::GetInt("AdventureModeRunsCount") + 1);
+  }
+  WritePlayerProperties();
+
+  const engine::GameObject* spawnPoint = engine::GameObject::FindWithTag("SpawnPoint");
+  const engine::Vector3 spawnPosition = spawnPoint ? spawnPoint->transform().position() : engine::Vector3(0.0f);
+  engine::Vector3 position = spawnPosition - engine::Vector3(0.0f, 2000.0f, 0.0f);
+  const bool hasSavedPosition = LevelProgressSave::LoadHeroPosition(position);
+  const int savedHealth = LevelProgressSave::LoadHealth();
+
+  const bool useSkinModel = !currentHero.isDefaultHero || mode == GameModeType::time || mode == GameModeType::survival;
+  const std::string model = useSkinModel ? currentHero.modelName : engine::DeviceSettings::GetString("ModelName");
+  engine::GameObject* hero =
+      CreatePlayer(heroDefinition, model, currentHero.health, currentHero.damage, currentHero.heroName, position);
+  if (!hero) {
+    engine::Log::Error("GameManager: the hero template " + heroDefinition + " could not be created");
+    return;
+  }
+  if (hasSavedPosition && tutorialPassed) {
+    hero->transform().set_position(position);
+  } else {
+    if (!hasSavedPosition) LevelProgressSave::SaveHeroPosition(spawnPosition.x, spawnPosition.y, spawnPosition.z);
+    hero->transform().set_position(spawnPosition);
+  }
+  const engine::Vector3 placed = hero->transform().position();
+  engine::Log::Info("Hero position: " + std::to_string(placed.x) + ", " + std::to_string(placed.y) + ", " +
+                    std::to_string(placed.z));
+
+  if (auto* params = hero->GetComponent<player::PlayerParams>()) {
+    params->critChance.baseValue = currentHero.critChance;
+    params->critChance.UpdateFullVal();
+    params->resist.baseValue = currentHero.defence;
+    params->resist.UpdateFullVal();
+    params->maxHp.UpdateFullVal();
+  }
+  playerView_ = hero->GetComponent<realtime::NetworkView>();
+  thisPlayerViewId_ = playerView_ ? playerView_->viewID() : 0;
+
+  auto* health = hero->GetComponent<player::PlayerHealth>();
+  if (savedHealth < 0 && health) health->SaveHealth();
+  if (tutorialPassed && !training && mode == GameModeType::adventure) {
+    LevelProgressSave::StartSaving();
+    ++levelRuns();
+  }
+  if (health) health->SetImmortall(1000.0f);
+  core::PlayerCreateEventArgs created(hero, true);
+  core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&created);
+
+  if (net::GameTimeTracker* tracker = net::GameTimeTracker::Get()) {
+    if (!IsDungeonMode(mode) || !saveExists) tracker->ResetSavedTime();
+    tracker->SaveStartLevelTime();
+  }
 }
 
 }  // namespace run

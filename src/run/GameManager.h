@@ -1,33 +1,108 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/loc/ParameterProvider.h"
+#include "src/run/SpawnHeroData.h"
 
-namespace engine {
-class GameObject;
+namespace core {
+struct NetworkPlayerDestroyedEventArgs;
+}
+namespace realtime {
+class NetworkView;
 }
 
 namespace run {
 
-// The run director of a game scene: the local hero and the room's heroes.
-class GameManager {
+// The director that every game scene holds once: hero spawn, the registry of player heroes, the
+// shared run flags and the "LEVEL" text parameter. It lives as long as its scene.
+class GameManager final : public engine::Component, public engine::ParameterProvider {
  public:
+  static void BindMethods(engine::MethodTable& t);
+  // The scene's director; a scene without one gets one on first use (logged).
   static GameManager& Get();
+  // Adventure runs started in this process with the in-run save on.
+  static int& levelRuns();
+  static bool& isRejoin();
+
+  // Authored.
+  std::string heroDefinition = "Hero";  // template of the networked hero
+  SpawnHeroData currentHero;            // the roster's current hero
+  float teleportDelay = 2.0f;
 
   engine::Ref<engine::GameObject> player;
   bool isEndGame = false;
 
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void OnDestroy() override;
+  std::optional<std::string> GetParameterValue(std::string_view name) override;
+
   // Creates the local hero over the network with creation data [model, health, damage, name].
   engine::GameObject* CreatePlayer(const std::string& templateName, const std::string& modelName, float health,
-                                   float damage, const std::string& heroName);
-  // Heroes join when their networked object is created and leave when it goes.
-  void AddHero(engine::GameObject& hero);
+                                   float damage, const std::string& heroName,
+                                   engine::Vector3 position = engine::Vector3(0.0f));
+  // The full creation: run counters, player properties, save restore, stats and immunity.
+  void CreatePlayer();
+
+  // Registry. Only objects tagged "Player" are taken; a known object gets its view replaced.
+  void TryAddPlayerToList(engine::GameObject& hero);
+  void AddHero(engine::GameObject& hero) { TryAddPlayerToList(hero); }
   void RemoveHero(engine::GameObject& hero);
+  void AddCurPlayerRPC(std::int32_t viewId);
   std::vector<engine::GameObject*> GetAllPlayersCloneList() const;
+  std::vector<engine::GameObject*> GetAllPlayersAndPets() const { return GetAllPlayersCloneList(); }
+  int GetPlayersCount() const { return static_cast<int>(allPlayers_.size()); }
+  int playerCount() const { return playerCount_; }
+  engine::GameObject* GetNearestPlayerInDistance(float minDistance) const;
+  engine::GameObject* GetCurrentPlayer() const { return player.get(); }
+  realtime::NetworkView* GetCurrentPlayerView() const { return playerView_.get(); }
+  std::int32_t thisPlayerViewId() const { return thisPlayerViewId_; }
+
+  // Flags.
+  bool IsEndGame() const { return isEndGame; }
+  void SetEndGame() { isEndGame = true; }
+  bool IsWin() const { return isWin_; }
+  bool IsInBattle() const { return isInBattle_; }
+  bool IsCutSceneActive() const { return isCutsceneActive_; }
+  void OnCatscene(const bool& active) { isCutsceneActive_ = active; }
+  void ChangeBattleStateRPC(bool inBattle);
+  int CurrLevel() const { return currLevel_; }
+  const engine::DateTime& startLevelTime() const { return startLevelTime_; }
+  const std::optional<std::vector<std::int32_t>>& LoadedPlayers() const { return loadedPlayers_; }
+  void OnPlayerDie() {}
 
  private:
-  std::vector<engine::Ref<engine::GameObject>> heroes_;
+  struct RegisteredHero {
+    engine::Ref<engine::GameObject> hero;
+    engine::Ref<realtime::NetworkView> view;
+  };
+  engine::Routine WaitAndSpawnHero();
+  void WritePlayerProperties();
+  void OnNetworkPlayerDestroyed(core::NetworkPlayerDestroyedEventArgs* const& args);
+  RegisteredHero* Find(const engine::GameObject& hero);
+
+  std::vector<RegisteredHero> allPlayers_;
+  int playerCount_ = 0;
+  engine::Ref<realtime::NetworkView> ownView_;
+  engine::Ref<realtime::NetworkView> playerView_;
+  std::int32_t thisPlayerViewId_ = 0;
+  int currLevel_ = 0;
+  bool isInBattle_ = false;
+  bool isCutsceneActive_ = false;
+  bool isWin_ = false;
+  engine::DateTime startLevelTime_;
+  std::optional<std::vector<std::int32_t>> loadedPlayers_;
+  bool madeOnDemand_ = false;  // stands in until the scene's own director awakes; spawns nothing
 };
 
 }  // namespace run

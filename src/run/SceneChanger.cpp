@@ -1,16 +1,22 @@
 #include "src/run/SceneChanger.h"
 
+#include <algorithm>
+
 #include "engine/Context.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
 
 namespace run {
 
 namespace {
 struct SceneChangerState {
   engine::Ref<SceneChanger> cached;
-  bool fadedImmediately = false;
 };
 }  // namespace
 
@@ -20,28 +26,102 @@ SceneChanger* SceneChanger::Get() {
   return state.cached.get();
 }
 
+bool SceneChanger::IsMainMenuLoading() { return engine::SceneManager::Get().GetActiveScene().name == "MainMenu"; }
+
 void SceneChanger::Awake() {
   auto& screen = engine::GameObject::Create<engine::RectTransform>("blackScreen", &transform());
   auto& group = screen.AddComponent<engine::CanvasGroup>();
   group.set_alpha(0.0f);
   group.set_blocksRaycasts(false);
-  blackScreen_ = &group;
+  canvasGr_ = &group;
+  core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Subscribe(this, &SceneChanger::OnSceneChange);
+}
+
+void SceneChanger::OnDestroy() {
+  core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Unsubscribe(this, &SceneChanger::OnSceneChange);
+}
+
+float SceneChanger::alpha() const { return canvasGr_ ? canvasGr_->alpha() : 0.0f; }
+bool SceneChanger::isFaded() const { return alpha() > 0.0f; }
+
+void SceneChanger::OnSceneChange() {
+  if (IsMainMenuLoading()) {
+    ShowConnectionScreen();
+  } else {
+    ShowLoadingScreen();
+  }
+}
+
+void SceneChanger::ShowConnectionScreen() { StartShowScreen(); }
+void SceneChanger::ShowLoadingScreen() { StartShowScreen(); }
+
+void SceneChanger::StartShowScreen() {
+  if (showScreen_) StopCoroutine(showScreen_);
+  showScreen_ = StartCoroutine(ShowScreenFade());
 }
 
 void SceneChanger::FadeImediatly() {
-  auto& state = engine::ClientStatic<SceneChangerState>();
-  if (state.fadedImmediately || !blackScreen_) return;
-  state.fadedImmediately = true;
-  blackScreen_->set_alpha(1.0f);
-  blackScreen_->set_blocksRaycasts(true);
+  if (isAppRun_ || !canvasGr_) return;
+  isAppRun_ = true;
+  canvasGr_->set_alpha(1.0f);
+  canvasGr_->set_blocksRaycasts(true);
+  isRun_ = true;
 }
 
 void SceneChanger::UnfadeScreen() {
-  if (!blackScreen_) return;
-  blackScreen_->set_blocksRaycasts(false);
-  blackScreen_->set_alpha(0.0f);
+  if (canvasGr_) canvasGr_->set_blocksRaycasts(false);
+  EndLoadScreen();
 }
 
-bool SceneChanger::isFaded() const { return blackScreen_ && blackScreen_->alpha() > 0.0f; }
+void SceneChanger::EndLoadScreen() {
+  if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play(IsMainMenuLoading() ? "startMainMenu" : "startLevel");
+  StartCoroutine(RevealFade());
+}
+
+void SceneChanger::FadeIn(float seconds) { StartCoroutine(CoverFade(seconds)); }
+
+// One half: the first frame sets the start value, each later frame moves by deltaTime / seconds.
+engine::Routine SceneChanger::FadeTo(float target, float seconds) {
+  if (!canvasGr_) co_return;
+  const float from = canvasGr_->alpha();
+  float t = 0.0f;
+  canvasGr_->set_alpha(from);
+  while (true) {
+    co_await engine::NextFrame{};
+    if (!canvasGr_) co_return;
+    t += seconds > 0.0f ? engine::Time::deltaTime() / seconds : 1.0f;
+    if (t >= 1.0f) break;
+    canvasGr_->set_alpha(from + std::clamp(t, 0.0f, 1.0f) * (target - from));
+  }
+  canvasGr_->set_alpha(target);
+}
+
+engine::Routine SceneChanger::ShowScreenFade() {
+  isRun_ = true;
+  co_await StartCoroutine(FadeTo(1.0f, fadingTime));
+  co_await engine::WaitForSeconds{0.5f};
+  co_await StartCoroutine(FadeTo(0.0f, fadingTime));
+  showScreen_ = {};
+  isRun_ = false;
+}
+
+engine::Routine SceneChanger::RevealFade() {
+  isRun_ = true;
+  if (alpha() < 1.0f) co_await StartCoroutine(FadeTo(1.0f, fadingTime));
+  co_await engine::WaitForSeconds{0.5f};
+  co_await StartCoroutine(FadeTo(0.0f, fadingTime));
+  isRun_ = false;
+  core::GlobalEventManager::Get().GetEvent<OnScreenChangerFadeOutEvent>().Publish();
+}
+
+engine::Routine SceneChanger::CoverFade(float seconds) {
+  isRun_ = true;
+  if (alpha() >= 1.0f) {
+    isRun_ = false;
+    co_return;
+  }
+  co_await StartCoroutine(FadeTo(1.0f, seconds));
+  isRun_ = false;
+}
 
 }  // namespace run

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/GlobalEvent.h"
 
 namespace engine {
 class CanvasGroup;
@@ -8,20 +9,47 @@ class CanvasGroup;
 
 namespace run {
 
-// The scene's screen fader: a black screen that blocks input while it is up.
+// Published when a reveal fade has ended.
+struct OnScreenChangerFadeOutEvent final : core::GlobalEvent<> {};
+
+// The scene's fader: every scene change hides behind a black overlay with the connecting or
+// loading screen beneath it; flows wait for isRun to fall before they load.
 class SceneChanger final : public engine::Component {
  public:
-  static SceneChanger* Get();
+  float fadingTime = 1.5f;  // seconds of each half of a fade
 
-  // Once per application run: the black screen up at once.
-  void FadeImediatly();
-  void UnfadeScreen();
-  bool isFaded() const;
+  static SceneChanger* Get();
+  static bool IsMainMenuLoading();
 
   void Awake() override;
+  void OnDestroy() override;
+
+  bool isRun() const { return isRun_; }
+  bool isAppRun() const { return isAppRun_; }
+  float alpha() const;
+  bool isFaded() const;
+  engine::CanvasGroup* canvasGr() const { return canvasGr_.get(); }
+
+  void ShowConnectionScreen();
+  void ShowLoadingScreen();
+  // Only the first call per fader acts: black at once, catching all pointer input.
+  void FadeImediatly();
+  void UnfadeScreen();
+  void EndLoadScreen();
+  void FadeIn(float seconds);
 
  private:
-  engine::Ref<engine::CanvasGroup> blackScreen_;
+  void OnSceneChange();
+  void StartShowScreen();
+  engine::Routine FadeTo(float target, float seconds);
+  engine::Routine ShowScreenFade();
+  engine::Routine RevealFade();
+  engine::Routine CoverFade(float seconds);
+
+  engine::Ref<engine::CanvasGroup> canvasGr_;
+  bool isRun_ = false;
+  bool isAppRun_ = false;
+  engine::Coroutine showScreen_;
 };
 
 }  // namespace run

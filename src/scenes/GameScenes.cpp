@@ -1,14 +1,90 @@
 #include "src/scenes/GameScenes.h"
 
 #include "engine/Context.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/input/InputActions.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "src/backend/abtests/ABTestManager.h"
+#include "src/backend/config/CheckVersionPanel.h"
+#include "src/backend/config/GameConfigManager.h"
+#include "src/backend/services/ADSController.h"
+#include "src/backend/services/AmazonController.h"
+#include "src/backend/services/AppLovinManager.h"
+#include "src/backend/services/DevToDevManager.h"
+#include "src/backend/services/DevToDevPushNotifications.h"
+#include "src/backend/services/FileLog.h"
+#include "src/backend/services/FirebaseManager.h"
+#include "src/backend/services/PrivacyPolicyPanel.h"
+#include "src/backend/services/SDKManager.h"
+#include "src/backend/startup/LoadFirstScene.h"
+#include "src/backend/startup/LoadingGameManager.h"
+#include "src/backend/startup/LoginController.h"
+#include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/devtools/CheatPanel.h"
+#include "src/net/connection/PhotonNetworkManager.h"
+#include "src/player/stats/HeroesController.h"
+#include "src/progression/BattlePassData.h"
+#include "src/settings/DontDestroyAudioController.h"
+#include "src/shop/CheckADPanel.h"
+#include "src/ui/PropsResendPanel.h"
+#include "src/scenes/RunScenes.h"
 
 namespace scenes {
+namespace {
+
+void BuildLoadingScene(engine::Scene&) {
+  auto& sdk = engine::GameObject::Create("SDK");
+  sdk.AddComponent<backend::SDKManager>();
+  sdk.AddComponent<backend::AmazonController>();
+  auto& push = sdk.AddComponent<backend::DevToDevPushNotifications>();
+  sdk.AddComponent<backend::DevToDevManager>().set_notifications(&push);
+  sdk.AddComponent<backend::FirebaseManager>();
+
+  engine::GameObject::Create("FileLog").AddComponent<backend::FileLog>();
+  engine::GameObject::Create("PhotonNetworkManager").AddComponent<net::PhotonNetworkManager>();
+  engine::GameObject::Create("AppLovinManager").AddComponent<backend::AppLovinManager>();
+
+  auto& backendRoot = engine::GameObject::Create("Backend");
+  backendRoot.AddComponent<backend::NetworkPrefs>();
+  backendRoot.AddComponent<backend::GameConfigManager>();
+  backendRoot.AddComponent<backend::CheckVersionPanel>();
+  backendRoot.AddComponent<backend::ServerConnectionProblemPanel>();
+  backendRoot.AddComponent<backend::LoginController>();
+  backendRoot.AddComponent<ui::PropsResendPanel>();
+  backendRoot.AddComponent<backend::PrivacyPolicyPanel>();
+  backendRoot.AddComponent<backend::ADSController>();
+  backendRoot.AddComponent<backend::ABTestManager>();
+  backendRoot.AddComponent<progression::BattlePassData>();
+  backendRoot.AddComponent<player::HeroesController>();
+  engine::GameObject::Create("CheckADPanel").AddComponent<shop::CheckADPanel>();
+
+  auto& audio = engine::GameObject::Create("DontDestroyAudioController");
+  audio.SetActive(false);
+  audio.AddComponent<settings::DontDestroyAudioController>();
+  auto& loading = engine::GameObject::Create("LoadingGameManager").AddComponent<backend::LoadingGameManager>();
+  loading.set_dontDestroyAudioController(&audio);
+}
+
+}  // namespace
 
 void RegisterScenes(engine::Context& context) {
+  engine::ContextScope scope(context);
+  engine::PhysicsLayers::Register();
+  // The hero's interact control: start on press, stop on release.
+  engine::InputActions::Get().AddAction("Interact", engine::KeyCode::E, engine::KeyCode::None, engine::GamepadButton::West);
   engine::SceneManager& sm = context.scenes();
-  // Build index 0: the first scene the application opens.
-  sm.AddToBuild("FirstScene", [](engine::Scene&) {});
+  sm.AddToBuild("FirstScene", [](engine::Scene&) {
+    // The developer day offset lives in the server-synced store, which devtools can't reach.
+    devtools::CheatPanel::SetDaysReader([] { return backend::NetworkPrefs::GetInt("CheatDays"); });
+    engine::GameObject::Create("LoadFirstScene").AddComponent<backend::LoadFirstScene>();
+  });
+  sm.AddToBuild("LoadingScene", &BuildLoadingScene);
+  // Filled by the main menu's own builder.
+  sm.AddToBuild("MainMenu", [](engine::Scene&) {});
+  sm.AddToBuild("Tutorial", [](engine::Scene&) {});
+  RegisterRunScenes(sm);
 }
 
 }  // namespace scenes

@@ -43,6 +43,37 @@ TEST_F(CombatFixture, AllyResurrectionRaisesTheFallenWithTheAlliesShare) {
   EXPECT_EQ(resurrected, 1);
 }
 
+TEST_F(CombatFixture, ResurrectionWithNoLivingAllyGivesOneHitPoint) {
+  const std::int32_t fallen = SpawnHero(1, 200);
+  In(1, [&] { Hit(*On<PlayerHealth>(1, fallen), 1000); });
+  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, fallen)->isDead && On<PlayerHealth>(1, fallen)->isDead; }));
+  Wait(1.5);
+  EXPECT_TRUE(On<PlayerHealth>(0, fallen)->isDead) << "the death holds on the other client";
+
+  In(0, [&] { On<PlayerHealth>(0, fallen)->ResurectPlayer(); });
+  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, fallen)->isDead && !On<PlayerHealth>(1, fallen)->isDead; }));
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(On<PlayerHealth>(i, fallen)->health(), 1) << "client " << i;
+}
+
+TEST_F(CombatFixture, RespawnRestoresFullHealthWithFourSecondsOfImmortality) {
+  const std::int32_t hero = SpawnHero(1, 100);
+  In(1, [&] { Hit(*On<PlayerHealth>(1, hero), 500); });
+  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead && On<PlayerHealth>(1, hero)->isDead; }));
+
+  In(1, [&] { On<PlayerHealth>(1, hero)->RespawnHero(); });
+  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, hero)->isDead && !On<PlayerHealth>(1, hero)->isDead; }));
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(On<PlayerHealth>(i, hero)->health(), 100) << "client " << i;
+  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal);
+  In(1, [&] { Hit(*On<PlayerHealth>(1, hero), 30); });
+  EXPECT_EQ(On<PlayerHealth>(1, hero)->health(), 100);
+
+  Wait(3.5);
+  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal);
+  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(1, hero)->isImmortal; }, 1));
+  In(1, [&] { Hit(*On<PlayerHealth>(1, hero), 30); });
+  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->health() == 70; }));
+}
+
 TEST_F(CombatFixture, LethalHealSavesOncePerRun) {
   const std::int32_t hero = SpawnHero(1, 100);
   int deaths = 0;

@@ -1,6 +1,7 @@
 #include "src/player/health/PlayerHealth.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/MethodTable.h"
 #include "engine/Random.h"
@@ -110,7 +111,7 @@ void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   if (IsOwnHero()) {
     _health = 0;
     isDead = true;
-    if (gameObject().activeInHierarchy()) StartCoroutine(SendSpawn());
+    if (view) view->RPC("Spawn", realtime::RpcTarget::All, std::span<const engine::Value>());
   } else if (bot) {
     Spawn();
   }
@@ -132,19 +133,24 @@ float PlayerHealth::PartyMobDamageCoef() {
 
 void PlayerHealth::Spawn() {
   _health = MaxHpValue();
-  if (gameObject().activeInHierarchy()) StartCoroutine(ActivationRoutine());
+  StartActivation(ActivationRoutine());
 }
 
-// A call sent while the object is being created would overtake its creation on the other clients.
-engine::Routine PlayerHealth::SendSpawn() {
-  co_await engine::NextFrame{};
-  if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC("Spawn", realtime::RpcTarget::All, std::span<const engine::Value>());
-  }
+void PlayerHealth::StartActivation(engine::Routine routine) {
+  StopActivation();
+  if (gameObject().activeInHierarchy()) activationRoutine_ = StartCoroutine(std::move(routine));
+}
+
+// The owner's activation ends a frame or two before the others' do: a death reported in that gap
+// must not be undone when theirs ends.
+void PlayerHealth::StopActivation() {
+  if (activationRoutine_) StopCoroutine(activationRoutine_);
+  activationRoutine_ = {};
 }
 
 engine::Routine PlayerHealth::ActivationRoutine() {
   co_await engine::WaitForSeconds{1.0f};
+  activationRoutine_ = {};
   isDead = false;
   if (IsOwnHero()) {
     const int saved = run::LevelProgressSave::LoadHealth();
@@ -237,6 +243,7 @@ void PlayerHealth::Heal(int value) {
 }
 
 void PlayerHealth::Die(std::int32_t damagerViewId) {
+  StopActivation();
   _health = 0;
   isDead = true;
   MobTag tag = MobTag::none;
@@ -257,12 +264,13 @@ void PlayerHealth::Respawn() {
   _health = MaxHpValue();
   SaveHealth();
   if (IsDecidingClient()) SetImmortall(4.0f);
-  if (gameObject().activeInHierarchy()) StartCoroutine(ModelActivationRoutine());
+  StartActivation(ModelActivationRoutine());
 }
 
 engine::Routine PlayerHealth::ModelActivationRoutine() {
   co_await engine::NextFrame{};
   co_await engine::NextFrame{};
+  activationRoutine_ = {};
   isDead = false;
   onPlayerResurect.Emit(this);
 }
@@ -291,7 +299,7 @@ void PlayerHealth::ResurectPlayer() {
 
 void PlayerHealth::ResurectPlayerRPC(std::int32_t hp) {
   _health = hp;
-  if (gameObject().activeInHierarchy()) StartCoroutine(ModelActivationRoutine());
+  StartActivation(ModelActivationRoutine());
   if (IsOwnHero()) core::GlobalEventManager::Get().GetEvent<core::PlayerResurectEvent>().Publish();
 }
 

@@ -60,11 +60,14 @@ class PlayerHealth : public Health {
   static float PartyMobDamageCoef();
   std::int32_t ViewIdOf(const engine::GameObject* go) const;
   void Rpc(const char* method, std::int32_t a);
-  engine::Routine SendSpawn();
+  // One pending activation (spawn, respawn or resurrection) at a time; a death cancels it.
+  void StartActivation(engine::Routine routine);
+  void StopActivation();
   engine::Routine ActivationRoutine();
   engine::Routine ModelActivationRoutine();
   engine::Routine ImmortalRoutine(float time);
 
+  engine::Coroutine activationRoutine_;
   engine::Coroutine immortalRoutine_;
   float immortalTime = 0;
 };

@@ -23,6 +23,8 @@ class CharackterParam {
   engine::Signal<> onValueChange;
 
   float GetValue() const;
+  // This client's own computation, whatever the shared properties say.
+  float LocalValue() const;
   void UpdateFullVal();
 
   int AddAdditiveValue(float value);
@@ -46,8 +48,6 @@ class CharackterParam {
   bool isPlayerHealth() const { return isPlayerHealth_; }
 
  private:
-  float LocalValue() const;
-
   std::map<int, float> multipleModifers;
   int multipleModifersCounter = 0;
   std::map<int, float> additiveModifers;

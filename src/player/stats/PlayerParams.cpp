@@ -139,9 +139,11 @@ void PlayerParams::KeepHealthShare(F&& change) {
   Health* health = GetComponent<PlayerHealth>();
   if (!health) health = GetComponent<Health>();
   const int h = health ? health->health() : 0;
-  const float before = maxHp.GetValue();
+  // A remote copy reads the owner's maximum, which arrives before this call and already holds
+  // the change; its mirrored modifiers give the same ratio whatever the arrival order.
+  const float before = maxHp.LocalValue();
   change();
-  const float after = maxHp.GetValue();
+  const float after = maxHp.LocalValue();
   if (health && before > 0) health->SetHealth(static_cast<int>(static_cast<float>(h) / before * after));
 }
 

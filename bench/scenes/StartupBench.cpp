@@ -1,0 +1,78 @@
+// Launch to "MainMenu" of a returning account against the in-process local servers: build index 0,
+// login, the configuration chain (cached documents), the store's load and the readiness chain.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "engine/Context.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/scenes/GameScenes.h"
+#include "src/scenes/LocalServers.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFrameLimit = 60 * 60;
+
+engine::ContextOptions Device(const testing_support::TempFolder& folder) {
+  engine::ContextOptions options;
+  options.name = "bench";
+  options.dataFolder = folder.path();
+  options.deviceId = "bench-device";
+  return options;
+}
+
+// Steps unpaced frames until the condition holds; the servers answer on their own threads meanwhile.
+void StepUntil(engine::Context& ctx, const std::function<bool()>& condition) {
+  for (int frame = 0; frame < kFrameLimit; ++frame) {
+    {
+      engine::ContextScope scope(ctx);
+      if (condition()) return;
+    }
+    ctx.Step(kFrame);
+    std::this_thread::yield();
+  }
+  throw std::runtime_error("the start-up did not finish");
+}
+
+bool InScene(engine::Context& ctx, const char* name) { return ctx.scenes().GetActiveScene().name == name; }
+
+void Launch(engine::Context& ctx, scenes::LocalServers& servers) {
+  scenes::RegisterScenes(ctx);
+  servers.Connect(ctx, {});
+  engine::ContextScope scope(ctx);
+  ctx.scenes().LoadScene(0);
+}
+
+// A device whose account has played: its first start ends in the tutorial, then a run is counted.
+void PrepareReturningAccount(const testing_support::TempFolder& folder) {
+  scenes::LocalServers servers;
+  engine::Context ctx(Device(folder));
+  Launch(ctx, servers);
+  StepUntil(ctx, [&] { return InScene(ctx, "Tutorial"); });
+  {
+    engine::ContextScope scope(ctx);
+    backend::NetworkPrefs::SetInt("GameRunsCount", 1);
+  }
+  StepUntil(ctx, [] { return backend::NetworkPrefs::pendingWrites() == 0; });
+}
+
+void BM_LaunchToMainMenu(benchmark::State& state) {
+  testing_support::TempFolder folder("velmora-startup-bench");
+  PrepareReturningAccount(folder);
+  for (auto _ : state) {
+    scenes::LocalServers servers;
+    engine::Context ctx(Device(folder));
+    Launch(ctx, servers);
+    StepUntil(ctx, [&] { return InScene(ctx, "MainMenu"); });
+  }
+}
+BENCHMARK(BM_LaunchToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+#include "src/core/events/GlobalEvent.h"
+
+namespace backend {
+
+// Opens the buy-energy panel.
+struct OpenBuyEnergyPanelEvent final : core::GlobalEvent<> {};
+
+}  // namespace backend

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace backend {
+
+// Keeps the object that carries the SDK components alive across scenes; later copies remove
+// themselves.
+class SDKManager final : public engine::Component {
+ public:
+  static SDKManager* Get();
+  void Awake() override;
+};
+
+}  // namespace backend

@@ -1,0 +1,203 @@
+#include "src/backend/startup/LoadingGameManager.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/Context.h"
+#include "engine/Device.h"
+#include "engine/DeviceSettings.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/loc/Localization.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/config/CheckVersionPanel.h"
+#include "src/backend/config/GameVersion.h"
+#include "src/backend/rpc/ServerRequestEvents.h"
+#include "src/backend/services/GameAnalytics.h"
+#include "src/backend/startup/ServerConnectionEvents.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/tutorial/TutorialManager.h"
+#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/time/TimeManager.h"
+#include "src/net/connection/PhotonNetworkManager.h"
+#include "src/player/stats/HeroesController.h"
+#include "src/player/stats/HeroesControllerEvents.h"
+#include "src/run/GameModeController.h"
+#include "src/run/LevelProgressSave.h"
+#include "src/run/SceneChanger.h"
+#include "src/settings/DontDestroyAudioController.h"
+#include "src/shop/Tokens.h"
+
+namespace backend {
+namespace {
+struct LoadingProcessState {
+  bool isAlreadyLoaded = false;
+};
+constexpr const char* kFirstLaunchFormat = "yyyy-MM-dd HH:mm:ss";
+bool InRealtimeRoom() { return realtime::RealtimeClient::Get().inRoom(); }
+}  // namespace
+
+std::string LoadingGameManager::ChooseLanguage() {
+  const auto known = [](const std::string& language) {
+    return std::find(languages.begin(), languages.end(), language) != languages.end();
+  };
+  const std::string stored = engine::DeviceSettings::GetString("Language");
+  if (!stored.empty()) return known(stored) ? stored : "English";
+  const std::string& system = engine::Device::Get().systemLanguage();
+  return known(system) ? system : "English";
+}
+
+bool LoadingGameManager::IsNewAccount() { return NetworkPrefs::GetInt("IsNewPlayer") == 1; }
+
+std::string LoadingGameManager::CheckAndGetFirstLaunchTime() {
+  std::string stored = NetworkPrefs::GetString("FirstLaunchTime");
+  if (!stored.empty()) return stored;
+  stored = core::TimeManager::GetUtcNow().ToString(kFirstLaunchFormat);
+  NetworkPrefs::SetString("FirstLaunchTime", stored);
+  return stored;
+}
+
+engine::DateTime LoadingGameManager::GetFirstLaunchTime() {
+  const std::string stored = NetworkPrefs::GetString("FirstLaunchTime");
+  if (stored.empty()) return core::TimeManager::GetUtcNow();
+  engine::DateTime parsed;
+  if (!engine::DateTime::TryParseExact(stored, kFirstLaunchFormat, parsed)) {
+    engine::Log::Error("FirstLaunchTime \"" + stored + "\" is not " + kFirstLaunchFormat);
+    return core::TimeManager::GetUtcNow();
+  }
+  return parsed;
+}
+
+void LoadingGameManager::Awake() {
+  engine::Localization::SetCurrentLanguage(ChooseLanguage());
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this, &LoadingGameManager::OnNetPrefsReady);
+  bus.GetEvent<player::OnHeroesControllerReadyEvent>().Subscribe(this, &LoadingGameManager::OnHeroesReady);
+  bus.GetEvent<OnServerRequestErrorEvent>().Subscribe(this, &LoadingGameManager::OnServerRequestError);
+  bus.GetEvent<OnServerRequestCompleteEvent>().Subscribe(this, &LoadingGameManager::OnServerRequestComplete);
+  engine::Log::SetEnabled(isLoggingOn_);
+}
+
+void LoadingGameManager::Start() {
+  settings::DontDestroyAudioController::DestroyLastManager();
+  if (engine::GameObject* audio = dontDestroyAudioController_.get()) audio->SetActive(true);
+}
+
+void LoadingGameManager::OnDestroy() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(this, &LoadingGameManager::OnNetPrefsReady);
+  bus.GetEvent<player::OnHeroesControllerReadyEvent>().Unsubscribe(this, &LoadingGameManager::OnHeroesReady);
+  bus.GetEvent<OnServerRequestErrorEvent>().Unsubscribe(this, &LoadingGameManager::OnServerRequestError);
+  bus.GetEvent<OnServerRequestCompleteEvent>().Unsubscribe(this, &LoadingGameManager::OnServerRequestComplete);
+}
+
+void LoadingGameManager::OnNetPrefsReady() {
+  if (!engine::ClientStatic<LoadingProcessState>().isAlreadyLoaded) GameAnalytics::SetStartSessionTime();
+}
+
+void LoadingGameManager::OnHeroesReady() {
+  LoadingProcessState& process = engine::ClientStatic<LoadingProcessState>();
+  if (process.isAlreadyLoaded) {
+    if (!TutorialManager::IsPassed()) {
+      StartCoroutine(SceneChoice());
+    } else {
+      run::GameModeController::SetGameMode();
+      engine::SceneManager::Get().LoadSceneAsync("MainMenu");
+    }
+    return;
+  }
+  process.isAlreadyLoaded = true;
+  FirstRoad();
+  run::GameModeController::SetGameMode();
+  StartCoroutine(SceneChoice());
+}
+
+void LoadingGameManager::FirstRoad() {
+  if (NetworkPrefs::GetInt("ExplorerPassFinished") != 1 && NetworkPrefs::GetInt("BPExplorerNextTir") == 0) {
+    if (player::HeroesController* heroes = player::HeroesController::Get()) {
+      if (heroes->IsHeroOpened("tkAlchemist")) {
+        NetworkPrefs::SetInt("ExplorerPassFinished", 1);
+      } else if (NetworkPrefs::GetInt("BPNextTir") > 0) {
+        NetworkPrefs::SetInt("ExplorerPassFinished", 1);
+        heroes->CheckHeroControllerAndOpenHero("tkAlchemist");
+      }
+    }
+  }
+  if (NetworkPrefs::GetString("version") != GameVersion::Get()) NetworkPrefs::SetString("version", GameVersion::Get());
+  for (const char* key : {"BadConnections", "Reconnects", "Disconnects"}) {
+    if (engine::DeviceSettings::GetInt(key) > 0) engine::DeviceSettings::SetInt(key, 0);
+  }
+  NetworkPrefs::SetInt("GameLaunchCount", NetworkPrefs::GetInt("GameLaunchCount") + 1);
+  if (NetworkPrefs::HasKey("GameRunsCount")) TutorialManager::SetAsPassed();
+
+  engine::Log::Info("Set start prefs");
+  const std::vector<std::pair<std::string, engine::Json>> defaults{
+      {"AccountLevel", 0}, {"PlayerName", "Guest"}, {"AccountProgressValue", "0.00"},
+      {"IconID", 1},       {"FriendsList", ""},     {"Energy", 40}};
+  std::vector<std::string> keys;
+  std::vector<engine::Json> values;
+  for (const auto& [key, value] : defaults) {
+    if (NetworkPrefs::HasKey(key)) continue;
+    keys.push_back(key);
+    values.push_back(value);
+  }
+  if (!keys.empty()) {
+    if (NetworkPrefs* prefs = NetworkPrefs::Get()) {
+      prefs->SetPrefs(keys, values, [] { engine::Log::Info("Set start prefs success"); },
+                      [] { engine::Log::Error("Set start prefs error"); });
+    }
+  }
+}
+
+engine::Routine LoadingGameManager::SceneChoice() {
+  co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  if (CheckVersionPanel::IsDifferentVersions()) co_return;
+  if (TutorialManager::IsPassed() || TutorialManager::IsLevelPassed()) {
+    engine::Log::Info("Load MainMenu");
+    engine::SceneManager::Get().LoadSceneAsync("MainMenu");
+    co_return;
+  }
+  GameAnalytics::SendEvent("TutorStart", "tutor_start", false);
+  GameAnalytics::SendStartTutorialToDevToDev();
+  StartCoroutine(TutorialLoading());
+}
+
+engine::Routine LoadingGameManager::TutorialLoading() {
+  if (shop::Tokens::GetSimpleTokensGetted() > 0) shop::Tokens::SaveSimpleTokensGetted(0);
+  engine::Log::Info("ResetSaves: LoadingTutorial");
+  run::LevelProgressSave::ResetSaves();
+  if (engine::DeviceSettings::HasKey("ModelName")) engine::DeviceSettings::DeleteKey("ModelName");
+  net::PhotonNetworkManager* photon = net::PhotonNetworkManager::Get();
+  if (!photon) {
+    engine::Log::Error("no realtime connection manager in the loading scene: the tutorial can't start");
+    co_return;
+  }
+  photon->SetOffline();
+  photon->JoinRoom("Tutorial" + engine::Device::Get().uniqueIdentifier());
+  co_await engine::WaitUntil{&InRealtimeRoom};
+  if (run::SceneChanger* fader = run::SceneChanger::Get()) fader->FadeIn(0.5f);
+  co_await engine::WaitForSeconds{0.5f};
+  realtime::RealtimeClient::Get().LoadLevel("Tutorial");
+}
+
+void LoadingGameManager::OnServerRequestError(const int& /*code*/) {
+  isServerError_ = true;
+  if (!reconnecting_) {
+    reconnecting_ = true;
+    StartCoroutine(Reconnecting());
+  }
+}
+
+void LoadingGameManager::OnServerRequestComplete() { isServerError_ = false; }
+
+engine::Routine LoadingGameManager::Reconnecting() {
+  while (isServerError_) {
+    core::GlobalEventManager::Get().GetEvent<OnTryDataServerReconnectEvent>().Publish();
+    co_await engine::WaitForSeconds{1.0f};
+  }
+  reconnecting_ = false;
+}
+
+}  // namespace backend

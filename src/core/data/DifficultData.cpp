@@ -1,0 +1,73 @@
+#include "src/core/data/DifficultData.h"
+
+#include <utility>
+
+#include "engine/Context.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "src/core/data/MapDifficultSettings.h"
+
+namespace core {
+namespace {
+struct DifficultMobsSource {
+  DifficultData::MobsConfigSource source;
+};
+const MapDifficultSettings* MobsConfigFor(int mapNumber) {
+  const DifficultMobsSource& slot = engine::ClientStatic<DifficultMobsSource>();
+  return slot.source ? slot.source(mapNumber) : nullptr;
+}
+}  // namespace
+
+void DifficultData::SetMobsConfigSource(MobsConfigSource source) {
+  engine::ClientStatic<DifficultMobsSource>().source = std::move(source);
+}
+
+float DifficultData::Coef(int mapNumber, std::string_view key) {
+  const MapDifficultSettings* config = MobsConfigFor(mapNumber);
+  return config ? config->Get(key) : defaultValue;
+}
+
+float DifficultData::GetMobHpCoef(int mapNumber) {
+  const MapDifficultSettings* config = MobsConfigFor(mapNumber);
+  if (!config) {
+    engine::Log::Info("Ab test is not run");
+    return defaultValue;
+  }
+  const float value = config->Get("mobHpCoef");
+  engine::Log::Info("Get mob hp coef: " + engine::ToString(value));
+  return value;
+}
+
+float DifficultData::GetMobAddHpCoef(int mapNumber) { return Coef(mapNumber, "mobAddHpCoef"); }
+float DifficultData::GetMobDamageCoef(int mapNumber) { return Coef(mapNumber, "mobDamageCoef"); }
+float DifficultData::GetMobAddDamageCoef(int mapNumber) { return Coef(mapNumber, "mobAddDamageCoef"); }
+float DifficultData::GetBossHpCoef(int mapNumber) { return Coef(mapNumber, "bossHpCoef"); }
+float DifficultData::GetBossAddHpCoef(int mapNumber) { return Coef(mapNumber, "bossAddHpCoef"); }
+float DifficultData::GetBossDamageCoef(int mapNumber) { return Coef(mapNumber, "bossDamageCoef"); }
+float DifficultData::GetBossAddDamageCoef(int mapNumber) { return Coef(mapNumber, "bossAddDamageCoef"); }
+float DifficultData::GetHardModeMobHpCoef(int mapNumber) { return Coef(mapNumber, "hardMobHpCoef"); }
+float DifficultData::GetHardModeMobAddHpCoef(int mapNumber) { return Coef(mapNumber, "hardMobAddHpCoef"); }
+float DifficultData::GetHardModeMobDamageCoef(int mapNumber) { return Coef(mapNumber, "hardMobDamageCoef"); }
+float DifficultData::GetHardModeMobAddDamageCoef(int mapNumber) { return Coef(mapNumber, "hardMobAddDamageCoef"); }
+float DifficultData::GetHardModeBossHpCoef(int mapNumber) { return Coef(mapNumber, "hardBossHpCoef"); }
+float DifficultData::GetHardModeBossAddHpCoef(int mapNumber) { return Coef(mapNumber, "hardBossAddHpCoef"); }
+float DifficultData::GetHardModeBossDamageCoef(int mapNumber) { return Coef(mapNumber, "hardBossDamageCoef"); }
+float DifficultData::GetHardModeBossAddDamageCoef(int mapNumber) { return Coef(mapNumber, "hardBossAddDamageCoef"); }
+float DifficultData::GetEliteMobHpCoef(int mapNumber) { return Coef(mapNumber, "eliteHpCoef"); }
+float DifficultData::GetEliteMobAddHpCoef(int mapNumber) { return Coef(mapNumber, "eliteAddHpCoef"); }
+float DifficultData::GetEliteMobDamageCoef(int mapNumber) { return Coef(mapNumber, "eliteDamageCoef"); }
+float DifficultData::GetEliteMobAddDamageCoef(int mapNumber) { return Coef(mapNumber, "eliteAddDamageCoef"); }
+float DifficultData::GetHardModeEliteMobHpCoef(int mapNumber) { return Coef(mapNumber, "hardEliteHpCoef"); }
+float DifficultData::GetHardModeEliteMobAddHpCoef(int mapNumber) { return Coef(mapNumber, "hardEliteAddHpCoef"); }
+float DifficultData::GetHardModeEliteMobDamageCoef(int mapNumber) { return Coef(mapNumber, "hardEliteDamageCoef"); }
+float DifficultData::GetHardModeEliteMobAddDamageCoef(int mapNumber) { return Coef(mapNumber, "hardEliteAddDamageCoef"); }
+float DifficultData::GetMinibossHpCoef(int mapNumber) { return Coef(mapNumber, "minibossHpCoef"); }
+float DifficultData::GetMinibossAddHpCoef(int mapNumber) { return Coef(mapNumber, "minibossAddHpCoef"); }
+float DifficultData::GetMinibossDamageCoef(int mapNumber) { return Coef(mapNumber, "minibossDamageCoef"); }
+float DifficultData::GetMinibossAddDamageCoef(int mapNumber) { return Coef(mapNumber, "minibossAddDamageCoef"); }
+float DifficultData::GetHardModeMinibossHpCoef(int mapNumber) { return Coef(mapNumber, "hardMinibossHpCoef"); }
+float DifficultData::GetHardModeMinibossAddHpCoef(int mapNumber) { return Coef(mapNumber, "hardMinibossAddHpCoef"); }
+float DifficultData::GetHardModeMinibossDamageCoef(int mapNumber) { return Coef(mapNumber, "hardMinibossDamageCoef"); }
+float DifficultData::GetHardModeMinibossAddDamageCoef(int mapNumber) { return Coef(mapNumber, "hardMinibossAddDamageCoef"); }
+
+}  // namespace core

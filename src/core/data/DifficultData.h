@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+namespace core {
+
+struct MapDifficultSettings;
+
+// The mob, elite, miniboss and boss coefficients of the remote mobs A/B test, per map number; every
+// getter answers defaultValue while the test isn't in force.
+class DifficultData {
+ public:
+  static constexpr float defaultValue = 1.5f;
+  // The player's coefficients of a map while the mobs test is in force, else nullptr.
+  using MobsConfigSource = std::function<const MapDifficultSettings*(int mapNumber)>;
+
+  // The A/B test manager installs its source here; core can't reach it.
+  static void SetMobsConfigSource(MobsConfigSource source);
+
+  // Logs the value, or "Ab test is not run".
+  static float GetMobHpCoef(int mapNumber);
+  static float GetMobAddHpCoef(int mapNumber);
+  static float GetMobDamageCoef(int mapNumber);
+  static float GetMobAddDamageCoef(int mapNumber);
+  static float GetBossHpCoef(int mapNumber);
+  static float GetBossAddHpCoef(int mapNumber);
+  static float GetBossDamageCoef(int mapNumber);
+  static float GetBossAddDamageCoef(int mapNumber);
+  static float GetHardModeMobHpCoef(int mapNumber);
+  static float GetHardModeMobAddHpCoef(int mapNumber);
+  static float GetHardModeMobDamageCoef(int mapNumber);
+  static float GetHardModeMobAddDamageCoef(int mapNumber);
+  static float GetHardModeBossHpCoef(int mapNumber);
+  static float GetHardModeBossAddHpCoef(int mapNumber);
+  static float GetHardModeBossDamageCoef(int mapNumber);
+  static float GetHardModeBossAddDamageCoef(int mapNumber);
+  static float GetEliteMobHpCoef(int mapNumber);
+  static float GetEliteMobAddHpCoef(int mapNumber);
+  static float GetEliteMobDamageCoef(int mapNumber);
+  static float GetEliteMobAddDamageCoef(int mapNumber);
+  static float GetHardModeEliteMobHpCoef(int mapNumber);
+  static float GetHardModeEliteMobAddHpCoef(int mapNumber);
+  static float GetHardModeEliteMobDamageCoef(int mapNumber);
+  static float GetHardModeEliteMobAddDamageCoef(int mapNumber);
+  static float GetMinibossHpCoef(int mapNumber);
+  static float GetMinibossAddHpCoef(int mapNumber);
+  static float GetMinibossDamageCoef(int mapNumber);
+  static float GetMinibossAddDamageCoef(int mapNumber);
+  static float GetHardModeMinibossHpCoef(int mapNumber);
+  static float GetHardModeMinibossAddHpCoef(int mapNumber);
+  static float GetHardModeMinibossDamageCoef(int mapNumber);
+  static float GetHardModeMinibossAddDamageCoef(int mapNumber);
+
+ private:
+  static float Coef(int mapNumber, std::string_view key);
+};
+
+}  // namespace core

@@ -1,0 +1,54 @@
+#include "src/dungeon/Trigger.h"
+
+#include "engine/Log.h"
+#include "realtime/RealtimeClient.h"
+
+namespace dungeon {
+
+namespace {
+bool IsMaster() { return realtime::RealtimeClient::Get().isMasterClient(); }
+constexpr const char* kHandlerText = "Action<int>";
+}  // namespace
+
+void Trigger::Run(std::int32_t data) { RunBase(data); }
+
+void Trigger::RunBase(std::int32_t data) {
+  if (!IsMaster()) {
+    engine::Log::Info("trigger have not ran (not maser): " + triggerName);
+    return;
+  }
+  if (runsOneTime && alreadyWasRun_) return;
+  engine::Log::Info("trigger run: " + triggerName);
+  alreadyWasRun_ = true;
+  if (onTrigger_.empty()) {
+    engine::Log::Info("Trigger: " + triggerName + " is empty");
+    return;
+  }
+  // A copy: a listener may subscribe or unsubscribe while it runs.
+  const std::vector<Handler> listeners = onTrigger_;
+  for (const Handler& handler : listeners) handler(data);
+}
+
+void Trigger::Subscribe(const Handler& handler) {
+  if (!IsMaster()) return;
+  engine::Log::Info("Subscribe to trigger " + triggerName + ": " + kHandlerText);
+  onTrigger_.push_back(handler);
+}
+
+void Trigger::Unsubscribe(const Handler& handler) {
+  if (!IsMaster()) return;
+  engine::Log::Info("Unsubscribe from trigger " + triggerName + ": " + kHandlerText);
+  for (auto it = onTrigger_.rbegin(); it != onTrigger_.rend(); ++it) {
+    if (*it == handler) {
+      onTrigger_.erase(std::next(it).base());
+      return;
+    }
+  }
+}
+
+std::string Trigger::GetNameOfTriggeredPlayer() const {
+  const realtime::RoomPlayer* local = realtime::RealtimeClient::Get().localPlayer();
+  return local ? local->nickName : std::string();
+}
+
+}  // namespace dungeon

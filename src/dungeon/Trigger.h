@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "src/core/events/EventHandler.h"
+
+namespace dungeon {
+
+// A named trigger that acts on the room's master client only: it decides everything shared.
+class Trigger : public engine::Component {
+ public:
+  using Handler = core::EventHandler<std::int32_t>;
+
+  std::string triggerName;
+  bool runsOneTime = false;
+
+  bool alreadyWasRun() const { return alreadyWasRun_; }
+  void set_alreadyWasRun(bool value) { alreadyWasRun_ = value; }
+
+  virtual void Run(std::int32_t data);
+  void Subscribe(const Handler& handler);
+  void Unsubscribe(const Handler& handler);
+  template <class T, class M>
+  void Subscribe(T* target, M member) { Subscribe(Handler::Bind(target, member)); }
+  template <class T, class M>
+  void Unsubscribe(T* target, M member) { Unsubscribe(Handler::Bind(target, member)); }
+  std::size_t listenerCount() const { return onTrigger_.size(); }
+  std::string GetNameOfTriggeredPlayer() const;
+
+ protected:
+  // The master check, the once-only rule and the listeners.
+  void RunBase(std::int32_t data);
+
+ private:
+  std::vector<Handler> onTrigger_;
+  bool alreadyWasRun_ = false;
+};
+
+}  // namespace dungeon

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "src/core/events/EventHandler.h"
+#include "src/core/events/GlobalEvent.h"
+
+namespace dungeon {
+
+// A trigger for what each player does on their own screen: it runs on every client.
+class VendorTrigger : public engine::Component {
+ public:
+  using Handler = core::EventHandler<core::Untyped>;
+
+  std::string triggerName;
+  bool runsOneTime = false;
+  bool alreadyWasRun = false;
+
+  virtual void Run();
+  void Subscribe(const Handler& handler) { onTrigger_.push_back(handler); }
+  void Unsubscribe(const Handler& handler);
+  template <class T, class M>
+  void Subscribe(T* target, M member) { Subscribe(Handler::Bind(target, member)); }
+  template <class T, class M>
+  void Unsubscribe(T* target, M member) { Unsubscribe(Handler::Bind(target, member)); }
+  std::string GetNameOfTriggeredPlayer() const;
+
+ private:
+  std::vector<Handler> onTrigger_;
+};
+
+}  // namespace dungeon

@@ -1,0 +1,73 @@
+#include "src/player/stats/HeroesController.h"
+
+#include <algorithm>
+
+#include "engine/Context.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "src/backend/store/OnChooseOldSaveEvent.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/player/stats/HeroesControllerEvents.h"
+#include "src/progression/BattlePassEvents.h"
+
+namespace player {
+namespace {
+// The roster lives for the process, beyond the scene's controller.
+struct HeroRoster {
+  engine::Ref<HeroesController> instance;
+  bool loaded = false;
+  std::vector<std::string> opened;
+  std::vector<std::string> waitingToOpen;
+};
+HeroRoster& Roster() { return engine::ClientStatic<HeroRoster>(); }
+}  // namespace
+
+HeroesController* HeroesController::Get() { return Roster().instance.get(); }
+
+void HeroesController::Awake() {
+  Roster().instance = this;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<progression::OnBattlePassDataReadyEvent>().Subscribe(this, &HeroesController::OnBattlePassDataReady);
+  bus.GetEvent<backend::OnChooseOldSaveEvent>().Subscribe(this, &HeroesController::OnChooseOldSave);
+}
+
+void HeroesController::OnDestroy() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<progression::OnBattlePassDataReadyEvent>().Unsubscribe(this, &HeroesController::OnBattlePassDataReady);
+  bus.GetEvent<backend::OnChooseOldSaveEvent>().Unsubscribe(this, &HeroesController::OnChooseOldSave);
+}
+
+bool HeroesController::IsHeroOpened(const std::string& heroName) const {
+  const auto& opened = Roster().opened;
+  return std::find(opened.begin(), opened.end(), heroName) != opened.end();
+}
+
+void HeroesController::Open(const std::string& heroName) {
+  if (IsHeroOpened(heroName)) return;
+  engine::Log::Info("Open hero: " + heroName);
+  Roster().opened.push_back(heroName);
+}
+
+void HeroesController::CheckHeroControllerAndOpenHero(const std::string& heroName) {
+  if (!Roster().loaded) {
+    Roster().waitingToOpen.push_back(heroName);
+    return;
+  }
+  Open(heroName);
+}
+
+void HeroesController::OnBattlePassDataReady() {
+  HeroRoster& roster = Roster();
+  if (!roster.loaded) {
+    roster.loaded = true;
+    for (const std::string& name : std::exchange(roster.waitingToOpen, {})) Open(name);
+  }
+  core::GlobalEventManager::Get().GetEvent<OnHeroesControllerReadyEvent>().Publish();
+}
+
+void HeroesController::OnChooseOldSave() {
+  Roster().loaded = false;
+  Roster().opened.clear();
+}
+
+}  // namespace player

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace player {
+
+// The player's hero roster, loaded once the battle pass data is ready.
+class HeroesController final : public engine::Component {
+ public:
+  static HeroesController* Get();
+
+  bool IsHeroOpened(const std::string& heroName) const;
+  // Opens the hero when the roster lacks it; before the roster is loaded, once it is.
+  void CheckHeroControllerAndOpenHero(const std::string& heroName);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnBattlePassDataReady();
+  void OnChooseOldSave();
+  void Open(const std::string& heroName);
+};
+
+}  // namespace player

@@ -1,0 +1,29 @@
+#include "src/progression/BattlePassData.h"
+
+#include "engine/Context.h"
+#include "engine/Ref.h"
+#include "src/backend/abtests/ABTestEvents.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/progression/BattlePassEvents.h"
+
+namespace progression {
+namespace {
+struct BattlePassDataSlot {
+  engine::Ref<BattlePassData> instance;
+};
+}  // namespace
+
+BattlePassData* BattlePassData::instance() { return engine::ClientStatic<BattlePassDataSlot>().instance.get(); }
+
+void BattlePassData::Awake() {
+  engine::ClientStatic<BattlePassDataSlot>().instance = this;
+  core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Subscribe(this, &BattlePassData::OnABTestsReady);
+}
+
+void BattlePassData::OnDestroy() {
+  core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Unsubscribe(this, &BattlePassData::OnABTestsReady);
+}
+
+void BattlePassData::OnABTestsReady() { core::GlobalEventManager::Get().GetEvent<OnBattlePassDataReadyEvent>().Publish(); }
+
+}  // namespace progression

@@ -1,0 +1,234 @@
+#include "src/run/GameStartController.h"
+
+#include "engine/Context.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/account/Energy.h"
+#include "src/backend/account/EnergyEvents.h"
+#include "src/backend/services/GameAnalytics.h"
+#include "src/core/data/stored/WorldsData.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/hud/ContinuePlayEvents.h"
+#include "src/net/connection/PhotonEvents.h"
+#include "src/net/connection/PhotonNetworkManager.h"
+#include "src/run/GameModeController.h"
+#include "src/run/GameStartEvents.h"
+#include "src/run/SceneChanger.h"
+#include "src/social/GroupController.h"
+#include "src/social/GroupEvents.h"
+#include "src/ui/PlayButtonEvents.h"
+
+namespace run {
+
+namespace {
+struct GameStartInstance {
+  engine::Ref<GameStartController> instance;
+};
+
+bool FaderRuns() {
+  const SceneChanger* fader = SceneChanger::Get();
+  return fader && fader->isRun();
+}
+
+bool InRoom() { return realtime::RealtimeClient::Get().inRoom(); }
+
+std::string CurrentWorldText() { return std::to_string(core::WorldsData::GetCurrentWorldNumber()); }
+
+template <class Event>
+void Publish() {
+  core::GlobalEventManager::Get().GetEvent<Event>().Publish();
+}
+}  // namespace
+
+GameStartController* GameStartController::Get() { return engine::ClientStatic<GameStartInstance>().instance.get(); }
+
+void GameStartController::Awake() {
+  engine::ClientStatic<GameStartInstance>().instance = this;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<ui::OnPlayButtonClickEvent>().Subscribe(this, &GameStartController::OnPlayButtonClick);
+  bus.GetEvent<social::OnCommandStartGetEvent>().Subscribe(this, &GameStartController::OnCommandStartGet);
+  bus.GetEvent<OnTryButtonClickEvent>().Subscribe(this, &GameStartController::OnTryButtonClick);
+  bus.GetEvent<hud::OnRetryStartGameClickedEvent>().Subscribe(this, &GameStartController::OnRetryStartGameClicked);
+  bus.GetEvent<net::OnDisconnectedFromPhoton>().Subscribe(this, &GameStartController::OnDisconnect);
+  bus.GetEvent<net::OnFailedConnectToPhoton>().Subscribe(this, &GameStartController::OnFailedConnect);
+}
+
+void GameStartController::OnDestroy() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<ui::OnPlayButtonClickEvent>().Unsubscribe(this, &GameStartController::OnPlayButtonClick);
+  bus.GetEvent<social::OnCommandStartGetEvent>().Unsubscribe(this, &GameStartController::OnCommandStartGet);
+  bus.GetEvent<OnTryButtonClickEvent>().Unsubscribe(this, &GameStartController::OnTryButtonClick);
+  bus.GetEvent<hud::OnRetryStartGameClickedEvent>().Unsubscribe(this, &GameStartController::OnRetryStartGameClicked);
+  bus.GetEvent<net::OnDisconnectedFromPhoton>().Unsubscribe(this, &GameStartController::OnDisconnect);
+  bus.GetEvent<net::OnFailedConnectToPhoton>().Unsubscribe(this, &GameStartController::OnFailedConnect);
+}
+
+std::string GameStartController::RunRoomName(const std::string& world) {
+  std::string name = "level_" + world;
+  const GameModeType mode = GameModeController::GetMode();
+  if (mode == GameModeType::adventure && GameModeController::GetRewardPercent() < 100) {
+    name += "_passed";
+  } else if (mode == GameModeType::hard) {
+    name += "_hardmode";
+  }
+  return name;
+}
+
+void GameStartController::OnPlayButtonClick() {
+  if (isStarting_) return;
+  isStarting_ = true;
+  if (!backend::Energy::CanPlay()) {
+    isStarting_ = false;
+    Publish<backend::OpenBuyEnergyPanelEvent>();
+    return;
+  }
+  if (net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get()) manager->useMultiplayer = true;
+  switch (GameModeController::GetMode()) {
+    case GameModeType::survival:
+      StartSurvivalMode();
+      break;
+    case GameModeType::time:
+      StartTimeMode();
+      break;
+    default:
+      StartCoroutine(WaitAnimationAndStart());
+      break;
+  }
+}
+
+void GameStartController::OnCommandStartGet() {
+  if (isStarting_) return;
+  isStarting_ = true;
+  StartCoroutine(WaitAnimationAndStart());
+}
+
+void GameStartController::OnTryButtonClick() {
+  isStarting_ = true;
+  StartTrainingMode();
+}
+
+void GameStartController::OnRetryStartGameClicked() {
+  isStarting_ = false;
+  Publish<OnStartLevel>();
+  Publish<core::SceneChangeEvent>();
+  StartCoroutine(WaitAndTryConnect());
+}
+
+void GameStartController::StartPlayground() {
+  Publish<OnStartLevel>();
+  if (net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get()) manager->SetOffline();
+  ReplacePreparing(ModeLoader({"Playground", "Playground", "", "", false, true, 1.0f}));
+}
+
+void GameStartController::StartTrainingMode() {
+  StartMode({"TrainingMode", "TrainingMode", "", "", false, false, 0.0f});
+}
+
+void GameStartController::StartTimeMode() {
+  StartMode({"TimeMode", "TimeMode", "TimeModeStart", "timemode_start", true, true, 0.0f});
+}
+
+void GameStartController::StartSurvivalMode() {
+  StartMode({"SurvivalMode", "SurvivalMode", "SurvivalModeStart", "survival_mode_start", true, true, 0.0f});
+}
+
+void GameStartController::StartMode(ModeStart mode) {
+  Publish<OnStartLevel>();
+  if (net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get()) manager->SetOffline();
+  ReplacePreparing(ModeLoader(std::move(mode)));
+}
+
+void GameStartController::StartPreparingGame(std::string world) { ReplacePreparing(PrepareForGame(std::move(world))); }
+
+void GameStartController::ReplacePreparing(engine::Routine routine) {
+  if (preparing_) StopCoroutine(preparing_);
+  preparing_ = StartCoroutine(std::move(routine));
+}
+
+void GameStartController::OnConnected() {
+  connecting_ = false;
+  StartPreparingGame(CurrentWorldText());
+}
+
+void GameStartController::OnDisconnect() {
+  // The connection manager drops a live connection before it connects again: not a loss.
+  if (connecting_) return;
+  if (backend::Energy* energy = backend::Energy::Get()) energy->SetLastEnergy();
+}
+
+void GameStartController::OnFailedConnect() {
+  if (static_cast<int>(GameModeController::GetMode()) > 1) return;
+  isStarting_ = false;
+  connecting_ = false;
+  if (backend::Energy* energy = backend::Energy::Get()) energy->SetLastEnergy();
+}
+
+void GameStartController::ConnectOrGoOffline() {
+  net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get();
+  if (manager && manager->useMultiplayer) {
+    connecting_ = true;
+    manager->TryConnect([this] { OnConnected(); });
+    return;
+  }
+  if (manager) manager->SetOffline();
+  StartPreparingGame(CurrentWorldText());
+}
+
+engine::Routine GameStartController::WaitAnimationAndStart() {
+  if (backend::Energy* energy = backend::Energy::Get()) {
+    energy->ReduceEnergy();
+    co_await engine::WaitForSeconds{1.0f};
+  }
+  Publish<OnStartLevel>();
+  Publish<core::SceneChangeEvent>();
+  net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get();
+  if (manager && manager->protocol == realtime::ConnectionProtocol::Tcp) manager->useMultiplayer = false;
+  ConnectOrGoOffline();
+}
+
+engine::Routine GameStartController::WaitAndTryConnect() {
+  co_await engine::WaitForSeconds{0.5f};
+  ConnectOrGoOffline();
+}
+
+engine::Routine GameStartController::PrepareForGame(std::string world) {
+  co_await engine::WaitWhile{FaderRuns};
+  isStarting_ = false;
+  const std::string room = RunRoomName(world);
+  net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get();
+  if (!manager) {
+    engine::Log::Error("GameStartController: no connection manager to join " + room);
+    co_return;
+  }
+  manager->JoinRoom(room);
+  co_await engine::WaitUntil{InRoom};
+  if (backend::Energy* energy = backend::Energy::Get()) energy->SetCurrentEnergy();
+  GameModeController::SetAdventureMode();
+  if (social::GroupController::isInGroup() && social::GroupController::IsLeader()) Publish<OnLeaderCreateRoomEvent>();
+  co_await engine::NextFrame{};
+  if (realtime::RealtimeClient::Get().playerCount() == 1) realtime::RealtimeClient::Get().LoadLevel("Generated");
+}
+
+engine::Routine GameStartController::ModeLoader(ModeStart mode) {
+  if (mode.waitBefore > 0.0f) {
+    co_await engine::WaitForSeconds{mode.waitBefore};
+  } else if (mode.spendsEnergy && backend::Energy::Get()) {
+    backend::Energy::Get()->ReduceEnergy();
+    co_await engine::WaitForSeconds{1.0f};
+  } else if (!mode.spendsEnergy) {
+    co_await engine::NextFrame{};
+  }
+  Publish<core::SceneChangeEvent>();
+  co_await engine::WaitWhile{FaderRuns};
+  isStarting_ = false;
+  if (net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get()) manager->JoinRoom(mode.room);
+  co_await engine::WaitUntil{InRoom};
+  if (mode.commitsEnergy && backend::Energy::Get()) backend::Energy::Get()->SetCurrentEnergy();
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.playerCount() == 1) client.LoadLevel(mode.scene);
+  if (!mode.analyticsEvent.empty()) backend::GameAnalytics::SendEvent(mode.analyticsEvent, mode.analyticsAltName, true);
+}
+
+}  // namespace run

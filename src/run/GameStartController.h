@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+
+namespace run {
+
+// The main menu's run start: play energy, the realtime connection, the run room named after the
+// mode and world, and the game scene, loaded by the room's first player once the fader is done.
+class GameStartController final : public engine::Component {
+ public:
+  static GameStartController* Get();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  bool isStarting() const { return isStarting_; }
+
+  void OnPlayButtonClick();
+  void OnCommandStartGet();
+  void OnTryButtonClick();
+  void OnRetryStartGameClicked();
+  void StartPlayground();
+  void StartTrainingMode();
+  void StartTimeMode();
+  void StartSurvivalMode();
+  void StartPreparingGame(std::string world);
+  void OnConnected();
+  void OnDisconnect();
+  void OnFailedConnect();
+
+  // "level_" + world, with "_passed" in adventure below 100 percent or "_hardmode" in hard mode.
+  static std::string RunRoomName(const std::string& world);
+
+ private:
+  struct ModeStart {
+    std::string room;
+    std::string scene;
+    std::string analyticsEvent;
+    std::string analyticsAltName;
+    bool spendsEnergy = false;
+    bool commitsEnergy = false;
+    float waitBefore = 0.0f;
+  };
+  void StartMode(ModeStart mode);
+  void ReplacePreparing(engine::Routine routine);
+  void ConnectOrGoOffline();
+  engine::Routine WaitAnimationAndStart();
+  engine::Routine PrepareForGame(std::string world);
+  engine::Routine WaitAndTryConnect();
+  engine::Routine ModeLoader(ModeStart mode);
+
+  engine::Coroutine preparing_;
+  bool isStarting_ = false;
+  bool connecting_ = false;
+};
+
+}  // namespace run

@@ -1,0 +1,66 @@
+#include "src/run/HardModeController.h"
+
+#include "engine/Context.h"
+#include "engine/Ref.h"
+#include "engine/World.h"
+#include "engine/loc/Localization.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/stored/WorldsData.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/run/GameModeEvents.h"
+
+namespace run {
+
+namespace {
+constexpr const char* kHardUnlockKey = "IsHardUnlock";
+
+struct HardModeState {
+  engine::Ref<HardModeController> instance;
+  bool isUnlock = false;
+};
+HardModeState& HardState() { return engine::ClientStatic<HardModeState>(); }
+}  // namespace
+
+HardModeController* HardModeController::Get() { return HardState().instance.get(); }
+bool HardModeController::isUnlock() { return HardState().isUnlock; }
+
+void HardModeController::Awake() {
+  HardModeState& state = HardState();
+  if (state.instance && state.instance.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  state.instance = this;
+  engine::DontDestroyOnLoad(gameObject());
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<OnGameModeUnlockEvent>().Subscribe(this, &HardModeController::OnGameModeUnlock);
+  bus.GetEvent<OnGameEventsLoadEvent>().Subscribe(this, &HardModeController::OnEventsLoaded);
+}
+
+void HardModeController::OnDestroy() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<OnGameModeUnlockEvent>().Unsubscribe(this, &HardModeController::OnGameModeUnlock);
+  bus.GetEvent<OnGameEventsLoadEvent>().Unsubscribe(this, &HardModeController::OnEventsLoaded);
+}
+
+void HardModeController::OnEventsLoaded() {
+  HardState().isUnlock = backend::NetworkPrefs::GetInt(kHardUnlockKey) == 1;
+}
+
+void HardModeController::OnGameModeUnlock(const GameModeType& mode) {
+  if (mode != GameModeType::hard) return;
+  UnlockMode();
+  core::GlobalEventManager::Get().GetEvent<OnHardModeUnlockEvent>().Publish();
+}
+
+void HardModeController::UnlockMode() {
+  if (core::WorldsData::GetHardmodeMapNumber() == -1) core::WorldsData::SetHardmodeMapNumber(0);
+  backend::NetworkPrefs::SetInt(kHardUnlockKey, 1);
+  HardState().isUnlock = true;
+}
+
+bool HardModeController::IsUnlock() { return false; }
+
+std::string HardModeController::GetModeName() const { return engine::Localization::Translate(nameTk); }
+
+}  // namespace run

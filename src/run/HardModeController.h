@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "src/run/GameModeType.h"
+
+namespace run {
+
+// The hard mode's unlock record, kept across scenes; the first controller of a client wins.
+class HardModeController final : public engine::Component {
+ public:
+  std::string icon;    // authored picture
+  std::string nameTk;  // authored name term
+
+  static HardModeController* Get();
+  static bool isUnlock();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  static void UnlockMode();
+  // The hard mode is offered to nobody: false whatever is stored.
+  static bool IsUnlock();
+  const std::string& GetModeIcon() const { return icon; }
+  std::string GetModeName() const;
+
+ private:
+  void OnEventsLoaded();
+  void OnGameModeUnlock(const GameModeType& mode);
+
+  std::uint64_t unlockSub_ = 0;
+  std::uint64_t eventsSub_ = 0;
+};
+
+}  // namespace run

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class SceneManager;
+}
+
+namespace scenes {
+
+// Adds the run's game scenes: the level "Generated" and the hub "Сitadel".
+void RegisterRunScenes(engine::SceneManager& sceneManager);
+
+}  // namespace scenes

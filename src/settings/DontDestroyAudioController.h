@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace settings {
+
+// The scene-surviving audio controller: the newest loading scene's one replaces the last.
+class DontDestroyAudioController final : public engine::Component {
+ public:
+  // Destroys the persistent controller's object, when there is one, and clears the slot.
+  static void DestroyLastManager();
+  static DontDestroyAudioController* current();
+
+  void Awake() override;
+};
+
+}  // namespace settings

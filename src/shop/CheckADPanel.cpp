@@ -1,0 +1,62 @@
+#include "src/shop/CheckADPanel.h"
+
+#include "engine/Context.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace shop {
+namespace {
+struct CheckADPanelSlot {
+  engine::Ref<CheckADPanel> instance;
+};
+}  // namespace
+
+CheckADPanel* CheckADPanel::instance() { return engine::ClientStatic<CheckADPanelSlot>().instance.get(); }
+
+void CheckADPanel::Awake() {
+  engine::ClientStatic<CheckADPanelSlot>().instance = this;
+  group_ = &gameObject().AddComponent<engine::CanvasGroup>();
+  waiting_ = &engine::GameObject::Create("Waiting", &transform());
+  tryAgain_ = &engine::GameObject::Create("TryAgain", &transform());
+  Hide();
+}
+
+void CheckADPanel::Show(bool waiting) {
+  if (engine::GameObject* w = waiting_.get()) w->SetActive(waiting);
+  if (engine::GameObject* t = tryAgain_.get()) t->SetActive(!waiting);
+  if (engine::CanvasGroup* g = group_.get()) {
+    g->set_alpha(1);
+    g->set_interactable(true);
+    g->set_blocksRaycasts(true);
+  }
+}
+
+void CheckADPanel::ShoWaitingPanel() { Show(true); }
+
+void CheckADPanel::Hide() {
+  if (engine::CanvasGroup* g = group_.get()) {
+    g->set_alpha(0);
+    g->set_interactable(false);
+    g->set_blocksRaycasts(false);
+  }
+}
+
+void CheckADPanel::ShowTryLaterPanel() { StartCoroutine(TryLater()); }
+
+engine::Routine CheckADPanel::TryLater() {
+  Show(false);
+  co_await engine::WaitForSeconds{2.0f};
+  Hide();
+}
+
+bool CheckADPanel::waitingShown() const {
+  const engine::CanvasGroup* g = group_.get();
+  return g && g->alpha() > 0 && waiting_ && waiting_->activeSelf();
+}
+
+bool CheckADPanel::tryLaterShown() const {
+  const engine::CanvasGroup* g = group_.get();
+  return g && g->alpha() > 0 && tryAgain_ && tryAgain_->activeSelf();
+}
+
+}  // namespace shop

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "realtime/Properties.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/abtests/ABTestEvents.h"
+#include "src/backend/config/GameConfigEvents.h"
+#include "src/backend/services/AdsEvents.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/player/stats/HeroesControllerEvents.h"
+#include "src/progression/BattlePassEvents.h"
+#include "src/scenes/GameScenes.h"
+#include "src/scenes/LocalServers.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+constexpr double kStartLimitSeconds = 30.0;
+
+// One client's log lines, as the start-up writes them.
+class LogLines {
+ public:
+  explicit LogLines(const engine::Context* context)
+      : id_(engine::Log::AddListener([this, context](const engine::LogMessage& m) {
+          if (m.context != context) return;
+          std::lock_guard lock(mutex_);
+          lines_.emplace_back(m.message);
+        })) {}
+  ~LogLines() { engine::Log::RemoveListener(id_); }
+
+  int Count(const std::string& line) const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
+  }
+  bool AnyStartsWith(const std::string& prefix) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+  std::uint64_t id_;
+};
+
+using Names = std::vector<std::string>;
+
+template <class E>
+void Record(Names* names, const char* name) {
+  core::GlobalEventManager::Get().GetEvent<E>().Subscribe(
+      E::Handler::Bind(names, [names, name] { names->push_back(name); }));
+}
+
+// The readiness events of the start-up, in the order they are heard.
+void RecordReadiness(Names* names) {
+  Record<core::LoginEvent>(names, "LoginEvent");
+  Record<backend::OnGameConfigLoadedEvent>(names, "OnGameConfigLoadedEvent");
+  Record<backend::OnGameVersionCheckedEvent>(names, "OnGameVersionCheckedEvent");
+  Record<core::LoginNetPrefsReadyEvent>(names, "LoginNetPrefsReadyEvent");
+  Record<backend::OnAppLovinInitializedEvent>(names, "OnAppLovinInitializedEvent");
+  Record<backend::OnABTestsReadyEvent>(names, "OnABTestsReadyEvent");
+  Record<progression::OnBattlePassDataReadyEvent>(names, "OnBattlePassDataReadyEvent");
+  Record<player::OnHeroesControllerReadyEvent>(names, "OnHeroesControllerReadyEvent");
+}
+
+class StartupRoadTest : public ::testing::Test {
+ protected:
+  // The game server answers on its own threads in real time: each frame gives it a moment.
+  void SetUp() override {
+    world.AddStepper([](float) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+  }
+
+  // Starts client 0 from build index 0, as the game does at launch.
+  engine::Context& Launch(scenes::LocalServers& servers, Names* readiness) {
+    engine::Context& ctx = world.client(0);
+    scenes::RegisterScenes(ctx);
+    servers.Connect(ctx, {});
+    engine::ContextScope scope(ctx);
+    if (readiness) RecordReadiness(readiness);
+    ctx.scenes().LoadScene(0);
+    return ctx;
+  }
+
+  static std::string ActiveScene(engine::Context& ctx) {
+    engine::ContextScope scope(ctx);
+    return ctx.scenes().GetActiveScene().name;
+  }
+
+  bool RunUntilScene(engine::Context& ctx, const std::string& name) {
+    return world.RunUntil([&] { return ActiveScene(ctx) == name; }, kStartLimitSeconds);
+  }
+
+  // Waits until every store write of the client is confirmed by the server.
+  bool RunUntilSaved(engine::Context& ctx) {
+    return world.RunUntil(
+        [&] {
+          engine::ContextScope scope(ctx);
+          return backend::NetworkPrefs::pendingWrites() == 0;
+        },
+        kStartLimitSeconds);
+  }
+
+  // Declared before the world: the servers and the records outlive every context of it.
+  Names readiness;
+  scenes::LocalServers firstServers;
+  scenes::LocalServers secondServers;
+  testing_support::TestWorld world{1};
+};
+
+TEST_F(StartupRoadTest, NewAccountGoesThroughTheChainIntoTheOfflineTutorialRoom) {
+  LogLines log(&world.client(0));
+  engine::Context& ctx = Launch(firstServers, &readiness);
+  ASSERT_TRUE(RunUntilScene(ctx, "Tutorial")) << "stuck in " << ActiveScene(ctx);
+
+  const Names expected{"LoginEvent",           "OnGameConfigLoadedEvent",    "OnGameVersionCheckedEvent",
+                       "LoginNetPrefsReadyEvent", "OnAppLovinInitializedEvent", "OnABTestsReadyEvent",
+                       "OnBattlePassDataReadyEvent", "OnHeroesControllerReadyEvent"};
+  EXPECT_EQ(readiness, expected);
+
+  engine::ContextScope scope(ctx);
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  EXPECT_TRUE(client.offlineMode());
+  EXPECT_TRUE(client.inRoom());
+  // The run room's key names the level it was asked for.
+  const engine::Value* level = realtime::Properties::Find(client.roomProperties(), std::string("levelName"));
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(level->as<std::string>(), nullptr);
+  EXPECT_EQ(level->as<std::string>()->rfind("Tutorial" + engine::Device::Get().uniqueIdentifier() + "_ver:", 0), 0u)
+      << *level->as<std::string>();
+
+  EXPECT_EQ(log.Count("Set start prefs"), 1);
+  EXPECT_EQ(log.Count("Set start prefs success"), 1);
+  EXPECT_EQ(log.Count("prefs isn't ready"), 0);
+  EXPECT_EQ(backend::NetworkPrefs::GetString("PlayerName"), "Guest");
+  EXPECT_EQ(backend::NetworkPrefs::GetInt("Energy"), 40);
+  EXPECT_EQ(backend::NetworkPrefs::GetString("AccountProgressValue"), "0.00");
+  EXPECT_EQ(backend::NetworkPrefs::GetInt("IconID"), 1);
+  EXPECT_EQ(backend::NetworkPrefs::GetInt("GameLaunchCount"), 1);
+}
+
+TEST_F(StartupRoadTest, AccountWithRunsLandsInMainMenuAndSecondStartReusesCachedConfiguration) {
+  engine::Context& first = Launch(firstServers, nullptr);
+  ASSERT_TRUE(RunUntilScene(first, "Tutorial"));
+  {
+    engine::ContextScope scope(first);
+    backend::NetworkPrefs::SetInt("GameRunsCount", 1);
+  }
+  ASSERT_TRUE(RunUntilSaved(first));
+
+  engine::Context& second = world.Restart(0);
+  LogLines log(&second);
+  Launch(secondServers, &readiness);
+  ASSERT_TRUE(RunUntilScene(second, "MainMenu")) << "stuck in " << ActiveScene(second);
+
+  EXPECT_EQ(readiness.back(), "OnHeroesControllerReadyEvent");
+  EXPECT_EQ(log.Count("SET SAVED CONFIGS"), 1);
+  EXPECT_FALSE(log.AnyStartsWith("GET MAIN CONFIG SUCCESS"));
+  // The defaults exist: nothing is written again.
+  EXPECT_EQ(log.Count("Set start prefs"), 1);
+  EXPECT_EQ(log.Count("Set start prefs success"), 0);
+  engine::ContextScope scope(second);
+  EXPECT_EQ(backend::NetworkPrefs::GetInt("GameLaunchCount"), 2);
+  EXPECT_EQ(backend::NetworkPrefs::GetInt("TutorialPassed"), 1);
+  EXPECT_FALSE(realtime::RealtimeClient::Get().inRoom());
+}
+
+}  // namespace

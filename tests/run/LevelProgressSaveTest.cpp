@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/Context.h"
+#include "engine/DeviceSettings.h"
+#include "realtime/RealtimeClient.h"
+#include "src/dungeon/Trigger.h"
+#include "engine/GameObject.h"
+#include "src/hud/EndGamePanel.h"
+#include "src/run/GameModeController.h"
+#include "src/run/LevelProgressSave.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using run::LevelProgressSave;
+
+class SaveTest : public ::testing::Test {
+ protected:
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+};
+
+TEST_F(SaveTest, ResetLeavesNoRunEvenFromATimeModeAndForgetsThePerks) {
+  LevelProgressSave::SaveHeroPerk("a");
+  LevelProgressSave::SaveHeroPerk("b");
+  EXPECT_EQ(LevelProgressSave::LoadHeroPerks(), (std::vector<std::string>{"a", "b"}));
+  ASSERT_TRUE(LevelProgressSave::IsSaveExists());
+  run::GameModeController::SetTimeMode();
+  LevelProgressSave::SaveHealth(10, 20);  // dropped outside the dungeon modes
+  EXPECT_EQ(LevelProgressSave::LoadHealth(), -1);
+  LevelProgressSave::ResetSaves();
+  EXPECT_FALSE(LevelProgressSave::IsSaveExists());
+  run::GameModeController::SetAdventureMode();
+  LevelProgressSave::SaveHeroPerk("c");
+  EXPECT_EQ(LevelProgressSave::LoadHeroPerks(), (std::vector<std::string>{"c"}));
+  EXPECT_EQ(LevelProgressSave::LoadHeroLevel(), 1);
+  EXPECT_EQ(LevelProgressSave::LoadMaxHealth(), 450);
+  EXPECT_EQ(LevelProgressSave::GetReviveState(), 1);
+  EXPECT_TRUE(LevelProgressSave::IsRerollButtonActive());
+  engine::Vector3 p;
+  EXPECT_FALSE(LevelProgressSave::LoadHeroPosition(p));
+}
+
+TEST_F(SaveTest, ChestsAndOresKeepTheirStateAtEveryPoint) {
+  LevelProgressSave::SaveLevelChests({{0, false}, {3, true}, {0, true}});
+  const auto chests = LevelProgressSave::LoadLevelChests();
+  ASSERT_EQ(chests.size(), 3u);
+  EXPECT_FALSE(chests[0].opened);
+  EXPECT_EQ(chests[0].point, 0);
+  EXPECT_TRUE(chests[1].opened);
+  EXPECT_EQ(chests[1].point, 3);
+  EXPECT_TRUE(chests[2].opened);
+  LevelProgressSave::SaveGoldOres({{0, 2, true}, {1, 0, false}});
+  const auto ores = LevelProgressSave::LoadGoldOres();
+  ASSERT_EQ(ores.size(), 2u);
+  EXPECT_TRUE(ores[0].isGoldOre);
+  EXPECT_EQ(ores[0].value, 2);
+  EXPECT_FALSE(ores[1].isGoldOre);
+  engine::DeviceSettings::SetString("GoldOres", "4:2,x:1,5:1:0");
+  const auto read = LevelProgressSave::LoadGoldOres();
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].point, 4);
+  EXPECT_TRUE(read[0].isGoldOre);
+  EXPECT_FALSE(read[1].isGoldOre);
+}
+
+TEST_F(SaveTest, TheEndPanelStopsRunWritesButNotTheMarkers) {
+  hud::EndGamePanel::isEndGame() = true;
+  LevelProgressSave::SaveHeroPosition(1, 2, 3);
+  LevelProgressSave::SaveDeadState(true);
+  engine::Vector3 p;
+  EXPECT_FALSE(LevelProgressSave::LoadHeroPosition(p));
+  EXPECT_EQ(LevelProgressSave::GetDeadState(), 1);
+  hud::EndGamePanel::isEndGame() = false;
+  LevelProgressSave::SaveHeroPosition(1, 2.5f, 3);
+  ASSERT_TRUE(LevelProgressSave::LoadHeroPosition(p));
+  EXPECT_EQ(p, engine::Vector3(1, 2.5f, 3));
+  engine::DeviceSettings::SetString("SavedPosition", "1|2|");
+  EXPECT_FALSE(LevelProgressSave::LoadHeroPosition(p));
+}
+
+TEST_F(SaveTest, AOnceOnlyTriggerFiresOnceOnTheMaster) {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  auto& trigger = engine::GameObject::Create("T").AddComponent<dungeon::Trigger>();
+  trigger.runsOneTime = true;
+  int calls = 0;
+  trigger.Subscribe(dungeon::Trigger::Handler::Bind(&calls, [&calls](const std::int32_t&) { ++calls; }));
+  trigger.Run(3);  // not in a room: not the master
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(trigger.alreadyWasRun());
+  client.set_offlineMode(true);
+  client.CreateRoom("offline");
+  ASSERT_TRUE(world.RunUntil([&] { return client.isMasterClient(); }, 2.0));
+  trigger.Subscribe(dungeon::Trigger::Handler::Bind(&calls, [&calls](const std::int32_t&) { ++calls; }));
+  trigger.Run(3);
+  trigger.Run(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(trigger.alreadyWasRun());
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/SphereCollider.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/account/Energy.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/Door.h"
+#include "src/dungeon/DoorEvents.h"
+#include "src/dungeon/Room.h"
+#include "src/dungeon/Trigger.h"
+#include "src/net/connection/PhotonNetworkManager.h"
+#include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "src/run/GameModeController.h"
+#include "src/run/GameStartController.h"
+#include "src/run/LevelProgressSave.h"
+#include "src/scenes/RunScenes.h"
+#include "src/ui/PlayButtonEvents.h"
+#include "tests/net/NetFixture.h"
+
+namespace {
+
+using net::PlayerProperty;
+using run::GameManager;
+
+// Each client: the run scenes, a menu with the play energy and the run start, and the hero template.
+class RunFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 3; ++i) {
+      f.In(i, [] {
+        engine::PhysicsLayers::Register();
+        backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+        backend::NetworkPrefs::SetInt("Energy", 40);
+        backend::NetworkPrefs::SetString("PlayerName", "hero player");
+        auto& sm = engine::SceneManager::Get();
+        sm.AddToBuild("MainMenu", [](engine::Scene&) {
+          engine::GameObject& menu = engine::GameObject::Create("Menu");
+          menu.AddComponent<backend::Energy>();
+          menu.AddComponent<run::GameStartController>();
+        });
+        scenes::RegisterRunScenes(sm);
+        engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
+          go.set_tag("Player");
+          engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
+          go.AddComponent<player::PlayerParams>();
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<player::PlayerHealth>();
+          go.set_layer(engine::PhysicsLayers::Player);
+          go.AddComponent<engine::SphereCollider>().set_radius(0.5f);
+        });
+        realtime::RealtimeClient::Get().automaticallySyncScene = true;
+        sm.LoadScene("MainMenu");
+      });
+    }
+    f.world.Step();
+  }
+
+  // Heroes of this client's scene, one per player.
+  std::vector<int> HeroOwners(int i) {
+    return f.In(i, [] {
+      std::vector<int> owners;
+      for (realtime::NetworkView* view : engine::FindObjectsOfType<realtime::NetworkView>()) {
+        if (view->gameObject().CompareTag("Player")) owners.push_back(view->ownerActorNr());
+      }
+      return owners;
+    });
+  }
+
+  void Play(int i) {
+    f.In(i, [] { core::GlobalEventManager::Get().GetEvent<ui::OnPlayButtonClickEvent>().Publish(); });
+  }
+  bool HeroReady(int i) {
+    return f.In(i, [] {
+      return engine::SceneManager::Get().GetActiveScene().name == "Generated" && GameManager::Get().player;
+    });
+  }
+
+  net_tests::NetFixture f;
+};
+
+TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition) {
+  f.In(0, [] {
+    net::PhotonNetworkManager::Get()->protocol = realtime::ConnectionProtocol::Tcp;  // prepared offline
+    run::LevelProgressSave::ResetSaves();
+  });
+  Play(0);
+  Play(0);  // the second click finds the start under way
+  EXPECT_EQ(f.In(0, [] { return backend::Energy::Get()->currentEnergy(); }), 35);
+  ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0); }, 20.0));
+  f.In(0, [] {
+    EXPECT_EQ(net::PhotonNetworkManager::Get()->levelName(), "level_0");
+    EXPECT_EQ(backend::NetworkPrefs::GetInt("Energy"), 35);
+    EXPECT_EQ(backend::NetworkPrefs::GetInt("GameRunsCount"), 1);
+    EXPECT_EQ(backend::NetworkPrefs::GetInt("AdventureModeRunsCount"), 1);
+    EXPECT_EQ(GameManager::levelRuns(), 1);
+    EXPECT_TRUE(run::LevelProgressSave::IsSaveExists());
+    const engine::GameObject* spawn = engine::GameObject::FindWithTag("SpawnPoint");
+    EXPECT_EQ(GameManager::Get().player->transform().position(), spawn->transform().position());
+    run::LevelProgressSave::SaveHeroPosition(5, 0, 7);
+  });
+  EXPECT_EQ(HeroOwners(0).size(), 1u);
+
+  f.In(0, [] {
+    net::PhotonNetworkManager::Get()->LeaveRoom();
+    engine::SceneManager::Get().LoadScene("MainMenu");
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return !f.client(0).inRoom(); }));
+  f.In(0, [&] { f.client(0).set_offlineMode(false); });  // the next start goes offline afresh
+  Play(0);
+  ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0); }, 20.0));
+  f.In(0, [] {
+    EXPECT_EQ(backend::NetworkPrefs::GetInt("GameRunsCount"), 1);
+    EXPECT_EQ(backend::NetworkPrefs::GetInt("AdventureModeRunsCount"), 2);
+    EXPECT_EQ(GameManager::Get().player->transform().position(), engine::Vector3(5, 0, 7));
+  });
+}
+
+TEST_F(RunFlow, HardModeJoinsItsRoomAndAdventureIsStoredOnceInside) {
+  f.ConnectAll();
+  f.In(0, [] { run::GameModeController::SetHardMode(); });
+  Play(0);
+  ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0); }, 20.0));
+  f.In(0, [] {
+    EXPECT_EQ(net::PhotonNetworkManager::Get()->levelName(), "level_0_hardmode");
+    EXPECT_EQ(run::GameModeController::GetMode(), run::GameModeType::adventure);
+    EXPECT_EQ(backend::NetworkPrefs::GetInt(run::GameModeController::gameModeKey), 0);
+  });
+}
+
+TEST_F(RunFlow, TwoPlayersGetOneHeroEachWithTheirPropertiesAndPassTheDoorTogether) {
+  f.ConnectAll();
+  Play(0);
+  ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0); }, 20.0));
+  // the reconnect before the join is no connection loss: the spend stays
+  EXPECT_EQ(f.In(0, [] { return backend::NetworkPrefs::GetInt("Energy"); }), 35);
+  // the level's room opens the run room to others
+  f.In(0, [] { engine::GameObject::Create("Room").AddComponent<dungeon::Room>(); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).roomIsOpen(); }));
+  f.WaitForOpenListing(1);
+  Play(1);
+  ASSERT_TRUE(f.RunUntil([&] { return HeroReady(1) && HeroOwners(0).size() == 2 && HeroOwners(1).size() == 2; }, 20.0));
+  EXPECT_EQ(f.In(1, [] { return net::PhotonNetworkManager::Get()->levelName(); }), "level_0");
+  for (int i = 0; i < 2; ++i) {
+    std::vector<int> owners = HeroOwners(i);
+    std::sort(owners.begin(), owners.end());
+    EXPECT_EQ(owners, (std::vector<int>{f.client(0).localActorNumber(), f.client(1).localActorNumber()}));
+  }
+  // player properties of the second player, seen by the first
+  ASSERT_TRUE(f.RunUntil([&] {
+    return f.In(0, [&] {
+      const realtime::RoomPlayer* other = f.client(0).FindPlayer(f.client(1).localActorNumber());
+      return other && net::PhotonPlayerExtensions::Get<std::string>(other, PlayerProperty::Name) == "hero player";
+    });
+  }));
+  f.In(0, [&] {
+    const realtime::RoomPlayer* other = f.client(0).FindPlayer(f.client(1).localActorNumber());
+    EXPECT_EQ(net::PhotonPlayerExtensions::Get<std::string>(other, PlayerProperty::AccountID), f.accountID(1));
+    EXPECT_EQ(net::PhotonPlayerExtensions::Get<float>(other, PlayerProperty::MobHpCoef), 1.5f);
+    EXPECT_EQ(net::PhotonPlayerExtensions::Get<bool>(other, PlayerProperty::isEndGame), false);
+  });
+
+  // The door: each hero's entry is event 8, all of them make the master send event 7.
+  int passed[2] = {0, 0};
+  int mine[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&, i] {
+      auto& bus = core::GlobalEventManager::Get();
+      bus.GetEvent<dungeon::OnDoorEnterEvent>().Subscribe(
+          core::EventHandler<core::Untyped>::Bind(&passed[i], [p = &passed[i]] { ++*p; }));
+      bus.GetEvent<dungeon::MyHeroEnterDoorEvent>().Subscribe(
+          core::EventHandler<core::Untyped>::Bind(&mine[i], [m = &mine[i]] { ++*m; }));
+      engine::GameObject& door = engine::GameObject::Create("Door");
+      door.transform().set_position(engine::Vector3(50, 0, 0));
+      door.transform().set_localScale(engine::Vector3(4, 4, 4));
+      door.AddComponent<dungeon::Door>();
+    });
+  }
+  f.In(0, [] { core::GlobalEventManager::Get().GetEvent<dungeon::OpenDoorEvent>().Publish(dungeon::RoomDefinition::RoomType::fight); });
+  f.In(1, [] { core::GlobalEventManager::Get().GetEvent<dungeon::OpenDoorEvent>().Publish(dungeon::RoomDefinition::RoomType::fight); });
+  auto doorOn = [&](int i) { return f.In(i, [] { return engine::FindObjectOfType<dungeon::Door>(); }); };
+  auto moveHero = [&](int i) {
+    f.In(i, [] { GameManager::Get().player->transform().set_position(engine::Vector3(50, 0, 1)); });
+  };
+  moveHero(0);
+  f.world.RunFor(1.0);
+  EXPECT_EQ(mine[0], 1);
+  EXPECT_EQ(passed[0] + passed[1], 0);
+  moveHero(1);
+  ASSERT_TRUE(f.RunUntil([&] { return passed[0] == 1 && passed[1] == 1; }));
+  f.world.RunFor(1.0);
+  EXPECT_EQ(passed[0], 1);
+  EXPECT_EQ(passed[1], 1);
+  EXPECT_EQ(mine[1], 1);
+  EXPECT_EQ(f.In(1, [&] { return doorOn(1)->playersInDoor(); }), 2);
+}
+
+}  // namespace
