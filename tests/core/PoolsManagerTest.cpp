@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Transform.h"
+#include "engine/effects/ParticleSystem.h"
 #include "src/core/pools/DespawnIn.h"
 #include "src/core/pools/Pool.h"
 #include "src/core/pools/PoolsManager.h"
@@ -132,3 +133,20 @@ TEST_F(PoolsManagerTest, DespawnInGivesItsObjectBack) {
 }
 
 }  // namespace
+
+TEST_F(PoolsManagerTest, ParticlePoolsPlayOnSpawnAndStopOnDespawn) {
+  engine::TemplateRef spark = std::make_shared<engine::Template>(
+      "Spark", [](engine::GameObject& go) { go.AddComponent<engine::ParticleSystem>(); });
+  auto pool = PoolsManager::CreatePool(spark);
+  pool->particleSystemHandling = core::playOnSpawn | core::stopOnDespawn;
+  pool->Initialize();
+  EXPECT_TRUE(pool->Particles);
+  EXPECT_EQ(pool->Type(), core::PoolType::Particles);
+  engine::GameObject* object = pool->Spawn(engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
+  ASSERT_NE(object, nullptr);
+  auto* particles = object->GetComponent<engine::ParticleSystem>();
+  EXPECT_TRUE(particles->isPlaying());
+  pool->Despawn(*object);
+  EXPECT_FALSE(particles->isPlaying());
+  EXPECT_FALSE(PoolsManager::CreatePool(bolt)->Particles);
+}

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/effects/ParticleSystem.h"
 #include "realtime/NetworkTemplateCache.h"
 #include "src/core/pools/PoolsManager.h"
 
@@ -17,11 +18,7 @@ bool Holds(const std::vector<engine::Ref<engine::GameObject>>& set, const engine
 }
 }  // namespace
 
-Pool::Pool(engine::TemplateRef templ) : prefab(std::move(templ)), size(1) {
-  // The engine's audio and particle layers are not there yet: templates carry neither.
-  Audio = false;
-  Particles = false;
-}
+Pool::Pool(engine::TemplateRef templ) : prefab(std::move(templ)), size(1) {}
 
 PoolType Pool::Type() const {
   if (Audio) return PoolType::Audio;
@@ -43,6 +40,12 @@ void Pool::PutAway(engine::GameObject& object) {
 
 engine::GameObject& Pool::MakeFreeObject() {
   engine::GameObject& object = prefab->Instantiate();
+  // A template is a factory: what it carries shows on its first copy. The audio layer plays named
+  // sounds rather than sources on objects, so no template carries an audio source.
+  if (!inspected_) {
+    Particles = object.GetComponent<engine::ParticleSystem>() != nullptr;
+    inspected_ = true;
+  }
   despawned_.emplace_back(&object);
   PutAway(object);
   object.set_name(prefab->name());
@@ -86,6 +89,9 @@ engine::GameObject* Pool::Spawn(engine::Vector3 position, engine::Quaternion rot
   object->transform().set_position(position);
   object->transform().set_rotation(rotation);
   if (manager.spawnDespawnMessages) object->SendMessage("OnSpawn");
+  if (Particles && (particleSystemHandling & playOnSpawn)) {
+    if (auto* particles = object->GetComponent<engine::ParticleSystem>()) particles->Play();
+  }
   return object;
 }
 
@@ -93,6 +99,9 @@ void Pool::Despawn(engine::GameObject& object) {
   if (!HasSpawned(object)) return;
   Push(object);
   if (PoolsManager::Instance().spawnDespawnMessages) object.SendMessage("OnDespawn");
+  if (Particles && (particleSystemHandling & stopOnDespawn)) {
+    if (auto* particles = object.GetComponent<engine::ParticleSystem>()) particles->Stop();
+  }
 }
 
 void Pool::Push(engine::GameObject& object) {

@@ -68,6 +68,7 @@ class Pool {
 
   std::vector<engine::Ref<engine::GameObject>> despawned_;
   std::vector<engine::Ref<engine::GameObject>> spawned_;
+  bool inspected_ = false;
 };
 
 }  // namespace core
