@@ -204,15 +204,11 @@ std::vector<RaycastHit> PhysicsWorld::SweepAll(const btCollisionShape& shape, Ve
   return hits;
 }
 
-std::vector<Collider*> PhysicsWorld::Overlap(const btCollisionShape& shape, Vector3 position, Quaternion rotation,
-                                             const Filter& filter) {
-  btCollisionObject probe;
-  probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
-  probe.setWorldTransform(Pose(position, rotation));
+std::vector<Collider*> PhysicsWorld::TouchingColliders(btCollisionObject& object, const Filter& filter) {
   struct Touching : btCollisionWorld::ContactResultCallback {
     const PhysicsWorld* self;
     const Filter* filter;
-    const btCollisionObject* probe;
+    const btCollisionObject* me;
     std::vector<Collider*> found;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       return self->Accepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject), *filter);
@@ -220,20 +216,28 @@ std::vector<Collider*> PhysicsWorld::Overlap(const btCollisionShape& shape, Vect
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
       if (cp.getDistance() > 0) return 0;
-      const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
-      Collider* c = Of(other);
-      if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+      const btCollisionObject* other = a->getCollisionObject() == me ? b->getCollisionObject() : a->getCollisionObject();
+      if (Collider* c = Of(other); c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
       return 0;
     }
   } cb;
   cb.self = this;
   cb.filter = &filter;
-  cb.probe = &probe;
-  world_->contactTest(&probe, cb);
+  cb.me = &object;
+  world_->contactTest(&object, cb);
+  return std::move(cb.found);
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(const btCollisionShape& shape, Vector3 position, Quaternion rotation,
+                                             const Filter& filter) {
+  btCollisionObject probe;
+  probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+  probe.setWorldTransform(Pose(position, rotation));
+  const std::vector<Collider*> found = TouchingColliders(probe, filter);
   // The order colliders joined the world: stable from run to run.
   std::vector<Collider*> ordered;
   for (const auto& r : colliders_) {
-    if (Collider* c = r.get(); c && std::find(cb.found.begin(), cb.found.end(), c) != cb.found.end()) ordered.push_back(c);
+    if (Collider* c = r.get(); c && std::find(found.begin(), found.end(), c) != found.end()) ordered.push_back(c);
   }
   return ordered;
 }
@@ -374,27 +378,7 @@ void PhysicsWorld::FindTriggers() {
     Collider* trigger = r.get();
     if (!trigger || !trigger->isTrigger() || !trigger->isActiveAndEnabled()) continue;
     any.ignore = trigger;
-    struct Touching : btCollisionWorld::ContactResultCallback {
-      const PhysicsWorld* self;
-      const Filter* filter;
-      const btCollisionObject* me;
-      std::vector<Collider*> found;
-      bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return self->Accepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject), *filter);
-      }
-      btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                               const btCollisionObjectWrapper* b, int, int) override {
-        if (cp.getDistance() > 0) return 0;
-        const btCollisionObject* other = a->getCollisionObject() == me ? b->getCollisionObject() : a->getCollisionObject();
-        if (Collider* c = Of(other); c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-        return 0;
-      }
-    } cb;
-    cb.self = this;
-    cb.filter = &any;
-    cb.me = &trigger->collisionObject();
-    world_->contactTest(&trigger->collisionObject(), cb);
-    for (Collider* other : cb.found) {
+    for (Collider* other : TouchingColliders(trigger->collisionObject(), any)) {
       // Two colliders at rest never meet: one side must move by itself.
       if (!trigger->movesByItself() && !other->movesByItself()) continue;
       const auto ka = trigger->GetInstanceID();

@@ -68,6 +68,8 @@ class PhysicsWorld {
     Ref<Collider> b;
   };
   bool Accepts(const btCollisionObject& object, const Filter& filter) const;
+  // The colliders whose shapes touch object's, each once, in the order Bullet reports them.
+  std::vector<Collider*> TouchingColliders(btCollisionObject& object, const Filter& filter);
   struct Contact {
     Pair pair;
     Vector3 point;
