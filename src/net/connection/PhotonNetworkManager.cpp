@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/Singleton.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/config/GameConfigEvents.h"
 #include "src/backend/config/GameConfigManager.h"
@@ -25,10 +26,6 @@
 
 namespace net {
 namespace {
-
-struct NetworkManagerInstance {
-  engine::Ref<PhotonNetworkManager> instance;
-};
 
 constexpr int kMaxConnectionTries = 3;
 constexpr double kLongAbsenceMinutes = 2.0;
@@ -46,15 +43,13 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 PhotonNetworkManager* PhotonNetworkManager::Get() {
-  auto& holder = engine::ClientStatic<NetworkManagerInstance>();
-  if (!holder.instance) holder.instance = engine::FindObjectOfType<PhotonNetworkManager>();
-  return holder.instance.get();
+  return engine::Singleton<PhotonNetworkManager>::Get();
 }
 
 void PhotonNetworkManager::Awake() {
-  auto& holder = engine::ClientStatic<NetworkManagerInstance>();
-  if (holder.instance && holder.instance.get() != this) return;  // a second copy stays inert
-  holder.instance = this;
+  auto& remembered = engine::Singleton<PhotonNetworkManager>::Remembered();
+  if (remembered && remembered.get() != this) return;  // a second copy stays inert
+  remembered = this;
   registered_ = true;
   core::GlobalEventManager::Get().GetEvent<backend::OnGameConfigLoadedEvent>().Subscribe(
       this, &PhotonNetworkManager::OnGameConfigLoaded);

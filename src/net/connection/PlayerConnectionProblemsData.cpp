@@ -9,16 +9,13 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/ConnectionProblemEvents.h"
 
 namespace net {
 namespace {
-
-struct ConnectionProblemsInstance {
-  engine::Ref<PlayerConnectionProblemsData> instance;
-};
 
 constexpr std::size_t kRecordedRuns = 3;
 
@@ -27,11 +24,11 @@ bool IsRecordedRunScene(const std::string& name) { return name == "Generated" ||
 }  // namespace
 
 PlayerConnectionProblemsData* PlayerConnectionProblemsData::Get() {
-  return engine::ClientStatic<ConnectionProblemsInstance>().instance.get();
+  return engine::Singleton<PlayerConnectionProblemsData>::Remembered().get();
 }
 
 void PlayerConnectionProblemsData::Awake() {
-  engine::ClientStatic<ConnectionProblemsInstance>().instance = this;
+  engine::Singleton<PlayerConnectionProblemsData>::Remembered() = this;
   LoadLastGrades();
   isPlayerInLocalRoom_ = engine::DeviceSettings::GetInt(PLAYER_IN_LOCAL_ROOM) == 1;
   auto& bus = core::GlobalEventManager::Get();

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/Singleton.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/PhotonData.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -17,10 +18,6 @@
 
 namespace net {
 namespace {
-
-struct MasterChangerInstance {
-  engine::Ref<MasterChanger> instance;
-};
 
 constexpr float kMinMasterGrade = 3.0f;
 constexpr float kMaxReportedGrade = 5.0f;
@@ -42,13 +39,11 @@ float SecondsSinceStart() { return engine::Time::realtimeSinceStartup(); }
 }  // namespace
 
 MasterChanger* MasterChanger::Get() {
-  auto& holder = engine::ClientStatic<MasterChangerInstance>();
-  if (!holder.instance) holder.instance = engine::FindObjectOfType<MasterChanger>();
-  return holder.instance.get();
+  return engine::Singleton<MasterChanger>::Get();
 }
 
 void MasterChanger::Awake() {
-  engine::ClientStatic<MasterChangerInstance>().instance = this;
+  engine::Singleton<MasterChanger>::Remembered() = this;
   eventHandler_ = realtime::RealtimeClient::Get().AddEventHandler(
       [this](std::uint8_t code, const engine::Value& content, std::int32_t sender) {
         OnUpdateNetworkStats(code, content, sender);

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/Singleton.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/NetworkNeighbours.h"
@@ -14,10 +15,6 @@
 
 namespace net {
 namespace {
-
-struct MasterElectionsInstance {
-  engine::Ref<MasterElections> instance;
-};
 
 constexpr float kHeartbeatPeriod = 0.2f;
 constexpr float kHeartbeatWait = 2.0f;
@@ -38,13 +35,11 @@ std::string ElectionPlayerName(std::int32_t actor) {
 }  // namespace
 
 MasterElections* MasterElections::Get() {
-  auto& holder = engine::ClientStatic<MasterElectionsInstance>();
-  if (!holder.instance) holder.instance = engine::FindObjectOfType<MasterElections>();
-  return holder.instance.get();
+  return engine::Singleton<MasterElections>::Get();
 }
 
 void MasterElections::Awake() {
-  engine::ClientStatic<MasterElectionsInstance>().instance = this;
+  engine::Singleton<MasterElections>::Remembered() = this;
   requestTime_ = kLobbyWait;
   eventHandler_ = realtime::RealtimeClient::Get().AddEventHandler(
       [this](std::uint8_t code, const engine::Value& content, std::int32_t sender) { OnRaisedEvent(code, content, sender); });
