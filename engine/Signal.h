@@ -20,6 +20,10 @@ class Signal {
     }
     if (emitting_ == 0) Compact();
   }
+  void UnsubscribeAll() {
+    for (auto& s : slots_) s.fn = nullptr;
+    if (emitting_ == 0) Compact();
+  }
   void Emit(A... args) {
     ++emitting_;
     for (std::size_t i = 0, n = slots_.size(); i < n; ++i) {
@@ -30,11 +34,11 @@ class Signal {
     }
     if (--emitting_ == 0) Compact();
   }
-  bool empty() const {
-    for (const auto& s : slots_) {
-      if (s.fn) return false;
-    }
-    return true;
+  bool empty() const { return count() == 0; }
+  std::size_t count() const {
+    std::size_t n = 0;
+    for (const auto& s : slots_) n += s.fn ? 1 : 0;
+    return n;
   }
 
  private:
