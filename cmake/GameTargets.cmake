@@ -1,6 +1,8 @@
 # Shared settings for every target of the project.
 function(game_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # Unity builds include sources into one file, so GCC takes types with internal linkage (fixtures in
+  # anonymous namespaces, lambdas held in coroutine frames) for header types and warns falsely.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-subobject-linkage)
   target_compile_features(${target} PUBLIC cxx_std_20)
 endfunction()
 
@@ -24,10 +26,7 @@ function(game_test)
     return()
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest test_main)
   game_target_defaults(${ARG_NAME})
-  # Unity builds include test sources into one file, which makes GCC take fixtures in anonymous
-  # namespaces for header types.
-  target_compile_options(${ARG_NAME} PRIVATE -Wno-subobject-linkage)
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
