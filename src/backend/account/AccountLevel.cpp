@@ -1,7 +1,9 @@
 #include "src/backend/account/AccountLevel.h"
 
 #include <charconv>
+#include <cstdint>
 #include <functional>
+#include <map>
 
 #include "engine/Context.h"
 #include "engine/Format.h"
@@ -15,6 +17,8 @@
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/shop/Crystals.h"
+#include "src/shop/Gold.h"
 
 namespace backend {
 
@@ -47,6 +51,11 @@ void AccountLevel::SetCurLevel(int val) {
   NetworkPrefs::SetInt("AccountLevel", val);
   AccountLevelStateOf().curLevel = val;
   GameAnalytics::SendEvent("AccountLevel", "account_level", val, true);
+  // No items controller is built yet: "ingots" is the item resource it stores.
+  GameAnalytics::SendLevelUpToDevToDEv(val, std::map<std::string, std::int64_t>{
+                                                {"gold", shop::Gold::GetCurrentGold()},
+                                                {"crystals", shop::Crystals::GetAllCrystals()},
+                                                {"ingots", NetworkPrefs::GetLong("itemResource")}});
 }
 
 void AccountLevel::SetCurProgress(float val) { NetworkPrefs::SetString("AccountProgressValue", engine::ToString(val, "0.00")); }

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/AnalyticsSdk.h"
+#include "src/backend/account/AccountLevel.h"
+#include "src/backend/account/AccountLevelEvents.h"
+#include "src/backend/account/AccountLevelUpPanel.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/AccountLevelData.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/shop/Crystals.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using backend::AccountLevelUpPanel;
+using backend::NetworkPrefs;
+using services::AnalyticsSdk;
+using services::AnalyticsSdkId;
+
+core::AccountProgressData Level(int experience, int gold, int crystals) {
+  core::AccountProgressData level{experience, {}};
+  level.reward.gold = gold;
+  level.reward.crystals = crystals;
+  return level;
+}
+
+struct AccountLevelUpFixture : ::testing::Test {
+  AccountLevelUpFixture() {
+    core::GlobalEventManager::Get();  // outlives the store's queue
+    data.list = {Level(100, 100, 0), Level(200, 0, 20), Level(300, 50, 5)};
+    core::GlobalEventManager::Get().GetEvent<backend::CloseLevelPanelEvent>().Subscribe(this,
+                                                                                        &AccountLevelUpFixture::OnClosed);
+  }
+  ~AccountLevelUpFixture() override {
+    engine::ContextScope again{world.client(0)};
+    core::GlobalEventManager::Get().GetEvent<backend::CloseLevelPanelEvent>().Unsubscribe(
+        this, &AccountLevelUpFixture::OnClosed);
+  }
+  void OnClosed() { ++closed; }
+
+  AccountLevelUpPanel& MakePanel() {
+    return engine::GameObject::Create<engine::RectTransform>("AccountLevelUpPanel").AddComponent<AccountLevelUpPanel>();
+  }
+  void Open(int level) {
+    backend::OpenLevelPanelEventArgs args(&data.Item(level), level);
+    core::GlobalEventManager::Get().GetEvent<backend::OpenLevelPanelEvent>().Publish(&args);
+  }
+  static std::vector<AnalyticsSdk::Call> EarnedReports() {
+    return AnalyticsSdk::Get(AnalyticsSdkId::DevToDev).Find("currency_accrual", "crystals");
+  }
+
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  core::AccountLevelData data;
+  int closed = 0;
+};
+
+TEST_F(AccountLevelUpFixture, LevelUpGrantsItsRewardToTheLevelGoldAndEarnedCrystals) {
+  struct Case {
+    int level;
+    const char* shown;
+    int goldAdded;
+    int crystalsAdded;
+  };
+  // Gold only, then crystals only (the gold line must not linger), then past the end of the table.
+  const Case cases[] = {{0, "1", 100, 0}, {1, "2", 0, 20}, {7, "8", 50, 5}};
+  NetworkPrefs::SetInt("LevelGold", 10);
+  NetworkPrefs::SetInt("CrystalsEarned", 3);
+  NetworkPrefs::SetInt("Crystals", 4);
+  AccountLevelUpPanel& panel = MakePanel();
+  int levelGold = 10;
+  int earned = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    AnalyticsSdk::Get(AnalyticsSdkId::DevToDev).Clear();
+    Open(c.level);
+    levelGold += c.goldAdded;
+    earned += c.crystalsAdded;
+    EXPECT_EQ(panel.levelText()->text(), c.shown);
+    EXPECT_EQ(NetworkPrefs::GetInt("LevelGold"), levelGold);
+    EXPECT_EQ(NetworkPrefs::GetInt("CrystalsEarned"), earned);
+    EXPECT_EQ(NetworkPrefs::GetInt("Crystals"), 4);  // bought crystals are never touched
+    EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 0);     // the wallet banks the level gold later
+    EXPECT_EQ(panel.goldText()->gameObject().activeSelf(), c.goldAdded > 0);
+    EXPECT_EQ(panel.crystalsText()->gameObject().activeSelf(), c.crystalsAdded > 0);
+    if (c.goldAdded > 0) {
+      EXPECT_EQ(panel.goldText()->text(), std::to_string(c.goldAdded));
+    }
+    const auto reports = EarnedReports();
+    if (c.crystalsAdded > 0) {
+      EXPECT_EQ(panel.crystalsText()->text(), std::to_string(c.crystalsAdded));
+      EXPECT_EQ(shop::Crystals::curCount(), 4 + earned);  // the counters were refreshed
+      ASSERT_EQ(reports.size(), 1u);
+      EXPECT_EQ(reports[0].params["amount"], c.crystalsAdded);
+      EXPECT_EQ(reports[0].params["source"], "account_lvl_up");
+    } else {
+      EXPECT_TRUE(reports.empty());
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return panel.closeButton()->interactable(); }, 2.0));
+    panel.closeButton()->Press();
+    const int before = closed;
+    ASSERT_TRUE(world.RunUntil([&] { return closed > before; }, 2.0));
+  }
+}
+
+TEST_F(AccountLevelUpFixture, CloseIsOfferedOnlyAfterTheStagedAppearanceAndClosesOnce) {
+  AccountLevelUpPanel& panel = MakePanel();
+  EXPECT_FALSE(panel.canvasGroup()->blocksRaycasts());
+  Open(0);
+  EXPECT_TRUE(panel.canvasGroup()->blocksRaycasts());
+  EXPECT_FLOAT_EQ(panel.contentRectTransform()->localScale().x, 1.5f);
+  panel.closeButton()->Press();
+  world.RunFor(1.0);
+  EXPECT_EQ(closed, 0);  // still appearing: the close button is disabled
+  EXPECT_FALSE(panel.closeButton()->interactable());
+  EXPECT_FLOAT_EQ(panel.canvasGroup()->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(panel.contentRectTransform()->localScale().x, 1.0f);
+
+  ASSERT_TRUE(world.RunUntil([&] { return panel.closeButton()->interactable(); }, 1.0));
+  panel.closeButton()->Press();
+  panel.closeButton()->Press();  // the closing panel no longer takes input
+  EXPECT_FALSE(panel.canvasGroup()->interactable());
+  world.RunFor(0.1);
+  EXPECT_EQ(closed, 0);  // published only once faded out
+  world.RunFor(0.2);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FLOAT_EQ(panel.canvasGroup()->alpha(), 0.0f);
+}
+
+TEST_F(AccountLevelUpFixture, NewLevelIsReportedWithTheBalances) {
+  NetworkPrefs::SetLong("Gold", 5000000000);
+  NetworkPrefs::SetInt("Crystals", 7);
+  NetworkPrefs::SetInt("CrystalsEarned", 3);
+  NetworkPrefs::SetInt("itemResource", 9);
+  backend::AccountLevel::SetCurLevel(4);
+  const auto reports = AnalyticsSdk::Get(AnalyticsSdkId::DevToDev).Find("level_up", "");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].params["level"], 4);
+  EXPECT_EQ(reports[0].params["balance"],
+            (engine::Json{{"crystals", 10}, {"gold", 5000000000}, {"ingots", 9}}));
+}
+
+TEST_F(AccountLevelUpFixture, OnlyARiseOfEarnedCrystalsIsReported) {
+  struct Case {
+    int stored;
+    int set;
+    std::size_t reports;
+  };
+  for (const Case c : {Case{5, 8, 1}, Case{5, 2, 0}, Case{5, 5, 0}}) {
+    SCOPED_TRACE(c.set);
+    NetworkPrefs::SetInt("CrystalsEarned", c.stored);
+    AnalyticsSdk::Get(AnalyticsSdkId::DevToDev).Clear();
+    shop::Crystals::SetEarnedCrystals(c.set, "quest_event");
+    EXPECT_EQ(shop::Crystals::GetEarnedCrystals(), c.set);
+    EXPECT_EQ(EarnedReports().size(), c.reports);
+  }
+}
+
+}  // namespace
