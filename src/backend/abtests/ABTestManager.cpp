@@ -6,6 +6,14 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "src/backend/abtests/ABTestEvents.h"
+#include "src/backend/abtests/ABTestHeroUnlockOfferBg.h"
+#include "src/backend/abtests/ABTestHeroUpgradeOfferBg.h"
+#include "src/backend/abtests/ABTestPremiumProgressPass.h"
+#include "src/backend/abtests/ABTestProgressPass.h"
+#include "src/backend/abtests/ABTestProgressiveOffer.h"
+#include "src/backend/abtests/ABTestRareAndEpicItemsDropChanceFromRedChest.h"
+#include "src/backend/abtests/ABTestSecondItemDropChanceFromChest.h"
+#include "src/backend/abtests/ABTestTryButton.h"
 #include "src/backend/config/GameConfigManager.h"
 #include "src/backend/services/AdsEvents.h"
 #include "src/backend/services/GameAnalytics.h"
@@ -155,6 +163,35 @@ void SetQuestsABTestConfig(ABTestManager::State& s) {
   if (variant == 1 && s.abTestsConfigs.contains("questsConfig")) ReadQuestNumbers(s, s.abTestsConfigs["questsConfig"]);
 }
 
+template <class Test>
+void CreateFeatureTest(std::shared_ptr<Test>& test, const Doc& doc) {
+  if (test) return;
+  test = std::make_shared<Test>();
+  test->SetTestParams(doc);
+}
+
+void CreateFeatureTests(ABTestManager::State& s, const Doc& doc) {
+  CreateFeatureTest(s.progressiveOffer, doc);
+  CreateFeatureTest(s.testPremiumProgressPass, doc);
+  CreateFeatureTest(s.testProgressPass, doc);
+  CreateFeatureTest(s.testTryButton, doc);
+  CreateFeatureTest(s.testHeroUnlockOfferBg, doc);
+  CreateFeatureTest(s.testHeroUpgradeOfferBg, doc);
+  CreateFeatureTest(s.secondItemDropChanceFromChest, doc);
+  CreateFeatureTest(s.rareAndEpicItemsDropChanceFromRedChest, doc);
+}
+
+void ApplyFeatureTests(ABTestManager::State& s) {
+  if (s.progressiveOffer) s.progressiveOffer->CheckAndApplyTest();
+  if (s.testProgressPass) s.testProgressPass->CheckAndApplyTest();
+  if (s.testPremiumProgressPass) s.testPremiumProgressPass->CheckAndApplyTest();
+  if (s.testTryButton) s.testTryButton->CheckAndApplyTest();
+  if (s.testHeroUnlockOfferBg) s.testHeroUnlockOfferBg->CheckAndApplyTest();
+  if (s.testHeroUpgradeOfferBg) s.testHeroUpgradeOfferBg->CheckAndApplyTest();
+  if (s.secondItemDropChanceFromChest) s.secondItemDropChanceFromChest->CheckAndApplyTest();
+  if (s.rareAndEpicItemsDropChanceFromRedChest) s.rareAndEpicItemsDropChanceFromRedChest->CheckAndApplyTest();
+}
+
 }  // namespace
 
 ABTestManager::State& ABTestManager::state() { return engine::ClientStatic<State>(); }
@@ -220,6 +257,7 @@ void ABTestManager::OnAppLovinInitialized() {
     engine::Log::Info(std::string("[AB-TEST MANAGER] Quests ab test enable: ") + ABBoolText(s.isQuestsTestActive));
     if (doc.contains("abTestQuestsDefaultConfig")) ReadQuestNumbers(s, doc["abTestQuestsDefaultConfig"]);
   }
+  CreateFeatureTests(s, doc);
   if (doc.contains("abTestMobs")) {
     s.isMobsTestActive = ABSwitchOn(doc, "abTestMobs");
     engine::Log::Info(std::string("[AB-TEST MANAGER] Mobs ab test enable: ") + ABBoolText(s.isMobsTestActive));
@@ -236,6 +274,7 @@ void ABTestManager::OnAppLovinInitialized() {
 
 void ABTestManager::CheckAndSetTests() {
   State& s = state();
+  ApplyFeatureTests(s);
   static constexpr SimpleTest kSimpleTests[] = {
       {&State::heroOfferPriceNumber, &State::isHeroOfferPriceTestActive, "HeroOfferPriceABTest",
        "hero_offer_price_ab_test", 3, &LevelTutorialNotPassed, "[AB-TEST MANAGER] Set hero offer price number: "},
@@ -341,6 +380,41 @@ const core::MapDifficultSettings& ABTestManager::GetMobsConfig(int mapNumber) {
   const auto& maps = s.mobsConfigs->at(static_cast<std::size_t>(s.mobsConfigNumber)).mapsConfigs;
   const std::size_t index = std::min(static_cast<std::size_t>(std::max(0, mapNumber)), maps.size() - 1);
   return maps[index];
+}
+
+bool ABTestManager::IsTryButtonActive() { return ABTestTryButton::IsTryButtonActive(); }
+int ABTestManager::GetHeroUnlockOfferBgNumber() { return ABTestHeroUnlockOfferBg::GetBgNumber(); }
+int ABTestManager::GetHeroUpgradeOfferBgNumber() { return ABTestHeroUpgradeOfferBg::GetBgNumber(); }
+float ABTestManager::GetSecondItemDropChanceFromChest() { return ABTestSecondItemDropChanceFromChest::GetDropChance(); }
+
+bool ABTestManager::IsPremiumProgressPass() {
+  const auto& test = state().testPremiumProgressPass;
+  return test && test->IsPremium();
+}
+
+bool ABTestManager::IsProgressPassTestConfig() {
+  const auto& test = state().testProgressPass;
+  return test && test->IsTestConfig();
+}
+
+std::optional<engine::Json> ABTestManager::GetProgressPassTestConfig() {
+  const auto& test = state().testProgressPass;
+  return test ? test->GetTestConfig() : std::nullopt;
+}
+
+bool ABTestManager::IsProgressiveOfferActive() {
+  const auto& test = state().progressiveOffer;
+  return test && test->IsOfferActive();
+}
+
+float ABTestManager::GetEpicItemDropcChance() {
+  const auto& test = state().rareAndEpicItemsDropChanceFromRedChest;
+  return test ? test->GetEpicItemDropChance() : 0.02f;
+}
+
+float ABTestManager::GetRareItemDropChance() {
+  const auto& test = state().rareAndEpicItemsDropChanceFromRedChest;
+  return test ? test->GetRareItemDropChance() : 0.1f;
 }
 
 }  // namespace backend

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,15 @@
 #include "src/core/data/DifficultSettings.h"
 
 namespace backend {
+
+class ABTestProgressiveOffer;
+class ABTestPremiumProgressPass;
+class ABTestProgressPass;
+class ABTestTryButton;
+class ABTestHeroUnlockOfferBg;
+class ABTestHeroUpgradeOfferBg;
+class ABTestSecondItemDropChanceFromChest;
+class ABTestRareAndEpicItemsDropChanceFromRedChest;
 
 // Places the account into the variants of the remote A/B tests once per process, when the ads
 // SDK has started, and publishes OnABTestsReadyEvent.
@@ -43,6 +53,15 @@ class ABTestManager final : public engine::Component {
     bool ishChestTestActive = false;
     int defaultChestConfigtConfig = 0;
     bool isNewChestConfig = false;
+    // The per-feature tests, created once when the document is applied.
+    std::shared_ptr<ABTestProgressiveOffer> progressiveOffer;
+    std::shared_ptr<ABTestPremiumProgressPass> testPremiumProgressPass;
+    std::shared_ptr<ABTestProgressPass> testProgressPass;
+    std::shared_ptr<ABTestTryButton> testTryButton;
+    std::shared_ptr<ABTestHeroUnlockOfferBg> testHeroUnlockOfferBg;
+    std::shared_ptr<ABTestHeroUpgradeOfferBg> testHeroUpgradeOfferBg;
+    std::shared_ptr<ABTestSecondItemDropChanceFromChest> secondItemDropChanceFromChest;
+    std::shared_ptr<ABTestRareAndEpicItemsDropChanceFromRedChest> rareAndEpicItemsDropChanceFromRedChest;
   };
 
   static State& state();
@@ -60,6 +79,17 @@ class ABTestManager final : public engine::Component {
   static const std::optional<engine::Json>& GetCentrifugeConfig();
   // The account's variant for a map; the last map's entry past the end.
   static const core::MapDifficultSettings& GetMobsConfig(int mapNumber);
+  // The per-feature tests' answers; their initial values before the tests are created.
+  static bool IsTryButtonActive();
+  static int GetHeroUnlockOfferBgNumber();
+  static int GetHeroUpgradeOfferBgNumber();
+  static bool IsPremiumProgressPass();
+  static bool IsProgressPassTestConfig();
+  static std::optional<engine::Json> GetProgressPassTestConfig();
+  static bool IsProgressiveOfferActive();
+  static float GetSecondItemDropChanceFromChest();
+  static float GetEpicItemDropcChance();
+  static float GetRareItemDropChance();
 
   void Awake() override;
   void OnDestroy() override;
