@@ -26,12 +26,14 @@
 #include "src/net/connection/GameTimeTracker.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/net/connection/PlayerProperty.h"
+#include "src/net/master/MasterChanger.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/run/SceneChanger.h"
+#include "src/shop/Tokens.h"
 
 namespace run {
 
@@ -51,12 +53,20 @@ bool IsTrainingGame() { return engine::DeviceSettings::GetInt("IsTraining") == 1
 bool SpawnPointExists() { return engine::GameObject::FindWithTag("SpawnPoint") != nullptr; }
 bool PoolsReady() { return core::PoolsManager::Instance().isPoolsInitializeEnd; }
 
+// Reconnect attempts, one a second, before the player is sent to the menu.
+constexpr int kReconnectAttempts = 14;
+
+void AddToDeviceCounter(const std::string& key) {
+  engine::DeviceSettings::SetInt(key, engine::DeviceSettings::GetInt(key) + 1);
+}
+
 bool IsDungeonMode(GameModeType mode) { return mode == GameModeType::adventure || mode == GameModeType::hard; }
 }  // namespace
 
 void GameManager::BindMethods(engine::MethodTable& t) {
   t.Method("AddCurPlayerRPC", &GameManager::AddCurPlayerRPC);
   t.Method("ChangeBattleStateRPC", &GameManager::ChangeBattleStateRPC);
+  t.Method("SetPlayerInPauseRPC", &GameManager::SetPlayerInPauseRPC);
 }
 
 GameManager& GameManager::Get() {
@@ -188,7 +198,7 @@ engine::Routine GameManager::WaitAndSpawnHero() {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (!client.offlineMode() && !(client.connected() && client.inRoom())) {
     isRejoin() = false;
-    engine::Log::Error("GameManager: no room when the spawn point appeared; no hero is created");
+    KickToLobby();
     co_return;
   }
   CreatePlayer();
@@ -302,5 +312,95 @@ void GameManager::CreatePlayer() {
     tracker->SaveStartLevelTime();
   }
 }
+
+void GameManager::KickToLobby() {
+  engine::Log::Info("Kick to lobby");
+  core::GlobalEventManager::Get().GetEvent<OnKickedFromRun>().Publish();
+  kickedToLobby_ = true;
+  StartCoroutine(GoToLobbyWithDelay());
+}
+
+engine::Routine GameManager::GoToLobbyWithDelay() {
+  core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Publish();
+  co_await engine::WaitWhile{SceneChanger::IsFading};
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (backend::TutorialManager::IsPassed()) {
+    client.LoadLevel("MainMenu");
+    co_return;
+  }
+  client.Disconnect();
+  co_await LoadingLoadingScene();
+}
+
+engine::Routine GameManager::LoadingLoadingScene() {
+  if (shop::Tokens::GetSimpleTokensGetted() > 0) shop::Tokens::SaveSimpleTokensGetted(0);
+  LevelProgressSave::Reset();
+  if (engine::DeviceSettings::HasKey("ModelName")) engine::DeviceSettings::DeleteKey("ModelName");
+  co_await engine::WaitUntil{[] {
+    return realtime::RealtimeClient::Get().connectionState() == realtime::ConnectionState::Disconnected;
+  }};
+  if (SceneChanger* fader = SceneChanger::Get()) fader->FadeIn(0.5f);
+  co_await engine::WaitWhile{SceneChanger::IsFading};
+  co_await engine::WaitForSeconds{1.0f};
+  realtime::RealtimeClient::Get().LoadLevel("LoadingScene");
+  if (SceneChanger* fader = SceneChanger::Get()) fader->UnfadeScreen();
+}
+
+void GameManager::SetPlayerInPause(bool paused) {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (ownView_) ownView_->RPC("SetPlayerInPauseRPC", realtime::RpcTarget::All, client.localActorNumber(), paused);
+  if (paused) client.SendOutgoingCommands();
+}
+
+void GameManager::SetPlayerInPauseRPC(std::int32_t actorNumber, bool paused) {
+  const realtime::RoomPlayer* roomPlayer = realtime::RealtimeClient::Get().FindPlayer(actorNumber);
+  if (!roomPlayer) return;
+  if (net::MasterChanger* changer = net::MasterChanger::Get()) changer->SetPlayerInPause(*roomPlayer, paused);
+}
+
+void GameManager::OnDisconnectedFromPhoton() {
+  // The kick's own disconnect is no connection loss.
+  if (isEndGame || kickedToLobby_ || reconnecting_) return;
+  engine::Log::Info("Disconnect");
+  isRejoin() = true;
+  reconnecting_ = StartCoroutine(Reconnecting());
+  AddToDeviceCounter("Disconnects");
+}
+
+engine::Routine GameManager::Reconnecting() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  for (int attempt = 0; attempt < kReconnectAttempts; ++attempt) {
+    if (!client.inRoom()) {
+      // The room is rejoined once the service is reached again.
+      if (client.connectionState() == realtime::ConnectionState::Disconnected) {
+        client.ConnectUsingSettings(client.settings());
+      } else if (client.connected() && !client.lastRoomName().empty()) {
+        client.ReJoinRoom(client.lastRoomName());
+      }
+    }
+    co_await engine::WaitForSeconds{1.0f};
+  }
+  reconnecting_ = {};
+  isRejoin() = false;
+  KickToLobby();
+}
+
+void GameManager::OnJoinedRoom() {
+  playerInLobby_ = false;
+  if (!isRejoin()) return;
+  engine::Log::Info("Rejoin");
+  StartCoroutine(WaitAndSendRejoinEvent());
+  if (reconnecting_) StopCoroutine(reconnecting_);
+  reconnecting_ = {};
+  AddToDeviceCounter("Reconnects");
+}
+
+engine::Routine GameManager::WaitAndSendRejoinEvent() {
+  co_await engine::WaitForSeconds{1.0f};
+  core::GlobalEventManager::Get().GetEvent<OnRejoinEvent>().Publish();
+  isRejoin() = false;
+}
+
+void GameManager::OnLeftRoom() { engine::Log::Info("OnLeftRoom in gamemanager"); }
 
 }  // namespace run

@@ -10,6 +10,8 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/loc/ParameterProvider.h"
+#include "realtime/RealtimeCallbacks.h"
+#include "src/net/connection/RunDirector.h"
 #include "src/run/SpawnHeroData.h"
 
 namespace core {
@@ -22,8 +24,12 @@ class NetworkView;
 namespace run {
 
 // The director that every game scene holds once: hero spawn, the registry of player heroes, the
-// shared run flags and the "LEVEL" text parameter. It lives as long as its scene.
-class GameManager final : public engine::Component, public engine::ParameterProvider {
+// shared run flags and the "LEVEL" text parameter; it keeps the player in the run across a dropped
+// connection and sends the player out of it. It lives as long as its scene.
+class GameManager final : public engine::Component,
+                          public engine::ParameterProvider,
+                          public realtime::RealtimeCallbacks,
+                          public net::RunDirector {
  public:
   static void BindMethods(engine::MethodTable& t);
   // The scene's director; a scene without one gets one on first use (logged).
@@ -70,7 +76,7 @@ class GameManager final : public engine::Component, public engine::ParameterProv
 
   // Flags.
   bool IsEndGame() const { return isEndGame; }
-  void SetEndGame() { isEndGame = true; }
+  void SetEndGame() override { isEndGame = true; }
   bool IsWin() const { return isWin_; }
   bool IsInBattle() const { return isInBattle_; }
   bool IsCutSceneActive() const { return isCutsceneActive_; }
@@ -81,12 +87,29 @@ class GameManager final : public engine::Component, public engine::ParameterProv
   const std::optional<std::vector<std::int32_t>>& LoadedPlayers() const { return loadedPlayers_; }
   void OnPlayerDie() {}
 
+  // Leaving and reconnection.
+  // Publishes OnKickedFromRun and goes back to the menu (the loading scene before the tutorial).
+  void KickToLobby() override;
+  void SetPlayerInPause(bool paused) override;
+  void SetPlayerInPauseRPC(std::int32_t actorNumber, bool paused);
+  // Also the realtime service's callback; reconnects and rejoins for 14 s unless the run ended.
+  void OnDisconnectedFromPhoton() override;
+  void OnJoinedRoom() override;
+  void OnLeftRoom() override;
+  void OnJoinedLobby() override { playerInLobby_ = true; }
+  void OnConnectedToMaster() override { playerInLobby_ = true; }
+  bool playerInLobby() const { return playerInLobby_; }
+
  private:
   struct RegisteredHero {
     engine::Ref<engine::GameObject> hero;
     engine::Ref<realtime::NetworkView> view;
   };
   engine::Routine WaitAndSpawnHero();
+  engine::Routine Reconnecting();
+  engine::Routine WaitAndSendRejoinEvent();
+  engine::Routine GoToLobbyWithDelay();
+  engine::Routine LoadingLoadingScene();
   void WritePlayerProperties();
   void OnNetworkPlayerDestroyed(core::NetworkPlayerDestroyedEventArgs* const& args);
   RegisteredHero* Find(const engine::GameObject& hero);
@@ -102,6 +125,9 @@ class GameManager final : public engine::Component, public engine::ParameterProv
   bool isWin_ = false;
   engine::DateTime startLevelTime_;
   std::optional<std::vector<std::int32_t>> loadedPlayers_;
+  engine::Coroutine reconnecting_;
+  bool playerInLobby_ = false;
+  bool kickedToLobby_ = false;
   bool madeOnDemand_ = false;  // stands in until the scene's own director awakes; spawns nothing
 };
 

@@ -27,11 +27,6 @@ struct GameStartInstance {
   engine::Ref<GameStartController> instance;
 };
 
-bool FaderRuns() {
-  const SceneChanger* fader = SceneChanger::Get();
-  return fader && fader->isRun();
-}
-
 bool InRoom() { return realtime::RealtimeClient::Get().inRoom(); }
 
 std::string CurrentWorldText() { return std::to_string(core::WorldsData::GetCurrentWorldNumber()); }
@@ -194,7 +189,7 @@ engine::Routine GameStartController::WaitAndTryConnect() {
 }
 
 engine::Routine GameStartController::PrepareForGame(std::string world) {
-  co_await engine::WaitWhile{FaderRuns};
+  co_await engine::WaitWhile{SceneChanger::IsFading};
   isStarting_ = false;
   const std::string room = RunRoomName(world);
   net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get();
@@ -221,7 +216,7 @@ engine::Routine GameStartController::ModeLoader(ModeStart mode) {
     co_await engine::NextFrame{};
   }
   Publish<core::SceneChangeEvent>();
-  co_await engine::WaitWhile{FaderRuns};
+  co_await engine::WaitWhile{SceneChanger::IsFading};
   isStarting_ = false;
   if (net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get()) manager->JoinRoom(mode.room);
   co_await engine::WaitUntil{InRoom};

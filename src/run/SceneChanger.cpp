@@ -68,6 +68,11 @@ void SceneChanger::FadeImediatly() {
   isRun_ = true;
 }
 
+bool SceneChanger::IsFading() {
+  const SceneChanger* fader = Get();
+  return fader && fader->isRun();
+}
+
 void SceneChanger::UnfadeScreen() {
   if (canvasGr_) canvasGr_->set_blocksRaycasts(false);
   EndLoadScreen();

@@ -20,6 +20,8 @@ class SceneChanger final : public engine::Component {
 
   static SceneChanger* Get();
   static bool IsMainMenuLoading();
+  // Whether the scene's fader is running (false without one); flows wait on it before they load.
+  static bool IsFading();
 
   void Awake() override;
   void OnDestroy() override;

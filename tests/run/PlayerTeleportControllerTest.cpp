@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/run/GameManager.h"
+#include "src/run/PlayerTeleportController.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using run::PlayerTeleportController;
+
+class TeleportReturnPoint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SceneManager::Get().AddToBuild("Hub", [](engine::Scene&) {
+      engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
+      engine::GameObject::Create("Teleports").AddComponent<PlayerTeleportController>();
+    });
+    engine::SceneManager::Get().LoadScene("Hub");
+    world.Step();
+  }
+
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+};
+
+TEST_F(TeleportReturnPoint, IsTheHeroPositionAtTheLastSaveWithAHeroAndSurvivesASceneLoad) {
+  PlayerTeleportController& teleports = *PlayerTeleportController::Get();
+  EXPECT_EQ(PlayerTeleportController::GetTeleportPoint(), engine::Vector3(0.0f));
+  teleports.SaveTeleportPoint();  // no hero yet: the point stays
+  EXPECT_EQ(PlayerTeleportController::GetTeleportPoint(), engine::Vector3(0.0f));
+
+  engine::GameObject& hero = engine::GameObject::Create("Hero");
+  hero.transform().set_position(engine::Vector3(3, 0, -4));
+  run::GameManager::Get().player = &hero;
+  teleports.SaveTeleportPoint();
+  hero.transform().set_position(engine::Vector3(9, 0, 9));
+
+  engine::SceneManager::Get().LoadScene("Hub");
+  world.Step();
+  PlayerTeleportController::Get()->SaveTeleportPoint();  // the new scene's director has no hero
+  EXPECT_EQ(PlayerTeleportController::GetTeleportPoint(), engine::Vector3(3, 0, -4));
+}
+
+TEST_F(TeleportReturnPoint, APortalTeleportTellsThePetsBeforeTheTeleport) {
+  std::string order;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::PlayerStartTeleportToCitadelOrLevelEvent>().Subscribe(
+      core::EventHandler<core::Untyped>::Bind(&order, [&order] { order += "portal "; }));
+  bus.GetEvent<core::PlayerTeleportEvent>().Subscribe(
+      core::EventHandler<core::Untyped>::Bind(&order, [&order] { order += "teleport"; }));
+  PlayerTeleportController::Get()->StartPlayerPortalsTeleport();
+  EXPECT_EQ(order, "portal teleport");
+}
+
+}  // namespace
