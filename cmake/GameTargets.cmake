@@ -2,7 +2,7 @@
 function(game_target_defaults target)
   # Unity builds include sources into one file, so GCC takes types with internal linkage (fixtures in
   # anonymous namespaces, lambdas held in coroutine frames) for header types and warns falsely.
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-subobject-linkage)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   target_compile_features(${target} PUBLIC cxx_std_20)
 endfunction()
 
