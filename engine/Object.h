@@ -12,9 +12,8 @@ struct LifeToken {
     if (token) ++token->refs;
     return token;
   }
-  static void Release(LifeToken* token) {
-    if (token && --token->refs == 0) delete token;
-  }
+  // Out of line: inlined, g++ 12 takes the last release for a use after free of the others.
+  static void Release(LifeToken* token);
 };
 
 // Base of everything that lives in a world and can be destroyed: game objects and components.

@@ -39,7 +39,9 @@ size_t StrippedTagLength(std::string_view text) {
 }  // namespace
 
 std::string RichText::Colored(std::string_view text, const Color& color) {
-  return Colored(text, "#" + ToHtmlStringRGB(color));
+  std::string hex = "#";
+  hex += ToHtmlStringRGB(color);
+  return Colored(text, hex);
 }
 
 std::string RichText::Colored(std::string_view text, std::string_view color) {

@@ -46,7 +46,9 @@ enum class PlayerProperty : std::int32_t {
 };
 
 inline std::string PlayerPropertyKey(PlayerProperty prop) {
-  return "p" + std::to_string(static_cast<std::int32_t>(prop));
+  std::string key = "p";
+  key += std::to_string(static_cast<std::int32_t>(prop));
+  return key;
 }
 
 }  // namespace net
