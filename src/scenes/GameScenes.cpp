@@ -24,7 +24,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/devtools/CheatPanel.h"
 #include "src/net/connection/PhotonNetworkManager.h"
-#include "src/player/stats/HeroesController.h"
+#include "src/heroes/HeroesController.h"
 #include "src/progression/BattlePassData.h"
 #include "src/settings/DontDestroyAudioController.h"
 #include "src/shop/CheckADPanel.h"
@@ -57,7 +57,7 @@ void BuildLoadingScene(engine::Scene&) {
   backendRoot.AddComponent<backend::ADSController>();
   backendRoot.AddComponent<backend::ABTestManager>();
   backendRoot.AddComponent<progression::BattlePassData>();
-  backendRoot.AddComponent<player::HeroesController>();
+  backendRoot.AddComponent<heroes::HeroesController>();
   engine::GameObject::Create("CheckADPanel").AddComponent<shop::CheckADPanel>();
 
   auto& audio = engine::GameObject::Create("DontDestroyAudioController");

@@ -20,7 +20,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/player/stats/HeroesControllerEvents.h"
+#include "src/heroes/HeroesControllerEvents.h"
 #include "src/progression/BattlePassEvents.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
@@ -73,7 +73,7 @@ void RecordReadiness(Names* names) {
   Record<backend::OnAppLovinInitializedEvent>(names, "OnAppLovinInitializedEvent");
   Record<backend::OnABTestsReadyEvent>(names, "OnABTestsReadyEvent");
   Record<progression::OnBattlePassDataReadyEvent>(names, "OnBattlePassDataReadyEvent");
-  Record<player::OnHeroesControllerReadyEvent>(names, "OnHeroesControllerReadyEvent");
+  Record<heroes::OnHeroesControllerReadyEvent>(names, "OnHeroesControllerReadyEvent");
 }
 
 class StartupRoadTest : public ::testing::Test {

@@ -21,8 +21,8 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/net/connection/PhotonNetworkManager.h"
-#include "src/player/stats/HeroesController.h"
-#include "src/player/stats/HeroesControllerEvents.h"
+#include "src/heroes/HeroesController.h"
+#include "src/heroes/HeroesControllerEvents.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/run/SceneChanger.h"
@@ -73,7 +73,7 @@ void LoadingGameManager::Awake() {
   engine::Localization::SetCurrentLanguage(ChooseLanguage());
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this, &LoadingGameManager::OnNetPrefsReady);
-  bus.GetEvent<player::OnHeroesControllerReadyEvent>().Subscribe(this, &LoadingGameManager::OnHeroesReady);
+  bus.GetEvent<heroes::OnHeroesControllerReadyEvent>().Subscribe(this, &LoadingGameManager::OnHeroesReady);
   bus.GetEvent<OnServerRequestErrorEvent>().Subscribe(this, &LoadingGameManager::OnServerRequestError);
   bus.GetEvent<OnServerRequestCompleteEvent>().Subscribe(this, &LoadingGameManager::OnServerRequestComplete);
   engine::Log::SetEnabled(isLoggingOn_);
@@ -87,7 +87,7 @@ void LoadingGameManager::Start() {
 void LoadingGameManager::OnDestroy() {
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(this, &LoadingGameManager::OnNetPrefsReady);
-  bus.GetEvent<player::OnHeroesControllerReadyEvent>().Unsubscribe(this, &LoadingGameManager::OnHeroesReady);
+  bus.GetEvent<heroes::OnHeroesControllerReadyEvent>().Unsubscribe(this, &LoadingGameManager::OnHeroesReady);
   bus.GetEvent<OnServerRequestErrorEvent>().Unsubscribe(this, &LoadingGameManager::OnServerRequestError);
   bus.GetEvent<OnServerRequestCompleteEvent>().Unsubscribe(this, &LoadingGameManager::OnServerRequestComplete);
 }
@@ -115,7 +115,7 @@ void LoadingGameManager::OnHeroesReady() {
 
 void LoadingGameManager::FirstRoad() {
   if (NetworkPrefs::GetInt("ExplorerPassFinished") != 1 && NetworkPrefs::GetInt("BPExplorerNextTir") == 0) {
-    if (player::HeroesController* heroes = player::HeroesController::Get()) {
+    if (heroes::HeroesController* heroes = heroes::HeroesController::Get()) {
       if (heroes->IsHeroOpened("tkAlchemist")) {
         NetworkPrefs::SetInt("ExplorerPassFinished", 1);
       } else if (NetworkPrefs::GetInt("BPNextTir") > 0) {

@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 
-namespace player {
+namespace heroes {
 
 // The player's hero roster, loaded once the battle pass data is ready.
 class HeroesController final : public engine::Component {
@@ -24,4 +24,4 @@ class HeroesController final : public engine::Component {
   void Open(const std::string& heroName);
 };
 
-}  // namespace player
+}  // namespace heroes

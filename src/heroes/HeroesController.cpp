@@ -1,4 +1,4 @@
-#include "src/player/stats/HeroesController.h"
+#include "src/heroes/HeroesController.h"
 
 #include <algorithm>
 
@@ -7,10 +7,10 @@
 #include "engine/Ref.h"
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/player/stats/HeroesControllerEvents.h"
+#include "src/heroes/HeroesControllerEvents.h"
 #include "src/progression/BattlePassEvents.h"
 
-namespace player {
+namespace heroes {
 namespace {
 // The roster lives for the process, beyond the scene's controller.
 struct HeroRoster {
@@ -70,4 +70,4 @@ void HeroesController::OnChooseOldSave() {
   Roster().opened.clear();
 }
 
-}  // namespace player
+}  // namespace heroes

@@ -1,9 +1,9 @@
 #pragma once
 #include "src/core/events/GlobalEvent.h"
 
-namespace player {
+namespace heroes {
 
 // The hero roster is loaded.
 struct OnHeroesControllerReadyEvent final : core::GlobalEvent<> {};
 
-}  // namespace player
+}  // namespace heroes
