@@ -461,14 +461,15 @@ void RealtimeClient::Handle(const WireMessage& m) {
       auto* owner = m.Get<std::int32_t>(5);
       auto* sender = m.Get<std::int32_t>(7);
       if (!viewId || !templ || !pos || !rot || !data || !owner || !sender) return malformed();
-      if (views_.count(*viewId) && views_[*viewId]) return;
+      if (FindView(*viewId)) return;
       if (engine::GameObject* go = Create(*templ, *pos, *rot, *data, *viewId, *owner)) AnnounceCreated(*go, *sender);
       return;
     }
     case Op::Destroyed: {
       auto* viewId = m.Get<std::int32_t>(0);
       if (!viewId) return malformed();
-      if (NetworkView* view = FindView(*viewId)) Unmake(*view);
+      auto it = views_.find(*viewId);
+      if (it != views_.end() && it->second) Unmake(*it->second);
       return;
     }
     case Op::SerializedState: {
@@ -588,12 +589,25 @@ void RealtimeClient::RemoveEventHandler(std::uint64_t id) { eventHandlers_.erase
 
 NetworkView* RealtimeClient::FindView(std::int32_t viewId) const {
   auto it = views_.find(viewId);
-  return it == views_.end() ? nullptr : it->second.get();
+  if (it != views_.end() && it->second) return it->second.get();
+  auto scene = sceneViews_.find(viewId);
+  return scene == sceneViews_.end() ? nullptr : scene->second.get();
+}
+
+void RealtimeClient::RegisterSceneView(NetworkView& view, std::int32_t viewId) {
+  if (viewId <= 0 || viewId >= kViewsPerActor) {
+    engine::Log::Error("Realtime: scene view id " + std::to_string(viewId) + " out of range");
+    return;
+  }
+  view.Setup(*this, viewId, 0, {});
+  sceneViews_[viewId] = engine::Ref<NetworkView>(&view);
 }
 
 void RealtimeClient::ForgetView(NetworkView& view) {
-  auto it = views_.find(view.viewID());
-  if (it != views_.end() && (it->second.get() == &view || !it->second)) views_.erase(it);
+  for (auto* map : {&views_, &sceneViews_}) {
+    auto it = map->find(view.viewID());
+    if (it != map->end() && (it->second.get() == &view || !it->second)) map->erase(it);
+  }
 }
 
 std::int32_t RealtimeClient::AllocateViewId(std::int32_t owner) {

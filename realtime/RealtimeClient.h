@@ -146,6 +146,9 @@ class RealtimeClient {
   void Destroy(NetworkView& view);
   void DestroyPlayerObjects(std::int32_t actor);
   NetworkView* FindView(std::int32_t viewId) const;
+  // An authored scene object's view: the same fixed id (below kViewsPerActor) on every client,
+  // controlled by the master; it stays registered across rooms until its object goes.
+  void RegisterSceneView(NetworkView& view, std::int32_t viewId);
 
   // The master loads the scene and the room's players (and later joiners) follow.
   void LoadLevel(const std::string& scene);
@@ -208,6 +211,7 @@ class RealtimeClient {
   std::int32_t localActor_ = 0;
   std::int32_t master_ = 0;
   std::map<std::int32_t, engine::Ref<NetworkView>> views_;
+  std::map<std::int32_t, engine::Ref<NetworkView>> sceneViews_;
   std::int32_t lastViewSerial_ = 0;
   std::map<std::uint64_t, std::function<void(std::uint8_t, const engine::Value&, std::int32_t)>> eventHandlers_;
   std::uint64_t nextHandler_ = 1;

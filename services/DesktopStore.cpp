@@ -22,4 +22,31 @@ void DesktopStore::ResetAllStats() {
   unlocked_.clear();
 }
 
+const DesktopStore::Friend* DesktopStore::FindFriend(const std::string& personaName) const {
+  for (const Friend& f : friends_) {
+    if (f.personaName == personaName) return &f;
+  }
+  return nullptr;
+}
+
+std::uint64_t DesktopStore::GetFriendGamePlayed(UserId id) const {
+  for (const Friend& f : friends_) {
+    if (f.id == id) return f.playingAppId;
+  }
+  return 0;
+}
+
+void DesktopStore::RaiseLobbyEntered(UserId lobbyId) {
+  if (onLobbyEntered) onLobbyEntered(lobbyId);
+}
+
+void DesktopStore::RaiseGameLobbyJoinRequested(UserId lobbyId, UserId friendId) {
+  if (onGameLobbyJoinRequested) onGameLobbyJoinRequested(lobbyId, friendId);
+}
+
+void DesktopStore::ActivateGameOverlayInviteDialog(UserId lobbyId) {
+  engine::Log::Info("[DesktopStore] ActivateGameOverlayInviteDialog " + std::to_string(lobbyId));
+  inviteDialogs_.push_back(lobbyId);
+}
+
 }  // namespace services

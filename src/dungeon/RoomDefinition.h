@@ -1,10 +1,38 @@
 #pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "src/mobs/MobPacks.h"
+
+namespace engine {
+class DataReader;
+}
 
 namespace dungeon {
 
-// A room of a level; its kind decides what the room's doors and contents do.
+// An authored room kind with the packs it fights (data/dungeon/RoomDefinitions.json).
 struct RoomDefinition {
-  enum class RoomType { start = 0, fight = 1, angel = 2, boss = 3 };
+  enum class RoomType : std::int32_t { start = 0, fight = 1, angel = 2, boss = 3 };
+
+  std::string name;
+  RoomType roomType = RoomType::fight;
+  std::vector<std::string> sceneNames;
+  std::int32_t minGuildLevel = 0;
+  std::int32_t maxGuildLevel = 0;  // 0: no upper bound
+  std::string spawnSoundName;      // "bossMusic" marks the boss definition
+  float goldChestSpawnChance = 0.0f;
+  std::vector<mobs::MobPacks> packsGroup;
+
+  // Whether a level may draw it at location level a.
+  bool IsOpenAt(int a) const { return a >= minGuildLevel && (maxGuildLevel == 0 || a <= maxGuildLevel); }
+
+  // The end room's definition of a level with bosses; its pack is built by the room.
+  static RoomDefinition Boss();
+  // The authored definition of that name, or nullptr.
+  static const RoomDefinition* Find(std::string_view name);
+  static RoomDefinition FromData(const engine::DataReader& reader);
 };
 
 }  // namespace dungeon

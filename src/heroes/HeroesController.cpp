@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Context.h"
+#include "engine/DeviceSettings.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "src/backend/store/OnChooseOldSaveEvent.h"
@@ -23,6 +24,8 @@ HeroRoster& Roster() { return engine::ClientStatic<HeroRoster>(); }
 }  // namespace
 
 HeroesController* HeroesController::Get() { return Roster().instance.get(); }
+
+bool HeroesController::IsTrainingGame() { return engine::DeviceSettings::GetInt("IsTraining") == 1; }
 
 void HeroesController::Awake() {
   Roster().instance = this;

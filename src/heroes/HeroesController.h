@@ -10,6 +10,8 @@ namespace heroes {
 class HeroesController final : public engine::Component {
  public:
   static HeroesController* Get();
+  // A training game runs: the device-local "IsTraining" reads 1 (it outlives the application).
+  static bool IsTrainingGame();
 
   bool IsHeroOpened(const std::string& heroName) const;
   // Opens the hero when the roster lacks it; before the roster is loaded, once it is.

@@ -1,12 +1,21 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "engine/Component.h"
 #include "src/mobs/MobType.h"
+
+namespace engine {
+class MethodTable;
+}
 
 namespace mobs {
 
 // A mob's controller: its kind, level and damage scaling.
 class MobController : public engine::Component {
  public:
+  static void BindMethods(engine::MethodTable& t);
+
   MobType type = MobType::common;
   int currlevel = 1;
   // A mob's damage = damageCoef × base + skill power × addDamageCoef.
@@ -14,6 +23,8 @@ class MobController : public engine::Component {
   float addDamageCoef = 0;
   bool isIgnoreForPets = false;
   bool isBoss = false;
+  // The template the mob was created from; set by the room that spawned it.
+  std::string MobPrefab;
 
   void SetIsInCombat(bool inCombat) { isInCombat_ = inCombat; }
   bool isInCombat() const { return isInCombat_; }
@@ -22,9 +33,20 @@ class MobController : public engine::Component {
   void DisableBehavior() { behaviourOn_ = false; }
   bool behaviourOn() const { return behaviourOn_; }
 
+  // Local: a higher level replaces the current one.
+  void UpdateLevel(std::int32_t level);
+  // The others run UpdateLevel with it.
+  void SetLevelNoMaster(std::int32_t level);
+  void SetLevelNoMasterRPC(std::int32_t level);
+  // Every client shows or hides the mob (its appearance reads isVisible).
+  void SetBossVisibility(bool visible);
+  void SetBossVisibilityRPC(bool visible);
+  bool isVisible() const { return isVisible_; }
+
  private:
   bool isInCombat_ = false;
   bool behaviourOn_ = true;
+  bool isVisible_ = true;
 };
 
 }  // namespace mobs

@@ -1,6 +1,7 @@
 #include "src/mobs/RoomMobsManager.h"
 
 #include "engine/Context.h"
+#include "src/core/data/DifficultData.h"
 
 namespace mobs {
 
@@ -19,5 +20,7 @@ engine::Signal<player::MobHealth*, std::int32_t>& RoomMobsManager::onMobDie() {
 void RoomMobsManager::SendMobDieEvent(player::MobHealth& health, std::int32_t damagerViewId) {
   onMobDie().Emit(&health, damagerViewId);
 }
+
+const core::DifficultData& RoomMobsManager::difficultData() const { return core::DifficultData::Get(); }
 
 }  // namespace mobs

@@ -3,6 +3,9 @@
 
 #include "engine/Signal.h"
 
+namespace core {
+class DifficultData;
+}
 namespace player {
 class MobHealth;
 }
@@ -16,6 +19,8 @@ class RoomMobsManager {
   // (dead mob, killer's view id, -1 for the master's kill)
   static engine::Signal<player::MobHealth*, std::int32_t>& onMobDie();
   void SendMobDieEvent(player::MobHealth& health, std::int32_t damagerViewId);
+  // The authored coefficients mobs are scaled by.
+  const core::DifficultData& difficultData() const;
 };
 
 }  // namespace mobs

@@ -1,8 +1,11 @@
 #include "src/progression/BattlePassData.h"
 
 #include "engine/Context.h"
+#include "engine/DataAssets.h"
+#include "engine/Log.h"
 #include "engine/Ref.h"
 #include "src/backend/abtests/ABTestEvents.h"
+#include "src/core/data/BattlePassGoldItems.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/BattlePassEvents.h"
 
@@ -17,6 +20,11 @@ BattlePassData* BattlePassData::instance() { return engine::ClientStatic<BattleP
 
 void BattlePassData::Awake() {
   engine::ClientStatic<BattlePassDataSlot>().instance = this;
+  try {
+    goldItems_ = core::BattlePassGoldItems::Get().goldItems;
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Battle pass gold items not read: ") + error.what());
+  }
   core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Subscribe(this, &BattlePassData::OnABTestsReady);
 }
 

@@ -1,5 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
+
+namespace core {
+class Item;
+}
 
 namespace progression {
 
@@ -8,11 +14,17 @@ class BattlePassData final : public engine::Component {
  public:
   static BattlePassData* instance();
 
+  // The gold-quality items the battle pass grants (authored); empty when the pool cannot be read.
+  const std::vector<const core::Item*>& goldItems() const { return goldItems_; }
+  const std::vector<const core::Item*>& GetGoldItems() const { return goldItems_; }
+
   void Awake() override;
   void OnDestroy() override;
 
  private:
   void OnABTestsReady();
+
+  std::vector<const core::Item*> goldItems_;
 };
 
 }  // namespace progression

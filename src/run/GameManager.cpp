@@ -1,6 +1,7 @@
 #include "src/run/GameManager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "engine/Context.h"
@@ -23,11 +24,15 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/core/time/TimeManager.h"
+#include "src/hud/BadConnectionPanel.h"
+#include "src/hud/CameraController.h"
 #include "src/net/connection/GameTimeTracker.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/net/connection/PlayerProperty.h"
 #include "src/net/master/MasterChanger.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/PlayerColisions.h"
+#include "src/player/hero/PlayerController.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
@@ -99,7 +104,11 @@ void GameManager::Awake() {
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<core::NetworkPlayerDestroyedEvent>().Subscribe(this, &GameManager::OnNetworkPlayerDestroyed);
   bus.GetEvent<core::CutsceneEvent>().Subscribe(this, &GameManager::OnCatscene);
-  ownView_ = GetComponent<realtime::NetworkView>();
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (!view) view = &gameObject().AddComponent<realtime::NetworkView>();
+  realtime::RealtimeClient::Get().RegisterSceneView(*view, kSceneViewId);
+  view->set_synchronizePosition(false);
+  ownView_ = view;
 }
 
 void GameManager::OnEnable() { engine::Localization::AddParameterProvider(*this); }
@@ -294,6 +303,8 @@ void GameManager::CreatePlayer() {
     params->resist.UpdateFullVal();
     params->maxHp.UpdateFullVal();
   }
+  if (auto* controller = hero->GetComponent<player::PlayerController>()) controller->set_enabled(true);
+  if (hud::CameraController* camera = hud::CameraController::Get()) camera->player = hero;
   playerView_ = hero->GetComponent<realtime::NetworkView>();
   thisPlayerViewId_ = playerView_ ? playerView_->viewID() : 0;
 
@@ -306,6 +317,8 @@ void GameManager::CreatePlayer() {
   if (health) health->SetImmortall(1000.0f);
   core::PlayerCreateEventArgs created(hero, true);
   core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&created);
+  if (hud::CameraController* camera = hud::CameraController::Get()) camera->SetPosition(hero->transform().position());
+  if (auto* collisions = hero->GetComponent<player::PlayerColisions>()) collisions->set_enabled(true);
 
   if (net::GameTimeTracker* tracker = net::GameTimeTracker::Get()) {
     if (!IsDungeonMode(mode) || !saveExists) tracker->ResetSavedTime();
@@ -365,6 +378,18 @@ void GameManager::OnDisconnectedFromPhoton() {
   isRejoin() = true;
   reconnecting_ = StartCoroutine(Reconnecting());
   AddToDeviceCounter("Disconnects");
+  backend::GameAnalytics::SendEvent("Disconnect", "disconnect",
+                                    DisconnectReport(core::TimeManager::GetUtcNow() - startLevelTime_), true);
+}
+
+engine::Json GameManager::DisconnectReport(const engine::TimeSpan& sinceStart) {
+  char time[32];
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", sinceStart.Hours(), sinceStart.Minutes(), sinceStart.Seconds());
+  return {{"avg_ping", std::to_string(hud::BadConnectionPanel::GetAVGPing())},
+          {"avg_10_sec_ping", std::to_string(hud::BadConnectionPanel::GetLast10SecondsAVGPing())},
+          {"resends", std::to_string(hud::BadConnectionPanel::GetTotalResends())},
+          {"avg_10_sec_resends", std::to_string(hud::BadConnectionPanel::GetLast10SecondsAVGResends())},
+          {"disconnect_time", time}};
 }
 
 engine::Routine GameManager::Reconnecting() {
@@ -392,7 +417,21 @@ void GameManager::OnJoinedRoom() {
   StartCoroutine(WaitAndSendRejoinEvent());
   if (reconnecting_) StopCoroutine(reconnecting_);
   reconnecting_ = {};
+  if (fetchingTime_) StopCoroutine(fetchingTime_);
+  fetchingTime_ = StartCoroutine(FetchingTime());
   AddToDeviceCounter("Reconnects");
+}
+
+engine::Routine GameManager::FetchingTime() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  // the client sets its clock from the server's replies on its own; 0 means none came yet
+  for (;;) {
+    const double networkTime = client.time();
+    engine::Log::Info("Network time: " + std::to_string(networkTime));
+    if (networkTime != 0.0) break;
+    co_await engine::WaitForSeconds{1.0f};
+  }
+  fetchingTime_ = {};
 }
 
 engine::Routine GameManager::WaitAndSendRejoinEvent() {

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/loc/ParameterProvider.h"
@@ -31,7 +32,12 @@ class GameManager final : public engine::Component,
                           public realtime::RealtimeCallbacks,
                           public net::RunDirector {
  public:
+  // The director's own scene view on every client.
+  static constexpr std::int32_t kSceneViewId = 999;
+
   static void BindMethods(engine::MethodTable& t);
+  // The "Disconnect" analytics figures; disconnect_time is the time since the director started.
+  static engine::Json DisconnectReport(const engine::TimeSpan& sinceStart);
   // The scene's director; a scene without one gets one on first use (logged).
   static GameManager& Get();
   // Adventure runs started in this process with the in-run save on.
@@ -72,6 +78,7 @@ class GameManager final : public engine::Component,
   engine::GameObject* GetNearestPlayerInDistance(float minDistance) const;
   engine::GameObject* GetCurrentPlayer() const { return player.get(); }
   realtime::NetworkView* GetCurrentPlayerView() const { return playerView_.get(); }
+  realtime::NetworkView* GetView() const { return ownView_.get(); }
   std::int32_t thisPlayerViewId() const { return thisPlayerViewId_; }
 
   // Flags.
@@ -108,6 +115,7 @@ class GameManager final : public engine::Component,
   engine::Routine WaitAndSpawnHero();
   engine::Routine Reconnecting();
   engine::Routine WaitAndSendRejoinEvent();
+  engine::Routine FetchingTime();
   engine::Routine GoToLobbyWithDelay();
   engine::Routine LoadingLoadingScene();
   void WritePlayerProperties();
@@ -126,6 +134,7 @@ class GameManager final : public engine::Component,
   engine::DateTime startLevelTime_;
   std::optional<std::vector<std::int32_t>> loadedPlayers_;
   engine::Coroutine reconnecting_;
+  engine::Coroutine fetchingTime_;
   bool playerInLobby_ = false;
   bool kickedToLobby_ = false;
   bool madeOnDemand_ = false;  // stands in until the scene's own director awakes; spawns nothing

@@ -5,7 +5,9 @@
 #include "engine/SceneManager.h"
 #include "engine/input/InputActions.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/World.h"
 #include "src/backend/abtests/ABTestManager.h"
+#include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/config/CheckVersionPanel.h"
 #include "src/backend/config/GameConfigManager.h"
 #include "src/backend/services/ADSController.h"
@@ -24,12 +26,19 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/devtools/CheatPanel.h"
 #include "src/net/connection/PhotonNetworkManager.h"
+#include "src/net/party/PlayerPingController.h"
+#include "src/net/party/PlayersGroupController.h"
+#include "src/net/party/SteamFriendsInvite.h"
+#include "src/net/rooms/GameSearcher.h"
+#include "src/social/FriendListController.h"
 #include "src/heroes/HeroesController.h"
 #include "src/progression/BattlePassData.h"
 #include "src/settings/DontDestroyAudioController.h"
 #include "src/shop/CheckADPanel.h"
 #include "src/ui/PropsResendPanel.h"
+#include "src/scenes/MenuScene.h"
 #include "src/scenes/RunScenes.h"
+#include "src/scenes/RunTemplates.h"
 
 namespace scenes {
 namespace {
@@ -52,6 +61,7 @@ void BuildLoadingScene(engine::Scene&) {
   backendRoot.AddComponent<backend::CheckVersionPanel>();
   backendRoot.AddComponent<backend::ServerConnectionProblemPanel>();
   backendRoot.AddComponent<backend::LoginController>();
+  backendRoot.AddComponent<backend::LinkPlatformController>();
   backendRoot.AddComponent<ui::PropsResendPanel>();
   backendRoot.AddComponent<backend::PrivacyPolicyPanel>();
   backendRoot.AddComponent<backend::ADSController>();
@@ -59,6 +69,15 @@ void BuildLoadingScene(engine::Scene&) {
   backendRoot.AddComponent<progression::BattlePassData>();
   backendRoot.AddComponent<heroes::HeroesController>();
   engine::GameObject::Create("CheckADPanel").AddComponent<shop::CheckADPanel>();
+
+  // Parties and room search live across scenes.
+  auto& searcher = engine::GameObject::Create("GameSearcher");
+  engine::DontDestroyOnLoad(searcher);
+  searcher.AddComponent<net::PlayersGroupController>();
+  searcher.AddComponent<net::PlayerPingController>();
+  searcher.AddComponent<net::GameSearcher>();
+  searcher.AddComponent<social::FriendListController>();
+  searcher.AddComponent<net::SteamFriendsInvite>();
 
   auto& audio = engine::GameObject::Create("DontDestroyAudioController");
   audio.SetActive(false);
@@ -81,9 +100,9 @@ void RegisterScenes(engine::Context& context) {
     engine::GameObject::Create("LoadFirstScene").AddComponent<backend::LoadFirstScene>();
   });
   sm.AddToBuild("LoadingScene", &BuildLoadingScene);
-  // Filled by the main menu's own builder.
-  sm.AddToBuild("MainMenu", [](engine::Scene&) {});
+  sm.AddToBuild("MainMenu", &BuildMainMenu);
   sm.AddToBuild("Tutorial", [](engine::Scene&) {});
+  RegisterRunTemplates();
   RegisterRunScenes(sm);
 }
 

@@ -2,27 +2,82 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/dungeon/build/DungeonScene.h"
+#include "src/hud/BadConnectionPanel.h"
+#include "src/hud/CameraController.h"
+#include "src/hud/FireButton.h"
+#include "src/hud/HUDManager.h"
+#include "src/items/SelectHeroController.h"
+#include "src/net/connection/RegionConnectionController.h"
+#include "src/net/rooms/CitadelManager.h"
+#include "src/net/rooms/Difficult.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
+#include "src/run/PlayerTeleportController.h"
 #include "src/run/SceneChanger.h"
+#include "src/ui/DialogueWindowController.h"
 
 namespace scenes {
 
 namespace {
-// What every game scene holds: the fader, the mode, the pools and the director with its spawn point.
-void BuildGameScene(engine::Scene&) {
+// What every game scene holds: the fader, the mode, the pools, the camera, the HUD, the teleports,
+// the dialogue window and the director with its spawn point.
+void BuildGameScene() {
   engine::GameObject::Create("SceneChanger").AddComponent<run::SceneChanger>();
   engine::GameObject::Create("GameModeController").AddComponent<run::GameModeController>();
   core::PoolsManager::Instance();
+
+  engine::GameObject& camera = engine::GameObject::Create("Main Camera");
+  camera.set_tag("MainCamera");
+  camera.AddComponent<engine::Camera>();
+  camera.AddComponent<hud::CameraController>();
+
+  engine::GameObject& hudRoot = engine::GameObject::Create<engine::RectTransform>("HUD");
+  hudRoot.AddComponent<hud::HUDManager>();
+  hudRoot.AddComponent<hud::BadConnectionPanel>();
+  engine::GameObject::Create<engine::RectTransform>("FireButton", &hudRoot.transform())
+      .AddComponent<hud::FireButton>();
+
+  engine::GameObject& teleports = engine::GameObject::Create("Teleports");
+  engine::GameObject& blackScreen = engine::GameObject::Create<engine::RectTransform>("MapBlackScreen", &hudRoot.transform());
+  auto& black = blackScreen.AddComponent<engine::CanvasGroup>();
+  black.set_alpha(0.0f);
+  teleports.AddComponent<run::PlayerTeleportController>().mapBlackScreenCnvsGrp = &black;
+
+  engine::GameObject::Create<engine::RectTransform>("DialogueWindow", &hudRoot.transform())
+      .AddComponent<ui::DialogueWindowController>();
+
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
   engine::GameObject::Create("SpawnPoint").set_tag("SpawnPoint");
+}
+
+void BuildLevelScene(engine::Scene&) {
+  BuildGameScene();
+  // The level's own templates follow the world being played.
+  dungeon::DungeonScene::RegisterTemplates();
+  dungeon::DungeonScene::Build();
+}
+
+void BuildHubScene(engine::Scene&) {
+  BuildGameScene();
+  engine::GameObject& hub = engine::GameObject::Create("CitadelManager");
+  auto& heroes = hub.AddComponent<items::SelectHeroController>();
+  hub.AddComponent<net::CitadelManager>().selectHeroController = &heroes;
+  engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
+  engine::GameObject& region = engine::GameObject::Create<engine::RectTransform>("Region");
+  region.AddComponent<engine::Dropdown>();
+  region.AddComponent<net::RegionConnectionController>();
 }
 }  // namespace
 
 void RegisterRunScenes(engine::SceneManager& sceneManager) {
-  sceneManager.AddToBuild("Generated", BuildGameScene);
-  sceneManager.AddToBuild("\xD0\xA1itadel", BuildGameScene);
+  sceneManager.AddToBuild("Generated", BuildLevelScene);
+  sceneManager.AddToBuild("\xD0\xA1itadel", BuildHubScene);
 }
 
 }  // namespace scenes

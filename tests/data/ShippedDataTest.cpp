@@ -35,17 +35,24 @@
 #include "src/core/data/PetsMap.h"
 #include "src/core/data/Potions.h"
 #include "src/core/data/Scrolls.h"
-#include "src/core/data/TalantMap.h"
+#include "src/core/data/stored/TalantMap.h"
 #include "src/core/data/StarterPacks.h"
 #include "src/core/data/Traders.h"
 #include "src/core/data/CardsDataBase.h"
+#include "src/core/data/DifficultData.h"
 #include "src/core/data/GuildLevelMap.h"
 #include "src/core/data/ItemBreakDownData.h"
 #include "src/core/data/ItemProgressLists.h"
 #include "src/core/data/ItemSellData.h"
 #include "src/core/data/ItemsBackGrounds.h"
 #include "src/core/data/ItemsMap.h"
+#include "src/core/data/BattlePassGoldItems.h"
+#include "src/core/data/stored/ABTestQuestsData.h"
 #include "src/core/data/stored/FeaturesMap.h"
+#include "src/core/data/stored/MobLoots.h"
+#include "src/core/data/stored/MobsConfigsList.h"
+#include "src/core/data/stored/MobsSpawnLists.h"
+#include "src/core/data/stored/TournamentWavesLists.h"
 #include "src/core/data/stored/FreeRewardTable.h"
 #include "src/core/data/stored/GameEffectsMap.h"
 #include "src/core/data/stored/HeroesMap.h"
@@ -106,6 +113,13 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"rewards/StarterPacks.json", [] { core::StarterPacks::Get(); }},
       {"extras/HostagesMap.json", [] { core::HostagesMap::Get(); }},
       {"extras/PortalStonesMap.json", [] { core::PortalStonesMap::Get(); }},
+      {"items/BattlePassGoldItems.json", [] { core::BattlePassGoldItems::Get(); }},
+      {"account/ABTestQuestsData.json", [] { core::ABTestQuestsData::Get(); }},
+      {"mobs/MobsSpawnLists.json", [] { core::MobsSpawnLists::Get(); }},
+      {"mobs/TournamentWaves.json", [] { core::TournamentWavesLists::Get(); }},
+      {"mobs/MobsConfigsList.json", [] { core::MobsConfigsList::Get(); }},
+      {"mobs/MobLoots.json", [] { core::MobLoots::Get(); }},
+      {"mobs/DifficultData.json", [] { engine::DataAssets::Load<core::DifficultData>("mobs/DifficultData.json"); }},
   };
   return loaders;
 }
@@ -179,6 +193,45 @@ TEST(ShippedData, CrossReferencesResolve) {
       EXPECT_GE(item->progress->Count(), 90) << item->name;
     }
     EXPECT_EQ(kinds.size(), world < 2 ? 25u : 5u) << "world " << world;
+  }
+}
+
+TEST(ShippedData, SpawnAndLootRecordsNameKnownMobsAndPickups) {
+  std::set<std::string> mobs;
+  for (const auto& card : core::CardsDataBase::Mobs().cards) {
+    const auto* mob = dynamic_cast<const core::MobCard*>(card.get());
+    ASSERT_NE(mob, nullptr) << card->name;
+    mobs.insert(mob->mobObject);
+  }
+  for (const std::string& elite : core::EliteMobsList::Get().mobs) mobs.insert(elite);
+  for (const std::string& miniboss : core::MinibossList::Get().mobs) mobs.insert(miniboss);
+  const auto isMob = [&](const std::string& name) { return mobs.contains(name); };
+
+  const auto& spawnLists = core::MobsSpawnLists::Get().all();
+  EXPECT_GE(spawnLists.size(), 8u) << "a spawn list per world";
+  for (const core::MobsSpawnList& list : spawnLists) {
+    for (const core::MobSpawnData& mob : list.mobs) {
+      EXPECT_TRUE(isMob(mob.mobPrefab)) << list.name << ": " << mob.mobPrefab;
+      if (!mob.wave) continue;
+      for (const core::MobsWave& wave : mob.wave->mobsWaves) {
+        for (const mobs::MobPacks& pack : wave.packsGroup) {
+          for (const mobs::MobGroup& group : pack.pack) EXPECT_TRUE(isMob(group.prefab)) << list.name << ": " << group.prefab;
+        }
+      }
+    }
+  }
+  for (const core::TournamentWaves& set : core::TournamentWavesLists::Get().all()) {
+    for (const mobs::MobWave& wave : set.waves) {
+      for (const mobs::MobPack& pack : wave.packs) {
+        for (const mobs::MobGroup& group : pack.groups) EXPECT_TRUE(isMob(group.prefab)) << set.name << ": " << group.prefab;
+      }
+    }
+  }
+  for (const core::MobConfig& config : core::MobsConfigsList::Get().configs) EXPECT_TRUE(isMob(config.mob)) << config.mob;
+  // The pickups whose names the loot rules know.
+  const std::set<std::string> pickups{"ExperienceObject", "HealRune", "SimpleToken", "Key"};
+  for (const core::MobLoot& table : core::MobLoots::Get().all()) {
+    for (const mobs::Loot& row : table.loot) EXPECT_TRUE(pickups.contains(row.lootObject)) << table.name << ": " << row.lootObject;
   }
 }
 

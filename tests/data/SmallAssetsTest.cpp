@@ -9,12 +9,13 @@
 #include "engine/MethodTable.h"
 #include "src/core/data/AnimalDescription.h"
 #include "src/core/data/DestroyAfterNextLvlLoad.h"
+#include "src/core/data/DifficultData.h"
 #include "src/core/data/FireFloorAnimation.h"
 #include "src/core/data/HeroModels.h"
 #include "src/core/data/PetsMap.h"
 #include "src/core/data/Potions.h"
 #include "src/core/data/ShadowsMobsMap.h"
-#include "src/core/data/TalantMap.h"
+#include "src/core/data/stored/TalantMap.h"
 #include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/effects/GameEffect.h"
@@ -47,6 +48,15 @@ TEST(ShadowsMobsMap, FirstEntryOfTheMobsNameWins) {
   ASSERT_NE(map.GetShadow(engine::GameObject::Create("Wraith")), nullptr);
   EXPECT_EQ(*map.GetShadow(engine::GameObject::Create("Wraith")), "WraithShadow");
   EXPECT_EQ(map.GetShadow(engine::GameObject::Create("Skeleton")), nullptr);
+}
+
+TEST(DifficultData, UnauthoredFieldsKeepTheirDefaults) {
+  const engine::Json partial = engine::Json::parse(R"({"hardModBossDamageCoef": 3})");
+  const core::DifficultData data = core::DifficultData::FromData(engine::DataReader(partial, "d.json"));
+  EXPECT_FLOAT_EQ(data.hardModBossDamageCoef, 3.0f);
+  EXPECT_FLOAT_EQ(data.hardModMobDamageCoef, 1.2f);
+  EXPECT_FLOAT_EQ(data.eliteMobHardModeDamageCoef, 2.0f);
+  EXPECT_FLOAT_EQ(data.minibossHardModeDamageCoef, 2.0f);
 }
 
 TEST(FireFloor, AnimationTimeLeavesOutTheFrameDelays) {

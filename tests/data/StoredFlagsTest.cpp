@@ -78,9 +78,9 @@ core::ProgressReward Reward(int id, core::Task::TaskType type, int value, int bo
 struct RewardsFixture : StoreFixture {
   using TT = core::Task::TaskType;
   core::RewardsTable table{{
-      core::WorldReward{{Reward(1, TT::heroLevel, 5), Reward(2, TT::killBoss, 0, 1), Reward(3, TT::killBoss, 0, 11)}},
-      core::WorldReward{{Reward(10, TT::heroLevel, 3), Reward(0, TT::empty, 0)}},
-      core::WorldReward{{Reward(20, TT::heroLevel, 5), Reward(21, TT::killBoss, 0, 9)}},
+      core::WorldReward{{Reward(1, TT::heroLevel, 5), Reward(2, TT::killBoss, 0, 1), Reward(3, TT::killBoss, 0, 11)}, {}},
+      core::WorldReward{{Reward(10, TT::heroLevel, 3), Reward(0, TT::empty, 0)}, {}},
+      core::WorldReward{{Reward(20, TT::heroLevel, 5), Reward(21, TT::killBoss, 0, 9)}, {}},
   }};
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/DoorEvents.h"
 #include "src/player/health/HealthEvents.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
@@ -83,6 +84,45 @@ TEST_F(CombatFixture, ImprovedPoisonKillRunsTheWholeDamageOnEveryClient) {
   // The poisoner owns the hero, so its client announces the death.
   ASSERT_TRUE(room.RunUntil([&] { return On<player::MobHealth>(0, mob)->isDead && On<player::MobHealth>(1, mob)->isDead; }));
   EXPECT_EQ(On<player::MobHealth>(0, mob)->lastHitPlayerId, room.client(1).localPlayer()->actorNumber);
+}
+
+}  // namespace
+}  // namespace player_tests
+
+namespace player_tests {
+namespace {
+
+TEST_F(CombatFixture, BossBackFromTheBackgroundTakesTheMastersHitPoints) {
+  struct Case {
+    bool boss;
+    int healthAfter;
+  };
+  for (const Case& c : {Case{true, 300}, Case{false, 420}}) {
+    const std::int32_t mob = SpawnSceneObject("Mob");
+    OnEach<player::MobHealth>(mob, [&](int i, player::MobHealth& m) {
+      m.isBoss = c.boss;
+      m.SetHealth(i == 0 ? 300 : 420);
+    });
+    room.ctx(1).SetPaused(true);
+    room.ctx(1).SetPaused(false);
+    Wait(1.5);
+    EXPECT_EQ(On<player::MobHealth>(1, mob)->health(), c.healthAfter) << (c.boss ? "boss" : "common mob");
+    EXPECT_EQ(On<player::MobHealth>(0, mob)->health(), 300);
+  }
+}
+
+TEST_F(CombatFixture, DoorEntryRemovesTheMobsOnlyWhenTheMasterHearsIt) {
+  struct Case {
+    int client;
+    bool removed;
+  };
+  for (const Case& c : {Case{1, false}, Case{0, true}}) {
+    const std::int32_t mob = SpawnSceneObject("Mob");
+    In(c.client, [] { core::GlobalEventManager::Get().GetEvent<dungeon::OnDoorEnterEvent>().Publish(); });
+    Wait(0.5);
+    EXPECT_EQ(room.client(0).FindView(mob) == nullptr, c.removed) << "heard on client " << c.client;
+    EXPECT_EQ(room.client(1).FindView(mob) == nullptr, c.removed) << "heard on client " << c.client;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "realtime/LoopbackNetwork.h"
 #include "realtime/RealtimeClient.h"
 #include "realtime/RoomOptions.h"
+#include "services/AnalyticsSdk.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/run/GameManager.h"
@@ -134,7 +135,25 @@ TEST_F(RunDirector, ADroppedConnectionIsRejoinedAndAnnouncedASecondLater) {
   In([] {
     EXPECT_EQ(engine::DeviceSettings::GetInt("Disconnects"), 1);
     EXPECT_EQ(engine::DeviceSettings::GetInt("Reconnects"), 1);
+    const auto reports = services::AnalyticsSdk::Get(services::AnalyticsSdkId::ByteBrew).Find("event", "Disconnect");
+    ASSERT_EQ(reports.size(), 1u);
+    for (const char* key : {"avg_ping", "avg_10_sec_ping", "resends", "avg_10_sec_resends", "disconnect_time"}) {
+      EXPECT_TRUE(reports[0].params.contains(key)) << key;
+    }
   });
+}
+
+TEST(DisconnectReport, TimeIsTheSpanSinceTheStartWithoutDays) {
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+  struct Case {
+    engine::TimeSpan since;
+    const char* text;
+  };
+  for (const Case& c : {Case{engine::TimeSpan(1, 2, 3), "01:02:03"}, Case{engine::TimeSpan(0, 0, 59), "00:00:59"},
+                        Case{engine::TimeSpan(1, 2, 0, 5), "02:00:05"}}) {
+    EXPECT_EQ(GameManager::DisconnectReport(c.since)["disconnect_time"], c.text);
+  }
 }
 
 TEST_F(RunDirector, AReconnectThatNeverGetsBackKicksToTheMenuAfterFourteenSeconds) {

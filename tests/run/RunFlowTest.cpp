@@ -13,6 +13,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/backend/account/Energy.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/NetworkPrefsState.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/Door.h"
 #include "src/dungeon/DoorEvents.h"
@@ -43,8 +44,10 @@ class RunFlow : public ::testing::Test {
     for (int i = 0; i < 3; ++i) {
       f.In(i, [] {
         engine::PhysicsLayers::Register();
+        engine::ClientStatic<backend::NetworkPrefsState>().isReady = true;  // as a login leaves it
         backend::NetworkPrefs::SetInt("TutorialPassed", 1);
         backend::NetworkPrefs::SetInt("Energy", 40);
+        backend::Energy::SetActive(true);  // play energy in force
         backend::NetworkPrefs::SetString("PlayerName", "hero player");
         auto& sm = engine::SceneManager::Get();
         sm.AddToBuild("MainMenu", [](engine::Scene&) {
@@ -99,7 +102,7 @@ TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition)
   });
   Play(0);
   Play(0);  // the second click finds the start under way
-  EXPECT_EQ(f.In(0, [] { return backend::Energy::Get()->currentEnergy(); }), 35);
+  EXPECT_EQ(f.In(0, [] { return backend::Energy::curEnergy(); }), 35);
   ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0); }, 20.0));
   f.In(0, [] {
     EXPECT_EQ(net::PhotonNetworkManager::Get()->levelName(), "level_0");

@@ -9,7 +9,15 @@
 #include "engine/Random.h"
 #include "services/AnalyticsSdk.h"
 #include "services/RemoteConfigSdk.h"
+#include "engine/Log.h"
+#include "src/backend/abtests/ABTestBots.h"
+#include "src/backend/abtests/ABTestFreeTokens.h"
 #include "src/backend/abtests/ABTestManager.h"
+#include "src/backend/account/Energy.h"
+#include "src/bots/BotsController.h"
+#include "src/progression/FreeTokens.h"
+#include "src/progression/LevelRewardsController.h"
+#include "src/shop/DailyRewardsController.h"
 #include "src/backend/services/AdsEvents.h"
 #include "src/backend/services/DevToDevManager.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -292,6 +300,131 @@ TEST_F(ABTestFeatureTestsTest, ShippedDocumentLeavesEveryTestAtItsDefault) {
   EXPECT_FLOAT_EQ(ABTestManager::GetEpicItemDropcChance(), 0.02f);
   for (const char* name : {"ProgressiveOfferTest", "HeroUnlockOfferBgABTest", "SecondItemDropChanceABTest", "RareEpicDropChanceTest"}) {
     EXPECT_TRUE(Reports(name).empty()) << name;
+  }
+}
+
+struct SwitchCase {
+  const char* name;
+  Json entry;         // null: no entry
+  Json remoteBefore;  // applied before the tests run; null: none
+  Json remoteAfter;   // applied after the tests ran; null: none
+  bool testActive;
+  bool variantAtReady;
+  bool variantLater;
+};
+
+TEST_F(ABTestFeatureTestsTest, FreeTokensSwitchesEnergyAndFreeTokens) {
+  const Json active = {{"defaultAndroid", 0}, {"isActiveAndroid", 1}};
+  const SwitchCase cases[] = {
+      {"no entry keeps energy on", Json(), Json(), {{"isFreeTokensActive", true}}, false, false, false},
+      {"document default while off", {{"defaultAndroid", 1}, {"isActiveAndroid", 0}}, Json(), {{"isFreeTokensActive", false}}, false, true, true},
+      {"remote value already applied", active, {{"isFreeTokensActive", true}}, Json(), true, true, true},
+      {"remote flip at the next application", active, Json(), {{"isFreeTokensActive", true}}, true, false, true},
+      {"remote without the key", {{"defaultAndroid", 1}, {"isActiveAndroid", 1}}, {{"other", 1}}, {{"other", 2}}, true, true, true},
+  };
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestWorld fresh{1};
+    engine::ContextScope inner{fresh.client(0)};
+    Start(fresh);
+    if (!c.remoteBefore.is_null()) services::RemoteConfigSdk::Get().Deliver(c.remoteBefore);
+    Json doc = {{"other", 0}};
+    if (!c.entry.is_null()) doc["abTestFreeTokens"] = c.entry;
+    Apply(doc);
+    EXPECT_EQ(backend::ABTestFreeTokens::IsTestActive(), c.testActive);
+    EXPECT_EQ(progression::FreeTokens::isActive(), c.variantAtReady);
+    EXPECT_EQ(backend::Energy::IsActive(), !c.variantAtReady);
+    if (!c.remoteAfter.is_null()) services::RemoteConfigSdk::Get().Deliver(c.remoteAfter);
+    EXPECT_EQ(progression::FreeTokens::isActive(), c.variantLater);
+    EXPECT_EQ(backend::Energy::IsActive(), !c.variantLater);
+    EXPECT_FALSE(NetworkPrefs::HasKey("abTestFreeTokens"));
+  }
+}
+
+TEST_F(ABTestFeatureTestsTest, BotsFollowTheDocumentAndTheRemoteConfiguration) {
+  const SwitchCase cases[] = {
+      {"no entry keeps bots off", Json(), Json(), {{"isBotsActive", true}}, false, false, false},
+      {"document default while off", {{"defaultAndroid", 1}, {"isActiveAndroid", 0}}, {{"isBotsActive", false}}, Json(), false, true, true},
+      {"remote value already applied", {{"defaultAndroid", 1}, {"isActiveAndroid", 1}}, {{"isBotsActive", false}}, Json(), true, false, false},
+      {"remote value at the next application", {{"defaultAndroid", 0}, {"isActiveAndroid", 1}}, Json(), {{"isBotsActive", true}}, true, false, true},
+      {"a wrongly typed remote value is ignored", {{"defaultAndroid", 1}, {"isActiveAndroid", 1}}, Json(), {{"isBotsActive", 0}}, true, true, true},
+  };
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestWorld fresh{1};
+    engine::ContextScope inner{fresh.client(0)};
+    Start(fresh);
+    if (!c.remoteBefore.is_null()) services::RemoteConfigSdk::Get().Deliver(c.remoteBefore);
+    Json doc = {{"other", 0}};
+    if (!c.entry.is_null()) doc["abTestBots"] = c.entry;
+    Apply(doc);
+    EXPECT_EQ(backend::ABTestBots::IsTestActive(), c.testActive);
+    EXPECT_EQ(bots::BotsController::isBotsEnable(), c.variantAtReady);
+    if (!c.remoteAfter.is_null()) services::RemoteConfigSdk::Get().Deliver(c.remoteAfter);
+    EXPECT_EQ(bots::BotsController::isBotsEnable(), c.variantLater);
+  }
+}
+
+TEST_F(ABTestFeatureTestsTest, SwitchesWaitForOneApplicationOnly) {
+  Apply({{"abTestBots", {{"defaultAndroid", 0}, {"isActiveAndroid", 1}}},
+         {"abTestFreeTokens", {{"defaultAndroid", 0}, {"isActiveAndroid", 1}}}});
+  services::RemoteConfigSdk::Get().Deliver({{"isBotsActive", true}, {"isFreeTokensActive", true}});
+  services::RemoteConfigSdk::Get().Deliver({{"isBotsActive", false}, {"isFreeTokensActive", false}});
+  EXPECT_TRUE(bots::BotsController::isBotsEnable());
+  EXPECT_TRUE(progression::FreeTokens::isActive());
+}
+
+struct AlchemistCase {
+  const char* name;
+  Json entry;  // null: no entry
+  Json prefs;
+  Json remoteBefore;  // null: none
+  Json remoteAfter;   // null: none
+  bool applied;
+  std::optional<int> stored;
+};
+
+TEST_F(ABTestFeatureTestsTest, AlchemistInDailyRewards) {
+  const Json off = {{"defaultAndroid", 1}, {"isActiveAndroid", 0}};
+  const Json active = {{"defaultAndroid", 0}, {"isActiveAndroid", 1}};
+  const AlchemistCase cases[] = {
+      {"no entry", Json(), Json::object(), Json(), Json(), false, std::nullopt},
+      {"default variant while off", off, Json::object(), Json(), Json(), true, std::nullopt},
+      {"stored 0 beats the default while off", off, {{"abTestAlchemistInDailyRewards", 0}}, Json(), Json(), false, 0},
+      {"stored 1 while off", {{"defaultAndroid", 0}, {"isActiveAndroid", 0}}, {{"abTestAlchemistInDailyRewards", 1}}, Json(), Json(), true, 1},
+      {"stored 1 while active", active, {{"abTestAlchemistInDailyRewards", 1}}, Json(), {{"isHeroTestVariant", false}}, true, 1},
+      {"stored 0 while active", active, {{"abTestAlchemistInDailyRewards", 0}}, {{"isHeroTestVariant", true}}, Json(), false, 0},
+      {"remote variant already applied", active, Json::object(), {{"isHeroTestVariant", true}}, {{"isHeroTestVariant", true}}, true, 1},
+      {"remote variant at the next application", active, Json::object(), Json(), {{"isHeroTestVariant", true}}, true, 1},
+      {"remote other variant", active, Json::object(), {{"isHeroTestVariant", false}}, {{"isHeroTestVariant", true}}, false, 0},
+      {"remote without the key", active, Json::object(), {{"other", true}}, {{"other", true}}, false, std::nullopt},
+  };
+  for (const AlchemistCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestWorld fresh{1};
+    engine::ContextScope inner{fresh.client(0)};
+    Start(fresh);
+    int configsApplied = 0;
+    const std::uint64_t listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
+      if (m.message == "Saily rewards set test config") ++configsApplied;
+    });
+    engine::GameObject& rewards = engine::GameObject::Create("Rewards");
+    rewards.AddComponent<shop::DailyRewardsController>().Init();
+    rewards.AddComponent<progression::LevelRewardsController>().Init();
+    if (!c.remoteBefore.is_null()) services::RemoteConfigSdk::Get().Deliver(c.remoteBefore);
+    Json doc = {{"other", 0}};
+    if (!c.entry.is_null()) doc["abTestAlchemistInDailyRewards"] = c.entry;
+    Apply(doc, c.prefs);
+    if (!c.remoteAfter.is_null()) services::RemoteConfigSdk::Get().Deliver(c.remoteAfter);
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(configsApplied, c.applied ? 1 : 0);
+    const auto& newRewards = shop::DailyRewardsController::Get()->newRewards();
+    EXPECT_EQ(newRewards.count(1), c.applied ? 1u : 0u);
+    if (c.applied) {
+      EXPECT_EQ(newRewards.at(1).heroName, "tkAlchemist");
+      EXPECT_EQ(newRewards.at(1).rewardType, core::RewardType::hero);
+    }
+    EXPECT_EQ(Stored("abTestAlchemistInDailyRewards"), c.stored ? std::optional<Json>(*c.stored) : std::nullopt);
   }
 }
 

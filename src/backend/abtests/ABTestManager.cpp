@@ -5,7 +5,10 @@
 #include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "src/backend/abtests/ABTestAlchemistInDailyRewards.h"
+#include "src/backend/abtests/ABTestBots.h"
 #include "src/backend/abtests/ABTestEvents.h"
+#include "src/backend/abtests/ABTestFreeTokens.h"
 #include "src/backend/abtests/ABTestHeroUnlockOfferBg.h"
 #include "src/backend/abtests/ABTestHeroUpgradeOfferBg.h"
 #include "src/backend/abtests/ABTestPremiumProgressPass.h"
@@ -174,6 +177,9 @@ void CreateFeatureTests(ABTestManager::State& s, const Doc& doc) {
   CreateFeatureTest(s.progressiveOffer, doc);
   CreateFeatureTest(s.testPremiumProgressPass, doc);
   CreateFeatureTest(s.testProgressPass, doc);
+  CreateFeatureTest(s.testAlchemistInDailyDeals, doc);
+  CreateFeatureTest(s.freeTokens, doc);
+  CreateFeatureTest(s.testBots, doc);
   CreateFeatureTest(s.testTryButton, doc);
   CreateFeatureTest(s.testHeroUnlockOfferBg, doc);
   CreateFeatureTest(s.testHeroUpgradeOfferBg, doc);
@@ -183,8 +189,11 @@ void CreateFeatureTests(ABTestManager::State& s, const Doc& doc) {
 
 void ApplyFeatureTests(ABTestManager::State& s) {
   if (s.progressiveOffer) s.progressiveOffer->CheckAndApplyTest();
+  if (s.freeTokens) s.freeTokens->CheckAndApplyTest();
   if (s.testProgressPass) s.testProgressPass->CheckAndApplyTest();
   if (s.testPremiumProgressPass) s.testPremiumProgressPass->CheckAndApplyTest();
+  if (s.testAlchemistInDailyDeals) s.testAlchemistInDailyDeals->CheckAndApplyTest();
+  if (s.testBots) s.testBots->CheckAndApplyTest();
   if (s.testTryButton) s.testTryButton->CheckAndApplyTest();
   if (s.testHeroUnlockOfferBg) s.testHeroUnlockOfferBg->CheckAndApplyTest();
   if (s.testHeroUpgradeOfferBg) s.testHeroUpgradeOfferBg->CheckAndApplyTest();

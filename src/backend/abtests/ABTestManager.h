@@ -13,6 +13,9 @@ namespace backend {
 class ABTestProgressiveOffer;
 class ABTestPremiumProgressPass;
 class ABTestProgressPass;
+class ABTestAlchemistInDailyRewards;
+class ABTestFreeTokens;
+class ABTestBots;
 class ABTestTryButton;
 class ABTestHeroUnlockOfferBg;
 class ABTestHeroUpgradeOfferBg;
@@ -57,6 +60,9 @@ class ABTestManager final : public engine::Component {
     std::shared_ptr<ABTestProgressiveOffer> progressiveOffer;
     std::shared_ptr<ABTestPremiumProgressPass> testPremiumProgressPass;
     std::shared_ptr<ABTestProgressPass> testProgressPass;
+    std::shared_ptr<ABTestAlchemistInDailyRewards> testAlchemistInDailyDeals;
+    std::shared_ptr<ABTestFreeTokens> freeTokens;
+    std::shared_ptr<ABTestBots> testBots;
     std::shared_ptr<ABTestTryButton> testTryButton;
     std::shared_ptr<ABTestHeroUnlockOfferBg> testHeroUnlockOfferBg;
     std::shared_ptr<ABTestHeroUpgradeOfferBg> testHeroUpgradeOfferBg;

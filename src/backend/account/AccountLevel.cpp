@@ -19,6 +19,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/Gold.h"
+#include "src/ui/LanguageEvents.h"
 
 namespace backend {
 
@@ -80,6 +81,7 @@ void AccountLevel::Awake() {
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this, &AccountLevel::OnPrefsReady);
   bus.GetEvent<OnChooseOldSaveEvent>().Subscribe(this, &AccountLevel::OnChooseOldSave);
+  bus.GetEvent<ui::OnLanguageChangeEvent>().Subscribe(this, &AccountLevel::OnLanguageChange);
 }
 
 void AccountLevel::OnDestroy() {
@@ -87,6 +89,12 @@ void AccountLevel::OnDestroy() {
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(this, &AccountLevel::OnPrefsReady);
   bus.GetEvent<OnChooseOldSaveEvent>().Unsubscribe(this, &AccountLevel::OnChooseOldSave);
+  bus.GetEvent<ui::OnLanguageChangeEvent>().Unsubscribe(this, &AccountLevel::OnLanguageChange);
+}
+
+void AccountLevel::OnLanguageChange() {
+  textSize_ = 27;
+  Render();
 }
 
 void AccountLevel::OnPrefsReady(const core::Untyped&) { UpdateLevel(); }
@@ -110,7 +118,8 @@ void AccountLevel::Render() {
   const bool pastLast = data.IsLastLevel(level);
   const int shown = pastLast ? static_cast<int>(data.list.size()) : level + 1;
   if (engine::Text* text = levelText.get()) {
-    text->set_text(std::to_string(shown) + "<size=25>" + engine::Localization::Translate("tkLvl") + "</size>");
+    text->set_text(std::to_string(shown) + "<size=" + std::to_string(textSize_) + ">" +
+                   engine::Localization::Translate("tkLvl") + "</size>");
   }
   if (engine::Image* image = bar.get()) {
     image->set_fillAmount(pastLast ? 1.0f : curProgress_ / static_cast<float>(data.GetProgress(level)));

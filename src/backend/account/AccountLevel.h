@@ -45,11 +45,14 @@ class AccountLevel final : public engine::Component {
  private:
   const core::AccountLevelData& LevelData() const;
   void Render();
+  void OnLanguageChange();
   void OnPrefsReady(const core::Untyped&);
   void OnChooseOldSave(const core::Untyped&);
 
   const core::AccountLevelData* levelData_ = nullptr;
   float curProgress_ = 0;
+  // The size tag of the level text: re-rendered texts after a language change use another.
+  int textSize_ = 25;
 };
 
 }  // namespace backend

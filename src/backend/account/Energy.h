@@ -1,33 +1,91 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+class RectTransform;
+}  // namespace engine
 
 namespace backend {
 
-// The menu's play-energy widget. It registers itself while enabled, so Get is empty while play
-// energy is off or the menu is not loaded. The spend is held in memory until the run room is joined.
+// The menu's play-energy widget and the keeper of the energy value. Energy comes back in steps
+// of addEnergy every cooldown minutes up to the maximum; the stored step start ("EnergyAddTime",
+// Unix seconds UTC) lets it continue while the game is closed. A run's cost is taken
+// tentatively (ReduceEnergy), committed in the room (SetCurrentEnergy) or given back (SetLastEnergy).
 class Energy final : public engine::Component {
  public:
   static constexpr const char* energyKey = "Energy";
   static constexpr const char* energyAddTimeKey = "EnergyAddTime";
 
-  int cost = 5;
-  int maxEnergy = 40;
+  // Settings given with the scene.
+  int maxEnergy = 20;
+  int addEnergy = 5;     // per regeneration step; positive
+  int reduceEnergy = 5;  // cost of a run
+  int cooldown = 15;     // minutes per step, below 60
 
+  // The live widget; none while energy is off or outside the menu.
   static Energy* Get();
-  // True while play energy is off; otherwise whether the current energy covers the play cost.
+  // The stored energy, or the live widget's maximum while the store lacks it.
+  static int GetEnergy();
+  static void SetEnergy(int val);
+  // True while energy is off; otherwise whether curEnergy covers the run's cost.
   static bool CanPlay();
+  // Energy is in force; off until the free-tokens test decides.
+  static bool& isActive();
+  static void SetActive(bool val);
+  static bool IsActive();
+  // The energy as the game uses it; may exceed the maximum.
+  static int curEnergy();
 
-  void OnEnable() override;
-  void OnDisable() override;
-
-  int currentEnergy() const { return currentEnergy_; }
+  // No upper clamp: the shop may fill above the maximum.
+  void AddEnergy(int val);
   void ReduceEnergy();
   void SetCurrentEnergy();
   void SetLastEnergy();
+  // Adds a whole bar on top of the current value.
+  void SetmaxEnergy();
+  int GetMaxEnergy() const { return maxEnergy; }
+  int GetEnergyCost() const { return reduceEnergy; }
+  // Recomputes the steps passed since the stored step start; nothing until the store is ready.
+  void UpdateEnergy();
+
+  engine::TimeSpan timeRemain() const { return timeRemain_; }
+  bool isCountdownRunning() const { return static_cast<bool>(timer_); }
+  engine::Image* energyBar() const { return energyBar_.get(); }
+  engine::Text* energyText() const { return energyText_.get(); }
+  engine::Text* timerText() const { return timerText_.get(); }
+  engine::Text* reduceEnergyAnimationValue() const { return reduceEnergyAnimationValue_.get(); }
+  engine::Button* plusButton() const { return plusButton_.get(); }
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
-  int currentEnergy_ = 0;
-  int lastEnergy_ = 0;
+  static int Cost();
+  void OnPrefsReady();
+  void OnEnergyChanges();
+  void StartCountdown();
+  void StopCountdown();
+  void StoreStepStart(engine::DateTime start);
+  void RefreshWidget();
+  void PlayReduceAnimation(int cost);
+  engine::Routine Countdown();
+
+  engine::Ref<engine::Image> energyBar_;
+  engine::Ref<engine::Text> energyText_;
+  engine::Ref<engine::Text> timerText_;
+  engine::Ref<engine::RectTransform> reduceEnergyAnimation_;
+  engine::Ref<engine::Text> reduceEnergyAnimationValue_;
+  engine::Ref<engine::Button> plusButton_;
+  engine::Coroutine timer_;
+  engine::TimeSpan timeRemain_;
+  bool canUpdate_ = false;
+  bool subscribed_ = false;
 };
 
 }  // namespace backend

@@ -21,6 +21,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/net/connection/PhotonNetworkManager.h"
+#include "src/progression/BattlePassPanel.h"
 #include "src/heroes/HeroesController.h"
 #include "src/heroes/HeroesControllerEvents.h"
 #include "src/run/GameModeController.h"
@@ -129,6 +130,7 @@ void LoadingGameManager::FirstRoad() {
     if (engine::DeviceSettings::GetInt(key) > 0) engine::DeviceSettings::SetInt(key, 0);
   }
   NetworkPrefs::SetInt("GameLaunchCount", NetworkPrefs::GetInt("GameLaunchCount") + 1);
+  progression::BattlePassPanel::UpdateBattlePassShowBuyPanelCounter();
   if (NetworkPrefs::HasKey("GameRunsCount")) TutorialManager::SetAsPassed();
 
   engine::Log::Info("Set start prefs");

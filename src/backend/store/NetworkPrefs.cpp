@@ -8,6 +8,7 @@
 #include "engine/DeviceSettings.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/rpc/ClientNetworking.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
@@ -401,7 +402,13 @@ void NetworkPrefs::LoadPrefs() {
         state.isReady = true;
         state.accountID = GetString("AccountId");
         engine::Log::Info("AccountID: " + state.accountID);
-        core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
+        // An unlinked device tries the platform link first, which announces the readiness itself.
+        LinkPlatformController* link = LinkPlatformController::Get();
+        if (LinkPlatformController::IsLinked() || link == nullptr) {
+          core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
+        } else {
+          link->TryLinkWithPlatform();
+        }
         if (!HasKey("FirstLaunchTime")) SetInt("IsNewPlayer", 1);
       },
       [](int code, const engine::Json& reply) {

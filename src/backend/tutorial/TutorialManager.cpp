@@ -3,7 +3,22 @@
 #include <string>
 
 #include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/tutorial/TutorialEvents.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/HeroesControl.h"
+#include "src/hud/FireButton.h"
+#include "src/hud/MapEvents.h"
+#include "src/mobskills/BossEvents.h"
+#include "src/perks/PerkChooseEvent.h"
+#include "src/settings/OnPlayerReachTutorialMobsEvent.h"
+#include "src/ui/JihnInteractEvents.h"
 
 namespace backend {
 namespace {
@@ -14,6 +29,21 @@ struct TutorialFlags {
 };
 TutorialFlags& Flags() { return engine::ClientStatic<TutorialFlags>(); }
 bool StoredPassed(const char* key) { return NetworkPrefs::GetInt(key) != 0; }
+
+void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
+  if (engine::GameObject* object = go.get()) object->SetActive(shown);
+}
+
+void Show(const engine::Ref<engine::Button>& button, bool shown) {
+  if (engine::Button* b = button.get()) b->gameObject().SetActive(shown);
+}
+
+void Stage(int stage) { GameAnalytics::SendTutorialStageToDevToDev(stage); }
+
+bool HeroMoves() {
+  const heroes::HeroesControl* control = heroes::HeroesControl::Get();
+  return control && control->isMooving();
+}
 }  // namespace
 
 bool TutorialManager::IsPassed() {
@@ -42,6 +72,196 @@ bool TutorialManager::IsLevelPassed() { return StoredPassed(TUTOR_LEVEL_PASSED_P
 
 void TutorialManager::SetLevelAsPassed() {
   if (!StoredPassed(TUTOR_LEVEL_PASSED_PREFS_KEY)) NetworkPrefs::SetInt(TUTOR_LEVEL_PASSED_PREFS_KEY, 1);
+}
+
+void TutorialManager::Awake() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::PlayerCreateEvent>().Subscribe(this, &TutorialManager::OnPlayerCreate);
+  bus.GetEvent<settings::OnPlayerReachTutorialMobsEvent>().Subscribe(this, &TutorialManager::OnReachTutorialMobs);
+  bus.GetEvent<core::PlayerLevelUpEvent>().Subscribe(this, &TutorialManager::OnPlayerLevelUp);
+  bus.GetEvent<perks::PerkChooseEvent>().Subscribe(this, &TutorialManager::OnPerkChoose);
+  bus.GetEvent<hud::OnMapOpenEvent>().Subscribe(this, &TutorialManager::OnMapOpen);
+  bus.GetEvent<hud::OnMapCloseEvent>().Subscribe(this, &TutorialManager::OnMapClose);
+  bus.GetEvent<ui::OnJihnInteractStartEvent>().Subscribe(this, &TutorialManager::OnJihnInteractStart);
+  bus.GetEvent<ui::OnJihnInteractEndEvent>().Subscribe(this, &TutorialManager::OnJihnInteractEnd);
+  bus.GetEvent<mobskills::OnSpawnBossClickEvent>().Subscribe(this, &TutorialManager::OnSpawnBossClick);
+  bus.GetEvent<mobskills::OnKillBossEvent>().Subscribe(this, &TutorialManager::OnKillBoss);
+}
+
+void TutorialManager::Start() {
+  if (engine::Button* button = nextMapTipButton.get()) {
+    nextMapTipListener_ = button->onClick().AddListener([this] { OnNextMapTipClick(); });
+  }
+  for (const auto* hidden : {&tokens, &experience, &menuButton, &fireButton, &moveTip}) Show(*hidden, false);
+  if (engine::CanvasGroup* map = mapCanvas.get()) {
+    map->set_interactable(false);
+    map->set_blocksRaycasts(false);
+    map->set_alpha(0.0f);
+  }
+  timePassed_ = 0.0f;
+}
+
+void TutorialManager::OnDestroy() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::PlayerCreateEvent>().Unsubscribe(this, &TutorialManager::OnPlayerCreate);
+  bus.GetEvent<settings::OnPlayerReachTutorialMobsEvent>().Unsubscribe(this, &TutorialManager::OnReachTutorialMobs);
+  bus.GetEvent<core::PlayerLevelUpEvent>().Unsubscribe(this, &TutorialManager::OnPlayerLevelUp);
+  bus.GetEvent<perks::PerkChooseEvent>().Unsubscribe(this, &TutorialManager::OnPerkChoose);
+  bus.GetEvent<hud::OnMapOpenEvent>().Unsubscribe(this, &TutorialManager::OnMapOpen);
+  bus.GetEvent<hud::OnMapCloseEvent>().Unsubscribe(this, &TutorialManager::OnMapClose);
+  bus.GetEvent<ui::OnJihnInteractStartEvent>().Unsubscribe(this, &TutorialManager::OnJihnInteractStart);
+  bus.GetEvent<ui::OnJihnInteractEndEvent>().Unsubscribe(this, &TutorialManager::OnJihnInteractEnd);
+  bus.GetEvent<mobskills::OnSpawnBossClickEvent>().Unsubscribe(this, &TutorialManager::OnSpawnBossClick);
+  bus.GetEvent<mobskills::OnKillBossEvent>().Unsubscribe(this, &TutorialManager::OnKillBoss);
+  if (engine::Button* button = nextMapTipButton.get()) button->onClick().RemoveListener(nextMapTipListener_);
+}
+
+void TutorialManager::Update() {
+  if (!isPlayerSpawn_) return;
+  const bool moving = HeroMoves();
+  const bool firing = hud::FireButton::isPressed();
+  if (!isMoveTutorComplete_) {
+    MoveStep(moving);
+  } else if (!isShootingTutorComplete_) {
+    ShootingStep(firing);
+  } else if (!isMoveShootingTutorComplete_) {
+    MoveShootingStep(moving, firing);
+  }
+}
+
+bool TutorialManager::Practice(bool counting) {
+  if (counting) timePassed_ += engine::Time::deltaTime();
+  if (timePassed_ < tutorTime) return false;
+  timePassed_ = 0.0f;
+  return true;
+}
+
+void TutorialManager::MoveStep(bool moving) {
+  Show(moveTip, !moving);
+  if (!Practice(moving)) return;
+  Stage(1);
+  isMoveTutorComplete_ = true;
+  Show(moveTip, false);
+  Show(fireButton, true);
+  Show(fireTip, true);
+}
+
+void TutorialManager::ShootingStep(bool firing) {
+  Show(fireTip, !firing);
+  if (!firing) Show(moveWhileShootTip, false);
+  if (!Practice(firing)) return;
+  Stage(2);
+  isShootingTutorComplete_ = true;
+  Show(fireTip, false);
+}
+
+void TutorialManager::MoveShootingStep(bool moving, bool firing) {
+  Show(moveWhileShootTip, true);
+  if (!Practice(moving && firing)) return;
+  Stage(3);
+  isMoveShootingTutorComplete_ = true;
+  Show(moveWhileShootTip, false);
+  Show(moveKillMobsTip, true);
+  StartCoroutine(WaitAndShowAutoAimTip());
+  core::GlobalEventManager::Get().GetEvent<OnShootingTutorCompleteEvent>().Publish();
+}
+
+void TutorialManager::OnPlayerCreate() { StartCoroutine(WaitAndSetPlayerSpawn()); }
+
+void TutorialManager::OnReachTutorialMobs() {
+  Stage(4);
+  StartCoroutine(WaitAndHideMoveKillMobsTip());
+  Show(experience, true);
+  Show(tokens, true);
+  if (engine::CanvasGroup* map = mapCanvas.get()) {
+    map->set_interactable(true);
+    map->set_alpha(1.0f);
+  }
+}
+
+void TutorialManager::OnPlayerLevelUp() {
+  Stage(5);
+  Show(moveButton, false);
+  Show(fireButton, false);
+  Show(levelupPerksTip, true);
+}
+
+void TutorialManager::OnPerkChoose(const bool& isBlessing) {
+  if (isBlessing) return;
+  Stage(6);
+  Show(levelupPerksTip, false);
+  Show(minimapTip, true);
+  if (engine::CanvasGroup* map = mapCanvas.get()) map->set_blocksRaycasts(true);
+}
+
+void TutorialManager::OnMapOpen() {
+  Stage(7);
+  if (isMapTipShown_) return;
+  isMapTipShown_ = true;
+  Show(minimapTip, false);
+  Show(nextMapTipButton, true);
+  Show(inactiveCloseMapButton, true);
+}
+
+void TutorialManager::OnNextMapTipClick() {
+  Stage(8);
+  Show(nextMapTipButton, false);
+  Show(inactiveCloseMapButton, false);
+  core::GlobalEventManager::Get().GetEvent<OnNextMapTipClickEvent>().Publish();
+  Show(closeMapTip, true);
+}
+
+void TutorialManager::OnMapClose() {
+  if (!isMapTipShown_ || isMapTipComplete_) return;
+  Stage(9);
+  isMapTipComplete_ = true;
+  Show(closeMapTip, false);
+  Show(jinnMoveTip, true);
+  Show(moveButton, true);
+  Show(fireButton, true);
+}
+
+void TutorialManager::OnJihnInteractStart() {
+  Stage(10);
+  Show(jinnMoveTip, false);
+}
+
+void TutorialManager::OnJihnInteractEnd() {
+  Stage(11);
+  Show(bossMoveTip, true);
+}
+
+void TutorialManager::OnSpawnBossClick() {
+  Stage(12);
+  Show(bossMoveTip, false);
+}
+
+void TutorialManager::OnKillBoss() {
+  Stage(13);
+  SetLevelAsPassed();
+  StartCoroutine(WaitAndShowEndGameTip());
+}
+
+engine::Routine TutorialManager::WaitAndSetPlayerSpawn() {
+  co_await engine::WaitForSeconds{2.0f};
+  isPlayerSpawn_ = true;
+}
+
+engine::Routine TutorialManager::WaitAndShowAutoAimTip() {
+  co_await engine::WaitForSeconds{2.0f};
+  Show(killMobsTip, false);
+  Show(arrow, false);
+  Show(autoAimTip, true);
+}
+
+engine::Routine TutorialManager::WaitAndHideMoveKillMobsTip() {
+  co_await engine::WaitForSeconds{2.0f};
+  Show(moveKillMobsTip, false);
+}
+
+engine::Routine TutorialManager::WaitAndShowEndGameTip() {
+  co_await engine::WaitForSeconds{2.0f};
+  Show(endGameTip, true);
 }
 
 }  // namespace backend

@@ -1,9 +1,21 @@
 #pragma once
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+}  // namespace engine
 
 namespace backend {
 
-// The account's two tutorial flags in the server-synced store.
-class TutorialManager {
+// The account's two tutorial flags in the server-synced store (static side), and the tutorial
+// level's coach (scene side): it unlocks the controls and the HUD step by step, shows one tip at a
+// time, counts the practice of each basic skill, and reports each step as a tutorial stage.
+class TutorialManager final : public engine::Component {
  public:
   static constexpr const char* TUTOR_PASSED_PREFS_KEY = "TutorialPassed";
   static constexpr const char* TUTOR_LEVEL_PASSED_PREFS_KEY = "LevelTutorialPassed";
@@ -15,6 +27,54 @@ class TutorialManager {
   // Read from the store at every call.
   static bool IsLevelPassed();
   static void SetLevelAsPassed();
+
+  // The level's interface, set with the level; each is shown or hidden as a whole.
+  engine::Ref<engine::GameObject> tokens, experience, menuButton;
+  engine::Ref<engine::CanvasGroup> mapCanvas;
+  engine::Ref<engine::GameObject> moveButton, fireButton;
+  engine::Ref<engine::GameObject> moveTip, fireTip, moveWhileShootTip, moveKillMobsTip, killMobsTip, arrow,
+      autoAimTip, levelupPerksTip, minimapTip;
+  engine::Ref<engine::Button> nextMapTipButton;
+  engine::Ref<engine::GameObject> inactiveCloseMapButton, closeMapTip, jinnMoveTip, bossMoveTip, endGameTip;
+  // Seconds of practice each basic skill needs.
+  float tutorTime = 3.0f;
+
+  void Awake() override;
+  // Hides the locked HUD once the references are set.
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void OnPlayerCreate();
+  void OnReachTutorialMobs();
+  void OnPlayerLevelUp();
+  void OnPerkChoose(const bool& isBlessing);
+  void OnMapOpen();
+  void OnMapClose();
+  void OnNextMapTipClick();
+  void OnJihnInteractStart();
+  void OnJihnInteractEnd();
+  void OnSpawnBossClick();
+  void OnKillBoss();
+  void MoveStep(bool moving);
+  void ShootingStep(bool firing);
+  void MoveShootingStep(bool moving, bool firing);
+  // Adds the frame to the step's practice; true once it reaches tutorTime (and starts anew).
+  bool Practice(bool counting);
+  engine::Routine WaitAndSetPlayerSpawn();
+  engine::Routine WaitAndShowAutoAimTip();
+  engine::Routine WaitAndHideMoveKillMobsTip();
+  engine::Routine WaitAndShowEndGameTip();
+
+  std::uint64_t nextMapTipListener_ = 0;
+  bool isPlayerSpawn_ = false;
+  bool isMoveTutorComplete_ = false;
+  bool isShootingTutorComplete_ = false;
+  bool isMoveShootingTutorComplete_ = false;
+  bool isMapTipShown_ = false;
+  bool isMapTipComplete_ = false;
+  float timePassed_ = 0.0f;
 };
 
 }  // namespace backend

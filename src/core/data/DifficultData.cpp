@@ -1,8 +1,10 @@
 #include "src/core/data/DifficultData.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/Context.h"
+#include "engine/DataAssets.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "src/core/data/MapDifficultSettings.h"
@@ -12,11 +14,38 @@ namespace {
 struct DifficultMobsSource {
   DifficultData::MobsConfigSource source;
 };
+// Read once per client; a broken file is reported once, not on every hit.
+struct DifficultDataAsset {
+  const DifficultData* asset = nullptr;
+  DifficultData fallback;
+};
 const MapDifficultSettings* MobsConfigFor(int mapNumber) {
   const DifficultMobsSource& slot = engine::ClientStatic<DifficultMobsSource>();
   return slot.source ? slot.source(mapNumber) : nullptr;
 }
 }  // namespace
+
+const DifficultData& DifficultData::Get() {
+  DifficultDataAsset& slot = engine::ClientStatic<DifficultDataAsset>();
+  if (!slot.asset) {
+    try {
+      slot.asset = &engine::DataAssets::Load<DifficultData>("mobs/DifficultData.json");
+    } catch (const engine::DataError& error) {
+      engine::Log::Error(std::string("Difficult data not read, its defaults are used: ") + error.what());
+      slot.asset = &slot.fallback;
+    }
+  }
+  return *slot.asset;
+}
+
+DifficultData DifficultData::FromData(const engine::DataReader& reader) {
+  DifficultData d;
+  d.hardModMobDamageCoef = reader.Optional("hardModMobDamageCoef", d.hardModMobDamageCoef);
+  d.hardModBossDamageCoef = reader.Optional("hardModBossDamageCoef", d.hardModBossDamageCoef);
+  d.eliteMobHardModeDamageCoef = reader.Optional("eliteMobHardModeDamageCoef", d.eliteMobHardModeDamageCoef);
+  d.minibossHardModeDamageCoef = reader.Optional("minibossHardModeDamageCoef", d.minibossHardModeDamageCoef);
+  return d;
+}
 
 void DifficultData::SetMobsConfigSource(MobsConfigSource source) {
   engine::ClientStatic<DifficultMobsSource>().source = std::move(source);

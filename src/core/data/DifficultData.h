@@ -2,15 +2,30 @@
 #include <functional>
 #include <string_view>
 
+namespace engine {
+class DataReader;
+}
+
 namespace core {
 
 struct MapDifficultSettings;
 
 // The mob, elite, miniboss and boss coefficients of the remote mobs A/B test, per map number; every
-// getter answers defaultValue while the test isn't in force.
+// getter answers defaultValue while the test isn't in force. The fields are the authored asset's
+// (data/mobs/DifficultData.json): the hard mode's multipliers of the damage mobs deal to heroes.
 class DifficultData {
  public:
   static constexpr float defaultValue = 1.5f;
+
+  float hardModMobDamageCoef = 1.2f;
+  float hardModBossDamageCoef = 1.2f;
+  float eliteMobHardModeDamageCoef = 2;
+  float minibossHardModeDamageCoef = 2;
+
+  // The authored asset; the defaults above, with a logged error, when its file can't be read.
+  static const DifficultData& Get();
+  static DifficultData FromData(const engine::DataReader& reader);
+
   // The player's coefficients of a map while the mobs test is in force, else nullptr.
   using MobsConfigSource = std::function<const MapDifficultSettings*(int mapNumber)>;
 

@@ -1,8 +1,10 @@
 #include "src/core/data/ItemsMap.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/DataAssets.h"
+#include "src/core/data/BattlePassGoldItems.h"
 
 namespace core {
 
@@ -38,6 +40,21 @@ std::vector<const core::Item*> ItemsMap::GetByLevel(int level) const {
   std::vector<const core::Item*> result;
   for (const core::Item& item : items_) {
     if (item.level == level) result.push_back(&item);
+  }
+  return result;
+}
+
+std::vector<const core::Item*> ItemsMap::GetAllUnlockedItems() const {
+  return GetAllUnlockedItems(BattlePassGoldItems::Get().goldItems);
+}
+
+std::vector<const core::Item*> ItemsMap::GetAllUnlockedItems(const std::vector<const core::Item*>& battlePassGoldItems) const {
+  std::vector<const core::Item*> result;
+  for (const core::Item& item : items_) {
+    const bool inBattlePass =
+        std::find(battlePassGoldItems.begin(), battlePassGoldItems.end(), &item) != battlePassGoldItems.end();
+    if (item.itemQuality == ItemQuality::gold && inBattlePass) continue;
+    result.push_back(&item);
   }
   return result;
 }

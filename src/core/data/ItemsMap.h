@@ -19,6 +19,10 @@ class ItemsMap {
   const core::Item* GetByID(int ID) const;
   const core::Item* GetByName(std::string_view itemName) const;
   std::vector<const core::Item*> GetByLevel(int level) const;
+  // Every item in catalogue order, leaving out the gold items that the battle pass grants; items of
+  // other qualities are always kept. The first form reads the shipped battle pass pool.
+  std::vector<const core::Item*> GetAllUnlockedItems() const;
+  std::vector<const core::Item*> GetAllUnlockedItems(const std::vector<const core::Item*>& battlePassGoldItems) const;
 
   // For fixtures; the catalogue's items keep their addresses once built.
   explicit ItemsMap(std::vector<core::Item> items) : items_(std::move(items)) {}

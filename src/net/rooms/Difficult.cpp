@@ -2,38 +2,65 @@
 
 #include <string>
 
-#include "engine/Context.h"
+#include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Ref.h"
-#include "engine/World.h"
+#include "engine/MethodTable.h"
+#include "engine/Singleton.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
 
 namespace net {
 
-namespace {
-struct DifficultInstance {
-  engine::Ref<Difficult> cached;
-};
-}  // namespace
+void Difficult::BindMethods(engine::MethodTable& t) { t.Method("SetDifficult", &Difficult::SetDifficultRPC); }
 
-Difficult* Difficult::Get() {
-  auto& instance = engine::ClientStatic<DifficultInstance>();
-  if (Difficult* cached = instance.cached.get()) return cached;
-  Difficult* found = engine::FindObjectOfType<Difficult>();
-  instance.cached = engine::Ref<Difficult>(found);
-  return found;
+Difficult* Difficult::Get() { return engine::Singleton<Difficult>::Get(); }
+
+void Difficult::Awake() {
+  realtime::NetworkView* view = GetComponent<realtime::NetworkView>();
+  if (!view) view = &gameObject().AddComponent<realtime::NetworkView>();
+  realtime::RealtimeClient::Get().RegisterSceneView(*view, sceneViewId);
+  photonView_ = view;
+  SetDifficult(engine::DeviceSettings::GetInt(difficultKey, 0));
 }
 
-void Difficult::OnDestroy() {
-  auto& instance = engine::ClientStatic<DifficultInstance>();
-  if (instance.cached.get() == this) instance.cached = {};
+void Difficult::SetDifficult(int index) {
+  engine::Log::Info("SetDifficult: " + std::to_string(index));
+  curDifficultInex = index;
+  engine::DeviceSettings::SetInt(difficultKey, index);
 }
 
-float Difficult::GetMobHpRate() const {
+void Difficult::SetDifficultRPC(std::int32_t index) {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.messageInfo().senderActor != client.masterActorNumber()) {
+    engine::Log::Error("SetDifficult from a player who is not the master ignored");
+    return;
+  }
+  if (index < 0 || index >= static_cast<std::int32_t>(difficultMap.size())) {
+    engine::Log::Error("SetDifficult: no difficulty row " + std::to_string(index));
+    return;
+  }
+  SetDifficult(index);
+}
+
+void Difficult::SetDifficultOthers() {
+  if (photonView_) photonView_->RPC("SetDifficult", realtime::RpcTarget::Others, static_cast<std::int32_t>(curDifficultInex));
+}
+
+bool Difficult::IsDifficultSaved() { return engine::DeviceSettings::HasKey(difficultKey); }
+
+float Difficult::Rate(float DifficultData::*field) const {
   if (curDifficultInex < 0 || curDifficultInex >= static_cast<int>(difficultMap.size())) {
     engine::Log::Error("No difficulty row " + std::to_string(curDifficultInex));
     return 1;
   }
-  return difficultMap[static_cast<std::size_t>(curDifficultInex)].mobHpCoef;
+  return difficultMap[static_cast<std::size_t>(curDifficultInex)].*field;
 }
+
+float Difficult::GetMobHpRate() const { return Rate(&DifficultData::mobHpCoef); }
+float Difficult::GetMobDamageRate() const { return Rate(&DifficultData::mobDamageCoef); }
+float Difficult::GetBossHpRate() const { return Rate(&DifficultData::bossHpCoef); }
+float Difficult::GetBossDamageRate() const { return Rate(&DifficultData::bossDamageCoef); }
+float Difficult::GetHealRuneRate() const { return Rate(&DifficultData::healRuneDropCoef); }
 
 }  // namespace net

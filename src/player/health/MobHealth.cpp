@@ -10,6 +10,8 @@
 #include "src/bots/BotsController.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/dungeon/DoorEvents.h"
+#include "src/heroes/HeroesController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
@@ -27,6 +29,58 @@ void MobHealth::BindMethods(engine::MethodTable& t) {
   t.Method("TryResurectRPC", &MobHealth::TryResurectRPC);
   t.Method("OnDespawned", &MobHealth::OnDespawned);
   t.Method("KillByImprovedPoisonRPC", &MobHealth::KillByImprovedPoisonRPC);
+  t.Method("AskForRefreshMobHP", &MobHealth::AskForRefreshMobHP);
+  t.Method("RefreshMobHp", &MobHealth::RefreshMobHp);
+}
+
+void MobHealth::Awake() {
+  Health::Awake();
+  core::GlobalEventManager::Get().GetEvent<dungeon::OnDoorEnterEvent>().Subscribe(this, &MobHealth::OnDoorEnter);
+}
+
+void MobHealth::OnDestroy() {
+  core::GlobalEventManager::Get().GetEvent<dungeon::OnDoorEnterEvent>().Unsubscribe(this, &MobHealth::OnDoorEnter);
+  Health::OnDestroy();
+}
+
+void MobHealth::OnDoorEnter() {
+  if (!realtime::RealtimeClient::Get().isMasterClient() || !gameObject().activeInHierarchy()) return;
+  StopAllCoroutines();
+  graceRoutine_ = {};
+  refreshRoutine_ = {};
+  if (auto* view = GetComponent<realtime::NetworkView>()) realtime::RealtimeClient::Get().Destroy(*view);
+}
+
+void MobHealth::OnApplicationPause(bool paused) {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (paused || client.offlineMode() || client.playerCount() <= 1) return;
+  if (!isBoss || isDead || !isActiveAndEnabled()) return;
+  if (refreshRoutine_) StopCoroutine(refreshRoutine_);
+  refreshRoutine_ = StartCoroutine(RefreshBossHpRoutine());
+}
+
+engine::Routine MobHealth::RefreshBossHpRoutine() {
+  co_await engine::WaitForSeconds{0.5f};
+  refreshRoutine_ = {};
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.isMasterClient()) co_return;
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC("AskForRefreshMobHP", realtime::RpcTarget::MasterClient, client.localActorNumber());
+  }
+}
+
+void MobHealth::AskForRefreshMobHP(std::int32_t actorNumber) {
+  // Mastership may have moved while the question travelled: only the master's numbers count.
+  if (!realtime::RealtimeClient::Get().isMasterClient()) return;
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC("RefreshMobHp", realtime::RpcTarget::All, std::int32_t{_health}, actorNumber);
+  }
+}
+
+// Sets the hit points directly: the setter and its callbacks are left out.
+void MobHealth::RefreshMobHp(std::int32_t hp, std::int32_t actorNumber) {
+  if (actorNumber != realtime::RealtimeClient::Get().localActorNumber() || !isBoss) return;
+  _health = hp;
 }
 
 mobs::MobController* MobHealth::GetMobController() const { return GetComponent<mobs::MobController>(); }
@@ -139,6 +193,7 @@ engine::Routine MobHealth::DeathGraceRoutine() {
 int MobHealth::ScaleByDifficulty(int damage, int playerId) const {
   const run::GameModeType mode = run::GameModeController::gameMode();
   if (mode != run::GameModeType::adventure && mode != run::GameModeType::hard) return damage;
+  if (heroes::HeroesController::IsTrainingGame()) return damage;
   const realtime::RoomPlayer* attacker = realtime::RealtimeClient::Get().FindPlayer(playerId);
   if (!attacker) return damage;
   using net::PlayerProperty;

@@ -35,7 +35,11 @@ class MobHealth : public Health {
   engine::Signal<> onCanKillManually;
   engine::Signal<MobHealth*> onDespawn;
 
+  void Awake() override;
+  void OnDestroy() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  // Back from the background, a boss asks the master for its hit points.
+  void OnApplicationPause(bool paused) override;
   void OnDespawned();
 
   void SetHealth(int h) override;
@@ -61,6 +65,8 @@ class MobHealth : public Health {
   void DespawnMobRPC();
   void TryResurectRPC(float resurectTime, float hpPercent, float resurectBarHpPercent);
   void KillByImprovedPoisonRPC(std::int32_t heroViewId);
+  void AskForRefreshMobHP(std::int32_t actorNumber);
+  void RefreshMobHp(std::int32_t hp, std::int32_t actorNumber);
 
  private:
   int ScaleByDifficulty(int damage, int playerId) const;
@@ -69,9 +75,13 @@ class MobHealth : public Health {
   engine::Routine RemoveRoutine();
   engine::Routine ResurectRoutine(float resurectTime, float hpPercent, float resurectBarHpPercent);
   engine::Routine DeathGraceRoutine();
+  engine::Routine RefreshBossHpRoutine();
+  // Every hero has passed a door: the master clears the mobs left behind.
+  void OnDoorEnter();
 
   engine::Ref<engine::GameObject> lastDamager_;
   engine::Coroutine graceRoutine_;
+  engine::Coroutine refreshRoutine_;
 };
 
 }  // namespace player

@@ -11,9 +11,14 @@
 #include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
+#include "src/core/data/DifficultData.h"
 #include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "src/modes/ExpeditionController.h"
+#include "src/modes/SurvivalModeController.h"
+#include "src/modes/TimeModeController.h"
 #include "src/player/ObjectRegistry.h"
 #include "src/player/health/HealthEvents.h"
 #include "src/player/health/MobHealth.h"
@@ -131,6 +136,44 @@ float PlayerHealth::PartyMobDamageCoef() {
   return coef ? *coef : 1.0f;
 }
 
+float PlayerHealth::ModeDamageCoef(const engine::GameObject* damager) {
+  if (!damager) return 1;
+  const mobs::MobController* mob = damager->GetComponent<mobs::MobController>();
+  switch (run::GameModeController::gameMode()) {
+    case run::GameModeType::hard: {
+      if (!mob) return 1;
+      const core::DifficultData& data = mobs::RoomMobsManager::Get().difficultData();
+      if (mob->IsBoss()) return data.hardModBossDamageCoef;
+      switch (mob->type) {
+        case mobs::MobType::elite:
+          return data.hardModMobDamageCoef + data.eliteMobHardModeDamageCoef;
+        case mobs::MobType::miniboss:
+          return data.hardModMobDamageCoef + data.minibossHardModeDamageCoef;
+        default:
+          return data.hardModMobDamageCoef;
+      }
+    }
+    case run::GameModeType::expedition: {
+      const modes::ExpeditionController* expedition = modes::ExpeditionController::Get();
+      if (!mob || !expedition) return 1;
+      if (mob->IsBoss()) return expedition->GetBossDamageCoef();
+      const float m = mob->type == mobs::MobType::common ? expedition->GetMobsDamageCoef() : 1.0f;
+      const float difficult = expedition->GetDamageDifficultCoef();
+      return m == 1 ? difficult : m + (difficult - 1);
+    }
+    case run::GameModeType::time: {
+      const modes::TimeModeController* timeMode = modes::TimeModeController::Get();
+      return timeMode ? timeMode->difficult : 1.0f;
+    }
+    case run::GameModeType::survival: {
+      const modes::SurvivalModeController* survival = modes::SurvivalModeController::Get();
+      return survival ? survival->GetMobsDamageCoef() : 1.0f;
+    }
+    default:
+      return 1;
+  }
+}
+
 void PlayerHealth::Spawn() {
   _health = MaxHpValue();
   StartActivation(ActivationRoutine());
@@ -178,7 +221,7 @@ void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, 
     const float sp = mp ? mp->skillPower.GetValue() : 0.0f;
     base = static_cast<int>(mc->damageCoef * static_cast<float>(base) + sp * mc->addDamageCoef);
   }
-  const float a = 1;  // the alternative modes' coefficients come with those modes
+  const float a = ModeDamageCoef(damager);
   const int extra = static_cast<int>(mobDamageCoef * a * static_cast<float>(base) - static_cast<float>(base));
   PlayerPerks* perks = GetComponent<PlayerPerks>();
   if (perks && perks->HavePerk(PerkType::block_damage) &&

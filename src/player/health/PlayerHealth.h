@@ -58,6 +58,8 @@ class PlayerHealth : public Health {
   int MaxHpValue() const;
   // The room's "mobDamageCoef" for a party in adventure or hard mode, else 1.
   static float PartyMobDamageCoef();
+  // The game mode's multiplier of the damage a damager deals to heroes.
+  static float ModeDamageCoef(const engine::GameObject* damager);
   std::int32_t ViewIdOf(const engine::GameObject* go) const;
   void Rpc(const char* method, std::int32_t a);
   // One pending activation (spawn, respawn or resurrection) at a time; a death cancels it.

@@ -3,10 +3,14 @@
 #include "engine/MethodTable.h"
 #include "realtime/NetworkView.h"
 #include "src/bots/Bot.h"
+#include "src/hud/FireButton.h"
+#include "src/modes/ExpeditionController.h"
+#include "src/modes/TrialsModeController.h"
 #include "src/player/ObjectRegistry.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameModeController.h"
 
 namespace player {
 
@@ -43,7 +47,10 @@ void PlayerParams::Awake() {
   d_armorIncrease = armorIncrease;
 }
 
-void PlayerParams::OnDestroy() { ObjectRegistry<PlayerParams>::Get().Remove(gameObject(), *this); }
+void PlayerParams::OnDestroy() {
+  ObjectRegistry<PlayerParams>::Get().Remove(gameObject(), *this);
+  StopListeningFireButton();
+}
 
 void PlayerParams::OnPhotonInstantiate(const realtime::MessageInfo&) {
   const bool hero = GetComponent<PlayerHealth>() != nullptr;
@@ -51,16 +58,90 @@ void PlayerParams::OnPhotonInstantiate(const realtime::MessageInfo&) {
   bots::Bot* bot = GetComponent<bots::Bot>();
   if (hero && !bot) {
     if (auto* view = GetComponent<realtime::NetworkView>()) maxHp.SetAsPlayerHealth(*view);
+    if (IsMine() && fireButtonListener_ == 0) {
+      fireButtonListener_ = hud::FireButton::onFireButtonChangeState().Subscribe(
+          [this](bool pressed) { OnFireButtonChangeState(pressed); });
+    }
   }
   if (bot) maxHp.SetAsBotHealth(*bot);
 }
 
 void PlayerParams::OnDespawned() {
+  StopListeningFireButton();
   for (int i = 0; CharackterParam* s = AllStats(i); ++i) s->SetDefaultValues();
   maxHpIncrease = d_maxHpIncrease;
   skillPowerIncrease = d_skillPowerIncrease;
   armorIncrease = d_armorIncrease;
   cdCoef = 1;
+}
+
+void PlayerParams::StopListeningFireButton() {
+  if (fireButtonListener_ != 0) hud::FireButton::onFireButtonChangeState().Unsubscribe(fireButtonListener_);
+  fireButtonListener_ = 0;
+  StopSlowMotionRemove();
+  attackCoefIndex = -1;
+}
+
+void PlayerParams::StopSlowMotionRemove() {
+  if (slowMotionRemove) StopCoroutine(slowMotionRemove);
+  slowMotionRemove = {};
+}
+
+void PlayerParams::OnFireButtonChangeState(bool pressed) {
+  if (pressed) {
+    if (attackCoefIndex != -1) {
+      StopSlowMotionRemove();
+      speed.RemoveMultValue(attackCoefIndex);
+    }
+    attackCoefIndex = speed.AddMultValue(attackMooveCoef);
+    return;
+  }
+  if (attackCoefIndex == -1) return;
+  const hud::FireButton* button = hud::FireButton::GetFireButton();
+  const float held = button ? button->GetFireTime() : 0.0f;
+  const float minTime = button ? button->GetFireMinTime() : 0.0f;
+  if (held >= minTime || !gameObject().activeInHierarchy()) {
+    speed.RemoveMultValue(attackCoefIndex);
+    attackCoefIndex = -1;
+    return;
+  }
+  StopSlowMotionRemove();
+  slowMotionRemove = StartCoroutine(SlowMotionRemove(minTime - held, attackCoefIndex));
+}
+
+engine::Routine PlayerParams::SlowMotionRemove(float delay, int index) {
+  co_await engine::WaitForSeconds{delay};
+  slowMotionRemove = {};
+  speed.RemoveMultValue(index);
+  attackCoefIndex = -1;
+}
+
+int PlayerParams::GetMobDefaultDamage(int baseDamage) {
+  switch (run::GameModeController::gameMode()) {
+    case run::GameModeType::trials:
+      if (const modes::TrialsModeController* trials = modes::TrialsModeController::Get()) return trials->GetMobDamage();
+      break;
+    case run::GameModeType::expedition:
+      if (const modes::ExpeditionController* expedition = modes::ExpeditionController::Get()) return expedition->mobDamage;
+      break;
+    default:
+      break;
+  }
+  return baseDamage;
+}
+
+int PlayerParams::GetBossDefaulDamage(int baseDamage) {
+  switch (run::GameModeController::gameMode()) {
+    case run::GameModeType::trials:
+      if (const modes::TrialsModeController* trials = modes::TrialsModeController::Get()) return trials->GetBossDamage();
+      break;
+    case run::GameModeType::expedition:
+      if (const modes::ExpeditionController* expedition = modes::ExpeditionController::Get()) return expedition->bossDamage;
+      break;
+    default:
+      break;
+  }
+  return baseDamage;
 }
 
 float PlayerParams::GetPhisicDamageReduction() const { return resist.GetValue() / (resist.GetValue() + 100.0f); }

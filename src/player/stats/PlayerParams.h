@@ -24,6 +24,8 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   CharackterParam critChance;
   CharackterParam critDamage;
   CharackterParam castSpeed;
+  // Multiplicative speed modifier while the fire button is held.
+  float attackMooveCoef = 0.6f;
   float cdCoef = 1;
   int maxHpIncrease = 20;
   int skillPowerIncrease = 0;
@@ -51,6 +53,11 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   void SetSkillPower(float value);
   void AddSpAdditiveVal(float value);
 
+  // The base damage of a mob's, respectively boss's, skill in the current game mode: trials and
+  // expeditions deal their own numbers whatever the skill's.
+  static int GetMobDefaultDamage(int baseDamage);
+  static int GetBossDefaulDamage(int baseDamage);
+
   // Receivers.
   void AskOwnerParamsRPC();
   void UpdateOwnerParamsRPC(float hpAdditiveVal, float baseVal);
@@ -65,6 +72,10 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   template <class F>
   void KeepHealthShare(F&& change);
   CharackterParam* AllStats(int i);
+  void OnFireButtonChangeState(bool pressed);
+  void StopSlowMotionRemove();
+  void StopListeningFireButton();
+  engine::Routine SlowMotionRemove(float delay, int index);
 
   int d_maxHpIncrease = 0;
   int d_skillPowerIncrease = 0;
@@ -73,6 +84,10 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   int maxHpIncreaseStartValue = 0;
   int damageStartValue = 0;
   int damageIncreaseStartValue = 0;
+  // Handle of the fire-button speed modifier, -1 when none.
+  int attackCoefIndex = -1;
+  engine::Coroutine slowMotionRemove;
+  std::uint64_t fireButtonListener_ = 0;
 };
 
 }  // namespace player

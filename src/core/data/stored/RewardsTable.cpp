@@ -4,14 +4,60 @@
 
 #include "engine/DataAssets.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/ItemsMap.h"
 #include "src/core/data/stored/WorldNumbers.h"
 
 namespace core {
 
 using backend::NetworkPrefs;
 
+namespace {
+
+// Fails the file when the kind lacks what it grants (a chest, a hero, a skin or an item).
+items::Reward ReadPremiumReward(const engine::DataReader& reader) {
+  items::Reward r;
+  r.rewardType = ReadRewardType(reader, "rewardType");
+  r.chest = reader.Optional<std::string>("chest", "");
+  r.heroName = reader.Optional<std::string>("heroName", "");
+  r.skinName = reader.Optional<std::string>("skinName", "");
+  r.item = reader.Optional<std::string>("item", "");
+  r.count = reader.Optional("count", 0);
+  if (r.count < 0) reader.Fail("count", "a count is not negative");
+  if (!r.item.empty() && !ItemsMap::Get().GetByName(r.item)) reader.Fail("item", "no item named \"" + r.item + "\"");
+  switch (r.rewardType) {
+    case RewardType::chest:
+      if (r.chest.empty()) reader.Fail("chest", "a chest reward names its chest");
+      break;
+    case RewardType::hero:
+    case RewardType::heroParts:
+      if (r.heroName.empty()) reader.Fail("heroName", "a hero reward names its hero");
+      break;
+    case RewardType::heroSkin:
+      if (r.heroName.empty()) reader.Fail("heroName", "a skin reward names its hero");
+      if (r.skinName.empty()) reader.Fail("skinName", "a skin reward names its skin");
+      break;
+    case RewardType::item:
+      if (r.item.empty()) reader.Fail("item", "an item reward names its item");
+      break;
+    default:
+      break;
+  }
+  return r;
+}
+
+}  // namespace
+
 WorldReward WorldReward::FromData(const engine::DataReader& reader) {
-  return WorldReward{reader.List<ProgressReward>("rewards")};
+  WorldReward world{reader.List<ProgressReward>("rewards"), {}};
+  if (reader.Has("premiumRewards")) {
+    const engine::DataReader list = reader.Child("premiumRewards");
+    for (std::size_t i = 0; i < list.size(); ++i) world.premiumRewards.push_back(ReadPremiumReward(list.At(i)));
+  }
+  // The progress pass pairs the two lists by index.
+  if (world.premiumRewards.size() < world.rewards.size()) {
+    reader.Fail("premiumRewards", "fewer premium rewards than rewards");
+  }
+  return world;
 }
 
 const RewardsTable& RewardsTable::Get() { return engine::DataAssets::Load<RewardsTable>("rewards/RewardsTable.json"); }

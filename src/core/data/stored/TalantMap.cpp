@@ -1,4 +1,4 @@
-#include "src/core/data/TalantMap.h"
+#include "src/core/data/stored/TalantMap.h"
 
 #include "engine/DataAssets.h"
 

@@ -2,7 +2,7 @@
 #include <deque>
 #include <string_view>
 
-#include "src/core/data/TalantDefinition.h"
+#include "src/core/data/stored/TalantDefinition.h"
 
 namespace core {
 

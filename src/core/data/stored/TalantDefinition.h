@@ -18,6 +18,11 @@ struct TalantDefinition {
   std::string openIcon;
   std::string closeIcon;
   std::vector<const TalantDefinition*> blockedBy;
+
+  // The level bought so far (TalantController.GetTalantValue of the asset name).
+  int GetCurrentTalentValue() const;
+  // One level up, never beyond maxCount.
+  int GetNextTalantValue() const;
 };
 
 }  // namespace core

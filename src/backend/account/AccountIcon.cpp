@@ -1,0 +1,39 @@
+#include "src/backend/account/AccountIcon.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "src/backend/account/AccountIconEvents.h"
+#include "src/backend/account/AccountIconsData.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+
+namespace backend {
+
+void AccountIcon::Awake() {
+  image_ = GetComponent<engine::Image>();
+  button_ = GetComponent<engine::Button>();
+  if (engine::Button* button = button_.get()) {
+    clickListener_ = button->onClick().AddListener(
+        [] { core::GlobalEventManager::Get().GetEvent<OnOpenIconsPanelClickEvent>().Publish(); });
+  }
+  core::GlobalEventManager::Get().GetEvent<OnNewIconSelectEvent>().Subscribe(this, &AccountIcon::OnNewIconSelect);
+  if (!iconsData) {
+    engine::Log::Error("AccountIcon " + gameObject().name() + " has no pictures");
+    return;
+  }
+  // 0 or below keeps the picture set with the scene.
+  if (image_ && NetworkPrefs::GetInt(AccountIconsData::iconIDKey) > 0) image_->set_sprite(iconsData->GetMyIcon());
+}
+
+void AccountIcon::OnDestroy() {
+  if (engine::Button* button = button_.get()) button->onClick().RemoveListener(clickListener_);
+  core::GlobalEventManager::Get().GetEvent<OnNewIconSelectEvent>().Unsubscribe(this, &AccountIcon::OnNewIconSelect);
+}
+
+void AccountIcon::OnNewIconSelect() {
+  if (image_ && iconsData) image_->set_sprite(iconsData->GetMyIcon());
+}
+
+}  // namespace backend

@@ -1,0 +1,34 @@
+#include "src/backend/account/AccountPanel.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "src/backend/account/AccountIconEvents.h"
+#include "src/core/events/GlobalEventManager.h"
+
+namespace backend {
+
+void AccountPanel::Awake() {
+  engine::GameObject& content = engine::GameObject::Create<engine::RectTransform>("content", &transform());
+  content_ = &content;
+  closeButton_ =
+      &engine::GameObject::Create<engine::RectTransform>("closeButton", &content.transform()).AddComponent<engine::Button>();
+  closeButton_->onClick().AddListener([self = engine::Ref<AccountPanel>(this)] {
+    if (AccountPanel* panel = self.get()) panel->Hide();
+  });
+  content.SetActive(false);
+  core::GlobalEventManager::Get().GetEvent<OpenRewardWindowEvent>().Subscribe(this, &AccountPanel::Show);
+}
+
+void AccountPanel::OnDestroy() {
+  core::GlobalEventManager::Get().GetEvent<OpenRewardWindowEvent>().Unsubscribe(this, &AccountPanel::Show);
+}
+
+void AccountPanel::Show() { content_->SetActive(true); }
+
+void AccountPanel::Hide() {
+  content_->SetActive(false);
+  core::GlobalEventManager::Get().GetEvent<OnRewardpanelCloseEvent>().Publish();
+}
+
+}  // namespace backend

@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Button;
+}
+
+namespace backend {
+
+// The account window's two tabs: rewards and account. A tab's button is hidden while it shows.
+class AccountTabs final : public engine::Component {
+ public:
+  // Run after a tab switch when set.
+  std::function<void()> onRewardsClick;
+  std::function<void()> onAccountClick;
+
+  engine::GameObject* rewardsTab() const { return rewardsTab_.get(); }
+  engine::GameObject* accountTab() const { return accountTab_.get(); }
+  engine::Button* rewardsButton() const { return rewardsButton_.get(); }
+  engine::Button* accountButton() const { return accountButton_.get(); }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowRewardsTab();
+  void ShowAccountTab();
+  void ShowTab(bool rewards);
+
+  engine::Ref<engine::GameObject> rewardsTab_;
+  engine::Ref<engine::GameObject> accountTab_;
+  engine::Ref<engine::Button> rewardsButton_;
+  engine::Ref<engine::Button> accountButton_;
+};
+
+}  // namespace backend

@@ -1,0 +1,153 @@
+#include "src/backend/account/ChooseAccountPanel.h"
+
+#include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/backend/account/AccountLinkEvents.h"
+#include "src/backend/account/LinkPlatformController.h"
+#include "src/backend/startup/LoginController.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/OnChooseOldSaveEvent.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/run/SceneChanger.h"
+
+namespace backend {
+
+namespace {
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+engine::Button& AddChooseButton(const char* name, engine::Transform& parent) {
+  return engine::GameObject::Create<engine::RectTransform>(name, &parent).AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+void ChooseAccountPanel::Awake() {
+  engine::GameObject& content = engine::GameObject::Create<engine::RectTransform>("content", &transform());
+  content_ = &content;
+  description_ =
+      &engine::GameObject::Create<engine::RectTransform>("description", &content.transform()).AddComponent<engine::Text>();
+  engine::Ref<ChooseAccountPanel> self(this);
+  const auto bind = [self](engine::Button& button, void (ChooseAccountPanel::*action)()) {
+    button.onClick().AddListener([self, action] {
+      if (ChooseAccountPanel* panel = self.get()) (panel->*action)();
+    });
+  };
+  chooseThisDeviceButton_ = &AddChooseButton("chooseThisDeviceButton", content.transform());
+  bind(*chooseThisDeviceButton_, &ChooseAccountPanel::ChooseThisDevice);
+  loadProgressButton_ = &AddChooseButton("loadProgressButton", content.transform());
+  bind(*loadProgressButton_, &ChooseAccountPanel::LoadProgress);
+  closeButton_ = &AddChooseButton("closeButton", content.transform());
+  bind(*closeButton_, &ChooseAccountPanel::Close);
+  content.SetActive(false);
+  watch_.Subscribe();
+}
+
+void ChooseAccountPanel::OnDestroy() { watch_.Unsubscribe(); }
+
+void ChooseAccountPanel::SetID(std::string text) { ID_ = std::move(text); }
+
+void ChooseAccountPanel::Open() {
+  std::string text = engine::Localization::Translate("tkChoseDeviceDescription");
+  text = ReplaceAll(std::move(text), "[ID]", "Google play ID");
+  text = ReplaceAll(std::move(text), "<>", "<color=#EEC650FF>");
+  text = ReplaceAll(std::move(text), "</>", "</color>");
+  description_->set_text(std::move(text));
+  content_->SetActive(true);
+}
+
+void ChooseAccountPanel::ChooseThisDevice() {
+  watch_.Send([this](unsigned request) { SendRelink(request); });
+  content_->SetActive(false);
+}
+
+void ChooseAccountPanel::SendRelink(unsigned request) {
+  LoginController* login = LoginController::Get();
+  engine::Ref<ChooseAccountPanel> self(this);
+  const auto failed = [self, request](int code, const engine::Json& reply) {
+    ChooseAccountPanel* panel = self.get();
+    if (panel && panel->watch_.Answers(request)) panel->OnRelinkFailure(code, reply);
+  };
+  if (!login) {
+    failed(0, engine::Json{{"error", {{"message", "no login"}}}});
+    return;
+  }
+  login->RelinkGooglePlayID(
+      ID_,
+      [self, request](const engine::Json& result) {
+        ChooseAccountPanel* panel = self.get();
+        if (panel && panel->watch_.Answers(request)) panel->OnRelinkSuccess(result);
+      },
+      failed);
+}
+
+void ChooseAccountPanel::OnRelinkSuccess(const engine::Json& result) {
+  // A reply that is no game success moved nothing.
+  if (!result.is_object() || result.value("code", engine::Json()) != 0) {
+    OnRelinkFailure(0, result);
+    return;
+  }
+  engine::Log::Info("Platform ID relink success");
+  engine::DeviceSettings::SetString(LinkPlatformController::googlePlayIDKey, ID_);
+  NetworkPrefs::SetString(LinkPlatformController::platformIDKey, ID_);
+  core::GlobalEventManager::Get().GetEvent<OnAccountRelinkEvent>().Publish(true);
+}
+
+void ChooseAccountPanel::OnRelinkFailure(int code, const engine::Json& reply) {
+  const engine::Json error = reply.is_object() ? reply.value("error", engine::Json()) : engine::Json();
+  const engine::Json message = error.is_object() ? error.value("message", engine::Json()) : engine::Json();
+  engine::Log::Info("Platform relink error");
+  engine::Log::Info("Error: " + std::to_string(code) + " Message: " + error.dump() + " " + message.dump());
+  core::GlobalEventManager::Get().GetEvent<OnAccountRelinkEvent>().Publish(false);
+}
+
+void ChooseAccountPanel::LoadProgress() {
+  engine::DeviceSettings::SetString(LinkPlatformController::googlePlayIDKey, ID_);
+  StartCoroutine(WaitAndLogout());
+  NetworkPrefs::SetString(LinkPlatformController::platformIDKey, ID_);
+  if (run::SceneChanger* changer = run::SceneChanger::Get()) changer->FadeIn(0.3f);
+}
+
+engine::Routine ChooseAccountPanel::WaitAndLogout() {
+  co_await engine::WaitForSeconds{0.5f};
+  watch_.Send([this](unsigned request) { SendLogout(request); });
+}
+
+void ChooseAccountPanel::SendLogout(unsigned request) {
+  engine::Ref<ChooseAccountPanel> self(this);
+  NetworkPrefs* prefs = NetworkPrefs::Get();
+  if (!prefs) {
+    engine::Log::Error("Logout without a store; the account switch restarts at once");
+    watch_.Answers(request);
+    OnLogout(engine::Json());
+    return;
+  }
+  prefs->Logout([self, request](const engine::Json& result) {
+    ChooseAccountPanel* panel = self.get();
+    if (panel && panel->watch_.Answers(request)) panel->OnLogout(result);
+  });
+}
+
+void ChooseAccountPanel::OnLogout(const engine::Json& /*result*/) {
+  core::GlobalEventManager::Get().GetEvent<OnChooseOldSaveEvent>().Publish();
+  engine::SceneManager::Get().LoadScene(0);
+}
+
+void ChooseAccountPanel::Close() {
+  engine::DeviceSettings::DeleteKey(LinkPlatformController::googlePlayIDKey);
+  content_->SetActive(false);
+  core::GlobalEventManager::Get().GetEvent<OnChooseAccountCloseClick>().Publish();
+}
+
+}  // namespace backend

@@ -1,0 +1,115 @@
+#include "src/backend/account/DeleteAccountPanel.h"
+
+#include "engine/Application.h"
+#include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "src/backend/account/AccountLinkEvents.h"
+#include "src/backend/rpc/ClientNetworking.h"
+#include "src/backend/startup/LoginController.h"
+#include "src/core/events/GlobalEventManager.h"
+
+namespace backend {
+
+namespace {
+
+void SetDeletePanelShown(engine::CanvasGroup& group, bool shown) {
+  group.set_alpha(shown ? 1.0f : 0.0f);
+  group.set_blocksRaycasts(shown);
+  group.set_interactable(shown);
+}
+
+engine::GameObject& AddDeleteWindow(const char* name, engine::Transform& parent) {
+  return engine::GameObject::Create<engine::RectTransform>(name, &parent);
+}
+
+}  // namespace
+
+void DeleteAccountPanel::Awake() {
+  canvasGroup_ = &gameObject().AddComponent<engine::CanvasGroup>();
+  engine::GameObject& description = AddDeleteWindow("descriptionWindow", transform());
+  engine::GameObject& confirmation = AddDeleteWindow("confirmationWindow", transform());
+  descriptionWindow_ = &description;
+  confirmationWindow_ = &confirmation;
+  waitingPanel_ = &AddDeleteWindow("waitingPanel", transform());
+  inputField_ = &AddDeleteWindow("inputField", confirmation.transform()).AddComponent<engine::InputField>();
+
+  engine::Ref<DeleteAccountPanel> self(this);
+  const auto button = [self](const char* name, engine::Transform& parent, void (DeleteAccountPanel::*action)()) {
+    engine::Button& made = AddDeleteWindow(name, parent).AddComponent<engine::Button>();
+    made.onClick().AddListener([self, action] {
+      if (DeleteAccountPanel* panel = self.get()) (panel->*action)();
+    });
+    return &made;
+  };
+  deleteAccountButton_ = button("deleteAccountButton", description.transform(), &DeleteAccountPanel::ShowConfirmation);
+  closeButtonInDescription_ = button("closeButtonInDescription", description.transform(), &DeleteAccountPanel::Hide);
+  confirmButton_ = button("confirmButton", confirmation.transform(), &DeleteAccountPanel::Confirm);
+  closeButtonInConfirmation_ = button("closeButtonInConfirmation", confirmation.transform(), &DeleteAccountPanel::Hide);
+  Hide();
+  core::GlobalEventManager::Get().GetEvent<OnDeleteAccountButtonClickEvent>().Subscribe(
+      this, &DeleteAccountPanel::OnDeleteAccountButtonClick);
+}
+
+void DeleteAccountPanel::OnDestroy() {
+  core::GlobalEventManager::Get().GetEvent<OnDeleteAccountButtonClickEvent>().Unsubscribe(
+      this, &DeleteAccountPanel::OnDeleteAccountButtonClick);
+}
+
+void DeleteAccountPanel::OnDeleteAccountButtonClick() {
+  waitingPanel_->SetActive(false);
+  descriptionWindow_->SetActive(true);
+  confirmationWindow_->SetActive(false);
+  Show();
+}
+
+void DeleteAccountPanel::Show() { SetDeletePanelShown(*canvasGroup_, true); }
+
+void DeleteAccountPanel::Hide() { SetDeletePanelShown(*canvasGroup_, false); }
+
+void DeleteAccountPanel::ShowConfirmation() {
+  descriptionWindow_->SetActive(false);
+  confirmationWindow_->SetActive(true);
+}
+
+void DeleteAccountPanel::Confirm() {
+  if (inputField_->text() != confirmText) return;
+  ClientNetworking* client = LoginController::client();
+  if (!client) {
+    engine::Log::Error("DeleteAccountError: not logged in");
+    return;
+  }
+  engine::Ref<DeleteAccountPanel> self(this);
+  client->sendRequest(
+      "deleteAccount", {LoginController::session()},
+      [self](const engine::Json& result) {
+        if (DeleteAccountPanel* panel = self.get()) panel->OnDeleteReply(result);
+      },
+      [self](int, const engine::Json&) {
+        if (DeleteAccountPanel* panel = self.get()) panel->OnDeleteError();
+      });
+}
+
+void DeleteAccountPanel::OnDeleteReply(const engine::Json& result) {
+  waitingPanel_->SetActive(false);
+  const engine::Json code = result.is_object() ? result.value("code", engine::Json()) : engine::Json();
+  if (code == 0) {
+    engine::Log::Info("DeleteAccountSuccess");
+    engine::DeviceSettings::DeleteAll();
+    engine::DeviceSettings::Save();
+    engine::Application::Quit();
+    return;
+  }
+  engine::Log::Error("DeleteAccountError code: " + code.dump());
+}
+
+void DeleteAccountPanel::OnDeleteError() {
+  waitingPanel_->SetActive(false);
+  engine::Log::Error("DeleteAccountError");
+}
+
+}  // namespace backend

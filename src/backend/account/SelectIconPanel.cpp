@@ -1,0 +1,52 @@
+#include "src/backend/account/SelectIconPanel.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "src/backend/account/AccountIconElement.h"
+#include "src/backend/account/AccountIconEvents.h"
+#include "src/backend/account/AccountIconsData.h"
+#include "src/core/events/GlobalEventManager.h"
+
+namespace backend {
+
+void SelectIconPanel::Awake() {
+  engine::GameObject& content = engine::GameObject::Create<engine::RectTransform>("content", &transform());
+  content_ = &content;
+  iconsContent_ = &engine::GameObject::Create<engine::RectTransform>("iconsContent", &content.transform()).transform();
+  content.SetActive(false);
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<OnOpenIconsPanelClickEvent>().Subscribe(this, &SelectIconPanel::Show);
+  bus.GetEvent<OnNewIconSelectEvent>().Subscribe(this, &SelectIconPanel::Hide);
+}
+
+void SelectIconPanel::Start() {
+  if (!iconsData || !accountIconPrefab) {
+    engine::Log::Error("SelectIconPanel: no pictures or no entry template");
+    return;
+  }
+  for (std::size_t i = 0; i < iconsData->icons.size(); ++i) {
+    engine::GameObject& entry = accountIconPrefab->Instantiate(engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
+                                                              iconsContent_.get());
+    AccountIconElement* element = entry.GetComponent<AccountIconElement>();
+    if (!element || !element->image()) {
+      engine::Log::Error("SelectIconPanel: the entry template lacks its AccountIconElement or image");
+      return;
+    }
+    element->ID = static_cast<int>(i) + 1;
+    element->image()->set_sprite(iconsData->icons[i].sprite);
+  }
+}
+
+void SelectIconPanel::OnDestroy() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<OnOpenIconsPanelClickEvent>().Unsubscribe(this, &SelectIconPanel::Show);
+  bus.GetEvent<OnNewIconSelectEvent>().Unsubscribe(this, &SelectIconPanel::Hide);
+}
+
+void SelectIconPanel::Show() { content_->SetActive(true); }
+
+void SelectIconPanel::Hide() { content_->SetActive(false); }
+
+}  // namespace backend

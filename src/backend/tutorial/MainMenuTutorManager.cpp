@@ -1,0 +1,249 @@
+#include "src/backend/tutorial/MainMenuTutorManager.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "src/backend/services/GameAnalytics.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/tutorial/TutorialManager.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/items/Inventory.h"
+#include "src/items/ItemEvents.h"
+#include "src/offers/OffersEvents.h"
+#include "src/progression/BattlePassPanel.h"
+#include "src/progression/BattlePassPanelEvents.h"
+#include "src/run/GameStartEvents.h"
+#include "src/shop/ChestEvents.h"
+#include "src/social/NameEntryEvents.h"
+
+namespace backend {
+namespace {
+constexpr const char* kNicknameChangedTutorial = "NicknameChangedTutorial";
+constexpr const char* kFirstChestOpen = "FirstChestOpen";
+constexpr const char* kTutorCharacterPanelOpened = "TutorCharacterPanelOpened";
+constexpr const char* kTutorItemClicked = "TutorItemClicked";
+constexpr const char* kTutorItemUpgrade = "TutorItemUpgrade";
+constexpr const char* kTutorAllItemsEquiped = "TutorAllItemsEquiped";
+constexpr const char* kTutorCharacterPanelClosed = "TutorCharacterPanelClosed";
+constexpr const char* kTutorPlayButtonClicked = "TutorPlayButtonClicked";
+
+bool MenuStepDone(const char* key) { return NetworkPrefs::GetInt(key) != 0; }
+// Stores a step the first time; true when it was the first time.
+bool MarkMenuStep(const char* key) {
+  if (MenuStepDone(key)) return false;
+  NetworkPrefs::SetInt(key, 1);
+  return true;
+}
+
+void ShowPart(const engine::Ref<engine::GameObject>& go, bool shown) {
+  if (engine::GameObject* object = go.get()) object->SetActive(shown);
+}
+// The last place among its siblings: drawn above them and taking touches first.
+void ToFront(engine::Transform* t) {
+  if (t) t->SetAsLastSibling();
+}
+void ToFront(const engine::Ref<engine::GameObject>& go) {
+  if (engine::GameObject* object = go.get()) ToFront(&object->transform());
+}
+void MoveUnder(const engine::Ref<engine::GameObject>& go, const engine::Ref<engine::GameObject>& parent) {
+  if (go && parent) go->transform().SetParent(&parent->transform());
+}
+void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
+  if (engine::Button* b = button.get()) b->set_interactable(interactable);
+}
+void SetLayoutEnabled(const engine::Ref<engine::LayoutGroup>& layout, bool enabled) {
+  if (engine::LayoutGroup* l = layout.get()) l->set_enabled(enabled);
+}
+void MenuStage(int stage) { GameAnalytics::SendTutorialStageToDevToDev(stage); }
+}  // namespace
+
+void MainMenuTutorManager::Awake() {
+  if (TutorialManager::IsPassed()) {
+    gameObject().SetActive(false);
+    return;
+  }
+  isSubscribed_ = true;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<offers::OnPopUpOffersCheckEvent>().Subscribe(this, &MainMenuTutorManager::OnOffersCheck);
+  bus.GetEvent<social::ConfirmNameEvent>().Subscribe(this, &MainMenuTutorManager::OnNameEntered);
+  bus.GetEvent<progression::OnOpenBattlePassPanelClickEvent>().Subscribe(this, &MainMenuTutorManager::OnBattlePassButtonClick);
+  bus.GetEvent<shop::TokenAnimationEndEvent>().Subscribe(this, &MainMenuTutorManager::OnTokensGet);
+  bus.GetEvent<shop::OnOpenChestEvent>().Subscribe(this, &MainMenuTutorManager::OnChestOpen);
+  bus.GetEvent<shop::OnChestRewardsGotEvent>().Subscribe(this, &MainMenuTutorManager::OnChestPanelClose);
+  bus.GetEvent<items::CharacterButtonClickEvent>().Subscribe(this, &MainMenuTutorManager::OnCharacterClick);
+  bus.GetEvent<items::OnItemSlotClick>().Subscribe(this, &MainMenuTutorManager::ItemSlotClick);
+  bus.GetEvent<items::OnItemEquipEvent>().Subscribe(this, &MainMenuTutorManager::OnItemEquip);
+  bus.GetEvent<items::CharacterPanelCloseEvent>().Subscribe(this, &MainMenuTutorManager::OnCharPanelClose);
+  bus.GetEvent<run::OnStartLevel>().Subscribe(this, &MainMenuTutorManager::OnLevelStart);
+}
+
+void MainMenuTutorManager::OnDestroy() {
+  if (!isSubscribed_) return;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<offers::OnPopUpOffersCheckEvent>().Unsubscribe(this, &MainMenuTutorManager::OnOffersCheck);
+  bus.GetEvent<social::ConfirmNameEvent>().Unsubscribe(this, &MainMenuTutorManager::OnNameEntered);
+  bus.GetEvent<progression::OnOpenBattlePassPanelClickEvent>().Unsubscribe(this, &MainMenuTutorManager::OnBattlePassButtonClick);
+  bus.GetEvent<shop::TokenAnimationEndEvent>().Unsubscribe(this, &MainMenuTutorManager::OnTokensGet);
+  bus.GetEvent<shop::OnOpenChestEvent>().Unsubscribe(this, &MainMenuTutorManager::OnChestOpen);
+  bus.GetEvent<shop::OnChestRewardsGotEvent>().Unsubscribe(this, &MainMenuTutorManager::OnChestPanelClose);
+  bus.GetEvent<items::CharacterButtonClickEvent>().Unsubscribe(this, &MainMenuTutorManager::OnCharacterClick);
+  bus.GetEvent<items::OnItemSlotClick>().Unsubscribe(this, &MainMenuTutorManager::ItemSlotClick);
+  bus.GetEvent<items::OnItemEquipEvent>().Unsubscribe(this, &MainMenuTutorManager::OnItemEquip);
+  bus.GetEvent<items::CharacterPanelCloseEvent>().Unsubscribe(this, &MainMenuTutorManager::OnCharPanelClose);
+  bus.GetEvent<run::OnStartLevel>().Unsubscribe(this, &MainMenuTutorManager::OnLevelStart);
+}
+
+void MainMenuTutorManager::OnOffersCheck() { StartCoroutine(WaitAndStartTutorial()); }
+
+engine::Routine MainMenuTutorManager::WaitAndStartTutorial() {
+  co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  if (MenuStepDone(kNicknameChangedTutorial)) {
+    OnNameEntered();
+  } else {
+    core::GlobalEventManager::Get().GetEvent<social::OnMainMenuTutorialStartEvent>().Publish();
+  }
+}
+
+void MainMenuTutorManager::OnNameEntered() {
+  if (MenuStepDone(kFirstChestOpen)) {
+    MoveUnder(topPanel, worldBg);
+    ToFront(chestsPanel);
+    ToFront(leftPanel);
+    ToFront(charButton);
+    OnChestPanelClose();
+    return;
+  }
+  MenuStage(14);
+  if (battlepassButton && battlepassButton->activeInHierarchy()) {
+    MoveUnder(topPanel, worldBg);
+    ShowPart(blockScreenBPButton, true);
+  } else {
+    core::GlobalEventManager::Get().GetEvent<shop::OnOpenChestEvent>().Publish(tutorChest);
+  }
+}
+
+void MainMenuTutorManager::OnTokensGet() {
+  StopChestTip();
+  chestTip_ = StartCoroutine(WaitAndShowChestTip());
+}
+
+engine::Routine MainMenuTutorManager::WaitAndShowChestTip() {
+  co_await engine::WaitForSeconds{0.5f};
+  chestTip_ = {};
+  if (!MenuStepDone(kFirstChestOpen)) ShowPart(bpButtonTip, true);
+}
+
+void MainMenuTutorManager::StopChestTip() {
+  if (chestTip_) StopCoroutine(chestTip_);
+  chestTip_ = {};
+}
+
+void MainMenuTutorManager::OnBattlePassButtonClick() {
+  MenuStage(15);
+  ShowPart(blockScreenBPButton, false);
+  ShowPart(bpButtonTip, false);
+  for (const auto& panel : bpPanels) ShowPart(panel, true);
+  ToFront(bpRewardTip);
+  ShowPart(bpRewardTip, true);
+}
+
+void MainMenuTutorManager::OnChestOpen() {
+  if (!MarkMenuStep(kFirstChestOpen)) return;
+  MenuStage(16);
+  ShowPart(blockScreenBPButton, false);
+  ToFront(leftPanel);
+  ToFront(charButton);
+  StopChestTip();
+}
+
+void MainMenuTutorManager::OnChestPanelClose() {
+  ShowPart(blockScreenCharacter, true);
+  ShowPart(charButtonTip, true);
+  for (const auto& panel : bpPanels) ShowPart(panel, false);
+  if (const auto& hide = progression::BattlePassPanel::hide()) hide();
+  ShowPart(bpRewardTip, false);
+  ShowPart(bpButtonTip, false);
+}
+
+void MainMenuTutorManager::OnCharacterClick() {
+  if (MarkMenuStep(kTutorCharacterPanelOpened)) MenuStage(17);
+  ShowPart(charButtonTip, false);
+  SetLayoutEnabled(layoutGroup, false);
+  MoveUnder(topPanel, charPanelBg);
+  ShowPart(blockScreenCharacter, false);
+  ToFront(inventoryPanel);
+  ToFront(charBlockPanel);
+  ShowPart(charBlockPanel, true);
+  if (MenuStepDone(kTutorItemUpgrade)) {
+    SetLayoutEnabled(layoutGroup, true);
+    OnItemEquip();
+    return;
+  }
+  items::Inventory* inventory = items::Inventory::Get();
+  if (!inventory) return;
+  if (inventoryBlockPanel) inventoryBlockPanel->transform().SetSiblingIndex(inventory->GetLastItemSibling());
+  if (engine::Transform* first = inventory->GetFirstItemTransform(); first && charBlockPanel) {
+    first->SetSiblingIndex(charBlockPanel->transform().GetSiblingIndex() + 1);
+  }
+  ShowPart(inventoryBlockPanel, true);
+}
+
+void MainMenuTutorManager::ItemSlotClick() {
+  if (itemClicked_ || MenuStepDone(kTutorItemUpgrade)) return;
+  if (MarkMenuStep(kTutorItemClicked)) MenuStage(18);
+  itemClicked_ = true;
+  SetLayoutEnabled(layoutGroup, true);
+  ShowPart(inventoryBlockPanel, false);
+  ShowPart(charBlockPanel, false);
+  ToFront(characterPanel);
+  if (items::Inventory* inventory = items::Inventory::Get()) {
+    if (engine::Transform* first = inventory->GetFirstItemTransform()) first->SetAsFirstSibling();
+  }
+  ToFront(items::Inventory::nextSlot().get());
+  for (const auto& slot : items::Inventory::emptySlots()) ToFront(slot.get());
+  SetInteractable(equipButton, true);
+  ShowPart(equipButtonTip, true);
+  SetInteractable(closeButton, false);
+}
+
+void MainMenuTutorManager::OnItemUpgrade(items::ItemSlot* /*slot*/) {
+  MarkMenuStep(kTutorItemUpgrade);
+  ShowPart(itemUpgradeTip, false);
+  ShowPart(itemLvlGlow, false);
+  SetInteractable(equipButton, true);
+  ShowPart(equipButtonTip, true);
+}
+
+void MainMenuTutorManager::OnItemEquip() {
+  MarkMenuStep(kTutorAllItemsEquiped);
+  ToFront(inventoryPanel);
+  ShowPart(equipOtherItemsTip, false);
+  SetInteractable(closeButton, true);
+  ShowPart(closeCharPanelBlock, true);
+  ToFront(closeCharPanelBlock);
+  ToFront(closeCharPanelButton);
+  ToFront(closeInventoryTip);
+  ShowPart(closeInventoryTip, true);
+  ShowPart(charBlockPanel, false);
+  MenuStage(19);
+}
+
+void MainMenuTutorManager::OnCharPanelClose() {
+  if (MarkMenuStep(kTutorCharacterPanelClosed)) {
+    GameAnalytics::SendEvent("TutorEnd", "tutor_end", false);
+    GameAnalytics::SendEndTutorialToDevToDev();
+  }
+  ToFront(playButtonBlock);
+  MoveUnder(playButton, safeAreaPanel);
+  ToFront(playButton);
+  ShowPart(playButtonBlock, true);
+  ShowPart(closeInventoryTip, false);
+  ShowPart(playButtonTip, true);
+  TutorialManager::SetAsPassed();
+}
+
+void MainMenuTutorManager::OnLevelStart() { MarkMenuStep(kTutorPlayButtonClicked); }
+
+}  // namespace backend

@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "src/core/data/stored/ABTestQuestConfig.h"
+
+namespace core {
+
+// The authored A/B quest configurations (data/account/ABTestQuestsData.json); the quests play with
+// the server's A/B document instead, so nothing reads these at run time.
+struct ABTestQuestsData {
+  std::vector<ABTestQuestConfig> configs;
+
+  static const ABTestQuestsData& Get();
+  static ABTestQuestsData FromData(const engine::DataReader& reader);
+};
+
+}  // namespace core

@@ -1,0 +1,225 @@
+#include "src/dungeon/build/AddEnymiesSpawnPoints.h"
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Quat.h"
+#include "engine/Random.h"
+#include "engine/grid/GridDungeonModel.h"
+#include "engine/grid/GridMath.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/data/LevelDefinition.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/rooms/RoomDoor.h"
+#include "src/dungeon/rooms/RoomEvents.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
+
+namespace dungeon {
+
+using engine::grid::Cell;
+using engine::grid::CellType;
+using engine::grid::GridDungeonModel;
+using engine::grid::GridMath;
+
+namespace {
+struct SpawnPointsStatics {
+  std::shared_ptr<const GridDungeonModel> gridModel;
+};
+
+std::optional<Cell> CellAtMarker(const GridDungeonModel& model, const engine::Ref<engine::GameObject>& marker) {
+  if (!marker) return std::nullopt;
+  const Cell* cell = model.GetCellAt(GridMath::WorldToGrid(marker->transform().position()));
+  return cell ? std::optional<Cell>(*cell) : std::nullopt;
+}
+
+bool SameCell(const std::optional<Cell>& cell, std::int32_t id) { return cell && cell->id == id; }
+}  // namespace
+
+std::shared_ptr<const GridDungeonModel>& AddEnymiesSpawnPoints::gridModel() {
+  return engine::ClientStatic<SpawnPointsStatics>().gridModel;
+}
+
+void AddEnymiesSpawnPoints::OnPostDungeonBuild(engine::grid::Dungeon&, const GridDungeonModel& model) {
+  if (!MakeStartAndEndRooms(model)) return;
+  if (realtime::RealtimeClient::Get().isMasterClient()) MasterWork(model);
+}
+
+bool AddEnymiesSpawnPoints::MakeStartAndEndRooms(const GridDungeonModel& model) {
+  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
+  startCell = CellAtMarker(model, startRoomPoint);
+  endCell = CellAtMarker(model, level && level->isAdvanced ? endRoomPortalPoint : endRoomBossPoint);
+  if (!startCell) {
+    engine::Log::Error("start cell is null");
+    return false;
+  }
+  SetStartingCell(model, *startCell);
+  auto& bus = core::GlobalEventManager::Get();
+  RoomChangedEventArgs start{startCell};
+  bus.GetEvent<StartRoomChangedEvent>().Publish(&start);
+  RoomChangedEventArgs end{endCell};
+  bus.GetEvent<EndRoomChangedEvent>().Publish(&end);
+  return true;
+}
+
+void AddEnymiesSpawnPoints::SetStartingCell(const GridDungeonModel& model, const Cell& cell) {
+  if (!levelStartPoint) return;
+  levelStartPoint->transform().set_position(model.WorldCenter(cell));
+  if (LevelBuildDirector* director = LevelBuildDirector::Get()) director->playerSpawnCellId = cell.id;
+}
+
+int AddEnymiesSpawnPoints::DrawVendorRoom(const std::vector<const Cell*>& roomCells, int avoid, const char* message) const {
+  const auto rejected = [&](int index, int redraws) {
+    const std::int32_t id = roomCells[static_cast<std::size_t>(index)]->id;
+    return SameCell(startCell, id) || SameCell(endCell, id) || SameCell(chestRoom, id) || SameCell(chestRoom2, id) ||
+           SameCell(additionalVendorRoom, id) || SameCell(wellRoomRoom, id) || SameCell(hostageRoom, id) ||
+           (avoid >= 0 && redraws < kMaxRedraws && id == roomCells[static_cast<std::size_t>(avoid)]->id);
+  };
+  const int count = static_cast<int>(roomCells.size());
+  int index = engine::Random::Range(0, count);
+  for (int redraws = 0; rejected(index, redraws); ) {
+    index = engine::Random::Range(0, count);
+    if (++redraws == kMaxRedraws) {
+      engine::Log::Error(message);
+      break;
+    }
+  }
+  return index;
+}
+
+void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
+  auto& client = realtime::RealtimeClient::Get();
+  RoomsController* registry = RoomsController::Get();
+  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
+  if (!registry || !level) {
+    engine::Log::Error("AddEnymiesSpawnPoints: no room registry or no level definition; no rooms are made");
+    return;
+  }
+  gridModel() = std::make_shared<const GridDungeonModel>(model);
+  RoomDoor::doorKeysCount() = 1;
+  RoomDoor::isDoorsBlocked() = false;
+  registry->allCells = model.cells();
+  registry->rooms.clear();
+  spawnPointObjects_.clear();
+  spawnDoorObjects_.clear();
+
+  std::vector<const Cell*> roomCells;
+  for (const Cell& cell : model.cells()) {
+    if (cell.cellType == CellType::Room) roomCells.push_back(&cell);
+  }
+  chestRoom = CellAtMarker(model, chestRoomPoint);
+  chestRoom2 = CellAtMarker(model, chestRoom2Point);
+  additionalVendorRoom = CellAtMarker(model, additionalVendorRoomPoint);
+  wellRoomRoom = CellAtMarker(model, wellRoomPoint);
+  hostageRoom = CellAtMarker(model, hostageRoomPoint);
+
+  int vendorIndex = -1;
+  int randomVendorIndex = -1;
+  if (roomCells.size() < 4) {
+    engine::Log::Error("only less 4 rooms, no trader room");
+  } else {
+    if (!chestRoom) engine::Log::Error("chestRoom == null");
+    if (!chestRoom2) engine::Log::Error("chestRoom2 == null");
+    vendorIndex = DrawVendorRoom(roomCells, -1, "vendor room finding tryCount > 100");
+    randomVendorIndex = DrawVendorRoom(roomCells, vendorIndex, "random vendor room finding tryCount > 100");
+  }
+
+  engine::Transform* parent = spawnsParent ? &spawnsParent->transform() : nullptr;
+  int j = 0;
+  for (const Cell& cell : model.cells()) {
+    if (cell.cellType != CellType::Room) continue;
+    engine::GameObject* point =
+        client.InstantiateSceneObject(spawnPoint, model.WorldCenter(cell), engine::Quaternion(1, 0, 0, 0));
+    RoomPlacer* placer = point ? point->GetComponent<RoomPlacer>() : nullptr;
+    if (point) {
+      if (parent) point->transform().SetParent(parent, true);
+      spawnPointObjects_.emplace_back(point);
+    }
+    if (placer) {
+      placer->isEndRoom = SameCell(endCell, cell.id);
+      RoomPlacer::RoomType kind = RoomPlacer::RoomType::fight;
+      if (j == vendorIndex) {
+        kind = RoomPlacer::RoomType::vendor;
+      } else if (j == randomVendorIndex) {
+        kind = RoomPlacer::RoomType::randomVendor;
+      } else if (SameCell(chestRoom, cell.id) || SameCell(chestRoom2, cell.id)) {
+        kind = RoomPlacer::RoomType::chest;
+      } else if (SameCell(additionalVendorRoom, cell.id)) {
+        kind = RoomPlacer::RoomType::additionalVendor;
+      } else if (SameCell(wellRoomRoom, cell.id)) {
+        kind = RoomPlacer::RoomType::well;
+      } else if (SameCell(hostageRoom, cell.id)) {
+        kind = RoomPlacer::RoomType::hostage;
+      } else if (SameCell(endCell, cell.id)) {
+        kind = RoomPlacer::RoomType::end;
+      } else if (SameCell(startCell, cell.id)) {
+        kind = RoomPlacer::RoomType::start;
+      }
+      placer->Init(*level, cell, kind);
+    } else {
+      engine::Log::Error("roomPlacer == null");
+    }
+    registry->rooms.emplace_back(cell.id, engine::Ref<RoomPlacer>(placer));
+    ++j;
+  }
+
+  registry->doors.clear();
+  registry->roomDoors.clear();
+  for (const engine::grid::CellDoor& cellDoor : model.doors()) {
+    const bool endDoor = SameCell(endCell, cellDoor.adjacentCells[0]) || SameCell(endCell, cellDoor.adjacentCells[1]);
+    const std::string& templ = endDoor ? level->bossDoor : level->door;
+    const auto& t0 = cellDoor.adjacentTiles[0];
+    const auto& t1 = cellDoor.adjacentTiles[1];
+    const engine::Vector3 position(static_cast<float>(t0.x + t1.x) * 0.5f * 4.0f + doorOffest.x,
+                                   static_cast<float>(t0.y + t1.y) * 0.5f * 4.0f + doorOffest.y,
+                                   static_cast<float>(t0.z + t1.z) * 0.5f * 4.0f + doorOffest.z);
+    const bool rotated = (GridMath::Truncate(position.x) & 3) == 0;
+    const engine::Quaternion rotation =
+        rotated ? engine::Quat::LookRotation(engine::Vector3(-1, 0, 0)) : engine::Quaternion(1, 0, 0, 0);
+    engine::GameObject* doorObject = client.InstantiateSceneObject(templ, position, rotation);
+    RoomDoor* door = doorObject ? doorObject->GetComponent<RoomDoor>() : nullptr;
+    if (doorObject) {
+      if (parent) doorObject->transform().SetParent(parent, true);
+      spawnDoorObjects_.emplace_back(doorObject);
+    }
+    if (door) {
+      door->isAdjacentCoridor = !(registry->HasRoom(cellDoor.adjacentCells[0]) && registry->HasRoom(cellDoor.adjacentCells[1]));
+      door->cellDoor = cellDoor;
+    }
+    registry->doors.push_back(cellDoor);
+    registry->roomDoors.emplace_back(cellDoor, engine::Ref<RoomDoor>(door));
+  }
+}
+
+void AddEnymiesSpawnPoints::OnDungeonDestroyed(engine::grid::Dungeon&) {
+  auto& client = realtime::RealtimeClient::Get();
+  if (client.isMasterClient()) {
+    for (const engine::Ref<engine::GameObject>& point : spawnPointObjects_) {
+      auto* view = point ? point->GetComponent<realtime::NetworkView>() : nullptr;
+      if (view) {
+        client.Destroy(*view);
+      } else {
+        engine::Log::Warning("AddEnymiesSpawnPoints. spawnPointObject == null");
+      }
+    }
+    for (const engine::Ref<engine::GameObject>& door : spawnDoorObjects_) {
+      auto* view = door ? door->GetComponent<realtime::NetworkView>() : nullptr;
+      if (view) {
+        client.Destroy(*view);
+      } else {
+        engine::Log::Warning("AddEnymiesSpawnPoints. spawnDoorObject == null");
+      }
+    }
+  }
+  spawnPointObjects_.clear();
+  spawnDoorObjects_.clear();
+  std::vector<engine::GameObject*> targets = engine::GameObject::FindGameObjectsWithTag("MobTarget");
+  for (engine::GameObject* target : targets) core::PoolsManager::Despawn(target);
+}
+
+}  // namespace dungeon

@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/grid/Cell.h"
+#include "engine/grid/DungeonEventListener.h"
+
+namespace dungeon {
+
+// The level's post-build listener: finds the start, end and special rooms on every client and, on
+// the master, creates a networked room point with its RoomPlacer for every room cell and a
+// networked door for every cell door.
+class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
+ public:
+  static constexpr int kMaxRedraws = 100;
+  // The model of the last master build.
+  static std::shared_ptr<const engine::grid::GridDungeonModel>& gridModel();
+
+  std::string spawnPoint = "RoomPoint";  // networked room point template
+  engine::Ref<engine::GameObject> spawnsParent;
+  engine::Vector3 doorOffest{0.0f};
+  engine::Ref<engine::GameObject> levelStartPoint;
+  engine::Ref<engine::GameObject> startRoomPoint;
+  engine::Ref<engine::GameObject> endRoomBossPoint;
+  engine::Ref<engine::GameObject> endRoomPortalPoint;
+  engine::Ref<engine::GameObject> chestRoomPoint;
+  engine::Ref<engine::GameObject> chestRoom2Point;
+  engine::Ref<engine::GameObject> additionalVendorRoomPoint;
+  engine::Ref<engine::GameObject> wellRoomPoint;
+  engine::Ref<engine::GameObject> hostageRoomPoint;
+
+  std::optional<engine::grid::Cell> startCell, endCell, chestRoom, chestRoom2, additionalVendorRoom, wellRoomRoom,
+      hostageRoom;
+
+  void OnPostDungeonBuild(engine::grid::Dungeon& dungeon, const engine::grid::GridDungeonModel& model) override;
+  void OnDungeonDestroyed(engine::grid::Dungeon& dungeon) override;
+
+  bool MakeStartAndEndRooms(const engine::grid::GridDungeonModel& model);
+  void SetStartingCell(const engine::grid::GridDungeonModel& model, const engine::grid::Cell& cell);
+  const std::vector<engine::Ref<engine::GameObject>>& spawnPointObjects() const { return spawnPointObjects_; }
+  const std::vector<engine::Ref<engine::GameObject>>& spawnDoorObjects() const { return spawnDoorObjects_; }
+
+ private:
+  void MasterWork(const engine::grid::GridDungeonModel& model);
+  int DrawVendorRoom(const std::vector<const engine::grid::Cell*>& roomCells, int avoid, const char* message) const;
+
+  std::vector<engine::Ref<engine::GameObject>> spawnPointObjects_;
+  std::vector<engine::Ref<engine::GameObject>> spawnDoorObjects_;
+};
+
+}  // namespace dungeon

@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+
+#include "src/core/events/GlobalEvent.h"
+
+namespace engine::grid {
+class GridDungeonModel;
+}
+
+namespace dungeon {
+
+struct DungeonCreateEventArgs {
+  std::shared_ptr<const engine::grid::GridDungeonModel> dungeonGridModel;
+};
+// Published after each layout build, once navigation is rebuilt.
+struct DungeonCreateEvent final : core::GlobalEvent<DungeonCreateEventArgs*> {};
+
+}  // namespace dungeon

@@ -1,0 +1,171 @@
+#include "src/dungeon/build/DungeonScene.h"
+
+#include <set>
+#include <string>
+
+#include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "engine/bt/BehaviourTree.h"
+#include "engine/grid/Dungeon.h"
+#include "engine/grid/FreeSpaceDecorator.h"
+#include "engine/grid/GridDungeonBuilder.h"
+#include "engine/grid/GridDungeonConfig.h"
+#include "engine/grid/PlatformVolume.h"
+#include "engine/grid/ThemeOverrideVolume.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "src/core/data/LevelMap.h"
+#include "src/core/data/stored/WorldsData.h"
+#include "src/dungeon/build/AddEnymiesSpawnPoints.h"
+#include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/build/LevelNetworkStarter.h"
+#include "src/dungeon/build/VolumesPlacer.h"
+#include "src/dungeon/hostages/HostagesController.h"
+#include "src/dungeon/rooms/RoomDoor.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
+#include "src/mobs/MobController.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/stats/PlayerParams.h"
+
+namespace dungeon {
+
+namespace {
+constexpr float kStandInMobHealth = 100.0f;
+
+const core::LevelMap& CurrentLevelMap() {
+  const std::string world = std::to_string(core::WorldsData::GetCurrentWorldNumber());
+  try {
+    return engine::DataAssets::Load<core::LevelMap>("levels/LevelMap" + world + ".json");
+  } catch (const engine::DataError&) {
+    return engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json");
+  }
+}
+
+void RegisterDoor(const std::string& name, bool boss) {
+  engine::TemplateRegistry::Get().Register(name, [boss](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Triggers);
+    auto& trigger = go.AddComponent<engine::BoxCollider>();
+    trigger.set_isTrigger(true);
+    trigger.set_size(engine::Vector3(4.0f, 4.0f, 4.0f));
+    auto& door = go.AddComponent<RoomDoor>();
+    door.isBossDoor = boss;
+    engine::GameObject& leaf = engine::GameObject::Create("Leaf", &go.transform());
+    leaf.set_layer(engine::PhysicsLayers::Walls);
+    auto& blocking = leaf.AddComponent<engine::BoxCollider>();
+    blocking.set_size(engine::Vector3(4.0f, 4.0f, 0.5f));
+    door.blockingColliders.emplace_back(&blocking);
+  });
+}
+
+void RegisterStandInMob(const std::string& name) {
+  auto& templates = engine::TemplateRegistry::Get();
+  if (name.empty() || templates.Find(name)) return;
+  templates.Register(name, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Mob);
+    go.AddComponent<mobs::MobController>();
+    go.AddComponent<player::PlayerParams>().maxHp.baseValue = kStandInMobHealth;
+    go.AddComponent<player::MobHealth>();
+    go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(1.0f, 2.0f, 1.0f));
+    go.AddComponent<engine::bt::BehaviourTree>().Load("dungeon/StandInMobTree.json");
+  });
+}
+
+void RegisterEmpty(const std::string& name) {
+  auto& templates = engine::TemplateRegistry::Get();
+  if (!name.empty() && !templates.Find(name)) templates.Register(name, [](engine::GameObject&) {});
+}
+}  // namespace
+
+void DungeonScene::RegisterTemplates() {
+  auto& templates = engine::TemplateRegistry::Get();
+  templates.Register(kLevelNetworkTemplate, [](engine::GameObject& go) {
+    auto& director = go.AddComponent<LevelBuildDirector>();
+    director.levelMap = &CurrentLevelMap();
+    go.AddComponent<RoomsController>();
+    go.AddComponent<HostagesController>();
+  });
+  templates.Register(kRoomPointTemplate, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Triggers);
+    go.AddComponent<engine::BoxCollider>().set_isTrigger(true);
+    go.AddComponent<RoomPlacer>();
+  });
+  std::set<std::string> doors;
+  for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {
+    if (doors.insert(level.door).second) RegisterDoor(level.door, false);
+    if (doors.insert(level.bossDoor).second) RegisterDoor(level.bossDoor, true);
+    for (const std::string& theme : level.dungeonThemes) RegisterEmpty(theme);
+    RegisterEmpty(level.dungeonBossTheme);
+    RegisterEmpty(level.dungeonStartRoomTheme);
+    for (const std::string& boss : level.bosses) RegisterStandInMob(boss);
+    for (const core::RoomChance& entry : level.roomDefinitions) {
+      if (const RoomDefinition* definition = RoomDefinition::Find(entry.definition)) {
+        for (const mobs::MobPacks& pack : definition->packsGroup) {
+          for (const mobs::MobGroup& group : pack.pack) RegisterStandInMob(group.prefab);
+        }
+      }
+    }
+  }
+}
+
+void DungeonScene::Build() {
+  engine::GameObject& dungeonObject = engine::GameObject::Create("Dungeon");
+  dungeonObject.AddComponent<engine::grid::GridDungeonBuilder>();
+  dungeonObject.AddComponent<engine::grid::GridDungeonConfig>();
+  dungeonObject.AddComponent<engine::grid::FreeSpaceDecorator>();
+  auto& dungeon = dungeonObject.AddComponent<engine::grid::Dungeon>();
+  auto& placer = dungeonObject.AddComponent<VolumesPlacer>();
+  auto& listener = dungeonObject.AddComponent<AddEnymiesSpawnPoints>();
+
+  const auto volume = [&](const char* name) -> std::pair<engine::GameObject*, engine::GameObject*> {
+    engine::GameObject& go = engine::GameObject::Create(name);
+    auto& platform = go.AddComponent<engine::grid::PlatformVolume>();
+    platform.set_size(engine::Vector3(16.0f, 4.0f, 16.0f));
+    platform.set_dungeon(&dungeon);
+    auto& theme = go.AddComponent<engine::grid::ThemeOverrideVolume>();
+    theme.set_size(engine::Vector3(16.0f, 4.0f, 16.0f));
+    theme.set_dungeon(&dungeon);
+    engine::GameObject& marker = engine::GameObject::Create(std::string(name) + "Point", &go.transform());
+    return {&go, &marker};
+  };
+  const auto [start, startPoint] = volume("StartRoomVolume");
+  const auto [boss, bossPoint] = volume("EndRoomBossVolume");
+  const auto [portal, portalPoint] = volume("EndRoomPortalVolume");
+  const auto [chest, chestPoint] = volume("ChestRoomVolume");
+  const auto [chest2, chest2Point] = volume("ChestRoom2Volume");
+  const auto [vendor, vendorPoint] = volume("AdditionalVendorRoomVolume");
+  const auto [well, wellPoint] = volume("WellRoomVolume");
+  const auto [hostage, hostagePoint] = volume("HostageRoomVolume");
+  placer.startRoomVolume = start;
+  placer.endRoomBossVolume = boss;
+  placer.endRoomPortalVolume = portal;
+  placer.chestRoomVolume = chest;
+  placer.chestRoom2Volume = chest2;
+  placer.additionalVendorRoomVolume = vendor;
+  placer.wellRoomVolume = well;
+  placer.hostageRoomVolume = hostage;
+  listener.startRoomPoint = startPoint;
+  listener.endRoomBossPoint = bossPoint;
+  listener.endRoomPortalPoint = portalPoint;
+  listener.chestRoomPoint = chestPoint;
+  listener.chestRoom2Point = chest2Point;
+  listener.additionalVendorRoomPoint = vendorPoint;
+  listener.wellRoomPoint = wellPoint;
+  listener.hostageRoomPoint = hostagePoint;
+  listener.spawnsParent = &engine::GameObject::Create("Spawns");
+  engine::GameObject* spawn = engine::GameObject::FindWithTag("SpawnPoint");
+  if (!spawn) {
+    spawn = &engine::GameObject::Create("SpawnPoint");
+    spawn->set_tag("SpawnPoint");
+  }
+  listener.levelStartPoint = spawn;
+
+  auto& surface = engine::GameObject::Create("NavMesh").AddComponent<engine::NavMeshSurface>();
+  surface.settings().cellSize = kNavMeshCellSize;
+  surface.settings().cellHeight = 0.2f;
+  engine::GameObject::Create("LevelNetworkStarter").AddComponent<LevelNetworkStarter>();
+}
+
+}  // namespace dungeon

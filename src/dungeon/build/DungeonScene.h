@@ -1,0 +1,20 @@
+#pragma once
+
+namespace dungeon {
+
+// What a generated level scene holds of the dungeon: the layout kit's object with its hooks, the
+// special-room volumes with their markers, the navigation surface, and the starter that makes the
+// master create the level's networked object (seed, room registry, hostage registry).
+struct DungeonScene {
+  static constexpr const char* kLevelNetworkTemplate = "LevelNetwork";
+  static constexpr const char* kRoomPointTemplate = "RoomPoint";
+  // Recast voxel size of the level's surface: 0.5 keeps one-unit corridors walkable.
+  static constexpr float kNavMeshCellSize = 0.5f;
+
+  // The networked level object, room points, doors, empty themes of the world's levels and the
+  // stand-in mobs its rooms spawn.
+  static void RegisterTemplates();
+  static void Build();
+};
+
+}  // namespace dungeon

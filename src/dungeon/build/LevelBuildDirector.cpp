@@ -1,0 +1,312 @@
+#include "src/dungeon/build/LevelBuildDirector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/Singleton.h"
+#include "engine/World.h"
+#include "engine/grid/Dungeon.h"
+#include "engine/grid/DungeonRandom.h"
+#include "engine/grid/FreeSpaceDecorator.h"
+#include "engine/grid/GridDungeonConfig.h"
+#include "engine/grid/ThemeOverrideVolume.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "realtime/NetworkStream.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/LevelMap.h"
+#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/dungeon/build/BuildEvents.h"
+#include "src/dungeon/build/VolumesPlacer.h"
+#include "src/dungeon/hostages/HostagesController.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
+#include "src/net/party/PlayersGroupController.h"
+#include "src/run/GameManager.h"
+
+namespace dungeon {
+
+namespace {
+bool DirectorIsMaster() { return realtime::RealtimeClient::Get().isMasterClient(); }
+double NetworkTime() { return realtime::RealtimeClient::Get().time(); }
+
+void SetOverrideTheme(engine::GameObject* volume, const std::string& theme) {
+  auto* override = volume ? volume->GetComponent<engine::grid::ThemeOverrideVolume>() : nullptr;
+  if (override) override->set_overrideTheme(engine::TemplateRegistry::Get().Find(theme));
+}
+}  // namespace
+
+void LevelBuildDirector::BindMethods(engine::MethodTable& t) {
+  t.Method("LevelSeedGotRPC", &LevelBuildDirector::LevelSeedGotRPC);
+  t.Method("SendLoadedStateRPC", &LevelBuildDirector::SendLoadedStateRPC);
+  t.Method("GetOkFromMasterRPC", &LevelBuildDirector::GetOkFromMasterRPC);
+}
+
+LevelBuildDirector* LevelBuildDirector::Get() { return engine::Singleton<LevelBuildDirector>::Get(); }
+
+std::int32_t LevelBuildDirector::SeedFromDraw(float u) {
+  const float scaled = u * 2147483648.0f;
+  const std::int32_t seed = scaled >= 2147483647.0f ? 2147483647 : static_cast<std::int32_t>(std::floor(scaled));
+  return std::max<std::int32_t>(seed, 1);
+}
+
+void LevelBuildDirector::Start() { CreateNewLevel(); }
+
+void LevelBuildDirector::OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo&) {
+  if (stream.isWriting()) {
+    stream.SendNext(levelSeed_);
+    return;
+  }
+  const engine::Value value = stream.ReceiveNext();
+  const std::int32_t* seed = value.as<std::int32_t>();
+  if (!seed || *seed < 0) {
+    engine::Log::Error("LevelBuildDirector: the synchronised seed is not a non-negative integer; ignored");
+    return;
+  }
+  const bool first = levelSeed_ == 0 && *seed != 0;
+  levelSeed_ = *seed;
+  if (first) {
+    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("LevelSeedGotRPC", realtime::RpcTarget::MasterClient);
+  }
+}
+
+void LevelBuildDirector::CreateNewLevel() {
+  RoomPlacer::roomComplided() = 0;
+  if (DirectorIsMaster() && levelSeed_ == 0) levelSeed_ = SeedFromDraw(engine::Random::value());
+  FindOpenRooms();
+  StartCoroutine(RebuildLevel());
+}
+
+const core::LevelDefinition* LevelBuildDirector::GetCurrentLevelDefinition() const {
+  if (!levelMap || currLevel < 0 || currLevel >= static_cast<int>(levelMap->levelDefinitions.size())) return nullptr;
+  return &levelMap->levelDefinitions[static_cast<std::size_t>(currLevel)];
+}
+
+int LevelBuildDirector::LocationLevel() const {
+  return backend::NetworkPrefs::GetInt("LocationLevel_" + std::to_string(currLevel)) + 2 * loopNum;
+}
+
+void LevelBuildDirector::FindOpenRooms() {
+  openRooms_.clear();
+  const core::LevelDefinition* level = GetCurrentLevelDefinition();
+  if (!level) return;
+  const int a = LocationLevel();
+  for (const core::RoomChance& entry : level->roomDefinitions) {
+    const RoomDefinition* definition = RoomDefinition::Find(entry.definition);
+    if (!definition) {
+      engine::Log::Error("LevelBuildDirector: no room definition \"" + entry.definition + "\"");
+      continue;
+    }
+    const bool listed = std::any_of(openRooms_.begin(), openRooms_.end(), [&](const core::RoomChance& e) {
+      return e.definition == entry.definition && e.weight == entry.weight;
+    });
+    if (definition->IsOpenAt(a) && !listed) openRooms_.push_back(entry);
+  }
+}
+
+engine::grid::Dungeon* LevelBuildDirector::FindDungeon() const { return engine::FindObjectOfType<engine::grid::Dungeon>(); }
+
+VolumesPlacer* LevelBuildDirector::FindPlacer() const { return engine::FindObjectOfType<VolumesPlacer>(); }
+
+int LevelBuildDirector::PartySize() const {
+  const net::PlayersGroupController* group = net::PlayersGroupController::Get();
+  return group && group->isPlayerInGroup ? static_cast<int>(group->GetTeamMates().size()) + 1 : 1;
+}
+
+void LevelBuildDirector::SetDungeonParams() {
+  engine::grid::Dungeon* dungeon = FindDungeon();
+  const core::LevelDefinition* level = GetCurrentLevelDefinition();
+  if (!dungeon || !level) return;
+  dungeon->themes().clear();
+  dungeon->themeChances().clear();
+  for (const std::string& theme : level->dungeonThemes) {
+    if (engine::TemplateRef found = engine::TemplateRegistry::Get().Find(theme)) {
+      dungeon->themes().push_back(found);
+    } else {
+      engine::Log::Warning("LevelBuildDirector: no theme \"" + theme + "\"");
+    }
+  }
+  if (dungeon->themes().size() == level->dungeonThemes.size()) dungeon->themeChances() = level->dungeonThemesChanses;
+  if (VolumesPlacer* placer = FindPlacer()) {
+    SetOverrideTheme(placer->endRoomBossVolume.get(), level->dungeonBossTheme);
+    SetOverrideTheme(placer->endRoomPortalVolume.get(), level->dungeonBossTheme);
+    for (engine::GameObject* volume : {placer->startRoomVolume.get(), placer->additionalVendorRoomVolume.get(),
+                                       placer->wellRoomVolume.get(), placer->hostageRoomVolume.get()}) {
+      SetOverrideTheme(volume, level->dungeonStartRoomTheme);
+    }
+  }
+}
+
+void LevelBuildDirector::RollRoomVolumes(const core::LevelDefinition& level, VolumesPlacer& placer) {
+  engine::grid::DungeonRandom random(static_cast<std::uint32_t>(levelSeed_));
+  const float well = random.NextFloat();
+  const float vendor = random.NextFloat();
+  const float cage = random.NextFloat();
+  if (placer.wellRoomVolume) placer.wellRoomVolume->SetActive(well <= level.wellRoomChance);
+  const HostagesController* hostages = HostagesController::Get();
+  const bool canSpawnVendorRoom = hostages && hostages->CanSpawnVendorRoom(level.additionalVendors);
+  const bool vendorActive = vendor <= level.additionalVendorRoomChance && canSpawnVendorRoom;
+  engine::Log::Info(std::string("[HOSTAGES] canSpawnVendorRoom: ") + (canSpawnVendorRoom ? "True" : "False"));
+  engine::Log::Info(std::string("[HOSTAGES] isRoomActive: ") + (vendorActive ? "True" : "False"));
+  if (placer.additionalVendorRoomVolume) placer.additionalVendorRoomVolume->SetActive(vendorActive);
+  const bool wanted = cage <= level.hostageRoomChance || !HostagesController::IsFirstSpawnDone();
+  const bool cageActive = wanted && hostages && hostages->CanSpawnCageRoom();
+  engine::Log::Info(std::string("[HOSTAGES] cage room is active: ") + (wanted ? "True" : "False"));
+  if (placer.hostageRoomVolume) placer.hostageRoomVolume->SetActive(cageActive);
+}
+
+void LevelBuildDirector::RebuildNavigation() {
+  engine::grid::Dungeon* dungeon = FindDungeon();
+  if (!dungeon) return;
+  for (engine::NavMeshSurface* surface : engine::FindObjectsOfType<engine::NavMeshSurface>()) {
+    surface->SetGeometry(dungeon->navMeshGeometry());
+    surface->BuildNavMesh();
+  }
+}
+
+engine::Routine LevelBuildDirector::RebuildLevel() {
+  ++builds_;
+  if (DirectorIsMaster()) {
+    loadedPlayers_.emplace();
+    if (PartySize() == 1) allPlayersGotSeed_ = true;
+    while (!allPlayersGotSeed_) co_await engine::WaitForSeconds{0.5f};
+  }
+  engine::Log::Info("Location Level = " +
+                    std::to_string(backend::NetworkPrefs::GetInt("LocationLevel_" + std::to_string(currLevel))));
+  SetDungeonParams();
+  auto& client = realtime::RealtimeClient::Get();
+  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("ObjectToRemove")) {
+    realtime::NetworkView* view = go->GetComponent<realtime::NetworkView>();
+    if (!view) {
+      core::PoolsManager::Despawn(go);
+    } else if (DirectorIsMaster()) {
+      client.Destroy(*view);
+    }
+  }
+  if (DirectorIsMaster()) {
+    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Portal")) {
+      if (auto* view = go->GetComponent<realtime::NetworkView>()) client.Destroy(*view);
+    }
+  }
+  const double startTime = NetworkTime();
+  if (engine::grid::Dungeon* dungeon = FindDungeon()) dungeon->DestroyDungeon();
+
+  // A non-master also waits for the master's hostage table: the volume rolls read it.
+  const auto hostagesReady = [] {
+    const HostagesController* hostages = HostagesController::Get();
+    return hostages && hostages->hasStates();
+  };
+  while (levelSeed_ == 0 || !hostagesReady()) {
+    engine::Log::Info(levelSeed_ == 0 ? "levelSeed == 0" : "waiting for the master's hostage states");
+    co_await engine::WaitForSeconds{0.25f};
+  }
+  engine::grid::Dungeon* dungeon = FindDungeon();
+  const core::LevelDefinition* level = GetCurrentLevelDefinition();
+  if (!dungeon || !level) {
+    engine::Log::Error("LevelBuildDirector: the scene has no dungeon or the level has no definition; nothing is built");
+    co_return;
+  }
+  auto* config = dungeon->GetComponent<engine::grid::GridDungeonConfig>();
+  config->Seed = static_cast<std::uint32_t>(levelSeed_);
+  engine::Log::Info("Dungeon UID = " + std::to_string(levelSeed_));
+  co_await engine::WaitForSeconds{0.1f};
+
+  config->NumCells = level->numCells;
+  config->MinCellSize = level->minCellSize;
+  config->MaxCellSize = level->maxCellSize;
+  config->InitialRoomRadius = level->initialRoomRadius;
+  config->SpanningTreeLoopProbability = level->spannongTreeLoop;
+  if (auto* decorator = dungeon->GetComponent<engine::grid::FreeSpaceDecorator>()) {
+    decorator->distanceFromEdge = level->distanceFromEdge;
+  }
+  if (VolumesPlacer* placer = FindPlacer()) {
+    for (engine::GameObject* volume : placer->AllVolumes()) volume->SetActive(true);
+    RollRoomVolumes(*level, *placer);
+  }
+  co_await engine::WaitForSeconds{1.0f};
+
+  engine::Log::Info("dungeon.Build start -----------------");
+  dungeon->Build();
+  const std::shared_ptr<const engine::grid::GridDungeonModel> model = dungeon->model();
+  engine::Log::Info("dungeon.Build end -----------------");
+  co_await engine::WaitForSeconds{0.5f};
+
+  RebuildNavigation();
+  DungeonCreateEventArgs created{model};
+  core::GlobalEventManager::Get().GetEvent<DungeonCreateEvent>().Publish(&created);
+  engine::GameObject* hero = run::GameManager::Get().player.get();
+  if (engine::GameObject* spawn = engine::GameObject::FindWithTag("SpawnPoint"); hero && spawn) {
+    hero->transform().set_position(spawn->transform().position());
+  }
+  if (sendLoadedStateCoroutine_) StopCoroutine(sendLoadedStateCoroutine_);
+  sendLoadedStateCoroutine_ = StartCoroutine(SendLoadedStateToMaster());
+
+  while (NetworkTime() < startTime + minLoadTime) co_await engine::WaitForSeconds{0.25f};
+  engine::Log::Info("ShowLoadWindow false -----------------");
+  const bool talents = backend::NetworkPrefs::GetInt("TalantPoints") >= 1;
+  backend::NetworkPrefs::SetInt("TalantsTooltipCounter",
+                                talents ? backend::NetworkPrefs::GetInt("TalantsTooltipCounter") + 1 : 0);
+  co_await engine::WaitForSeconds{0.5f};
+  core::GlobalEventManager::Get().GetEvent<core::PlayerEndTeleportCitadelOrLevelEvent>().Publish();
+  core::GlobalEventManager::Get().GetEvent<core::HeroEnterLevelEvent>().Publish();
+}
+
+engine::Routine LevelBuildDirector::SendLoadedStateToMaster() {
+  reporting_ = true;
+  auto& client = realtime::RealtimeClient::Get();
+  while (true) {
+    if (auto* view = GetComponent<realtime::NetworkView>()) {
+      view->RPC("SendLoadedStateRPC", realtime::RpcTarget::MasterClient, client.localActorNumber());
+    }
+    co_await engine::WaitForSeconds{0.3f};
+  }
+}
+
+void LevelBuildDirector::LevelSeedGotRPC() {
+  ++playersSeedGot_;
+  const int players = realtime::RealtimeClient::Get().playerCount();
+  engine::Log::Info("Seed got: " + std::to_string(playersSeedGot_) + " of " + std::to_string(players));
+  if (playersSeedGot_ >= players - 1) allPlayersGotSeed_ = true;
+}
+
+void LevelBuildDirector::SendLoadedStateRPC(std::int32_t actorNumber) {
+  if (!loadedPlayers_) {
+    engine::Log::Info("Loaded players is null");
+    return;
+  }
+  auto& client = realtime::RealtimeClient::Get();
+  if (!client.FindPlayer(actorNumber)) return;
+  std::vector<std::int32_t>& loaded = *loadedPlayers_;
+  if (std::find(loaded.begin(), loaded.end(), actorNumber) == loaded.end()) {
+    loaded.push_back(actorNumber);
+    const int party = PartySize();
+    engine::Log::Info("Add to loaded players id: " + std::to_string(actorNumber));
+    engine::Log::Info("Players loaded: " + std::to_string(loaded.size()));
+    engine::Log::Info("players in group: " + std::to_string(party));
+    if (static_cast<int>(loaded.size()) == party) {
+      if (RoomsController* registry = RoomsController::Get()) {
+        if (RoomPlacer* start = registry->GetStartRoomPlacer()) start->UnblockFirstRoom();
+      }
+    }
+  }
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RpcToPlayer("GetOkFromMasterRPC", actorNumber);
+}
+
+void LevelBuildDirector::GetOkFromMasterRPC() {
+  if (!reporting_) return;
+  engine::Log::Info("GetOkFromMasterRPC: the loaded-state report stops");
+  StopCoroutine(sendLoadedStateCoroutine_);
+  sendLoadedStateCoroutine_ = {};
+  reporting_ = false;
+}
+
+}  // namespace dungeon

@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "realtime/NetworkObserver.h"
+#include "realtime/RealtimeCallbacks.h"
+#include "src/core/data/RoomChance.h"
+
+namespace engine {
+class MethodTable;
+namespace grid {
+class Dungeon;
+}
+}
+namespace core {
+struct LevelDefinition;
+struct LevelMap;
+}
+
+namespace dungeon {
+
+class VolumesPlacer;
+
+// The scene director's level build: the master draws the level seed and shares it as this
+// object's synchronised state, every client rebuilds the same dungeon from it, reports its build
+// until the master answers, and the master opens the start room once the party has reported.
+// Lives on the level's networked room object beside the room registry and the hostage registry.
+class LevelBuildDirector : public engine::Component,
+                           public realtime::RealtimeCallbacks,
+                           public realtime::NetworkObserver {
+ public:
+  static void BindMethods(engine::MethodTable& t);
+  static LevelBuildDirector* Get();
+  // floor(u * 2^31) in single precision, saturated; a draw of 0 becomes 1 so no client waits forever.
+  static std::int32_t SeedFromDraw(float u);
+
+  const core::LevelMap* levelMap = nullptr;
+  int currLevel = 0;
+  int loopNum = 0;
+  int extraMobLevelsForLoop = 0;
+  std::int32_t playerSpawnCellId = -1;
+  float minLoadTime = 2.0f;
+
+  void Start() override;
+  void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
+
+  void CreateNewLevel();
+  void FindOpenRooms();
+  void SetDungeonParams();
+  void RebuildNavigation();
+  const core::LevelDefinition* GetCurrentLevelDefinition() const;
+  const std::vector<core::RoomChance>& GetOpenRooms() const { return openRooms_; }
+  std::int32_t GetDungeonUid() const { return levelSeed_; }
+  std::int32_t levelSeed() const { return levelSeed_; }
+  // The master's next level (the progression commands set it before a rebuild).
+  void set_levelSeed(std::int32_t seed) { levelSeed_ = seed; }
+  const std::optional<std::vector<std::int32_t>>& LoadedPlayers() const { return loadedPlayers_; }
+  bool isReportingLoadedState() const { return reporting_; }
+  int builds() const { return builds_; }
+  // The location level the open-room rule uses.
+  int LocationLevel() const;
+
+  // Remote calls.
+  void LevelSeedGotRPC();
+  void SendLoadedStateRPC(std::int32_t actorNumber);
+  void GetOkFromMasterRPC();
+
+ private:
+  engine::grid::Dungeon* FindDungeon() const;
+  VolumesPlacer* FindPlacer() const;
+  int PartySize() const;
+  void RollRoomVolumes(const core::LevelDefinition& level, VolumesPlacer& placer);
+  engine::Routine RebuildLevel();
+  engine::Routine SendLoadedStateToMaster();
+
+  std::int32_t levelSeed_ = 0;
+  int playersSeedGot_ = 0;
+  bool allPlayersGotSeed_ = false;
+  std::optional<std::vector<std::int32_t>> loadedPlayers_;
+  std::vector<core::RoomChance> openRooms_;
+  engine::Coroutine sendLoadedStateCoroutine_;
+  bool reporting_ = false;
+  int builds_ = 0;
+};
+
+}  // namespace dungeon

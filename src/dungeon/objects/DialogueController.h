@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+
+#include "engine/Component.h"
+#include "realtime/RealtimeCallbacks.h"
+
+namespace core {
+struct DialogueData;
+}
+
+namespace dungeon {
+
+// The base of every character that talks to the player through the shared dialogue window.
+// Dialogues are local: nothing goes over the network.
+class DialogueController : public engine::Component, public realtime::RealtimeCallbacks {
+ public:
+  const core::DialogueData* dialogueData = nullptr;  // authored; data assets live for the whole run
+  std::function<void()> onDialogueEnd;
+
+  // Opens the window on dialogue dialogIndex of dialogueData, which must exist.
+  virtual void StartDialogue(int dialogIndex);
+  // The window closed after this character's dialogue.
+  virtual void OnDialogueEnd() {}
+
+  void OnDestroy() override;
+};
+
+}  // namespace dungeon

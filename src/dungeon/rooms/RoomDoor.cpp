@@ -1,0 +1,277 @@
+#include "src/dungeon/rooms/RoomDoor.h"
+
+#include <algorithm>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/DoorBossInteractObject.h"
+#include "src/dungeon/Trigger.h"
+#include "src/dungeon/rooms/RoomEvents.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
+
+namespace dungeon {
+
+namespace {
+struct RoomDoorStatics {
+  std::int32_t doorKeysCount = 1;
+  bool isDoorsBlocked = false;
+};
+RoomDoorStatics& DoorStatics() { return engine::ClientStatic<RoomDoorStatics>(); }
+bool DoorIsMaster() { return realtime::RealtimeClient::Get().isMasterClient(); }
+void PlayDoorSound(const char* name) {
+  if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play(name);
+}
+}  // namespace
+
+void RoomDoor::BindMethods(engine::MethodTable& t) {
+  t.Method("DoorOpenRPC", &RoomDoor::DoorOpenRPC);
+  t.Method("DoorCloseRPC", &RoomDoor::DoorCloseRPC);
+  t.Method("UpdateLockState", &RoomDoor::UpdateLockState);
+  t.Method("SetFightStateRPC", &RoomDoor::SetFightStateRPC);
+}
+
+std::int32_t& RoomDoor::doorKeysCount() { return DoorStatics().doorKeysCount; }
+bool& RoomDoor::isDoorsBlocked() { return DoorStatics().isDoorsBlocked; }
+
+void RoomDoor::Start() {
+  if (!isBossDoor || !openDoorTrigger) return;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<DoorsUnblockEvent>().Subscribe(this, &RoomDoor::OnDoorsUnblock);
+  bus.GetEvent<FightStartEvent>().Subscribe(this, &RoomDoor::OnFightStart);
+  bus.GetEvent<core::OnDoorBossBlockEvent>().Subscribe(this, &RoomDoor::OnDoorBossBlock);
+  openDoorTrigger->Subscribe(this, &RoomDoor::OnDoorOpen);
+  subscribed_ = true;
+}
+
+void RoomDoor::OnDestroy() {
+  if (!subscribed_) return;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<DoorsUnblockEvent>().Unsubscribe(this, &RoomDoor::OnDoorsUnblock);
+  bus.GetEvent<FightStartEvent>().Unsubscribe(this, &RoomDoor::OnFightStart);
+  bus.GetEvent<core::OnDoorBossBlockEvent>().Unsubscribe(this, &RoomDoor::OnDoorBossBlock);
+  if (openDoorTrigger) openDoorTrigger->Unsubscribe(this, &RoomDoor::OnDoorOpen);
+}
+
+void RoomDoor::set_isLocked(bool locked) {
+  isLocked_ = locked;
+  DoorLockStateChangedEventArgs args{locked, cellDoor};
+  core::GlobalEventManager::Get().GetEvent<DoorLockStateChangedEvent>().Publish(&args);
+}
+
+void RoomDoor::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  isClosing_ = false;
+  set_isLocked(true);
+  if (isBossDoor && interactObject) interactObject->isActive = true;
+  if (DoorIsMaster()) StartCoroutine(OpenCheck());
+}
+
+engine::Routine RoomDoor::OpenCheck() {
+  while (true) {
+    co_await engine::WaitForSeconds{kOpenCheckInterval};
+    if (!DoorIsMaster()) continue;
+    if (!isClosing_ && !isOpen_ && !isLocked_ && !isDoorsBlocked() && !playersInside_.empty() && !isBossDoor) {
+      if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("DoorOpenRPC", realtime::RpcTarget::All);
+    }
+  }
+}
+
+void RoomDoor::OnTriggerEnter(engine::Collider& other) {
+  if (isBossDoor) return;
+  engine::GameObject& go = other.gameObject();
+  if (!go.CompareTag("Player")) return;
+  const bool master = DoorIsMaster();
+  const bool hero = go.layer() == engine::PhysicsLayers::Player;
+  if (master && hero) {
+    std::erase_if(playersInside_, [](const engine::Ref<engine::GameObject>& p) { return !p; });
+    const bool known = std::any_of(playersInside_.begin(), playersInside_.end(),
+                                   [&](const engine::Ref<engine::GameObject>& p) { return p.get() == &go; });
+    if (!known) playersInside_.emplace_back(&go);
+    lastTimeTriggerStay_ = engine::Time::time();
+  }
+  if (!hero || !master || isClosing_) return;
+  if (isLocked_ && doorKeysCount() > 0) {
+    const RoomsController* registry = RoomsController::Get();
+    const engine::Vector3 p = go.transform().position();
+    const engine::grid::Cell* heroCell =
+        registry ? registry->FindCellByPosition(engine::Vector3(p.x * 0.25f, p.y * 0.5f, p.z * 0.25f)) : nullptr;
+    const bool heroInRoom = heroCell && registry->HasRoom(heroCell->id);
+    if (!(isAdjacentCoridor && heroInRoom)) {
+      const std::int32_t far = heroCell && heroCell->id == cellDoor.adjacentCells[0] ? cellDoor.adjacentCells[1]
+                                                                                     : cellDoor.adjacentCells[0];
+      const RoomPlacer* farRoom = registry ? registry->GetRoom(far) : nullptr;
+      if (!farRoom || !farRoom->isOpen) {
+        --doorKeysCount();
+        core::DoorsBlockEventArgs blocked;
+        core::GlobalEventManager::Get().GetEvent<core::DoorsBlockEvent>().Publish(&blocked);
+        core::GlobalEventManager::Get().GetEvent<core::OnDoorBossBlockEvent>().Publish(true);
+      }
+    }
+    SendToOthers("UpdateLockState");
+    set_isLocked(false);
+  }
+  if (isLocked_) return;  // no key left: locked doors stay shut
+  if (!isDoorsBlocked() && !isOpen_) {
+    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("DoorOpenRPC", realtime::RpcTarget::All);
+  }
+}
+
+void RoomDoor::OnTriggerStay(engine::Collider& other) {
+  if (other.gameObject().layer() == engine::PhysicsLayers::Player && DoorIsMaster()) {
+    lastTimeTriggerStay_ = engine::Time::time();
+  }
+}
+
+void RoomDoor::Update() {
+  if (playersInside_.empty() || !DoorIsMaster()) return;
+  if (engine::Time::time() > lastTimeTriggerStay_ + waitingTime) {
+    playersInside_.clear();
+    if (isOpen_) CloseDoor();
+  }
+}
+
+void RoomDoor::OnTriggerExit(engine::Collider& other) {
+  engine::GameObject& go = other.gameObject();
+  if (!go.CompareTag("Player") || go.layer() != engine::PhysicsLayers::Player || !DoorIsMaster()) return;
+  std::erase_if(playersInside_, [&](const engine::Ref<engine::GameObject>& p) { return !p || p.get() == &go; });
+  if (isOpen_ && playersInside_.empty()) CloseDoor();
+}
+
+void RoomDoor::CloseDoor() {
+  if (!isBossDoor) {
+    isClosing_ = true;
+    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("DoorCloseRPC", realtime::RpcTarget::All);
+    return;
+  }
+  if (closePending_) return;
+  closePending_ = true;
+  pendingClose_ = StartCoroutine(CloseAfterOpening());
+}
+
+engine::Routine RoomDoor::CloseAfterOpening() {
+  while (isOpening_) co_await engine::NextFrame{};
+  closePending_ = false;
+  isClosing_ = true;
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("DoorCloseRPC", realtime::RpcTarget::All);
+}
+
+void RoomDoor::DoorOpenRPC() {
+  PlayDoorSound("openDoor");
+  isOpen_ = true;
+  if (isBossDoor) isOpening_ = true;
+  for (const engine::Ref<engine::BoxCollider>& c : blockingColliders) {
+    if (c) c->set_enabled(false);
+  }
+  if (motion_) StopCoroutine(motion_);
+  motion_ = StartCoroutine(Motion(true));
+}
+
+void RoomDoor::DoorCloseRPC() {
+  if (!isDoorsBlocked()) PlayDoorSound("closeDoor");
+  if (isBossDoor && closePending_) {
+    StopCoroutine(pendingClose_);
+    closePending_ = false;
+  }
+  if (motion_) StopCoroutine(motion_);
+  motion_ = StartCoroutine(Motion(false));
+}
+
+engine::Routine RoomDoor::Motion(bool opening) {
+  co_await engine::WaitForSeconds{motionTime};
+  motion_ = {};
+  if (opening) {
+    DoorOpened();
+  } else {
+    DoorClosed();
+  }
+}
+
+void RoomDoor::DoorClosed() {
+  isClosing_ = false;
+  if (isOpen_) {
+    engine::Log::Info("OnDoorClosed");
+    DoorClosedEventArgs args{this};
+    core::GlobalEventManager::Get().GetEvent<DoorClosedEvent>().Publish(&args);
+    isOpen_ = false;
+    for (const engine::Ref<engine::BoxCollider>& c : blockingColliders) {
+      if (c) c->set_enabled(true);
+    }
+  }
+  if (interactObject && !isInFight_) interactObject->isActive = true;
+}
+
+void RoomDoor::UpdateLockState() { isLocked_ = false; }
+
+void RoomDoor::UpdateLockStateForOthers() { SendToOthers("UpdateLockState"); }
+
+void RoomDoor::SendToOthers(const char* method) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC(method, realtime::RpcTarget::Others);
+}
+
+void RoomDoor::SetFightStateRPC(bool inFight) { SetFightState(inFight); }
+
+void RoomDoor::SetFightState(bool inFight) {
+  isInFight_ = inFight;
+  if (!interactObject) return;
+  interactObject->isActive = !inFight;
+  if (interactObject->interactUI) interactObject->interactUI->SetActive(!inFight);
+}
+
+void RoomDoor::OnDoorOpen(const std::int32_t&) {
+  if (!DoorIsMaster()) return;
+  if (isLocked_ && doorKeysCount() > 0) {
+    const RoomsController* registry = RoomsController::Get();
+    bool entered = false;
+    for (const std::int32_t id : cellDoor.adjacentCells) {
+      const RoomPlacer* room = registry ? registry->GetRoom(id) : nullptr;
+      if (room && room->isOpen) entered = true;
+    }
+    if (!entered) {
+      --doorKeysCount();
+      core::DoorsBlockEventArgs blocked;
+      core::GlobalEventManager::Get().GetEvent<core::DoorsBlockEvent>().Publish(&blocked);
+    }
+  }
+  if (isDoorsBlocked() || isOpen_) return;
+  if (isLocked_) {
+    SendToOthers("UpdateLockState");
+    set_isLocked(false);
+  }
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("DoorOpenRPC", realtime::RpcTarget::All);
+}
+
+void RoomDoor::OnDoorsUnblock(DoorsUnblockEventArgs* const&) {
+  if (!gameObject().activeInHierarchy()) return;
+  SetFightState(false);
+  if (DoorIsMaster()) {
+    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetFightStateRPC", realtime::RpcTarget::Others, false);
+  }
+}
+
+void RoomDoor::OnFightStart(FightStatusEventArgs* const&) {
+  if (!gameObject().activeInHierarchy()) return;
+  SetFightState(true);
+  if (DoorIsMaster()) {
+    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetFightStateRPC", realtime::RpcTarget::Others, true);
+  }
+}
+
+void RoomDoor::OnDoorBossBlock(const bool& blocked) {
+  if (!blocked || !gameObject().activeInHierarchy()) return;
+  SetFightState(true);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetFightStateRPC", realtime::RpcTarget::Others, true);
+}
+
+}  // namespace dungeon

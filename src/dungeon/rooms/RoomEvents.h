@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "engine/grid/Cell.h"
+#include "engine/grid/CellDoor.h"
+#include "src/core/events/GlobalEvent.h"
+#include "src/dungeon/rooms/DoorParticleSet.h"
+
+namespace dungeon {
+
+class RoomDoor;
+
+// Holders are made by the publisher for one publication and passed by pointer.
+struct RoomEnterdEventArgs {
+  engine::grid::Cell room;
+};
+struct RoomEnterdEvent final : core::GlobalEvent<RoomEnterdEventArgs*> {};
+struct ChestRoomReenteredEvent final : core::GlobalEvent<RoomEnterdEventArgs*> {};
+
+struct PlayerSpawnEventArgs {
+  std::optional<engine::grid::Cell> cell;
+};
+struct PlayerSpawnEvent final : core::GlobalEvent<PlayerSpawnEventArgs*> {};
+
+struct RoomExitEventArgs {};
+struct RoomExitEvent final : core::GlobalEvent<RoomExitEventArgs*> {};
+
+struct ChestRoomOrVendorCheckEventArgs {
+  std::optional<engine::grid::Cell> chestRoom;
+  std::optional<engine::grid::Cell> vendorRoom;
+};
+struct ChestRoomOrVendorCheckEvent final : core::GlobalEvent<ChestRoomOrVendorCheckEventArgs*> {};
+
+struct FightStatusEventArgs {
+  engine::grid::Cell room;
+};
+struct FightStartEvent final : core::GlobalEvent<FightStatusEventArgs*> {};
+struct FightEndEvent final : core::GlobalEvent<FightStatusEventArgs*> {};
+
+struct DoorsUnblockEventArgs {
+  engine::grid::Cell roomCell;
+};
+struct DoorsUnblockEvent final : core::GlobalEvent<DoorsUnblockEventArgs*> {};
+
+// The current level index.
+struct StartRoomUnblockEvent final : core::GlobalEvent<std::int32_t> {};
+
+struct RoomChangedEventArgs {
+  std::optional<engine::grid::Cell> room;
+};
+struct StartRoomChangedEvent final : core::GlobalEvent<RoomChangedEventArgs*> {};
+struct EndRoomChangedEvent final : core::GlobalEvent<RoomChangedEventArgs*> {};
+
+struct DoorClosedEventArgs {
+  RoomDoor* door;
+};
+struct DoorClosedEvent final : core::GlobalEvent<DoorClosedEventArgs*> {};
+
+struct DoorLockStateChangedEventArgs {
+  bool state;
+  engine::grid::CellDoor cellDoor;
+};
+struct DoorLockStateChangedEvent final : core::GlobalEvent<DoorLockStateChangedEventArgs*> {};
+
+struct DoorsParticlesChangeEventArgs {
+  DoorParticleSet doorParticle;
+};
+struct DoorsParticlesChangeEvent final : core::GlobalEvent<DoorsParticlesChangeEventArgs*> {};
+
+}  // namespace dungeon

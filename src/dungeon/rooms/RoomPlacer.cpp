@@ -1,0 +1,641 @@
+#include "src/dungeon/rooms/RoomPlacer.h"
+
+#include <algorithm>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/PlayingSound.h"
+#include "engine/bt/BehaviourTree.h"
+#include "engine/grid/GridMath.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/data/LevelDefinition.h"
+#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/build/BuildEvents.h"
+#include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/hostages/HostagesController.h"
+#include "src/dungeon/rooms/RoomDoor.h"
+#include "src/dungeon/rooms/RoomEvents.h"
+#include "src/dungeon/rooms/RoomsController.h"
+#include "src/mobs/MobController.h"
+#include "src/net/rooms/CitadelPortals.h"
+#include "src/player/health/Health.h"
+#include "src/run/GameManager.h"
+
+namespace dungeon {
+
+namespace {
+struct RoomPlacerStatics {
+  std::int32_t roomComplided = 0;
+  engine::Ref<RoomPlacer> currentRoomPlacer;
+  bool isFrozenChestAdded = false;
+};
+RoomPlacerStatics& PlacerStatics() { return engine::ClientStatic<RoomPlacerStatics>(); }
+
+bool PlacerIsMaster() { return realtime::RealtimeClient::Get().isMasterClient(); }
+
+const std::string& PickUniform(const std::vector<std::string>& list) {
+  static const std::string kNone;
+  if (list.empty()) return kNone;
+  return list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+}
+
+// [min, max) with equal bounds giving that bound.
+int RangeOrBound(int min, int max) { return min < max ? engine::Random::Range(min, max) : min; }
+}  // namespace
+
+const char* RoomPlacer::RoomTypeName(RoomType type) {
+  switch (type) {
+    case RoomType::fight: return "fight";
+    case RoomType::chest: return "chest";
+    case RoomType::vendor: return "vendor";
+    case RoomType::randomVendor: return "randomVendor";
+    case RoomType::end: return "end";
+    case RoomType::start: return "start";
+    case RoomType::additionalVendor: return "additionalVendor";
+    case RoomType::well: return "well";
+    case RoomType::hostage: return "hostage";
+  }
+  return "fight";
+}
+
+void RoomPlacer::BindMethods(engine::MethodTable& t) {
+  t.Method("PlaySound", &RoomPlacer::PlaySound);
+  t.Method("PlayMusic", &RoomPlacer::PlayMusic);
+  t.Method("EndMusic", &RoomPlacer::EndMusic);
+  t.Method("UpdateMobCardRPC", &RoomPlacer::UpdateMobCardRPC);
+}
+
+std::int32_t& RoomPlacer::roomComplided() { return PlacerStatics().roomComplided; }
+RoomPlacer* RoomPlacer::currentRoomPlacer() { return PlacerStatics().currentRoomPlacer.get(); }
+bool& RoomPlacer::isFrozenChestAdded() { return PlacerStatics().isFrozenChestAdded; }
+
+void RoomPlacer::Awake() {
+  collider_ = GetComponent<engine::BoxCollider>();
+  core::GlobalEventManager::Get().GetEvent<DungeonCreateEvent>().Subscribe(this, &RoomPlacer::OnDungeonCreate);
+}
+
+void RoomPlacer::OnDestroy() {
+  auto& client = realtime::RealtimeClient::Get();
+  for (HookedMob& entry : allMobs_) {
+    if (entry.health) entry.health->onDie.Unsubscribe(entry.handler);
+    if (!entry.mob || !PlacerIsMaster()) continue;
+    if (auto* view = entry.mob->GetComponent<realtime::NetworkView>()) client.Destroy(*view);
+  }
+  allMobs_.clear();
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::EndGameEvent>().Unsubscribe(this, &RoomPlacer::OnEndGame);
+  bus.GetEvent<DoorClosedEvent>().Unsubscribe(this, &RoomPlacer::OnDoorClosed);
+  bus.GetEvent<DungeonCreateEvent>().Unsubscribe(this, &RoomPlacer::OnDungeonCreate);
+  isFrozenChestAdded() = false;
+}
+
+void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Cell& cell, RoomType kind) {
+  engine::Log::Info("\nInit room");
+  level_ = &level;
+  endGamePointPrefab = level.endGamePoint;
+  boundersSecretChance = level.boundersSecretChance;
+  isFinish_ = fightFinished_ = isOpen = isSpawned = isVendorRoom = isPlayerApeared_ = false;
+  overlapCounter_ = packNum_ = playersCount_ = mobCount_ = 0;
+  playersInsideRoom_.clear();
+  auto& bus = core::GlobalEventManager::Get();
+  if (!initialised_) bus.GetEvent<core::EndGameEvent>().Subscribe(this, &RoomPlacer::OnEndGame);
+  cell_ = cell;
+  cellId_ = cell.id;
+  engine::Log::Info("Room cell id: " + std::to_string(cellId_));
+  roomType_ = kind;
+
+  if (roomType_ == RoomType::chest) {
+    chest = level.chests.empty() ? std::string() : level.GetRandomChest(isFrozenChestAdded());
+    isFrozenChestAdded() = !frozenChest.empty() && chest == frozenChest;
+    ChestRoomOrVendorCheckEventArgs args{cell, std::nullopt};
+    bus.GetEvent<ChestRoomOrVendorCheckEvent>().Publish(&args);
+  }
+  if (roomType_ == RoomType::hostage && !cagePlace.empty()) {
+    if (engine::TemplateRef marker = engine::TemplateRegistry::Get().Find(cagePlace)) {
+      marker->Instantiate(CellCenter(4.0f));
+    }
+  }
+  const RoomsController* registry = RoomsController::Get();
+  isStartRoom_ = registry && registry->startRoom && registry->startRoom->id == cellId_;
+  if (isStartRoom_) RoomDoor::doorKeysCount() = 0;
+  bossChest = level.bossChest;
+  vendor = level.vendor;
+  hostageCage = level.hostageCage;
+
+  std::vector<std::string> freed;
+  if (const HostagesController* hostages = HostagesController::Get()) {
+    for (const std::string& name : level.additionalVendors) {
+      if (hostages->CanSpawnVendor(name)) freed.push_back(name);
+    }
+  }
+  if (!freed.empty()) additionalVendor = PickUniform(freed);
+  well = PickUniform(level.wells);
+  randomVendor = PickUniform(level.randomVendors);
+
+  if (roomType_ == RoomType::vendor && vendor.empty()) roomType_ = RoomType::fight;
+  if (roomType_ == RoomType::randomVendor &&
+      (randomVendor.empty() || engine::Random::value() > level.randomVendorAppearChance)) {
+    roomType_ = RoomType::fight;
+  }
+  if (roomType_ == RoomType::vendor || roomType_ == RoomType::randomVendor) {
+    isVendorRoom = true;
+    ChestRoomOrVendorCheckEventArgs args{std::nullopt, cell};
+    bus.GetEvent<ChestRoomOrVendorCheckEvent>().Publish(&args);
+  }
+  engine::Log::Info(std::string("Room type: ") + RoomTypeName(roomType_));
+
+  mobPacks_.reset();
+  if (!isEndRoom) {
+    mobPacks_ = DrawFightPacks();
+  } else if (!level.bosses.empty()) {
+    const std::string& boss = PickUniform(level.bosses);
+    mobs::MobGroup group;
+    group.prefab = boss;
+    group.count = 1;
+    mobPacks_ = std::vector<mobs::MobPacks>{mobs::MobPacks{0.0f, {group}}};
+    roomDefenition_ = RoomDefinition::Boss();
+    bossName = boss;
+  }
+  if (mobPacks_) engine::Log::Info("Room's mob pack count: " + std::to_string(mobPacks_->size()) + "\n");
+
+  if (collider_) {
+    const engine::grid::Rectangle& b = cell.bounds;
+    collider_->set_size(engine::Vector3(static_cast<float>(b.width()) * 4.0f - 2.5f, 8.0f,
+                                        static_cast<float>(b.length()) * 4.0f - 2.5f));
+  }
+  if (!initialised_) bus.GetEvent<DoorClosedEvent>().Subscribe(this, &RoomPlacer::OnDoorClosed);
+  initialised_ = true;
+}
+
+std::vector<mobs::MobPacks> RoomPlacer::DrawFightPacks() {
+  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  if (!director || director->GetOpenRooms().empty()) return {};
+  const std::vector<core::RoomChance>& open = director->GetOpenRooms();
+  float total = 0.0f;
+  for (const core::RoomChance& entry : open) total += entry.weight;
+  const float r = engine::Random::Range(0.0f, total);
+  float sum = 0.0f;
+  for (const core::RoomChance& entry : open) {
+    sum += entry.weight;
+    if (r < sum) {
+      const RoomDefinition* definition = RoomDefinition::Find(entry.definition);
+      if (!definition) break;
+      roomDefenition_ = *definition;
+      return definition->packsGroup;
+    }
+  }
+  engine::Log::Error("RoomPlacer. randIndex == -1");
+  return {};
+}
+
+int RoomPlacer::HeroCount() { return static_cast<int>(run::GameManager::Get().GetAllPlayersCloneList().size()); }
+
+bool RoomPlacer::IsHero(const engine::GameObject& go) {
+  return go.CompareTag("Player") && go.layer() == engine::PhysicsLayers::Player;
+}
+
+void RoomPlacer::OnDungeonCreate(DungeonCreateEventArgs* const&) { isPlayerApeared_ = true; }
+
+void RoomPlacer::OnTriggerEnter(engine::Collider& other) {
+  engine::GameObject& go = other.gameObject();
+  if (!isPlayerApeared_ || !go.CompareTag("Player") || !initialised_ || !PlacerIsMaster()) return;
+  auto& bus = core::GlobalEventManager::Get();
+  if (isSpawned) {
+    if (go.layer() == engine::PhysicsLayers::Player && roomType_ == RoomType::chest) {
+      RoomEnterdEventArgs args{*cell_};
+      bus.GetEvent<ChestRoomReenteredEvent>().Publish(&args);
+    }
+    return;
+  }
+  if (go.layer() == engine::PhysicsLayers::Player) {
+    const bool known = std::any_of(playersInsideRoom_.begin(), playersInsideRoom_.end(),
+                                   [&](const engine::Ref<engine::GameObject>& p) { return p.get() == &go; });
+    if (known) return;
+    playersInsideRoom_.emplace_back(&go);
+    ++playersCount_;
+    engine::Log::Info(go.name() + " enter the room");
+    engine::Log::Info("room id: " + std::to_string(cellId_) + " players inside room: " +
+                      std::to_string(playersCount_) + " Total players count: " + std::to_string(HeroCount()));
+    RoomEnterdEventArgs args{*cell_};
+    bus.GetEvent<RoomEnterdEvent>().Publish(&args);
+    switch (roomType_) {
+      case RoomType::chest:
+      case RoomType::additionalVendor:
+      case RoomType::well:
+        StartSpawn();
+        return;
+      case RoomType::hostage:
+        engine::Log::Info("Hostage room");
+        StartSpawn();
+        return;
+      case RoomType::end:
+        if (!mobPacks_) {
+          engine::Log::Info("End portal room");
+          StartSpawn();
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+    if (!isStartRoom_ && playersCount_ == HeroCount()) CheckDoorsStatesAndStartSpawn();
+  }
+  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  if (cellId_ != -1 && director && cellId_ == director->playerSpawnCellId) {
+    const RoomsController* registry = RoomsController::Get();
+    PlayerSpawnEventArgs args{registry ? registry->startRoom : std::nullopt};
+    bus.GetEvent<PlayerSpawnEvent>().Publish(&args);
+  }
+}
+
+void RoomPlacer::OnTriggerExit(engine::Collider& other) {
+  engine::GameObject& go = other.gameObject();
+  if (go.layer() != engine::PhysicsLayers::Player) return;
+  const bool master = PlacerIsMaster() && initialised_;
+  if (master && !isSpawned) {
+    if (!go.CompareTag("Player")) return;
+    const auto before = playersInsideRoom_.size();
+    std::erase_if(playersInsideRoom_, [&](const engine::Ref<engine::GameObject>& p) { return p.get() == &go; });
+    if (playersInsideRoom_.size() != before) {
+      playersCount_ = std::max(0, playersCount_ - 1);
+      engine::Log::Info(go.name() + " exit the room");
+      engine::Log::Info("room id: " + std::to_string(cellId_) + " players inside room: " +
+                        std::to_string(playersCount_) + " Total players count: " + std::to_string(HeroCount()));
+    }
+  }
+  RoomExitEventArgs args;
+  core::GlobalEventManager::Get().GetEvent<RoomExitEvent>().Publish(&args);
+}
+
+void RoomPlacer::CheckDoorsStatesAndStartSpawn() {
+  const RoomsController* registry = RoomsController::Get();
+  if (!registry) return;
+  for (const auto& [cellDoor, door] : registry->roomDoors) {
+    const bool touches = cellDoor.adjacentCells[0] == cellId_ || cellDoor.adjacentCells[1] == cellId_;
+    if (touches && door && door->IsDoorOpen()) return;  // its closing starts the room
+  }
+  if (!isSpawned) StartSpawn();
+}
+
+void RoomPlacer::OnDoorClosed(DoorClosedEventArgs* const& args) {
+  engine::Log::Info("On door closed on room: " + std::to_string(cellId_));
+  const RoomsController* registry = RoomsController::Get();
+  if (!registry || !args || !args->door) return;
+  const engine::grid::CellDoor* cellDoor = nullptr;
+  for (const auto& [cd, door] : registry->roomDoors) {
+    if (door.get() == args->door) cellDoor = &cd;
+  }
+  if (!cellDoor) return;
+  const bool ours = registry->GetRoom(cellDoor->adjacentCells[0]) == this ||
+                    registry->GetRoom(cellDoor->adjacentCells[1]) == this;
+  if (!ours || !PlacerIsMaster() || isSpawned || isStartRoom_) return;
+  if (playersCount_ == HeroCount()) StartSpawn();
+}
+
+void RoomPlacer::StartSpawn() {
+  PlacerStatics().currentRoomPlacer = this;
+  engine::Log::Info("Start spawn");
+  RoomDoor::isDoorsBlocked() = true;
+  isSpawned = true;
+  switch (roomType_) {
+    case RoomType::fight:
+    case RoomType::vendor:
+    case RoomType::randomVendor:
+      StartCoroutine(FightStartDelay(1.0f));
+      break;
+    case RoomType::end:
+      if (mobPacks_) {
+        StartCoroutine(FightStartDelay(1.0f));
+      } else {
+        FinishRoom();
+      }
+      break;
+    case RoomType::start:
+      break;
+    default:
+      FinishRoom();
+      break;
+  }
+  StartCoroutine(CheckFinishWithOverlap());
+}
+
+engine::Routine RoomPlacer::FightStartDelay(float delay) {
+  engine::Log::Info("Fight start: " + std::to_string(cellId_));
+  FightStatusEventArgs args{*cell_};
+  core::GlobalEventManager::Get().GetEvent<FightStartEvent>().Publish(&args);
+  co_await engine::WaitForSeconds{delay};
+  StartCoroutine(Spawn(packNum_));
+  if (roomDefenition_ && roomDefenition_->spawnSoundName != "bossMusic") SendToAll("PlaySound", roomDefenition_->spawnSoundName);
+}
+
+engine::Routine RoomPlacer::Spawn(int packIndex) {
+  const mobs::MobPacks* pack = mobPacks_ && packIndex >= 0 && packIndex < static_cast<int>(mobPacks_->size())
+                             ? &(*mobPacks_)[static_cast<std::size_t>(packIndex)]
+                             : nullptr;
+  if (pack) {
+    for (const mobs::MobGroup& group : pack->pack) {
+      if (group.count >= 1) mobCount_ += group.count;
+    }
+  }
+  engine::Log::Info("Spawn mobCount = " + std::to_string(mobCount_));
+  if (!pack) co_return;
+  const std::vector<mobs::MobGroup> groups = pack->pack;  // the list may be redrawn meanwhile
+  co_await engine::WaitForSeconds{pack->spawnTime};
+  co_await engine::WaitForSeconds{respTime};
+  auto& client = realtime::RealtimeClient::Get();
+  std::vector<engine::Ref<engine::GameObject>> placed;
+  for (const mobs::MobGroup& group : groups) {
+    for (int n = 0; n < group.count; ++n) {
+      const engine::Vector3 p = DrawSpawnPoint();
+      engine::GameObject* mob = client.InstantiateSceneObject(group.prefab, p, engine::Quaternion(1, 0, 0, 0));
+      if (!mob) {
+        engine::Log::Error("Mob instantiate exeption: no mob \"" + group.prefab + "\" could be created");
+        --mobCount_;
+        engine::Log::Info("Mob instantiate exeption mobCount = " + std::to_string(mobCount_));
+        continue;
+      }
+      auto* controller = mob->GetComponent<mobs::MobController>();
+      if (controller) controller->MobPrefab = group.prefab;
+      if (isEndRoom) {
+        if (controller) controller->SetBossVisibility(false);
+        if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("UpdateMobCardRPC", realtime::RpcTarget::All, true, group.prefab);
+        const engine::Vector3 center = CellCenter(4.0f);
+        mob->transform().set_position(engine::Vector3(center.x, 0.0f, center.z));
+      } else {
+        if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("UpdateMobCardRPC", realtime::RpcTarget::All, false, group.prefab);
+        if (!mobSpawnFx.empty()) client.InstantiateSceneObject(mobSpawnFx, p, engine::Quaternion(1, 0, 0, 0));
+      }
+      if (controller) {
+        const int level = MobLevel();
+        controller->UpdateLevel(level);
+        controller->SetLevelNoMaster(level);
+      }
+      HookedMob entry{engine::Ref<engine::GameObject>(mob), engine::Ref<player::Health>(player::Health::GetHealth(mob)), 0};
+      if (entry.health) {
+        player::Health* health = entry.health.get();
+        entry.handler = health->onDie.Subscribe([this](player::Health* dead, engine::Vector3) { OnMobDie(dead); });
+      }
+      allMobs_.push_back(entry);
+      placed.emplace_back(mob);
+      StartCoroutine(ActivateMob(engine::Ref<engine::GameObject>(mob)));
+    }
+  }
+  if (!placed.empty()) co_await engine::WaitForSeconds{0.85f};
+  const int next = packNum_ + 1;
+  if (mobPacks_ && next < static_cast<int>(mobPacks_->size()) && (*mobPacks_)[static_cast<std::size_t>(next)].spawnTime > 0.0f) {
+    packNum_ = next;
+    StartCoroutine(Spawn(packNum_));
+  }
+}
+
+engine::Routine RoomPlacer::ActivateMob(engine::Ref<engine::GameObject> mob) {
+  if (auto* tree = mob ? mob->GetComponent<engine::bt::BehaviourTree>() : nullptr) {
+    tree->SetVariableValue("haveMainTarget", false);
+  }
+  co_await engine::WaitForSeconds{0.85f};
+  if (auto* tree = mob ? mob->GetComponent<engine::bt::BehaviourTree>() : nullptr) {
+    tree->EnableTree();
+    tree->SendEvent("Agro");
+  }
+}
+
+engine::Vector3 RoomPlacer::DrawSpawnPoint() const {
+  const engine::grid::Rectangle& b = cell_->bounds;
+  for (int attempt = 0; attempt < kSpawnPointTries; ++attempt) {
+    const int x = RangeOrBound(b.X() * 4 + 4, (b.X() + b.width()) * 4 - 4);
+    const int z = RangeOrBound(b.Z() * 4 + 4, (b.Z() + b.length()) * 4 - 4);
+    const engine::Vector3 p =
+        engine::NavMesh::NearestWalkablePoint(engine::Vector3(static_cast<float>(x), 0.0f, static_cast<float>(z)));
+    const engine::grid::IntVector tile(engine::grid::GridMath::Truncate(p.x * 0.25f), 0,
+                                       engine::grid::GridMath::Truncate(p.z * 0.25f));
+    if (b.Contains(tile)) return p;
+  }
+  // The navigation mesh missed the cell every time: the centre keeps the mob in its room.
+  engine::Log::Error("RoomPlacer: no spawn point inside room " + std::to_string(cellId_) + " after " +
+                     std::to_string(kSpawnPointTries) + " tries; the room's centre is used");
+  return GetCenterOfRoom();
+}
+
+int RoomPlacer::MobLevel() const {
+  int level = 0;
+  if (isEndRoom) {
+    level = net::CitadelPortals::GetCurrentPortalNumber();
+  } else if (level_ && level_->isAdvanced) {
+    level = net::CitadelPortals::GetDifficult(net::CitadelPortals::GetCurrentPortalNumber() + level_->advancedDifficult - 1);
+  } else {
+    level = net::CitadelPortals::GetDifficult();
+  }
+  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  return level + (director ? director->extraMobLevelsForLoop : 0);
+}
+
+void RoomPlacer::OnMobDie(player::Health* health) {
+  const auto found = std::find_if(allMobs_.begin(), allMobs_.end(),
+                                  [&](const HookedMob& entry) { return entry.health.get() == health; });
+  if (found == allMobs_.end()) return;
+  health->onDie.Unsubscribe(found->handler);
+  allMobs_.erase(found);
+  --mobCount_;
+  engine::Log::Info(">>> OnMobDie " + health->name());
+  engine::Log::Info(">>> mobCount " + std::to_string(mobCount_));
+  if (mobCount_ != 0) return;
+  ++packNum_;
+  if (mobPacks_ && packNum_ == static_cast<int>(mobPacks_->size())) {
+    RollGoldChest();
+    engine::Log::Info("Fight end: " + std::to_string(cellId_));
+    StartCoroutine(FightEndDelay(2.0f));
+  } else {
+    StartCoroutine(Spawn(packNum_));
+  }
+}
+
+engine::Routine RoomPlacer::FightEndDelay(float delay) {
+  fightFinished_ = true;
+  FightStatusEventArgs args{*cell_};
+  core::GlobalEventManager::Get().GetEvent<FightEndEvent>().Publish(&args);
+  co_await engine::WaitForSeconds{delay};
+  SendToAll("PlaySound", "fightEnd");
+  FinishRoom();
+}
+
+void RoomPlacer::RollGoldChest() {
+  if (roomType_ == RoomType::vendor || roomType_ == RoomType::randomVendor || !roomDefenition_) return;
+  const float r = engine::Random::value();
+  if (r <= roomDefenition_->goldChestSpawnChance && !isEndRoom) {
+    engine::Log::Info("Gold chest in room " + std::to_string(cellId_));
+  }
+}
+
+void RoomPlacer::FinishRoom() {
+  isFinish_ = true;
+  PlacerStatics().currentRoomPlacer.reset();
+  ++roomComplided();
+  RoomDoor::isDoorsBlocked() = false;
+  RoomDoor::doorKeysCount() = 1;
+  // A forced fight's end only resets the doors; the end room's level end and the finished room's
+  // contents belong to the room contents.
+  isForceStartRoom_ = false;
+  DoorsUnblockEventArgs args{*cell_};
+  core::GlobalEventManager::Get().GetEvent<DoorsUnblockEvent>().Publish(&args);
+}
+
+engine::Routine RoomPlacer::CheckFinishWithOverlap() {
+  if (!mobPacks_) co_return;
+  while (true) {
+    if (packNum_ != static_cast<int>(mobPacks_->size())) {
+      co_await engine::NextFrame{};
+      continue;
+    }
+    engine::Log::Info("check");
+    engine::Log::Info("overlapCounter = " + std::to_string(overlapCounter_));
+    const auto mobs = engine::Physics::OverlapBox(transform().position(), HalfBox(), engine::Quaternion(1, 0, 0, 0),
+                                                  1u << engine::PhysicsLayers::Mob);
+    bool last = false;
+    if (!mobs.empty()) {
+      overlapCounter_ = 0;
+    } else {
+      ++overlapCounter_;
+      engine::Log::Info("overlapCounter++" + std::to_string(overlapCounter_));
+      if (overlapCounter_ == 6) {
+        overlapCounter_ = 0;
+        if (!fightFinished_) {
+          engine::Log::Info("ForceFinishRoom");
+          ForceFinishRoom();
+        }
+        last = true;
+      }
+    }
+    co_await engine::WaitForSeconds{0.5f};
+    if (last) co_return;
+  }
+}
+
+void RoomPlacer::ForceFinishRoom() {
+  UnhookAll();
+  mobCount_ = 0;
+  ++packNum_;
+  RollGoldChest();
+  StartCoroutine(FightEndDelay(2.0f));
+}
+
+void RoomPlacer::UnhookAll() {
+  for (HookedMob& entry : allMobs_) {
+    if (entry.health) entry.health->onDie.Unsubscribe(entry.handler);
+  }
+  allMobs_.clear();
+}
+
+void RoomPlacer::ForceStartFight() {
+  isForceStartRoom_ = true;
+  isFinish_ = false;
+  PlacerStatics().currentRoomPlacer = this;
+  RoomDoor::isDoorsBlocked() = true;
+  isSpawned = true;
+  FightStatusEventArgs args{*cell_};
+  core::GlobalEventManager::Get().GetEvent<FightStartEvent>().Publish(&args);
+}
+
+void RoomPlacer::ForceEndFight() {
+  RoomDoor::doorKeysCount() = 1;
+  StartCoroutine(FightEndDelay(2.0f));
+}
+
+void RoomPlacer::UnblockFirstRoom() {
+  RoomDoor::doorKeysCount() = 1;
+  if (RoomsController* registry = RoomsController::Get()) registry->UnblockFirstRoom();
+  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
+  if (PlacerIsMaster() && level && !level->isAdvanced) {
+    core::GlobalEventManager::Get().GetEvent<StartRoomUnblockEvent>().Publish(director->currLevel);
+  }
+}
+
+bool RoomPlacer::IsAllPlayersInRoom() const {
+  int count = 0;
+  for (engine::Collider* c : engine::Physics::OverlapBox(transform().position(), HalfBox(), engine::Quaternion(1, 0, 0, 0),
+                                                         1u << engine::PhysicsLayers::Player)) {
+    if (c->gameObject().CompareTag("Player")) ++count;
+  }
+  return count == HeroCount();
+}
+
+void RoomPlacer::AddMobs(engine::GameObject& mob) {
+  HookedMob entry{engine::Ref<engine::GameObject>(&mob), engine::Ref<player::Health>(player::Health::GetHealth(&mob)), 0};
+  if (entry.health) {
+    entry.handler = entry.health->onDie.Subscribe([this](player::Health* dead, engine::Vector3) { OnMobDie(dead); });
+  }
+  allMobs_.push_back(entry);
+  engine::Log::Info("AddMobs allMobs " + std::to_string(allMobs_.size()));
+  engine::Log::Info("AddMobs mobCount: " + std::to_string(mobCount_));
+}
+
+int RoomPlacer::GetMobsCount() const {
+  engine::Log::Info("allMobs: " + std::to_string(allMobs_.size()));
+  engine::Log::Info("mobCount: " + std::to_string(mobCount_));
+  return static_cast<int>(allMobs_.size());
+}
+
+std::vector<engine::GameObject*> RoomPlacer::GetAllMobs() const {
+  std::vector<engine::GameObject*> list;
+  for (const HookedMob& entry : allMobs_) {
+    if (entry.mob) list.push_back(entry.mob.get());
+  }
+  return list;
+}
+
+engine::Vector3 RoomPlacer::CellCenter(float yFactor) const {
+  if (!cell_) return transform().position();
+  const engine::grid::Rectangle& b = cell_->bounds;
+  return engine::Vector3((static_cast<float>(b.X()) + static_cast<float>(b.width()) / 2.0f) * 4.0f,
+                         static_cast<float>(b.location.y) * yFactor,
+                         (static_cast<float>(b.Z()) + static_cast<float>(b.length()) / 2.0f) * 4.0f);
+}
+
+engine::Vector3 RoomPlacer::GetCenterOfRoom() const { return engine::NavMesh::NearestWalkablePoint(CellCenter(4.0f)); }
+
+engine::Vector3 RoomPlacer::HalfBox() const {
+  return collider_ ? collider_->size() * 0.5f : engine::Vector3(0.5f);
+}
+
+void RoomPlacer::SendToAll(const std::string& method, const std::string& argument) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC(method, realtime::RpcTarget::All, argument);
+}
+
+void RoomPlacer::PlaySound(const std::string& soundName) {
+  if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play(soundName);
+}
+
+void RoomPlacer::PlayMusic(const std::string& musicName) {
+  if (engine::AudioManager::Exists()) roomMusic_ = engine::AudioManager::Get().Play(musicName);
+}
+
+void RoomPlacer::EndMusic() {
+  if (roomMusic_) StartCoroutine(FadeMusic(roomMusic_));
+}
+
+engine::Routine RoomPlacer::FadeMusic(engine::Ref<engine::PlayingSound> music) {
+  co_await engine::WaitForSeconds{1.5f};
+  if (music) engine::Destroy(music->gameObject());
+}
+
+void RoomPlacer::UpdateMobCardRPC(bool, const std::string&) {}
+
+void RoomPlacer::OnEndGame(core::EndGameEventArgs* const&) {
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (roomMusic_ && view) view->RPC("EndMusic", realtime::RpcTarget::All);
+}
+
+}  // namespace dungeon

@@ -1,0 +1,164 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/grid/Cell.h"
+#include "src/dungeon/RoomDefinition.h"
+
+namespace engine {
+class BoxCollider;
+class MethodTable;
+class PlayingSound;
+}
+namespace core {
+struct EndGameEventArgs;
+struct LevelDefinition;
+}
+namespace player {
+class Health;
+}
+
+namespace dungeon {
+
+struct DoorClosedEventArgs;
+struct DungeonCreateEventArgs;
+
+// The fight runtime of one room cell. The master initialises and drives it: it counts the heroes
+// that enter its box, starts the fight once all are in and the room's doors are shut, spawns the
+// packs, follows the deaths and finishes the room. The other clients' copies play its calls.
+class RoomPlacer : public engine::Component {
+ public:
+  enum class RoomType : std::int32_t {
+    fight = 0,
+    chest = 1,
+    vendor = 2,
+    randomVendor = 3,
+    end = 4,
+    start = 5,
+    additionalVendor = 6,
+    well = 7,
+    hostage = 8,
+  };
+  static const char* RoomTypeName(RoomType type);
+
+  static void BindMethods(engine::MethodTable& t);
+  // Rooms finished in this level; the level build resets it.
+  static std::int32_t& roomComplided();
+  static RoomPlacer* currentRoomPlacer();
+  static bool& isFrozenChestAdded();
+  // Tries for a spawn point inside the cell before the room's centre is taken.
+  static constexpr int kSpawnPointTries = 32;
+
+  float respTime = 2.0f;
+  bool isOpen = false;
+  bool isSpawned = false;
+  bool isEndRoom = false;
+  bool isVendorRoom = false;
+  std::string mobSpawnFx;
+  std::string frozenChest;
+  std::string cagePlace;
+  std::string vendor;
+  std::string randomVendor;
+  std::string additionalVendor;
+  std::string well;
+  std::string chest;
+  std::string bossChest;
+  std::string hostageCage;
+  std::string bossName;
+  std::string endGamePointPrefab;
+  float boundersSecretChance = 0.0f;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+  // Master, once per build.
+  void Init(const core::LevelDefinition& level, const engine::grid::Cell& cell, RoomType kind);
+  void UnblockFirstRoom();
+  void StartSpawn();
+  bool IsAllPlayersInRoom() const;
+  // The caller raises mobCount itself.
+  void AddMobs(engine::GameObject& mob);
+  int GetMobsCount() const;
+  void ForceStartFight();
+  void ForceEndFight();
+  void ForceFinishRoom();
+  engine::Vector3 GetCenterOfRoom() const;
+
+  // Remote calls.
+  void PlaySound(const std::string& soundName);
+  void PlayMusic(const std::string& musicName);
+  void EndMusic();
+  void UpdateMobCardRPC(bool isBoss, const std::string& cardName);
+
+  std::int32_t cellId() const { return cellId_; }
+  const std::optional<engine::grid::Cell>& Cell() const { return cell_; }
+  RoomType CurRoomType() const { return roomType_; }
+  int mobCount() const { return mobCount_; }
+  int playersCount() const { return playersCount_; }
+  int packNum() const { return packNum_; }
+  bool IsFinish() const { return isFinish_; }
+  bool isStartRoom() const { return isStartRoom_; }
+  const std::optional<RoomDefinition>& roomDefenition() const { return roomDefenition_; }
+  const std::optional<std::vector<mobs::MobPacks>>& mobPacks() const { return mobPacks_; }
+  std::vector<engine::GameObject*> GetAllMobs() const;
+
+ private:
+  struct HookedMob {
+    engine::Ref<engine::GameObject> mob;
+    engine::Ref<player::Health> health;
+    std::uint64_t handler = 0;
+  };
+
+  std::vector<mobs::MobPacks> DrawFightPacks();
+  static int HeroCount();
+  static bool IsHero(const engine::GameObject& go);
+  void CheckDoorsStatesAndStartSpawn();
+  void OnDoorClosed(DoorClosedEventArgs* const& args);
+  void OnDungeonCreate(DungeonCreateEventArgs* const& args);
+  void OnEndGame(core::EndGameEventArgs* const& args);
+  void OnMobDie(player::Health* health);
+  void UnhookAll();
+  void RollGoldChest();
+  void FinishRoom();
+  int MobLevel() const;
+  engine::Vector3 DrawSpawnPoint() const;
+  engine::Vector3 CellCenter(float yFactor) const;
+  engine::Vector3 HalfBox() const;
+  void SendToAll(const std::string& method, const std::string& argument);
+  engine::Routine FightStartDelay(float delay);
+  engine::Routine Spawn(int packIndex);
+  engine::Routine ActivateMob(engine::Ref<engine::GameObject> mob);
+  engine::Routine FightEndDelay(float delay);
+  engine::Routine CheckFinishWithOverlap();
+  engine::Routine FadeMusic(engine::Ref<engine::PlayingSound> music);
+
+  const core::LevelDefinition* level_ = nullptr;
+  std::int32_t cellId_ = -1;
+  std::optional<engine::grid::Cell> cell_;
+  RoomType roomType_ = RoomType::fight;
+  std::optional<RoomDefinition> roomDefenition_;
+  std::optional<std::vector<mobs::MobPacks>> mobPacks_;
+  std::vector<HookedMob> allMobs_;
+  std::vector<engine::Ref<engine::GameObject>> playersInsideRoom_;
+  engine::Ref<engine::BoxCollider> collider_;
+  engine::Ref<engine::PlayingSound> roomMusic_;
+  int packNum_ = 0;
+  int playersCount_ = 0;
+  int mobCount_ = 0;
+  int overlapCounter_ = 0;
+  bool isStartRoom_ = false;
+  bool isPlayerApeared_ = false;
+  bool isFinish_ = false;
+  bool isForceStartRoom_ = false;
+  bool fightFinished_ = false;
+  bool initialised_ = false;
+};
+
+}  // namespace dungeon

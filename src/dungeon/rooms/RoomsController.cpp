@@ -1,0 +1,208 @@
+#include "src/dungeon/rooms/RoomsController.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Singleton.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/rooms/RectContains.h"
+#include "src/dungeon/rooms/RoomEvents.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
+
+namespace dungeon {
+
+namespace {
+bool RegistryIsMaster() { return realtime::RealtimeClient::Get().isMasterClient(); }
+}  // namespace
+
+void RoomsController::BindMethods(engine::MethodTable& t) {
+  t.Method("AskMasterIsPlayerInRoom", &RoomsController::AskMasterIsPlayerInRoom);
+  t.Method("AnswerIsPlayerInRoom", &RoomsController::AnswerIsPlayerInRoom);
+  t.Method("AskMasterIsAllPlayersInSameRoomRPC", &RoomsController::AskMasterIsAllPlayersInSameRoomRPC);
+  t.Method("AnswerIsAllPlayersInSameRoom", &RoomsController::AnswerIsAllPlayersInSameRoom);
+  t.Method("ChangeDoorsParticlesRPC", &RoomsController::ChangeDoorsParticlesRPC);
+}
+
+RoomsController* RoomsController::Get() { return engine::Singleton<RoomsController>::Get(); }
+
+void RoomsController::Awake() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<StartRoomChangedEvent>().Subscribe(this, &RoomsController::OnStartRoomChanged);
+  bus.GetEvent<EndRoomChangedEvent>().Subscribe(this, &RoomsController::OnEndRoomChanged);
+  bus.GetEvent<ChestRoomOrVendorCheckEvent>().Subscribe(this, &RoomsController::OnChestRoomOrVendorCheck);
+  bus.GetEvent<RoomEnterdEvent>().Subscribe(this, &RoomsController::OnRoomEnterd);
+  bus.GetEvent<core::DoorsBlockEvent>().Subscribe(this, &RoomsController::OnDoorsBlock);
+  bus.GetEvent<DoorLockStateChangedEvent>().Subscribe(this, &RoomsController::OnDoorLockStateChanged);
+  bus.GetEvent<FightStartEvent>().Subscribe(this, &RoomsController::OnFightStart);
+  bus.GetEvent<DoorsUnblockEvent>().Subscribe(this, &RoomsController::OnDoorsUnblock);
+}
+
+void RoomsController::OnDestroy() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<StartRoomChangedEvent>().Unsubscribe(this, &RoomsController::OnStartRoomChanged);
+  bus.GetEvent<EndRoomChangedEvent>().Unsubscribe(this, &RoomsController::OnEndRoomChanged);
+  bus.GetEvent<ChestRoomOrVendorCheckEvent>().Unsubscribe(this, &RoomsController::OnChestRoomOrVendorCheck);
+  bus.GetEvent<RoomEnterdEvent>().Unsubscribe(this, &RoomsController::OnRoomEnterd);
+  bus.GetEvent<core::DoorsBlockEvent>().Unsubscribe(this, &RoomsController::OnDoorsBlock);
+  bus.GetEvent<DoorLockStateChangedEvent>().Unsubscribe(this, &RoomsController::OnDoorLockStateChanged);
+  bus.GetEvent<FightStartEvent>().Unsubscribe(this, &RoomsController::OnFightStart);
+  bus.GetEvent<DoorsUnblockEvent>().Unsubscribe(this, &RoomsController::OnDoorsUnblock);
+}
+
+const engine::grid::Cell* RoomsController::FindCellById(std::int32_t id) const {
+  for (const engine::grid::Cell& cell : allCells) {
+    if (cell.id == id) return &cell;
+  }
+  return nullptr;
+}
+
+const engine::grid::Cell* RoomsController::FindCellByPosition(engine::Vector3 point) const {
+  for (const engine::grid::Cell& cell : allCells) {
+    if (RectContains::Contains(cell.bounds, point)) return &cell;
+  }
+  return nullptr;
+}
+
+std::optional<std::vector<engine::grid::CellDoor>> RoomsController::FindDoorsOfRoom(const engine::grid::Cell& cell) const {
+  std::vector<engine::grid::CellDoor> found;
+  for (const engine::grid::CellDoor& door : doors) {
+    const bool touches = door.adjacentCells[0] == cell.id || door.adjacentCells[1] == cell.id;
+    if (touches && std::find(found.begin(), found.end(), door) == found.end()) found.push_back(door);
+  }
+  if (found.empty()) return std::nullopt;
+  return found;
+}
+
+std::vector<RoomPlacer*> RoomsController::GetRoomsOfDoor(const engine::grid::CellDoor& door) const {
+  std::vector<RoomPlacer*> placers;
+  for (const std::int32_t id : door.adjacentCells) {
+    for (const engine::grid::Cell& cell : allCells) {
+      if (cell.id != id) continue;
+      RoomPlacer* placer = GetRoom(id);
+      if (placer && std::find(placers.begin(), placers.end(), placer) == placers.end()) placers.push_back(placer);
+    }
+  }
+  return placers;
+}
+
+bool RoomsController::HasRoom(std::int32_t cellId) const {
+  return std::any_of(rooms.begin(), rooms.end(), [&](const auto& entry) { return entry.first == cellId; });
+}
+
+RoomPlacer* RoomsController::GetRoom(std::int32_t cellId) const {
+  for (const auto& [id, placer] : rooms) {
+    if (id == cellId) return placer.get();
+  }
+  return nullptr;
+}
+
+RoomPlacer* RoomsController::GetStartRoomPlacer() const { return startRoom ? GetRoom(startRoom->id) : nullptr; }
+
+void RoomsController::IsPlayerInRoom(std::int32_t heroViewId, Answer onAnswer) {
+  onAnswerGet = std::move(onAnswer);
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC("AskMasterIsPlayerInRoom", realtime::RpcTarget::MasterClient, heroViewId);
+  }
+}
+
+void RoomsController::IsAllPlayerInSameRoom(std::int32_t heroViewId, Answer onAnswer) {
+  onAllPlayersInRoom = std::move(onAnswer);
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC("AskMasterIsAllPlayersInSameRoomRPC", realtime::RpcTarget::MasterClient, heroViewId);
+  }
+}
+
+RoomPlacer* RoomsController::FindHeroRoom(std::int32_t heroViewId) const {
+  const realtime::NetworkView* hero = realtime::RealtimeClient::Get().FindView(heroViewId);
+  if (!hero) {
+    engine::Log::Warning("RoomsController: no hero with view id " + std::to_string(heroViewId));
+    return nullptr;
+  }
+  const engine::Vector3 p = hero->gameObject().transform().position();
+  const engine::grid::Cell* cell = FindCellByPosition(engine::Vector3(p.x * 0.25f, p.y * 0.5f, p.z * 0.25f));
+  return cell ? GetRoom(cell->id) : nullptr;
+}
+
+void RoomsController::AskMasterIsPlayerInRoom(std::int32_t heroViewId) {
+  if (!RegistryIsMaster()) return;
+  const bool inRoom = FindHeroRoom(heroViewId) != nullptr;
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC("AnswerIsPlayerInRoom", realtime::RpcTarget::All, heroViewId, inRoom);
+  }
+}
+
+void RoomsController::AnswerIsPlayerInRoom(std::int32_t heroViewId, bool inRoom) {
+  Answer pending = std::move(onAnswerGet);
+  onAnswerGet = nullptr;
+  if (pending) pending(heroViewId, inRoom);
+}
+
+void RoomsController::AskMasterIsAllPlayersInSameRoomRPC(std::int32_t heroViewId) {
+  if (!RegistryIsMaster()) return;
+  const RoomPlacer* room = FindHeroRoom(heroViewId);
+  const bool all = room && room->IsAllPlayersInRoom();
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC("AnswerIsAllPlayersInSameRoom", realtime::RpcTarget::All, heroViewId, all);
+  }
+}
+
+void RoomsController::AnswerIsAllPlayersInSameRoom(std::int32_t heroViewId, bool allInRoom) {
+  Answer pending = std::move(onAllPlayersInRoom);
+  onAllPlayersInRoom = nullptr;
+  if (pending) pending(heroViewId, allInRoom);
+}
+
+void RoomsController::UnblockFirstRoom() {
+  if (RegistryIsMaster()) SendParticles(static_cast<std::int32_t>(DoorParticleSet::previous));
+}
+
+void RoomsController::SendParticles(std::int32_t doorParticle) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC("ChangeDoorsParticlesRPC", realtime::RpcTarget::All, doorParticle);
+  }
+}
+
+void RoomsController::ChangeDoorsParticlesRPC(std::int32_t doorParticle) {
+  if (doorParticle < 0 || doorParticle > 3) {
+    engine::Log::Error("RoomsController: unknown door particle state " + std::to_string(doorParticle));
+    return;
+  }
+  DoorsParticlesChangeEventArgs args{static_cast<DoorParticleSet>(doorParticle)};
+  core::GlobalEventManager::Get().GetEvent<DoorsParticlesChangeEvent>().Publish(&args);
+}
+
+void RoomsController::OnStartRoomChanged(RoomChangedEventArgs* const& args) { startRoom = args->room; }
+void RoomsController::OnEndRoomChanged(RoomChangedEventArgs* const& args) { endRoom = args->room; }
+
+void RoomsController::OnChestRoomOrVendorCheck(ChestRoomOrVendorCheckEventArgs* const& args) {
+  if (args->chestRoom) chestRoom = args->chestRoom;
+  if (args->vendorRoom) vendorRoom = args->vendorRoom;
+}
+
+void RoomsController::OnRoomEnterd(RoomEnterdEventArgs* const& args) {
+  if (RoomPlacer* placer = GetRoom(args->room.id)) placer->isOpen = true;
+  currRoom = args->room;
+}
+
+void RoomsController::OnDoorsBlock(core::DoorsBlockEventArgs* const&) {
+  if (RegistryIsMaster()) SendParticles(static_cast<std::int32_t>(DoorParticleSet::close));
+}
+
+void RoomsController::OnDoorLockStateChanged(DoorLockStateChangedEventArgs* const&) {
+  if (RegistryIsMaster()) SendParticles(static_cast<std::int32_t>(DoorParticleSet::open));
+}
+
+void RoomsController::OnFightStart(FightStatusEventArgs* const&) {
+  if (RegistryIsMaster()) SendParticles(static_cast<std::int32_t>(DoorParticleSet::battleClose));
+}
+
+void RoomsController::OnDoorsUnblock(DoorsUnblockEventArgs* const&) {
+  if (RegistryIsMaster()) SendParticles(static_cast<std::int32_t>(DoorParticleSet::previous));
+}
+
+}  // namespace dungeon

@@ -1,0 +1,31 @@
+#include "src/hud/CameraController.h"
+
+#include <algorithm>
+
+#include "engine/Quat.h"
+#include "engine/Singleton.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace hud {
+
+CameraController* CameraController::Get() { return engine::Singleton<CameraController>::Get(); }
+
+void CameraController::Awake() { currPos_ = transform().position(); }
+
+void CameraController::SetPosition(engine::Vector3 point) {
+  currPos_ = point + offset + mouseOffset;
+  transform().set_position(currPos_);
+}
+
+void CameraController::LateUpdate() {
+  if (!isWork_ || !player) return;
+  const float dt = engine::Time::deltaTime();
+  const engine::Vector3 target = player->transform().position() + offset;
+  currPos_ = glm::mix(currPos_, target, std::clamp(dt * lerpF, 0.0f, 1.0f));
+  transform().set_position(currPos_);
+  const engine::Quaternion facing = engine::Quat::Euler(rotation);
+  transform().set_rotation(engine::Quat::Lerp(transform().rotation(), facing, std::min(1.0f, dt * lerpRot)));
+}
+
+}  // namespace hud

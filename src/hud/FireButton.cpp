@@ -1,0 +1,63 @@
+#include "src/hud/FireButton.h"
+
+#include <utility>
+
+#include "engine/Context.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
+
+namespace hud {
+namespace {
+struct FireButtonState {
+  bool pressed = false;
+  engine::Ref<FireButton> instance;
+  engine::Signal<bool> changed;
+};
+FireButtonState& ButtonState() { return engine::ClientStatic<FireButtonState>(); }
+}  // namespace
+
+bool FireButton::isPressed() { return ButtonState().pressed; }
+
+FireButton* FireButton::GetFireButton() { return ButtonState().instance.get(); }
+
+engine::Signal<bool>& FireButton::onFireButtonChangeState() { return ButtonState().changed; }
+
+void FireButton::Awake() {
+  FireButtonState& state = ButtonState();
+  state.instance = this;
+  state.pressed = false;
+}
+
+void FireButton::SetSkillImage(std::string sprite) {
+  if (engine::Image* image = skillImage.get()) image->set_sprite(std::move(sprite));
+}
+
+void FireButton::Press() {
+  FireButtonState& state = ButtonState();
+  if (state.pressed) return;
+  fireTime_ = 0;
+  state.pressed = true;
+  state.changed.Emit(true);
+}
+
+void FireButton::Release() {
+  FireButtonState& state = ButtonState();
+  if (!state.pressed) return;
+  state.pressed = false;
+  state.changed.Emit(false);
+}
+
+// A disabled button lets go silently.
+void FireButton::OnDisable() {
+  if (ButtonState().instance.get() == this) ButtonState().pressed = false;
+}
+
+void FireButton::Update() {
+  if (ButtonState().pressed) fireTime_ += engine::Time::deltaTime();
+}
+
+void FireButton::OnPointerDown(engine::PointerEventData&) { Press(); }
+void FireButton::OnPointerUp(engine::PointerEventData&) { Release(); }
+void FireButton::OnPointerExit(engine::PointerEventData&) { Release(); }
+
+}  // namespace hud

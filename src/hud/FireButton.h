@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace engine {
+class Image;
+}
+
+namespace hud {
+
+// The run HUD's touch attack button: held, it drives the hero's main skill and its slow-down.
+class FireButton final : public engine::Component,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerUpHandler,
+                         public engine::IPointerExitHandler {
+ public:
+  // Whether the client's button is held now.
+  static bool isPressed();
+  static FireButton* GetFireButton();
+  // Runs with the new pressed state. Kept by the client rather than the button, so a hero created
+  // before the HUD still hears it.
+  static engine::Signal<bool>& onFireButtonChangeState();
+
+  float fireMinTime = 0.5f;
+  engine::Ref<engine::Image> skillImage;
+
+  float fireTime() const { return fireTime_; }
+  float GetFireTime() const { return fireTime_; }
+  float GetFireMinTime() const { return fireMinTime; }
+  void SetSkillImage(std::string sprite);
+
+  void Press();
+  void Release();
+
+  void Awake() override;
+  void OnDisable() override;
+  void Update() override;
+  void OnPointerDown(engine::PointerEventData& data) override;
+  void OnPointerUp(engine::PointerEventData& data) override;
+  void OnPointerExit(engine::PointerEventData& data) override;
+
+ private:
+  float fireTime_ = 0;
+};
+
+}  // namespace hud

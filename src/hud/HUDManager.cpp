@@ -1,0 +1,9 @@
+#include "src/hud/HUDManager.h"
+
+#include "engine/Singleton.h"
+
+namespace hud {
+
+HUDManager* HUDManager::Get() { return engine::Singleton<HUDManager>::Get(); }
+
+}  // namespace hud

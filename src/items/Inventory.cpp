@@ -1,0 +1,66 @@
+#include "src/items/Inventory.h"
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Singleton.h"
+#include "engine/Transform.h"
+#include "src/items/ItemSlot.h"
+
+namespace items {
+namespace {
+
+struct InventorySlots {
+  engine::Ref<engine::Transform> nextSlot;
+  std::vector<engine::Ref<engine::Transform>> emptySlots;
+};
+
+bool HoldsItem(const engine::Transform& slot) {
+  const ItemSlot* item = slot.gameObject().GetComponent<ItemSlot>();
+  return item && !item->IsEmpty();
+}
+
+}  // namespace
+
+Inventory* Inventory::Get() { return engine::Singleton<Inventory>::Get(); }
+
+engine::Ref<engine::Transform>& Inventory::nextSlot() { return engine::ClientStatic<InventorySlots>().nextSlot; }
+
+std::vector<engine::Ref<engine::Transform>>& Inventory::emptySlots() {
+  return engine::ClientStatic<InventorySlots>().emptySlots;
+}
+
+void Inventory::Awake() {
+  if (!grid) grid = &transform();
+  Refresh();
+}
+
+void Inventory::Refresh() {
+  auto& slots = engine::ClientStatic<InventorySlots>();
+  slots.emptySlots.clear();
+  slots.nextSlot = {};
+  if (!grid) return;
+  for (int i = 0; i < grid->childCount(); ++i) {
+    engine::Transform& slot = grid->GetChild(i);
+    if (HoldsItem(slot)) continue;
+    slots.emptySlots.emplace_back(&slot);
+  }
+  if (!slots.emptySlots.empty()) slots.nextSlot = slots.emptySlots.front();
+}
+
+engine::Transform* Inventory::GetFirstItemTransform() const {
+  if (!grid) return nullptr;
+  for (int i = 0; i < grid->childCount(); ++i) {
+    if (HoldsItem(grid->GetChild(i))) return &grid->GetChild(i);
+  }
+  return nullptr;
+}
+
+int Inventory::GetLastItemSibling() const {
+  if (!grid) return -1;
+  for (int i = grid->childCount() - 1; i >= 0; --i) {
+    if (HoldsItem(grid->GetChild(i))) return grid->GetChild(i).GetSiblingIndex();
+  }
+  return -1;
+}
+
+}  // namespace items

@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace items {
+
+// The scene's inventory grid: its children are the item slots, in grid order.
+class Inventory final : public engine::Component {
+ public:
+  // The cached instance, else the scene's; nullptr when the scene has none.
+  static Inventory* Get();
+  // The grid's next free slot and its empty slots in grid order, as of the last Refresh.
+  static engine::Ref<engine::Transform>& nextSlot();
+  static std::vector<engine::Ref<engine::Transform>>& emptySlots();
+
+  engine::Ref<engine::Transform> grid;
+
+  void Awake() override;
+  // Re-reads the free slots of the grid.
+  void Refresh();
+  // The first slot that holds an item; nullptr when none does.
+  engine::Transform* GetFirstItemTransform() const;
+  // The sibling index of the last slot that holds an item; -1 when none does.
+  int GetLastItemSibling() const;
+};
+
+}  // namespace items

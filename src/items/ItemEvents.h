@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "src/core/events/GlobalEvent.h"
+
+namespace items {
+
+class ItemSlot;
+
+// The character (hero) window was opened from the menu.
+struct CharacterButtonClickEvent final : core::GlobalEvent<> {};
+struct CharacterPanelCloseEvent final : core::GlobalEvent<> {};
+
+struct OnItemEquipEventArgs {
+  ItemSlot* slot = nullptr;
+  std::string text;  // empty from the item menus
+  bool value = false;
+};
+// An equip request from the item menus.
+struct OnItemEquipEvent final : core::GlobalEvent<OnItemEquipEventArgs> {};
+// An item slot was clicked: its item's information opens.
+struct OnItemSlotClick final : core::GlobalEvent<ItemSlot*> {};
+
+}  // namespace items

@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+#include "src/mobs/MobPack.h"
+
+namespace mobs {
+
+// One scripted wave; an inactive wave is skipped.
+struct MobWave {
+  bool isActive = true;
+  std::vector<MobPack> packs;
+
+  static MobWave FromData(const engine::DataReader& reader);
+};
+
+}  // namespace mobs

@@ -1,0 +1,19 @@
+#include "src/modes/SurvivalModeController.h"
+
+#include <algorithm>
+
+#include "engine/Singleton.h"
+#include "realtime/RealtimeClient.h"
+
+namespace modes {
+
+SurvivalModeController* SurvivalModeController::Get() { return engine::Singleton<SurvivalModeController>::Get(); }
+
+float SurvivalModeController::GetMobsDamageCoef() const {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  // No room yet would count 0 players and make mobs harmless.
+  const int players = client.inRoom() && !client.offlineMode() ? std::max(1, client.playerCount()) : 1;
+  return difficult * static_cast<float>(players);
+}
+
+}  // namespace modes

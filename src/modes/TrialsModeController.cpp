@@ -1,0 +1,39 @@
+#include "src/modes/TrialsModeController.h"
+
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
+
+namespace modes {
+namespace {
+const char* TrialsDifficultWord(MapDifficult d) {
+  switch (d) {
+    case MapDifficult::normal: return "normal";
+    case MapDifficult::hard: return "hard";
+    default: return "easy";
+  }
+}
+}  // namespace
+
+TrialsModeController* TrialsModeController::Get() { return engine::Singleton<TrialsModeController>::Get(); }
+
+void TrialsModeController::Awake() { engine::Singleton<TrialsModeController>::KeepFirst(*this); }
+
+int TrialsModeController::GetMobDamage() const {
+  const float coef = currentMapDifficult == MapDifficult::hard     ? hardMobDamageCoef
+                     : currentMapDifficult == MapDifficult::normal ? normalMobDamageCoef
+                                                                   : easyMobDamageCoef;
+  const int result = static_cast<int>(static_cast<float>(playerHealth) * coef);
+  engine::Log::Info(engine::Format("Mob damage {0}: {1}*{2}= {3}", TrialsDifficultWord(currentMapDifficult),
+                                    playerHealth, coef, result));
+  return result;
+}
+
+int TrialsModeController::GetBossDamage() const {
+  const float coef = currentMapDifficult == MapDifficult::hard     ? hardBossDamageCoef
+                     : currentMapDifficult == MapDifficult::normal ? normalBossDamageCoef
+                                                                   : easyBossDamageCoef;
+  return static_cast<int>(static_cast<float>(playerHealth) * coef);
+}
+
+}  // namespace modes

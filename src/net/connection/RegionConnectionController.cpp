@@ -1,0 +1,96 @@
+#include "src/net/connection/RegionConnectionController.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Scene.h"
+#include "engine/ui/Dropdown.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/net/rooms/CitadelManager.h"
+#include "src/run/SceneChanger.h"
+
+namespace net {
+namespace {
+
+constexpr int kNoneRegion = 4;
+const std::vector<std::string> kRegionCodes = {"eu", "us", "asia", "jp", "none", "au", "usw",
+                                               "sa", "cae", "kr", "in", "ru", "rue"};
+
+}  // namespace
+
+const std::vector<std::string>& RegionConnectionController::RegionCodes() { return kRegionCodes; }
+
+int RegionConnectionController::OptionToRegion(int option) { return option < kNoneRegion ? option : option + 1; }
+
+int RegionConnectionController::RegionToOption(int region) { return region > kNoneRegion - 1 ? region - 1 : region; }
+
+void RegionConnectionController::Start() {
+  if (!dropDown) dropDown = GetComponent<engine::Dropdown>();
+  regions.clear();
+  for (const std::string& code : kRegionCodes) {
+    std::string upper = code;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    regions.push_back(upper);
+  }
+  std::erase(regions, std::string("NONE"));
+  if (!dropDown) {
+    engine::Log::Error("RegionConnectionController without a dropdown");
+    return;
+  }
+  dropDown->ClearOptions();
+  dropDown->AddOptions(regions);
+  if (engine::DeviceSettings::HasKey(SERVER_REGION)) {
+    const int option = RegionToOption(engine::DeviceSettings::GetInt(SERVER_REGION));
+    dropDown->SetValueWithoutNotify(std::clamp(option, 0, static_cast<int>(regions.size()) - 1));
+  }
+  valueChanged_ = dropDown->onValueChanged().AddListener([this](int) { SwitchRegion(); });
+}
+
+void RegionConnectionController::OnDestroy() {
+  if (dropDown) dropDown->onValueChanged().RemoveListener(valueChanged_);
+}
+
+int RegionConnectionController::SelectedRegion() const { return dropDown ? OptionToRegion(dropDown->value()) : 0; }
+
+void RegionConnectionController::SwitchRegion() {
+  const int region = SelectedRegion();
+  if (region == engine::DeviceSettings::GetInt(SERVER_REGION, 0)) return;
+  if (engine::SceneManager::Get().GetActiveScene().name == kCitadelScene) {
+    core::GlobalEventManager::Get().GetEvent<core::ServerRegionChangingEvent>().Publish(true);
+    if (dropDown) dropDown->Hide();
+    if (run::SceneChanger* changer = run::SceneChanger::Get()) changer->ShowConnectionScreen();
+    StartCoroutine(DisconnectWithDelay());
+    return;
+  }
+  engine::DeviceSettings::SetInt(SERVER_REGION, region);
+}
+
+engine::Routine RegionConnectionController::DisconnectWithDelay() {
+  co_await engine::WaitForSeconds{3.0f};
+  realtime::RealtimeClient::Get().Disconnect();
+}
+
+void RegionConnectionController::OnDisconnectedFromPhoton() {
+  const int region = SelectedRegion();
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (region >= 0 && region < static_cast<int>(kRegionCodes.size()) && region != kNoneRegion) {
+    client.ConnectToRegion(kRegionCodes[static_cast<std::size_t>(region)], client.settings().appVersion);
+  } else {
+    client.ConnectUsingSettings(client.settings());
+  }
+  engine::DeviceSettings::SetInt(SERVER_REGION, region);
+}
+
+void RegionConnectionController::OnConnectedToPhoton() {
+  engine::Log::Info("Now connected to the " + realtime::RealtimeClient::Get().region() + " server");
+  core::GlobalEventManager::Get().GetEvent<core::ServerRegionChangingEvent>().Publish(false);
+  if (CitadelManager* hub = CitadelManager::Get()) hub->LoadCitadel();
+}
+
+}  // namespace net

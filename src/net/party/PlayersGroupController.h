@@ -1,0 +1,88 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "services/DesktopStore.h"
+
+namespace net {
+
+class PlayerPingController;
+
+// The room-side view of the local player's party: leader or member, the other members' names, the
+// invitations without an answer, the leader's name and the party's chat channel. Invitations and
+// commands travel over the messaging channel; this component keeps the state.
+class PlayersGroupController final : public engine::Component {
+ public:
+  static constexpr int kMaxPlayers = 3;
+
+  // The cached instance, else the scene's; nullptr when there is none.
+  static PlayersGroupController* Get();
+
+  // Authored.
+  std::string chatNotLocKeyRemoveFromGroup;
+  std::string chatNotLocKeyExceptFromGroup;
+  std::string chatNotLocKeyGroupDisband;
+  std::string chatNotLocKeyYouLeaveGroup;
+  std::string chatNotLocKeyYouExceptFromGroup;
+  std::string chatNotLocKeyYouNewLeader;
+  bool isLeader = false;         // a player alone counts as leader
+  bool isPlayerInGroup = false;  // in a party with others
+  float waitJoinTime = 15;       // seconds an invitation waits for an answer
+  float pingTime = 1;
+  std::string curPlayerName;
+  std::function<void(const std::string& playerName, const std::string& heroName)> onHeroNameGet;
+  engine::Ref<PlayerPingController> playerPingController;
+  std::map<std::string, services::DesktopStore::UserId> playersSteamIds;
+
+  // Leader only, in a room, for a name without a panel slot.
+  void InvitePlayer(const std::string& name, int slotId);
+  // Ignores an empty or known name and any name once the party is full.
+  void OnJoinAccept(const std::string& name);
+  void OnJoinReject(const std::string& name);
+  void SetSingleMode();
+  void LeaveGroup();
+  void KickPlayer(const std::string& name);
+  void KickAllPlayers();
+  void ExceptFromGroup();
+  void RemovePlayerFromGroup(const std::string& name);
+  void KickPlayerFromGroup(const std::string& name);
+  void UpdateGroup(const std::vector<std::string>& names);
+  void SetLeader(const std::string& name);
+  void UpdateLeaderName(const std::string& leaderName, const std::string& roomName);
+  void SetNewLeader();
+  void UpdateGroupPanel();
+  void UpdateGroupUi() { UpdateGroupPanel(); }
+  std::vector<std::string> GetTeamMates() const;
+  std::vector<std::string>& GetPlayers() { return players; }
+  const std::vector<std::string>& GetPlayers() const { return players; }
+  int playersCount() const { return static_cast<int>(players.size()); }
+  int GetAllPlayerCount() const { return playersCount() + 1; }
+  bool IsWaitingForPlayer() const { return !waitingList.empty(); }
+  const std::vector<std::string>& GetWaitingList() const { return waitingList; }
+  const std::string& ChatCanal() const { return chatCanal; }
+  void SetChatCanal(const std::string& canal);
+  const std::string& LeaderName() const { return leaderName; }
+  void SetLeaderName(const std::string& name) { leaderName = name; }
+  void OnLoginEvent();
+  static std::string GetTranslate(const std::string& term, const std::string& playerName);
+  static std::string GetTranslate(const std::string& term);
+  void CheckChatAndSendMsg(const std::string&, const std::string&, const std::string&) {}
+  engine::Routine WaitChatAndSendMsg(std::string addressee, std::string message, std::string data);
+  engine::Routine ResetGroupAdressor();
+
+ private:
+  static std::string OwnName();
+  void RemoveName(const std::string& name);
+
+  std::vector<std::string> players;
+  engine::Coroutine waitChatCoroutine;
+  std::vector<std::string> waitingList;
+  std::string chatCanal;
+  std::string leaderName;
+};
+
+}  // namespace net

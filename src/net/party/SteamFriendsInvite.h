@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "services/DesktopStore.h"
+
+namespace net {
+
+// Desktop-store invites: remembers the store lobby the local user entered and opens the store
+// overlay's invite dialog for it; a friend's join request is only written to the logs.
+class SteamFriendsInvite final : public engine::Component {
+ public:
+  // The cached instance, else the scene's; nullptr when there is none.
+  static SteamFriendsInvite* Get();
+
+  // Where a join request is written beside the engine log (the developer console's output).
+  std::function<void(const std::string&)> consoleOutput;
+
+  // Asks whether the store API started and, when it did, registers for its two notices.
+  void Start() override;
+  void OnDestroy() override;
+  void OnLobbyEntered(services::DesktopStore::UserId lobbyId);
+  void OnGameLobbyJoinRequested(services::DesktopStore::UserId lobbyId, services::DesktopStore::UserId friendId);
+  void InviteFriend() const;
+
+  services::DesktopStore::UserId steamLobbyId() const { return steamLobbyId_; }
+
+ private:
+  services::DesktopStore::UserId steamLobbyId_ = 0;
+  bool registered_ = false;
+};
+
+}  // namespace net

@@ -1,0 +1,325 @@
+#include "src/net/rooms/CitadelManager.h"
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Singleton.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/items/SelectHeroController.h"
+#include "src/net/party/PlayersGroupController.h"
+#include "src/net/rooms/CitadelPortals.h"
+#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/run/PlayerTeleportController.h"
+#include "src/run/SceneChanger.h"
+#include "src/social/DisbandPanelGamepadController.h"
+#include "src/social/PlayerName.h"
+
+namespace net {
+namespace {
+
+struct HubRoomStatics {
+  int photonRoomNum = 0;
+  bool isRunBegin = false;
+  std::string playerToInvite;
+};
+
+void ShowHubPanel(engine::CanvasGroup* group, bool shown) {
+  if (!group) return;
+  group->set_alpha(shown ? 1.0f : 0.0f);
+  group->set_interactable(shown);
+  group->set_blocksRaycasts(shown);
+}
+
+void ActivateDisbandGamepad(bool active) {
+  social::DisbandPanelGamepadController* gamepad = social::DisbandPanelGamepadController::Get();
+  if (!gamepad) return;
+  if (active) {
+    gamepad->Activate();
+  } else {
+    gamepad->Deactivate();
+  }
+}
+
+constexpr float kOwnRoomRetryAfter = 10.0f;
+
+}  // namespace
+
+void CitadelManager::BindMethods(engine::MethodTable& t) {
+  t.Method("EnterOwnRoomRPC", &CitadelManager::EnterOwnRoomRPC);
+  t.Method("WaitForLeavingPlayerRPC", &CitadelManager::WaitForLeavingPlayerRPC);
+}
+
+CitadelManager* CitadelManager::Get() { return engine::Singleton<CitadelManager>::Get(); }
+int& CitadelManager::photonRoomNum() { return engine::ClientStatic<HubRoomStatics>().photonRoomNum; }
+bool& CitadelManager::isRunBegin() { return engine::ClientStatic<HubRoomStatics>().isRunBegin; }
+std::string& CitadelManager::playerToInvite() { return engine::ClientStatic<HubRoomStatics>().playerToInvite; }
+
+void CitadelManager::Awake() {
+  realtime::NetworkView* view = GetComponent<realtime::NetworkView>();
+  if (!view) view = &gameObject().AddComponent<realtime::NetworkView>();
+  realtime::RealtimeClient::Get().RegisterSceneView(*view, sceneViewId);
+}
+
+void CitadelManager::Start() {
+  if (disbandBtn) disbandListener_ = disbandBtn->onClick().AddListener([this] { DisbandGroup(); });
+  if (kickPanelOkBtn) kickOkListener_ = kickPanelOkBtn->onClick().AddListener([this] { OnKicked(); });
+  TakeView();
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::OnJoinGroupEvent>().Subscribe(this, &CitadelManager::OnJoinGroup);
+  bus.GetEvent<core::PlayerLeaveGroupEvent>().Subscribe(this, &CitadelManager::OnLeaveGroup);
+  bus.GetEvent<core::SetNewLeaderEvent>().Subscribe(this, &CitadelManager::OnSetNewLeader);
+  bus.GetEvent<core::OnKickFromGroup>().Subscribe(this, &CitadelManager::OnKick);
+  std::string& invite = playerToInvite();
+  if (!invite.empty()) {
+    const std::string name = invite;
+    invite.clear();
+    if (PlayersGroupController* group = PlayersGroupController::Get()) group->InvitePlayer(name, -1);
+  }
+}
+
+void CitadelManager::OnDestroy() {
+  if (disbandBtn) disbandBtn->onClick().RemoveListener(disbandListener_);
+  if (kickPanelOkBtn) kickPanelOkBtn->onClick().RemoveListener(kickOkListener_);
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::OnJoinGroupEvent>().Unsubscribe(this, &CitadelManager::OnJoinGroup);
+  bus.GetEvent<core::PlayerLeaveGroupEvent>().Unsubscribe(this, &CitadelManager::OnLeaveGroup);
+  bus.GetEvent<core::SetNewLeaderEvent>().Unsubscribe(this, &CitadelManager::OnSetNewLeader);
+  bus.GetEvent<core::OnKickFromGroup>().Unsubscribe(this, &CitadelManager::OnKick);
+}
+
+void CitadelManager::TakeView() { photonView_ = GetComponent<realtime::NetworkView>(); }
+
+void CitadelManager::LeaveAsInactive() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.inRoom()) client.LeaveRoom(true);
+}
+
+void CitadelManager::LoadCitadel() {
+  StartCoroutine(WaitAndEnterOwnRoom());
+  RoomsNeighbours::Call(RoomsNeighbours::Get().loadCitadel);
+}
+
+void CitadelManager::UseCitadel() { StartCoroutine(EnterCitadel()); }
+
+void CitadelManager::CreateSelectedHero() {
+  RoomsNeighbours& n = RoomsNeighbours::Get();
+  RoomsNeighbours::Call(n.setCursor, false);
+  RoomsNeighbours::Call(n.setDifficultSelectActive, false);
+  if (selectHeroController) {
+    selectHeroController->Hide();
+    selectHeroController->SetCurrentHero();
+  }
+}
+
+engine::Routine CitadelManager::CreateOwnRoom() {
+  const float start = engine::Time::time();
+  CreatePhotonRoom();
+  float nextTry = start + kOwnRoomRetryAfter;
+  while (!realtime::RealtimeClient::Get().inRoom()) {
+    if (engine::Time::time() > nextTry) {
+      CreatePhotonRoom();
+      nextTry = engine::Time::time() + 5.0f;
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+void CitadelManager::CreatePhotonRoom() {
+  const std::string prefix = "room of " + social::PlayerName::GetName();
+  int& number = photonRoomNum();
+  ++number;
+  while (IsRoomExists(prefix + std::to_string(number))) ++number;
+  realtime::RoomOptions options;
+  options.maxPlayers = kMaxPlayers;
+  realtime::RealtimeClient::Get().CreateRoom(prefix + std::to_string(number), options);
+}
+
+bool CitadelManager::IsRoomExists(const std::string& name) const {
+  for (const realtime::RoomInfo& room : realtime::RealtimeClient::Get().roomList()) {
+    if (room.name == name) return true;
+  }
+  return false;
+}
+
+void CitadelManager::LeaveRoomAndInvitePlayer(const std::string& playerName, int /*slotId*/, bool inGroup) {
+  playerToInvite() = playerName;
+  if (!inGroup) {
+    StartCoroutine(WaitAndLeaveRoom());
+    return;
+  }
+  ShowHubPanel(disbandGroupCnvsGr.get(), true);
+  ActivateDisbandGamepad(true);
+}
+
+void CitadelManager::CancelDisband() {
+  playerToInvite().clear();
+  ShowHubPanel(disbandGroupCnvsGr.get(), false);
+}
+
+void CitadelManager::DisbandGroup() {
+  ShowHubPanel(disbandGroupCnvsGr.get(), false);
+  ActivateDisbandGamepad(false);
+}
+
+void CitadelManager::OnKick(const std::string& playerName) {
+  if (playerName != social::PlayerName::GetName()) {
+    RoomsNeighbours::Call(RoomsNeighbours::Get().ignorePlayerDisconnect, playerName);
+    return;
+  }
+  core::GlobalEventManager::Get().GetEvent<core::RemovePlayerFromDontdestroy>().Publish();
+  StartCoroutine(LeaveRoomAndShowKickPanel(switchDelay));
+}
+
+void CitadelManager::OnKicked() {
+  ShowHubPanel(kickPanelCnvsGr.get(), false);
+  ActivateDisbandGamepad(false);
+  LoadCitadel();
+}
+
+void CitadelManager::OnJoinGroup(const std::string& roomName) {
+  engine::Log::Info("Switch to room: " + roomName);
+  RoomsNeighbours& n = RoomsNeighbours::Get();
+  RoomsNeighbours::Call(n.resetCurHero);
+  StartCoroutine(SwitchPhotonRoom(roomName));
+  RoomsNeighbours::Call(n.setDifficultSelectActive, false);
+}
+
+void CitadelManager::OnLeaveGroup(core::PlayerLeaveGroupEventArgs* const&) {
+  engine::Log::Info("OnLeaveGroup");
+  RoomsNeighbours& n = RoomsNeighbours::Get();
+  if (CitadelPortals::GetCurrentPortalNumber() < 1) {
+    if (photonView_) photonView_->RPC("EnterOwnRoomRPC", realtime::RpcTarget::Others);
+  } else {
+    RoomsNeighbours::Call(n.sendLeaveGameToOthers);
+    if (!n.HeroPicked()) {
+      if (PlayersGroupController* group = PlayersGroupController::Get()) group->SetSingleMode();
+    }
+    core::GlobalEventManager::Get().GetEvent<core::RemovePlayerFromDontdestroy>().Publish();
+  }
+  StartCoroutine(WaitAndLeaveRoom());
+}
+
+void CitadelManager::EnterOwnRoomRPC() { StartCoroutine(WaitAndLeaveRoom()); }
+
+void CitadelManager::WaitForLeavingPlayerRPC() { RoomsNeighbours::Call(RoomsNeighbours::Get().waitForPlayerLeaveRoom); }
+
+void CitadelManager::OnJoinedLobby() {
+  engine::Log::Info("OnJoinedLobby");
+  canEnterRoom_ = true;
+  playerInRoom_ = false;
+}
+
+void CitadelManager::OnConnectedToMaster() {
+  engine::Log::Info("OnConnectedToMaster");
+  canEnterRoom_ = true;
+  playerInRoom_ = false;
+}
+
+void CitadelManager::OnJoinedRoom() {
+  engine::Log::Info("OnJoinedRoom: " + realtime::RealtimeClient::Get().roomName());
+  canEnterRoom_ = false;
+  playerInRoom_ = true;
+  isRunBegin() = false;
+}
+
+engine::Routine CitadelManager::ShowHeroChoice(bool difficultyToMasterOnly) {
+  RoomsNeighbours& n = RoomsNeighbours::Get();
+  if (selectHeroController) selectHeroController->GenerateHeroes();
+  RoomsNeighbours::Call(n.hideHUDMainUI);
+  co_await engine::WaitForSeconds{2.4f};
+  if (selectHeroController) selectHeroController->Show();
+  if (!difficultyToMasterOnly || realtime::RealtimeClient::Get().isMasterClient()) {
+    RoomsNeighbours::Call(RoomsNeighbours::Get().setDifficultSelectActive, true);
+  }
+}
+
+engine::Routine CitadelManager::WaitAndEnterOwnRoom() {
+  engine::Log::Info("WaitAndEnterOwnRoom");
+  if (run::PlayerTeleportController* teleport = run::PlayerTeleportController::Get()) teleport->SaveTeleportPoint();
+  LeaveAsInactive();
+  canEnterRoom_ = false;
+  while (!canEnterRoom_) {
+    if (realtime::RealtimeClient::Get().insideLobby()) canEnterRoom_ = true;
+    if (!canEnterRoom_) co_await engine::NextFrame{};
+  }
+  CreatePhotonRoom();
+  const float start = engine::Time::time();
+  while (true) {
+    if (realtime::RealtimeClient::Get().inRoom()) {
+      TakeView();
+      if (RoomsNeighbours::Get().HeroPicked()) {
+        if (run::PlayerTeleportController* teleport = run::PlayerTeleportController::Get()) {
+          teleport->EndPlayersPortalTeleport(run::PlayerTeleportController::GetTeleportPoint(),
+                                             engine::Layers::GetMask({"Player"}));
+        }
+        co_return;
+      }
+      co_await ShowHeroChoice(false);
+      co_return;
+    }
+    if (engine::Time::time() - start > kOwnRoomRetryAfter) {
+      co_await engine::WaitForSeconds{1.0f};
+    } else {
+      co_await engine::NextFrame{};
+    }
+  }
+}
+
+engine::Routine CitadelManager::EnterCitadel() {
+  co_await engine::NextFrame{};
+  while (true) {
+    if (realtime::RealtimeClient::Get().inRoom()) {
+      if (run::SceneChanger* changer = run::SceneChanger::Get()) changer->EndLoadScreen();
+      RoomsNeighbours& n = RoomsNeighbours::Get();
+      if (n.HeroPicked()) {
+        RoomsNeighbours::Call(n.spawnCurrentHero);
+        co_return;
+      }
+      RoomsNeighbours::Call(n.setCursor, true);
+      co_await ShowHeroChoice(true);
+      co_return;
+    }
+    const PlayersGroupController* group = PlayersGroupController::Get();
+    if (!group || !group->isPlayerInGroup) {
+      engine::Log::Error("Not in a room on entering the hub: creating an own hub room");
+      CreatePhotonRoom();
+    }
+    co_await engine::WaitForSeconds{5.0f};
+  }
+}
+
+engine::Routine CitadelManager::SwitchPhotonRoom(std::string roomName) {
+  engine::Log::Info("Switch room from " + realtime::RealtimeClient::Get().roomName() + " to " + roomName);
+  if (run::PlayerTeleportController* teleport = run::PlayerTeleportController::Get()) teleport->SaveTeleportPoint();
+  LeaveAsInactive();
+  canEnterRoom_ = false;
+  // a client that was in no room gets no lobby callback: being inside the lobby frees it too
+  co_await engine::WaitUntil{[this] { return canEnterRoom_ || realtime::RealtimeClient::Get().insideLobby(); }};
+  realtime::RealtimeClient::Get().JoinRoom(roomName);
+  co_await engine::WaitUntil{[this] { return playerInRoom_; }};
+  TakeView();
+}
+
+engine::Routine CitadelManager::WaitAndLeaveRoom() {
+  co_await engine::WaitForSeconds{1.0f};
+  LeaveAsInactive();
+  co_await engine::WaitForSeconds{0.5f};
+  LoadCitadel();
+}
+
+engine::Routine CitadelManager::LeaveRoomAndShowKickPanel(float delay) {
+  co_await engine::WaitForSeconds{delay};
+  LeaveAsInactive();
+  ShowHubPanel(kickPanelCnvsGr.get(), true);
+  ActivateDisbandGamepad(true);
+}
+
+}  // namespace net

@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "src/net/connection/PhotonCallbacks.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class MethodTable;
+}
+namespace items {
+class SelectHeroController;
+}
+namespace realtime {
+class NetworkView;
+}
+namespace core {
+struct PlayerLeaveGroupEventArgs;
+struct SetNewLeaderEventArgs;
+}
+
+namespace net {
+
+// The hub scene's keeper of the local player's hub room "room of " + name + number (at most 3
+// players): its own room, a party member's room when the party forms, everybody back to their own
+// rooms when a member leaves before any portal, the kicked panel, and the hero choice on arrival.
+class CitadelManager final : public PhotonCallbacks {
+ public:
+  static constexpr std::uint8_t kMaxPlayers = 3;
+
+  static void BindMethods(engine::MethodTable& t);
+  // The cached instance, else the scene's; nullptr when there is none.
+  static CitadelManager* Get();
+  // Shared by every maker of hub rooms; 0 at start.
+  static int& photonRoomNum();
+  // A level was started from the hub since the last room entry.
+  static bool& isRunBegin();
+  static std::string& playerToInvite();
+
+  // Authored.
+  engine::Ref<items::SelectHeroController> selectHeroController;
+  engine::Ref<engine::CanvasGroup> disbandGroupCnvsGr;
+  engine::Ref<engine::Button> disbandBtn;
+  engine::Ref<engine::CanvasGroup> kickPanelCnvsGr;
+  engine::Ref<engine::Button> kickPanelOkBtn;
+  std::int32_t sceneViewId = 901;  // the hub's view, the same on every client
+  float switchDelay = 1.5f;        // before a kicked player leaves
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void LoadCitadel();
+  void UseCitadel();
+  void CreateSelectedHero();
+  engine::Routine CreateOwnRoom();
+  void CreatePhotonRoom();
+  bool IsRoomExists(const std::string& name) const;
+  void LeaveRoomAndInvitePlayer(const std::string& playerName, int slotId, bool inGroup);
+  void CancelDisband();
+  void DisbandGroup();
+  void OnKick(const std::string& playerName);
+  void OnKicked();
+  void OnJoinGroup(const std::string& roomName);
+  void OnLeaveGroup(core::PlayerLeaveGroupEventArgs* const& args);
+  void OnSetNewLeader(core::SetNewLeaderEventArgs* const&) {}
+  void EnterOwnRoomRPC();
+  void WaitForLeavingPlayerRPC();
+
+  void OnJoinedLobby() override;
+  void OnConnectedToMaster() override;
+  void OnJoinedRoom() override;
+
+  bool canEnterRoom() const { return canEnterRoom_; }
+  bool playerInRoom() const { return playerInRoom_; }
+
+ private:
+  engine::Routine WaitAndEnterOwnRoom();
+  engine::Routine EnterCitadel();
+  engine::Routine SwitchPhotonRoom(std::string roomName);
+  engine::Routine WaitAndLeaveRoom();
+  engine::Routine LeaveRoomAndShowKickPanel(float delay);
+  engine::Routine ShowHeroChoice(bool difficultyToMasterOnly);
+  void TakeView();
+  static void LeaveAsInactive();
+
+  engine::Ref<realtime::NetworkView> photonView_;
+  bool canEnterRoom_ = false;
+  bool playerInRoom_ = true;
+  std::uint64_t disbandListener_ = 0;
+  std::uint64_t kickOkListener_ = 0;
+};
+
+}  // namespace net

@@ -1,0 +1,426 @@
+#include "src/net/rooms/GameSearcher.h"
+
+#include <algorithm>
+
+#include "engine/Format.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
+#include "engine/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "realtime/Properties.h"
+#include "realtime/RealtimeClient.h"
+#include "realtime/RoomOptions.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/net/party/PlayersGroupController.h"
+#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/net/rooms/SearchInfoPanelController.h"
+#include "src/social/PlayerName.h"
+
+namespace net {
+namespace {
+
+constexpr const char* kSkillProperty = "skill";
+
+void SetSearcherObjectActive(const engine::Ref<engine::GameObject>& go, bool active) {
+  if (go) go->SetActive(active);
+}
+
+}  // namespace
+
+GameSearcher* GameSearcher::Get() { return engine::Singleton<GameSearcher>::Get(); }
+
+void GameSearcher::Awake() {
+  if (!engine::Singleton<GameSearcher>::KeepFirst(*this)) return;
+  keptInstance_ = true;
+  if (!groupController) groupController = GetComponent<PlayersGroupController>();
+  core::GlobalEventManager::Get().GetEvent<core::CardsEndLoadEvent>().Subscribe(this, &GameSearcher::OnCardsLoad);
+}
+
+void GameSearcher::OnDestroy() {
+  if (!keptInstance_) return;
+  RemoveEventHandlers();
+  core::GlobalEventManager::Get().GetEvent<core::CardsEndLoadEvent>().Unsubscribe(this, &GameSearcher::OnCardsLoad);
+}
+
+void GameSearcher::RemoveEventHandlers() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  for (std::uint64_t id : eventHandlers_) client.RemoveEventHandler(id);
+  eventHandlers_.clear();
+}
+
+void GameSearcher::OnCardsLoad(core::CardsEndLoadEventArgs* const&) {
+  if (!groupController) groupController = GetComponent<PlayersGroupController>();
+  if (groupController) groupController->UpdateGroupUi();
+  SetSearchModeNotActive();
+  playerName = social::PlayerName::GetName();
+  // the cards load once per menu opening: the handlers are registered once
+  RemoveEventHandlers();
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  eventHandlers_.push_back(client.AddEventHandler(
+      [this](std::uint8_t code, const engine::Value& content, std::int32_t sender) { GetReadyToStart(code, content, sender); }));
+  eventHandlers_.push_back(client.AddEventHandler([this](std::uint8_t code, const engine::Value& content,
+                                                         std::int32_t sender) { RestartSearchingGame(code, content, sender); }));
+  eventHandlers_.push_back(client.AddEventHandler([this](std::uint8_t code, const engine::Value& content,
+                                                         std::int32_t sender) { OnGetStartLevelEvent(code, content, sender); }));
+  skill = backend::NetworkPrefs::GetInt("GuildLevel");
+  if (searchInfoPanel) searchPanelController = searchInfoPanel->GetComponent<SearchInfoPanelController>();
+}
+
+void GameSearcher::SetLocalSkill() const {
+  realtime::RealtimeClient::Get().SetLocalPlayerProperties({{std::string(kSkillProperty), std::int32_t{skill}}});
+}
+
+void GameSearcher::OnJoinedLobby() {
+  lobby = realtime::RealtimeClient::Get().lobbyName;
+  SetLocalSkill();
+}
+
+void GameSearcher::OnJoinedRoom() {
+  // the realtime client keeps no player properties outside a room: the room gets them on entry
+  SetLocalSkill();
+  isJoin = true;
+}
+
+bool GameSearcher::InParty() const { return groupController && groupController->isPlayerInGroup; }
+bool GameSearcher::IsLeader() const { return groupController && groupController->isLeader; }
+int GameSearcher::PartyCount() const { return groupController ? groupController->playersCount() : 0; }
+
+void GameSearcher::Search() {
+  if (!IsLeader()) return;
+  if (InParty()) {
+    if (PartyCount() + 1 == maxPlayers) {
+      CreateNewRoom();
+      ShowGameFoundMsg();
+      HideStartButton();
+      return;
+    }
+  } else if (maxPlayers == 1) {
+    CreateNewRoom();
+    return;
+  }
+  gameSearchCoroutine = StartCoroutine(StartSearching());
+}
+
+void GameSearcher::SearchTournament() {
+  if (PartyCount() >= 2) return;
+  isTournament = true;
+  Search();
+}
+
+engine::Routine GameSearcher::StartSearching() {
+  lowBorderVal = highBorderVal = skill;
+  timerCoroutine = StartCoroutine(StartTimer());
+  int i = 0;
+  float deadline = engine::Time::time() + searchPeriodTime;
+  while (true) {
+    while (engine::Time::time() >= deadline) {
+      lowBorderVal = std::max(0, lowBorderVal - levelPerPeriod);
+      highBorderVal += levelPerPeriod;
+      ++i;
+      if (i >= maxLevelDifference) {
+        if (!isJoin) CreateNewRoom();
+        co_return;
+      }
+      deadline = engine::Time::time() + searchPeriodTime;
+    }
+    if (isJoin) co_return;
+    CheckingRooms();
+    co_await engine::WaitForSeconds{0.2f};
+  }
+}
+
+std::string GameSearcher::FilterText() const {
+  return "C0 >= " + std::to_string(lowBorderVal) + " AND C0 <= " + std::to_string(highBorderVal) +
+         " AND C2 = " + std::to_string(maxPlayers) + " AND C1 >= " + std::to_string(PartyCount());
+}
+
+void GameSearcher::CheckingRooms() {
+  const std::string filter = FilterText();
+  engine::Log::Info(filter);
+  realtime::RealtimeClient::Get().JoinRandomRoom({}, static_cast<std::uint8_t>(maxPlayers), filter);
+}
+
+void GameSearcher::CreateNewRoom() {
+  CalculateGameSkill();
+  const std::string name =
+      "room of " + backend::NetworkPrefs::GetString("PlayerName") + std::to_string(RoomsNeighbours::Get().StartCount());
+  realtime::RealtimeClient::Get().CreateRoom(name, GetRoomOptions());
+  if (PartyCount() >= maxPlayers - 1) {
+    isReady = true;
+    PublishFoundSound();
+    ShowGameFoundMsg();
+    StartCoroutine(WaitEnteringToRoom());
+  } else {
+    waitPlayersCoroutine = StartCoroutine(WaitOtherPlayers());
+  }
+}
+
+void GameSearcher::CalculateGameSkill() {
+  const auto& players = realtime::RealtimeClient::Get().players();
+  if (players.empty()) {
+    // Not in a room yet: the room about to be made has this player alone, so it takes this
+    // player's skill (an average of nobody would zero it).
+    roomGameSkill = skill;
+    return;
+  }
+  int sum = 0;
+  for (const realtime::RoomPlayer& player : players) sum += GetPlayerSkill(player);
+  skill = roomGameSkill = sum / static_cast<int>(players.size());
+}
+
+realtime::RoomOptions GameSearcher::GetRoomOptions() const {
+  realtime::RoomOptions options;
+  options.maxPlayers = static_cast<std::uint8_t>(maxPlayers);
+  options.customRoomProperties = {{std::string("C0"), std::int32_t{skill}},
+                                  {std::string("C1"), std::int32_t{maxPlayers - PartyCount() - 1}},
+                                  {std::string("C2"), std::int32_t{maxPlayers}}};
+  options.customRoomPropertiesForLobby = {"C0", "C1", "C2"};
+  return options;
+}
+
+int GameSearcher::GetPlayerSkill(const realtime::RoomPlayer& player) {
+  const engine::Value* value = realtime::Properties::Find(player.customProperties, std::string(kSkillProperty));
+  const std::int32_t* skillValue = value ? value->as<std::int32_t>() : nullptr;
+  return skillValue ? *skillValue : 0;
+}
+
+engine::Routine GameSearcher::WaitOtherPlayers() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  while (!client.inRoom()) co_await engine::WaitForSeconds{0.5f};
+  while (client.playerCount() < maxPlayers) {
+    if (client.playerCount() != oldPlayerCount) {
+      CalculateGameSkill();
+      UpdatePlayersNameInRoom();
+      oldPlayerCount = client.playerCount();
+    }
+    co_await engine::WaitForSeconds{1.0f};
+  }
+  isReady = true;
+  PublishFoundSound();
+  if (client.isMasterClient()) {
+    HideStartButton();
+    SendReadyStartEvent();
+    StartCoroutine(WaitEnteringToRoom());
+  }
+}
+
+engine::Routine GameSearcher::WaitEnteringToRoom() {
+  while (!isJoin) co_await engine::WaitForSeconds{0.2f};
+  StartCoroutine(CheckPlayersCountInRoom());
+}
+
+engine::Routine GameSearcher::CheckPlayersCountInRoom() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  while (!client.inRoom() || client.playerCount() != client.roomMaxPlayers()) co_await engine::WaitForSeconds{0.2f};
+  OpenLevelPanel();
+}
+
+void GameSearcher::OpenLevelPanel() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.isMasterClient()) RoomsNeighbours::Call(RoomsNeighbours::Get().joinOrCreateRoom, client.roomName(), false);
+}
+
+void GameSearcher::UpdatePlayersNameInRoom() {
+  playersInRoom.clear();
+  for (const realtime::RoomPlayer& player : realtime::RealtimeClient::Get().players()) {
+    if (std::find(playersInRoom.begin(), playersInRoom.end(), player.nickName) == playersInRoom.end()) {
+      playersInRoom.push_back(player.nickName);
+    }
+  }
+}
+
+void GameSearcher::SendReadyStartEvent() {
+  realtime::RealtimeClient::Get().RaiseEvent(READY_TO_START_EVENT, engine::Value(), false);
+}
+
+void GameSearcher::SendGroupBrokeEvent() {
+  realtime::RealtimeClient::Get().RaiseEvent(GROUP_BROKE_EVENT, engine::Value(), false);
+}
+
+void GameSearcher::LeaveRoom() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (!client.inRoom()) return;
+  if (client.isMasterClient()) SendGroupBrokeEvent();
+  client.LeaveRoom(true);
+  isJoin = isReady = false;
+  playersInRoom.clear();
+  roomGameSkill = 0;
+}
+
+void GameSearcher::StopSearchCoroutines() {
+  if (gameSearchCoroutine) StopCoroutine(gameSearchCoroutine);
+  if (timerCoroutine) StopCoroutine(timerCoroutine);
+  gameSearchCoroutine = {};
+  timerCoroutine = {};
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.inRoom() && client.isMasterClient() && waitPlayersCoroutine) {
+    StopCoroutine(waitPlayersCoroutine);
+    waitPlayersCoroutine = {};
+  }
+}
+
+void GameSearcher::StopTeamSearch() {
+  if (!IsLeader()) return;
+  StopSearchCoroutines();
+  LeaveRoom();
+  StartButtonSetActive();
+}
+
+void GameSearcher::StopSingleSearch() {
+  StopSearchCoroutines();
+  LeaveRoom();
+  StartButtonSetActive();
+}
+
+void GameSearcher::CancelSearchGame() {
+  if (InParty()) {
+    StopTeamSearch();
+  } else {
+    StopSingleSearch();
+  }
+  SetSearcherObjectActive(levelsPanel, false);
+}
+
+void GameSearcher::StartButtonSetActive() {
+  SetSearcherObjectActive(searchInfoPanel, false);
+  if (!InParty() || IsLeader()) SetSearcherObjectActive(startButton, true);
+}
+
+void GameSearcher::HideStartButton() { SetSearcherObjectActive(startButton, false); }
+
+void GameSearcher::SetSearchModeNotActive() {
+  if (!IsLeader()) HideStartButton();
+}
+
+void GameSearcher::SetSearchModeActive() {
+  RoomsNeighbours& menu = RoomsNeighbours::Get();
+  if (!InParty() && menu.MenuExists()) {
+    SetSearcherObjectActive(startButton, true);
+    if (menu.MenuLoaded() && startButton) {
+      if (auto* group = startButton->GetComponent<engine::CanvasGroup>()) {
+        group->set_alpha(1);
+        group->set_interactable(true);
+        group->set_blocksRaycasts(true);
+      }
+    }
+  }
+  if (menu.MenuExists()) RoomsNeighbours::Call(menu.checkPlayButton);
+}
+
+void GameSearcher::JoinRoom(const std::string& roomName) { realtime::RealtimeClient::Get().JoinRoom(roomName); }
+
+void GameSearcher::PublishFoundSound() const {
+  core::SoundInstanceEventArgs args(soundGameFound);
+  core::GlobalEventManager::Get().GetEvent<core::SoundInstanceEvent>().Publish(&args);
+}
+
+void GameSearcher::ShowGameFoundMsg() {
+  HideStartButton();
+  SetSearcherObjectActive(searchInfoPanel, true);
+  if (searchPanelController) {
+    searchPanelController->SetTimerText("");
+    searchPanelController->SetGameFoundText();
+  }
+  PublishFoundSound();
+}
+
+engine::Routine GameSearcher::StartTimer() {
+  HideStartButton();
+  SetSearcherObjectActive(searchInfoPanel, true);
+  if (searchPanelController) searchPanelController->SetGameSearchText();
+  float t = 0;
+  while (!isReady) {
+    if (searchPanelController) searchPanelController->ShowTimer(t);
+    t += 1;
+    co_await engine::WaitForSeconds{1.0f};
+  }
+}
+
+void GameSearcher::RunButtonTimer() { timerCoroutine = StartCoroutine(StartTimer()); }
+
+void GameSearcher::StopButtonTimer() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.inRoom()) client.LeaveRoom(true);
+  if (timerCoroutine) StopCoroutine(timerCoroutine);
+  timerCoroutine = {};
+  StartButtonSetActive();
+}
+
+void GameSearcher::RewriteGroupData() {
+  PlayersGroupController* registered = PlayersGroupController::Get();
+  PlayersGroupController* own = GetComponent<PlayersGroupController>();
+  if (!registered || !own || registered == own) return;
+  own->SetChatCanal(registered->ChatCanal());
+  own->isLeader = registered->isLeader;
+  own->SetLeaderName(registered->LeaderName());
+  own->isPlayerInGroup = registered->isPlayerInGroup;
+  for (const std::string& name : registered->GetPlayers()) own->GetPlayers().push_back(name);
+  for (const auto& [name, id] : registered->playersSteamIds) own->playersSteamIds[name] = id;
+}
+
+void GameSearcher::GetReadyToStart(std::uint8_t code, const engine::Value&, std::int32_t) {
+  if (code != READY_TO_START_EVENT || realtime::RealtimeClient::Get().isMasterClient()) return;
+  isReady = true;
+  ShowGameFoundMsg();
+}
+
+void GameSearcher::RestartSearchingGame(std::uint8_t code, const engine::Value&, std::int32_t) {
+  if (code != GROUP_BROKE_EVENT || realtime::RealtimeClient::Get().isMasterClient()) return;
+  CancelSearchGame();
+}
+
+bool GameSearcher::IsTrustedStarter(std::int32_t sender) const {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  const realtime::RoomPlayer* player = client.FindPlayer(sender);
+  if (!player) return false;
+  if (sender == client.masterActorNumber()) return true;
+  if (!groupController) return false;
+  const auto& party = groupController->GetPlayers();
+  return player->nickName == groupController->LeaderName() ||
+         std::find(party.begin(), party.end(), player->nickName) != party.end();
+}
+
+void GameSearcher::OnGetStartLevelEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender) {
+  if (code != START_LEVEL_EVENT || realtime::RealtimeClient::Get().isMasterClient()) return;
+  engine::Log::Info("Slave get start game event");
+  const std::string* roomName = content.as<std::string>();
+  if (!roomName || roomName->empty()) {
+    engine::Log::Error("Start game event without a room name ignored");
+    return;
+  }
+  if (!IsTrustedStarter(sender)) {
+    engine::Log::Error("Start game event from a player outside the party and the room's master ignored");
+    return;
+  }
+  StartCoroutine(WaitAndStartLevel(*roomName));
+}
+
+engine::Routine GameSearcher::WaitAndStartLevel(std::string roomName) {
+  RoomsNeighbours::Call(RoomsNeighbours::Get().hideReadyControls);
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.inRoom()) client.LeaveRoom(true);
+  int counter = 5;
+  SetSearcherObjectActive(searchInfoPanel, true);
+  HideStartButton();
+  while (counter >= 1) {
+    if (searchPanelController) {
+      searchPanelController->SetGameStartText();
+      searchPanelController->SetTimerText(engine::Format("{0:0}", counter));
+    }
+    --counter;
+    co_await engine::WaitForSeconds{1.0f};
+  }
+  client.JoinRoom(roomName);
+  StartCoroutine(WaitJoinedAndStartLevel());
+}
+
+engine::Routine GameSearcher::WaitJoinedAndStartLevel() {
+  while (!realtime::RealtimeClient::Get().inRoom()) co_await engine::WaitForSeconds{0.5f};
+  RoomsNeighbours::Call(RoomsNeighbours::Get().startLevel);
+}
+
+}  // namespace net

@@ -1,0 +1,133 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "src/net/connection/PhotonCallbacks.h"
+#include "src/net/rooms/BossFight.h"
+
+namespace core {
+struct CardsEndLoadEventArgs;
+}
+namespace realtime {
+struct RoomOptions;
+struct RoomPlayer;
+}
+
+namespace net {
+
+class PlayersGroupController;
+class SearchInfoPanelController;
+
+// The menu's search for players of similar skill: filtered random joins over a skill window that
+// widens step by step, then a room of its own; raised events 0, 1 and 2 tell the room's players
+// that the level starts, that the room is complete, or that the group broke. It also carries the
+// next run's mode flags and the party's grouping controller, and survives scene loads.
+class GameSearcher final : public PhotonCallbacks {
+ public:
+  static constexpr std::uint8_t START_LEVEL_EVENT = 0;
+  static constexpr std::uint8_t READY_TO_START_EVENT = 1;
+  static constexpr std::uint8_t GROUP_BROKE_EVENT = 2;
+
+  static GameSearcher* Get();
+
+  float searchPeriodTime = 1;
+  int levelPerPeriod = 5;
+  int maxLevelDifference = 5;
+  int maxPlayers = 3;
+  engine::Ref<engine::GameObject> startButton;
+  engine::Ref<engine::GameObject> levelsPanel;
+  engine::Ref<engine::GameObject> searchInfoPanel;
+  int skill = 0;
+  int lowBorderVal = 0;
+  int highBorderVal = 0;
+  bool isJoin = false;
+  bool isReady = false;
+  std::string lobby;
+  engine::Ref<PlayersGroupController> groupController;
+  engine::Ref<SearchInfoPanelController> searchPanelController;
+  std::string playerName;
+  bool isTournament = false;
+  bool isStartSecondLevel = false;
+  BossFight bossFightMode = BossFight::noBoss;
+  int roomGameSkill = 0;
+  std::vector<std::string> playersInRoom;
+  std::string soundGameFound = "gameFound";
+  int oldPlayerCount = 0;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void SetTournament(bool tournament) { isTournament = tournament; }
+  void SetStartOnSecondLevel(bool second) { isStartSecondLevel = second; }
+  void SetLizzardBossFight() { bossFightMode = BossFight::lizzardBoss; }
+  void SetStoneGolemBossFight() { bossFightMode = BossFight::stoneGolemBoss; }
+  void SetHasturBossFight() { bossFightMode = BossFight::hasturBoss; }
+
+  void OnCardsLoad(core::CardsEndLoadEventArgs* const&);
+  void OnJoinedLobby() override;
+  void OnJoinedRoom() override;
+
+  void SearchGame() { Search(); }
+  void Search();
+  void SearchTournament();
+  void CancelSearchGame();
+  void RunButtonTimer();
+  void StopButtonTimer();
+  void SetSearchModeActive();
+  void JoinRoom(const std::string& roomName);
+  void StopSingleSearch();
+  void StopTeamSearch();
+  void StopSearchCoroutines();
+  void LeaveRoom();
+  void StartButtonSetActive();
+  void HideStartButton();
+  void SetSearchModeNotActive();
+  void ShowGameFoundMsg();
+  void CreateNewRoom();
+  // The filtered random join of one search step.
+  void CheckingRooms();
+  std::string FilterText() const;
+  void CalculateGameSkill();
+  realtime::RoomOptions GetRoomOptions() const;
+  // 0 for a player without a "skill" property.
+  static int GetPlayerSkill(const realtime::RoomPlayer& player);
+  void UpdatePlayersNameInRoom();
+  void SendReadyStartEvent();
+  void SendGroupBrokeEvent();
+  void OpenLevelPanel();
+  void SendGroupFoundMsg() {}
+  void StartTeamSearch() {}
+  void RewriteGroupData();
+
+  void GetReadyToStart(std::uint8_t code, const engine::Value& content, std::int32_t sender);
+  void RestartSearchingGame(std::uint8_t code, const engine::Value& content, std::int32_t sender);
+  void OnGetStartLevelEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender);
+
+ private:
+  engine::Routine StartSearching();
+  engine::Routine StartTimer();
+  engine::Routine WaitOtherPlayers();
+  engine::Routine WaitEnteringToRoom();
+  engine::Routine CheckPlayersCountInRoom();
+  engine::Routine WaitAndStartLevel(std::string roomName);
+  engine::Routine WaitJoinedAndStartLevel();
+  int PartyCount() const;
+  bool InParty() const;
+  bool IsLeader() const;
+  // The start of a level may come only from this room's master or a member of the local party.
+  bool IsTrustedStarter(std::int32_t sender) const;
+  void PublishFoundSound() const;
+  void SetLocalSkill() const;
+  void RemoveEventHandlers();
+
+  engine::Coroutine gameSearchCoroutine;
+  engine::Coroutine timerCoroutine;
+  engine::Coroutine waitPlayersCoroutine;
+  std::vector<std::uint64_t> eventHandlers_;
+  bool keptInstance_ = false;
+};
+
+}  // namespace net

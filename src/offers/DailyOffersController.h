@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace offers {
+
+// The shop's daily deals; they are made for the account level the roster's readiness finds.
+class DailyOffersController final : public engine::Component {
+ public:
+  static DailyOffersController* Get();
+
+  // The account level the deals were last loaded for; -1 before the roster is ready.
+  int offersAccountLevel() const { return offersAccountLevel_; }
+
+  // Called once by the start-up bootstrap.
+  void Init();
+  void OnDestroy() override;
+
+ private:
+  void OnHeroesControllerReady();
+
+  int offersAccountLevel_ = -1;
+  bool isInited_ = false;
+};
+
+}  // namespace offers

@@ -1,0 +1,9 @@
+#pragma once
+#include "src/core/events/GlobalEvent.h"
+
+namespace progression {
+
+// The battle pass panel was opened.
+struct OnOpenBattlePassPanelClickEvent final : core::GlobalEvent<> {};
+
+}  // namespace progression

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace progression {
+
+// The free tokens widget; it exists only while the free tokens variant is in force.
+class FreeTokens final : public engine::Component {
+ public:
+  // False until the free tokens A/B test sets it.
+  static bool& isActive();
+
+  void Awake() override;
+};
+
+}  // namespace progression

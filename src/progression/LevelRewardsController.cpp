@@ -1,0 +1,43 @@
+#include "src/progression/LevelRewardsController.h"
+
+#include "engine/Context.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "src/backend/abtests/ABTestEvents.h"
+#include "src/backend/store/OnChooseOldSaveEvent.h"
+#include "src/core/data/stored/RewardsTable.h"
+#include "src/core/events/GlobalEventManager.h"
+
+namespace progression {
+namespace {
+struct LevelRewardsInstance {
+  engine::Ref<LevelRewardsController> instance;
+};
+}  // namespace
+
+LevelRewardsController* LevelRewardsController::Get() { return engine::ClientStatic<LevelRewardsInstance>().instance.get(); }
+
+void LevelRewardsController::Init() {
+  engine::ClientStatic<LevelRewardsInstance>().instance = this;
+  if (isInited_) return;
+  isInited_ = true;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<backend::OnABTestsReadyEvent>().Subscribe(this, &LevelRewardsController::OnABTestsReady);
+  bus.GetEvent<backend::OnChooseOldSaveEvent>().Subscribe(this, &LevelRewardsController::OnChooseOldSave);
+  if (!rewardsTable_) rewardsTable_ = &core::RewardsTable::Get();
+}
+
+void LevelRewardsController::OnDestroy() {
+  if (!isInited_) return;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<backend::OnABTestsReadyEvent>().Unsubscribe(this, &LevelRewardsController::OnABTestsReady);
+  bus.GetEvent<backend::OnChooseOldSaveEvent>().Unsubscribe(this, &LevelRewardsController::OnChooseOldSave);
+}
+
+void LevelRewardsController::SetTestConfig() { engine::Log::Info("level rewards set test"); }
+
+void LevelRewardsController::OnABTestsReady() { isLoaded_ = true; }
+
+void LevelRewardsController::OnChooseOldSave() { isLoaded_ = false; }
+
+}  // namespace progression

@@ -1,0 +1,73 @@
+#include "src/run/PlayerVisibilityController.h"
+
+#include "engine/GameObject.h"
+#include "engine/MethodTable.h"
+#include "realtime/NetworkView.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/DoorEvents.h"
+#include "src/player/hero/HeroModelData.h"
+
+namespace run {
+
+namespace {
+void SetActiveIfAlive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+}  // namespace
+
+void PlayerVisibilityController::BindMethods(engine::MethodTable& t) {
+  t.Method("HidePlayer", &PlayerVisibilityController::HidePlayer);
+  t.Method("ShowPlayer", &PlayerVisibilityController::ShowPlayer);
+}
+
+void PlayerVisibilityController::Awake() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<dungeon::MyHeroEnterDoorEvent>().Subscribe(this, &PlayerVisibilityController::OnMyHeroEnterDoor);
+  bus.GetEvent<player::NewModelInstantiateEvent>().Subscribe(this, &PlayerVisibilityController::OnNewModelInstantiate);
+}
+
+void PlayerVisibilityController::OnDestroy() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<dungeon::MyHeroEnterDoorEvent>().Unsubscribe(this, &PlayerVisibilityController::OnMyHeroEnterDoor);
+  bus.GetEvent<player::NewModelInstantiateEvent>().Unsubscribe(this,
+                                                                &PlayerVisibilityController::OnNewModelInstantiate);
+}
+
+void PlayerVisibilityController::HidePlayer() {
+  SetActiveIfAlive(playerModel, false);
+  SetActiveIfAlive(hpBar, false);
+}
+
+void PlayerVisibilityController::ShowPlayer() {
+  SetActiveIfAlive(playerModel, true);
+  SetActiveIfAlive(hpBar, true);
+}
+
+void PlayerVisibilityController::SendToAll(const char* method) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC(method, realtime::RpcTarget::All);
+}
+
+void PlayerVisibilityController::HidePlayerNet() { SendToAll("HidePlayer"); }
+void PlayerVisibilityController::ShowPlayerNet() { SendToAll("ShowPlayer"); }
+
+void PlayerVisibilityController::SetModelPartsActive(bool active) {
+  for (const auto& part : modelParts) SetActiveIfAlive(part, active);
+  SetActiveIfAlive(hpBar, active);
+}
+
+void PlayerVisibilityController::HideModelParts() { SetModelPartsActive(false); }
+void PlayerVisibilityController::ShowModelParts() { SetModelPartsActive(true); }
+
+void PlayerVisibilityController::OnNewModelInstantiate(player::HeroModelData* const& model) {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  if (!model || !view || model->ownerViewID != view->viewID()) return;
+  playerModel = model->model;
+  modelParts = model->GetModelParts();
+}
+
+void PlayerVisibilityController::OnMyHeroEnterDoor() {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  if (gameObject().activeInHierarchy() && view && view->isMine()) HidePlayerNet();
+}
+
+}  // namespace run

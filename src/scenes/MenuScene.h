@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace scenes {
+
+// Builds the main menu scene "MainMenu".
+void BuildMainMenu(engine::Scene& scene);
+
+}  // namespace scenes

@@ -1,0 +1,38 @@
+#include "src/scenes/RunTemplates.h"
+
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "src/player/PlayerInteractController.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/PlayerColisions.h"
+#include "src/player/hero/PlayerController.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/PlayerVisibilityController.h"
+
+namespace scenes {
+
+void RegisterRunTemplates() {
+  engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
+    go.set_tag("Player");
+    go.set_layer(engine::PhysicsLayers::Player);
+    engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
+    go.AddComponent<engine::CapsuleCollider>();
+    go.AddComponent<player::PlayerParams>();
+    go.AddComponent<player::PlayerPerks>();
+    go.AddComponent<player::PlayerHealth>();
+    go.AddComponent<player::PlayerController>();
+    go.AddComponent<player::PlayerColisions>();
+    go.AddComponent<player::PlayerInteractController>();
+    engine::GameObject& model = engine::GameObject::Create("Model", &go.transform());
+    engine::GameObject& hpBar = engine::GameObject::Create("HpBar", &go.transform());
+    auto& visibility = go.AddComponent<run::PlayerVisibilityController>();
+    visibility.playerModel = &model;
+    visibility.hpBar = &hpBar;
+  });
+}
+
+}  // namespace scenes

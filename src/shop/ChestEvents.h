@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "src/core/events/GlobalEvent.h"
+
+namespace shop {
+
+// Opens a chest, named by its definition; the opening panel shows its rewards.
+struct OnOpenChestEvent final : core::GlobalEvent<std::string> {};
+// The panel with all the items of an opened chest was closed.
+struct OnChestRewardsGotEvent final : core::GlobalEvent<> {};
+// The flying tokens arrived at the battle pass button.
+struct TokenAnimationEndEvent final : core::GlobalEvent<> {};
+
+}  // namespace shop

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "src/core/events/GlobalEvent.h"
+
+namespace social {
+
+// The main-menu tutorial asks for a name: the name entry panel shows itself unless another screen is open.
+struct OnMainMenuTutorialStartEvent final : core::GlobalEvent<> {};
+// The name entry panel confirmed a non-empty name (the payload).
+struct ConfirmNameEvent final : core::GlobalEvent<std::string> {};
+
+}  // namespace social

@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace core {
+struct DialogueData;
+}
+namespace engine {
+class Button;
+class Image;
+class Text;
+}
+
+namespace ui {
+
+// The shared window in which characters talk to the player: one dialogue at a time, a sentence per
+// continue press; closing reports the end once.
+class DialogueWindowController final : public engine::Component {
+ public:
+  // Cached, else the scene's one.
+  static DialogueWindowController* Get();
+
+  // The index must name a dialogue of data. A dialogue without sentences shows nothing and never
+  // calls back. A new dialogue replaces the earlier one's callback.
+  void StartDialogue(const core::DialogueData& data, int dialogIndex, std::function<void()> onDialogueEnd);
+  // The continue button: the next sentence, or the end after the last.
+  void OnContinueClick();
+  void Hide();
+  bool isShown() const;
+  int sentenceIndex() const { return sentence_; }
+
+  void Awake() override;
+
+ private:
+  void ShowSentence();
+
+  engine::Ref<engine::GameObject> window_;
+  engine::Ref<engine::Image> characterIcon_;
+  engine::Ref<engine::Text> sentenceText_;
+  engine::Ref<engine::Text> buttonText_;
+  engine::Ref<engine::Button> continueButton_;
+  const core::DialogueData* data_ = nullptr;  // data assets live for the whole run
+  int dialogue_ = 0;
+  int sentence_ = 0;
+  std::function<void()> onDialogueEnd_;
+};
+
+}  // namespace ui

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/grid/Dungeon.h"
+#include "engine/grid/GridDungeonModel.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/LevelMap.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/build/DungeonScene.h"
+#include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/build/VolumesPlacer.h"
+#include "src/dungeon/hostages/HostagesController.h"
+#include "src/dungeon/rooms/RoomDoor.h"
+#include "src/dungeon/rooms/RoomEvents.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "tests/net/NetFixture.h"
+
+namespace {
+
+using dungeon::LevelBuildDirector;
+using dungeon::RoomDoor;
+using dungeon::RoomPlacer;
+using dungeon::RoomsController;
+
+struct BuiltLevel {
+  std::vector<engine::grid::Cell> cells;
+  std::vector<engine::grid::CellDoor> doors;
+  std::vector<engine::Vector3> volumes;
+};
+
+// Two clients in one run room, each with the level scene: the director that spawns the heroes and
+// the dungeon with its hooks.
+class DungeonLevel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [] {
+        engine::PhysicsLayers::Register();
+        backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+        engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
+          go.set_tag("Player");
+          engine::DontDestroyOnLoad(go);
+          go.AddComponent<player::PlayerParams>();
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<player::PlayerHealth>();
+          go.set_layer(engine::PhysicsLayers::Player);
+          go.AddComponent<engine::CharacterController>();
+        });
+        dungeon::DungeonScene::RegisterTemplates();
+        // the master's first seed is the one every client builds from
+        engine::TemplateRegistry::Get().Register(dungeon::DungeonScene::kLevelNetworkTemplate, [](engine::GameObject& go) {
+          auto& director = go.AddComponent<LevelBuildDirector>();
+          director.levelMap = &engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json");
+          director.set_levelSeed(12345);
+          go.AddComponent<RoomsController>();
+          go.AddComponent<dungeon::HostagesController>();
+        });
+        engine::SceneManager::Get().AddToBuild("Generated", [](engine::Scene&) {
+          engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
+          dungeon::DungeonScene::Build();
+        });
+      });
+    }
+    f.GatherInRun(2);
+    for (int i = 0; i < 2; ++i) f.In(i, [] { engine::SceneManager::Get().LoadScene("Generated"); });
+    ASSERT_TRUE(f.RunUntil([&] { return Director(0) && Director(1); }, 10.0));
+  }
+
+  LevelBuildDirector* Director(int i) {
+    return f.In(i, [] { return LevelBuildDirector::Get(); });
+  }
+  bool Built(int i, int builds = 1) {
+    return f.In(i, [builds] {
+      const auto* director = LevelBuildDirector::Get();
+      const auto* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
+      return director && director->builds() >= builds && dungeon && dungeon->model() &&
+             run::GameManager::Get().GetAllPlayersCloneList().size() == 2;
+    });
+  }
+  BuiltLevel Level(int i) {
+    return f.In(i, [] {
+      const auto& model = *engine::FindObjectOfType<engine::grid::Dungeon>()->model();
+      BuiltLevel level{model.cells(), model.doors(), {}};
+      for (engine::GameObject* volume : engine::FindObjectOfType<dungeon::VolumesPlacer>()->AllVolumes()) {
+        level.volumes.push_back(volume->transform().position());
+      }
+      return level;
+    });
+  }
+  bool StartRoomOpen() {
+    return f.In(0, [] {
+      const LevelBuildDirector* director = LevelBuildDirector::Get();
+      return director->LoadedPlayers() && !director->LoadedPlayers()->empty() && RoomDoor::doorKeysCount() == 1;
+    });
+  }
+  // The master's first fight room that is neither the start nor the end room.
+  RoomPlacer* FightRoom() {
+    return f.In(0, [] {
+      for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+        if (room->CurRoomType() == RoomPlacer::RoomType::fight && !room->isEndRoom && room->mobPacks()) return room;
+      }
+      return static_cast<RoomPlacer*>(nullptr);
+    });
+  }
+  // Each client walks its own hero into the room.
+  void WalkHeroesInto(RoomPlacer& room) {
+    const engine::Vector3 center = f.In(0, [&] { return room.transform().position(); });
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&] {
+        for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
+          hero->transform().set_position(center);
+        }
+      });
+    }
+  }
+
+  net_tests::NetFixture f;
+};
+
+TEST_F(DungeonLevel, BothClientsBuildOneDungeonTheMasterFillsItAndOpensTheStartRoom) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1); }, 20.0));
+  EXPECT_EQ(Director(1)->levelSeed(), 12345);
+  const BuiltLevel master = Level(0);
+  const BuiltLevel other = Level(1);
+  ASSERT_FALSE(master.doors.empty());
+  EXPECT_EQ(master.cells, other.cells);
+  EXPECT_EQ(master.doors, other.doors);
+  EXPECT_EQ(master.volumes, other.volumes);
+
+  ASSERT_TRUE(f.RunUntil([&] { return StartRoomOpen(); }, 10.0));
+  f.In(0, [&] {
+    int roomCells = 0;
+    for (const engine::grid::Cell& cell : master.cells) roomCells += cell.cellType == engine::grid::CellType::Room;
+    EXPECT_EQ(RoomsController::Get()->rooms.size(), static_cast<std::size_t>(roomCells));
+    EXPECT_EQ(engine::FindObjectsOfType<RoomPlacer>().size(), static_cast<std::size_t>(roomCells));
+    EXPECT_EQ(engine::FindObjectsOfType<RoomDoor>().size(), master.doors.size());
+    EXPECT_TRUE(RoomsController::Get()->GetStartRoomPlacer());
+  });
+  // the other client got the master's networked rooms and doors, but keeps empty maps
+  const std::int32_t startId = f.In(0, [] { return RoomsController::Get()->startRoom->id; });
+  f.In(1, [&] {
+    EXPECT_EQ(engine::FindObjectsOfType<RoomDoor>().size(), master.doors.size());
+    EXPECT_TRUE(RoomsController::Get()->rooms.empty());
+    EXPECT_EQ(RoomsController::Get()->startRoom->id, startId);
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return !Director(0)->isReportingLoadedState() && !Director(1)->isReportingLoadedState(); }));
+
+  // a rebuild from the same seed tears the old dungeon down and makes the same one
+  for (int i = 0; i < 2; ++i) f.In(i, [] { LevelBuildDirector::Get()->CreateNewLevel(); });
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0, 2) && Built(1, 2); }, 20.0));
+  f.world.RunFor(0.5);
+  EXPECT_EQ(Level(0).cells, master.cells);
+  EXPECT_EQ(Level(1).doors, master.doors);
+  f.In(0, [&] {
+    EXPECT_EQ(engine::FindObjectsOfType<RoomPlacer>().size(), RoomsController::Get()->rooms.size());
+    EXPECT_EQ(engine::FindObjectsOfType<RoomDoor>().size(), master.doors.size());
+  });
+}
+
+TEST_F(DungeonLevel, AFightLocksTheDoorsSpawnsItsPacksAndClearingItUnblocksThem) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  int unblocks = 0;
+  f.In(0, [&] {
+    core::GlobalEventManager::Get().GetEvent<dungeon::DoorsUnblockEvent>().Subscribe(
+        core::EventHandler<dungeon::DoorsUnblockEventArgs*>::Bind(&unblocks, [r = &unblocks] { ++*r; }));
+  });
+  RoomPlacer* room = FightRoom();
+  ASSERT_TRUE(room);
+  WalkHeroesInto(*room);
+  ASSERT_TRUE(f.RunUntil([&] { return room->isSpawned; }, 5.0));
+  EXPECT_TRUE(f.In(0, [] { return RoomDoor::isDoorsBlocked(); }));
+  int killed = 0;
+  ASSERT_TRUE(f.RunUntil([&] {
+    f.In(0, [&] {
+      for (engine::GameObject* mob : room->GetAllMobs()) {
+        auto* health = mob->GetComponent<player::MobHealth>();
+        if (health && !health->isDead) {
+          health->KillMob(engine::Vector3(0));
+          ++killed;
+        }
+      }
+    });
+    return room->IsFinish();
+  }, 60.0));
+  int packed = 0;
+  for (const mobs::MobPacks& pack : *room->mobPacks()) {
+    for (const mobs::MobGroup& group : pack.pack) packed += group.count;
+  }
+  EXPECT_EQ(killed, packed);
+  EXPECT_EQ(unblocks, 1);
+  f.In(0, [] {
+    EXPECT_FALSE(RoomDoor::isDoorsBlocked());
+    EXPECT_EQ(RoomDoor::doorKeysCount(), 1);
+  });
+}
+
+TEST_F(DungeonLevel, TheWatchdogFinishesAFightRoomWithoutPacks) {
+  // a level whose room definitions are all closed: fight rooms get empty pack lists
+  static core::LevelMap closed = engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json");
+  for (core::LevelDefinition& level : closed.levelDefinitions) level.roomDefinitions.clear();
+  f.In(0, [] {
+    LevelBuildDirector::Get()->levelMap = &closed;
+    LevelBuildDirector::Get()->FindOpenRooms();
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  RoomPlacer* room = FightRoom();
+  ASSERT_TRUE(room);
+  EXPECT_TRUE(room->mobPacks()->empty());
+  WalkHeroesInto(*room);
+  ASSERT_TRUE(f.RunUntil([&] { return room->isSpawned; }, 5.0));
+  // six empty checks half a second apart, then the two-second fight end
+  EXPECT_FALSE(f.RunUntil([&] { return room->IsFinish(); }, 2.5));
+  EXPECT_TRUE(f.RunUntil([&] { return room->IsFinish(); }, 4.0));
+}
+
+}  // namespace

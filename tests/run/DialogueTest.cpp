@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "src/core/data/DialogueData.h"
+#include "src/dungeon/objects/DialogueController.h"
+#include "src/ui/DialogueWindowController.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// A character that counts the ends of its dialogues.
+class TalkingCharacter final : public dungeon::DialogueController {
+ public:
+  void OnDialogueEnd() override { ++ends; }
+  int ends = 0;
+};
+
+class Dialogue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data.characterIcon = "guild_master";
+    data.dialogues = {{{"tkHello", "tkWelcome", "tkBye"}, {"tkNext", "tkNext", "tkClose"}}, {{}, {}}};
+    window = &engine::GameObject::Create("DialogueWindow").AddComponent<ui::DialogueWindowController>();
+  }
+  TalkingCharacter& Character() {
+    auto& character = engine::GameObject::Create("Character").AddComponent<TalkingCharacter>();
+    character.dialogueData = &data;
+    return character;
+  }
+
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+  core::DialogueData data;
+  ui::DialogueWindowController* window = nullptr;
+};
+
+TEST_F(Dialogue, EachContinueShowsTheNextSentenceAndClosingAfterTheLastReportsTheEndOnce) {
+  TalkingCharacter& character = Character();
+  character.StartDialogue(0);
+  ASSERT_TRUE(window->isShown());
+  for (int sentence = 0; sentence < 3; ++sentence) {
+    EXPECT_EQ(window->sentenceIndex(), sentence);
+    EXPECT_EQ(character.ends, 0);
+    window->OnContinueClick();
+  }
+  EXPECT_FALSE(window->isShown());
+  EXPECT_EQ(character.ends, 1);
+  window->Hide();  // the callback is forgotten once called
+  EXPECT_EQ(character.ends, 1);
+}
+
+TEST_F(Dialogue, ADialogueWithoutSentencesOpensNothingAndNeverEnds) {
+  TalkingCharacter& character = Character();
+  character.StartDialogue(1);
+  EXPECT_FALSE(window->isShown());
+  window->OnContinueClick();
+  EXPECT_EQ(character.ends, 0);
+}
+
+TEST_F(Dialogue, ASecondCharacterTakesTheWindowAndOnlyItsEndIsReported) {
+  TalkingCharacter& first = Character();
+  TalkingCharacter& second = Character();
+  first.StartDialogue(0);
+  window->OnContinueClick();
+  second.StartDialogue(0);
+  EXPECT_EQ(window->sentenceIndex(), 0);
+  for (int i = 0; i < 3; ++i) window->OnContinueClick();
+  EXPECT_EQ(first.ends, 0);
+  EXPECT_EQ(second.ends, 1);
+}
+
+TEST_F(Dialogue, ACharacterGoneBeforeTheWindowClosesIsNotCalled) {
+  TalkingCharacter& character = Character();
+  character.StartDialogue(0);
+  engine::Destroy(character.gameObject());
+  world.Step();
+  window->Hide();  // would reach the freed character without its weak hold
+  EXPECT_FALSE(window->isShown());
+}
+
+}  // namespace

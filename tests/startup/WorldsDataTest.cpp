@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/DeviceSettings.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/stored/WorldsData.h"
+#include "tests/startup/LoadedStore.h"
+#include "tests/startup/WrittenKeys.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using backend::NetworkPrefs;
+using core::WorldsData;
+using engine::Json;
+
+struct WorldWriteCase {
+  const char* name;
+  Json prefs;
+  std::function<void()> write;
+  std::vector<std::string> written;  // keys written, in write order
+  int world;
+  int current;
+  int hardmode;
+};
+
+TEST(WorldsDataTest, ProgressWritesAreClampedAndOnlyChangesAreWritten) {
+  const WorldWriteCase cases[] = {
+      {"unlocking past the last world stores 7 and selects it", Json::object(), [] { WorldsData::SetWorldNumber(9); },
+       {"WorldNumber", "CurrentLevelNumber"}, 7, 7, -1},
+      {"a negative unlock on a fresh account writes nothing", Json::object(), [] { WorldsData::SetWorldNumber(-3); },
+       {}, 0, 0, -1},
+      {"a negative unlock stores 0 and selects it", {{"WorldNumber", 2}, {"CurrentLevelNumber", 2}},
+       [] { WorldsData::SetWorldNumber(-3); }, {"WorldNumber", "CurrentLevelNumber"}, 0, 0, -1},
+      {"the unlocked world again leaves a lower current world", {{"WorldNumber", 3}, {"CurrentLevelNumber", 1}},
+       [] { WorldsData::SetWorldNumber(3); }, {}, 3, 1, -1},
+      {"the current world stops at the unlocked one", {{"WorldNumber", 2}},
+       [] { WorldsData::SetCurrentWorldNumber(5); }, {"CurrentLevelNumber"}, 2, 2, -1},
+      {"a negative current world becomes 0", {{"WorldNumber", 2}, {"CurrentLevelNumber", 1}},
+       [] { WorldsData::SetCurrentWorldNumber(-1); }, {"CurrentLevelNumber"}, 2, 0, -1},
+      {"the same current world writes nothing", {{"WorldNumber", 2}, {"CurrentLevelNumber", 1}},
+       [] { WorldsData::SetCurrentWorldNumber(1); }, {}, 2, 1, -1},
+      {"opening hard mode writes its key", Json::object(), [] { WorldsData::SetHardmodeMapNumber(0); },
+       {"HardmodeMapNumber"}, 0, 0, 0},
+      {"the same hard-mode world writes nothing", {{"HardmodeMapNumber", 0}},
+       [] { WorldsData::SetHardmodeMapNumber(0); }, {}, 0, 0, 0},
+      {"hard mode past the last world stores 7", {{"HardmodeMapNumber", 3}},
+       [] { WorldsData::SetHardmodeMapNumber(12); }, {"HardmodeMapNumber"}, 0, 0, 7},
+      {"a stored hard-mode world above 7 reads as 7", {{"HardmodeMapNumber", 12}}, [] {}, {}, 0, 0, 7},
+  };
+  for (const WorldWriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestWorld world{1};
+    engine::ContextScope scope{world.client(0)};
+    startup_tests::LoadStore("a", c.prefs);
+    c.write();
+    EXPECT_EQ(startup_tests::WrittenKeys(), c.written);
+    EXPECT_EQ(WorldsData::GetWorldNumber(), c.world);
+    EXPECT_EQ(WorldsData::GetCurrentWorldNumber(), c.current);
+    EXPECT_EQ(WorldsData::GetHardmodeMapNumber(), c.hardmode);
+  }
+}
+
+TEST(WorldsDataTest, NewHardmodeMapIsWrittenOnlyWhenItChanges) {
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+  startup_tests::LoadStore("a");
+  WorldsData::SetNewHardmodeMap(0);
+  EXPECT_TRUE(startup_tests::WrittenKeys().empty());
+  EXPECT_FALSE(WorldsData::IsNewHardmodeMap());
+  WorldsData::SetNewHardmodeMap(1);
+  EXPECT_TRUE(WorldsData::IsNewHardmodeMap());
+  ASSERT_EQ(startup_tests::WrittenKeys(), std::vector<std::string>{"NewHardmodeMap"});
+  // A second 1 adds no write: the queue still holds the first one only.
+  engine::ClientStatic<backend::NetworkPrefsState>().networkPrefsQueue->Clear();
+  WorldsData::SetNewHardmodeMap(1);
+  EXPECT_TRUE(startup_tests::WrittenKeys().empty());
+}
+
+TEST(WorldsDataTest, SwitchFlagIsDeviceLocalAndLastLevelIsWorldSeven) {
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+  startup_tests::LoadStore("a", {{"WorldNumber", 7}, {"CurrentLevelNumber", 6}});
+  EXPECT_FALSE(WorldsData::CanSwitchToNextMap());
+  WorldsData::SetCanSwitchToNextMap(1);
+  EXPECT_TRUE(WorldsData::CanSwitchToNextMap());
+  EXPECT_EQ(engine::DeviceSettings::GetInt("CanSwitchToNextMap"), 1);
+  EXPECT_FALSE(NetworkPrefs::HasKey("CanSwitchToNextMap"));
+  EXPECT_FALSE(WorldsData::IsLastLevel());
+  WorldsData::SetCurrentWorldNumber(7);
+  EXPECT_TRUE(WorldsData::IsLastLevel());
+  EXPECT_EQ(WorldsData::GetWorldsCount(), 8);
+}
+
+}  // namespace

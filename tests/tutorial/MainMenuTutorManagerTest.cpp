@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "services/AnalyticsSdk.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/NetworkPrefsState.h"
+#include "src/backend/tutorial/MainMenuTutorManager.h"
+#include "src/backend/tutorial/TutorialManager.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/items/Inventory.h"
+#include "src/items/ItemEvents.h"
+#include "src/items/ItemSlot.h"
+#include "src/offers/OffersEvents.h"
+#include "src/progression/BattlePassPanel.h"
+#include "src/progression/BattlePassPanelEvents.h"
+#include "src/run/GameStartEvents.h"
+#include "src/shop/ChestEvents.h"
+#include "src/social/NameEntryEvents.h"
+#include "tests/support/TestWorld.h"
+#include "tests/tutorial/TutorialStages.h"
+
+namespace {
+
+using backend::MainMenuTutorManager;
+using backend::NetworkPrefs;
+using engine::GameObject;
+using engine::Json;
+using tutorial_tests::Stages;
+using StageList = std::vector<int>;
+
+// A main menu for the tutorial: its parts under one root, an inventory grid with two items and an
+// empty slot, and a battle pass panel.
+class MainMenuTutorManagerTest : public ::testing::Test {
+ protected:
+  // prefs: the account's store; withBattlePassButton: whether the menu shows the battle pass button.
+  void Build(Json prefs = Json::object(), bool withBattlePassButton = true) {
+    auto& store = engine::ClientStatic<backend::NetworkPrefsState>();
+    store.prefs = std::move(prefs);
+    store.isReady = true;
+    store.accountID = "a";
+    menu = &GameObject::Create<engine::RectTransform>("Menu");
+    GameObject& tutorObject = GameObject::Create("MainMenuTutor");
+    tutor = &tutorObject.AddComponent<MainMenuTutorManager>();
+    if (!tutorObject.activeSelf()) return;
+    tutor->tutorChest = "TutorChest";
+    for (auto* part : {&tutor->battlepassButton, &tutor->bpButtonTip, &tutor->blockScreenBPButton, &tutor->bpRewardTip,
+                       &tutor->topPanel, &tutor->worldBg, &tutor->chestsPanel, &tutor->leftPanel, &tutor->charButton,
+                       &tutor->charButtonTip, &tutor->blockScreenCharacter, &tutor->safeAreaPanel, &tutor->charPanelBg,
+                       &tutor->characterPanel, &tutor->inventoryPanel, &tutor->equipButtonTip,
+                       &tutor->equipOtherItemsTip, &tutor->closeInventoryTip, &tutor->itemUpgradeTip, &tutor->itemLvlGlow,
+                       &tutor->closeCharPanelBlock, &tutor->closeCharPanelButton, &tutor->playButtonBlock,
+                       &tutor->playButton, &tutor->playButtonTip}) {
+      *part = &GameObject::Create<engine::RectTransform>("part", &menu->transform());
+      (*part)->SetActive(false);
+    }
+    for (auto* shown : {&tutor->topPanel, &tutor->worldBg, &tutor->leftPanel, &tutor->charButton, &tutor->playButton,
+                        &tutor->inventoryPanel}) {
+      (*shown)->SetActive(true);
+    }
+    tutor->battlepassButton->SetActive(withBattlePassButton);
+    tutor->bpPanels = {&GameObject::Create("bpPanel", &menu->transform()), &GameObject::Create("bpPanel", &menu->transform())};
+    GameObject& grid = GameObject::Create<engine::RectTransform>("Grid", &tutor->inventoryPanel->transform());
+    tutor->layoutGroup = &grid.AddComponent<engine::GridLayoutGroup>();
+    engine::Transform& window = tutor->inventoryPanel->transform();
+    tutor->charBlockPanel = &GameObject::Create<engine::RectTransform>("charBlockPanel", &window);
+    tutor->inventoryBlockPanel = &GameObject::Create<engine::RectTransform>("inventoryBlockPanel", &window);
+    for (const char* item : {"Sword", "Shield", ""}) {
+      GameObject& slot = GameObject::Create<engine::RectTransform>(item[0] ? item : "empty", &grid.transform());
+      slot.AddComponent<items::ItemSlot>().itemName = item;
+      slots.emplace_back(&slot);
+    }
+    grid.AddComponent<items::Inventory>();
+    tutor->charBlockPanel->SetActive(false);
+    tutor->inventoryBlockPanel->SetActive(false);
+    tutor->equipButton = &GameObject::Create<engine::RectTransform>("equip", &menu->transform()).AddComponent<engine::Button>();
+    tutor->closeButton = &GameObject::Create<engine::RectTransform>("close", &menu->transform()).AddComponent<engine::Button>();
+    tutor->equipButton->set_interactable(false);
+    battlePassPanel = &GameObject::Create("BattlePassPanel");
+    battlePassPanel->AddComponent<progression::BattlePassPanel>();
+    world.Step();
+  }
+
+  template <class E, class... P>
+  static void Publish(const P&... payload) {
+    core::GlobalEventManager::Get().GetEvent<E>().Publish(payload...);
+  }
+  static bool Shown(const engine::Ref<GameObject>& go) { return go->activeSelf(); }
+  static bool AtFront(const engine::Ref<GameObject>& go) {
+    return go->transform().GetSiblingIndex() == go->transform().parent()->childCount() - 1;
+  }
+  engine::Transform& Slot(const std::string& name) const {
+    for (const auto& slot : slots) {
+      if (slot->name() == name) return slot->transform();
+    }
+    throw std::out_of_range(name);
+  }
+  static int Stored(const char* key) { return NetworkPrefs::GetInt(key); }
+
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+  GameObject* menu = nullptr;
+  GameObject* battlePassPanel = nullptr;
+  std::vector<engine::Ref<GameObject>> slots;
+  MainMenuTutorManager* tutor = nullptr;
+};
+
+TEST_F(MainMenuTutorManagerTest, PassedTutorialLeavesTheMenuAlone) {
+  Build({{"TutorialPassed", 1}});
+  EXPECT_FALSE(tutor->gameObject().activeSelf());
+  Publish<social::ConfirmNameEvent>(std::string("Bob"));
+  Publish<shop::OnOpenChestEvent>(std::string("Chest"));
+  EXPECT_TRUE(Stages().empty());
+  EXPECT_FALSE(NetworkPrefs::HasKey("FirstChestOpen"));
+}
+
+TEST_F(MainMenuTutorManagerTest, NewPlayerStepsThroughEveryStageOnTheMenuEvents) {
+  Build();
+  int nameAsked = 0;
+  core::GlobalEventManager::Get().GetEvent<social::OnMainMenuTutorialStartEvent>().Subscribe(
+      core::EventHandler<core::Untyped>::Bind(&nameAsked, [&nameAsked] { ++nameAsked; }));
+  Publish<offers::OnPopUpOffersCheckEvent>();
+  world.Step();
+  EXPECT_EQ(nameAsked, 0) << "the name is asked two frames later";
+  world.Step();
+  world.Step();
+  EXPECT_EQ(nameAsked, 1);
+
+  Publish<social::ConfirmNameEvent>(std::string("Bob"));
+  EXPECT_EQ(tutor->topPanel->transform().parent(), &tutor->worldBg->transform());
+  EXPECT_TRUE(Shown(tutor->blockScreenBPButton));
+
+  Publish<shop::TokenAnimationEndEvent>();
+  world.RunFor(0.55);
+  EXPECT_TRUE(Shown(tutor->bpButtonTip));
+
+  Publish<progression::OnOpenBattlePassPanelClickEvent>();
+  EXPECT_FALSE(Shown(tutor->blockScreenBPButton));
+  EXPECT_FALSE(Shown(tutor->bpButtonTip));
+  EXPECT_TRUE(Shown(tutor->bpPanels[0]) && Shown(tutor->bpPanels[1]));
+  EXPECT_TRUE(Shown(tutor->bpRewardTip));
+  EXPECT_TRUE(AtFront(tutor->bpRewardTip));
+
+  Publish<shop::OnOpenChestEvent>(std::string("BattlePassChest"));
+  EXPECT_EQ(Stored("FirstChestOpen"), 1);
+  EXPECT_TRUE(AtFront(tutor->charButton));
+
+  Publish<shop::OnChestRewardsGotEvent>();
+  EXPECT_TRUE(Shown(tutor->blockScreenCharacter));
+  EXPECT_TRUE(Shown(tutor->charButtonTip));
+  EXPECT_FALSE(Shown(tutor->bpPanels[0]));
+  EXPECT_FALSE(Shown(tutor->bpRewardTip));
+  EXPECT_FALSE(battlePassPanel->activeSelf()) << "the battle pass panel is hidden through its static action";
+
+  Publish<items::CharacterButtonClickEvent>();
+  EXPECT_EQ(Stored("TutorCharacterPanelOpened"), 1);
+  EXPECT_FALSE(tutor->layoutGroup->enabled());
+  EXPECT_EQ(tutor->topPanel->transform().parent(), &tutor->charPanelBg->transform());
+  EXPECT_FALSE(Shown(tutor->blockScreenCharacter));
+  EXPECT_TRUE(Shown(tutor->charBlockPanel));
+  EXPECT_TRUE(Shown(tutor->inventoryBlockPanel));
+
+  Publish<items::OnItemSlotClick>(Slot("Sword").gameObject().GetComponent<items::ItemSlot>());
+  EXPECT_EQ(Stored("TutorItemClicked"), 1);
+  EXPECT_TRUE(tutor->layoutGroup->enabled());
+  EXPECT_FALSE(Shown(tutor->inventoryBlockPanel));
+  EXPECT_FALSE(Shown(tutor->charBlockPanel));
+  EXPECT_EQ(items::Inventory::Get()->GetFirstItemTransform()->GetSiblingIndex(), 0);
+  EXPECT_EQ(Slot("empty").GetSiblingIndex(), Slot("empty").parent()->childCount() - 1);
+  EXPECT_TRUE(tutor->equipButton->interactable());
+  EXPECT_TRUE(Shown(tutor->equipButtonTip));
+  EXPECT_FALSE(tutor->closeButton->interactable());
+  // A second click in the same menu changes nothing.
+  tutor->layoutGroup->set_enabled(false);
+  Publish<items::OnItemSlotClick>(Slot("Shield").gameObject().GetComponent<items::ItemSlot>());
+  EXPECT_FALSE(tutor->layoutGroup->enabled());
+  tutor->layoutGroup->set_enabled(true);
+
+  Publish<items::OnItemEquipEvent>(items::OnItemEquipEventArgs{});
+  EXPECT_EQ(Stored("TutorAllItemsEquiped"), 1);
+  EXPECT_TRUE(tutor->closeButton->interactable());
+  EXPECT_TRUE(Shown(tutor->closeCharPanelBlock));
+  EXPECT_TRUE(Shown(tutor->closeInventoryTip));
+  EXPECT_TRUE(AtFront(tutor->closeInventoryTip));
+
+  EXPECT_FALSE(backend::TutorialManager::IsPassed());
+  Publish<items::CharacterPanelCloseEvent>();
+  EXPECT_EQ(Stored("TutorCharacterPanelClosed"), 1);
+  EXPECT_EQ(tutor->playButton->transform().parent(), &tutor->safeAreaPanel->transform());
+  EXPECT_TRUE(AtFront(tutor->playButton));
+  EXPECT_TRUE(Shown(tutor->playButtonBlock));
+  EXPECT_FALSE(Shown(tutor->closeInventoryTip));
+  EXPECT_TRUE(Shown(tutor->playButtonTip));
+  EXPECT_TRUE(backend::TutorialManager::IsPassed());
+  EXPECT_EQ(Stored("TutorialPassed"), 1);
+  const auto& firebase = services::AnalyticsSdk::Get(services::AnalyticsSdkId::Firebase);
+  EXPECT_EQ(firebase.Find("event", "end_tutorial").size(), 1u);
+  EXPECT_FALSE(firebase.Find("event", "TutorEnd").empty() && firebase.Find("event", "tutor_end").empty());
+
+  Publish<run::OnStartLevel>();
+  EXPECT_EQ(Stored("TutorPlayButtonClicked"), 1);
+  EXPECT_EQ(Stages(), (StageList{14, 15, 16, 17, 18, 19}));
+
+  // The handlers keep acting within this menu; first-time stages are not reported again.
+  Publish<items::CharacterButtonClickEvent>();
+  Publish<items::OnItemEquipEvent>(items::OnItemEquipEventArgs{});
+  Publish<items::CharacterPanelCloseEvent>();
+  EXPECT_EQ(Stages(), (StageList{14, 15, 16, 17, 18, 19, 19}));
+  EXPECT_EQ(firebase.Find("event", "end_tutorial").size(), 1u);
+}
+
+struct ResumeCase {
+  const char* name;
+  Json prefs;
+  bool battlePassButton;
+  bool nameAsked;
+  StageList stages;
+  const char* chestOpened;  // by the tutorial; empty: none
+  bool charButtonTip;
+  bool blockScreenBPButton;
+};
+
+class MainMenuTutorResumeTest : public MainMenuTutorManagerTest, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(MainMenuTutorResumeTest, NameStepResumesFromTheStoredSteps) {
+  const ResumeCase& c = GetParam();
+  Build(c.prefs, c.battlePassButton);
+  int nameAsked = 0;
+  std::string chestOpened;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<social::OnMainMenuTutorialStartEvent>().Subscribe(
+      core::EventHandler<core::Untyped>::Bind(&nameAsked, [&nameAsked] { ++nameAsked; }));
+  bus.GetEvent<shop::OnOpenChestEvent>().Subscribe(core::EventHandler<std::string>::Bind(
+      &chestOpened, [&chestOpened](const std::string& chest) { chestOpened = chest; }));
+  Publish<offers::OnPopUpOffersCheckEvent>();
+  world.RunFor(0.1);
+  EXPECT_EQ(nameAsked == 1, c.nameAsked);
+  if (nameAsked > 0) Publish<social::ConfirmNameEvent>(std::string("Bob"));
+  EXPECT_EQ(Stages(), c.stages);
+  EXPECT_EQ(chestOpened, c.chestOpened);
+  EXPECT_EQ(Shown(tutor->charButtonTip), c.charButtonTip);
+  EXPECT_EQ(Shown(tutor->blockScreenBPButton), c.blockScreenBPButton);
+  if (!c.blockScreenBPButton) {
+    EXPECT_TRUE(AtFront(tutor->charButton));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resume, MainMenuTutorResumeTest,
+    ::testing::Values(
+        ResumeCase{"ChestOpenedInAnEarlierLaunch", {{"NicknameChangedTutorial", 1}, {"FirstChestOpen", 1}}, true, false,
+                   {}, "", true, false},
+        ResumeCase{"NameGivenChestNotOpened", {{"NicknameChangedTutorial", 1}}, true, false, {14}, "", false, true},
+        ResumeCase{"NoBattlePassButtonOpensTheTutorialChest", Json::object(), false, true, {14, 16}, "TutorChest", false,
+                   false}),
+    [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainMenuTutorManagerTest, StoredUpgradeSkipsTheItemClick) {
+  Build({{"NicknameChangedTutorial", 1}, {"FirstChestOpen", 1}, {"TutorItemUpgrade", 1}});
+  Publish<items::CharacterButtonClickEvent>();
+  EXPECT_TRUE(tutor->layoutGroup->enabled());
+  EXPECT_FALSE(Shown(tutor->inventoryBlockPanel));
+  EXPECT_FALSE(Shown(tutor->charBlockPanel));
+  EXPECT_TRUE(Shown(tutor->closeInventoryTip));
+  Publish<items::OnItemSlotClick>(Slot("Sword").gameObject().GetComponent<items::ItemSlot>());
+  EXPECT_FALSE(NetworkPrefs::HasKey("TutorItemClicked"));
+  EXPECT_EQ(Stages(), (StageList{17, 19}));
+}
+
+TEST_F(MainMenuTutorManagerTest, ItemUpgradeIsStoredAndOffersTheEquipButton) {
+  Build();
+  tutor->itemUpgradeTip->SetActive(true);
+  tutor->OnItemUpgrade(Slot("Sword").gameObject().GetComponent<items::ItemSlot>());
+  EXPECT_EQ(Stored("TutorItemUpgrade"), 1);
+  EXPECT_FALSE(Shown(tutor->itemUpgradeTip));
+  EXPECT_TRUE(tutor->equipButton->interactable());
+  EXPECT_TRUE(Shown(tutor->equipButtonTip));
+}
+
+TEST_F(MainMenuTutorManagerTest, ChestTipWaitsHalfASecondAfterTheLastTokensAndNotPastTheChest) {
+  Build();
+  Publish<shop::TokenAnimationEndEvent>();
+  world.RunFor(0.3);
+  Publish<shop::TokenAnimationEndEvent>();
+  world.RunFor(0.3);
+  EXPECT_FALSE(Shown(tutor->bpButtonTip)) << "the second arrival restarts the wait";
+  world.RunFor(0.25);
+  EXPECT_TRUE(Shown(tutor->bpButtonTip));
+
+  tutor->bpButtonTip->SetActive(false);
+  Publish<shop::TokenAnimationEndEvent>();
+  world.RunFor(0.2);
+  Publish<shop::OnOpenChestEvent>(std::string("Chest"));
+  world.RunFor(0.5);
+  EXPECT_FALSE(Shown(tutor->bpButtonTip));
+}
+
+TEST_F(MainMenuTutorManagerTest, DestroyedTutorialUnsubscribes) {
+  Build();
+  engine::Destroy(tutor->gameObject());
+  world.Step();
+  EXPECT_EQ(core::GlobalEventManager::Get().GetEvent<social::ConfirmNameEvent>().subscriberCount(), 0u);
+  EXPECT_EQ(core::GlobalEventManager::Get().GetEvent<run::OnStartLevel>().subscriberCount(), 0u);
+}
+
+}  // namespace
