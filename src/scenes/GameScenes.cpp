@@ -19,7 +19,15 @@
 #include "src/backend/services/FirebaseManager.h"
 #include "src/backend/services/PrivacyPolicyPanel.h"
 #include "src/backend/services/SDKManager.h"
+#include "src/backend/startup/Controllers.h"
 #include "src/backend/startup/LoadFirstScene.h"
+#include "src/backend/tutorial/TutorialManager.h"
+#include "src/heroes/HeroesControl.h"
+#include "src/offers/DailyOffersController.h"
+#include "src/progression/LevelRewardsController.h"
+#include "src/shop/BigAdsChestController.h"
+#include "src/shop/DailyRewardsController.h"
+#include "src/social/DeeplinkManager.h"
 #include "src/backend/startup/LoadingGameManager.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/startup/ServerConnectionProblemPanel.h"
@@ -86,6 +94,17 @@ void BuildLoadingScene(engine::Scene&) {
   loading.set_dontDestroyAudioController(&audio);
 }
 
+// The persistent bootstrap of the feature controllers; it must exist before the store loads.
+void BuildControllers() {
+  engine::GameObject& go = engine::GameObject::Create("Controllers");
+  auto& bootstrap = go.AddComponent<backend::Controllers>();
+  bootstrap.set_deeplinkManager(&go.AddComponent<social::DeeplinkManager>());
+  bootstrap.set_bigAdsChestController(&go.AddComponent<shop::BigAdsChestController>());
+  bootstrap.set_dailyRewardsController(&go.AddComponent<shop::DailyRewardsController>());
+  bootstrap.set_dailyOffersController(&go.AddComponent<offers::DailyOffersController>());
+  bootstrap.set_levelRewardsController(&go.AddComponent<progression::LevelRewardsController>());
+}
+
 }  // namespace
 
 void RegisterScenes(engine::Context& context) {
@@ -97,11 +116,16 @@ void RegisterScenes(engine::Context& context) {
   sm.AddToBuild("FirstScene", [](engine::Scene&) {
     // The developer day offset lives in the server-synced store, which devtools can't reach.
     devtools::CheatPanel::SetDaysReader([] { return backend::NetworkPrefs::GetInt("CheatDays"); });
+    BuildControllers();
     engine::GameObject::Create("LoadFirstScene").AddComponent<backend::LoadFirstScene>();
   });
   sm.AddToBuild("LoadingScene", &BuildLoadingScene);
   sm.AddToBuild("MainMenu", &BuildMainMenu);
-  sm.AddToBuild("Tutorial", [](engine::Scene&) {});
+  sm.AddToBuild("Tutorial", [](engine::Scene&) {
+    engine::GameObject& tutorial = engine::GameObject::Create("Tutorial");
+    tutorial.AddComponent<backend::TutorialManager>();
+    tutorial.AddComponent<heroes::HeroesControl>();
+  });
   RegisterRunTemplates();
   RegisterRunScenes(sm);
 }

@@ -18,7 +18,9 @@
 #include "src/backend/account/DeleteAccountPanel.h"
 #include "src/backend/account/Energy.h"
 #include "src/backend/account/SelectIconPanel.h"
+#include "src/backend/tutorial/MainMenuTutorManager.h"
 #include "src/items/Inventory.h"
+#include "src/progression/BattlePassPanel.h"
 #include "src/modes/SurvivalModeController.h"
 #include "src/run/GameStartController.h"
 #include "src/social/GroupPanelController.h"
@@ -71,6 +73,9 @@ void BuildMainMenu(engine::Scene&) {
   menu.AddComponent<modes::SurvivalModeController>();
   menu.AddComponent<social::GroupPanelController>();
   menu.AddComponent<items::Inventory>();
+  menu.AddComponent<backend::MainMenuTutorManager>();
+  engine::GameObject::Create<engine::RectTransform>("BattlePassPanel", &canvas.transform())
+      .AddComponent<progression::BattlePassPanel>();
   BuildAccountWindow(canvas.transform());
 }
 
