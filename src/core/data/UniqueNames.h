@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "engine/DataAssets.h"
@@ -14,6 +15,15 @@ void RequireUniqueNames(const std::vector<T>& entries, const engine::DataReader&
       if (entries[j].name == entries[i].name) reader.At(i).Fail("name", "another entry has this name");
     }
   }
+}
+
+// The first entry called name, or none.
+template <class T>
+const T* FindByName(const std::vector<T>& entries, std::string_view name) {
+  for (const T& entry : entries) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
 }
 
 }  // namespace core

@@ -19,10 +19,7 @@ MobLoots MobLoots::FromData(const engine::DataReader& reader) {
 }
 
 const MobLoot* MobLoots::Find(std::string_view name) const {
-  for (const MobLoot& table : tables_) {
-    if (table.name == name) return &table;
-  }
-  return nullptr;
+  return FindByName(tables_, name);
 }
 
 }  // namespace core

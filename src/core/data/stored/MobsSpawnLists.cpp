@@ -44,10 +44,7 @@ MobsSpawnLists MobsSpawnLists::FromData(const engine::DataReader& reader) {
 }
 
 const MobsSpawnList* MobsSpawnLists::Find(std::string_view name) const {
-  for (const MobsSpawnList& list : lists_) {
-    if (list.name == name) return &list;
-  }
-  return nullptr;
+  return FindByName(lists_, name);
 }
 
 }  // namespace core

@@ -26,10 +26,7 @@ TournamentWavesLists TournamentWavesLists::FromData(const engine::DataReader& re
 }
 
 const TournamentWaves* TournamentWavesLists::Find(std::string_view name) const {
-  for (const TournamentWaves& set : sets_) {
-    if (set.name == name) return &set;
-  }
-  return nullptr;
+  return FindByName(sets_, name);
 }
 
 }  // namespace core
