@@ -5,6 +5,9 @@
 #include "engine/Context.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/net/connection/PhotonEvents.h"
+#include "src/run/GameManagerEvents.h"
 
 namespace hud {
 namespace {
@@ -26,6 +29,15 @@ void FireButton::Awake() {
   FireButtonState& state = ButtonState();
   state.instance = this;
   state.pressed = false;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<net::OnDisconnectedFromPhoton>().Subscribe(this, &FireButton::OnDisconnected);
+  bus.GetEvent<run::OnRejoinEvent>().Subscribe(this, &FireButton::OnRejoined);
+}
+
+void FireButton::OnDestroy() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<net::OnDisconnectedFromPhoton>().Unsubscribe(this, &FireButton::OnDisconnected);
+  bus.GetEvent<run::OnRejoinEvent>().Unsubscribe(this, &FireButton::OnRejoined);
 }
 
 void FireButton::SetSkillImage(std::string sprite) {
@@ -53,7 +65,7 @@ void FireButton::OnDisable() {
 }
 
 void FireButton::Update() {
-  if (ButtonState().pressed) fireTime_ += engine::Time::deltaTime();
+  if (ButtonState().pressed && !rejoining_) fireTime_ += engine::Time::deltaTime();
 }
 
 void FireButton::OnPointerDown(engine::PointerEventData&) { Press(); }

@@ -37,6 +37,7 @@ class FireButton final : public engine::Component,
   void Release();
 
   void Awake() override;
+  void OnDestroy() override;
   void OnDisable() override;
   void Update() override;
   void OnPointerDown(engine::PointerEventData& data) override;
@@ -44,7 +45,13 @@ class FireButton final : public engine::Component,
   void OnPointerExit(engine::PointerEventData& data) override;
 
  private:
+  // The run director's rejoin after a lost connection holds the count back; it starts with the
+  // disconnect and ends with the rejoin event.
+  void OnDisconnected() { rejoining_ = true; }
+  void OnRejoined() { rejoining_ = false; }
+
   float fireTime_ = 0;
+  bool rejoining_ = false;
 };
 
 }  // namespace hud

@@ -1,9 +1,43 @@
 #include "src/hud/HUDManager.h"
 
+#include <algorithm>
+
 #include "engine/Singleton.h"
 
 namespace hud {
 
 HUDManager* HUDManager::Get() { return engine::Singleton<HUDManager>::Get(); }
+
+const HUDManager::BossBar* HUDManager::FindBar(int number) const {
+  auto it = std::find_if(bossBars_.begin(), bossBars_.end(), [number](const BossBar& b) { return b.number == number; });
+  return it == bossBars_.end() ? nullptr : &*it;
+}
+
+HUDManager::BossBar& HUDManager::Bar(int number) {
+  auto it = std::find_if(bossBars_.begin(), bossBars_.end(), [number](const BossBar& b) { return b.number == number; });
+  if (it != bossBars_.end()) return *it;
+  return bossBars_.emplace_back(BossBar{number, 1.0f, 1.0f});
+}
+
+void HUDManager::SetFillAmountBar(float value, int number) {
+  BossBar& bar = Bar(number);
+  bar.hp = value;
+  bar.damage = std::max(bar.damage, value);
+}
+
+void HUDManager::SetDamageBar(float value, int number) {
+  BossBar& bar = Bar(number);
+  if (bar.damage > bar.hp) bar.damage = std::max(bar.hp, bar.damage - value);
+}
+
+float HUDManager::GetBossHpFill(int number) const {
+  const BossBar* bar = FindBar(number);
+  return bar ? bar->hp : 1.0f;
+}
+
+float HUDManager::GetBossDamageFill(int number) const {
+  const BossBar* bar = FindBar(number);
+  return bar ? bar->damage : 1.0f;
+}
 
 }  // namespace hud

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/hud/FireButton.h"
+#include "src/net/connection/PhotonEvents.h"
+#include "src/run/GameManagerEvents.h"
 #include "src/player/stats/PlayerParams.h"
 #include "tests/player/CombatFixture.h"
 
@@ -77,6 +80,23 @@ TEST_F(FireButtonSlowDown, OnlyTheOwnersHeroSlowsAndADisabledButtonLetsGo) {
   Press();
   In(1, [&] { button->gameObject().SetActive(false); });
   In(1, [] { EXPECT_FALSE(hud::FireButton::isPressed()); });
+}
+
+TEST_F(FireButtonSlowDown, HeldTimeStandsStillWhileTheRoomIsRejoined) {
+  const auto heldFor = [&] {
+    float value = 0;
+    In(1, [&] { value = button->fireTime(); });
+    return value;
+  };
+  Press();
+  Wait(0.2);
+  In(1, [] { core::GlobalEventManager::Get().GetEvent<net::OnDisconnectedFromPhoton>().Publish(); });
+  const float before = heldFor();
+  Wait(0.5);
+  EXPECT_FLOAT_EQ(heldFor(), before);
+  In(1, [] { core::GlobalEventManager::Get().GetEvent<run::OnRejoinEvent>().Publish(); });
+  Wait(0.2);
+  EXPECT_NEAR(heldFor(), before + 0.2f, 0.05f);
 }
 
 }  // namespace

@@ -127,3 +127,30 @@ TEST_F(CombatFixture, DoorEntryRemovesTheMobsOnlyWhenTheMasterHearsIt) {
 
 }  // namespace
 }  // namespace player_tests
+
+namespace player_tests {
+namespace {
+
+TEST_F(CombatFixture, LocalRemovalTakesTheMobOffThisClientOnlyWithoutADeath) {
+  const std::int32_t mob = SpawnSceneObject("Mob");
+  int kills = 0;
+  int despawns = 0;
+  In(1, [&] {
+    int* count = &kills;
+    core::GlobalEventManager::Get().GetEvent<player::OnMobKillEvent>().Subscribe(
+        player::OnMobKillEvent::Handler::Bind(this, [count](const player::MobKillEventArgs&) { ++*count; }));
+    MobHealth& m = *On<MobHealth>(1, mob);
+    m.onDespawn.Subscribe([&](MobHealth*) { ++despawns; });
+    m.DisableAndDestroyLocaly();
+  });
+  EXPECT_EQ(room.client(1).FindView(mob), nullptr);
+  EXPECT_EQ(despawns, 1);
+  Wait(1.0);
+  EXPECT_EQ(kills, 0);
+  ASSERT_NE(On<MobHealth>(0, mob), nullptr);
+  EXPECT_FALSE(On<MobHealth>(0, mob)->isDead);
+  EXPECT_EQ(On<MobHealth>(0, mob)->health(), 500);
+}
+
+}  // namespace
+}  // namespace player_tests

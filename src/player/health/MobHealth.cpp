@@ -4,14 +4,19 @@
 #include <cmath>
 
 #include "engine/MethodTable.h"
+#include "engine/bt/BehaviourTree.h"
+#include "engine/physics/Collider.h"
 #include "engine/Time.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/BotsController.h"
+#include "src/core/data/BossConfig.h"
+#include "src/core/data/BossConfigs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/dungeon/DoorEvents.h"
 #include "src/heroes/HeroesController.h"
+#include "src/hud/HUDManager.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
@@ -36,6 +41,34 @@ void MobHealth::BindMethods(engine::MethodTable& t) {
 void MobHealth::Awake() {
   Health::Awake();
   core::GlobalEventManager::Get().GetEvent<dungeon::OnDoorEnterEvent>().Subscribe(this, &MobHealth::OnDoorEnter);
+}
+
+void MobHealth::OnEnable() {
+  if (!isBoss) return;
+  const core::BossConfig* config = core::BossConfigs::Get().Find(gameObject().name());
+  if (!config) return;
+  if (PlayerParams* params = GetComponent<PlayerParams>()) params->maxHp.baseValue = static_cast<float>(config->GetHealth());
+  if (auto* tree = GetComponent<engine::bt::BehaviourTree>()) config->ApplyConfig(*tree);
+}
+
+void MobHealth::Update() {
+  if (!isBoss) return;
+  if (hud::HUDManager* hudManager = hud::HUDManager::Get()) {
+    hudManager->SetDamageBar(reduceHpCoef * engine::Time::deltaTime(), BossNumber());
+  }
+}
+
+int MobHealth::BossNumber() const {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  if (!view || view->instantiationData().size() < 3) return 0;
+  const std::int32_t* number = view->instantiationData()[2].as<std::int32_t>();
+  return number ? *number : 0;
+}
+
+void MobHealth::ShowBossFill(int h) {
+  const int max = MaxHpValue();
+  hud::HUDManager* hudManager = hud::HUDManager::Get();
+  if (hudManager && max > 0) hudManager->SetFillAmountBar(static_cast<float>(h) / static_cast<float>(max), BossNumber());
 }
 
 void MobHealth::OnDestroy() {
@@ -81,6 +114,7 @@ void MobHealth::AskForRefreshMobHP(std::int32_t actorNumber) {
 void MobHealth::RefreshMobHp(std::int32_t hp, std::int32_t actorNumber) {
   if (actorNumber != realtime::RealtimeClient::Get().localActorNumber() || !isBoss) return;
   _health = hp;
+  ShowBossFill(hp);
 }
 
 mobs::MobController* MobHealth::GetMobController() const { return GetComponent<mobs::MobController>(); }
@@ -109,6 +143,7 @@ float MobHealth::GetCurrentHealthPercent() const {
 void MobHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   const int max = MaxHpValue();
   _health = max == 0 ? 1 : max;
+  if (auto* collider = GetComponent<engine::Collider>()) collider->set_enabled(true);
   isDead = false;
   set_enabled(true);
 }
@@ -120,6 +155,7 @@ void MobHealth::OnDespawned() {
 void MobHealth::SetHealth(int h) {
   if (h == _health) return;
   _health = h;
+  if (isBoss) ShowBossFill(h);
 }
 
 void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, engine::Vector3, bool isCritical, bool,
@@ -277,12 +313,35 @@ void MobHealth::DespawnMobRPC() {
   DisableAndDestroy();
 }
 
-void MobHealth::DisableAndDestroy() {
+void MobHealth::SwitchOff() {
   onDespawn.Emit(this);
   _health = 0;
   isDead = true;
+  if (auto* collider = GetComponent<engine::Collider>()) collider->set_enabled(false);
   if (PlayerPerks* perks = GetComponent<PlayerPerks>()) perks->RemoveAllPerks();
+}
+
+void MobHealth::DisableAndDestroy() {
+  SwitchOff();
   if (gameObject().activeInHierarchy()) StartCoroutine(RemoveRoutine());
+}
+
+void MobHealth::DisableAndDestroyLocaly() {
+  SwitchOff();
+  StopAllCoroutines();
+  graceRoutine_ = {};
+  refreshRoutine_ = {};
+  DestroyLocally();
+}
+
+void MobHealth::DestroyLocally() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  std::vector<realtime::NetworkView*> views;
+  gameObject().GetComponentsInChildren(views, true);
+  for (realtime::NetworkView* v : views) {
+    if (v->viewID() > 0) client.ForgetView(*v);
+  }
+  core::PoolsManager::Despawn(&gameObject());
 }
 
 engine::Routine MobHealth::RemoveRoutine() {
@@ -300,12 +359,7 @@ engine::Routine MobHealth::RemoveRoutine() {
       client.Destroy(*view);
     } else if (++tries >= 6) {
       // The master's destroy never came: clean up our own copy.
-      std::vector<realtime::NetworkView*> views;
-      gameObject().GetComponentsInChildren(views, true);
-      for (realtime::NetworkView* v : views) {
-        if (v->viewID() > 0) client.ForgetView(*v);
-      }
-      core::PoolsManager::Despawn(&gameObject());
+      DestroyLocally();
       co_return;
     }
     co_await engine::WaitForSeconds{1.0f};

@@ -29,6 +29,8 @@ class MobHealth : public Health {
   bool isResurectable = false;
   bool canResurect = false;
   bool isImmortal = false;
+  // How fast a boss bar's trailing part shrinks, per second.
+  float reduceHpCoef = 0.3f;
   // Seconds the master waits for a death call after the hit points reached 0.
   float dieGraceTime = 2.0f;
   engine::Signal<> onResurect;
@@ -36,6 +38,9 @@ class MobHealth : public Health {
   engine::Signal<MobHealth*> onDespawn;
 
   void Awake() override;
+  // A boss takes its health from its configuration, found by the object's name.
+  void OnEnable() override;
+  void Update() override;
   void OnDestroy() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   // Back from the background, a boss asks the master for its hit points.
@@ -57,6 +62,9 @@ class MobHealth : public Health {
   void DespawnMob();
   void TryResurect(float resurectTime, float hpPercent, float resurectBarHpPercent);
   void DisableAndDestroy();
+  // As DisableAndDestroy, but the networked object goes at once and on this client only: no
+  // death, kill or loot.
+  void DisableAndDestroyLocaly();
   // The poisoning hero's client: its improved poison takes all the mob's hit points.
   void KillByImprovedPoison(std::int32_t heroViewId);
 
@@ -72,6 +80,13 @@ class MobHealth : public Health {
   int ScaleByDifficulty(int damage, int playerId) const;
   void ApplyHit(int counted, int credited, int playerId, bool isCritical, engine::GameObject* damager, bool byBot);
   int MaxHpValue() const;
+  // The boss room number the spawner put in the creation data (item 2 as an int), else 0.
+  int BossNumber() const;
+  void ShowBossFill(int h);
+  // The common part of both despawns: dead, 0 hit points, collider off, perks gone.
+  void SwitchOff();
+  // Drops the mob and every networked object under it from this client's state, back to the pool.
+  void DestroyLocally();
   engine::Routine RemoveRoutine();
   engine::Routine ResurectRoutine(float resurectTime, float hpPercent, float resurectBarHpPercent);
   engine::Routine DeathGraceRoutine();
