@@ -20,6 +20,7 @@ GameEffects GameEffects::FromData(const engine::DataReader& reader) {
     auto effect = std::make_shared<GameEffect>();
     effect->name = entry.Required<std::string>("name");
     effect->effectName = entry.Optional<std::string>("effectName", effect->name);
+    effect->effectDescription = entry.Optional<std::string>("effectDescription", "");
     if (!names.insert(effect->name).second) entry.Fail("name", "another effect has this name");
     result.effects_.push_back(std::move(effect));
   }

@@ -6,6 +6,8 @@
 #include "engine/World.h"
 #include "src/core/data/BossCard.h"
 #include "src/core/data/CardsDataBase.h"
+#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/GlobalEventManager.h"
 
 namespace heroes {
 
@@ -23,9 +25,19 @@ AtlasController* AtlasController::Get() {
   return found;
 }
 
+void AtlasController::Awake() {
+  core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Subscribe(this, &AtlasController::OnLoginEvent);
+}
+
 void AtlasController::OnDestroy() {
+  core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Unsubscribe(this, &AtlasController::OnLoginEvent);
   auto& instance = engine::ClientStatic<AtlasControllerInstance>();
   if (instance.cached.get() == this) instance.cached = {};
+}
+
+void AtlasController::OnLoginEvent() {
+  core::CardsEndLoadEventArgs args;
+  core::GlobalEventManager::Get().GetEvent<core::CardsEndLoadEvent>().Publish(&args);
 }
 
 const core::CardsDataBase& AtlasController::BossCards() const {

@@ -9,7 +9,7 @@ class CardsDataBase;
 
 namespace heroes {
 
-// The atlas of cards in the scene.
+// The atlas of cards in the scene; it announces its cards loaded (CardsEndLoadEvent) on each login.
 class AtlasController final : public engine::Component {
  public:
   // The cached instance, else the scene's; nullptr when the scene has none.
@@ -22,7 +22,10 @@ class AtlasController final : public engine::Component {
   // The boss cards read; the shipped database unless a scene sets another.
   void SetBossCards(const core::CardsDataBase& cards) { bossCards_ = &cards; }
 
+  void Awake() override;
   void OnDestroy() override;
+
+  void OnLoginEvent();
 
  private:
   const core::CardsDataBase& BossCards() const;

@@ -14,6 +14,9 @@ struct Loot {
   int count = 1;
   float chance = 0.0f;  // in [0, 1]
 
+  // chance, shared out among the run's players for the "Key" pickup.
+  float GetChance() const;
+
   static Loot FromData(const engine::DataReader& reader);
 };
 

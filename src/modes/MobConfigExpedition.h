@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "src/core/data/MobSpawnConfig.h"
 
 namespace modes {
 
@@ -8,6 +11,12 @@ struct MobConfigExpedition {
   int addHealth = 0;
   int damage = 0;
   int addDamage = 0;
+
+  // The spawn system's configuration: none when all four are 0, else all four carried over.
+  std::optional<core::MobSpawnConfig> ConvertToMobSpawnConfig() const {
+    if (health == 0 && addHealth == 0 && damage == 0 && addDamage == 0) return std::nullopt;
+    return core::MobSpawnConfig(damage, addDamage, health, addHealth);
+  }
 };
 
 }  // namespace modes

@@ -3,6 +3,7 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +20,9 @@
 #include "src/backend/store/NetworkPrefsState.h"
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/progression/RewardsWindow.h"
 #include "src/ui/LanguageEvents.h"
+#include "src/ui/TopPanel.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -132,6 +135,48 @@ TEST_F(AccountWindowFixture, TheRewardWindowOpensOnTheRewardsTab) {
   EXPECT_FALSE(panel.content()->activeSelf());
   EXPECT_EQ(closed.count, 1);
   core::GlobalEventManager::Get().GetEvent<backend::OnRewardpanelCloseEvent>().Unsubscribe(&closed, &Closed::On);
+}
+
+// The line is laid out from where the current reward stands once the window has shown, so a
+// position set in the frame the window opens counts; closing tells the top bar.
+TEST_F(AccountWindowFixture, ShowingScrollsTheRewardsLineAndClosingResetsTheTopBar) {
+  struct Case {
+    float linePoint;
+    float lineX;
+  };
+  const Case cases[] = {{300, 0}, {400, 0}, {1000, -600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.linePoint);
+    engine::RectTransform* canvas =
+        engine::GameObject::Create<engine::RectTransform>("Canvas").GetComponent<engine::RectTransform>();
+    canvas->set_sizeDelta({800, 600});
+    auto& top = engine::GameObject::Create<engine::RectTransform>("TopPanel").AddComponent<ui::TopPanel>();
+    top.SetRewardsState(true);
+    engine::GameObject& window = engine::GameObject::Create<engine::RectTransform>("Account", &canvas->transform());
+    auto& panel = window.AddComponent<backend::AccountPanel>();
+    auto& rewards = engine::GameObject::Create<engine::RectTransform>("Rewards", &panel.content()->transform())
+                        .AddComponent<progression::RewardsWindow>();
+    engine::RectTransform* line =
+        engine::GameObject::Create<engine::RectTransform>("Line", &rewards.transform()).GetComponent<engine::RectTransform>();
+    line->set_anchoredPosition({-50, 7});
+    rewards.rewardsLine = line;
+    rewards.mainCanvasRectTransform = canvas;
+    panel.set_rewardsWindow(&rewards);
+
+    Publish<backend::OpenRewardWindowEvent>();
+    rewards.linePoint = c.linePoint;
+    world.Step();
+    EXPECT_EQ(line->anchoredPosition().x, -50);
+    world.RunFor(0.6);
+    EXPECT_FLOAT_EQ(line->anchoredPosition().x, c.lineX);
+    EXPECT_EQ(line->anchoredPosition().y, 7);
+
+    panel.closeButton()->Press();
+    EXPECT_FALSE(top.isRewardsOpen());
+    engine::Destroy(canvas->gameObject());
+    engine::Destroy(top.gameObject());
+    world.Step();
+  }
 }
 
 TEST_F(AccountWindowFixture, LevelBadgeReRendersItsTextAfterALanguageChange) {

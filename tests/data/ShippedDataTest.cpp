@@ -19,6 +19,7 @@
 #include "src/core/data/FireFloorAnimationsMap.h"
 #include "src/core/data/MinibossList.h"
 #include "src/core/data/MobCard.h"
+#include "src/core/data/StartPerkCard.h"
 #include "src/core/data/MobKnockbackData.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/core/data/MobSpawnConfigs.h"
@@ -60,6 +61,7 @@
 #include "src/core/data/stored/ScoreData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/effects/GameEffects.h"
+#include "src/perks/HeroStartPerksMap.h"
 #include "src/skills/SkillDescriptions.h"
 #include "tests/support/TestWorld.h"
 
@@ -119,6 +121,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"mobs/TournamentWaves.json", [] { core::TournamentWavesLists::Get(); }},
       {"mobs/MobsConfigsList.json", [] { core::MobsConfigsList::Get(); }},
       {"mobs/MobLoots.json", [] { core::MobLoots::Get(); }},
+      {"perks/HeroStartPerksMap.json", [] { perks::HeroStartPerksMap::Get(); }},
       {"mobs/DifficultData.json", [] { engine::DataAssets::Load<core::DifficultData>("mobs/DifficultData.json"); }},
   };
   return loaders;
@@ -126,7 +129,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
 
 TEST(ShippedData, EveryFileLoadsThroughItsTable) {
   std::set<std::string> seen;
-  for (const char* folder : {"skills", "effects", "items", "heroes", "rewards", "account", "bosses", "atlas", "traders", "extras", "mobs"}) {
+  for (const char* folder : {"skills", "effects", "items", "heroes", "rewards", "account", "bosses", "atlas", "traders", "extras", "mobs", "perks"}) {
     for (const auto& entry : std::filesystem::directory_iterator(engine::DataAssets::Root() / folder)) {
       seen.insert(std::string(folder) + "/" + entry.path().filename().string());
     }
@@ -232,6 +235,25 @@ TEST(ShippedData, SpawnAndLootRecordsNameKnownMobsAndPickups) {
   const std::set<std::string> pickups{"ExperienceObject", "HealRune", "SimpleToken", "Key"};
   for (const core::MobLoot& table : core::MobLoots::Get().all()) {
     for (const mobs::Loot& row : table.loot) EXPECT_TRUE(pickups.contains(row.lootObject)) << table.name << ": " << row.lootObject;
+  }
+}
+
+TEST(ShippedData, EveryNamedStartPerkExists) {
+  const auto& perks = perks::HeroStartPerksMap::Get();
+  for (const core::TalantDefinition& talent : core::TalantMap::Get().talants) {
+    EXPECT_NE(perks.Find(talent.perk), nullptr) << talent.name << ": " << talent.perk;
+  }
+  for (const core::Item& item : core::ItemsMap::Get().GetAllItems()) {
+    for (const std::string* perk : {&item.perk, &item.perk2}) {
+      if (!perk->empty()) {
+        EXPECT_NE(perks.Find(*perk), nullptr) << item.name << ": " << *perk;
+      }
+    }
+  }
+  for (const auto& card : core::CardsDataBase::StartPerks().cards) {
+    const auto* startPerkCard = dynamic_cast<const core::StartPerkCard*>(card.get());
+    ASSERT_NE(startPerkCard, nullptr) << card->name;
+    EXPECT_NE(perks.Find(startPerkCard->startPerk), nullptr) << card->name;
   }
 }
 

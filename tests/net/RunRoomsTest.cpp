@@ -3,7 +3,9 @@
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
 #include "realtime/Properties.h"
+#include "src/backend/abtests/ABTestBots.h"
 #include "src/backend/config/GameVersion.h"
+#include "src/bots/BotsController.h"
 #include "src/dungeon/Room.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
@@ -79,6 +81,29 @@ TEST_P(RunRooms, PartyMembersFollowTheLeaderOnceItsRoomOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, RunRooms, ::testing::Values(realtime::LoopbackSettings{}, LossyLink()));
+
+// The key carries "_no_bots" only while the bots test runs with bots off.
+TEST(RunRoomKey, TheBotsTestWithBotsOffMakesANoBotsRoom) {
+  struct Case {
+    bool testActive;
+    bool botsOn;
+    const char* suffix;
+  };
+  const Case cases[] = {{true, false, "_no_bots_Udp"}, {true, true, "_Udp"}, {false, false, "_Udp"}};
+  NetFixture f;
+  f.ConnectAll();
+  for (int i = 0; i < 3; ++i) {
+    f.In(i, [&] {
+      const engine::Json entry = {{"isActiveAndroid", cases[i].testActive ? 1 : 0}, {"defaultAndroid", 0}};
+      std::make_shared<backend::ABTestBots>()->SetTestParams({{"abTestBots", entry}});
+      bots::BotsController::isBotsEnable() = cases[i].botsOn;
+    });
+    f.JoinRoom(i, "level_3");
+    ASSERT_TRUE(f.RunUntil([&] { return f.client(i).inRoom(); }));
+    const std::string version = f.In(i, [] { return backend::GameVersion::GetFake(); });
+    EXPECT_EQ(RoomKey(f.client(i)), "level_3_ver:" + version + cases[i].suffix) << i;
+  }
+}
 
 TEST(RunRoomKey, EveryPartOfTheKeySeparatesRooms) {
   using net::PhotonNetworkManager;

@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "src/backend/account/AccountIconEvents.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/progression/RewardsWindow.h"
+#include "src/ui/TopPanel.h"
 
 namespace backend {
 
@@ -24,10 +26,21 @@ void AccountPanel::OnDestroy() {
   core::GlobalEventManager::Get().GetEvent<OpenRewardWindowEvent>().Unsubscribe(this, &AccountPanel::Show);
 }
 
-void AccountPanel::Show() { content_->SetActive(true); }
+void AccountPanel::set_rewardsWindow(progression::RewardsWindow* window) { rewardsWindow_ = window; }
+
+void AccountPanel::Show() {
+  content_->SetActive(true);
+  StartCoroutine(WaitAndUpdateLine());
+}
+
+engine::Routine AccountPanel::WaitAndUpdateLine() {
+  co_await engine::WaitFrames{2};
+  if (progression::RewardsWindow* window = rewardsWindow_.get()) window->UpdateLine();
+}
 
 void AccountPanel::Hide() {
   content_->SetActive(false);
+  if (ui::TopPanel* top = ui::TopPanel::Get()) top->SetRewardsState(false);
   core::GlobalEventManager::Get().GetEvent<OnRewardpanelCloseEvent>().Publish();
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class Button;
+}
+namespace progression {
+class RewardsWindow;
 }
 
 namespace backend {
@@ -13,6 +17,8 @@ class AccountPanel final : public engine::Component {
  public:
   engine::GameObject* content() const { return content_.get(); }
   engine::Button* closeButton() const { return closeButton_.get(); }
+  // The rewards tab's window, whose line is redrawn once the window shows.
+  void set_rewardsWindow(progression::RewardsWindow* window);
 
   void Awake() override;
   void OnDestroy() override;
@@ -20,9 +26,12 @@ class AccountPanel final : public engine::Component {
  private:
   void Show();
   void Hide();
+  // The rewards line is laid out once its window has been shown for two frames.
+  engine::Routine WaitAndUpdateLine();
 
   engine::Ref<engine::GameObject> content_;
   engine::Ref<engine::Button> closeButton_;
+  engine::Ref<progression::RewardsWindow> rewardsWindow_;
 };
 
 }  // namespace backend

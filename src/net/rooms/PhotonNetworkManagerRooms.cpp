@@ -2,8 +2,10 @@
 #include "engine/Log.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
+#include "src/backend/abtests/ABTestBots.h"
 #include "src/backend/config/GameVersion.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/bots/BotsController.h"
 #include "src/core/data/PhotonData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/PhotonEvents.h"
@@ -52,9 +54,9 @@ void PhotonNetworkManager::JoinRoom(std::string levelName) {
   PlayerConnectionProblemsData* record = PlayerConnectionProblemsData::Get();
   if (!record || record->CanConnectToCommonRoom()) {
     levelName_ = std::move(levelName);
-    // the bots A/B test does not exist yet, so no key carries "_no_bots"
+    const bool noBots = backend::ABTestBots::IsTestActive() && !bots::BotsController::isBotsEnable();
     StartCoroutine(JoinOrCreateRoutine(
-        SharedRoomKey(levelName_, backend::GameVersion::GetFake(), useTestServer, false, protocol)));
+        SharedRoomKey(levelName_, backend::GameVersion::GetFake(), useTestServer, noBots, protocol)));
     return;
   }
   StartCoroutine(LocalRoomRoutine());

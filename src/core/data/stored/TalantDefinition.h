@@ -6,6 +6,10 @@ namespace engine {
 class DataReader;
 }
 
+namespace perks {
+class HeroStartPerk;
+}
+
 namespace core {
 
 // A talent bought with tokens; the talents controller stores its level under the asset name.
@@ -23,6 +27,16 @@ struct TalantDefinition {
   int GetCurrentTalentValue() const;
   // One level up, never beyond maxCount.
   int GetNextTalantValue() const;
+  // The perk's description value at the current and at the next talent level; the empty text when
+  // the perk is not among the hero start perks.
+  std::string GetCurrentPerkValueForDescription() const;
+  std::string GetNextPerkValueForDescription() const;
+  // The perk's name term; empty when the perk is not among the hero start perks.
+  std::string GetTalentLocKey() const;
+
+ private:
+  // nullptr (logged) when the map has no perk of that name.
+  const perks::HeroStartPerk* FindPerk() const;
 };
 
 }  // namespace core

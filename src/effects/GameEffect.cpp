@@ -1,0 +1,7 @@
+#include "src/effects/GameEffect.h"
+
+namespace effects {
+
+void GameEffect::Apply(engine::GameObject&, engine::GameObject*, engine::GameObject*, const std::any&) const {}
+
+}  // namespace effects

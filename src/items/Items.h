@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "src/core/data/LevelUpEffect.h"
+
+namespace perks {
+class HeroStartPerk;
+}
+
+namespace items {
+
+// The account-wide items facade; it holds the item perks and item game effects that the next run
+// gives the hero, filled by the hero and slot choice before a run. Kept across scene loads.
+class Items final : public engine::Component {
+ public:
+  using StartPerks = std::vector<std::shared_ptr<const perks::HeroStartPerk>>;
+  using GameEffects = std::vector<core::LevelUpEffect>;
+
+  // The kept instance, else the scene's; nullptr when there is none.
+  static Items* Get();
+
+  StartPerks startPerks;
+  GameEffects gameEffects;
+
+  void Awake() override;
+
+  void ClearPerks();
+  void AddPerk(std::shared_ptr<const perks::HeroStartPerk> heroStartPerk);
+  void AddGameEffect(const core::LevelUpEffect& levelUpEffect);
+  const StartPerks& GetPerks() const { return startPerks; }
+  const GameEffects& GetGameEffects() const { return gameEffects; }
+};
+
+}  // namespace items

@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class DataReader;
+}
+
+namespace perks {
+
+class HeroStartPerk;
+
+// Every hero start perk (data/perks/HeroStartPerksMap.json): the pool of the hero pick and the
+// look-up by which other clients and the talents find a perk by its asset name.
+class HeroStartPerksMap {
+ public:
+  static const HeroStartPerksMap& Get();
+  static HeroStartPerksMap FromData(const engine::DataReader& reader);
+
+  std::vector<std::shared_ptr<const HeroStartPerk>> perks;
+
+  // nullptr when no perk has that asset name.
+  const HeroStartPerk* Find(std::string_view name) const;
+};
+
+}  // namespace perks

@@ -1,0 +1,40 @@
+#include "src/perks/RunStartPerks.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/effects/GameEffect.h"
+#include "src/items/Items.h"
+#include "src/perks/HeroStartPerk.h"
+#include "src/perks/LevelupPanelController.h"
+#include "src/perks/PerkApplyEvent.h"
+#include "src/player/stats/PlayerPerks.h"
+
+namespace perks {
+
+void RunStartPerks::Apply(engine::GameObject& hero, int& perkCounter) {
+  const items::Items* store = items::Items::Get();
+  if (!store) return;
+  // Copies: a perk or a listener may change the store's lists while they are walked.
+  const items::Items::StartPerks startPerks = store->GetPerks();
+  const items::Items::GameEffects gameEffects = store->GetGameEffects();
+
+  for (const auto& perk : startPerks) {
+    if (!perk) continue;
+    perk->Impact(hero);
+    if (auto* playerPerks = hero.GetComponent<player::PlayerPerks>()) playerPerks->perksNames[perkCounter] = perk->name;
+    ++perkCounter;
+  }
+  for (const core::LevelUpEffect& entry : gameEffects) {
+    if (!entry.stats) {
+      engine::Log::Error("RunStartPerks: a start effect without an effect is skipped");
+      continue;
+    }
+    core::GlobalEventManager::Get().GetEvent<PerkApplyEvent>().Publish(
+        PerkApplyEventArgs{entry.stats->effectName, entry.stats->effectDescription, entry.icon, false});
+    entry.stats->Apply(hero, nullptr, nullptr, {});
+    if (LevelupPanelController* panel = LevelupPanelController::Get()) panel->AddStartEffect(entry.stats);
+  }
+}
+
+}  // namespace perks

@@ -1,0 +1,29 @@
+#include "src/progression/RewardsWindow.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+
+namespace progression {
+
+void RewardsWindow::OnDestroy() {
+  if (scroll_) scroll_->Kill();
+}
+
+void RewardsWindow::UpdateLine() {
+  engine::RectTransform* line = rewardsLine.get();
+  if (!line) return;
+  const float halfCanvas = mainCanvasRectTransform ? mainCanvasRectTransform->width() / 2 : 0.0f;
+  const float x = linePoint - halfCanvas;
+  const float target = x < 0 ? 0.0f : -x;
+  if (scroll_) scroll_->Kill();
+  engine::Ref<engine::RectTransform> lineRef(line);
+  scroll_ = engine::Tweens::To<float>(
+      [lineRef] { return lineRef ? lineRef->anchoredPosition().x : 0.0f; },
+      [lineRef](float value) {
+        if (engine::RectTransform* rect = lineRef.get()) rect->set_anchoredPosition({value, rect->anchoredPosition().y});
+      },
+      target, 0.3f);
+  scroll_->SetDelay(0.1f).SetLink(*line);
+}
+
+}  // namespace progression

@@ -1,0 +1,168 @@
+#include "src/ui/MainMenuControler.h"
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/services/GameAnalytics.h"
+#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/net/connection/PhotonNetworkManager.h"
+#include "src/net/party/PlayersGroupController.h"
+#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/run/SceneChanger.h"
+
+namespace ui {
+namespace {
+
+struct MainMenuStartCount {
+  int count = 0;
+};
+
+void SetGroup(const engine::Ref<engine::CanvasGroup>& group, float alpha, bool interactable, bool blocks) {
+  if (!group) return;
+  group->set_alpha(alpha);
+  group->set_interactable(interactable);
+  group->set_blocksRaycasts(blocks);
+}
+
+void HideObjectOf(engine::Component* component) {
+  if (component) component->gameObject().SetActive(false);
+}
+
+bool InRealtimeRoom() { return realtime::RealtimeClient::Get().inRoom(); }
+
+void InstallMenuHooks() {
+  net::RoomsNeighbours& n = net::RoomsNeighbours::Get();
+  n.menuExists = [] { return MainMenuControler::Get() != nullptr; };
+  n.startCount = [] { return MainMenuControler::startCount(); };
+  n.isMenuLoad = [] {
+    const MainMenuControler* menu = MainMenuControler::Get();
+    return menu && menu->isMenuLoad;
+  };
+  n.checkPlayButton = [] {
+    if (MainMenuControler* menu = MainMenuControler::Get()) menu->CheckPlayButton();
+  };
+  n.joinOrCreateRoom = [](const std::string& roomName, bool test) {
+    if (MainMenuControler* menu = MainMenuControler::Get()) menu->JoinOrCreateRoom(roomName, test);
+  };
+  n.startLevel = [] {
+    if (MainMenuControler* menu = MainMenuControler::Get()) menu->StartLevel();
+  };
+  n.hideReadyControls = [] {
+    if (MainMenuControler* menu = MainMenuControler::Get()) menu->HideReadyControls();
+  };
+}
+
+}  // namespace
+
+MainMenuControler* MainMenuControler::Get() { return engine::Singleton<MainMenuControler>::Get(); }
+
+int& MainMenuControler::startCount() { return engine::ClientStatic<MainMenuStartCount>().count; }
+
+void MainMenuControler::Awake() {
+  InstallMenuHooks();
+  core::GlobalEventManager::Get().GetEvent<core::CardsEndLoadEvent>().Subscribe(this, &MainMenuControler::OnCardsLoad);
+}
+
+void MainMenuControler::OnDestroy() {
+  RemoveStartLevelHandler();
+  core::GlobalEventManager::Get().GetEvent<core::CardsEndLoadEvent>().Unsubscribe(this, &MainMenuControler::OnCardsLoad);
+}
+
+void MainMenuControler::OnCardsLoad(core::CardsEndLoadEventArgs* const&) {
+  // the cards load again on a later login in the same menu: one handler is enough
+  RemoveStartLevelHandler();
+  startLevelHandler_ = realtime::RealtimeClient::Get().AddEventHandler(
+      [self = engine::Ref<MainMenuControler>(this)](std::uint8_t code, const engine::Value& content, std::int32_t sender) {
+        if (MainMenuControler* menu = self.get()) menu->OnGetStartLevelEvent(code, content, sender);
+      });
+  ++startCount();
+}
+
+void MainMenuControler::RemoveStartLevelHandler() {
+  if (startLevelHandler_ == 0) return;
+  realtime::RealtimeClient::Get().RemoveEventHandler(startLevelHandler_);
+  startLevelHandler_ = 0;
+}
+
+void MainMenuControler::CheckPlayButton() {
+  const net::PlayersGroupController* party = net::PlayersGroupController::Get();
+  const bool leader = !party || party->isLeader;
+  if (!leader || !isMenuLoad) return;
+  if (!realtime::RealtimeClient::Get().insideLobby()) {
+    if (connectingToLobbyCanvas) connectingToLobbyCanvas->set_alpha(1);
+    SetGroup(playButtonCanvas, 0, false, false);
+    return;
+  }
+  if (connectingToLobbyCanvas) connectingToLobbyCanvas->set_alpha(0);
+  const bool noInvitation = !party || !party->IsWaitingForPlayer();
+  SetGroup(playButtonCanvas, 1, noInvitation, true);
+  if (party && party->isPlayerInGroup) SetGroup(readyToPlayButtonCnvsGrp, 1, noInvitation, true);
+}
+
+void MainMenuControler::JoinOrCreateRoom(const std::string& /*roomName*/, bool /*test*/) {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (!client.inRoom()) return;
+  client.SetRoomProperties({{std::string("levelMap"), std::int32_t{0}},
+                            {std::string("levelProgressKey"), std::string("Branch_1_open_level_index")},
+                            {std::string("levelIndex"), std::int32_t{1}}});
+  SendStartLevelEvent();
+}
+
+void MainMenuControler::SendStartLevelEvent() {
+  const net::PlayersGroupController* party = net::PlayersGroupController::Get();
+  const int playersCount = party ? party->GetAllPlayerCount() : 1;
+  backend::GameAnalytics::SendEvent("RunStarted", "RunStarted", engine::Json{{"playersCount", playersCount}}, true);
+  engine::Log::Info("Send start game event");
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  client.RaiseEvent(START_LEVEL_EVENT, engine::Value(client.roomName()), true, realtime::ReceiverGroup::All);
+}
+
+void MainMenuControler::OnGetStartLevelEvent(std::uint8_t code, const engine::Value&, std::int32_t sender) {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (!client.isMasterClient() || code != START_LEVEL_EVENT) return;
+  // Only the master raises the start; another player's event 0 must not start the master's run.
+  if (sender != client.localActorNumber()) {
+    engine::Log::Error("Start game event from another player ignored by the master");
+    return;
+  }
+  engine::Log::Info("Master get start game event");
+  HideObjectOf(cancelReadyToPlayButton.get());
+  HideObjectOf(readyToPlayButton.get());
+  StartLevel();
+}
+
+void MainMenuControler::HideReadyControls() {
+  HideObjectOf(readyToPlayButton.get());
+  HideObjectOf(cancelReadyToPlayButton.get());
+  if (engine::Text* text = readyCountText.get()) {
+    if (engine::Transform* parent = text->transform().parent()) parent->gameObject().SetActive(false);
+  }
+}
+
+void MainMenuControler::StartLevel() {
+  if (runStartLevel_) return;
+  runStartLevel_ = true;
+  StartCoroutine(StartLevelRoutine());
+}
+
+engine::Routine MainMenuControler::StartLevelRoutine() {
+  // A search's players already stand in the room of their run; a join would wait for the lobby
+  // and take them into another room once the run is over.
+  if (!InRealtimeRoom()) {
+    if (net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get()) manager->JoinRoom("");
+  }
+  core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Publish();
+  co_await engine::WaitWhile{run::SceneChanger::IsFading};
+  co_await engine::WaitUntil{InRealtimeRoom};
+  realtime::RealtimeClient::Get().LoadLevel("Generated");
+}
+
+}  // namespace ui

@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Text;
+class Value;
+}  // namespace engine
+namespace core {
+struct CardsEndLoadEventArgs;
+}
+
+namespace ui {
+
+// The main menu: the party leader's play and ready controls, the party start on the room's master
+// and the run start. Fills the room search's and the hub's menu hooks (net::RoomsNeighbours).
+class MainMenuControler final : public engine::Component {
+ public:
+  static constexpr std::uint8_t START_LEVEL_EVENT = 0;
+
+  // The menu of the scene; nullptr outside the menu.
+  static MainMenuControler* Get();
+  // Cards loads handled by menu controllers in this process; the room search names its rooms by it.
+  static int& startCount();
+
+  bool isMenuLoad = false;  // set once the hero-pick menus are open
+  engine::Ref<engine::Button> readyToPlayButton;
+  engine::Ref<engine::Button> cancelReadyToPlayButton;
+  engine::Ref<engine::CanvasGroup> readyToPlayButtonCnvsGrp;
+  engine::Ref<engine::Text> readyCountText;
+  engine::Ref<engine::CanvasGroup> playButtonCanvas;
+  engine::Ref<engine::CanvasGroup> connectingToLobbyCanvas;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // For the party leader once the menu has loaded: "connecting" outside the lobby, the play (and
+  // in a party the ready) button inside, interactive unless an invitation is pending.
+  void CheckPlayButton();
+  // On the room's master: sets the start's room properties and raises the start event to all.
+  void JoinOrCreateRoom(const std::string& roomName, bool test);
+  // Once per controller: into a run room and on to "Generated".
+  void StartLevel();
+  // The ready and cancel-ready buttons and the ready counter.
+  void HideReadyControls();
+
+ private:
+  void OnCardsLoad(core::CardsEndLoadEventArgs* const&);
+  void OnGetStartLevelEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender);
+  void SendStartLevelEvent();
+  void RemoveStartLevelHandler();
+  engine::Routine StartLevelRoutine();
+
+  std::uint64_t startLevelHandler_ = 0;
+  bool runStartLevel_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,16 @@
+#include "src/ui/TopPanel.h"
+
+#include "engine/Singleton.h"
+
+namespace ui {
+
+TopPanel* TopPanel::Get() { return engine::Singleton<TopPanel>::Get(); }
+
+void TopPanel::Awake() { engine::Singleton<TopPanel>::Remembered() = this; }
+
+void TopPanel::OnDestroy() {
+  engine::Ref<TopPanel>& instance = engine::Singleton<TopPanel>::Remembered();
+  if (instance.get() == this) instance = {};
+}
+
+}  // namespace ui

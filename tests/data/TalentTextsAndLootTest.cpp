@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "src/core/data/MobSpawnConfig.h"
+#include "src/core/data/stored/TalantDefinition.h"
+#include "src/core/data/stored/TalantMap.h"
+#include "src/mobs/Loot.h"
+#include "src/modes/MobConfigExpedition.h"
+#include "src/run/GameManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+TEST(TalantDefinition, TextsComeFromItsStartPerk) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope(world.client(0));
+  const core::TalantDefinition* health = core::TalantMap::Get().Find("TalentHealth");
+  ASSERT_NE(health, nullptr);
+  EXPECT_EQ(health->GetTalentLocKey(), "tkPerk" + health->perk);
+  // The start perks carry no description value yet.
+  EXPECT_EQ(health->GetCurrentPerkValueForDescription(), "");
+  EXPECT_EQ(health->GetNextPerkValueForDescription(), "");
+
+  core::TalantDefinition orphan;
+  orphan.name = "TalentOrphan";
+  orphan.perk = "NoSuchPerk";
+  EXPECT_EQ(orphan.GetTalentLocKey(), "");
+  EXPECT_EQ(orphan.GetCurrentPerkValueForDescription(), "");
+  EXPECT_EQ(orphan.GetNextPerkValueForDescription(), "");
+}
+
+// The key's chance is shared among the registered heroes; other pickups keep theirs.
+TEST(Loot, KeyChanceIsSharedAmongThePlayers) {
+  struct Case {
+    const char* lootObject;
+    int players;
+    float expected;
+  };
+  const Case cases[] = {
+      {"Key", 0, 0.6f},  // no hero registered yet: one player, not a division by zero
+      {"Key", 1, 0.6f},
+      {"Key", 3, 0.2f},
+      {"HealRune", 3, 0.6f},
+      {"key", 3, 0.6f},  // the name is compared exactly
+  };
+  for (const Case& c : cases) {
+    testing_support::TestWorld world;
+    engine::ContextScope scope(world.client(0));
+    run::GameManager& director = engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
+    for (int i = 0; i < c.players; ++i) {
+      engine::GameObject& hero = engine::GameObject::Create("Hero" + std::to_string(i));
+      hero.set_tag("Player");
+      director.TryAddPlayerToList(hero);
+    }
+    const mobs::Loot row{c.lootObject, 1, 0.6f};
+    EXPECT_FLOAT_EQ(row.GetChance(), c.expected) << c.lootObject << " with " << c.players << " players";
+    EXPECT_FLOAT_EQ(row.chance, 0.6f);
+  }
+}
+
+TEST(MobConfigExpedition, ConvertsToASpawnConfigUnlessAllZero) {
+  struct Case {
+    modes::MobConfigExpedition config;
+    bool hasOverride;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, false},
+      {{120, 15, 8, 2}, true},
+      {{0, 0, 0, 1}, true},  // one non-zero value carries all four
+      {{5, 0, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    const std::optional<core::MobSpawnConfig> spawn = c.config.ConvertToMobSpawnConfig();
+    ASSERT_EQ(spawn.has_value(), c.hasOverride) << c.config.health << "/" << c.config.addDamage;
+    if (!spawn) continue;
+    EXPECT_EQ(spawn->health, c.config.health);
+    EXPECT_EQ(spawn->healthAdd, c.config.addHealth);
+    EXPECT_EQ(spawn->damage, c.config.damage);
+    EXPECT_EQ(spawn->damageAdd, c.config.addDamage);
+  }
+}
+
+}  // namespace

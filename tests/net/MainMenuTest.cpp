@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "realtime/Properties.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/AtlasController.h"
+#include "src/net/connection/PhotonNetworkManager.h"
+#include "src/net/party/PlayersGroupController.h"
+#include "src/net/rooms/GameSearcher.h"
+#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/ui/DifficultSelect.h"
+#include "src/ui/MainMenuControler.h"
+#include "src/ui/MainUI.h"
+#include "tests/net/HubFixture.h"
+
+namespace net_tests {
+namespace {
+
+engine::CanvasGroup& Group(const char* name, engine::Transform* parent = nullptr) {
+  return engine::GameObject::Create<engine::RectTransform>(name, parent).AddComponent<engine::CanvasGroup>();
+}
+
+// The menu as its scene builds it: the atlas that loads the cards on login, and the controls.
+ui::MainMenuControler& MakeMenu() {
+  engine::GameObject& go = engine::GameObject::Create("Menu");
+  go.AddComponent<heroes::AtlasController>();
+  auto& menu = go.AddComponent<ui::MainMenuControler>();
+  menu.playButtonCanvas = &Group("play");
+  menu.connectingToLobbyCanvas = &Group("connecting");
+  engine::CanvasGroup& ready = Group("ready");
+  menu.readyToPlayButtonCnvsGrp = &ready;
+  menu.readyToPlayButton = &ready.gameObject().AddComponent<engine::Button>();
+  menu.cancelReadyToPlayButton = &Group("cancelReady").gameObject().AddComponent<engine::Button>();
+  engine::GameObject& counter = engine::GameObject::Create<engine::RectTransform>("readyCount");
+  menu.readyCountText =
+      &engine::GameObject::Create<engine::RectTransform>("readyCountText", &counter.transform()).AddComponent<engine::Text>();
+  return menu;
+}
+
+ui::MainMenuControler& Menu(HubFixture& f, int i) { return *f.In(i, [] { return ui::MainMenuControler::Get(); }); }
+
+void Login() { core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Publish(); }
+
+std::string ActiveScene(HubFixture& f, int i) {
+  return f.In(i, [] { return engine::SceneManager::Get().GetActiveScene().name; });
+}
+
+// Every client in its menu, logged in with skill 10, alone, with a "Generated" scene to go to.
+void PrepareMenus(HubFixture& f) {
+  f.ConnectAll();
+  for (int i = 0; i < 3; ++i) {
+    f.In(i, [&] {
+      f.ctx(i).scenes().AddToBuild("Generated", [](engine::Scene&) {});
+      backend::NetworkPrefs::SetInt("GuildLevel", 10);
+      f.group(i).SetSingleMode();
+      MakeMenu();
+      Login();
+    });
+  }
+}
+
+// Client 0 makes the searcher room, the others join it.
+void FillSearcherRoom(HubFixture& f) {
+  f.In(0, [&] { f.searcher(0).CreateNewRoom(); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).inRoom(); }));
+  for (int i = 1; i < 3; ++i) {
+    f.WaitForOpenListing(i);
+    f.In(i, [&] { f.searcher(i).JoinRoom(f.client(0).roomName()); });
+    ASSERT_TRUE(f.RunUntil([&] { return f.client(i).inRoom(); }));
+  }
+}
+
+TEST(MainMenu, EachLoginLoadsTheCardsWhichCountMenuOpeningsAndSetUpTheSearch) {
+  HubFixture f;
+  f.In(0, [&] {
+    backend::NetworkPrefs::SetInt("GuildLevel", 17);
+    net::RoomsNeighbours& hooks = net::RoomsNeighbours::Get();
+    EXPECT_FALSE(hooks.MenuExists());
+    MakeMenu();
+    EXPECT_TRUE(hooks.MenuExists());
+    EXPECT_EQ(hooks.StartCount(), 0);
+    Login();
+    EXPECT_EQ(f.searcher(0).skill, 17) << "the searcher set itself up on the cards load";
+    Login();
+    EXPECT_EQ(hooks.StartCount(), 2);
+    engine::Destroy(ui::MainMenuControler::Get()->gameObject());
+  });
+  f.world.Step();
+  f.In(0, [&] {
+    net::RoomsNeighbours& hooks = net::RoomsNeighbours::Get();
+    EXPECT_FALSE(hooks.MenuExists());
+    EXPECT_EQ(hooks.StartCount(), 2) << "the count lives as long as the process";
+    MakeMenu();
+    Login();
+    EXPECT_EQ(hooks.StartCount(), 3);
+  });
+}
+
+// A full searcher room: the master's menu starts the party, everybody ends in "Generated" in that
+// room, and nobody is taken into another room once back in the lobby.
+TEST(MainMenu, AFullSearcherRoomStartsTheRunForEveryPlayerInThatRoom) {
+  HubFixture f;
+  PrepareMenus(f);
+  FillSearcherRoom(f);
+  const std::string room = f.client(0).roomName();
+  EXPECT_EQ(room, "room of Ann1") << "named after the one menu opening";
+  ASSERT_TRUE(f.RunUntil([&] { return ActiveScene(f, 0) == "Generated"; }, 5.0));
+  EXPECT_EQ(f.In(0, [] { return ui::MainMenuControler::Get(); }), nullptr);
+  const auto inRun = [&](int i) { return ActiveScene(f, i) == "Generated" && f.client(i).roomName() == room; };
+  ASSERT_TRUE(f.RunUntil([&] { return inRun(1) && inRun(2); }, 10.0)) << "after the members' countdown";
+  EXPECT_TRUE(inRun(0));
+  const auto& props = f.client(1).roomProperties();
+  const engine::Value* map = realtime::Properties::Find(props, std::string("levelMap"));
+  const engine::Value* key = realtime::Properties::Find(props, std::string("levelProgressKey"));
+  const engine::Value* index = realtime::Properties::Find(props, std::string("levelIndex"));
+  ASSERT_TRUE(map && key && index);
+  EXPECT_EQ(*map->as<std::int32_t>(), 0);
+  EXPECT_EQ(*key->as<std::string>(), "Branch_1_open_level_index");
+  EXPECT_EQ(*index->as<std::int32_t>(), 1);
+
+  // the master started from inside the room: no join of its own waits for the lobby
+  f.client(0).LeaveRoom();
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).insideLobby(); }));
+  f.world.RunFor(2.0);
+  EXPECT_FALSE(f.client(0).inRoom());
+}
+
+TEST(MainMenu, TheMasterStartsOnlyOnItsOwnStartEvent) {
+  HubFixture f;
+  PrepareMenus(f);
+  FillSearcherRoom(f);
+  // the room's own start would come once it is full: keep the master's search from sending it
+  f.In(0, [&] { net::RoomsNeighbours::Get().joinOrCreateRoom = nullptr; });
+  const std::string room = f.client(0).roomName();
+  f.In(1, [&] {
+    f.client(1).RaiseEvent(ui::MainMenuControler::START_LEVEL_EVENT, engine::Value(room), true, realtime::ReceiverGroup::All);
+  });
+  f.world.RunFor(1.0);
+  EXPECT_NE(ActiveScene(f, 0), "Generated");
+  EXPECT_TRUE(Menu(f, 0).readyToPlayButton->gameObject().activeSelf());
+}
+
+TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
+  struct Case {
+    const char* name;
+    int client;  // 0 is in the lobby, 1 is not connected
+    bool loaded;
+    bool leader;
+    bool inParty;
+    float playAlpha;
+    bool playInteractable;
+    float spinnerAlpha;
+    float readyAlpha;
+  };
+  const Case cases[] = {
+      {"menu not loaded", 0, false, true, false, 0.5f, false, 0.5f, 0.5f},
+      {"a member", 0, true, false, true, 0.5f, false, 0.5f, 0.5f},
+      {"outside the lobby", 1, true, true, false, 0, false, 1, 0.5f},
+      {"alone in the lobby", 0, true, true, false, 1, true, 0, 0.5f},
+      {"a leader in a party", 0, true, true, true, 1, true, 0, 1},
+  };
+  HubFixture f;
+  f.In(0, [] { net::PhotonNetworkManager::Get()->TryConnect(); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).insideLobby(); }));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.In(c.client, [&] {
+      ui::MainMenuControler& menu = MakeMenu();
+      for (engine::CanvasGroup* g : {menu.playButtonCanvas.get(), menu.connectingToLobbyCanvas.get(),
+                                     menu.readyToPlayButtonCnvsGrp.get()}) {
+        g->set_alpha(0.5f);
+        g->set_interactable(false);
+      }
+      menu.isMenuLoad = c.loaded;
+      net::PlayersGroupController& party = f.group(c.client);
+      party.isLeader = c.leader;
+      party.isPlayerInGroup = c.inParty;
+      net::RoomsNeighbours::Call(net::RoomsNeighbours::Get().checkPlayButton);
+      EXPECT_EQ(menu.playButtonCanvas->alpha(), c.playAlpha);
+      EXPECT_EQ(menu.playButtonCanvas->interactable(), c.playInteractable);
+      EXPECT_EQ(menu.connectingToLobbyCanvas->alpha(), c.spinnerAlpha);
+      EXPECT_EQ(menu.readyToPlayButtonCnvsGrp->alpha(), c.readyAlpha);
+      engine::Current().world().DestroyImmediate(menu.gameObject());
+    });
+  }
+}
+
+TEST(MainMenu, TheHubHooksReachTheHudLayerAndTheDifficultySelector) {
+  HubFixture f;
+  f.In(0, [&] {
+    net::RoomsNeighbours& hooks = net::RoomsNeighbours::Get();
+    engine::GameObject& hud = engine::GameObject::Create("MainUI");
+    auto& mainUI = hud.AddComponent<ui::MainUI>();
+    engine::CanvasGroup& first = Group("first", &hud.transform());
+    engine::CanvasGroup& second = Group("second", &hud.transform());
+    second.set_interactable(true);
+    second.set_blocksRaycasts(true);
+    mainUI.screensParams = {{&first}, {&second}};
+    net::RoomsNeighbours::Call(hooks.hideHUDMainUI);
+    EXPECT_EQ(second.alpha(), 0);
+    EXPECT_FALSE(second.interactable());
+    EXPECT_FALSE(second.blocksRaycasts());
+    EXPECT_EQ(first.alpha(), 1);
+
+    engine::GameObject& selector = engine::GameObject::Create("DifficultSelect");
+    selector.AddComponent<ui::DifficultSelect>();
+    net::RoomsNeighbours::Call(hooks.setDifficultSelectActive, false);
+    EXPECT_FALSE(selector.activeSelf());
+    net::RoomsNeighbours::Call(hooks.setDifficultSelectActive, true);
+    EXPECT_TRUE(selector.activeSelf());
+  });
+}
+
+TEST(MainMenu, TheCountdownHidesTheReadyControls) {
+  HubFixture f;
+  f.In(0, [&] {
+    ui::MainMenuControler& menu = MakeMenu();
+    net::RoomsNeighbours::Call(net::RoomsNeighbours::Get().hideReadyControls);
+    EXPECT_FALSE(menu.readyToPlayButton->gameObject().activeSelf());
+    EXPECT_FALSE(menu.cancelReadyToPlayButton->gameObject().activeSelf());
+    EXPECT_FALSE(menu.readyCountText->transform().parent()->gameObject().activeSelf());
+    EXPECT_TRUE(menu.readyCountText->gameObject().activeSelf());
+  });
+}
+
+}  // namespace
+}  // namespace net_tests
