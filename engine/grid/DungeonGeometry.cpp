@@ -30,7 +30,7 @@ TileEdge EdgeOf(IntVector a, IntVector b) {
 DungeonGeometry::DungeonGeometry(const GridDungeonModel& model) : unit_(model.gridCellSize()) {
   AddFloors(model);
   AddWalls(model);
-  for (const Box& wall : walls_) navMesh_.AddBox(wall.center, wall.size);
+  for (const Box& wall : walls_) navMesh_.AddAlignedSolid(wall.center, wall.size);
 }
 
 void DungeonGeometry::AddFloors(const GridDungeonModel& model) {
@@ -43,7 +43,7 @@ void DungeonGeometry::AddFloors(const GridDungeonModel& model) {
     const int base = static_cast<int>(floorVertices_.size());
     floorVertices_.insert(floorVertices_.end(), {Vector3(x0, 0, z0), Vector3(x1, 0, z0), Vector3(x1, 0, z1), Vector3(x0, 0, z1)});
     for (const int k : {0, 2, 1, 0, 3, 2}) floorIndices_.push_back(base + k);
-    navMesh_.AddFloor(Vector3((x0 + x1) * 0.5f, 0, (z0 + z1) * 0.5f), Vector2(x1 - x0, z1 - z0));
+    navMesh_.AddAlignedFloor(Vector3((x0 + x1) * 0.5f, 0, (z0 + z1) * 0.5f), Vector2(x1 - x0, z1 - z0));
   }
 }
 

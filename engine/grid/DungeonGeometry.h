@@ -27,7 +27,7 @@ class DungeonGeometry {
   explicit DungeonGeometry(const GridDungeonModel& model);
 
   const std::vector<Box>& walls() const { return walls_; }
-  // Floors wound facing up, then the walls' boxes.
+  // Floors, then the walls as solids, all axis-aligned.
   const NavMeshGeometry& navMesh() const { return navMesh_; }
 
   // Creates "Floor" (one mesh collider on layer Default) and "Walls" (one box collider per wall, on

@@ -11,6 +11,12 @@ struct NavMeshBuildSettings {
   float cellSize = 0.2f;
   float cellHeight = 0.1f;
   float minRegionArea = 2.0f;  // square units; smaller islands are dropped
+  // Faster partitions for large flat levels: monotone regions skip the distance field (longer,
+  // thinner polygons); a level walled on every floor edge has no ledges to filter.
+  bool monotoneRegions = false;
+  bool filterLedgeSpans = true;
+  // Off for levels whose floors are flat: the detail mesh then adds no height samples.
+  bool detailSampling = true;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ constexpr int kMaxPathPolys = 512;
 constexpr int kMaxNodes = 4096;
 constexpr int kVertsPerPoly = 6;
 constexpr int kNotWalkableArea = 1;
+constexpr float kNoDetailSampling = 1.0e6f;
 
 // Recast's area 0 means "no mesh": navigation area n travels as n + 1.
 unsigned char RecastArea(int area) {
@@ -52,6 +53,40 @@ struct BuildScratch {
   }
 };
 
+void CalcBounds(const NavMeshGeometry& geometry, float* bmin, float* bmax) {
+  Vector3 low(std::numeric_limits<float>::max());
+  Vector3 high(std::numeric_limits<float>::lowest());
+  for (const Vector3& v : geometry.vertices) {
+    low = glm::min(low, v);
+    high = glm::max(high, v);
+  }
+  for (const NavMeshGeometry::AlignedBox& box : geometry.aligned) {
+    low = glm::min(low, box.min);
+    high = glm::max(high, box.max);
+  }
+  rcVcopy(bmin, P(low));
+  rcVcopy(bmax, P(high));
+}
+
+// The columns the box overlaps (touching edges excluded), as the triangle rasteriser would fill
+// them, with one span each from the box's bottom to its top.
+void RasterizeAligned(rcContext& ctx, const NavMeshGeometry::AlignedBox& box, const rcConfig& cfg, rcHeightfield& hf) {
+  const auto column = [&](float v, float origin) { return (v - origin) / cfg.cs; };
+  const int x0 = std::max(0, static_cast<int>(std::floor(column(box.min.x, cfg.bmin[0]))));
+  const int z0 = std::max(0, static_cast<int>(std::floor(column(box.min.z, cfg.bmin[2]))));
+  const int x1 = std::min(cfg.width, static_cast<int>(std::ceil(column(box.max.x, cfg.bmin[0]))));
+  const int z1 = std::min(cfg.height, static_cast<int>(std::ceil(column(box.max.z, cfg.bmin[2]))));
+  const int low = std::clamp(static_cast<int>(std::floor((box.min.y - cfg.bmin[1]) / cfg.ch)), 0, RC_SPAN_MAX_HEIGHT);
+  const int top = std::clamp(static_cast<int>(std::ceil((box.max.y - cfg.bmin[1]) / cfg.ch)), low + 1, RC_SPAN_MAX_HEIGHT);
+  const unsigned char area = box.walkable ? RecastArea(box.area) : RC_NULL_AREA;
+  for (int z = z0; z < z1; ++z) {
+    for (int x = x0; x < x1; ++x) {
+      rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(low), static_cast<unsigned short>(top), area,
+                cfg.walkableClimb);
+    }
+  }
+}
+
 }  // namespace
 
 NavMeshData::NavMeshData() = default;
@@ -65,7 +100,7 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
                                                 const std::vector<Box>& carve) {
   const int vertexCount = static_cast<int>(geometry.vertices.size());
   const int triangleCount = static_cast<int>(geometry.indices.size() / 3);
-  if (vertexCount == 0 || triangleCount == 0) {
+  if (geometry.empty()) {
     Log::Error("NavMesh build: no geometry");
     return nullptr;
   }
@@ -93,10 +128,11 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
   cfg.minRegionArea = static_cast<int>(settings.minRegionArea / (cfg.cs * cfg.cs));
   cfg.mergeRegionArea = 20 * 20;
   cfg.maxVertsPerPoly = kVertsPerPoly;
-  cfg.detailSampleDist = 6 * cfg.cs;
+  // Zero would ask Recast to sample without limit; a distance past any level samples nothing.
+  cfg.detailSampleDist = settings.detailSampling ? 6 * cfg.cs : kNoDetailSampling;
   cfg.detailSampleMaxError = cfg.ch;
-  const float* verts = P(geometry.vertices.front());
-  rcCalcBounds(verts, vertexCount, cfg.bmin, cfg.bmax);
+  const float* verts = vertexCount > 0 ? P(geometry.vertices.front()) : nullptr;
+  CalcBounds(geometry, cfg.bmin, cfg.bmax);
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
   rcContext ctx(false);
@@ -113,10 +149,13 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
     if (areas[t] == RC_NULL_AREA) continue;
     areas[t] = RecastArea(t < geometry.areas.size() ? geometry.areas[t] : 0);
   }
-  rcRasterizeTriangles(&ctx, verts, vertexCount, geometry.indices.data(), areas.data(), triangleCount, *s.solid,
-                       cfg.walkableClimb);
+  if (triangleCount > 0) {
+    rcRasterizeTriangles(&ctx, verts, vertexCount, geometry.indices.data(), areas.data(), triangleCount, *s.solid,
+                         cfg.walkableClimb);
+  }
+  for (const NavMeshGeometry::AlignedBox& box : geometry.aligned) RasterizeAligned(ctx, box, cfg, *s.solid);
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *s.solid);
-  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid);
+  if (settings.filterLedgeSpans) rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *s.solid);
   if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid, *s.compact) ||
       !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *s.compact)) {
@@ -124,8 +163,11 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
     return nullptr;
   }
   for (const Box& box : carve) rcMarkBoxArea(&ctx, P(box.min), P(box.max), RC_NULL_AREA, *s.compact);
-  if (!rcBuildDistanceField(&ctx, *s.compact) ||
-      !rcBuildRegions(&ctx, *s.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) ||
+  const bool regions = settings.monotoneRegions
+                           ? rcBuildRegionsMonotone(&ctx, *s.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)
+                           : rcBuildDistanceField(&ctx, *s.compact) &&
+                                 rcBuildRegions(&ctx, *s.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+  if (!regions ||
       !rcBuildContours(&ctx, *s.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *s.contours) ||
       !rcBuildPolyMesh(&ctx, *s.contours, cfg.maxVertsPerPoly, *s.poly) ||
       !rcBuildPolyMeshDetail(&ctx, *s.poly, *s.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *s.detail)) {

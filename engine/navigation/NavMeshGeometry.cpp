@@ -36,7 +36,17 @@ void NavMeshGeometry::AddFloor(Vector3 center, Vector2 size, std::uint8_t area) 
   areas.push_back(area);
 }
 
+void NavMeshGeometry::AddAlignedSolid(Vector3 center, Vector3 size) {
+  aligned.push_back({center - size * 0.5f, center + size * 0.5f, 0, false});
+}
+
+void NavMeshGeometry::AddAlignedFloor(Vector3 center, Vector2 size, std::uint8_t area) {
+  const Vector3 h(size.x * 0.5f, 0.0f, size.y * 0.5f);
+  aligned.push_back({center - h, center + h, area, true});
+}
+
 void NavMeshGeometry::Append(const NavMeshGeometry& other) {
+  aligned.insert(aligned.end(), other.aligned.begin(), other.aligned.end());
   const int base = static_cast<int>(vertices.size());
   // Triangles without an area so far are walkable (area 0): keep that as the lists grow.
   areas.resize(indices.size() / 3, 0);

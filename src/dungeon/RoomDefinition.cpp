@@ -1,6 +1,8 @@
 #include "src/dungeon/RoomDefinition.h"
 
 #include "engine/DataAssets.h"
+#include "engine/Rng.h"
+#include "realtime/RealtimeClient.h"
 
 namespace dungeon {
 
@@ -12,6 +14,12 @@ struct RoomDefinitionCatalogue {
   }
 };
 }  // namespace
+
+const core::MobsWave* RoomDefinition::GetRandomWave() const {
+  if (mobsWaves.empty()) return nullptr;
+  engine::Rng rng(static_cast<std::uint32_t>(static_cast<std::int64_t>(realtime::RealtimeClient::Get().time())));
+  return &mobsWaves[static_cast<std::size_t>(rng.Range(0, static_cast<int>(mobsWaves.size())))];
+}
 
 RoomDefinition RoomDefinition::Boss() {
   RoomDefinition boss;
@@ -40,6 +48,7 @@ RoomDefinition RoomDefinition::FromData(const engine::DataReader& reader) {
   d.spawnSoundName = reader.Optional<std::string>("spawnSoundName", "");
   d.goldChestSpawnChance = reader.Optional<float>("goldChestSpawnChance", 0.0f);
   d.packsGroup = reader.Optional<std::vector<mobs::MobPacks>>("packsGroup", {});
+  d.mobsWaves = reader.Optional<std::vector<core::MobsWave>>("mobsWaves", {});
   return d;
 }
 

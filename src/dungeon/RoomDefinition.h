@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "src/core/data/stored/MobsWave.h"
 #include "src/mobs/MobPacks.h"
 
 namespace engine {
@@ -24,6 +25,11 @@ struct RoomDefinition {
   std::string spawnSoundName;      // "bossMusic" marks the boss definition
   float goldChestSpawnChance = 0.0f;
   std::vector<mobs::MobPacks> packsGroup;
+  std::vector<core::MobsWave> mobsWaves;  // alternative wave sets
+
+  // One of mobsWaves, drawn from a generator seeded with the whole seconds of the network time, so
+  // clients asking in the same second draw alike; nullptr when there are none.
+  const core::MobsWave* GetRandomWave() const;
 
   // Whether a level may draw it at location level a.
   bool IsOpenAt(int a) const { return a >= minGuildLevel && (maxGuildLevel == 0 || a <= maxGuildLevel); }

@@ -10,9 +10,12 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/services/GameAnalytics.h"
@@ -24,19 +27,27 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/core/time/TimeManager.h"
+#include "src/dungeon/rooms/RoomEvents.h"
 #include "src/hud/BadConnectionPanel.h"
 #include "src/hud/CameraController.h"
+#include "src/items/SelectHeroController.h"
+#include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/GameTimeTracker.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/net/connection/PlayerProperty.h"
 #include "src/net/master/MasterChanger.h"
+#include "src/net/rooms/CitadelManager.h"
+#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/perks/RunStartPerks.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/run/PlayerTeleportController.h"
 #include "src/run/SceneChanger.h"
 #include "src/shop/Tokens.h"
 
@@ -66,12 +77,45 @@ void AddToDeviceCounter(const std::string& key) {
 }
 
 bool IsDungeonMode(GameModeType mode) { return mode == GameModeType::adventure || mode == GameModeType::hard; }
+
+constexpr const char* kCitadelScene = "\xD0\xA1itadel";
+
+// The hero kept across scene loads: the local player's networked hero.
+engine::GameObject* FindKeptHero() {
+  for (engine::GameObject* hero : engine::GameObject::FindGameObjectsWithTag("Player")) {
+    const auto* view = hero->GetComponent<realtime::NetworkView>();
+    if (view && view->isMine()) return hero;
+  }
+  return nullptr;
+}
+
+// The hub's calls go to whichever director the current scene holds.
+void InstallRoomsNeighbours() {
+  net::RoomsNeighbours& hooks = net::RoomsNeighbours::Get();
+  hooks.loadCitadel = [] { GameManager::Get().LoadCitadel(); };
+  hooks.resetCurHero = [] { GameManager::Get().ResetCurHero(); };
+  hooks.ignorePlayerDisconnect = [](const std::string& name) { GameManager::Get().IgnorePlayerDisconnect(name); };
+  hooks.sendLeaveGameToOthers = [] { GameManager::Get().SendLeaveGameToOthers(); };
+  hooks.waitForPlayerLeaveRoom = [] { GameManager::Get().WaitForPlayerLeaveRoom(); };
+  hooks.spawnCurrentHero = [] { GameManager::Get().SpawnCurrentHero(); };
+  hooks.setCursor = [](bool arrow) {
+    GameManager& director = GameManager::Get();
+    director.SetCursor(arrow ? director.cursorTextureArrow : director.cursorTexture);
+  };
+  // The hub's hero choice holds the picked hero.
+  hooks.isHeroPicked = [] {
+    const auto* choice = engine::FindObjectOfType<items::SelectHeroController>();
+    return choice && !choice->heroPicked().empty();
+  };
+}
 }  // namespace
 
 void GameManager::BindMethods(engine::MethodTable& t) {
   t.Method("AddCurPlayerRPC", &GameManager::AddCurPlayerRPC);
   t.Method("ChangeBattleStateRPC", &GameManager::ChangeBattleStateRPC);
   t.Method("SetPlayerInPauseRPC", &GameManager::SetPlayerInPauseRPC);
+  t.Method("PlayerLeaveGameRPC", &GameManager::PlayerLeaveGameRPC);
+  t.Method("IgnorePlayerDisconnectRPC", &GameManager::IgnorePlayerDisconnectRPC);
 }
 
 GameManager& GameManager::Get() {
@@ -99,11 +143,16 @@ void GameManager::Awake() {
   }
   Statics().instance = this;
   isRejoin() = false;
-  if (!backend::TutorialManager::IsPassed()) LevelProgressSave::StopSaving();
   loadedPlayers_.reset();
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<core::NetworkPlayerDestroyedEvent>().Subscribe(this, &GameManager::OnNetworkPlayerDestroyed);
   bus.GetEvent<core::CutsceneEvent>().Subscribe(this, &GameManager::OnCatscene);
+  // A client that becomes master later does not relay fights.
+  if (realtime::RealtimeClient::Get().isMasterClient()) {
+    bus.GetEvent<dungeon::FightStartEvent>().Subscribe(this, &GameManager::OnFightStart);
+    bus.GetEvent<dungeon::FightEndEvent>().Subscribe(this, &GameManager::OnFightEnd);
+  }
+  InstallRoomsNeighbours();
   auto* view = GetComponent<realtime::NetworkView>();
   if (!view) view = &gameObject().AddComponent<realtime::NetworkView>();
   realtime::RealtimeClient::Get().RegisterSceneView(*view, kSceneViewId);
@@ -116,13 +165,58 @@ void GameManager::OnDisable() { engine::Localization::RemoveParameterProvider(*t
 
 void GameManager::Start() {
   startLevelTime_ = core::TimeManager::GetUtcNow();
-  if (!madeOnDemand_) StartCoroutine(WaitAndSpawnHero());
+  if (madeOnDemand_) return;
+  if (!citadelManager) citadelManager = engine::FindObjectOfType<net::CitadelManager>();
+  // At Start rather than Awake: the scene registers the level's templates after the director.
+  PreparePools();
+  StartCoroutine(WaitAndSpawnHero());
+}
+
+void GameManager::PreparePools() {
+  const core::WorldsData& worlds = worldsData ? *worldsData : core::WorldsData::Get();
+  engine::TemplateRef pool;
+  if (!backend::TutorialManager::IsPassed()) {
+    pool = worlds.tutorAndroidPool;
+    LevelProgressSave::StopSaving();
+  } else {
+    switch (GameModeController::GetMode()) {
+      case GameModeType::adventure:
+      case GameModeType::hard:
+        pool = worlds.GetPool();
+        break;
+      case GameModeType::expedition:
+      case GameModeType::gameEvents:
+      case GameModeType::trials:
+        pool = worlds.GetEmptyPool();
+        break;
+      case GameModeType::time:
+      case GameModeType::survival:
+        // Their mode controllers hold their pool sets; none is authored yet.
+        break;
+    }
+  }
+  if (pool) engine::Instantiate(*pool);
 }
 
 void GameManager::OnDestroy() {
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<core::NetworkPlayerDestroyedEvent>().Unsubscribe(this, &GameManager::OnNetworkPlayerDestroyed);
   bus.GetEvent<core::CutsceneEvent>().Unsubscribe(this, &GameManager::OnCatscene);
+  bus.GetEvent<dungeon::FightStartEvent>().Unsubscribe(this, &GameManager::OnFightStart);
+  bus.GetEvent<dungeon::FightEndEvent>().Unsubscribe(this, &GameManager::OnFightEnd);
+}
+
+void GameManager::OnFightStart(dungeon::FightStatusEventArgs* const&) {
+  if (ownView_ && ownView_->viewID() >= 1) ownView_->RPC("ChangeBattleStateRPC", realtime::RpcTarget::All, true);
+}
+
+void GameManager::OnFightEnd(dungeon::FightStatusEventArgs* const&) {
+  if (ownView_ && ownView_->viewID() >= 1) ownView_->RPC("ChangeBattleStateRPC", realtime::RpcTarget::All, false);
+}
+
+void GameManager::SetCursor(const std::string& texture) {
+  cursor_ = texture;
+  cursorHotspot_ = texture == cursorTexture ? engine::Vector2(16.0f, 16.0f) : engine::Vector2(0.0f);
 }
 
 std::optional<std::string> GameManager::GetParameterValue(std::string_view name) {
@@ -307,6 +401,7 @@ void GameManager::CreatePlayer() {
   if (hud::CameraController* camera = hud::CameraController::Get()) camera->player = hero;
   playerView_ = hero->GetComponent<realtime::NetworkView>();
   thisPlayerViewId_ = playerView_ ? playerView_->viewID() : 0;
+  if (!training) perks::RunStartPerks::Apply(*hero, perkCounter);
 
   auto* health = hero->GetComponent<player::PlayerHealth>();
   if (savedHealth < 0 && health) health->SaveHealth();
@@ -324,6 +419,98 @@ void GameManager::CreatePlayer() {
     if (!IsDungeonMode(mode) || !saveExists) tracker->ResetSavedTime();
     tracker->SaveStartLevelTime();
   }
+}
+
+void GameManager::SetPlayer() {
+  engine::Log::Info("Set player");
+  if (!player) return;
+  playerView_ = player->GetComponent<realtime::NetworkView>();
+  thisPlayerViewId_ = playerView_ ? playerView_->viewID() : 0;
+  core::PlayerCreateEventArgs adopted(player.get(), false);
+  core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&adopted);
+  if (ownView_) ownView_->RPC("AddCurPlayerRPC", realtime::RpcTarget::All, thisPlayerViewId_);
+}
+
+void GameManager::SpawnCurrentHero() {
+  engine::GameObject* hero = FindKeptHero();
+  if (!hero) {
+    engine::Log::Error("SpawnCurrentHero: the local hero is not there");
+    return;
+  }
+  player = hero;
+  SetPlayer();
+  const engine::Vector3 point = PlayerTeleportController::GetTeleportPoint();
+  hero->transform().set_position(point);
+  if (hud::CameraController* camera = hud::CameraController::Get()) camera->SetPosition(point);
+  if (auto* collisions = hero->GetComponent<player::PlayerColisions>()) collisions->set_enabled(true);
+  if (PlayerTeleportController* teleports = PlayerTeleportController::Get()) {
+    teleports->EndPlayersPortalTeleport(hero->transform().position(), 1u << engine::PhysicsLayers::Player);
+  }
+  core::GlobalEventManager::Get().GetEvent<core::PlayerEndTeleportCitadelOrLevelEvent>().Publish();
+  if (engine::SceneManager::Get().GetActiveScene().name == kCitadelScene) StartCoroutine(SendReturnToCitadelEvent());
+}
+
+engine::Routine GameManager::SendReturnToCitadelEvent() {
+  co_await engine::WaitForSeconds{teleportDelay};
+  core::GlobalEventManager::Get().GetEvent<core::ReturnToCitadelEvent>().Publish();
+}
+
+void GameManager::ResetCurHero() {
+  engine::Log::Info("RESET PLAYER");
+  core::GlobalEventManager::Get().GetEvent<core::PlayerLeftRoomEvent>().Publish();
+  allPlayers_.clear();
+  playerCount_ = 0;
+  if (!player) return;
+  if (auto* perks = player->GetComponent<player::PlayerPerks>()) perks->RemoveAllPerks();
+  if (auto* params = player->GetComponent<player::PlayerParams>()) params->ClearAllParams();
+  if (hud::CameraController* camera = hud::CameraController::Get(); camera && camera->player.get() == player.get()) {
+    camera->player.reset();
+  }
+  if (auto* controller = player->GetComponent<player::PlayerController>()) controller->set_enabled(false);
+  if (auto* collisions = player->GetComponent<player::PlayerColisions>()) collisions->set_enabled(false);
+  player.reset();
+  playerView_.reset();
+  thisPlayerViewId_ = 0;
+}
+
+void GameManager::LoadCitadel() {
+  if (isLoadingCitadel_) return;
+  isLoadingCitadel_ = true;
+  core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Publish();
+  StartCoroutine(LoadingCitadel());
+}
+
+engine::Routine GameManager::LoadingCitadel() {
+  co_await engine::WaitUntil{[] { return realtime::RealtimeClient::Get().inRoom(); }};
+  co_await engine::NextFrame{};
+  co_await engine::WaitWhile{SceneChanger::IsFading};
+  realtime::RealtimeClient::Get().LoadLevel(kCitadelScene);
+}
+
+void GameManager::SendLeaveGameToOthers() {
+  if (ownView_) {
+    ownView_->RPC("PlayerLeaveGameRPC", realtime::RpcTarget::Others, backend::NetworkPrefs::GetString("PlayerName"));
+  }
+}
+
+void GameManager::PlayerLeaveGameRPC(const std::string&) { engine::Log::Info("PlayerLeaveGameRPC"); }
+
+void GameManager::IgnorePlayerDisconnect(const std::string& playerName) {
+  if (ownView_) ownView_->RPC("IgnorePlayerDisconnectRPC", realtime::RpcTarget::All, playerName);
+}
+
+void GameManager::IgnorePlayerDisconnectRPC(const std::string& playerName) {
+  if (backend::NetworkPrefs::GetString("PlayerName") != playerName) ignorePlayerName_ = playerName;
+}
+
+void GameManager::WaitForPlayerLeaveRoom() {
+  isPlayerChangesRoom_ = true;
+  StartCoroutine(ClearPlayerChangesRoom());
+}
+
+engine::Routine GameManager::ClearPlayerChangesRoom() {
+  co_await engine::WaitForSeconds{3.0f};
+  isPlayerChangesRoom_ = false;
 }
 
 void GameManager::KickToLobby() {
@@ -436,6 +623,7 @@ engine::Routine GameManager::FetchingTime() {
 
 engine::Routine GameManager::WaitAndSendRejoinEvent() {
   co_await engine::WaitForSeconds{1.0f};
+  mobs::RoomMobsManager::Get().AskForActiveMobs();
   core::GlobalEventManager::Get().GetEvent<OnRejoinEvent>().Publish();
   isRejoin() = false;
 }

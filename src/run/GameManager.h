@@ -17,6 +17,13 @@
 
 namespace core {
 struct NetworkPlayerDestroyedEventArgs;
+class WorldsData;
+}
+namespace dungeon {
+struct FightStatusEventArgs;
+}
+namespace net {
+class CitadelManager;
 }
 namespace realtime {
 class NetworkView;
@@ -45,9 +52,15 @@ class GameManager final : public engine::Component,
   static bool& isRejoin();
 
   // Authored.
-  std::string heroDefinition = "Hero";  // template of the networked hero
-  SpawnHeroData currentHero;            // the roster's current hero
+  const core::WorldsData* worldsData = nullptr;  // none: the loaded worlds asset
+  std::string heroDefinition = "Hero";           // template of the networked hero
+  int perkCounter = 0;                           // start perks the hero took this run
+  SpawnHeroData currentHero;                     // the roster's current hero
   float teleportDelay = 2.0f;
+  std::string cursorTextureArrow = "CursorArrow";
+  std::string cursorTexture = "Cursor";
+  // The hub manager; in a hub scene that leaves it unset, the scene's own one.
+  engine::Ref<net::CitadelManager> citadelManager;
 
   engine::Ref<engine::GameObject> player;
   bool isEndGame = false;
@@ -65,6 +78,13 @@ class GameManager final : public engine::Component,
                                    engine::Vector3 position = engine::Vector3(0.0f));
   // The full creation: run counters, player properties, save restore, stats and immunity.
   void CreatePlayer();
+
+  // Adopts the kept hero (already in player) into this scene's registry and tells the others.
+  void SetPlayer();
+  // The hub with a hero already picked: the kept hero goes back to the teleport return point.
+  void SpawnCurrentHero();
+  // Joining a hub party: the registry is emptied and the local hero stripped and forgotten.
+  void ResetCurHero();
 
   // Registry. Only objects tagged "Player" are taken; a known object gets its view replaced.
   void TryAddPlayerToList(engine::GameObject& hero);
@@ -93,6 +113,27 @@ class GameManager final : public engine::Component,
   const engine::DateTime& startLevelTime() const { return startLevelTime_; }
   const std::optional<std::vector<std::int32_t>>& LoadedPlayers() const { return loadedPlayers_; }
   void OnPlayerDie() {}
+  // The master at creation relays the room fights to everyone.
+  void OnFightStart(dungeon::FightStatusEventArgs* const& args);
+  void OnFightEnd(dungeon::FightStatusEventArgs* const& args);
+
+  // Hotspot (16, 16) for cursorTexture, (0, 0) for any other. The engine has no hardware cursor:
+  // the window layer reads cursor() and cursorHotspot().
+  void SetCursor(const std::string& texture);
+  const std::string& cursor() const { return cursor_; }
+  engine::Vector2 cursorHotspot() const { return cursorHotspot_; }
+
+  // Hub and players leaving.
+  // Once per scene: loads "Сitadel" once the client is in a room and the fader is idle.
+  void LoadCitadel();
+  void SendLeaveGameToOthers();
+  void PlayerLeaveGameRPC(const std::string& playerName);
+  void IgnorePlayerDisconnect(const std::string& playerName);
+  void IgnorePlayerDisconnectRPC(const std::string& playerName);
+  const std::string& ignorePlayerName() const { return ignorePlayerName_; }
+  // A hub player switches rooms: marked for 3 s.
+  void WaitForPlayerLeaveRoom();
+  bool isPlayerChangesRoom() const { return isPlayerChangesRoom_; }
 
   // Leaving and reconnection.
   // Publishes OnKickedFromRun and goes back to the menu (the loading scene before the tutorial).
@@ -118,6 +159,11 @@ class GameManager final : public engine::Component,
   engine::Routine FetchingTime();
   engine::Routine GoToLobbyWithDelay();
   engine::Routine LoadingLoadingScene();
+  engine::Routine LoadingCitadel();
+  engine::Routine ClearPlayerChangesRoom();
+  engine::Routine SendReturnToCitadelEvent();
+  // The pool set of the game mode (the tutorial's before it is passed).
+  void PreparePools();
   void WritePlayerProperties();
   void OnNetworkPlayerDestroyed(core::NetworkPlayerDestroyedEventArgs* const& args);
   RegisteredHero* Find(const engine::GameObject& hero);
@@ -138,6 +184,11 @@ class GameManager final : public engine::Component,
   bool playerInLobby_ = false;
   bool kickedToLobby_ = false;
   bool madeOnDemand_ = false;  // stands in until the scene's own director awakes; spawns nothing
+  bool isLoadingCitadel_ = false;
+  bool isPlayerChangesRoom_ = false;
+  std::string ignorePlayerName_;
+  std::string cursor_;
+  engine::Vector2 cursorHotspot_{0.0f};
 };
 
 }  // namespace run

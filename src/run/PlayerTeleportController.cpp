@@ -25,6 +25,7 @@
 #include "src/player/hero/PlayerController.h"
 #include "src/run/GameManager.h"
 #include "src/run/PlayerVisibilityController.h"
+#include "src/skills/SkillController.h"
 
 namespace run {
 
@@ -184,6 +185,7 @@ void PlayerTeleportController::ReleasePlayer() {
     playerController_->canRotate = true;
     if (playerController_->animatorIK) playerController_->animatorIK->set_enabled(true);
   }
+  if (auto* skillOwner = player_->GetComponent<skills::SkillController>()) skillOwner->canUseSkills = true;
   if (playerView_) {
     if (auto* own = GetComponent<realtime::NetworkView>()) {
       own->RPC("ShowCurPlayerRPC", realtime::RpcTarget::All, playerView_->viewID());

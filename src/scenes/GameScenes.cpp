@@ -40,6 +40,7 @@
 #include "src/net/rooms/GameSearcher.h"
 #include "src/social/FriendListController.h"
 #include "src/heroes/HeroesController.h"
+#include "src/items/Items.h"
 #include "src/progression/BattlePassData.h"
 #include "src/settings/DontDestroyAudioController.h"
 #include "src/shop/CheckADPanel.h"
@@ -86,6 +87,7 @@ void BuildLoadingScene(engine::Scene&) {
   searcher.AddComponent<net::GameSearcher>();
   searcher.AddComponent<social::FriendListController>();
   searcher.AddComponent<net::SteamFriendsInvite>();
+  engine::GameObject::Create("Items").AddComponent<items::Items>();
 
   auto& audio = engine::GameObject::Create("DontDestroyAudioController");
   audio.SetActive(false);

@@ -6,13 +6,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
-#include "src/core/pools/PoolsManager.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/hud/BadConnectionPanel.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
 #include "src/items/SelectHeroController.h"
+#include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/RegionConnectionController.h"
 #include "src/net/rooms/CitadelManager.h"
 #include "src/net/rooms/Difficult.h"
@@ -21,16 +21,18 @@
 #include "src/run/PlayerTeleportController.h"
 #include "src/run/SceneChanger.h"
 #include "src/ui/DialogueWindowController.h"
+#include "src/ui/DifficultSelect.h"
+#include "src/ui/MainUI.h"
 
 namespace scenes {
 
 namespace {
-// What every game scene holds: the fader, the mode, the pools, the camera, the HUD, the teleports,
+// What every game scene holds: the fader, the mode, the mob registry, the camera, the HUD, the teleports,
 // the dialogue window and the director with its spawn point.
 void BuildGameScene() {
   engine::GameObject::Create("SceneChanger").AddComponent<run::SceneChanger>();
   engine::GameObject::Create("GameModeController").AddComponent<run::GameModeController>();
-  core::PoolsManager::Instance();
+  engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
 
   engine::GameObject& camera = engine::GameObject::Create("Main Camera");
   camera.set_tag("MainCamera");
@@ -69,6 +71,13 @@ void BuildHubScene(engine::Scene&) {
   auto& heroes = hub.AddComponent<items::SelectHeroController>();
   hub.AddComponent<net::CitadelManager>().selectHeroController = &heroes;
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
+  engine::GameObject::Create("DifficultSelect").AddComponent<ui::DifficultSelect>();
+  // Two screen layers: the hero choice and the HUD.
+  auto& mainUi = engine::GameObject::Create<engine::RectTransform>("MainUI").AddComponent<ui::MainUI>();
+  for (const char* layer : {"HeroChoiceLayer", "HudLayer"}) {
+    auto& group = engine::GameObject::Create<engine::RectTransform>(layer, &mainUi.transform()).AddComponent<engine::CanvasGroup>();
+    mainUi.screensParams.push_back({&group});
+  }
   engine::GameObject& region = engine::GameObject::Create<engine::RectTransform>("Region");
   region.AddComponent<engine::Dropdown>();
   region.AddComponent<net::RegionConnectionController>();

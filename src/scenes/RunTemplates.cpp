@@ -12,6 +12,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/PlayerVisibilityController.h"
+#include "src/skills/SkillController.h"
 
 namespace scenes {
 
@@ -27,6 +28,7 @@ void RegisterRunTemplates() {
     go.AddComponent<player::PlayerController>();
     go.AddComponent<player::PlayerColisions>();
     go.AddComponent<player::PlayerInteractController>();
+    go.AddComponent<skills::SkillController>();
     engine::GameObject& model = engine::GameObject::Create("Model", &go.transform());
     engine::GameObject& hpBar = engine::GameObject::Create("HpBar", &go.transform());
     auto& visibility = go.AddComponent<run::PlayerVisibilityController>();

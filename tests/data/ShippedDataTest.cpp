@@ -36,6 +36,7 @@
 #include "src/core/data/PetsMap.h"
 #include "src/core/data/Potions.h"
 #include "src/core/data/Scrolls.h"
+#include "src/core/data/stored/WorldsData.h"
 #include "src/core/data/stored/TalantMap.h"
 #include "src/core/data/StarterPacks.h"
 #include "src/core/data/Traders.h"
@@ -123,13 +124,15 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"mobs/MobLoots.json", [] { core::MobLoots::Get(); }},
       {"perks/HeroStartPerksMap.json", [] { perks::HeroStartPerksMap::Get(); }},
       {"mobs/DifficultData.json", [] { engine::DataAssets::Load<core::DifficultData>("mobs/DifficultData.json"); }},
+      // Loaded directly: WorldsData::Get logs and swallows a malformed file.
+      {"worlds/WorldsData.json", [] { engine::DataAssets::Load<core::WorldsData>("worlds/WorldsData.json"); }},
   };
   return loaders;
 }
 
 TEST(ShippedData, EveryFileLoadsThroughItsTable) {
   std::set<std::string> seen;
-  for (const char* folder : {"skills", "effects", "items", "heroes", "rewards", "account", "bosses", "atlas", "traders", "extras", "mobs", "perks"}) {
+  for (const char* folder : {"skills", "effects", "items", "heroes", "rewards", "account", "bosses", "atlas", "traders", "extras", "mobs", "perks", "worlds"}) {
     for (const auto& entry : std::filesystem::directory_iterator(engine::DataAssets::Root() / folder)) {
       seen.insert(std::string(folder) + "/" + entry.path().filename().string());
     }

@@ -331,3 +331,47 @@ TEST(DungeonBuildTest, FloorsAndWallsServePhysicsAndNavigation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level's fast flat build (aligned voxels, monotone regions, no ledge filter, no detail
+// samples) must keep every room reachable and leave the walls' tops off the mesh.
+TEST(DungeonBuildTest, TheFastFlatNavigationBuildKeepsTheLevelWalkable) {
+  for (const std::uint32_t seed : {12345u, 1u, 777u, 2024u, 99991u}) {
+    testing_support::TestWorld world(1);
+    ContextScope scope(world.client(0));
+    PhysicsLayers::Register();
+    DungeonRig rig = DungeonRig::Make(seed, 30);
+    rig.dungeon->Build();
+    world.Step();
+    const GridDungeonModel& model = rig.model();
+    auto& surface = GameObject::Create("navigation").AddComponent<NavMeshSurface>();
+    // the generated level's voxels
+    surface.settings().cellSize = 2.0f / 3.0f;
+    surface.settings().cellHeight = 0.2f;
+    surface.settings().monotoneRegions = true;
+    surface.settings().filterLedgeSpans = false;
+    surface.settings().detailSampling = false;
+    surface.SetGeometry(rig.dungeon->navMeshGeometry());
+    ASSERT_TRUE(surface.BuildNavMesh()) << seed;
+
+    const Vector3 start = model.WorldCenter(*model.FindFurthestRooms()[0]);
+    for (const Cell& cell : model.cells()) {
+      if (cell.cellType != CellType::Room) continue;
+      NavMeshPath path;
+      ASSERT_TRUE(NavMesh::CalculatePath(start, model.WorldCenter(cell), NavMesh::AllAreas, path)) << seed << " " << cell.id;
+      EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete) << seed << " " << cell.id;
+    }
+    const DungeonGeometry geometry(model);
+    ASSERT_FALSE(geometry.walls().empty());
+    for (const DungeonGeometry::Box& wall : geometry.walls()) {
+      NavMeshHit hit;
+      const Vector3 top = wall.center + Vector3(0, wall.size.y * 0.5f, 0);
+      if (NavMesh::SamplePosition(top, hit, 1.0f, NavMesh::AllAreas)) {
+        ADD_FAILURE() << seed << ": walkable wall top at " << top.x << ", " << top.z;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "engine/Context.h"
+#include "engine/DataAssets.h"
 #include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
+#include "engine/Template.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/stored/WorldsData.h"
+#include "src/core/pools/Pool.h"
+#include "src/core/pools/PoolsManager.h"
 #include "tests/startup/LoadedStore.h"
 #include "tests/startup/WrittenKeys.h"
 #include "tests/support/TestWorld.h"
@@ -95,6 +100,61 @@ TEST(WorldsDataTest, SwitchFlagIsDeviceLocalAndLastLevelIsWorldSeven) {
   WorldsData::SetCurrentWorldNumber(7);
   EXPECT_TRUE(WorldsData::IsLastLevel());
   EXPECT_EQ(WorldsData::GetWorldsCount(), 8);
+}
+
+TEST(WorldsDataTest, PoolSetsFollowTheCurrentWorld) {
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+  startup_tests::LoadStore("a", {{"WorldNumber", 5}, {"CurrentLevelNumber", 3}});
+  const WorldsData& data = WorldsData::Get();
+  ASSERT_EQ(data.worlds.size(), 8u);
+  ASSERT_TRUE(data.GetPool() && data.GetEmptyPool() && data.tutorAndroidPool);
+  EXPECT_EQ(data.GetPool()->name(), "World3PoolAndroid");
+  EXPECT_EQ(data.GetEmptyPool()->name(), "World3Pool");
+}
+
+TEST(WorldsDataTest, APoolSetCopyDeclaresItsPoolsAndLeavesOutUnknownTemplates) {
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+  startup_tests::LoadStore("a");
+  engine::TemplateRegistry::Get().Register("Skeleton", [](engine::GameObject&) {});
+  const Json set = {{"name", "Set"}, {"pools", {{{"prefab", "Skeleton"}, {"count", 3}}, {{"prefab", "Missing"}}}}};
+  Json doc = {{"tutorAndroidPool", set}, {"worlds", Json::array()}};
+  for (int i = 0; i < 8; ++i) doc["worlds"].push_back({{"pool", set}, {"poolAndroid", set}});
+  const WorldsData data = WorldsData::FromData(engine::DataReader(doc, "worlds.json"));
+  engine::GameObject& copy = data.GetPool()->Instantiate();
+  const auto* manager = copy.GetComponent<core::PoolsManager>();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_EQ(manager->pools.size(), 1u);
+  EXPECT_EQ(manager->pools[0]->poolName(), "Skeleton");
+  EXPECT_EQ(manager->pools[0]->size, 3);
+}
+
+TEST(WorldsDataTest, MalformedWorldsFilesAreRefused) {
+  const Json set = {{"name", "Set"}, {"pools", {{{"prefab", "Skeleton"}}}}};
+  const auto worlds = [&](int count, const Json& each) {
+    Json list = Json::array();
+    for (int i = 0; i < count; ++i) list.push_back(each);
+    return list;
+  };
+  const Json world = {{"pool", set}, {"poolAndroid", set}};
+  struct Case {
+    const char* name;
+    Json doc;
+  };
+  const Case cases[] = {
+      {"seven worlds", {{"tutorAndroidPool", set}, {"worlds", worlds(7, world)}}},
+      {"no tutorial pool set", {{"worlds", worlds(8, world)}}},
+      {"a negative count",
+       {{"tutorAndroidPool", {{"name", "T"}, {"pools", {{{"prefab", "Skeleton"}, {"count", -1}}}}}},
+        {"worlds", worlds(8, world)}}},
+      {"a pool without a template", {{"tutorAndroidPool", {{"name", "T"}, {"pools", {{{"prefab", ""}}}}}},
+                                     {"worlds", worlds(8, world)}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW(WorldsData::FromData(engine::DataReader(c.doc, "worlds.json")), engine::DataError);
+  }
 }
 
 }  // namespace

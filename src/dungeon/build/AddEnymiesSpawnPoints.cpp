@@ -13,6 +13,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/build/LevelStartPoint.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
@@ -51,8 +52,12 @@ void AddEnymiesSpawnPoints::OnPostDungeonBuild(engine::grid::Dungeon&, const Gri
 bool AddEnymiesSpawnPoints::MakeStartAndEndRooms(const GridDungeonModel& model) {
   const LevelBuildDirector* director = LevelBuildDirector::Get();
   const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
-  startCell = CellAtMarker(model, startRoomPoint);
-  endCell = CellAtMarker(model, level && level->isAdvanced ? endRoomPortalPoint : endRoomBossPoint);
+  if (LevelBuildDirector::IsTournament()) {
+    startCell = model.cells().empty() ? std::nullopt : std::optional<Cell>(model.cells().front());
+  } else {
+    startCell = CellAtMarker(model, startRoomPoint);
+    endCell = CellAtMarker(model, level && level->isAdvanced ? endRoomPortalPoint : endRoomBossPoint);
+  }
   if (!startCell) {
     engine::Log::Error("start cell is null");
     return false;
@@ -67,9 +72,7 @@ bool AddEnymiesSpawnPoints::MakeStartAndEndRooms(const GridDungeonModel& model) 
 }
 
 void AddEnymiesSpawnPoints::SetStartingCell(const GridDungeonModel& model, const Cell& cell) {
-  if (!levelStartPoint) return;
-  levelStartPoint->transform().set_position(model.WorldCenter(cell));
-  if (LevelBuildDirector* director = LevelBuildDirector::Get()) director->playerSpawnCellId = cell.id;
+  PlaceLevelStartPoint(levelStartPoint.get(), model, cell);
 }
 
 int AddEnymiesSpawnPoints::DrawVendorRoom(const std::vector<const Cell*>& roomCells, int avoid, const char* message) const {
@@ -128,6 +131,7 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
     vendorIndex = DrawVendorRoom(roomCells, -1, "vendor room finding tryCount > 100");
     randomVendorIndex = DrawVendorRoom(roomCells, vendorIndex, "random vendor room finding tryCount > 100");
   }
+  if (LevelBuildDirector::IsTournament()) return;
 
   engine::Transform* parent = spawnsParent ? &spawnsParent->transform() : nullptr;
   int j = 0;

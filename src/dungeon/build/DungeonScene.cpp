@@ -23,6 +23,7 @@
 #include "src/dungeon/build/LevelNetworkStarter.h"
 #include "src/dungeon/build/VolumesPlacer.h"
 #include "src/dungeon/hostages/HostagesController.h"
+#include "src/dungeon/rooms/DoorsParticles.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
@@ -34,6 +35,10 @@ namespace dungeon {
 
 namespace {
 constexpr float kStandInMobHealth = 100.0f;
+// The doors' effects: empty stand-ins until the level's art lands.
+constexpr const char* kOpenDoorParticle = "OpenDoorParticle";
+constexpr const char* kCanOpenDoorParticle = "CanOpenDoorParticle";
+constexpr const char* kClosedDoorParticle = "ClosedDoorParticle";
 
 const core::LevelMap& CurrentLevelMap() {
   const std::string world = std::to_string(core::WorldsData::GetCurrentWorldNumber());
@@ -57,6 +62,10 @@ void RegisterDoor(const std::string& name, bool boss) {
     auto& blocking = leaf.AddComponent<engine::BoxCollider>();
     blocking.set_size(engine::Vector3(4.0f, 4.0f, 0.5f));
     door.blockingColliders.emplace_back(&blocking);
+    auto& particles = go.AddComponent<DoorsParticles>();
+    particles.openDoorParticle = kOpenDoorParticle;
+    particles.canOpenDoorParticle = kCanOpenDoorParticle;
+    particles.closedDoorParticle = kClosedDoorParticle;
   });
 }
 
@@ -92,6 +101,7 @@ void DungeonScene::RegisterTemplates() {
     go.AddComponent<engine::BoxCollider>().set_isTrigger(true);
     go.AddComponent<RoomPlacer>();
   });
+  for (const char* effect : {kOpenDoorParticle, kCanOpenDoorParticle, kClosedDoorParticle}) RegisterEmpty(effect);
   std::set<std::string> doors;
   for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {
     if (doors.insert(level.door).second) RegisterDoor(level.door, false);
@@ -165,6 +175,10 @@ void DungeonScene::Build() {
   auto& surface = engine::GameObject::Create("NavMesh").AddComponent<engine::NavMeshSurface>();
   surface.settings().cellSize = kNavMeshCellSize;
   surface.settings().cellHeight = 0.2f;
+  // Flat floors walled on every edge: no ledges, no height detail, and monotone regions suffice.
+  surface.settings().monotoneRegions = true;
+  surface.settings().filterLedgeSpans = false;
+  surface.settings().detailSampling = false;
   engine::GameObject::Create("LevelNetworkStarter").AddComponent<LevelNetworkStarter>();
 }
 

@@ -8,8 +8,9 @@ namespace dungeon {
 struct DungeonScene {
   static constexpr const char* kLevelNetworkTemplate = "LevelNetwork";
   static constexpr const char* kRoomPointTemplate = "RoomPoint";
-  // Recast voxel size of the level's surface: 0.5 keeps one-unit corridors walkable.
-  static constexpr float kNavMeshCellSize = 0.5f;
+  // Recast voxel size of the level's surface: six voxels to a grid unit keep the four-unit corridors
+  // and doors walkable for a half-unit agent, at about half the voxels of 0.5.
+  static constexpr float kNavMeshCellSize = 2.0f / 3.0f;
 
   // The networked level object, room points, doors, empty themes of the world's levels and the
   // stand-in mobs its rooms spawn.

@@ -30,8 +30,16 @@
 #include "src/dungeon/hostages/HostagesController.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
+#include "engine/input/InputActions.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "src/hud/CameraController.h"
 #include "src/net/party/PlayersGroupController.h"
+#include "src/net/rooms/Difficult.h"
+#include "src/net/rooms/GameSearcher.h"
+#include "src/player/hero/PlayerColisions.h"
 #include "src/run/GameManager.h"
+#include "src/run/PlayerTeleportController.h"
+#include "src/run/SceneChanger.h"
 
 namespace dungeon {
 
@@ -113,6 +121,11 @@ void LevelBuildDirector::FindOpenRooms() {
   }
 }
 
+bool LevelBuildDirector::IsTournament() {
+  const net::GameSearcher* searcher = net::GameSearcher::Get();
+  return searcher && searcher->isTournament;
+}
+
 engine::grid::Dungeon* LevelBuildDirector::FindDungeon() const { return engine::FindObjectOfType<engine::grid::Dungeon>(); }
 
 VolumesPlacer* LevelBuildDirector::FindPlacer() const { return engine::FindObjectOfType<VolumesPlacer>(); }
@@ -128,14 +141,17 @@ void LevelBuildDirector::SetDungeonParams() {
   if (!dungeon || !level) return;
   dungeon->themes().clear();
   dungeon->themeChances().clear();
-  for (const std::string& theme : level->dungeonThemes) {
+  const bool tournament = IsTournament();
+  const std::vector<std::string> themes = tournament ? std::vector<std::string>{tournamentDungeonTheme} : level->dungeonThemes;
+  for (const std::string& theme : themes) {
     if (engine::TemplateRef found = engine::TemplateRegistry::Get().Find(theme)) {
       dungeon->themes().push_back(found);
     } else {
       engine::Log::Warning("LevelBuildDirector: no theme \"" + theme + "\"");
     }
   }
-  if (dungeon->themes().size() == level->dungeonThemes.size()) dungeon->themeChances() = level->dungeonThemesChanses;
+  // The chances run parallel to the themes: kept only when every theme was found.
+  if (!tournament && dungeon->themes().size() == themes.size()) dungeon->themeChances() = level->dungeonThemesChanses;
   if (VolumesPlacer* placer = FindPlacer()) {
     SetOverrideTheme(placer->endRoomBossVolume.get(), level->dungeonBossTheme);
     SetOverrideTheme(placer->endRoomPortalVolume.get(), level->dungeonBossTheme);
@@ -179,6 +195,7 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
     loadedPlayers_.emplace();
     if (PartySize() == 1) allPlayersGotSeed_ = true;
     while (!allPlayersGotSeed_) co_await engine::WaitForSeconds{0.5f};
+    if (net::Difficult* difficult = net::Difficult::Get()) difficult->SetDifficultOthers();
   }
   engine::Log::Info("Location Level = " +
                     std::to_string(backend::NetworkPrefs::GetInt("LocationLevel_" + std::to_string(currLevel))));
@@ -220,17 +237,27 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
   engine::Log::Info("Dungeon UID = " + std::to_string(levelSeed_));
   co_await engine::WaitForSeconds{0.1f};
 
-  config->NumCells = level->numCells;
-  config->MinCellSize = level->minCellSize;
-  config->MaxCellSize = level->maxCellSize;
   config->InitialRoomRadius = level->initialRoomRadius;
   config->SpanningTreeLoopProbability = level->spannongTreeLoop;
-  if (auto* decorator = dungeon->GetComponent<engine::grid::FreeSpaceDecorator>()) {
-    decorator->distanceFromEdge = level->distanceFromEdge;
-  }
-  if (VolumesPlacer* placer = FindPlacer()) {
-    for (engine::GameObject* volume : placer->AllVolumes()) volume->SetActive(true);
-    RollRoomVolumes(*level, *placer);
+  VolumesPlacer* placer = FindPlacer();
+  if (IsTournament()) {
+    config->MaxCellSize = kTournamentCellSize;
+    config->NumCells = 1;
+    config->MinCellSize = kTournamentCellSize;
+    if (placer) {
+      for (engine::GameObject* volume : placer->AllVolumes()) volume->SetActive(false);
+    }
+  } else {
+    config->NumCells = level->numCells;
+    config->MinCellSize = level->minCellSize;
+    config->MaxCellSize = level->maxCellSize;
+    if (auto* decorator = dungeon->GetComponent<engine::grid::FreeSpaceDecorator>()) {
+      decorator->distanceFromEdge = level->distanceFromEdge;
+    }
+    if (placer) {
+      for (engine::GameObject* volume : placer->AllVolumes()) volume->SetActive(true);
+      RollRoomVolumes(*level, *placer);
+    }
   }
   co_await engine::WaitForSeconds{1.0f};
 
@@ -243,6 +270,7 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
   RebuildNavigation();
   DungeonCreateEventArgs created{model};
   core::GlobalEventManager::Get().GetEvent<DungeonCreateEvent>().Publish(&created);
+  engine::InputActions::Get().set_isBlock(false);
   engine::GameObject* hero = run::GameManager::Get().player.get();
   if (engine::GameObject* spawn = engine::GameObject::FindWithTag("SpawnPoint"); hero && spawn) {
     hero->transform().set_position(spawn->transform().position());
@@ -251,11 +279,21 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
   sendLoadedStateCoroutine_ = StartCoroutine(SendLoadedStateToMaster());
 
   while (NetworkTime() < startTime + minLoadTime) co_await engine::WaitForSeconds{0.25f};
+  hero = run::GameManager::Get().player.get();
+  if (auto* collisions = hero ? hero->GetComponent<player::PlayerColisions>() : nullptr) collisions->set_enabled(true);
   engine::Log::Info("ShowLoadWindow false -----------------");
+  if (run::SceneChanger* fader = run::SceneChanger::Get()) fader->EndLoadScreen();
   const bool talents = backend::NetworkPrefs::GetInt("TalantPoints") >= 1;
   backend::NetworkPrefs::SetInt("TalantsTooltipCounter",
                                 talents ? backend::NetworkPrefs::GetInt("TalantsTooltipCounter") + 1 : 0);
+  if (hud::CameraController* camera = hud::CameraController::Get(); camera && hero) {
+    camera->SetPosition(hero->transform().position());
+  }
   co_await engine::WaitForSeconds{0.5f};
+  hero = run::GameManager::Get().player.get();
+  if (const run::PlayerTeleportController* teleports = run::PlayerTeleportController::Get(); teleports && hero) {
+    teleports->EndPlayersPortalTeleport(hero->transform().position(), 1u << engine::PhysicsLayers::Player);
+  }
   core::GlobalEventManager::Get().GetEvent<core::PlayerEndTeleportCitadelOrLevelEvent>().Publish();
   core::GlobalEventManager::Get().GetEvent<core::HeroEnterLevelEvent>().Publish();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -36,6 +37,8 @@ class LevelBuildDirector : public engine::Component,
   static LevelBuildDirector* Get();
   // floor(u * 2^31) in single precision, saturated; a draw of 0 becomes 1 so no client waits forever.
   static std::int32_t SeedFromDraw(float u);
+  // A tournament builds one square room of this many grid units.
+  static constexpr int kTournamentCellSize = 9;
 
   const core::LevelMap* levelMap = nullptr;
   int currLevel = 0;
@@ -43,6 +46,7 @@ class LevelBuildDirector : public engine::Component,
   int extraMobLevelsForLoop = 0;
   std::int32_t playerSpawnCellId = -1;
   float minLoadTime = 2.0f;
+  std::string tournamentDungeonTheme;  // the one theme of a tournament build
 
   void Start() override;
   void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
@@ -62,6 +66,8 @@ class LevelBuildDirector : public engine::Component,
   int builds() const { return builds_; }
   // The location level the open-room rule uses.
   int LocationLevel() const;
+  // Whether the matchmaking searcher runs a tournament (false without one).
+  static bool IsTournament();
 
   // Remote calls.
   void LevelSeedGotRPC();

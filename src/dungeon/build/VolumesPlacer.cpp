@@ -50,6 +50,7 @@ std::vector<engine::GameObject*> VolumesPlacer::AllVolumes() const {
 }
 
 void VolumesPlacer::OnMainLayoutBuilded(const GridDungeonModel& model, engine::grid::DungeonRandom& random) {
+  if (LevelBuildDirector::IsTournament()) return;
   CreateStartEndRooms(model);
   CreateChestVendorWellRooms(model, random);
 }

@@ -1,13 +1,40 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Template.h"
+
+namespace engine {
+class DataReader;
+}
 
 namespace core {
 
-// The player's world progress over the account's store: the unlocked world ("WorldNumber"), the
-// world chosen for the next run ("CurrentLevelNumber", never above the unlocked one) and the
-// highest hard-mode world ("HardmodeMapNumber"). Out-of-range writes are clamped silently.
+// The worlds asset (data/worlds/WorldsData.json): each world's two pool sets and the tutorial's,
+// as templates whose copy carries a PoolsManager with the set's pools declared. Also the player's
+// world progress over the account's store: the unlocked world ("WorldNumber"), the world chosen
+// for the next run ("CurrentLevelNumber", never above the unlocked one) and the highest hard-mode
+// world ("HardmodeMapNumber"). Out-of-range writes are clamped silently.
 class WorldsData {
  public:
   static constexpr int worldsCount = 8;
+
+  struct WorldData {
+    engine::TemplateRef pool;         // the light set: expedition, game events, trials
+    engine::TemplateRef poolAndroid;  // the full set: adventure and hard mode
+    static WorldData FromData(const engine::DataReader& reader);
+  };
+
+  engine::TemplateRef tutorAndroidPool;
+  std::vector<WorldData> worlds;  // exactly worldsCount, world 0 first
+
+  // An unreadable file is logged once per client and leaves no pool sets (GetPool gives nullptr).
+  static const WorldsData& Get();
+  // Fails unless the file holds exactly eight worlds.
+  static WorldsData FromData(const engine::DataReader& reader);
+  // The current world's sets; nullptr when the asset holds no such world.
+  engine::TemplateRef GetPool() const;
+  engine::TemplateRef GetEmptyPool() const;
 
   static int GetWorldNumber();
   // Clamped to 0..7; unlocking a world also selects it. Nothing when unchanged.
@@ -27,6 +54,9 @@ class WorldsData {
   static bool CanSwitchToNextMap();
   static int GetWorldsCount() { return worldsCount; }
   static bool IsLastLevel();
+
+ private:
+  const WorldData* CurrentWorld() const;
 };
 
 }  // namespace core

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/grid/Dungeon.h"
+#include "engine/grid/GridDungeonBuilder.h"
+#include "engine/grid/GridDungeonConfig.h"
+#include "engine/grid/GridDungeonModel.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/build/FindStartEndRooms.h"
+#include "src/dungeon/hostages/HostageTeleport.h"
+#include "src/dungeon/rooms/DoorsParticles.h"
+#include "src/dungeon/rooms/RoomDoor.h"
+#include "src/dungeon/rooms/RoomEvents.h"
+
+namespace {
+
+using dungeon::DoorParticleSet;
+
+// One offline master client, stepped by hand.
+class DungeonPieces : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::PhysicsLayers::Register();
+    auto& client = realtime::RealtimeClient::Get();
+    client.set_offlineMode(true);
+    client.CreateRoom("pieces");
+    Step();
+  }
+  void Step(float seconds = 1.0f / 60.0f) {
+    for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) context.Step(1.0f / 60.0f);
+  }
+  // Active objects whose name starts with prefix (pools may rename their copies).
+  static int Count(const std::string& prefix) {
+    int n = 0;
+    engine::Current().world().ForEachObject(
+        [&](engine::GameObject& go) { n += go.name().starts_with(prefix) && go.activeInHierarchy(); });
+    return n;
+  }
+
+  engine::Context context;
+  engine::ContextScope scope{context};
+};
+
+class DoorParticles : public DungeonPieces {
+ protected:
+  void SetUp() override {
+    DungeonPieces::SetUp();
+    auto& templates = engine::TemplateRegistry::Get();
+    for (const char* effect : {"open", "canOpen", "closed"}) templates.Register(effect, [](engine::GameObject&) {});
+    templates.Register("TestDoor", [](engine::GameObject& go) {
+      go.AddComponent<dungeon::RoomDoor>();
+      auto& particles = go.AddComponent<dungeon::DoorsParticles>();
+      particles.openDoorParticle = "open";
+      particles.canOpenDoorParticle = "canOpen";
+      particles.closedDoorParticle = "closed";
+    });
+  }
+  // A fresh networked door, as the master's build creates it.
+  void SpawnDoor() {
+    engine::GameObject* go = realtime::RealtimeClient::Get().InstantiateSceneObject(
+        "TestDoor", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
+    door = go->GetComponent<dungeon::RoomDoor>();
+    particles = go->GetComponent<dungeon::DoorsParticles>();
+  }
+  std::string Shown() const {
+    engine::GameObject* shown = particles->curParticle();
+    return shown && shown->activeSelf() ? shown->name() : "none";
+  }
+
+  dungeon::RoomDoor* door = nullptr;
+  dungeon::DoorsParticles* particles = nullptr;
+};
+
+TEST_F(DoorParticles, EachStateShowsOneEffectAndPreviousReturnsToTheLastOne) {
+  struct Case {
+    const char* name;
+    bool unlock;  // the door's key is spent before the states arrive
+    std::vector<DoorParticleSet> states;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"created", false, {}, "closed(Clone)"},
+      {"start room unblocked", false, {DoorParticleSet::previous}, "canOpen(Clone)"},
+      {"key spent on a locked door", false, {DoorParticleSet::previous, DoorParticleSet::close}, "closed(Clone)"},
+      {"and the room cleared", false, {DoorParticleSet::previous, DoorParticleSet::close, DoorParticleSet::previous},
+       "canOpen(Clone)"},
+      {"a locked door ignores open", false, {DoorParticleSet::open}, "closed(Clone)"},
+      {"an unlocked door opens", true, {DoorParticleSet::open}, "open(Clone)"},
+      {"close on an unlocked door acts as open", true, {DoorParticleSet::close}, "open(Clone)"},
+      {"a fight closes it", true, {DoorParticleSet::open, DoorParticleSet::battleClose}, "closed(Clone)"},
+      {"clearing returns to open", true,
+       {DoorParticleSet::open, DoorParticleSet::battleClose, DoorParticleSet::previous}, "open(Clone)"},
+  };
+  for (const Case& c : cases) {
+    SpawnDoor();
+    if (c.unlock) door->set_isLocked(false);
+    for (const DoorParticleSet state : c.states) {
+      dungeon::DoorsParticlesChangeEventArgs args{state};
+      core::GlobalEventManager::Get().GetEvent<dungeon::DoorsParticlesChangeEvent>().Publish(&args);
+    }
+    EXPECT_EQ(Shown(), c.shown) << c.name;
+    int active = 0;
+    for (auto* copy : {particles->curOpenParticle(), particles->curCanOpenParticle(), particles->curClosedParticle()}) {
+      active += copy->activeSelf();
+    }
+    EXPECT_EQ(active, 1) << c.name;
+    engine::Destroy(door->gameObject());
+    Step();
+  }
+}
+
+TEST_F(DungeonPieces, FindStartEndRoomsTakesTheFurthestRoomsAndTheMasterPlacesTheEndPoint) {
+  engine::TemplateRegistry::Get().Register("EndPoint", [](engine::GameObject&) {});
+  engine::GameObject& go = engine::GameObject::Create("Dungeon");
+  go.AddComponent<engine::grid::GridDungeonBuilder>();
+  auto& config = go.AddComponent<engine::grid::GridDungeonConfig>();
+  config.Seed = 12345;
+  config.NumCells = 20;
+  auto& dungeon = go.AddComponent<engine::grid::Dungeon>();
+  auto& listener = go.AddComponent<dungeon::FindStartEndRooms>();
+  listener.levelEndPointPrefaub = "EndPoint";
+  listener.levelStartPoint = &engine::GameObject::Create("LevelStart");
+  std::optional<engine::grid::Cell> published;
+  core::GlobalEventManager::Get().GetEvent<dungeon::StartRoomChangedEvent>().Subscribe(
+      core::EventHandler<dungeon::RoomChangedEventArgs*>::Bind(
+          &published, [&published](dungeon::RoomChangedEventArgs* const& args) { published = args->room; }));
+  Step();
+  dungeon.Build();
+  Step();
+
+  const auto& model = *dungeon.model();
+  const auto furthest = model.FindFurthestRooms();
+  ASSERT_TRUE(furthest[0] && furthest[1]);
+  ASSERT_TRUE(listener.startCell && listener.endCell);
+  EXPECT_EQ(listener.startCell->id, furthest[0]->id);
+  EXPECT_EQ(listener.endCell->id, furthest[1]->id);
+  ASSERT_TRUE(published);
+  EXPECT_EQ(published->id, furthest[0]->id);
+  EXPECT_EQ(listener.levelStartPoint->transform().position(), model.WorldCenter(*furthest[0]));
+  ASSERT_TRUE(listener.levelEndPoint());
+  EXPECT_EQ(listener.levelEndPoint()->transform().position(), model.WorldCenter(*furthest[1]));
+
+  dungeon.DestroyDungeon();
+  Step();
+  EXPECT_FALSE(listener.levelEndPoint());
+}
+
+TEST_F(DungeonPieces, AHostageTeleportsAwayAfterItsDelay) {
+  engine::TemplateRegistry::Get().Register("TeleportFx", [](engine::GameObject&) {});
+  engine::GameObject& hostage = engine::GameObject::Create("Hostage");
+  auto& teleport = hostage.AddComponent<dungeon::HostageTeleport>();
+  teleport.teleportEffect = "TeleportFx";
+  teleport.teleportDelay = 2.0f;
+  Step();
+  teleport.StartTeleport();
+  Step(1.9f);
+  EXPECT_EQ(Count("TeleportFx"), 0);
+  Step(0.2f);
+  EXPECT_EQ(Count("TeleportFx"), 1);
+  EXPECT_TRUE(hostage.activeSelf());
+  Step(1.0f);
+  EXPECT_FALSE(hostage.activeSelf());
+  Step(3.0f);
+  EXPECT_EQ(Count("TeleportFx"), 0);  // the effect went back to its pool
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/NetworkPrefsState.h"
+#include "src/backend/tutorial/TutorialManager.h"
+#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/CoreEventsMtoW.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/pools/Pool.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/items/SelectHeroController.h"
+#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/player/hero/PlayerColisions.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "src/run/GameModeController.h"
+#include "src/run/LevelProgressSave.h"
+#include "src/run/PlayerTeleportController.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using run::GameManager;
+using run::GameModeType;
+
+constexpr const char* kCitadel = "\xD0\xA1itadel";
+
+// One offline client whose game scenes hold the director and the teleports; the pooled template
+// is registered after the director, as the level scene registers its own templates.
+class DirectorHub : public ::testing::Test {
+ protected:
+  template <class F>
+  auto In(F&& call) {
+    engine::ContextScope scope(world.client(0));
+    return call();
+  }
+
+  void SetUp() override {
+    In([this] {
+      engine::DontDestroyOnLoad(engine::GameObject::Create("Net").AddComponent<backend::NetworkPrefs>().gameObject());
+      engine::ClientStatic<backend::NetworkPrefsState>().isReady = true;
+      backend::NetworkPrefs::SetInt("WorldNumber", 2);
+      backend::NetworkPrefs::SetInt("CurrentLevelNumber", 2);
+      backend::NetworkPrefs::SetString("PlayerName", "me");
+      auto& sm = engine::SceneManager::Get();
+      const auto game = [this](engine::Scene&) {
+        engine::GameObject::Create("GameManager").AddComponent<GameManager>();
+        engine::GameObject::Create("Teleports").AddComponent<run::PlayerTeleportController>();
+        engine::TemplateRegistry::Get().Register("Skeleton", [](engine::GameObject&) {});
+        ++loads;
+      };
+      sm.AddToBuild("Game", game);
+      sm.AddToBuild(kCitadel, game);
+      engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
+        go.set_tag("Player");
+        engine::DontDestroyOnLoad(go);
+        go.AddComponent<player::PlayerParams>();
+        go.AddComponent<player::PlayerPerks>();
+        go.AddComponent<player::PlayerColisions>();
+      });
+      realtime::RealtimeClient::Get().set_offlineMode(true);
+      realtime::RealtimeClient::Get().CreateRoom("offline", {});
+    });
+    world.Step();
+  }
+
+  void Load(const char* scene) {
+    In([scene] { engine::SceneManager::Get().LoadScene(scene); });
+    world.Step();
+  }
+
+  testing_support::TestWorld world{1};
+  int loads = 0;
+};
+
+TEST_F(DirectorHub, TheDirectorCopiesThePoolSetOfTheModeAndWorld) {
+  struct Case {
+    const char* name;
+    bool tutorialPassed;
+    GameModeType mode;
+    const char* poolSet;  // empty: none
+    int skeletons;
+  };
+  const Case cases[] = {
+      {"before the tutorial any mode takes the tutorial's", false, GameModeType::hard, "TutorAndroidPool", 2},
+      {"adventure takes the world's full set", true, GameModeType::adventure, "World2PoolAndroid", 6},
+      {"hard mode too", true, GameModeType::hard, "World2PoolAndroid", 6},
+      {"expedition takes the light set", true, GameModeType::expedition, "World2Pool", 2},
+      {"trials too", true, GameModeType::trials, "World2Pool", 2},
+      {"survival has none of the worlds'", true, GameModeType::survival, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    In([&] {
+      // the flag is cached per account: the one case before the tutorial comes first
+      if (c.tutorialPassed) {
+        backend::TutorialManager::SetAsPassed();
+      } else {
+        backend::NetworkPrefs::SetInt("TutorialPassed", 0);
+      }
+      run::GameModeController::set_gameMode(c.mode);
+      run::LevelProgressSave::StartSaving();
+    });
+    Load("Game");
+    world.Step();
+    In([&] {
+      std::vector<std::string> sets;
+      for (core::PoolsManager* manager : engine::FindObjectsOfType<core::PoolsManager>()) {
+        sets.push_back(manager->gameObject().name());
+      }
+      if (*c.poolSet == '\0') {
+        EXPECT_TRUE(sets.empty());
+        return;
+      }
+      ASSERT_EQ(sets, std::vector<std::string>{std::string(c.poolSet) + "(Clone)"});
+      // the tutorial's run keeps no in-run save
+      EXPECT_EQ(run::LevelProgressSave::canSave(), c.tutorialPassed);
+    });
+    if (*c.poolSet == '\0') continue;
+    ASSERT_TRUE(world.RunUntil([&] { return In([] { return core::PoolsManager::Instance().isPoolsInitializeEnd; }); }, 5.0));
+    In([&] {
+      core::Pool* skeletons = core::PoolsManager::Instance().Item("Skeleton");
+      ASSERT_NE(skeletons, nullptr);
+      EXPECT_EQ(skeletons->totalCount(), c.skeletons);
+    });
+  }
+}
+
+TEST_F(DirectorHub, TheHubsCallsReachTheScenesDirector) {
+  Load("Game");
+  In([] {
+    net::RoomsNeighbours& hooks = net::RoomsNeighbours::Get();
+    GameManager& director = GameManager::Get();
+    hooks.setCursor(true);
+    EXPECT_EQ(director.cursor(), "CursorArrow");
+    EXPECT_EQ(director.cursorHotspot(), engine::Vector2(0.0f));
+    hooks.setCursor(false);
+    EXPECT_EQ(director.cursor(), "Cursor");
+    EXPECT_EQ(director.cursorHotspot(), engine::Vector2(16.0f));
+
+    // a kicked member's disconnect is ignored by everyone but that member
+    hooks.ignorePlayerDisconnect("me");
+    director.IgnorePlayerDisconnectRPC("me");
+    EXPECT_EQ(director.ignorePlayerName(), "");
+    director.IgnorePlayerDisconnectRPC("friend");
+    EXPECT_EQ(director.ignorePlayerName(), "friend");
+
+    hooks.waitForPlayerLeaveRoom();
+    EXPECT_TRUE(director.isPlayerChangesRoom());
+    auto& choice = engine::GameObject::Create("Choice").AddComponent<items::SelectHeroController>();
+    choice.heroes = {"Knight"};
+    choice.GenerateHeroes();
+    EXPECT_FALSE(hooks.HeroPicked());
+    choice.SetCurrentHero();
+    EXPECT_TRUE(hooks.HeroPicked());
+  });
+  world.RunFor(2.9);
+  EXPECT_TRUE(In([] { return GameManager::Get().isPlayerChangesRoom(); }));
+  world.RunFor(0.2);
+  EXPECT_FALSE(In([] { return GameManager::Get().isPlayerChangesRoom(); }));
+}
+
+TEST_F(DirectorHub, ASecondCitadelLoadWhileTheFirstWaitsDoesNothing) {
+  Load("Game");
+  int sceneChanges = 0;
+  In([&] {
+    core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Subscribe(
+        core::EventHandler<core::Untyped>::Bind(&sceneChanges, [&sceneChanges] { ++sceneChanges; }));
+    net::RoomsNeighbours::Get().loadCitadel();
+    net::RoomsNeighbours::Get().loadCitadel();
+  });
+  const int before = loads;
+  ASSERT_TRUE(world.RunUntil([&] { return In([] { return engine::SceneManager::Get().GetActiveScene().name; }) == kCitadel; }, 5.0));
+  world.RunFor(1.0);
+  EXPECT_EQ(loads, before + 1);
+  EXPECT_EQ(sceneChanges, 1);
+}
+
+TEST_F(DirectorHub, TheKeptHeroIsReseatedAtTheReturnPointAndResetOnJoiningAParty) {
+  Load("Game");
+  In([] {
+    engine::GameObject* hero = GameManager::Get().CreatePlayer("Hero", "model", 100, 10, "hero");
+    ASSERT_NE(hero, nullptr);
+    hero->transform().set_position(engine::Vector3(3, 0, 4));
+    run::PlayerTeleportController::Get()->SaveTeleportPoint();
+    hero->transform().set_position(engine::Vector3(50, 0, 50));
+  });
+  Load(kCitadel);
+  std::vector<bool> created;
+  int returns = 0;
+  int leftRooms = 0;
+  In([&] {
+    auto& bus = core::GlobalEventManager::Get();
+    bus.GetEvent<core::PlayerCreateEvent>().Subscribe(core::EventHandler<core::PlayerCreateEventArgs*>::Bind(
+        &created, [&created](core::PlayerCreateEventArgs* const& args) { created.push_back(args->isNewPlayer); }));
+    bus.GetEvent<core::ReturnToCitadelEvent>().Subscribe(
+        core::EventHandler<core::Untyped>::Bind(&returns, [&returns] { ++returns; }));
+    bus.GetEvent<core::PlayerLeftRoomEvent>().Subscribe(
+        core::EventHandler<core::Untyped>::Bind(&leftRooms, [&leftRooms] { ++leftRooms; }));
+    net::RoomsNeighbours::Get().spawnCurrentHero();
+    GameManager& director = GameManager::Get();
+    ASSERT_TRUE(director.player);
+    EXPECT_EQ(director.player->transform().position(), engine::Vector3(3, 0, 4));
+    EXPECT_TRUE(director.player->GetComponent<player::PlayerColisions>()->enabled());
+  });
+  world.Step();
+  In([&] {
+    GameManager& director = GameManager::Get();
+    EXPECT_EQ(created, std::vector<bool>{false});
+    EXPECT_EQ(director.GetPlayersCount(), 1);  // registered through its own AddCurPlayerRPC
+    EXPECT_EQ(director.playerCount(), 1);
+  });
+  world.RunFor(2.1);
+  EXPECT_EQ(returns, 1);
+
+  In([&] {
+    GameManager& director = GameManager::Get();
+    engine::GameObject* hero = director.player.get();
+    net::RoomsNeighbours::Get().resetCurHero();
+    EXPECT_EQ(leftRooms, 1);
+    EXPECT_FALSE(director.player);
+    EXPECT_EQ(director.GetPlayersCount(), 0);
+    EXPECT_EQ(director.playerCount(), 0);
+    EXPECT_FALSE(hero->GetComponent<player::PlayerColisions>()->enabled());
+  });
+}
+
+}  // namespace
