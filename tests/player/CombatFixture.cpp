@@ -57,6 +57,8 @@ std::int32_t CombatFixture::SpawnHero(int client, float hp) {
     }
     return true;
   }));
+  // The others show the hero alive as soon as "Spawn" arrives; their activation ends a second later.
+  Wait(1.0);
   return id;
 }
 

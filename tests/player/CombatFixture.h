@@ -37,7 +37,7 @@ class CombatFixture : public ::testing::Test {
     f();
   }
 
-  // A hero owned by that client, alive on both once this returns.
+  // A hero owned by that client, alive and past its spawn activation on both once this returns.
   std::int32_t SpawnHero(int client, float hp);
   // A scene object of the master, present on both once this returns.
   std::int32_t SpawnSceneObject(const std::string& templateName);

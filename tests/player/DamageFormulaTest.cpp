@@ -3,6 +3,9 @@
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
 #include "realtime/RealtimeClient.h"
+#include "src/core/data/DifficultData.h"
+#include "src/core/data/MapDifficultSettings.h"
+#include "src/core/data/stored/WorldsData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/mobs/MobController.h"
 #include "src/modes/ExpeditionController.h"
@@ -217,6 +220,54 @@ TEST_F(ModeDamage, MobAndBossSkillsDealTheModesOwnDamage) {
       run::GameModeController::set_gameMode(c.mode);
       EXPECT_EQ(PlayerParams::GetMobDefaultDamage(40), c.mob) << static_cast<int>(c.mode);
       EXPECT_EQ(PlayerParams::GetBossDefaulDamage(90), c.boss) << static_cast<int>(c.mode);
+    }
+  });
+}
+
+TEST_F(ModeDamage, DifficultTestCoefUsesTheCurrentWorldsCoefficientOfTheMobsKind) {
+  struct Case {
+    const char* name;
+    GameModeType mode;
+    mobs::MobType type;
+    bool boss;
+    bool byMob;
+    int damage;
+  };
+  // 11 × the coefficient, truncated (every product ends in .5, so rounding would show).
+  const Case cases[] = {
+      {"adventure common", GameModeType::adventure, mobs::MobType::common, false, true, 27},
+      {"adventure elite", GameModeType::adventure, mobs::MobType::elite, false, true, 38},
+      {"adventure miniboss", GameModeType::adventure, mobs::MobType::miniboss, false, true, 49},
+      {"adventure boss of elite kind", GameModeType::adventure, mobs::MobType::elite, true, true, 60},
+      {"hard common", GameModeType::hard, mobs::MobType::common, false, true, 71},
+      {"hard elite", GameModeType::hard, mobs::MobType::elite, false, true, 82},
+      {"hard miniboss", GameModeType::hard, mobs::MobType::miniboss, false, true, 93},
+      {"hard boss", GameModeType::hard, mobs::MobType::common, true, true, 104},
+      {"other mode", GameModeType::survival, mobs::MobType::common, false, true, 11},
+      {"not a mob", GameModeType::adventure, mobs::MobType::common, false, false, 11},
+  };
+  core::MapDifficultSettings settings;
+  settings.mapNumber = 2;
+  settings.Set("mobDamageCoef", 2.5f);
+  settings.Set("eliteDamageCoef", 3.5f);
+  settings.Set("minibossDamageCoef", 4.5f);
+  settings.Set("bossDamageCoef", 5.5f);
+  settings.Set("hardMobDamageCoef", 6.5f);
+  settings.Set("hardEliteDamageCoef", 7.5f);
+  settings.Set("hardMinibossDamageCoef", 8.5f);
+  settings.Set("hardBossDamageCoef", 9.5f);
+  In(1, [&] {
+    core::DifficultData::SetMobsConfigSource(
+        [&settings](int map) { return map == settings.mapNumber ? &settings : nullptr; });
+    core::WorldsData::SetWorldNumber(2);
+    core::WorldsData::SetCurrentWorldNumber(2);
+    for (const Case& c : cases) {
+      run::GameModeController::set_gameMode(c.mode);
+      mobs::MobController& mc = *On<mobs::MobController>(1, mob);
+      mc.type = c.type;
+      mc.isBoss = c.boss;
+      const PlayerHealth& h = *On<PlayerHealth>(1, hero);
+      EXPECT_EQ(h.SetDifficultTestCoef(11, c.byMob ? &mc.gameObject() : &h.gameObject()), c.damage) << c.name;
     }
   });
 }

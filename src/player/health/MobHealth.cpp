@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/physics/Collider.h"
@@ -36,6 +38,8 @@ void MobHealth::BindMethods(engine::MethodTable& t) {
   t.Method("KillByImprovedPoisonRPC", &MobHealth::KillByImprovedPoisonRPC);
   t.Method("AskForRefreshMobHP", &MobHealth::AskForRefreshMobHP);
   t.Method("RefreshMobHp", &MobHealth::RefreshMobHp);
+  t.Method("SendDamageRPC", &MobHealth::SendDamageRPC);
+  t.Method("UpdateFxPositionRPC", &MobHealth::UpdateFxPositionRPC);
 }
 
 void MobHealth::Awake() {
@@ -118,6 +122,29 @@ void MobHealth::RefreshMobHp(std::int32_t hp, std::int32_t actorNumber) {
 }
 
 mobs::MobController* MobHealth::GetMobController() const { return GetComponent<mobs::MobController>(); }
+
+bool MobHealth::IsMeele() const {
+  for (const MobTag tag : tags) {
+    switch (tag) {
+      case MobTag::bird:
+      case MobTag::bug:
+      case MobTag::crab:
+      case MobTag::slime:
+      case MobTag::spider:
+      case MobTag::wasp:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+bool MobHealth::IsIgnoreForPets() const {
+  if (const mobs::MobController* mc = GetMobController(); mc && mc->isIgnoreForPets) return true;
+  const PlayerPerks* perks = GetComponent<PlayerPerks>();
+  return perks && perks->HavePerk(PerkType::mob_invisible);
+}
 
 mobs::MobType MobHealth::GetMobType() const {
   const mobs::MobController* mc = GetMobController();
@@ -284,6 +311,27 @@ void MobHealth::ApplyHit(int counted, int credited, int playerId, bool isCritica
   onSetHealth.Emit(h);
 }
 
+void MobHealth::SendDamage(int value, std::int32_t damagerViewId, engine::Vector3 force) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC("SendDamageRPC", realtime::RpcTarget::All, std::int32_t{value}, damagerViewId, force);
+  }
+}
+
+void MobHealth::SendDamageRPC(std::int32_t value, std::int32_t damagerViewId, engine::Vector3 force) {
+  realtime::NetworkView* damager = realtime::RealtimeClient::Get().FindView(damagerViewId);
+  if (!damager) {
+    engine::Log::Warning("MobHealth: \"SendDamageRPC\" from unknown view " + std::to_string(damagerViewId));
+    return;
+  }
+  Damage(value, damager->ownerActorNr(), &damager->gameObject(), force, false, false, nullptr);
+}
+
+void MobHealth::UpdateFxPositionRPC(std::int32_t viewId) {
+  if (realtime::NetworkView* fx = realtime::RealtimeClient::Get().FindView(viewId)) {
+    fx->gameObject().transform().SetParent(&transform());
+  }
+}
+
 void MobHealth::KillMob(engine::Vector3) {
   if (!realtime::RealtimeClient::Get().isMasterClient()) return;
   if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("MobDie", realtime::RpcTarget::All, std::int32_t{-1});
@@ -375,6 +423,22 @@ void MobHealth::KillByImprovedPoisonRPC(std::int32_t heroViewId) {
   engine::GameObject* damager = hero ? &hero->gameObject() : nullptr;
   const int playerId = hero && !bots::BotsController::IsBot(damager) ? hero->ownerActorNr() : -1;
   Damage(_health, playerId, damager, engine::Vector3(0), false, false, nullptr);
+}
+
+void MobHealth::ForceDestroyMob(std::int32_t ownerActorNumber) {
+  const engine::GameObject* hero = run::GameManager::Get().player.get();
+  const realtime::NetworkView* heroView = hero ? hero->GetComponent<realtime::NetworkView>() : nullptr;
+  if (!heroView || heroView->ownerActorNr() != ownerActorNumber) return;
+  if (auto* view = GetComponent<realtime::NetworkView>()) realtime::RealtimeClient::Get().Destroy(*view);
+}
+
+void MobHealth::DisableObject() {
+  if (gameObject().activeInHierarchy()) StartCoroutine(DisableObjectRoutine());
+}
+
+engine::Routine MobHealth::DisableObjectRoutine() {
+  co_await engine::WaitForSeconds{1.0f};
+  set_enabled(false);
 }
 
 void MobHealth::TryResurect(float resurectTime, float hpPercent, float resurectBarHpPercent) {

@@ -51,12 +51,16 @@ class MobHealth : public Health {
   void Damage(int value, int playerId, engine::GameObject* damager, engine::Vector3 force, bool isCritical,
               bool isHeroSkill, const std::any* data) override;
 
+  // Trigger zones: every client applies the hit of the networked object with that view id.
+  void SendDamage(int value, std::int32_t damagerViewId, engine::Vector3 force);
   float GetCurrentHealthPercent() const;
   bool IsHealthMoreZero() const { return _health > 0; }
   mobs::MobType GetMobType() const;
   int GetLevel() const;
   engine::GameObject* GetLastDamager() const { return lastDamager_.get(); }
   mobs::MobController* GetMobController() const;
+  bool IsMeele() const;
+  bool IsIgnoreForPets() const;
 
   void KillMob(engine::Vector3 force);
   void DespawnMob();
@@ -67,6 +71,10 @@ class MobHealth : public Health {
   void DisableAndDestroyLocaly();
   // The poisoning hero's client: its improved poison takes all the mob's hit points.
   void KillByImprovedPoison(std::int32_t heroViewId);
+  // Only the client whose local hero that actor owns destroys the mob's networked object.
+  void ForceDestroyMob(std::int32_t ownerActorNumber);
+  // Disables this component after 1 s.
+  void DisableObject();
 
   // Receivers.
   void MobDie(std::int32_t damagerViewId);
@@ -75,6 +83,9 @@ class MobHealth : public Health {
   void KillByImprovedPoisonRPC(std::int32_t heroViewId);
   void AskForRefreshMobHP(std::int32_t actorNumber);
   void RefreshMobHp(std::int32_t hp, std::int32_t actorNumber);
+  void SendDamageRPC(std::int32_t value, std::int32_t damagerViewId, engine::Vector3 force);
+  // Parents the networked effect of that view id under the mob.
+  void UpdateFxPositionRPC(std::int32_t viewId);
 
  private:
   int ScaleByDifficulty(int damage, int playerId) const;
@@ -91,6 +102,7 @@ class MobHealth : public Health {
   engine::Routine ResurectRoutine(float resurectTime, float hpPercent, float resurectBarHpPercent);
   engine::Routine DeathGraceRoutine();
   engine::Routine RefreshBossHpRoutine();
+  engine::Routine DisableObjectRoutine();
   // Every hero has passed a door: the master clears the mobs left behind.
   void OnDoorEnter();
 

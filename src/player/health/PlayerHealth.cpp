@@ -1,8 +1,10 @@
 #include "src/player/health/PlayerHealth.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -10,8 +12,10 @@
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
+#include "src/backend/store/NetworkPrefs.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/DifficultData.h"
+#include "src/core/data/stored/WorldsData.h"
 #include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/mobs/MobController.h"
@@ -28,7 +32,9 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/skills/SkillController.h"
 #include "src/social/GroupController.h"
+#include "src/ui/JihnInteractEvents.h"
 
 namespace player {
 
@@ -36,6 +42,17 @@ namespace {
 struct CurrentHero {
   engine::Ref<PlayerHealth> health;
 };
+
+void SetPlayerShieldScale(const engine::Ref<engine::GameObject>& shield, float scale) {
+  if (engine::GameObject* go = shield.get()) go->transform().set_localScale(engine::Vector3(scale));
+}
+
+void ShowPlayerShield(const engine::Ref<engine::GameObject>& shield, bool show, float scale) {
+  if (engine::GameObject* go = shield.get()) {
+    go->SetActive(show);
+    go->transform().set_localScale(engine::Vector3(scale));
+  }
+}
 }  // namespace
 
 void PlayerHealth::BindMethods(engine::MethodTable& t) {
@@ -49,6 +66,9 @@ void PlayerHealth::BindMethods(engine::MethodTable& t) {
   t.Method("SetAsDead", &PlayerHealth::SetAsDead);
   t.Method("SetOnBossRPC", &PlayerHealth::SetOnBossRPC);
   t.Method("ShowBlockDamageShield", &PlayerHealth::ShowBlockDamageShield);
+  t.Method("ShowShieldForOthers", &PlayerHealth::ShowShieldForOthers);
+  t.Method("SetIsNewbie", &PlayerHealth::SetIsNewbie);
+  t.Method("DotDamageRPC", &PlayerHealth::DotDamageRPC);
 }
 
 PlayerHealth* PlayerHealth::GetPlayerHealth(const engine::GameObject* go) { return ObjectRegistry<PlayerHealth>::Get().Find(go); }
@@ -58,9 +78,16 @@ PlayerHealth* PlayerHealth::GetCurrentPlayerHealth() { return engine::ClientStat
 void PlayerHealth::Awake() {
   Health::Awake();
   ObjectRegistry<PlayerHealth>::Get().Add(gameObject(), *this);
+  ShowPlayerShield(immortalShield, false, 0);
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<ui::OnJihnInteractStartEvent>().Subscribe(this, &PlayerHealth::OnDialogStart);
+  bus.GetEvent<ui::OnJihnInteractEndEvent>().Subscribe(this, &PlayerHealth::OnDialogEnd);
 }
 
 void PlayerHealth::OnDestroy() {
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<ui::OnJihnInteractStartEvent>().Unsubscribe(this, &PlayerHealth::OnDialogStart);
+  bus.GetEvent<ui::OnJihnInteractEndEvent>().Unsubscribe(this, &PlayerHealth::OnDialogEnd);
   Health::OnDestroy();
   ObjectRegistry<PlayerHealth>::Get().Remove(gameObject(), *this);
   run::GameManager::Get().RemoveHero(gameObject());
@@ -99,7 +126,10 @@ void PlayerHealth::Rpc(const char* method, std::int32_t a) {
 void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   auto* view = GetComponent<realtime::NetworkView>();
   const bool bot = GetComponent<bots::Bot>() != nullptr;
-  if (IsOwnHero()) engine::ClientStatic<CurrentHero>().health = engine::Ref<PlayerHealth>(this);
+  if (IsOwnHero()) {
+    engine::ClientStatic<CurrentHero>().health = engine::Ref<PlayerHealth>(this);
+    UpdateNewbieState();
+  }
   isImmortal = false;
   isOnBoss = false;
   isEndGame = false;
@@ -124,6 +154,7 @@ void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   if (immortalRoutine_) StopCoroutine(immortalRoutine_);
   immortalRoutine_ = {};
   immortalTime = 0;
+  HideShields();
   mobDamageCoef = PartyMobDamageCoef();
 }
 
@@ -358,15 +389,160 @@ void PlayerHealth::SetImmortall(float time) {
   immortalRoutine_ = StartCoroutine(ImmortalRoutine(time));
 }
 
+void PlayerHealth::SetImmortalTime(float time) {
+  if (immortalRoutine_ && isImmortal) immortalTime = time;
+}
+
+// The shield grows in 0.5 s while the window counts down, then shrinks in 1 s once it has ended.
 engine::Routine PlayerHealth::ImmortalRoutine(float time) {
   isImmortal = true;
   immortalTime = time;
+  ShowPlayerShield(immortalShield, true, 0);
+  float scale = 0;
   while (immortalTime > 0) {
     co_await engine::NextFrame{};
-    immortalTime -= engine::Time::deltaTime();
+    const float dt = engine::Time::deltaTime();
+    immortalTime -= dt;
+    scale = std::min(1.0f, scale + dt / 0.5f);
+    SetPlayerShieldScale(immortalShield, scale);
   }
   isImmortal = false;
+  const float from = scale;
+  for (float t = 0; t < 1.0f;) {
+    co_await engine::NextFrame{};
+    t += engine::Time::deltaTime();
+    SetPlayerShieldScale(immortalShield, from * std::max(0.0f, 1.0f - t));
+  }
+  ShowPlayerShield(immortalShield, false, 0);
   immortalRoutine_ = {};
+}
+
+void PlayerHealth::ShowBlockDamageShield() {
+  if (blockShieldRoutine_) StopCoroutine(blockShieldRoutine_);
+  blockShieldRoutine_ = {};
+  if (gameObject().activeInHierarchy()) blockShieldRoutine_ = StartCoroutine(BlockShieldRoutine());
+}
+
+engine::Routine PlayerHealth::BlockShieldRoutine() {
+  ShowPlayerShield(blockDamageShield, true, 0);
+  for (float t = 0; t < 0.25f;) {
+    co_await engine::NextFrame{};
+    t += engine::Time::deltaTime();
+    SetPlayerShieldScale(blockDamageShield, std::min(1.0f, t / 0.25f));
+  }
+  for (float t = 0; t < 0.25f;) {
+    co_await engine::NextFrame{};
+    t += engine::Time::deltaTime();
+    SetPlayerShieldScale(blockDamageShield, std::max(0.0f, 1.0f - t / 0.25f));
+  }
+  ShowPlayerShield(blockDamageShield, false, 0);
+  blockShieldRoutine_ = {};
+}
+
+void PlayerHealth::ShowShieldForOthers(bool show) { ShowPlayerShield(immortalShield, show, 1); }
+
+void PlayerHealth::HideShields() {
+  if (blockShieldRoutine_) StopCoroutine(blockShieldRoutine_);
+  blockShieldRoutine_ = {};
+  ShowPlayerShield(immortalShield, false, 0);
+  ShowPlayerShield(blockDamageShield, false, 0);
+}
+
+void PlayerHealth::DotDamageRPC(std::int32_t damage, std::int32_t damagerViewId, std::int32_t targetViewId) {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  const realtime::NetworkView* target = client.FindView(targetViewId);
+  Health* health = target ? Health::GetHealth(&target->gameObject()) : nullptr;
+  if (!health) {
+    engine::Log::Warning("PlayerHealth: \"DotDamageRPC\" for view " + std::to_string(targetViewId) + " without health");
+    return;
+  }
+  realtime::NetworkView* damager = client.FindView(damagerViewId);
+  health->Damage(damage, damager ? damager->ownerActorNr() : -1, damager ? &damager->gameObject() : nullptr,
+                 engine::Vector3(0), false, false, nullptr);
+}
+
+void PlayerHealth::UpdateNewbieState() {
+  const bool newbie =
+      core::WorldsData::GetCurrentWorldNumber() == 0 && backend::NetworkPrefs::GetInt("IsNotNewbie") != 1;
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetIsNewbie", realtime::RpcTarget::All, newbie);
+}
+
+void PlayerHealth::WaitforRespawn() {
+  if (!realtime::RealtimeClient::Get().isMasterClient() || !gameObject().activeInHierarchy()) return;
+  StartCoroutine(WaitforRespawnRoutine());
+}
+
+engine::Routine PlayerHealth::WaitforRespawnRoutine() {
+  while (run::GameManager::Get().IsInBattle()) co_await engine::NextFrame{};
+  engine::Log::Info("Respawn");
+  RespawnHero();
+}
+
+int PlayerHealth::SetDifficultTestCoef(int damage, const engine::GameObject* damager) const {
+  const mobs::MobController* mob = damager ? damager->GetComponent<mobs::MobController>() : nullptr;
+  if (!mob) return damage;
+  const run::GameModeType mode = run::GameModeController::gameMode();
+  const bool hard = mode == run::GameModeType::hard;
+  if (!hard && mode != run::GameModeType::adventure) return damage;
+  const int world = core::WorldsData::GetCurrentWorldNumber();
+  float coef = 1;
+  if (mob->IsBoss()) {
+    coef = hard ? core::DifficultData::GetHardModeBossDamageCoef(world) : core::DifficultData::GetBossDamageCoef(world);
+  } else {
+    switch (mob->type) {
+      case mobs::MobType::miniboss:
+        coef = hard ? core::DifficultData::GetHardModeMinibossDamageCoef(world)
+                    : core::DifficultData::GetMinibossDamageCoef(world);
+        break;
+      case mobs::MobType::elite:
+        coef = hard ? core::DifficultData::GetHardModeEliteMobDamageCoef(world)
+                    : core::DifficultData::GetEliteMobDamageCoef(world);
+        break;
+      case mobs::MobType::common:
+        coef = hard ? core::DifficultData::GetHardModeMobDamageCoef(world) : core::DifficultData::GetMobDamageCoef(world);
+        break;
+      default:
+        return damage;
+    }
+  }
+  return static_cast<int>(static_cast<float>(damage) * coef);
+}
+
+void PlayerHealth::SendAsDead(bool dead) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetAsDead", realtime::RpcTarget::All, dead);
+}
+
+void PlayerHealth::SetSkillsAllowed(bool allowed) {
+  if (auto* skills = GetComponent<skills::SkillController>()) skills->canUseSkills = allowed;
+}
+
+void PlayerHealth::OnDialogStart() {
+  if (!IsOwnHero() || !gameObject().activeInHierarchy()) return;
+  SetSkillsAllowed(false);
+  SetImmortall(1000);
+  SendAsDead(true);
+}
+
+void PlayerHealth::OnDialogEnd() {
+  if (!IsOwnHero()) return;
+  SendAsDead(false);
+  SetSkillsAllowed(true);
+  SetImmortalTime(3);
+  SaveHealth();
+}
+
+void PlayerHealth::OnRerollPerksClick() {
+  if (!IsOwnHero()) return;
+  SetImmortall(1000);
+  SendAsDead(true);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("ShowShieldForOthers", realtime::RpcTarget::Others, true);
+}
+
+void PlayerHealth::OnRerollPerks() {
+  if (!IsOwnHero()) return;
+  SetImmortalTime(3);
+  SendAsDead(false);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("ShowShieldForOthers", realtime::RpcTarget::Others, false);
 }
 
 }  // namespace player

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Ref.h"
 #include "src/player/health/Health.h"
 
 namespace engine {
@@ -19,6 +20,10 @@ class PlayerHealth : public Health {
   bool isOnBoss = false;
   bool isEndGame = false;
   bool isCheatImmortal = false;
+  bool isNewbie = false;
+  // Shown at scale 1 while the hero blocks a hit or is immortal.
+  engine::Ref<engine::GameObject> blockDamageShield;
+  engine::Ref<engine::GameObject> immortalShield;
   float resurectHpDecrease = 0.5f;
   float mobDamageCoef = 1;
   engine::Signal<PlayerHealth*> onPlayerResurect;
@@ -35,6 +40,23 @@ class PlayerHealth : public Health {
   float GetCurHealthPercent() const;
   void SetCheatImmortal(bool on) { isCheatImmortal = on; }
   void SetImmortall(float time);
+  // Sets the remaining time of a running immortality window; nothing when none runs.
+  void SetImmortalTime(float time);
+  // Newbie: the current world is the first and the account's "IsNotNewbie" is not 1.
+  void UpdateNewbieState();
+  bool IsNewbie() const { return isNewbie; }
+  // Master: sends "Respawn" once the level's battle is over.
+  void WaitforRespawn();
+  // The damage times the current world's difficulty coefficient of the damaging mob's kind, in
+  // adventure and hard mode; unchanged otherwise. Not used by Damage.
+  int SetDifficultTestCoef(int damage, const engine::GameObject* damager) const;
+
+  // A dialog (jinn, ifrit, level chest) or the perk reroll holds the own hero out of play. The jinn
+  // panel's events are listened to here; the others' publishers call these.
+  void OnDialogStart();
+  void OnDialogEnd();
+  void OnRerollPerksClick();
+  void OnRerollPerks();
   void SaveHealth();
   // Master: raises this fallen hero at the cost of the living allies' hit points.
   void ResurectPlayer();
@@ -50,7 +72,11 @@ class PlayerHealth : public Health {
   void SetPlayerHealthRPC(std::int32_t decrease);
   void SetAsDead(bool dead) { isDead = dead; }
   void SetOnBossRPC(bool onBoss) { isOnBoss = onBoss; }
-  void ShowBlockDamageShield() {}
+  void ShowBlockDamageShield();
+  void ShowShieldForOthers(bool show);
+  void SetIsNewbie(bool newbie) { isNewbie = newbie; }
+  // Damage to the target view's Health, credited to the damager view's owner.
+  void DotDamageRPC(std::int32_t damage, std::int32_t damagerViewId, std::int32_t targetViewId);
 
  private:
   bool IsDecidingClient() const;
@@ -62,15 +88,21 @@ class PlayerHealth : public Health {
   static float ModeDamageCoef(const engine::GameObject* damager);
   std::int32_t ViewIdOf(const engine::GameObject* go) const;
   void Rpc(const char* method, std::int32_t a);
+  void SendAsDead(bool dead);
+  void SetSkillsAllowed(bool allowed);
+  void HideShields();
   // One pending activation (spawn, respawn or resurrection) at a time; a death cancels it.
   void StartActivation(engine::Routine routine);
   void StopActivation();
   engine::Routine ActivationRoutine();
   engine::Routine ModelActivationRoutine();
   engine::Routine ImmortalRoutine(float time);
+  engine::Routine BlockShieldRoutine();
+  engine::Routine WaitforRespawnRoutine();
 
   engine::Coroutine activationRoutine_;
   engine::Coroutine immortalRoutine_;
+  engine::Coroutine blockShieldRoutine_;
   float immortalTime = 0;
 };
 

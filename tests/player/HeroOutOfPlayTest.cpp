@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/stored/WorldsData.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PerkType.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "src/skills/SkillController.h"
+#include "src/ui/JihnInteractEvents.h"
+#include "tests/player/CombatFixture.h"
+
+namespace player_tests {
+namespace {
+
+using player::PlayerHealth;
+
+void HitOwnHero(PlayerHealth& h, int value) { h.Damage(value, -1, nullptr, engine::Vector3(0), false, false, nullptr); }
+
+class HeroOutOfPlay : public CombatFixture {
+ protected:
+  // Each client's copy of the hero gets its own visual as that shield.
+  void GiveShield(std::int32_t hero, engine::Ref<engine::GameObject> PlayerHealth::*shield) {
+    OnEach<PlayerHealth>(hero, [&](int, PlayerHealth& h) {
+      h.*shield = engine::Ref<engine::GameObject>(&engine::GameObject::Create("shield"));
+    });
+  }
+  static bool Shown(const engine::Ref<engine::GameObject>& shield, float scale) {
+    return shield.get() && shield->activeSelf() && shield->transform().localScale().x == scale;
+  }
+};
+
+TEST_F(HeroOutOfPlay, DialogHoldsOnlyTheOwnHeroOutOfPlayAndLeavesThreeSecondsOfImmortality) {
+  const std::int32_t hero = SpawnHero(1, 100);
+  In(1, [&] { On<PlayerHealth>(1, hero)->gameObject().AddComponent<skills::SkillController>(); });
+  const auto publish = [&](int client, bool start) {
+    In(client, [&] {
+      auto& bus = core::GlobalEventManager::Get();
+      if (start) {
+        bus.GetEvent<ui::OnJihnInteractStartEvent>().Publish();
+      } else {
+        bus.GetEvent<ui::OnJihnInteractEndEvent>().Publish();
+      }
+    });
+  };
+
+  // A dialog on the client that does not own the hero leaves it in play.
+  publish(0, true);
+  Wait(0.3);
+  EXPECT_FALSE(On<PlayerHealth>(1, hero)->isDead);
+  EXPECT_FALSE(On<PlayerHealth>(1, hero)->isImmortal);
+
+  publish(1, true);
+  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead && On<PlayerHealth>(1, hero)->isDead; }));
+  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal);
+  EXPECT_FALSE(On<skills::SkillController>(1, hero)->canUseSkills);
+
+  Wait(1.5);
+  publish(1, false);
+  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, hero)->isDead && !On<PlayerHealth>(1, hero)->isDead; }));
+  EXPECT_TRUE(On<skills::SkillController>(1, hero)->canUseSkills);
+  Wait(2.7);
+  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal);
+  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(1, hero)->isImmortal; }, 0.5));
+  In(1, [&] { HitOwnHero(*On<PlayerHealth>(1, hero), 30); });
+  EXPECT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->health() == 70; }));
+}
+
+TEST_F(HeroOutOfPlay, RerollShowsTheImmortalityShieldToOthersUntilItEnds) {
+  const std::int32_t hero = SpawnHero(1, 100);
+  GiveShield(hero, &PlayerHealth::immortalShield);
+  PlayerHealth* other = On<PlayerHealth>(0, hero);
+  PlayerHealth* owner = On<PlayerHealth>(1, hero);
+
+  In(1, [&] { owner->OnRerollPerksClick(); });
+  ASSERT_TRUE(room.RunUntil([&] { return other->isDead && owner->isDead && Shown(other->immortalShield, 1); }));
+  Wait(0.6);
+  // The owner's own shield has grown in with its window.
+  EXPECT_TRUE(owner->isImmortal);
+  EXPECT_TRUE(Shown(owner->immortalShield, 1));
+
+  In(1, [&] { owner->OnRerollPerks(); });
+  ASSERT_TRUE(room.RunUntil([&] { return !other->isDead && !owner->isDead && !other->immortalShield->activeSelf(); }));
+  Wait(2.7);
+  EXPECT_TRUE(owner->isImmortal);
+  ASSERT_TRUE(room.RunUntil([&] { return !owner->isImmortal; }, 0.5));
+  // It shrinks for a second after the window, then hides.
+  EXPECT_TRUE(owner->immortalShield->activeSelf());
+  EXPECT_TRUE(room.RunUntil([&] { return !owner->immortalShield->activeSelf(); }, 1.2));
+}
+
+TEST_F(HeroOutOfPlay, ImmortalTimeResetsTheRunningWindow) {
+  const std::int32_t hero = SpawnHero(1, 100);
+  PlayerHealth* owner = On<PlayerHealth>(1, hero);
+  struct Case {
+    float window, setTo;
+    double stillImmortalAt;
+  };
+  for (const Case& c : {Case{10, 0.5f, 0.4}, Case{1, 3, 2.8}}) {
+    In(1, [&] {
+      owner->SetImmortall(c.window);
+      owner->SetImmortalTime(c.setTo);
+    });
+    Wait(c.stillImmortalAt);
+    EXPECT_TRUE(owner->isImmortal) << c.setTo;
+    EXPECT_TRUE(room.RunUntil([&] { return !owner->isImmortal; }, 0.3)) << c.setTo;
+    Wait(1.2);
+  }
+}
+
+TEST_F(HeroOutOfPlay, BlockedHitShowsTheBlockShieldAndChangesNothing) {
+  const std::int32_t hero = SpawnHero(1, 100);
+  GiveShield(hero, &PlayerHealth::blockDamageShield);
+  In(1, [&] {
+    On<player::PlayerPerks>(1, hero)->AddPerk(player::PerkType::block_damage, 1, true);
+    HitOwnHero(*On<PlayerHealth>(1, hero), 50);
+  });
+  // Each client grows it in 0.25 s and shrinks it away in 0.25 s more.
+  const auto shown = [&](int i) { return On<PlayerHealth>(i, hero)->blockDamageShield->activeSelf(); };
+  ASSERT_TRUE(room.RunUntil([&] { return shown(0) && shown(1); }));
+  EXPECT_TRUE(room.RunUntil([&] { return !shown(0) && !shown(1); }, 0.6));
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(On<PlayerHealth>(i, hero)->health(), 100) << "client " << i;
+}
+
+TEST_F(HeroOutOfPlay, NewbieStateFollowsTheFirstWorldAndTheAccountFlag) {
+  const std::int32_t hero = SpawnHero(1, 100);
+  struct Case {
+    const char* name;
+    int world;
+    int isNotNewbie;  // -1: not stored
+    bool newbie;
+  };
+  const Case cases[] = {
+      {"second world", 1, -1, false},
+      {"first world, no flag", 0, -1, true},
+      {"first world, flag 1", 0, 1, false},
+      {"first world, flag back at 0", 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    In(1, [&] {
+      core::WorldsData::SetWorldNumber(1);
+      core::WorldsData::SetCurrentWorldNumber(c.world);
+      if (c.isNotNewbie >= 0) backend::NetworkPrefs::SetInt("IsNotNewbie", c.isNotNewbie);
+      On<PlayerHealth>(1, hero)->UpdateNewbieState();
+    });
+    EXPECT_TRUE(room.RunUntil([&] {
+      return On<PlayerHealth>(0, hero)->IsNewbie() == c.newbie && On<PlayerHealth>(1, hero)->IsNewbie() == c.newbie;
+    })) << c.name;
+  }
+}
+
+TEST_F(HeroOutOfPlay, MasterRespawnsTheHeroOnceTheBattleIsOver) {
+  const std::int32_t hero = SpawnHero(1, 100);
+  In(1, [&] { HitOwnHero(*On<PlayerHealth>(1, hero), 500); });
+  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead && On<PlayerHealth>(1, hero)->isDead; }));
+
+  In(0, [&] { run::GameManager::Get().ChangeBattleStateRPC(true); });
+  In(1, [&] { On<PlayerHealth>(1, hero)->WaitforRespawn(); });
+  In(0, [&] { On<PlayerHealth>(0, hero)->WaitforRespawn(); });
+  Wait(1.5);
+  EXPECT_TRUE(On<PlayerHealth>(0, hero)->isDead);
+  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isDead);
+
+  In(0, [&] { run::GameManager::Get().ChangeBattleStateRPC(false); });
+  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, hero)->isDead && !On<PlayerHealth>(1, hero)->isDead; }));
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(On<PlayerHealth>(i, hero)->health(), 100) << "client " << i;
+}
+
+}  // namespace
+}  // namespace player_tests
