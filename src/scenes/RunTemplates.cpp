@@ -1,5 +1,7 @@
 #include "src/scenes/RunTemplates.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/World.h"
@@ -24,7 +26,13 @@ void RegisterRunTemplates() {
     go.AddComponent<engine::CapsuleCollider>();
     go.AddComponent<player::PlayerParams>();
     go.AddComponent<player::PlayerPerks>();
-    go.AddComponent<player::PlayerHealth>();
+    auto& health = go.AddComponent<player::PlayerHealth>();
+    for (auto [name, shield] : {std::pair{"ImmortalShield", &health.immortalShield},
+                                std::pair{"BlockDamageShield", &health.blockDamageShield}}) {
+      engine::GameObject& child = engine::GameObject::Create(name, &go.transform());
+      child.SetActive(false);
+      *shield = &child;
+    }
     go.AddComponent<player::PlayerController>();
     go.AddComponent<player::PlayerColisions>();
     go.AddComponent<player::PlayerInteractController>();
