@@ -3,10 +3,20 @@
 #include <algorithm>
 
 #include "engine/Singleton.h"
+#include "engine/ui/CanvasGroup.h"
+#include "src/run/SceneChanger.h"
 
 namespace hud {
 
 HUDManager* HUDManager::Get() { return engine::Singleton<HUDManager>::Get(); }
+
+void HUDManager::ShowLoadWindow(bool show, bool, int) {
+  if (engine::CanvasGroup* group = canvasAnimatorGroup.get()) group->set_alpha(1.0f);
+  // Showing draws the current world's picture on the cross-scene loading panel, which this HUD
+  // does not own; hiding hands the end of the loading screen to the fader.
+  if (show) return;
+  if (run::SceneChanger* fader = run::SceneChanger::Get()) fader->EndLoadScreen();
+}
 
 const HUDManager::BossBar* HUDManager::FindBar(int number) const {
   auto it = std::find_if(bossBars_.begin(), bossBars_.end(), [number](const BossBar& b) { return b.number == number; });

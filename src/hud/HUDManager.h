@@ -3,8 +3,15 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class CanvasGroup;
+}
 
 namespace hud {
+
+class StartLvlTooltipController;
 
 // The run HUD of the scene.
 class HUDManager final : public engine::Component {
@@ -14,6 +21,14 @@ class HUDManager final : public engine::Component {
 
   // Set by the room map's portal mark when a map teleport starts; the arrival clears it.
   bool mapIsActive = false;
+  // Authored: the start-of-level tooltip, and the canvas group on the HUD canvas' animator object
+  // that the loading window makes opaque.
+  engine::Ref<StartLvlTooltipController> startLvlTooltipController;
+  engine::Ref<engine::CanvasGroup> canvasAnimatorGroup;
+
+  // Makes the HUD opaque; hiding ends the fader's loading screen. The subtitle flag and the picture
+  // type are accepted and ignored.
+  void ShowLoadWindow(bool show, bool showSubtitle, int imageType);
 
   // The boss bar of the boss number: its health fill (0..1). The trailing damage fill never stays
   // below it.

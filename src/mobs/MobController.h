@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "realtime/RealtimeCallbacks.h"
 #include "src/mobs/MobType.h"
 
 namespace engine {
@@ -11,8 +12,8 @@ class MethodTable;
 
 namespace mobs {
 
-// A mob's controller: its kind, level and damage scaling.
-class MobController : public engine::Component {
+// A mob's controller: its kind, level and damage scaling, and its place in the live-mob registry.
+class MobController : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   static void BindMethods(engine::MethodTable& t);
 
@@ -26,9 +27,17 @@ class MobController : public engine::Component {
   // The template the mob was created from; set by the room that spawned it.
   std::string MobPrefab;
 
+  // Every client registers the new mob's health with the live-mob registry.
+  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  // Back in its pool: the mob leaves the registry.
+  void OnDespawned();
+
   void SetIsInCombat(bool inCombat) { isInCombat_ = inCombat; }
   bool isInCombat() const { return isInCombat_; }
-  bool IsBoss() const { return isBoss; }
+  // The controller's or the health's boss flag.
+  bool IsBoss() const;
+  // Creation-data item 2 (the boss room number the spawner writes as an int), else 0.
+  int GetBossNumber() const;
   // Stops the mob's behaviour.
   void DisableBehavior() { behaviourOn_ = false; }
   bool behaviourOn() const { return behaviourOn_; }
@@ -38,6 +47,9 @@ class MobController : public engine::Component {
   // The others run UpdateLevel with it.
   void SetLevelNoMaster(std::int32_t level);
   void SetLevelNoMasterRPC(std::int32_t level);
+  // Every client scales the maximum health by the chosen difficulty's rate and refills the health.
+  void ApplyRates();
+  void ApplyRatesRPC();
   // Every client shows or hides the mob (its appearance reads isVisible).
   void SetBossVisibility(bool visible);
   void SetBossVisibilityRPC(bool visible);

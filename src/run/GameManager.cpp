@@ -40,6 +40,7 @@
 #include "src/net/rooms/RoomsNeighbours.h"
 #include "src/perks/RunStartPerks.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/NetworkPlayer.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/player/stats/PlayerParams.h"
@@ -80,13 +81,9 @@ bool IsDungeonMode(GameModeType mode) { return mode == GameModeType::adventure |
 
 constexpr const char* kCitadelScene = "\xD0\xA1itadel";
 
-// The hero kept across scene loads: the local player's networked hero.
-engine::GameObject* FindKeptHero() {
-  for (engine::GameObject* hero : engine::GameObject::FindGameObjectsWithTag("Player")) {
-    const auto* view = hero->GetComponent<realtime::NetworkView>();
-    if (view && view->isMine()) return hero;
-  }
-  return nullptr;
+// The hero's solid body on every client.
+void SendActiveState(engine::GameObject& hero, bool active) {
+  if (auto* network = hero.GetComponent<player::NetworkPlayer>()) network->SetActiveState(active);
 }
 
 // The hub's calls go to whichever director the current scene holds.
@@ -128,6 +125,14 @@ GameManager& GameManager::Get() {
     statics.instance = &made;
   }
   return *statics.instance;
+}
+
+engine::GameObject* GameManager::FindKeptHero() {
+  for (engine::GameObject* hero : engine::GameObject::FindGameObjectsWithTag("Player")) {
+    const auto* view = hero->GetComponent<realtime::NetworkView>();
+    if (view && view->isMine()) return hero;
+  }
+  return nullptr;
 }
 
 int& GameManager::levelRuns() { return Statics().levelRuns; }
@@ -414,6 +419,7 @@ void GameManager::CreatePlayer() {
   core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&created);
   if (hud::CameraController* camera = hud::CameraController::Get()) camera->SetPosition(hero->transform().position());
   if (auto* collisions = hero->GetComponent<player::PlayerColisions>()) collisions->set_enabled(true);
+  SendActiveState(*hero, true);
 
   if (net::GameTimeTracker* tracker = net::GameTimeTracker::Get()) {
     if (!IsDungeonMode(mode) || !saveExists) tracker->ResetSavedTime();
@@ -426,9 +432,18 @@ void GameManager::SetPlayer() {
   if (!player) return;
   playerView_ = player->GetComponent<realtime::NetworkView>();
   thisPlayerViewId_ = playerView_ ? playerView_->viewID() : 0;
+  if (auto* health = player->GetComponent<player::PlayerHealth>()) health->UpdateHealthUI();
   core::PlayerCreateEventArgs adopted(player.get(), false);
   core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&adopted);
   if (ownView_) ownView_->RPC("AddCurPlayerRPC", realtime::RpcTarget::All, thisPlayerViewId_);
+}
+
+void GameManager::ResetGeneratedHeroesAndStartPerks() {
+  for (int i = 0; i < 3; ++i) {
+    backend::NetworkPrefs::SetInt("HeroIndex_" + std::to_string(i), -1);
+    for (int j = 0; j < 2; ++j) backend::NetworkPrefs::SetInt("PerkIndex" + std::to_string(i) + std::to_string(j), -1);
+  }
+  backend::NetworkPrefs::SetInt("HeroesRerolls", -1);
 }
 
 void GameManager::SpawnCurrentHero() {
@@ -447,6 +462,7 @@ void GameManager::SpawnCurrentHero() {
     teleports->EndPlayersPortalTeleport(hero->transform().position(), 1u << engine::PhysicsLayers::Player);
   }
   core::GlobalEventManager::Get().GetEvent<core::PlayerEndTeleportCitadelOrLevelEvent>().Publish();
+  SendActiveState(*hero, true);
   if (engine::SceneManager::Get().GetActiveScene().name == kCitadelScene) StartCoroutine(SendReturnToCitadelEvent());
 }
 
@@ -468,6 +484,7 @@ void GameManager::ResetCurHero() {
   }
   if (auto* controller = player->GetComponent<player::PlayerController>()) controller->set_enabled(false);
   if (auto* collisions = player->GetComponent<player::PlayerColisions>()) collisions->set_enabled(false);
+  SendActiveState(*player, false);
   player.reset();
   playerView_.reset();
   thisPlayerViewId_ = 0;

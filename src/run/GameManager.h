@@ -48,6 +48,8 @@ class GameManager final : public engine::Component,
   // The scene's director; a scene without one gets one on first use (logged).
   static GameManager& Get();
   // Adventure runs started in this process with the in-run save on.
+  // The hero kept across scene loads: the local player's networked hero, or none.
+  static engine::GameObject* FindKeptHero();
   static int& levelRuns();
   static bool& isRejoin();
 
@@ -81,6 +83,8 @@ class GameManager final : public engine::Component,
 
   // Adopts the kept hero (already in player) into this scene's registry and tells the others.
   void SetPlayer();
+  // After a level build: the hub's hero selection draws new hero and perk choices and rerolls.
+  static void ResetGeneratedHeroesAndStartPerks();
   // The hub with a hero already picked: the kept hero goes back to the teleport return point.
   void SpawnCurrentHero();
   // Joining a hub party: the registry is emptied and the local hero stripped and forgotten.

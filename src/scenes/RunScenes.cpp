@@ -11,6 +11,7 @@
 #include "src/hud/CameraController.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
+#include "src/hud/StartLvlTooltipController.h"
 #include "src/items/SelectHeroController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/RegionConnectionController.h"
@@ -40,7 +41,11 @@ void BuildGameScene() {
   camera.AddComponent<hud::CameraController>();
 
   engine::GameObject& hudRoot = engine::GameObject::Create<engine::RectTransform>("HUD");
-  hudRoot.AddComponent<hud::HUDManager>();
+  auto& hudManager = hudRoot.AddComponent<hud::HUDManager>();
+  hudManager.canvasAnimatorGroup = &hudRoot.AddComponent<engine::CanvasGroup>();
+  engine::GameObject& tooltip = engine::GameObject::Create<engine::RectTransform>("StartLvlTooltip", &hudRoot.transform());
+  hudManager.startLvlTooltipController = &tooltip.AddComponent<hud::StartLvlTooltipController>();
+  tooltip.SetActive(false);
   hudRoot.AddComponent<hud::BadConnectionPanel>();
   engine::GameObject::Create<engine::RectTransform>("FireButton", &hudRoot.transform())
       .AddComponent<hud::FireButton>();

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "src/player/PlayerInteractController.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/NetworkPlayer.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/player/stats/PlayerParams.h"
@@ -34,6 +35,7 @@ void RegisterRunTemplates() {
       *shield = &child;
     }
     go.AddComponent<player::PlayerController>();
+    go.AddComponent<player::NetworkPlayer>();
     go.AddComponent<player::PlayerColisions>();
     go.AddComponent<player::PlayerInteractController>();
     go.AddComponent<skills::SkillController>();

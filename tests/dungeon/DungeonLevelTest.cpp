@@ -4,6 +4,7 @@
 
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "engine/World.h"
@@ -11,7 +12,9 @@
 #include "engine/grid/GridDungeonModel.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "services/AnalyticsSdk.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/LevelMap.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -23,6 +26,8 @@
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
+#include "src/mobs/MobController.h"
+#include "src/mobs/MobsSpawner.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
@@ -129,6 +134,42 @@ class DungeonLevel : public ::testing::Test {
     }
   }
 
+  // The master kills every living mob of the room until the room finishes; the kills made.
+  int KillMobsUntilFinished(RoomPlacer& room, const std::vector<engine::Ref<engine::GameObject>>& extra = {}) {
+    int killed = 0;
+    const bool finished = f.RunUntil([&] {
+      f.In(0, [&] {
+        std::vector<engine::GameObject*> targets = room.GetAllMobs();
+        for (const engine::Ref<engine::GameObject>& mob : extra) {
+          if (mob) targets.push_back(mob.get());
+        }
+        for (engine::GameObject* mob : targets) {
+          auto* health = mob->GetComponent<player::MobHealth>();
+          if (health && !health->isDead) {
+            health->KillMob(engine::Vector3(0));
+            ++killed;
+          }
+        }
+      });
+      return room.IsFinish();
+    }, 60.0);
+    EXPECT_TRUE(finished);
+    return killed;
+  }
+  std::vector<services::AnalyticsSdk::Call> Reported(const std::string& name) {
+    return f.In(0, [&] { return services::AnalyticsSdk::Get(services::AnalyticsSdkId::GameAnalytics).Find("event", name); });
+  }
+  // Client i's own hero's view id.
+  std::int32_t OwnHero(int i) {
+    return f.In(i, [] {
+      for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
+        auto* view = hero->GetComponent<realtime::NetworkView>();
+        if (view && view->isMine()) return view->viewID();
+      }
+      return 0;
+    });
+  }
+
   net_tests::NetFixture f;
 };
 
@@ -226,6 +267,90 @@ TEST_F(DungeonLevel, TheWatchdogFinishesAFightRoomWithoutPacks) {
   // six empty checks half a second apart, then the two-second fight end
   EXPECT_FALSE(f.RunUntil([&] { return room->IsFinish(); }, 2.5));
   EXPECT_TRUE(f.RunUntil([&] { return room->IsFinish(); }, 4.0));
+}
+
+TEST_F(DungeonLevel, TheEndRoomReportsTheRoomAndTheLevelFinished) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  RoomPlacer* end = f.In(0, [] {
+    for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+      if (room->isEndRoom) return room;
+    }
+    return static_cast<RoomPlacer*>(nullptr);
+  });
+  ASSERT_TRUE(end);
+  EXPECT_FALSE(end->mobPacks());  // the first level has no boss: its end room finishes on entry
+  WalkHeroesInto(*end);
+  ASSERT_TRUE(f.RunUntil([&] { return end->IsFinish(); }, 5.0));
+  const auto cleared = Reported("RoomCleared");
+  ASSERT_EQ(cleared.size(), 1u);
+  EXPECT_EQ(cleared[0].params, (engine::Json{{"room", "Room1"}}));
+  const auto finished = Reported("LevelFinished");
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_EQ(finished[0].params,
+            (engine::Json{{"level", "Level1"}, {"bossName", end->bossName}, {"stars", 0}, {"playerCount", 2}}));
+}
+
+TEST_F(DungeonLevel, APackSpawnerFightsOutItsPackInTheRoomOfTheAskingHero) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  RoomPlacer* fight = FightRoom();
+  ASSERT_TRUE(fight);
+  const std::string mob = fight->mobPacks()->front().pack.front().prefab;
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      mobs::MobsSpawner::RegisterTemplate("TestMobsSpawner", [mob](mobs::MobsSpawner& spawner) {
+        spawner.mobPack.groups = {mobs::MobGroup{1.0f, mob, std::nullopt, 2, 0}};
+      });
+    });
+  }
+  int starts = 0;
+  int unblocks = 0;
+  f.In(0, [&] {
+    auto& bus = core::GlobalEventManager::Get();
+    bus.GetEvent<dungeon::FightStartEvent>().Subscribe(
+        core::EventHandler<dungeon::FightStatusEventArgs*>::Bind(&starts, [r = &starts] { ++*r; }));
+    bus.GetEvent<dungeon::DoorsUnblockEvent>().Subscribe(
+        core::EventHandler<dungeon::DoorsUnblockEventArgs*>::Bind(&unblocks, [r = &unblocks] { ++*r; }));
+  });
+  RoomPlacer* start = f.In(0, [] { return RoomsController::Get()->GetStartRoomPlacer(); });
+  const std::int32_t startView = f.In(0, [&] { return start->GetComponent<realtime::NetworkView>()->viewID(); });
+  const auto ask = [&](const std::string& name, std::int32_t hero) {
+    f.In(1, [&] {
+      realtime::RealtimeClient::Get().FindView(startView)->GetComponent<RoomPlacer>()->SpawnMobsSpawner(name, hero);
+    });
+    f.world.RunFor(0.5);
+  };
+  const auto spawners = [&] { return f.In(0, [] { return engine::FindObjectsOfType<mobs::MobsSpawner>(); }); };
+
+  // the master creates neither a template that is no spawner nor one for a hero the asker does not own
+  ask(dungeon::DungeonScene::kRoomPointTemplate, OwnHero(1));
+  ask("TestMobsSpawner", OwnHero(0));
+  EXPECT_TRUE(spawners().empty());
+  EXPECT_EQ(starts, 0);
+
+  ask("TestMobsSpawner", OwnHero(1));
+  ASSERT_EQ(spawners().size(), 1u);
+  mobs::MobsSpawner* spawner = spawners().front();
+  EXPECT_EQ(spawner->roomPlacer(), start);
+  EXPECT_EQ(starts, 1);
+  EXPECT_TRUE(f.In(0, [] { return RoomDoor::isDoorsBlocked(); }));
+  ASSERT_TRUE(f.RunUntil([&] { return spawner->GetMobsCount() == 2; }, 5.0));
+  std::vector<engine::Ref<engine::GameObject>> spawned;
+  f.In(0, [&] {
+    for (mobs::MobController* controller : engine::FindObjectsOfType<mobs::MobController>()) {
+      if (controller->MobPrefab == mob) spawned.emplace_back(&controller->gameObject());
+    }
+  });
+  ASSERT_EQ(spawned.size(), 2u);
+  EXPECT_EQ(KillMobsUntilFinished(*start, spawned), 2);
+  EXPECT_EQ(unblocks, 1);
+  EXPECT_TRUE(spawners().empty());
+  f.In(0, [] {
+    EXPECT_FALSE(RoomDoor::isDoorsBlocked());
+    EXPECT_EQ(RoomDoor::doorKeysCount(), 1);
+  });
+  // a forced fight finishes its room but ends no level
+  EXPECT_EQ(Reported("RoomCleared").size(), 1u);
+  EXPECT_TRUE(Reported("LevelFinished").empty());
 }
 
 }  // namespace

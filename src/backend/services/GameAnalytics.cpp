@@ -93,6 +93,10 @@ void GameAnalytics::SendEvent(const std::string& eventName, const std::string& a
   SdkD().Record("event", eventName, data);
 }
 
+void GameAnalytics::CustomEvent(const std::string& customEventName, const engine::Json& eventData) {
+  SdkD().Record("event", customEventName, eventData.is_object() ? eventData : engine::Json::object());
+}
+
 void GameAnalytics::SendStartProgressionToDevToDev(const std::string& eventName, const std::string& prevEventName) {
   NetworkPrefs::SetLong("StartProgressionTime", UnixNow());
   engine::Log::Info("Start progression: " + eventName);

@@ -22,6 +22,9 @@ class GameAnalytics {
   static void SendEvent(const std::string& eventName, const std::string& altName, const engine::Json& data,
                         bool isSendToDevToDev);
 
+  // eventData: a JSON object of named parameters; reaches only the GameAnalytics SDK.
+  static void CustomEvent(const std::string& customEventName, const engine::Json& eventData = engine::Json::object());
+
   static void SendStartProgressionToDevToDev(const std::string& eventName, const std::string& prevEventName);
   static void SendFinishProgressionToDevToDev(const std::string& eventName);
   static void SendBuyVirtualResourceToDevToDev(const std::string& resourceName, const std::string& resourceType,

@@ -32,7 +32,12 @@
 #include "src/dungeon/rooms/RoomsController.h"
 #include "engine/input/InputActions.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/Text.h"
 #include "src/hud/CameraController.h"
+#include "src/hud/HUDManager.h"
+#include "src/hud/StartLvlTooltipController.h"
+#include "src/player/hero/NetworkPlayer.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/net/rooms/GameSearcher.h"
@@ -46,6 +51,12 @@ namespace dungeon {
 namespace {
 bool DirectorIsMaster() { return realtime::RealtimeClient::Get().isMasterClient(); }
 double NetworkTime() { return realtime::RealtimeClient::Get().time(); }
+
+engine::GameObject* StartLevelTooltip() {
+  const hud::HUDManager* hud = hud::HUDManager::Get();
+  hud::StartLvlTooltipController* tooltip = hud ? hud->startLvlTooltipController.get() : nullptr;
+  return tooltip ? &tooltip->gameObject() : nullptr;
+}
 
 void SetOverrideTheme(engine::GameObject* volume, const std::string& theme) {
   auto* override = volume ? volume->GetComponent<engine::grid::ThemeOverrideVolume>() : nullptr;
@@ -199,6 +210,7 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
   }
   engine::Log::Info("Location Level = " +
                     std::to_string(backend::NetworkPrefs::GetInt("LocationLevel_" + std::to_string(currLevel))));
+  if (hud::HUDManager* hud = hud::HUDManager::Get()) hud->ShowLoadWindow(true, false, 0);
   SetDungeonParams();
   auto& client = realtime::RealtimeClient::Get();
   for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("ObjectToRemove")) {
@@ -271,7 +283,14 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
   DungeonCreateEventArgs created{model};
   core::GlobalEventManager::Get().GetEvent<DungeonCreateEvent>().Publish(&created);
   engine::InputActions::Get().set_isBlock(false);
-  engine::GameObject* hero = run::GameManager::Get().player.get();
+  run::GameManager::ResetGeneratedHeroesAndStartPerks();
+  run::GameManager& game = run::GameManager::Get();
+  // Before the first build's hero is created there is none to adopt yet; its creation seats it.
+  if (engine::GameObject* kept = run::GameManager::FindKeptHero()) {
+    game.player = kept;
+    game.SetPlayer();
+  }
+  engine::GameObject* hero = game.player.get();
   if (engine::GameObject* spawn = engine::GameObject::FindWithTag("SpawnPoint"); hero && spawn) {
     hero->transform().set_position(spawn->transform().position());
   }
@@ -282,7 +301,12 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
   hero = run::GameManager::Get().player.get();
   if (auto* collisions = hero ? hero->GetComponent<player::PlayerColisions>() : nullptr) collisions->set_enabled(true);
   engine::Log::Info("ShowLoadWindow false -----------------");
-  if (run::SceneChanger* fader = run::SceneChanger::Get()) fader->EndLoadScreen();
+  if (hud::HUDManager* hud = hud::HUDManager::Get()) {
+    hud->ShowLoadWindow(false, false, 0);
+  } else if (run::SceneChanger* fader = run::SceneChanger::Get()) {
+    // A level scene without its HUD still ends the loading screen.
+    fader->EndLoadScreen();
+  }
   const bool talents = backend::NetworkPrefs::GetInt("TalantPoints") >= 1;
   backend::NetworkPrefs::SetInt("TalantsTooltipCounter",
                                 talents ? backend::NetworkPrefs::GetInt("TalantsTooltipCounter") + 1 : 0);
@@ -295,7 +319,25 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
     teleports->EndPlayersPortalTeleport(hero->transform().position(), 1u << engine::PhysicsLayers::Player);
   }
   core::GlobalEventManager::Get().GetEvent<core::PlayerEndTeleportCitadelOrLevelEvent>().Publish();
+  if (auto* network = hero ? hero->GetComponent<player::NetworkPlayer>() : nullptr) network->SetActiveState(true);
   core::GlobalEventManager::Get().GetEvent<core::HeroEnterLevelEvent>().Publish();
+  co_await engine::WaitForSeconds{0.4f};
+
+  if (!IsTournament()) StartCoroutine(WaitAndShowLevelTooltip());
+  co_await engine::WaitForSeconds{5.0f};
+  if (engine::GameObject* tooltip = StartLevelTooltip()) tooltip->SetActive(false);
+}
+
+engine::Routine LevelBuildDirector::WaitAndShowLevelTooltip() {
+  co_await engine::WaitForSeconds{2.0f};
+  engine::GameObject* tooltip = StartLevelTooltip();
+  const core::LevelDefinition* level = GetCurrentLevelDefinition();
+  if (!tooltip || !level) co_return;
+  // Shown first: a tooltip authored hidden builds its text when it first wakes.
+  tooltip->SetActive(true);
+  if (engine::Text* name = tooltip->GetComponent<hud::StartLvlTooltipController>()->levelName()) {
+    name->set_text(engine::Localization::Translate(level->levelName));
+  }
 }
 
 engine::Routine LevelBuildDirector::SendLoadedStateToMaster() {

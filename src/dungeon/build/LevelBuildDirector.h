@@ -81,6 +81,7 @@ class LevelBuildDirector : public engine::Component,
   void RollRoomVolumes(const core::LevelDefinition& level, VolumesPlacer& placer);
   engine::Routine RebuildLevel();
   engine::Routine SendLoadedStateToMaster();
+  engine::Routine WaitAndShowLevelTooltip();
 
   std::int32_t levelSeed_ = 0;
   int playersSeedGot_ = 0;

@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/backend/services/GameAnalytics.h"
 #include "src/core/data/LevelDefinition.h"
 #include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -30,6 +31,7 @@
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/MobsSpawner.h"
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/player/health/Health.h"
 #include "src/run/GameManager.h"
@@ -76,6 +78,7 @@ void RoomPlacer::BindMethods(engine::MethodTable& t) {
   t.Method("PlayMusic", &RoomPlacer::PlayMusic);
   t.Method("EndMusic", &RoomPlacer::EndMusic);
   t.Method("UpdateMobCardRPC", &RoomPlacer::UpdateMobCardRPC);
+  t.Method("SpawnMopSpawnerRPC", &RoomPlacer::SpawnMopSpawnerRPC);
 }
 
 std::int32_t& RoomPlacer::roomComplided() { return PlacerStatics().roomComplided; }
@@ -382,6 +385,7 @@ engine::Routine RoomPlacer::Spawn(int packIndex) {
         const int level = MobLevel();
         controller->UpdateLevel(level);
         controller->SetLevelNoMaster(level);
+        controller->ApplyRates();
       }
       HookedMob entry{engine::Ref<engine::GameObject>(mob), engine::Ref<player::Health>(player::Health::GetHealth(mob)), 0};
       if (entry.health) {
@@ -483,13 +487,28 @@ void RoomPlacer::FinishRoom() {
   isFinish_ = true;
   PlacerStatics().currentRoomPlacer.reset();
   ++roomComplided();
+  roomClearedParams_["room"] = "Room" + std::to_string(roomComplided());
+  backend::GameAnalytics::CustomEvent("RoomCleared", roomClearedParams_);
   RoomDoor::isDoorsBlocked() = false;
   RoomDoor::doorKeysCount() = 1;
-  // A forced fight's end only resets the doors; the end room's level end and the finished room's
-  // contents belong to the room contents.
-  isForceStartRoom_ = false;
+  // A forced fight's end only resets the doors; the finished room's contents belong to the room
+  // contents.
+  if (isForceStartRoom_) {
+    isForceStartRoom_ = false;
+  } else if (PlacerIsMaster() && isEndRoom) {
+    ReportLevelFinished();
+  }
   DoorsUnblockEventArgs args{*cell_};
   core::GlobalEventManager::Get().GetEvent<DoorsUnblockEvent>().Publish(&args);
+}
+
+void RoomPlacer::ReportLevelFinished() {
+  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  levelFinishedParams_["level"] = "Level" + std::to_string((director ? director->currLevel : 0) + 1);
+  levelFinishedParams_["bossName"] = bossName;
+  levelFinishedParams_["stars"] = 0;
+  levelFinishedParams_["playerCount"] = HeroCount();
+  backend::GameAnalytics::CustomEvent("LevelFinished", levelFinishedParams_);
 }
 
 engine::Routine RoomPlacer::CheckFinishWithOverlap() {
@@ -632,6 +651,42 @@ engine::Routine RoomPlacer::FadeMusic(engine::Ref<engine::PlayingSound> music) {
 }
 
 void RoomPlacer::UpdateMobCardRPC(bool, const std::string&) {}
+
+void RoomPlacer::SpawnMobsSpawner(const std::string& templateName, std::int32_t heroViewId) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC("SpawnMopSpawnerRPC", realtime::RpcTarget::MasterClient, heroViewId, templateName);
+  }
+}
+
+void RoomPlacer::SpawnMopSpawnerRPC(std::int32_t heroViewId, const std::string& templateName) {
+  if (!PlacerIsMaster()) return;
+  auto& client = realtime::RealtimeClient::Get();
+  if (!mobs::MobsSpawner::IsSpawnerTemplate(templateName)) {
+    engine::Log::Error("SpawnMopSpawnerRPC: \"" + templateName + "\" is not a mob spawner; ignored");
+    return;
+  }
+  const realtime::NetworkView* hero = client.FindView(heroViewId);
+  if (!hero || hero->ownerActorNr() != client.messageInfo().senderActor) {
+    engine::Log::Error("SpawnMopSpawnerRPC: view " + std::to_string(heroViewId) + " is no hero of the sender; ignored");
+    return;
+  }
+  const RoomsController* registry = RoomsController::Get();
+  const engine::Vector3 at = hero->transform().position() * 0.25f;
+  const engine::grid::Cell* cell = registry ? registry->FindCellByPosition(at) : nullptr;
+  RoomPlacer* room = cell ? registry->GetRoom(cell->id) : nullptr;
+  if (!room) {
+    // Without a room there is no fight to force.
+    engine::Log::Error("SpawnMopSpawnerRPC: hero " + std::to_string(heroViewId) + " stands in no room; ignored");
+    return;
+  }
+  const engine::Vector3 center = room->CellCenter(4.0f);
+  engine::GameObject* go =
+      client.InstantiateSceneObject(templateName, engine::Vector3(center.x, 0.0f, center.z), engine::Quaternion(1, 0, 0, 0));
+  auto* spawner = go ? go->GetComponent<mobs::MobsSpawner>() : nullptr;
+  if (!spawner) return;
+  spawner->SetRoomPlacer(*room);
+  spawner->StartSpawn();
+}
 
 void RoomPlacer::OnEndGame(core::EndGameEventArgs* const&) {
   auto* view = GetComponent<realtime::NetworkView>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/grid/Cell.h"
@@ -90,12 +91,19 @@ class RoomPlacer : public engine::Component {
   void ForceEndFight();
   void ForceFinishRoom();
   engine::Vector3 GetCenterOfRoom() const;
+  // A navigation point inside the cell (its centre when none is found); the room's and its pack
+  // spawners' mobs stand there.
+  engine::Vector3 DrawSpawnPoint() const;
+  // Asks the master to create that mob spawner template in the room where the hero stands.
+  void SpawnMobsSpawner(const std::string& templateName, std::int32_t heroViewId);
 
   // Remote calls.
   void PlaySound(const std::string& soundName);
   void PlayMusic(const std::string& musicName);
   void EndMusic();
   void UpdateMobCardRPC(bool isBoss, const std::string& cardName);
+  // Master: only registered spawner templates, for a hero of the sender standing in a room.
+  void SpawnMopSpawnerRPC(std::int32_t heroViewId, const std::string& templateName);
 
   std::int32_t cellId() const { return cellId_; }
   const std::optional<engine::grid::Cell>& Cell() const { return cell_; }
@@ -127,8 +135,8 @@ class RoomPlacer : public engine::Component {
   void UnhookAll();
   void RollGoldChest();
   void FinishRoom();
+  void ReportLevelFinished();
   int MobLevel() const;
-  engine::Vector3 DrawSpawnPoint() const;
   engine::Vector3 CellCenter(float yFactor) const;
   engine::Vector3 HalfBox() const;
   void SendToAll(const std::string& method, const std::string& argument);
@@ -149,6 +157,8 @@ class RoomPlacer : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> playersInsideRoom_;
   engine::Ref<engine::BoxCollider> collider_;
   engine::Ref<engine::PlayingSound> roomMusic_;
+  engine::Json levelFinishedParams_ = engine::Json::object();
+  engine::Json roomClearedParams_ = engine::Json::object();
   int packNum_ = 0;
   int playersCount_ = 0;
   int mobCount_ = 0;

@@ -63,10 +63,8 @@ void MobHealth::Update() {
 }
 
 int MobHealth::BossNumber() const {
-  const auto* view = GetComponent<realtime::NetworkView>();
-  if (!view || view->instantiationData().size() < 3) return 0;
-  const std::int32_t* number = view->instantiationData()[2].as<std::int32_t>();
-  return number ? *number : 0;
+  const mobs::MobController* mc = GetMobController();
+  return mc ? mc->GetBossNumber() : 0;
 }
 
 void MobHealth::ShowBossFill(int h) {

@@ -8,6 +8,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "realtime/NetworkView.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
@@ -18,6 +19,9 @@
 #include "src/core/data/stored/WorldsData.h"
 #include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/hud/PlayerHealthBar.h"
+#include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/net/connection/PlayerProperty.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/modes/ExpeditionController.h"
@@ -45,6 +49,15 @@ struct CurrentHero {
 
 void SetPlayerShieldScale(const engine::Ref<engine::GameObject>& shield, float scale) {
   if (engine::GameObject* go = shield.get()) go->transform().set_localScale(engine::Vector3(scale));
+}
+
+// A peer's property read by its writer's type; another type counts as absent.
+template <class T>
+T HeroOwnerProperty(const realtime::RoomPlayer* owner, net::PlayerProperty prop, T absent) {
+  if (!owner) return absent;
+  const engine::Value* value = realtime::Properties::Find(owner->customProperties, net::PlayerPropertyKey(prop));
+  const T* typed = value ? value->as<T>() : nullptr;
+  return typed ? *typed : absent;
 }
 
 void ShowPlayerShield(const engine::Ref<engine::GameObject>& shield, bool show, float scale) {
@@ -79,6 +92,10 @@ void PlayerHealth::Awake() {
   Health::Awake();
   ObjectRegistry<PlayerHealth>::Get().Add(gameObject(), *this);
   ShowPlayerShield(immortalShield, false, 0);
+  // Stands in for the world-space canvas' hero bar: it travels with the hero.
+  auto& bar = engine::GameObject::Create<engine::RectTransform>("playerHp", &transform());
+  curHealthBar_ = &bar.AddComponent<hud::PlayerHealthBar>();
+  HideBar();
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<ui::OnJihnInteractStartEvent>().Subscribe(this, &PlayerHealth::OnDialogStart);
   bus.GetEvent<ui::OnJihnInteractEndEvent>().Subscribe(this, &PlayerHealth::OnDialogEnd);
@@ -144,12 +161,16 @@ void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
     params->maxHp.UpdateFullVal();
   }
   if (IsOwnHero()) {
+    if (curHealthBar_) curHealthBar_->SetAsLocalPlayer();
     _health = 0;
     isDead = true;
     if (view) view->RPC("Spawn", realtime::RpcTarget::All, std::span<const engine::Value>());
-  } else if (bot) {
-    Spawn();
+  } else {
+    if (bot) Spawn();
+    ShowOtherPlayerOnBar();
+    StartCoroutine(RefreshOtherPlayerBar());
   }
+  ShowBar();
   run::GameManager::Get().AddHero(gameObject());
   if (immortalRoutine_) StopCoroutine(immortalRoutine_);
   immortalRoutine_ = {};
@@ -205,6 +226,41 @@ float PlayerHealth::ModeDamageCoef(const engine::GameObject* damager) {
   }
 }
 
+void PlayerHealth::ShowOtherPlayerOnBar() {
+  if (!curHealthBar_) return;
+  if (const bots::Bot* bot = GetComponent<bots::Bot>()) {
+    // The bot's name property is not read by the bot yet: the bar shows the default name.
+    curHealthBar_->SetAsOtherPlayer("", bot->GetInt(bots::BotProperty::level));
+    return;
+  }
+  const auto* view = GetComponent<realtime::NetworkView>();
+  const realtime::RoomPlayer* owner = view ? realtime::RealtimeClient::Get().FindPlayer(view->ownerActorNr()) : nullptr;
+  const std::int32_t level = HeroOwnerProperty<std::int32_t>(owner, net::PlayerProperty::Level, 0);
+  curHealthBar_->SetAsOtherPlayer(HeroOwnerProperty<std::string>(owner, net::PlayerProperty::Name, ""),
+                                  level == 0 ? 1 : level);
+}
+
+engine::Routine PlayerHealth::RefreshOtherPlayerBar() {
+  co_await engine::WaitForSeconds{1.0f};
+  ShowOtherPlayerOnBar();
+}
+
+void PlayerHealth::ShowBar() {
+  if (curHealthBar_) curHealthBar_->ShowHp();
+}
+
+void PlayerHealth::HideBar() {
+  if (curHealthBar_) curHealthBar_->Hide();
+}
+
+void PlayerHealth::UpdateHealthUI() {
+  if (IsOwnHero() && curHealthBar_) curHealthBar_->SetHp(_health);
+}
+
+void PlayerHealth::SetCrowState(bool active) {
+  if (curHealthBar_) curHealthBar_->SetCrownActive(active);
+}
+
 void PlayerHealth::Spawn() {
   _health = MaxHpValue();
   StartActivation(ActivationRoutine());
@@ -225,6 +281,7 @@ void PlayerHealth::StopActivation() {
 engine::Routine PlayerHealth::ActivationRoutine() {
   co_await engine::WaitForSeconds{1.0f};
   activationRoutine_ = {};
+  ShowBar();
   isDead = false;
   if (IsOwnHero()) {
     const int saved = run::LevelProgressSave::LoadHealth();
@@ -239,6 +296,8 @@ void PlayerHealth::SetSavedHealthRPC(std::int32_t hp) { SetHealth(hp); }
 void PlayerHealth::SetHealth(int h) {
   _health = std::max(0, h);
   onSetHealth.Emit(_health);
+  UpdateHealthUI();
+  if (curHealthBar_) curHealthBar_->SetFilling(GetCurHealthPercent());
 }
 
 void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, engine::Vector3, bool, bool,
@@ -328,6 +387,7 @@ void PlayerHealth::Die(std::int32_t damagerViewId) {
   }
   core::GlobalEventManager::Get().GetEvent<PlayerDieEvent>().Publish({&gameObject(), gameObject().name(), tag});
   onDie.Emit(this, engine::Vector3(0));
+  HideBar();
 }
 
 void PlayerHealth::RespawnHero() {
@@ -345,6 +405,7 @@ engine::Routine PlayerHealth::ModelActivationRoutine() {
   co_await engine::NextFrame{};
   co_await engine::NextFrame{};
   activationRoutine_ = {};
+  ShowBar();
   isDead = false;
   onPlayerResurect.Emit(this);
 }
@@ -372,6 +433,7 @@ void PlayerHealth::ResurectPlayer() {
 }
 
 void PlayerHealth::ResurectPlayerRPC(std::int32_t hp) {
+  HideBar();
   _health = hp;
   StartActivation(ModelActivationRoutine());
   if (IsOwnHero()) core::GlobalEventManager::Get().GetEvent<core::PlayerResurectEvent>().Publish();

@@ -5,6 +5,9 @@
 namespace engine {
 class MethodTable;
 }
+namespace hud {
+class PlayerHealthBar;
+}
 
 namespace player {
 
@@ -38,6 +41,12 @@ class PlayerHealth : public Health {
   void Heal(int value) override;
   void PureDamage(int value, int playerId, engine::GameObject* damager, engine::Vector3 force, bool isCritical);
   float GetCurHealthPercent() const;
+  // The hero's bar over its head: name and level for the others' heroes, hit points for the own.
+  hud::PlayerHealthBar* GetHPBar() const { return curHealthBar_.get(); }
+  // On the owner's client of a non-bot hero: the hit points into the hero's bar.
+  void UpdateHealthUI();
+  // The crown on the hero's bar; the party panel decides who wears it.
+  void SetCrowState(bool active);
   void SetCheatImmortal(bool on) { isCheatImmortal = on; }
   void SetImmortall(float time);
   // Sets the remaining time of a running immortality window; nothing when none runs.
@@ -99,7 +108,14 @@ class PlayerHealth : public Health {
   engine::Routine ImmortalRoutine(float time);
   engine::Routine BlockShieldRoutine();
   engine::Routine WaitforRespawnRoutine();
+  // Another player's or a bot's hero: its name and level on the bar, again 1 s later when the
+  // owner's properties have arrived.
+  void ShowOtherPlayerOnBar();
+  engine::Routine RefreshOtherPlayerBar();
+  void ShowBar();
+  void HideBar();
 
+  engine::Ref<hud::PlayerHealthBar> curHealthBar_;
   engine::Coroutine activationRoutine_;
   engine::Coroutine immortalRoutine_;
   engine::Coroutine blockShieldRoutine_;

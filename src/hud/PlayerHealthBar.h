@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Ref.h"
+#include "src/hud/HealthBar.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}
+
+namespace hud {
+
+// A hero's bar: hit points, name and level for the other players' heroes, master and crown icons.
+class PlayerHealthBar final : public HealthBar {
+ public:
+  engine::Color levelColor = engine::Color::white;
+  std::string localPlayerHpSprite = "LocalPlayerHp";
+  std::string otherPlayerSprite = "OtherPlayerHp";
+
+  void Awake() override;
+
+  void SetBar(int level) override { SetLevel(level); }
+  // The number in the health text.
+  void SetHp(int value) override;
+  void SetLevel(int level) { HealthBar::SetLevel(level, levelColor); }
+  // Only while the bar is active in the scene.
+  void SetAsLocalPlayer();
+  // An empty name shows "nickname".
+  void SetAsOtherPlayer(const std::string& name, int level);
+  void ShowMasterIcon();
+  void HideMasterIcon();
+  void SetCrownActive(bool active);
+
+  bool isLocal() const { return isLocal_; }
+  engine::Text* hpText() const { return hpText_.get(); }
+  engine::Text* playerName() const { return playerName_.get(); }
+  engine::GameObject* masterIcon() const { return masterIcon_.get(); }
+  engine::GameObject* crownIcon() const { return crownIcon_.get(); }
+
+ private:
+  engine::Ref<engine::Text> hpText_;
+  engine::Ref<engine::Text> playerName_;
+  engine::Ref<engine::GameObject> masterIcon_;
+  engine::Ref<engine::GameObject> crownIcon_;
+  bool isLocal_ = false;
+};
+
+}  // namespace hud

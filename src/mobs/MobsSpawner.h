@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "src/mobs/MobPack.h"
+
+namespace dungeon {
+class RoomPlacer;
+}
+namespace engine {
+class GameObject;
+class MethodTable;
+}
+namespace player {
+class Health;
+}
+
+namespace mobs {
+
+// A networked pack spawner that the master creates in the room where a hero stands: it forces the
+// room into a fight, spawns its pack there and ends the fight once its mobs are dead.
+class MobsSpawner : public engine::Component {
+ public:
+  static void BindMethods(engine::MethodTable& t);
+  // Registers a spawner template; only these names may be created on a client's request.
+  static void RegisterTemplate(const std::string& name, std::function<void(MobsSpawner&)> configure);
+  static bool IsSpawnerTemplate(const std::string& name);
+
+  int mobsLevel = 1;
+  MobPack mobPack;  // only its groups are spawned
+  std::string mobSpawnFx;
+  float spawnDelay = 1.0f;
+
+  void OnDestroy() override;
+  void OnDespawned();
+
+  void SetRoomPlacer(dungeon::RoomPlacer& room);
+  dungeon::RoomPlacer* roomPlacer() const { return roomPlacer_.get(); }
+  // Master: starts the room's fight and the pack.
+  void StartSpawn();
+  int GetMobsCount() const { return static_cast<int>(allMobs_.size()); }
+
+ private:
+  struct SpawnedMob {
+    engine::Ref<player::Health> health;
+    std::uint64_t handler = 0;
+  };
+
+  engine::Routine SpawnPack();
+  engine::Routine ActivateMob(engine::Ref<engine::GameObject> mob);
+  engine::Routine EndFight();
+  void OnMobDie(player::Health* health);
+  void UnhookAll();
+
+  engine::Ref<dungeon::RoomPlacer> roomPlacer_;
+  std::vector<SpawnedMob> allMobs_;
+  bool ending_ = false;
+};
+
+}  // namespace mobs
