@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
+#include "engine/bt/BehaviourTree.h"
 #include "realtime/NetworkView.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/rooms/Difficult.h"
@@ -15,6 +16,17 @@ void MobController::BindMethods(engine::MethodTable& t) {
   t.Method("ApplyRatesRPC", &MobController::ApplyRatesRPC);
   t.Method("SetBossVisibilityRPC", &MobController::SetBossVisibilityRPC);
   t.Method("OnDespawned", &MobController::OnDespawned);
+}
+
+engine::Routine MobController::WakeAfterSpawn(engine::Ref<engine::GameObject> mob) {
+  if (auto* tree = mob ? mob->GetComponent<engine::bt::BehaviourTree>() : nullptr) {
+    tree->SetVariableValue("haveMainTarget", false);
+  }
+  co_await engine::WaitForSeconds{0.85f};
+  if (auto* tree = mob ? mob->GetComponent<engine::bt::BehaviourTree>() : nullptr) {
+    tree->EnableTree();
+    tree->SendEvent("Agro");
+  }
 }
 
 void MobController::OnPhotonInstantiate(const realtime::MessageInfo&) {

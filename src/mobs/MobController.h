@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "realtime/RealtimeCallbacks.h"
 #include "src/mobs/MobType.h"
 
@@ -16,6 +18,8 @@ namespace mobs {
 class MobController : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   static void BindMethods(engine::MethodTable& t);
+  // A freshly spawned mob's tree: no main target at once, enabled and sent "Agro" 0.85 s later.
+  static engine::Routine WakeAfterSpawn(engine::Ref<engine::GameObject> mob);
 
   MobType type = MobType::common;
   int currlevel = 1;

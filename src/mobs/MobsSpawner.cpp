@@ -77,23 +77,13 @@ engine::Routine MobsSpawner::SpawnPack() {
             health->onDie.Subscribe([this](player::Health* dead, engine::Vector3) { OnMobDie(dead); });
         allMobs_.push_back({engine::Ref<player::Health>(health), handler});
       }
-      StartCoroutine(ActivateMob(engine::Ref<engine::GameObject>(mob)));
+      StartCoroutine(mobs::MobController::WakeAfterSpawn(engine::Ref<engine::GameObject>(mob)));
     }
   }
   // Nothing could be created: no death will ever end the forced fight.
   if (allMobs_.empty()) StartCoroutine(EndFight());
 }
 
-engine::Routine MobsSpawner::ActivateMob(engine::Ref<engine::GameObject> mob) {
-  if (auto* tree = mob ? mob->GetComponent<engine::bt::BehaviourTree>() : nullptr) {
-    tree->SetVariableValue("haveMainTarget", false);
-  }
-  co_await engine::WaitForSeconds{0.85f};
-  if (auto* tree = mob ? mob->GetComponent<engine::bt::BehaviourTree>() : nullptr) {
-    tree->EnableTree();
-    tree->SendEvent("Agro");
-  }
-}
 
 void MobsSpawner::OnMobDie(player::Health* health) {
   const auto found = std::find_if(allMobs_.begin(), allMobs_.end(),

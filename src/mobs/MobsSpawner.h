@@ -52,7 +52,6 @@ class MobsSpawner : public engine::Component {
   };
 
   engine::Routine SpawnPack();
-  engine::Routine ActivateMob(engine::Ref<engine::GameObject> mob);
   engine::Routine EndFight();
   void OnMobDie(player::Health* health);
   void UnhookAll();

@@ -394,7 +394,7 @@ engine::Routine RoomPlacer::Spawn(int packIndex) {
       }
       allMobs_.push_back(entry);
       placed.emplace_back(mob);
-      StartCoroutine(ActivateMob(engine::Ref<engine::GameObject>(mob)));
+      StartCoroutine(mobs::MobController::WakeAfterSpawn(engine::Ref<engine::GameObject>(mob)));
     }
   }
   if (!placed.empty()) co_await engine::WaitForSeconds{0.85f};
@@ -405,16 +405,6 @@ engine::Routine RoomPlacer::Spawn(int packIndex) {
   }
 }
 
-engine::Routine RoomPlacer::ActivateMob(engine::Ref<engine::GameObject> mob) {
-  if (auto* tree = mob ? mob->GetComponent<engine::bt::BehaviourTree>() : nullptr) {
-    tree->SetVariableValue("haveMainTarget", false);
-  }
-  co_await engine::WaitForSeconds{0.85f};
-  if (auto* tree = mob ? mob->GetComponent<engine::bt::BehaviourTree>() : nullptr) {
-    tree->EnableTree();
-    tree->SendEvent("Agro");
-  }
-}
 
 engine::Vector3 RoomPlacer::DrawSpawnPoint() const {
   const engine::grid::Rectangle& b = cell_->bounds;

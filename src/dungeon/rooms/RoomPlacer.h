@@ -142,7 +142,6 @@ class RoomPlacer : public engine::Component {
   void SendToAll(const std::string& method, const std::string& argument);
   engine::Routine FightStartDelay(float delay);
   engine::Routine Spawn(int packIndex);
-  engine::Routine ActivateMob(engine::Ref<engine::GameObject> mob);
   engine::Routine FightEndDelay(float delay);
   engine::Routine CheckFinishWithOverlap();
   engine::Routine FadeMusic(engine::Ref<engine::PlayingSound> music);
