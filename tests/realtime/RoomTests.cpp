@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Template.h"
 #include "realtime/NetworkView.h"
 #include "realtime/Properties.h"
 #include "realtime/RoomServer.h"
