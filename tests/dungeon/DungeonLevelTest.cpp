@@ -351,6 +351,18 @@ TEST_F(DungeonLevel, APackSpawnerFightsOutItsPackInTheRoomOfTheAskingHero) {
   // a forced fight finishes its room but ends no level
   EXPECT_EQ(Reported("RoomCleared").size(), 1u);
   EXPECT_TRUE(Reported("LevelFinished").empty());
+
+  // the registry's request reaches the same master path, with the same sender check
+  const auto askRegistry = [&](std::int32_t hero) {
+    f.In(1, [&] { RoomsController::Get()->SpawnMobsSpawner("TestMobsSpawner", hero); });
+    f.world.RunFor(0.5);
+  };
+  askRegistry(OwnHero(0));
+  EXPECT_TRUE(spawners().empty());
+  askRegistry(OwnHero(1));
+  ASSERT_EQ(spawners().size(), 1u);
+  EXPECT_EQ(spawners().front()->roomPlacer(), start);
+  EXPECT_EQ(starts, 2);
 }
 
 }  // namespace

@@ -292,6 +292,8 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
   }
   engine::GameObject* hero = game.player.get();
   if (engine::GameObject* spawn = engine::GameObject::FindWithTag("SpawnPoint"); hero && spawn) {
+    // Off while seated, or the wall pass would take the jump to the new spawn for a step through a wall.
+    if (auto* collisions = hero->GetComponent<player::PlayerColisions>()) collisions->set_enabled(false);
     hero->transform().set_position(spawn->transform().position());
   }
   if (sendLoadedStateCoroutine_) StopCoroutine(sendLoadedStateCoroutine_);

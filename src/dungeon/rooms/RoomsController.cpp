@@ -26,6 +26,7 @@ void RoomsController::BindMethods(engine::MethodTable& t) {
   t.Method("AskMasterIsAllPlayersInSameRoomRPC", &RoomsController::AskMasterIsAllPlayersInSameRoomRPC);
   t.Method("AnswerIsAllPlayersInSameRoom", &RoomsController::AnswerIsAllPlayersInSameRoom);
   t.Method("ChangeDoorsParticlesRPC", &RoomsController::ChangeDoorsParticlesRPC);
+  t.Method("SpawnMopSpawnerRPC", &RoomsController::SpawnMopSpawnerRPC);
 }
 
 RoomsController* RoomsController::Get() { return engine::Singleton<RoomsController>::Get(); }
@@ -155,6 +156,22 @@ void RoomsController::AnswerIsAllPlayersInSameRoom(std::int32_t heroViewId, bool
   Answer pending = std::move(onAllPlayersInRoom);
   onAllPlayersInRoom = nullptr;
   if (pending) pending(heroViewId, allInRoom);
+}
+
+void RoomsController::SpawnMobsSpawner(const std::string& templateName, std::int32_t heroViewId) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC("SpawnMopSpawnerRPC", realtime::RpcTarget::MasterClient, heroViewId, templateName);
+  }
+}
+
+void RoomsController::SpawnMopSpawnerRPC(std::int32_t heroViewId, const std::string& templateName) {
+  if (!RegistryIsMaster()) return;
+  RoomPlacer* room = FindHeroRoom(heroViewId);
+  if (!room) {
+    engine::Log::Error("SpawnMopSpawnerRPC: hero " + std::to_string(heroViewId) + " stands in no room; ignored");
+    return;
+  }
+  room->SpawnMopSpawnerRPC(heroViewId, templateName);
 }
 
 void RoomsController::UnblockFirstRoom() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,8 @@ class RoomsController : public engine::Component {
   void IsPlayerInRoom(std::int32_t heroViewId, Answer onAnswer);
   void IsAllPlayerInSameRoom(std::int32_t heroViewId, Answer onAnswer);
   void UnblockFirstRoom();
+  // Asks the master to create that mob spawner template in the room where the hero stands.
+  void SpawnMobsSpawner(const std::string& templateName, std::int32_t heroViewId);
 
   // Remote calls.
   void AskMasterIsPlayerInRoom(std::int32_t heroViewId);
@@ -72,6 +75,8 @@ class RoomsController : public engine::Component {
   void AskMasterIsAllPlayersInSameRoomRPC(std::int32_t heroViewId);
   void AnswerIsAllPlayersInSameRoom(std::int32_t heroViewId, bool allInRoom);
   void ChangeDoorsParticlesRPC(std::int32_t doorParticle);
+  // Master: hands the request to the hero's room, which checks the template and the sender.
+  void SpawnMopSpawnerRPC(std::int32_t heroViewId, const std::string& templateName);
 
  private:
   // The room runtime under the hero, or none (a corridor, no cell, an unknown hero).
