@@ -33,6 +33,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
+#include "tests/dungeon/DungeonTestHero.h"
 #include "tests/net/NetFixture.h"
 
 namespace {
@@ -57,15 +58,7 @@ class DungeonLevel : public ::testing::Test {
       f.In(i, [] {
         engine::PhysicsLayers::Register();
         backend::NetworkPrefs::SetInt("TutorialPassed", 1);
-        engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
-          go.set_tag("Player");
-          engine::DontDestroyOnLoad(go);
-          go.AddComponent<player::PlayerParams>();
-          go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<player::PlayerHealth>();
-          go.set_layer(engine::PhysicsLayers::Player);
-          go.AddComponent<engine::CharacterController>();
-        });
+        dungeon_tests::RegisterTestHero();
         dungeon::DungeonScene::RegisterTemplates();
         // the master's first seed is the one every client builds from
         engine::TemplateRegistry::Get().Register(dungeon::DungeonScene::kLevelNetworkTemplate, [](engine::GameObject& go) {

@@ -28,6 +28,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
+#include "tests/dungeon/DungeonTestHero.h"
 #include "tests/net/NetFixture.h"
 
 namespace {
@@ -42,14 +43,7 @@ class LevelStartScreen : public ::testing::Test {
       engine::PhysicsLayers::Register();
       backend::NetworkPrefs::SetInt("TutorialPassed", 1);
       backend::NetworkPrefs::SetInt("HeroIndex_0", 4);
-      engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
-        go.set_tag("Player");
-        engine::DontDestroyOnLoad(go);
-        go.AddComponent<player::PlayerParams>();
-        go.AddComponent<player::PlayerPerks>();
-        go.AddComponent<player::PlayerHealth>();
-        go.set_layer(engine::PhysicsLayers::Player);
-        go.AddComponent<engine::CharacterController>();
+      dungeon_tests::RegisterTestHero([](engine::GameObject& go) {
         go.AddComponent<engine::CapsuleCollider>().set_enabled(false);
         go.AddComponent<player::NetworkPlayer>();
       });
