@@ -10,9 +10,9 @@
 
 namespace bots {
 
-void Bot::Awake() { BotsController::GetAllBots().push_back(this); }
+void Bot::Awake() { BotsController::Register(this); }
 
-void Bot::OnDestroy() { std::erase(BotsController::GetAllBots(), this); }
+void Bot::OnDestroy() { BotsController::Unregister(this); }
 
 std::string Bot::Key(BotProperty prop) const {
   const realtime::NetworkView* view = GetComponent<realtime::NetworkView>();

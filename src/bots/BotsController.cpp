@@ -15,9 +15,15 @@ struct BotsList {
 };
 }  // namespace
 
-bool& BotsController::isBotsEnable() { return engine::ClientStatic<BotsList>().isBotsEnable; }
+bool BotsController::isBotsEnable() { return engine::ClientStatic<BotsList>().isBotsEnable; }
 
-std::vector<Bot*>& BotsController::GetAllBots() { return engine::ClientStatic<BotsList>().bots; }
+void BotsController::SetBotsEnable(bool enable) { engine::ClientStatic<BotsList>().isBotsEnable = enable; }
+
+const std::vector<Bot*>& BotsController::GetAllBots() { return engine::ClientStatic<BotsList>().bots; }
+
+void BotsController::Register(Bot* bot) { engine::ClientStatic<BotsList>().bots.push_back(bot); }
+
+void BotsController::Unregister(Bot* bot) { std::erase(engine::ClientStatic<BotsList>().bots, bot); }
 
 Bot* BotsController::GetBot(const engine::GameObject* go) {
   if (!go) return nullptr;

@@ -13,10 +13,14 @@ class Bot;
 class BotsController {
  public:
   // Bot heroes join runs only while set; false until set.
-  static bool& isBotsEnable();
-  static std::vector<Bot*>& GetAllBots();
+  static bool isBotsEnable();
+  static void SetBotsEnable(bool enable);
+  static const std::vector<Bot*>& GetAllBots();
   static bool IsBot(const engine::GameObject* go);
   static Bot* GetBot(const engine::GameObject* go);
+  // A bot hero joins the list while it exists.
+  static void Register(Bot* bot);
+  static void Unregister(Bot* bot);
 };
 
 }  // namespace bots

@@ -23,9 +23,9 @@ bool HoldsItem(const engine::Transform& slot) {
 
 Inventory* Inventory::Get() { return engine::Singleton<Inventory>::Get(); }
 
-engine::Ref<engine::Transform>& Inventory::nextSlot() { return engine::ClientStatic<InventorySlots>().nextSlot; }
+const engine::Ref<engine::Transform>& Inventory::nextSlot() { return engine::ClientStatic<InventorySlots>().nextSlot; }
 
-std::vector<engine::Ref<engine::Transform>>& Inventory::emptySlots() {
+const std::vector<engine::Ref<engine::Transform>>& Inventory::emptySlots() {
   return engine::ClientStatic<InventorySlots>().emptySlots;
 }
 

@@ -16,8 +16,8 @@ class Inventory final : public engine::Component {
   // The cached instance, else the scene's; nullptr when the scene has none.
   static Inventory* Get();
   // The grid's next free slot and its empty slots in grid order, as of the last Refresh.
-  static engine::Ref<engine::Transform>& nextSlot();
-  static std::vector<engine::Ref<engine::Transform>>& emptySlots();
+  static const engine::Ref<engine::Transform>& nextSlot();
+  static const std::vector<engine::Ref<engine::Transform>>& emptySlots();
 
   engine::Ref<engine::Transform> grid;
 

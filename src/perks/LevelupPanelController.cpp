@@ -1,6 +1,7 @@
 #include "src/perks/LevelupPanelController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Context.h"
 #include "engine/Singleton.h"
@@ -26,9 +27,15 @@ void RemoveFirstWithStats(LevelupPanelController::Entries& pool, const effects::
 
 LevelupPanelController* LevelupPanelController::Get() { return engine::Singleton<LevelupPanelController>::Get(); }
 
-LevelupPanelController::Entries& LevelupPanelController::levelUpEffects() { return Pools().levelUpEffects; }
-LevelupPanelController::Entries& LevelupPanelController::newbieEffects() { return Pools().newbieEffects; }
-LevelupPanelController::Entries& LevelupPanelController::applyedEffects() { return Pools().applyedEffects; }
+const LevelupPanelController::Entries& LevelupPanelController::levelUpEffects() { return Pools().levelUpEffects; }
+const LevelupPanelController::Entries& LevelupPanelController::newbieEffects() { return Pools().newbieEffects; }
+const LevelupPanelController::Entries& LevelupPanelController::applyedEffects() { return Pools().applyedEffects; }
+
+void LevelupPanelController::SetPools(Entries levelUpEffects, Entries newbieEffects) {
+  LevelupPools& pools = Pools();
+  pools.levelUpEffects = std::move(levelUpEffects);
+  pools.newbieEffects = std::move(newbieEffects);
+}
 
 void LevelupPanelController::Awake() { engine::Singleton<LevelupPanelController>::Remembered() = this; }
 

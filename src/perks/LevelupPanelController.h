@@ -21,9 +21,11 @@ class LevelupPanelController final : public engine::Component {
   // The instance registered when created, else the scene's; nullptr when the scene has none.
   static LevelupPanelController* Get();
   // The open pool, the newcomer pool and the entries taken in this run, in order of taking.
-  static Entries& levelUpEffects();
-  static Entries& newbieEffects();
-  static Entries& applyedEffects();
+  static const Entries& levelUpEffects();
+  static const Entries& newbieEffects();
+  static const Entries& applyedEffects();
+  // Nothing in this build fills the pools yet; tests do.
+  static void SetPools(Entries levelUpEffects, Entries newbieEffects);
 
   void Awake() override;
 

@@ -10,7 +10,9 @@ struct FreeTokensSwitch {
 };
 }  // namespace
 
-bool& FreeTokens::isActive() { return engine::ClientStatic<FreeTokensSwitch>().isActive; }
+bool FreeTokens::isActive() { return engine::ClientStatic<FreeTokensSwitch>().isActive; }
+
+void FreeTokens::SetActive(bool isActive) { engine::ClientStatic<FreeTokensSwitch>().isActive = isActive; }
 
 void FreeTokens::Awake() {
   if (!isActive()) gameObject().SetActive(false);

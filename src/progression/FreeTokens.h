@@ -7,7 +7,8 @@ namespace progression {
 class FreeTokens final : public engine::Component {
  public:
   // False until the free tokens A/B test sets it.
-  static bool& isActive();
+  static bool isActive();
+  static void SetActive(bool isActive);
 
   void Awake() override;
 };

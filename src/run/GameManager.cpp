@@ -135,8 +135,9 @@ engine::GameObject* GameManager::FindKeptHero() {
   return nullptr;
 }
 
-int& GameManager::levelRuns() { return Statics().levelRuns; }
-bool& GameManager::isRejoin() { return Statics().isRejoin; }
+int GameManager::levelRuns() { return Statics().levelRuns; }
+bool GameManager::isRejoin() { return Statics().isRejoin; }
+void GameManager::SetRejoin(bool isRejoin) { Statics().isRejoin = isRejoin; }
 
 void GameManager::Awake() {
   if (GameManager* standIn = Statics().instance.get(); standIn && standIn != this && standIn->madeOnDemand_) {
@@ -147,7 +148,7 @@ void GameManager::Awake() {
     engine::Destroy(standIn->gameObject());
   }
   Statics().instance = this;
-  isRejoin() = false;
+  SetRejoin(false);
   loadedPlayers_.reset();
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<core::NetworkPlayerDestroyedEvent>().Subscribe(this, &GameManager::OnNetworkPlayerDestroyed);
@@ -305,7 +306,7 @@ engine::Routine GameManager::WaitAndSpawnHero() {
   co_await engine::NextFrame{};
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (!client.offlineMode() && !(client.connected() && client.inRoom())) {
-    isRejoin() = false;
+    SetRejoin(false);
     KickToLobby();
     co_return;
   }
@@ -412,7 +413,7 @@ void GameManager::CreatePlayer() {
   if (savedHealth < 0 && health) health->SaveHealth();
   if (tutorialPassed && !training && mode == GameModeType::adventure) {
     LevelProgressSave::StartSaving();
-    ++levelRuns();
+    ++Statics().levelRuns;
   }
   if (health) health->SetImmortall(1000.0f);
   core::PlayerCreateEventArgs created(hero, true);
@@ -579,7 +580,7 @@ void GameManager::OnDisconnectedFromPhoton() {
   // The kick's own disconnect is no connection loss.
   if (isEndGame || kickedToLobby_ || reconnecting_) return;
   engine::Log::Info("Disconnect");
-  isRejoin() = true;
+  SetRejoin(true);
   reconnecting_ = StartCoroutine(Reconnecting());
   AddToDeviceCounter("Disconnects");
   backend::GameAnalytics::SendEvent("Disconnect", "disconnect",
@@ -610,7 +611,7 @@ engine::Routine GameManager::Reconnecting() {
     co_await engine::WaitForSeconds{1.0f};
   }
   reconnecting_ = {};
-  isRejoin() = false;
+  SetRejoin(false);
   KickToLobby();
 }
 
@@ -642,7 +643,7 @@ engine::Routine GameManager::WaitAndSendRejoinEvent() {
   co_await engine::WaitForSeconds{1.0f};
   mobs::RoomMobsManager::Get().AskForActiveMobs();
   core::GlobalEventManager::Get().GetEvent<OnRejoinEvent>().Publish();
-  isRejoin() = false;
+  SetRejoin(false);
 }
 
 void GameManager::OnLeftRoom() { engine::Log::Info("OnLeftRoom in gamemanager"); }

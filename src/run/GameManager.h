@@ -47,11 +47,14 @@ class GameManager final : public engine::Component,
   static engine::Json DisconnectReport(const engine::TimeSpan& sinceStart);
   // The scene's director; a scene without one gets one on first use (logged).
   static GameManager& Get();
-  // Adventure runs started in this process with the in-run save on.
   // The hero kept across scene loads: the local player's networked hero, or none.
   static engine::GameObject* FindKeptHero();
-  static int& levelRuns();
-  static bool& isRejoin();
+  // Adventure runs started in this process with the in-run save on.
+  static int levelRuns();
+  // The room is being rejoined after a dropped connection.
+  static bool isRejoin();
+  // Tests stand in for a dropped connection with it.
+  static void SetRejoin(bool isRejoin);
 
   // Authored.
   const core::WorldsData* worldsData = nullptr;  // none: the loaded worlds asset

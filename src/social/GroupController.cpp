@@ -1,5 +1,7 @@
 #include "src/social/GroupController.h"
 
+#include <utility>
+
 #include "engine/Context.h"
 #include "src/backend/store/NetworkPrefs.h"
 
@@ -13,8 +15,14 @@ struct GroupState {
 
 }  // namespace
 
-bool& GroupController::isInGroup() { return engine::ClientStatic<GroupState>().isInGroup; }
-std::vector<std::string>& GroupController::members() { return engine::ClientStatic<GroupState>().members; }
+bool GroupController::isInGroup() { return engine::ClientStatic<GroupState>().isInGroup; }
+const std::vector<std::string>& GroupController::members() { return engine::ClientStatic<GroupState>().members; }
+
+void GroupController::SetGroup(bool isInGroup, std::vector<std::string> members) {
+  GroupState& state = engine::ClientStatic<GroupState>();
+  state.isInGroup = isInGroup;
+  state.members = std::move(members);
+}
 
 std::string GroupController::GetLeaderID() {
   const auto& list = members();

@@ -7,8 +7,10 @@ namespace social {
 // The party of the messaging channel as the rooms see it: members by account id, leader first.
 class GroupController {
  public:
-  static bool& isInGroup();
-  static std::vector<std::string>& members();
+  static bool isInGroup();
+  static const std::vector<std::string>& members();
+  // Nothing in this build joins the channel's party; tests stand in for it.
+  static void SetGroup(bool isInGroup, std::vector<std::string> members);
   // Empty when there are no members.
   static std::string GetLeaderID();
   static std::string GetRoomName();

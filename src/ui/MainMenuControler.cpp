@@ -64,7 +64,7 @@ void InstallMenuHooks() {
 
 MainMenuControler* MainMenuControler::Get() { return engine::Singleton<MainMenuControler>::Get(); }
 
-int& MainMenuControler::startCount() { return engine::ClientStatic<MainMenuStartCount>().count; }
+int MainMenuControler::startCount() { return engine::ClientStatic<MainMenuStartCount>().count; }
 
 void MainMenuControler::Awake() {
   InstallMenuHooks();
@@ -83,7 +83,7 @@ void MainMenuControler::OnCardsLoad(core::CardsEndLoadEventArgs* const&) {
       [self = engine::Ref<MainMenuControler>(this)](std::uint8_t code, const engine::Value& content, std::int32_t sender) {
         if (MainMenuControler* menu = self.get()) menu->OnGetStartLevelEvent(code, content, sender);
       });
-  ++startCount();
+  ++engine::ClientStatic<MainMenuStartCount>().count;
 }
 
 void MainMenuControler::RemoveStartLevelHandler() {

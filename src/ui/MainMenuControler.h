@@ -27,7 +27,7 @@ class MainMenuControler final : public engine::Component {
   // The menu of the scene; nullptr outside the menu.
   static MainMenuControler* Get();
   // Cards loads handled by menu controllers in this process; the room search names its rooms by it.
-  static int& startCount();
+  static int startCount();
 
   bool isMenuLoad = false;  // set once the hero-pick menus are open
   engine::Ref<engine::Button> readyToPlayButton;

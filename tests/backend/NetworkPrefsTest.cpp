@@ -20,6 +20,7 @@
 namespace {
 
 using backend::NetworkPrefs;
+using backend::NetworkPrefsTimings;
 using engine::Json;
 using server::ServerTestControls;
 
@@ -39,7 +40,9 @@ class NetworkPrefsTest : public ::testing::Test {
     engine::ContextScope scope(client);
     services::HttpClient::Get().SetRequestTimeout(400);
     core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(&ready, &ReadyCount::Ready);
-    NetworkPrefs::timings().retryBackoff = 0.2f;
+    NetworkPrefsTimings timings = NetworkPrefs::timings();
+    timings.retryBackoff = 0.2f;
+    NetworkPrefs::SetTimings(timings);
     testing_support::BuildBackendScene(client);
   }
   void Restart() {
@@ -201,7 +204,9 @@ TEST_F(NetworkPrefsTest, RepeatedRejectionIsReportedAndDoesNotBlockOtherWrites) 
     void On(const std::string& k) { *key = k; }
   } listener{&rejected};
   core::GlobalEventManager::Get().GetEvent<backend::OnPropWriteRejectedEvent>().Subscribe(&listener, &Rejected::On);
-  NetworkPrefs::timings().maxRejections = 2;
+  NetworkPrefsTimings timings = NetworkPrefs::timings();
+  timings.maxRejections = 2;
+  NetworkPrefs::SetTimings(timings);
   local.server().testControls().AnswerCode(3, 3, "setProp");
   NetworkPrefs::SetInt("Bad", 1);
   NetworkPrefs::SetInt("Good", 2);

@@ -221,7 +221,7 @@ TEST(HubRoom, InvitingAfterARunBeganSendsTheInvitationFromAFreshOwnRoom) {
   f.In(0, [&] { f.group(0).SetSingleMode(); });
   f.EnterOwnHubRoom(0);
   f.In(0, [&] {
-    net::CitadelManager::isRunBegin() = true;
+    net::CitadelManager::SetRunBegin(true);
     f.group(0).InvitePlayer("Bob", -1);
   });
   EXPECT_FALSE(f.group(0).IsWaitingForPlayer());

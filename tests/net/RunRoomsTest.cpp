@@ -62,8 +62,7 @@ TEST_P(RunRooms, PartyMembersFollowTheLeaderOnceItsRoomOpens) {
   const std::vector<std::string> party = {f.accountID(0), f.accountID(1), f.accountID(2)};
   for (int i = 0; i < 3; ++i) {
     f.In(i, [&] {
-      social::GroupController::isInGroup() = true;
-      social::GroupController::members() = party;
+      social::GroupController::SetGroup(true, party);
     });
   }
   f.ConnectAll();
@@ -96,7 +95,7 @@ TEST(RunRoomKey, TheBotsTestWithBotsOffMakesANoBotsRoom) {
     f.In(i, [&] {
       const engine::Json entry = {{"isActiveAndroid", cases[i].testActive ? 1 : 0}, {"defaultAndroid", 0}};
       std::make_shared<backend::ABTestBots>()->SetTestParams({{"abTestBots", entry}});
-      bots::BotsController::isBotsEnable() = cases[i].botsOn;
+      bots::BotsController::SetBotsEnable(cases[i].botsOn);
     });
     f.JoinRoom(i, "level_3");
     ASSERT_TRUE(f.RunUntil([&] { return f.client(i).inRoom(); }));

@@ -96,9 +96,7 @@ TEST_F(RunStartPerksTest, PerksThenEffectsInListOrder) {
   const RecordingEffect unrelated("Unrelated");
   // A stackable perk is two entries of one effect; the newcomer pool lists one of them.
   const core::LevelUpEffect table[] = {Entry(regen, "R"), Entry(unrelated, "U"), Entry(regen, "R")};
-  auto& open = perks::LevelupPanelController::levelUpEffects();
-  open = {&table[0], &table[1], &table[2]};
-  perks::LevelupPanelController::newbieEffects() = {&table[1], &table[0]};
+  perks::LevelupPanelController::SetPools({&table[0], &table[1], &table[2]}, {&table[1], &table[0]});
   engine::GameObject::Create("LevelupPanel").AddComponent<perks::LevelupPanelController>();
 
   auto& store = engine::GameObject::Create("Items").AddComponent<items::Items>();
@@ -123,7 +121,7 @@ TEST_F(RunStartPerksTest, PerksThenEffectsInListOrder) {
 
   // One copy of the stackable perk is taken; the effect the table lacks changes no pool.
   EXPECT_EQ(perks::LevelupPanelController::applyedEffects(), (perks::LevelupPanelController::Entries{&table[0]}));
-  EXPECT_EQ(open, (perks::LevelupPanelController::Entries{&table[1], &table[2]}));
+  EXPECT_EQ(perks::LevelupPanelController::levelUpEffects(), (perks::LevelupPanelController::Entries{&table[1], &table[2]}));
   EXPECT_EQ(perks::LevelupPanelController::newbieEffects(), (perks::LevelupPanelController::Entries{&table[1]}));
 }
 

@@ -65,13 +65,13 @@ TEST_F(SaveTest, ChestsAndOresKeepTheirStateAtEveryPoint) {
 }
 
 TEST_F(SaveTest, TheEndPanelStopsRunWritesButNotTheMarkers) {
-  hud::EndGamePanel::isEndGame() = true;
+  hud::EndGamePanel::SetEndGame(true);
   LevelProgressSave::SaveHeroPosition(1, 2, 3);
   LevelProgressSave::SaveDeadState(true);
   engine::Vector3 p;
   EXPECT_FALSE(LevelProgressSave::LoadHeroPosition(p));
   EXPECT_EQ(LevelProgressSave::GetDeadState(), 1);
-  hud::EndGamePanel::isEndGame() = false;
+  hud::EndGamePanel::SetEndGame(false);
   LevelProgressSave::SaveHeroPosition(1, 2.5f, 3);
   ASSERT_TRUE(LevelProgressSave::LoadHeroPosition(p));
   EXPECT_EQ(p, engine::Vector3(1, 2.5f, 3));

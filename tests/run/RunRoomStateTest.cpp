@@ -127,7 +127,7 @@ TEST_F(RunRoomState, ARejoiningClientsMobsAreReconciledWithTheMasters) {
 
   // the director asks a second after the room is rejoined
   f.In(1, [] {
-    GameManager::isRejoin() = true;
+    GameManager::SetRejoin(true);
     GameManager::Get().OnJoinedRoom();
   });
   f.world.RunFor(0.9);

@@ -54,7 +54,7 @@ class ABTestFeatureTestsTest : public ::testing::Test {
   void Apply(Json doc, Json prefs = Json::object(), int draw = 0) {
     startup_tests::LoadStore("a", std::move(prefs));
     engine::Random::InitState(SeedDrawing(draw));
-    ABTestManager::state().abTestsConfigs = std::move(doc);
+    ABTestManager::SetTestsConfigs(std::move(doc));
     core::GlobalEventManager::Get().GetEvent<backend::OnAppLovinInitializedEvent>().Publish();
   }
 

@@ -44,7 +44,7 @@ class ABTestManagerTest : public ::testing::Test {
 
   // Applies a document, as the ads SDK's start does in the start-up.
   void Apply(Json doc) {
-    ABTestManager::state().abTestsConfigs = std::move(doc);
+    ABTestManager::SetTestsConfigs(std::move(doc));
     core::GlobalEventManager::Get().GetEvent<backend::OnAppLovinInitializedEvent>().Publish();
   }
 
@@ -74,7 +74,7 @@ TEST_F(ABTestManagerTest, WithoutMobsSwitchEveryCoefficientIsOneAndAHalf) {
 TEST_F(ABTestManagerTest, MobsVariantIsDrawnOnlyAmongExistingConfigurations) {
   // Two configurations where the draw would assume three; a stored variant that doesn't exist.
   for (const Json& stored : {Json(), Json(5), Json(-1)}) {
-    ABTestManager::state() = {};
+    ABTestManager::ResetState();
     Json prefs = Json::object();
     if (!stored.is_null()) prefs["MobsABTest"] = stored;
     startup_tests::LoadStore("a", prefs);
@@ -121,7 +121,7 @@ TEST_F(ABTestManagerTest, DrawnVariantIsStoredReportedOnceAndReusedByTheNextProc
   EXPECT_EQ(Reports("StarterPackUIABTest"), 1);
 
   // The next process: fresh state, the store holds the variant.
-  ABTestManager::state() = {};
+  ABTestManager::ResetState();
   startup_tests::LoadStore("a", {{"StarterPackUIABTest", 1 - drawn}});
   Apply(doc);
   EXPECT_EQ(ABTestManager::state().starterPackUIVariant, 1 - drawn);
@@ -146,7 +146,7 @@ TEST_F(ABTestManagerTest, QuestsVariantAppliesOnlyAfterTheTutorial) {
   EXPECT_EQ(ABTestManager::state().questsCount, 2);
   EXPECT_EQ(ABTestManager::state().questReward, 100);
 
-  ABTestManager::state() = {};
+  ABTestManager::ResetState();
   startup_tests::LoadStore("b", {{"QuestsABTest", 1}, {"TutorialPassed", 1}});
   Apply(doc);
   EXPECT_EQ(ABTestManager::state().questsCount, 3);

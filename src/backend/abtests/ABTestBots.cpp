@@ -16,6 +16,6 @@ bool ABTestBots::IsTestActive() { return engine::ClientStatic<BotsTestStatics>()
 
 void ABTestBots::SetTestActive(bool active) { engine::ClientStatic<BotsTestStatics>().isTestActive = active; }
 
-void ABTestBots::ApplyVariant(bool variant) { bots::BotsController::isBotsEnable() = variant; }
+void ABTestBots::ApplyVariant(bool variant) { bots::BotsController::SetBotsEnable(variant); }
 
 }  // namespace backend

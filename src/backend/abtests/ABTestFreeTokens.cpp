@@ -18,8 +18,8 @@ bool ABTestFreeTokens::IsTestActive() { return engine::ClientStatic<FreeTokensTe
 void ABTestFreeTokens::SetTestActive(bool active) { engine::ClientStatic<FreeTokensTestStatics>().isTestActive = active; }
 
 void ABTestFreeTokens::ApplyVariant(bool variant) {
-  Energy::isActive() = !variant;
-  progression::FreeTokens::isActive() = variant;
+  Energy::SetActive(!variant);
+  progression::FreeTokens::SetActive(variant);
 }
 
 }  // namespace backend

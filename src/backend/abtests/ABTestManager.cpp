@@ -201,9 +201,13 @@ void ApplyFeatureTests(ABTestManager::State& s) {
   if (s.rareAndEpicItemsDropChanceFromRedChest) s.rareAndEpicItemsDropChanceFromRedChest->CheckAndApplyTest();
 }
 
+ABTestManager::State& MutableState() { return engine::ClientStatic<ABTestManager::State>(); }
+
 }  // namespace
 
-ABTestManager::State& ABTestManager::state() { return engine::ClientStatic<State>(); }
+const ABTestManager::State& ABTestManager::state() { return MutableState(); }
+void ABTestManager::SetTestsConfigs(engine::Json abTestsConfigs) { MutableState().abTestsConfigs = std::move(abTestsConfigs); }
+void ABTestManager::ResetState() { MutableState() = {}; }
 
 void ABTestManager::Awake() {
   core::DifficultData::SetMobsConfigSource(
@@ -220,12 +224,12 @@ void ABTestManager::DeserializeTestsConfigs() {
   if (!text || text->empty()) return;
   Doc parsed = Doc::parse(*text, nullptr, false);
   if (!parsed.is_object()) engine::Log::Error("[AB-TEST MANAGER] the A/B document is not a JSON object");
-  state().abTestsConfigs = parsed.is_object() ? std::move(parsed) : Doc::object();
+  MutableState().abTestsConfigs = parsed.is_object() ? std::move(parsed) : Doc::object();
 }
 
 void ABTestManager::OnAppLovinInitialized() {
   auto& ready = core::GlobalEventManager::Get().GetEvent<OnABTestsReadyEvent>();
-  State& s = state();
+  State& s = MutableState();
   if (s.isSetted) {
     ready.Publish();
     return;
@@ -282,7 +286,7 @@ void ABTestManager::OnAppLovinInitialized() {
 }
 
 void ABTestManager::CheckAndSetTests() {
-  State& s = state();
+  State& s = MutableState();
   ApplyFeatureTests(s);
   static constexpr SimpleTest kSimpleTests[] = {
       {&State::heroOfferPriceNumber, &State::isHeroOfferPriceTestActive, "HeroOfferPriceABTest",
@@ -325,7 +329,7 @@ void ABTestManager::CheckAndSetTests() {
 
 void ABTestManager::SetBattlePassTestConfig() {
   const int r = engine::Random::Range(0, 2);
-  state().battlePassConfigNumber = r;
+  MutableState().battlePassConfigNumber = r;
   engine::Log::Info("[AB-TEST MANAGER] Set battle pass config number: " + std::to_string(r));
   NetworkPrefs::SetInt("BattlePassABTest", r);
   ReportVariant("BattlePassABTest", "battlepass_ab_test", r);
@@ -341,7 +345,7 @@ bool ABTestManager::IsBattlePassTestActive() {
 int ABTestManager::GetBattlePassConfigNumber() { return state().battlePassConfigNumber; }
 
 void ABTestManager::SetChestTest(int value) {
-  state().isNewChestConfig = value == 1;
+  MutableState().isNewChestConfig = value == 1;
   NetworkPrefs::SetInt("ChestABTest", value);
 }
 
@@ -350,7 +354,7 @@ bool ABTestManager::IsFacebookAnalyticActive() { return state().isFacebookAnalyt
 const std::optional<engine::Json>& ABTestManager::GetCentrifugeConfig() { return state().centrifugeConfig; }
 
 bool ABTestManager::ParseMobsConfig() {
-  State& s = state();
+  State& s = MutableState();
   if (s.mobsConfigs) return true;
   const Doc& doc = s.abTestsConfigs;
   const auto configs = doc.find("mobsConfigs");

@@ -70,7 +70,10 @@ class ABTestManager final : public engine::Component {
     std::shared_ptr<ABTestRareAndEpicItemsDropChanceFromRedChest> rareAndEpicItemsDropChanceFromRedChest;
   };
 
-  static State& state();
+  static const State& state();
+  // Test-only: the game config's document stands in, and a fresh state stands for a new process.
+  static void SetTestsConfigs(engine::Json abTestsConfigs);
+  static void ResetState();
   static void DeserializeTestsConfigs();
   static void CheckAndSetTests();
   static bool ParseMobsConfig();

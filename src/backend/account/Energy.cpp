@@ -80,7 +80,6 @@ bool Energy::CanPlay() {
   return state.curEnergy >= Cost();
 }
 
-bool& Energy::isActive() { return EnergyStateOf().isActive; }
 void Energy::SetActive(bool val) { EnergyStateOf().isActive = val; }
 bool Energy::IsActive() { return EnergyStateOf().isActive; }
 int Energy::curEnergy() { return EnergyStateOf().curEnergy; }

@@ -35,7 +35,6 @@ class Energy final : public engine::Component {
   // True while energy is off; otherwise whether curEnergy covers the run's cost.
   static bool CanPlay();
   // Energy is in force; off until the free-tokens test decides.
-  static bool& isActive();
   static void SetActive(bool val);
   static bool IsActive();
   // The energy as the game uses it; may exceed the maximum.

@@ -86,7 +86,8 @@ bool NetworkPrefs::IsReady() { return PrefsState().isReady; }
 const std::string& NetworkPrefs::accountID() { return PrefsState().accountID; }
 bool NetworkPrefs::isHeathBeatActive() { return PrefsState().isHeathBeatActive; }
 void NetworkPrefs::SetHeathBeatActive(bool active) { PrefsState().isHeathBeatActive = active; }
-NetworkPrefsTimings& NetworkPrefs::timings() { return PrefsState().timings; }
+const NetworkPrefsTimings& NetworkPrefs::timings() { return PrefsState().timings; }
+void NetworkPrefs::SetTimings(const NetworkPrefsTimings& timings) { PrefsState().timings = timings; }
 int NetworkPrefs::pendingWrites() { return Queue().pendingCount(); }
 
 bool NetworkPrefs::HasKey(std::string_view key) { return PrefsState().prefs.contains(key); }

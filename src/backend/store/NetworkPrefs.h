@@ -39,7 +39,8 @@ class NetworkPrefs final : public engine::Component {
   static const std::string& accountID();
   static bool isHeathBeatActive();
   static void SetHeathBeatActive(bool active);
-  static NetworkPrefsTimings& timings();
+  static const NetworkPrefsTimings& timings();
+  static void SetTimings(const NetworkPrefsTimings& timings);
 
   static bool HasKey(std::string_view key);
   static int GetInt(const std::string& key);

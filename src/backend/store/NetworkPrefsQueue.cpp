@@ -47,7 +47,7 @@ NetworkPrefsQueue::~NetworkPrefsQueue() {
       this, &NetworkPrefsQueue::OnConnectionFixed);
 }
 
-NetworkPrefsTimings& NetworkPrefsQueue::Timings() { return NetworkPrefs::timings(); }
+const NetworkPrefsTimings& NetworkPrefsQueue::Timings() { return NetworkPrefs::timings(); }
 
 bool NetworkPrefsQueue::AddToQueue(const std::string& key, const engine::Json& value) {
   return AddToQueue(std::vector<std::string>{key}, std::vector<engine::Json>{value});

@@ -57,7 +57,7 @@ class NetworkPrefsQueue {
   void OnConnectionFixed();
   bool Sendable(const std::string& key) const;
   void ForgetSend(const std::string& requestId);
-  static NetworkPrefsTimings& Timings();
+  static const NetworkPrefsTimings& Timings();
 
   engine::Json modifiedData_ = engine::Json::object();
   engine::Json data_ = engine::Json::object();

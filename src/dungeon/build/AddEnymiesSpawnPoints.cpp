@@ -104,8 +104,8 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
     return;
   }
   gridModel() = std::make_shared<const GridDungeonModel>(model);
-  RoomDoor::doorKeysCount() = 1;
-  RoomDoor::isDoorsBlocked() = false;
+  RoomDoor::SetDoorKeysCount(1);
+  RoomDoor::SetDoorsBlocked(false);
   registry->allCells = model.cells();
   registry->rooms.clear();
   spawnPointObjects_.clear();

@@ -17,8 +17,6 @@ namespace dungeon {
 class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
  public:
   static constexpr int kMaxRedraws = 100;
-  // The model of the last master build.
-  static std::shared_ptr<const engine::grid::GridDungeonModel>& gridModel();
 
   std::string spawnPoint = "RoomPoint";  // networked room point template
   engine::Ref<engine::GameObject> spawnsParent;
@@ -45,6 +43,8 @@ class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
   const std::vector<engine::Ref<engine::GameObject>>& spawnDoorObjects() const { return spawnDoorObjects_; }
 
  private:
+  // The model of the last master build.
+  static std::shared_ptr<const engine::grid::GridDungeonModel>& gridModel();
   void MasterWork(const engine::grid::GridDungeonModel& model);
   int DrawVendorRoom(const std::vector<const engine::grid::Cell*>& roomCells, int avoid, const char* message) const;
 

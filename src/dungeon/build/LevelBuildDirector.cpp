@@ -99,7 +99,7 @@ void LevelBuildDirector::OnPhotonSerializeView(realtime::NetworkStream& stream, 
 }
 
 void LevelBuildDirector::CreateNewLevel() {
-  RoomPlacer::roomComplided() = 0;
+  RoomPlacer::ResetRoomComplided();
   if (DirectorIsMaster() && levelSeed_ == 0) levelSeed_ = SeedFromDraw(engine::Random::value());
   FindOpenRooms();
   StartCoroutine(RebuildLevel());

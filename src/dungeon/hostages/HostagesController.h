@@ -27,11 +27,7 @@ class HostagesController : public engine::Component, public realtime::RealtimeCa
   static void BindMethods(engine::MethodTable& t);
   static HostagesController* Get();
 
-  // Kept for the client's whole run, across scenes.
-  static bool& isSpawned();
-  static bool& isFirstSpawnDone();
   static bool IsFirstSpawnDone() { return isFirstSpawnDone(); }
-  static std::vector<std::pair<std::string, HostageState>>& hostagesStates();
   // The store integer under key, 0 when missing.
   static std::int32_t GetCurHostageLocalState(const std::string& key);
   // Writes the release to the player's store and announces it.
@@ -78,6 +74,10 @@ class HostagesController : public engine::Component, public realtime::RealtimeCa
   bool hasStates() const { return hasStates_; }
 
  private:
+  // Kept for the client's whole run, across scenes.
+  static bool& isSpawned();
+  static bool& isFirstSpawnDone();
+  static std::vector<std::pair<std::string, HostageState>>& hostagesStates();
   HostageState* FindState(const std::string& name);
   const HostageState* FindState(const std::string& name) const;
   bool hasStates_ = false;

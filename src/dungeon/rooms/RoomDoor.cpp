@@ -43,8 +43,10 @@ void RoomDoor::BindMethods(engine::MethodTable& t) {
   t.Method("SetFightStateRPC", &RoomDoor::SetFightStateRPC);
 }
 
-std::int32_t& RoomDoor::doorKeysCount() { return DoorStatics().doorKeysCount; }
-bool& RoomDoor::isDoorsBlocked() { return DoorStatics().isDoorsBlocked; }
+std::int32_t RoomDoor::doorKeysCount() { return DoorStatics().doorKeysCount; }
+void RoomDoor::SetDoorKeysCount(std::int32_t count) { DoorStatics().doorKeysCount = count; }
+bool RoomDoor::isDoorsBlocked() { return DoorStatics().isDoorsBlocked; }
+void RoomDoor::SetDoorsBlocked(bool blocked) { DoorStatics().isDoorsBlocked = blocked; }
 
 void RoomDoor::Start() {
   if (!isBossDoor || !openDoorTrigger) return;
@@ -113,7 +115,7 @@ void RoomDoor::OnTriggerEnter(engine::Collider& other) {
                                                                                      : cellDoor.adjacentCells[0];
       const RoomPlacer* farRoom = registry ? registry->GetRoom(far) : nullptr;
       if (!farRoom || !farRoom->isOpen) {
-        --doorKeysCount();
+        --DoorStatics().doorKeysCount;
         core::DoorsBlockEventArgs blocked;
         core::GlobalEventManager::Get().GetEvent<core::DoorsBlockEvent>().Publish(&blocked);
         core::GlobalEventManager::Get().GetEvent<core::OnDoorBossBlockEvent>().Publish(true);
@@ -239,7 +241,7 @@ void RoomDoor::OnDoorOpen(const std::int32_t&) {
       if (room && room->isOpen) entered = true;
     }
     if (!entered) {
-      --doorKeysCount();
+      --DoorStatics().doorKeysCount;
       core::DoorsBlockEventArgs blocked;
       core::GlobalEventManager::Get().GetEvent<core::DoorsBlockEvent>().Publish(&blocked);
     }

@@ -26,8 +26,10 @@ class RoomDoor : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   static void BindMethods(engine::MethodTable& t);
   // Dungeon-wide: keys left for opening unentered rooms, and whether a fight blocks every door.
-  static std::int32_t& doorKeysCount();
-  static bool& isDoorsBlocked();
+  static std::int32_t doorKeysCount();
+  static void SetDoorKeysCount(std::int32_t count);
+  static bool isDoorsBlocked();
+  static void SetDoorsBlocked(bool blocked);
   static constexpr float waitingTime = 2.0f;
   static constexpr float kOpenCheckInterval = 0.4f;
 

@@ -81,9 +81,9 @@ void RoomPlacer::BindMethods(engine::MethodTable& t) {
   t.Method("SpawnMopSpawnerRPC", &RoomPlacer::SpawnMopSpawnerRPC);
 }
 
-std::int32_t& RoomPlacer::roomComplided() { return PlacerStatics().roomComplided; }
+std::int32_t RoomPlacer::roomComplided() { return PlacerStatics().roomComplided; }
+void RoomPlacer::ResetRoomComplided() { PlacerStatics().roomComplided = 0; }
 RoomPlacer* RoomPlacer::currentRoomPlacer() { return PlacerStatics().currentRoomPlacer.get(); }
-bool& RoomPlacer::isFrozenChestAdded() { return PlacerStatics().isFrozenChestAdded; }
 
 void RoomPlacer::Awake() {
   collider_ = GetComponent<engine::BoxCollider>();
@@ -102,7 +102,7 @@ void RoomPlacer::OnDestroy() {
   bus.GetEvent<core::EndGameEvent>().Unsubscribe(this, &RoomPlacer::OnEndGame);
   bus.GetEvent<DoorClosedEvent>().Unsubscribe(this, &RoomPlacer::OnDoorClosed);
   bus.GetEvent<DungeonCreateEvent>().Unsubscribe(this, &RoomPlacer::OnDungeonCreate);
-  isFrozenChestAdded() = false;
+  PlacerStatics().isFrozenChestAdded = false;
 }
 
 void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Cell& cell, RoomType kind) {
@@ -121,8 +121,8 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   roomType_ = kind;
 
   if (roomType_ == RoomType::chest) {
-    chest = level.chests.empty() ? std::string() : level.GetRandomChest(isFrozenChestAdded());
-    isFrozenChestAdded() = !frozenChest.empty() && chest == frozenChest;
+    chest = level.chests.empty() ? std::string() : level.GetRandomChest(PlacerStatics().isFrozenChestAdded);
+    PlacerStatics().isFrozenChestAdded = !frozenChest.empty() && chest == frozenChest;
     ChestRoomOrVendorCheckEventArgs args{cell, std::nullopt};
     bus.GetEvent<ChestRoomOrVendorCheckEvent>().Publish(&args);
   }
@@ -133,7 +133,7 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   }
   const RoomsController* registry = RoomsController::Get();
   isStartRoom_ = registry && registry->startRoom && registry->startRoom->id == cellId_;
-  if (isStartRoom_) RoomDoor::doorKeysCount() = 0;
+  if (isStartRoom_) RoomDoor::SetDoorKeysCount(0);
   bossChest = level.bossChest;
   vendor = level.vendor;
   hostageCage = level.hostageCage;
@@ -311,7 +311,7 @@ void RoomPlacer::OnDoorClosed(DoorClosedEventArgs* const& args) {
 void RoomPlacer::StartSpawn() {
   PlacerStatics().currentRoomPlacer = this;
   engine::Log::Info("Start spawn");
-  RoomDoor::isDoorsBlocked() = true;
+  RoomDoor::SetDoorsBlocked(true);
   isSpawned = true;
   switch (roomType_) {
     case RoomType::fight:
@@ -476,11 +476,11 @@ void RoomPlacer::RollGoldChest() {
 void RoomPlacer::FinishRoom() {
   isFinish_ = true;
   PlacerStatics().currentRoomPlacer.reset();
-  ++roomComplided();
+  ++PlacerStatics().roomComplided;
   roomClearedParams_["room"] = "Room" + std::to_string(roomComplided());
   backend::GameAnalytics::CustomEvent("RoomCleared", roomClearedParams_);
-  RoomDoor::isDoorsBlocked() = false;
-  RoomDoor::doorKeysCount() = 1;
+  RoomDoor::SetDoorsBlocked(false);
+  RoomDoor::SetDoorKeysCount(1);
   // A forced fight's end only resets the doors; the finished room's contents belong to the room
   // contents.
   if (isForceStartRoom_) {
@@ -551,19 +551,19 @@ void RoomPlacer::ForceStartFight() {
   isForceStartRoom_ = true;
   isFinish_ = false;
   PlacerStatics().currentRoomPlacer = this;
-  RoomDoor::isDoorsBlocked() = true;
+  RoomDoor::SetDoorsBlocked(true);
   isSpawned = true;
   FightStatusEventArgs args{*cell_};
   core::GlobalEventManager::Get().GetEvent<FightStartEvent>().Publish(&args);
 }
 
 void RoomPlacer::ForceEndFight() {
-  RoomDoor::doorKeysCount() = 1;
+  RoomDoor::SetDoorKeysCount(1);
   StartCoroutine(FightEndDelay(2.0f));
 }
 
 void RoomPlacer::UnblockFirstRoom() {
-  RoomDoor::doorKeysCount() = 1;
+  RoomDoor::SetDoorKeysCount(1);
   if (RoomsController* registry = RoomsController::Get()) registry->UnblockFirstRoom();
   const LevelBuildDirector* director = LevelBuildDirector::Get();
   const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;

@@ -49,9 +49,9 @@ class RoomPlacer : public engine::Component {
 
   static void BindMethods(engine::MethodTable& t);
   // Rooms finished in this level; the level build resets it.
-  static std::int32_t& roomComplided();
+  static std::int32_t roomComplided();
+  static void ResetRoomComplided();
   static RoomPlacer* currentRoomPlacer();
-  static bool& isFrozenChestAdded();
   // Tries for a spawn point inside the cell before the room's centre is taken.
   static constexpr int kSpawnPointTries = 32;
 

@@ -25,6 +25,7 @@
 namespace net {
 namespace {
 
+// Shared by every maker of hub rooms.
 struct HubRoomStatics {
   int photonRoomNum = 0;
   bool isRunBegin = false;
@@ -58,9 +59,8 @@ void CitadelManager::BindMethods(engine::MethodTable& t) {
 }
 
 CitadelManager* CitadelManager::Get() { return engine::Singleton<CitadelManager>::Get(); }
-int& CitadelManager::photonRoomNum() { return engine::ClientStatic<HubRoomStatics>().photonRoomNum; }
-bool& CitadelManager::isRunBegin() { return engine::ClientStatic<HubRoomStatics>().isRunBegin; }
-std::string& CitadelManager::playerToInvite() { return engine::ClientStatic<HubRoomStatics>().playerToInvite; }
+bool CitadelManager::isRunBegin() { return engine::ClientStatic<HubRoomStatics>().isRunBegin; }
+void CitadelManager::SetRunBegin(bool isRunBegin) { engine::ClientStatic<HubRoomStatics>().isRunBegin = isRunBegin; }
 
 void CitadelManager::Awake() {
   realtime::NetworkView* view = GetComponent<realtime::NetworkView>();
@@ -77,7 +77,7 @@ void CitadelManager::Start() {
   bus.GetEvent<core::PlayerLeaveGroupEvent>().Subscribe(this, &CitadelManager::OnLeaveGroup);
   bus.GetEvent<core::SetNewLeaderEvent>().Subscribe(this, &CitadelManager::OnSetNewLeader);
   bus.GetEvent<core::OnKickFromGroup>().Subscribe(this, &CitadelManager::OnKick);
-  std::string& invite = playerToInvite();
+  std::string& invite = engine::ClientStatic<HubRoomStatics>().playerToInvite;
   if (!invite.empty()) {
     const std::string name = invite;
     invite.clear();
@@ -134,7 +134,7 @@ engine::Routine CitadelManager::CreateOwnRoom() {
 
 void CitadelManager::CreatePhotonRoom() {
   const std::string prefix = "room of " + social::PlayerName::GetName();
-  int& number = photonRoomNum();
+  int& number = engine::ClientStatic<HubRoomStatics>().photonRoomNum;
   ++number;
   while (IsRoomExists(prefix + std::to_string(number))) ++number;
   realtime::RoomOptions options;
@@ -150,7 +150,7 @@ bool CitadelManager::IsRoomExists(const std::string& name) const {
 }
 
 void CitadelManager::LeaveRoomAndInvitePlayer(const std::string& playerName, int /*slotId*/, bool inGroup) {
-  playerToInvite() = playerName;
+  engine::ClientStatic<HubRoomStatics>().playerToInvite = playerName;
   if (!inGroup) {
     StartCoroutine(WaitAndLeaveRoom());
     return;
@@ -160,7 +160,7 @@ void CitadelManager::LeaveRoomAndInvitePlayer(const std::string& playerName, int
 }
 
 void CitadelManager::CancelDisband() {
-  playerToInvite().clear();
+  engine::ClientStatic<HubRoomStatics>().playerToInvite.clear();
   ShowHubPanel(disbandGroupCnvsGr.get(), false);
 }
 
@@ -227,7 +227,7 @@ void CitadelManager::OnJoinedRoom() {
   engine::Log::Info("OnJoinedRoom: " + realtime::RealtimeClient::Get().roomName());
   canEnterRoom_ = false;
   playerInRoom_ = true;
-  isRunBegin() = false;
+  SetRunBegin(false);
 }
 
 engine::Routine CitadelManager::ShowHeroChoice(bool difficultyToMasterOnly) {

@@ -34,11 +34,10 @@ class CitadelManager final : public PhotonCallbacks {
   static void BindMethods(engine::MethodTable& t);
   // The cached instance, else the scene's; nullptr when there is none.
   static CitadelManager* Get();
-  // Shared by every maker of hub rooms; 0 at start.
-  static int& photonRoomNum();
   // A level was started from the hub since the last room entry.
-  static bool& isRunBegin();
-  static std::string& playerToInvite();
+  static bool isRunBegin();
+  // Nothing in this build raises it; tests stand in for a run start.
+  static void SetRunBegin(bool isRunBegin);
 
   // Authored.
   engine::Ref<items::SelectHeroController> selectHeroController;
