@@ -16,9 +16,6 @@ function(game_library)
   add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
   target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
-  # Several game libraries reach each other both ways; the linker sees their group often enough to
-  # resolve the cycles whatever order the objects pull symbols in.
-  set_target_properties(${ARG_NAME} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
   game_target_defaults(${ARG_NAME})
 endfunction()
 

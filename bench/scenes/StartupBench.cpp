@@ -17,8 +17,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFrameLimit = 60 * 60;
+constexpr std::chrono::seconds kTimeLimit{60};
 
 engine::ContextOptions Device(const testing_support::TempFolder& folder) {
   engine::ContextOptions options;
@@ -28,15 +27,22 @@ engine::ContextOptions Device(const testing_support::TempFolder& folder) {
   return options;
 }
 
-// Steps unpaced frames until the condition holds; the servers answer on their own threads meanwhile.
+// Steps unpaced frames until the condition holds, each frame advancing the game by the real time
+// it took: the servers answer on their own threads, and on a loaded machine a fixed frame step would
+// run the game's request time-outs out before a slow answer arrives.
 void StepUntil(engine::Context& ctx, const std::function<bool()>& condition) {
-  for (int frame = 0; frame < kFrameLimit; ++frame) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  Clock::time_point last = start;
+  while (Clock::now() - start < kTimeLimit) {
     {
       engine::ContextScope scope(ctx);
       if (condition()) return;
     }
-    ctx.Step(kFrame);
     std::this_thread::yield();
+    const Clock::time_point now = Clock::now();
+    ctx.Step(std::chrono::duration<float>(now - last).count());
+    last = now;
   }
   throw std::runtime_error("the start-up did not finish");
 }

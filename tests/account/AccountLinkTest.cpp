@@ -21,8 +21,8 @@
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "tests/backend/BackendScene.h"
-#include "tests/backend/LocalGameServer.h"
+#include "tests/support/BackendScene.h"
+#include "tests/support/LocalGameServer.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "src/backend/rpc/GameServerAddress.h"
 #include "src/backend/rpc/ServerRequestEvents.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "tests/backend/LocalGameServer.h"
+#include "tests/support/LocalGameServer.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

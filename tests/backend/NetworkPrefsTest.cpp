@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/Context.h"
@@ -13,8 +14,8 @@
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "tests/backend/BackendScene.h"
-#include "tests/backend/LocalGameServer.h"
+#include "tests/support/BackendScene.h"
+#include "tests/support/LocalGameServer.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -142,6 +143,8 @@ struct Fault {
   const char* name;
   void (*apply)(server::GameServer&);
 };
+// Test listings show the case's name, not its bytes.
+void PrintTo(const Fault& c, std::ostream* os) { *os << c.name; }
 
 class StoreFaultTest : public NetworkPrefsTest, public ::testing::WithParamInterface<Fault> {};
 

@@ -18,8 +18,8 @@
 #include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "engine/ui/CanvasGroup.h"
-#include "tests/backend/BackendScene.h"
-#include "tests/backend/LocalGameServer.h"
+#include "tests/support/BackendScene.h"
+#include "tests/support/LocalGameServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"
 

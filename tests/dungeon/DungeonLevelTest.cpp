@@ -34,7 +34,7 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "tests/dungeon/DungeonTestHero.h"
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ class DungeonLevel : public ::testing::Test {
     });
   }
 
-  net_tests::NetFixture f;
+  testing_support::NetFixture f;
 };
 
 TEST_F(DungeonLevel, BothClientsBuildOneDungeonTheMasterFillsItAndOpensTheStartRoom) {

@@ -29,7 +29,7 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "tests/dungeon/DungeonTestHero.h"
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ class LevelStartScreen : public ::testing::Test {
     return In([] { return &hud::HUDManager::Get()->startLvlTooltipController->gameObject(); });
   }
 
-  net_tests::NetFixture f;
+  testing_support::NetFixture f;
   int entered = 0;
 };
 

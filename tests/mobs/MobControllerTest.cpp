@@ -15,7 +15,7 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ class MobControllerNet : public ::testing::Test {
     });
   }
 
-  net_tests::NetFixture f;
+  testing_support::NetFixture f;
 };
 
 TEST_F(MobControllerNet, ApplyRatesScalesMaximumHealthOnEveryClientAndRefillsIt) {

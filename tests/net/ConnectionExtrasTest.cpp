@@ -17,12 +17,14 @@
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/connection/PhotonScaler.h"
 #include "src/progression/QuestController.h"
-#include "tests/backend/BackendScene.h"
-#include "tests/backend/LocalGameServer.h"
-#include "tests/net/NetFixture.h"
+#include "tests/support/BackendScene.h"
+#include "tests/support/LocalGameServer.h"
+#include "tests/support/NetFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace net_tests {
+
+using testing_support::NetFixture;
 namespace {
 
 using net::GameTimeTracker;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 namespace net {
 class CitadelManager;
@@ -13,6 +13,8 @@ class GroupPanelController;
 }
 
 namespace net_tests {
+
+using testing_support::NetFixture;
 
 // The three clients of NetFixture, each with a player name, a hub manager, the room search with its
 // party controller, and a party panel.

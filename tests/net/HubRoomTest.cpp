@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,8 @@ struct LeaveCase {
   int portalsTaken;
   bool othersGoToOwnRooms;
 };
+// Test listings show the case, not its bytes.
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.portalsTaken << " portals taken"; }
 
 class PartyMemberLeaves : public ::testing::TestWithParam<LeaveCase> {};
 
@@ -185,7 +188,8 @@ TEST_P(PartyMemberLeaves, BeforeAPortalEverybodyGoesHome) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Portals, PartyMemberLeaves, ::testing::Values(LeaveCase{0, true}, LeaveCase{1, false}));
+INSTANTIATE_TEST_SUITE_P(Portals, PartyMemberLeaves, ::testing::Values(LeaveCase{0, true}, LeaveCase{1, false}),
+                         [](const auto& info) { return "AfterPortals" + std::to_string(info.param.portalsTaken); });
 
 TEST(HubRoom, AKickedPlayerLeavesAfterTheDelayAndOkTakesItHome) {
   HubFixture f;

@@ -6,9 +6,11 @@
 #include "src/core/time/DeviceClock.h"
 #include "src/net/master/MasterChanger.h"
 #include "src/progression/QuestController.h"
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 namespace net_tests {
+
+using testing_support::NetFixture;
 namespace {
 
 class MasterAuthority : public ::testing::TestWithParam<realtime::LoopbackSettings> {};
@@ -82,7 +84,8 @@ TEST_P(MasterAuthority, TwoMinutesAwayEndsTheRun) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, MasterAuthority, ::testing::Values(realtime::LoopbackSettings{}, LossyLink()));
+INSTANTIATE_TEST_SUITE_P(Links, MasterAuthority, ::testing::Values(realtime::LoopbackSettings{}, testing_support::LossyLink()),
+                         [](const auto& info) { return testing_support::LinkName(info.param); });
 
 TEST(MasterStatistics, ReportsKeepFrameCountsAndRangeCheckValues) {
   NetFixture f;

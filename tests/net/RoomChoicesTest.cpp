@@ -14,6 +14,8 @@
 #include "tests/net/HubFixture.h"
 
 namespace net_tests {
+
+using testing_support::NetFixture;
 namespace {
 
 const std::vector<net::DifficultData> kTable = {{1, 1, 1, 1, 1}, {2, 3, 4, 5, 6}, {7, 8, 9, 10, 11}};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,8 @@ struct StartCase {
   int sender;
   bool followed;
 };
+// Test listings show the case, not its bytes.
+void PrintTo(const StartCase& c, std::ostream* os) { *os << "sender " << c.sender; }
 
 class StartLevelEvent : public ::testing::TestWithParam<StartCase> {};
 
@@ -121,7 +124,8 @@ TEST_P(StartLevelEvent, IsFollowedOnlyFromTheRoomsMaster) {
   EXPECT_EQ(started, GetParam().followed ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Senders, StartLevelEvent, ::testing::Values(StartCase{0, true}, StartCase{1, false}));
+INSTANTIATE_TEST_SUITE_P(Senders, StartLevelEvent, ::testing::Values(StartCase{0, true}, StartCase{1, false}),
+                         [](const auto& info) { return info.param.sender == 0 ? "Master" : "NotMaster"; });
 
 TEST(RoomSearch, GroupBrokeCancelsTheMembersSearch) {
   HubFixture f;

@@ -11,9 +11,11 @@
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/net/connection/PlayerConnectionProblemsData.h"
 #include "src/social/GroupController.h"
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 namespace net_tests {
+
+using testing_support::NetFixture;
 namespace {
 
 std::string RoomKey(realtime::RealtimeClient& client) {
@@ -79,7 +81,8 @@ TEST_P(RunRooms, PartyMembersFollowTheLeaderOnceItsRoomOpens) {
   EXPECT_EQ(f.client(2).roomName(), f.client(0).roomName());
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, RunRooms, ::testing::Values(realtime::LoopbackSettings{}, LossyLink()));
+INSTANTIATE_TEST_SUITE_P(Links, RunRooms, ::testing::Values(realtime::LoopbackSettings{}, testing_support::LossyLink()),
+                         [](const auto& info) { return testing_support::LinkName(info.param); });
 
 // The key carries "_no_bots" only while the bots test runs with bots off.
 TEST(RunRoomKey, TheBotsTestWithBotsOffMakesANoBotsRoom) {

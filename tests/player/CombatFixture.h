@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "realtime/NetworkView.h"
-#include "tests/realtime/RoomFixture.h"
+#include "tests/support/RoomFixture.h"
 
 namespace player_tests {
 
@@ -32,9 +32,8 @@ class CombatFixture : public ::testing::Test {
   }
 
   template <class F>
-  void In(int client, F&& f) {
-    engine::ContextScope scope(room.ctx(client));
-    f();
+  auto In(int client, F&& f) {
+    return room.world.In(client, std::forward<F>(f));
   }
 
   // A hero owned by that client, alive and past its spawn activation on both once this returns.
@@ -44,7 +43,7 @@ class CombatFixture : public ::testing::Test {
   // Steps the world for that long.
   void Wait(double seconds) { room.RunUntil([] { return false; }, seconds); }
 
-  realtime_tests::RoomFixture room;
+  testing_support::RoomFixture room;
 };
 
 }  // namespace player_tests

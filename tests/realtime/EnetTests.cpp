@@ -11,7 +11,7 @@
 
 #include "engine/GameObject.h"
 #include "realtime/NetworkView.h"
-#include "tests/realtime/RoomFixture.h"
+#include "tests/support/RoomFixture.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ class ServerProcess {
 };
 
 // Steps the clients in real time, since the server runs on the wall clock.
-bool RunUntil(realtime_tests::RoomFixture& f, const std::function<bool()>& condition) {
+bool RunUntil(testing_support::RoomFixture& f, const std::function<bool()>& condition) {
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < limit) {
     if (condition()) return true;
@@ -64,7 +64,7 @@ bool RunUntil(realtime_tests::RoomFixture& f, const std::function<bool()>& condi
 TEST(Enet, RoomScenarioBetweenProcesses) {
   ServerProcess server;
   ASSERT_NE(server.port(), 0u) << "room-server did not start";
-  realtime_tests::RoomFixture f(2);
+  testing_support::RoomFixture f(2);
   for (int i = 0; i < 2; ++i) {
     realtime::ConnectSettings s;
     s.appVersion = "1.0.0";

@@ -7,7 +7,7 @@
 #include "realtime/Properties.h"
 #include "realtime/RoomServer.h"
 #include "realtime/WireMessage.h"
-#include "tests/realtime/RoomFixture.h"
+#include "tests/support/RoomFixture.h"
 
 using engine::Value;
 using engine::ValueArray;
@@ -15,7 +15,7 @@ using engine::ValueDict;
 using realtime::ErrorCode;
 using realtime::RoomOptions;
 using realtime::RpcTarget;
-using realtime_tests::RoomFixture;
+using testing_support::RoomFixture;
 
 namespace {
 
@@ -309,7 +309,7 @@ TEST(Offline, RoomsCallsAndCreationWorkWithoutAServer) {
   engine::GameObject* go = c.Instantiate("Box", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0), ValueArray{1});
   ASSERT_NE(go, nullptr);
   go->GetComponent<realtime::NetworkView>()->RPC("Hit", RpcTarget::All, std::int32_t{4});
-  EXPECT_EQ(go->GetComponent<realtime_tests::Box>()->calls, std::vector<std::string>{"int 4 from 1"});
+  EXPECT_EQ(go->GetComponent<testing_support::Box>()->calls, std::vector<std::string>{"int 4 from 1"});
   c.LeaveRoom();
   EXPECT_FALSE(c.inRoom());
   f.Connect(0);
@@ -387,7 +387,7 @@ TEST(Messages, CallsSentWhileCreatingReachTheOthersAfterTheObject) {
   for (int i = 0; i < 2; ++i) {
     engine::ContextScope scope(f.ctx(i));
     engine::TemplateRegistry::Get().Register("GreetingBox", [](engine::GameObject& go) {
-      go.AddComponent<realtime_tests::Box>();
+      go.AddComponent<testing_support::Box>();
       go.AddComponent<Greeter>();
     });
   }

@@ -17,7 +17,7 @@
 #include "src/dungeon/DoorBossInteractObject.h"
 #include "src/dungeon/Trigger.h"
 #include "src/player/PlayerInteractController.h"
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ class BossDoorZone : public ::testing::Test {
     f.world.RunFor(0.1);
   }
 
-  net_tests::NetFixture f;
+  testing_support::NetFixture f;
   std::vector<std::int32_t> finished;
   std::vector<std::int32_t> exited;
 };

@@ -28,8 +28,7 @@ class RunDirector : public ::testing::Test {
  protected:
   template <class F>
   auto In(F&& call) {
-    engine::ContextScope scope(world.client(0));
-    return call();
+    return world.In(0, std::forward<F>(call));
   }
 
   void SetUp() override {

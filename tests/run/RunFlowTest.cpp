@@ -30,7 +30,7 @@
 #include "src/run/LevelProgressSave.h"
 #include "src/scenes/RunScenes.h"
 #include "src/ui/PlayButtonEvents.h"
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ class RunFlow : public ::testing::Test {
     });
   }
 
-  net_tests::NetFixture f;
+  testing_support::NetFixture f;
 };
 
 TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition) {

@@ -16,7 +16,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ class RunRoomState : public ::testing::Test {
     });
   }
 
-  net_tests::NetFixture f;
+  testing_support::NetFixture f;
   int battleEvents[2] = {0, 0};
 };
 

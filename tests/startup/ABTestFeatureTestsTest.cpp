@@ -22,7 +22,7 @@
 #include "src/backend/services/DevToDevManager.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "tests/startup/LoadedStore.h"
+#include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -52,7 +52,7 @@ class ABTestFeatureTestsTest : public ::testing::Test {
 
   // Applies a document for an account whose store holds prefs; draw picks the first draw's variant.
   void Apply(Json doc, Json prefs = Json::object(), int draw = 0) {
-    startup_tests::LoadStore("a", std::move(prefs));
+    testing_support::LoadStore("a", std::move(prefs));
     engine::Random::InitState(SeedDrawing(draw));
     ABTestManager::SetTestsConfigs(std::move(doc));
     core::GlobalEventManager::Get().GetEvent<backend::OnAppLovinInitializedEvent>().Publish();

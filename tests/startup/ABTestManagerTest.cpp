@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/Context.h"
@@ -11,7 +12,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/DifficultData.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "tests/startup/LoadedStore.h"
+#include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -59,7 +60,7 @@ class ABTestManagerTest : public ::testing::Test {
 };
 
 TEST_F(ABTestManagerTest, WithoutMobsSwitchEveryCoefficientIsOneAndAHalf) {
-  startup_tests::LoadStore("a");
+  testing_support::LoadStore("a");
   Apply({{"abTestChest", 0}, {"chestConfig", 0}});
   EXPECT_EQ(readyCount, 1);
   EXPECT_FALSE(ABTestManager::state().isMobsABTest);
@@ -77,7 +78,7 @@ TEST_F(ABTestManagerTest, MobsVariantIsDrawnOnlyAmongExistingConfigurations) {
     ABTestManager::ResetState();
     Json prefs = Json::object();
     if (!stored.is_null()) prefs["MobsABTest"] = stored;
-    startup_tests::LoadStore("a", prefs);
+    testing_support::LoadStore("a", prefs);
     Apply({{"abTestMobs", 1}, {"mobsConfigs", MobsConfigs(2)}});
     const ABTestManager::State& s = ABTestManager::state();
     ASSERT_TRUE(s.isMobsABTest) << stored;
@@ -88,7 +89,7 @@ TEST_F(ABTestManagerTest, MobsVariantIsDrawnOnlyAmongExistingConfigurations) {
 }
 
 TEST_F(ABTestManagerTest, MapBeyondTheConfiguredOnesAnswersTheLast) {
-  startup_tests::LoadStore("a", {{"MobsABTest", 0}});
+  testing_support::LoadStore("a", {{"MobsABTest", 0}});
   Apply({{"abTestMobs", 1}, {"mobsConfigs", MobsConfigs(1)}});
   ASSERT_TRUE(ABTestManager::state().isMobsABTest);
   EXPECT_FLOAT_EQ(ABTestManager::GetMobsConfig(0).Get("mobHpCoef"), 2.5f);
@@ -101,14 +102,14 @@ TEST_F(ABTestManagerTest, MapBeyondTheConfiguredOnesAnswersTheLast) {
 }
 
 TEST_F(ABTestManagerTest, AccountPastTheTutorialGetsMobsVariantWithoutReport) {
-  startup_tests::LoadStore("a", {{"TutorialPassed", 1}});
+  testing_support::LoadStore("a", {{"TutorialPassed", 1}});
   Apply({{"abTestMobs", 1}, {"mobsConfigs", MobsConfigs(3)}});
   EXPECT_TRUE(NetworkPrefs::HasKey("MobsABTest"));
   EXPECT_EQ(Reports("MobsDifficultABTest"), 0);
 }
 
 TEST_F(ABTestManagerTest, DrawnVariantIsStoredReportedOnceAndReusedByTheNextProcess) {
-  startup_tests::LoadStore("a");
+  testing_support::LoadStore("a");
   const Json doc{{"abTestStarterPackUI", 1}, {"starterPackUIVariant", 0}};
   Apply(doc);
   const int drawn = ABTestManager::state().starterPackUIVariant;
@@ -122,14 +123,14 @@ TEST_F(ABTestManagerTest, DrawnVariantIsStoredReportedOnceAndReusedByTheNextProc
 
   // The next process: fresh state, the store holds the variant.
   ABTestManager::ResetState();
-  startup_tests::LoadStore("a", {{"StarterPackUIABTest", 1 - drawn}});
+  testing_support::LoadStore("a", {{"StarterPackUIABTest", 1 - drawn}});
   Apply(doc);
   EXPECT_EQ(ABTestManager::state().starterPackUIVariant, 1 - drawn);
   EXPECT_EQ(Reports("StarterPackUIABTest"), 1);
 }
 
 TEST_F(ABTestManagerTest, ChestTestOffRewritesStoredVariantToTheDefault) {
-  startup_tests::LoadStore("a", {{"ChestABTest", 1}});
+  testing_support::LoadStore("a", {{"ChestABTest", 1}});
   Apply({{"abTestChest", 0}, {"chestConfig", 0}});
   EXPECT_EQ(NetworkPrefs::GetInt("ChestABTest"), 0);
   EXPECT_FALSE(ABTestManager::state().isNewChestConfig);
@@ -141,20 +142,20 @@ TEST_F(ABTestManagerTest, QuestsVariantAppliesOnlyAfterTheTutorial) {
                   {{"questsCount", 2}, {"questReward", 100}, {"specialQuestReward", 200}, {"seasonQuestReward", 100}}},
                  {"questsConfig",
                   {{"questsCount", 3}, {"questReward", 80}, {"specialQuestReward", 160}, {"seasonQuestReward", 80}}}};
-  startup_tests::LoadStore("a", {{"QuestsABTest", 1}});
+  testing_support::LoadStore("a", {{"QuestsABTest", 1}});
   Apply(doc);
   EXPECT_EQ(ABTestManager::state().questsCount, 2);
   EXPECT_EQ(ABTestManager::state().questReward, 100);
 
   ABTestManager::ResetState();
-  startup_tests::LoadStore("b", {{"QuestsABTest", 1}, {"TutorialPassed", 1}});
+  testing_support::LoadStore("b", {{"QuestsABTest", 1}, {"TutorialPassed", 1}});
   Apply(doc);
   EXPECT_EQ(ABTestManager::state().questsCount, 3);
   EXPECT_EQ(ABTestManager::state().seasonQuestReward, 80);
 }
 
 TEST_F(ABTestManagerTest, HeroOfferTestsAfterTheLevelTutorialKeepTheDefaults) {
-  startup_tests::LoadStore("a", {{"LevelTutorialPassed", 1}});
+  testing_support::LoadStore("a", {{"LevelTutorialPassed", 1}});
   Apply({{"abTestHeroOfferPrice", 1}, {"heroOfferPriceNumber", 2}, {"abTestHeroOfferPosition", 1}, {"heroOfferPosition", 1}});
   EXPECT_EQ(ABTestManager::state().heroOfferPriceNumber, 2);
   EXPECT_EQ(ABTestManager::state().heroOfferPosition, 1);
@@ -169,12 +170,14 @@ struct BattlePassCase {
   Json date;
   bool active;
 };
+// Test listings show the case's name, not its bytes.
+void PrintTo(const BattlePassCase& c, std::ostream* os) { *os << c.name; }
 
 class ABTestBattlePassTest : public ABTestManagerTest, public ::testing::WithParamInterface<BattlePassCase> {};
 
 TEST_P(ABTestBattlePassTest, TakesPartOnlyAfterTheStartDate) {
   const BattlePassCase& c = GetParam();
-  startup_tests::LoadStore("a", {{"FirstLaunchTime", c.firstLaunch}});
+  testing_support::LoadStore("a", {{"FirstLaunchTime", c.firstLaunch}});
   Apply({{"abTestBattlePass", c.date}});
   EXPECT_EQ(ABTestManager::state().isBattlePassTestActive, c.active);
   EXPECT_EQ(NetworkPrefs::HasKey("BattlePassABTest"), c.active);
@@ -198,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BattlePassCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ABTestManagerTest, StoredBattlePassVariantIsReused) {
-  startup_tests::LoadStore("a", {{"FirstLaunchTime", "2024-03-11 10:00:00"}, {"BattlePassABTest", 1}});
+  testing_support::LoadStore("a", {{"FirstLaunchTime", "2024-03-11 10:00:00"}, {"BattlePassABTest", 1}});
   Apply({{"abTestBattlePass", "10.03.2024"}});
   EXPECT_EQ(ABTestManager::GetBattlePassConfigNumber(), 1);
   EXPECT_EQ(Reports("BattlePassABTest"), 0);
@@ -209,11 +212,13 @@ struct MalformedCase {
   const char* name;
   Json doc;
 };
+// Test listings show the case's name, not its bytes.
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
 class ABTestMalformedTest : public ABTestManagerTest, public ::testing::WithParamInterface<MalformedCase> {};
 
 TEST_P(ABTestMalformedTest, LeavesTheDefaults) {
-  startup_tests::LoadStore("a");
+  testing_support::LoadStore("a");
   Apply(GetParam().doc);
   const ABTestManager::State& s = ABTestManager::state();
   EXPECT_EQ(readyCount, 1);

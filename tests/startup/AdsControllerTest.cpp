@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/Context.h"
@@ -24,6 +25,8 @@ struct ShowCase {
   bool adLoaded;
   ShowResult expected;
 };
+// Test listings show the case's name, not its bytes.
+void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.name; }
 
 class AdsControllerTest : public ::testing::TestWithParam<ShowCase> {
  protected:

@@ -3,7 +3,7 @@
 #include "engine/Context.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/progression/BattlePassPanel.h"
-#include "tests/startup/LoadedStore.h"
+#include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST(BattlePassShowCounterTest, CountsUpToTwoUntilTheBuyPanelShowed) {
     SCOPED_TRACE(c.name);
     testing_support::TestWorld world{1};
     engine::ContextScope scope{world.client(0)};
-    startup_tests::LoadStore("a", c.prefs);
+    testing_support::LoadStore("a", c.prefs);
     progression::BattlePassPanel::UpdateBattlePassShowBuyPanelCounter();
     EXPECT_EQ(backend::NetworkPrefs::GetInt("BattlePassShowGameCount"), c.expected);
   }

@@ -22,7 +22,7 @@
 #include "src/shop/BigAdsChestController.h"
 #include "src/shop/DailyRewardsController.h"
 #include "src/social/DeeplinkManager.h"
-#include "tests/startup/LoadedStore.h"
+#include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -83,7 +83,7 @@ TEST_F(ControllersTest, FirstBootstrapInitialisesItsControllersOnceAndSurvivesSc
   EXPECT_EQ(&shop::DailyRewardsController::Get()->gameObject(), &first->gameObject());
 
   // The kept controllers heard the readiness events; the copy's never subscribed.
-  startup_tests::LoadStore("a", {{"BigChestAdsWatched", 4}, {"AccountLevel", 3}, {"CanShowDailyRewards", 1},
+  testing_support::LoadStore("a", {{"BigChestAdsWatched", 4}, {"AccountLevel", 3}, {"CanShowDailyRewards", 1},
                                  {"DailyRewardNumber", 2}});
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<core::LoginNetPrefsReadyEvent>().Publish();

@@ -14,7 +14,7 @@
 #include "src/shop/BigAdsChestController.h"
 #include "src/shop/BigAdsChestEvents.h"
 #include "src/shop/DailyRewardsController.h"
-#include "tests/startup/LoadedStore.h"
+#include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST(DailyRewardsControllerTest, LoadUnlocksAfterTheFirstDayAndTakesTheTestConfi
     Json prefs = c.prefs;
     prefs["GameRunsCount"] = 1;
     if (prefs.contains("DailyRewardTime")) prefs["DailyRewardTime"] = NowSeconds() + prefs["DailyRewardTime"].get<std::int64_t>();
-    startup_tests::LoadStore("a", prefs);
+    testing_support::LoadStore("a", prefs);
     DailyRewardsController& daily = engine::GameObject::Create("Daily").AddComponent<DailyRewardsController>();
     items::Reward chest;
     chest.rewardType = core::RewardType::chest;
@@ -75,7 +75,7 @@ TEST(DailyRewardsControllerTest, LoadUnlocksAfterTheFirstDayAndTakesTheTestConfi
 TEST(BigAdsChestControllerTest, CountsWatchedAdvertisementsAndTakesTenPerChest) {
   testing_support::TestWorld world{1};
   engine::ContextScope scope{world.client(0)};
-  startup_tests::LoadStore("a", {{"BigChestAdsWatched", 9}});
+  testing_support::LoadStore("a", {{"BigChestAdsWatched", 9}});
   engine::GameObject::Create("BigAds").AddComponent<shop::BigAdsChestController>().Init();
   int updates = 0;
   auto& bus = core::GlobalEventManager::Get();

@@ -3,7 +3,7 @@
 #include "engine/Context.h"
 #include "src/backend/store/NetworkPrefsState.h"
 #include "src/backend/tutorial/TutorialManager.h"
-#include "tests/startup/LoadedStore.h"
+#include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -19,21 +19,21 @@ class TutorialManagerTest : public ::testing::Test {
 // A read before the store has loaded must not pin the answer for the rest of the process.
 TEST_F(TutorialManagerTest, ReadBeforeTheStoreLoadsIsNotCached) {
   EXPECT_FALSE(TutorialManager::IsPassed());
-  startup_tests::LoadStore("account-a", {{"TutorialPassed", 1}});
+  testing_support::LoadStore("account-a", {{"TutorialPassed", 1}});
   EXPECT_TRUE(TutorialManager::IsPassed());
 }
 
 TEST_F(TutorialManagerTest, AccountSwitchReadsTheFlagAgain) {
-  startup_tests::LoadStore("account-a", {{"TutorialPassed", 1}});
+  testing_support::LoadStore("account-a", {{"TutorialPassed", 1}});
   EXPECT_TRUE(TutorialManager::IsPassed());
-  startup_tests::LoadStore("account-b");
+  testing_support::LoadStore("account-b");
   EXPECT_FALSE(TutorialManager::IsPassed());
-  startup_tests::LoadStore("account-a", {{"TutorialPassed", 1}});
+  testing_support::LoadStore("account-a", {{"TutorialPassed", 1}});
   EXPECT_TRUE(TutorialManager::IsPassed());
 }
 
 TEST_F(TutorialManagerTest, CachedOncePerAccountAndSetAsPassedUpdatesIt) {
-  startup_tests::LoadStore("account-a");
+  testing_support::LoadStore("account-a");
   EXPECT_FALSE(TutorialManager::IsPassed());
   // Read once per account: a later store change by another road is not seen...
   engine::ClientStatic<backend::NetworkPrefsState>().prefs["TutorialPassed"] = 1;
@@ -46,7 +46,7 @@ TEST_F(TutorialManagerTest, CachedOncePerAccountAndSetAsPassedUpdatesIt) {
 }
 
 TEST_F(TutorialManagerTest, LevelFlagIsReadAtEveryCall) {
-  startup_tests::LoadStore("account-a");
+  testing_support::LoadStore("account-a");
   EXPECT_FALSE(TutorialManager::IsLevelPassed());
   TutorialManager::SetLevelAsPassed();
   EXPECT_TRUE(TutorialManager::IsLevelPassed());

@@ -14,7 +14,7 @@
 #include "src/core/data/stored/WorldsData.h"
 #include "src/core/pools/Pool.h"
 #include "src/core/pools/PoolsManager.h"
-#include "tests/startup/LoadedStore.h"
+#include "tests/support/LoadedStore.h"
 #include "tests/startup/WrittenKeys.h"
 #include "tests/support/TestWorld.h"
 
@@ -62,7 +62,7 @@ TEST(WorldsDataTest, ProgressWritesAreClampedAndOnlyChangesAreWritten) {
     SCOPED_TRACE(c.name);
     testing_support::TestWorld world{1};
     engine::ContextScope scope{world.client(0)};
-    startup_tests::LoadStore("a", c.prefs);
+    testing_support::LoadStore("a", c.prefs);
     c.write();
     EXPECT_EQ(startup_tests::WrittenKeys(), c.written);
     EXPECT_EQ(WorldsData::GetWorldNumber(), c.world);
@@ -74,7 +74,7 @@ TEST(WorldsDataTest, ProgressWritesAreClampedAndOnlyChangesAreWritten) {
 TEST(WorldsDataTest, NewHardmodeMapIsWrittenOnlyWhenItChanges) {
   testing_support::TestWorld world{1};
   engine::ContextScope scope{world.client(0)};
-  startup_tests::LoadStore("a");
+  testing_support::LoadStore("a");
   WorldsData::SetNewHardmodeMap(0);
   EXPECT_TRUE(startup_tests::WrittenKeys().empty());
   EXPECT_FALSE(WorldsData::IsNewHardmodeMap());
@@ -90,7 +90,7 @@ TEST(WorldsDataTest, NewHardmodeMapIsWrittenOnlyWhenItChanges) {
 TEST(WorldsDataTest, SwitchFlagIsDeviceLocalAndLastLevelIsWorldSeven) {
   testing_support::TestWorld world{1};
   engine::ContextScope scope{world.client(0)};
-  startup_tests::LoadStore("a", {{"WorldNumber", 7}, {"CurrentLevelNumber", 6}});
+  testing_support::LoadStore("a", {{"WorldNumber", 7}, {"CurrentLevelNumber", 6}});
   EXPECT_FALSE(WorldsData::CanSwitchToNextMap());
   WorldsData::SetCanSwitchToNextMap(1);
   EXPECT_TRUE(WorldsData::CanSwitchToNextMap());
@@ -105,7 +105,7 @@ TEST(WorldsDataTest, SwitchFlagIsDeviceLocalAndLastLevelIsWorldSeven) {
 TEST(WorldsDataTest, PoolSetsFollowTheCurrentWorld) {
   testing_support::TestWorld world{1};
   engine::ContextScope scope{world.client(0)};
-  startup_tests::LoadStore("a", {{"WorldNumber", 5}, {"CurrentLevelNumber", 3}});
+  testing_support::LoadStore("a", {{"WorldNumber", 5}, {"CurrentLevelNumber", 3}});
   const WorldsData& data = WorldsData::Get();
   ASSERT_EQ(data.worlds.size(), 8u);
   ASSERT_TRUE(data.GetPool() && data.GetEmptyPool() && data.tutorAndroidPool);
@@ -116,7 +116,7 @@ TEST(WorldsDataTest, PoolSetsFollowTheCurrentWorld) {
 TEST(WorldsDataTest, APoolSetCopyDeclaresItsPoolsAndLeavesOutUnknownTemplates) {
   testing_support::TestWorld world{1};
   engine::ContextScope scope{world.client(0)};
-  startup_tests::LoadStore("a");
+  testing_support::LoadStore("a");
   engine::TemplateRegistry::Get().Register("Skeleton", [](engine::GameObject&) {});
   const Json set = {{"name", "Set"}, {"pools", {{{"prefab", "Skeleton"}, {"count", 3}}, {{"prefab", "Missing"}}}}};
   Json doc = {{"tutorAndroidPool", set}, {"worlds", Json::array()}};

@@ -32,6 +32,13 @@ class TestWorld {
 
   float frameDelta() const { return frameDelta_; }
 
+  // Runs a call inside client index's context and returns its result.
+  template <class F>
+  auto In(int index, F&& call) {
+    engine::ContextScope scope(client(index));
+    return call();
+  }
+
  private:
   engine::ContextOptions OptionsFor(int index) const;
 

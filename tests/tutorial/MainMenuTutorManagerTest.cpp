@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -228,6 +229,8 @@ struct ResumeCase {
   bool charButtonTip;
   bool blockScreenBPButton;
 };
+// Test listings show the case's name, not its bytes.
+void PrintTo(const ResumeCase& c, std::ostream* os) { *os << c.name; }
 
 class MainMenuTutorResumeTest : public MainMenuTutorManagerTest, public ::testing::WithParamInterface<ResumeCase> {};
 

@@ -5,7 +5,7 @@
 #include "src/backend/store/NetworkPrefsState.h"
 #include "engine/Context.h"
 
-namespace startup_tests {
+namespace testing_support {
 
 // Puts the current client's server-synced store in its loaded state for one account, as a login
 // would leave it, without a server.
@@ -16,4 +16,4 @@ inline void LoadStore(const std::string& account, engine::Json prefs = engine::J
   state.isReady = true;
 }
 
-}  // namespace startup_tests
+}  // namespace testing_support

@@ -1,4 +1,4 @@
-#include "tests/backend/LocalGameServer.h"
+#include "tests/support/LocalGameServer.h"
 
 #include "engine/Context.h"
 #include "services/HttpClient.h"

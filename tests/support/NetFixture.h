@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <string>
 
 #include "engine/Component.h"
@@ -8,7 +9,7 @@
 #include "src/net/connection/RunDirector.h"
 #include "tests/support/TestWorld.h"
 
-namespace net_tests {
+namespace testing_support {
 
 // Stands in for the game scene's run director and records what it is asked.
 class FakeDirector : public engine::Component, public net::RunDirector {
@@ -25,6 +26,17 @@ class FakeDirector : public engine::Component, public net::RunDirector {
 
 // Delay, jitter and loss of unreliable traffic on every link.
 realtime::LoopbackSettings LossyLink();
+// A parameterised test's name for its link: "Clean" or "Lossy" (gtest would print the settings' bytes).
+std::string LinkName(const realtime::LoopbackSettings& link);
+
+}  // namespace testing_support
+
+namespace realtime {
+// Test listings show the link's name, not its bytes.
+inline void PrintTo(const LoopbackSettings& link, std::ostream* os) { *os << testing_support::LinkName(link); }
+}  // namespace realtime
+
+namespace testing_support {
 
 // Three clients, each with the connection manager, the master components and the store, over one
 // in-process room server.
@@ -37,8 +49,7 @@ class NetFixture {
   // Runs a call inside client i's context.
   template <class F>
   auto In(int i, F&& call) {
-    engine::ContextScope scope(ctx(i));
-    return call();
+    return world.In(i, std::forward<F>(call));
   }
   void ConnectAll();
   void JoinRoom(int i, const std::string& level);
@@ -62,4 +73,4 @@ class NetFixture {
   int masterChanges_[3] = {0, 0, 0};
 };
 
-}  // namespace net_tests
+}  // namespace testing_support

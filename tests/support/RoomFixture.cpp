@@ -1,4 +1,4 @@
-#include "tests/realtime/RoomFixture.h"
+#include "tests/support/RoomFixture.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "realtime/NetworkStream.h"
 #include "realtime/NetworkView.h"
 
-namespace realtime_tests {
+namespace testing_support {
 
 bool Recorder::Saw(const std::string& entry) const { return Count(entry) > 0; }
 int Recorder::Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
@@ -87,4 +87,4 @@ Box* RoomFixture::BoxOn(int i, std::int32_t viewId) {
   return view ? view->GetComponent<Box>() : nullptr;
 }
 
-}  // namespace realtime_tests
+}  // namespace testing_support

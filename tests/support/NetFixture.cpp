@@ -1,4 +1,4 @@
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -11,7 +11,7 @@
 #include "src/net/master/MasterChanger.h"
 #include "src/net/master/MasterElections.h"
 
-namespace net_tests {
+namespace testing_support {
 
 realtime::LoopbackSettings LossyLink() {
   realtime::LoopbackSettings s;
@@ -21,6 +21,10 @@ realtime::LoopbackSettings LossyLink() {
   s.unreliableLoss = 0.2f;
   s.seed = 7;
   return s;
+}
+
+std::string LinkName(const realtime::LoopbackSettings& link) {
+  return link.delay == 0 && link.jitter == 0 && link.unreliableLoss == 0 ? "Clean" : "Lossy";
 }
 
 NetFixture::NetFixture(realtime::LoopbackSettings settings) : world(3), network(settings) {
@@ -99,4 +103,4 @@ FakeDirector& NetFixture::director(int i) {
   return *In(i, [] { return engine::FindObjectOfType<FakeDirector>(); });
 }
 
-}  // namespace net_tests
+}  // namespace testing_support

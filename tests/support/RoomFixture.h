@@ -11,7 +11,7 @@
 #include "realtime/RealtimeClient.h"
 #include "tests/support/TestWorld.h"
 
-namespace realtime_tests {
+namespace testing_support {
 
 // Records the callbacks a client's scene receives, as short texts.
 class Recorder : public engine::Component, public realtime::RealtimeCallbacks {
@@ -80,4 +80,4 @@ class RoomFixture {
   realtime::LoopbackNetwork network;
 };
 
-}  // namespace realtime_tests
+}  // namespace testing_support

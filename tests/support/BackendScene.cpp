@@ -1,4 +1,4 @@
-#include "tests/backend/BackendScene.h"
+#include "tests/support/BackendScene.h"
 
 #include <algorithm>
 
