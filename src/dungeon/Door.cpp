@@ -34,7 +34,7 @@ void Door::OnDestroy() {
 
 void Door::Show(const RoomDefinition::RoomType& roomType) {
   if (fx) fx->SetActive(true);
-  if (animator) animator->set_enabled(true);
+  if (animator_) animator_->set_enabled(true);
   isOpen_ = true;
   if ((roomType == RoomDefinition::RoomType::fight || roomType == RoomDefinition::RoomType::boss) &&
       engine::AudioManager::Exists()) {
@@ -44,7 +44,7 @@ void Door::Show(const RoomDefinition::RoomType& roomType) {
 
 void Door::Hide() {
   if (fx) fx->SetActive(false);
-  if (animator) animator->set_enabled(false);
+  if (animator_) animator_->set_enabled(false);
   isOpen_ = false;
 }
 

@@ -20,7 +20,6 @@ class Door final : public engine::Component {
   static constexpr std::uint8_t kHeroEnteredEvent = 8;
 
   engine::Ref<engine::GameObject> fx;
-  engine::Ref<engine::Animator> animator;
 
   void Awake() override;
   void Update() override;
@@ -40,6 +39,7 @@ class Door final : public engine::Component {
   bool isMyHeroEnter_ = false;
   std::uint32_t layerMask_ = 0;
   std::uint64_t eventHandler_ = 0;
+  engine::Ref<engine::Animator> animator_;
 };
 
 }  // namespace dungeon

@@ -26,7 +26,7 @@ void DoorBossInteractObject::OnDestroy() {
 
 bool DoorBossInteractObject::Admits(const engine::GameObject& hero) const {
   if (!hero.CompareTag("Player")) return false;
-  if (!isOnlyOnePlayerInteract) {
+  if (!isOnlyOnePlayerInteract_) {
     const realtime::NetworkView* view = hero.GetComponent<realtime::NetworkView>();
     if (view && !view->isMine()) return false;
   }
@@ -73,8 +73,8 @@ void DoorBossInteractObject::Unhang() {
 void DoorBossInteractObject::Activate(std::int32_t) { isActive = true; }
 
 void DoorBossInteractObject::ShowInfo() {
-  if (infoBgImage) infoBgImage->gameObject().SetActive(true);
-  if (infoText) infoText->gameObject().SetActive(true);
+  if (infoBgImage_) infoBgImage_->gameObject().SetActive(true);
+  if (infoText_) infoText_->gameObject().SetActive(true);
 }
 
 void DoorBossInteractObject::PlayerInteractStart() {

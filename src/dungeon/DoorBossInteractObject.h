@@ -27,13 +27,10 @@ class DoorBossInteractObject final : public engine::Component {
 
   static void BindMethods(engine::MethodTable& t);
 
-  bool isOnlyOnePlayerInteract = true;
   bool isActive = true;
   engine::Ref<Trigger> runTriggerWhenInteractFinish;
   engine::Ref<Trigger> runTriggerWhenExit;
   engine::Ref<engine::GameObject> interactUI;
-  engine::Ref<engine::Image> infoBgImage;
-  engine::Ref<engine::Text> infoText;
 
   void Start() override;
   void OnDestroy() override;
@@ -59,6 +56,9 @@ class DoorBossInteractObject final : public engine::Component {
   engine::Ref<realtime::NetworkView> currView_;
   std::uint64_t startHandler_ = 0;
   std::uint64_t stopHandler_ = 0;
+  bool isOnlyOnePlayerInteract_ = true;
+  engine::Ref<engine::Image> infoBgImage_;
+  engine::Ref<engine::Text> infoText_;
 };
 
 }  // namespace dungeon

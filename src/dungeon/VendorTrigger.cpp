@@ -7,7 +7,7 @@ namespace dungeon {
 
 void VendorTrigger::Run() {
   if (runsOneTime && alreadyWasRun) return;
-  engine::Log::Info("trigger run: " + triggerName);
+  engine::Log::Info("trigger run: " + triggerName_);
   alreadyWasRun = true;
   const std::vector<Handler> listeners = onTrigger_;
   for (const Handler& handler : listeners) handler(core::Untyped{});

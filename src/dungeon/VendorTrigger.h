@@ -13,7 +13,6 @@ class VendorTrigger : public engine::Component {
  public:
   using Handler = core::EventHandler<core::Untyped>;
 
-  std::string triggerName;
   bool runsOneTime = false;
   bool alreadyWasRun = false;
 
@@ -28,6 +27,7 @@ class VendorTrigger : public engine::Component {
 
  private:
   std::vector<Handler> onTrigger_;
+  std::string triggerName_;
 };
 
 }  // namespace dungeon

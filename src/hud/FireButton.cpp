@@ -41,7 +41,7 @@ void FireButton::OnDestroy() {
 }
 
 void FireButton::SetSkillImage(std::string sprite) {
-  if (engine::Image* image = skillImage.get()) image->set_sprite(std::move(sprite));
+  if (engine::Image* image = skillImage_.get()) image->set_sprite(std::move(sprite));
 }
 
 void FireButton::Press() {

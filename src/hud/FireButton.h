@@ -26,7 +26,6 @@ class FireButton final : public engine::Component,
   static engine::Signal<bool>& onFireButtonChangeState();
 
   float fireMinTime = 0.5f;
-  engine::Ref<engine::Image> skillImage;
 
   float fireTime() const { return fireTime_; }
   float GetFireTime() const { return fireTime_; }
@@ -52,6 +51,7 @@ class FireButton final : public engine::Component,
 
   float fireTime_ = 0;
   bool rejoining_ = false;
+  engine::Ref<engine::Image> skillImage_;
 };
 
 }  // namespace hud

@@ -43,7 +43,7 @@ void PlayerHealthBar::SetAsLocalPlayer() {
 void PlayerHealthBar::SetAsOtherPlayer(const std::string& name, int level) {
   isLocal_ = false;
   if (hpText_) hpText_->set_text("");
-  if (engine::Image* fill = healthBar()) fill->set_sprite(otherPlayerSprite);
+  if (engine::Image* fill = healthBar()) fill->set_sprite(otherPlayerSprite_);
   if (playerName_) playerName_->set_text(name.empty() ? "nickname" : name);
   SetLevel(level);
 }

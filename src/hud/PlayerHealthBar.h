@@ -17,7 +17,6 @@ class PlayerHealthBar final : public HealthBar {
  public:
   engine::Color levelColor = engine::Color::white;
   std::string localPlayerHpSprite = "LocalPlayerHp";
-  std::string otherPlayerSprite = "OtherPlayerHp";
 
   void Awake() override;
 
@@ -45,6 +44,7 @@ class PlayerHealthBar final : public HealthBar {
   engine::Ref<engine::GameObject> masterIcon_;
   engine::Ref<engine::GameObject> crownIcon_;
   bool isLocal_ = false;
+  std::string otherPlayerSprite_ = "OtherPlayerHp";
 };
 
 }  // namespace hud

@@ -30,7 +30,7 @@ const std::vector<engine::Ref<engine::Transform>>& Inventory::emptySlots() {
 }
 
 void Inventory::Awake() {
-  if (!grid) grid = &transform();
+  if (!grid_) grid_ = &transform();
   Refresh();
 }
 
@@ -38,9 +38,9 @@ void Inventory::Refresh() {
   auto& slots = engine::ClientStatic<InventorySlots>();
   slots.emptySlots.clear();
   slots.nextSlot = {};
-  if (!grid) return;
-  for (int i = 0; i < grid->childCount(); ++i) {
-    engine::Transform& slot = grid->GetChild(i);
+  if (!grid_) return;
+  for (int i = 0; i < grid_->childCount(); ++i) {
+    engine::Transform& slot = grid_->GetChild(i);
     if (HoldsItem(slot)) continue;
     slots.emptySlots.emplace_back(&slot);
   }
@@ -48,17 +48,17 @@ void Inventory::Refresh() {
 }
 
 engine::Transform* Inventory::GetFirstItemTransform() const {
-  if (!grid) return nullptr;
-  for (int i = 0; i < grid->childCount(); ++i) {
-    if (HoldsItem(grid->GetChild(i))) return &grid->GetChild(i);
+  if (!grid_) return nullptr;
+  for (int i = 0; i < grid_->childCount(); ++i) {
+    if (HoldsItem(grid_->GetChild(i))) return &grid_->GetChild(i);
   }
   return nullptr;
 }
 
 int Inventory::GetLastItemSibling() const {
-  if (!grid) return -1;
-  for (int i = grid->childCount() - 1; i >= 0; --i) {
-    if (HoldsItem(grid->GetChild(i))) return grid->GetChild(i).GetSiblingIndex();
+  if (!grid_) return -1;
+  for (int i = grid_->childCount() - 1; i >= 0; --i) {
+    if (HoldsItem(grid_->GetChild(i))) return grid_->GetChild(i).GetSiblingIndex();
   }
   return -1;
 }

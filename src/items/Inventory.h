@@ -19,8 +19,6 @@ class Inventory final : public engine::Component {
   static const engine::Ref<engine::Transform>& nextSlot();
   static const std::vector<engine::Ref<engine::Transform>>& emptySlots();
 
-  engine::Ref<engine::Transform> grid;
-
   void Awake() override;
   // Re-reads the free slots of the grid.
   void Refresh();
@@ -28,6 +26,8 @@ class Inventory final : public engine::Component {
   engine::Transform* GetFirstItemTransform() const;
   // The sibling index of the last slot that holds an item; -1 when none does.
   int GetLastItemSibling() const;
+ private:
+  engine::Ref<engine::Transform> grid_;
 };
 
 }  // namespace items

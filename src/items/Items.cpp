@@ -9,14 +9,14 @@ Items* Items::Get() { return engine::Singleton<Items>::Get(); }
 void Items::Awake() { engine::Singleton<Items>::KeepFirst(*this); }
 
 void Items::ClearPerks() {
-  startPerks = {};
-  gameEffects = {};
+  startPerks_ = {};
+  gameEffects_ = {};
 }
 
 void Items::AddPerk(std::shared_ptr<const perks::HeroStartPerk> heroStartPerk) {
-  startPerks.push_back(std::move(heroStartPerk));
+  startPerks_.push_back(std::move(heroStartPerk));
 }
 
-void Items::AddGameEffect(const core::LevelUpEffect& levelUpEffect) { gameEffects.push_back(levelUpEffect); }
+void Items::AddGameEffect(const core::LevelUpEffect& levelUpEffect) { gameEffects_.push_back(levelUpEffect); }
 
 }  // namespace items

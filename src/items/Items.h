@@ -21,16 +21,16 @@ class Items final : public engine::Component {
   // The kept instance, else the scene's; nullptr when there is none.
   static Items* Get();
 
-  StartPerks startPerks;
-  GameEffects gameEffects;
-
   void Awake() override;
 
   void ClearPerks();
   void AddPerk(std::shared_ptr<const perks::HeroStartPerk> heroStartPerk);
   void AddGameEffect(const core::LevelUpEffect& levelUpEffect);
-  const StartPerks& GetPerks() const { return startPerks; }
-  const GameEffects& GetGameEffects() const { return gameEffects; }
+  const StartPerks& GetPerks() const { return startPerks_; }
+  const GameEffects& GetGameEffects() const { return gameEffects_; }
+ private:
+  StartPerks startPerks_;
+  GameEffects gameEffects_;
 };
 
 }  // namespace items

@@ -39,7 +39,7 @@ void MobController::OnDespawned() {
 
 bool MobController::IsBoss() const {
   const auto* health = GetComponent<player::MobHealth>();
-  return isBoss || (health && health->isBoss);
+  return isBoss || (health && health->isBoss());
 }
 
 int MobController::GetBossNumber() const {

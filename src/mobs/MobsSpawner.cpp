@@ -52,10 +52,10 @@ void MobsSpawner::StartSpawn() {
 }
 
 engine::Routine MobsSpawner::SpawnPack() {
-  co_await engine::WaitForSeconds{spawnDelay};
+  co_await engine::WaitForSeconds{spawnDelay_};
   auto& client = realtime::RealtimeClient::Get();
   const dungeon::LevelBuildDirector* director = dungeon::LevelBuildDirector::Get();
-  const int level = mobsLevel + (director ? director->extraMobLevelsForLoop : 0);
+  const int level = mobsLevel_ + (director ? director->extraMobLevelsForLoop : 0);
   const std::vector<MobGroup> groups = mobPack.groups;
   for (const MobGroup& group : groups) {
     for (int n = 0; n < group.count; ++n) {
@@ -71,7 +71,7 @@ engine::Routine MobsSpawner::SpawnPack() {
         controller->SetLevelNoMaster(level);
         controller->ApplyRates();
       }
-      if (!mobSpawnFx.empty()) client.InstantiateSceneObject(mobSpawnFx, p, engine::Quaternion(1, 0, 0, 0));
+      if (!mobSpawnFx_.empty()) client.InstantiateSceneObject(mobSpawnFx_, p, engine::Quaternion(1, 0, 0, 0));
       if (player::Health* health = player::Health::GetHealth(mob)) {
         const std::uint64_t handler =
             health->onDie.Subscribe([this](player::Health* dead, engine::Vector3) { OnMobDie(dead); });

@@ -31,10 +31,7 @@ class MobsSpawner : public engine::Component {
   static void RegisterTemplate(const std::string& name, std::function<void(MobsSpawner&)> configure);
   static bool IsSpawnerTemplate(const std::string& name);
 
-  int mobsLevel = 1;
   MobPack mobPack;  // only its groups are spawned
-  std::string mobSpawnFx;
-  float spawnDelay = 1.0f;
 
   void OnDestroy() override;
   void OnDespawned();
@@ -59,6 +56,9 @@ class MobsSpawner : public engine::Component {
   engine::Ref<dungeon::RoomPlacer> roomPlacer_;
   std::vector<SpawnedMob> allMobs_;
   bool ending_ = false;
+  int mobsLevel_ = 1;
+  std::string mobSpawnFx_;
+  float spawnDelay_ = 1.0f;
 };
 
 }  // namespace mobs

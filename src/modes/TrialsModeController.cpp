@@ -21,8 +21,8 @@ void TrialsModeController::Awake() { engine::Singleton<TrialsModeController>::Ke
 
 int TrialsModeController::GetMobDamage() const {
   const float coef = currentMapDifficult == MapDifficult::hard     ? hardMobDamageCoef
-                     : currentMapDifficult == MapDifficult::normal ? normalMobDamageCoef
-                                                                   : easyMobDamageCoef;
+                     : currentMapDifficult == MapDifficult::normal ? normalMobDamageCoef_
+                                                                   : easyMobDamageCoef_;
   const int result = static_cast<int>(static_cast<float>(playerHealth) * coef);
   engine::Log::Info(engine::Format("Mob damage {0}: {1}*{2}= {3}", TrialsDifficultWord(currentMapDifficult),
                                     playerHealth, coef, result));
@@ -31,8 +31,8 @@ int TrialsModeController::GetMobDamage() const {
 
 int TrialsModeController::GetBossDamage() const {
   const float coef = currentMapDifficult == MapDifficult::hard     ? hardBossDamageCoef
-                     : currentMapDifficult == MapDifficult::normal ? normalBossDamageCoef
-                                                                   : easyBossDamageCoef;
+                     : currentMapDifficult == MapDifficult::normal ? normalBossDamageCoef_
+                                                                   : easyBossDamageCoef_;
   return static_cast<int>(static_cast<float>(playerHealth) * coef);
 }
 

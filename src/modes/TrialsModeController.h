@@ -13,10 +13,6 @@ class TrialsModeController final : public engine::Component {
   int playerHealth = 0;
   // The difficulty of the map being played.
   MapDifficult currentMapDifficult = MapDifficult::easy;
-  float easyMobDamageCoef = 0;
-  float easyBossDamageCoef = 0;
-  float normalMobDamageCoef = 0;
-  float normalBossDamageCoef = 0;
   float hardMobDamageCoef = 0;
   float hardBossDamageCoef = 0;
 
@@ -26,6 +22,11 @@ class TrialsModeController final : public engine::Component {
 
   // The first controller stays across scene loads; later copies go.
   void Awake() override;
+ private:
+  float easyMobDamageCoef_ = 0;
+  float easyBossDamageCoef_ = 0;
+  float normalMobDamageCoef_ = 0;
+  float normalBossDamageCoef_ = 0;
 };
 
 }  // namespace modes

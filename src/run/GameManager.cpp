@@ -97,7 +97,7 @@ void InstallRoomsNeighbours() {
   hooks.spawnCurrentHero = [] { GameManager::Get().SpawnCurrentHero(); };
   hooks.setCursor = [](bool arrow) {
     GameManager& director = GameManager::Get();
-    director.SetCursor(arrow ? director.cursorTextureArrow : director.cursorTexture);
+    director.SetCursor(arrow ? director.cursorTextureArrow() : director.cursorTexture());
   };
   // The hub's hero choice holds the picked hero.
   hooks.isHeroPicked = [] {
@@ -172,7 +172,7 @@ void GameManager::OnDisable() { engine::Localization::RemoveParameterProvider(*t
 void GameManager::Start() {
   startLevelTime_ = core::TimeManager::GetUtcNow();
   if (madeOnDemand_) return;
-  if (!citadelManager) citadelManager = engine::FindObjectOfType<net::CitadelManager>();
+  if (!citadelManager_) citadelManager_ = engine::FindObjectOfType<net::CitadelManager>();
   // At Start rather than Awake: the scene registers the level's templates after the director.
   PreparePools();
   StartCoroutine(WaitAndSpawnHero());
@@ -222,7 +222,7 @@ void GameManager::OnFightEnd(dungeon::FightStatusEventArgs* const&) {
 
 void GameManager::SetCursor(const std::string& texture) {
   cursor_ = texture;
-  cursorHotspot_ = texture == cursorTexture ? engine::Vector2(16.0f, 16.0f) : engine::Vector2(0.0f);
+  cursorHotspot_ = texture == cursorTexture_ ? engine::Vector2(16.0f, 16.0f) : engine::Vector2(0.0f);
 }
 
 std::optional<std::string> GameManager::GetParameterValue(std::string_view name) {

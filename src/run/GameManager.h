@@ -62,10 +62,8 @@ class GameManager final : public engine::Component,
   int perkCounter = 0;                           // start perks the hero took this run
   SpawnHeroData currentHero;                     // the roster's current hero
   float teleportDelay = 2.0f;
-  std::string cursorTextureArrow = "CursorArrow";
-  std::string cursorTexture = "Cursor";
-  // The hub manager; in a hub scene that leaves it unset, the scene's own one.
-  engine::Ref<net::CitadelManager> citadelManager;
+  const std::string& cursorTextureArrow() const { return cursorTextureArrow_; }
+  const std::string& cursorTexture() const { return cursorTexture_; }
 
   engine::Ref<engine::GameObject> player;
   bool isEndGame = false;
@@ -196,6 +194,10 @@ class GameManager final : public engine::Component,
   std::string ignorePlayerName_;
   std::string cursor_;
   engine::Vector2 cursorHotspot_{0.0f};
+  std::string cursorTextureArrow_ = "CursorArrow";
+  std::string cursorTexture_ = "Cursor";
+  // The hub manager; in a hub scene that leaves it unset, the scene's own one.
+  engine::Ref<net::CitadelManager> citadelManager_;
 };
 
 }  // namespace run

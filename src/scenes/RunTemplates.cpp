@@ -28,11 +28,11 @@ void RegisterRunTemplates() {
     go.AddComponent<player::PlayerParams>();
     go.AddComponent<player::PlayerPerks>();
     auto& health = go.AddComponent<player::PlayerHealth>();
-    for (auto [name, shield] : {std::pair{"ImmortalShield", &health.immortalShield},
-                                std::pair{"BlockDamageShield", &health.blockDamageShield}}) {
+    for (auto [name, setShield] : {std::pair{"ImmortalShield", &player::PlayerHealth::SetImmortalShield},
+                                   std::pair{"BlockDamageShield", &player::PlayerHealth::SetBlockDamageShield}}) {
       engine::GameObject& child = engine::GameObject::Create(name, &go.transform());
       child.SetActive(false);
-      *shield = &child;
+      (health.*setShield)(&child);
     }
     go.AddComponent<player::PlayerController>();
     go.AddComponent<player::NetworkPlayer>();

@@ -138,7 +138,7 @@ class DungeonLevel : public ::testing::Test {
         }
         for (engine::GameObject* mob : targets) {
           auto* health = mob->GetComponent<player::MobHealth>();
-          if (health && !health->isDead) {
+          if (health && !health->isDead()) {
             health->KillMob(engine::Vector3(0));
             ++killed;
           }
@@ -223,7 +223,7 @@ TEST_F(DungeonLevel, AFightLocksTheDoorsSpawnsItsPacksAndClearingItUnblocksThem)
     f.In(0, [&] {
       for (engine::GameObject* mob : room->GetAllMobs()) {
         auto* health = mob->GetComponent<player::MobHealth>();
-        if (health && !health->isDead) {
+        if (health && !health->isDead()) {
           health->KillMob(engine::Vector3(0));
           ++killed;
         }

@@ -32,7 +32,7 @@ class MobControllerNet : public ::testing::Test {
             go.AddComponent<player::PlayerParams>().maxHp.baseValue = hp;
             go.AddComponent<player::PlayerPerks>();
             go.AddComponent<mobs::MobController>().type = type;
-            go.AddComponent<player::MobHealth>().isBoss = boss;
+            go.AddComponent<player::MobHealth>().SetBoss(boss);
           };
         };
         auto& templates = engine::TemplateRegistry::Get();

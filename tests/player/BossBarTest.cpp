@@ -27,7 +27,7 @@ class BossBar : public CombatFixture {
                  ->viewID();
     });
     EXPECT_TRUE(room.RunUntil([&] { return room.client(1).FindView(boss) != nullptr; }));
-    OnEach<MobHealth>(boss, [](int, MobHealth& m) { m.isBoss = true; });
+    OnEach<MobHealth>(boss, [](int, MobHealth& m) { m.SetBoss(true); });
   }
   float Fill(int client, int number = kRoom) {
     float value = 0;

@@ -35,8 +35,8 @@ CombatFixture::CombatFixture() : room(2) {
     reg.Register("MobShield", [](engine::GameObject& go) { go.AddComponent<player::ShildHealth>(); });
     reg.Register("Structure", [](engine::GameObject& go) {
       auto& structure = go.AddComponent<player::StructureHealth>();
-      structure.maxHp = 1000;
-      structure.destroyDelay = 1;
+      structure.SetMaxHp(1000);
+      structure.SetDestroyDelay(1);
     });
     run::LevelProgressSave::Reset();
   }
@@ -53,7 +53,7 @@ std::int32_t CombatFixture::SpawnHero(int client, float hp) {
   EXPECT_TRUE(room.RunUntil([&] {
     for (int i = 0; i < 2; ++i) {
       const auto* h = On<player::PlayerHealth>(i, id);
-      if (!h || h->isDead || h->health() != full) return false;
+      if (!h || h->isDead() || h->health() != full) return false;
     }
     return true;
   }));

@@ -45,7 +45,7 @@ TEST_F(CombatFixture, HeroHitOnMobMatchesOnBothClientsAndKillerAnnouncesDeath) {
                                           engine::Vector3(0), false, true, nullptr);
   }
   ASSERT_TRUE(room.RunUntil([&] { return deaths[0] == 1 && deaths[1] == 1; }));
-  EXPECT_TRUE(On<player::MobHealth>(0, mob)->isDead);
+  EXPECT_TRUE(On<player::MobHealth>(0, mob)->isDead());
   // The master takes the object away after the delay.
   ASSERT_TRUE(room.RunUntil([&] { return !room.client(0).FindView(mob) && !room.client(1).FindView(mob); }, 5));
   EXPECT_EQ(deaths[0], 1);
@@ -56,7 +56,7 @@ TEST_F(CombatFixture, MobHitOnHeroAppliesOnOwnerAndLethalHitKills) {
   const std::int32_t hero = SpawnHero(1, 100);
   ASSERT_TRUE(room.RunUntil([&] {
     return On<player::PlayerHealth>(0, hero) && On<player::PlayerHealth>(0, hero)->health() == 100 &&
-           !On<player::PlayerHealth>(1, hero)->isDead;
+           !On<player::PlayerHealth>(1, hero)->isDead();
   }));
   {
     engine::ContextScope scope(room.ctx(0));
@@ -73,8 +73,8 @@ TEST_F(CombatFixture, MobHitOnHeroAppliesOnOwnerAndLethalHitKills) {
     engine::ContextScope scope(room.ctx(1));
     On<player::PlayerHealth>(1, hero)->Damage(500, -1, nullptr, engine::Vector3(0), false, false, nullptr);
   }
-  ASSERT_TRUE(room.RunUntil([&] { return On<player::PlayerHealth>(0, hero)->isDead; }));
-  EXPECT_TRUE(On<player::PlayerHealth>(1, hero)->isDead);
+  ASSERT_TRUE(room.RunUntil([&] { return On<player::PlayerHealth>(0, hero)->isDead(); }));
+  EXPECT_TRUE(On<player::PlayerHealth>(1, hero)->isDead());
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(HeroBar, TheCrownFollowsSetCrowStateAndDeathHidesTheBar) {
   In(0, [&] { On<PlayerHealth>(0, id)->PureDamage(500, -1, nullptr, engine::Vector3(0), false); });
   EXPECT_TRUE(room.RunUntil([&] {
     engine::ContextScope scope(room.ctx(1));
-    return On<PlayerHealth>(1, id)->isDead;
+    return On<PlayerHealth>(1, id)->isDead();
   }));
   OnEach<PlayerHealth>(id, [](int i, PlayerHealth& health) { EXPECT_EQ(Alpha(*health.GetHPBar()), 0.0f) << i; });
 }

@@ -21,7 +21,7 @@ TEST_F(CombatFixture, AllyResurrectionRaisesTheFallenWithTheAlliesShare) {
   In(0, [&] { Hit(*On<PlayerHealth>(0, ally), 20); });
   In(1, [&] { Hit(*On<PlayerHealth>(1, fallen), 1000); });
   ASSERT_TRUE(room.RunUntil([&] {
-    return On<PlayerHealth>(1, ally)->health() == 80 && On<PlayerHealth>(0, fallen)->isDead;
+    return On<PlayerHealth>(1, ally)->health() == 80 && On<PlayerHealth>(0, fallen)->isDead();
   }));
 
   int resurrected = 0;
@@ -33,7 +33,7 @@ TEST_F(CombatFixture, AllyResurrectionRaisesTheFallenWithTheAlliesShare) {
   In(0, [&] { On<PlayerHealth>(0, fallen)->ResurectPlayer(); });
   // 200 × (0.8 - 0.5 × 0.8) = 80 for the fallen; the ally gives 0.5 × 80.
   ASSERT_TRUE(room.RunUntil([&] {
-    return !On<PlayerHealth>(0, fallen)->isDead && !On<PlayerHealth>(1, fallen)->isDead &&
+    return !On<PlayerHealth>(0, fallen)->isDead() && !On<PlayerHealth>(1, fallen)->isDead() &&
            On<PlayerHealth>(1, ally)->health() == 40;
   }));
   for (int i = 0; i < 2; ++i) {
@@ -46,30 +46,30 @@ TEST_F(CombatFixture, AllyResurrectionRaisesTheFallenWithTheAlliesShare) {
 TEST_F(CombatFixture, ResurrectionWithNoLivingAllyGivesOneHitPoint) {
   const std::int32_t fallen = SpawnHero(1, 200);
   In(1, [&] { Hit(*On<PlayerHealth>(1, fallen), 1000); });
-  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, fallen)->isDead && On<PlayerHealth>(1, fallen)->isDead; }));
+  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, fallen)->isDead() && On<PlayerHealth>(1, fallen)->isDead(); }));
   Wait(1.5);
-  EXPECT_TRUE(On<PlayerHealth>(0, fallen)->isDead) << "the death holds on the other client";
+  EXPECT_TRUE(On<PlayerHealth>(0, fallen)->isDead()) << "the death holds on the other client";
 
   In(0, [&] { On<PlayerHealth>(0, fallen)->ResurectPlayer(); });
-  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, fallen)->isDead && !On<PlayerHealth>(1, fallen)->isDead; }));
+  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, fallen)->isDead() && !On<PlayerHealth>(1, fallen)->isDead(); }));
   for (int i = 0; i < 2; ++i) EXPECT_EQ(On<PlayerHealth>(i, fallen)->health(), 1) << "client " << i;
 }
 
 TEST_F(CombatFixture, RespawnRestoresFullHealthWithFourSecondsOfImmortality) {
   const std::int32_t hero = SpawnHero(1, 100);
   In(1, [&] { Hit(*On<PlayerHealth>(1, hero), 500); });
-  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead && On<PlayerHealth>(1, hero)->isDead; }));
+  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead() && On<PlayerHealth>(1, hero)->isDead(); }));
 
   In(1, [&] { On<PlayerHealth>(1, hero)->RespawnHero(); });
-  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, hero)->isDead && !On<PlayerHealth>(1, hero)->isDead; }));
+  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, hero)->isDead() && !On<PlayerHealth>(1, hero)->isDead(); }));
   for (int i = 0; i < 2; ++i) EXPECT_EQ(On<PlayerHealth>(i, hero)->health(), 100) << "client " << i;
-  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal);
+  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal());
   In(1, [&] { Hit(*On<PlayerHealth>(1, hero), 30); });
   EXPECT_EQ(On<PlayerHealth>(1, hero)->health(), 100);
 
   Wait(3.5);
-  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal);
-  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(1, hero)->isImmortal; }, 1));
+  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal());
+  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(1, hero)->isImmortal(); }, 1));
   In(1, [&] { Hit(*On<PlayerHealth>(1, hero), 30); });
   ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->health() == 70; }));
 }
@@ -84,10 +84,10 @@ TEST_F(CombatFixture, LethalHealSavesOncePerRun) {
     h.SetHealth(10);
     Hit(h, 50);
     EXPECT_EQ(h.health(), 30);
-    EXPECT_TRUE(h.isImmortal);
+    EXPECT_TRUE(h.isImmortal());
     EXPECT_FALSE(h.GetComponent<player::PlayerPerks>()->HavePerk(player::PerkType::heal_letal_damage));
   });
-  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(1, hero)->isImmortal; }, 3));
+  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(1, hero)->isImmortal(); }, 3));
   EXPECT_EQ(deaths, 0);
   // The perk is gone and the save remembers the heal: the next lethal hit kills.
   In(1, [&] {
@@ -95,7 +95,7 @@ TEST_F(CombatFixture, LethalHealSavesOncePerRun) {
                                                                              true);
     Hit(*On<PlayerHealth>(1, hero), 50);
   });
-  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead; }));
+  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead(); }));
   EXPECT_EQ(deaths, 1);
 }
 

@@ -21,10 +21,8 @@ void HitOwnHero(PlayerHealth& h, int value) { h.Damage(value, -1, nullptr, engin
 class HeroOutOfPlay : public CombatFixture {
  protected:
   // Each client's copy of the hero gets its own visual as that shield.
-  void GiveShield(std::int32_t hero, engine::Ref<engine::GameObject> PlayerHealth::*shield) {
-    OnEach<PlayerHealth>(hero, [&](int, PlayerHealth& h) {
-      h.*shield = engine::Ref<engine::GameObject>(&engine::GameObject::Create("shield"));
-    });
+  void GiveShield(std::int32_t hero, void (PlayerHealth::*setShield)(engine::Ref<engine::GameObject>)) {
+    OnEach<PlayerHealth>(hero, [&](int, PlayerHealth& h) { (h.*setShield)(&engine::GameObject::Create("shield")); });
   }
   static bool Shown(const engine::Ref<engine::GameObject>& shield, float scale) {
     return shield.get() && shield->activeSelf() && shield->transform().localScale().x == scale;
@@ -48,46 +46,46 @@ TEST_F(HeroOutOfPlay, DialogHoldsOnlyTheOwnHeroOutOfPlayAndLeavesThreeSecondsOfI
   // A dialog on the client that does not own the hero leaves it in play.
   publish(0, true);
   Wait(0.3);
-  EXPECT_FALSE(On<PlayerHealth>(1, hero)->isDead);
-  EXPECT_FALSE(On<PlayerHealth>(1, hero)->isImmortal);
+  EXPECT_FALSE(On<PlayerHealth>(1, hero)->isDead());
+  EXPECT_FALSE(On<PlayerHealth>(1, hero)->isImmortal());
 
   publish(1, true);
-  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead && On<PlayerHealth>(1, hero)->isDead; }));
-  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal);
+  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead() && On<PlayerHealth>(1, hero)->isDead(); }));
+  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal());
   EXPECT_FALSE(On<skills::SkillController>(1, hero)->canUseSkills);
 
   Wait(1.5);
   publish(1, false);
-  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, hero)->isDead && !On<PlayerHealth>(1, hero)->isDead; }));
+  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, hero)->isDead() && !On<PlayerHealth>(1, hero)->isDead(); }));
   EXPECT_TRUE(On<skills::SkillController>(1, hero)->canUseSkills);
   Wait(2.7);
-  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal);
-  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(1, hero)->isImmortal; }, 0.5));
+  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal());
+  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(1, hero)->isImmortal(); }, 0.5));
   In(1, [&] { HitOwnHero(*On<PlayerHealth>(1, hero), 30); });
   EXPECT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->health() == 70; }));
 }
 
 TEST_F(HeroOutOfPlay, RerollShowsTheImmortalityShieldToOthersUntilItEnds) {
   const std::int32_t hero = SpawnHero(1, 100);
-  GiveShield(hero, &PlayerHealth::immortalShield);
+  GiveShield(hero, &PlayerHealth::SetImmortalShield);
   PlayerHealth* other = On<PlayerHealth>(0, hero);
   PlayerHealth* owner = On<PlayerHealth>(1, hero);
 
   In(1, [&] { owner->OnRerollPerksClick(); });
-  ASSERT_TRUE(room.RunUntil([&] { return other->isDead && owner->isDead && Shown(other->immortalShield, 1); }));
+  ASSERT_TRUE(room.RunUntil([&] { return other->isDead() && owner->isDead() && Shown(other->immortalShield(), 1); }));
   Wait(0.6);
   // The owner's own shield has grown in with its window.
-  EXPECT_TRUE(owner->isImmortal);
-  EXPECT_TRUE(Shown(owner->immortalShield, 1));
+  EXPECT_TRUE(owner->isImmortal());
+  EXPECT_TRUE(Shown(owner->immortalShield(), 1));
 
   In(1, [&] { owner->OnRerollPerks(); });
-  ASSERT_TRUE(room.RunUntil([&] { return !other->isDead && !owner->isDead && !other->immortalShield->activeSelf(); }));
+  ASSERT_TRUE(room.RunUntil([&] { return !other->isDead() && !owner->isDead() && !other->immortalShield()->activeSelf(); }));
   Wait(2.7);
-  EXPECT_TRUE(owner->isImmortal);
-  ASSERT_TRUE(room.RunUntil([&] { return !owner->isImmortal; }, 0.5));
+  EXPECT_TRUE(owner->isImmortal());
+  ASSERT_TRUE(room.RunUntil([&] { return !owner->isImmortal(); }, 0.5));
   // It shrinks for a second after the window, then hides.
-  EXPECT_TRUE(owner->immortalShield->activeSelf());
-  EXPECT_TRUE(room.RunUntil([&] { return !owner->immortalShield->activeSelf(); }, 1.2));
+  EXPECT_TRUE(owner->immortalShield()->activeSelf());
+  EXPECT_TRUE(room.RunUntil([&] { return !owner->immortalShield()->activeSelf(); }, 1.2));
 }
 
 TEST_F(HeroOutOfPlay, ImmortalTimeResetsTheRunningWindow) {
@@ -103,21 +101,21 @@ TEST_F(HeroOutOfPlay, ImmortalTimeResetsTheRunningWindow) {
       owner->SetImmortalTime(c.setTo);
     });
     Wait(c.stillImmortalAt);
-    EXPECT_TRUE(owner->isImmortal) << c.setTo;
-    EXPECT_TRUE(room.RunUntil([&] { return !owner->isImmortal; }, 0.3)) << c.setTo;
+    EXPECT_TRUE(owner->isImmortal()) << c.setTo;
+    EXPECT_TRUE(room.RunUntil([&] { return !owner->isImmortal(); }, 0.3)) << c.setTo;
     Wait(1.2);
   }
 }
 
 TEST_F(HeroOutOfPlay, BlockedHitShowsTheBlockShieldAndChangesNothing) {
   const std::int32_t hero = SpawnHero(1, 100);
-  GiveShield(hero, &PlayerHealth::blockDamageShield);
+  GiveShield(hero, &PlayerHealth::SetBlockDamageShield);
   In(1, [&] {
     On<player::PlayerPerks>(1, hero)->AddPerk(player::PerkType::block_damage, 1, true);
     HitOwnHero(*On<PlayerHealth>(1, hero), 50);
   });
   // Each client grows it in 0.25 s and shrinks it away in 0.25 s more.
-  const auto shown = [&](int i) { return On<PlayerHealth>(i, hero)->blockDamageShield->activeSelf(); };
+  const auto shown = [&](int i) { return On<PlayerHealth>(i, hero)->blockDamageShield()->activeSelf(); };
   ASSERT_TRUE(room.RunUntil([&] { return shown(0) && shown(1); }));
   EXPECT_TRUE(room.RunUntil([&] { return !shown(0) && !shown(1); }, 0.6));
   for (int i = 0; i < 2; ++i) EXPECT_EQ(On<PlayerHealth>(i, hero)->health(), 100) << "client " << i;
@@ -153,17 +151,17 @@ TEST_F(HeroOutOfPlay, NewbieStateFollowsTheFirstWorldAndTheAccountFlag) {
 TEST_F(HeroOutOfPlay, MasterRespawnsTheHeroOnceTheBattleIsOver) {
   const std::int32_t hero = SpawnHero(1, 100);
   In(1, [&] { HitOwnHero(*On<PlayerHealth>(1, hero), 500); });
-  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead && On<PlayerHealth>(1, hero)->isDead; }));
+  ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead() && On<PlayerHealth>(1, hero)->isDead(); }));
 
   In(0, [&] { run::GameManager::Get().ChangeBattleStateRPC(true); });
   In(1, [&] { On<PlayerHealth>(1, hero)->WaitforRespawn(); });
   In(0, [&] { On<PlayerHealth>(0, hero)->WaitforRespawn(); });
   Wait(1.5);
-  EXPECT_TRUE(On<PlayerHealth>(0, hero)->isDead);
-  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isDead);
+  EXPECT_TRUE(On<PlayerHealth>(0, hero)->isDead());
+  EXPECT_TRUE(On<PlayerHealth>(1, hero)->isDead());
 
   In(0, [&] { run::GameManager::Get().ChangeBattleStateRPC(false); });
-  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, hero)->isDead && !On<PlayerHealth>(1, hero)->isDead; }));
+  ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, hero)->isDead() && !On<PlayerHealth>(1, hero)->isDead(); }));
   for (int i = 0; i < 2; ++i) EXPECT_EQ(On<PlayerHealth>(i, hero)->health(), 100) << "client " << i;
 }
 

@@ -27,8 +27,8 @@ TEST_F(CombatFixture, MasterKillsAMobWhoseDeathCallNeverCameAfterTheGrace) {
   });
   Wait(1.5);
   EXPECT_EQ(On<MobHealth>(0, mob)->health(), 0);
-  EXPECT_FALSE(On<MobHealth>(0, mob)->isDead);
-  ASSERT_TRUE(room.RunUntil([&] { return On<MobHealth>(0, mob)->isDead && On<MobHealth>(1, mob)->isDead; }, 2));
+  EXPECT_FALSE(On<MobHealth>(0, mob)->isDead());
+  ASSERT_TRUE(room.RunUntil([&] { return On<MobHealth>(0, mob)->isDead() && On<MobHealth>(1, mob)->isDead(); }, 2));
   // The master's kill credits nobody.
   EXPECT_EQ(kills, 0);
   EXPECT_EQ(On<MobHealth>(0, mob)->GetLastDamager(), nullptr);
@@ -47,12 +47,12 @@ TEST_F(CombatFixture, ResurrectableMobGetsUpUnlessKilledInTheWindow) {
       auto& params = *m.GetComponent<player::PlayerParams>();
       params.maxHp.baseValue = 101;
       params.resist.baseValue = 0;
-      m.isResurectable = true;
+      m.SetResurectable(true);
       m.SetHealth(101);
       if (i == 0) m.onResurect.Subscribe([&] { ++getUps; });
       m.Damage(1000, -1, nullptr, engine::Vector3(0), false, false, nullptr);
-      EXPECT_TRUE(m.canResurect);
-      EXPECT_FALSE(m.isDead);
+      EXPECT_TRUE(m.canResurect());
+      EXPECT_FALSE(m.isDead());
     });
     In(0, [&] { On<MobHealth>(0, mob)->TryResurect(1, 0.5f, 0.1f); });
     ASSERT_TRUE(room.RunUntil([&] { return On<MobHealth>(1, mob)->health() == 11; }));
@@ -63,7 +63,7 @@ TEST_F(CombatFixture, ResurrectableMobGetsUpUnlessKilledInTheWindow) {
     // Past the rise, before a dead mob's removal.
     Wait(1.2);
     ASSERT_NE(On<MobHealth>(0, mob), nullptr);
-    EXPECT_EQ(!On<MobHealth>(0, mob)->isDead, c.alive);
+    EXPECT_EQ(!On<MobHealth>(0, mob)->isDead(), c.alive);
     EXPECT_EQ(On<MobHealth>(0, mob)->health(), c.health);
     EXPECT_EQ(getUps, c.alive ? 1 : 0);
   }
@@ -82,8 +82,8 @@ TEST_F(CombatFixture, ImprovedPoisonKillRunsTheWholeDamageOnEveryClient) {
   OnEach<player::MobHealth>(mob, [](int, player::MobHealth& m) { m.GetComponent<player::PlayerParams>()->resist.baseValue = 0; });
   In(1, [&] { On<player::MobHealth>(1, mob)->KillByImprovedPoison(hero); });
   // The poisoner owns the hero, so its client announces the death.
-  ASSERT_TRUE(room.RunUntil([&] { return On<player::MobHealth>(0, mob)->isDead && On<player::MobHealth>(1, mob)->isDead; }));
-  EXPECT_EQ(On<player::MobHealth>(0, mob)->lastHitPlayerId, room.client(1).localPlayer()->actorNumber);
+  ASSERT_TRUE(room.RunUntil([&] { return On<player::MobHealth>(0, mob)->isDead() && On<player::MobHealth>(1, mob)->isDead(); }));
+  EXPECT_EQ(On<player::MobHealth>(0, mob)->lastHitPlayerId(), room.client(1).localPlayer()->actorNumber);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ TEST_F(CombatFixture, BossBackFromTheBackgroundTakesTheMastersHitPoints) {
   for (const Case& c : {Case{true, 300}, Case{false, 420}}) {
     const std::int32_t mob = SpawnSceneObject("Mob");
     OnEach<player::MobHealth>(mob, [&](int i, player::MobHealth& m) {
-      m.isBoss = c.boss;
+      m.SetBoss(c.boss);
       m.SetHealth(i == 0 ? 300 : 420);
     });
     room.ctx(1).SetPaused(true);
@@ -148,7 +148,7 @@ TEST_F(CombatFixture, LocalRemovalTakesTheMobOffThisClientOnlyWithoutADeath) {
   Wait(1.0);
   EXPECT_EQ(kills, 0);
   ASSERT_NE(On<MobHealth>(0, mob), nullptr);
-  EXPECT_FALSE(On<MobHealth>(0, mob)->isDead);
+  EXPECT_FALSE(On<MobHealth>(0, mob)->isDead());
   EXPECT_EQ(On<MobHealth>(0, mob)->health(), 500);
 }
 

@@ -26,7 +26,7 @@ TEST_F(CombatFixture, DamageSentByRemoteCallLandsAlikeOnBothClients) {
   // A trigger zone on the master hurts the mob in the hero's name: 100 against 50 armour is 66.
   In(0, [&] { On<MobHealth>(0, mob)->SendDamage(100, hero, engine::Vector3(1, 0, 0)); });
   ASSERT_TRUE(room.RunUntil([&] { return On<MobHealth>(0, mob)->health() == 434 && On<MobHealth>(1, mob)->health() == 434; }));
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(On<MobHealth>(i, mob)->lastHitPlayerId, heroOwner) << "client " << i;
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(On<MobHealth>(i, mob)->lastHitPlayerId(), heroOwner) << "client " << i;
 
   // A damage-over-time tick travels on the hero's view and names its target.
   In(1, [&] {
@@ -104,7 +104,7 @@ TEST(MobKind, MeleeTagsAndPetIgnoring) {
     go.AddComponent<mobs::MobController>().isIgnoreForPets = c.markedForPets;
     auto& perks = go.AddComponent<player::PlayerPerks>();
     auto& health = go.AddComponent<MobHealth>();
-    health.tags = c.tags;
+    health.SetTags(c.tags);
     if (c.invisible) perks.AddPerk(player::PerkType::mob_invisible, 1, true);
     EXPECT_EQ(health.IsMeele(), c.meele) << c.name;
     EXPECT_EQ(health.IsIgnoreForPets(), c.ignoredByPets) << c.name;

@@ -22,7 +22,7 @@ TEST_F(CombatFixture, MobShieldGainsHitPointsPerLevelAboveOne) {
     for (auto [level, expected] : {std::pair{3, 550}, std::pair{1, 400}}) {
       s.SetMaxHp(400, level);
       EXPECT_EQ(s.health(), expected) << "level " << level;
-      EXPECT_EQ(s.maxHp, expected);
+      EXPECT_EQ(s.maxHp(), expected);
     }
   });
 }
@@ -34,7 +34,7 @@ TEST_F(CombatFixture, MobShieldBreaksOnlyOnItsOwner) {
   EXPECT_EQ(On<ShildHealth>(1, shield)->health(), 400);
   In(0, [&] { Hit(*On<ShildHealth>(0, shield), 150); });
   EXPECT_EQ(On<ShildHealth>(0, shield)->health(), 250);
-  EXPECT_EQ(On<ShildHealth>(0, shield)->lastHitPlayerId, 2);
+  EXPECT_EQ(On<ShildHealth>(0, shield)->lastHitPlayerId(), 2);
   In(0, [&] { Hit(*On<ShildHealth>(0, shield), 250); });
   ASSERT_TRUE(room.RunUntil([&] { return !room.client(0).FindView(shield) && !room.client(1).FindView(shield); }));
 }
@@ -68,7 +68,7 @@ TEST_F(CombatFixture, StructureScalesByPortalAndDifficultyAndResetsOnReuse) {
   OnEach<StructureHealth>(structure, [](int i, StructureHealth& s) {
     EXPECT_EQ(s.health(), 2400) << "client " << i;
     s.OnPhotonInstantiate({});
-    EXPECT_EQ(s.maxHp, 2400) << "a pooled structure's next life, client " << i;
+    EXPECT_EQ(s.maxHp(), 2400) << "a pooled structure's next life, client " << i;
   });
 
   int deaths[2] = {0, 0};
@@ -81,7 +81,7 @@ TEST_F(CombatFixture, StructureScalesByPortalAndDifficultyAndResetsOnReuse) {
   EXPECT_EQ(On<StructureHealth>(0, structure)->health(), 2000);
   In(0, [&] { Hit(*On<StructureHealth>(0, structure), 5000); });
   ASSERT_TRUE(room.RunUntil([&] { return deaths[0] == 1 && deaths[1] == 1; }));
-  EXPECT_TRUE(On<StructureHealth>(1, structure)->isDead);
+  EXPECT_TRUE(On<StructureHealth>(1, structure)->isDead());
   ASSERT_TRUE(room.RunUntil([&] { return !room.client(1).FindView(structure); }, 3));
   EXPECT_EQ(deaths[0], 1);
   EXPECT_EQ(deaths[1], 1);

@@ -123,7 +123,7 @@ TEST_F(RunRoomState, ARejoiningClientsMobsAreReconciledWithTheMasters) {
               std::vector<std::int32_t>{});
   });
   f.world.RunFor(1.0);
-  EXPECT_FALSE(f.In(0, [&] { return Mob(0, kept)->isDead; }));
+  EXPECT_FALSE(f.In(0, [&] { return Mob(0, kept)->isDead(); }));
 
   // the director asks a second after the room is rejoined
   f.In(1, [] {
@@ -135,15 +135,15 @@ TEST_F(RunRoomState, ARejoiningClientsMobsAreReconciledWithTheMasters) {
   // removed on the asker only
   ASSERT_TRUE(f.RunUntil([&] { return Mob(1, goneOnMaster) == nullptr; }, 2.0));
   ASSERT_TRUE(f.RunUntil([&] {
-    return f.In(0, [&] { return Mob(0, missedByAsker)->isDead; }) &&
-           f.In(1, [&] { return Mob(1, missedByAsker)->isDead; });
+    return f.In(0, [&] { return Mob(0, missedByAsker)->isDead(); }) &&
+           f.In(1, [&] { return Mob(1, missedByAsker)->isDead(); });
   }));
-  EXPECT_FALSE(f.In(0, [&] { return Mob(0, kept)->isDead; }));
-  EXPECT_FALSE(f.In(1, [&] { return Mob(1, kept)->isDead; }));
+  EXPECT_FALSE(f.In(0, [&] { return Mob(0, kept)->isDead(); }));
+  EXPECT_FALSE(f.In(1, [&] { return Mob(1, kept)->isDead(); }));
   EXPECT_TRUE(Registered(1, kept));
   // the master's copy of the mob it had dropped stays as it was
   EXPECT_NE(Mob(0, goneOnMaster), nullptr);
-  EXPECT_FALSE(f.In(0, [&] { return Mob(0, goneOnMaster)->isDead; }));
+  EXPECT_FALSE(f.In(0, [&] { return Mob(0, goneOnMaster)->isDead(); }));
 }
 
 }  // namespace

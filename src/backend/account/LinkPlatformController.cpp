@@ -160,7 +160,7 @@ void LinkPlatformController::LinkApple() {
   } else if (engine::DeviceSettings::HasKey(appleGuestKey)) {
     engine::Log::Info("apple guest");
     ContinueGameLoading();
-  } else if (LinkAppleWindow* window = linkAppleWindow.get()) {
+  } else if (LinkAppleWindow* window = linkAppleWindow_.get()) {
     engine::Ref<LinkPlatformController> self(this);
     window->Show(
         [self] {

@@ -27,7 +27,6 @@ class LinkPlatformController final : public engine::Component {
   // The phone maker's account id; nothing sets it in this design.
   static const std::string& appleID();
 
-  engine::Ref<LinkAppleWindow> linkAppleWindow;
   // Seconds a link step may go unanswered before the connection-problem panel shows.
   void set_answerWait(float seconds) { watch_.answerWait = seconds; }
 
@@ -66,6 +65,7 @@ class LinkPlatformController final : public engine::Component {
   LinkRequestWatch watch_{*this};
   std::string platformId_;
   bool subscribed_ = false;
+  engine::Ref<LinkAppleWindow> linkAppleWindow_;
 };
 
 }  // namespace backend

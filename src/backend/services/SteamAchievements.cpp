@@ -112,9 +112,9 @@ void SteamAchievements::OnCardsLoad(core::CardsEndLoadEventArgs*) {
 
 void SteamAchievements::OnPickUp(PickUpEventArgs* args) {
   if (!args || !args->gameEffect) return;
-  if (args->gameEffect == healRuneEffect) {
+  if (args->gameEffect == healRuneEffect_) {
     OnGetHealRune();
-  } else if (args->gameEffect == bookEffect) {
+  } else if (args->gameEffect == bookEffect_) {
     OnGetSpellBook();
   }
 }

@@ -26,10 +26,6 @@ class SteamAchievements final : public engine::Component {
   // The cached instance, else the scene's; nullptr when the scene has none.
   static SteamAchievements* Get();
 
-  // Compared by identity with the picked-up effect.
-  const effects::GameEffect* healRuneEffect = nullptr;
-  const effects::GameEffect* bookEffect = nullptr;
-
   void OnAchievementUpdate(UpdateSteamAchievementsEventArgs* args);
   void OnCardsLoad(core::CardsEndLoadEventArgs* args);
   void OnPickUp(PickUpEventArgs* args);
@@ -134,6 +130,9 @@ class SteamAchievements final : public engine::Component {
   bool maxDifficultAnanshiBossKilled_ = false;
   bool maxDifficultMechanogolemBossKilled_ = false;
   bool maxDifficultArmoredTankBossKilled_ = false;
+  // Compared by identity with the picked-up effect.
+  const effects::GameEffect* healRuneEffect_ = nullptr;
+  const effects::GameEffect* bookEffect_ = nullptr;
 };
 
 }  // namespace backend

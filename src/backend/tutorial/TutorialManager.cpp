@@ -131,7 +131,7 @@ void TutorialManager::Update() {
 
 bool TutorialManager::Practice(bool counting) {
   if (counting) timePassed_ += engine::Time::deltaTime();
-  if (timePassed_ < tutorTime) return false;
+  if (timePassed_ < tutorTime_) return false;
   timePassed_ = 0.0f;
   return true;
 }

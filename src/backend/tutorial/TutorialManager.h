@@ -36,8 +36,6 @@ class TutorialManager final : public engine::Component {
       autoAimTip, levelupPerksTip, minimapTip;
   engine::Ref<engine::Button> nextMapTipButton;
   engine::Ref<engine::GameObject> inactiveCloseMapButton, closeMapTip, jinnMoveTip, bossMoveTip, endGameTip;
-  // Seconds of practice each basic skill needs.
-  float tutorTime = 3.0f;
 
   void Awake() override;
   // Hides the locked HUD once the references are set.
@@ -75,6 +73,8 @@ class TutorialManager final : public engine::Component {
   bool isMapTipShown_ = false;
   bool isMapTipComplete_ = false;
   float timePassed_ = 0.0f;
+  // Seconds of practice each basic skill needs.
+  float tutorTime_ = 3.0f;
 };
 
 }  // namespace backend

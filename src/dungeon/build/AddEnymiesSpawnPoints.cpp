@@ -179,9 +179,9 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
     const std::string& templ = endDoor ? level->bossDoor : level->door;
     const auto& t0 = cellDoor.adjacentTiles[0];
     const auto& t1 = cellDoor.adjacentTiles[1];
-    const engine::Vector3 position(static_cast<float>(t0.x + t1.x) * 0.5f * 4.0f + doorOffest.x,
-                                   static_cast<float>(t0.y + t1.y) * 0.5f * 4.0f + doorOffest.y,
-                                   static_cast<float>(t0.z + t1.z) * 0.5f * 4.0f + doorOffest.z);
+    const engine::Vector3 position(static_cast<float>(t0.x + t1.x) * 0.5f * 4.0f + doorOffest_.x,
+                                   static_cast<float>(t0.y + t1.y) * 0.5f * 4.0f + doorOffest_.y,
+                                   static_cast<float>(t0.z + t1.z) * 0.5f * 4.0f + doorOffest_.z);
     const bool rotated = (GridMath::Truncate(position.x) & 3) == 0;
     const engine::Quaternion rotation =
         rotated ? engine::Quat::LookRotation(engine::Vector3(-1, 0, 0)) : engine::Quaternion(1, 0, 0, 0);

@@ -20,7 +20,6 @@ class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
 
   std::string spawnPoint = "RoomPoint";  // networked room point template
   engine::Ref<engine::GameObject> spawnsParent;
-  engine::Vector3 doorOffest{0.0f};
   engine::Ref<engine::GameObject> levelStartPoint;
   engine::Ref<engine::GameObject> startRoomPoint;
   engine::Ref<engine::GameObject> endRoomBossPoint;
@@ -50,6 +49,7 @@ class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
 
   std::vector<engine::Ref<engine::GameObject>> spawnPointObjects_;
   std::vector<engine::Ref<engine::GameObject>> spawnDoorObjects_;
+  engine::Vector3 doorOffest_{0.0f};
 };
 
 }  // namespace dungeon

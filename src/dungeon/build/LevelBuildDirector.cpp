@@ -111,7 +111,7 @@ const core::LevelDefinition* LevelBuildDirector::GetCurrentLevelDefinition() con
 }
 
 int LevelBuildDirector::LocationLevel() const {
-  return backend::NetworkPrefs::GetInt("LocationLevel_" + std::to_string(currLevel)) + 2 * loopNum;
+  return backend::NetworkPrefs::GetInt("LocationLevel_" + std::to_string(currLevel)) + 2 * loopNum_;
 }
 
 void LevelBuildDirector::FindOpenRooms() {
@@ -299,7 +299,7 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
   if (sendLoadedStateCoroutine_) StopCoroutine(sendLoadedStateCoroutine_);
   sendLoadedStateCoroutine_ = StartCoroutine(SendLoadedStateToMaster());
 
-  while (NetworkTime() < startTime + minLoadTime) co_await engine::WaitForSeconds{0.25f};
+  while (NetworkTime() < startTime + minLoadTime_) co_await engine::WaitForSeconds{0.25f};
   hero = run::GameManager::Get().player.get();
   if (auto* collisions = hero ? hero->GetComponent<player::PlayerColisions>() : nullptr) collisions->set_enabled(true);
   engine::Log::Info("ShowLoadWindow false -----------------");

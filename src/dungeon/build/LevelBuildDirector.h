@@ -42,10 +42,8 @@ class LevelBuildDirector : public engine::Component,
 
   const core::LevelMap* levelMap = nullptr;
   int currLevel = 0;
-  int loopNum = 0;
   int extraMobLevelsForLoop = 0;
   std::int32_t playerSpawnCellId = -1;
-  float minLoadTime = 2.0f;
   std::string tournamentDungeonTheme;  // the one theme of a tournament build
 
   void Start() override;
@@ -91,6 +89,8 @@ class LevelBuildDirector : public engine::Component,
   engine::Coroutine sendLoadedStateCoroutine_;
   bool reporting_ = false;
   int builds_ = 0;
+  int loopNum_ = 0;
+  float minLoadTime_ = 2.0f;
 };
 
 }  // namespace dungeon

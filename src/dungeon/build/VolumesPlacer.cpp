@@ -78,8 +78,8 @@ void VolumesPlacer::CreateStartEndRooms(const GridDungeonModel& model) {
   const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
   if (endRoomBossVolume) endRoomBossVolume->SetActive(false);
   if (endRoomPortalVolume) endRoomPortalVolume->SetActive(false);
-  endRoomVolume = level && level->isAdvanced ? endRoomPortalVolume : endRoomBossVolume;
-  if (endRoomVolume) endRoomVolume->SetActive(true);
+  endRoomVolume_ = level && level->isAdvanced ? endRoomPortalVolume : endRoomBossVolume;
+  if (endRoomVolume_) endRoomVolume_->SetActive(true);
 
   const std::vector<const Cell*> furthest = FindFurthestRooms(model);
   if (!furthest[0] || !furthest[1]) return;
@@ -101,15 +101,15 @@ void VolumesPlacer::CreateStartEndRooms(const GridDungeonModel& model) {
       }
     }
     if (clear) {
-      MoveTo(endRoomVolume.get(), base);
+      MoveTo(endRoomVolume_.get(), base);
       break;
     }
   }
 }
 
 bool VolumesPlacer::IsInEndRoom(IntVector p) const {
-  if (!endRoomVolume) return false;
-  const IntVector e = GridMath::WorldToGrid(endRoomVolume->transform().position());
+  if (!endRoomVolume_) return false;
+  const IntVector e = GridMath::WorldToGrid(endRoomVolume_->transform().position());
   return e.x - 4 <= p.x && p.x <= e.x + 4 && e.z - 4 <= p.z && p.z <= e.z + 4;
 }
 
@@ -145,7 +145,7 @@ void VolumesPlacer::CreateChestVendorWellRooms(const GridDungeonModel& model, en
   };
   for (int i = n - 1; i >= 0; --i) {
     const engine::Vector3& c = candidates[static_cast<std::size_t>(i)];
-    if (near(c, startRoomVolume.get()) || near(c, endRoomVolume.get())) excluded.push_back(c);
+    if (near(c, startRoomVolume.get()) || near(c, endRoomVolume_.get())) excluded.push_back(c);
   }
   if (candidates.empty()) {
     engine::Log::Error("!!! can not find free place");

@@ -30,7 +30,6 @@ class VolumesPlacer : public engine::Component {
   engine::Ref<engine::GameObject> additionalVendorRoomVolume;
   engine::Ref<engine::GameObject> wellRoomVolume;
   engine::Ref<engine::GameObject> hostageRoomVolume;
-  engine::Ref<engine::GameObject> endRoomVolume;
 
   void Start() override;
   void OnDestroy() override;
@@ -46,6 +45,7 @@ class VolumesPlacer : public engine::Component {
  private:
   engine::Ref<engine::grid::GridDungeonBuilder> gridDungeonBuilder_;
   std::uint64_t hook_ = 0;
+  engine::Ref<engine::GameObject> endRoomVolume_;
 };
 
 }  // namespace dungeon

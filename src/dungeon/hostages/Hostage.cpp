@@ -31,13 +31,13 @@ bool Hostage::IsReleased(const std::string& hostageName) {
   return HostagesController::GetCurHostageLocalState("hostage_" + hostageName) == 1;
 }
 
-void Hostage::Awake() { guildLvlNeed = GuildLevelNeed(GetName()); }
+void Hostage::Awake() { guildLvlNeed_ = GuildLevelNeed(GetName()); }
 
 std::string Hostage::GetName() const { return hostage ? hostage->name() : name(); }
 
 bool Hostage::IsGuildLevelOk() const { return IsGuildLevelOk(backend::NetworkPrefs::GetInt("GuildLevel")); }
 
-bool Hostage::IsReleased() const { return HostagesController::GetCurHostageLocalState(prefix + GetName()) == 1; }
+bool Hostage::IsReleased() const { return HostagesController::GetCurHostageLocalState(prefix_ + GetName()) == 1; }
 
 void Hostage::InitHostage() {
   if (IsReleased() || !IsGuildLevelOk()) {
@@ -56,9 +56,9 @@ void Hostage::Release(float delay) {
 engine::Routine Hostage::ReleaseRoutine(float delay) {
   co_await engine::WaitForSeconds{delay};
   if (HostagesController* controller = HostagesController::Get()) {
-    controller->SetCurHostageLocalState(*this, prefix + GetName());
+    controller->SetCurHostageLocalState(*this, prefix_ + GetName());
   } else {
-    HostagesController::StoreRelease(*this, prefix + GetName());
+    HostagesController::StoreRelease(*this, prefix_ + GetName());
   }
 }
 

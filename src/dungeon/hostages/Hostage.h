@@ -18,16 +18,14 @@ class Hostage : public engine::Component, public realtime::RealtimeCallbacks {
   static bool IsReleased(const std::string& hostageName);
 
   engine::Ref<engine::GameObject> hostage;  // its name is the hostage's name
-  std::int32_t guildLvlNeed = 0;
   engine::Signal<> onHostageInit;
-  std::string prefix = "hostage_";
 
   void Awake() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
 
   std::string GetName() const;
   bool IsGuildLevelOk() const;
-  bool IsGuildLevelOk(std::int32_t guildLevel) const { return guildLevel >= guildLvlNeed; }
+  bool IsGuildLevelOk(std::int32_t guildLevel) const { return guildLevel >= guildLvlNeed_; }
   bool IsReleased() const;
   // Hides a released hostage or one the player may not meet yet; otherwise shows and sets it up.
   void InitHostage();
@@ -35,6 +33,8 @@ class Hostage : public engine::Component, public realtime::RealtimeCallbacks {
 
  private:
   engine::Routine ReleaseRoutine(float delay);
+  std::int32_t guildLvlNeed_ = 0;
+  std::string prefix_ = "hostage_";
 };
 
 }  // namespace dungeon

@@ -58,7 +58,7 @@ void HostagesController::OnPhotonInstantiate(const realtime::MessageInfo&) {
 
 std::vector<std::int32_t> HostagesController::GetLocalStates() const {
   std::vector<std::int32_t> states;
-  for (const std::string& name : hostagesMap) states.push_back(GetCurHostageLocalState(prefix + name));
+  for (const std::string& name : hostagesMap) states.push_back(GetCurHostageLocalState(prefix_ + name));
   return states;
 }
 
@@ -76,11 +76,11 @@ bool HostagesController::CanSpawnVendorRoom(const std::vector<std::string>& vend
     for (const std::string& vendor : vendors) {
       if (vendor != name) continue;
       const bool released = entry.state == 1;
-      engine::Log::Info(logTag + "CanSpawnVendorRoom of: " + vendor + ": " + HostageBool(released));
+      engine::Log::Info(logTag_ + "CanSpawnVendorRoom of: " + vendor + ": " + HostageBool(released));
       if (released) return true;
     }
   }
-  engine::Log::Info(logTag + "CanSpawnVendorRoom " + "False");
+  engine::Log::Info(logTag_ + "CanSpawnVendorRoom " + "False");
   return false;
 }
 
@@ -102,11 +102,11 @@ bool HostagesController::IsCageRoomAlreadySpawn() const {
 bool HostagesController::IsAllHostagesReleased() const {
   for (const auto& [name, entry] : hostagesStates()) {
     if (entry.state == 0) {
-      engine::Log::Info(logTag + "[HOSTAGES] IsAllHostagesReleased " + "False");
+      engine::Log::Info(logTag_ + "[HOSTAGES] IsAllHostagesReleased " + "False");
       return false;
     }
   }
-  engine::Log::Info(logTag + "[HOSTAGES] IsAllHostagesReleased " + "True");
+  engine::Log::Info(logTag_ + "[HOSTAGES] IsAllHostagesReleased " + "True");
   return true;
 }
 
@@ -136,7 +136,7 @@ void HostagesController::SetIsSpawned() {
 }
 
 bool HostagesController::CanUseItem(const engine::GameObject& itemGo) const {
-  for (const engine::Ref<HostageItem>& item : hostagesItems) {
+  for (const engine::Ref<HostageItem>& item : hostagesItems_) {
     if (item && item->name() == itemGo.name()) return item->CanUse();
   }
   return true;
@@ -160,7 +160,7 @@ void HostagesController::UpdateStatesRPC(const engine::ValueArray& names, const 
   for (const engine::Value& name : names) {
     const std::string* text = name.as<std::string>();
     if (!text) {
-      engine::Log::Error(logTag + "UpdateStatesRPC: a hostage name is not a string; states ignored");
+      engine::Log::Error(logTag_ + "UpdateStatesRPC: a hostage name is not a string; states ignored");
       return;
     }
     list.push_back(*text);
@@ -172,7 +172,7 @@ void HostagesController::UpdateHostagesStates(const std::vector<std::string>& na
                                               const std::vector<std::int32_t>& states, bool firstSpawnDone,
                                               std::int32_t guildLevel) {
   if (names.size() != states.size()) {
-    engine::Log::Error(logTag + "UpdateHostagesStates: " + std::to_string(names.size()) + " names for " +
+    engine::Log::Error(logTag_ + "UpdateHostagesStates: " + std::to_string(names.size()) + " names for " +
                        std::to_string(states.size()) + " states; states ignored");
     return;
   }
@@ -189,7 +189,7 @@ void HostagesController::UpdateHostagesStates(const std::vector<std::string>& na
 }
 
 void HostagesController::UpdateStateRPC(const std::string& hostageName, std::int32_t state) {
-  engine::Log::Info(prefix + "Set released to: " + hostageName);
+  engine::Log::Info(prefix_ + "Set released to: " + hostageName);
   if (HostageState* s = FindState(hostageName)) s->SetState(state);
 }
 

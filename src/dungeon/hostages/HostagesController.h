@@ -34,9 +34,6 @@ class HostagesController : public engine::Component, public realtime::RealtimeCa
   static void StoreRelease(Hostage& hostage, const std::string& key);
 
   std::vector<std::string> hostagesMap;  // hostage template names, in caging order
-  std::vector<engine::Ref<HostageItem>> hostagesItems;
-  std::string logTag = "[HostagesController] ";
-  std::string prefix = "hostage_";
 
   void Awake() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
@@ -81,6 +78,9 @@ class HostagesController : public engine::Component, public realtime::RealtimeCa
   HostageState* FindState(const std::string& name);
   const HostageState* FindState(const std::string& name) const;
   bool hasStates_ = false;
+  std::vector<engine::Ref<HostageItem>> hostagesItems_;
+  std::string logTag_ = "[HostagesController] ";
+  std::string prefix_ = "hostage_";
 };
 
 }  // namespace dungeon

@@ -49,12 +49,12 @@ bool RoomDoor::isDoorsBlocked() { return DoorStatics().isDoorsBlocked; }
 void RoomDoor::SetDoorsBlocked(bool blocked) { DoorStatics().isDoorsBlocked = blocked; }
 
 void RoomDoor::Start() {
-  if (!isBossDoor || !openDoorTrigger) return;
+  if (!isBossDoor || !openDoorTrigger_) return;
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<DoorsUnblockEvent>().Subscribe(this, &RoomDoor::OnDoorsUnblock);
   bus.GetEvent<FightStartEvent>().Subscribe(this, &RoomDoor::OnFightStart);
   bus.GetEvent<core::OnDoorBossBlockEvent>().Subscribe(this, &RoomDoor::OnDoorBossBlock);
-  openDoorTrigger->Subscribe(this, &RoomDoor::OnDoorOpen);
+  openDoorTrigger_->Subscribe(this, &RoomDoor::OnDoorOpen);
   subscribed_ = true;
 }
 
@@ -64,7 +64,7 @@ void RoomDoor::OnDestroy() {
   bus.GetEvent<DoorsUnblockEvent>().Unsubscribe(this, &RoomDoor::OnDoorsUnblock);
   bus.GetEvent<FightStartEvent>().Unsubscribe(this, &RoomDoor::OnFightStart);
   bus.GetEvent<core::OnDoorBossBlockEvent>().Unsubscribe(this, &RoomDoor::OnDoorBossBlock);
-  if (openDoorTrigger) openDoorTrigger->Unsubscribe(this, &RoomDoor::OnDoorOpen);
+  if (openDoorTrigger_) openDoorTrigger_->Unsubscribe(this, &RoomDoor::OnDoorOpen);
 }
 
 void RoomDoor::set_isLocked(bool locked) {
@@ -76,7 +76,7 @@ void RoomDoor::set_isLocked(bool locked) {
 void RoomDoor::OnPhotonInstantiate(const realtime::MessageInfo&) {
   isClosing_ = false;
   set_isLocked(true);
-  if (isBossDoor && interactObject) interactObject->isActive = true;
+  if (isBossDoor && interactObject_) interactObject_->isActive = true;
   if (DoorIsMaster()) StartCoroutine(OpenCheck());
 }
 
@@ -191,7 +191,7 @@ void RoomDoor::DoorCloseRPC() {
 }
 
 engine::Routine RoomDoor::Motion(bool opening) {
-  co_await engine::WaitForSeconds{motionTime};
+  co_await engine::WaitForSeconds{motionTime_};
   motion_ = {};
   if (opening) {
     DoorOpened();
@@ -211,7 +211,7 @@ void RoomDoor::DoorClosed() {
       if (c) c->set_enabled(true);
     }
   }
-  if (interactObject && !isInFight_) interactObject->isActive = true;
+  if (interactObject_ && !isInFight_) interactObject_->isActive = true;
 }
 
 void RoomDoor::UpdateLockState() { isLocked_ = false; }
@@ -226,9 +226,9 @@ void RoomDoor::SetFightStateRPC(bool inFight) { SetFightState(inFight); }
 
 void RoomDoor::SetFightState(bool inFight) {
   isInFight_ = inFight;
-  if (!interactObject) return;
-  interactObject->isActive = !inFight;
-  if (interactObject->interactUI) interactObject->interactUI->SetActive(!inFight);
+  if (!interactObject_) return;
+  interactObject_->isActive = !inFight;
+  if (interactObject_->interactUI) interactObject_->interactUI->SetActive(!inFight);
 }
 
 void RoomDoor::OnDoorOpen(const std::int32_t&) {

@@ -34,13 +34,9 @@ class RoomDoor : public engine::Component, public realtime::RealtimeCallbacks {
   static constexpr float kOpenCheckInterval = 0.4f;
 
   bool isBossDoor = false;
-  engine::Ref<Trigger> openDoorTrigger;
-  engine::Ref<DoorBossInteractObject> interactObject;
   engine::grid::CellDoor cellDoor{};
   std::vector<engine::Ref<engine::BoxCollider>> blockingColliders;
   bool isAdjacentCoridor = false;
-  // Length of the authored open and close motions; their ends call DoorOpened and DoorClosed.
-  float motionTime = 0.5f;
 
   void Start() override;
   void OnDestroy() override;
@@ -92,6 +88,10 @@ class RoomDoor : public engine::Component, public realtime::RealtimeCallbacks {
   float lastTimeTriggerStay_ = 0.0f;
   engine::Coroutine motion_;
   engine::Coroutine pendingClose_;
+  engine::Ref<Trigger> openDoorTrigger_;
+  engine::Ref<DoorBossInteractObject> interactObject_;
+  // Length of the authored open and close motions; their ends call DoorOpened and DoorClosed.
+  float motionTime_ = 0.5f;
 };
 
 }  // namespace dungeon

@@ -108,9 +108,9 @@ void RoomPlacer::OnDestroy() {
 void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Cell& cell, RoomType kind) {
   engine::Log::Info("\nInit room");
   level_ = &level;
-  endGamePointPrefab = level.endGamePoint;
+  endGamePointPrefab_ = level.endGamePoint;
   boundersSecretChance = level.boundersSecretChance;
-  isFinish_ = fightFinished_ = isOpen = isSpawned = isVendorRoom = isPlayerApeared_ = false;
+  isFinish_ = fightFinished_ = isOpen = isSpawned = isVendorRoom_ = isPlayerApeared_ = false;
   overlapCounter_ = packNum_ = playersCount_ = mobCount_ = 0;
   playersInsideRoom_.clear();
   auto& bus = core::GlobalEventManager::Get();
@@ -122,12 +122,12 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
 
   if (roomType_ == RoomType::chest) {
     chest = level.chests.empty() ? std::string() : level.GetRandomChest(PlacerStatics().isFrozenChestAdded);
-    PlacerStatics().isFrozenChestAdded = !frozenChest.empty() && chest == frozenChest;
+    PlacerStatics().isFrozenChestAdded = !frozenChest_.empty() && chest == frozenChest_;
     ChestRoomOrVendorCheckEventArgs args{cell, std::nullopt};
     bus.GetEvent<ChestRoomOrVendorCheckEvent>().Publish(&args);
   }
-  if (roomType_ == RoomType::hostage && !cagePlace.empty()) {
-    if (engine::TemplateRef marker = engine::TemplateRegistry::Get().Find(cagePlace)) {
+  if (roomType_ == RoomType::hostage && !cagePlace_.empty()) {
+    if (engine::TemplateRef marker = engine::TemplateRegistry::Get().Find(cagePlace_)) {
       marker->Instantiate(CellCenter(4.0f));
     }
   }
@@ -144,17 +144,17 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
       if (hostages->CanSpawnVendor(name)) freed.push_back(name);
     }
   }
-  if (!freed.empty()) additionalVendor = PickUniform(freed);
-  well = PickUniform(level.wells);
-  randomVendor = PickUniform(level.randomVendors);
+  if (!freed.empty()) additionalVendor_ = PickUniform(freed);
+  well_ = PickUniform(level.wells);
+  randomVendor_ = PickUniform(level.randomVendors);
 
   if (roomType_ == RoomType::vendor && vendor.empty()) roomType_ = RoomType::fight;
   if (roomType_ == RoomType::randomVendor &&
-      (randomVendor.empty() || engine::Random::value() > level.randomVendorAppearChance)) {
+      (randomVendor_.empty() || engine::Random::value() > level.randomVendorAppearChance)) {
     roomType_ = RoomType::fight;
   }
   if (roomType_ == RoomType::vendor || roomType_ == RoomType::randomVendor) {
-    isVendorRoom = true;
+    isVendorRoom_ = true;
     ChestRoomOrVendorCheckEventArgs args{std::nullopt, cell};
     bus.GetEvent<ChestRoomOrVendorCheckEvent>().Publish(&args);
   }
@@ -357,7 +357,7 @@ engine::Routine RoomPlacer::Spawn(int packIndex) {
   if (!pack) co_return;
   const std::vector<mobs::MobGroup> groups = pack->pack;  // the list may be redrawn meanwhile
   co_await engine::WaitForSeconds{pack->spawnTime};
-  co_await engine::WaitForSeconds{respTime};
+  co_await engine::WaitForSeconds{respTime_};
   auto& client = realtime::RealtimeClient::Get();
   std::vector<engine::Ref<engine::GameObject>> placed;
   for (const mobs::MobGroup& group : groups) {
@@ -379,7 +379,7 @@ engine::Routine RoomPlacer::Spawn(int packIndex) {
         mob->transform().set_position(engine::Vector3(center.x, 0.0f, center.z));
       } else {
         if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("UpdateMobCardRPC", realtime::RpcTarget::All, false, group.prefab);
-        if (!mobSpawnFx.empty()) client.InstantiateSceneObject(mobSpawnFx, p, engine::Quaternion(1, 0, 0, 0));
+        if (!mobSpawnFx_.empty()) client.InstantiateSceneObject(mobSpawnFx_, p, engine::Quaternion(1, 0, 0, 0));
       }
       if (controller) {
         const int level = MobLevel();

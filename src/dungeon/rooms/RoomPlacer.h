@@ -55,23 +55,14 @@ class RoomPlacer : public engine::Component {
   // Tries for a spawn point inside the cell before the room's centre is taken.
   static constexpr int kSpawnPointTries = 32;
 
-  float respTime = 2.0f;
   bool isOpen = false;
   bool isSpawned = false;
   bool isEndRoom = false;
-  bool isVendorRoom = false;
-  std::string mobSpawnFx;
-  std::string frozenChest;
-  std::string cagePlace;
   std::string vendor;
-  std::string randomVendor;
-  std::string additionalVendor;
-  std::string well;
   std::string chest;
   std::string bossChest;
   std::string hostageCage;
   std::string bossName;
-  std::string endGamePointPrefab;
   float boundersSecretChance = 0.0f;
 
   void Awake() override;
@@ -168,6 +159,15 @@ class RoomPlacer : public engine::Component {
   bool isForceStartRoom_ = false;
   bool fightFinished_ = false;
   bool initialised_ = false;
+  float respTime_ = 2.0f;
+  bool isVendorRoom_ = false;
+  std::string mobSpawnFx_;
+  std::string frozenChest_;
+  std::string cagePlace_;
+  std::string randomVendor_;
+  std::string additionalVendor_;
+  std::string well_;
+  std::string endGamePointPrefab_;
 };
 
 }  // namespace dungeon

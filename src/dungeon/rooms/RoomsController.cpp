@@ -194,16 +194,16 @@ void RoomsController::ChangeDoorsParticlesRPC(std::int32_t doorParticle) {
 }
 
 void RoomsController::OnStartRoomChanged(RoomChangedEventArgs* const& args) { startRoom = args->room; }
-void RoomsController::OnEndRoomChanged(RoomChangedEventArgs* const& args) { endRoom = args->room; }
+void RoomsController::OnEndRoomChanged(RoomChangedEventArgs* const& args) { endRoom_ = args->room; }
 
 void RoomsController::OnChestRoomOrVendorCheck(ChestRoomOrVendorCheckEventArgs* const& args) {
-  if (args->chestRoom) chestRoom = args->chestRoom;
-  if (args->vendorRoom) vendorRoom = args->vendorRoom;
+  if (args->chestRoom) chestRoom_ = args->chestRoom;
+  if (args->vendorRoom) vendorRoom_ = args->vendorRoom;
 }
 
 void RoomsController::OnRoomEnterd(RoomEnterdEventArgs* const& args) {
   if (RoomPlacer* placer = GetRoom(args->room.id)) placer->isOpen = true;
-  currRoom = args->room;
+  currRoom_ = args->room;
 }
 
 void RoomsController::OnDoorsBlock(core::DoorsBlockEventArgs* const&) {

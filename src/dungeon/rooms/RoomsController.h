@@ -41,10 +41,6 @@ class RoomsController : public engine::Component {
   static RoomsController* Get();
 
   std::optional<engine::grid::Cell> startRoom;
-  std::optional<engine::grid::Cell> endRoom;
-  std::optional<engine::grid::Cell> chestRoom;
-  std::optional<engine::grid::Cell> vendorRoom;
-  std::optional<engine::grid::Cell> currRoom;
   std::vector<engine::grid::Cell> allCells;
   std::vector<std::pair<std::int32_t, engine::Ref<RoomPlacer>>> rooms;  // by cell id
   std::vector<engine::grid::CellDoor> doors;
@@ -93,6 +89,10 @@ class RoomsController : public engine::Component {
 
   Answer onAnswerGet;
   Answer onAllPlayersInRoom;
+  std::optional<engine::grid::Cell> endRoom_;
+  std::optional<engine::grid::Cell> chestRoom_;
+  std::optional<engine::grid::Cell> vendorRoom_;
+  std::optional<engine::grid::Cell> currRoom_;
 };
 
 }  // namespace dungeon

@@ -97,7 +97,7 @@ void PhotonNetworkManager::ConnectToPhoton() {
   realtime::ConnectSettings settings = client.settings();
   settings.protocol = protocol;
   // the realtime layer has no region measurement: the best region is the one the client holds
-  if (!useBestRegion) settings.region = region;
+  if (!useBestRegion_) settings.region = region;
   client.ConnectUsingSettings(settings);
 }
 

@@ -24,8 +24,6 @@ class PhotonNetworkManager : public PhotonCallbacks {
   static constexpr const char* BEST_REGION_CACHE = "BestRegionCache";
 
   bool useMultiplayer = true;
-  bool useTestServer = false;
-  bool useBestRegion = true;
   std::string region = "eu";
   realtime::ConnectionProtocol protocol = realtime::ConnectionProtocol::Udp;  // of the server settings
 
@@ -39,8 +37,8 @@ class PhotonNetworkManager : public PhotonCallbacks {
   void TryConnect(ConnectedCallback onConnectedToPhoton = {});
   void SetOffline();
   void UseMultiplayer(bool use) { useMultiplayer = use; }
-  void ConnectToTestServer() { useTestServer = true; }
-  void ConnectToRegularServers() { useTestServer = false; }
+  void ConnectToTestServer() { useTestServer_ = true; }
+  void ConnectToRegularServers() { useTestServer_ = false; }
   void ShowPing();
   engine::Routine PhotonPing();
   void LeaveRoom();
@@ -99,6 +97,8 @@ class PhotonNetworkManager : public PhotonCallbacks {
   engine::Coroutine connection_;
   std::uint64_t unloadConnection_ = 0;
   std::uint64_t loadConnection_ = 0;
+  bool useTestServer_ = false;
+  bool useBestRegion_ = true;
 };
 
 }  // namespace net

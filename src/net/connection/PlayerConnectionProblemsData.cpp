@@ -57,9 +57,9 @@ void PlayerConnectionProblemsData::OnSceneUnloaded(engine::Scene& scene) {
   if (IsRecordedRunScene(scene.name)) AddDataToTable();
 }
 
-void PlayerConnectionProblemsData::OnConnectionProblem(const std::any&) { Fine(badConnectionFine); }
-void PlayerConnectionProblemsData::OnDisconnect(const std::any&) { Fine(disconnectFine); }
-void PlayerConnectionProblemsData::OnPlayerCreate(core::PlayerCreateEventArgs* const&) { grade = startGrade; }
+void PlayerConnectionProblemsData::OnConnectionProblem(const std::any&) { Fine(badConnectionFine_); }
+void PlayerConnectionProblemsData::OnDisconnect(const std::any&) { Fine(disconnectFine_); }
+void PlayerConnectionProblemsData::OnPlayerCreate(core::PlayerCreateEventArgs* const&) { grade = startGrade_; }
 
 void PlayerConnectionProblemsData::Fine(float fine) {
   grade -= fine;
@@ -100,12 +100,12 @@ float PlayerConnectionProblemsData::GetResultGrade() const {
 }
 
 bool PlayerConnectionProblemsData::CanConnectToCommonRoom() {
-  if (!grades_.empty() && grades_.back() < localRoomGrade) {
+  if (!grades_.empty() && grades_.back() < localRoomGrade_) {
     isPlayerInLocalRoom_ = true;
     engine::DeviceSettings::SetInt(PLAYER_IN_LOCAL_ROOM, 1);
     return false;
   }
-  if (isPlayerInLocalRoom_ && GetResultGrade() < commonRoomGrade) return false;
+  if (isPlayerInLocalRoom_ && GetResultGrade() < commonRoomGrade_) return false;
   isPlayerInLocalRoom_ = false;
   engine::DeviceSettings::SetInt(PLAYER_IN_LOCAL_ROOM, 0);
   return true;
@@ -133,7 +133,7 @@ void PlayerConnectionProblemsData::ResetTo(float newGrade) {
   LoadLastGrades();
 }
 
-void PlayerConnectionProblemsData::ResetGrade() { ResetTo(startGrade); }
+void PlayerConnectionProblemsData::ResetGrade() { ResetTo(startGrade_); }
 void PlayerConnectionProblemsData::SetZeroGrade() { ResetTo(0.0f); }
 
 }  // namespace net

@@ -22,11 +22,6 @@ class PlayerConnectionProblemsData : public engine::Component {
   static constexpr const char* PLAYER_CONNECTION_PROBLEM_DATA = "PlayerConnectionProblemData";
   static constexpr const char* PLAYER_IN_LOCAL_ROOM = "PlayerInLocalRoom";
 
-  float commonRoomGrade = 3.0f;
-  float localRoomGrade = 2.5f;
-  float badConnectionFine = 0.3f;
-  float disconnectFine = 1.0f;
-  float startGrade = 5.0f;
   float grade = 5.0f;
 
   // None before one is created.
@@ -59,6 +54,11 @@ class PlayerConnectionProblemsData : public engine::Component {
   std::vector<float> grades_;
   std::uint64_t unloadConnection_ = 0;
   bool registered_ = false;
+  float commonRoomGrade_ = 3.0f;
+  float localRoomGrade_ = 2.5f;
+  float badConnectionFine_ = 0.3f;
+  float disconnectFine_ = 1.0f;
+  float startGrade_ = 5.0f;
 };
 
 }  // namespace net

@@ -72,14 +72,14 @@ engine::Routine PlayerPingController::StartWaitingLeaderTimer(std::string leader
 
 void PlayerPingController::UpdateLeaderRejects(const std::string& name, int count) {
   playersRejects[name] = count;
-  if (count <= maxRejects) return;
+  if (count <= maxRejects_) return;
   if (PlayersGroupController* group = PlayersGroupController::Get()) group->LeaveGroup();
   StopPing();
 }
 
 void PlayerPingController::UpdatePlayerRejects(const std::string& name, int count) {
   playersRejects[name] = count;
-  if (count <= maxRejects) return;
+  if (count <= maxRejects_) return;
   if (PlayersGroupController* group = PlayersGroupController::Get()) group->KickPlayer(name);
   StopPing();
   std::erase(curPlayers, name);

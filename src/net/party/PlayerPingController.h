@@ -13,9 +13,6 @@ namespace net {
 // dropped, or the party left when it is the leader.
 class PlayerPingController final : public engine::Component {
  public:
-  int maxRejects = 5;
-  int steamTries = 1;
-  float pingTime = 0;
 
   void StartPing(float, const std::vector<std::string>&, const std::string&) {}
   engine::Routine PingOthers(std::vector<std::string> members, float period);
@@ -43,6 +40,9 @@ class PlayerPingController final : public engine::Component {
   std::vector<std::string> curPlayers;
   engine::Coroutine leadersPing;
   engine::Coroutine othersPing;
+  int maxRejects_ = 5;
+  int steamTries_ = 1;
+  float pingTime_ = 0;
 };
 
 }  // namespace net

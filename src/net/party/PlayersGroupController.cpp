@@ -102,7 +102,7 @@ void PlayersGroupController::KickPlayerFromGroup(const std::string& name) { Remo
 void PlayersGroupController::UpdateGroup(const std::vector<std::string>& names) {
   players.clear();
   for (const std::string& name : names) {
-    if (name == curPlayerName || std::find(players.begin(), players.end(), name) != players.end()) continue;
+    if (name == curPlayerName_ || std::find(players.begin(), players.end(), name) != players.end()) continue;
     players.push_back(name);
   }
   if (players.empty()) {
@@ -127,7 +127,7 @@ void PlayersGroupController::UpdateLeaderName(const std::string& newLeader, cons
 }
 
 void PlayersGroupController::SetNewLeader() {
-  leaderName = curPlayerName;
+  leaderName = curPlayerName_;
   isLeader = true;
   core::SetNewLeaderEventArgs args(leaderName, true, "");
   core::GlobalEventManager::Get().GetEvent<core::SetNewLeaderEvent>().Publish(&args);
@@ -152,7 +152,7 @@ void PlayersGroupController::SetChatCanal(const std::string& canal) {
   chatCanal = canal;
 }
 
-void PlayersGroupController::OnLoginEvent() { curPlayerName = OwnName(); }
+void PlayersGroupController::OnLoginEvent() { curPlayerName_ = OwnName(); }
 
 std::string PlayersGroupController::GetTranslate(const std::string& term, const std::string& playerName) {
   std::string text = engine::Localization::Translate(term);

@@ -22,20 +22,10 @@ class PlayersGroupController final : public engine::Component {
   // The cached instance, else the scene's; nullptr when there is none.
   static PlayersGroupController* Get();
 
-  // Authored.
-  std::string chatNotLocKeyRemoveFromGroup;
-  std::string chatNotLocKeyExceptFromGroup;
-  std::string chatNotLocKeyGroupDisband;
-  std::string chatNotLocKeyYouLeaveGroup;
-  std::string chatNotLocKeyYouExceptFromGroup;
-  std::string chatNotLocKeyYouNewLeader;
   bool isLeader = false;         // a player alone counts as leader
   bool isPlayerInGroup = false;  // in a party with others
   float waitJoinTime = 15;       // seconds an invitation waits for an answer
-  float pingTime = 1;
-  std::string curPlayerName;
   std::function<void(const std::string& playerName, const std::string& heroName)> onHeroNameGet;
-  engine::Ref<PlayerPingController> playerPingController;
   std::map<std::string, services::DesktopStore::UserId> playersSteamIds;
 
   // Leader only, in a room, for a name without a panel slot.
@@ -83,6 +73,16 @@ class PlayersGroupController final : public engine::Component {
   std::vector<std::string> waitingList;
   std::string chatCanal;
   std::string leaderName;
+  // Authored.
+  std::string chatNotLocKeyRemoveFromGroup_;
+  std::string chatNotLocKeyExceptFromGroup_;
+  std::string chatNotLocKeyGroupDisband_;
+  std::string chatNotLocKeyYouLeaveGroup_;
+  std::string chatNotLocKeyYouExceptFromGroup_;
+  std::string chatNotLocKeyYouNewLeader_;
+  float pingTime_ = 1;
+  std::string curPlayerName_;
+  engine::Ref<PlayerPingController> playerPingController_;
 };
 
 }  // namespace net

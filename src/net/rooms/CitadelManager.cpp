@@ -69,8 +69,8 @@ void CitadelManager::Awake() {
 }
 
 void CitadelManager::Start() {
-  if (disbandBtn) disbandListener_ = disbandBtn->onClick().AddListener([this] { DisbandGroup(); });
-  if (kickPanelOkBtn) kickOkListener_ = kickPanelOkBtn->onClick().AddListener([this] { OnKicked(); });
+  if (disbandBtn_) disbandListener_ = disbandBtn_->onClick().AddListener([this] { DisbandGroup(); });
+  if (kickPanelOkBtn_) kickOkListener_ = kickPanelOkBtn_->onClick().AddListener([this] { OnKicked(); });
   TakeView();
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<core::OnJoinGroupEvent>().Subscribe(this, &CitadelManager::OnJoinGroup);
@@ -86,8 +86,8 @@ void CitadelManager::Start() {
 }
 
 void CitadelManager::OnDestroy() {
-  if (disbandBtn) disbandBtn->onClick().RemoveListener(disbandListener_);
-  if (kickPanelOkBtn) kickPanelOkBtn->onClick().RemoveListener(kickOkListener_);
+  if (disbandBtn_) disbandBtn_->onClick().RemoveListener(disbandListener_);
+  if (kickPanelOkBtn_) kickPanelOkBtn_->onClick().RemoveListener(kickOkListener_);
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<core::OnJoinGroupEvent>().Unsubscribe(this, &CitadelManager::OnJoinGroup);
   bus.GetEvent<core::PlayerLeaveGroupEvent>().Unsubscribe(this, &CitadelManager::OnLeaveGroup);
@@ -155,17 +155,17 @@ void CitadelManager::LeaveRoomAndInvitePlayer(const std::string& playerName, int
     StartCoroutine(WaitAndLeaveRoom());
     return;
   }
-  ShowHubPanel(disbandGroupCnvsGr.get(), true);
+  ShowHubPanel(disbandGroupCnvsGr_.get(), true);
   ActivateDisbandGamepad(true);
 }
 
 void CitadelManager::CancelDisband() {
   engine::ClientStatic<HubRoomStatics>().playerToInvite.clear();
-  ShowHubPanel(disbandGroupCnvsGr.get(), false);
+  ShowHubPanel(disbandGroupCnvsGr_.get(), false);
 }
 
 void CitadelManager::DisbandGroup() {
-  ShowHubPanel(disbandGroupCnvsGr.get(), false);
+  ShowHubPanel(disbandGroupCnvsGr_.get(), false);
   ActivateDisbandGamepad(false);
 }
 

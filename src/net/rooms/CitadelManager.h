@@ -41,10 +41,7 @@ class CitadelManager final : public PhotonCallbacks {
 
   // Authored.
   engine::Ref<items::SelectHeroController> selectHeroController;
-  engine::Ref<engine::CanvasGroup> disbandGroupCnvsGr;
-  engine::Ref<engine::Button> disbandBtn;
   engine::Ref<engine::CanvasGroup> kickPanelCnvsGr;
-  engine::Ref<engine::Button> kickPanelOkBtn;
   std::int32_t sceneViewId = 901;  // the hub's view, the same on every client
   float switchDelay = 1.5f;        // before a kicked player leaves
 
@@ -91,6 +88,9 @@ class CitadelManager final : public PhotonCallbacks {
   bool playerInRoom_ = true;
   std::uint64_t disbandListener_ = 0;
   std::uint64_t kickOkListener_ = 0;
+  engine::Ref<engine::CanvasGroup> disbandGroupCnvsGr_;
+  engine::Ref<engine::Button> disbandBtn_;
+  engine::Ref<engine::Button> kickPanelOkBtn_;
 };
 
 }  // namespace net

@@ -36,7 +36,7 @@ GameSearcher* GameSearcher::Get() { return engine::Singleton<GameSearcher>::Get(
 void GameSearcher::Awake() {
   if (!engine::Singleton<GameSearcher>::KeepFirst(*this)) return;
   keptInstance_ = true;
-  if (!groupController) groupController = GetComponent<PlayersGroupController>();
+  if (!groupController_) groupController_ = GetComponent<PlayersGroupController>();
   core::GlobalEventManager::Get().GetEvent<core::CardsEndLoadEvent>().Subscribe(this, &GameSearcher::OnCardsLoad);
 }
 
@@ -53,8 +53,8 @@ void GameSearcher::RemoveEventHandlers() {
 }
 
 void GameSearcher::OnCardsLoad(core::CardsEndLoadEventArgs* const&) {
-  if (!groupController) groupController = GetComponent<PlayersGroupController>();
-  if (groupController) groupController->UpdateGroupUi();
+  if (!groupController_) groupController_ = GetComponent<PlayersGroupController>();
+  if (groupController_) groupController_->UpdateGroupUi();
   SetSearchModeNotActive();
   playerName = social::PlayerName::GetName();
   // the cards load once per menu opening: the handlers are registered once
@@ -67,7 +67,7 @@ void GameSearcher::OnCardsLoad(core::CardsEndLoadEventArgs* const&) {
   eventHandlers_.push_back(client.AddEventHandler([this](std::uint8_t code, const engine::Value& content,
                                                          std::int32_t sender) { OnGetStartLevelEvent(code, content, sender); }));
   skill = backend::NetworkPrefs::GetInt("GuildLevel");
-  if (searchInfoPanel) searchPanelController = searchInfoPanel->GetComponent<SearchInfoPanelController>();
+  if (searchInfoPanel_) searchPanelController_ = searchInfoPanel_->GetComponent<SearchInfoPanelController>();
 }
 
 void GameSearcher::SetLocalSkill() const {
@@ -75,7 +75,7 @@ void GameSearcher::SetLocalSkill() const {
 }
 
 void GameSearcher::OnJoinedLobby() {
-  lobby = realtime::RealtimeClient::Get().lobbyName;
+  lobby_ = realtime::RealtimeClient::Get().lobbyName;
   SetLocalSkill();
 }
 
@@ -85,9 +85,9 @@ void GameSearcher::OnJoinedRoom() {
   isJoin = true;
 }
 
-bool GameSearcher::InParty() const { return groupController && groupController->isPlayerInGroup; }
-bool GameSearcher::IsLeader() const { return groupController && groupController->isLeader; }
-int GameSearcher::PartyCount() const { return groupController ? groupController->playersCount() : 0; }
+bool GameSearcher::InParty() const { return groupController_ && groupController_->isPlayerInGroup; }
+bool GameSearcher::IsLeader() const { return groupController_ && groupController_->isLeader; }
+int GameSearcher::PartyCount() const { return groupController_ ? groupController_->playersCount() : 0; }
 
 void GameSearcher::Search() {
   if (!IsLeader()) return;
@@ -112,20 +112,20 @@ void GameSearcher::SearchTournament() {
 }
 
 engine::Routine GameSearcher::StartSearching() {
-  lowBorderVal = highBorderVal = skill;
+  lowBorderVal_ = highBorderVal_ = skill;
   timerCoroutine = StartCoroutine(StartTimer());
   int i = 0;
-  float deadline = engine::Time::time() + searchPeriodTime;
+  float deadline = engine::Time::time() + searchPeriodTime_;
   while (true) {
     while (engine::Time::time() >= deadline) {
-      lowBorderVal = std::max(0, lowBorderVal - levelPerPeriod);
-      highBorderVal += levelPerPeriod;
+      lowBorderVal_ = std::max(0, lowBorderVal_ - levelPerPeriod_);
+      highBorderVal_ += levelPerPeriod_;
       ++i;
-      if (i >= maxLevelDifference) {
+      if (i >= maxLevelDifference_) {
         if (!isJoin) CreateNewRoom();
         co_return;
       }
-      deadline = engine::Time::time() + searchPeriodTime;
+      deadline = engine::Time::time() + searchPeriodTime_;
     }
     if (isJoin) co_return;
     CheckingRooms();
@@ -134,7 +134,7 @@ engine::Routine GameSearcher::StartSearching() {
 }
 
 std::string GameSearcher::FilterText() const {
-  return "C0 >= " + std::to_string(lowBorderVal) + " AND C0 <= " + std::to_string(highBorderVal) +
+  return "C0 >= " + std::to_string(lowBorderVal_) + " AND C0 <= " + std::to_string(highBorderVal_) +
          " AND C2 = " + std::to_string(maxPlayers) + " AND C1 >= " + std::to_string(PartyCount());
 }
 
@@ -164,12 +164,12 @@ void GameSearcher::CalculateGameSkill() {
   if (players.empty()) {
     // Not in a room yet: the room about to be made has this player alone, so it takes this
     // player's skill (an average of nobody would zero it).
-    roomGameSkill = skill;
+    roomGameSkill_ = skill;
     return;
   }
   int sum = 0;
   for (const realtime::RoomPlayer& player : players) sum += GetPlayerSkill(player);
-  skill = roomGameSkill = sum / static_cast<int>(players.size());
+  skill = roomGameSkill_ = sum / static_cast<int>(players.size());
 }
 
 realtime::RoomOptions GameSearcher::GetRoomOptions() const {
@@ -192,10 +192,10 @@ engine::Routine GameSearcher::WaitOtherPlayers() {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   while (!client.inRoom()) co_await engine::WaitForSeconds{0.5f};
   while (client.playerCount() < maxPlayers) {
-    if (client.playerCount() != oldPlayerCount) {
+    if (client.playerCount() != oldPlayerCount_) {
       CalculateGameSkill();
       UpdatePlayersNameInRoom();
-      oldPlayerCount = client.playerCount();
+      oldPlayerCount_ = client.playerCount();
     }
     co_await engine::WaitForSeconds{1.0f};
   }
@@ -225,10 +225,10 @@ void GameSearcher::OpenLevelPanel() {
 }
 
 void GameSearcher::UpdatePlayersNameInRoom() {
-  playersInRoom.clear();
+  playersInRoom_.clear();
   for (const realtime::RoomPlayer& player : realtime::RealtimeClient::Get().players()) {
-    if (std::find(playersInRoom.begin(), playersInRoom.end(), player.nickName) == playersInRoom.end()) {
-      playersInRoom.push_back(player.nickName);
+    if (std::find(playersInRoom_.begin(), playersInRoom_.end(), player.nickName) == playersInRoom_.end()) {
+      playersInRoom_.push_back(player.nickName);
     }
   }
 }
@@ -247,8 +247,8 @@ void GameSearcher::LeaveRoom() {
   if (client.isMasterClient()) SendGroupBrokeEvent();
   client.LeaveRoom(true);
   isJoin = isReady = false;
-  playersInRoom.clear();
-  roomGameSkill = 0;
+  playersInRoom_.clear();
+  roomGameSkill_ = 0;
 }
 
 void GameSearcher::StopSearchCoroutines() {
@@ -282,15 +282,15 @@ void GameSearcher::CancelSearchGame() {
   } else {
     StopSingleSearch();
   }
-  SetSearcherObjectActive(levelsPanel, false);
+  SetSearcherObjectActive(levelsPanel_, false);
 }
 
 void GameSearcher::StartButtonSetActive() {
-  SetSearcherObjectActive(searchInfoPanel, false);
-  if (!InParty() || IsLeader()) SetSearcherObjectActive(startButton, true);
+  SetSearcherObjectActive(searchInfoPanel_, false);
+  if (!InParty() || IsLeader()) SetSearcherObjectActive(startButton_, true);
 }
 
-void GameSearcher::HideStartButton() { SetSearcherObjectActive(startButton, false); }
+void GameSearcher::HideStartButton() { SetSearcherObjectActive(startButton_, false); }
 
 void GameSearcher::SetSearchModeNotActive() {
   if (!IsLeader()) HideStartButton();
@@ -299,9 +299,9 @@ void GameSearcher::SetSearchModeNotActive() {
 void GameSearcher::SetSearchModeActive() {
   RoomsNeighbours& menu = RoomsNeighbours::Get();
   if (!InParty() && menu.MenuExists()) {
-    SetSearcherObjectActive(startButton, true);
-    if (menu.MenuLoaded() && startButton) {
-      if (auto* group = startButton->GetComponent<engine::CanvasGroup>()) {
+    SetSearcherObjectActive(startButton_, true);
+    if (menu.MenuLoaded() && startButton_) {
+      if (auto* group = startButton_->GetComponent<engine::CanvasGroup>()) {
         group->set_alpha(1);
         group->set_interactable(true);
         group->set_blocksRaycasts(true);
@@ -314,27 +314,27 @@ void GameSearcher::SetSearchModeActive() {
 void GameSearcher::JoinRoom(const std::string& roomName) { realtime::RealtimeClient::Get().JoinRoom(roomName); }
 
 void GameSearcher::PublishFoundSound() const {
-  core::SoundInstanceEventArgs args(soundGameFound);
+  core::SoundInstanceEventArgs args(soundGameFound_);
   core::GlobalEventManager::Get().GetEvent<core::SoundInstanceEvent>().Publish(&args);
 }
 
 void GameSearcher::ShowGameFoundMsg() {
   HideStartButton();
-  SetSearcherObjectActive(searchInfoPanel, true);
-  if (searchPanelController) {
-    searchPanelController->SetTimerText("");
-    searchPanelController->SetGameFoundText();
+  SetSearcherObjectActive(searchInfoPanel_, true);
+  if (searchPanelController_) {
+    searchPanelController_->SetTimerText("");
+    searchPanelController_->SetGameFoundText();
   }
   PublishFoundSound();
 }
 
 engine::Routine GameSearcher::StartTimer() {
   HideStartButton();
-  SetSearcherObjectActive(searchInfoPanel, true);
-  if (searchPanelController) searchPanelController->SetGameSearchText();
+  SetSearcherObjectActive(searchInfoPanel_, true);
+  if (searchPanelController_) searchPanelController_->SetGameSearchText();
   float t = 0;
   while (!isReady) {
-    if (searchPanelController) searchPanelController->ShowTimer(t);
+    if (searchPanelController_) searchPanelController_->ShowTimer(t);
     t += 1;
     co_await engine::WaitForSeconds{1.0f};
   }
@@ -378,9 +378,9 @@ bool GameSearcher::IsTrustedStarter(std::int32_t sender) const {
   const realtime::RoomPlayer* player = client.FindPlayer(sender);
   if (!player) return false;
   if (sender == client.masterActorNumber()) return true;
-  if (!groupController) return false;
-  const auto& party = groupController->GetPlayers();
-  return player->nickName == groupController->LeaderName() ||
+  if (!groupController_) return false;
+  const auto& party = groupController_->GetPlayers();
+  return player->nickName == groupController_->LeaderName() ||
          std::find(party.begin(), party.end(), player->nickName) != party.end();
 }
 
@@ -404,12 +404,12 @@ engine::Routine GameSearcher::WaitAndStartLevel(std::string roomName) {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (client.inRoom()) client.LeaveRoom(true);
   int counter = 5;
-  SetSearcherObjectActive(searchInfoPanel, true);
+  SetSearcherObjectActive(searchInfoPanel_, true);
   HideStartButton();
   while (counter >= 1) {
-    if (searchPanelController) {
-      searchPanelController->SetGameStartText();
-      searchPanelController->SetTimerText(engine::Format("{0:0}", counter));
+    if (searchPanelController_) {
+      searchPanelController_->SetGameStartText();
+      searchPanelController_->SetTimerText(engine::Format("{0:0}", counter));
     }
     --counter;
     co_await engine::WaitForSeconds{1.0f};

@@ -33,38 +33,21 @@ class GameSearcher final : public PhotonCallbacks {
 
   static GameSearcher* Get();
 
-  float searchPeriodTime = 1;
-  int levelPerPeriod = 5;
-  int maxLevelDifference = 5;
   int maxPlayers = 3;
-  engine::Ref<engine::GameObject> startButton;
-  engine::Ref<engine::GameObject> levelsPanel;
-  engine::Ref<engine::GameObject> searchInfoPanel;
   int skill = 0;
-  int lowBorderVal = 0;
-  int highBorderVal = 0;
   bool isJoin = false;
   bool isReady = false;
-  std::string lobby;
-  engine::Ref<PlayersGroupController> groupController;
-  engine::Ref<SearchInfoPanelController> searchPanelController;
   std::string playerName;
   bool isTournament = false;
-  bool isStartSecondLevel = false;
-  BossFight bossFightMode = BossFight::noBoss;
-  int roomGameSkill = 0;
-  std::vector<std::string> playersInRoom;
-  std::string soundGameFound = "gameFound";
-  int oldPlayerCount = 0;
 
   void Awake() override;
   void OnDestroy() override;
 
   void SetTournament(bool tournament) { isTournament = tournament; }
-  void SetStartOnSecondLevel(bool second) { isStartSecondLevel = second; }
-  void SetLizzardBossFight() { bossFightMode = BossFight::lizzardBoss; }
-  void SetStoneGolemBossFight() { bossFightMode = BossFight::stoneGolemBoss; }
-  void SetHasturBossFight() { bossFightMode = BossFight::hasturBoss; }
+  void SetStartOnSecondLevel(bool second) { isStartSecondLevel_ = second; }
+  void SetLizzardBossFight() { bossFightMode_ = BossFight::lizzardBoss; }
+  void SetStoneGolemBossFight() { bossFightMode_ = BossFight::stoneGolemBoss; }
+  void SetHasturBossFight() { bossFightMode_ = BossFight::hasturBoss; }
 
   void OnCardsLoad(core::CardsEndLoadEventArgs* const&);
   void OnJoinedLobby() override;
@@ -128,6 +111,23 @@ class GameSearcher final : public PhotonCallbacks {
   engine::Coroutine waitPlayersCoroutine;
   std::vector<std::uint64_t> eventHandlers_;
   bool keptInstance_ = false;
+  float searchPeriodTime_ = 1;
+  int levelPerPeriod_ = 5;
+  int maxLevelDifference_ = 5;
+  engine::Ref<engine::GameObject> startButton_;
+  engine::Ref<engine::GameObject> levelsPanel_;
+  engine::Ref<engine::GameObject> searchInfoPanel_;
+  int lowBorderVal_ = 0;
+  int highBorderVal_ = 0;
+  std::string lobby_;
+  engine::Ref<PlayersGroupController> groupController_;
+  engine::Ref<SearchInfoPanelController> searchPanelController_;
+  bool isStartSecondLevel_ = false;
+  BossFight bossFightMode_ = BossFight::noBoss;
+  int roomGameSkill_ = 0;
+  std::vector<std::string> playersInRoom_;
+  std::string soundGameFound_ = "gameFound";
+  int oldPlayerCount_ = 0;
 };
 
 }  // namespace net

@@ -9,12 +9,12 @@
 namespace net {
 
 void SearchInfoPanelController::SetPanelText(std::string text) {
-  if (panelText) panelText->set_text(std::move(text));
+  if (panelText_) panelText_->set_text(std::move(text));
 }
 
-void SearchInfoPanelController::SetGameSearchText() { SetPanelText(GetTranslate(gameSearchLocalizeKey)); }
-void SearchInfoPanelController::SetGameFoundText() { SetPanelText(GetTranslate(gameFoundLocalizeKey)); }
-void SearchInfoPanelController::SetGameStartText() { SetPanelText(GetTranslate(gameStartLocalizeKey) + " "); }
+void SearchInfoPanelController::SetGameSearchText() { SetPanelText(GetTranslate(gameSearchLocalizeKey_)); }
+void SearchInfoPanelController::SetGameFoundText() { SetPanelText(GetTranslate(gameFoundLocalizeKey_)); }
+void SearchInfoPanelController::SetGameStartText() { SetPanelText(GetTranslate(gameStartLocalizeKey_) + " "); }
 
 void SearchInfoPanelController::ShowTimer(float seconds) {
   const float minutes = std::floor(seconds / 60.0f);

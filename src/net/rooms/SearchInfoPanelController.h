@@ -13,11 +13,7 @@ namespace net {
 // The room search's panel: the state text and a running timer.
 class SearchInfoPanelController final : public engine::Component {
  public:
-  engine::Ref<engine::Text> panelText;
   engine::Ref<engine::Text> timerText;
-  std::string gameSearchLocalizeKey;
-  std::string gameFoundLocalizeKey;
-  std::string gameStartLocalizeKey;
 
   void SetGameSearchText();
   void SetGameFoundText();
@@ -30,6 +26,10 @@ class SearchInfoPanelController final : public engine::Component {
 
  private:
   void SetPanelText(std::string text);
+  engine::Ref<engine::Text> panelText_;
+  std::string gameSearchLocalizeKey_;
+  std::string gameFoundLocalizeKey_;
+  std::string gameStartLocalizeKey_;
 };
 
 }  // namespace net

@@ -14,8 +14,8 @@ class Health : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   static Health* GetHealth(const engine::GameObject* go);
 
-  bool isDead = false;
-  int lastHitPlayerId = -1;
+  bool isDead() const { return isDead_; }
+  int lastHitPlayerId() const { return lastHitPlayerId_; }
   engine::Signal<Health*, engine::Vector3> onDie;
   engine::Signal<int, engine::GameObject*, const std::any*> onGetDamaged;
   engine::Signal<int> onGetHeal;
@@ -34,6 +34,8 @@ class Health : public engine::Component, public realtime::RealtimeCallbacks {
 
  protected:
   int _health = 0;
+  bool isDead_ = false;
+  int lastHitPlayerId_ = -1;
 };
 
 }  // namespace player

@@ -48,7 +48,7 @@ void MobHealth::Awake() {
 }
 
 void MobHealth::OnEnable() {
-  if (!isBoss) return;
+  if (!isBoss_) return;
   const core::BossConfig* config = core::BossConfigs::Get().Find(gameObject().name());
   if (!config) return;
   if (PlayerParams* params = GetComponent<PlayerParams>()) params->maxHp.baseValue = static_cast<float>(config->GetHealth());
@@ -56,9 +56,9 @@ void MobHealth::OnEnable() {
 }
 
 void MobHealth::Update() {
-  if (!isBoss) return;
+  if (!isBoss_) return;
   if (hud::HUDManager* hudManager = hud::HUDManager::Get()) {
-    hudManager->SetDamageBar(reduceHpCoef * engine::Time::deltaTime(), BossNumber());
+    hudManager->SetDamageBar(reduceHpCoef_ * engine::Time::deltaTime(), BossNumber());
   }
 }
 
@@ -89,7 +89,7 @@ void MobHealth::OnDoorEnter() {
 void MobHealth::OnApplicationPause(bool paused) {
   const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (paused || client.offlineMode() || client.playerCount() <= 1) return;
-  if (!isBoss || isDead || !isActiveAndEnabled()) return;
+  if (!isBoss_ || isDead_ || !isActiveAndEnabled()) return;
   if (refreshRoutine_) StopCoroutine(refreshRoutine_);
   refreshRoutine_ = StartCoroutine(RefreshBossHpRoutine());
 }
@@ -114,7 +114,7 @@ void MobHealth::AskForRefreshMobHP(std::int32_t actorNumber) {
 
 // Sets the hit points directly: the setter and its callbacks are left out.
 void MobHealth::RefreshMobHp(std::int32_t hp, std::int32_t actorNumber) {
-  if (actorNumber != realtime::RealtimeClient::Get().localActorNumber() || !isBoss) return;
+  if (actorNumber != realtime::RealtimeClient::Get().localActorNumber() || !isBoss_) return;
   _health = hp;
   ShowBossFill(hp);
 }
@@ -122,7 +122,7 @@ void MobHealth::RefreshMobHp(std::int32_t hp, std::int32_t actorNumber) {
 mobs::MobController* MobHealth::GetMobController() const { return GetComponent<mobs::MobController>(); }
 
 bool MobHealth::IsMeele() const {
-  for (const MobTag tag : tags) {
+  for (const MobTag tag : tags_) {
     switch (tag) {
       case MobTag::bird:
       case MobTag::bug:
@@ -169,7 +169,7 @@ void MobHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   const int max = MaxHpValue();
   _health = max == 0 ? 1 : max;
   if (auto* collider = GetComponent<engine::Collider>()) collider->set_enabled(true);
-  isDead = false;
+  isDead_ = false;
   set_enabled(true);
 }
 
@@ -180,13 +180,13 @@ void MobHealth::OnDespawned() {
 void MobHealth::SetHealth(int h) {
   if (h == _health) return;
   _health = h;
-  if (isBoss) ShowBossFill(h);
+  if (isBoss_) ShowBossFill(h);
 }
 
 void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, engine::Vector3, bool isCritical, bool,
                        const std::any* data) {
   const bool byBot = bots::BotsController::IsBot(damager);
-  if (isImmortal) return;
+  if (isImmortal_) return;
   lastDamager_ = engine::Ref<engine::GameObject>(damager);
   if (mobs::MobController* mc = GetMobController()) mc->SetIsInCombat(true);
 
@@ -204,7 +204,7 @@ void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, eng
     }
     if (GetMobType() == mobs::MobType::elite && perks->HavePerk(PerkType::mage_perk_elite_add_damage)) {
       value += static_cast<int>(perks->GetPerkValue(PerkType::mage_perk_elite_add_damage) * static_cast<float>(value));
-    } else if ((isBoss || isTrainingBoss) && perks->HavePerk(PerkType::mage_perk_boss_add_damage)) {
+    } else if ((isBoss_ || isTrainingBoss_) && perks->HavePerk(PerkType::mage_perk_boss_add_damage)) {
       value += static_cast<int>(perks->GetPerkValue(PerkType::mage_perk_boss_add_damage) * static_cast<float>(value));
     }
     if (PlayerPerks* own = GetComponent<PlayerPerks>()) {
@@ -225,13 +225,13 @@ void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, eng
     counted = ScaleByDifficulty(damage, playerId);
   }
   onGetDamaged.Emit(counted, damager, data);
-  if (isDead) return;
-  if (playerId != -1) lastHitPlayerId = playerId;
+  if (isDead_) return;
+  if (playerId != -1) lastHitPlayerId_ = playerId;
   ApplyHit(counted, std::min(counted, _health), playerId, isCritical, damager, byBot);
   if (_health >= 1) return;
-  if (isResurectable) {
-    canResurect = true;
-  } else if (isKillManually) {
+  if (isResurectable_) {
+    canResurect_ = true;
+  } else if (isKillManually_) {
     onCanKillManually.Emit();
   } else {
     const realtime::NetworkView* damagerView = damager ? damager->GetComponent<realtime::NetworkView>() : nullptr;
@@ -246,9 +246,9 @@ void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, eng
 }
 
 engine::Routine MobHealth::DeathGraceRoutine() {
-  co_await engine::WaitForSeconds{dieGraceTime};
+  co_await engine::WaitForSeconds{dieGraceTime_};
   graceRoutine_ = {};
-  if (!isDead && _health < 1 && !isResurectable && !isKillManually) KillMob(engine::Vector3(0));
+  if (!isDead_ && _health < 1 && !isResurectable_ && !isKillManually_) KillMob(engine::Vector3(0));
 }
 
 int MobHealth::ScaleByDifficulty(int damage, int playerId) const {
@@ -262,7 +262,7 @@ int MobHealth::ScaleByDifficulty(int damage, int playerId) const {
   PlayerProperty hp = PlayerProperty::MobHpCoef;
   PlayerProperty add = PlayerProperty::MobAddHpCoef;
   bool known = true;
-  if (isBoss) {
+  if (isBoss_) {
     hp = hard ? PlayerProperty::HM_BossHpCoef : PlayerProperty::BossHpCoef;
     add = hard ? PlayerProperty::HM_BossAddHpCoef : PlayerProperty::BossAddHpCoef;
   } else if (GetMobType() == mobs::MobType::common) {
@@ -295,13 +295,13 @@ void MobHealth::ApplyHit(int counted, int credited, int playerId, bool isCritica
                          bool byBot) {
   auto& bus = core::GlobalEventManager::Get();
   if (byBot) {
-    bus.GetEvent<OnMobBotDamageEvent>().Publish({&gameObject(), isCritical, false, isBoss, damager});
+    bus.GetEvent<OnMobBotDamageEvent>().Publish({&gameObject(), isCritical, false, isBoss_, damager});
   } else {
     const run::GameManager& gm = run::GameManager::Get();
     const realtime::NetworkView* local = gm.player ? gm.player->GetComponent<realtime::NetworkView>() : nullptr;
     if (local && playerId == local->ownerActorNr()) {
       bus.GetEvent<OnInflictMobDamageEvent>().Publish(credited);
-      bus.GetEvent<OnMobDamageEvent>().Publish({&gameObject(), isCritical, false, isBoss, nullptr});
+      bus.GetEvent<OnMobDamageEvent>().Publish({&gameObject(), isCritical, false, isBoss_, nullptr});
     }
   }
   const int h = std::max(0, _health - counted);
@@ -336,8 +336,8 @@ void MobHealth::KillMob(engine::Vector3) {
 }
 
 void MobHealth::MobDie(std::int32_t damagerViewId) {
-  if (isDead) return;
-  isDead = true;
+  if (isDead_) return;
+  isDead_ = true;
   _health = 0;
   if (damagerViewId == -1) lastDamager_.reset();
   onDie.Emit(this, engine::Vector3(0));
@@ -362,7 +362,7 @@ void MobHealth::DespawnMobRPC() {
 void MobHealth::SwitchOff() {
   onDespawn.Emit(this);
   _health = 0;
-  isDead = true;
+  isDead_ = true;
   if (auto* collider = GetComponent<engine::Collider>()) collider->set_enabled(false);
   if (PlayerPerks* perks = GetComponent<PlayerPerks>()) perks->RemoveAllPerks();
 }
@@ -391,12 +391,12 @@ void MobHealth::DestroyLocally() {
 }
 
 engine::Routine MobHealth::RemoveRoutine() {
-  if (isBoss) {
+  if (isBoss_) {
     co_await engine::WaitForSeconds{10.0f};
   } else if (GetMobType() != mobs::MobType::common) {
     co_await engine::WaitForSeconds{3.0f};
   }
-  co_await engine::WaitForSeconds{destroyDelay};
+  co_await engine::WaitForSeconds{destroyDelay_};
   int tries = 0;
   while (isActiveAndEnabled()) {
     realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
@@ -451,12 +451,12 @@ void MobHealth::TryResurectRPC(float resurectTime, float hpPercent, float resure
 
 engine::Routine MobHealth::ResurectRoutine(float resurectTime, float hpPercent, float resurectBarHpPercent) {
   _health = static_cast<int>(std::ceil(resurectBarHpPercent * static_cast<float>(MaxHpValue())));
-  isResurectable = false;
-  canResurect = false;
+  isResurectable_ = false;
+  canResurect_ = false;
   const float start = engine::Time::time();
-  while (!isDead && engine::Time::time() - start < resurectTime) co_await engine::NextFrame{};
-  if (isDead) co_return;
-  isResurectable = true;
+  while (!isDead_ && engine::Time::time() - start < resurectTime) co_await engine::NextFrame{};
+  if (isDead_) co_return;
+  isResurectable_ = true;
   _health = static_cast<int>(std::ceil(hpPercent * static_cast<float>(MaxHpValue())));
   onResurect.Emit();
 }

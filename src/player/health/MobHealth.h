@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -21,18 +22,13 @@ class MobHealth : public Health {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  float destroyDelay = 1.5f;
-  std::vector<MobTag> tags;
-  bool isKillManually = false;
-  bool isBoss = false;
-  bool isTrainingBoss = false;
-  bool isResurectable = false;
-  bool canResurect = false;
-  bool isImmortal = false;
-  // How fast a boss bar's trailing part shrinks, per second.
-  float reduceHpCoef = 0.3f;
-  // Seconds the master waits for a death call after the hit points reached 0.
-  float dieGraceTime = 2.0f;
+  const std::vector<MobTag>& tags() const { return tags_; }
+  bool isBoss() const { return isBoss_; }
+  bool canResurect() const { return canResurect_; }
+  // Authored per mob kind; tests set them on bare mobs.
+  void SetTags(std::vector<MobTag> tags) { tags_ = std::move(tags); }
+  void SetBoss(bool isBoss) { isBoss_ = isBoss; }
+  void SetResurectable(bool isResurectable) { isResurectable_ = isResurectable; }
   engine::Signal<> onResurect;
   engine::Signal<> onCanKillManually;
   engine::Signal<MobHealth*> onDespawn;
@@ -109,6 +105,18 @@ class MobHealth : public Health {
   engine::Ref<engine::GameObject> lastDamager_;
   engine::Coroutine graceRoutine_;
   engine::Coroutine refreshRoutine_;
+  float destroyDelay_ = 1.5f;
+  std::vector<MobTag> tags_;
+  bool isKillManually_ = false;
+  bool isBoss_ = false;
+  bool isTrainingBoss_ = false;
+  bool isResurectable_ = false;
+  bool canResurect_ = false;
+  bool isImmortal_ = false;
+  // How fast a boss bar's trailing part shrinks, per second.
+  float reduceHpCoef_ = 0.3f;
+  // Seconds the master waits for a death call after the hit points reached 0.
+  float dieGraceTime_ = 2.0f;
 };
 
 }  // namespace player

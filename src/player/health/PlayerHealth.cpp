@@ -91,7 +91,7 @@ PlayerHealth* PlayerHealth::GetCurrentPlayerHealth() { return engine::ClientStat
 void PlayerHealth::Awake() {
   Health::Awake();
   ObjectRegistry<PlayerHealth>::Get().Add(gameObject(), *this);
-  ShowPlayerShield(immortalShield, false, 0);
+  ShowPlayerShield(immortalShield_, false, 0);
   // Stands in for the world-space canvas' hero bar: it travels with the hero.
   auto& bar = engine::GameObject::Create<engine::RectTransform>("playerHp", &transform());
   curHealthBar_ = &bar.AddComponent<hud::PlayerHealthBar>();
@@ -147,9 +147,9 @@ void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
     engine::ClientStatic<CurrentHero>().health = engine::Ref<PlayerHealth>(this);
     UpdateNewbieState();
   }
-  isImmortal = false;
-  isOnBoss = false;
-  isEndGame = false;
+  isImmortal_ = false;
+  isOnBoss_ = false;
+  isEndGame_ = false;
   if (PlayerParams* params = GetComponent<PlayerParams>(); params && view) {
     const engine::ValueArray& data = view->instantiationData();
     if (data.size() > 1) {
@@ -163,7 +163,7 @@ void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   if (IsOwnHero()) {
     if (curHealthBar_) curHealthBar_->SetAsLocalPlayer();
     _health = 0;
-    isDead = true;
+    isDead_ = true;
     if (view) view->RPC("Spawn", realtime::RpcTarget::All, std::span<const engine::Value>());
   } else {
     if (bot) Spawn();
@@ -176,7 +176,7 @@ void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   immortalRoutine_ = {};
   immortalTime = 0;
   HideShields();
-  mobDamageCoef = PartyMobDamageCoef();
+  mobDamageCoef_ = PartyMobDamageCoef();
 }
 
 float PlayerHealth::PartyMobDamageCoef() {
@@ -282,7 +282,7 @@ engine::Routine PlayerHealth::ActivationRoutine() {
   co_await engine::WaitForSeconds{1.0f};
   activationRoutine_ = {};
   ShowBar();
-  isDead = false;
+  isDead_ = false;
   if (IsOwnHero()) {
     const int saved = run::LevelProgressSave::LoadHealth();
     if (saved >= 0) {
@@ -302,9 +302,9 @@ void PlayerHealth::SetHealth(int h) {
 
 void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, engine::Vector3, bool, bool,
                           const std::any* data) {
-  if (!IsDecidingClient() || isDead || isEndGame || isImmortal || isCheatImmortal) return;
+  if (!IsDecidingClient() || isDead_ || isEndGame_ || isImmortal_ || isCheatImmortal_) return;
   if (bots::Bot* bot = GetComponent<bots::Bot>(); bot && bot->isOnJinn) return;
-  if (playerId != -1) lastHitPlayerId = playerId;
+  if (playerId != -1) lastHitPlayerId_ = playerId;
   int base = value;
   if (const mobs::MobController* mc = damager ? damager->GetComponent<mobs::MobController>() : nullptr) {
     const PlayerParams* mp = PlayerParams::GetPlayerParams(damager);
@@ -312,7 +312,7 @@ void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, 
     base = static_cast<int>(mc->damageCoef * static_cast<float>(base) + sp * mc->addDamageCoef);
   }
   const float a = ModeDamageCoef(damager);
-  const int extra = static_cast<int>(mobDamageCoef * a * static_cast<float>(base) - static_cast<float>(base));
+  const int extra = static_cast<int>(mobDamageCoef_ * a * static_cast<float>(base) - static_cast<float>(base));
   PlayerPerks* perks = GetComponent<PlayerPerks>();
   if (perks && perks->HavePerk(PerkType::block_damage) &&
       engine::Random::value() <= perks->GetPerkValue(PerkType::block_damage)) {
@@ -354,7 +354,7 @@ void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, 
 
 void PlayerHealth::PureDamage(int value, int, engine::GameObject* damager, engine::Vector3, bool) {
   const auto* view = GetComponent<realtime::NetworkView>();
-  if (!view || !view->isMine() || isDead || isEndGame) return;
+  if (!view || !view->isMine() || isDead_ || isEndGame_) return;
   SetHealth(_health - value);
   const std::int32_t id = ViewIdOf(damager);
   const engine::Value args[] = {value, value, view->ownerActorNr(), id};
@@ -378,11 +378,11 @@ void PlayerHealth::Heal(int value) {
 void PlayerHealth::Die(std::int32_t damagerViewId) {
   StopActivation();
   _health = 0;
-  isDead = true;
+  isDead_ = true;
   MobTag tag = MobTag::none;
   if (damagerViewId > 0) {
     if (realtime::NetworkView* killer = realtime::RealtimeClient::Get().FindView(damagerViewId)) {
-      if (const MobHealth* mob = killer->GetComponent<MobHealth>(); mob && !mob->tags.empty()) tag = mob->tags.front();
+      if (const MobHealth* mob = killer->GetComponent<MobHealth>(); mob && !mob->tags().empty()) tag = mob->tags().front();
     }
   }
   core::GlobalEventManager::Get().GetEvent<PlayerDieEvent>().Publish({&gameObject(), gameObject().name(), tag});
@@ -406,7 +406,7 @@ engine::Routine PlayerHealth::ModelActivationRoutine() {
   co_await engine::NextFrame{};
   activationRoutine_ = {};
   ShowBar();
-  isDead = false;
+  isDead_ = false;
   onPlayerResurect.Emit(this);
 }
 
@@ -415,20 +415,20 @@ void PlayerHealth::ResurectPlayer() {
   std::vector<PlayerHealth*> allies;
   for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
     PlayerHealth* ally = GetPlayerHealth(hero);
-    if (ally && ally != this && !ally->isDead) allies.push_back(ally);
+    if (ally && ally != this && !ally->isDead()) allies.push_back(ally);
   }
   float share = 0;
   for (PlayerHealth* ally : allies) {
     const float max = static_cast<float>(ally->MaxHpValue());
     const float h = static_cast<float>(ally->health());
-    if (max > 0) share += h / max - resurectHpDecrease * h / max;
+    if (max > 0) share += h / max - resurectHpDecrease_ * h / max;
   }
   if (!allies.empty()) share /= static_cast<float>(allies.size());
   const int hp = static_cast<int>(static_cast<float>(MaxHpValue()) * share);
   Rpc("ResurectPlayerRPC", hp < 2 ? 1 : hp);
   for (PlayerHealth* ally : allies) {
     ally->Rpc("SetPlayerHealthRPC",
-              static_cast<int>(resurectHpDecrease * static_cast<float>(ally->health()) / static_cast<float>(allies.size())));
+              static_cast<int>(resurectHpDecrease_ * static_cast<float>(ally->health()) / static_cast<float>(allies.size())));
   }
 }
 
@@ -452,30 +452,30 @@ void PlayerHealth::SetImmortall(float time) {
 }
 
 void PlayerHealth::SetImmortalTime(float time) {
-  if (immortalRoutine_ && isImmortal) immortalTime = time;
+  if (immortalRoutine_ && isImmortal_) immortalTime = time;
 }
 
 // The shield grows in 0.5 s while the window counts down, then shrinks in 1 s once it has ended.
 engine::Routine PlayerHealth::ImmortalRoutine(float time) {
-  isImmortal = true;
+  isImmortal_ = true;
   immortalTime = time;
-  ShowPlayerShield(immortalShield, true, 0);
+  ShowPlayerShield(immortalShield_, true, 0);
   float scale = 0;
   while (immortalTime > 0) {
     co_await engine::NextFrame{};
     const float dt = engine::Time::deltaTime();
     immortalTime -= dt;
     scale = std::min(1.0f, scale + dt / 0.5f);
-    SetPlayerShieldScale(immortalShield, scale);
+    SetPlayerShieldScale(immortalShield_, scale);
   }
-  isImmortal = false;
+  isImmortal_ = false;
   const float from = scale;
   for (float t = 0; t < 1.0f;) {
     co_await engine::NextFrame{};
     t += engine::Time::deltaTime();
-    SetPlayerShieldScale(immortalShield, from * std::max(0.0f, 1.0f - t));
+    SetPlayerShieldScale(immortalShield_, from * std::max(0.0f, 1.0f - t));
   }
-  ShowPlayerShield(immortalShield, false, 0);
+  ShowPlayerShield(immortalShield_, false, 0);
   immortalRoutine_ = {};
 }
 
@@ -486,28 +486,28 @@ void PlayerHealth::ShowBlockDamageShield() {
 }
 
 engine::Routine PlayerHealth::BlockShieldRoutine() {
-  ShowPlayerShield(blockDamageShield, true, 0);
+  ShowPlayerShield(blockDamageShield_, true, 0);
   for (float t = 0; t < 0.25f;) {
     co_await engine::NextFrame{};
     t += engine::Time::deltaTime();
-    SetPlayerShieldScale(blockDamageShield, std::min(1.0f, t / 0.25f));
+    SetPlayerShieldScale(blockDamageShield_, std::min(1.0f, t / 0.25f));
   }
   for (float t = 0; t < 0.25f;) {
     co_await engine::NextFrame{};
     t += engine::Time::deltaTime();
-    SetPlayerShieldScale(blockDamageShield, std::max(0.0f, 1.0f - t / 0.25f));
+    SetPlayerShieldScale(blockDamageShield_, std::max(0.0f, 1.0f - t / 0.25f));
   }
-  ShowPlayerShield(blockDamageShield, false, 0);
+  ShowPlayerShield(blockDamageShield_, false, 0);
   blockShieldRoutine_ = {};
 }
 
-void PlayerHealth::ShowShieldForOthers(bool show) { ShowPlayerShield(immortalShield, show, 1); }
+void PlayerHealth::ShowShieldForOthers(bool show) { ShowPlayerShield(immortalShield_, show, 1); }
 
 void PlayerHealth::HideShields() {
   if (blockShieldRoutine_) StopCoroutine(blockShieldRoutine_);
   blockShieldRoutine_ = {};
-  ShowPlayerShield(immortalShield, false, 0);
-  ShowPlayerShield(blockDamageShield, false, 0);
+  ShowPlayerShield(immortalShield_, false, 0);
+  ShowPlayerShield(blockDamageShield_, false, 0);
 }
 
 void PlayerHealth::DotDamageRPC(std::int32_t damage, std::int32_t damagerViewId, std::int32_t targetViewId) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "engine/Ref.h"
 #include "src/player/health/Health.h"
 
@@ -19,16 +21,12 @@ class PlayerHealth : public Health {
   static PlayerHealth* GetPlayerHealth(const engine::GameObject* go);
   static PlayerHealth* GetCurrentPlayerHealth();
 
-  bool isImmortal = false;
-  bool isOnBoss = false;
-  bool isEndGame = false;
-  bool isCheatImmortal = false;
-  bool isNewbie = false;
+  bool isImmortal() const { return isImmortal_; }
   // Shown at scale 1 while the hero blocks a hit or is immortal.
-  engine::Ref<engine::GameObject> blockDamageShield;
-  engine::Ref<engine::GameObject> immortalShield;
-  float resurectHpDecrease = 0.5f;
-  float mobDamageCoef = 1;
+  const engine::Ref<engine::GameObject>& blockDamageShield() const { return blockDamageShield_; }
+  const engine::Ref<engine::GameObject>& immortalShield() const { return immortalShield_; }
+  void SetBlockDamageShield(engine::Ref<engine::GameObject> shield) { blockDamageShield_ = std::move(shield); }
+  void SetImmortalShield(engine::Ref<engine::GameObject> shield) { immortalShield_ = std::move(shield); }
   engine::Signal<PlayerHealth*> onPlayerResurect;
 
   void Awake() override;
@@ -47,13 +45,13 @@ class PlayerHealth : public Health {
   void UpdateHealthUI();
   // The crown on the hero's bar; the party panel decides who wears it.
   void SetCrowState(bool active);
-  void SetCheatImmortal(bool on) { isCheatImmortal = on; }
+  void SetCheatImmortal(bool on) { isCheatImmortal_ = on; }
   void SetImmortall(float time);
   // Sets the remaining time of a running immortality window; nothing when none runs.
   void SetImmortalTime(float time);
   // Newbie: the current world is the first and the account's "IsNotNewbie" is not 1.
   void UpdateNewbieState();
-  bool IsNewbie() const { return isNewbie; }
+  bool IsNewbie() const { return isNewbie_; }
   // Master: sends "Respawn" once the level's battle is over.
   void WaitforRespawn();
   // The damage times the current world's difficulty coefficient of the damaging mob's kind, in
@@ -79,11 +77,11 @@ class PlayerHealth : public Health {
   void Respawn();
   void ResurectPlayerRPC(std::int32_t hp);
   void SetPlayerHealthRPC(std::int32_t decrease);
-  void SetAsDead(bool dead) { isDead = dead; }
-  void SetOnBossRPC(bool onBoss) { isOnBoss = onBoss; }
+  void SetAsDead(bool dead) { isDead_ = dead; }
+  void SetOnBossRPC(bool onBoss) { isOnBoss_ = onBoss; }
   void ShowBlockDamageShield();
   void ShowShieldForOthers(bool show);
-  void SetIsNewbie(bool newbie) { isNewbie = newbie; }
+  void SetIsNewbie(bool newbie) { isNewbie_ = newbie; }
   // Damage to the target view's Health, credited to the damager view's owner.
   void DotDamageRPC(std::int32_t damage, std::int32_t damagerViewId, std::int32_t targetViewId);
 
@@ -120,6 +118,15 @@ class PlayerHealth : public Health {
   engine::Coroutine immortalRoutine_;
   engine::Coroutine blockShieldRoutine_;
   float immortalTime = 0;
+  bool isImmortal_ = false;
+  bool isOnBoss_ = false;
+  bool isEndGame_ = false;
+  bool isCheatImmortal_ = false;
+  bool isNewbie_ = false;
+  engine::Ref<engine::GameObject> blockDamageShield_;
+  engine::Ref<engine::GameObject> immortalShield_;
+  float resurectHpDecrease_ = 0.5f;
+  float mobDamageCoef_ = 1;
 };
 
 }  // namespace player

@@ -29,28 +29,28 @@ void ShildHealth::OnDestroy() {
 }
 
 void ShildHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
-  isDead = false;
-  _health = maxHp;
+  isDead_ = false;
+  _health = maxHp_;
 }
 
 void ShildHealth::SetMaxHp(int amount, int level) {
-  maxHp = level > 1 ? amount + level * hpPerLevel : amount;
-  _health = maxHp;
+  maxHp_ = level > 1 ? amount + level * hpPerLevel_ : amount;
+  _health = maxHp_;
 }
 
 void ShildHealth::SetHealth(int h) { _health = h; }
 
 void ShildHealth::Damage(int value, int playerId, engine::GameObject*, engine::Vector3, bool, bool, const std::any*) {
   auto* view = GetComponent<realtime::NetworkView>();
-  if (!view || !view->isMine() || isDead) return;
-  if (playerId != -1) lastHitPlayerId = playerId;
+  if (!view || !view->isMine() || isDead_) return;
+  if (playerId != -1) lastHitPlayerId_ = playerId;
   _health -= value;
   if (_health < 1) view->RPC("ShildDestroy", realtime::RpcTarget::MasterClient, std::span<const engine::Value>());
 }
 
 void ShildHealth::ShildDestroy() {
   _health = 0;
-  isDead = true;
+  isDead_ = true;
   StartRemoval(0);
 }
 

@@ -19,9 +19,7 @@ class ShildHealth final : public Health, public realtime::NetworkObserver {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  int maxHp = 0;
-  int hpPerLevel = 50;
-
+  int maxHp() const { return maxHp_; }
   MobHealth* OwnerHealth() const { return owner_.get(); }
   // Master only: keeps the mob and listens to its death.
   void set_OwnerHealth(MobHealth* mob);
@@ -46,6 +44,8 @@ class ShildHealth final : public Health, public realtime::NetworkObserver {
 
   engine::Ref<MobHealth> owner_;
   std::uint64_t ownerDieSubscription_ = 0;
+  int maxHp_ = 0;
+  int hpPerLevel_ = 50;
 };
 
 }  // namespace player

@@ -14,16 +14,16 @@ void StructureHealth::BindMethods(engine::MethodTable& t) {
 }
 
 void StructureHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
-  isDead = false;
+  isDead_ = false;
   set_enabled(true);
-  if (!authoredMaxHp_) authoredMaxHp_ = maxHp;
+  if (!authoredMaxHp_) authoredMaxHp_ = maxHp_;
   int max = *authoredMaxHp_;
   const int portal = net::CitadelPortals::GetCurrentPortalNumber();
-  if (portal > 1) max += portal * healthPerLevel;
+  if (portal > 1) max += portal * healthPerLevel_;
   const net::Difficult* difficult = net::Difficult::Get();
   const float rate = difficult ? difficult->GetMobHpRate() : 1.0f;
-  maxHp = static_cast<int>(rate * static_cast<float>(max));
-  _health = maxHp;
+  maxHp_ = static_cast<int>(rate * static_cast<float>(max));
+  _health = maxHp_;
 }
 
 void StructureHealth::SetHealth(int h) { _health = h; }
@@ -31,8 +31,8 @@ void StructureHealth::SetHealth(int h) { _health = h; }
 void StructureHealth::Damage(int value, int playerId, engine::GameObject*, engine::Vector3, bool, bool,
                              const std::any*) {
   auto* view = GetComponent<realtime::NetworkView>();
-  if (!view || !view->isMine() || isDead) return;
-  if (playerId != -1) lastHitPlayerId = playerId;
+  if (!view || !view->isMine() || isDead_) return;
+  if (playerId != -1) lastHitPlayerId_ = playerId;
   view->RPC("SetHealthRPC", realtime::RpcTarget::All, static_cast<std::int32_t>(value));
   if (_health < 1) view->RPC("StuctureDestroy", realtime::RpcTarget::All, std::span<const engine::Value>());
 }
@@ -40,16 +40,16 @@ void StructureHealth::Damage(int value, int playerId, engine::GameObject*, engin
 void StructureHealth::SetHealthRPC(std::int32_t value) { SetHealth(_health - value); }
 
 void StructureHealth::StuctureDestroy() {
-  if (isDead) return;
+  if (isDead_) return;
   _health = 0;
-  isDead = true;
+  isDead_ = true;
   if (gameObject().activeInHierarchy()) StartCoroutine(RemoveRoutine());
   onDie.Emit(this, engine::Vector3(0));
 }
 
 engine::Routine StructureHealth::RemoveRoutine() {
   set_enabled(false);
-  co_await engine::WaitForSeconds{destroyDelay};
+  co_await engine::WaitForSeconds{destroyDelay_};
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   auto* view = GetComponent<realtime::NetworkView>();
   if (client.isMasterClient() && view) client.Destroy(*view);

@@ -16,9 +16,10 @@ class StructureHealth final : public Health {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  int maxHp = 0;
-  int healthPerLevel = 200;
-  float destroyDelay = 0;
+  int maxHp() const { return maxHp_; }
+  // The authored numbers, set before the structure's first life.
+  void SetMaxHp(int maxHp) { maxHp_ = maxHp; }
+  void SetDestroyDelay(float destroyDelay) { destroyDelay_ = destroyDelay; }
 
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
 
@@ -35,6 +36,9 @@ class StructureHealth final : public Health {
 
   // The authored maximum: each life of a pooled structure scales from it afresh.
   std::optional<int> authoredMaxHp_;
+  int maxHp_ = 0;
+  int healthPerLevel_ = 200;
+  float destroyDelay_ = 0;
 };
 
 }  // namespace player

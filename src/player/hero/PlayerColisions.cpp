@@ -25,7 +25,7 @@ void PlayerColisions::OnEnable() { RememberPositions(); }
 
 void PlayerColisions::LateUpdate() {
   if (!IsOwnPlayerHero()) return;
-  CheckObsticals(layerMask, true);
+  CheckObsticals(layerMask_, true);
   CheckObsticals(wallsLayermsk, true);
   RememberPositions();
   engine::Transform& hero = transform();
@@ -36,12 +36,12 @@ void PlayerColisions::LateUpdate() {
 bool PlayerColisions::CheckObsticals(std::uint32_t mask, bool wallPass) {
   const bool pushedZ = PushOut(engine::Vector3(0.0f, 0.0f, 1.0f), mask);
   const bool pushedX = PushOut(engine::Vector3(1.0f, 0.0f, 0.0f), mask);
-  if (!skipCheckGravity) KeepOnGround();
-  if (wallPass && !skipWallChecking) {
+  if (!skipCheckGravity_) KeepOnGround();
+  if (wallPass && !skipWallChecking_) {
     const engine::Vector3 step = CastPosition() - oldPosition_;
     const float length = glm::length(step);
     engine::RaycastHit hit;
-    if (length > 0.0f && engine::Physics::SphereCast(oldPosition_, castSphereRadius, step, hit, length, mask, kSolidOnly)) {
+    if (length > 0.0f && engine::Physics::SphereCast(oldPosition_, castSphereRadius_, step, hit, length, mask, kSolidOnly)) {
       transform().set_position(oldOriginPosition_);
     }
   }
@@ -55,14 +55,14 @@ bool PlayerColisions::IsOwnPlayerHero() const {
 }
 
 engine::Vector3 PlayerColisions::CastPosition() const {
-  if (const engine::Transform* point = castPoint.get()) return point->position();
+  if (const engine::Transform* point = castPoint_.get()) return point->position();
   return transform().position() + engine::Vector3(0.0f, kCastPointHeight, 0.0f);
 }
 
 float PlayerColisions::Penetration(engine::Vector3 direction, std::uint32_t mask) const {
   const engine::Vector3 center = CastPosition();
   engine::RaycastHit hit;
-  if (!engine::Physics::SphereCast(center - direction * offset, castSphereRadius, direction, hit, playerRadius + offset,
+  if (!engine::Physics::SphereCast(center - direction * offset, castSphereRadius_, direction, hit, playerRadius + offset,
                                    mask, kSolidOnly)) {
     return 0.0f;
   }
@@ -92,7 +92,7 @@ void PlayerColisions::KeepOnGround() {
   const engine::Vector3 position = hero.position();
   engine::RaycastHit hit;
   if (engine::Physics::Raycast(position + engine::Vector3(0.0f, offset, 0.0f), engine::Vector3(0.0f, -1.0f, 0.0f), hit,
-                               offset + 1.0f, layerMask, kSolidOnly)) {
+                               offset + 1.0f, layerMask_, kSolidOnly)) {
     // Signed, so a hero above the floor comes down to it as well as one below comes up.
     hero.set_position(position + engine::Vector3(0.0f, hit.point.y - position.y - kGroundSink, 0.0f));
     isOnGround_ = true;

@@ -18,15 +18,9 @@ namespace player {
 // it on afterwards (so the placement is not undone as a step), teleports switch it off meanwhile.
 class PlayerColisions final : public engine::Component {
  public:
-  // Where the obstacle casts start; without one they start at body height above the hero.
-  engine::Ref<engine::Transform> castPoint;
-  float castSphereRadius = 0.3f;
   float playerRadius = 0.6f;
-  std::uint32_t layerMask = 1u << engine::PhysicsLayers::Default;
   std::uint32_t wallsLayermsk = 1u << engine::PhysicsLayers::Walls;
   float offset = 0.6f;
-  bool skipWallChecking = false;
-  bool skipCheckGravity = false;
 
   void Awake() override;
   void OnEnable() override;
@@ -51,6 +45,12 @@ class PlayerColisions final : public engine::Component {
   bool isOnGround_ = true;
   engine::Vector3 oldPosition_{0.0f};
   engine::Vector3 oldOriginPosition_{0.0f};
+  // Where the obstacle casts start; without one they start at body height above the hero.
+  engine::Ref<engine::Transform> castPoint_;
+  float castSphereRadius_ = 0.3f;
+  std::uint32_t layerMask_ = 1u << engine::PhysicsLayers::Default;
+  bool skipWallChecking_ = false;
+  bool skipCheckGravity_ = false;
 };
 
 }  // namespace player

@@ -27,7 +27,7 @@ void PlayerParams::BindMethods(engine::MethodTable& t) {
 PlayerParams* PlayerParams::GetPlayerParams(const engine::GameObject* go) { return ObjectRegistry<PlayerParams>::Get().Find(go); }
 
 CharackterParam* PlayerParams::AllStats(int i) {
-  CharackterParam* stats[] = {&maxHp, &speed, &rotatonSpeed, &skillPower, &resist, &critChance, &critDamage, &castSpeed};
+  CharackterParam* stats[] = {&maxHp, &speed, &rotatonSpeed_, &skillPower, &resist, &critChance, &critDamage_, &castSpeed_};
   return i < 8 ? stats[i] : nullptr;
 }
 
@@ -36,15 +36,15 @@ void PlayerParams::Awake() {
   maxHpStartValue = static_cast<int>(maxHp.baseValue);
   maxHpIncreaseStartValue = maxHpIncrease;
   damageStartValue = static_cast<int>(skillPower.baseValue);
-  damageIncreaseStartValue = skillPowerIncrease;
-  for (CharackterParam* s : {&maxHp, &speed, &rotatonSpeed, &skillPower, &resist, &critChance, &castSpeed}) {
+  damageIncreaseStartValue = skillPowerIncrease_;
+  for (CharackterParam* s : {&maxHp, &speed, &rotatonSpeed_, &skillPower, &resist, &critChance, &castSpeed_}) {
     s->SaveDefaultValues();
   }
-  critDamage.SetDefaultValues();
+  critDamage_.SetDefaultValues();
   cdCoef = 1;
   d_maxHpIncrease = maxHpIncrease;
-  d_skillPowerIncrease = skillPowerIncrease;
-  d_armorIncrease = armorIncrease;
+  d_skillPowerIncrease = skillPowerIncrease_;
+  d_armorIncrease = armorIncrease_;
 }
 
 void PlayerParams::OnDestroy() {
@@ -70,8 +70,8 @@ void PlayerParams::OnDespawned() {
   StopListeningFireButton();
   for (int i = 0; CharackterParam* s = AllStats(i); ++i) s->SetDefaultValues();
   maxHpIncrease = d_maxHpIncrease;
-  skillPowerIncrease = d_skillPowerIncrease;
-  armorIncrease = d_armorIncrease;
+  skillPowerIncrease_ = d_skillPowerIncrease;
+  armorIncrease_ = d_armorIncrease;
   cdCoef = 1;
 }
 
@@ -149,7 +149,7 @@ float PlayerParams::GetPhisicDamageReduction() const { return resist.GetValue() 
 void PlayerParams::SetMaxHpStartValue() { maxHp.baseValue = static_cast<float>(maxHpStartValue); }
 void PlayerParams::SetHpIncreaseDefaultValue() { maxHpIncrease = maxHpIncreaseStartValue; }
 void PlayerParams::SetDamageStartValue() { skillPower.baseValue = static_cast<float>(damageStartValue); }
-void PlayerParams::SetDamageIncreaseDefaultValue() { skillPowerIncrease = damageIncreaseStartValue; }
+void PlayerParams::SetDamageIncreaseDefaultValue() { skillPowerIncrease_ = damageIncreaseStartValue; }
 
 void PlayerParams::ClearAll() {
   for (int i = 0; CharackterParam* s = AllStats(i); ++i) s->Clear();
@@ -157,7 +157,7 @@ void PlayerParams::ClearAll() {
 
 void PlayerParams::ClearAllParams() {
   for (int i = 0; CharackterParam* s = AllStats(i); ++i) {
-    if (s != &speed && s != &rotatonSpeed) s->Clear();
+    if (s != &speed && s != &rotatonSpeed_) s->Clear();
   }
 }
 
@@ -172,8 +172,8 @@ void PlayerParams::SetStatsOnLevelUp() {
   }
   const int b = perks && perks->HavePerk(PerkType::add_sp_on_lvlUp)
                     ? static_cast<int>(perks->GetPerkValue(PerkType::add_sp_on_lvlUp)) : 0;
-  skillPower.baseValue += static_cast<float>(b + skillPowerIncrease);
-  resist.baseValue += static_cast<float>(armorIncrease);
+  skillPower.baseValue += static_cast<float>(b + skillPowerIncrease_);
+  resist.baseValue += static_cast<float>(armorIncrease_);
 }
 
 bool PlayerParams::IsMine() const {

@@ -18,18 +18,13 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
 
   CharackterParam maxHp;
   CharackterParam speed;
-  CharackterParam rotatonSpeed;
   CharackterParam skillPower;
   CharackterParam resist;
   CharackterParam critChance;
-  CharackterParam critDamage;
-  CharackterParam castSpeed;
   // Multiplicative speed modifier while the fire button is held.
   float attackMooveCoef = 0.6f;
   float cdCoef = 1;
   int maxHpIncrease = 20;
-  int skillPowerIncrease = 0;
-  int armorIncrease = 5;
 
   void Awake() override;
   void OnDestroy() override;
@@ -88,6 +83,11 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   int attackCoefIndex = -1;
   engine::Coroutine slowMotionRemove;
   std::uint64_t fireButtonListener_ = 0;
+  CharackterParam rotatonSpeed_;
+  CharackterParam critDamage_;
+  CharackterParam castSpeed_;
+  int skillPowerIncrease_ = 0;
+  int armorIncrease_ = 5;
 };
 
 }  // namespace player
