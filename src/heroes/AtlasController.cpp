@@ -1,3 +1,4 @@
+#include "src/backend/startup/LoginEvents.h"
 #include "src/heroes/AtlasController.h"
 
 #include "engine/Context.h"
@@ -6,8 +7,8 @@
 #include "engine/World.h"
 #include "src/core/data/BossCard.h"
 #include "src/core/data/CardsDataBase.h"
-#include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/AtlasEvents.h"
 
 namespace heroes {
 

@@ -1,8 +1,8 @@
 #include "src/items/SelectHeroController.h"
 
 #include "engine/Random.h"
-#include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/items/SelectHeroEvents.h"
 
 namespace items {
 

@@ -13,3 +13,13 @@ struct OnKillBossEvent final : core::GlobalEvent<int> {};
 struct OnSpawnBossClickEvent final : core::GlobalEvent<engine::GameObject*> {};
 
 }  // namespace mobskills
+
+namespace core {
+
+// These keep the core:: names that the rest of the game reaches them by.
+// Scene objects in payloads are valid for the call only (hold a Ref beyond it).
+struct BossAppearEvent final : GlobalEvent<engine::GameObject*> {};
+struct BossStartAppearEvent final : GlobalEvent<engine::GameObject*> {};
+struct DestroyAllBossChestsEvent final : GlobalEvent<> {};
+
+}  // namespace core

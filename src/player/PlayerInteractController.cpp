@@ -3,9 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/input/InputActions.h"
 #include "realtime/NetworkView.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/player/health/Health.h"
+#include "src/run/GameManagerEvents.h"
 
 namespace player {
 

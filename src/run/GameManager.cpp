@@ -1,3 +1,5 @@
+#include "src/dungeon/hostages/HostageEvents.h"
+#include "src/player/hero/NetworkPlayerEvents.h"
 #include "src/run/GameManager.h"
 
 #include <algorithm>
@@ -22,8 +24,6 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/core/data/stored/WorldsData.h"
-#include "src/core/events/CoreEventsAtoL.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/core/time/TimeManager.h"

@@ -1,3 +1,4 @@
+#include "src/run/GameManagerEvents.h"
 #include "src/run/GameStartController.h"
 
 #include "engine/Context.h"
@@ -8,7 +9,6 @@
 #include "src/backend/account/EnergyEvents.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/core/data/stored/WorldsData.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/ContinuePlayEvents.h"
 #include "src/net/connection/PhotonEvents.h"

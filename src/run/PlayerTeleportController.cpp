@@ -1,3 +1,4 @@
+#include "src/run/GameManagerEvents.h"
 #include "src/run/PlayerTeleportController.h"
 
 #include <cstdio>
@@ -17,13 +18,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/HUDManager.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/run/GameManager.h"
+#include "src/run/PlayerTeleportEvents.h"
 #include "src/run/PlayerVisibilityController.h"
 #include "src/skills/SkillController.h"
 

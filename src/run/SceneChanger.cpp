@@ -1,3 +1,4 @@
+#include "src/run/GameManagerEvents.h"
 #include "src/run/SceneChanger.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 
 namespace run {

@@ -1,9 +1,9 @@
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/shop/BigAdsChestController.h"
 
 #include "engine/Context.h"
 #include "src/backend/services/AdsEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/shop/BigAdsChestEvents.h"
 

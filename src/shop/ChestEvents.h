@@ -13,3 +13,10 @@ struct OnChestRewardsGotEvent final : core::GlobalEvent<> {};
 struct TokenAnimationEndEvent final : core::GlobalEvent<> {};
 
 }  // namespace shop
+
+namespace core {
+
+// These keep the core:: names that the rest of the game reaches them by.
+struct ChestOpenEvent final : GlobalEvent<int> {};
+
+}  // namespace core

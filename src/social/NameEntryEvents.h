@@ -11,3 +11,14 @@ struct OnMainMenuTutorialStartEvent final : core::GlobalEvent<> {};
 struct ConfirmNameEvent final : core::GlobalEvent<std::string> {};
 
 }  // namespace social
+
+namespace core {
+
+// These keep the core:: names that the rest of the game reaches them by.
+// Holders are made by the publisher for one publication; handlers read them during their call only.
+struct LoginNameEnteredEvent final : GlobalEvent<> {};
+
+struct NameEnterEventArgs {};
+struct NameEnterEvent final : GlobalEvent<NameEnterEventArgs*> {};
+
+}  // namespace core

@@ -1,3 +1,5 @@
+#include "src/heroes/AtlasEvents.h"
+#include "src/run/GameManagerEvents.h"
 #include "src/ui/MainMenuControler.h"
 
 #include "engine/Context.h"
@@ -10,8 +12,6 @@
 #include "engine/ui/Text.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/services/GameAnalytics.h"
-#include "src/core/events/CoreEventsAtoL.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/party/PlayersGroupController.h"

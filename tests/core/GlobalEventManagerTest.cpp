@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Context.h"
-#include "src/core/events/CoreEventsAtoL.h"
+#include "src/core/events/GlobalEvent.h"
 #include "src/core/events/GlobalEventManager.h"
 
 namespace {
@@ -14,6 +14,10 @@ namespace {
 struct TestSignal final : core::GlobalEvent<> {};
 struct TestInt final : core::GlobalEvent<int> {};
 struct OtherInt final : core::GlobalEvent<int> {};
+struct Hit {
+  int val;
+};
+struct TestHit final : core::GlobalEvent<Hit*> {};
 namespace first { struct SameName final : core::GlobalEvent<int> {}; }
 namespace second { struct SameName final : core::GlobalEvent<int> {}; }
 
@@ -98,7 +102,7 @@ TEST_F(GlobalEventManagerTest, VirtualMemberCallsTheOverride) {
 }
 
 TEST_F(GlobalEventManagerTest, SignalsFreeFunctionsAndCallables) {
-  auto& signal = core::GlobalEventManager::Get().GetEvent<core::LoginEvent>();
+  auto& signal = core::GlobalEventManager::Get().GetEvent<TestSignal>();
   int count = 0;
   gCalls = &calls;
   static void (*const freeFn)() = [] { gCalls->push_back("free"); };
@@ -181,15 +185,15 @@ TEST_F(GlobalEventManagerTest, AFailingHandlerEndsTheWalkAndReachesThePublisher)
 }
 
 TEST_F(GlobalEventManagerTest, HolderChangesAreSeenByLaterHandlers) {
-  auto& event = core::GlobalEventManager::Get().GetEvent<core::DamageDealEvent>();
+  auto& event = core::GlobalEventManager::Get().GetEvent<TestHit>();
   struct Doubler {
-    void On(core::DamageDealEventArgs* args) { args->val *= 2; }
+    void On(Hit* args) { args->val *= 2; }
   } doubler;
   int seen = 0;
   event.Subscribe(&doubler, &Doubler::On);
-  event.Subscribe(core::EventHandler<core::DamageDealEventArgs*>::Bind(
-      &seen, [p = &seen](core::DamageDealEventArgs* args) { *p = args->val; }));
-  core::DamageDealEventArgs args(21, 7);
+  event.Subscribe(core::EventHandler<Hit*>::Bind(
+      &seen, [p = &seen](Hit* args) { *p = args->val; }));
+  Hit args{21};
   event.Publish(&args);
   EXPECT_EQ(seen, 42);
 }

@@ -16,8 +16,8 @@
 #include "src/core/data/Potions.h"
 #include "src/core/data/ShadowsMobsMap.h"
 #include "src/core/data/stored/TalantMap.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/StartNextLevelEvent.h"
 #include "src/effects/GameEffect.h"
 #include "tests/support/TestWorld.h"
 

@@ -6,8 +6,8 @@
 
 #include "realtime/Properties.h"
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/AtlasEvents.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/net/rooms/GameSearcher.h"
 #include "src/net/rooms/RoomsNeighbours.h"

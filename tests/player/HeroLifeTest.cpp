@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/player/health/HealthEvents.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/stats/PerkType.h"

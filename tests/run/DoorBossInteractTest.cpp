@@ -12,11 +12,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/DoorBossInteractObject.h"
 #include "src/dungeon/Trigger.h"
 #include "src/player/PlayerInteractController.h"
+#include "src/run/GameManagerEvents.h"
 #include "tests/support/NetFixture.h"
 
 namespace {

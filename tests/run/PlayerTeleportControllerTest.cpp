@@ -6,10 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/run/GameManager.h"
 #include "src/run/PlayerTeleportController.h"
+#include "src/run/PlayerTeleportEvents.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

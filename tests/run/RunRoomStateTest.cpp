@@ -7,7 +7,6 @@
 #include "engine/Template.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
-#include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/mobs/MobController.h"
@@ -16,6 +15,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
+#include "src/run/GameManagerEvents.h"
 #include "tests/support/NetFixture.h"
 
 namespace {

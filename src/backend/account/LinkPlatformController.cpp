@@ -11,8 +11,8 @@
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/OnChooseOldSaveEvent.h"
-#include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
 
 namespace backend {
 

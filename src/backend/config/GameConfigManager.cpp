@@ -9,7 +9,7 @@
 #include "src/backend/config/GameConfigMain.h"
 #include "src/backend/rpc/ClientNetworking.h"
 #include "src/backend/startup/LoginController.h"
-#include "src/core/events/CoreEventsAtoL.h"
+#include "src/backend/startup/LoginEvents.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
 

@@ -13,8 +13,8 @@
 #include "src/backend/services/FirebaseManager.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
 
 namespace backend {
 namespace {

@@ -13,8 +13,8 @@
 #include "src/backend/startup/ServerConnectionEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/OnChooseOldSaveEvent.h"
-#include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/run/SceneChanger.h"
 
 namespace backend {

@@ -9,3 +9,10 @@ struct ServerDownEvent final : core::GlobalEvent<> {};
 struct OnEasyMobileInitFail final : core::GlobalEvent<> {};
 
 }  // namespace backend
+
+namespace core {
+
+// These keep the core:: names that the rest of the game reaches them by.
+struct LoginEvent final : GlobalEvent<> {};
+
+}  // namespace core

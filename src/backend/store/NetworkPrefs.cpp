@@ -15,8 +15,8 @@
 #include "src/backend/store/NetworkPrefsState.h"
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/backend/config/GameConfigEvents.h"
-#include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/ui/PropsResendPanel.h"
 
 namespace backend {

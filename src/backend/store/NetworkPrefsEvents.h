@@ -11,3 +11,10 @@ struct OnReauthFailureEvent final : core::GlobalEvent<> {};
 struct OnPropWriteRejectedEvent final : core::GlobalEvent<std::string> {};
 
 }  // namespace backend
+
+namespace core {
+
+// These keep the core:: names that the rest of the game reaches them by.
+struct LoadPrefsEvent final : GlobalEvent<> {};
+
+}  // namespace core

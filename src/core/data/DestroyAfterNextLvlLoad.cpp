@@ -1,8 +1,8 @@
 #include "src/core/data/DestroyAfterNextLvlLoad.h"
 
 #include "engine/GameObject.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/StartNextLevelEvent.h"
 #include "src/core/pools/PoolsManager.h"
 
 namespace core {

@@ -1,3 +1,4 @@
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/time/SmartNotifications.h"
 
 #include <string>
@@ -8,7 +9,6 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
-#include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/MobileNotifications.h"
 #include "src/core/time/PlayerSessions.h"

@@ -16,3 +16,10 @@ struct DungeonCreateEventArgs {
 struct DungeonCreateEvent final : core::GlobalEvent<DungeonCreateEventArgs*> {};
 
 }  // namespace dungeon
+
+namespace core {
+
+// These keep the core:: names that the rest of the game reaches them by.
+struct HeroEnterLevelEvent final : GlobalEvent<> {};
+
+}  // namespace core

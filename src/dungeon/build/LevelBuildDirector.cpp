@@ -21,8 +21,6 @@
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/LevelMap.h"
-#include "src/core/events/CoreEventsAtoL.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/dungeon/build/BuildEvents.h"
@@ -43,6 +41,7 @@
 #include "src/net/rooms/GameSearcher.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/run/GameManager.h"
+#include "src/run/GameManagerEvents.h"
 #include "src/run/PlayerTeleportController.h"
 #include "src/run/SceneChanger.h"
 

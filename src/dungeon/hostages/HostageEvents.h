@@ -9,3 +9,10 @@ class Hostage;
 struct OnHostageReleaseEvent final : core::GlobalEvent<Hostage*> {};
 
 }  // namespace dungeon
+
+namespace core {
+
+// These keep the core:: names that the rest of the game reaches them by.
+struct CutsceneEvent final : GlobalEvent<bool> {};
+
+}  // namespace core

@@ -13,8 +13,6 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
-#include "src/core/events/CoreEventsAtoL.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/DoorBossInteractObject.h"
 #include "src/dungeon/Trigger.h"

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
+#include "engine/Math.h"
 #include "engine/grid/Cell.h"
 #include "engine/grid/CellDoor.h"
 #include "src/core/events/GlobalEvent.h"
@@ -69,3 +72,57 @@ struct DoorsParticlesChangeEventArgs {
 struct DoorsParticlesChangeEvent final : core::GlobalEvent<DoorsParticlesChangeEventArgs*> {};
 
 }  // namespace dungeon
+
+namespace core {
+
+// These keep the core:: names that the rest of the game reaches them by.
+struct ChestSpawnEventArgs {
+  ChestSpawnEventArgs(float x, float y, float z, int roomId_)
+      : coords(x, y, z), roomId(roomId_) {}
+  engine::Vector3 coords;
+  int roomId;
+};
+struct ChestSpawnEvent final : GlobalEvent<ChestSpawnEventArgs*> {};
+
+struct DoorsBlockEventArgs {};
+struct DoorsBlockEvent final : GlobalEvent<DoorsBlockEventArgs*> {};
+
+struct FinishRoomEvent final : GlobalEvent<> {};
+
+struct HostageRoomEnteredEventArgs {
+  HostageRoomEnteredEventArgs(float x, float y, float z, int roomId_)
+      : coords(x, y, z), roomId(roomId_) {}
+  engine::Vector3 coords;
+  int roomId;
+};
+struct HostageRoomEnteredEvent final : GlobalEvent<HostageRoomEnteredEventArgs*> {};
+
+struct OnDoorBossBlockEvent final : GlobalEvent<bool> {};
+
+struct PortalSpawnEventArgs {
+  PortalSpawnEventArgs(float x, float y, float z, int roomId_)
+      : coords(x, y, z), roomId(roomId_) {}
+  engine::Vector3 coords;
+  int roomId;
+};
+struct PortalSpawnEvent final : GlobalEvent<PortalSpawnEventArgs*> {};
+
+struct VendorMoveEventArgs {
+  VendorMoveEventArgs(float x, float y, float z, std::string vendorId_, int roomId_)
+      : coords(x, y, z), vendorId(std::move(vendorId_)), roomId(roomId_) {}
+  engine::Vector3 coords;
+  std::string vendorId;
+  int roomId;
+};
+struct VendorMoveEvent final : GlobalEvent<VendorMoveEventArgs*> {};
+
+struct VendorSpawnEventArgs {
+  VendorSpawnEventArgs(float x, float y, float z, std::string vendorId_, int roomId_)
+      : coords(x, y, z), vendorId(std::move(vendorId_)), roomId(roomId_) {}
+  engine::Vector3 coords;
+  std::string vendorId;
+  int roomId;
+};
+struct VendorSpawnEvent final : GlobalEvent<VendorSpawnEventArgs*> {};
+
+}  // namespace core

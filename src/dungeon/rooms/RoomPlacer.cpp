@@ -22,7 +22,6 @@
 #include "realtime/RealtimeClient.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/core/data/LevelDefinition.h"
-#include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/build/BuildEvents.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
@@ -35,6 +34,7 @@
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/player/health/Health.h"
 #include "src/run/GameManager.h"
+#include "src/run/GameManagerEvents.h"
 
 namespace dungeon {
 

@@ -8,7 +8,6 @@
 #include "engine/Singleton.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
-#include "src/core/events/CoreEventsAtoL.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/rooms/RectContains.h"
 #include "src/dungeon/rooms/RoomEvents.h"

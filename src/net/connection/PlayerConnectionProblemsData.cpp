@@ -10,9 +10,9 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/ConnectionProblemEvents.h"
+#include "src/run/GameManagerEvents.h"
 
 namespace net {
 namespace {

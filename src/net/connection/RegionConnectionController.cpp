@@ -10,8 +10,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/Dropdown.h"
 #include "realtime/RealtimeClient.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/net/connection/RegionEvents.h"
 #include "src/net/rooms/CitadelManager.h"
 #include "src/run/SceneChanger.h"
 

@@ -1,3 +1,5 @@
+#include "src/net/party/PlayersGroupEvents.h"
+#include "src/net/rooms/CitadelEvents.h"
 #include "src/net/rooms/CitadelManager.h"
 
 #include "engine/Context.h"
@@ -11,7 +13,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/SelectHeroController.h"
 #include "src/net/party/PlayersGroupController.h"

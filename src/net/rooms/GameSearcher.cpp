@@ -1,3 +1,4 @@
+#include "src/heroes/AtlasEvents.h"
 #include "src/net/rooms/GameSearcher.h"
 
 #include <algorithm>
@@ -12,12 +13,11 @@
 #include "realtime/RealtimeClient.h"
 #include "realtime/RoomOptions.h"
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/core/events/CoreEventsAtoL.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/net/rooms/RoomsNeighbours.h"
 #include "src/net/rooms/SearchInfoPanelController.h"
+#include "src/settings/SoundInstanceEvent.h"
 #include "src/social/PlayerName.h"
 
 namespace net {

@@ -37,3 +37,37 @@ struct PlayerDieEventArgs {
 struct PlayerDieEvent final : core::GlobalEvent<PlayerDieEventArgs> {};
 
 }  // namespace player
+
+namespace core {
+
+// These keep the core:: names that the rest of the game reaches them by.
+// Holders are made by the publisher for one publication; handlers read them during their call only.
+struct DamageDealEventArgs {
+  DamageDealEventArgs(int val_, int id_)
+      : val(val_), id(id_) {}
+  int val;
+  int id;
+};
+struct DamageDealEvent final : GlobalEvent<DamageDealEventArgs*> {};
+
+struct PlayerGetDamageEventArgs {
+  PlayerGetDamageEventArgs(int total_val_, int blocked_val_, int id_, int damagerId_)
+      : total_val(total_val_), blocked_val(blocked_val_), id(id_), damagerId(damagerId_) {}
+  int total_val;
+  int blocked_val;
+  int id;
+  int damagerId;
+};
+struct PlayerGetDamageEvent final : GlobalEvent<PlayerGetDamageEventArgs*> {};
+
+struct PlayerHealEventArgs {
+  PlayerHealEventArgs(int val_, int id_)
+      : val(val_), id(id_) {}
+  int val;
+  int id;
+};
+struct PlayerHealEvent final : GlobalEvent<PlayerHealEventArgs*> {};
+
+struct PlayerResurectEvent final : GlobalEvent<> {};
+
+}  // namespace core

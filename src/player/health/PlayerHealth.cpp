@@ -17,7 +17,6 @@
 #include "src/bots/BotsController.h"
 #include "src/core/data/DifficultData.h"
 #include "src/core/data/stored/WorldsData.h"
-#include "src/core/events/CoreEventsMtoW.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/PlayerHealthBar.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
