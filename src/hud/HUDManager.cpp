@@ -11,7 +11,7 @@ namespace hud {
 HUDManager* HUDManager::Get() { return engine::Singleton<HUDManager>::Get(); }
 
 void HUDManager::ShowLoadWindow(bool show, bool, int) {
-  if (engine::CanvasGroup* group = canvasAnimatorGroup.get()) group->set_alpha(1.0f);
+  if (engine::CanvasGroup* group = canvasAnimatorGroup_.get()) group->set_alpha(1.0f);
   // Showing draws the current world's picture on the cross-scene loading panel, which this HUD
   // does not own; hiding hands the end of the loading screen to the fader.
   if (show) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -20,11 +21,16 @@ class HUDManager final : public engine::Component {
   static HUDManager* Get();
 
   // Set by the room map's portal mark when a map teleport starts; the arrival clears it.
-  bool mapIsActive = false;
+  bool mapIsActive() const { return mapIsActive_; }
+  void SetMapIsActive(bool active) { mapIsActive_ = active; }
   // Authored: the start-of-level tooltip, and the canvas group on the HUD canvas' animator object
   // that the loading window makes opaque.
-  engine::Ref<StartLvlTooltipController> startLvlTooltipController;
-  engine::Ref<engine::CanvasGroup> canvasAnimatorGroup;
+  const engine::Ref<StartLvlTooltipController>& startLvlTooltipController() const { return startLvlTooltipController_; }
+  const engine::Ref<engine::CanvasGroup>& canvasAnimatorGroup() const { return canvasAnimatorGroup_; }
+  void SetStartLvlTooltipController(engine::Ref<StartLvlTooltipController> tooltip) {
+    startLvlTooltipController_ = std::move(tooltip);
+  }
+  void SetCanvasAnimatorGroup(engine::Ref<engine::CanvasGroup> group) { canvasAnimatorGroup_ = std::move(group); }
 
   // Makes the HUD opaque; hiding ends the fader's loading screen. The subtitle flag and the picture
   // type are accepted and ignored.
@@ -53,6 +59,9 @@ class HUDManager final : public engine::Component {
   const BossBar* FindBar(int number) const;
 
   std::vector<BossBar> bossBars_;
+  bool mapIsActive_ = false;
+  engine::Ref<StartLvlTooltipController> startLvlTooltipController_;
+  engine::Ref<engine::CanvasGroup> canvasAnimatorGroup_;
 };
 
 }  // namespace hud

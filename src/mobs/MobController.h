@@ -24,8 +24,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   MobType type = MobType::common;
   int currlevel = 1;
   // A mob's damage = damageCoef × base + skill power × addDamageCoef.
-  float damageCoef = 1;
-  float addDamageCoef = 0;
+  float damageCoef() const { return damageCoef_; }
+  float addDamageCoef() const { return addDamageCoef_; }
   bool isIgnoreForPets = false;
   bool isBoss = false;
   // The template the mob was created from; set by the room that spawned it.
@@ -63,6 +63,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   bool isInCombat_ = false;
   bool behaviourOn_ = true;
   bool isVisible_ = true;
+  float damageCoef_ = 1;
+  float addDamageCoef_ = 0;
 };
 
 }  // namespace mobs

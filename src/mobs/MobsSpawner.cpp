@@ -55,7 +55,7 @@ engine::Routine MobsSpawner::SpawnPack() {
   co_await engine::WaitForSeconds{spawnDelay_};
   auto& client = realtime::RealtimeClient::Get();
   const dungeon::LevelBuildDirector* director = dungeon::LevelBuildDirector::Get();
-  const int level = mobsLevel_ + (director ? director->extraMobLevelsForLoop : 0);
+  const int level = mobsLevel_ + (director ? director->extraMobLevelsForLoop() : 0);
   const std::vector<MobGroup> groups = mobPack.groups;
   for (const MobGroup& group : groups) {
     for (int n = 0; n < group.count; ++n) {

@@ -68,7 +68,7 @@ constexpr float kDefaultHpCoef = 1.5f;
 bool IsTrainingGame() { return engine::DeviceSettings::GetInt("IsTraining") == 1; }
 
 bool SpawnPointExists() { return engine::GameObject::FindWithTag("SpawnPoint") != nullptr; }
-bool PoolsReady() { return core::PoolsManager::Instance().isPoolsInitializeEnd; }
+bool PoolsReady() { return core::PoolsManager::Instance().isPoolsInitializeEnd(); }
 
 // Reconnect attempts, one a second, before the player is sent to the menu.
 constexpr int kReconnectAttempts = 14;

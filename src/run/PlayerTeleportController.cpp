@@ -192,7 +192,7 @@ void PlayerTeleportController::ReleasePlayer() {
       own->RPC("ShowCurPlayerRPC", realtime::RpcTarget::All, playerView_->viewID());
     }
   }
-  if (hud::HUDManager* hudManager = hud::HUDManager::Get()) hudManager->mapIsActive = false;
+  if (hud::HUDManager* hudManager = hud::HUDManager::Get()) hudManager->SetMapIsActive(false);
   isTeleporting_ = false;
 }
 

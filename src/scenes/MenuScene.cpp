@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
@@ -79,6 +80,7 @@ void BuildAccountWindow(engine::Transform& canvas) {
 }
 // The play button, the lobby spinner and the party's ready controls.
 void BuildMenuControls(ui::MainMenuControler& menu, engine::Transform& canvas) {
+  ui::MainMenuControler::Controls controls;
   auto group = [&canvas](const char* name) -> engine::GameObject& {
     engine::GameObject& go = engine::GameObject::Create<engine::RectTransform>(name, &canvas);
     go.AddComponent<engine::CanvasGroup>();
@@ -86,16 +88,17 @@ void BuildMenuControls(ui::MainMenuControler& menu, engine::Transform& canvas) {
   };
   engine::GameObject& play = group("playButtonCanvas");
   play.AddComponent<engine::Button>();
-  menu.playButtonCanvas = play.GetComponent<engine::CanvasGroup>();
-  menu.connectingToLobbyCanvas = group("connectingToLobbyCanvas").GetComponent<engine::CanvasGroup>();
+  controls.playButtonCanvas = play.GetComponent<engine::CanvasGroup>();
+  controls.connectingToLobbyCanvas = group("connectingToLobbyCanvas").GetComponent<engine::CanvasGroup>();
   engine::GameObject& ready = group("readyToPlayButton");
-  menu.readyToPlayButton = &ready.AddComponent<engine::Button>();
-  menu.readyToPlayButtonCnvsGrp = ready.GetComponent<engine::CanvasGroup>();
-  menu.cancelReadyToPlayButton =
+  controls.readyToPlayButton = &ready.AddComponent<engine::Button>();
+  controls.readyToPlayButtonCnvsGrp = ready.GetComponent<engine::CanvasGroup>();
+  controls.cancelReadyToPlayButton =
       &engine::GameObject::Create<engine::RectTransform>("cancelReadyToPlayButton", &canvas).AddComponent<engine::Button>();
   engine::GameObject& readyCount = engine::GameObject::Create<engine::RectTransform>("readyCount", &canvas);
-  menu.readyCountText =
+  controls.readyCountText =
       &engine::GameObject::Create<engine::RectTransform>("readyCountText", &readyCount.transform()).AddComponent<engine::Text>();
+  menu.SetControls(std::move(controls));
 }
 
 }  // namespace

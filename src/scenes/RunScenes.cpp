@@ -42,9 +42,9 @@ void BuildGameScene() {
 
   engine::GameObject& hudRoot = engine::GameObject::Create<engine::RectTransform>("HUD");
   auto& hudManager = hudRoot.AddComponent<hud::HUDManager>();
-  hudManager.canvasAnimatorGroup = &hudRoot.AddComponent<engine::CanvasGroup>();
+  hudManager.SetCanvasAnimatorGroup(&hudRoot.AddComponent<engine::CanvasGroup>());
   engine::GameObject& tooltip = engine::GameObject::Create<engine::RectTransform>("StartLvlTooltip", &hudRoot.transform());
-  hudManager.startLvlTooltipController = &tooltip.AddComponent<hud::StartLvlTooltipController>();
+  hudManager.SetStartLvlTooltipController(&tooltip.AddComponent<hud::StartLvlTooltipController>());
   tooltip.SetActive(false);
   hudRoot.AddComponent<hud::BadConnectionPanel>();
   engine::GameObject::Create<engine::RectTransform>("FireButton", &hudRoot.transform())

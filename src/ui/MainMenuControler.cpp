@@ -97,14 +97,14 @@ void MainMenuControler::CheckPlayButton() {
   const bool leader = !party || party->isLeader;
   if (!leader || !isMenuLoad) return;
   if (!realtime::RealtimeClient::Get().insideLobby()) {
-    if (connectingToLobbyCanvas) connectingToLobbyCanvas->set_alpha(1);
-    SetGroup(playButtonCanvas, 0, false, false);
+    if (controls_.connectingToLobbyCanvas) controls_.connectingToLobbyCanvas->set_alpha(1);
+    SetGroup(controls_.playButtonCanvas, 0, false, false);
     return;
   }
-  if (connectingToLobbyCanvas) connectingToLobbyCanvas->set_alpha(0);
+  if (controls_.connectingToLobbyCanvas) controls_.connectingToLobbyCanvas->set_alpha(0);
   const bool noInvitation = !party || !party->IsWaitingForPlayer();
-  SetGroup(playButtonCanvas, 1, noInvitation, true);
-  if (party && party->isPlayerInGroup) SetGroup(readyToPlayButtonCnvsGrp, 1, noInvitation, true);
+  SetGroup(controls_.playButtonCanvas, 1, noInvitation, true);
+  if (party && party->isPlayerInGroup) SetGroup(controls_.readyToPlayButtonCnvsGrp, 1, noInvitation, true);
 }
 
 void MainMenuControler::JoinOrCreateRoom(const std::string& /*roomName*/, bool /*test*/) {
@@ -134,15 +134,15 @@ void MainMenuControler::OnGetStartLevelEvent(std::uint8_t code, const engine::Va
     return;
   }
   engine::Log::Info("Master get start game event");
-  HideObjectOf(cancelReadyToPlayButton.get());
-  HideObjectOf(readyToPlayButton.get());
+  HideObjectOf(controls_.cancelReadyToPlayButton.get());
+  HideObjectOf(controls_.readyToPlayButton.get());
   StartLevel();
 }
 
 void MainMenuControler::HideReadyControls() {
-  HideObjectOf(readyToPlayButton.get());
-  HideObjectOf(cancelReadyToPlayButton.get());
-  if (engine::Text* text = readyCountText.get()) {
+  HideObjectOf(controls_.readyToPlayButton.get());
+  HideObjectOf(controls_.cancelReadyToPlayButton.get());
+  if (engine::Text* text = controls_.readyCountText.get()) {
     if (engine::Transform* parent = text->transform().parent()) parent->gameObject().SetActive(false);
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <cstdint>
 #include <string>
 
@@ -30,12 +31,18 @@ class MainMenuControler final : public engine::Component {
   static int startCount();
 
   bool isMenuLoad = false;  // set once the hero-pick menus are open
-  engine::Ref<engine::Button> readyToPlayButton;
-  engine::Ref<engine::Button> cancelReadyToPlayButton;
-  engine::Ref<engine::CanvasGroup> readyToPlayButtonCnvsGrp;
-  engine::Ref<engine::Text> readyCountText;
-  engine::Ref<engine::CanvasGroup> playButtonCanvas;
-  engine::Ref<engine::CanvasGroup> connectingToLobbyCanvas;
+  // The scene's play and ready controls, set once when the menu is built.
+  struct Controls {
+    engine::Ref<engine::Button> readyToPlayButton;
+    engine::Ref<engine::Button> cancelReadyToPlayButton;
+    engine::Ref<engine::CanvasGroup> readyToPlayButtonCnvsGrp;
+    engine::Ref<engine::Text> readyCountText;
+    engine::Ref<engine::CanvasGroup> playButtonCanvas;
+    engine::Ref<engine::CanvasGroup> connectingToLobbyCanvas;
+  };
+
+  const Controls& controls() const { return controls_; }
+  void SetControls(Controls controls) { controls_ = std::move(controls); }
 
   void Awake() override;
   void OnDestroy() override;
@@ -57,6 +64,7 @@ class MainMenuControler final : public engine::Component {
   void RemoveStartLevelHandler();
   engine::Routine StartLevelRoutine();
 
+  Controls controls_;
   std::uint64_t startLevelHandler_ = 0;
   bool runStartLevel_ = false;
 };

@@ -64,7 +64,7 @@ TEST_F(PoolsManagerTest, FirstInstMakesAPoolOfOneAndTheSecondGrowsByOne) {
   EXPECT_EQ(pool->totalCount(), 2);
   EXPECT_EQ(pool->spawnedCount(), 2);
   EXPECT_EQ(std::count(logs.begin(), logs.end(), "New object of Boltadded"), 1);
-  EXPECT_EQ(PoolsManager::Instance().pools.size(), 1u);
+  EXPECT_EQ(PoolsManager::Instance().pools().size(), 1u);
 }
 
 TEST_F(PoolsManagerTest, DespawnSendsMessagesBeforeTheObjectIsFreeAndReusesIt) {
@@ -109,7 +109,7 @@ TEST_F(PoolsManagerTest, MoveModeParksFreeObjectsActiveAtTheRoot) {
 
 TEST_F(PoolsManagerTest, InstByIdResolvesThroughTheRegistryOrMakesNothing) {
   EXPECT_EQ(PoolsManager::Inst("Nowhere", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0)), nullptr);
-  EXPECT_TRUE(PoolsManager::Instance().pools.empty());
+  EXPECT_TRUE(PoolsManager::Instance().pools().empty());
 
   auto mob = std::make_shared<engine::Template>("Twin", [](engine::GameObject& go) { go.set_tag("mob"); });
   auto projectile = std::make_shared<engine::Template>("Twin", [](engine::GameObject& go) { go.set_tag("proj"); });

@@ -216,7 +216,7 @@ TEST_F(DungeonLevel, AFightLocksTheDoorsSpawnsItsPacksAndClearingItUnblocksThem)
   RoomPlacer* room = FightRoom();
   ASSERT_TRUE(room);
   WalkHeroesInto(*room);
-  ASSERT_TRUE(f.RunUntil([&] { return room->isSpawned; }, 5.0));
+  ASSERT_TRUE(f.RunUntil([&] { return room->isSpawned(); }, 5.0));
   EXPECT_TRUE(f.In(0, [] { return RoomDoor::isDoorsBlocked(); }));
   int killed = 0;
   ASSERT_TRUE(f.RunUntil([&] {
@@ -256,7 +256,7 @@ TEST_F(DungeonLevel, TheWatchdogFinishesAFightRoomWithoutPacks) {
   ASSERT_TRUE(room);
   EXPECT_TRUE(room->mobPacks()->empty());
   WalkHeroesInto(*room);
-  ASSERT_TRUE(f.RunUntil([&] { return room->isSpawned; }, 5.0));
+  ASSERT_TRUE(f.RunUntil([&] { return room->isSpawned(); }, 5.0));
   // six empty checks half a second apart, then the two-second fight end
   EXPECT_FALSE(f.RunUntil([&] { return room->IsFinish(); }, 2.5));
   EXPECT_TRUE(f.RunUntil([&] { return room->IsFinish(); }, 4.0));

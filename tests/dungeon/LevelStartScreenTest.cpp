@@ -59,10 +59,10 @@ class LevelStartScreen : public ::testing::Test {
         engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
         auto& hud = engine::GameObject::Create<engine::RectTransform>("HUD").AddComponent<hud::HUDManager>();
         auto& canvas = engine::GameObject::Create<engine::RectTransform>("canvas", &hud.transform());
-        hud.canvasAnimatorGroup = &canvas.AddComponent<engine::CanvasGroup>();
-        hud.canvasAnimatorGroup->set_alpha(0.0f);
+        hud.SetCanvasAnimatorGroup(&canvas.AddComponent<engine::CanvasGroup>());
+        hud.canvasAnimatorGroup()->set_alpha(0.0f);
         auto& tooltip = engine::GameObject::Create<engine::RectTransform>("tooltip", &canvas.transform());
-        hud.startLvlTooltipController = &tooltip.AddComponent<hud::StartLvlTooltipController>();
+        hud.SetStartLvlTooltipController(&tooltip.AddComponent<hud::StartLvlTooltipController>());
         tooltip.SetActive(false);
         dungeon::DungeonScene::Build();
       });
@@ -78,7 +78,7 @@ class LevelStartScreen : public ::testing::Test {
     return f.In(0, std::forward<F>(call));
   }
   engine::GameObject* Tooltip() {
-    return In([] { return &hud::HUDManager::Get()->startLvlTooltipController->gameObject(); });
+    return In([] { return &hud::HUDManager::Get()->startLvlTooltipController()->gameObject(); });
   }
 
   testing_support::NetFixture f;
@@ -88,7 +88,7 @@ class LevelStartScreen : public ::testing::Test {
 TEST_F(LevelStartScreen, TheLevelOpensBehindTheLoadWindowAndItsNameShowsTwoSecondsAfterTheHeroEnters) {
   ASSERT_TRUE(f.RunUntil([&] { return entered == 1; }, 30.0));
   In([] {
-    EXPECT_EQ(hud::HUDManager::Get()->canvasAnimatorGroup->alpha(), 1.0f) << "the loading window makes the HUD opaque";
+    EXPECT_EQ(hud::HUDManager::Get()->canvasAnimatorGroup()->alpha(), 1.0f) << "the loading window makes the HUD opaque";
     EXPECT_EQ(backend::NetworkPrefs::GetInt("HeroIndex_0"), -1) << "a built level lets the hub draw new heroes";
     engine::GameObject* hero = run::GameManager::Get().player.get();
     ASSERT_TRUE(hero);
@@ -115,11 +115,11 @@ TEST(LoadWindow, ShowingAndHidingBothMakeTheHudOpaque) {
   testing_support::TestWorld world(1);
   engine::ContextScope scope(world.client(0));
   auto& hud = engine::GameObject::Create<engine::RectTransform>("HUD").AddComponent<hud::HUDManager>();
-  hud.canvasAnimatorGroup = &hud.gameObject().AddComponent<engine::CanvasGroup>();
+  hud.SetCanvasAnimatorGroup(&hud.gameObject().AddComponent<engine::CanvasGroup>());
   for (const bool show : {true, false}) {
-    hud.canvasAnimatorGroup->set_alpha(0.0f);
+    hud.canvasAnimatorGroup()->set_alpha(0.0f);
     hud.ShowLoadWindow(show, false, 0);
-    EXPECT_EQ(hud.canvasAnimatorGroup->alpha(), 1.0f) << show;
+    EXPECT_EQ(hud.canvasAnimatorGroup()->alpha(), 1.0f) << show;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
@@ -36,15 +37,17 @@ ui::MainMenuControler& MakeMenu() {
   engine::GameObject& go = engine::GameObject::Create("Menu");
   go.AddComponent<heroes::AtlasController>();
   auto& menu = go.AddComponent<ui::MainMenuControler>();
-  menu.playButtonCanvas = &Group("play");
-  menu.connectingToLobbyCanvas = &Group("connecting");
+  ui::MainMenuControler::Controls controls;
+  controls.playButtonCanvas = &Group("play");
+  controls.connectingToLobbyCanvas = &Group("connecting");
   engine::CanvasGroup& ready = Group("ready");
-  menu.readyToPlayButtonCnvsGrp = &ready;
-  menu.readyToPlayButton = &ready.gameObject().AddComponent<engine::Button>();
-  menu.cancelReadyToPlayButton = &Group("cancelReady").gameObject().AddComponent<engine::Button>();
+  controls.readyToPlayButtonCnvsGrp = &ready;
+  controls.readyToPlayButton = &ready.gameObject().AddComponent<engine::Button>();
+  controls.cancelReadyToPlayButton = &Group("cancelReady").gameObject().AddComponent<engine::Button>();
   engine::GameObject& counter = engine::GameObject::Create<engine::RectTransform>("readyCount");
-  menu.readyCountText =
+  controls.readyCountText =
       &engine::GameObject::Create<engine::RectTransform>("readyCountText", &counter.transform()).AddComponent<engine::Text>();
+  menu.SetControls(std::move(controls));
   return menu;
 }
 
@@ -91,7 +94,7 @@ TEST(MainMenu, EachLoginLoadsTheCardsWhichCountMenuOpeningsAndSetUpTheSearch) {
     EXPECT_TRUE(hooks.MenuExists());
     EXPECT_EQ(hooks.StartCount(), 0);
     Login();
-    EXPECT_EQ(f.searcher(0).skill, 17) << "the searcher set itself up on the cards load";
+    EXPECT_EQ(f.searcher(0).skill(), 17) << "the searcher set itself up on the cards load";
     Login();
     EXPECT_EQ(hooks.StartCount(), 2);
     engine::Destroy(ui::MainMenuControler::Get()->gameObject());
@@ -148,7 +151,7 @@ TEST(MainMenu, TheMasterStartsOnlyOnItsOwnStartEvent) {
   });
   f.world.RunFor(1.0);
   EXPECT_NE(ActiveScene(f, 0), "Generated");
-  EXPECT_TRUE(Menu(f, 0).readyToPlayButton->gameObject().activeSelf());
+  EXPECT_TRUE(Menu(f, 0).controls().readyToPlayButton->gameObject().activeSelf());
 }
 
 TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
@@ -177,8 +180,9 @@ TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
     SCOPED_TRACE(c.name);
     f.In(c.client, [&] {
       ui::MainMenuControler& menu = MakeMenu();
-      for (engine::CanvasGroup* g : {menu.playButtonCanvas.get(), menu.connectingToLobbyCanvas.get(),
-                                     menu.readyToPlayButtonCnvsGrp.get()}) {
+      const ui::MainMenuControler::Controls& controls = menu.controls();
+      for (engine::CanvasGroup* g : {controls.playButtonCanvas.get(), controls.connectingToLobbyCanvas.get(),
+                                     controls.readyToPlayButtonCnvsGrp.get()}) {
         g->set_alpha(0.5f);
         g->set_interactable(false);
       }
@@ -187,10 +191,10 @@ TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
       party.isLeader = c.leader;
       party.isPlayerInGroup = c.inParty;
       net::RoomsNeighbours::Call(net::RoomsNeighbours::Get().checkPlayButton);
-      EXPECT_EQ(menu.playButtonCanvas->alpha(), c.playAlpha);
-      EXPECT_EQ(menu.playButtonCanvas->interactable(), c.playInteractable);
-      EXPECT_EQ(menu.connectingToLobbyCanvas->alpha(), c.spinnerAlpha);
-      EXPECT_EQ(menu.readyToPlayButtonCnvsGrp->alpha(), c.readyAlpha);
+      EXPECT_EQ(menu.controls().playButtonCanvas->alpha(), c.playAlpha);
+      EXPECT_EQ(menu.controls().playButtonCanvas->interactable(), c.playInteractable);
+      EXPECT_EQ(menu.controls().connectingToLobbyCanvas->alpha(), c.spinnerAlpha);
+      EXPECT_EQ(menu.controls().readyToPlayButtonCnvsGrp->alpha(), c.readyAlpha);
       engine::Current().world().DestroyImmediate(menu.gameObject());
     });
   }
@@ -227,10 +231,10 @@ TEST(MainMenu, TheCountdownHidesTheReadyControls) {
   f.In(0, [&] {
     ui::MainMenuControler& menu = MakeMenu();
     net::RoomsNeighbours::Call(net::RoomsNeighbours::Get().hideReadyControls);
-    EXPECT_FALSE(menu.readyToPlayButton->gameObject().activeSelf());
-    EXPECT_FALSE(menu.cancelReadyToPlayButton->gameObject().activeSelf());
-    EXPECT_FALSE(menu.readyCountText->transform().parent()->gameObject().activeSelf());
-    EXPECT_TRUE(menu.readyCountText->gameObject().activeSelf());
+    EXPECT_FALSE(menu.controls().readyToPlayButton->gameObject().activeSelf());
+    EXPECT_FALSE(menu.controls().cancelReadyToPlayButton->gameObject().activeSelf());
+    EXPECT_FALSE(menu.controls().readyCountText->transform().parent()->gameObject().activeSelf());
+    EXPECT_TRUE(menu.controls().readyCountText->gameObject().activeSelf());
   });
 }
 

@@ -52,7 +52,7 @@ TEST(RoomSearch, TheSkillWindowWidensEachPeriodAndTheFifthStepMakesAnOwnRoom) {
   EXPECT_EQ(RoomInt(f.client(0), "C0"), 10) << "the room keeps its maker's skill";
   EXPECT_EQ(RoomInt(f.client(0), "C1"), 2);
   EXPECT_EQ(RoomInt(f.client(0), "C2"), 3);
-  EXPECT_EQ(f.In(0, [&] { return f.searcher(0).skill; }), 10);
+  EXPECT_EQ(f.In(0, [&] { return f.searcher(0).skill(); }), 10);
 }
 
 TEST(RoomSearch, ASkillZeroWindowStaysAtZeroBelow) {
@@ -137,7 +137,7 @@ TEST(RoomSearch, GroupBrokeCancelsTheMembersSearch) {
   ASSERT_TRUE(f.RunUntil([&] { return f.client(1).playerCount() == 2; }));
   f.In(0, [&] { f.searcher(0).LeaveRoom(); });
   ASSERT_TRUE(f.RunUntil([&] { return !f.client(1).inRoom(); }, 3.0));
-  EXPECT_FALSE(f.In(1, [&] { return f.searcher(1).isJoin; }));
+  EXPECT_FALSE(f.In(1, [&] { return f.searcher(1).isJoin(); }));
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ TEST_F(DirectorHub, TheDirectorCopiesThePoolSetOfTheModeAndWorld) {
       EXPECT_EQ(run::LevelProgressSave::canSave(), c.tutorialPassed);
     });
     if (*c.poolSet == '\0') continue;
-    ASSERT_TRUE(world.RunUntil([&] { return In([] { return core::PoolsManager::Instance().isPoolsInitializeEnd; }); }, 5.0));
+    ASSERT_TRUE(
+        world.RunUntil([&] { return In([] { return core::PoolsManager::Instance().isPoolsInitializeEnd(); }); }, 5.0));
     In([&] {
       core::Pool* skeletons = core::PoolsManager::Instance().Item("Skeleton");
       ASSERT_NE(skeletons, nullptr);

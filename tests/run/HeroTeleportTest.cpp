@@ -93,7 +93,7 @@ class HeroTeleport : public ::testing::Test {
   // Starts a map teleport as the room map's portal mark does.
   void MapTeleport(engine::Vector3 to) {
     teleports->set_IsTeleporting(true);
-    hud::HUDManager::Get()->mapIsActive = true;
+    hud::HUDManager::Get()->SetMapIsActive(true);
     teleports->TeleportToMapPoint(to, kWalls);
   }
 
@@ -112,7 +112,7 @@ TEST_F(HeroTeleport, AMapTeleportToAFreeSpotLandsOnItBehindTheOverlayAndGivesThe
   EXPECT_EQ(hero->transform().position(), target);  // no search drift
   EXPECT_LE(teleports->mapBlackScreenCnvsGrp->alpha(), 0.0f);
   EXPECT_TRUE(CollisionsOn());
-  EXPECT_FALSE(hud::HUDManager::Get()->mapIsActive);
+  EXPECT_FALSE(hud::HUDManager::Get()->mapIsActive());
   hud::CameraController& camera = *hud::CameraController::Get();
   EXPECT_EQ(camera.player.get(), hero);
   EXPECT_EQ(camera.currPos(), target + camera.offset);

@@ -125,9 +125,9 @@ TEST(WorldsDataTest, APoolSetCopyDeclaresItsPoolsAndLeavesOutUnknownTemplates) {
   engine::GameObject& copy = data.GetPool()->Instantiate();
   const auto* manager = copy.GetComponent<core::PoolsManager>();
   ASSERT_NE(manager, nullptr);
-  ASSERT_EQ(manager->pools.size(), 1u);
-  EXPECT_EQ(manager->pools[0]->poolName(), "Skeleton");
-  EXPECT_EQ(manager->pools[0]->size, 3);
+  ASSERT_EQ(manager->pools().size(), 1u);
+  EXPECT_EQ(manager->pools()[0]->poolName(), "Skeleton");
+  EXPECT_EQ(manager->pools()[0]->size, 3);
 }
 
 TEST(WorldsDataTest, MalformedWorldsFilesAreRefused) {

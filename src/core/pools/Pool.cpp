@@ -83,12 +83,12 @@ engine::GameObject* Pool::Spawn(engine::Vector3 position, engine::Quaternion rot
   PoolsManager& manager = PoolsManager::Instance();
   engine::GameObject* object = Pop();
   if (!object) {
-    if (manager.debugMessages) engine::Log::Info("No such object left");
+    if (manager.debugMessages()) engine::Log::Info("No such object left");
     return nullptr;
   }
   object->transform().set_position(position);
   object->transform().set_rotation(rotation);
-  if (manager.spawnDespawnMessages) object->SendMessage("OnSpawn");
+  if (manager.spawnDespawnMessages()) object->SendMessage("OnSpawn");
   if (Particles && (particleSystemHandling & playOnSpawn)) {
     if (auto* particles = object->GetComponent<engine::ParticleSystem>()) particles->Play();
   }
@@ -98,7 +98,7 @@ engine::GameObject* Pool::Spawn(engine::Vector3 position, engine::Quaternion rot
 void Pool::Despawn(engine::GameObject& object) {
   if (!HasSpawned(object)) return;
   Push(object);
-  if (PoolsManager::Instance().spawnDespawnMessages) object.SendMessage("OnDespawn");
+  if (PoolsManager::Instance().spawnDespawnMessages()) object.SendMessage("OnDespawn");
   if (Particles && (particleSystemHandling & stopOnDespawn)) {
     if (auto* particles = object.GetComponent<engine::ParticleSystem>()) particles->Stop();
   }
@@ -115,7 +115,7 @@ void Pool::Push(engine::GameObject& object) {
 void Pool::AddewObject() {
   if (!Empty() || !allowGrowth || !prefab) return;
   MakeFreeObject();
-  if (PoolsManager::Instance().debugMessages && debugMessages) {
+  if (PoolsManager::Instance().debugMessages() && debugMessages) {
     engine::Log::Info("New object of " + poolName() + "added");
   }
 }

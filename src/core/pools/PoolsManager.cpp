@@ -32,20 +32,20 @@ PoolsManager& PoolsManager::Instance() {
 void PoolsManager::Awake() { engine::Singleton<PoolsManager>::Remembered() = this; }
 
 void PoolsManager::Start() {
-  isPoolsInitializeEnd = false;
+  isPoolsInitializeEnd_ = false;
   StartCoroutine(InitializePools());
 }
 
 engine::Routine PoolsManager::InitializePools() {
-  for (std::size_t i = 0; i < pools.size(); ++i) {
-    pools[i]->Initialize();
+  for (std::size_t i = 0; i < pools_.size(); ++i) {
+    pools_[i]->Initialize();
     co_await engine::NextFrame{};
   }
-  isPoolsInitializeEnd = true;
+  isPoolsInitializeEnd_ = true;
 }
 
 Pool* PoolsManager::FindByName(std::string_view name) const {
-  for (const auto& pool : pools) {
+  for (const auto& pool : pools_) {
     if (pool->poolName() == name) return pool.get();
   }
   return nullptr;
@@ -55,7 +55,7 @@ Pool* PoolsManager::Item(std::string_view name) const { return FindByName(name);
 
 std::vector<engine::TemplateRef> PoolsManager::Prefabs() const {
   std::vector<engine::TemplateRef> out;
-  for (const auto& pool : pools) out.push_back(pool->prefab);
+  for (const auto& pool : pools_) out.push_back(pool->prefab);
   return out;
 }
 
@@ -85,14 +85,14 @@ engine::GameObject* Place(engine::GameObject* object, engine::Vector3 position, 
   if (!object) return nullptr;
   object->transform().set_position(position);
   object->transform().set_rotation(rotation);
-  if (PoolsManager::Instance().spawnDespawnMessages) object->SendMessage("OnSpawn");
+  if (PoolsManager::Instance().spawnDespawnMessages()) object->SendMessage("OnSpawn");
   return object;
 }
 }  // namespace
 
 engine::GameObject* PoolsManager::Spawn(const engine::TemplateRef& templ, engine::Vector3 position,
                                         engine::Quaternion rotation) {
-  for (const auto& pool : Instance().pools) {
+  for (const auto& pool : Instance().pools_) {
     if (pool->prefab == templ) return Place(pool->Pop(), position, rotation);
   }
   return nullptr;
@@ -105,7 +105,7 @@ engine::GameObject* PoolsManager::Spawn(std::string_view name, engine::Vector3 p
   if (!pool) return nullptr;
   engine::GameObject* object = pool->Pop();
   if (!object) {
-    if (manager.debugMessages) engine::Log::Info("No such object left");
+    if (manager.debugMessages_) engine::Log::Info("No such object left");
     return nullptr;
   }
   return Place(object, position, rotation);
@@ -114,11 +114,11 @@ engine::GameObject* PoolsManager::Spawn(std::string_view name, engine::Vector3 p
 void PoolsManager::Despawn(engine::GameObject* object) {
   if (!object) return;
   PoolsManager& manager = Instance();
-  if (manager.spawnDespawnMessages) {
+  if (manager.spawnDespawnMessages_) {
     object->SendMessage(ON_DESPAWN_MSG_NAME);
     object->SendMessage(ON_DESPAWNED_MSG_NAME);
   }
-  for (const auto& pool : manager.pools) {
+  for (const auto& pool : manager.pools_) {
     if (pool->HasSpawned(*object)) {
       pool->Despawn(*object);
       return;
@@ -143,18 +143,18 @@ std::shared_ptr<Pool> PoolsManager::CreatePool(const engine::TemplateRef& templ)
 }
 
 void PoolsManager::RegisterPool(const std::shared_ptr<Pool>& pool) {
-  auto& list = Instance().pools;
+  auto& list = Instance().pools_;
   if (std::find(list.begin(), list.end(), pool) == list.end()) list.push_back(pool);
 }
 
 void PoolsManager::RemovePool(std::string_view name) {
-  auto& list = Instance().pools;
+  auto& list = Instance().pools_;
   const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p->poolName() == name; });
   if (it != list.end()) list.erase(it);
 }
 
 void PoolsManager::DespawnAll() {
-  for (const auto& pool : Instance().pools) pool->DespawnAll();
+  for (const auto& pool : Instance().pools_) pool->DespawnAll();
 }
 
 void PoolsManager::RegisterPrefabInPool(const engine::TemplateRef& templ, int count) {
@@ -162,7 +162,7 @@ void PoolsManager::RegisterPrefabInPool(const engine::TemplateRef& templ, int co
   auto pool = std::make_shared<Pool>(templ);
   pool->size = count;
   pool->allowGrowth = true;
-  pools.push_back(std::move(pool));
+  pools_.push_back(std::move(pool));
 }
 
 void PoolsManager::AddPrefabToPool(const engine::TemplateRef& templ) {

@@ -24,10 +24,10 @@ class PoolsManager : public engine::Component {
   static constexpr std::string_view ON_DESPAWN_MSG_NAME = "OnDespawn";
   static constexpr std::string_view ON_DESPAWNED_MSG_NAME = "OnDespawned";
 
-  std::vector<std::shared_ptr<Pool>> pools;
-  bool debugMessages = true;
-  bool spawnDespawnMessages = true;
-  bool isPoolsInitializeEnd = false;
+  const std::vector<std::shared_ptr<Pool>>& pools() const { return pools_; }
+  bool debugMessages() const { return debugMessages_; }
+  bool spawnDespawnMessages() const { return spawnDespawnMessages_; }
+  bool isPoolsInitializeEnd() const { return isPoolsInitializeEnd_; }
 
   // The current manager; found in the scene or made as "Pool manager" when absent.
   static PoolsManager& Instance();
@@ -61,6 +61,10 @@ class PoolsManager : public engine::Component {
   Pool* FindByName(std::string_view name) const;
   engine::Routine InitializePools();
   engine::Routine DespawnLater(engine::Ref<engine::GameObject> object, float delay);
+  std::vector<std::shared_ptr<Pool>> pools_;
+  bool debugMessages_ = true;
+  bool spawnDespawnMessages_ = true;
+  bool isPoolsInitializeEnd_ = false;
 };
 
 }  // namespace core

@@ -53,33 +53,34 @@ bool AddEnymiesSpawnPoints::MakeStartAndEndRooms(const GridDungeonModel& model) 
   const LevelBuildDirector* director = LevelBuildDirector::Get();
   const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
   if (LevelBuildDirector::IsTournament()) {
-    startCell = model.cells().empty() ? std::nullopt : std::optional<Cell>(model.cells().front());
+    startCell_ = model.cells().empty() ? std::nullopt : std::optional<Cell>(model.cells().front());
   } else {
-    startCell = CellAtMarker(model, startRoomPoint);
-    endCell = CellAtMarker(model, level && level->isAdvanced ? endRoomPortalPoint : endRoomBossPoint);
+    startCell_ = CellAtMarker(model, points_.startRoomPoint);
+    endCell_ = CellAtMarker(model, level && level->isAdvanced ? points_.endRoomPortalPoint : points_.endRoomBossPoint);
   }
-  if (!startCell) {
+  if (!startCell_) {
     engine::Log::Error("start cell is null");
     return false;
   }
-  SetStartingCell(model, *startCell);
+  SetStartingCell(model, *startCell_);
   auto& bus = core::GlobalEventManager::Get();
-  RoomChangedEventArgs start{startCell};
+  RoomChangedEventArgs start{startCell_};
   bus.GetEvent<StartRoomChangedEvent>().Publish(&start);
-  RoomChangedEventArgs end{endCell};
+  RoomChangedEventArgs end{endCell_};
   bus.GetEvent<EndRoomChangedEvent>().Publish(&end);
   return true;
 }
 
 void AddEnymiesSpawnPoints::SetStartingCell(const GridDungeonModel& model, const Cell& cell) {
-  PlaceLevelStartPoint(levelStartPoint.get(), model, cell);
+  PlaceLevelStartPoint(points_.levelStartPoint.get(), model, cell);
 }
 
 int AddEnymiesSpawnPoints::DrawVendorRoom(const std::vector<const Cell*>& roomCells, int avoid, const char* message) const {
   const auto rejected = [&](int index, int redraws) {
     const std::int32_t id = roomCells[static_cast<std::size_t>(index)]->id;
-    return SameCell(startCell, id) || SameCell(endCell, id) || SameCell(chestRoom, id) || SameCell(chestRoom2, id) ||
-           SameCell(additionalVendorRoom, id) || SameCell(wellRoomRoom, id) || SameCell(hostageRoom, id) ||
+    return SameCell(startCell_, id) || SameCell(endCell_, id) || SameCell(chestRoom_, id) ||
+           SameCell(chestRoom2_, id) ||
+           SameCell(additionalVendorRoom_, id) || SameCell(wellRoomRoom_, id) || SameCell(hostageRoom_, id) ||
            (avoid >= 0 && redraws < kMaxRedraws && id == roomCells[static_cast<std::size_t>(avoid)]->id);
   };
   const int count = static_cast<int>(roomCells.size());
@@ -115,53 +116,53 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
   for (const Cell& cell : model.cells()) {
     if (cell.cellType == CellType::Room) roomCells.push_back(&cell);
   }
-  chestRoom = CellAtMarker(model, chestRoomPoint);
-  chestRoom2 = CellAtMarker(model, chestRoom2Point);
-  additionalVendorRoom = CellAtMarker(model, additionalVendorRoomPoint);
-  wellRoomRoom = CellAtMarker(model, wellRoomPoint);
-  hostageRoom = CellAtMarker(model, hostageRoomPoint);
+  chestRoom_ = CellAtMarker(model, points_.chestRoomPoint);
+  chestRoom2_ = CellAtMarker(model, points_.chestRoom2Point);
+  additionalVendorRoom_ = CellAtMarker(model, points_.additionalVendorRoomPoint);
+  wellRoomRoom_ = CellAtMarker(model, points_.wellRoomPoint);
+  hostageRoom_ = CellAtMarker(model, points_.hostageRoomPoint);
 
   int vendorIndex = -1;
   int randomVendorIndex = -1;
   if (roomCells.size() < 4) {
     engine::Log::Error("only less 4 rooms, no trader room");
   } else {
-    if (!chestRoom) engine::Log::Error("chestRoom == null");
-    if (!chestRoom2) engine::Log::Error("chestRoom2 == null");
+    if (!chestRoom_) engine::Log::Error("chestRoom == null");
+    if (!chestRoom2_) engine::Log::Error("chestRoom2 == null");
     vendorIndex = DrawVendorRoom(roomCells, -1, "vendor room finding tryCount > 100");
     randomVendorIndex = DrawVendorRoom(roomCells, vendorIndex, "random vendor room finding tryCount > 100");
   }
   if (LevelBuildDirector::IsTournament()) return;
 
-  engine::Transform* parent = spawnsParent ? &spawnsParent->transform() : nullptr;
+  engine::Transform* parent = points_.spawnsParent ? &points_.spawnsParent->transform() : nullptr;
   int j = 0;
   for (const Cell& cell : model.cells()) {
     if (cell.cellType != CellType::Room) continue;
     engine::GameObject* point =
-        client.InstantiateSceneObject(spawnPoint, model.WorldCenter(cell), engine::Quaternion(1, 0, 0, 0));
+        client.InstantiateSceneObject(spawnPoint_, model.WorldCenter(cell), engine::Quaternion(1, 0, 0, 0));
     RoomPlacer* placer = point ? point->GetComponent<RoomPlacer>() : nullptr;
     if (point) {
       if (parent) point->transform().SetParent(parent, true);
       spawnPointObjects_.emplace_back(point);
     }
     if (placer) {
-      placer->isEndRoom = SameCell(endCell, cell.id);
+      placer->isEndRoom = SameCell(endCell_, cell.id);
       RoomPlacer::RoomType kind = RoomPlacer::RoomType::fight;
       if (j == vendorIndex) {
         kind = RoomPlacer::RoomType::vendor;
       } else if (j == randomVendorIndex) {
         kind = RoomPlacer::RoomType::randomVendor;
-      } else if (SameCell(chestRoom, cell.id) || SameCell(chestRoom2, cell.id)) {
+      } else if (SameCell(chestRoom_, cell.id) || SameCell(chestRoom2_, cell.id)) {
         kind = RoomPlacer::RoomType::chest;
-      } else if (SameCell(additionalVendorRoom, cell.id)) {
+      } else if (SameCell(additionalVendorRoom_, cell.id)) {
         kind = RoomPlacer::RoomType::additionalVendor;
-      } else if (SameCell(wellRoomRoom, cell.id)) {
+      } else if (SameCell(wellRoomRoom_, cell.id)) {
         kind = RoomPlacer::RoomType::well;
-      } else if (SameCell(hostageRoom, cell.id)) {
+      } else if (SameCell(hostageRoom_, cell.id)) {
         kind = RoomPlacer::RoomType::hostage;
-      } else if (SameCell(endCell, cell.id)) {
+      } else if (SameCell(endCell_, cell.id)) {
         kind = RoomPlacer::RoomType::end;
-      } else if (SameCell(startCell, cell.id)) {
+      } else if (SameCell(startCell_, cell.id)) {
         kind = RoomPlacer::RoomType::start;
       }
       placer->Init(*level, cell, kind);
@@ -175,7 +176,7 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
   registry->doors.clear();
   registry->roomDoors.clear();
   for (const engine::grid::CellDoor& cellDoor : model.doors()) {
-    const bool endDoor = SameCell(endCell, cellDoor.adjacentCells[0]) || SameCell(endCell, cellDoor.adjacentCells[1]);
+    const bool endDoor = SameCell(endCell_, cellDoor.adjacentCells[0]) || SameCell(endCell_, cellDoor.adjacentCells[1]);
     const std::string& templ = endDoor ? level->bossDoor : level->door;
     const auto& t0 = cellDoor.adjacentTiles[0];
     const auto& t1 = cellDoor.adjacentTiles[1];

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,20 +19,21 @@ class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
  public:
   static constexpr int kMaxRedraws = 100;
 
-  std::string spawnPoint = "RoomPoint";  // networked room point template
-  engine::Ref<engine::GameObject> spawnsParent;
-  engine::Ref<engine::GameObject> levelStartPoint;
-  engine::Ref<engine::GameObject> startRoomPoint;
-  engine::Ref<engine::GameObject> endRoomBossPoint;
-  engine::Ref<engine::GameObject> endRoomPortalPoint;
-  engine::Ref<engine::GameObject> chestRoomPoint;
-  engine::Ref<engine::GameObject> chestRoom2Point;
-  engine::Ref<engine::GameObject> additionalVendorRoomPoint;
-  engine::Ref<engine::GameObject> wellRoomPoint;
-  engine::Ref<engine::GameObject> hostageRoomPoint;
+  // The scene's markers, set once when the scene is built.
+  struct Points {
+    engine::Ref<engine::GameObject> spawnsParent;
+    engine::Ref<engine::GameObject> levelStartPoint;
+    engine::Ref<engine::GameObject> startRoomPoint;
+    engine::Ref<engine::GameObject> endRoomBossPoint;
+    engine::Ref<engine::GameObject> endRoomPortalPoint;
+    engine::Ref<engine::GameObject> chestRoomPoint;
+    engine::Ref<engine::GameObject> chestRoom2Point;
+    engine::Ref<engine::GameObject> additionalVendorRoomPoint;
+    engine::Ref<engine::GameObject> wellRoomPoint;
+    engine::Ref<engine::GameObject> hostageRoomPoint;
+  };
 
-  std::optional<engine::grid::Cell> startCell, endCell, chestRoom, chestRoom2, additionalVendorRoom, wellRoomRoom,
-      hostageRoom;
+  void SetPoints(Points points) { points_ = std::move(points); }
 
   void OnPostDungeonBuild(engine::grid::Dungeon& dungeon, const engine::grid::GridDungeonModel& model) override;
   void OnDungeonDestroyed(engine::grid::Dungeon& dungeon) override;
@@ -47,6 +49,10 @@ class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
   void MasterWork(const engine::grid::GridDungeonModel& model);
   int DrawVendorRoom(const std::vector<const engine::grid::Cell*>& roomCells, int avoid, const char* message) const;
 
+  std::string spawnPoint_ = "RoomPoint";  // networked room point template
+  Points points_;
+  std::optional<engine::grid::Cell> startCell_, endCell_, chestRoom_, chestRoom2_, additionalVendorRoom_, wellRoomRoom_,
+      hostageRoom_;
   std::vector<engine::Ref<engine::GameObject>> spawnPointObjects_;
   std::vector<engine::Ref<engine::GameObject>> spawnDoorObjects_;
   engine::Vector3 doorOffest_{0.0f};

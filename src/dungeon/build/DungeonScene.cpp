@@ -148,29 +148,15 @@ void DungeonScene::Build() {
   const auto [vendor, vendorPoint] = volume("AdditionalVendorRoomVolume");
   const auto [well, wellPoint] = volume("WellRoomVolume");
   const auto [hostage, hostagePoint] = volume("HostageRoomVolume");
-  placer.startRoomVolume = start;
-  placer.endRoomBossVolume = boss;
-  placer.endRoomPortalVolume = portal;
-  placer.chestRoomVolume = chest;
-  placer.chestRoom2Volume = chest2;
-  placer.additionalVendorRoomVolume = vendor;
-  placer.wellRoomVolume = well;
-  placer.hostageRoomVolume = hostage;
-  listener.startRoomPoint = startPoint;
-  listener.endRoomBossPoint = bossPoint;
-  listener.endRoomPortalPoint = portalPoint;
-  listener.chestRoomPoint = chestPoint;
-  listener.chestRoom2Point = chest2Point;
-  listener.additionalVendorRoomPoint = vendorPoint;
-  listener.wellRoomPoint = wellPoint;
-  listener.hostageRoomPoint = hostagePoint;
-  listener.spawnsParent = &engine::GameObject::Create("Spawns");
+  placer.SetVolumes({start, boss, portal, chest, chest2, vendor, well, hostage});
+  engine::GameObject& spawnsParent = engine::GameObject::Create("Spawns");
   engine::GameObject* spawn = engine::GameObject::FindWithTag("SpawnPoint");
   if (!spawn) {
     spawn = &engine::GameObject::Create("SpawnPoint");
     spawn->set_tag("SpawnPoint");
   }
-  listener.levelStartPoint = spawn;
+  listener.SetPoints({&spawnsParent, spawn, startPoint, bossPoint, portalPoint, chestPoint, chest2Point, vendorPoint,
+                      wellPoint, hostagePoint});
 
   auto& surface = engine::GameObject::Create("NavMesh").AddComponent<engine::NavMeshSurface>();
   surface.settings().cellSize = kNavMeshCellSize;

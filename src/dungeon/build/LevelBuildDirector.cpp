@@ -53,7 +53,7 @@ double NetworkTime() { return realtime::RealtimeClient::Get().time(); }
 
 engine::GameObject* StartLevelTooltip() {
   const hud::HUDManager* hud = hud::HUDManager::Get();
-  hud::StartLvlTooltipController* tooltip = hud ? hud->startLvlTooltipController.get() : nullptr;
+  hud::StartLvlTooltipController* tooltip = hud ? hud->startLvlTooltipController().get() : nullptr;
   return tooltip ? &tooltip->gameObject() : nullptr;
 }
 
@@ -105,12 +105,12 @@ void LevelBuildDirector::CreateNewLevel() {
 }
 
 const core::LevelDefinition* LevelBuildDirector::GetCurrentLevelDefinition() const {
-  if (!levelMap || currLevel < 0 || currLevel >= static_cast<int>(levelMap->levelDefinitions.size())) return nullptr;
-  return &levelMap->levelDefinitions[static_cast<std::size_t>(currLevel)];
+  if (!levelMap || currLevel_ < 0 || currLevel_ >= static_cast<int>(levelMap->levelDefinitions.size())) return nullptr;
+  return &levelMap->levelDefinitions[static_cast<std::size_t>(currLevel_)];
 }
 
 int LevelBuildDirector::LocationLevel() const {
-  return backend::NetworkPrefs::GetInt("LocationLevel_" + std::to_string(currLevel)) + 2 * loopNum_;
+  return backend::NetworkPrefs::GetInt("LocationLevel_" + std::to_string(currLevel_)) + 2 * loopNum_;
 }
 
 void LevelBuildDirector::FindOpenRooms() {
@@ -133,7 +133,7 @@ void LevelBuildDirector::FindOpenRooms() {
 
 bool LevelBuildDirector::IsTournament() {
   const net::GameSearcher* searcher = net::GameSearcher::Get();
-  return searcher && searcher->isTournament;
+  return searcher && searcher->isTournament();
 }
 
 engine::grid::Dungeon* LevelBuildDirector::FindDungeon() const { return engine::FindObjectOfType<engine::grid::Dungeon>(); }
@@ -163,10 +163,11 @@ void LevelBuildDirector::SetDungeonParams() {
   // The chances run parallel to the themes: kept only when every theme was found.
   if (!tournament && dungeon->themes().size() == themes.size()) dungeon->themeChances() = level->dungeonThemesChanses;
   if (VolumesPlacer* placer = FindPlacer()) {
-    SetOverrideTheme(placer->endRoomBossVolume.get(), level->dungeonBossTheme);
-    SetOverrideTheme(placer->endRoomPortalVolume.get(), level->dungeonBossTheme);
-    for (engine::GameObject* volume : {placer->startRoomVolume.get(), placer->additionalVendorRoomVolume.get(),
-                                       placer->wellRoomVolume.get(), placer->hostageRoomVolume.get()}) {
+    const VolumesPlacer::Volumes& volumes = placer->volumes();
+    SetOverrideTheme(volumes.endRoomBossVolume.get(), level->dungeonBossTheme);
+    SetOverrideTheme(volumes.endRoomPortalVolume.get(), level->dungeonBossTheme);
+    for (engine::GameObject* volume : {volumes.startRoomVolume.get(), volumes.additionalVendorRoomVolume.get(),
+                                       volumes.wellRoomVolume.get(), volumes.hostageRoomVolume.get()}) {
       SetOverrideTheme(volume, level->dungeonStartRoomTheme);
     }
   }
@@ -177,17 +178,17 @@ void LevelBuildDirector::RollRoomVolumes(const core::LevelDefinition& level, Vol
   const float well = random.NextFloat();
   const float vendor = random.NextFloat();
   const float cage = random.NextFloat();
-  if (placer.wellRoomVolume) placer.wellRoomVolume->SetActive(well <= level.wellRoomChance);
+  if (placer.volumes().wellRoomVolume) placer.volumes().wellRoomVolume->SetActive(well <= level.wellRoomChance);
   const HostagesController* hostages = HostagesController::Get();
   const bool canSpawnVendorRoom = hostages && hostages->CanSpawnVendorRoom(level.additionalVendors);
   const bool vendorActive = vendor <= level.additionalVendorRoomChance && canSpawnVendorRoom;
   engine::Log::Info(std::string("[HOSTAGES] canSpawnVendorRoom: ") + (canSpawnVendorRoom ? "True" : "False"));
   engine::Log::Info(std::string("[HOSTAGES] isRoomActive: ") + (vendorActive ? "True" : "False"));
-  if (placer.additionalVendorRoomVolume) placer.additionalVendorRoomVolume->SetActive(vendorActive);
+  if (placer.volumes().additionalVendorRoomVolume) placer.volumes().additionalVendorRoomVolume->SetActive(vendorActive);
   const bool wanted = cage <= level.hostageRoomChance || !HostagesController::IsFirstSpawnDone();
   const bool cageActive = wanted && hostages && hostages->CanSpawnCageRoom();
   engine::Log::Info(std::string("[HOSTAGES] cage room is active: ") + (wanted ? "True" : "False"));
-  if (placer.hostageRoomVolume) placer.hostageRoomVolume->SetActive(cageActive);
+  if (placer.volumes().hostageRoomVolume) placer.volumes().hostageRoomVolume->SetActive(cageActive);
 }
 
 void LevelBuildDirector::RebuildNavigation() {
@@ -208,7 +209,7 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
     if (net::Difficult* difficult = net::Difficult::Get()) difficult->SetDifficultOthers();
   }
   engine::Log::Info("Location Level = " +
-                    std::to_string(backend::NetworkPrefs::GetInt("LocationLevel_" + std::to_string(currLevel))));
+                    std::to_string(backend::NetworkPrefs::GetInt("LocationLevel_" + std::to_string(currLevel_))));
   if (hud::HUDManager* hud = hud::HUDManager::Get()) hud->ShowLoadWindow(true, false, 0);
   SetDungeonParams();
   auto& client = realtime::RealtimeClient::Get();

@@ -41,8 +41,8 @@ class LevelBuildDirector : public engine::Component,
   static constexpr int kTournamentCellSize = 9;
 
   const core::LevelMap* levelMap = nullptr;
-  int currLevel = 0;
-  int extraMobLevelsForLoop = 0;
+  int currLevel() const { return currLevel_; }
+  int extraMobLevelsForLoop() const { return extraMobLevelsForLoop_; }
   std::int32_t playerSpawnCellId = -1;
   std::string tournamentDungeonTheme;  // the one theme of a tournament build
 
@@ -91,6 +91,8 @@ class LevelBuildDirector : public engine::Component,
   int builds_ = 0;
   int loopNum_ = 0;
   float minLoadTime_ = 2.0f;
+  int currLevel_ = 0;
+  int extraMobLevelsForLoop_ = 0;
 };
 
 }  // namespace dungeon

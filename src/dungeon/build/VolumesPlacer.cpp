@@ -42,8 +42,9 @@ void VolumesPlacer::OnDestroy() {
 
 std::vector<engine::GameObject*> VolumesPlacer::AllVolumes() const {
   std::vector<engine::GameObject*> list;
-  for (const auto* ref : {&startRoomVolume, &endRoomBossVolume, &endRoomPortalVolume, &chestRoomVolume, &chestRoom2Volume,
-                          &additionalVendorRoomVolume, &wellRoomVolume, &hostageRoomVolume}) {
+  const Volumes& v = volumes_;
+  for (const auto* ref : {&v.startRoomVolume, &v.endRoomBossVolume, &v.endRoomPortalVolume, &v.chestRoomVolume,
+                          &v.chestRoom2Volume, &v.additionalVendorRoomVolume, &v.wellRoomVolume, &v.hostageRoomVolume}) {
     if (*ref) list.push_back(ref->get());
   }
   return list;
@@ -76,9 +77,9 @@ std::vector<const Cell*> VolumesPlacer::FindFurthestRooms(const GridDungeonModel
 void VolumesPlacer::CreateStartEndRooms(const GridDungeonModel& model) {
   const LevelBuildDirector* director = LevelBuildDirector::Get();
   const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
-  if (endRoomBossVolume) endRoomBossVolume->SetActive(false);
-  if (endRoomPortalVolume) endRoomPortalVolume->SetActive(false);
-  endRoomVolume_ = level && level->isAdvanced ? endRoomPortalVolume : endRoomBossVolume;
+  if (volumes_.endRoomBossVolume) volumes_.endRoomBossVolume->SetActive(false);
+  if (volumes_.endRoomPortalVolume) volumes_.endRoomPortalVolume->SetActive(false);
+  endRoomVolume_ = level && level->isAdvanced ? volumes_.endRoomPortalVolume : volumes_.endRoomBossVolume;
   if (endRoomVolume_) endRoomVolume_->SetActive(true);
 
   const std::vector<const Cell*> furthest = FindFurthestRooms(model);
@@ -86,7 +87,7 @@ void VolumesPlacer::CreateStartEndRooms(const GridDungeonModel& model) {
   const IntVector a = furthest[0]->bounds.Center();
   for (const IntVector& offset : {IntVector(8, 0, 0), IntVector(0, 0, 8), IntVector(-8, 0, 0), IntVector(0, 0, -8)}) {
     if (FreeAt(model, a + offset)) {
-      MoveTo(startRoomVolume.get(), a + offset);
+      MoveTo(volumes_.startRoomVolume.get(), a + offset);
       break;
     }
   }
@@ -145,7 +146,7 @@ void VolumesPlacer::CreateChestVendorWellRooms(const GridDungeonModel& model, en
   };
   for (int i = n - 1; i >= 0; --i) {
     const engine::Vector3& c = candidates[static_cast<std::size_t>(i)];
-    if (near(c, startRoomVolume.get()) || near(c, endRoomVolume_.get())) excluded.push_back(c);
+    if (near(c, volumes_.startRoomVolume.get()) || near(c, endRoomVolume_.get())) excluded.push_back(c);
   }
   if (candidates.empty()) {
     engine::Log::Error("!!! can not find free place");
@@ -155,9 +156,11 @@ void VolumesPlacer::CreateChestVendorWellRooms(const GridDungeonModel& model, en
   const LevelBuildDirector* director = LevelBuildDirector::Get();
   const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
   const auto chests = level ? level->chestRoomsCount : core::LevelDefinition::ChestRoomCount::two;
-  if (chestRoomVolume) chestRoomVolume->SetActive(chests != core::LevelDefinition::ChestRoomCount::none);
-  if (chestRoom2Volume) {
-    chestRoom2Volume->SetActive(chests != core::LevelDefinition::ChestRoomCount::none &&
+  if (volumes_.chestRoomVolume) {
+    volumes_.chestRoomVolume->SetActive(chests != core::LevelDefinition::ChestRoomCount::none);
+  }
+  if (volumes_.chestRoom2Volume) {
+    volumes_.chestRoom2Volume->SetActive(chests != core::LevelDefinition::ChestRoomCount::none &&
                                 chests != core::LevelDefinition::ChestRoomCount::one);
   }
 
@@ -174,17 +177,17 @@ void VolumesPlacer::CreateChestVendorWellRooms(const GridDungeonModel& model, en
       break;
     }
   }
-  if (chestRoomVolume) chestRoomVolume->transform().set_position(first);
+  if (volumes_.chestRoomVolume) volumes_.chestRoomVolume->transform().set_position(first);
   excluded.push_back(first);
 
   struct Special {
     engine::GameObject* volume;
     const char* message;
   };
-  for (const Special s : {Special{chestRoom2Volume.get(), "tryGetCount2 > 100"},
-                          Special{additionalVendorRoomVolume.get(), "tryGetCount3 > 100"},
-                          Special{wellRoomVolume.get(), "tryGetCount4 > 100"},
-                          Special{hostageRoomVolume.get(), "tryGetCount4 > 100"}}) {
+  for (const Special s : {Special{volumes_.chestRoom2Volume.get(), "tryGetCount2 > 100"},
+                          Special{volumes_.additionalVendorRoomVolume.get(), "tryGetCount3 > 100"},
+                          Special{volumes_.wellRoomVolume.get(), "tryGetCount4 > 100"},
+                          Special{volumes_.hostageRoomVolume.get(), "tryGetCount4 > 100"}}) {
     engine::Vector3 pick = draw();
     for (int redraws = 0; isExcluded(pick) || glm::length(pick - first) < 0.1f; ) {
       pick = draw();

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <cstdint>
 #include <vector>
 
@@ -22,14 +23,20 @@ class VolumesPlacer : public engine::Component {
  public:
   static constexpr int kMaxRedraws = 100;
 
-  engine::Ref<engine::GameObject> startRoomVolume;
-  engine::Ref<engine::GameObject> endRoomBossVolume;
-  engine::Ref<engine::GameObject> endRoomPortalVolume;
-  engine::Ref<engine::GameObject> chestRoomVolume;
-  engine::Ref<engine::GameObject> chestRoom2Volume;
-  engine::Ref<engine::GameObject> additionalVendorRoomVolume;
-  engine::Ref<engine::GameObject> wellRoomVolume;
-  engine::Ref<engine::GameObject> hostageRoomVolume;
+  // The scene's room volumes, set once when the scene is built.
+  struct Volumes {
+    engine::Ref<engine::GameObject> startRoomVolume;
+    engine::Ref<engine::GameObject> endRoomBossVolume;
+    engine::Ref<engine::GameObject> endRoomPortalVolume;
+    engine::Ref<engine::GameObject> chestRoomVolume;
+    engine::Ref<engine::GameObject> chestRoom2Volume;
+    engine::Ref<engine::GameObject> additionalVendorRoomVolume;
+    engine::Ref<engine::GameObject> wellRoomVolume;
+    engine::Ref<engine::GameObject> hostageRoomVolume;
+  };
+
+  const Volumes& volumes() const { return volumes_; }
+  void SetVolumes(Volumes volumes) { volumes_ = std::move(volumes); }
 
   void Start() override;
   void OnDestroy() override;
@@ -46,6 +53,7 @@ class VolumesPlacer : public engine::Component {
   engine::Ref<engine::grid::GridDungeonBuilder> gridDungeonBuilder_;
   std::uint64_t hook_ = 0;
   engine::Ref<engine::GameObject> endRoomVolume_;
+  Volumes volumes_;
 };
 
 }  // namespace dungeon

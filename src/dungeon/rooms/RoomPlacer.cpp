@@ -110,7 +110,7 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   level_ = &level;
   endGamePointPrefab_ = level.endGamePoint;
   boundersSecretChance = level.boundersSecretChance;
-  isFinish_ = fightFinished_ = isOpen = isSpawned = isVendorRoom_ = isPlayerApeared_ = false;
+  isFinish_ = fightFinished_ = isOpen = isSpawned_ = isVendorRoom_ = isPlayerApeared_ = false;
   overlapCounter_ = packNum_ = playersCount_ = mobCount_ = 0;
   playersInsideRoom_.clear();
   auto& bus = core::GlobalEventManager::Get();
@@ -216,7 +216,7 @@ void RoomPlacer::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& go = other.gameObject();
   if (!isPlayerApeared_ || !go.CompareTag("Player") || !initialised_ || !PlacerIsMaster()) return;
   auto& bus = core::GlobalEventManager::Get();
-  if (isSpawned) {
+  if (isSpawned_) {
     if (go.layer() == engine::PhysicsLayers::Player && roomType_ == RoomType::chest) {
       RoomEnterdEventArgs args{*cell_};
       bus.GetEvent<ChestRoomReenteredEvent>().Publish(&args);
@@ -268,7 +268,7 @@ void RoomPlacer::OnTriggerExit(engine::Collider& other) {
   engine::GameObject& go = other.gameObject();
   if (go.layer() != engine::PhysicsLayers::Player) return;
   const bool master = PlacerIsMaster() && initialised_;
-  if (master && !isSpawned) {
+  if (master && !isSpawned_) {
     if (!go.CompareTag("Player")) return;
     const auto before = playersInsideRoom_.size();
     std::erase_if(playersInsideRoom_, [&](const engine::Ref<engine::GameObject>& p) { return p.get() == &go; });
@@ -290,7 +290,7 @@ void RoomPlacer::CheckDoorsStatesAndStartSpawn() {
     const bool touches = cellDoor.adjacentCells[0] == cellId_ || cellDoor.adjacentCells[1] == cellId_;
     if (touches && door && door->IsDoorOpen()) return;  // its closing starts the room
   }
-  if (!isSpawned) StartSpawn();
+  if (!isSpawned_) StartSpawn();
 }
 
 void RoomPlacer::OnDoorClosed(DoorClosedEventArgs* const& args) {
@@ -304,7 +304,7 @@ void RoomPlacer::OnDoorClosed(DoorClosedEventArgs* const& args) {
   if (!cellDoor) return;
   const bool ours = registry->GetRoom(cellDoor->adjacentCells[0]) == this ||
                     registry->GetRoom(cellDoor->adjacentCells[1]) == this;
-  if (!ours || !PlacerIsMaster() || isSpawned || isStartRoom_) return;
+  if (!ours || !PlacerIsMaster() || isSpawned_ || isStartRoom_) return;
   if (playersCount_ == HeroCount()) StartSpawn();
 }
 
@@ -312,7 +312,7 @@ void RoomPlacer::StartSpawn() {
   PlacerStatics().currentRoomPlacer = this;
   engine::Log::Info("Start spawn");
   RoomDoor::SetDoorsBlocked(true);
-  isSpawned = true;
+  isSpawned_ = true;
   switch (roomType_) {
     case RoomType::fight:
     case RoomType::vendor:
@@ -433,7 +433,7 @@ int RoomPlacer::MobLevel() const {
     level = net::CitadelPortals::GetDifficult();
   }
   const LevelBuildDirector* director = LevelBuildDirector::Get();
-  return level + (director ? director->extraMobLevelsForLoop : 0);
+  return level + (director ? director->extraMobLevelsForLoop() : 0);
 }
 
 void RoomPlacer::OnMobDie(player::Health* health) {
@@ -494,7 +494,7 @@ void RoomPlacer::FinishRoom() {
 
 void RoomPlacer::ReportLevelFinished() {
   const LevelBuildDirector* director = LevelBuildDirector::Get();
-  levelFinishedParams_["level"] = "Level" + std::to_string((director ? director->currLevel : 0) + 1);
+  levelFinishedParams_["level"] = "Level" + std::to_string((director ? director->currLevel() : 0) + 1);
   levelFinishedParams_["bossName"] = bossName;
   levelFinishedParams_["stars"] = 0;
   levelFinishedParams_["playerCount"] = HeroCount();
@@ -552,7 +552,7 @@ void RoomPlacer::ForceStartFight() {
   isFinish_ = false;
   PlacerStatics().currentRoomPlacer = this;
   RoomDoor::SetDoorsBlocked(true);
-  isSpawned = true;
+  isSpawned_ = true;
   FightStatusEventArgs args{*cell_};
   core::GlobalEventManager::Get().GetEvent<FightStartEvent>().Publish(&args);
 }
@@ -568,7 +568,7 @@ void RoomPlacer::UnblockFirstRoom() {
   const LevelBuildDirector* director = LevelBuildDirector::Get();
   const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
   if (PlacerIsMaster() && level && !level->isAdvanced) {
-    core::GlobalEventManager::Get().GetEvent<StartRoomUnblockEvent>().Publish(director->currLevel);
+    core::GlobalEventManager::Get().GetEvent<StartRoomUnblockEvent>().Publish(director->currLevel());
   }
 }
 

@@ -56,7 +56,7 @@ class RoomPlacer : public engine::Component {
   static constexpr int kSpawnPointTries = 32;
 
   bool isOpen = false;
-  bool isSpawned = false;
+  bool isSpawned() const { return isSpawned_; }
   bool isEndRoom = false;
   std::string vendor;
   std::string chest;
@@ -168,6 +168,7 @@ class RoomPlacer : public engine::Component {
   std::string additionalVendor_;
   std::string well_;
   std::string endGamePointPrefab_;
+  bool isSpawned_ = false;
 };
 
 }  // namespace dungeon

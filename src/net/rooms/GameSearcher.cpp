@@ -56,7 +56,7 @@ void GameSearcher::OnCardsLoad(core::CardsEndLoadEventArgs* const&) {
   if (!groupController_) groupController_ = GetComponent<PlayersGroupController>();
   if (groupController_) groupController_->UpdateGroupUi();
   SetSearchModeNotActive();
-  playerName = social::PlayerName::GetName();
+  playerName_ = social::PlayerName::GetName();
   // the cards load once per menu opening: the handlers are registered once
   RemoveEventHandlers();
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
@@ -66,12 +66,12 @@ void GameSearcher::OnCardsLoad(core::CardsEndLoadEventArgs* const&) {
                                                          std::int32_t sender) { RestartSearchingGame(code, content, sender); }));
   eventHandlers_.push_back(client.AddEventHandler([this](std::uint8_t code, const engine::Value& content,
                                                          std::int32_t sender) { OnGetStartLevelEvent(code, content, sender); }));
-  skill = backend::NetworkPrefs::GetInt("GuildLevel");
+  skill_ = backend::NetworkPrefs::GetInt("GuildLevel");
   if (searchInfoPanel_) searchPanelController_ = searchInfoPanel_->GetComponent<SearchInfoPanelController>();
 }
 
 void GameSearcher::SetLocalSkill() const {
-  realtime::RealtimeClient::Get().SetLocalPlayerProperties({{std::string(kSkillProperty), std::int32_t{skill}}});
+  realtime::RealtimeClient::Get().SetLocalPlayerProperties({{std::string(kSkillProperty), std::int32_t{skill_}}});
 }
 
 void GameSearcher::OnJoinedLobby() {
@@ -82,7 +82,7 @@ void GameSearcher::OnJoinedLobby() {
 void GameSearcher::OnJoinedRoom() {
   // the realtime client keeps no player properties outside a room: the room gets them on entry
   SetLocalSkill();
-  isJoin = true;
+  isJoin_ = true;
 }
 
 bool GameSearcher::InParty() const { return groupController_ && groupController_->isPlayerInGroup; }
@@ -107,12 +107,12 @@ void GameSearcher::Search() {
 
 void GameSearcher::SearchTournament() {
   if (PartyCount() >= 2) return;
-  isTournament = true;
+  isTournament_ = true;
   Search();
 }
 
 engine::Routine GameSearcher::StartSearching() {
-  lowBorderVal_ = highBorderVal_ = skill;
+  lowBorderVal_ = highBorderVal_ = skill_;
   timerCoroutine = StartCoroutine(StartTimer());
   int i = 0;
   float deadline = engine::Time::time() + searchPeriodTime_;
@@ -122,12 +122,12 @@ engine::Routine GameSearcher::StartSearching() {
       highBorderVal_ += levelPerPeriod_;
       ++i;
       if (i >= maxLevelDifference_) {
-        if (!isJoin) CreateNewRoom();
+        if (!isJoin_) CreateNewRoom();
         co_return;
       }
       deadline = engine::Time::time() + searchPeriodTime_;
     }
-    if (isJoin) co_return;
+    if (isJoin_) co_return;
     CheckingRooms();
     co_await engine::WaitForSeconds{0.2f};
   }
@@ -164,18 +164,18 @@ void GameSearcher::CalculateGameSkill() {
   if (players.empty()) {
     // Not in a room yet: the room about to be made has this player alone, so it takes this
     // player's skill (an average of nobody would zero it).
-    roomGameSkill_ = skill;
+    roomGameSkill_ = skill_;
     return;
   }
   int sum = 0;
   for (const realtime::RoomPlayer& player : players) sum += GetPlayerSkill(player);
-  skill = roomGameSkill_ = sum / static_cast<int>(players.size());
+  skill_ = roomGameSkill_ = sum / static_cast<int>(players.size());
 }
 
 realtime::RoomOptions GameSearcher::GetRoomOptions() const {
   realtime::RoomOptions options;
   options.maxPlayers = static_cast<std::uint8_t>(maxPlayers);
-  options.customRoomProperties = {{std::string("C0"), std::int32_t{skill}},
+  options.customRoomProperties = {{std::string("C0"), std::int32_t{skill_}},
                                   {std::string("C1"), std::int32_t{maxPlayers - PartyCount() - 1}},
                                   {std::string("C2"), std::int32_t{maxPlayers}}};
   options.customRoomPropertiesForLobby = {"C0", "C1", "C2"};
@@ -209,7 +209,7 @@ engine::Routine GameSearcher::WaitOtherPlayers() {
 }
 
 engine::Routine GameSearcher::WaitEnteringToRoom() {
-  while (!isJoin) co_await engine::WaitForSeconds{0.2f};
+  while (!isJoin_) co_await engine::WaitForSeconds{0.2f};
   StartCoroutine(CheckPlayersCountInRoom());
 }
 
@@ -246,7 +246,7 @@ void GameSearcher::LeaveRoom() {
   if (!client.inRoom()) return;
   if (client.isMasterClient()) SendGroupBrokeEvent();
   client.LeaveRoom(true);
-  isJoin = isReady = false;
+  isJoin_ = isReady = false;
   playersInRoom_.clear();
   roomGameSkill_ = 0;
 }

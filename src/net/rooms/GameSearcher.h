@@ -34,16 +34,16 @@ class GameSearcher final : public PhotonCallbacks {
   static GameSearcher* Get();
 
   int maxPlayers = 3;
-  int skill = 0;
-  bool isJoin = false;
+  int skill() const { return skill_; }
+  bool isJoin() const { return isJoin_; }
   bool isReady = false;
-  std::string playerName;
-  bool isTournament = false;
+  const std::string& playerName() const { return playerName_; }
+  bool isTournament() const { return isTournament_; }
 
   void Awake() override;
   void OnDestroy() override;
 
-  void SetTournament(bool tournament) { isTournament = tournament; }
+  void SetTournament(bool tournament) { isTournament_ = tournament; }
   void SetStartOnSecondLevel(bool second) { isStartSecondLevel_ = second; }
   void SetLizzardBossFight() { bossFightMode_ = BossFight::lizzardBoss; }
   void SetStoneGolemBossFight() { bossFightMode_ = BossFight::stoneGolemBoss; }
@@ -128,6 +128,10 @@ class GameSearcher final : public PhotonCallbacks {
   std::vector<std::string> playersInRoom_;
   std::string soundGameFound_ = "gameFound";
   int oldPlayerCount_ = 0;
+  int skill_ = 0;
+  bool isJoin_ = false;
+  std::string playerName_;
+  bool isTournament_ = false;
 };
 
 }  // namespace net

@@ -308,7 +308,7 @@ void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, 
   if (const mobs::MobController* mc = damager ? damager->GetComponent<mobs::MobController>() : nullptr) {
     const PlayerParams* mp = PlayerParams::GetPlayerParams(damager);
     const float sp = mp ? mp->skillPower.GetValue() : 0.0f;
-    base = static_cast<int>(mc->damageCoef * static_cast<float>(base) + sp * mc->addDamageCoef);
+    base = static_cast<int>(mc->damageCoef() * static_cast<float>(base) + sp * mc->addDamageCoef());
   }
   const float a = ModeDamageCoef(damager);
   const int extra = static_cast<int>(mobDamageCoef_ * a * static_cast<float>(base) - static_cast<float>(base));
