@@ -9,7 +9,7 @@ namespace bots {
 // A bot hero, run by the master client; its shared numbers live in the room properties.
 class Bot : public engine::Component {
  public:
-  bool isOnJinn = false;
+  bool isOnJinn() const { return isOnJinn_; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -21,6 +21,8 @@ class Bot : public engine::Component {
 
  private:
   std::string Key(BotProperty prop) const;
+
+  bool isOnJinn_ = false;
 };
 
 }  // namespace bots

@@ -183,10 +183,10 @@ void PlayerTeleportController::ReleasePlayer() {
   SetCollisionsEnabled(true);
   if (playerController_) {
     playerController_->set_canMove(true);
-    playerController_->canRotate = true;
-    if (playerController_->animatorIK) playerController_->animatorIK->set_enabled(true);
+    playerController_->set_canRotate(true);
+    if (playerController_->animatorIK()) playerController_->animatorIK()->set_enabled(true);
   }
-  if (auto* skillOwner = player_->GetComponent<skills::SkillController>()) skillOwner->canUseSkills = true;
+  if (auto* skillOwner = player_->GetComponent<skills::SkillController>()) skillOwner->SetCanUseSkills(true);
   if (playerView_) {
     if (auto* own = GetComponent<realtime::NetworkView>()) {
       own->RPC("ShowCurPlayerRPC", realtime::RpcTarget::All, playerView_->viewID());

@@ -74,7 +74,7 @@ void BuildHubScene(engine::Scene&) {
   BuildGameScene();
   engine::GameObject& hub = engine::GameObject::Create("CitadelManager");
   auto& heroes = hub.AddComponent<items::SelectHeroController>();
-  hub.AddComponent<net::CitadelManager>().selectHeroController = &heroes;
+  hub.AddComponent<net::CitadelManager>().SetSelectHeroController(&heroes);
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
   engine::GameObject::Create("DifficultSelect").AddComponent<ui::DifficultSelect>();
   // Two screen layers: the hero choice and the HUD.

@@ -7,7 +7,11 @@ namespace skills {
 // while the hero holds them and teleports set again at their end.
 class SkillController final : public engine::Component {
  public:
-  bool canUseSkills = true;
+  bool canUseSkills() const { return canUseSkills_; }
+  void SetCanUseSkills(bool canUseSkills) { canUseSkills_ = canUseSkills; }
+
+ private:
+  bool canUseSkills_ = true;
 };
 
 }  // namespace skills

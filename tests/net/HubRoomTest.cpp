@@ -199,7 +199,7 @@ TEST(HubRoom, AKickedPlayerLeavesAfterTheDelayAndOkTakesItHome) {
   f.In(1, [&] {
     kickPanel = &engine::GameObject::Create("KickPanel").AddComponent<engine::CanvasGroup>();
     kickPanel->set_alpha(0);
-    f.hub(1).kickPanelCnvsGr = kickPanel;
+    f.hub(1).SetKickPanelCnvsGr(kickPanel);
   });
   f.In(0, [&] {
     net::RoomsNeighbours::Get().ignorePlayerDisconnect = [&](const std::string& name) { ignored.push_back(name); };

@@ -52,12 +52,12 @@ TEST_F(HeroOutOfPlay, DialogHoldsOnlyTheOwnHeroOutOfPlayAndLeavesThreeSecondsOfI
   publish(1, true);
   ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead() && On<PlayerHealth>(1, hero)->isDead(); }));
   EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal());
-  EXPECT_FALSE(On<skills::SkillController>(1, hero)->canUseSkills);
+  EXPECT_FALSE(On<skills::SkillController>(1, hero)->canUseSkills());
 
   Wait(1.5);
   publish(1, false);
   ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, hero)->isDead() && !On<PlayerHealth>(1, hero)->isDead(); }));
-  EXPECT_TRUE(On<skills::SkillController>(1, hero)->canUseSkills);
+  EXPECT_TRUE(On<skills::SkillController>(1, hero)->canUseSkills());
   Wait(2.7);
   EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal());
   ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(1, hero)->isImmortal(); }, 0.5));

@@ -114,9 +114,9 @@ void CitadelManager::CreateSelectedHero() {
   RoomsNeighbours& n = RoomsNeighbours::Get();
   RoomsNeighbours::Call(n.setCursor, false);
   RoomsNeighbours::Call(n.setDifficultSelectActive, false);
-  if (selectHeroController) {
-    selectHeroController->Hide();
-    selectHeroController->SetCurrentHero();
+  if (selectHeroController_) {
+    selectHeroController_->Hide();
+    selectHeroController_->SetCurrentHero();
   }
 }
 
@@ -180,7 +180,7 @@ void CitadelManager::OnKick(const std::string& playerName) {
 }
 
 void CitadelManager::OnKicked() {
-  ShowHubPanel(kickPanelCnvsGr.get(), false);
+  ShowHubPanel(kickPanelCnvsGr_.get(), false);
   ActivateDisbandGamepad(false);
   LoadCitadel();
 }
@@ -233,10 +233,10 @@ void CitadelManager::OnJoinedRoom() {
 
 engine::Routine CitadelManager::ShowHeroChoice(bool difficultyToMasterOnly) {
   RoomsNeighbours& n = RoomsNeighbours::Get();
-  if (selectHeroController) selectHeroController->GenerateHeroes();
+  if (selectHeroController_) selectHeroController_->GenerateHeroes();
   RoomsNeighbours::Call(n.hideHUDMainUI);
   co_await engine::WaitForSeconds{2.4f};
-  if (selectHeroController) selectHeroController->Show();
+  if (selectHeroController_) selectHeroController_->Show();
   if (!difficultyToMasterOnly || realtime::RealtimeClient::Get().isMasterClient()) {
     RoomsNeighbours::Call(RoomsNeighbours::Get().setDifficultSelectActive, true);
   }
@@ -319,7 +319,7 @@ engine::Routine CitadelManager::WaitAndLeaveRoom() {
 engine::Routine CitadelManager::LeaveRoomAndShowKickPanel(float delay) {
   co_await engine::WaitForSeconds{delay};
   LeaveAsInactive();
-  ShowHubPanel(kickPanelCnvsGr.get(), true);
+  ShowHubPanel(kickPanelCnvsGr_.get(), true);
   ActivateDisbandGamepad(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -40,8 +41,10 @@ class CitadelManager final : public PhotonCallbacks {
   static void SetRunBegin(bool isRunBegin);
 
   // Authored.
-  engine::Ref<items::SelectHeroController> selectHeroController;
-  engine::Ref<engine::CanvasGroup> kickPanelCnvsGr;
+  void SetSelectHeroController(engine::Ref<items::SelectHeroController> controller) {
+    selectHeroController_ = std::move(controller);
+  }
+  void SetKickPanelCnvsGr(engine::Ref<engine::CanvasGroup> panel) { kickPanelCnvsGr_ = std::move(panel); }
   std::int32_t sceneViewId = 901;  // the hub's view, the same on every client
   float switchDelay = 1.5f;        // before a kicked player leaves
 
@@ -91,6 +94,8 @@ class CitadelManager final : public PhotonCallbacks {
   engine::Ref<engine::CanvasGroup> disbandGroupCnvsGr_;
   engine::Ref<engine::Button> disbandBtn_;
   engine::Ref<engine::Button> kickPanelOkBtn_;
+  engine::Ref<items::SelectHeroController> selectHeroController_;
+  engine::Ref<engine::CanvasGroup> kickPanelCnvsGr_;
 };
 
 }  // namespace net

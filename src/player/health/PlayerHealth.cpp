@@ -302,7 +302,7 @@ void PlayerHealth::SetHealth(int h) {
 void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, engine::Vector3, bool, bool,
                           const std::any* data) {
   if (!IsDecidingClient() || isDead_ || isEndGame_ || isImmortal_ || isCheatImmortal_) return;
-  if (bots::Bot* bot = GetComponent<bots::Bot>(); bot && bot->isOnJinn) return;
+  if (bots::Bot* bot = GetComponent<bots::Bot>(); bot && bot->isOnJinn()) return;
   if (playerId != -1) lastHitPlayerId_ = playerId;
   int base = value;
   if (const mobs::MobController* mc = damager ? damager->GetComponent<mobs::MobController>() : nullptr) {
@@ -574,7 +574,7 @@ void PlayerHealth::SendAsDead(bool dead) {
 }
 
 void PlayerHealth::SetSkillsAllowed(bool allowed) {
-  if (auto* skills = GetComponent<skills::SkillController>()) skills->canUseSkills = allowed;
+  if (auto* skills = GetComponent<skills::SkillController>()) skills->SetCanUseSkills(allowed);
 }
 
 void PlayerHealth::OnDialogStart() {
