@@ -6,12 +6,17 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
+#include "src/core/time/DayOffsetReader.h"
+#include "src/core/time/TimeManager.h"
 
 namespace devtools {
 
-struct CheatPanel::State {
+struct CheatPanel::State final : core::DayOffsetReader {
   engine::Ref<CheatPanel> remembered;
   std::function<int()> daysReader;
+
+  int GetDays() const override { return CheatPanel::GetDays(); }
+  bool ShiftsUtc() const override { return CheatPanel::Get() != nullptr; }
 };
 
 CheatPanel* CheatPanel::Get() {
@@ -30,7 +35,9 @@ int CheatPanel::GetDays() {
 }
 
 void CheatPanel::SetDaysReader(std::function<int()> reader) {
-  engine::ClientStatic<State>().daysReader = std::move(reader);
+  State& state = engine::ClientStatic<State>();
+  state.daysReader = std::move(reader);
+  core::TimeManager::SetDayOffsetReader(&state);
 }
 
 void CheatPanel::Awake() { engine::ClientStatic<State>().remembered = this; }

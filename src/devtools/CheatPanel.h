@@ -12,7 +12,8 @@ class CheatPanel : public engine::Component {
   static CheatPanel* Get();
   // The server-synced "CheatDays" (0 when absent); logs "prefs isn't ready" before the store loads.
   static int GetDays();
-  // The server-synced store installs its reader of "CheatDays" here once it has loaded.
+  // The server-synced store installs its reader of "CheatDays" here once it has loaded; the clock
+  // reads the day offset through it from then on.
   static void SetDaysReader(std::function<int()> reader);
 
   void Awake() override;

@@ -68,6 +68,7 @@ TEST(TimeManagerCalendar, Next1AMAnd6AM) {
 
 TEST_F(TimeManagerTest, DeveloperDaysMoveLocalTimeAlwaysAndUtcOnlyWithAPanel) {
   AnchorAt(DateTime(2024, 3, 5, 12, 0, 0));
+  EXPECT_EQ(TimeManager::GetLocalTime().Date().Ticks(), DateTime(2024, 3, 5).Ticks());  // no reader: no offset
   for (const int days : {2, -1}) {
     devtools::CheatPanel::SetDaysReader([days] { return days; });
     EXPECT_EQ(TimeManager::GetUtcNow().Date().Ticks(), DateTime(2024, 3, 5).Ticks());

@@ -7,8 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/loc/Localization.h"
+#include "src/core/time/DayOffsetReader.h"
 #include "src/core/time/DeviceClock.h"
-#include "src/devtools/CheatPanel.h"
 
 namespace core {
 
@@ -18,6 +18,7 @@ using engine::TimeSpan;
 struct TimeManager::State {
   DateTime serverTime;
   std::optional<engine::Stopwatch> stopwatch;  // present once the server time is known
+  const DayOffsetReader* dayOffset = nullptr;
 };
 
 void TimeManager::SetServerTime(std::int64_t unixSeconds) {
@@ -28,6 +29,10 @@ void TimeManager::SetServerTime(std::int64_t unixSeconds) {
   state.stopwatch = engine::Stopwatch::StartNew();
 }
 
+void TimeManager::SetDayOffsetReader(const DayOffsetReader* reader) {
+  engine::ClientStatic<State>().dayOffset = reader;
+}
+
 DateTime TimeManager::UtcNow() {
   const State& state = engine::ClientStatic<State>();
   if (!state.stopwatch) return DeviceClock::Get().UtcNow();
@@ -36,15 +41,17 @@ DateTime TimeManager::UtcNow() {
 
 DateTime TimeManager::GetUtcNow() {
   const DateTime now = UtcNow();
-  const int days = devtools::CheatPanel::GetDays();
-  if (days >= 1 && devtools::CheatPanel::Get() != nullptr) return now.AddDays(days);
+  const DayOffsetReader* reader = engine::ClientStatic<State>().dayOffset;
+  const int days = reader ? reader->GetDays() : 0;
+  if (days >= 1 && reader->ShiftsUtc()) return now.AddDays(days);
   return now;
 }
 
 TimeSpan TimeManager::GetLocalTimeOffset() { return DeviceClock::Get().LocalOffset(); }
 
 DateTime TimeManager::GetLocalTime() {
-  const DateTime local = UtcNow().AddDays(devtools::CheatPanel::GetDays()) + GetLocalTimeOffset();
+  const DayOffsetReader* reader = engine::ClientStatic<State>().dayOffset;
+  const DateTime local = UtcNow().AddDays(reader ? reader->GetDays() : 0) + GetLocalTimeOffset();
   return DateTime(local.Ticks(), engine::DateTimeKind::Local);
 }
 

@@ -9,12 +9,16 @@
 
 namespace core {
 
+class DayOffsetReader;
+
 // The game's one clock: anchored once per process to the server's time, then advanced by a
 // monotonic stopwatch, so moving the device clock changes nothing. Main thread only.
 class TimeManager {
  public:
   // Only the first call has effect.
   static void SetServerTime(std::int64_t unixSeconds);
+  // The reader lives as long as the client; nullptr removes it.
+  static void SetDayOffsetReader(const DayOffsetReader* reader);
   // The device's UTC clock until the server time is known.
   static engine::DateTime UtcNow();
   // UtcNow shifted by the developer days when they are at least 1 and a developer panel exists.
