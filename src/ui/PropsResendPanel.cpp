@@ -1,29 +1,12 @@
 #include "src/ui/PropsResendPanel.h"
 
-#include "engine/Context.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "src/backend/store/NetworkPrefsEvents.h"
+#include "src/core/events/GlobalEventManager.h"
 
 namespace ui {
-
-namespace {
-struct PropsResendPanelInstance {
-  engine::Ref<PropsResendPanel> panel;
-};
-}  // namespace
-
-PropsResendPanel* PropsResendPanel::instance() {
-  return engine::ClientStatic<PropsResendPanelInstance>().panel.get();
-}
-
-void PropsResendPanel::ShowPanel() {
-  if (PropsResendPanel* panel = instance()) panel->Show();
-}
-
-void PropsResendPanel::HidePanel() {
-  if (PropsResendPanel* panel = instance()) panel->Hide();
-}
 
 void PropsResendPanel::Awake() {
   auto& progress = engine::GameObject::Create<engine::RectTransform>("progressPanel", &transform());
@@ -36,12 +19,15 @@ void PropsResendPanel::Awake() {
   progressPanel_ = &progress;
   tryLaterPanel_ = &tryLater;
   progressBar_ = &image;
-  engine::ClientStatic<PropsResendPanelInstance>().panel = this;
+  auto& events = core::GlobalEventManager::Get();
+  events.GetEvent<backend::OnPropsResendStartEvent>().Subscribe(this, &PropsResendPanel::Show);
+  events.GetEvent<backend::OnPropsResendEndEvent>().Subscribe(this, &PropsResendPanel::Hide);
 }
 
 void PropsResendPanel::OnDestroy() {
-  auto& registered = engine::ClientStatic<PropsResendPanelInstance>().panel;
-  if (registered.get() == this) registered = nullptr;
+  auto& events = core::GlobalEventManager::Get();
+  events.GetEvent<backend::OnPropsResendStartEvent>().Unsubscribe(this, &PropsResendPanel::Show);
+  events.GetEvent<backend::OnPropsResendEndEvent>().Unsubscribe(this, &PropsResendPanel::Hide);
 }
 
 void PropsResendPanel::Show() {

@@ -9,14 +9,10 @@ class Image;
 namespace ui {
 
 // Tells the player that progress writes wait for the server: a bar fills over a few seconds,
-// then a try-later view replaces it. The last panel created is the one the statics drive.
+// then a try-later view replaces it. Shown and hidden by the store's resend events.
 class PropsResendPanel final : public engine::Component {
  public:
   static constexpr float kFillSeconds = 3.0f;
-
-  static void ShowPanel();
-  static void HidePanel();
-  static PropsResendPanel* instance();
 
   engine::GameObject* progressPanel() const { return progressPanel_.get(); }
   engine::GameObject* tryLaterPanel() const { return tryLaterPanel_.get(); }

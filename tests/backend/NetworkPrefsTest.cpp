@@ -6,6 +6,7 @@
 #include "engine/Context.h"
 #include "engine/Device.h"
 #include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
 #include "services/HttpClient.h"
 #include "src/backend/config/CheckVersionPanel.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -14,6 +15,7 @@
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/ui/PropsResendPanel.h"
 #include "tests/support/BackendScene.h"
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/TestWorld.h"
@@ -218,6 +220,21 @@ TEST_F(NetworkPrefsTest, RepeatedRejectionIsReportedAndDoesNotBlockOtherWrites) 
   const Json props = ServerProps();
   EXPECT_EQ(props["Good"], 2);
   EXPECT_FALSE(props.contains("Bad"));
+}
+
+// The store tells the resend panel over the bus: a refused write shows it, the accepted retry hides it.
+TEST_F(NetworkPrefsTest, ARefusedWriteShowsTheResendPanelUntilTheRetryLands) {
+  ASSERT_TRUE(WaitReady());
+  ASSERT_TRUE(Drain());
+  engine::ContextScope scope(world.client(0));
+  auto& panel = engine::GameObject::Create("PropsResendPanel").AddComponent<ui::PropsResendPanel>();
+  local.server().testControls().AnswerCode(2, 1, "setProp");
+  NetworkPrefs::SetInt("Resent", 1);
+  EXPECT_TRUE(world.RunUntil([&] { return panel.progressPanel()->activeSelf(); }, 30.0));
+  ASSERT_TRUE(Drain());
+  EXPECT_FALSE(panel.progressPanel()->activeSelf());
+  EXPECT_FALSE(panel.tryLaterPanel()->activeSelf());
+  EXPECT_EQ(ServerProps()["Resent"], 1);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "src/backend/config/GameConfigEvents.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
-#include "src/ui/PropsResendPanel.h"
 
 namespace backend {
 
@@ -284,7 +283,7 @@ void OnReauthReply(const std::string& requestId, const engine::Json& result) {
       engine::Log::Error("Re-authentication reply without a session; ignored");
       return;
     }
-    ui::PropsResendPanel::HidePanel();
+    events.GetEvent<OnPropsResendEndEvent>().Publish();
     LoginController::SetSession(data.get<std::string>());
     state.reauthActionsIDs.clear();
     if (NetworkPrefs* prefs = state._instance.get(); prefs && state.reauthCoroutine) {
@@ -346,7 +345,7 @@ void NetworkPrefs::TryToReauth() {
 }
 
 engine::Routine NetworkPrefs::ReauthRoutine() {
-  ui::PropsResendPanel::ShowPanel();
+  core::GlobalEventManager::Get().GetEvent<OnPropsResendStartEvent>().Publish();
   PrefsState().reauthActionsIDs.clear();
   SendReauth(false);
   co_await engine::WaitForSeconds{PrefsState().timings.reauthWindow};
@@ -367,7 +366,7 @@ engine::Routine NetworkPrefs::HeartbeatLoop() {
             return;
           }
           engine::Log::Info("Wrong HerthBeat code: " + code.dump());
-          ui::PropsResendPanel::ShowPanel();
+          core::GlobalEventManager::Get().GetEvent<OnPropsResendStartEvent>().Publish();
         },
         {});
   }

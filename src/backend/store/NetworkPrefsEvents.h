@@ -9,6 +9,10 @@ struct OnReauthSuccessEvent final : core::GlobalEvent<> {};
 struct OnReauthFailureEvent final : core::GlobalEvent<> {};
 // A queued write the server kept rejecting was given up; the payload is its key.
 struct OnPropWriteRejectedEvent final : core::GlobalEvent<std::string> {};
+// Writes wait for the server: a reply failed or a re-authentication began.
+struct OnPropsResendStartEvent final : core::GlobalEvent<> {};
+// The server took a write or a new session again.
+struct OnPropsResendEndEvent final : core::GlobalEvent<> {};
 
 }  // namespace backend
 

@@ -14,7 +14,6 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/ui/PropsResendPanel.h"
 
 namespace backend {
 
@@ -128,7 +127,7 @@ void NetworkPrefsQueue::OnReply(const std::string& requestId, const engine::Json
   const engine::Json code = result.is_object() ? result.value("code", engine::Json()) : engine::Json();
   if (code == 0) {
     if (ours) Confirm();
-    ui::PropsResendPanel::HidePanel();
+    core::GlobalEventManager::Get().GetEvent<OnPropsResendEndEvent>().Publish();
     SendNext();  // a key held back by this send may go now
     return;
   }
@@ -137,14 +136,14 @@ void NetworkPrefsQueue::OnReply(const std::string& requestId, const engine::Json
     return;
   }
   engine::Log::Error("Something went wrong in set prefs, code:" + ReplyCodeText(result));
-  if (hasWaiting()) ui::PropsResendPanel::ShowPanel();
+  if (hasWaiting()) core::GlobalEventManager::Get().GetEvent<OnPropsResendStartEvent>().Publish();
   if (ours) Reject(requestId, "code " + ReplyCodeText(result));
 }
 
 void NetworkPrefsQueue::OnError(const std::string& requestId, const engine::Json& reply) {
   ForgetSend(requestId);
   engine::Log::Error("SetPropError: 0 Message: " + reply.dump());
-  if (hasWaiting()) ui::PropsResendPanel::ShowPanel();
+  if (hasWaiting()) core::GlobalEventManager::Get().GetEvent<OnPropsResendStartEvent>().Publish();
   if (hasInFlight_ && inFlight_.sendIds.count(requestId) > 0) Reject(requestId, "an error reply");
 }
 
