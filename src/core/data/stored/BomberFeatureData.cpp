@@ -1,17 +1,8 @@
 #include "src/core/data/stored/BomberFeatureData.h"
 
 #include "engine/DataAssets.h"
-#include "engine/GameObject.h"
-#include "src/mobs/BomberFeature.h"
 
 namespace core {
-
-mobs::MobFeature* BomberFeatureData::ApplyFeature(engine::GameObject& objectToApply) const {
-  auto& feature = objectToApply.AddComponent<mobs::BomberFeature>();
-  feature.SetFeatureParams(prefab, cd, damage, count, distance, castDelay, radius);
-  feature.Run();
-  return &feature;
-}
 
 std::unique_ptr<MobFeatureData> BomberFeatureData::Read(const engine::DataReader& reader) {
   auto data = std::make_unique<BomberFeatureData>();

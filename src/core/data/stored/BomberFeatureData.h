@@ -5,9 +5,11 @@
 
 namespace core {
 
-// Equips a mob with a BomberFeature.
+// The numbers of a mob's BomberFeature.
 class BomberFeatureData final : public MobFeatureData {
  public:
+  BomberFeatureData() : MobFeatureData(MobFeatureKind::Bomber) {}
+
   int damage = 0;
   float distance = 0;
   float cd = 0;
@@ -15,8 +17,6 @@ class BomberFeatureData final : public MobFeatureData {
   float castDelay = 0.2f;
   float radius = 7.0f;
   std::string prefab;  // template name
-
-  mobs::MobFeature* ApplyFeature(engine::GameObject& objectToApply) const override;
 
   static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
 };

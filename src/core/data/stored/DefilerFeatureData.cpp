@@ -1,17 +1,8 @@
 #include "src/core/data/stored/DefilerFeatureData.h"
 
 #include "engine/DataAssets.h"
-#include "engine/GameObject.h"
-#include "src/mobs/DefilerFeature.h"
 
 namespace core {
-
-mobs::MobFeature* DefilerFeatureData::ApplyFeature(engine::GameObject& objectToApply) const {
-  auto& feature = objectToApply.AddComponent<mobs::DefilerFeature>();
-  feature.SetFeatureParams(prefab, bombPrefab, duration, cd, damage, count, damageDelay);
-  feature.Run();
-  return &feature;
-}
 
 std::unique_ptr<MobFeatureData> DefilerFeatureData::Read(const engine::DataReader& reader) {
   auto data = std::make_unique<DefilerFeatureData>();

@@ -5,9 +5,11 @@
 
 namespace core {
 
-// Equips a mob with a DefilerFeature.
+// The numbers of a mob's DefilerFeature.
 class DefilerFeatureData final : public MobFeatureData {
  public:
+  DefilerFeatureData() : MobFeatureData(MobFeatureKind::Defiler) {}
+
   float cd = 0;
   float duration = 0;
   int damage = 0;
@@ -15,8 +17,6 @@ class DefilerFeatureData final : public MobFeatureData {
   int count = 0;
   std::string bombPrefab;  // template name
   std::string prefab;  // template name
-
-  mobs::MobFeature* ApplyFeature(engine::GameObject& objectToApply) const override;
 
   static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
 };

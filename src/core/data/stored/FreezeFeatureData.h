@@ -5,16 +5,16 @@
 
 namespace core {
 
-// Equips a mob with a FreezeFeature.
+// The numbers of a mob's FreezeFeature.
 class FreezeFeatureData final : public MobFeatureData {
  public:
+  FreezeFeatureData() : MobFeatureData(MobFeatureKind::Freeze) {}
+
   int damage = 0;
   float duration = 0;
   float cd = 0;
   int count = 0;
   std::string prefab;  // template name
-
-  mobs::MobFeature* ApplyFeature(engine::GameObject& objectToApply) const override;
 
   static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
 };

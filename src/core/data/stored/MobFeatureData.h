@@ -3,23 +3,25 @@
 
 namespace engine {
 class DataReader;
-class GameObject;
 }  // namespace engine
-namespace mobs {
-class MobFeature;
-}
 
 namespace core {
 
-// An elite feature: ApplyFeature equips a mob with the matching behaviour and its numbers.
+// Which feature class a MobFeatureData is; the mobs' feature applier switches on it.
+enum class MobFeatureKind { None, Bomber, Defiler, Freeze, Plague, ProjectileOnHit, ShieldMob, Speed, Teleport };
+
+// An elite feature's numbers; mobs::MobFeatureApplier equips a mob with the matching behaviour.
 class MobFeatureData {
  public:
+  explicit MobFeatureData(MobFeatureKind kind = MobFeatureKind::None) : kind_(kind) {}
   virtual ~MobFeatureData() = default;
 
   int number = 0;  // the feature's identity, exchanged between clients
 
-  // The added feature component, or nullptr; the base adds nothing.
-  virtual mobs::MobFeature* ApplyFeature(engine::GameObject& objectToApply) const;
+  MobFeatureKind kind() const { return kind_; }
+
+ private:
+  MobFeatureKind kind_;
 };
 
 }  // namespace core

@@ -5,16 +5,16 @@
 
 namespace core {
 
-// Equips a mob with a PlagueFeature.
+// The numbers of a mob's PlagueFeature.
 class PlagueFeatureData final : public MobFeatureData {
  public:
+  PlagueFeatureData() : MobFeatureData(MobFeatureKind::Plague) {}
+
   float range = 0;
   float duration = 0;
   int damage = 0;
   float damageDelay = 0;
   std::string prefab;  // template name
-
-  mobs::MobFeature* ApplyFeature(engine::GameObject& objectToApply) const override;
 
   static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
 };

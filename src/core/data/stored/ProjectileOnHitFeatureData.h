@@ -5,15 +5,15 @@
 
 namespace core {
 
-// Equips a mob with a ProjectilesOnHitFeature.
+// The numbers of a mob's ProjectilesOnHitFeature.
 class ProjectileOnHitFeatureData final : public MobFeatureData {
  public:
+  ProjectileOnHitFeatureData() : MobFeatureData(MobFeatureKind::ProjectileOnHit) {}
+
   float cd = 0;
   int damage = 0;
   int count = 0;
   std::string prefab;  // template name
-
-  mobs::MobFeature* ApplyFeature(engine::GameObject& objectToApply) const override;
 
   static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
 };

@@ -5,14 +5,14 @@
 
 namespace core {
 
-// Equips a mob with a ShieldFeature.
+// The numbers of a mob's ShieldFeature.
 class ShieldMobFeatureData final : public MobFeatureData {
  public:
+  ShieldMobFeatureData() : MobFeatureData(MobFeatureKind::ShieldMob) {}
+
   float cd = 0;
   float duration = 0;
   std::string shieldPrefab;  // template name
-
-  mobs::MobFeature* ApplyFeature(engine::GameObject& objectToApply) const override;
 
   static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
 };

@@ -6,11 +6,10 @@ namespace core {
 // Makes a mob attack more often and move faster for as long as it lives.
 class SpeedFeatureData final : public MobFeatureData {
  public:
+  SpeedFeatureData() : MobFeatureData(MobFeatureKind::Speed) {}
+
   float cdMultCoef = 1;
   float mooveMultCoef = 1;
-
-  // Multiplies the mob's cooldown factor and adds a speed modifier; adds no component.
-  mobs::MobFeature* ApplyFeature(engine::GameObject& objectToApply) const override;
 
   static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
 };

@@ -5,14 +5,14 @@
 
 namespace core {
 
-// Equips a mob with a TeleportFeature.
+// The numbers of a mob's TeleportFeature.
 class TeleportFeatureData final : public MobFeatureData {
  public:
+  TeleportFeatureData() : MobFeatureData(MobFeatureKind::Teleport) {}
+
   float distance = 0;
   float cd = 0;
   std::string fx;  // template name
-
-  mobs::MobFeature* ApplyFeature(engine::GameObject& objectToApply) const override;
 
   static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
 };
