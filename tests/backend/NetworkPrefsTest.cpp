@@ -222,19 +222,22 @@ TEST_F(NetworkPrefsTest, RepeatedRejectionIsReportedAndDoesNotBlockOtherWrites) 
   EXPECT_FALSE(props.contains("Bad"));
 }
 
-// The store tells the resend panel over the bus: a refused write shows it, the accepted retry hides it.
+// The store tells the resend panel over the bus: a refused write with others waiting shows it, an
+// accepted one hides it.
 TEST_F(NetworkPrefsTest, ARefusedWriteShowsTheResendPanelUntilTheRetryLands) {
   ASSERT_TRUE(WaitReady());
   ASSERT_TRUE(Drain());
   engine::ContextScope scope(world.client(0));
   auto& panel = engine::GameObject::Create("PropsResendPanel").AddComponent<ui::PropsResendPanel>();
   local.server().testControls().AnswerCode(2, 1, "setProp");
-  NetworkPrefs::SetInt("Resent", 1);
+  NetworkPrefs::SetInt("Resent", 1);  // goes at once
+  NetworkPrefs::SetInt("Behind", 2);  // waits behind it, which is what the panel tells
   EXPECT_TRUE(world.RunUntil([&] { return panel.progressPanel()->activeSelf(); }, 30.0));
   ASSERT_TRUE(Drain());
   EXPECT_FALSE(panel.progressPanel()->activeSelf());
   EXPECT_FALSE(panel.tryLaterPanel()->activeSelf());
   EXPECT_EQ(ServerProps()["Resent"], 1);
+  EXPECT_EQ(ServerProps()["Behind"], 2);
 }
 
 }  // namespace
