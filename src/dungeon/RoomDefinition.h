@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "src/core/data/MobPacks.h"
 #include "src/core/data/stored/MobsWave.h"
-#include "src/mobs/MobPacks.h"
 
 namespace engine {
 class DataReader;

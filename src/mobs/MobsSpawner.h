@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "src/mobs/MobPack.h"
+#include "src/core/data/MobPack.h"
 
 namespace dungeon {
 class RoomPlacer;

@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "src/core/data/GameEffect.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/effects/GameEffect.h"
 #include "src/items/Items.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/perks/LevelupPanelController.h"

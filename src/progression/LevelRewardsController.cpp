@@ -5,8 +5,8 @@
 #include "engine/Ref.h"
 #include "src/backend/abtests/ABTestEvents.h"
 #include "src/backend/store/OnChooseOldSaveEvent.h"
-#include "src/core/data/stored/RewardsTable.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/progression/RewardsTable.h"
 
 namespace progression {
 namespace {

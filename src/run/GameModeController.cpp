@@ -4,7 +4,7 @@
 #include "engine/DeviceSettings.h"
 #include "engine/Log.h"
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/core/data/stored/WorldsData.h"
+#include "src/progression/WorldsData.h"
 #include "src/run/LevelProgressSave.h"
 
 namespace run {

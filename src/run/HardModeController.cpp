@@ -5,8 +5,8 @@
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/core/data/stored/WorldsData.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/progression/WorldsData.h"
 #include "src/run/GameModeEvents.h"
 
 namespace run {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/data/Item.h"
 #include "src/core/data/ItemProgressList.h"
 #include "src/core/data/ItemSellData.h"
-#include "src/skills/CastProjectileSkillDescription.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include "src/core/data/Item.h"
 #include "src/core/data/ItemsMap.h"
 #include "src/core/data/stored/ABTestQuestsData.h"
-#include "src/core/data/stored/MobLoots.h"
 #include "src/core/data/stored/MobsConfigsList.h"
 #include "src/core/data/stored/MobsSpawnLists.h"
-#include "src/core/data/stored/RewardsTable.h"
-#include "src/core/data/stored/TalantDefinition.h"
 #include "src/core/data/stored/TournamentWavesLists.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/TalantDefinition.h"
+#include "src/mobs/MobLoots.h"
 #include "src/progression/BattlePassData.h"
+#include "src/progression/RewardsTable.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -11,14 +11,14 @@
 #include "src/core/data/DestroyAfterNextLvlLoad.h"
 #include "src/core/data/DifficultData.h"
 #include "src/core/data/FireFloorAnimation.h"
+#include "src/core/data/GameEffect.h"
 #include "src/core/data/HeroModels.h"
 #include "src/core/data/PetsMap.h"
 #include "src/core/data/Potions.h"
 #include "src/core/data/ShadowsMobsMap.h"
-#include "src/core/data/stored/TalantMap.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/StartNextLevelEvent.h"
-#include "src/effects/GameEffect.h"
+#include "src/heroes/TalantMap.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

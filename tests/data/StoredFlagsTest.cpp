@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/Context.h"
+#include "engine/DeviceSettings.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/core/data/stored/FreeRewardTable.h"
-#include "src/core/data/stored/GameEffectsMap.h"
-#include "src/core/data/stored/HeroesMap.h"
-#include "src/core/data/stored/RewardsTable.h"
-#include "src/core/data/stored/ScoreData.h"
-#include "engine/DeviceSettings.h"
+#include "src/heroes/HeroesMap.h"
+#include "src/perks/GameEffectsMap.h"
+#include "src/progression/RewardsTable.h"
 #include "src/run/GameModeController.h"
+#include "src/run/ScoreData.h"
+#include "src/shop/FreeRewardTable.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

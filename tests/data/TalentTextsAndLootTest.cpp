@@ -5,11 +5,11 @@
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "src/core/data/MobConfigExpedition.h"
 #include "src/core/data/MobSpawnConfig.h"
-#include "src/core/data/stored/TalantDefinition.h"
-#include "src/core/data/stored/TalantMap.h"
+#include "src/heroes/TalantDefinition.h"
+#include "src/heroes/TalantMap.h"
 #include "src/mobs/Loot.h"
-#include "src/modes/MobConfigExpedition.h"
 #include "src/run/GameManager.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/core/data/stored/WorldsData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
 #include "src/skills/SkillController.h"
 #include "src/ui/JihnInteractEvents.h"

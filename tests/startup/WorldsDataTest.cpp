@@ -11,11 +11,11 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/core/data/stored/WorldsData.h"
 #include "src/core/pools/Pool.h"
 #include "src/core/pools/PoolsManager.h"
-#include "tests/support/LoadedStore.h"
+#include "src/progression/WorldsData.h"
 #include "tests/startup/WrittenKeys.h"
+#include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

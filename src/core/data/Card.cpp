@@ -3,13 +3,13 @@
 #include "src/core/data/BossCard.h"
 #include "src/core/data/DataRef.h"
 #include "src/core/data/EnumNames.h"
+#include "src/core/data/GameEffects.h"
 #include "src/core/data/ItemCard.h"
 #include "src/core/data/ItemEffectCard.h"
 #include "src/core/data/MobCard.h"
+#include "src/core/data/SkillDescriptions.h"
 #include "src/core/data/SpellCard.h"
 #include "src/core/data/StartPerkCard.h"
-#include "src/effects/GameEffects.h"
-#include "src/skills/SkillDescriptions.h"
 
 namespace core {
 

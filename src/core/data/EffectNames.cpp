@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/DataAssets.h"
-#include "src/effects/GameEffects.h"
+#include "src/core/data/GameEffects.h"
 
 namespace core {
 

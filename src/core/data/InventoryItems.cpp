@@ -3,7 +3,7 @@
 #include "engine/DataAssets.h"
 #include "src/core/data/DataRef.h"
 #include "src/core/data/EnumNames.h"
-#include "src/effects/GameEffects.h"
+#include "src/core/data/GameEffects.h"
 
 namespace core {
 

@@ -3,12 +3,12 @@
 #include "engine/DataAssets.h"
 #include "engine/Format.h"
 #include "engine/loc/Localization.h"
+#include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/data/DataRef.h"
 #include "src/core/data/ItemProgressList.h"
 #include "src/core/data/ItemProgressLists.h"
 #include "src/core/data/ItemsBackGrounds.h"
-#include "src/skills/CastProjectileSkillDescription.h"
-#include "src/skills/SkillDescriptions.h"
+#include "src/core/data/SkillDescriptions.h"
 
 namespace core {
 

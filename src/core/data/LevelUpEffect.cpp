@@ -2,8 +2,8 @@
 
 #include "engine/DataAssets.h"
 #include "src/core/data/DataRef.h"
-#include "src/effects/GameEffects.h"
-#include "src/skills/SkillDescriptions.h"
+#include "src/core/data/GameEffects.h"
+#include "src/core/data/SkillDescriptions.h"
 
 namespace core {
 

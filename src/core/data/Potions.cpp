@@ -7,8 +7,8 @@
 #include "engine/Log.h"
 #include "src/core/data/DataRef.h"
 #include "src/core/data/EffectNames.h"
-#include "src/effects/GameEffect.h"
-#include "src/effects/GameEffects.h"
+#include "src/core/data/GameEffect.h"
+#include "src/core/data/GameEffects.h"
 
 namespace core {
 

@@ -17,7 +17,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "src/core/data/LevelMap.h"
-#include "src/core/data/stored/WorldsData.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/build/LevelNetworkStarter.h"
@@ -30,6 +29,7 @@
 #include "src/mobs/MobController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
+#include "src/progression/WorldsData.h"
 
 namespace dungeon {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "src/progression/QuestType.h"
+#include "src/core/data/QuestType.h"
 
 namespace engine {
 class DataReader;

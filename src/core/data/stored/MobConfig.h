@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "src/modes/MobConfigExpedition.h"
+#include "src/core/data/MobConfigExpedition.h"
 
 namespace engine {
 class DataReader;

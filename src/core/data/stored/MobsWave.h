@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "src/mobs/MobPacks.h"
+#include "src/core/data/MobPacks.h"
 
 namespace core {
 

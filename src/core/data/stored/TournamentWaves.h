@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "src/mobs/MobWave.h"
+#include "src/core/data/MobWave.h"
 
 namespace core {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "src/skills/SkillDescription.h"
+#include "src/core/data/SkillDescription.h"
 
 namespace skills {
 

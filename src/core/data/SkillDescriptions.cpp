@@ -1,10 +1,10 @@
-#include "src/skills/SkillDescriptions.h"
+#include "src/core/data/SkillDescriptions.h"
 
 #include <set>
 #include <string>
 
 #include "engine/DataAssets.h"
-#include "src/skills/CastProjectileSkillDescription.h"
+#include "src/core/data/CastProjectileSkillDescription.h"
 
 namespace skills {
 

@@ -1,4 +1,4 @@
-#include "src/core/data/stored/WorldNumbers.h"
+#include "src/progression/WorldNumbers.h"
 
 #include "src/backend/store/NetworkPrefs.h"
 

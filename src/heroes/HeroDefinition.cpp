@@ -1,4 +1,4 @@
-#include "src/core/data/stored/HeroDefinition.h"
+#include "src/heroes/HeroDefinition.h"
 
 #include "engine/DataAssets.h"
 #include "engine/loc/Localization.h"

@@ -1,4 +1,4 @@
-#include "src/core/data/stored/GameEffectsMap.h"
+#include "src/perks/GameEffectsMap.h"
 
 #include "engine/DataAssets.h"
 #include "src/backend/store/NetworkPrefs.h"

@@ -1,11 +1,11 @@
-#include "src/effects/GameEffects.h"
+#include "src/core/data/GameEffects.h"
 
 #include <set>
 #include <string>
 
 #include "engine/DataAssets.h"
-#include "src/effects/GameEffect.h"
-#include "src/effects/ShadowsBuff.h"
+#include "src/core/data/GameEffect.h"
+#include "src/core/data/ShadowsBuff.h"
 
 namespace effects {
 

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/core/data/stored/MobLoot.h"
+#include "src/mobs/MobLoot.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "src/core/data/stored/TalantDefinition.h"
+#include "src/heroes/TalantDefinition.h"
 
 #include "engine/Log.h"
 #include "src/heroes/TalantController.h"

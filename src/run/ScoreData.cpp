@@ -1,11 +1,11 @@
-#include "src/core/data/stored/ScoreData.h"
+#include "src/run/ScoreData.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/DataAssets.h"
 #include "engine/DeviceSettings.h"
-#include "src/core/data/stored/WorldNumbers.h"
+#include "src/progression/WorldNumbers.h"
 #include "src/run/GameModeController.h"
 
 namespace core {

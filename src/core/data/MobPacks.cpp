@@ -1,4 +1,4 @@
-#include "src/mobs/MobPacks.h"
+#include "src/core/data/MobPacks.h"
 
 #include "engine/DataAssets.h"
 

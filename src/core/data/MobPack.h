@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "src/mobs/MobGroup.h"
+#include "src/core/data/MobGroup.h"
 
 namespace mobs {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "src/core/data/stored/FreeReward.h"
+#include "src/shop/FreeReward.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 #include <deque>
 #include <string_view>
 
-#include "src/core/data/stored/TalantDefinition.h"
+#include "src/heroes/TalantDefinition.h"
 
 namespace core {
 

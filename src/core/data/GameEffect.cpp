@@ -1,4 +1,4 @@
-#include "src/effects/GameEffect.h"
+#include "src/core/data/GameEffect.h"
 
 namespace effects {
 

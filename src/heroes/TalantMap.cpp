@@ -1,4 +1,4 @@
-#include "src/core/data/stored/TalantMap.h"
+#include "src/heroes/TalantMap.h"
 
 #include "engine/DataAssets.h"
 

@@ -1,4 +1,4 @@
-#include "src/core/data/stored/MobLoots.h"
+#include "src/mobs/MobLoots.h"
 
 #include "engine/DataAssets.h"
 #include "src/core/data/UniqueNames.h"

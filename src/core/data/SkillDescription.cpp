@@ -1,4 +1,4 @@
-#include "src/skills/SkillDescription.h"
+#include "src/core/data/SkillDescription.h"
 
 #include "engine/DataAssets.h"
 

@@ -1,4 +1,4 @@
-#include "src/mobs/MobGroup.h"
+#include "src/core/data/MobGroup.h"
 
 #include "engine/DataAssets.h"
 

@@ -1,4 +1,4 @@
-#include "src/core/data/stored/HeroesMap.h"
+#include "src/heroes/HeroesMap.h"
 
 #include <set>
 #include <string>

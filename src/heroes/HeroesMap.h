@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/core/data/stored/HeroDefinition.h"
+#include "src/heroes/HeroDefinition.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "src/core/data/stored/WorldsData.h"
+#include "src/progression/WorldsData.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "src/mobs/MobWave.h"
+#include "src/core/data/MobWave.h"
 
 #include "engine/DataAssets.h"
 

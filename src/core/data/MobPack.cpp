@@ -1,4 +1,4 @@
-#include "src/mobs/MobPack.h"
+#include "src/core/data/MobPack.h"
 
 #include "engine/DataAssets.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/core/data/stored/WorldReward.h"
+#include "src/progression/WorldReward.h"
 
 namespace core {
 

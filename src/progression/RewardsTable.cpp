@@ -1,11 +1,11 @@
-#include "src/core/data/stored/RewardsTable.h"
+#include "src/progression/RewardsTable.h"
 
 #include <set>
 
 #include "engine/DataAssets.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/ItemsMap.h"
-#include "src/core/data/stored/WorldNumbers.h"
+#include "src/progression/WorldNumbers.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "src/mobs/MobGroup.h"
+#include "src/core/data/MobGroup.h"
 
 namespace mobs {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "src/mobs/MobPack.h"
+#include "src/core/data/MobPack.h"
 
 namespace mobs {
 

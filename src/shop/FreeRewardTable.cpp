@@ -1,4 +1,4 @@
-#include "src/core/data/stored/FreeRewardTable.h"
+#include "src/shop/FreeRewardTable.h"
 
 #include "engine/DataAssets.h"
 #include "engine/Random.h"

@@ -1,4 +1,4 @@
-#include "src/progression/QuestType.h"
+#include "src/core/data/QuestType.h"
 
 #include "src/core/data/EnumNames.h"
 
