@@ -98,6 +98,18 @@ TEST_F(NetworkPrefsTest, LogsInRunsTheChainAndLoadsTheStore) {
   EXPECT_EQ(again.Count("GET EXPEDITIONS CONFIG VERSION SUCCESS: "), 0);
 }
 
+TEST_F(NetworkPrefsTest, TheLogNamesTheDeviceOnlyByAFingerprint) {
+  testing_support::LogRecord log(world.client(0));
+  ASSERT_TRUE(WaitReady());
+  const std::string device = DeviceId();
+  int deviceLogins = 0;
+  for (const std::string& line : log.Lines()) {
+    EXPECT_EQ(line.find(device), std::string::npos) << line;
+    if (line.starts_with("Auth by device ID: ")) ++deviceLogins;
+  }
+  EXPECT_EQ(deviceLogins, 1);
+}
+
 TEST_F(NetworkPrefsTest, ADefaultIsNotWrittenBeforeTheStoreLoads) {
   engine::ContextScope scope(world.client(0));
   EXPECT_EQ(NetworkPrefs::GetInt("Gold", 5), 5);

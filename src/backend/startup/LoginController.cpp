@@ -3,10 +3,12 @@
 #include "engine/Context.h"
 #include "engine/Device.h"
 #include "engine/DeviceSettings.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/animation/Animator.h"
 #include "src/backend/rpc/ClientNetworking.h"
 #include "src/backend/rpc/GameServerAddress.h"
 #include "src/backend/startup/LoginEvents.h"
@@ -33,6 +35,11 @@ struct LoginState {
 };
 
 LoginState& LoginStateOf() { return engine::ClientStatic<LoginState>(); }
+
+// The device id alone logs into its account, so the log gets only a stable fingerprint of it.
+std::string Fingerprint(const std::string& id) {
+  return engine::ToString(static_cast<std::uint32_t>(engine::Animator::StringToHash(id)), "x8");
+}
 
 bool InMainMenu() {
   return run::SceneChanger::Get() != nullptr && engine::SceneManager::Get().GetActiveScene().name == "MainMenu";
@@ -132,9 +139,9 @@ void LoginController::ChooseLogin() {
 
 void LoginController::AuthByDeviveID() {
   LoginState& state = LoginStateOf();
-  engine::Log::Info("Auth by device ID: " + state.deviceID);
+  engine::Log::Info("Auth by device ID: " + Fingerprint(state.deviceID));
   if (!state.isAuthComplete) {
-    engine::Log::Info("Device ID: " + state.deviceID);
+    engine::Log::Info("Device ID: " + Fingerprint(state.deviceID));
     AuthClient("authByDeviceID", {state.deviceID, engine::Json::object()});
     return;
   }
