@@ -52,11 +52,14 @@ const engine::Json& Array(const engine::Json& params, std::size_t index) {
   return value;
 }
 
-std::string KeyText(const engine::Json& key) {
+// A key the client may write or delete.
+std::string WritableKey(const engine::Json& key) {
   if (!key.is_string() || key.get_ref<const std::string&>().empty() || key.get_ref<const std::string&>().size() > kMaxTextBytes) {
     throw RpcFault(RpcFault::kInvalidParams, "a key must be a string of 1 to " + std::to_string(kMaxTextBytes) + " bytes");
   }
-  return key.get<std::string>();
+  std::string text = key.get<std::string>();
+  if (ServerDatabase::IsServerKey(text)) throw RpcFault(RpcFault::kForbidden, "the key \"" + text + "\" is the server's");
+  return text;
 }
 
 void CheckValue(const engine::Json& value) {
@@ -179,7 +182,7 @@ engine::Json GameServerMethods::GetProps(const engine::Json& params) {
 engine::Json GameServerMethods::SetProp(const engine::Json& params) {
   const auto account = SessionAccount(params);
   if (!account) return Result(1);
-  std::string key = KeyText(Param(params, 1));
+  std::string key = WritableKey(Param(params, 1));
   const engine::Json& value = Param(params, 2);
   CheckValue(value);
   database_.SetProps(*account, {{std::move(key), value}});
@@ -196,7 +199,7 @@ engine::Json GameServerMethods::SetProps(const engine::Json& params) {
   pairs.reserve(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {
     CheckValue(values[i]);
-    pairs.emplace_back(KeyText(keys[i]), values[i]);
+    pairs.emplace_back(WritableKey(keys[i]), values[i]);
   }
   database_.SetProps(*account, pairs);
   return Result(0);
@@ -205,7 +208,7 @@ engine::Json GameServerMethods::SetProps(const engine::Json& params) {
 engine::Json GameServerMethods::RemoveProp(const engine::Json& params) {
   const auto account = SessionAccount(params);
   if (!account) return Result(1);
-  database_.RemoveProp(*account, KeyText(Param(params, 1)));
+  database_.RemoveProp(*account, WritableKey(Param(params, 1)));
   return Result(0);
 }
 
@@ -234,9 +237,12 @@ engine::Json GameServerMethods::GetOnline(const engine::Json& params) {
 }
 
 engine::Json GameServerMethods::SetRank(const engine::Json& params) {
-  if (!SessionAccount(params)) return Result(1);
-  std::string key = Text(params, 1);
-  database_.SetRank(key, Text(params, 2));
+  const auto account = SessionAccount(params);
+  if (!account) return Result(1);
+  const std::string key = Text(params, 1);
+  if (!database_.SetRank(*account, key, Text(params, 2))) {
+    throw RpcFault(RpcFault::kForbidden, "the rank \"" + key + "\" is not this account's");
+  }
   return Result(0);
 }
 

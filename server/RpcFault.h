@@ -11,6 +11,8 @@ class RpcFault : public std::runtime_error {
   static constexpr int kMethodNotFound = -32601;
   static constexpr int kInvalidParams = -32602;
   static constexpr int kParseError = -32700;
+  // Server-defined: the session may not change what it names.
+  static constexpr int kForbidden = -32001;
 
   RpcFault(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
   int code() const { return code_; }

@@ -2,19 +2,58 @@
 
 #include <sqlite3.h>
 
-#include <functional>
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
+#include "engine/Log.h"
 #include "server/RandomToken.h"
 
 namespace server {
+
+namespace {
+
+constexpr const char* kAccountIdKey = "AccountId";
+
+// A failed SQLite call with its result code, which tells a damaged file from one out of reach.
+class SqlError : public std::runtime_error {
+ public:
+  SqlError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  bool damaged() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  }
+
+ private:
+  int code_;
+};
+
+// Keeps a damaged file, with its write-ahead log, for inspection and frees the path for a fresh one.
+void SetAside(const std::string& path, const std::string& reason) {
+  const std::string aside = path + ".corrupt";
+  std::error_code ec;
+  std::filesystem::rename(path, aside, ec);
+  if (!ec) {
+    // A log left beside the fresh file would be replayed into it.
+    for (const char* suffix : {"-wal", "-shm"}) {
+      std::error_code ignored;
+      std::filesystem::rename(path + suffix, aside + suffix, ignored);
+    }
+  }
+  engine::Log::Error("ServerDatabase: " + path + " is damaged (" + reason + "); " +
+                     (ec ? "could not move it aside (" + ec.message() + ")" : "moved it to " + aside) +
+                     " and starting with an empty database");
+}
+
+}  // namespace
 
 // One prepared statement, reset and cleared after every use.
 class ServerDatabase::Statement {
  public:
   Statement(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(std::string("SQL prepare failed: ") + sqlite3_errmsg(db));
+    if (const int rc = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); rc != SQLITE_OK) {
+      throw SqlError(rc, std::string("SQL prepare failed: ") + sqlite3_errmsg(db));
     }
   }
   ~Statement() { sqlite3_finalize(stmt_); }
@@ -31,7 +70,7 @@ class ServerDatabase::Statement {
   bool Step() {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) throw std::runtime_error(std::string("SQL step failed: ") + sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE) throw SqlError(rc, std::string("SQL step failed: ") + sqlite3_errmsg(db_));
     return false;
   }
   void Run() {
@@ -104,28 +143,59 @@ const char* GetSql(ServerDatabase::Identity identity) {
 }  // namespace
 
 ServerDatabase::ServerDatabase(const std::string& path) {
-  if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
-    const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
-    sqlite3_close(db_);
-    throw std::runtime_error("cannot open the database " + path + ": " + why);
+  if (auto damage = Open(path)) {
+    SetAside(path, *damage);
+    if ((damage = Open(path))) throw std::runtime_error("the database " + path + " is still damaged: " + *damage);
   }
-  Exec("PRAGMA journal_mode = WAL");
-  Exec("PRAGMA foreign_keys = ON");
-  Exec(
-      "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, device_id TEXT UNIQUE, platform_id TEXT UNIQUE,"
-      " apple_id TEXT UNIQUE, last_seen REAL NOT NULL DEFAULT 0);"
-      "CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY,"
-      " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE, used REAL NOT NULL);"
-      "CREATE TABLE IF NOT EXISTS props (account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
-      " key TEXT NOT NULL, value TEXT NOT NULL, UNIQUE(account_id, key));"
-      "CREATE TABLE IF NOT EXISTS ranks (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-      "CREATE TABLE IF NOT EXISTS messaging_tokens (token TEXT PRIMARY KEY,"
-      " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE);");
 }
 
-ServerDatabase::~ServerDatabase() {
+std::optional<std::string> ServerDatabase::Open(const std::string& path) {
+  if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
+    const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    Close();
+    throw std::runtime_error("cannot open the database " + path + ": " + why);
+  }
+  try {
+    // SQLite opens any file and reads it lazily, and a truncated one may serve some queries.
+    std::string verdict;
+    {
+      Statement check(db_, "PRAGMA quick_check(1)");
+      if (check.Step()) verdict = check.Text(0);
+    }
+    if (verdict != "ok") {
+      std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
+      Close();
+      return verdict;
+    }
+    Exec("PRAGMA journal_mode = WAL");
+    Exec("PRAGMA foreign_keys = ON");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, device_id TEXT UNIQUE, platform_id TEXT UNIQUE,"
+        " apple_id TEXT UNIQUE, last_seen REAL NOT NULL DEFAULT 0);"
+        "CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY,"
+        " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE, used REAL NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS props (account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+        " key TEXT NOT NULL, value TEXT NOT NULL, UNIQUE(account_id, key));"
+        "CREATE TABLE IF NOT EXISTS ranks (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+        // Apart from ranks, so files from before owners open unchanged.
+        "CREATE TABLE IF NOT EXISTS rank_owners (key TEXT PRIMARY KEY,"
+        " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE);"
+        "CREATE TABLE IF NOT EXISTS messaging_tokens (token TEXT PRIMARY KEY,"
+        " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE);");
+  } catch (const SqlError& e) {
+    Close();
+    if (e.damaged()) return e.what();
+    throw;
+  }
+  return std::nullopt;
+}
+
+ServerDatabase::~ServerDatabase() { Close(); }
+
+void ServerDatabase::Close() {
   statements_.clear();
   sqlite3_close(db_);
+  db_ = nullptr;
 }
 
 ServerDatabase::Statement& ServerDatabase::Prepare(const char* sql) {
@@ -138,12 +208,25 @@ ServerDatabase::Statement& ServerDatabase::Prepare(const char* sql) {
 
 void ServerDatabase::Exec(const char* sql) {
   char* error = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+  if (const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
     const std::string why = error ? error : "unknown";
     sqlite3_free(error);
-    throw std::runtime_error("SQL failed: " + why);
+    throw SqlError(rc, "SQL failed: " + why);
   }
 }
+
+void ServerDatabase::InTransaction(const std::function<void()>& work) {
+  Exec("BEGIN");
+  try {
+    work();
+  } catch (...) {
+    Exec("ROLLBACK");
+    throw;
+  }
+  Exec("COMMIT");
+}
+
+bool ServerDatabase::IsServerKey(std::string_view key) { return key == kAccountIdKey; }
 
 std::optional<std::string> ServerDatabase::FindAccount(Identity identity, const std::string& value) {
   Statement& find = Prepare(FindSql(identity));
@@ -156,20 +239,15 @@ std::optional<std::string> ServerDatabase::FindAccount(Identity identity, const 
 std::string ServerDatabase::CreateAccount() {
   const std::string id = RandomToken();
   Prepare("INSERT INTO accounts (id) VALUES (?1)").Bind(1, id).Run();
-  SetProps(id, {{"AccountId", id}});
+  SetProps(id, {{kAccountIdKey, id}});
   return id;
 }
 
 void ServerDatabase::SetIdentity(const std::string& account, Identity identity, const std::string& value) {
-  Exec("BEGIN");
-  try {
+  InTransaction([&] {
     Prepare(ClearSql(identity)).Bind(1, value).Run();
     Prepare(SetSql(identity)).Bind(1, account).Bind(2, value).Run();
-  } catch (...) {
-    Exec("ROLLBACK");
-    throw;
-  }
-  Exec("COMMIT");
+  });
 }
 
 std::optional<std::string> ServerDatabase::IdentityOf(const std::string& account, Identity identity) {
@@ -226,17 +304,12 @@ engine::Json ServerDatabase::GetProps(const std::string& account) {
 
 void ServerDatabase::SetProps(const std::string& account,
                               const std::vector<std::pair<std::string, engine::Json>>& pairs) {
-  Exec("BEGIN");
-  try {
+  InTransaction([&] {
     Statement& upsert = Prepare(
         "INSERT INTO props (account_id, key, value) VALUES (?1, ?2, ?3)"
         " ON CONFLICT(account_id, key) DO UPDATE SET value = excluded.value");
     for (const auto& [key, value] : pairs) upsert.Bind(1, account).Bind(2, key).Bind(3, value.dump()).Run();
-  } catch (...) {
-    Exec("ROLLBACK");
-    throw;
-  }
-  Exec("COMMIT");
+  });
 }
 
 void ServerDatabase::RemoveProp(const std::string& account, const std::string& key) {
@@ -258,11 +331,24 @@ std::vector<std::string> ServerDatabase::Online(const std::vector<std::string>& 
   return online;
 }
 
-void ServerDatabase::SetRank(const std::string& key, const std::string& value) {
-  Prepare("INSERT INTO ranks (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value")
-      .Bind(1, key)
-      .Bind(2, value)
-      .Run();
+bool ServerDatabase::SetRank(const std::string& account, const std::string& key, const std::string& value) {
+  bool written = false;
+  InTransaction([&] {
+    {
+      // A row with no owner reads as "", which no account id is.
+      Statement& owner = Prepare("SELECT (SELECT account_id FROM rank_owners WHERE key = ?1) FROM ranks WHERE key = ?1");
+      ResetOnExit reset{[&owner] { owner.Reset(); }};
+      owner.Bind(1, key);
+      if (owner.Step() && owner.Text(0) != account) return;
+    }
+    Prepare("INSERT INTO ranks (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value")
+        .Bind(1, key)
+        .Bind(2, value)
+        .Run();
+    Prepare("INSERT OR IGNORE INTO rank_owners (key, account_id) VALUES (?1, ?2)").Bind(1, key).Bind(2, account).Run();
+    written = true;
+  });
+  return written;
 }
 
 std::vector<std::pair<std::string, std::string>> ServerDatabase::GetRanks() {

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,11 +20,15 @@ class ServerDatabase {
   // The identities an account can be found by.
   enum class Identity { Device, Platform, Apple };
 
-  // path ":memory:" keeps everything in memory. Throws std::runtime_error when it cannot open.
+  // path ":memory:" keeps everything in memory. A damaged file is renamed to path + ".corrupt" and
+  // a fresh one takes its place. Throws std::runtime_error when it cannot open.
   explicit ServerDatabase(const std::string& path);
   ~ServerDatabase();
   ServerDatabase(const ServerDatabase&) = delete;
   ServerDatabase& operator=(const ServerDatabase&) = delete;
+
+  // Store keys the server writes itself; clients may only read them.
+  static bool IsServerKey(std::string_view key);
 
   std::optional<std::string> FindAccount(Identity identity, const std::string& value);
   // A new account with a fresh id, its "AccountId" key already in its store.
@@ -46,7 +52,9 @@ class ServerDatabase {
   void SetLastSeen(const std::string& account, double when);
   std::vector<std::string> Online(const std::vector<std::string>& accounts, double since);
 
-  void SetRank(const std::string& key, const std::string& value);
+  // A name belongs to the account that first wrote it. False, writing nothing, when it belongs to
+  // another account or to none (written before names had owners, or its account was deleted).
+  bool SetRank(const std::string& account, const std::string& key, const std::string& value);
   std::vector<std::pair<std::string, std::string>> GetRanks();
 
   std::string NewMessagingToken(const std::string& account);
@@ -54,8 +62,13 @@ class ServerDatabase {
 
  private:
   class Statement;
+  // Opens path and sets up the schema; what SQLite found wrong when the file is damaged.
+  std::optional<std::string> Open(const std::string& path);
+  void Close();
   Statement& Prepare(const char* sql);
   void Exec(const char* sql);
+  // All of work or, when it throws, none of it.
+  void InTransaction(const std::function<void()>& work);
 
   sqlite3* db_ = nullptr;
   std::vector<std::pair<const char*, std::unique_ptr<Statement>>> statements_;

@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "server/GameServer.h"
+#include "server/ServerDatabase.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using engine::Json;
+using server::ServerDatabase;
 
 class GameServerTest : public ::testing::Test {
  protected:
@@ -99,6 +108,42 @@ TEST_F(GameServerTest, MalformedRequestsGetErrorRepliesAndHarmNothing) {
   EXPECT_FALSE(props.contains("K"));
 }
 
+TEST_F(GameServerTest, KeysTheServerWritesAreReadOnlyToClients) {
+  const std::string session = Login("device-1");
+  const Json account = Result("getProps", Json::array({session}))["data"]["AccountId"];
+  Json refused[] = {
+      Call("setProp", Json::array({session, "AccountId", "someone-else"})),
+      Call("setProps", Json::array({session, Json::array({"Gold", "AccountId"}), Json::array({5, "someone-else"})})),
+      Call("removeProp", Json::array({session, "AccountId"})),
+  };
+  for (Json& reply : refused) {
+    EXPECT_EQ(reply["error"]["code"], -32001) << reply;
+    EXPECT_NE(reply["error"]["message"].get<std::string>().find("AccountId"), std::string::npos) << reply;
+  }
+  // The refused batch wrote none of its pairs; keys the client owns, "PlatformID" among them, stay writable.
+  EXPECT_FALSE(Result("getProps", Json::array({session}))["data"].contains("Gold"));
+  EXPECT_EQ(Result("setProps", Json::array({session, Json::array({"Gold", "PlatformID"}), Json::array({5, "gp-1"})}))["code"], 0);
+  const Json props = Result("getProps", Json::array({session}))["data"];
+  EXPECT_EQ(props["AccountId"], account);
+  EXPECT_EQ(props["PlatformID"], "gp-1");
+}
+
+TEST_F(GameServerTest, ARankNameBelongsToTheAccountThatFirstWroteIt) {
+  const std::string mine = Login("device-1");
+  const std::string theirs = Login("device-2");
+  EXPECT_EQ(Result("setRank", Json::array({mine, "Ann", "120"}))["code"], 0);
+  EXPECT_EQ(Result("setRank", Json::array({theirs, "Bob", "90"}))["code"], 0);
+
+  Json overwrite = Call("setRank", Json::array({theirs, "Ann", "999999"}));
+  EXPECT_EQ(overwrite["error"]["code"], -32001) << overwrite;
+  // Another session of the same account may.
+  EXPECT_EQ(Result("setRank", Json::array({Login("device-1"), "Ann", "130"}))["code"], 0);
+  // A deleted account's names stay on the board and no one takes them over.
+  EXPECT_EQ(Result("deleteAccount", Json::array({theirs}))["code"], 0);
+  EXPECT_EQ(Call("setRank", Json::array({mine, "Bob", "1"}))["error"]["code"], -32001);
+  EXPECT_EQ(Result("getRanks", Json::array({mine}))["data"], Json::parse(R"([["Ann","130"],["Bob","90"]])"));
+}
+
 TEST_F(GameServerTest, LinkRelinkAndPlatformLogin) {
   const std::string deviceA = Login("device-a");
   const std::string deviceB = Login("device-b");
@@ -157,6 +202,84 @@ TEST_F(GameServerTest, TestControlsShapeTheNextMatchingReplies) {
   EXPECT_EQ(Result("getServerTime", Json::array())["code"], 7);
   EXPECT_EQ(Result("authByDeviceID", Json::array({"d", Json::object()}))["code"], 7);
   EXPECT_EQ(Result("getServerTime", Json::array())["code"], 0);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The error lines logged while it lives.
+class ErrorLog {
+ public:
+  ErrorLog() {
+    id_ = engine::Log::AddListener([this](const engine::LogMessage& m) {
+      if (m.type == engine::LogType::Error) lines_.emplace_back(m.message);
+    });
+  }
+  ~ErrorLog() { engine::Log::RemoveListener(id_); }
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::uint64_t id_;
+};
+
+TEST(ServerDatabaseFileTest, ADamagedFileIsSetAsideAndAFreshOneTakesItsPlace) {
+  testing_support::TempFolder folder;
+  const std::filesystem::path file = folder.path() / "local-game-server.db";
+  const std::filesystem::path aside = folder.path() / "local-game-server.db.corrupt";
+  std::string account;
+  {
+    ServerDatabase database(file.string());
+    account = database.CreateAccount();
+    database.SetIdentity(account, ServerDatabase::Identity::Device, "device-1");
+    std::vector<std::pair<std::string, Json>> pairs;
+    for (int i = 0; i < 300; ++i) pairs.emplace_back("Key" + std::to_string(i), std::string(100, 'v'));
+    database.SetProps(account, pairs);
+  }
+  const std::string sound = ReadFile(file);
+  ASSERT_GT(sound.size(), 8u * 4096) << "too few pages for a cut to lose any";
+  {
+    ErrorLog log;
+    ServerDatabase database(file.string());
+    EXPECT_EQ(database.FindAccount(ServerDatabase::Identity::Device, "device-1"), account);
+    EXPECT_TRUE(log.lines().empty());
+  }
+
+  const std::pair<const char*, std::string> cases[] = {
+      {"garbage", std::string(3 * 4096, '\x5a')},
+      {"cut inside the header", sound.substr(0, 60)},
+      {"cut after the first page", sound.substr(0, 4096)},
+      {"cut in half", sound.substr(0, sound.size() / 2)},
+      {"last page cut off", sound.substr(0, sound.size() - 4096)},
+      {"a page overwritten", sound.substr(0, sound.size() / 8192 * 4096) + std::string(4096, '\x5a') +
+                                 sound.substr(sound.size() / 8192 * 4096 + 4096)},
+  };
+  for (const auto& [name, damaged] : cases) {
+    SCOPED_TRACE(name);
+    WriteFile(file, damaged);
+    std::string fresh;
+    {
+      ErrorLog log;
+      ServerDatabase database(file.string());
+      EXPECT_FALSE(database.FindAccount(ServerDatabase::Identity::Device, "device-1"));
+      fresh = database.CreateAccount();
+      database.SetIdentity(fresh, ServerDatabase::Identity::Device, "device-1");
+      ASSERT_EQ(log.lines().size(), 1u);
+      EXPECT_NE(log.lines()[0].find(file.string() + " is damaged"), std::string::npos) << log.lines()[0];
+      EXPECT_NE(log.lines()[0].find("moved it to " + aside.string()), std::string::npos) << log.lines()[0];
+    }
+    EXPECT_EQ(ReadFile(aside), damaged);
+    ErrorLog log;
+    ServerDatabase reopened(file.string());
+    EXPECT_EQ(reopened.FindAccount(ServerDatabase::Identity::Device, "device-1"), fresh);
+    EXPECT_TRUE(log.lines().empty());
+  }
 }
 
 }  // namespace
