@@ -15,4 +15,13 @@ int MethodTable::Invoke(Component& self, std::string_view name, std::span<const 
   return called;
 }
 
+const std::string* MethodTable::NameOf(const std::type_info& memberType, const void* member) const {
+  for (const auto& [name, overloads] : methods_) {
+    for (const auto& m : overloads) {
+      if (m.is(memberType, member)) return &name;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace engine

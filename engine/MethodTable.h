@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -67,6 +68,8 @@ struct NamedMethod {
   std::string name;
   std::function<bool(std::span<const Value>)> matches;
   std::function<void(Component&, std::span<const Value>)> invoke;
+  // Whether member points to this method's member function, whose type is memberType.
+  std::function<bool(const std::type_info& memberType, const void* member)> is;
 };
 
 // The named methods of one component class (messages, animation events, remote calls).
@@ -82,6 +85,9 @@ class MethodTable {
     m.invoke = [fn](Component& self, std::span<const Value> args) {
       Call<C, A...>(static_cast<C&>(self), fn, args, std::index_sequence_for<A...>{});
     };
+    m.is = [fn](const std::type_info& memberType, const void* member) {
+      return memberType == typeid(fn) && *static_cast<decltype(fn) const*>(member) == fn;
+    };
     methods_[std::move(name)].push_back(std::move(m));
   }
 
@@ -90,10 +96,16 @@ class MethodTable {
     auto it = methods_.find(std::string(name));
     return it == methods_.end() ? nullptr : &it->second;
   }
+  // The name fn was bound under, or nullptr when it was not bound here.
+  template <class C, class... A>
+  const std::string* NameOf(void (C::*fn)(A...)) const {
+    return NameOf(typeid(fn), &fn);
+  }
   // Calls every method of that name whose arguments match; returns how many ran.
   int Invoke(Component& self, std::string_view name, std::span<const Value> args) const;
 
  private:
+  const std::string* NameOf(const std::type_info& memberType, const void* member) const;
   template <class... A>
   static bool Matches([[maybe_unused]] std::span<const Value> args) {
     if (args.size() != sizeof...(A)) return false;

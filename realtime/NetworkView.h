@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "engine/BoundMethod.h"
 #include "engine/Component.h"
 #include "engine/Value.h"
 #include "realtime/Op.h"
@@ -26,12 +27,31 @@ class NetworkView : public engine::Component {
   bool synchronizePosition() const { return syncPosition_; }
   void set_synchronizePosition(bool on) { syncPosition_ = on; }
 
+  // Calls the bound method M on this object's components at target, under the name M is bound under.
+  template <auto M, class... T>
+    requires engine::BoundMethod<M>::template kTakes<T...>
+  void RPC(RpcTarget target, T&&... args) {
+    if (const std::string* method = engine::BoundMethod<M>::Name()) {
+      const auto values = engine::BoundMethod<M>::Values(std::forward<T>(args)...);
+      RPC(*method, target, std::span<const engine::Value>(values));
+    }
+  }
   // Calls method by name on this object's components at target; All runs here at once too.
+  // For names that come from data; code names the member instead.
   void RPC(const std::string& method, RpcTarget target, std::span<const engine::Value> args = {});
   template <class... A>
   void RPC(const std::string& method, RpcTarget target, A&&... args) {
     const engine::Value values[] = {engine::Value(std::forward<A>(args))...};
     RPC(method, target, std::span<const engine::Value>(values, sizeof...(A)));
+  }
+  // Calls the bound method M on this object at one player only.
+  template <auto M, class... T>
+    requires engine::BoundMethod<M>::template kTakes<T...>
+  void RpcToPlayer(std::int32_t actor, T&&... args) {
+    if (const std::string* method = engine::BoundMethod<M>::Name()) {
+      const auto values = engine::BoundMethod<M>::Values(std::forward<T>(args)...);
+      RpcToPlayer(*method, actor, std::span<const engine::Value>(values));
+    }
   }
   // Calls method on this object at one player only.
   void RpcToPlayer(const std::string& method, std::int32_t actor, std::span<const engine::Value> args = {});

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/BoundMethod.h"
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -40,6 +43,23 @@ class Boss : public Spawnable {
 
 class Deaf : public Component {};
 
+// One member bound under another name, one C++ name with two bound overloads, one member not bound.
+class Gate : public Component {
+ public:
+  static void BindMethods(MethodTable& t) {
+    t.Method("Open", &Gate::OpenRPC);
+    t.Method("Push", static_cast<void (Gate::*)(int)>(&Gate::Push));
+    t.Method("Push", static_cast<void (Gate::*)(float)>(&Gate::Push));
+  }
+  void OpenRPC(std::string by) { calls.push_back("open by " + by); }
+  void Push(int force) { calls.push_back("int " + std::to_string(force)); }
+  void Push(float force) { calls.push_back("float " + std::to_string(force)); }
+  void Lock() {}
+  std::vector<std::string> calls;
+};
+using PushFloat = void (Gate::*)(float);
+using PushInt = void (Gate::*)(int);
+
 class NamedCallTest : public ::testing::Test {
  protected:
   testing_support::TestWorld world{1};
@@ -72,6 +92,41 @@ TEST_F(NamedCallTest, WrongArgumentsOrUnknownNamesCallNothing) {
   EXPECT_EQ(go.SendMessage("Nothing"), 0);
   EXPECT_TRUE(a.calls.empty());
 }
+
+TEST_F(NamedCallTest, CallByMemberUsesTheBoundNameAndTheParameterKinds) {
+  EXPECT_EQ(*BoundMethod<&Gate::OpenRPC>::Name(), "Open");
+  const auto byFloat = BoundMethod<static_cast<PushFloat>(&Gate::Push)>::Values(2);
+  const auto byInt = BoundMethod<static_cast<PushInt>(&Gate::Push)>::Values(2.75f);
+  const auto opener = BoundMethod<&Gate::OpenRPC>::Values("keeper");
+  EXPECT_EQ(byFloat[0].kind(), ValueKind::Float) << "an int given to a float parameter travels as a float";
+  EXPECT_EQ(byInt[0].kind(), ValueKind::Int);
+  EXPECT_EQ(opener[0].kind(), ValueKind::String);
+
+  GameObject& go = GameObject::Create("gate");
+  auto& gate = go.AddComponent<Gate>();
+  EXPECT_EQ(go.SendMessage(*BoundMethod<static_cast<PushFloat>(&Gate::Push)>::Name(), std::span<const Value>(byFloat)), 1);
+  EXPECT_EQ(go.SendMessage(*BoundMethod<static_cast<PushInt>(&Gate::Push)>::Name(), std::span<const Value>(byInt)), 1);
+  EXPECT_EQ(go.SendMessage(*BoundMethod<&Gate::OpenRPC>::Name(), std::span<const Value>(opener)), 1);
+  EXPECT_EQ(gate.calls, (std::vector<std::string>{"float 2.000000", "int 2", "open by keeper"}));
+}
+
+TEST_F(NamedCallTest, AMemberThatIsNotBoundHasNoNameAndIsLoggedWithItsClass) {
+  std::vector<std::string> errors;
+  const auto listener = Log::AddListener([&](const LogMessage& m) {
+    if (m.type == LogType::Error) errors.emplace_back(m.message);
+  });
+  const std::string* name = BoundMethod<&Gate::Lock>::Name();
+  Log::RemoveListener(listener);
+  EXPECT_EQ(name, nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Gate"), std::string::npos) << errors[0];
+}
+
+static_assert(BoundMethod<&Gate::OpenRPC>::kTakes<const char*>);
+static_assert(BoundMethod<static_cast<PushFloat>(&Gate::Push)>::kTakes<int>);
+static_assert(!BoundMethod<&Gate::OpenRPC>::kTakes<int>, "an argument of the wrong type");
+static_assert(!BoundMethod<&Gate::OpenRPC>::kTakes<>, "too few arguments");
+static_assert(!BoundMethod<static_cast<PushInt>(&Gate::Push)>::kTakes<int, int>, "too many arguments");
 
 TEST_F(NamedCallTest, BroadcastReachesChildren) {
   GameObject& root = GameObject::Create("root");

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
@@ -294,6 +299,41 @@ TEST(Players, InactivePlayersRejoinWithinTheTimeToLiveAndAreDroppedAfter) {
   ASSERT_TRUE(f.RunUntil([&] { return f.client(2).insideLobby(); }));
   f.client(2).ReJoinRoom("ttl");
   ASSERT_TRUE(f.RunUntil([&] { return f.rec(2).Count("JoinFailed " + Code(ErrorCode::NotAllowed)) == 1; }));
+}
+
+// Whether a call by member compiles with these arguments.
+template <auto M, class... T>
+concept SendableBy = requires(realtime::NetworkView& view, T&&... args) {
+  view.RPC<M>(RpcTarget::All, std::forward<T>(args)...);
+  view.RpcToPlayer<M>(1, std::forward<T>(args)...);
+};
+static_assert(SendableBy<&realtime_tests::Box::HitInt, std::int64_t>);
+static_assert(!SendableBy<&realtime_tests::Box::HitInt, std::string>);
+static_assert(!SendableBy<&realtime_tests::Box::HitText>);
+static_assert(!SendableBy<&realtime_tests::Box::Step, std::int32_t, std::int32_t>);
+
+TEST(Messages, CallsByMemberTravelUnderTheBoundNameAsTheParameterKind) {
+  RoomFixture f;
+  f.Gather("typed", {}, 2);
+  engine::GameObject* go;
+  {
+    engine::ContextScope scope(f.ctx(1));
+    go = f.client(1).Instantiate("Box", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
+  }
+  ASSERT_NE(go, nullptr);
+  auto* view = go->GetComponent<realtime::NetworkView>();
+  const auto id = view->viewID();
+  ASSERT_TRUE(f.RunUntil([&] { return f.BoxOn(0, id); }));
+  {
+    engine::ContextScope scope(f.ctx(1));
+    // a long sent by name would match no "Hit"; by member it becomes the int parameter
+    view->RPC<&realtime_tests::Box::HitInt>(RpcTarget::Others, std::int64_t{5});
+    view->RpcToPlayer<&realtime_tests::Box::HitText>(1, "to one");
+    view->RPC<&realtime_tests::Box::Step>(RpcTarget::All, 3);
+  }
+  ASSERT_TRUE(f.RunUntil([&] { return f.BoxOn(0, id)->calls.size() == 3; }));
+  EXPECT_EQ(f.BoxOn(0, id)->calls, (std::vector<std::string>{"int 5 from 2", "text to one from 2", "step 3"}));
+  EXPECT_EQ(f.BoxOn(1, id)->calls, std::vector<std::string>{"step 3"});
 }
 
 TEST(Offline, RoomsCallsAndCreationWorkWithoutAServer) {
