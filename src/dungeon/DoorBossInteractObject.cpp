@@ -84,7 +84,7 @@ void DoorBossInteractObject::PlayerInteractStart() {
     engine::Log::Error("DoorBossInteractObject: no networked view to finish the interaction through");
     return;
   }
-  ownView_->RPC("FinishInteractRPC", realtime::RpcTarget::MasterClient, currView_->viewID());
+  ownView_->RPC<&DoorBossInteractObject::FinishInteractRPC>(realtime::RpcTarget::MasterClient, currView_->viewID());
 }
 
 void DoorBossInteractObject::PlayerInteractStop() { ShowInfo(); }

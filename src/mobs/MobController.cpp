@@ -54,13 +54,13 @@ void MobController::UpdateLevel(std::int32_t level) {
 }
 
 void MobController::SetLevelNoMaster(std::int32_t level) {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetLevelNoMasterRPC", realtime::RpcTarget::Others, level);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&MobController::SetLevelNoMasterRPC>(realtime::RpcTarget::Others, level);
 }
 
 void MobController::SetLevelNoMasterRPC(std::int32_t level) { UpdateLevel(level); }
 
 void MobController::ApplyRates() {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("ApplyRatesRPC", realtime::RpcTarget::All);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&MobController::ApplyRatesRPC>(realtime::RpcTarget::All);
 }
 
 void MobController::ApplyRatesRPC() {
@@ -74,7 +74,7 @@ void MobController::ApplyRatesRPC() {
 }
 
 void MobController::SetBossVisibility(bool visible) {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetBossVisibilityRPC", realtime::RpcTarget::All, visible);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&MobController::SetBossVisibilityRPC>(realtime::RpcTarget::All, visible);
 }
 
 void MobController::SetBossVisibilityRPC(bool visible) {

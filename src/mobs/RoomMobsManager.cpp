@@ -110,8 +110,8 @@ void RoomMobsManager::AskForActiveMobs() {
 engine::Routine RoomMobsManager::AskingMobs() {
   for (;;) {
     if (view_) {
-      view_->RPC("AskForActiveMobsRPC", realtime::RpcTarget::MasterClient,
-                 realtime::RealtimeClient::Get().localActorNumber(), RegistryViewIds());
+      view_->RPC<&RoomMobsManager::AskForActiveMobsRPC>(realtime::RpcTarget::MasterClient,
+                                                        realtime::RealtimeClient::Get().localActorNumber(), RegistryViewIds());
     }
     co_await engine::WaitForSeconds{kAskInterval};
   }
@@ -133,7 +133,7 @@ void RoomMobsManager::AskForActiveMobsRPC(std::int32_t actorNumber, const std::v
     engine::Log::Info("Player with id is nor found to send active mobs");
     return;
   }
-  if (view_) view_->RpcToPlayer("GetActiveMobs", actorNumber, engine::ValueArray{engine::Value(RegistryViewIds())});
+  if (view_) view_->RpcToPlayer<&RoomMobsManager::GetActiveMobs>(actorNumber, RegistryViewIds());
 }
 
 void RoomMobsManager::GetActiveMobs(const std::vector<std::int32_t>& viewIds) {

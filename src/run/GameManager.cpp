@@ -213,11 +213,11 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::OnFightStart(dungeon::FightStatusEventArgs* const&) {
-  if (ownView_ && ownView_->viewID() >= 1) ownView_->RPC("ChangeBattleStateRPC", realtime::RpcTarget::All, true);
+  if (ownView_ && ownView_->viewID() >= 1) ownView_->RPC<&GameManager::ChangeBattleStateRPC>(realtime::RpcTarget::All, true);
 }
 
 void GameManager::OnFightEnd(dungeon::FightStatusEventArgs* const&) {
-  if (ownView_ && ownView_->viewID() >= 1) ownView_->RPC("ChangeBattleStateRPC", realtime::RpcTarget::All, false);
+  if (ownView_ && ownView_->viewID() >= 1) ownView_->RPC<&GameManager::ChangeBattleStateRPC>(realtime::RpcTarget::All, false);
 }
 
 void GameManager::SetCursor(const std::string& texture) {
@@ -436,7 +436,7 @@ void GameManager::SetPlayer() {
   if (auto* health = player->GetComponent<player::PlayerHealth>()) health->UpdateHealthUI();
   core::PlayerCreateEventArgs adopted(player.get(), false);
   core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&adopted);
-  if (ownView_) ownView_->RPC("AddCurPlayerRPC", realtime::RpcTarget::All, thisPlayerViewId_);
+  if (ownView_) ownView_->RPC<&GameManager::AddCurPlayerRPC>(realtime::RpcTarget::All, thisPlayerViewId_);
 }
 
 void GameManager::ResetGeneratedHeroesAndStartPerks() {
@@ -507,14 +507,14 @@ engine::Routine GameManager::LoadingCitadel() {
 
 void GameManager::SendLeaveGameToOthers() {
   if (ownView_) {
-    ownView_->RPC("PlayerLeaveGameRPC", realtime::RpcTarget::Others, backend::NetworkPrefs::GetString("PlayerName"));
+    ownView_->RPC<&GameManager::PlayerLeaveGameRPC>(realtime::RpcTarget::Others, backend::NetworkPrefs::GetString("PlayerName"));
   }
 }
 
 void GameManager::PlayerLeaveGameRPC(const std::string&) { engine::Log::Info("PlayerLeaveGameRPC"); }
 
 void GameManager::IgnorePlayerDisconnect(const std::string& playerName) {
-  if (ownView_) ownView_->RPC("IgnorePlayerDisconnectRPC", realtime::RpcTarget::All, playerName);
+  if (ownView_) ownView_->RPC<&GameManager::IgnorePlayerDisconnectRPC>(realtime::RpcTarget::All, playerName);
 }
 
 void GameManager::IgnorePlayerDisconnectRPC(const std::string& playerName) {
@@ -566,7 +566,7 @@ engine::Routine GameManager::LoadingLoadingScene() {
 
 void GameManager::SetPlayerInPause(bool paused) {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (ownView_) ownView_->RPC("SetPlayerInPauseRPC", realtime::RpcTarget::All, client.localActorNumber(), paused);
+  if (ownView_) ownView_->RPC<&GameManager::SetPlayerInPauseRPC>(realtime::RpcTarget::All, client.localActorNumber(), paused);
   if (paused) client.SendOutgoingCommands();
 }
 

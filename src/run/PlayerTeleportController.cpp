@@ -189,7 +189,7 @@ void PlayerTeleportController::ReleasePlayer() {
   if (auto* skillOwner = player_->GetComponent<skills::SkillController>()) skillOwner->SetCanUseSkills(true);
   if (playerView_) {
     if (auto* own = GetComponent<realtime::NetworkView>()) {
-      own->RPC("ShowCurPlayerRPC", realtime::RpcTarget::All, playerView_->viewID());
+      own->RPC<&PlayerTeleportController::ShowCurPlayerRPC>(realtime::RpcTarget::All, playerView_->viewID());
     }
   }
   if (hud::HUDManager* hudManager = hud::HUDManager::Get()) hudManager->SetMapIsActive(false);
@@ -227,7 +227,7 @@ engine::Vector3 PlayerTeleportController::GetTeleportPoint() {
 void PlayerTeleportController::HidePlayer() {
   if (!FillPlayer() || !playerView_) return;
   if (auto* own = GetComponent<realtime::NetworkView>()) {
-    own->RPC("HideCurPlayerRPC", realtime::RpcTarget::All, playerView_->viewID());
+    own->RPC<&PlayerTeleportController::HideCurPlayerRPC>(realtime::RpcTarget::All, playerView_->viewID());
   }
 }
 

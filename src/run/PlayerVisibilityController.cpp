@@ -43,12 +43,13 @@ void PlayerVisibilityController::ShowPlayer() {
   SetActiveIfAlive(hpBar, true);
 }
 
-void PlayerVisibilityController::SendToAll(const char* method) {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC(method, realtime::RpcTarget::All);
+template <auto Method>
+void PlayerVisibilityController::SendToAll() {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<Method>(realtime::RpcTarget::All);
 }
 
-void PlayerVisibilityController::HidePlayerNet() { SendToAll("HidePlayer"); }
-void PlayerVisibilityController::ShowPlayerNet() { SendToAll("ShowPlayer"); }
+void PlayerVisibilityController::HidePlayerNet() { SendToAll<&PlayerVisibilityController::HidePlayer>(); }
+void PlayerVisibilityController::ShowPlayerNet() { SendToAll<&PlayerVisibilityController::ShowPlayer>(); }
 
 void PlayerVisibilityController::SetModelPartsActive(bool active) {
   for (const auto& part : modelParts) SetActiveIfAlive(part, active);

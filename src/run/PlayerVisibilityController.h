@@ -39,7 +39,8 @@ class PlayerVisibilityController final : public engine::Component {
   void OnNewModelInstantiate(player::HeroModelData* const& model);
   void OnMyHeroEnterDoor();
   void SetModelPartsActive(bool active);
-  void SendToAll(const char* method);
+  template <auto Method>
+  void SendToAll();
 };
 
 }  // namespace run

@@ -30,15 +30,14 @@ TEST_F(CombatFixture, DamageSentByRemoteCallLandsAlikeOnBothClients) {
 
   // A damage-over-time tick travels on the hero's view and names its target.
   In(1, [&] {
-    NetViewOf(*On<player::PlayerHealth>(1, hero)).RPC("DotDamageRPC", realtime::RpcTarget::All, std::int32_t{100}, hero, mob);
+    NetViewOf(*On<player::PlayerHealth>(1, hero)).RPC<&player::PlayerHealth::DotDamageRPC>(realtime::RpcTarget::All, 100, hero, mob);
   });
   ASSERT_TRUE(room.RunUntil([&] { return On<MobHealth>(0, mob)->health() == 368 && On<MobHealth>(1, mob)->health() == 368; }));
 
   // Unknown damager or target views change nothing anywhere.
   In(0, [&] { On<MobHealth>(0, mob)->SendDamage(100, 54321, engine::Vector3(0)); });
   In(1, [&] {
-    NetViewOf(*On<player::PlayerHealth>(1, hero)).RPC("DotDamageRPC", realtime::RpcTarget::All, std::int32_t{100}, hero,
-                                                   std::int32_t{54321});
+    NetViewOf(*On<player::PlayerHealth>(1, hero)).RPC<&player::PlayerHealth::DotDamageRPC>(realtime::RpcTarget::All, 100, hero, 54321);
   });
   Wait(0.5);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(On<MobHealth>(i, mob)->health(), 368) << "client " << i;
@@ -47,7 +46,7 @@ TEST_F(CombatFixture, DamageSentByRemoteCallLandsAlikeOnBothClients) {
 TEST_F(CombatFixture, EffectIsParentedUnderTheMobOnEveryClient) {
   const std::int32_t mob = SpawnSceneObject("Mob");
   const std::int32_t fx = SpawnSceneObject("MobShield");
-  In(0, [&] { NetViewOf(*On<MobHealth>(0, mob)).RPC("UpdateFxPositionRPC", realtime::RpcTarget::All, fx); });
+  In(0, [&] { NetViewOf(*On<MobHealth>(0, mob)).RPC<&MobHealth::UpdateFxPositionRPC>(realtime::RpcTarget::All, fx); });
   ASSERT_TRUE(room.RunUntil([&] {
     for (int i = 0; i < 2; ++i) {
       if (room.client(i).FindView(fx)->transform().parent() != &On<MobHealth>(i, mob)->transform()) return false;

@@ -119,8 +119,8 @@ TEST_F(RunRoomState, ARejoiningClientsMobsAreReconciledWithTheMasters) {
   // an ask in another player's name kills nothing
   f.In(1, [this] {
     auto* view = f.client(1).FindView(mobs::RoomMobsManager::kSceneViewId);
-    view->RPC("AskForActiveMobsRPC", realtime::RpcTarget::MasterClient, f.client(0).localActorNumber(),
-              std::vector<std::int32_t>{});
+    view->RPC<&mobs::RoomMobsManager::AskForActiveMobsRPC>(realtime::RpcTarget::MasterClient, f.client(0).localActorNumber(),
+                                                           std::vector<std::int32_t>{});
   });
   f.world.RunFor(1.0);
   EXPECT_FALSE(f.In(0, [&] { return Mob(0, kept)->isDead(); }));

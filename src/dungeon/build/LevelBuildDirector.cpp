@@ -93,7 +93,7 @@ void LevelBuildDirector::OnPhotonSerializeView(realtime::NetworkStream& stream, 
   const bool first = levelSeed_ == 0 && *seed != 0;
   levelSeed_ = *seed;
   if (first) {
-    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("LevelSeedGotRPC", realtime::RpcTarget::MasterClient);
+    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&LevelBuildDirector::LevelSeedGotRPC>(realtime::RpcTarget::MasterClient);
   }
 }
 
@@ -347,7 +347,7 @@ engine::Routine LevelBuildDirector::SendLoadedStateToMaster() {
   auto& client = realtime::RealtimeClient::Get();
   while (true) {
     if (auto* view = GetComponent<realtime::NetworkView>()) {
-      view->RPC("SendLoadedStateRPC", realtime::RpcTarget::MasterClient, client.localActorNumber());
+      view->RPC<&LevelBuildDirector::SendLoadedStateRPC>(realtime::RpcTarget::MasterClient, client.localActorNumber());
     }
     co_await engine::WaitForSeconds{0.3f};
   }
@@ -380,7 +380,7 @@ void LevelBuildDirector::SendLoadedStateRPC(std::int32_t actorNumber) {
       }
     }
   }
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RpcToPlayer("GetOkFromMasterRPC", actorNumber);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RpcToPlayer<&LevelBuildDirector::GetOkFromMasterRPC>(actorNumber);
 }
 
 void LevelBuildDirector::GetOkFromMasterRPC() {

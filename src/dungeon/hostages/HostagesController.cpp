@@ -149,8 +149,8 @@ void HostagesController::SendStates() {
   UpdateHostagesStates(hostagesMap, states, isFirstSpawnDone(), guildLevel);
   if (auto* view = GetComponent<realtime::NetworkView>()) {
     engine::ValueArray names(hostagesMap.begin(), hostagesMap.end());
-    view->RPC("UpdateStatesRPC", realtime::RpcTarget::OthersBuffered, std::move(names), states, isFirstSpawnDone(),
-              guildLevel);
+    view->RPC<&HostagesController::UpdateStatesRPC>(realtime::RpcTarget::OthersBuffered, std::move(names), states,
+                                                    isFirstSpawnDone(), guildLevel);
   }
 }
 

@@ -83,7 +83,7 @@ engine::Routine RoomDoor::OpenCheck() {
     co_await engine::WaitForSeconds{kOpenCheckInterval};
     if (!DoorIsMaster()) continue;
     if (!isClosing_ && !isOpen_ && !isLocked_ && !isDoorsBlocked() && !playersInside_.empty() && !isBossDoor) {
-      if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("DoorOpenRPC", realtime::RpcTarget::All);
+      if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomDoor::DoorOpenRPC>(realtime::RpcTarget::All);
     }
   }
 }
@@ -119,12 +119,12 @@ void RoomDoor::OnTriggerEnter(engine::Collider& other) {
         core::GlobalEventManager::Get().GetEvent<core::OnDoorBossBlockEvent>().Publish(true);
       }
     }
-    SendToOthers("UpdateLockState");
+    SendToOthers<&RoomDoor::UpdateLockState>();
     set_isLocked(false);
   }
   if (isLocked_) return;  // no key left: locked doors stay shut
   if (!isDoorsBlocked() && !isOpen_) {
-    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("DoorOpenRPC", realtime::RpcTarget::All);
+    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomDoor::DoorOpenRPC>(realtime::RpcTarget::All);
   }
 }
 
@@ -152,7 +152,7 @@ void RoomDoor::OnTriggerExit(engine::Collider& other) {
 void RoomDoor::CloseDoor() {
   if (!isBossDoor) {
     isClosing_ = true;
-    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("DoorCloseRPC", realtime::RpcTarget::All);
+    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomDoor::DoorCloseRPC>(realtime::RpcTarget::All);
     return;
   }
   if (closePending_) return;
@@ -164,7 +164,7 @@ engine::Routine RoomDoor::CloseAfterOpening() {
   while (isOpening_) co_await engine::NextFrame{};
   closePending_ = false;
   isClosing_ = true;
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("DoorCloseRPC", realtime::RpcTarget::All);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomDoor::DoorCloseRPC>(realtime::RpcTarget::All);
 }
 
 void RoomDoor::DoorOpenRPC() {
@@ -214,10 +214,11 @@ void RoomDoor::DoorClosed() {
 
 void RoomDoor::UpdateLockState() { isLocked_ = false; }
 
-void RoomDoor::UpdateLockStateForOthers() { SendToOthers("UpdateLockState"); }
+void RoomDoor::UpdateLockStateForOthers() { SendToOthers<&RoomDoor::UpdateLockState>(); }
 
-void RoomDoor::SendToOthers(const char* method) {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC(method, realtime::RpcTarget::Others);
+template <auto Method>
+void RoomDoor::SendToOthers() {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<Method>(realtime::RpcTarget::Others);
 }
 
 void RoomDoor::SetFightStateRPC(bool inFight) { SetFightState(inFight); }
@@ -246,17 +247,17 @@ void RoomDoor::OnDoorOpen(const std::int32_t&) {
   }
   if (isDoorsBlocked() || isOpen_) return;
   if (isLocked_) {
-    SendToOthers("UpdateLockState");
+    SendToOthers<&RoomDoor::UpdateLockState>();
     set_isLocked(false);
   }
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("DoorOpenRPC", realtime::RpcTarget::All);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomDoor::DoorOpenRPC>(realtime::RpcTarget::All);
 }
 
 void RoomDoor::OnDoorsUnblock(DoorsUnblockEventArgs* const&) {
   if (!gameObject().activeInHierarchy()) return;
   SetFightState(false);
   if (DoorIsMaster()) {
-    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetFightStateRPC", realtime::RpcTarget::Others, false);
+    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomDoor::SetFightStateRPC>(realtime::RpcTarget::Others, false);
   }
 }
 
@@ -264,14 +265,14 @@ void RoomDoor::OnFightStart(FightStatusEventArgs* const&) {
   if (!gameObject().activeInHierarchy()) return;
   SetFightState(true);
   if (DoorIsMaster()) {
-    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetFightStateRPC", realtime::RpcTarget::Others, true);
+    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomDoor::SetFightStateRPC>(realtime::RpcTarget::Others, true);
   }
 }
 
 void RoomDoor::OnDoorBossBlock(const bool& blocked) {
   if (!blocked || !gameObject().activeInHierarchy()) return;
   SetFightState(true);
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetFightStateRPC", realtime::RpcTarget::Others, true);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomDoor::SetFightStateRPC>(realtime::RpcTarget::Others, true);
 }
 
 }  // namespace dungeon

@@ -68,7 +68,8 @@ class RoomDoor : public engine::Component, public realtime::RealtimeCallbacks {
 
  private:
   void CloseDoor();
-  void SendToOthers(const char* method);
+  template <auto Method>
+  void SendToOthers();
   void SetFightState(bool inFight);
   void OnDoorsUnblock(DoorsUnblockEventArgs* const& args);
   void OnFightStart(FightStatusEventArgs* const& args);

@@ -341,7 +341,7 @@ engine::Routine RoomPlacer::FightStartDelay(float delay) {
   core::GlobalEventManager::Get().GetEvent<FightStartEvent>().Publish(&args);
   co_await engine::WaitForSeconds{delay};
   StartCoroutine(Spawn(packNum_));
-  if (roomDefenition_ && roomDefenition_->spawnSoundName != "bossMusic") SendToAll("PlaySound", roomDefenition_->spawnSoundName);
+  if (roomDefenition_ && roomDefenition_->spawnSoundName != "bossMusic") SendToAll<&RoomPlacer::PlaySound>(roomDefenition_->spawnSoundName);
 }
 
 engine::Routine RoomPlacer::Spawn(int packIndex) {
@@ -374,11 +374,11 @@ engine::Routine RoomPlacer::Spawn(int packIndex) {
       if (controller) controller->MobPrefab = group.prefab;
       if (isEndRoom) {
         if (controller) controller->SetBossVisibility(false);
-        if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("UpdateMobCardRPC", realtime::RpcTarget::All, true, group.prefab);
+        if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomPlacer::UpdateMobCardRPC>(realtime::RpcTarget::All, true, group.prefab);
         const engine::Vector3 center = CellCenter(4.0f);
         mob->transform().set_position(engine::Vector3(center.x, 0.0f, center.z));
       } else {
-        if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("UpdateMobCardRPC", realtime::RpcTarget::All, false, group.prefab);
+        if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomPlacer::UpdateMobCardRPC>(realtime::RpcTarget::All, false, group.prefab);
         if (!mobSpawnFx_.empty()) client.InstantiateSceneObject(mobSpawnFx_, p, engine::Quaternion(1, 0, 0, 0));
       }
       if (controller) {
@@ -461,7 +461,7 @@ engine::Routine RoomPlacer::FightEndDelay(float delay) {
   FightStatusEventArgs args{*cell_};
   core::GlobalEventManager::Get().GetEvent<FightEndEvent>().Publish(&args);
   co_await engine::WaitForSeconds{delay};
-  SendToAll("PlaySound", "fightEnd");
+  SendToAll<&RoomPlacer::PlaySound>("fightEnd");
   FinishRoom();
 }
 
@@ -619,8 +619,9 @@ engine::Vector3 RoomPlacer::HalfBox() const {
   return collider_ ? collider_->size() * 0.5f : engine::Vector3(0.5f);
 }
 
-void RoomPlacer::SendToAll(const std::string& method, const std::string& argument) {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC(method, realtime::RpcTarget::All, argument);
+template <auto Method>
+void RoomPlacer::SendToAll(const std::string& argument) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<Method>(realtime::RpcTarget::All, argument);
 }
 
 void RoomPlacer::PlaySound(const std::string& soundName) {
@@ -644,7 +645,7 @@ void RoomPlacer::UpdateMobCardRPC(bool, const std::string&) {}
 
 void RoomPlacer::SpawnMobsSpawner(const std::string& templateName, std::int32_t heroViewId) {
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC("SpawnMopSpawnerRPC", realtime::RpcTarget::MasterClient, heroViewId, templateName);
+    view->RPC<&RoomPlacer::SpawnMopSpawnerRPC>(realtime::RpcTarget::MasterClient, heroViewId, templateName);
   }
 }
 
@@ -680,7 +681,7 @@ void RoomPlacer::SpawnMopSpawnerRPC(std::int32_t heroViewId, const std::string& 
 
 void RoomPlacer::OnEndGame(core::EndGameEventArgs* const&) {
   auto* view = GetComponent<realtime::NetworkView>();
-  if (roomMusic_ && view) view->RPC("EndMusic", realtime::RpcTarget::All);
+  if (roomMusic_ && view) view->RPC<&RoomPlacer::EndMusic>(realtime::RpcTarget::All);
 }
 
 }  // namespace dungeon

@@ -130,7 +130,8 @@ class RoomPlacer : public engine::Component {
   int MobLevel() const;
   engine::Vector3 CellCenter(float yFactor) const;
   engine::Vector3 HalfBox() const;
-  void SendToAll(const std::string& method, const std::string& argument);
+  template <auto Method>
+  void SendToAll(const std::string& argument);
   engine::Routine FightStartDelay(float delay);
   engine::Routine Spawn(int packIndex);
   engine::Routine FightEndDelay(float delay);

@@ -106,14 +106,14 @@ RoomPlacer* RoomsController::GetStartRoomPlacer() const { return startRoom ? Get
 void RoomsController::IsPlayerInRoom(std::int32_t heroViewId, Answer onAnswer) {
   onAnswerGet = std::move(onAnswer);
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC("AskMasterIsPlayerInRoom", realtime::RpcTarget::MasterClient, heroViewId);
+    view->RPC<&RoomsController::AskMasterIsPlayerInRoom>(realtime::RpcTarget::MasterClient, heroViewId);
   }
 }
 
 void RoomsController::IsAllPlayerInSameRoom(std::int32_t heroViewId, Answer onAnswer) {
   onAllPlayersInRoom = std::move(onAnswer);
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC("AskMasterIsAllPlayersInSameRoomRPC", realtime::RpcTarget::MasterClient, heroViewId);
+    view->RPC<&RoomsController::AskMasterIsAllPlayersInSameRoomRPC>(realtime::RpcTarget::MasterClient, heroViewId);
   }
 }
 
@@ -132,7 +132,7 @@ void RoomsController::AskMasterIsPlayerInRoom(std::int32_t heroViewId) {
   if (!RegistryIsMaster()) return;
   const bool inRoom = FindHeroRoom(heroViewId) != nullptr;
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC("AnswerIsPlayerInRoom", realtime::RpcTarget::All, heroViewId, inRoom);
+    view->RPC<&RoomsController::AnswerIsPlayerInRoom>(realtime::RpcTarget::All, heroViewId, inRoom);
   }
 }
 
@@ -147,7 +147,7 @@ void RoomsController::AskMasterIsAllPlayersInSameRoomRPC(std::int32_t heroViewId
   const RoomPlacer* room = FindHeroRoom(heroViewId);
   const bool all = room && room->IsAllPlayersInRoom();
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC("AnswerIsAllPlayersInSameRoom", realtime::RpcTarget::All, heroViewId, all);
+    view->RPC<&RoomsController::AnswerIsAllPlayersInSameRoom>(realtime::RpcTarget::All, heroViewId, all);
   }
 }
 
@@ -159,7 +159,7 @@ void RoomsController::AnswerIsAllPlayersInSameRoom(std::int32_t heroViewId, bool
 
 void RoomsController::SpawnMobsSpawner(const std::string& templateName, std::int32_t heroViewId) {
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC("SpawnMopSpawnerRPC", realtime::RpcTarget::MasterClient, heroViewId, templateName);
+    view->RPC<&RoomsController::SpawnMopSpawnerRPC>(realtime::RpcTarget::MasterClient, heroViewId, templateName);
   }
 }
 
@@ -179,7 +179,7 @@ void RoomsController::UnblockFirstRoom() {
 
 void RoomsController::SendParticles(std::int32_t doorParticle) {
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC("ChangeDoorsParticlesRPC", realtime::RpcTarget::All, doorParticle);
+    view->RPC<&RoomsController::ChangeDoorsParticlesRPC>(realtime::RpcTarget::All, doorParticle);
   }
 }
 

@@ -197,7 +197,7 @@ void CitadelManager::OnLeaveGroup(core::PlayerLeaveGroupEventArgs* const&) {
   engine::Log::Info("OnLeaveGroup");
   RoomsNeighbours& n = RoomsNeighbours::Get();
   if (CitadelPortals::GetCurrentPortalNumber() < 1) {
-    if (photonView_) photonView_->RPC("EnterOwnRoomRPC", realtime::RpcTarget::Others);
+    if (photonView_) photonView_->RPC<&CitadelManager::EnterOwnRoomRPC>(realtime::RpcTarget::Others);
   } else {
     RoomsNeighbours::Call(n.sendLeaveGameToOthers);
     if (!n.HeroPicked()) {

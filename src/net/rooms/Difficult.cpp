@@ -44,7 +44,7 @@ void Difficult::SetDifficultRPC(std::int32_t index) {
 }
 
 void Difficult::SetDifficultOthers() {
-  if (photonView_) photonView_->RPC("SetDifficult", realtime::RpcTarget::Others, static_cast<std::int32_t>(curDifficultInex));
+  if (photonView_) photonView_->RPC<&Difficult::SetDifficultRPC>(realtime::RpcTarget::Others, static_cast<std::int32_t>(curDifficultInex));
 }
 
 bool Difficult::IsDifficultSaved() { return engine::DeviceSettings::HasKey(difficultKey); }

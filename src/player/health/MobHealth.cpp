@@ -100,7 +100,7 @@ engine::Routine MobHealth::RefreshBossHpRoutine() {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (client.isMasterClient()) co_return;
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC("AskForRefreshMobHP", realtime::RpcTarget::MasterClient, client.localActorNumber());
+    view->RPC<&MobHealth::AskForRefreshMobHP>(realtime::RpcTarget::MasterClient, client.localActorNumber());
   }
 }
 
@@ -108,7 +108,7 @@ void MobHealth::AskForRefreshMobHP(std::int32_t actorNumber) {
   // Mastership may have moved while the question travelled: only the master's numbers count.
   if (!realtime::RealtimeClient::Get().isMasterClient()) return;
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC("RefreshMobHp", realtime::RpcTarget::All, std::int32_t{_health}, actorNumber);
+    view->RPC<&MobHealth::RefreshMobHp>(realtime::RpcTarget::All, std::int32_t{_health}, actorNumber);
   }
 }
 
@@ -237,7 +237,7 @@ void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, eng
     const realtime::NetworkView* damagerView = damager ? damager->GetComponent<realtime::NetworkView>() : nullptr;
     auto* view = GetComponent<realtime::NetworkView>();
     if (damagerView && damagerView->viewID() >= 1 && damagerView->isMine() && view) {
-      view->RPC("MobDie", realtime::RpcTarget::All, damagerView->viewID());
+      view->RPC<&MobHealth::MobDie>(realtime::RpcTarget::All, damagerView->viewID());
     } else if (realtime::RealtimeClient::Get().isMasterClient() && !graceRoutine_ && gameObject().activeInHierarchy()) {
       // The killer's client may leave before announcing; the master settles it after a grace.
       graceRoutine_ = StartCoroutine(DeathGraceRoutine());
@@ -311,7 +311,7 @@ void MobHealth::ApplyHit(int counted, int credited, int playerId, bool isCritica
 
 void MobHealth::SendDamage(int value, std::int32_t damagerViewId, engine::Vector3 force) {
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC("SendDamageRPC", realtime::RpcTarget::All, std::int32_t{value}, damagerViewId, force);
+    view->RPC<&MobHealth::SendDamageRPC>(realtime::RpcTarget::All, std::int32_t{value}, damagerViewId, force);
   }
 }
 
@@ -332,7 +332,7 @@ void MobHealth::UpdateFxPositionRPC(std::int32_t viewId) {
 
 void MobHealth::KillMob(engine::Vector3) {
   if (!realtime::RealtimeClient::Get().isMasterClient()) return;
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("MobDie", realtime::RpcTarget::All, std::int32_t{-1});
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&MobHealth::MobDie>(realtime::RpcTarget::All, std::int32_t{-1});
 }
 
 void MobHealth::MobDie(std::int32_t damagerViewId) {
@@ -351,7 +351,7 @@ void MobHealth::MobDie(std::int32_t damagerViewId) {
 }
 
 void MobHealth::DespawnMob() {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("DespawnMobRPC", realtime::RpcTarget::All, std::span<const engine::Value>());
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&MobHealth::DespawnMobRPC>(realtime::RpcTarget::All);
 }
 
 void MobHealth::DespawnMobRPC() {
@@ -413,7 +413,7 @@ engine::Routine MobHealth::RemoveRoutine() {
 }
 
 void MobHealth::KillByImprovedPoison(std::int32_t heroViewId) {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("KillByImprovedPoisonRPC", realtime::RpcTarget::All, heroViewId);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&MobHealth::KillByImprovedPoisonRPC>(realtime::RpcTarget::All, heroViewId);
 }
 
 void MobHealth::KillByImprovedPoisonRPC(std::int32_t heroViewId) {
@@ -441,7 +441,7 @@ engine::Routine MobHealth::DisableObjectRoutine() {
 
 void MobHealth::TryResurect(float resurectTime, float hpPercent, float resurectBarHpPercent) {
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC("TryResurectRPC", realtime::RpcTarget::All, resurectTime, hpPercent, resurectBarHpPercent);
+    view->RPC<&MobHealth::TryResurectRPC>(realtime::RpcTarget::All, resurectTime, hpPercent, resurectBarHpPercent);
   }
 }
 

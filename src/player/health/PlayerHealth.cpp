@@ -135,8 +135,9 @@ std::int32_t PlayerHealth::ViewIdOf(const engine::GameObject* go) const {
   return view ? view->viewID() : -1;
 }
 
-void PlayerHealth::Rpc(const char* method, std::int32_t a) {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC(method, realtime::RpcTarget::All, a);
+template <auto Method>
+void PlayerHealth::Rpc(std::int32_t a) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<Method>(realtime::RpcTarget::All, a);
 }
 
 void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
@@ -163,7 +164,7 @@ void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
     if (curHealthBar_) curHealthBar_->SetAsLocalPlayer();
     _health = 0;
     isDead_ = true;
-    if (view) view->RPC("Spawn", realtime::RpcTarget::All, std::span<const engine::Value>());
+    if (view) view->RPC<&PlayerHealth::Spawn>(realtime::RpcTarget::All);
   } else {
     if (bot) Spawn();
     ShowOtherPlayerOnBar();
@@ -285,7 +286,7 @@ engine::Routine PlayerHealth::ActivationRoutine() {
   if (IsOwnHero()) {
     const int saved = run::LevelProgressSave::LoadHealth();
     if (saved >= 0) {
-      if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetSavedHealthRPC", realtime::RpcTarget::All, saved);
+      if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&PlayerHealth::SetSavedHealthRPC>(realtime::RpcTarget::All, saved);
     }
   }
 }
@@ -315,7 +316,7 @@ void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, 
   PlayerPerks* perks = GetComponent<PlayerPerks>();
   if (perks && perks->HavePerk(PerkType::block_damage) &&
       engine::Random::value() <= perks->GetPerkValue(PerkType::block_damage)) {
-    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("ShowBlockDamageShield", realtime::RpcTarget::All, std::span<const engine::Value>());
+    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&PlayerHealth::ShowBlockDamageShield>(realtime::RpcTarget::All);
     return;
   }
   const int total = base + extra;
@@ -330,12 +331,9 @@ void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, 
   if (Shield* shield = GetComponent<Shield>()) lost = shield->Absorb(d);
   SetHealth(_health - lost);
   const std::int32_t damagerId = ViewIdOf(damager);
-  const realtime::NetworkView* view = GetComponent<realtime::NetworkView>();
+  realtime::NetworkView* view = GetComponent<realtime::NetworkView>();
   const std::int32_t owner = view ? view->ownerActorNr() : -1;
-  if (view) {
-    const engine::Value args[] = {lost, total - lost, owner, damagerId};
-    const_cast<realtime::NetworkView*>(view)->RPC("PlayerHit", realtime::RpcTarget::All, std::span<const engine::Value>(args));
-  }
+  if (view) view->RPC<&PlayerHealth::PlayerHit>(realtime::RpcTarget::All, lost, total - lost, owner, damagerId);
   if (_health < 1) {
     if (perks && !GetComponent<bots::Bot>() && perks->HavePerk(PerkType::heal_letal_damage) &&
         !run::LevelProgressSave::IsLetalHealed()) {
@@ -345,20 +343,19 @@ void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, 
       perks->RemovePerk(PerkType::heal_letal_damage);
       return;
     }
-    Rpc("Die", damagerId);
+    Rpc<&PlayerHealth::Die>(damagerId);
   }
   onGetDamaged.Emit(total, damager, data);
   SaveHealth();
 }
 
 void PlayerHealth::PureDamage(int value, int, engine::GameObject* damager, engine::Vector3, bool) {
-  const auto* view = GetComponent<realtime::NetworkView>();
+  auto* view = GetComponent<realtime::NetworkView>();
   if (!view || !view->isMine() || isDead_ || isEndGame_) return;
   SetHealth(_health - value);
   const std::int32_t id = ViewIdOf(damager);
-  const engine::Value args[] = {value, value, view->ownerActorNr(), id};
-  const_cast<realtime::NetworkView*>(view)->RPC("PlayerHit", realtime::RpcTarget::All, std::span<const engine::Value>(args));
-  if (_health < 1) Rpc("Die", id);
+  view->RPC<&PlayerHealth::PlayerHit>(realtime::RpcTarget::All, value, value, view->ownerActorNr(), id);
+  if (_health < 1) Rpc<&PlayerHealth::Die>(id);
   onGetDamaged.Emit(value, damager, nullptr);
 }
 
@@ -390,7 +387,7 @@ void PlayerHealth::Die(std::int32_t damagerViewId) {
 }
 
 void PlayerHealth::RespawnHero() {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("Respawn", realtime::RpcTarget::All, std::span<const engine::Value>());
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&PlayerHealth::Respawn>(realtime::RpcTarget::All);
 }
 
 void PlayerHealth::Respawn() {
@@ -424,10 +421,10 @@ void PlayerHealth::ResurectPlayer() {
   }
   if (!allies.empty()) share /= static_cast<float>(allies.size());
   const int hp = static_cast<int>(static_cast<float>(MaxHpValue()) * share);
-  Rpc("ResurectPlayerRPC", hp < 2 ? 1 : hp);
+  Rpc<&PlayerHealth::ResurectPlayerRPC>(hp < 2 ? 1 : hp);
   for (PlayerHealth* ally : allies) {
-    ally->Rpc("SetPlayerHealthRPC",
-              static_cast<int>(resurectHpDecrease_ * static_cast<float>(ally->health()) / static_cast<float>(allies.size())));
+    ally->Rpc<&PlayerHealth::SetPlayerHealthRPC>(
+        static_cast<int>(resurectHpDecrease_ * static_cast<float>(ally->health()) / static_cast<float>(allies.size())));
   }
 }
 
@@ -525,7 +522,7 @@ void PlayerHealth::DotDamageRPC(std::int32_t damage, std::int32_t damagerViewId,
 void PlayerHealth::UpdateNewbieState() {
   const bool newbie =
       core::WorldsData::GetCurrentWorldNumber() == 0 && backend::NetworkPrefs::GetInt("IsNotNewbie") != 1;
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetIsNewbie", realtime::RpcTarget::All, newbie);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&PlayerHealth::SetIsNewbie>(realtime::RpcTarget::All, newbie);
 }
 
 void PlayerHealth::WaitforRespawn() {
@@ -570,7 +567,7 @@ int PlayerHealth::SetDifficultTestCoef(int damage, const engine::GameObject* dam
 }
 
 void PlayerHealth::SendAsDead(bool dead) {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("SetAsDead", realtime::RpcTarget::All, dead);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&PlayerHealth::SetAsDead>(realtime::RpcTarget::All, dead);
 }
 
 void PlayerHealth::SetSkillsAllowed(bool allowed) {
@@ -596,14 +593,14 @@ void PlayerHealth::OnRerollPerksClick() {
   if (!IsOwnHero()) return;
   SetImmortall(1000);
   SendAsDead(true);
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("ShowShieldForOthers", realtime::RpcTarget::Others, true);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&PlayerHealth::ShowShieldForOthers>(realtime::RpcTarget::Others, true);
 }
 
 void PlayerHealth::OnRerollPerks() {
   if (!IsOwnHero()) return;
   SetImmortalTime(3);
   SendAsDead(false);
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("ShowShieldForOthers", realtime::RpcTarget::Others, false);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&PlayerHealth::ShowShieldForOthers>(realtime::RpcTarget::Others, false);
 }
 
 }  // namespace player

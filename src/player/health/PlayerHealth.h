@@ -94,7 +94,8 @@ class PlayerHealth : public Health {
   // The game mode's multiplier of the damage a damager deals to heroes.
   static float ModeDamageCoef(const engine::GameObject* damager);
   std::int32_t ViewIdOf(const engine::GameObject* go) const;
-  void Rpc(const char* method, std::int32_t a);
+  template <auto Method>
+  void Rpc(std::int32_t a);
   void SendAsDead(bool dead);
   void SetSkillsAllowed(bool allowed);
   void HideShields();

@@ -45,7 +45,7 @@ void ShildHealth::Damage(int value, int playerId, engine::GameObject*, engine::V
   if (!view || !view->isMine() || isDead_) return;
   if (playerId != -1) lastHitPlayerId_ = playerId;
   _health -= value;
-  if (_health < 1) view->RPC("ShildDestroy", realtime::RpcTarget::MasterClient, std::span<const engine::Value>());
+  if (_health < 1) view->RPC<&ShildHealth::ShildDestroy>(realtime::RpcTarget::MasterClient);
 }
 
 void ShildHealth::ShildDestroy() {

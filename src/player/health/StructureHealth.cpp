@@ -33,8 +33,8 @@ void StructureHealth::Damage(int value, int playerId, engine::GameObject*, engin
   auto* view = GetComponent<realtime::NetworkView>();
   if (!view || !view->isMine() || isDead_) return;
   if (playerId != -1) lastHitPlayerId_ = playerId;
-  view->RPC("SetHealthRPC", realtime::RpcTarget::All, static_cast<std::int32_t>(value));
-  if (_health < 1) view->RPC("StuctureDestroy", realtime::RpcTarget::All, std::span<const engine::Value>());
+  view->RPC<&StructureHealth::SetHealthRPC>(realtime::RpcTarget::All, static_cast<std::int32_t>(value));
+  if (_health < 1) view->RPC<&StructureHealth::StuctureDestroy>(realtime::RpcTarget::All);
 }
 
 void StructureHealth::SetHealthRPC(std::int32_t value) { SetHealth(_health - value); }

@@ -17,7 +17,7 @@ void NetworkPlayer::SetActiveState(bool active) {
     engine::Log::Error("NetworkPlayer: the hero has no networked view; its active state is not sent");
     return;
   }
-  view->RPC("SetActiveStateRPC", realtime::RpcTarget::All, active);
+  view->RPC<&NetworkPlayer::SetActiveStateRPC>(realtime::RpcTarget::All, active);
 }
 
 void NetworkPlayer::SetActiveStateRPC(bool active) {

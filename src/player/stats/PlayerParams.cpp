@@ -182,15 +182,15 @@ bool PlayerParams::IsMine() const {
 }
 
 void PlayerParams::UpdateHeroParams() {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("AskOwnerParamsRPC", realtime::RpcTarget::All, std::span<const engine::Value>());
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&PlayerParams::AskOwnerParamsRPC>(realtime::RpcTarget::All);
 }
 
 void PlayerParams::AskOwnerParamsRPC() { UpdateStatsOnOtherPlayers(); }
 
 void PlayerParams::UpdateStatsOnOtherPlayers() {
   if (!IsMine()) return;
-  GetComponent<realtime::NetworkView>()->RPC("UpdateOwnerParamsRPC", realtime::RpcTarget::Others,
-                                             maxHp.GetFullAdditiveValue(), maxHp.baseValue);
+  GetComponent<realtime::NetworkView>()->RPC<&PlayerParams::UpdateOwnerParamsRPC>(
+      realtime::RpcTarget::Others, maxHp.GetFullAdditiveValue(), maxHp.baseValue);
 }
 
 void PlayerParams::UpdateOwnerParamsRPC(float hpAdditiveVal, float baseVal) {
@@ -200,19 +200,19 @@ void PlayerParams::UpdateOwnerParamsRPC(float hpAdditiveVal, float baseVal) {
 }
 
 void PlayerParams::AddNetPlayersMaxHp(float maxHpAdd, int index) {
-  if (IsMine()) GetComponent<realtime::NetworkView>()->RPC("AddMaxHp", realtime::RpcTarget::Others, maxHpAdd, index);
+  if (IsMine()) GetComponent<realtime::NetworkView>()->RPC<&PlayerParams::AddMaxHp>(realtime::RpcTarget::Others, maxHpAdd, index);
 }
 
 void PlayerParams::RemoveNetPlayersMaxHp(int index) {
-  if (IsMine()) GetComponent<realtime::NetworkView>()->RPC("RemoveMaxHp", realtime::RpcTarget::Others, index);
+  if (IsMine()) GetComponent<realtime::NetworkView>()->RPC<&PlayerParams::RemoveMaxHp>(realtime::RpcTarget::Others, index);
 }
 
 void PlayerParams::SetSkillPower(float value) {
-  if (IsMine()) GetComponent<realtime::NetworkView>()->RPC("SetSp", realtime::RpcTarget::All, value);
+  if (IsMine()) GetComponent<realtime::NetworkView>()->RPC<&PlayerParams::SetSp>(realtime::RpcTarget::All, value);
 }
 
 void PlayerParams::AddSpAdditiveVal(float value) {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC("IncreaseSpRPC", realtime::RpcTarget::All, value);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&PlayerParams::IncreaseSpRPC>(realtime::RpcTarget::All, value);
 }
 
 template <class F>

@@ -60,7 +60,7 @@ int PlayerPerks::AddPerk(PerkType perk, float value, bool isSingle, std::any dat
 
 void PlayerPerks::AddPerkToOthers(PerkType perk, float value, bool isSingle) {
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC("AddPerkToSlavesRPC", realtime::RpcTarget::Others, static_cast<std::uint8_t>(perk), value, isSingle);
+    view->RPC<&PlayerPerks::AddPerkToSlavesRPC>(realtime::RpcTarget::Others, static_cast<std::uint8_t>(perk), value, isSingle);
   }
 }
 
