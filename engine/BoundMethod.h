@@ -28,8 +28,8 @@ struct MemberOf<void (C::*)(A...)> {
 
 }  // namespace detail
 
-// A named method given by its member, M, rather than by its name: what code uses to call a method
-// by name, so that a misspelt name or an ill-typed argument fails to compile.
+// A named method given by its member M. Code calls bound methods this way, so that a misspelt name
+// or an ill-typed argument fails to compile; strings stay for names that come from data.
 template <auto M>
 class BoundMethod {
   using Member = detail::MemberOf<decltype(M)>;
