@@ -307,10 +307,10 @@ concept SendableBy = requires(realtime::NetworkView& view, T&&... args) {
   view.RPC<M>(RpcTarget::All, std::forward<T>(args)...);
   view.RpcToPlayer<M>(1, std::forward<T>(args)...);
 };
-static_assert(SendableBy<&realtime_tests::Box::HitInt, std::int64_t>);
-static_assert(!SendableBy<&realtime_tests::Box::HitInt, std::string>);
-static_assert(!SendableBy<&realtime_tests::Box::HitText>);
-static_assert(!SendableBy<&realtime_tests::Box::Step, std::int32_t, std::int32_t>);
+static_assert(SendableBy<&testing_support::Box::HitInt, std::int64_t>);
+static_assert(!SendableBy<&testing_support::Box::HitInt, std::string>);
+static_assert(!SendableBy<&testing_support::Box::HitText>);
+static_assert(!SendableBy<&testing_support::Box::Step, std::int32_t, std::int32_t>);
 
 TEST(Messages, CallsByMemberTravelUnderTheBoundNameAsTheParameterKind) {
   RoomFixture f;
@@ -327,9 +327,9 @@ TEST(Messages, CallsByMemberTravelUnderTheBoundNameAsTheParameterKind) {
   {
     engine::ContextScope scope(f.ctx(1));
     // a long sent by name would match no "Hit"; by member it becomes the int parameter
-    view->RPC<&realtime_tests::Box::HitInt>(RpcTarget::Others, std::int64_t{5});
-    view->RpcToPlayer<&realtime_tests::Box::HitText>(1, "to one");
-    view->RPC<&realtime_tests::Box::Step>(RpcTarget::All, 3);
+    view->RPC<&testing_support::Box::HitInt>(RpcTarget::Others, std::int64_t{5});
+    view->RpcToPlayer<&testing_support::Box::HitText>(1, "to one");
+    view->RPC<&testing_support::Box::Step>(RpcTarget::All, 3);
   }
   ASSERT_TRUE(f.RunUntil([&] { return f.BoxOn(0, id)->calls.size() == 3; }));
   EXPECT_EQ(f.BoxOn(0, id)->calls, (std::vector<std::string>{"int 5 from 2", "text to one from 2", "step 3"}));
