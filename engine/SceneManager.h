@@ -36,6 +36,7 @@ class SceneManager {
   // Adds a scene to the build; returns its build index.
   int AddToBuild(std::string name, Builder builder);
   int sceneCountInBuildSettings() const { return static_cast<int>(build_.size()); }
+  bool IsInBuild(std::string_view name) const { return IndexOf(name) >= 0; }
 
   // An unknown name or index is logged and ignored.
   void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

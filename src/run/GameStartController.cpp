@@ -1,9 +1,9 @@
-#include "src/run/GameManagerEvents.h"
 #include "src/run/GameStartController.h"
 
 #include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/SceneManager.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/account/Energy.h"
 #include "src/backend/account/EnergyEvents.h"
@@ -13,6 +13,7 @@
 #include "src/net/connection/PhotonEvents.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/progression/WorldsData.h"
+#include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameStartEvents.h"
 #include "src/run/SceneChanger.h"
@@ -111,11 +112,7 @@ void GameStartController::OnRetryStartGameClicked() {
   StartCoroutine(WaitAndTryConnect());
 }
 
-void GameStartController::StartPlayground() {
-  Publish<OnStartLevel>();
-  if (net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get()) manager->SetOffline();
-  ReplacePreparing(ModeLoader({"Playground", "Playground", "", "", false, true, 1.0f}));
-}
+void GameStartController::StartPlayground() { StartMode({"Playground", "Playground", "", "", false, true, 1.0f}); }
 
 void GameStartController::StartTrainingMode() {
   StartMode({"TrainingMode", "TrainingMode", "", "", false, false, 0.0f});
@@ -130,6 +127,12 @@ void GameStartController::StartSurvivalMode() {
 }
 
 void GameStartController::StartMode(ModeStart mode) {
+  // A mode whose scene is not built would spend energy and then wait for a load that never comes.
+  if (!engine::SceneManager::Get().IsInBuild(mode.scene)) {
+    engine::Log::Error("GameStartController: no scene \"" + mode.scene + "\" for this mode; the menu stays");
+    isStarting_ = false;
+    return;
+  }
   Publish<OnStartLevel>();
   if (net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get()) manager->SetOffline();
   ReplacePreparing(ModeLoader(std::move(mode)));

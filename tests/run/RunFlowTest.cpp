@@ -132,6 +132,22 @@ TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition)
   });
 }
 
+// The mode scenes are not built yet: a start must neither spend energy nor leave the menu.
+TEST_F(RunFlow, AModeStartWithoutItsSceneSpendsNothingAndStaysInTheMenu) {
+  using Start = void (run::GameStartController::*)();
+  for (Start start : {&run::GameStartController::StartTimeMode, &run::GameStartController::StartSurvivalMode,
+                      &run::GameStartController::StartTrainingMode, &run::GameStartController::StartPlayground}) {
+    f.In(0, [&] { (engine::FindObjectOfType<run::GameStartController>()->*start)(); });
+    f.world.RunFor(3.0);
+    f.In(0, [] {
+      EXPECT_EQ(backend::Energy::curEnergy(), 40);
+      EXPECT_EQ(backend::NetworkPrefs::GetInt("Energy"), 40);
+      EXPECT_EQ(engine::SceneManager::Get().GetActiveScene().name, "MainMenu");
+      EXPECT_FALSE(engine::FindObjectOfType<run::GameStartController>()->isStarting());
+    });
+  }
+}
+
 TEST_F(RunFlow, HardModeJoinsItsRoomAndAdventureIsStoredOnceInside) {
   f.ConnectAll();
   f.In(0, [] { run::GameModeController::SetHardMode(); });
