@@ -154,3 +154,27 @@ TEST_F(CombatFixture, LocalRemovalTakesTheMobOffThisClientOnlyWithoutADeath) {
 
 }  // namespace
 }  // namespace player_tests
+
+namespace player_tests {
+namespace {
+
+// Negative armour adds to a hit, at most doubling it; it never heals and never divides by zero.
+TEST_F(CombatFixture, NegativeArmourAtMostDoublesAHitOnEveryClient) {
+  struct Case {
+    float resist;
+    int healthAfter;
+  };
+  for (const Case& c : {Case{0, 400}, Case{-25, 367}, Case{-50, 300}, Case{-100, 300}, Case{-150, 300}}) {
+    const std::int32_t mob = SpawnSceneObject("Mob");
+    // Every client applies a hit to its copy of the mob.
+    OnEach<MobHealth>(mob, [&](int i, MobHealth& m) {
+      m.GetComponent<player::PlayerParams>()->resist.baseValue = c.resist;
+      m.SetHealth(500);
+      m.Damage(100, -1, nullptr, engine::Vector3(0), false, false, nullptr);
+      EXPECT_EQ(m.health(), c.healthAfter) << c.resist << " on " << i;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace player_tests

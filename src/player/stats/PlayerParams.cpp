@@ -144,7 +144,12 @@ int PlayerParams::GetBossDefaulDamage(int baseDamage) {
   return baseDamage;
 }
 
-float PlayerParams::GetPhisicDamageReduction() const { return resist.GetValue() / (resist.GetValue() + 100.0f); }
+float PlayerParams::GetPhisicDamageReduction() const {
+  constexpr float kMostNegative = -1.0f;
+  const float r = resist.GetValue();
+  if (r <= -50.0f) return kMostNegative;  // resist / (resist + 100) is -1 at -50 and falls without bound below
+  return r / (r + 100.0f);
+}
 
 void PlayerParams::SetMaxHpStartValue() { maxHp.baseValue = static_cast<float>(maxHpStartValue); }
 void PlayerParams::SetHpIncreaseDefaultValue() { maxHpIncrease = maxHpIncreaseStartValue; }

@@ -31,7 +31,8 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   void OnDespawned();
 
-  // resist / (resist + 100).
+  // resist / (resist + 100), at least -1: negative armour at most doubles a hit, and armour at or
+  // below -100 neither divides by zero nor turns a hit into healing.
   float GetPhisicDamageReduction() const;
   void SetMaxHpStartValue();
   void SetHpIncreaseDefaultValue();
