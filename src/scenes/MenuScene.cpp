@@ -29,6 +29,7 @@
 #include "src/progression/RewardsWindow.h"
 #include "src/modes/SurvivalModeController.h"
 #include "src/run/GameStartController.h"
+#include "src/shop/Gold.h"
 #include "src/social/GroupPanelController.h"
 #include "src/ui/MainMenuControler.h"
 #include "src/ui/TopPanel.h"
@@ -111,6 +112,7 @@ void BuildMainMenu(engine::Scene&) {
   menu.AddComponent<heroes::AtlasController>();
   BuildMenuControls(menu.AddComponent<ui::MainMenuControler>(), canvas.transform());
   menu.AddComponent<backend::Energy>();
+  menu.AddComponent<shop::Gold>();
   menu.AddComponent<run::GameStartController>();
   menu.AddComponent<modes::SurvivalModeController>();
   menu.AddComponent<social::GroupPanelController>();

@@ -1,6 +1,8 @@
 #include "src/shop/Gold.h"
 
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
 
 namespace shop {
 
@@ -11,5 +13,23 @@ int Gold::GetLevelGold() { return backend::NetworkPrefs::GetInt("LevelGold"); }
 void Gold::SetLevelGold(int val) {
   if (val != GetLevelGold()) backend::NetworkPrefs::SetInt("LevelGold", val);
 }
+
+void Gold::BankLevelGold() {
+  const int pending = GetLevelGold();
+  if (pending == 0) return;
+  // Zeroed first: a second ready event must find nothing left to bank.
+  SetLevelGold(0);
+  backend::NetworkPrefs::SetLong("Gold", GetCurrentGold() + pending);
+}
+
+void Gold::Awake() {
+  core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this, &Gold::OnNetPrefsReady);
+}
+
+void Gold::OnDestroy() {
+  core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(this, &Gold::OnNetPrefsReady);
+}
+
+void Gold::OnNetPrefsReady() { BankLevelGold(); }
 
 }  // namespace shop

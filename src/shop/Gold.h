@@ -1,15 +1,26 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/Component.h"
+
 namespace shop {
 
-// The gold wallet's stored amounts: the balance "Gold" and "LevelGold", the gold account level-ups
-// granted and the wallet has not banked yet. Writes are skipped when nothing changes.
-class Gold {
+// The gold wallet: the stored amounts "Gold" and "LevelGold" (the gold account level-ups granted and
+// the wallet has not banked yet), and the main menu's component that banks the level gold each time
+// the store is ready. Writes are skipped when nothing changes.
+class Gold : public engine::Component {
  public:
   static std::int64_t GetCurrentGold();
   static int GetLevelGold();
   static void SetLevelGold(int val);
+  // Moves the pending level gold into "Gold" and zeroes it; nothing when none is pending.
+  static void BankLevelGold();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnNetPrefsReady();
 };
 
 }  // namespace shop

@@ -15,7 +15,10 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/shop/Crystals.h"
+#include "src/shop/Gold.h"
+#include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -161,6 +164,23 @@ TEST_F(AccountLevelUpFixture, OnlyARiseOfEarnedCrystalsIsReported) {
     shop::Crystals::SetEarnedCrystals(c.set, "quest_event");
     EXPECT_EQ(shop::Crystals::GetEarnedCrystals(), c.set);
     EXPECT_EQ(EarnedReports().size(), c.reports);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Level-up gold waits in "LevelGold" until the store is ready again in the main menu.
+TEST(GoldWallet, BanksTheLevelGoldOnceWhenTheStoreIsReady) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  testing_support::LoadStore("a", {{"Gold", 50}, {"LevelGold", 100}});
+  engine::GameObject::Create("Menu").AddComponent<shop::Gold>();
+  for (int ready = 0; ready < 2; ++ready) {
+    core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
+    EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 150);
+    EXPECT_EQ(NetworkPrefs::GetInt("LevelGold"), 0);
   }
 }
 
