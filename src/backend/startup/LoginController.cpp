@@ -36,7 +36,7 @@ struct LoginState {
 
 LoginState& LoginStateOf() { return engine::ClientStatic<LoginState>(); }
 
-// The device id alone logs into its account, so the log gets only a stable fingerprint of it.
+// A device or platform id alone logs into its account, so the log gets only a stable fingerprint of it.
 std::string Fingerprint(const std::string& id) {
   return engine::ToString(static_cast<std::uint32_t>(engine::Animator::StringToHash(id)), "x8");
 }
@@ -153,7 +153,7 @@ void LoginController::AuthByDeviveID() {
 
 void LoginController::AuthByPlatformID(const std::string& ID) {
   LoginState& state = LoginStateOf();
-  engine::Log::Info("Auth by platform id: " + ID);
+  engine::Log::Info("Auth by platform id: " + Fingerprint(ID));
   if (!state.isAuthComplete) {
     engine::Log::Info("Platform ID: " + ID);
     AuthClient("authByGooglePlayID", {ID, state.deviceID});
