@@ -39,12 +39,16 @@ void DialogueWindowController::StartDialogue(const core::DialogueData& data, int
     engine::Log::Error("DialogueWindowController: no dialogue " + std::to_string(dialogIndex));
     return;
   }
+  if (data.dialogues[static_cast<std::size_t>(dialogIndex)].sentencesTks.empty()) {
+    // Nothing to show, so nothing to end: no callback stays armed for a later Hide.
+    engine::Log::Warning("DialogueWindowController: dialogue " + std::to_string(dialogIndex) + " has no sentences");
+    return;
+  }
   onDialogueEnd_ = std::move(onDialogueEnd);
   data_ = &data;
   dialogue_ = dialogIndex;
   sentence_ = 0;
   if (characterIcon_) characterIcon_->set_sprite(data.characterIcon);
-  if (data.dialogues[static_cast<std::size_t>(dialogIndex)].sentencesTks.empty()) return;
   if (window_) window_->SetActive(true);
   ShowSentence();
 }
@@ -70,7 +74,8 @@ void DialogueWindowController::OnContinueClick() {
 }
 
 void DialogueWindowController::Hide() {
-  if (window_) window_->SetActive(false);
+  if (!isShown()) return;  // a window never shown has no dialogue to end
+  window_->SetActive(false);
   auto callback = std::move(onDialogueEnd_);
   onDialogueEnd_ = nullptr;
   if (callback) callback();

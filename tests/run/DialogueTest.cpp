@@ -59,6 +59,7 @@ TEST_F(Dialogue, ADialogueWithoutSentencesOpensNothingAndNeverEnds) {
   character.StartDialogue(1);
   EXPECT_FALSE(window->isShown());
   window->OnContinueClick();
+  window->Hide();  // a window never shown has nothing to end
   EXPECT_EQ(character.ends, 0);
 }
 

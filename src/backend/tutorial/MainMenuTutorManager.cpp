@@ -1,6 +1,7 @@
 #include "src/backend/tutorial/MainMenuTutorManager.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
@@ -119,6 +120,9 @@ void MainMenuTutorManager::OnNameEntered() {
   if (battlepassButton && battlepassButton->activeInHierarchy()) {
     MoveUnder(topPanel, worldBg);
     ShowPart(blockScreenBPButton, true);
+  } else if (tutorChest.empty()) {
+    // No chest to open: an empty name would reach the chest opening as a chest.
+    engine::Log::Error("MainMenuTutorManager: no tutorial chest is set; the chest step is skipped");
   } else {
     core::GlobalEventManager::Get().GetEvent<shop::OnOpenChestEvent>().Publish(tutorChest);
   }
