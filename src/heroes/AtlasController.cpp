@@ -1,7 +1,6 @@
 #include "src/backend/startup/LoginEvents.h"
 #include "src/heroes/AtlasController.h"
 
-#include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
@@ -12,28 +11,12 @@
 
 namespace heroes {
 
-namespace {
-struct AtlasControllerInstance {
-  engine::Ref<AtlasController> cached;
-};
-}  // namespace
-
-AtlasController* AtlasController::Get() {
-  auto& instance = engine::ClientStatic<AtlasControllerInstance>();
-  if (AtlasController* cached = instance.cached.get()) return cached;
-  AtlasController* found = engine::FindObjectOfType<AtlasController>();
-  instance.cached = engine::Ref<AtlasController>(found);
-  return found;
-}
-
 void AtlasController::Awake() {
   core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Subscribe(this, &AtlasController::OnLoginEvent);
 }
 
 void AtlasController::OnDestroy() {
   core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Unsubscribe(this, &AtlasController::OnLoginEvent);
-  auto& instance = engine::ClientStatic<AtlasControllerInstance>();
-  if (instance.cached.get() == this) instance.cached = {};
 }
 
 void AtlasController::OnLoginEvent() {

@@ -12,8 +12,6 @@ namespace heroes {
 // The atlas of cards in the scene; it announces its cards loaded (CardsEndLoadEvent) on each login.
 class AtlasController final : public engine::Component {
  public:
-  // The cached instance, else the scene's; nullptr when the scene has none.
-  static AtlasController* Get();
 
   // The bossName of the boss card at that index; the empty text (and an error in the log) for an
   // index outside the boss cards, since ids arrive from other players.

@@ -4,8 +4,6 @@
 
 namespace heroes {
 
-HeroesControl* HeroesControl::Get() { return engine::Singleton<HeroesControl>::Get(); }
-
 void HeroesControl::SetDirection(const engine::Vector2& direction) {
   direction_ = direction;
   UpdateMooving();

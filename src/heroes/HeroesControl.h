@@ -7,9 +7,6 @@ namespace heroes {
 // The scene's hero movement control (the touch stick).
 class HeroesControl final : public engine::Component {
  public:
-  // Cached after the first lookup; none when the scene has none.
-  static HeroesControl* Get();
-
   bool isMooving() const { return isMooving_; }
   const engine::Vector2& direction() const { return direction_; }
   // The direction the control reads from its touch (zero without one); recomputes isMooving.

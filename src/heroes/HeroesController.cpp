@@ -6,6 +6,7 @@
 #include "engine/DeviceSettings.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/HeroesControllerEvents.h"
@@ -15,7 +16,6 @@ namespace heroes {
 namespace {
 // The roster lives for the process, beyond the scene's controller.
 struct HeroRoster {
-  engine::Ref<HeroesController> instance;
   bool loaded = false;
   std::vector<std::string> opened;
   std::vector<std::string> waitingToOpen;
@@ -23,12 +23,11 @@ struct HeroRoster {
 HeroRoster& Roster() { return engine::ClientStatic<HeroRoster>(); }
 }  // namespace
 
-HeroesController* HeroesController::Get() { return Roster().instance.get(); }
 
 bool HeroesController::IsTrainingGame() { return engine::DeviceSettings::GetInt("IsTraining") == 1; }
 
 void HeroesController::Awake() {
-  Roster().instance = this;
+  engine::Singleton<HeroesController>::Remembered() = this;
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<progression::OnBattlePassDataReadyEvent>().Subscribe(this, &HeroesController::OnBattlePassDataReady);
   bus.GetEvent<backend::OnChooseOldSaveEvent>().Subscribe(this, &HeroesController::OnChooseOldSave);

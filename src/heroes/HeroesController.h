@@ -9,7 +9,6 @@ namespace heroes {
 // The player's hero roster, loaded once the battle pass data is ready.
 class HeroesController final : public engine::Component {
  public:
-  static HeroesController* Get();
   // A training game runs: the device-local "IsTraining" reads 1 (it outlives the application).
   static bool IsTrainingGame();
 

@@ -11,8 +11,6 @@ class TalantController final : public engine::Component {
  public:
   static constexpr std::string_view TALANTS_PREFIX = "__talants__";
 
-  // The cached instance, else the scene's; nullptr when the scene has none.
-  static TalantController* Get();
 
   // The talent level bought, 0 when none; static because it reads only the device-local value, so
   // talent look-ups work in scenes without the controller.

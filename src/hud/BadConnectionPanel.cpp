@@ -2,54 +2,50 @@
 
 #include <algorithm>
 
-#include "engine/Context.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "realtime/RealtimeClient.h"
 
 namespace hud {
 
 namespace {
-struct LatestBadConnectionPanel {
-  engine::Ref<BadConnectionPanel> panel;
-};
-engine::Ref<BadConnectionPanel>& Latest() { return engine::ClientStatic<LatestBadConnectionPanel>().panel; }
-
 int CurrentPing() { return std::max(0, realtime::RealtimeClient::Get().roundTripTime()); }
 
 constexpr float kWindowSeconds = 10.0f;
 }  // namespace
 
-BadConnectionPanel* BadConnectionPanel::Get() { return Latest().get(); }
-
 int BadConnectionPanel::GetAVGPing() {
-  const BadConnectionPanel* panel = Get();
+  const BadConnectionPanel* panel = engine::Singleton<BadConnectionPanel>::Get();
   if (!panel || panel->totalCount_ == 0) return CurrentPing();
   return static_cast<int>(static_cast<float>(panel->totalPing_) / static_cast<float>(panel->totalCount_));
 }
 
 int BadConnectionPanel::GetLast10SecondsAVGPing() {
-  const BadConnectionPanel* panel = Get();
+  const BadConnectionPanel* panel = engine::Singleton<BadConnectionPanel>::Get();
   if (!panel || panel->count_ == 0) return CurrentPing();
   return static_cast<int>(static_cast<float>(panel->last10SecondsPing_) / static_cast<float>(panel->count_));
 }
 
 int BadConnectionPanel::GetLast10SecondsAVGResends() {
-  const BadConnectionPanel* panel = Get();
+  const BadConnectionPanel* panel = engine::Singleton<BadConnectionPanel>::Get();
   if (!panel || panel->count_ == 0) return 0;
   return static_cast<int>(static_cast<float>(panel->last10SecondsResends_) / static_cast<float>(panel->count_));
 }
 
-std::uint32_t BadConnectionPanel::GetTotalResends() { return Get() ? Get()->totalResends_ : 0u; }
-std::uint32_t BadConnectionPanel::GetTotalPing() { return Get() ? Get()->totalPing_ : 0u; }
-
-void BadConnectionPanel::Awake() {
-  Latest() = this;
-  start10SecondsTime_ = engine::Time::time();
+std::uint32_t BadConnectionPanel::GetTotalResends() {
+  const BadConnectionPanel* panel = engine::Singleton<BadConnectionPanel>::Get();
+  return panel ? panel->totalResends_ : 0u;
 }
 
-void BadConnectionPanel::OnDestroy() {
-  if (Latest().get() == this) Latest() = nullptr;
+std::uint32_t BadConnectionPanel::GetTotalPing() {
+  const BadConnectionPanel* panel = engine::Singleton<BadConnectionPanel>::Get();
+  return panel ? panel->totalPing_ : 0u;
+}
+
+void BadConnectionPanel::Awake() {
+  engine::Singleton<BadConnectionPanel>::Remembered() = this;
+  start10SecondsTime_ = engine::Time::time();
 }
 
 void BadConnectionPanel::Update() {

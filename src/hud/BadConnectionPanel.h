@@ -9,7 +9,6 @@ namespace hud {
 // 10-second window. The queries read the latest panel created; averages truncate toward zero.
 class BadConnectionPanel final : public engine::Component {
  public:
-  static BadConnectionPanel* Get();
   // The current ping while nothing was sampled (or without a panel).
   static int GetAVGPing();
   static int GetLast10SecondsAVGPing();
@@ -19,7 +18,6 @@ class BadConnectionPanel final : public engine::Component {
   static std::uint32_t GetTotalPing();
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
  private:

@@ -9,8 +9,6 @@
 
 namespace hud {
 
-CameraController* CameraController::Get() { return engine::Singleton<CameraController>::Get(); }
-
 void CameraController::Awake() { currPos_ = transform().position(); }
 
 void CameraController::SetPosition(engine::Vector3 point) {

@@ -9,9 +9,6 @@ namespace hud {
 // viewing angle.
 class CameraController final : public engine::Component {
  public:
-  // Cached, else the scene's one.
-  static CameraController* Get();
-
   engine::Ref<engine::GameObject> player;  // followed; none stands still
   engine::Vector3 offset{0.0f};
   engine::Vector3 rotation{0.0f};     // Euler degrees

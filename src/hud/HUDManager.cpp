@@ -8,14 +8,12 @@
 
 namespace hud {
 
-HUDManager* HUDManager::Get() { return engine::Singleton<HUDManager>::Get(); }
-
 void HUDManager::ShowLoadWindow(bool show, bool, int) {
   if (engine::CanvasGroup* group = canvasAnimatorGroup_.get()) group->set_alpha(1.0f);
   // Showing draws the current world's picture on the cross-scene loading panel, which this HUD
   // does not own; hiding hands the end of the loading screen to the fader.
   if (show) return;
-  if (run::SceneChanger* fader = run::SceneChanger::Get()) fader->EndLoadScreen();
+  if (run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get()) fader->EndLoadScreen();
 }
 
 const HUDManager::BossBar* HUDManager::FindBar(int number) const {

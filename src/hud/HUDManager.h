@@ -17,9 +17,6 @@ class StartLvlTooltipController;
 // The run HUD of the scene.
 class HUDManager final : public engine::Component {
  public:
-  // Cached, else the scene's one; none without a HUD.
-  static HUDManager* Get();
-
   // Set by the room map's portal mark when a map teleport starts; the arrival clears it.
   bool mapIsActive() const { return mapIsActive_; }
   void SetMapIsActive(bool active) { mapIsActive_ = active; }

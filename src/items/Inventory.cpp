@@ -21,8 +21,6 @@ bool HoldsItem(const engine::Transform& slot) {
 
 }  // namespace
 
-Inventory* Inventory::Get() { return engine::Singleton<Inventory>::Get(); }
-
 const engine::Ref<engine::Transform>& Inventory::nextSlot() { return engine::ClientStatic<InventorySlots>().nextSlot; }
 
 const std::vector<engine::Ref<engine::Transform>>& Inventory::emptySlots() {

@@ -13,8 +13,6 @@ namespace items {
 // The scene's inventory grid: its children are the item slots, in grid order.
 class Inventory final : public engine::Component {
  public:
-  // The cached instance, else the scene's; nullptr when the scene has none.
-  static Inventory* Get();
   // The grid's next free slot and its empty slots in grid order, as of the last Refresh.
   static const engine::Ref<engine::Transform>& nextSlot();
   static const std::vector<engine::Ref<engine::Transform>>& emptySlots();

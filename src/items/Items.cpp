@@ -4,8 +4,6 @@
 
 namespace items {
 
-Items* Items::Get() { return engine::Singleton<Items>::Get(); }
-
 void Items::Awake() { engine::Singleton<Items>::KeepFirst(*this); }
 
 void Items::ClearPerks() {

@@ -18,8 +18,6 @@ class Items final : public engine::Component {
   using StartPerks = std::vector<std::shared_ptr<const perks::HeroStartPerk>>;
   using GameEffects = std::vector<core::LevelUpEffect>;
 
-  // The kept instance, else the scene's; nullptr when there is none.
-  static Items* Get();
 
   void Awake() override;
 

@@ -5,8 +5,6 @@ namespace items {
 // The player's owned items; this least form holds the ingot balance only.
 class ItemsController {
  public:
-  static ItemsController& instance();
-
   int itemResource = 0;  // ingots
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
+#include "engine/Singleton.h"
 #include "engine/bt/BehaviourTree.h"
 #include "realtime/NetworkView.h"
 #include "src/mobs/RoomMobsManager.h"
@@ -66,7 +67,7 @@ void MobController::ApplyRates() {
 void MobController::ApplyRatesRPC() {
   auto* params = GetComponent<player::PlayerParams>();
   if (!params) return;
-  const net::Difficult* difficult = net::Difficult::Get();
+  const net::Difficult* difficult = engine::Singleton<net::Difficult>::Get();
   const float rate = !difficult ? 1.0f : IsBoss() ? difficult->GetBossHpRate() : difficult->GetMobHpRate();
   const float max = params->maxHp.GetValue();
   params->maxHp.AddAdditiveValue(rate * max - max);

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/bt/BehaviourTree.h"
 #include "realtime/NetworkView.h"
@@ -54,7 +55,7 @@ void MobsSpawner::StartSpawn() {
 engine::Routine MobsSpawner::SpawnPack() {
   co_await engine::WaitForSeconds{spawnDelay_};
   auto& client = realtime::RealtimeClient::Get();
-  const dungeon::LevelBuildDirector* director = dungeon::LevelBuildDirector::Get();
+  const dungeon::LevelBuildDirector* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
   const int level = mobsLevel_ + (director ? director->extraMobLevelsForLoop() : 0);
   const std::vector<MobGroup> groups = mobPack.groups;
   for (const MobGroup& group : groups) {

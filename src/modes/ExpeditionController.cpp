@@ -4,8 +4,6 @@
 
 namespace modes {
 
-ExpeditionController* ExpeditionController::Get() { return engine::Singleton<ExpeditionController>::Get(); }
-
 void ExpeditionController::Awake() { engine::Singleton<ExpeditionController>::KeepFirst(*this); }
 
 }  // namespace modes

@@ -6,9 +6,6 @@ namespace modes {
 // The expedition campaign: the numbers its mobs and bosses deal damage with.
 class ExpeditionController final : public engine::Component {
  public:
-  // The registered instance, or none.
-  static ExpeditionController* Get();
-
   int mobDamage = 0;
   int bossDamage = 0;
   float damageDifficultCoef = 1;

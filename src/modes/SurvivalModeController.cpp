@@ -7,8 +7,6 @@
 
 namespace modes {
 
-SurvivalModeController* SurvivalModeController::Get() { return engine::Singleton<SurvivalModeController>::Get(); }
-
 float SurvivalModeController::GetMobsDamageCoef() const {
   const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   // No room yet would count 0 players and make mobs harmless.

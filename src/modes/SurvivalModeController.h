@@ -6,9 +6,6 @@ namespace modes {
 // The survival mode's run settings.
 class SurvivalModeController final : public engine::Component {
  public:
-  // The scene's controller, or none.
-  static SurvivalModeController* Get();
-
   // Energy one survival run costs; set with the scene.
   int energyForPlay = 5;
   // The run's difficulty.

@@ -6,9 +6,6 @@ namespace modes {
 // The time mode's run settings.
 class TimeModeController final : public engine::Component {
  public:
-  // The scene's controller, or none.
-  static TimeModeController* Get();
-
   // The run's multiplier of mob health and of the damage mobs deal.
   float difficult = 1;
 };

@@ -15,8 +15,6 @@ const char* TrialsDifficultWord(MapDifficult d) {
 }
 }  // namespace
 
-TrialsModeController* TrialsModeController::Get() { return engine::Singleton<TrialsModeController>::Get(); }
-
 void TrialsModeController::Awake() { engine::Singleton<TrialsModeController>::KeepFirst(*this); }
 
 int TrialsModeController::GetMobDamage() const {

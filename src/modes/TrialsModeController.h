@@ -7,9 +7,6 @@ namespace modes {
 // The trials mode: its mobs and bosses hit with a share of the player's estimated health.
 class TrialsModeController final : public engine::Component {
  public:
-  // The registered instance, or none.
-  static TrialsModeController* Get();
-
   int playerHealth = 0;
   // The difficulty of the map being played.
   MapDifficult currentMapDifficult = MapDifficult::easy;

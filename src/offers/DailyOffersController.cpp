@@ -7,8 +7,6 @@
 
 namespace offers {
 
-DailyOffersController* DailyOffersController::Get() { return engine::Singleton<DailyOffersController>::Get(); }
-
 void DailyOffersController::Init() {
   engine::Singleton<DailyOffersController>::Remembered() = this;
   if (isInited_) return;

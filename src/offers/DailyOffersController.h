@@ -6,8 +6,6 @@ namespace offers {
 // The shop's daily deals; they are made for the account level the roster's readiness finds.
 class DailyOffersController final : public engine::Component {
  public:
-  static DailyOffersController* Get();
-
   // The account level the deals were last loaded for; -1 before the roster is ready.
   int offersAccountLevel() const { return offersAccountLevel_; }
 

@@ -25,8 +25,6 @@ void RemoveFirstWithStats(LevelupPanelController::Entries& pool, const effects::
 
 }  // namespace
 
-LevelupPanelController* LevelupPanelController::Get() { return engine::Singleton<LevelupPanelController>::Get(); }
-
 const LevelupPanelController::Entries& LevelupPanelController::levelUpEffects() { return Pools().levelUpEffects; }
 const LevelupPanelController::Entries& LevelupPanelController::newbieEffects() { return Pools().newbieEffects; }
 const LevelupPanelController::Entries& LevelupPanelController::applyedEffects() { return Pools().applyedEffects; }

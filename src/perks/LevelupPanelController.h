@@ -18,8 +18,6 @@ class LevelupPanelController final : public engine::Component {
  public:
   using Entries = std::vector<const core::LevelUpEffect*>;
 
-  // The instance registered when created, else the scene's; nullptr when the scene has none.
-  static LevelupPanelController* Get();
   // The open pool, the newcomer pool and the entries taken in this run, in order of taking.
   static const Entries& levelUpEffects();
   static const Entries& newbieEffects();

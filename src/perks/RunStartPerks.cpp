@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/Items.h"
@@ -13,7 +14,7 @@
 namespace perks {
 
 void RunStartPerks::Apply(engine::GameObject& hero, int& perkCounter) {
-  const items::Items* store = items::Items::Get();
+  const items::Items* store = engine::Singleton<items::Items>::Get();
   if (!store) return;
   // Copies: a perk or a listener may change the store's lists while they are walked.
   const items::Items::StartPerks startPerks = store->GetPerks();
@@ -33,7 +34,7 @@ void RunStartPerks::Apply(engine::GameObject& hero, int& perkCounter) {
     core::GlobalEventManager::Get().GetEvent<PerkApplyEvent>().Publish(
         PerkApplyEventArgs{entry.stats->effectName, entry.stats->effectDescription, entry.icon, false});
     entry.stats->Apply(hero, nullptr, nullptr, {});
-    if (LevelupPanelController* panel = LevelupPanelController::Get()) panel->AddStartEffect(entry.stats);
+    if (LevelupPanelController* panel = engine::Singleton<LevelupPanelController>::Get()) panel->AddStartEffect(entry.stats);
   }
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 #include <unordered_map>
 
-#include "engine/Context.h"
-
 namespace engine {
 class GameObject;
 }
@@ -14,8 +12,6 @@ namespace player {
 template <class T>
 class ObjectRegistry {
  public:
-  static ObjectRegistry& Get() { return engine::ClientStatic<ObjectRegistry>(); }
-
   T* Find(const engine::GameObject* go) const {
     if (!go) return nullptr;
     auto it = map_.find(go);

@@ -1,25 +1,18 @@
 #include "src/progression/BattlePassData.h"
 
-#include "engine/Context.h"
 #include "engine/DataAssets.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "src/backend/abtests/ABTestEvents.h"
 #include "src/core/data/BattlePassGoldItems.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/BattlePassEvents.h"
 
 namespace progression {
-namespace {
-struct BattlePassDataSlot {
-  engine::Ref<BattlePassData> instance;
-};
-}  // namespace
-
-BattlePassData* BattlePassData::instance() { return engine::ClientStatic<BattlePassDataSlot>().instance.get(); }
 
 void BattlePassData::Awake() {
-  engine::ClientStatic<BattlePassDataSlot>().instance = this;
+  engine::Singleton<BattlePassData>::Remembered() = this;
   try {
     goldItems_ = core::BattlePassGoldItems::Get().goldItems;
   } catch (const engine::DataError& error) {

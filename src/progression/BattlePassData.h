@@ -12,7 +12,6 @@ namespace progression {
 // The battle pass season data: ready once the A/B tests are, and says so on every readiness.
 class BattlePassData final : public engine::Component {
  public:
-  static BattlePassData* instance();
 
   // The gold-quality items the battle pass grants (authored); empty when the pool cannot be read.
   const std::vector<const core::Item*>& goldItems() const { return goldItems_; }

@@ -1,24 +1,17 @@
 #include "src/progression/LevelRewardsController.h"
 
-#include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "src/backend/abtests/ABTestEvents.h"
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/RewardsTable.h"
 
 namespace progression {
-namespace {
-struct LevelRewardsInstance {
-  engine::Ref<LevelRewardsController> instance;
-};
-}  // namespace
-
-LevelRewardsController* LevelRewardsController::Get() { return engine::ClientStatic<LevelRewardsInstance>().instance.get(); }
 
 void LevelRewardsController::Init() {
-  engine::ClientStatic<LevelRewardsInstance>().instance = this;
+  engine::Singleton<LevelRewardsController>::Remembered() = this;
   if (isInited_) return;
   isInited_ = true;
   auto& bus = core::GlobalEventManager::Get();

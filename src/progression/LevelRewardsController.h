@@ -11,7 +11,6 @@ namespace progression {
 // forgotten when the player goes back to an old save. Lives across scene loads with the bootstrap.
 class LevelRewardsController final : public engine::Component {
  public:
-  static LevelRewardsController* Get();
 
   void set_rewardsTable(const core::RewardsTable* table) { rewardsTable_ = table; }
   const core::RewardsTable* rewardsTable() const { return rewardsTable_; }

@@ -9,10 +9,12 @@
 #include "engine/Context.h"
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Installed.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -36,7 +38,7 @@
 #include "src/net/connection/PlayerProperty.h"
 #include "src/net/master/MasterChanger.h"
 #include "src/net/rooms/CitadelManager.h"
-#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/net/rooms/HubDirector.h"
 #include "src/perks/RunStartPerks.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/NetworkPlayer.h"
@@ -56,7 +58,6 @@ namespace run {
 
 namespace {
 struct DirectorStatics {
-  engine::Ref<GameManager> instance;
   int levelRuns = 0;
   bool isRejoin = false;
 };
@@ -68,7 +69,7 @@ constexpr float kDefaultHpCoef = 1.5f;
 bool IsTrainingGame() { return engine::DeviceSettings::GetInt("IsTraining") == 1; }
 
 bool SpawnPointExists() { return engine::GameObject::FindWithTag("SpawnPoint") != nullptr; }
-bool PoolsReady() { return core::PoolsManager::Instance().isPoolsInitializeEnd(); }
+bool PoolsReady() { return core::PoolsManager::Get().isPoolsInitializeEnd(); }
 
 // Reconnect attempts, one a second, before the player is sent to the menu.
 constexpr int kReconnectAttempts = 14;
@@ -87,24 +88,25 @@ void SendActiveState(engine::GameObject& hero, bool active) {
 }
 
 // The hub's calls go to whichever director the current scene holds.
-void InstallRoomsNeighbours() {
-  net::RoomsNeighbours& hooks = net::RoomsNeighbours::Get();
-  hooks.loadCitadel = [] { GameManager::Get().LoadCitadel(); };
-  hooks.resetCurHero = [] { GameManager::Get().ResetCurHero(); };
-  hooks.ignorePlayerDisconnect = [](const std::string& name) { GameManager::Get().IgnorePlayerDisconnect(name); };
-  hooks.sendLeaveGameToOthers = [] { GameManager::Get().SendLeaveGameToOthers(); };
-  hooks.waitForPlayerLeaveRoom = [] { GameManager::Get().WaitForPlayerLeaveRoom(); };
-  hooks.spawnCurrentHero = [] { GameManager::Get().SpawnCurrentHero(); };
-  hooks.setCursor = [](bool arrow) {
+class SceneDirectorForHub final : public net::HubDirector {
+ public:
+  void LoadCitadel() override { GameManager::Get().LoadCitadel(); }
+  void ResetCurHero() override { GameManager::Get().ResetCurHero(); }
+  void IgnorePlayerDisconnect(const std::string& playerName) override { GameManager::Get().IgnorePlayerDisconnect(playerName); }
+  void SendLeaveGameToOthers() override { GameManager::Get().SendLeaveGameToOthers(); }
+  void WaitForPlayerLeaveRoom() override { GameManager::Get().WaitForPlayerLeaveRoom(); }
+  void SpawnCurrentHero() override { GameManager::Get().SpawnCurrentHero(); }
+  void SetCursor(bool arrow) override {
     GameManager& director = GameManager::Get();
     director.SetCursor(arrow ? director.cursorTextureArrow() : director.cursorTexture());
-  };
+  }
   // The hub's hero choice holds the picked hero.
-  hooks.isHeroPicked = [] {
+  bool IsHeroPicked() const override {
     const auto* choice = engine::FindObjectOfType<items::SelectHeroController>();
     return choice && !choice->heroPicked().empty();
-  };
-}
+  }
+};
+
 }  // namespace
 
 void GameManager::BindMethods(engine::MethodTable& t) {
@@ -116,15 +118,12 @@ void GameManager::BindMethods(engine::MethodTable& t) {
 }
 
 GameManager& GameManager::Get() {
-  DirectorStatics& statics = Statics();
-  if (!statics.instance) statics.instance = engine::FindObjectOfType<GameManager>();
-  if (!statics.instance) {
-    engine::Log::Warning("GameManager: the scene has no director; one is made");
-    GameManager& made = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
-    made.madeOnDemand_ = true;
-    statics.instance = &made;
-  }
-  return *statics.instance;
+  if (GameManager* director = engine::Singleton<GameManager>::Get()) return *director;
+  engine::Log::Warning("GameManager: the scene has no director; one is made");
+  GameManager& made = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
+  made.madeOnDemand_ = true;
+  engine::Singleton<GameManager>::Remembered() = &made;
+  return made;
 }
 
 engine::GameObject* GameManager::FindKeptHero() {
@@ -140,14 +139,14 @@ bool GameManager::isRejoin() { return Statics().isRejoin; }
 void GameManager::SetRejoin(bool isRejoin) { Statics().isRejoin = isRejoin; }
 
 void GameManager::Awake() {
-  if (GameManager* standIn = Statics().instance.get(); standIn && standIn != this && standIn->madeOnDemand_) {
+  if (GameManager* standIn = engine::Singleton<GameManager>::Remembered().get(); standIn && standIn != this && standIn->madeOnDemand_) {
     for (const RegisteredHero& entry : standIn->allPlayers_) {
       if (entry.hero) allPlayers_.push_back(entry);
     }
     playerCount_ = standIn->playerCount_;
     engine::Destroy(standIn->gameObject());
   }
-  Statics().instance = this;
+  engine::Singleton<GameManager>::Remembered() = this;
   SetRejoin(false);
   loadedPlayers_.reset();
   auto& bus = core::GlobalEventManager::Get();
@@ -158,7 +157,7 @@ void GameManager::Awake() {
     bus.GetEvent<dungeon::FightStartEvent>().Subscribe(this, &GameManager::OnFightStart);
     bus.GetEvent<dungeon::FightEndEvent>().Subscribe(this, &GameManager::OnFightEnd);
   }
-  InstallRoomsNeighbours();
+  engine::Installed<net::HubDirector>::Install(engine::Singleton<SceneDirectorForHub>::Get());
   auto* view = GetComponent<realtime::NetworkView>();
   if (!view) view = &gameObject().AddComponent<realtime::NetworkView>();
   realtime::RealtimeClient::Get().RegisterSceneView(*view, kSceneViewId);
@@ -315,7 +314,7 @@ engine::Routine GameManager::WaitAndSpawnHero() {
   if (tutorialPassed) co_await engine::WaitForSeconds{3.0f};
   co_await engine::NextFrame{};
   co_await engine::WaitUntil{PoolsReady};
-  if (SceneChanger* fader = SceneChanger::Get()) fader->EndLoadScreen();
+  if (SceneChanger* fader = engine::Singleton<SceneChanger>::Get()) fader->EndLoadScreen();
   if (player) {
     if (auto* health = player->GetComponent<player::PlayerHealth>()) health->SetImmortall(5.0f);
   }
@@ -404,7 +403,7 @@ void GameManager::CreatePlayer() {
     params->maxHp.UpdateFullVal();
   }
   if (auto* controller = hero->GetComponent<player::PlayerController>()) controller->set_enabled(true);
-  if (hud::CameraController* camera = hud::CameraController::Get()) camera->player = hero;
+  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->player = hero;
   playerView_ = hero->GetComponent<realtime::NetworkView>();
   thisPlayerViewId_ = playerView_ ? playerView_->viewID() : 0;
   if (!training) perks::RunStartPerks::Apply(*hero, perkCounter);
@@ -418,11 +417,11 @@ void GameManager::CreatePlayer() {
   if (health) health->SetImmortall(1000.0f);
   core::PlayerCreateEventArgs created(hero, true);
   core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&created);
-  if (hud::CameraController* camera = hud::CameraController::Get()) camera->SetPosition(hero->transform().position());
+  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->SetPosition(hero->transform().position());
   if (auto* collisions = hero->GetComponent<player::PlayerColisions>()) collisions->set_enabled(true);
   SendActiveState(*hero, true);
 
-  if (net::GameTimeTracker* tracker = net::GameTimeTracker::Get()) {
+  if (net::GameTimeTracker* tracker = engine::Singleton<net::GameTimeTracker>::Get()) {
     if (!IsDungeonMode(mode) || !saveExists) tracker->ResetSavedTime();
     tracker->SaveStartLevelTime();
   }
@@ -457,9 +456,9 @@ void GameManager::SpawnCurrentHero() {
   SetPlayer();
   const engine::Vector3 point = PlayerTeleportController::GetTeleportPoint();
   hero->transform().set_position(point);
-  if (hud::CameraController* camera = hud::CameraController::Get()) camera->SetPosition(point);
+  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->SetPosition(point);
   if (auto* collisions = hero->GetComponent<player::PlayerColisions>()) collisions->set_enabled(true);
-  if (PlayerTeleportController* teleports = PlayerTeleportController::Get()) {
+  if (PlayerTeleportController* teleports = engine::Singleton<PlayerTeleportController>::Get()) {
     teleports->EndPlayersPortalTeleport(hero->transform().position(), 1u << engine::PhysicsLayers::Player);
   }
   core::GlobalEventManager::Get().GetEvent<core::PlayerEndTeleportCitadelOrLevelEvent>().Publish();
@@ -480,7 +479,7 @@ void GameManager::ResetCurHero() {
   if (!player) return;
   if (auto* perks = player->GetComponent<player::PlayerPerks>()) perks->RemoveAllPerks();
   if (auto* params = player->GetComponent<player::PlayerParams>()) params->ClearAllParams();
-  if (hud::CameraController* camera = hud::CameraController::Get(); camera && camera->player.get() == player.get()) {
+  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get(); camera && camera->player.get() == player.get()) {
     camera->player.reset();
   }
   if (auto* controller = player->GetComponent<player::PlayerController>()) controller->set_enabled(false);
@@ -557,11 +556,11 @@ engine::Routine GameManager::LoadingLoadingScene() {
   co_await engine::WaitUntil{[] {
     return realtime::RealtimeClient::Get().connectionState() == realtime::ConnectionState::Disconnected;
   }};
-  if (SceneChanger* fader = SceneChanger::Get()) fader->FadeIn(0.5f);
+  if (SceneChanger* fader = engine::Singleton<SceneChanger>::Get()) fader->FadeIn(0.5f);
   co_await engine::WaitWhile{SceneChanger::IsFading};
   co_await engine::WaitForSeconds{1.0f};
   realtime::RealtimeClient::Get().LoadLevel("LoadingScene");
-  if (SceneChanger* fader = SceneChanger::Get()) fader->UnfadeScreen();
+  if (SceneChanger* fader = engine::Singleton<SceneChanger>::Get()) fader->UnfadeScreen();
 }
 
 void GameManager::SetPlayerInPause(bool paused) {
@@ -573,7 +572,7 @@ void GameManager::SetPlayerInPause(bool paused) {
 void GameManager::SetPlayerInPauseRPC(std::int32_t actorNumber, bool paused) {
   const realtime::RoomPlayer* roomPlayer = realtime::RealtimeClient::Get().FindPlayer(actorNumber);
   if (!roomPlayer) return;
-  if (net::MasterChanger* changer = net::MasterChanger::Get()) changer->SetPlayerInPause(*roomPlayer, paused);
+  if (net::MasterChanger* changer = engine::Singleton<net::MasterChanger>::Get()) changer->SetPlayerInPause(*roomPlayer, paused);
 }
 
 void GameManager::OnDisconnectedFromPhoton() {

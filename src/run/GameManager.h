@@ -45,7 +45,8 @@ class GameManager final : public engine::Component,
   static void BindMethods(engine::MethodTable& t);
   // The "Disconnect" analytics figures; disconnect_time is the time since the director started.
   static engine::Json DisconnectReport(const engine::TimeSpan& sinceStart);
-  // The scene's director; a scene without one gets one on first use (logged).
+  // The scene's director. Heroes register before it awakes and outside run scenes, so a scene
+  // without one gets a stand-in on first use (logged), which hands its heroes to the scene's own.
   static GameManager& Get();
   // The hero kept across scene loads: the local player's networked hero, or none.
   static engine::GameObject* FindKeptHero();

@@ -1,9 +1,9 @@
 #include "src/run/GameStartController.h"
 
-#include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/account/Energy.h"
 #include "src/backend/account/EnergyEvents.h"
@@ -24,9 +24,6 @@
 namespace run {
 
 namespace {
-struct GameStartInstance {
-  engine::Ref<GameStartController> instance;
-};
 
 bool InRoom() { return realtime::RealtimeClient::Get().inRoom(); }
 
@@ -38,10 +35,8 @@ void Publish() {
 }
 }  // namespace
 
-GameStartController* GameStartController::Get() { return engine::ClientStatic<GameStartInstance>().instance.get(); }
-
 void GameStartController::Awake() {
-  engine::ClientStatic<GameStartInstance>().instance = this;
+  engine::Singleton<GameStartController>::Remembered() = this;
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<ui::OnPlayButtonClickEvent>().Subscribe(this, &GameStartController::OnPlayButtonClick);
   bus.GetEvent<social::OnCommandStartGetEvent>().Subscribe(this, &GameStartController::OnCommandStartGet);
@@ -80,7 +75,7 @@ void GameStartController::OnPlayButtonClick() {
     Publish<backend::OpenBuyEnergyPanelEvent>();
     return;
   }
-  if (net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get()) manager->useMultiplayer = true;
+  if (net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get()) manager->useMultiplayer = true;
   switch (GameModeController::GetMode()) {
     case GameModeType::survival:
       StartSurvivalMode();
@@ -134,7 +129,7 @@ void GameStartController::StartMode(ModeStart mode) {
     return;
   }
   Publish<OnStartLevel>();
-  if (net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get()) manager->SetOffline();
+  if (net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get()) manager->SetOffline();
   ReplacePreparing(ModeLoader(std::move(mode)));
 }
 
@@ -153,18 +148,18 @@ void GameStartController::OnConnected() {
 void GameStartController::OnDisconnect() {
   // The connection manager drops a live connection before it connects again: not a loss.
   if (connecting_) return;
-  if (backend::Energy* energy = backend::Energy::Get()) energy->SetLastEnergy();
+  if (backend::Energy* energy = engine::Singleton<backend::Energy>::Get()) energy->SetLastEnergy();
 }
 
 void GameStartController::OnFailedConnect() {
   if (static_cast<int>(GameModeController::GetMode()) > 1) return;
   isStarting_ = false;
   connecting_ = false;
-  if (backend::Energy* energy = backend::Energy::Get()) energy->SetLastEnergy();
+  if (backend::Energy* energy = engine::Singleton<backend::Energy>::Get()) energy->SetLastEnergy();
 }
 
 void GameStartController::ConnectOrGoOffline() {
-  net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get();
+  net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get();
   if (manager && manager->useMultiplayer) {
     connecting_ = true;
     manager->TryConnect([this] { OnConnected(); });
@@ -175,13 +170,13 @@ void GameStartController::ConnectOrGoOffline() {
 }
 
 engine::Routine GameStartController::WaitAnimationAndStart() {
-  if (backend::Energy* energy = backend::Energy::Get()) {
+  if (backend::Energy* energy = engine::Singleton<backend::Energy>::Get()) {
     energy->ReduceEnergy();
     co_await engine::WaitForSeconds{1.0f};
   }
   Publish<OnStartLevel>();
   Publish<core::SceneChangeEvent>();
-  net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get();
+  net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get();
   if (manager && manager->protocol == realtime::ConnectionProtocol::Tcp) manager->useMultiplayer = false;
   ConnectOrGoOffline();
 }
@@ -195,14 +190,14 @@ engine::Routine GameStartController::PrepareForGame(std::string world) {
   co_await engine::WaitWhile{SceneChanger::IsFading};
   isStarting_ = false;
   const std::string room = RunRoomName(world);
-  net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get();
+  net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get();
   if (!manager) {
     engine::Log::Error("GameStartController: no connection manager to join " + room);
     co_return;
   }
   manager->JoinRoom(room);
   co_await engine::WaitUntil{InRoom};
-  if (backend::Energy* energy = backend::Energy::Get()) energy->SetCurrentEnergy();
+  if (backend::Energy* energy = engine::Singleton<backend::Energy>::Get()) energy->SetCurrentEnergy();
   GameModeController::SetAdventureMode();
   if (social::GroupController::isInGroup() && social::GroupController::IsLeader()) Publish<OnLeaderCreateRoomEvent>();
   co_await engine::NextFrame{};
@@ -212,8 +207,8 @@ engine::Routine GameStartController::PrepareForGame(std::string world) {
 engine::Routine GameStartController::ModeLoader(ModeStart mode) {
   if (mode.waitBefore > 0.0f) {
     co_await engine::WaitForSeconds{mode.waitBefore};
-  } else if (mode.spendsEnergy && backend::Energy::Get()) {
-    backend::Energy::Get()->ReduceEnergy();
+  } else if (mode.spendsEnergy && engine::Singleton<backend::Energy>::Get()) {
+    engine::Singleton<backend::Energy>::Get()->ReduceEnergy();
     co_await engine::WaitForSeconds{1.0f};
   } else if (!mode.spendsEnergy) {
     co_await engine::NextFrame{};
@@ -221,9 +216,9 @@ engine::Routine GameStartController::ModeLoader(ModeStart mode) {
   Publish<core::SceneChangeEvent>();
   co_await engine::WaitWhile{SceneChanger::IsFading};
   isStarting_ = false;
-  if (net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get()) manager->JoinRoom(mode.room);
+  if (net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get()) manager->JoinRoom(mode.room);
   co_await engine::WaitUntil{InRoom};
-  if (mode.commitsEnergy && backend::Energy::Get()) backend::Energy::Get()->SetCurrentEnergy();
+  if (mode.commitsEnergy && engine::Singleton<backend::Energy>::Get()) engine::Singleton<backend::Energy>::Get()->SetCurrentEnergy();
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (client.playerCount() == 1) client.LoadLevel(mode.scene);
   if (!mode.analyticsEvent.empty()) backend::GameAnalytics::SendEvent(mode.analyticsEvent, mode.analyticsAltName, true);

@@ -9,7 +9,6 @@ namespace run {
 // mode and world, and the game scene, loaded by the room's first player once the fader is done.
 class GameStartController final : public engine::Component {
  public:
-  static GameStartController* Get();
 
   void Awake() override;
   void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "engine/Context.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -15,23 +16,15 @@ namespace {
 constexpr const char* kHardUnlockKey = "IsHardUnlock";
 
 struct HardModeState {
-  engine::Ref<HardModeController> instance;
   bool isUnlock = false;
 };
 HardModeState& HardState() { return engine::ClientStatic<HardModeState>(); }
 }  // namespace
 
-HardModeController* HardModeController::Get() { return HardState().instance.get(); }
 bool HardModeController::isUnlock() { return HardState().isUnlock; }
 
 void HardModeController::Awake() {
-  HardModeState& state = HardState();
-  if (state.instance && state.instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  state.instance = this;
-  engine::DontDestroyOnLoad(gameObject());
+  if (!engine::Singleton<HardModeController>::KeepFirst(*this)) return;
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<OnGameModeUnlockEvent>().Subscribe(this, &HardModeController::OnGameModeUnlock);
   bus.GetEvent<OnGameEventsLoadEvent>().Subscribe(this, &HardModeController::OnEventsLoaded);

@@ -13,7 +13,6 @@ class HardModeController final : public engine::Component {
   std::string icon;    // authored picture
   std::string nameTk;  // authored name term
 
-  static HardModeController* Get();
   static bool isUnlock();
 
   void Awake() override;

@@ -75,8 +75,6 @@ void PlayerTeleportController::BindMethods(engine::MethodTable& t) {
   t.Method("ShowCurPlayerRPC", &PlayerTeleportController::ShowCurPlayerRPC);
 }
 
-PlayerTeleportController* PlayerTeleportController::Get() { return engine::Singleton<PlayerTeleportController>::Get(); }
-
 void PlayerTeleportController::Awake() {
   isTeleporting_ = false;
   auto* view = GetComponent<realtime::NetworkView>();
@@ -145,12 +143,12 @@ engine::Routine PlayerTeleportController::Arrival(engine::Vector3 destination, s
   }
   if (!player_) co_return;
   player_->transform().set_position(destination);
-  if (hud::CameraController* camera = hud::CameraController::Get()) camera->SetPosition(destination);
+  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->SetPosition(destination);
   while (mapBlackScreenCnvsGrp && mapBlackScreenCnvsGrp->alpha() > 0.0f) {
     mapBlackScreenCnvsGrp->set_alpha(mapBlackScreenCnvsGrp->alpha() - fadeScreenCoef * engine::Time::deltaTime());
     co_await engine::NextFrame{};
   }
-  if (hud::CameraController* camera = hud::CameraController::Get()) camera->player = player_;
+  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->player = player_;
   if (!mapTeleportEndEffect.empty()) {
     engine::GameObject* effect = realtime::RealtimeClient::Get().Instantiate(mapTeleportEndEffect, destination, {});
     if (effect) StartCoroutine(DestroyEffectLater(effect->GetComponent<realtime::NetworkView>()));
@@ -174,7 +172,7 @@ engine::Routine PlayerTeleportController::TimedLevelTeleport(engine::Vector3 des
     if (effect) StartCoroutine(DestroyEffectLater(effect->GetComponent<realtime::NetworkView>()));
   }
   co_await engine::WaitForSeconds{0.5f};
-  if (hud::CameraController* camera = hud::CameraController::Get()) camera->player = player_;
+  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->player = player_;
   ReleasePlayer();
 }
 
@@ -192,7 +190,7 @@ void PlayerTeleportController::ReleasePlayer() {
       own->RPC<&PlayerTeleportController::ShowCurPlayerRPC>(realtime::RpcTarget::All, playerView_->viewID());
     }
   }
-  if (hud::HUDManager* hudManager = hud::HUDManager::Get()) hudManager->SetMapIsActive(false);
+  if (hud::HUDManager* hudManager = engine::Singleton<hud::HUDManager>::Get()) hudManager->SetMapIsActive(false);
   isTeleporting_ = false;
 }
 

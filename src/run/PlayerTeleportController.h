@@ -29,7 +29,6 @@ class PlayerTeleportController final : public engine::Component {
   static constexpr std::int32_t kSceneViewId = 998;
 
   static void BindMethods(engine::MethodTable& t);
-  static PlayerTeleportController* Get();
 
   // Authored.
   std::string mapTeleportEndEffect;  // template created over the realtime service

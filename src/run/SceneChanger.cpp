@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/Context.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/audio/AudioManager.h"
@@ -13,18 +13,6 @@
 #include "src/core/events/GlobalEventManager.h"
 
 namespace run {
-
-namespace {
-struct SceneChangerState {
-  engine::Ref<SceneChanger> cached;
-};
-}  // namespace
-
-SceneChanger* SceneChanger::Get() {
-  auto& state = engine::ClientStatic<SceneChangerState>();
-  if (!state.cached) state.cached = engine::FindObjectOfType<SceneChanger>();
-  return state.cached.get();
-}
 
 bool SceneChanger::IsMainMenuLoading() { return engine::SceneManager::Get().GetActiveScene().name == "MainMenu"; }
 
@@ -69,7 +57,7 @@ void SceneChanger::FadeImediatly() {
 }
 
 bool SceneChanger::IsFading() {
-  const SceneChanger* fader = Get();
+  const SceneChanger* fader = engine::Singleton<SceneChanger>::Get();
   return fader && fader->isRun();
 }
 

@@ -18,7 +18,6 @@ class SceneChanger final : public engine::Component {
  public:
   float fadingTime = 1.5f;  // seconds of each half of a fade
 
-  static SceneChanger* Get();
   static bool IsMainMenuLoading();
   // Whether the scene's fader is running (false without one); flows wait on it before they load.
   static bool IsFading();

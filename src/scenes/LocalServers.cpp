@@ -1,6 +1,7 @@
 #include "src/scenes/LocalServers.h"
 
 #include "engine/Context.h"
+#include "engine/Singleton.h"
 #include "realtime/EnetClientTransport.h"
 #include "realtime/LoopbackNetwork.h"
 #include "realtime/RealtimeClient.h"
@@ -16,14 +17,14 @@ LocalServers::~LocalServers() = default;
 void LocalServers::Connect(engine::Context& context, const ServerSettings& settings) {
   engine::ContextScope scope(context);
   if (!settings.gameServerHost.empty()) {
-    backend::GameServerAddress::Get().SetHost(settings.gameServerHost);
+    engine::Singleton<backend::GameServerAddress>::Get().SetHost(settings.gameServerHost);
   } else {
     server::GameServerOptions options;
     // Progress kept beside the device's settings, so a restart finds the same account.
     options.database = (context.options().dataFolder / "local-game-server.db").string();
     gameServer_ = std::make_unique<server::GameServer>(options);
     gameServer_->Start();
-    backend::GameServerAddress::Get().SetUrl(gameServer_->url());
+    engine::Singleton<backend::GameServerAddress>::Get().SetUrl(gameServer_->url());
   }
 
   if (!settings.roomServer.empty()) {

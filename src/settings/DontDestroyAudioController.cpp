@@ -1,30 +1,21 @@
 #include "src/settings/DontDestroyAudioController.h"
 
-#include "engine/Context.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
 
 namespace settings {
-namespace {
-struct AudioControllerSlot {
-  engine::Ref<DontDestroyAudioController> current;
-};
-}  // namespace
-
-DontDestroyAudioController* DontDestroyAudioController::current() {
-  return engine::ClientStatic<AudioControllerSlot>().current.get();
-}
 
 void DontDestroyAudioController::DestroyLastManager() {
-  AudioControllerSlot& slot = engine::ClientStatic<AudioControllerSlot>();
-  if (DontDestroyAudioController* last = slot.current.get()) engine::Destroy(last->gameObject());
-  slot.current = nullptr;
+  engine::Ref<DontDestroyAudioController>& last = engine::Singleton<DontDestroyAudioController>::Remembered();
+  if (last) engine::Destroy(last->gameObject());
+  last = nullptr;
 }
 
 void DontDestroyAudioController::Awake() {
-  AudioControllerSlot& slot = engine::ClientStatic<AudioControllerSlot>();
-  if (slot.current) return;
-  slot.current = this;
+  engine::Ref<DontDestroyAudioController>& current = engine::Singleton<DontDestroyAudioController>::Remembered();
+  if (current) return;
+  current = this;
   engine::DontDestroyOnLoad(gameObject());
 }
 

@@ -8,7 +8,6 @@ class DontDestroyAudioController final : public engine::Component {
  public:
   // Destroys the persistent controller's object, when there is one, and clears the slot.
   static void DestroyLastManager();
-  static DontDestroyAudioController* current();
 
   void Awake() override;
 };

@@ -1,20 +1,13 @@
 #include "src/shop/CheckADPanel.h"
 
-#include "engine/Context.h"
+#include "engine/Singleton.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace shop {
-namespace {
-struct CheckADPanelSlot {
-  engine::Ref<CheckADPanel> instance;
-};
-}  // namespace
-
-CheckADPanel* CheckADPanel::instance() { return engine::ClientStatic<CheckADPanelSlot>().instance.get(); }
 
 void CheckADPanel::Awake() {
-  engine::ClientStatic<CheckADPanelSlot>().instance = this;
+  engine::Singleton<CheckADPanel>::Remembered() = this;
   group_ = &gameObject().AddComponent<engine::CanvasGroup>();
   waiting_ = &engine::GameObject::Create("Waiting", &transform());
   tryAgain_ = &engine::GameObject::Create("TryAgain", &transform());

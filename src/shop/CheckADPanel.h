@@ -11,7 +11,6 @@ namespace shop {
 // The rewarded-ad overlay of a scene: waiting, or "try later" for 2 s.
 class CheckADPanel final : public engine::Component {
  public:
-  static CheckADPanel* instance();
 
   void ShoWaitingPanel();
   void Hide();

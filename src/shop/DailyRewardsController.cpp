@@ -3,6 +3,7 @@
 #include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "src/backend/abtests/ABTestEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -12,7 +13,6 @@
 namespace shop {
 namespace {
 struct DailyRewardsState {
-  engine::Ref<DailyRewardsController> instance;
   int curRewardNumber = 0;
   engine::DateTime nextRewardTime;
   bool canShow = false;
@@ -22,13 +22,12 @@ DailyRewardsState& DailyState() { return engine::ClientStatic<DailyRewardsState>
 engine::DateTime DailyNow() { return core::TimeManager::GetUtcNow().AddDays(devtools::CheatPanel::GetDays()); }
 }  // namespace
 
-DailyRewardsController* DailyRewardsController::Get() { return DailyState().instance.get(); }
 int DailyRewardsController::GetCurrentRewardNumber() { return DailyState().curRewardNumber; }
 engine::DateTime DailyRewardsController::GetNextRewardTime() { return DailyState().nextRewardTime; }
 bool DailyRewardsController::CanShow() { return backend::NetworkPrefs::GetInt("GameRunsCount") != 0 && DailyState().canShow; }
 
 void DailyRewardsController::Init() {
-  DailyState().instance = this;
+  engine::Singleton<DailyRewardsController>::Remembered() = this;
   if (isInited_) return;
   isInited_ = true;
   core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Subscribe(this, &DailyRewardsController::OnABTestsReady);

@@ -12,7 +12,6 @@ namespace shop {
 // The week of daily rewards: which day is next and when it may be claimed, in the account's store.
 class DailyRewardsController final : public engine::Component {
  public:
-  static DailyRewardsController* Get();
   static int GetCurrentRewardNumber();
   static engine::DateTime GetNextRewardTime();
   // Not before the first run ("GameRunsCount").

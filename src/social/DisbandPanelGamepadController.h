@@ -6,8 +6,6 @@ namespace social {
 // Gamepad control of the party's disband panel.
 class DisbandPanelGamepadController final : public engine::Component {
  public:
-  static DisbandPanelGamepadController* Get();
-
   void Activate() {}
   void Deactivate() { isActive_ = false; }
   bool isActive() const { return isActive_; }

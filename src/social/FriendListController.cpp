@@ -4,8 +4,6 @@
 
 namespace social {
 
-FriendListController* FriendListController::Get() { return engine::Singleton<FriendListController>::Get(); }
-
 std::optional<FriendListController::SteamIds> FriendListController::GetPlayersSteamId(
     const std::vector<std::string>& names) {
   SteamIds ids;

@@ -14,8 +14,6 @@ class FriendListController final : public engine::Component {
  public:
   using SteamIds = std::vector<std::pair<std::string, services::DesktopStore::UserId>>;
 
-  // The scene's friends list (cached); nullptr when the scene has none.
-  static FriendListController* Get();
 
   std::vector<std::string> friends;
 

@@ -6,8 +6,6 @@
 
 namespace social {
 
-GroupPanelController* GroupPanelController::Get() { return engine::Singleton<GroupPanelController>::Get(); }
-
 void GroupPanelController::Awake() { slots_.assign(static_cast<std::size_t>(std::max(slotCount, 0)), Slot{}); }
 
 void GroupPanelController::AddPlayerWaitPanel(const std::string& playerName, int slotId) {

@@ -15,8 +15,6 @@ class GroupPanelController final : public engine::Component {
     bool waiting = false;    // shows the wait panel of an invitation
   };
 
-  // The scene's panel (cached); nullptr when the scene has none.
-  static GroupPanelController* Get();
 
   int slotCount = 2;  // authored
 

@@ -14,8 +14,6 @@
 
 namespace ui {
 
-DialogueWindowController* DialogueWindowController::Get() { return engine::Singleton<DialogueWindowController>::Get(); }
-
 void DialogueWindowController::Awake() {
   auto& window = engine::GameObject::Create<engine::RectTransform>("dialogueWindow", &transform());
   characterIcon_ = &engine::GameObject::Create<engine::RectTransform>("characterIcon", &window.transform())

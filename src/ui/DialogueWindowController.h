@@ -19,9 +19,6 @@ namespace ui {
 // continue press; closing reports the end once.
 class DialogueWindowController final : public engine::Component {
  public:
-  // Cached, else the scene's one.
-  static DialogueWindowController* Get();
-
   // The index must name a dialogue of data. A dialogue without sentences shows nothing and never
   // calls back. A new dialogue replaces the earlier one's callback.
   void StartDialogue(const core::DialogueData& data, int dialogIndex, std::function<void()> onDialogueEnd);

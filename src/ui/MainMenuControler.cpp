@@ -4,6 +4,7 @@
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Installed.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
@@ -15,8 +16,8 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/party/PlayersGroupController.h"
-#include "src/net/rooms/RoomsNeighbours.h"
 #include "src/run/SceneChanger.h"
+#include "src/ui/SceneMenuForHub.h"
 
 namespace ui {
 namespace {
@@ -38,36 +39,12 @@ void HideObjectOf(engine::Component* component) {
 
 bool InRealtimeRoom() { return realtime::RealtimeClient::Get().inRoom(); }
 
-void InstallMenuHooks() {
-  net::RoomsNeighbours& n = net::RoomsNeighbours::Get();
-  n.menuExists = [] { return MainMenuControler::Get() != nullptr; };
-  n.startCount = [] { return MainMenuControler::startCount(); };
-  n.isMenuLoad = [] {
-    const MainMenuControler* menu = MainMenuControler::Get();
-    return menu && menu->isMenuLoad;
-  };
-  n.checkPlayButton = [] {
-    if (MainMenuControler* menu = MainMenuControler::Get()) menu->CheckPlayButton();
-  };
-  n.joinOrCreateRoom = [](const std::string& roomName, bool test) {
-    if (MainMenuControler* menu = MainMenuControler::Get()) menu->JoinOrCreateRoom(roomName, test);
-  };
-  n.startLevel = [] {
-    if (MainMenuControler* menu = MainMenuControler::Get()) menu->StartLevel();
-  };
-  n.hideReadyControls = [] {
-    if (MainMenuControler* menu = MainMenuControler::Get()) menu->HideReadyControls();
-  };
-}
-
 }  // namespace
-
-MainMenuControler* MainMenuControler::Get() { return engine::Singleton<MainMenuControler>::Get(); }
 
 int MainMenuControler::startCount() { return engine::ClientStatic<MainMenuStartCount>().count; }
 
 void MainMenuControler::Awake() {
-  InstallMenuHooks();
+  engine::Installed<net::HubMenu>::Install(engine::Singleton<SceneMenuForHub>::Get());
   core::GlobalEventManager::Get().GetEvent<core::CardsEndLoadEvent>().Subscribe(this, &MainMenuControler::OnCardsLoad);
 }
 
@@ -93,7 +70,7 @@ void MainMenuControler::RemoveStartLevelHandler() {
 }
 
 void MainMenuControler::CheckPlayButton() {
-  const net::PlayersGroupController* party = net::PlayersGroupController::Get();
+  const net::PlayersGroupController* party = engine::Singleton<net::PlayersGroupController>::Get();
   const bool leader = !party || party->isLeader;
   if (!leader || !isMenuLoad) return;
   if (!realtime::RealtimeClient::Get().insideLobby()) {
@@ -117,7 +94,7 @@ void MainMenuControler::JoinOrCreateRoom(const std::string& /*roomName*/, bool /
 }
 
 void MainMenuControler::SendStartLevelEvent() {
-  const net::PlayersGroupController* party = net::PlayersGroupController::Get();
+  const net::PlayersGroupController* party = engine::Singleton<net::PlayersGroupController>::Get();
   const int playersCount = party ? party->GetAllPlayerCount() : 1;
   backend::GameAnalytics::SendEvent("RunStarted", "RunStarted", engine::Json{{"playersCount", playersCount}}, true);
   engine::Log::Info("Send start game event");
@@ -157,7 +134,7 @@ engine::Routine MainMenuControler::StartLevelRoutine() {
   // A search's players already stand in the room of their run; a join would wait for the lobby
   // and take them into another room once the run is over.
   if (!InRealtimeRoom()) {
-    if (net::PhotonNetworkManager* manager = net::PhotonNetworkManager::Get()) manager->JoinRoom("");
+    if (net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get()) manager->JoinRoom("");
   }
   core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Publish();
   co_await engine::WaitWhile{run::SceneChanger::IsFading};

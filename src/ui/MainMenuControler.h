@@ -20,13 +20,11 @@ struct CardsEndLoadEventArgs;
 namespace ui {
 
 // The main menu: the party leader's play and ready controls, the party start on the room's master
-// and the run start. Fills the room search's and the hub's menu hooks (net::RoomsNeighbours).
+// and the run start. Answers the room search's and the hub's calls to the menu (net::HubMenu).
 class MainMenuControler final : public engine::Component {
  public:
   static constexpr std::uint8_t START_LEVEL_EVENT = 0;
 
-  // The menu of the scene; nullptr outside the menu.
-  static MainMenuControler* Get();
   // Cards loads handled by menu controllers in this process; the room search names its rooms by it.
   static int startCount();
 

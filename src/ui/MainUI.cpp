@@ -1,18 +1,11 @@
 #include "src/ui/MainUI.h"
 
-#include "engine/Singleton.h"
 #include "engine/ui/CanvasGroup.h"
-#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/ui/SceneScreensForHub.h"
 
 namespace ui {
 
-MainUI* MainUI::Get() { return engine::Singleton<MainUI>::Get(); }
-
-void MainUI::Awake() {
-  net::RoomsNeighbours::Get().hideHUDMainUI = [] {
-    if (MainUI* ui = MainUI::Get()) ui->HideHUDMainUI();
-  };
-}
+void MainUI::Awake() { SceneScreensForHub::Install(); }
 
 void MainUI::HideHUDMainUI() {
   if (screensParams.size() < 2) return;

@@ -10,9 +10,6 @@ namespace ui {
 // second is the HUD layer. Fills the hub's hideHUDMainUI hook.
 class MainUI final : public engine::Component {
  public:
-  // The scene's one; nullptr when it has none.
-  static MainUI* Get();
-
   std::vector<ScreenStateParams> screensParams;
 
   void Awake() override;

@@ -4,8 +4,6 @@
 
 namespace ui {
 
-TopPanel* TopPanel::Get() { return engine::Singleton<TopPanel>::Get(); }
-
 void TopPanel::Awake() { engine::Singleton<TopPanel>::Remembered() = this; }
 
 void TopPanel::OnDestroy() {

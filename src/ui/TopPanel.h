@@ -6,9 +6,6 @@ namespace ui {
 // The main menu's top currency bar; windows over the menu tell it whether they are open.
 class TopPanel final : public engine::Component {
  public:
-  // The last one created, else the scene's; nullptr when there is none.
-  static TopPanel* Get();
-
   void Awake() override;
   void OnDestroy() override;
 

@@ -5,6 +5,7 @@
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -210,7 +211,7 @@ TEST_F(EnergyFixture, EnergyOffHidesTheWidgetAndAllowsEveryStart) {
   engine::GameObject& widget = engine::GameObject::Create("Energy");
   widget.AddComponent<Energy>();
   EXPECT_FALSE(widget.activeSelf());
-  EXPECT_EQ(Energy::Get(), nullptr);
+  EXPECT_EQ(engine::Singleton<Energy>::Get(), nullptr);
   EXPECT_TRUE(Energy::CanPlay());
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Context.h"
+#include "engine/Singleton.h"
 #include "services/HttpClient.h"
 #include "src/backend/rpc/ClientNetworking.h"
 #include "src/backend/rpc/GameServerAddress.h"
@@ -32,7 +33,7 @@ class ClientNetworkingTest : public ::testing::Test {
     bus.GetEvent<backend::OnServerRequestErrorEvent>().Subscribe(&record, &BusRecord::Error);
     bus.GetEvent<backend::OnServerRequestCompleteEvent>().Subscribe(&record, &BusRecord::Complete);
     bus.GetEvent<backend::OnServerConnectionFixed>().Subscribe(&record, &BusRecord::Fixed);
-    client = std::make_unique<backend::ClientNetworking>(backend::GameServerAddress::Get().url());
+    client = std::make_unique<backend::ClientNetworking>(engine::Singleton<backend::GameServerAddress>::Get().url());
   }
 
   // Sends and steps until the reply; the result object, or the error reply under "error".

@@ -6,6 +6,7 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "services/ReviewClient.h"
 #include "src/backend/config/GoogleReviewManager.h"
 #include "tests/support/TestWorld.h"
@@ -37,7 +38,7 @@ TEST(GoogleReviewManagerTest, RunsTheTwoStepsAndLogsTheirErrors) {
     client.set_requestError(c.requestError);
     client.set_launchError(c.launchError);
     auto& manager = engine::GameObject::Create("review").AddComponent<backend::GoogleReviewManager>();
-    EXPECT_EQ(backend::GoogleReviewManager::Get(), &manager);
+    EXPECT_EQ(engine::Singleton<backend::GoogleReviewManager>::Get(), &manager);
     manager.ShowReview();
     ctx.RunFor(0.2);
     engine::Log::RemoveListener(listener);

@@ -7,6 +7,7 @@
 #include "engine/Device.h"
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "services/HttpClient.h"
 #include "src/backend/config/CheckVersionPanel.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -127,9 +128,9 @@ TEST_F(NetworkPrefsTest, SetPrefsReportsFailureForUnmatchedLists) {
   engine::ContextScope scope(world.client(0));
   int success = 0;
   int failure = 0;
-  NetworkPrefs::Get()->SetPrefs({"A", "B"}, {Json(1)}, [&] { ++success; }, [&] { ++failure; });
+  engine::Singleton<NetworkPrefs>::Get()->SetPrefs({"A", "B"}, {Json(1)}, [&] { ++success; }, [&] { ++failure; });
   EXPECT_EQ(failure, 1);
-  NetworkPrefs::Get()->SetPrefs({"A", "B", "C"}, {Json(1), Json(2), Json(3)}, [&] { ++success; }, [&] { ++failure; });
+  engine::Singleton<NetworkPrefs>::Get()->SetPrefs({"A", "B", "C"}, {Json(1), Json(2), Json(3)}, [&] { ++success; }, [&] { ++failure; });
   EXPECT_EQ(success, 1);  // before any reply
   EXPECT_TRUE(engine::DeviceSettings::GetString(backend::NetworkPrefsQueue::kModifiedPrefsData).find("\"C\":3") !=
               std::string::npos);

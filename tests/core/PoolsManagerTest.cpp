@@ -35,7 +35,7 @@ class PoolsManagerTest : public ::testing::Test {
  protected:
   PoolsManagerTest() {
     logId = engine::Log::AddListener([this](const engine::LogMessage& m) { logs.emplace_back(m.message); });
-    PoolsManager::Instance();
+    PoolsManager::Get();
     context.Step(1.0f / 60.0f);  // the manager has started, as in a loaded scene
   }
   ~PoolsManagerTest() override { engine::Log::RemoveListener(logId); }
@@ -51,7 +51,7 @@ class PoolsManagerTest : public ::testing::Test {
 TEST_F(PoolsManagerTest, FirstInstMakesAPoolOfOneAndTheSecondGrowsByOne) {
   engine::GameObject* first = PoolsManager::Inst(bolt, engine::Vector3(1, 2, 3), engine::Quaternion(1, 0, 0, 0));
   ASSERT_NE(first, nullptr);
-  core::Pool* pool = PoolsManager::Instance().Item("Bolt");
+  core::Pool* pool = PoolsManager::Get().Item("Bolt");
   ASSERT_NE(pool, nullptr);
   EXPECT_EQ(pool->totalCount(), 1);
   EXPECT_EQ(first->name(), "Bolt");
@@ -64,7 +64,7 @@ TEST_F(PoolsManagerTest, FirstInstMakesAPoolOfOneAndTheSecondGrowsByOne) {
   EXPECT_EQ(pool->totalCount(), 2);
   EXPECT_EQ(pool->spawnedCount(), 2);
   EXPECT_EQ(std::count(logs.begin(), logs.end(), "New object of Boltadded"), 1);
-  EXPECT_EQ(PoolsManager::Instance().pools().size(), 1u);
+  EXPECT_EQ(PoolsManager::Get().pools().size(), 1u);
 }
 
 TEST_F(PoolsManagerTest, DespawnSendsMessagesBeforeTheObjectIsFreeAndReusesIt) {
@@ -78,7 +78,7 @@ TEST_F(PoolsManagerTest, DespawnSendsMessagesBeforeTheObjectIsFreeAndReusesIt) {
 
 TEST_F(PoolsManagerTest, DelayedDespawnWaitsItsGameTime) {
   engine::GameObject* object = PoolsManager::Inst(bolt, engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
-  core::Pool* pool = PoolsManager::Instance().Item("Bolt");
+  core::Pool* pool = PoolsManager::Get().Item("Bolt");
   PoolsManager::Despawn(object, 2.0f);
   context.RunFor(1.9);
   EXPECT_TRUE(object->activeSelf());
@@ -109,7 +109,7 @@ TEST_F(PoolsManagerTest, MoveModeParksFreeObjectsActiveAtTheRoot) {
 
 TEST_F(PoolsManagerTest, InstByIdResolvesThroughTheRegistryOrMakesNothing) {
   EXPECT_EQ(PoolsManager::Inst("Nowhere", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0)), nullptr);
-  EXPECT_TRUE(PoolsManager::Instance().pools().empty());
+  EXPECT_TRUE(PoolsManager::Get().pools().empty());
 
   auto mob = std::make_shared<engine::Template>("Twin", [](engine::GameObject& go) { go.set_tag("mob"); });
   auto projectile = std::make_shared<engine::Template>("Twin", [](engine::GameObject& go) { go.set_tag("proj"); });
@@ -122,7 +122,7 @@ TEST_F(PoolsManagerTest, InstByIdResolvesThroughTheRegistryOrMakesNothing) {
   engine::GameObject* twin = PoolsManager::Inst("Twin", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
   ASSERT_NE(twin, nullptr);
   EXPECT_EQ(twin->tag(), "mob");
-  EXPECT_NE(PoolsManager::Instance().Item("Twin"), nullptr);
+  EXPECT_NE(PoolsManager::Get().Item("Twin"), nullptr);
 }
 
 TEST_F(PoolsManagerTest, DespawnInGivesItsObjectBack) {

@@ -6,6 +6,7 @@
 #include "engine/Device.h"
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "services/LocalNotifications.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
@@ -27,8 +28,8 @@ class Launch {
   Launch(const std::filesystem::path& folder, DateTime local)
       : context_({.dataFolder = folder, .deviceId = "device"}), scope_(context_) {
     engine::Device::Get().set_utcOffset(0);
-    core::DeviceClock::Get().set_shift(TimeSpan(0));
-    core::DeviceClock::Get().set_shift(local - core::DeviceClock::Get().UtcNow());
+    engine::Singleton<core::DeviceClock>::Get().set_shift(TimeSpan(0));
+    engine::Singleton<core::DeviceClock>::Get().set_shift(local - engine::Singleton<core::DeviceClock>::Get().UtcNow());
     core::TimeManager::SetServerTime(DateTime(local.Ticks(), engine::DateTimeKind::Utc).ToUnixSeconds());
     engine::GameObject& go = engine::GameObject::Create("Notifications");
     sessions = &go.AddComponent<core::PlayerSessions>();

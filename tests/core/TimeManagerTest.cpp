@@ -5,6 +5,7 @@
 
 #include "engine/Context.h"
 #include "engine/Device.h"
+#include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
 #include "src/core/time/DeviceClock.h"
 #include "src/core/time/TimeManager.h"
@@ -28,12 +29,12 @@ class TimeManagerTest : public ::testing::Test {
 };
 
 TEST_F(TimeManagerTest, DeviceClockUntilAnchoredThenDeviceChangesDoNotMoveIt) {
-  core::DeviceClock::Get().set_shift(TimeSpan::FromDays(3));
-  EXPECT_LT((TimeManager::UtcNow() - core::DeviceClock::Get().UtcNow()).Duration(), TimeSpan::FromSeconds(1));
+  engine::Singleton<core::DeviceClock>::Get().set_shift(TimeSpan::FromDays(3));
+  EXPECT_LT((TimeManager::UtcNow() - engine::Singleton<core::DeviceClock>::Get().UtcNow()).Duration(), TimeSpan::FromSeconds(1));
 
   TimeManager::SetServerTime(1'700'000'000);
   TimeManager::SetServerTime(1'800'000'000);  // ignored
-  core::DeviceClock::Get().set_shift(TimeSpan::FromDays(-40));
+  engine::Singleton<core::DeviceClock>::Get().set_shift(TimeSpan::FromDays(-40));
   context.RunFor(2.0);
   const std::int64_t elapsed = TimeManager::GetUnixTimeSeconds(TimeManager::UtcNow()) - 1'700'000'000;
   EXPECT_GE(elapsed, 2);

@@ -9,6 +9,7 @@
 #include "engine/DataAssets.h"
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "src/core/data/BattlePassGoldItems.h"
 #include "src/core/data/Item.h"
 #include "src/core/data/ItemsMap.h"
@@ -59,7 +60,7 @@ TEST(BattlePassData, HoldsTheAuthoredGoldPool) {
   engine::ContextScope scope(world.client(0));
   core::GlobalEventManager::Get();
   auto& data = engine::GameObject::Create("BattlePassData").AddComponent<progression::BattlePassData>();
-  EXPECT_EQ(progression::BattlePassData::instance(), &data);
+  EXPECT_EQ(engine::Singleton<progression::BattlePassData>::Get(), &data);
   EXPECT_EQ(data.goldItems(), core::BattlePassGoldItems::Get().goldItems);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/grid/Dungeon.h"
@@ -80,11 +81,11 @@ class DungeonLevel : public ::testing::Test {
   }
 
   LevelBuildDirector* Director(int i) {
-    return f.In(i, [] { return LevelBuildDirector::Get(); });
+    return f.In(i, [] { return engine::Singleton<LevelBuildDirector>::Get(); });
   }
   bool Built(int i, int builds = 1) {
     return f.In(i, [builds] {
-      const auto* director = LevelBuildDirector::Get();
+      const auto* director = engine::Singleton<LevelBuildDirector>::Get();
       const auto* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
       return director && director->builds() >= builds && dungeon && dungeon->model() &&
              run::GameManager::Get().GetAllPlayersCloneList().size() == 2;
@@ -102,7 +103,7 @@ class DungeonLevel : public ::testing::Test {
   }
   bool StartRoomOpen() {
     return f.In(0, [] {
-      const LevelBuildDirector* director = LevelBuildDirector::Get();
+      const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
       return director->LoadedPlayers() && !director->LoadedPlayers()->empty() && RoomDoor::doorKeysCount() == 1;
     });
   }
@@ -180,28 +181,28 @@ TEST_F(DungeonLevel, BothClientsBuildOneDungeonTheMasterFillsItAndOpensTheStartR
   f.In(0, [&] {
     int roomCells = 0;
     for (const engine::grid::Cell& cell : master.cells) roomCells += cell.cellType == engine::grid::CellType::Room;
-    EXPECT_EQ(RoomsController::Get()->rooms.size(), static_cast<std::size_t>(roomCells));
+    EXPECT_EQ(engine::Singleton<RoomsController>::Get()->rooms.size(), static_cast<std::size_t>(roomCells));
     EXPECT_EQ(engine::FindObjectsOfType<RoomPlacer>().size(), static_cast<std::size_t>(roomCells));
     EXPECT_EQ(engine::FindObjectsOfType<RoomDoor>().size(), master.doors.size());
-    EXPECT_TRUE(RoomsController::Get()->GetStartRoomPlacer());
+    EXPECT_TRUE(engine::Singleton<RoomsController>::Get()->GetStartRoomPlacer());
   });
   // the other client got the master's networked rooms and doors, but keeps empty maps
-  const std::int32_t startId = f.In(0, [] { return RoomsController::Get()->startRoom->id; });
+  const std::int32_t startId = f.In(0, [] { return engine::Singleton<RoomsController>::Get()->startRoom->id; });
   f.In(1, [&] {
     EXPECT_EQ(engine::FindObjectsOfType<RoomDoor>().size(), master.doors.size());
-    EXPECT_TRUE(RoomsController::Get()->rooms.empty());
-    EXPECT_EQ(RoomsController::Get()->startRoom->id, startId);
+    EXPECT_TRUE(engine::Singleton<RoomsController>::Get()->rooms.empty());
+    EXPECT_EQ(engine::Singleton<RoomsController>::Get()->startRoom->id, startId);
   });
   ASSERT_TRUE(f.RunUntil([&] { return !Director(0)->isReportingLoadedState() && !Director(1)->isReportingLoadedState(); }));
 
   // a rebuild from the same seed tears the old dungeon down and makes the same one
-  for (int i = 0; i < 2; ++i) f.In(i, [] { LevelBuildDirector::Get()->CreateNewLevel(); });
+  for (int i = 0; i < 2; ++i) f.In(i, [] { engine::Singleton<LevelBuildDirector>::Get()->CreateNewLevel(); });
   ASSERT_TRUE(f.RunUntil([&] { return Built(0, 2) && Built(1, 2); }, 20.0));
   f.world.RunFor(0.5);
   EXPECT_EQ(Level(0).cells, master.cells);
   EXPECT_EQ(Level(1).doors, master.doors);
   f.In(0, [&] {
-    EXPECT_EQ(engine::FindObjectsOfType<RoomPlacer>().size(), RoomsController::Get()->rooms.size());
+    EXPECT_EQ(engine::FindObjectsOfType<RoomPlacer>().size(), engine::Singleton<RoomsController>::Get()->rooms.size());
     EXPECT_EQ(engine::FindObjectsOfType<RoomDoor>().size(), master.doors.size());
   });
 }
@@ -248,8 +249,8 @@ TEST_F(DungeonLevel, TheWatchdogFinishesAFightRoomWithoutPacks) {
   static core::LevelMap closed = engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json");
   for (core::LevelDefinition& level : closed.levelDefinitions) level.roomDefinitions.clear();
   f.In(0, [] {
-    LevelBuildDirector::Get()->levelMap = &closed;
-    LevelBuildDirector::Get()->FindOpenRooms();
+    engine::Singleton<LevelBuildDirector>::Get()->levelMap = &closed;
+    engine::Singleton<LevelBuildDirector>::Get()->FindOpenRooms();
   });
   ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
   RoomPlacer* room = FightRoom();
@@ -304,7 +305,7 @@ TEST_F(DungeonLevel, APackSpawnerFightsOutItsPackInTheRoomOfTheAskingHero) {
     bus.GetEvent<dungeon::DoorsUnblockEvent>().Subscribe(
         core::EventHandler<dungeon::DoorsUnblockEventArgs*>::Bind(&unblocks, [r = &unblocks] { ++*r; }));
   });
-  RoomPlacer* start = f.In(0, [] { return RoomsController::Get()->GetStartRoomPlacer(); });
+  RoomPlacer* start = f.In(0, [] { return engine::Singleton<RoomsController>::Get()->GetStartRoomPlacer(); });
   const std::int32_t startView = f.In(0, [&] { return start->GetComponent<realtime::NetworkView>()->viewID(); });
   const auto ask = [&](const std::string& name, std::int32_t hero) {
     f.In(1, [&] {
@@ -347,7 +348,7 @@ TEST_F(DungeonLevel, APackSpawnerFightsOutItsPackInTheRoomOfTheAskingHero) {
 
   // the registry's request reaches the same master path, with the same sender check
   const auto askRegistry = [&](std::int32_t hero) {
-    f.In(1, [&] { RoomsController::Get()->SpawnMobsSpawner("TestMobsSpawner", hero); });
+    f.In(1, [&] { engine::Singleton<RoomsController>::Get()->SpawnMobsSpawner("TestMobsSpawner", hero); });
     f.world.RunFor(0.5);
   };
   askRegistry(OwnHero(0));

@@ -3,6 +3,7 @@
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
@@ -78,7 +79,7 @@ class LevelStartScreen : public ::testing::Test {
     return f.In(0, std::forward<F>(call));
   }
   engine::GameObject* Tooltip() {
-    return In([] { return &hud::HUDManager::Get()->startLvlTooltipController()->gameObject(); });
+    return In([] { return &engine::Singleton<hud::HUDManager>::Get()->startLvlTooltipController()->gameObject(); });
   }
 
   testing_support::NetFixture f;
@@ -88,7 +89,7 @@ class LevelStartScreen : public ::testing::Test {
 TEST_F(LevelStartScreen, TheLevelOpensBehindTheLoadWindowAndItsNameShowsTwoSecondsAfterTheHeroEnters) {
   ASSERT_TRUE(f.RunUntil([&] { return entered == 1; }, 30.0));
   In([] {
-    EXPECT_EQ(hud::HUDManager::Get()->canvasAnimatorGroup()->alpha(), 1.0f) << "the loading window makes the HUD opaque";
+    EXPECT_EQ(engine::Singleton<hud::HUDManager>::Get()->canvasAnimatorGroup()->alpha(), 1.0f) << "the loading window makes the HUD opaque";
     EXPECT_EQ(backend::NetworkPrefs::GetInt("HeroIndex_0"), -1) << "a built level lets the hub draw new heroes";
     engine::GameObject* hero = run::GameManager::Get().player.get();
     ASSERT_TRUE(hero);
@@ -103,7 +104,7 @@ TEST_F(LevelStartScreen, TheLevelOpensBehindTheLoadWindowAndItsNameShowsTwoSecon
   EXPECT_FALSE(Tooltip()->activeSelf()) << "the tooltip waits 2 s after the 0.4 s pause";
   ASSERT_TRUE(f.RunUntil([&] { return Tooltip()->activeSelf(); }, 0.5));
   In([this] {
-    const core::LevelDefinition* level = LevelBuildDirector::Get()->GetCurrentLevelDefinition();
+    const core::LevelDefinition* level = engine::Singleton<LevelBuildDirector>::Get()->GetCurrentLevelDefinition();
     EXPECT_EQ(Tooltip()->GetComponent<hud::StartLvlTooltipController>()->levelName()->text(),
               engine::Localization::Translate(level->levelName));
   });

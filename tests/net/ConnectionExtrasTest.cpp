@@ -8,6 +8,7 @@
 #include "engine/DataAssets.h"
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -37,7 +38,7 @@ TEST(GameTimeTracker, PlayedTimeSurvivesPausesAndLaterCopiesStayInert) {
     engine::ContextScope scope(world.client(0));
     tracker = &engine::GameObject::Create("Tracker").AddComponent<GameTimeTracker>();
     engine::GameObject::Create("Copy").AddComponent<GameTimeTracker>();
-    EXPECT_EQ(GameTimeTracker::Get(), tracker);
+    EXPECT_EQ(engine::Singleton<GameTimeTracker>::Get(), tracker);
     tracker->ResetSavedTime();
     tracker->SaveStartLevelTime();
   }
@@ -120,7 +121,7 @@ TEST(PhotonNetworkManager, ConnectingForgetsTheCachedBestRegion) {
   NetFixture f;
   f.In(0, [] {
     engine::DeviceSettings::SetString(net::PhotonNetworkManager::BEST_REGION_CACHE, "eu");
-    net::PhotonNetworkManager::Get()->TryConnect();
+    engine::Singleton<net::PhotonNetworkManager>::Get()->TryConnect();
     EXPECT_FALSE(engine::DeviceSettings::HasKey(net::PhotonNetworkManager::BEST_REGION_CACHE));
   });
 }

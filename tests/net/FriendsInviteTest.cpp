@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
 #include "services/DesktopStore.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -79,7 +80,7 @@ TEST_F(PresenceWatch, SixMissedChecksInARowKickTheMemberAndOneSightingResets) {
 }
 
 TEST_F(PresenceWatch, AMemberWhoIsNoStoreFriendEndsTheWatchAndLeavesTheFriendsList) {
-  social::FriendListController* friends = social::FriendListController::Get();
+  social::FriendListController* friends = engine::Singleton<social::FriendListController>::Get();
   friends->friends = {"Bob", "Zed"};
   ping->StartCoroutine(ping->PingOthers({"Zed", "Bob"}, 1.0f));
   SetPlaying(0);

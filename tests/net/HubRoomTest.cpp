@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Installed.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -12,7 +13,7 @@
 #include "src/net/party/PlayersGroupEvents.h"
 #include "src/net/rooms/CitadelManager.h"
 #include "src/net/rooms/CitadelPortals.h"
-#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/net/rooms/HubDirector.h"
 #include "src/social/GroupPanelController.h"
 #include "tests/net/HubFixture.h"
 
@@ -155,6 +156,14 @@ TEST(PartyGrouping, LeaderAndMembersMoveThroughTheStates) {
   EXPECT_TRUE(bob.GetPlayers().empty());
 }
 
+// Stands in for the run flow's director: records the hub's calls to it.
+struct RecordingDirector final : net::HubDirector {
+  void SendLeaveGameToOthers() override { ++leaveGameSent; }
+  void IgnorePlayerDisconnect(const std::string& playerName) override { ignored.push_back(playerName); }
+  int leaveGameSent = 0;
+  std::vector<std::string> ignored;
+};
+
 struct LeaveCase {
   int portalsTaken;
   bool othersGoToOwnRooms;
@@ -165,19 +174,19 @@ void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.portalsTaken << " 
 class PartyMemberLeaves : public ::testing::TestWithParam<LeaveCase> {};
 
 TEST_P(PartyMemberLeaves, BeforeAPortalEverybodyGoesHome) {
+  RecordingDirector director;
   HubFixture f;
   GatherParty(f);
   ASSERT_EQ(f.client(1).roomName(), "room of Ann1");
   ASSERT_EQ(f.client(2).roomName(), "room of Ann1");
-  int leaveGameSent = 0;
   f.In(1, [&] {
-    net::RoomsNeighbours::Get().sendLeaveGameToOthers = [&] { ++leaveGameSent; };
+    engine::Installed<net::HubDirector>::Install(director);
     for (int p = 0; p < GetParam().portalsTaken; ++p) net::CitadelPortals::SetCurrentPortal(p);
     f.group(1).LeaveGroup();
   });
   ASSERT_TRUE(f.RunUntil([&] { return f.client(1).inRoom() && f.client(1).roomName() == "room of Bob2"; }));
   f.world.RunFor(3.0);
-  EXPECT_EQ(leaveGameSent, GetParam().othersGoToOwnRooms ? 0 : 1);
+  EXPECT_EQ(director.leaveGameSent, GetParam().othersGoToOwnRooms ? 0 : 1);
   if (GetParam().othersGoToOwnRooms) {
     EXPECT_EQ(f.client(0).roomName(), "room of Ann2");
     EXPECT_EQ(f.client(2).roomName(), "room of Cid2");
@@ -192,9 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Portals, PartyMemberLeaves, ::testing::Values(LeaveCase
                          [](const auto& info) { return "AfterPortals" + std::to_string(info.param.portalsTaken); });
 
 TEST(HubRoom, AKickedPlayerLeavesAfterTheDelayAndOkTakesItHome) {
+  RecordingDirector director;
   HubFixture f;
   GatherParty(f);
-  std::vector<std::string> ignored;
   engine::CanvasGroup* kickPanel = nullptr;
   f.In(1, [&] {
     kickPanel = &engine::GameObject::Create("KickPanel").AddComponent<engine::CanvasGroup>();
@@ -202,10 +211,10 @@ TEST(HubRoom, AKickedPlayerLeavesAfterTheDelayAndOkTakesItHome) {
     f.hub(1).SetKickPanelCnvsGr(kickPanel);
   });
   f.In(0, [&] {
-    net::RoomsNeighbours::Get().ignorePlayerDisconnect = [&](const std::string& name) { ignored.push_back(name); };
+    engine::Installed<net::HubDirector>::Install(director);
     core::GlobalEventManager::Get().GetEvent<core::OnKickFromGroup>().Publish(std::string("Bob"));
   });
-  EXPECT_EQ(ignored, std::vector<std::string>{"Bob"});
+  EXPECT_EQ(director.ignored, std::vector<std::string>{"Bob"});
   f.In(1, [&] { core::GlobalEventManager::Get().GetEvent<core::OnKickFromGroup>().Publish(std::string("Bob")); });
   f.world.RunFor(1.2);
   EXPECT_TRUE(f.client(1).inRoom());

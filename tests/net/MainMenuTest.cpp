@@ -5,7 +5,9 @@
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Installed.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,10 +21,12 @@
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/net/rooms/GameSearcher.h"
-#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/net/rooms/HubMenu.h"
+#include "src/net/rooms/HubScreens.h"
 #include "src/ui/DifficultSelect.h"
 #include "src/ui/MainMenuControler.h"
 #include "src/ui/MainUI.h"
+#include "src/ui/SceneMenuForHub.h"
 #include "tests/net/HubFixture.h"
 
 namespace net_tests {
@@ -51,7 +55,11 @@ ui::MainMenuControler& MakeMenu() {
   return menu;
 }
 
-ui::MainMenuControler& Menu(HubFixture& f, int i) { return *f.In(i, [] { return ui::MainMenuControler::Get(); }); }
+ui::MainMenuControler& Menu(HubFixture& f, int i) { return *f.In(i, [] { return engine::Singleton<ui::MainMenuControler>::Get(); }); }
+
+// What the hub reaches of the menu and the screens: whatever is installed now.
+net::HubMenu& HubMenu() { return engine::Installed<net::HubMenu>::Get(); }
+net::HubScreens& HubScreens() { return engine::Installed<net::HubScreens>::Get(); }
 
 void Login() { core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Publish(); }
 
@@ -88,25 +96,23 @@ TEST(MainMenu, EachLoginLoadsTheCardsWhichCountMenuOpeningsAndSetUpTheSearch) {
   HubFixture f;
   f.In(0, [&] {
     backend::NetworkPrefs::SetInt("GuildLevel", 17);
-    net::RoomsNeighbours& hooks = net::RoomsNeighbours::Get();
-    EXPECT_FALSE(hooks.MenuExists());
+    EXPECT_FALSE(HubMenu().MenuExists());
     MakeMenu();
-    EXPECT_TRUE(hooks.MenuExists());
-    EXPECT_EQ(hooks.StartCount(), 0);
+    EXPECT_TRUE(HubMenu().MenuExists());
+    EXPECT_EQ(HubMenu().StartCount(), 0);
     Login();
     EXPECT_EQ(f.searcher(0).skill(), 17) << "the searcher set itself up on the cards load";
     Login();
-    EXPECT_EQ(hooks.StartCount(), 2);
-    engine::Destroy(ui::MainMenuControler::Get()->gameObject());
+    EXPECT_EQ(HubMenu().StartCount(), 2);
+    engine::Destroy(engine::Singleton<ui::MainMenuControler>::Get()->gameObject());
   });
   f.world.Step();
   f.In(0, [&] {
-    net::RoomsNeighbours& hooks = net::RoomsNeighbours::Get();
-    EXPECT_FALSE(hooks.MenuExists());
-    EXPECT_EQ(hooks.StartCount(), 2) << "the count lives as long as the process";
+    EXPECT_FALSE(HubMenu().MenuExists());
+    EXPECT_EQ(HubMenu().StartCount(), 2) << "the count lives as long as the process";
     MakeMenu();
     Login();
-    EXPECT_EQ(hooks.StartCount(), 3);
+    EXPECT_EQ(HubMenu().StartCount(), 3);
   });
 }
 
@@ -119,7 +125,7 @@ TEST(MainMenu, AFullSearcherRoomStartsTheRunForEveryPlayerInThatRoom) {
   const std::string room = f.client(0).roomName();
   EXPECT_EQ(room, "room of Ann1") << "named after the one menu opening";
   ASSERT_TRUE(f.RunUntil([&] { return ActiveScene(f, 0) == "Generated"; }, 5.0));
-  EXPECT_EQ(f.In(0, [] { return ui::MainMenuControler::Get(); }), nullptr);
+  EXPECT_EQ(f.In(0, [] { return engine::Singleton<ui::MainMenuControler>::Get(); }), nullptr);
   const auto inRun = [&](int i) { return ActiveScene(f, i) == "Generated" && f.client(i).roomName() == room; };
   ASSERT_TRUE(f.RunUntil([&] { return inRun(1) && inRun(2); }, 10.0)) << "after the members' countdown";
   EXPECT_TRUE(inRun(0));
@@ -144,7 +150,10 @@ TEST(MainMenu, TheMasterStartsOnlyOnItsOwnStartEvent) {
   PrepareMenus(f);
   FillSearcherRoom(f);
   // the room's own start would come once it is full: keep the master's search from sending it
-  f.In(0, [&] { net::RoomsNeighbours::Get().joinOrCreateRoom = nullptr; });
+  struct MenuThatOpensNoRoom final : ui::SceneMenuForHub {
+    void JoinOrCreateRoom(const std::string&, bool) override {}
+  };
+  f.In(0, [&] { engine::Installed<net::HubMenu>::Install(engine::Singleton<MenuThatOpensNoRoom>::Get()); });
   const std::string room = f.client(0).roomName();
   f.In(1, [&] {
     f.client(1).RaiseEvent(ui::MainMenuControler::START_LEVEL_EVENT, engine::Value(room), true, realtime::ReceiverGroup::All);
@@ -174,7 +183,7 @@ TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
       {"a leader in a party", 0, true, true, true, 1, true, 0, 1},
   };
   HubFixture f;
-  f.In(0, [] { net::PhotonNetworkManager::Get()->TryConnect(); });
+  f.In(0, [] { engine::Singleton<net::PhotonNetworkManager>::Get()->TryConnect(); });
   ASSERT_TRUE(f.RunUntil([&] { return f.client(0).insideLobby(); }));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,7 +199,7 @@ TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
       net::PlayersGroupController& party = f.group(c.client);
       party.isLeader = c.leader;
       party.isPlayerInGroup = c.inParty;
-      net::RoomsNeighbours::Call(net::RoomsNeighbours::Get().checkPlayButton);
+      HubMenu().CheckPlayButton();
       EXPECT_EQ(menu.controls().playButtonCanvas->alpha(), c.playAlpha);
       EXPECT_EQ(menu.controls().playButtonCanvas->interactable(), c.playInteractable);
       EXPECT_EQ(menu.controls().connectingToLobbyCanvas->alpha(), c.spinnerAlpha);
@@ -203,7 +212,6 @@ TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
 TEST(MainMenu, TheHubHooksReachTheHudLayerAndTheDifficultySelector) {
   HubFixture f;
   f.In(0, [&] {
-    net::RoomsNeighbours& hooks = net::RoomsNeighbours::Get();
     engine::GameObject& hud = engine::GameObject::Create("MainUI");
     auto& mainUI = hud.AddComponent<ui::MainUI>();
     engine::CanvasGroup& first = Group("first", &hud.transform());
@@ -211,7 +219,7 @@ TEST(MainMenu, TheHubHooksReachTheHudLayerAndTheDifficultySelector) {
     second.set_interactable(true);
     second.set_blocksRaycasts(true);
     mainUI.screensParams = {{&first}, {&second}};
-    net::RoomsNeighbours::Call(hooks.hideHUDMainUI);
+    HubScreens().HideHUDMainUI();
     EXPECT_EQ(second.alpha(), 0);
     EXPECT_FALSE(second.interactable());
     EXPECT_FALSE(second.blocksRaycasts());
@@ -219,9 +227,9 @@ TEST(MainMenu, TheHubHooksReachTheHudLayerAndTheDifficultySelector) {
 
     engine::GameObject& selector = engine::GameObject::Create("DifficultSelect");
     selector.AddComponent<ui::DifficultSelect>();
-    net::RoomsNeighbours::Call(hooks.setDifficultSelectActive, false);
+    HubScreens().SetDifficultSelectActive(false);
     EXPECT_FALSE(selector.activeSelf());
-    net::RoomsNeighbours::Call(hooks.setDifficultSelectActive, true);
+    HubScreens().SetDifficultSelectActive(true);
     EXPECT_TRUE(selector.activeSelf());
   });
 }
@@ -230,7 +238,7 @@ TEST(MainMenu, TheCountdownHidesTheReadyControls) {
   HubFixture f;
   f.In(0, [&] {
     ui::MainMenuControler& menu = MakeMenu();
-    net::RoomsNeighbours::Call(net::RoomsNeighbours::Get().hideReadyControls);
+    HubMenu().HideReadyControls();
     EXPECT_FALSE(menu.controls().readyToPlayButton->gameObject().activeSelf());
     EXPECT_FALSE(menu.controls().cancelReadyToPlayButton->gameObject().activeSelf());
     EXPECT_FALSE(menu.controls().readyCountText->transform().parent()->gameObject().activeSelf());

@@ -2,6 +2,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/DeviceSettings.h"
+#include "engine/Singleton.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/time/DeviceClock.h"
 #include "src/net/master/MasterChanger.h"
@@ -75,7 +76,7 @@ TEST_P(MasterAuthority, TwoMinutesAwayEndsTheRun) {
   for (const auto& c : cases) {
     f.ctx(1).SetPaused(true);
     shift += c.awaySeconds;
-    f.In(1, [&] { core::DeviceClock::Get().set_shift(engine::TimeSpan::FromSeconds(shift)); });
+    f.In(1, [&] { engine::Singleton<core::DeviceClock>::Get().set_shift(engine::TimeSpan::FromSeconds(shift)); });
     f.ctx(1).SetPaused(false);
     f.world.RunFor(0.5);
     EXPECT_EQ(f.director(1).endGame, c.ends) << c.awaySeconds;
@@ -91,7 +92,7 @@ TEST(MasterStatistics, ReportsKeepFrameCountsAndRangeCheckValues) {
   NetFixture f;
   f.GatherInRun(2);
   f.In(0, [&] {
-    net::MasterChanger& changer = *net::MasterChanger::Get();
+    net::MasterChanger& changer = *engine::Singleton<net::MasterChanger>::Get();
     const std::int32_t other = f.client(1).localActorNumber();
     changer.OnUpdateNetworkStats(10, engine::ValueArray{std::int32_t{40}, std::int32_t{300}, std::int32_t{7}, 4.5f}, other);
     changer.OnUpdateNetworkStats(10, engine::ValueArray{std::int32_t{-5}, std::int32_t{70000}, std::int32_t{0}, 99.0f}, other);

@@ -3,6 +3,7 @@
 #include "engine/DataAssets.h"
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "src/core/data/LevelMap.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/ConnectionProblemEvents.h"
@@ -52,7 +53,7 @@ TEST(ConnectionRecord, RelegationEndsOnlyWhenTheAverageRecovers) {
     engine::DeviceSettings::SetString(PlayerConnectionProblemsData::PLAYER_CONNECTION_PROBLEM_DATA, c.stored);
     engine::DeviceSettings::SetInt(PlayerConnectionProblemsData::PLAYER_IN_LOCAL_ROOM, c.relegated ? 1 : 0);
     engine::GameObject::Create("Second").AddComponent<PlayerConnectionProblemsData>();
-    PlayerConnectionProblemsData& record = *PlayerConnectionProblemsData::Get();
+    PlayerConnectionProblemsData& record = *engine::Singleton<PlayerConnectionProblemsData>::Get();
     EXPECT_EQ(record.CanConnectToCommonRoom(), c.common) << c.stored;
     EXPECT_EQ(engine::DeviceSettings::GetInt(PlayerConnectionProblemsData::PLAYER_IN_LOCAL_ROOM), c.common ? 0 : 1)
         << c.stored;

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Installed.h"
 #include "realtime/Properties.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/AtlasEvents.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/net/rooms/GameSearcher.h"
-#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/net/rooms/HubMenu.h"
 #include "tests/net/HubFixture.h"
 
 namespace net_tests {
@@ -67,12 +68,21 @@ TEST(RoomSearch, ASkillZeroWindowStaysAtZeroBelow) {
   }
 }
 
+// Stands in for the main menu: records the room search's calls to it.
+struct RecordingMenu final : net::HubMenu {
+  void JoinOrCreateRoom(const std::string& roomName, bool) override { opened.push_back(roomName); }
+  void StartLevel() override { ++started; }
+  std::vector<std::string> opened;
+  int started = 0;
+};
+
 TEST(RoomSearch, SearchersOfNearSkillsFillOneRoomAndTheMasterOpensTheLevel) {
+  RecordingMenu menu;
   HubFixture f;
   PrepareSearchers(f, {10, 12, 30});
-  std::vector<std::string> opened;
+  const std::vector<std::string>& opened = menu.opened;
   f.In(0, [&] {
-    net::RoomsNeighbours::Get().joinOrCreateRoom = [&](const std::string& name, bool) { opened.push_back(name); };
+    engine::Installed<net::HubMenu>::Install(menu);
     f.searcher(0).SearchGame();
   });
   ASSERT_TRUE(f.RunUntil([&] { return f.client(0).inRoom(); }, 7.0));
@@ -100,6 +110,7 @@ class StartLevelEvent : public ::testing::TestWithParam<StartCase> {};
 
 // Event 0 comes into a searcher room of three players; only the room's master may start the level.
 TEST_P(StartLevelEvent, IsFollowedOnlyFromTheRoomsMaster) {
+  RecordingMenu menu;
   HubFixture f;
   PrepareSearchers(f, {10, 10, 10});
   f.In(0, [&] { f.searcher(0).CreateNewRoom(); });
@@ -110,8 +121,7 @@ TEST_P(StartLevelEvent, IsFollowedOnlyFromTheRoomsMaster) {
     ASSERT_TRUE(f.RunUntil([&] { return f.client(i).inRoom(); }));
   }
   const int receiver = GetParam().sender == 1 ? 2 : 1;
-  int started = 0;
-  f.In(receiver, [&] { net::RoomsNeighbours::Get().startLevel = [&] { ++started; }; });
+  f.In(receiver, [&] { engine::Installed<net::HubMenu>::Install(menu); });
   const std::string room = f.client(0).roomName();
   f.In(GetParam().sender, [&] {
     f.client(GetParam().sender).RaiseEvent(net::GameSearcher::START_LEVEL_EVENT, engine::Value(room), true);
@@ -121,7 +131,7 @@ TEST_P(StartLevelEvent, IsFollowedOnlyFromTheRoomsMaster) {
   f.world.RunFor(6.0);
   EXPECT_TRUE(f.client(receiver).inRoom());
   EXPECT_EQ(f.client(receiver).roomName(), room);
-  EXPECT_EQ(started, GetParam().followed ? 1 : 0);
+  EXPECT_EQ(menu.started, GetParam().followed ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Senders, StartLevelEvent, ::testing::Values(StartCase{0, true}, StartCase{1, false}),

@@ -2,6 +2,7 @@
 
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "realtime/Properties.h"
 #include "src/backend/abtests/ABTestBots.h"
 #include "src/backend/config/GameVersion.h"
@@ -30,7 +31,7 @@ TEST_P(RunRooms, SoloPlayersMeetAndABadConnectionPlaysAlone) {
   // client 2's last run ended with a grade of 2: private rooms for it
   f.In(2, [] {
     engine::DeviceSettings::SetString(net::PlayerConnectionProblemsData::PLAYER_CONNECTION_PROBLEM_DATA, "4|2");
-    net::PlayerConnectionProblemsData::Get()->LoadLastGrades();
+    engine::Singleton<net::PlayerConnectionProblemsData>::Get()->LoadLastGrades();
   });
   f.ConnectAll();
   const std::string key = "level_3_ver:" + f.In(0, [] { return backend::GameVersion::GetFake(); }) + "_Udp";
@@ -38,7 +39,7 @@ TEST_P(RunRooms, SoloPlayersMeetAndABadConnectionPlaysAlone) {
   ASSERT_TRUE(f.RunUntil([&] { return f.client(0).inRoom(); }));
   EXPECT_EQ(RoomKey(f.client(0)), key);
   EXPECT_FALSE(f.client(0).roomIsOpen()) << "closed until its level starts";
-  EXPECT_EQ(f.In(0, [] { return net::PhotonNetworkManager::Get()->GetCurRoomName(); }), key);
+  EXPECT_EQ(f.In(0, [] { return engine::Singleton<net::PhotonNetworkManager>::Get()->GetCurRoomName(); }), key);
 
   f.In(0, [] { engine::GameObject::Create("Room").AddComponent<dungeon::Room>(); });
   ASSERT_TRUE(f.RunUntil([&] { return f.client(0).roomIsOpen(); }));

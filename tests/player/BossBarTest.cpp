@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "src/hud/HUDManager.h"
 #include "src/player/health/MobHealth.h"
 #include "tests/player/CombatFixture.h"
@@ -31,12 +32,12 @@ class BossBar : public CombatFixture {
   }
   float Fill(int client, int number = kRoom) {
     float value = 0;
-    In(client, [&] { value = hud::HUDManager::Get()->GetBossHpFill(number); });
+    In(client, [&] { value = engine::Singleton<hud::HUDManager>::Get()->GetBossHpFill(number); });
     return value;
   }
   float Trail(int client) {
     float value = 0;
-    In(client, [&] { value = hud::HUDManager::Get()->GetBossDamageFill(kRoom); });
+    In(client, [&] { value = engine::Singleton<hud::HUDManager>::Get()->GetBossDamageFill(kRoom); });
     return value;
   }
 

@@ -2,9 +2,11 @@
 
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Installed.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/DifficultData.h"
 #include "src/core/data/MapDifficultSettings.h"
+#include "src/core/data/MobsConfigSource.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/mobs/MobController.h"
 #include "src/modes/ExpeditionController.h"
@@ -246,7 +248,14 @@ TEST_F(ModeDamage, DifficultTestCoefUsesTheCurrentWorldsCoefficientOfTheMobsKind
       {"other mode", GameModeType::survival, mobs::MobType::common, false, true, 11},
       {"not a mob", GameModeType::adventure, mobs::MobType::common, false, false, 11},
   };
-  core::MapDifficultSettings settings;
+  // The mobs A/B test in force for map 2 only.
+  struct OneMapTest final : core::MobsConfigSource {
+    const core::MapDifficultSettings* MobsConfigFor(int map) const override {
+      return map == settings.mapNumber ? &settings : nullptr;
+    }
+    core::MapDifficultSettings settings;
+  } source;
+  core::MapDifficultSettings& settings = source.settings;
   settings.mapNumber = 2;
   settings.Set("mobDamageCoef", 2.5f);
   settings.Set("eliteDamageCoef", 3.5f);
@@ -257,8 +266,7 @@ TEST_F(ModeDamage, DifficultTestCoefUsesTheCurrentWorldsCoefficientOfTheMobsKind
   settings.Set("hardMinibossDamageCoef", 8.5f);
   settings.Set("hardBossDamageCoef", 9.5f);
   In(1, [&] {
-    core::DifficultData::SetMobsConfigSource(
-        [&settings](int map) { return map == settings.mapNumber ? &settings : nullptr; });
+    engine::Installed<core::MobsConfigSource>::Install(source);
     core::WorldsData::SetWorldNumber(2);
     core::WorldsData::SetCurrentWorldNumber(2);
     for (const Case& c : cases) {

@@ -5,7 +5,9 @@
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Installed.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -17,7 +19,7 @@
 #include "src/core/pools/Pool.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/items/SelectHeroController.h"
-#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/net/rooms/HubDirector.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
@@ -127,9 +129,9 @@ TEST_F(DirectorHub, TheDirectorCopiesThePoolSetOfTheModeAndWorld) {
     });
     if (*c.poolSet == '\0') continue;
     ASSERT_TRUE(
-        world.RunUntil([&] { return In([] { return core::PoolsManager::Instance().isPoolsInitializeEnd(); }); }, 5.0));
+        world.RunUntil([&] { return In([] { return core::PoolsManager::Get().isPoolsInitializeEnd(); }); }, 5.0));
     In([&] {
-      core::Pool* skeletons = core::PoolsManager::Instance().Item("Skeleton");
+      core::Pool* skeletons = core::PoolsManager::Get().Item("Skeleton");
       ASSERT_NE(skeletons, nullptr);
       EXPECT_EQ(skeletons->totalCount(), c.skeletons);
     });
@@ -139,30 +141,30 @@ TEST_F(DirectorHub, TheDirectorCopiesThePoolSetOfTheModeAndWorld) {
 TEST_F(DirectorHub, TheHubsCallsReachTheScenesDirector) {
   Load("Game");
   In([] {
-    net::RoomsNeighbours& hooks = net::RoomsNeighbours::Get();
+    net::HubDirector& hub = engine::Installed<net::HubDirector>::Get();
     GameManager& director = GameManager::Get();
-    hooks.setCursor(true);
+    hub.SetCursor(true);
     EXPECT_EQ(director.cursor(), "CursorArrow");
     EXPECT_EQ(director.cursorHotspot(), engine::Vector2(0.0f));
-    hooks.setCursor(false);
+    hub.SetCursor(false);
     EXPECT_EQ(director.cursor(), "Cursor");
     EXPECT_EQ(director.cursorHotspot(), engine::Vector2(16.0f));
 
     // a kicked member's disconnect is ignored by everyone but that member
-    hooks.ignorePlayerDisconnect("me");
+    hub.IgnorePlayerDisconnect("me");
     director.IgnorePlayerDisconnectRPC("me");
     EXPECT_EQ(director.ignorePlayerName(), "");
     director.IgnorePlayerDisconnectRPC("friend");
     EXPECT_EQ(director.ignorePlayerName(), "friend");
 
-    hooks.waitForPlayerLeaveRoom();
+    hub.WaitForPlayerLeaveRoom();
     EXPECT_TRUE(director.isPlayerChangesRoom());
     auto& choice = engine::GameObject::Create("Choice").AddComponent<items::SelectHeroController>();
     choice.heroes = {"Knight"};
     choice.GenerateHeroes();
-    EXPECT_FALSE(hooks.HeroPicked());
+    EXPECT_FALSE(hub.IsHeroPicked());
     choice.SetCurrentHero();
-    EXPECT_TRUE(hooks.HeroPicked());
+    EXPECT_TRUE(hub.IsHeroPicked());
   });
   world.RunFor(2.9);
   EXPECT_TRUE(In([] { return GameManager::Get().isPlayerChangesRoom(); }));
@@ -176,8 +178,8 @@ TEST_F(DirectorHub, ASecondCitadelLoadWhileTheFirstWaitsDoesNothing) {
   In([&] {
     core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Subscribe(
         core::EventHandler<core::Untyped>::Bind(&sceneChanges, [&sceneChanges] { ++sceneChanges; }));
-    net::RoomsNeighbours::Get().loadCitadel();
-    net::RoomsNeighbours::Get().loadCitadel();
+    engine::Installed<net::HubDirector>::Get().LoadCitadel();
+    engine::Installed<net::HubDirector>::Get().LoadCitadel();
   });
   const int before = loads;
   ASSERT_TRUE(world.RunUntil([&] { return In([] { return engine::SceneManager::Get().GetActiveScene().name; }) == kCitadel; }, 5.0));
@@ -192,7 +194,7 @@ TEST_F(DirectorHub, TheKeptHeroIsReseatedAtTheReturnPointAndResetOnJoiningAParty
     engine::GameObject* hero = GameManager::Get().CreatePlayer("Hero", "model", 100, 10, "hero");
     ASSERT_NE(hero, nullptr);
     hero->transform().set_position(engine::Vector3(3, 0, 4));
-    run::PlayerTeleportController::Get()->SaveTeleportPoint();
+    engine::Singleton<run::PlayerTeleportController>::Get()->SaveTeleportPoint();
     hero->transform().set_position(engine::Vector3(50, 0, 50));
   });
   Load(kCitadel);
@@ -207,7 +209,7 @@ TEST_F(DirectorHub, TheKeptHeroIsReseatedAtTheReturnPointAndResetOnJoiningAParty
         core::EventHandler<core::Untyped>::Bind(&returns, [&returns] { ++returns; }));
     bus.GetEvent<core::PlayerLeftRoomEvent>().Subscribe(
         core::EventHandler<core::Untyped>::Bind(&leftRooms, [&leftRooms] { ++leftRooms; }));
-    net::RoomsNeighbours::Get().spawnCurrentHero();
+    engine::Installed<net::HubDirector>::Get().SpawnCurrentHero();
     GameManager& director = GameManager::Get();
     ASSERT_TRUE(director.player);
     EXPECT_EQ(director.player->transform().position(), engine::Vector3(3, 0, 4));
@@ -226,7 +228,7 @@ TEST_F(DirectorHub, TheKeptHeroIsReseatedAtTheReturnPointAndResetOnJoiningAParty
   In([&] {
     GameManager& director = GameManager::Get();
     engine::GameObject* hero = director.player.get();
-    net::RoomsNeighbours::Get().resetCurHero();
+    engine::Installed<net::HubDirector>::Get().ResetCurHero();
     EXPECT_EQ(leftRooms, 1);
     EXPECT_FALSE(director.player);
     EXPECT_EQ(director.GetPlayersCount(), 0);

@@ -5,6 +5,7 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -68,7 +69,7 @@ class HeroTeleport : public ::testing::Test {
     hero = client().Instantiate("TeleHero", engine::Vector3(0.0f), {});
     ASSERT_NE(hero, nullptr);
     run::GameManager::Get().player = hero;
-    teleports = PlayerTeleportController::Get();
+    teleports = engine::Singleton<PlayerTeleportController>::Get();
   }
 
   realtime::RealtimeClient& client() { return realtime::RealtimeClient::Get(); }
@@ -93,7 +94,7 @@ class HeroTeleport : public ::testing::Test {
   // Starts a map teleport as the room map's portal mark does.
   void MapTeleport(engine::Vector3 to) {
     teleports->set_IsTeleporting(true);
-    hud::HUDManager::Get()->SetMapIsActive(true);
+    engine::Singleton<hud::HUDManager>::Get()->SetMapIsActive(true);
     teleports->TeleportToMapPoint(to, kWalls);
   }
 
@@ -112,8 +113,8 @@ TEST_F(HeroTeleport, AMapTeleportToAFreeSpotLandsOnItBehindTheOverlayAndGivesThe
   EXPECT_EQ(hero->transform().position(), target);  // no search drift
   EXPECT_LE(teleports->mapBlackScreenCnvsGrp->alpha(), 0.0f);
   EXPECT_TRUE(CollisionsOn());
-  EXPECT_FALSE(hud::HUDManager::Get()->mapIsActive());
-  hud::CameraController& camera = *hud::CameraController::Get();
+  EXPECT_FALSE(engine::Singleton<hud::HUDManager>::Get()->mapIsActive());
+  hud::CameraController& camera = *engine::Singleton<hud::CameraController>::Get();
   EXPECT_EQ(camera.player.get(), hero);
   EXPECT_EQ(camera.currPos(), target + camera.offset);
 }

@@ -5,6 +5,7 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/Transform.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/run/GameManager.h"
@@ -32,7 +33,7 @@ class TeleportReturnPoint : public ::testing::Test {
 };
 
 TEST_F(TeleportReturnPoint, IsTheHeroPositionAtTheLastSaveWithAHeroAndSurvivesASceneLoad) {
-  PlayerTeleportController& teleports = *PlayerTeleportController::Get();
+  PlayerTeleportController& teleports = *engine::Singleton<PlayerTeleportController>::Get();
   EXPECT_EQ(PlayerTeleportController::GetTeleportPoint(), engine::Vector3(0.0f));
   teleports.SaveTeleportPoint();  // no hero yet: the point stays
   EXPECT_EQ(PlayerTeleportController::GetTeleportPoint(), engine::Vector3(0.0f));
@@ -45,7 +46,7 @@ TEST_F(TeleportReturnPoint, IsTheHeroPositionAtTheLastSaveWithAHeroAndSurvivesAS
 
   engine::SceneManager::Get().LoadScene("Hub");
   world.Step();
-  PlayerTeleportController::Get()->SaveTeleportPoint();  // the new scene's director has no hero
+  engine::Singleton<PlayerTeleportController>::Get()->SaveTeleportPoint();  // the new scene's director has no hero
   EXPECT_EQ(PlayerTeleportController::GetTeleportPoint(), engine::Vector3(3, 0, -4));
 }
 
@@ -56,7 +57,7 @@ TEST_F(TeleportReturnPoint, APortalTeleportTellsThePetsBeforeTheTeleport) {
       core::EventHandler<core::Untyped>::Bind(&order, [&order] { order += "portal "; }));
   bus.GetEvent<core::PlayerTeleportEvent>().Subscribe(
       core::EventHandler<core::Untyped>::Bind(&order, [&order] { order += "teleport"; }));
-  PlayerTeleportController::Get()->StartPlayerPortalsTeleport();
+  engine::Singleton<PlayerTeleportController>::Get()->StartPlayerPortalsTeleport();
   EXPECT_EQ(order, "portal teleport");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -97,7 +98,7 @@ class RunFlow : public ::testing::Test {
 
 TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition) {
   f.In(0, [] {
-    net::PhotonNetworkManager::Get()->protocol = realtime::ConnectionProtocol::Tcp;  // prepared offline
+    engine::Singleton<net::PhotonNetworkManager>::Get()->protocol = realtime::ConnectionProtocol::Tcp;  // prepared offline
     run::LevelProgressSave::ResetSaves();
   });
   Play(0);
@@ -105,7 +106,7 @@ TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition)
   EXPECT_EQ(f.In(0, [] { return backend::Energy::curEnergy(); }), 35);
   ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0); }, 20.0));
   f.In(0, [] {
-    EXPECT_EQ(net::PhotonNetworkManager::Get()->levelName(), "level_0");
+    EXPECT_EQ(engine::Singleton<net::PhotonNetworkManager>::Get()->levelName(), "level_0");
     EXPECT_EQ(backend::NetworkPrefs::GetInt("Energy"), 35);
     EXPECT_EQ(backend::NetworkPrefs::GetInt("GameRunsCount"), 1);
     EXPECT_EQ(backend::NetworkPrefs::GetInt("AdventureModeRunsCount"), 1);
@@ -118,7 +119,7 @@ TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition)
   EXPECT_EQ(HeroOwners(0).size(), 1u);
 
   f.In(0, [] {
-    net::PhotonNetworkManager::Get()->LeaveRoom();
+    engine::Singleton<net::PhotonNetworkManager>::Get()->LeaveRoom();
     engine::SceneManager::Get().LoadScene("MainMenu");
   });
   ASSERT_TRUE(f.RunUntil([&] { return !f.client(0).inRoom(); }));
@@ -154,7 +155,7 @@ TEST_F(RunFlow, HardModeJoinsItsRoomAndAdventureIsStoredOnceInside) {
   Play(0);
   ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0); }, 20.0));
   f.In(0, [] {
-    EXPECT_EQ(net::PhotonNetworkManager::Get()->levelName(), "level_0_hardmode");
+    EXPECT_EQ(engine::Singleton<net::PhotonNetworkManager>::Get()->levelName(), "level_0_hardmode");
     EXPECT_EQ(run::GameModeController::GetMode(), run::GameModeType::adventure);
     EXPECT_EQ(backend::NetworkPrefs::GetInt(run::GameModeController::gameModeKey), 0);
   });
@@ -172,7 +173,7 @@ TEST_F(RunFlow, TwoPlayersGetOneHeroEachWithTheirPropertiesAndPassTheDoorTogethe
   f.WaitForOpenListing(1);
   Play(1);
   ASSERT_TRUE(f.RunUntil([&] { return HeroReady(1) && HeroOwners(0).size() == 2 && HeroOwners(1).size() == 2; }, 20.0));
-  EXPECT_EQ(f.In(1, [] { return net::PhotonNetworkManager::Get()->levelName(); }), "level_0");
+  EXPECT_EQ(f.In(1, [] { return engine::Singleton<net::PhotonNetworkManager>::Get()->levelName(); }), "level_0");
   for (int i = 0; i < 2; ++i) {
     std::vector<int> owners = HeroOwners(i);
     std::sort(owners.begin(), owners.end());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Context.h"
+#include "engine/Singleton.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/rpc/GameServerAddress.h"
 #include "src/scenes/LocalServers.h"
@@ -15,7 +16,7 @@ TEST(LocalServersTest, StartsInProcessServersByDefault) {
   engine::Context& ctx = world.client(0);
   servers.Connect(ctx, {});
   engine::ContextScope scope(ctx);
-  const std::string url = backend::GameServerAddress::Get().url();
+  const std::string url = engine::Singleton<backend::GameServerAddress>::Get().url();
   EXPECT_EQ(url.rfind("http://127.0.0.1:", 0), 0u) << url;
 
   realtime::ConnectSettings connect;
@@ -32,7 +33,7 @@ TEST(LocalServersTest, GivenGameServerHostUsesIt) {
   engine::Context& ctx = world.client(0);
   servers.Connect(ctx, {.gameServerHost = "game.example", .roomServer = "127.0.0.1:5055"});
   engine::ContextScope scope(ctx);
-  EXPECT_EQ(backend::GameServerAddress::Get().url(), "https://game.example:5443/v1");
+  EXPECT_EQ(engine::Singleton<backend::GameServerAddress>::Get().url(), "https://game.example:5443/v1");
 }
 
 }  // namespace

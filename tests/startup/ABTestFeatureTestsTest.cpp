@@ -7,6 +7,7 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Singleton.h"
 #include "services/AnalyticsSdk.h"
 #include "services/RemoteConfigSdk.h"
 #include "engine/Log.h"
@@ -418,7 +419,7 @@ TEST_F(ABTestFeatureTestsTest, AlchemistInDailyRewards) {
     if (!c.remoteAfter.is_null()) services::RemoteConfigSdk::Get().Deliver(c.remoteAfter);
     engine::Log::RemoveListener(listener);
     EXPECT_EQ(configsApplied, c.applied ? 1 : 0);
-    const auto& newRewards = shop::DailyRewardsController::Get()->newRewards();
+    const auto& newRewards = engine::Singleton<shop::DailyRewardsController>::Get()->newRewards();
     EXPECT_EQ(newRewards.count(1), c.applied ? 1u : 0u);
     if (c.applied) {
       EXPECT_EQ(newRewards.at(1).heroName, "tkAlchemist");

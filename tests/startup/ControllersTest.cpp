@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "src/backend/abtests/ABTestEvents.h"
 #include "src/backend/startup/Controllers.h"
 #include "src/backend/startup/LoadFirstScene.h"
@@ -71,16 +72,16 @@ TEST_F(ControllersTest, FirstBootstrapInitialisesItsControllersOnceAndSurvivesSc
   world.Step();
   ASSERT_EQ(Count(">>>>>>>>>>>InitControllers"), 1);
   EXPECT_LT(IndexOf(">>>>>>>>>>>InitControllers"), IndexOf("[Deeplink] Init deeplink manager"));
-  Controllers* first = Controllers::instance();
+  Controllers* first = engine::Singleton<Controllers>::Get();
   ASSERT_NE(first, nullptr);
 
   world.Step();
   EXPECT_EQ(engine::SceneManager::Get().GetActiveScene().name, "Later");
-  EXPECT_EQ(Controllers::instance(), first);
+  EXPECT_EQ(engine::Singleton<Controllers>::Get(), first);
   EXPECT_EQ(Count(">>>>>>>>>>>InitControllers"), 1);
   EXPECT_EQ(Count("[Deeplink] Init deeplink manager"), 1);
   EXPECT_EQ(engine::GameObject::Find("Controllers copy"), nullptr);
-  EXPECT_EQ(&shop::DailyRewardsController::Get()->gameObject(), &first->gameObject());
+  EXPECT_EQ(&engine::Singleton<shop::DailyRewardsController>::Get()->gameObject(), &first->gameObject());
 
   // The kept controllers heard the readiness events; the copy's never subscribed.
   testing_support::LoadStore("a", {{"BigChestAdsWatched", 4}, {"AccountLevel", 3}, {"CanShowDailyRewards", 1},
@@ -91,13 +92,13 @@ TEST_F(ControllersTest, FirstBootstrapInitialisesItsControllersOnceAndSurvivesSc
   bus.GetEvent<backend::OnABTestsReadyEvent>().Publish();
   EXPECT_EQ(shop::DailyRewardsController::GetCurrentRewardNumber(), 2);
   EXPECT_EQ(Count("Saily rewards OnPrefsReady"), 1);
-  ASSERT_NE(progression::LevelRewardsController::Get(), nullptr);
-  EXPECT_TRUE(progression::LevelRewardsController::Get()->isLoaded());
-  EXPECT_NE(progression::LevelRewardsController::Get()->rewardsTable(), nullptr);
+  ASSERT_NE(engine::Singleton<progression::LevelRewardsController>::Get(), nullptr);
+  EXPECT_TRUE(engine::Singleton<progression::LevelRewardsController>::Get()->isLoaded());
+  EXPECT_NE(engine::Singleton<progression::LevelRewardsController>::Get()->rewardsTable(), nullptr);
   bus.GetEvent<heroes::OnHeroesControllerReadyEvent>().Publish();
-  EXPECT_EQ(offers::DailyOffersController::Get()->offersAccountLevel(), 3);
+  EXPECT_EQ(engine::Singleton<offers::DailyOffersController>::Get()->offersAccountLevel(), 3);
   bus.GetEvent<backend::OnChooseOldSaveEvent>().Publish();
-  EXPECT_FALSE(progression::LevelRewardsController::Get()->isLoaded());
+  EXPECT_FALSE(engine::Singleton<progression::LevelRewardsController>::Get()->isLoaded());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/Context.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "src/backend/rpc/GameServerAddress.h"
 #include "src/backend/startup/ServerConnectionEvents.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -28,7 +29,7 @@ TEST(LoadingReconnectTest, UnreachableServerIsAskedAgainEverySecond) {
   {
     engine::ContextScope scope(ctx);
     // A loopback port nobody listens on: every request fails in transport.
-    backend::GameServerAddress::Get().SetUrl("http://127.0.0.1:1/v1");
+    engine::Singleton<backend::GameServerAddress>::Get().SetUrl("http://127.0.0.1:1/v1");
     core::GlobalEventManager::Get().GetEvent<backend::OnTryDataServerReconnectEvent>().Subscribe(
         backend::OnTryDataServerReconnectEvent::Handler::Bind(&reconnects, [count = &reconnects] { ++*count; }));
     ctx.scenes().LoadScene(0);

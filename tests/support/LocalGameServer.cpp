@@ -1,6 +1,7 @@
 #include "tests/support/LocalGameServer.h"
 
 #include "engine/Context.h"
+#include "engine/Singleton.h"
 #include "services/HttpClient.h"
 #include "src/backend/rpc/GameServerAddress.h"
 
@@ -14,7 +15,7 @@ LocalGameServer::~LocalGameServer() { server_.Stop(); }
 
 void LocalGameServer::Connect(engine::Context& client) {
   engine::ContextScope scope(client);
-  backend::GameServerAddress::Get().SetUrl(server_.url());
+  engine::Singleton<backend::GameServerAddress>::Get().SetUrl(server_.url());
   services::HttpClient::Get().SetPollWait(2);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/NetFixture.h"
 
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -47,12 +48,12 @@ NetFixture::NetFixture(realtime::LoopbackSettings settings) : world(3), network(
 }
 
 void NetFixture::ConnectAll() {
-  for (int i = 0; i < 3; ++i) In(i, [] { net::PhotonNetworkManager::Get()->TryConnect(); });
+  for (int i = 0; i < 3; ++i) In(i, [] { engine::Singleton<net::PhotonNetworkManager>::Get()->TryConnect(); });
   RunUntil([&] { return client(0).insideLobby() && client(1).insideLobby() && client(2).insideLobby(); });
 }
 
 void NetFixture::JoinRoom(int i, const std::string& level) {
-  In(i, [&] { net::PhotonNetworkManager::Get()->JoinRoom(level); });
+  In(i, [&] { engine::Singleton<net::PhotonNetworkManager>::Get()->JoinRoom(level); });
 }
 
 void NetFixture::GatherInRun(int count) {

@@ -7,6 +7,7 @@
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -175,7 +176,7 @@ TEST_F(MainMenuTutorManagerTest, NewPlayerStepsThroughEveryStageOnTheMenuEvents)
   EXPECT_TRUE(tutor->layoutGroup->enabled());
   EXPECT_FALSE(Shown(tutor->inventoryBlockPanel));
   EXPECT_FALSE(Shown(tutor->charBlockPanel));
-  EXPECT_EQ(items::Inventory::Get()->GetFirstItemTransform()->GetSiblingIndex(), 0);
+  EXPECT_EQ(engine::Singleton<items::Inventory>::Get()->GetFirstItemTransform()->GetSiblingIndex(), 0);
   EXPECT_EQ(Slot("empty").GetSiblingIndex(), Slot("empty").parent()->childCount() - 1);
   EXPECT_TRUE(tutor->equipButton->interactable());
   EXPECT_TRUE(Shown(tutor->equipButtonTip));

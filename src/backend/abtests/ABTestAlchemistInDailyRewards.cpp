@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Context.h"
+#include "engine/Singleton.h"
 #include "src/backend/abtests/ABTestEntry.h"
 #include "src/backend/services/DevToDevManager.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -59,8 +60,8 @@ void ABTestAlchemistInDailyRewards::ApplyTestConfig() {
   AlchemistTestStatics& statics = AlchemistStatics();
   if (statics.isConfigApplied) return;
   statics.isConfigApplied = true;
-  if (shop::DailyRewardsController* daily = shop::DailyRewardsController::Get()) daily->SetTestConfig();
-  if (progression::LevelRewardsController* levels = progression::LevelRewardsController::Get()) levels->SetTestConfig();
+  if (shop::DailyRewardsController* daily = engine::Singleton<shop::DailyRewardsController>::Get()) daily->SetTestConfig();
+  if (progression::LevelRewardsController* levels = engine::Singleton<progression::LevelRewardsController>::Get()) levels->SetTestConfig();
 }
 
 }  // namespace backend

@@ -3,8 +3,10 @@
 #include <charconv>
 
 #include "engine/Context.h"
+#include "engine/Installed.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Singleton.h"
 #include "src/backend/abtests/ABTestAlchemistInDailyRewards.h"
 #include "src/backend/abtests/ABTestBots.h"
 #include "src/backend/abtests/ABTestEvents.h"
@@ -24,6 +26,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/core/data/DifficultData.h"
+#include "src/core/data/MobsConfigSource.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/devtools/CheatPanel.h"
@@ -203,6 +206,14 @@ void ApplyFeatureTests(ABTestManager::State& s) {
 
 ABTestManager::State& MutableState() { return engine::ClientStatic<ABTestManager::State>(); }
 
+// The mobs coefficients of the test, while it is in force.
+class AbTestMobsConfig final : public core::MobsConfigSource {
+ public:
+  const core::MapDifficultSettings* MobsConfigFor(int mapNumber) const override {
+    return ABTestManager::state().isMobsABTest ? &ABTestManager::GetMobsConfig(mapNumber) : nullptr;
+  }
+};
+
 }  // namespace
 
 const ABTestManager::State& ABTestManager::state() { return MutableState(); }
@@ -210,8 +221,7 @@ void ABTestManager::SetTestsConfigs(engine::Json abTestsConfigs) { MutableState(
 void ABTestManager::ResetState() { MutableState() = {}; }
 
 void ABTestManager::Awake() {
-  core::DifficultData::SetMobsConfigSource(
-      [](int mapNumber) { return state().isMobsABTest ? &GetMobsConfig(mapNumber) : nullptr; });
+  engine::Installed<core::MobsConfigSource>::Install(engine::Singleton<AbTestMobsConfig>::Get());
   core::GlobalEventManager::Get().GetEvent<OnAppLovinInitializedEvent>().Subscribe(this, &ABTestManager::OnAppLovinInitialized);
 }
 

@@ -1,6 +1,7 @@
 #include "src/backend/account/AccountPanel.h"
 
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "src/backend/account/AccountIconEvents.h"
@@ -40,7 +41,7 @@ engine::Routine AccountPanel::WaitAndUpdateLine() {
 
 void AccountPanel::Hide() {
   content_->SetActive(false);
-  if (ui::TopPanel* top = ui::TopPanel::Get()) top->SetRewardsState(false);
+  if (ui::TopPanel* top = engine::Singleton<ui::TopPanel>::Get()) top->SetRewardsState(false);
   core::GlobalEventManager::Get().GetEvent<OnRewardpanelCloseEvent>().Publish();
 }
 

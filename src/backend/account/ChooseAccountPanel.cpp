@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -73,7 +74,7 @@ void ChooseAccountPanel::ChooseThisDevice() {
 }
 
 void ChooseAccountPanel::SendRelink(unsigned request) {
-  LoginController* login = LoginController::Get();
+  LoginController* login = engine::Singleton<LoginController>::Get();
   engine::Ref<ChooseAccountPanel> self(this);
   const auto failed = [self, request](int code, const engine::Json& reply) {
     ChooseAccountPanel* panel = self.get();
@@ -116,7 +117,7 @@ void ChooseAccountPanel::LoadProgress() {
   engine::DeviceSettings::SetString(LinkPlatformController::googlePlayIDKey, ID_);
   StartCoroutine(WaitAndLogout());
   NetworkPrefs::SetString(LinkPlatformController::platformIDKey, ID_);
-  if (run::SceneChanger* changer = run::SceneChanger::Get()) changer->FadeIn(0.3f);
+  if (run::SceneChanger* changer = engine::Singleton<run::SceneChanger>::Get()) changer->FadeIn(0.3f);
 }
 
 engine::Routine ChooseAccountPanel::WaitAndLogout() {
@@ -126,7 +127,7 @@ engine::Routine ChooseAccountPanel::WaitAndLogout() {
 
 void ChooseAccountPanel::SendLogout(unsigned request) {
   engine::Ref<ChooseAccountPanel> self(this);
-  NetworkPrefs* prefs = NetworkPrefs::Get();
+  NetworkPrefs* prefs = engine::Singleton<NetworkPrefs>::Get();
   if (!prefs) {
     engine::Log::Error("Logout without a store; the account switch restarts at once");
     watch_.Answers(request);

@@ -6,6 +6,7 @@
 #include "engine/Context.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,7 +32,6 @@ struct EnergyState {
   bool isActive = false;
   // A tentative spend whose rollback is still due; a rollback without one would store a stale value.
   bool spendPending = false;
-  engine::Ref<Energy> instance;
 };
 EnergyState& EnergyStateOf() { return engine::ClientStatic<EnergyState>(); }
 
@@ -48,11 +48,10 @@ T& AddEnergyWidget(const char* name, engine::Transform& parent) {
 
 }  // namespace
 
-Energy* Energy::Get() { return EnergyStateOf().instance.get(); }
 
 int Energy::GetEnergy() {
   if (NetworkPrefs::HasKey(energyKey)) return NetworkPrefs::GetInt(energyKey);
-  const Energy* energy = Get();
+  const Energy* energy = engine::Singleton<Energy>::Get();
   return energy ? energy->maxEnergy : kDefaultMaxEnergy;
 }
 
@@ -64,10 +63,10 @@ void Energy::SetEnergy(int val) {
 }
 
 int Energy::Cost() {
-  const Energy* energy = Get();
+  const Energy* energy = engine::Singleton<Energy>::Get();
   const int widgetCost = energy ? energy->reduceEnergy : 0;
   if (run::GameModeController::GetMode() != run::GameModeType::survival) return widgetCost;
-  if (const modes::SurvivalModeController* survival = modes::SurvivalModeController::Get()) {
+  if (const modes::SurvivalModeController* survival = engine::Singleton<modes::SurvivalModeController>::Get()) {
     return survival->GetEnergyCost();
   }
   engine::Log::Error("Energy: survival mode without its controller; the run's own cost is used");
@@ -90,7 +89,7 @@ void Energy::Awake() {
     gameObject().SetActive(false);
     return;
   }
-  state.instance = this;
+  engine::Singleton<Energy>::Remembered() = this;
   energyBar_ = &AddEnergyWidget<engine::Image>("energyBar", transform());
   energyText_ = &AddEnergyWidget<engine::Text>("energyText", transform());
   timerText_ = &AddEnergyWidget<engine::Text>("timerText", transform());
@@ -116,7 +115,6 @@ void Energy::OnDestroy() {
   bus.GetEvent<OnEnergyChangesEvent>().Unsubscribe(this, &Energy::OnEnergyChanges);
   bus.GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(this, &Energy::OnPrefsReady);
   StopCountdown();
-  if (EnergyStateOf().instance.get() == this) EnergyStateOf().instance = {};
 }
 
 void Energy::OnApplicationPause(bool paused) {

@@ -27,8 +27,6 @@ class Energy final : public engine::Component {
   int reduceEnergy = 5;  // cost of a run
   int cooldown = 15;     // minutes per step, below 60
 
-  // The live widget; none while energy is off or outside the menu.
-  static Energy* Get();
   // The stored energy, or the live widget's maximum while the store lacks it.
   static int GetEnergy();
   static void SetEnergy(int val);

@@ -35,8 +35,6 @@ void LogLinkError(const char* what, int code, const engine::Json& reply) {
 
 }  // namespace
 
-LinkPlatformController* LinkPlatformController::Get() { return engine::Singleton<LinkPlatformController>::Get(); }
-
 bool LinkPlatformController::IsLinked() { return engine::DeviceSettings::HasKey(googlePlayIDKey); }
 
 const std::string& LinkPlatformController::appleID() { return engine::ClientStatic<AppleAccount>().appleID; }
@@ -180,7 +178,7 @@ void LinkPlatformController::ContinueLikeGuest() {
 }
 
 void LinkPlatformController::SendLink(unsigned request) {
-  LoginController* login = LoginController::Get();
+  LoginController* login = engine::Singleton<LoginController>::Get();
   if (!login || !LoginController::client()) {
     engine::Log::Error("Link without a login; loading goes on unlinked");
     watch_.Answers(request);
@@ -215,7 +213,7 @@ void LinkPlatformController::SendPlatformID(unsigned request) {
 }
 
 void LinkPlatformController::SendLogout(unsigned request) {
-  NetworkPrefs* prefs = NetworkPrefs::Get();
+  NetworkPrefs* prefs = engine::Singleton<NetworkPrefs>::Get();
   if (!prefs) {
     engine::Log::Error("Logout without a store; the account switch restarts at once");
     watch_.Answers(request);

@@ -20,8 +20,6 @@ class LinkPlatformController final : public engine::Component {
   static constexpr const char* appleIDKey = "AppleID";
   static constexpr const char* appleGuestKey = "AppleGuest";
 
-  // The controller of the loading scene; the store calls it at its first load.
-  static LinkPlatformController* Get();
   // The device-local "GooglePlayID" exists.
   static bool IsLinked();
   // The phone maker's account id; nothing sets it in this design.

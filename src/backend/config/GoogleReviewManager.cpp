@@ -15,8 +15,6 @@ void GoogleReviewManager::BindMethods(engine::MethodTable& t) {
   t.Method("OnAndroidRatingDialogCallback", &GoogleReviewManager::OnAndroidRatingDialogCallback);
 }
 
-GoogleReviewManager* GoogleReviewManager::Get() { return engine::Singleton<GoogleReviewManager>::Remembered().get(); }
-
 void GoogleReviewManager::Awake() { engine::Singleton<GoogleReviewManager>::Remembered() = this; }
 
 void GoogleReviewManager::ShowReview() { StartCoroutine(ReviewCoroutine()); }

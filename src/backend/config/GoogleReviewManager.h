@@ -9,8 +9,6 @@ namespace backend {
 class GoogleReviewManager : public engine::Component {
  public:
   static void BindMethods(engine::MethodTable& t);
-  // The last manager created, or nullptr.
-  static GoogleReviewManager* Get();
 
   void Awake() override;
   void ShowReview();

@@ -2,11 +2,7 @@
 
 #include <utility>
 
-#include "engine/Context.h"
-
 namespace backend {
-
-GameServerAddress& GameServerAddress::Get() { return engine::ClientStatic<GameServerAddress>(); }
 
 void GameServerAddress::SetHost(std::string host) {
   host_ = std::move(host);

@@ -8,8 +8,6 @@ namespace backend {
 // plain http on the default port without a path.
 class GameServerAddress {
  public:
-  static GameServerAddress& Get();
-
   void SetHost(std::string host);
   const std::string& host() const { return host_; }
   // A whole address that replaces the default one (an in-process server on a free port).

@@ -1,8 +1,8 @@
 #include "src/backend/services/ADSController.h"
 
-#include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "src/backend/services/AdsEvents.h"
 #include "src/backend/services/AppLovinManager.h"
@@ -10,19 +10,12 @@
 #include "src/shop/CheckADPanel.h"
 
 namespace backend {
-namespace {
-struct AdsControllerSlot {
-  engine::Ref<ADSController> instance;
-};
-}  // namespace
-
-ADSController* ADSController::Get() { return engine::ClientStatic<AdsControllerSlot>().instance.get(); }
 
 void ADSController::Awake() {
-  AdsControllerSlot& slot = engine::ClientStatic<AdsControllerSlot>();
-  if (slot.instance) return;
+  engine::Ref<ADSController>& kept = engine::Singleton<ADSController>::Remembered();
+  if (kept) return;
   engine::Log::Info("ADSController subscribe");
-  slot.instance = this;
+  kept = this;
   isInstance_ = true;
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<OnRewardedADVideoShowFailEvent>().Subscribe(this, &ADSController::RewardedVideoAdFail);
@@ -49,7 +42,7 @@ void ADSController::CheckAD(std::function<void()> onReady, std::function<void()>
 }
 
 engine::Routine ADSController::WaitForAd(std::function<void()> onReady, std::function<void()> onFailure) {
-  if (shop::CheckADPanel* panel = shop::CheckADPanel::instance()) panel->ShoWaitingPanel();
+  if (shop::CheckADPanel* panel = engine::Singleton<shop::CheckADPanel>::Get()) panel->ShoWaitingPanel();
   float timeLeft = kWaitSeconds;
   bool ready = AppLovinManager::IsADReady();
   while (!ready && timeLeft > 0) {
@@ -57,7 +50,7 @@ engine::Routine ADSController::WaitForAd(std::function<void()> onReady, std::fun
     timeLeft -= engine::Time::deltaTime();
     ready = AppLovinManager::IsADReady();
   }
-  shop::CheckADPanel* panel = shop::CheckADPanel::instance();
+  shop::CheckADPanel* panel = engine::Singleton<shop::CheckADPanel>::Get();
   if (ready) {
     if (onReady) onReady();
     if (panel) panel->Hide();
@@ -119,7 +112,7 @@ void ADSController::OnADVideoEnd() {
   } else {
     engine::Log::Info("RewardedVideoAdClose");
   }
-  if (shop::CheckADPanel* panel = shop::CheckADPanel::instance()) panel->Hide();
+  if (shop::CheckADPanel* panel = engine::Singleton<shop::CheckADPanel>::Get()) panel->Hide();
   if (result_ == ShowResult::Success) core::GlobalEventManager::Get().GetEvent<OnAdsWatchSuccessEvent>().Publish();
 }
 

@@ -16,7 +16,6 @@ class ADSController final : public engine::Component {
   // How long a close waits for a reward notice that the SDK sends after it.
   static constexpr float kRewardGraceSeconds = 0.5f;
 
-  static ADSController* Get();
 
   void CheckAD(std::function<void()> onReady, std::function<void()> onFailure);
   void ShowAds(FinishCallback onFinish);

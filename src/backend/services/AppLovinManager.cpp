@@ -6,6 +6,7 @@
 #include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
 #include "services/AdsMediationSdk.h"
 #include "services/AnalyticsSdk.h"
@@ -19,7 +20,6 @@
 namespace backend {
 namespace {
 struct AppLovinState {
-  engine::Ref<AppLovinManager> instance;
   std::string adUnitId;
 };
 AppLovinState& AdsState() { return engine::ClientStatic<AppLovinState>(); }
@@ -33,7 +33,6 @@ std::string ErrorText(const services::AdsMediationSdk::ErrorInfo& error) {
 }
 }  // namespace
 
-AppLovinManager* AppLovinManager::Get() { return AdsState().instance.get(); }
 
 const std::string& AppLovinManager::adUnitId() { return AdsState().adUnitId; }
 
@@ -50,11 +49,11 @@ void AppLovinManager::ShowRewardedVideo() {
 
 void AppLovinManager::Awake() {
   AppLovinState& state = AdsState();
-  if (state.instance) {
+  if (engine::Singleton<AppLovinManager>::Remembered()) {
     engine::Destroy(gameObject());
     return;
   }
-  state.instance = this;
+  engine::Singleton<AppLovinManager>::Remembered() = this;
   isInstance_ = true;
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<OnPrivacyPolicyAcceptEvent>().Subscribe(this, &AppLovinManager::OnPrivacyAccept);

@@ -12,7 +12,6 @@ class AppLovinManager final : public engine::Component {
   static constexpr const char* androidUnitID = "c4d17e0a93f2b6d8";
   static constexpr const char* iosUnitID = "e2a9f04b71c6d35e";
 
-  static AppLovinManager* Get();
   static bool IsADReady();
   static void ShowRewardedVideo();
   static const std::string& adUnitId();

@@ -7,7 +7,6 @@ namespace backend {
 // themselves.
 class SDKManager final : public engine::Component {
  public:
-  static SDKManager* Get();
   void Awake() override;
 };
 

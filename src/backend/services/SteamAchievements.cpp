@@ -3,10 +3,10 @@
 #include <any>
 #include <vector>
 
-#include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
 #include "services/DesktopStore.h"
 #include "src/backend/services/PickUpEvent.h"
@@ -14,12 +14,6 @@
 #include "src/heroes/AtlasController.h"
 
 namespace backend {
-
-namespace {
-struct SteamAchievementsInstance {
-  engine::Ref<SteamAchievements> cached;
-};
-}  // namespace
 
 const SteamAchievements::Flagged SteamAchievements::kFlagged[] = {
     {"treasure_hunter", &SteamAchievements::isItemOpen_},
@@ -73,19 +67,6 @@ const SteamAchievements::Named SteamAchievements::kMaxDifficultBosses[] = {
     {"MG300P", "mechanical_horror", &SteamAchievements::maxDifficultMechanogolemBossKilled_},
     {"Destroyer 17", "devastator", &SteamAchievements::maxDifficultArmoredTankBossKilled_},
 };
-
-SteamAchievements* SteamAchievements::Get() {
-  auto& instance = engine::ClientStatic<SteamAchievementsInstance>();
-  if (SteamAchievements* cached = instance.cached.get()) return cached;
-  SteamAchievements* found = engine::FindObjectOfType<SteamAchievements>();
-  instance.cached = engine::Ref<SteamAchievements>(found);
-  return found;
-}
-
-void SteamAchievements::OnDestroy() {
-  auto& instance = engine::ClientStatic<SteamAchievementsInstance>();
-  if (instance.cached.get() == this) instance.cached = {};
-}
 
 void SteamAchievements::OnAchievementUpdate(UpdateSteamAchievementsEventArgs* args) {
   if (!args) return;
@@ -229,7 +210,7 @@ void SteamAchievements::OnKillBoss(const core::Untyped& data) {
   const int bossId = (*values)[1];
   const int difficult = (*values)[2];
   if (score == 5) UnlockById("super_star");
-  const heroes::AtlasController* atlas = heroes::AtlasController::Get();
+  const heroes::AtlasController* atlas = engine::Singleton<heroes::AtlasController>::Get();
   const std::string bossName = atlas ? atlas->GetBossName(bossId) : std::string();
   engine::Log::Info(bossName);
   engine::Log::Info("difficult: " + std::to_string(difficult));

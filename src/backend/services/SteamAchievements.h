@@ -23,8 +23,6 @@ class SteamAchievements final : public engine::Component {
  public:
   using Achievement = backend::Achievement;
 
-  // The cached instance, else the scene's; nullptr when the scene has none.
-  static SteamAchievements* Get();
 
   void OnAchievementUpdate(UpdateSteamAchievementsEventArgs* args);
   void OnCardsLoad(core::CardsEndLoadEventArgs* args);
@@ -61,8 +59,6 @@ class SteamAchievements final : public engine::Component {
   bool IsMaxDifficultBossKilled(std::string_view bossName) const;
   int mobsKilled() const { return mobsKilled_; }
   int roomsCleared() const { return roomsCleared_; }
-
-  void OnDestroy() override;
 
  private:
   struct Flagged {

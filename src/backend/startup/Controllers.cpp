@@ -20,8 +20,6 @@ void InitController(const engine::Ref<T>& controller, const char* name) {
 }
 }  // namespace
 
-Controllers* Controllers::instance() { return engine::Singleton<Controllers>::Remembered().get(); }
-
 void Controllers::Awake() { isInstance_ = engine::Singleton<Controllers>::KeepFirst(*this); }
 
 // The references are set with the scene after creation, so the controllers start here.

@@ -23,7 +23,6 @@ namespace backend {
 // store becomes ready, since the controllers subscribe to readiness events.
 class Controllers final : public engine::Component {
  public:
-  static Controllers* instance();
 
   void set_deeplinkManager(social::DeeplinkManager* c) { deeplinkManager_ = c; }
   void set_bigAdsChestController(shop::BigAdsChestController* c) { bigAdsChestController_ = c; }

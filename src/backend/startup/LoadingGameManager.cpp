@@ -8,6 +8,7 @@
 #include "engine/DeviceSettings.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/config/CheckVersionPanel.h"
@@ -116,7 +117,7 @@ void LoadingGameManager::OnHeroesReady() {
 
 void LoadingGameManager::FirstRoad() {
   if (NetworkPrefs::GetInt("ExplorerPassFinished") != 1 && NetworkPrefs::GetInt("BPExplorerNextTir") == 0) {
-    if (heroes::HeroesController* heroes = heroes::HeroesController::Get()) {
+    if (heroes::HeroesController* heroes = engine::Singleton<heroes::HeroesController>::Get()) {
       if (heroes->IsHeroOpened("tkAlchemist")) {
         NetworkPrefs::SetInt("ExplorerPassFinished", 1);
       } else if (NetworkPrefs::GetInt("BPNextTir") > 0) {
@@ -145,7 +146,7 @@ void LoadingGameManager::FirstRoad() {
     values.push_back(value);
   }
   if (!keys.empty()) {
-    if (NetworkPrefs* prefs = NetworkPrefs::Get()) {
+    if (NetworkPrefs* prefs = engine::Singleton<NetworkPrefs>::Get()) {
       prefs->SetPrefs(keys, values, [] { engine::Log::Info("Set start prefs success"); },
                       [] { engine::Log::Error("Set start prefs error"); });
     }
@@ -171,7 +172,7 @@ engine::Routine LoadingGameManager::TutorialLoading() {
   engine::Log::Info("ResetSaves: LoadingTutorial");
   run::LevelProgressSave::ResetSaves();
   if (engine::DeviceSettings::HasKey("ModelName")) engine::DeviceSettings::DeleteKey("ModelName");
-  net::PhotonNetworkManager* photon = net::PhotonNetworkManager::Get();
+  net::PhotonNetworkManager* photon = engine::Singleton<net::PhotonNetworkManager>::Get();
   if (!photon) {
     engine::Log::Error("no realtime connection manager in the loading scene: the tutorial can't start");
     co_return;
@@ -179,7 +180,7 @@ engine::Routine LoadingGameManager::TutorialLoading() {
   photon->SetOffline();
   photon->JoinRoom("Tutorial" + engine::Device::Get().uniqueIdentifier());
   co_await engine::WaitUntil{&InRealtimeRoom};
-  if (run::SceneChanger* fader = run::SceneChanger::Get()) fader->FadeIn(0.5f);
+  if (run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get()) fader->FadeIn(0.5f);
   co_await engine::WaitForSeconds{0.5f};
   realtime::RealtimeClient::Get().LoadLevel("Tutorial");
 }

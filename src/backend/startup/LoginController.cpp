@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "src/backend/rpc/ClientNetworking.h"
@@ -26,7 +27,6 @@ namespace {
 struct LoginState {
   std::string session;
   std::unique_ptr<ClientNetworking> client;
-  engine::Ref<LoginController> _instance;
   bool isAuthComplete = false;
   std::string deviceID;
   bool isGoogleAuthComplete = false;
@@ -42,7 +42,7 @@ std::string Fingerprint(const std::string& id) {
 }
 
 bool InMainMenu() {
-  return run::SceneChanger::Get() != nullptr && engine::SceneManager::Get().GetActiveScene().name == "MainMenu";
+  return engine::Singleton<run::SceneChanger>::Get() != nullptr && engine::SceneManager::Get().GetActiveScene().name == "MainMenu";
 }
 
 void PublishLogin() { core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Publish(); }
@@ -50,12 +50,6 @@ void PublishLogin() { core::GlobalEventManager::Get().GetEvent<core::LoginEvent>
 }  // namespace
 
 LoginController::~LoginController() = default;
-
-LoginController* LoginController::Get() {
-  LoginState& state = LoginStateOf();
-  if (!state._instance) state._instance = engine::FindObjectOfType<LoginController>();
-  return state._instance.get();
-}
 
 const std::string& LoginController::session() { return LoginStateOf().session; }
 void LoginController::SetSession(std::string session) { LoginStateOf().session = std::move(session); }
@@ -82,8 +76,8 @@ void LoginController::SetUrls(std::string url, std::string urlTest, bool isTest)
 
 void LoginController::Awake() {
   LoginState& state = LoginStateOf();
-  if (url_.empty()) url_ = GameServerAddress::Get().url();
-  if (urlTest_.empty()) urlTest_ = GameServerAddress::Get().urlTest();
+  if (url_.empty()) url_ = engine::Singleton<GameServerAddress>::Get().url();
+  if (urlTest_.empty()) urlTest_ = engine::Singleton<GameServerAddress>::Get().urlTest();
   if (isTest_) url_ = urlTest_;
   state.curUrl = url_;
   state.deviceID = engine::Device::Get().uniqueIdentifier();
@@ -99,7 +93,7 @@ void LoginController::Awake() {
 
 void LoginController::Start() {
   LoginState& state = LoginStateOf();
-  if (InMainMenu()) run::SceneChanger::Get()->FadeImediatly();
+  if (InMainMenu()) engine::Singleton<run::SceneChanger>::Get()->FadeImediatly();
   if (!state.client) {
     if (engine::DeviceSettings::HasKey("RealPlayer")) state.curUrl = urlTest_;
     state.client = std::make_unique<ClientNetworking>(state.curUrl);
@@ -225,7 +219,7 @@ void LoginController::OnChooseOldSave() { LoginStateOf().isAuthComplete = false;
 void LoginController::OnNetPrefsReady() {
   if (!InMainMenu()) return;
   engine::Log::Info("Unfade screen");
-  run::SceneChanger::Get()->UnfadeScreen();
+  engine::Singleton<run::SceneChanger>::Get()->UnfadeScreen();
 }
 
 void LoginController::Link(const char* method, const std::string& platformID, ResponseAction onSuccess,

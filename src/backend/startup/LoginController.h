@@ -17,7 +17,6 @@ class LoginController final : public engine::Component {
  public:
   ~LoginController() override;
 
-  static LoginController* Get();
   static const std::string& session();
   static void SetSession(std::string session);
   // The process's JSON-RPC client; null before the first login component started.

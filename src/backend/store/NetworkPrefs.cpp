@@ -7,6 +7,7 @@
 #include "engine/Device.h"
 #include "engine/DeviceSettings.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
 #include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/rpc/ClientNetworking.h"
@@ -72,14 +73,6 @@ void LogCode(const engine::Json& result) {
 }  // namespace
 
 NetworkPrefs::~NetworkPrefs() = default;
-
-NetworkPrefs* NetworkPrefs::Get() {
-  NetworkPrefsState& state = PrefsState();
-  if (NetworkPrefs* registered = state._instance.get()) return registered;
-  NetworkPrefs* found = engine::FindObjectOfType<NetworkPrefs>();
-  state._instance = found;
-  return found;
-}
 
 bool NetworkPrefs::IsReady() { return PrefsState().isReady; }
 const std::string& NetworkPrefs::accountID() { return PrefsState().accountID; }
@@ -286,7 +279,7 @@ void OnReauthReply(const std::string& requestId, const engine::Json& result) {
     events.GetEvent<OnPropsResendEndEvent>().Publish();
     LoginController::SetSession(data.get<std::string>());
     state.reauthActionsIDs.clear();
-    if (NetworkPrefs* prefs = state._instance.get(); prefs && state.reauthCoroutine) {
+    if (NetworkPrefs* prefs = engine::Singleton<NetworkPrefs>::Remembered().get(); prefs && state.reauthCoroutine) {
       prefs->StopCoroutine(state.reauthCoroutine);
     }
     state.reauthCoroutine = {};
@@ -339,7 +332,7 @@ void NetworkPrefs::ManualReauth() { SendReauth(true); }
 
 void NetworkPrefs::TryToReauth() {
   NetworkPrefsState& state = PrefsState();
-  NetworkPrefs* prefs = state._instance.get();
+  NetworkPrefs* prefs = engine::Singleton<NetworkPrefs>::Remembered().get();
   if (state.reauthCoroutine || prefs == nullptr) return;
   state.reauthCoroutine = prefs->StartCoroutine(prefs->ReauthRoutine());
 }
@@ -375,7 +368,7 @@ engine::Routine NetworkPrefs::HeartbeatLoop() {
 void NetworkPrefs::LoadPrefs() {
   NetworkPrefsState& state = PrefsState();
   state.isHeathBeatActive = true;
-  if (NetworkPrefs* prefs = state._instance.get(); prefs && !state.heartbeatRunning) {
+  if (NetworkPrefs* prefs = engine::Singleton<NetworkPrefs>::Remembered().get(); prefs && !state.heartbeatRunning) {
     state.heartbeatRunning = true;
     prefs->StartCoroutine(prefs->HeartbeatLoop());
   }
@@ -403,7 +396,7 @@ void NetworkPrefs::LoadPrefs() {
         state.accountID = GetString("AccountId");
         engine::Log::Info("AccountID: " + state.accountID);
         // An unlinked device tries the platform link first, which announces the readiness itself.
-        LinkPlatformController* link = LinkPlatformController::Get();
+        LinkPlatformController* link = engine::Singleton<LinkPlatformController>::Get();
         if (LinkPlatformController::IsLinked() || link == nullptr) {
           core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
         } else {
@@ -425,21 +418,14 @@ void NetworkPrefs::ReloadPrefs() {
 }
 
 void NetworkPrefs::Start() {
-  NetworkPrefsState& state = PrefsState();
-  NetworkPrefs* registered = state._instance.get();
-  if (registered != nullptr && registered != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  state._instance = this;
+  if (!engine::Singleton<NetworkPrefs>::KeepFirst(*this)) return;
   registered_ = true;
-  engine::DontDestroyOnLoad(gameObject());
   Queue();
   auto& events = core::GlobalEventManager::Get();
   events.GetEvent<OnGameVersionCheckedEvent>().Subscribe(this, &NetworkPrefs::OnGameVersionChecked);
   events.GetEvent<OnGameConfigLoadedEvent>().Subscribe(this, &NetworkPrefs::OnGameConfigLoaded);
   events.GetEvent<OnChooseOldSaveEvent>().Subscribe(this, &NetworkPrefs::OnChooseOldSave);
-  state.accountID = LoginController::GetDeviceID();
+  PrefsState().accountID = LoginController::GetDeviceID();
 }
 
 void NetworkPrefs::Update() {

@@ -34,7 +34,6 @@ class NetworkPrefs final : public engine::Component {
 
   ~NetworkPrefs() override;
 
-  static NetworkPrefs* Get();
   static bool IsReady();
   static const std::string& accountID();
   static bool isHeathBeatActive();

@@ -20,7 +20,6 @@ struct NetworkPrefsState {
   bool isHeathBeatActive = true;
   std::string accountID;
   std::vector<std::string> reauthActionsIDs;
-  engine::Ref<NetworkPrefs> _instance;
   NetworkPrefsTimings timings;
 };
 

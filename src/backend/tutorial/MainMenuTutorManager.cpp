@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
@@ -166,7 +167,7 @@ void MainMenuTutorManager::OnChestPanelClose() {
   ShowPart(blockScreenCharacter, true);
   ShowPart(charButtonTip, true);
   for (const auto& panel : bpPanels) ShowPart(panel, false);
-  if (const auto& hide = progression::BattlePassPanel::hide()) hide();
+  if (progression::BattlePassPanel* panel = engine::Singleton<progression::BattlePassPanel>::Get()) panel->Hide();
   ShowPart(bpRewardTip, false);
   ShowPart(bpButtonTip, false);
 }
@@ -185,7 +186,7 @@ void MainMenuTutorManager::OnCharacterClick() {
     OnItemEquip();
     return;
   }
-  items::Inventory* inventory = items::Inventory::Get();
+  items::Inventory* inventory = engine::Singleton<items::Inventory>::Get();
   if (!inventory) return;
   if (inventoryBlockPanel) inventoryBlockPanel->transform().SetSiblingIndex(inventory->GetLastItemSibling());
   if (engine::Transform* first = inventory->GetFirstItemTransform(); first && charBlockPanel) {
@@ -202,7 +203,7 @@ void MainMenuTutorManager::ItemSlotClick() {
   ShowPart(inventoryBlockPanel, false);
   ShowPart(charBlockPanel, false);
   ToFront(characterPanel);
-  if (items::Inventory* inventory = items::Inventory::Get()) {
+  if (items::Inventory* inventory = engine::Singleton<items::Inventory>::Get()) {
     if (engine::Transform* first = inventory->GetFirstItemTransform()) first->SetAsFirstSibling();
   }
   ToFront(items::Inventory::nextSlot().get());

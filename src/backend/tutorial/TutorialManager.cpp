@@ -4,6 +4,7 @@
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -42,7 +43,7 @@ void Show(const engine::Ref<engine::Button>& button, bool shown) {
 void Stage(int stage) { GameAnalytics::SendTutorialStageToDevToDev(stage); }
 
 bool HeroMoves() {
-  const heroes::HeroesControl* control = heroes::HeroesControl::Get();
+  const heroes::HeroesControl* control = engine::Singleton<heroes::HeroesControl>::Get();
   return control && control->isMooving();
 }
 }  // namespace

@@ -6,22 +6,20 @@
 #include "engine/Context.h"
 #include "engine/DataAssets.h"
 #include "engine/Format.h"
+#include "engine/Installed.h"
 #include "engine/Log.h"
 #include "src/core/data/MapDifficultSettings.h"
+#include "src/core/data/MobsConfigSource.h"
 
 namespace core {
 namespace {
-struct DifficultMobsSource {
-  DifficultData::MobsConfigSource source;
-};
 // Read once per client; a broken file is reported once, not on every hit.
 struct DifficultDataAsset {
   const DifficultData* asset = nullptr;
   DifficultData fallback;
 };
 const MapDifficultSettings* MobsConfigFor(int mapNumber) {
-  const DifficultMobsSource& slot = engine::ClientStatic<DifficultMobsSource>();
-  return slot.source ? slot.source(mapNumber) : nullptr;
+  return engine::Installed<MobsConfigSource>::Get().MobsConfigFor(mapNumber);
 }
 }  // namespace
 
@@ -45,10 +43,6 @@ DifficultData DifficultData::FromData(const engine::DataReader& reader) {
   d.eliteMobHardModeDamageCoef = reader.Optional("eliteMobHardModeDamageCoef", d.eliteMobHardModeDamageCoef);
   d.minibossHardModeDamageCoef = reader.Optional("minibossHardModeDamageCoef", d.minibossHardModeDamageCoef);
   return d;
-}
-
-void DifficultData::SetMobsConfigSource(MobsConfigSource source) {
-  engine::ClientStatic<DifficultMobsSource>().source = std::move(source);
 }
 
 float DifficultData::Coef(int mapNumber, std::string_view key) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -25,12 +24,6 @@ class DifficultData {
   // The authored asset; the defaults above, with a logged error, when its file can't be read.
   static const DifficultData& Get();
   static DifficultData FromData(const engine::DataReader& reader);
-
-  // The player's coefficients of a map while the mobs test is in force, else nullptr.
-  using MobsConfigSource = std::function<const MapDifficultSettings*(int mapNumber)>;
-
-  // The A/B test manager installs its source here; core can't reach it.
-  static void SetMobsConfigSource(MobsConfigSource source);
 
   // Logs the value, or "Ab test is not run".
   static float GetMobHpCoef(int mapNumber);

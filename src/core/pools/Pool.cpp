@@ -80,7 +80,7 @@ engine::GameObject* Pool::Pop() {
 }
 
 engine::GameObject* Pool::Spawn(engine::Vector3 position, engine::Quaternion rotation) {
-  PoolsManager& manager = PoolsManager::Instance();
+  PoolsManager& manager = PoolsManager::Get();
   engine::GameObject* object = Pop();
   if (!object) {
     if (manager.debugMessages()) engine::Log::Info("No such object left");
@@ -98,7 +98,7 @@ engine::GameObject* Pool::Spawn(engine::Vector3 position, engine::Quaternion rot
 void Pool::Despawn(engine::GameObject& object) {
   if (!HasSpawned(object)) return;
   Push(object);
-  if (PoolsManager::Instance().spawnDespawnMessages()) object.SendMessage("OnDespawn");
+  if (PoolsManager::Get().spawnDespawnMessages()) object.SendMessage("OnDespawn");
   if (Particles && (particleSystemHandling & stopOnDespawn)) {
     if (auto* particles = object.GetComponent<engine::ParticleSystem>()) particles->Stop();
   }
@@ -115,7 +115,7 @@ void Pool::Push(engine::GameObject& object) {
 void Pool::AddewObject() {
   if (!Empty() || !allowGrowth || !prefab) return;
   MakeFreeObject();
-  if (PoolsManager::Instance().debugMessages() && debugMessages) {
+  if (PoolsManager::Get().debugMessages() && debugMessages) {
     engine::Log::Info("New object of " + poolName() + "added");
   }
 }

@@ -24,7 +24,7 @@ std::shared_ptr<Pool> MakeGrowablePool(const engine::TemplateRef& templ) {
 }
 }  // namespace
 
-PoolsManager& PoolsManager::Instance() {
+PoolsManager& PoolsManager::Get() {
   if (PoolsManager* found = engine::Singleton<PoolsManager>::Get()) return *found;
   return engine::GameObject::Create("Pool manager").AddComponent<PoolsManager>();
 }
@@ -64,7 +64,7 @@ engine::GameObject* PoolsManager::Inst(const engine::TemplateRef& templ, engine:
   if (!templ) return nullptr;
   engine::TemplateRef resolved = realtime::NetworkTemplateCache::Get().Find(templ->name());
   if (!resolved) resolved = templ;
-  if (!Instance().FindByName(templ->name())) MakeGrowablePool(resolved);
+  if (!Get().FindByName(templ->name())) MakeGrowablePool(resolved);
   return Spawn(resolved, position, rotation);
 }
 
@@ -72,11 +72,11 @@ engine::GameObject* PoolsManager::Inst(std::string_view prefabId, engine::Vector
                                        engine::Quaternion rotation) {
   engine::TemplateRef resolved = realtime::NetworkTemplateCache::Get().Find(prefabId);
   if (!resolved) {
-    if (PrefabsManager* registry = PrefabsManager::Get()) resolved = registry->FindPrefab(prefabId);
+    if (PrefabsManager* registry = engine::Singleton<PrefabsManager>::Get()) resolved = registry->FindPrefab(prefabId);
   }
   if (!resolved) resolved = engine::TemplateRegistry::Get().Find(prefabId);
   if (!resolved) return nullptr;
-  if (!Instance().FindByName(prefabId)) MakeGrowablePool(resolved);
+  if (!Get().FindByName(prefabId)) MakeGrowablePool(resolved);
   return Spawn(resolved, position, rotation);
 }
 
@@ -85,14 +85,14 @@ engine::GameObject* Place(engine::GameObject* object, engine::Vector3 position, 
   if (!object) return nullptr;
   object->transform().set_position(position);
   object->transform().set_rotation(rotation);
-  if (PoolsManager::Instance().spawnDespawnMessages()) object->SendMessage("OnSpawn");
+  if (PoolsManager::Get().spawnDespawnMessages()) object->SendMessage("OnSpawn");
   return object;
 }
 }  // namespace
 
 engine::GameObject* PoolsManager::Spawn(const engine::TemplateRef& templ, engine::Vector3 position,
                                         engine::Quaternion rotation) {
-  for (const auto& pool : Instance().pools_) {
+  for (const auto& pool : Get().pools_) {
     if (pool->prefab == templ) return Place(pool->Pop(), position, rotation);
   }
   return nullptr;
@@ -100,7 +100,7 @@ engine::GameObject* PoolsManager::Spawn(const engine::TemplateRef& templ, engine
 
 engine::GameObject* PoolsManager::Spawn(std::string_view name, engine::Vector3 position,
                                         engine::Quaternion rotation) {
-  PoolsManager& manager = Instance();
+  PoolsManager& manager = Get();
   Pool* pool = manager.FindByName(name);
   if (!pool) return nullptr;
   engine::GameObject* object = pool->Pop();
@@ -113,7 +113,7 @@ engine::GameObject* PoolsManager::Spawn(std::string_view name, engine::Vector3 p
 
 void PoolsManager::Despawn(engine::GameObject* object) {
   if (!object) return;
-  PoolsManager& manager = Instance();
+  PoolsManager& manager = Get();
   if (manager.spawnDespawnMessages_) {
     object->SendMessage(ON_DESPAWN_MSG_NAME);
     object->SendMessage(ON_DESPAWNED_MSG_NAME);
@@ -127,7 +127,7 @@ void PoolsManager::Despawn(engine::GameObject* object) {
 }
 
 void PoolsManager::Despawn(engine::GameObject* object, float delay) {
-  PoolsManager& manager = Instance();
+  PoolsManager& manager = Get();
   manager.StartCoroutine(manager.DespawnLater(engine::Ref<engine::GameObject>(object), delay));
 }
 
@@ -143,18 +143,18 @@ std::shared_ptr<Pool> PoolsManager::CreatePool(const engine::TemplateRef& templ)
 }
 
 void PoolsManager::RegisterPool(const std::shared_ptr<Pool>& pool) {
-  auto& list = Instance().pools_;
+  auto& list = Get().pools_;
   if (std::find(list.begin(), list.end(), pool) == list.end()) list.push_back(pool);
 }
 
 void PoolsManager::RemovePool(std::string_view name) {
-  auto& list = Instance().pools_;
+  auto& list = Get().pools_;
   const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p->poolName() == name; });
   if (it != list.end()) list.erase(it);
 }
 
 void PoolsManager::DespawnAll() {
-  for (const auto& pool : Instance().pools_) pool->DespawnAll();
+  for (const auto& pool : Get().pools_) pool->DespawnAll();
 }
 
 void PoolsManager::RegisterPrefabInPool(const engine::TemplateRef& templ, int count) {

@@ -30,7 +30,7 @@ class PoolsManager : public engine::Component {
   bool isPoolsInitializeEnd() const { return isPoolsInitializeEnd_; }
 
   // The current manager; found in the scene or made as "Pool manager" when absent.
-  static PoolsManager& Instance();
+  static PoolsManager& Get();
   // Spawns from the template's pool, making a growable pool on first use. The realtime cache's
   // template of that name wins over the given one.
   static engine::GameObject* Inst(const engine::TemplateRef& templ, engine::Vector3 position,

@@ -4,8 +4,6 @@
 
 namespace core {
 
-PrefabsManager* PrefabsManager::Get() { return engine::Singleton<PrefabsManager>::Get(); }
-
 engine::TemplateRef PrefabsManager::FindPrefab(std::string_view prefabName) const {
   const auto it = prefabs_.find(std::string(prefabName));
   return it == prefabs_.end() ? nullptr : it->second;

@@ -15,7 +15,6 @@ class PrefabsManager : public engine::Component {
  public:
   PrefabsLists prefabsLists;  // set before Awake, as the template builder does
 
-  static PrefabsManager* Get();
   // The template of that exact name, or nullptr.
   engine::TemplateRef FindPrefab(std::string_view prefabName) const;
 

@@ -2,12 +2,9 @@
 
 #include <chrono>
 
-#include "engine/Context.h"
 #include "engine/Device.h"
 
 namespace core {
-
-DeviceClock& DeviceClock::Get() { return engine::ClientStatic<DeviceClock>(); }
 
 engine::DateTime DeviceClock::UtcNow() const {
   const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();

@@ -6,7 +6,6 @@ namespace core {
 // The device's wall clock. The user may move it at any time; tests play that with set_shift.
 class DeviceClock {
  public:
-  static DeviceClock& Get();
   engine::DateTime UtcNow() const;
   engine::DateTime LocalNow() const;
   engine::TimeSpan LocalOffset() const;  // the device time zone's offset from UTC

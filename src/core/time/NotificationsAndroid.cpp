@@ -1,5 +1,6 @@
 #include "src/core/time/NotificationsAndroid.h"
 
+#include "engine/Singleton.h"
 #include "services/LocalNotifications.h"
 #include "src/core/time/DeviceClock.h"
 
@@ -12,7 +13,7 @@ NotificationsAndroid::NotificationsAndroid() {
 
 int NotificationsAndroid::ScheduleNotification(const std::string& title, const std::string& text,
                                                engine::TimeSpan delay) {
-  return services::LocalNotifications::Get().Schedule(title, text, DeviceClock::Get().LocalNow() + delay,
+  return services::LocalNotifications::Get().Schedule(title, text, engine::Singleton<DeviceClock>::Get().LocalNow() + delay,
                                                       std::string(channelID));
 }
 

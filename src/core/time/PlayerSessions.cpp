@@ -5,6 +5,7 @@
 #include "engine/Context.h"
 #include "engine/DeviceSettings.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "src/core/time/DeviceClock.h"
 #include "src/core/time/TimeManager.h"
 
@@ -61,7 +62,7 @@ void PlayerSessions::LoadSessions() {
     s.weekendSessions = GetSessions(WEEKEND_SESSIONS);
     s.sessionsLoaded = true;
   }
-  s.isWeekendToday = TimeManager::IsWeekend(DeviceClock::Get().LocalNow());
+  s.isWeekendToday = TimeManager::IsWeekend(engine::Singleton<DeviceClock>::Get().LocalNow());
   CheckAndSetCurrentSession();
   isReady_ = true;
 }

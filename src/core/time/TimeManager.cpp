@@ -5,6 +5,7 @@
 
 #include "engine/Context.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/loc/Localization.h"
 #include "src/core/time/DayOffsetReader.h"
@@ -35,7 +36,7 @@ void TimeManager::SetDayOffsetReader(const DayOffsetReader* reader) {
 
 DateTime TimeManager::UtcNow() {
   const State& state = engine::ClientStatic<State>();
-  if (!state.stopwatch) return DeviceClock::Get().UtcNow();
+  if (!state.stopwatch) return engine::Singleton<DeviceClock>::Get().UtcNow();
   return state.serverTime.AddTicks(state.stopwatch->ElapsedMilliseconds() * TimeSpan::TicksPerMillisecond);
 }
 
@@ -47,7 +48,7 @@ DateTime TimeManager::GetUtcNow() {
   return now;
 }
 
-TimeSpan TimeManager::GetLocalTimeOffset() { return DeviceClock::Get().LocalOffset(); }
+TimeSpan TimeManager::GetLocalTimeOffset() { return engine::Singleton<DeviceClock>::Get().LocalOffset(); }
 
 DateTime TimeManager::GetLocalTime() {
   const DayOffsetReader* reader = engine::ClientStatic<State>().dayOffset;

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Quat.h"
 #include "engine/Random.h"
+#include "engine/Singleton.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "engine/grid/GridMath.h"
 #include "realtime/NetworkView.h"
@@ -50,7 +51,7 @@ void AddEnymiesSpawnPoints::OnPostDungeonBuild(engine::grid::Dungeon&, const Gri
 }
 
 bool AddEnymiesSpawnPoints::MakeStartAndEndRooms(const GridDungeonModel& model) {
-  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
   if (LevelBuildDirector::IsTournament()) {
     startCell_ = model.cells().empty() ? std::nullopt : std::optional<Cell>(model.cells().front());
@@ -97,8 +98,8 @@ int AddEnymiesSpawnPoints::DrawVendorRoom(const std::vector<const Cell*>& roomCe
 
 void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
   auto& client = realtime::RealtimeClient::Get();
-  RoomsController* registry = RoomsController::Get();
-  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  RoomsController* registry = engine::Singleton<RoomsController>::Get();
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
   if (!registry || !level) {
     engine::Log::Error("AddEnymiesSpawnPoints: no room registry or no level definition; no rooms are made");

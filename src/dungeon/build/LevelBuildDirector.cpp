@@ -52,7 +52,7 @@ bool DirectorIsMaster() { return realtime::RealtimeClient::Get().isMasterClient(
 double NetworkTime() { return realtime::RealtimeClient::Get().time(); }
 
 engine::GameObject* StartLevelTooltip() {
-  const hud::HUDManager* hud = hud::HUDManager::Get();
+  const hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get();
   hud::StartLvlTooltipController* tooltip = hud ? hud->startLvlTooltipController().get() : nullptr;
   return tooltip ? &tooltip->gameObject() : nullptr;
 }
@@ -68,8 +68,6 @@ void LevelBuildDirector::BindMethods(engine::MethodTable& t) {
   t.Method("SendLoadedStateRPC", &LevelBuildDirector::SendLoadedStateRPC);
   t.Method("GetOkFromMasterRPC", &LevelBuildDirector::GetOkFromMasterRPC);
 }
-
-LevelBuildDirector* LevelBuildDirector::Get() { return engine::Singleton<LevelBuildDirector>::Get(); }
 
 std::int32_t LevelBuildDirector::SeedFromDraw(float u) {
   const float scaled = u * 2147483648.0f;
@@ -132,7 +130,7 @@ void LevelBuildDirector::FindOpenRooms() {
 }
 
 bool LevelBuildDirector::IsTournament() {
-  const net::GameSearcher* searcher = net::GameSearcher::Get();
+  const net::GameSearcher* searcher = engine::Singleton<net::GameSearcher>::Get();
   return searcher && searcher->isTournament();
 }
 
@@ -141,7 +139,7 @@ engine::grid::Dungeon* LevelBuildDirector::FindDungeon() const { return engine::
 VolumesPlacer* LevelBuildDirector::FindPlacer() const { return engine::FindObjectOfType<VolumesPlacer>(); }
 
 int LevelBuildDirector::PartySize() const {
-  const net::PlayersGroupController* group = net::PlayersGroupController::Get();
+  const net::PlayersGroupController* group = engine::Singleton<net::PlayersGroupController>::Get();
   return group && group->isPlayerInGroup ? static_cast<int>(group->GetTeamMates().size()) + 1 : 1;
 }
 
@@ -179,7 +177,7 @@ void LevelBuildDirector::RollRoomVolumes(const core::LevelDefinition& level, Vol
   const float vendor = random.NextFloat();
   const float cage = random.NextFloat();
   if (placer.volumes().wellRoomVolume) placer.volumes().wellRoomVolume->SetActive(well <= level.wellRoomChance);
-  const HostagesController* hostages = HostagesController::Get();
+  const HostagesController* hostages = engine::Singleton<HostagesController>::Get();
   const bool canSpawnVendorRoom = hostages && hostages->CanSpawnVendorRoom(level.additionalVendors);
   const bool vendorActive = vendor <= level.additionalVendorRoomChance && canSpawnVendorRoom;
   engine::Log::Info(std::string("[HOSTAGES] canSpawnVendorRoom: ") + (canSpawnVendorRoom ? "True" : "False"));
@@ -206,11 +204,11 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
     loadedPlayers_.emplace();
     if (PartySize() == 1) allPlayersGotSeed_ = true;
     while (!allPlayersGotSeed_) co_await engine::WaitForSeconds{0.5f};
-    if (net::Difficult* difficult = net::Difficult::Get()) difficult->SetDifficultOthers();
+    if (net::Difficult* difficult = engine::Singleton<net::Difficult>::Get()) difficult->SetDifficultOthers();
   }
   engine::Log::Info("Location Level = " +
                     std::to_string(backend::NetworkPrefs::GetInt("LocationLevel_" + std::to_string(currLevel_))));
-  if (hud::HUDManager* hud = hud::HUDManager::Get()) hud->ShowLoadWindow(true, false, 0);
+  if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->ShowLoadWindow(true, false, 0);
   SetDungeonParams();
   auto& client = realtime::RealtimeClient::Get();
   for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("ObjectToRemove")) {
@@ -231,7 +229,7 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
 
   // A non-master also waits for the master's hostage table: the volume rolls read it.
   const auto hostagesReady = [] {
-    const HostagesController* hostages = HostagesController::Get();
+    const HostagesController* hostages = engine::Singleton<HostagesController>::Get();
     return hostages && hostages->hasStates();
   };
   while (levelSeed_ == 0 || !hostagesReady()) {
@@ -303,21 +301,21 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
   hero = run::GameManager::Get().player.get();
   if (auto* collisions = hero ? hero->GetComponent<player::PlayerColisions>() : nullptr) collisions->set_enabled(true);
   engine::Log::Info("ShowLoadWindow false -----------------");
-  if (hud::HUDManager* hud = hud::HUDManager::Get()) {
+  if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) {
     hud->ShowLoadWindow(false, false, 0);
-  } else if (run::SceneChanger* fader = run::SceneChanger::Get()) {
+  } else if (run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get()) {
     // A level scene without its HUD still ends the loading screen.
     fader->EndLoadScreen();
   }
   const bool talents = backend::NetworkPrefs::GetInt("TalantPoints") >= 1;
   backend::NetworkPrefs::SetInt("TalantsTooltipCounter",
                                 talents ? backend::NetworkPrefs::GetInt("TalantsTooltipCounter") + 1 : 0);
-  if (hud::CameraController* camera = hud::CameraController::Get(); camera && hero) {
+  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get(); camera && hero) {
     camera->SetPosition(hero->transform().position());
   }
   co_await engine::WaitForSeconds{0.5f};
   hero = run::GameManager::Get().player.get();
-  if (const run::PlayerTeleportController* teleports = run::PlayerTeleportController::Get(); teleports && hero) {
+  if (const run::PlayerTeleportController* teleports = engine::Singleton<run::PlayerTeleportController>::Get(); teleports && hero) {
     teleports->EndPlayersPortalTeleport(hero->transform().position(), 1u << engine::PhysicsLayers::Player);
   }
   core::GlobalEventManager::Get().GetEvent<core::PlayerEndTeleportCitadelOrLevelEvent>().Publish();
@@ -375,7 +373,7 @@ void LevelBuildDirector::SendLoadedStateRPC(std::int32_t actorNumber) {
     engine::Log::Info("Players loaded: " + std::to_string(loaded.size()));
     engine::Log::Info("players in group: " + std::to_string(party));
     if (static_cast<int>(loaded.size()) == party) {
-      if (RoomsController* registry = RoomsController::Get()) {
+      if (RoomsController* registry = engine::Singleton<RoomsController>::Get()) {
         if (RoomPlacer* start = registry->GetStartRoomPlacer()) start->UnblockFirstRoom();
       }
     }

@@ -34,7 +34,6 @@ class LevelBuildDirector : public engine::Component,
                            public realtime::NetworkObserver {
  public:
   static void BindMethods(engine::MethodTable& t);
-  static LevelBuildDirector* Get();
   // floor(u * 2^31) in single precision, saturated; a draw of 0 becomes 1 so no client waits forever.
   static std::int32_t SeedFromDraw(float u);
   // A tournament builds one square room of this many grid units.

@@ -1,6 +1,7 @@
 #include "src/dungeon/build/LevelStartPoint.h"
 
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 
@@ -10,7 +11,7 @@ void PlaceLevelStartPoint(engine::GameObject* levelStartPoint, const engine::gri
                           const engine::grid::Cell& cell) {
   if (!levelStartPoint) return;
   levelStartPoint->transform().set_position(model.WorldCenter(cell));
-  if (LevelBuildDirector* director = LevelBuildDirector::Get()) director->playerSpawnCellId = cell.id;
+  if (LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get()) director->playerSpawnCellId = cell.id;
 }
 
 }  // namespace dungeon

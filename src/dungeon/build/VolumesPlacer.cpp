@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
+#include "engine/Singleton.h"
 #include "engine/grid/GridDungeonBuilder.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "engine/grid/GridMath.h"
@@ -75,7 +76,7 @@ std::vector<const Cell*> VolumesPlacer::FindFurthestRooms(const GridDungeonModel
 }
 
 void VolumesPlacer::CreateStartEndRooms(const GridDungeonModel& model) {
-  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
   if (volumes_.endRoomBossVolume) volumes_.endRoomBossVolume->SetActive(false);
   if (volumes_.endRoomPortalVolume) volumes_.endRoomPortalVolume->SetActive(false);
@@ -153,7 +154,7 @@ void VolumesPlacer::CreateChestVendorWellRooms(const GridDungeonModel& model, en
     return;
   }
 
-  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
   const auto chests = level ? level->chestRoomsCount : core::LevelDefinition::ChestRoomCount::two;
   if (volumes_.chestRoomVolume) {

@@ -5,6 +5,7 @@
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/Singleton.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/dungeon/hostages/HostagesController.h"
 
@@ -55,7 +56,7 @@ void Hostage::Release(float delay) {
 
 engine::Routine Hostage::ReleaseRoutine(float delay) {
   co_await engine::WaitForSeconds{delay};
-  if (HostagesController* controller = HostagesController::Get()) {
+  if (HostagesController* controller = engine::Singleton<HostagesController>::Get()) {
     controller->SetCurHostageLocalState(*this, prefix_ + GetName());
   } else {
     HostagesController::StoreRelease(*this, prefix_ + GetName());

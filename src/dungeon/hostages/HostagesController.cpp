@@ -31,8 +31,6 @@ void HostagesController::BindMethods(engine::MethodTable& t) {
   t.Method("UpdateStateRPC", &HostagesController::UpdateStateRPC);
 }
 
-HostagesController* HostagesController::Get() { return engine::Singleton<HostagesController>::Get(); }
-
 bool& HostagesController::isSpawned() { return HostageStatics().isSpawned; }
 bool& HostagesController::isFirstSpawnDone() { return HostageStatics().isFirstSpawnDone; }
 std::vector<std::pair<std::string, HostageState>>& HostagesController::hostagesStates() { return HostageStatics().states; }

@@ -25,7 +25,6 @@ class HostageItem;
 class HostagesController : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   static void BindMethods(engine::MethodTable& t);
-  static HostagesController* Get();
 
   static bool IsFirstSpawnDone() { return isFirstSpawnDone(); }
   // The store integer under key, 0 when missing.

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/physics/BoxCollider.h"
@@ -103,7 +104,7 @@ void RoomDoor::OnTriggerEnter(engine::Collider& other) {
   }
   if (!hero || !master || isClosing_) return;
   if (isLocked_ && doorKeysCount() > 0) {
-    const RoomsController* registry = RoomsController::Get();
+    const RoomsController* registry = engine::Singleton<RoomsController>::Get();
     const engine::Vector3 p = go.transform().position();
     const engine::grid::Cell* heroCell =
         registry ? registry->FindCellByPosition(engine::Vector3(p.x * 0.25f, p.y * 0.5f, p.z * 0.25f)) : nullptr;
@@ -233,7 +234,7 @@ void RoomDoor::SetFightState(bool inFight) {
 void RoomDoor::OnDoorOpen(const std::int32_t&) {
   if (!DoorIsMaster()) return;
   if (isLocked_ && doorKeysCount() > 0) {
-    const RoomsController* registry = RoomsController::Get();
+    const RoomsController* registry = engine::Singleton<RoomsController>::Get();
     bool entered = false;
     for (const std::int32_t id : cellDoor.adjacentCells) {
       const RoomPlacer* room = registry ? registry->GetRoom(id) : nullptr;

@@ -8,6 +8,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
+#include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/audio/AudioManager.h"
@@ -131,7 +132,7 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
       marker->Instantiate(CellCenter(4.0f));
     }
   }
-  const RoomsController* registry = RoomsController::Get();
+  const RoomsController* registry = engine::Singleton<RoomsController>::Get();
   isStartRoom_ = registry && registry->startRoom && registry->startRoom->id == cellId_;
   if (isStartRoom_) RoomDoor::SetDoorKeysCount(0);
   bossChest = level.bossChest;
@@ -139,7 +140,7 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   hostageCage = level.hostageCage;
 
   std::vector<std::string> freed;
-  if (const HostagesController* hostages = HostagesController::Get()) {
+  if (const HostagesController* hostages = engine::Singleton<HostagesController>::Get()) {
     for (const std::string& name : level.additionalVendors) {
       if (hostages->CanSpawnVendor(name)) freed.push_back(name);
     }
@@ -184,7 +185,7 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
 }
 
 std::vector<mobs::MobPacks> RoomPlacer::DrawFightPacks() {
-  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   if (!director || director->GetOpenRooms().empty()) return {};
   const std::vector<core::RoomChance>& open = director->GetOpenRooms();
   float total = 0.0f;
@@ -256,9 +257,9 @@ void RoomPlacer::OnTriggerEnter(engine::Collider& other) {
     }
     if (!isStartRoom_ && playersCount_ == HeroCount()) CheckDoorsStatesAndStartSpawn();
   }
-  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   if (cellId_ != -1 && director && cellId_ == director->playerSpawnCellId) {
-    const RoomsController* registry = RoomsController::Get();
+    const RoomsController* registry = engine::Singleton<RoomsController>::Get();
     PlayerSpawnEventArgs args{registry ? registry->startRoom : std::nullopt};
     bus.GetEvent<PlayerSpawnEvent>().Publish(&args);
   }
@@ -284,7 +285,7 @@ void RoomPlacer::OnTriggerExit(engine::Collider& other) {
 }
 
 void RoomPlacer::CheckDoorsStatesAndStartSpawn() {
-  const RoomsController* registry = RoomsController::Get();
+  const RoomsController* registry = engine::Singleton<RoomsController>::Get();
   if (!registry) return;
   for (const auto& [cellDoor, door] : registry->roomDoors) {
     const bool touches = cellDoor.adjacentCells[0] == cellId_ || cellDoor.adjacentCells[1] == cellId_;
@@ -295,7 +296,7 @@ void RoomPlacer::CheckDoorsStatesAndStartSpawn() {
 
 void RoomPlacer::OnDoorClosed(DoorClosedEventArgs* const& args) {
   engine::Log::Info("On door closed on room: " + std::to_string(cellId_));
-  const RoomsController* registry = RoomsController::Get();
+  const RoomsController* registry = engine::Singleton<RoomsController>::Get();
   if (!registry || !args || !args->door) return;
   const engine::grid::CellDoor* cellDoor = nullptr;
   for (const auto& [cd, door] : registry->roomDoors) {
@@ -432,7 +433,7 @@ int RoomPlacer::MobLevel() const {
   } else {
     level = net::CitadelPortals::GetDifficult();
   }
-  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   return level + (director ? director->extraMobLevelsForLoop() : 0);
 }
 
@@ -493,7 +494,7 @@ void RoomPlacer::FinishRoom() {
 }
 
 void RoomPlacer::ReportLevelFinished() {
-  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   levelFinishedParams_["level"] = "Level" + std::to_string((director ? director->currLevel() : 0) + 1);
   levelFinishedParams_["bossName"] = bossName;
   levelFinishedParams_["stars"] = 0;
@@ -564,8 +565,8 @@ void RoomPlacer::ForceEndFight() {
 
 void RoomPlacer::UnblockFirstRoom() {
   RoomDoor::SetDoorKeysCount(1);
-  if (RoomsController* registry = RoomsController::Get()) registry->UnblockFirstRoom();
-  const LevelBuildDirector* director = LevelBuildDirector::Get();
+  if (RoomsController* registry = engine::Singleton<RoomsController>::Get()) registry->UnblockFirstRoom();
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
   if (PlacerIsMaster() && level && !level->isAdvanced) {
     core::GlobalEventManager::Get().GetEvent<StartRoomUnblockEvent>().Publish(director->currLevel());
@@ -661,7 +662,7 @@ void RoomPlacer::SpawnMopSpawnerRPC(std::int32_t heroViewId, const std::string& 
     engine::Log::Error("SpawnMopSpawnerRPC: view " + std::to_string(heroViewId) + " is no hero of the sender; ignored");
     return;
   }
-  const RoomsController* registry = RoomsController::Get();
+  const RoomsController* registry = engine::Singleton<RoomsController>::Get();
   const engine::Vector3 at = hero->transform().position() * 0.25f;
   const engine::grid::Cell* cell = registry ? registry->FindCellByPosition(at) : nullptr;
   RoomPlacer* room = cell ? registry->GetRoom(cell->id) : nullptr;

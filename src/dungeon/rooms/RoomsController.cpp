@@ -28,8 +28,6 @@ void RoomsController::BindMethods(engine::MethodTable& t) {
   t.Method("SpawnMopSpawnerRPC", &RoomsController::SpawnMopSpawnerRPC);
 }
 
-RoomsController* RoomsController::Get() { return engine::Singleton<RoomsController>::Get(); }
-
 void RoomsController::Awake() {
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<StartRoomChangedEvent>().Subscribe(this, &RoomsController::OnStartRoomChanged);

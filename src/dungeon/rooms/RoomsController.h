@@ -38,7 +38,6 @@ class RoomsController : public engine::Component {
   using Answer = std::function<void(std::int32_t, bool)>;
 
   static void BindMethods(engine::MethodTable& t);
-  static RoomsController* Get();
 
   std::optional<engine::grid::Cell> startRoom;
   std::vector<engine::grid::Cell> allCells;

@@ -14,8 +14,6 @@ int ClockSeconds() { return static_cast<int>(engine::Time::realtimeSinceStartupA
 
 }  // namespace
 
-GameTimeTracker* GameTimeTracker::Get() { return engine::Singleton<GameTimeTracker>::Remembered().get(); }
-
 void GameTimeTracker::Awake() {
   engine::Ref<GameTimeTracker>& instance = engine::Singleton<GameTimeTracker>::Remembered();
   if (instance && instance.get() != this) return;

@@ -10,8 +10,6 @@ class GameTimeTracker : public engine::Component {
   static constexpr const char* SAVED_LEVEL_TIME = "SavedLevelTime";
   static constexpr const char* START_LEVEL_TIME = "StartLevelTime";
 
-  // None before one is created.
-  static GameTimeTracker* Get();
 
   void Awake() override;
   void OnApplicationPause(bool paused) override;

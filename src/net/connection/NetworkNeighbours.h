@@ -1,25 +1,18 @@
 #pragma once
-#include <functional>
 
 namespace net {
 
-// Answers of higher subsystems that the realtime layer reads; their owners install them at start-up.
-// Unset answers are the quiet ones: no advertisement, no purchase, tutorial passed, no packet loss.
-struct NetworkNeighbours {
-  std::function<bool()> isAdsRun;           // an advertisement is showing
-  std::function<bool()> isBuying;           // a purchase is in progress
-  std::function<bool()> isTutorialPassed;
-  std::function<bool()> isPacketsLosting;   // resent commands grew during the last half second
-  std::function<void()> setAsManualDisconnect;  // the next disconnect is not a failure
-
-  static NetworkNeighbours& Get();
-  bool AdsRun() const { return isAdsRun && isAdsRun(); }
-  bool Buying() const { return isBuying && isBuying(); }
-  bool TutorialPassed() const { return !isTutorialPassed || isTutorialPassed(); }
-  bool PacketsLosting() const { return isPacketsLosting && isPacketsLosting(); }
-  void SetAsManualDisconnect() const {
-    if (setAsManualDisconnect) setAsManualDisconnect();
-  }
+// What the realtime layer asks of higher subsystems, which install their answers
+// (engine::Installed). Uninstalled, the answers are the quiet ones: no advertisement, no purchase,
+// tutorial passed, no packet loss.
+class NetworkNeighbours {
+ public:
+  virtual ~NetworkNeighbours() = default;
+  virtual bool IsAdsRun() const { return false; }  // an advertisement is showing
+  virtual bool IsBuying() const { return false; }  // a purchase is in progress
+  virtual bool IsTutorialPassed() const { return true; }
+  virtual bool IsPacketsLosting() const { return false; }  // resent commands grew during the last half second
+  virtual void SetAsManualDisconnect() {}                    // the next disconnect is not a failure
 };
 
 }  // namespace net

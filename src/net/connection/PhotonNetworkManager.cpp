@@ -5,13 +5,14 @@
 
 #include "engine/Application.h"
 #include "engine/DeviceSettings.h"
+#include "engine/Installed.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/Singleton.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/config/GameConfigEvents.h"
 #include "src/backend/config/GameConfigManager.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr int kMaxConnectionTries = 3;
 constexpr double kLongAbsenceMinutes = 2.0;
 
-engine::DateTime UtcNow() { return core::DeviceClock::Get().UtcNow(); }
+engine::DateTime UtcNow() { return engine::Singleton<core::DeviceClock>::Get().UtcNow(); }
 
 RunDirector* FindRunDirector() { return engine::FindObjectOfType<RunDirector>(); }
 
@@ -41,10 +42,6 @@ bool IsRunScene(const std::string& name) {
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
-
-PhotonNetworkManager* PhotonNetworkManager::Get() {
-  return engine::Singleton<PhotonNetworkManager>::Get();
-}
 
 void PhotonNetworkManager::Awake() {
   auto& remembered = engine::Singleton<PhotonNetworkManager>::Remembered();
@@ -115,7 +112,7 @@ void PhotonNetworkManager::TryConnect(ConnectedCallback onConnectedToPhoton) {
 
 engine::Routine PhotonNetworkManager::Reconnect(ConnectedCallback callback) {
   if (isConnected_) {
-    NetworkNeighbours::Get().SetAsManualDisconnect();
+    engine::Installed<NetworkNeighbours>::Get().SetAsManualDisconnect();
     realtime::RealtimeClient::Get().Disconnect();
     isConnected_ = false;
   }
@@ -206,7 +203,7 @@ void PhotonNetworkManager::OnSceneUnloaded(engine::Scene& scene) {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (!IsRunScene(scene.name) || client.inRoom()) return;
   if (client.connectionState() == realtime::ConnectionState::Disconnected) return;
-  NetworkNeighbours::Get().SetAsManualDisconnect();
+  engine::Installed<NetworkNeighbours>::Get().SetAsManualDisconnect();
   client.Disconnect();
 }
 
@@ -230,8 +227,8 @@ void PhotonNetworkManager::GoToBackground() {
     client.SetRoomVisible(false);
     client.SetRoomOpen(false);
     client.SendOutgoingCommands();
-    const NetworkNeighbours& outside = NetworkNeighbours::Get();
-    if (outside.AdsRun() || outside.Buying() || !outside.TutorialPassed()) {
+    const NetworkNeighbours& outside = engine::Installed<NetworkNeighbours>::Get();
+    if (outside.IsAdsRun() || outside.IsBuying() || !outside.IsTutorialPassed()) {
       client.set_isMessageQueueRunning(false);
       return;
     }
@@ -241,7 +238,7 @@ void PhotonNetworkManager::GoToBackground() {
     return;
   }
   engine::Log::Info("Change master before pause: " + std::to_string(engine::Time::time()));
-  if (MasterChanger* changer = MasterChanger::Get()) changer->SetNextMaster();
+  if (MasterChanger* changer = engine::Singleton<MasterChanger>::Get()) changer->SetNextMaster();
   progression::QuestController::SaveUpdatedQuestsData();
 }
 
@@ -257,7 +254,7 @@ void PhotonNetworkManager::ComeBack() {
     client.SetRoomOpen(true);
   }
   if (!client.offlineMode() && away >= engine::TimeSpan::FromMinutes(kLongAbsenceMinutes)) {
-    if (NetworkNeighbours::Get().TutorialPassed()) {
+    if (engine::Installed<NetworkNeighbours>::Get().IsTutorialPassed()) {
       if (RunDirector* director = FindRunDirector()) director->SetEndGame();
       client.LeaveRoom(false);
       LoadMainMenu();

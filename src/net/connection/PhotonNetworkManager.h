@@ -27,8 +27,6 @@ class PhotonNetworkManager : public PhotonCallbacks {
   std::string region = "eu";
   realtime::ConnectionProtocol protocol = realtime::ConnectionProtocol::Udp;  // of the server settings
 
-  // Cached instance, else the scene's manager; null when there is none.
-  static PhotonNetworkManager* Get();
 
   void Awake() override;
   void OnDestroy() override;

@@ -23,10 +23,6 @@ bool IsRecordedRunScene(const std::string& name) { return name == "Generated" ||
 
 }  // namespace
 
-PlayerConnectionProblemsData* PlayerConnectionProblemsData::Get() {
-  return engine::Singleton<PlayerConnectionProblemsData>::Remembered().get();
-}
-
 void PlayerConnectionProblemsData::Awake() {
   engine::Singleton<PlayerConnectionProblemsData>::Remembered() = this;
   LoadLastGrades();

@@ -24,8 +24,6 @@ class PlayerConnectionProblemsData : public engine::Component {
 
   float grade = 5.0f;
 
-  // None before one is created.
-  static PlayerConnectionProblemsData* Get();
 
   void Awake() override;
   void OnDestroy() override;

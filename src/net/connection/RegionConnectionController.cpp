@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Scene.h"
+#include "engine/Singleton.h"
 #include "engine/ui/Dropdown.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -64,7 +65,7 @@ void RegionConnectionController::SwitchRegion() {
   if (engine::SceneManager::Get().GetActiveScene().name == kCitadelScene) {
     core::GlobalEventManager::Get().GetEvent<core::ServerRegionChangingEvent>().Publish(true);
     if (dropDown) dropDown->Hide();
-    if (run::SceneChanger* changer = run::SceneChanger::Get()) changer->ShowConnectionScreen();
+    if (run::SceneChanger* changer = engine::Singleton<run::SceneChanger>::Get()) changer->ShowConnectionScreen();
     StartCoroutine(DisconnectWithDelay());
     return;
   }
@@ -90,7 +91,7 @@ void RegionConnectionController::OnDisconnectedFromPhoton() {
 void RegionConnectionController::OnConnectedToPhoton() {
   engine::Log::Info("Now connected to the " + realtime::RealtimeClient::Get().region() + " server");
   core::GlobalEventManager::Get().GetEvent<core::ServerRegionChangingEvent>().Publish(false);
-  if (CitadelManager* hub = CitadelManager::Get()) hub->LoadCitadel();
+  if (CitadelManager* hub = engine::Singleton<CitadelManager>::Get()) hub->LoadCitadel();
 }
 
 }  // namespace net

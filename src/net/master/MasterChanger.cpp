@@ -7,9 +7,9 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/Singleton.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/PhotonData.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -37,10 +37,6 @@ float ReportedGrade(float value) { return std::isfinite(value) ? std::clamp(valu
 float SecondsSinceStart() { return engine::Time::realtimeSinceStartup(); }
 
 }  // namespace
-
-MasterChanger* MasterChanger::Get() {
-  return engine::Singleton<MasterChanger>::Get();
-}
 
 void MasterChanger::Awake() {
   engine::Singleton<MasterChanger>::Remembered() = this;
@@ -75,7 +71,7 @@ engine::Routine MasterChanger::UpdatePlayerStatistic() {
     const int resent = client.resentReliableCommands();
     const int newResends = resent > lastPacketsLost_ ? resent - lastPacketsLost_ : 0;
     lastPacketsLost_ = resent;
-    const PlayerConnectionProblemsData* record = PlayerConnectionProblemsData::Get();
+    const PlayerConnectionProblemsData* record = engine::Singleton<PlayerConnectionProblemsData>::Get();
     const float grade = record ? record->grade : 5.0f;
     client.RaiseEvent(kNetworkStatsEvent,
                       engine::ValueArray{static_cast<std::int32_t>(client.roundTripTime()),

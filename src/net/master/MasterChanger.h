@@ -19,8 +19,6 @@ class MasterChanger : public PhotonCallbacks {
   static constexpr std::uint8_t kNetworkStatsEvent = 10;
   using StatsTable = std::vector<std::pair<std::int32_t, PlayerNetworkStats>>;  // by actor, insertion order
 
-  // Cached instance, else the scene's component; null when there is none.
-  static MasterChanger* Get();
 
   void Awake() override;
   void OnDestroy() override;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/Installed.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/Singleton.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/NetworkNeighbours.h"
@@ -33,10 +34,6 @@ std::string ElectionPlayerName(std::int32_t actor) {
 }
 
 }  // namespace
-
-MasterElections* MasterElections::Get() {
-  return engine::Singleton<MasterElections>::Get();
-}
 
 void MasterElections::Awake() {
   engine::Singleton<MasterElections>::Remembered() = this;
@@ -105,7 +102,7 @@ void MasterElections::Update() {
       const bool rttOk = client.roundTripTime() <= kMaxActingRtt;
       if (client.players().size() >= 3) {
         if (rttOk) StartMasterElections();
-      } else if (rttOk && !NetworkNeighbours::Get().PacketsLosting()) {
+      } else if (rttOk && !engine::Installed<NetworkNeighbours>::Get().IsPacketsLosting()) {
         // one claim per missing heartbeat, not one per frame
         client.RequestMasterClient(client.localActorNumber());
         requestTime_ = kHeartbeatWait;
@@ -118,7 +115,7 @@ void MasterElections::Update() {
 }
 
 void MasterElections::StartMasterElections() {
-  if (NetworkNeighbours::Get().PacketsLosting()) {
+  if (engine::Installed<NetworkNeighbours>::Get().IsPacketsLosting()) {
     requestTime_ = kAfterResetWait;
     return;
   }
@@ -148,7 +145,7 @@ void MasterElections::OnMasterElections(const engine::Value& content, std::int32
     electionsMaster_ = sender;
     startElectionsTime_ = *startTime;
   }
-  const MasterChanger* changer = MasterChanger::Get();
+  const MasterChanger* changer = engine::Singleton<MasterChanger>::Get();
   const std::int32_t candidate = changer ? changer->GetCandidate() : client.localActorNumber();
   engine::Log::Info("Candidate: " + ElectionPlayerName(candidate));
   client.RaiseEvent(kCandidateEvent, candidate, true, realtime::ReceiverGroup::All);

@@ -16,8 +16,6 @@ class MasterElections : public PhotonCallbacks {
   static constexpr std::uint8_t kStartElectionsEvent = 12;
   static constexpr std::uint8_t kCandidateEvent = 13;
 
-  // Cached instance, else the scene's component; null when there is none.
-  static MasterElections* Get();
 
   void Awake() override;
   void OnDestroy() override;

@@ -1,13 +1,14 @@
 #include "src/net/party/PlayerPingController.h"
 
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/social/FriendListController.h"
 
 namespace net {
 
 bool PlayerPingController::InGroup() {
-  const PlayersGroupController* group = PlayersGroupController::Get();
+  const PlayersGroupController* group = engine::Singleton<PlayersGroupController>::Get();
   return group && group->isPlayerInGroup;
 }
 
@@ -18,7 +19,7 @@ bool PlayerPingController::GetIsPlayerInCurrentApp(services::DesktopStore::UserI
 }
 
 engine::Routine PlayerPingController::PingOthers(std::vector<std::string> members, float period) {
-  social::FriendListController* friendsList = social::FriendListController::Get();
+  social::FriendListController* friendsList = engine::Singleton<social::FriendListController>::Get();
   const auto ids = friendsList ? friendsList->GetPlayersSteamId(members) : std::nullopt;
   if (!ids || ids->empty()) co_return;
   while (InGroup()) {
@@ -30,7 +31,7 @@ engine::Routine PlayerPingController::PingOthers(std::vector<std::string> member
 }
 
 engine::Routine PlayerPingController::PingLeader(std::string leader, float period) {
-  social::FriendListController* friendsList = social::FriendListController::Get();
+  social::FriendListController* friendsList = engine::Singleton<social::FriendListController>::Get();
   const auto ids = friendsList ? friendsList->GetPlayersSteamId({leader}) : std::nullopt;
   if (!ids || ids->empty()) co_return;
   while (InGroup()) {
@@ -73,14 +74,14 @@ engine::Routine PlayerPingController::StartWaitingLeaderTimer(std::string leader
 void PlayerPingController::UpdateLeaderRejects(const std::string& name, int count) {
   playersRejects[name] = count;
   if (count <= maxRejects_) return;
-  if (PlayersGroupController* group = PlayersGroupController::Get()) group->LeaveGroup();
+  if (PlayersGroupController* group = engine::Singleton<PlayersGroupController>::Get()) group->LeaveGroup();
   StopPing();
 }
 
 void PlayerPingController::UpdatePlayerRejects(const std::string& name, int count) {
   playersRejects[name] = count;
   if (count <= maxRejects_) return;
-  if (PlayersGroupController* group = PlayersGroupController::Get()) group->KickPlayer(name);
+  if (PlayersGroupController* group = engine::Singleton<PlayersGroupController>::Get()) group->KickPlayer(name);
   StopPing();
   std::erase(curPlayers, name);
 }

@@ -14,8 +14,6 @@
 
 namespace net {
 
-PlayersGroupController* PlayersGroupController::Get() { return engine::Singleton<PlayersGroupController>::Get(); }
-
 std::string PlayersGroupController::OwnName() { return social::PlayerName::GetName(); }
 
 void PlayersGroupController::InvitePlayer(const std::string& name, int slotId) {
@@ -23,10 +21,10 @@ void PlayersGroupController::InvitePlayer(const std::string& name, int slotId) {
     engine::Log::Error("Add player: " + name + " to group failed. You are not in room to invite players to group");
     return;
   }
-  social::GroupPanelController* panel = social::GroupPanelController::Get();
+  social::GroupPanelController* panel = engine::Singleton<social::GroupPanelController>::Get();
   if (!isLeader || (panel && panel->IsSlotExists(name))) return;
   if (CitadelManager::isRunBegin()) {
-    if (CitadelManager* hub = CitadelManager::Get()) hub->LeaveRoomAndInvitePlayer(name, slotId, isPlayerInGroup);
+    if (CitadelManager* hub = engine::Singleton<CitadelManager>::Get()) hub->LeaveRoomAndInvitePlayer(name, slotId, isPlayerInGroup);
     return;
   }
   waitingList.push_back(name);
@@ -49,7 +47,7 @@ void PlayersGroupController::OnJoinAccept(const std::string& name) {
 }
 
 void PlayersGroupController::OnJoinReject(const std::string& name) {
-  if (social::GroupPanelController* panel = social::GroupPanelController::Get()) panel->RemovePlayerWaitPanel(name);
+  if (social::GroupPanelController* panel = engine::Singleton<social::GroupPanelController>::Get()) panel->RemovePlayerWaitPanel(name);
   std::erase(waitingList, name);
 }
 
@@ -60,7 +58,7 @@ void PlayersGroupController::SetSingleMode() {
   isPlayerInGroup = false;
   SetChatCanal("group of " + leaderName);
   UpdateGroupPanel();
-  if (social::GroupPanelController* panel = social::GroupPanelController::Get()) panel->ShowInviteButton();
+  if (social::GroupPanelController* panel = engine::Singleton<social::GroupPanelController>::Get()) panel->ShowInviteButton();
 }
 
 void PlayersGroupController::LeaveGroup() {
@@ -135,7 +133,7 @@ void PlayersGroupController::SetNewLeader() {
 
 void PlayersGroupController::UpdateGroupPanel() {
   if (isPlayerInGroup && GetTeamMates().empty()) SetSingleMode();
-  if (social::GroupPanelController* panel = social::GroupPanelController::Get()) panel->UpdatePanel(GetTeamMates());
+  if (social::GroupPanelController* panel = engine::Singleton<social::GroupPanelController>::Get()) panel->UpdatePanel(GetTeamMates());
 }
 
 std::vector<std::string> PlayersGroupController::GetTeamMates() const {

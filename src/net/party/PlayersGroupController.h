@@ -19,8 +19,6 @@ class PlayersGroupController final : public engine::Component {
  public:
   static constexpr int kMaxPlayers = 3;
 
-  // The cached instance, else the scene's; nullptr when there is none.
-  static PlayersGroupController* Get();
 
   bool isLeader = false;         // a player alone counts as leader
   bool isPlayerInGroup = false;  // in a party with others

@@ -5,8 +5,6 @@
 
 namespace net {
 
-SteamFriendsInvite* SteamFriendsInvite::Get() { return engine::Singleton<SteamFriendsInvite>::Get(); }
-
 void SteamFriendsInvite::Start() {
   services::DesktopStore& store = services::DesktopStore::Get();
   if (!store.IsInitialized()) return;

@@ -11,9 +11,6 @@ namespace net {
 // overlay's invite dialog for it; a friend's join request is only written to the logs.
 class SteamFriendsInvite final : public engine::Component {
  public:
-  // The cached instance, else the scene's; nullptr when there is none.
-  static SteamFriendsInvite* Get();
-
   // Where a join request is written beside the engine log (the developer console's output).
   std::function<void(const std::string&)> consoleOutput;
 

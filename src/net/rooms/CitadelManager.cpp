@@ -4,6 +4,7 @@
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Installed.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -17,7 +18,8 @@
 #include "src/items/SelectHeroController.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/net/rooms/CitadelPortals.h"
-#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/net/rooms/HubDirector.h"
+#include "src/net/rooms/HubScreens.h"
 #include "src/run/PlayerTeleportController.h"
 #include "src/run/SceneChanger.h"
 #include "src/social/DisbandPanelGamepadController.h"
@@ -41,7 +43,7 @@ void ShowHubPanel(engine::CanvasGroup* group, bool shown) {
 }
 
 void ActivateDisbandGamepad(bool active) {
-  social::DisbandPanelGamepadController* gamepad = social::DisbandPanelGamepadController::Get();
+  social::DisbandPanelGamepadController* gamepad = engine::Singleton<social::DisbandPanelGamepadController>::Get();
   if (!gamepad) return;
   if (active) {
     gamepad->Activate();
@@ -59,7 +61,6 @@ void CitadelManager::BindMethods(engine::MethodTable& t) {
   t.Method("WaitForLeavingPlayerRPC", &CitadelManager::WaitForLeavingPlayerRPC);
 }
 
-CitadelManager* CitadelManager::Get() { return engine::Singleton<CitadelManager>::Get(); }
 bool CitadelManager::isRunBegin() { return engine::ClientStatic<HubRoomStatics>().isRunBegin; }
 void CitadelManager::SetRunBegin(bool isRunBegin) { engine::ClientStatic<HubRoomStatics>().isRunBegin = isRunBegin; }
 
@@ -82,7 +83,7 @@ void CitadelManager::Start() {
   if (!invite.empty()) {
     const std::string name = invite;
     invite.clear();
-    if (PlayersGroupController* group = PlayersGroupController::Get()) group->InvitePlayer(name, -1);
+    if (PlayersGroupController* group = engine::Singleton<PlayersGroupController>::Get()) group->InvitePlayer(name, -1);
   }
 }
 
@@ -105,15 +106,14 @@ void CitadelManager::LeaveAsInactive() {
 
 void CitadelManager::LoadCitadel() {
   StartCoroutine(WaitAndEnterOwnRoom());
-  RoomsNeighbours::Call(RoomsNeighbours::Get().loadCitadel);
+  engine::Installed<HubDirector>::Get().LoadCitadel();
 }
 
 void CitadelManager::UseCitadel() { StartCoroutine(EnterCitadel()); }
 
 void CitadelManager::CreateSelectedHero() {
-  RoomsNeighbours& n = RoomsNeighbours::Get();
-  RoomsNeighbours::Call(n.setCursor, false);
-  RoomsNeighbours::Call(n.setDifficultSelectActive, false);
+  engine::Installed<HubDirector>::Get().SetCursor(false);
+  engine::Installed<HubScreens>::Get().SetDifficultSelectActive(false);
   if (selectHeroController_) {
     selectHeroController_->Hide();
     selectHeroController_->SetCurrentHero();
@@ -172,7 +172,7 @@ void CitadelManager::DisbandGroup() {
 
 void CitadelManager::OnKick(const std::string& playerName) {
   if (playerName != social::PlayerName::GetName()) {
-    RoomsNeighbours::Call(RoomsNeighbours::Get().ignorePlayerDisconnect, playerName);
+    engine::Installed<HubDirector>::Get().IgnorePlayerDisconnect(playerName);
     return;
   }
   core::GlobalEventManager::Get().GetEvent<core::RemovePlayerFromDontdestroy>().Publish();
@@ -187,21 +187,20 @@ void CitadelManager::OnKicked() {
 
 void CitadelManager::OnJoinGroup(const std::string& roomName) {
   engine::Log::Info("Switch to room: " + roomName);
-  RoomsNeighbours& n = RoomsNeighbours::Get();
-  RoomsNeighbours::Call(n.resetCurHero);
+  engine::Installed<HubDirector>::Get().ResetCurHero();
   StartCoroutine(SwitchPhotonRoom(roomName));
-  RoomsNeighbours::Call(n.setDifficultSelectActive, false);
+  engine::Installed<HubScreens>::Get().SetDifficultSelectActive(false);
 }
 
 void CitadelManager::OnLeaveGroup(core::PlayerLeaveGroupEventArgs* const&) {
   engine::Log::Info("OnLeaveGroup");
-  RoomsNeighbours& n = RoomsNeighbours::Get();
   if (CitadelPortals::GetCurrentPortalNumber() < 1) {
     if (photonView_) photonView_->RPC<&CitadelManager::EnterOwnRoomRPC>(realtime::RpcTarget::Others);
   } else {
-    RoomsNeighbours::Call(n.sendLeaveGameToOthers);
-    if (!n.HeroPicked()) {
-      if (PlayersGroupController* group = PlayersGroupController::Get()) group->SetSingleMode();
+    HubDirector& director = engine::Installed<HubDirector>::Get();
+    director.SendLeaveGameToOthers();
+    if (!director.IsHeroPicked()) {
+      if (PlayersGroupController* group = engine::Singleton<PlayersGroupController>::Get()) group->SetSingleMode();
     }
     core::GlobalEventManager::Get().GetEvent<core::RemovePlayerFromDontdestroy>().Publish();
   }
@@ -210,7 +209,7 @@ void CitadelManager::OnLeaveGroup(core::PlayerLeaveGroupEventArgs* const&) {
 
 void CitadelManager::EnterOwnRoomRPC() { StartCoroutine(WaitAndLeaveRoom()); }
 
-void CitadelManager::WaitForLeavingPlayerRPC() { RoomsNeighbours::Call(RoomsNeighbours::Get().waitForPlayerLeaveRoom); }
+void CitadelManager::WaitForLeavingPlayerRPC() { engine::Installed<HubDirector>::Get().WaitForPlayerLeaveRoom(); }
 
 void CitadelManager::OnJoinedLobby() {
   engine::Log::Info("OnJoinedLobby");
@@ -232,19 +231,18 @@ void CitadelManager::OnJoinedRoom() {
 }
 
 engine::Routine CitadelManager::ShowHeroChoice(bool difficultyToMasterOnly) {
-  RoomsNeighbours& n = RoomsNeighbours::Get();
   if (selectHeroController_) selectHeroController_->GenerateHeroes();
-  RoomsNeighbours::Call(n.hideHUDMainUI);
+  engine::Installed<HubScreens>::Get().HideHUDMainUI();
   co_await engine::WaitForSeconds{2.4f};
   if (selectHeroController_) selectHeroController_->Show();
   if (!difficultyToMasterOnly || realtime::RealtimeClient::Get().isMasterClient()) {
-    RoomsNeighbours::Call(RoomsNeighbours::Get().setDifficultSelectActive, true);
+    engine::Installed<HubScreens>::Get().SetDifficultSelectActive(true);
   }
 }
 
 engine::Routine CitadelManager::WaitAndEnterOwnRoom() {
   engine::Log::Info("WaitAndEnterOwnRoom");
-  if (run::PlayerTeleportController* teleport = run::PlayerTeleportController::Get()) teleport->SaveTeleportPoint();
+  if (run::PlayerTeleportController* teleport = engine::Singleton<run::PlayerTeleportController>::Get()) teleport->SaveTeleportPoint();
   LeaveAsInactive();
   canEnterRoom_ = false;
   while (!canEnterRoom_) {
@@ -256,8 +254,8 @@ engine::Routine CitadelManager::WaitAndEnterOwnRoom() {
   while (true) {
     if (realtime::RealtimeClient::Get().inRoom()) {
       TakeView();
-      if (RoomsNeighbours::Get().HeroPicked()) {
-        if (run::PlayerTeleportController* teleport = run::PlayerTeleportController::Get()) {
+      if (engine::Installed<HubDirector>::Get().IsHeroPicked()) {
+        if (run::PlayerTeleportController* teleport = engine::Singleton<run::PlayerTeleportController>::Get()) {
           teleport->EndPlayersPortalTeleport(run::PlayerTeleportController::GetTeleportPoint(),
                                              engine::Layers::GetMask({"Player"}));
         }
@@ -278,17 +276,17 @@ engine::Routine CitadelManager::EnterCitadel() {
   co_await engine::NextFrame{};
   while (true) {
     if (realtime::RealtimeClient::Get().inRoom()) {
-      if (run::SceneChanger* changer = run::SceneChanger::Get()) changer->EndLoadScreen();
-      RoomsNeighbours& n = RoomsNeighbours::Get();
-      if (n.HeroPicked()) {
-        RoomsNeighbours::Call(n.spawnCurrentHero);
+      if (run::SceneChanger* changer = engine::Singleton<run::SceneChanger>::Get()) changer->EndLoadScreen();
+      HubDirector& director = engine::Installed<HubDirector>::Get();
+      if (director.IsHeroPicked()) {
+        director.SpawnCurrentHero();
         co_return;
       }
-      RoomsNeighbours::Call(n.setCursor, true);
+      director.SetCursor(true);
       co_await ShowHeroChoice(true);
       co_return;
     }
-    const PlayersGroupController* group = PlayersGroupController::Get();
+    const PlayersGroupController* group = engine::Singleton<PlayersGroupController>::Get();
     if (!group || !group->isPlayerInGroup) {
       engine::Log::Error("Not in a room on entering the hub: creating an own hub room");
       CreatePhotonRoom();
@@ -299,7 +297,7 @@ engine::Routine CitadelManager::EnterCitadel() {
 
 engine::Routine CitadelManager::SwitchPhotonRoom(std::string roomName) {
   engine::Log::Info("Switch room from " + realtime::RealtimeClient::Get().roomName() + " to " + roomName);
-  if (run::PlayerTeleportController* teleport = run::PlayerTeleportController::Get()) teleport->SaveTeleportPoint();
+  if (run::PlayerTeleportController* teleport = engine::Singleton<run::PlayerTeleportController>::Get()) teleport->SaveTeleportPoint();
   LeaveAsInactive();
   canEnterRoom_ = false;
   // a client that was in no room gets no lobby callback: being inside the lobby frees it too

@@ -33,8 +33,6 @@ class CitadelManager final : public PhotonCallbacks {
   static constexpr std::uint8_t kMaxPlayers = 3;
 
   static void BindMethods(engine::MethodTable& t);
-  // The cached instance, else the scene's; nullptr when there is none.
-  static CitadelManager* Get();
   // A level was started from the hub since the last room entry.
   static bool isRunBegin();
   // Nothing in this build raises it; tests stand in for a run start.

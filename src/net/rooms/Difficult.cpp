@@ -14,8 +14,6 @@ namespace net {
 
 void Difficult::BindMethods(engine::MethodTable& t) { t.Method("SetDifficult", &Difficult::SetDifficultRPC); }
 
-Difficult* Difficult::Get() { return engine::Singleton<Difficult>::Get(); }
-
 void Difficult::Awake() {
   realtime::NetworkView* view = GetComponent<realtime::NetworkView>();
   if (!view) view = &gameObject().AddComponent<realtime::NetworkView>();

@@ -22,8 +22,6 @@ class Difficult final : public engine::Component {
   static constexpr const char* difficultKey = "difficult_index";
 
   static void BindMethods(engine::MethodTable& t);
-  // The cached instance, else the scene's; nullptr when the scene has none.
-  static Difficult* Get();
 
   // Authored.
   std::vector<DifficultData> difficultMap;

@@ -5,6 +5,7 @@
 
 #include "engine/Format.h"
 #include "engine/GameObject.h"
+#include "engine/Installed.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
@@ -15,7 +16,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/party/PlayersGroupController.h"
-#include "src/net/rooms/RoomsNeighbours.h"
+#include "src/net/rooms/HubMenu.h"
 #include "src/net/rooms/SearchInfoPanelController.h"
 #include "src/settings/SoundInstanceEvent.h"
 #include "src/social/PlayerName.h"
@@ -30,8 +31,6 @@ void SetSearcherObjectActive(const engine::Ref<engine::GameObject>& go, bool act
 }
 
 }  // namespace
-
-GameSearcher* GameSearcher::Get() { return engine::Singleton<GameSearcher>::Get(); }
 
 void GameSearcher::Awake() {
   if (!engine::Singleton<GameSearcher>::KeepFirst(*this)) return;
@@ -147,7 +146,7 @@ void GameSearcher::CheckingRooms() {
 void GameSearcher::CreateNewRoom() {
   CalculateGameSkill();
   const std::string name =
-      "room of " + backend::NetworkPrefs::GetString("PlayerName") + std::to_string(RoomsNeighbours::Get().StartCount());
+      "room of " + backend::NetworkPrefs::GetString("PlayerName") + std::to_string(engine::Installed<HubMenu>::Get().StartCount());
   realtime::RealtimeClient::Get().CreateRoom(name, GetRoomOptions());
   if (PartyCount() >= maxPlayers - 1) {
     isReady = true;
@@ -221,7 +220,7 @@ engine::Routine GameSearcher::CheckPlayersCountInRoom() {
 
 void GameSearcher::OpenLevelPanel() {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (client.isMasterClient()) RoomsNeighbours::Call(RoomsNeighbours::Get().joinOrCreateRoom, client.roomName(), false);
+  if (client.isMasterClient()) engine::Installed<HubMenu>::Get().JoinOrCreateRoom(client.roomName(), false);
 }
 
 void GameSearcher::UpdatePlayersNameInRoom() {
@@ -297,10 +296,10 @@ void GameSearcher::SetSearchModeNotActive() {
 }
 
 void GameSearcher::SetSearchModeActive() {
-  RoomsNeighbours& menu = RoomsNeighbours::Get();
+  HubMenu& menu = engine::Installed<HubMenu>::Get();
   if (!InParty() && menu.MenuExists()) {
     SetSearcherObjectActive(startButton_, true);
-    if (menu.MenuLoaded() && startButton_) {
+    if (menu.IsMenuLoad() && startButton_) {
       if (auto* group = startButton_->GetComponent<engine::CanvasGroup>()) {
         group->set_alpha(1);
         group->set_interactable(true);
@@ -308,7 +307,7 @@ void GameSearcher::SetSearchModeActive() {
       }
     }
   }
-  if (menu.MenuExists()) RoomsNeighbours::Call(menu.checkPlayButton);
+  if (menu.MenuExists()) menu.CheckPlayButton();
 }
 
 void GameSearcher::JoinRoom(const std::string& roomName) { realtime::RealtimeClient::Get().JoinRoom(roomName); }
@@ -351,7 +350,7 @@ void GameSearcher::StopButtonTimer() {
 }
 
 void GameSearcher::RewriteGroupData() {
-  PlayersGroupController* registered = PlayersGroupController::Get();
+  PlayersGroupController* registered = engine::Singleton<PlayersGroupController>::Get();
   PlayersGroupController* own = GetComponent<PlayersGroupController>();
   if (!registered || !own || registered == own) return;
   own->SetChatCanal(registered->ChatCanal());
@@ -400,7 +399,7 @@ void GameSearcher::OnGetStartLevelEvent(std::uint8_t code, const engine::Value& 
 }
 
 engine::Routine GameSearcher::WaitAndStartLevel(std::string roomName) {
-  RoomsNeighbours::Call(RoomsNeighbours::Get().hideReadyControls);
+  engine::Installed<HubMenu>::Get().HideReadyControls();
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (client.inRoom()) client.LeaveRoom(true);
   int counter = 5;
@@ -420,7 +419,7 @@ engine::Routine GameSearcher::WaitAndStartLevel(std::string roomName) {
 
 engine::Routine GameSearcher::WaitJoinedAndStartLevel() {
   while (!realtime::RealtimeClient::Get().inRoom()) co_await engine::WaitForSeconds{0.5f};
-  RoomsNeighbours::Call(RoomsNeighbours::Get().startLevel);
+  engine::Installed<HubMenu>::Get().StartLevel();
 }
 
 }  // namespace net

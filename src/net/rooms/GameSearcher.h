@@ -31,7 +31,6 @@ class GameSearcher final : public PhotonCallbacks {
   static constexpr std::uint8_t READY_TO_START_EVENT = 1;
   static constexpr std::uint8_t GROUP_BROKE_EVENT = 2;
 
-  static GameSearcher* Get();
 
   int maxPlayers = 3;
   int skill() const { return skill_; }

@@ -1,5 +1,6 @@
 // The run-room half of PhotonNetworkManager: naming, search and creation.
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/abtests/ABTestBots.h"
@@ -51,7 +52,7 @@ void PhotonNetworkManager::JoinRoom(std::string levelName) {
     }
     return;
   }
-  PlayerConnectionProblemsData* record = PlayerConnectionProblemsData::Get();
+  PlayerConnectionProblemsData* record = engine::Singleton<PlayerConnectionProblemsData>::Get();
   if (!record || record->CanConnectToCommonRoom()) {
     levelName_ = std::move(levelName);
     const bool noBots = backend::ABTestBots::IsTestActive() && !bots::BotsController::isBotsEnable();

@@ -1,14 +1,15 @@
 #include "src/player/health/Health.h"
 
+#include "engine/Singleton.h"
 #include "src/player/ObjectRegistry.h"
 
 namespace player {
 
-Health* Health::GetHealth(const engine::GameObject* go) { return ObjectRegistry<Health>::Get().Find(go); }
+Health* Health::GetHealth(const engine::GameObject* go) { return engine::Singleton<ObjectRegistry<Health>>::Get().Find(go); }
 
-void Health::Awake() { ObjectRegistry<Health>::Get().Add(gameObject(), *this); }
+void Health::Awake() { engine::Singleton<ObjectRegistry<Health>>::Get().Add(gameObject(), *this); }
 
-void Health::OnDestroy() { ObjectRegistry<Health>::Get().Remove(gameObject(), *this); }
+void Health::OnDestroy() { engine::Singleton<ObjectRegistry<Health>>::Get().Remove(gameObject(), *this); }
 
 void Health::SetHealth(int h) { onSetHealth.Emit(h); }
 

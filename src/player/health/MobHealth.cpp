@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/Singleton.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/physics/Collider.h"
 #include "engine/Time.h"
@@ -57,7 +58,7 @@ void MobHealth::OnEnable() {
 
 void MobHealth::Update() {
   if (!isBoss_) return;
-  if (hud::HUDManager* hudManager = hud::HUDManager::Get()) {
+  if (hud::HUDManager* hudManager = engine::Singleton<hud::HUDManager>::Get()) {
     hudManager->SetDamageBar(reduceHpCoef_ * engine::Time::deltaTime(), BossNumber());
   }
 }
@@ -69,7 +70,7 @@ int MobHealth::BossNumber() const {
 
 void MobHealth::ShowBossFill(int h) {
   const int max = MaxHpValue();
-  hud::HUDManager* hudManager = hud::HUDManager::Get();
+  hud::HUDManager* hudManager = engine::Singleton<hud::HUDManager>::Get();
   if (hudManager && max > 0) hudManager->SetFillAmountBar(static_cast<float>(h) / static_cast<float>(max), BossNumber());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "realtime/NetworkView.h"
@@ -83,13 +84,13 @@ void PlayerHealth::BindMethods(engine::MethodTable& t) {
   t.Method("DotDamageRPC", &PlayerHealth::DotDamageRPC);
 }
 
-PlayerHealth* PlayerHealth::GetPlayerHealth(const engine::GameObject* go) { return ObjectRegistry<PlayerHealth>::Get().Find(go); }
+PlayerHealth* PlayerHealth::GetPlayerHealth(const engine::GameObject* go) { return engine::Singleton<ObjectRegistry<PlayerHealth>>::Get().Find(go); }
 
 PlayerHealth* PlayerHealth::GetCurrentPlayerHealth() { return engine::ClientStatic<CurrentHero>().health.get(); }
 
 void PlayerHealth::Awake() {
   Health::Awake();
-  ObjectRegistry<PlayerHealth>::Get().Add(gameObject(), *this);
+  engine::Singleton<ObjectRegistry<PlayerHealth>>::Get().Add(gameObject(), *this);
   ShowPlayerShield(immortalShield_, false, 0);
   // Stands in for the world-space canvas' hero bar: it travels with the hero.
   auto& bar = engine::GameObject::Create<engine::RectTransform>("playerHp", &transform());
@@ -105,7 +106,7 @@ void PlayerHealth::OnDestroy() {
   bus.GetEvent<ui::OnJihnInteractStartEvent>().Unsubscribe(this, &PlayerHealth::OnDialogStart);
   bus.GetEvent<ui::OnJihnInteractEndEvent>().Unsubscribe(this, &PlayerHealth::OnDialogEnd);
   Health::OnDestroy();
-  ObjectRegistry<PlayerHealth>::Get().Remove(gameObject(), *this);
+  engine::Singleton<ObjectRegistry<PlayerHealth>>::Get().Remove(gameObject(), *this);
   run::GameManager::Get().RemoveHero(gameObject());
 }
 
@@ -206,7 +207,7 @@ float PlayerHealth::ModeDamageCoef(const engine::GameObject* damager) {
       }
     }
     case run::GameModeType::expedition: {
-      const modes::ExpeditionController* expedition = modes::ExpeditionController::Get();
+      const modes::ExpeditionController* expedition = engine::Singleton<modes::ExpeditionController>::Get();
       if (!mob || !expedition) return 1;
       if (mob->IsBoss()) return expedition->GetBossDamageCoef();
       const float m = mob->type == mobs::MobType::common ? expedition->GetMobsDamageCoef() : 1.0f;
@@ -214,11 +215,11 @@ float PlayerHealth::ModeDamageCoef(const engine::GameObject* damager) {
       return m == 1 ? difficult : m + (difficult - 1);
     }
     case run::GameModeType::time: {
-      const modes::TimeModeController* timeMode = modes::TimeModeController::Get();
+      const modes::TimeModeController* timeMode = engine::Singleton<modes::TimeModeController>::Get();
       return timeMode ? timeMode->difficult : 1.0f;
     }
     case run::GameModeType::survival: {
-      const modes::SurvivalModeController* survival = modes::SurvivalModeController::Get();
+      const modes::SurvivalModeController* survival = engine::Singleton<modes::SurvivalModeController>::Get();
       return survival ? survival->GetMobsDamageCoef() : 1.0f;
     }
     default:

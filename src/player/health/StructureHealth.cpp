@@ -1,6 +1,7 @@
 #include "src/player/health/StructureHealth.h"
 
 #include "engine/MethodTable.h"
+#include "engine/Singleton.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/net/rooms/CitadelPortals.h"
@@ -20,7 +21,7 @@ void StructureHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   int max = *authoredMaxHp_;
   const int portal = net::CitadelPortals::GetCurrentPortalNumber();
   if (portal > 1) max += portal * healthPerLevel_;
-  const net::Difficult* difficult = net::Difficult::Get();
+  const net::Difficult* difficult = engine::Singleton<net::Difficult>::Get();
   const float rate = difficult ? difficult->GetMobHpRate() : 1.0f;
   maxHp_ = static_cast<int>(rate * static_cast<float>(max));
   _health = maxHp_;

@@ -1,6 +1,7 @@
 #include "src/player/stats/PlayerParams.h"
 
 #include "engine/MethodTable.h"
+#include "engine/Singleton.h"
 #include "realtime/NetworkView.h"
 #include "src/bots/Bot.h"
 #include "src/hud/FireButton.h"
@@ -24,7 +25,7 @@ void PlayerParams::BindMethods(engine::MethodTable& t) {
   t.Method("OnDespawned", &PlayerParams::OnDespawned);
 }
 
-PlayerParams* PlayerParams::GetPlayerParams(const engine::GameObject* go) { return ObjectRegistry<PlayerParams>::Get().Find(go); }
+PlayerParams* PlayerParams::GetPlayerParams(const engine::GameObject* go) { return engine::Singleton<ObjectRegistry<PlayerParams>>::Get().Find(go); }
 
 CharackterParam* PlayerParams::AllStats(int i) {
   CharackterParam* stats[] = {&maxHp, &speed, &rotatonSpeed_, &skillPower, &resist, &critChance, &critDamage_, &castSpeed_};
@@ -32,7 +33,7 @@ CharackterParam* PlayerParams::AllStats(int i) {
 }
 
 void PlayerParams::Awake() {
-  ObjectRegistry<PlayerParams>::Get().Add(gameObject(), *this);
+  engine::Singleton<ObjectRegistry<PlayerParams>>::Get().Add(gameObject(), *this);
   maxHpStartValue = static_cast<int>(maxHp.baseValue);
   maxHpIncreaseStartValue = maxHpIncrease;
   damageStartValue = static_cast<int>(skillPower.baseValue);
@@ -48,7 +49,7 @@ void PlayerParams::Awake() {
 }
 
 void PlayerParams::OnDestroy() {
-  ObjectRegistry<PlayerParams>::Get().Remove(gameObject(), *this);
+  engine::Singleton<ObjectRegistry<PlayerParams>>::Get().Remove(gameObject(), *this);
   StopListeningFireButton();
 }
 
@@ -119,10 +120,10 @@ engine::Routine PlayerParams::SlowMotionRemove(float delay, int index) {
 int PlayerParams::GetMobDefaultDamage(int baseDamage) {
   switch (run::GameModeController::gameMode()) {
     case run::GameModeType::trials:
-      if (const modes::TrialsModeController* trials = modes::TrialsModeController::Get()) return trials->GetMobDamage();
+      if (const modes::TrialsModeController* trials = engine::Singleton<modes::TrialsModeController>::Get()) return trials->GetMobDamage();
       break;
     case run::GameModeType::expedition:
-      if (const modes::ExpeditionController* expedition = modes::ExpeditionController::Get()) return expedition->mobDamage;
+      if (const modes::ExpeditionController* expedition = engine::Singleton<modes::ExpeditionController>::Get()) return expedition->mobDamage;
       break;
     default:
       break;
@@ -133,10 +134,10 @@ int PlayerParams::GetMobDefaultDamage(int baseDamage) {
 int PlayerParams::GetBossDefaulDamage(int baseDamage) {
   switch (run::GameModeController::gameMode()) {
     case run::GameModeType::trials:
-      if (const modes::TrialsModeController* trials = modes::TrialsModeController::Get()) return trials->GetBossDamage();
+      if (const modes::TrialsModeController* trials = engine::Singleton<modes::TrialsModeController>::Get()) return trials->GetBossDamage();
       break;
     case run::GameModeType::expedition:
-      if (const modes::ExpeditionController* expedition = modes::ExpeditionController::Get()) return expedition->bossDamage;
+      if (const modes::ExpeditionController* expedition = engine::Singleton<modes::ExpeditionController>::Get()) return expedition->bossDamage;
       break;
     default:
       break;

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/Singleton.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/BotsController.h"
@@ -23,11 +24,11 @@ void PlayerPerks::BindMethods(engine::MethodTable& t) {
   t.Method("OnDespawned", &PlayerPerks::OnDespawned);
 }
 
-PlayerPerks* PlayerPerks::GetPlayerPerks(const engine::GameObject* go) { return ObjectRegistry<PlayerPerks>::Get().Find(go); }
+PlayerPerks* PlayerPerks::GetPlayerPerks(const engine::GameObject* go) { return engine::Singleton<ObjectRegistry<PlayerPerks>>::Get().Find(go); }
 
-void PlayerPerks::Awake() { ObjectRegistry<PlayerPerks>::Get().Add(gameObject(), *this); }
+void PlayerPerks::Awake() { engine::Singleton<ObjectRegistry<PlayerPerks>>::Get().Add(gameObject(), *this); }
 
-void PlayerPerks::OnDestroy() { ObjectRegistry<PlayerPerks>::Get().Remove(gameObject(), *this); }
+void PlayerPerks::OnDestroy() { engine::Singleton<ObjectRegistry<PlayerPerks>>::Get().Remove(gameObject(), *this); }
 
 void PlayerPerks::OnPhotonInstantiate(const realtime::MessageInfo&) { ignoreControlPerks = false; }
 

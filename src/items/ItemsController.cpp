@@ -1,9 +1,0 @@
-#include "src/items/ItemsController.h"
-
-#include "engine/Context.h"
-
-namespace items {
-
-ItemsController& ItemsController::instance() { return engine::ClientStatic<ItemsController>(); }
-
-}  // namespace items
