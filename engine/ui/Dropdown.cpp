@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -119,7 +120,7 @@ void Dropdown::Show() {
   blockerRect.set_sizeDelta({0, 0});
   blockerRect.set_anchoredPosition({0, 0});
   blocker.AddComponent<Image>().set_color(Color(0, 0, 0, 0));
-  blocker.AddComponent<Button>().onClick().AddListener([this] { Hide(); });
+  Listen(blocker.AddComponent<Button>().onClick(), this, &Dropdown::Hide);
   blocker_ = &blocker;
 
   const float itemHeight = own.height;
@@ -163,9 +164,9 @@ void Dropdown::BuildItem(Transform& content, int index, float width, float heigh
   label.set_raycastTarget(false);
 
   // Picking the chosen option again only closes the list.
-  toggle.onValueChanged().AddListener([this, index](bool on) {
-    if (on) set_value(index);
-    Hide();
+  Listen(toggle.onValueChanged(), this, [index](Dropdown& dropdown, bool on) {
+    if (on) dropdown.set_value(index);
+    dropdown.Hide();
   });
   items_.push_back(&toggle);
 }

@@ -22,14 +22,13 @@ void Door::Awake() {
       [ref = engine::Ref<Door>(this)](std::uint8_t code, const engine::Value& content, std::int32_t sender) {
         if (ref) ref->OnEvent(code, content, sender);
       });
-  core::GlobalEventManager::Get().GetEvent<OpenDoorEvent>().Subscribe(this, &Door::Show);
+  subs_.Add<OpenDoorEvent>(this, &Door::Show);
   Hide();
   StartCoroutine(CheckRoutine());
 }
 
 void Door::OnDestroy() {
   realtime::RealtimeClient::Get().RemoveEventHandler(eventHandler_);
-  core::GlobalEventManager::Get().GetEvent<OpenDoorEvent>().Unsubscribe(this, &Door::Show);
 }
 
 void Door::Show(const RoomDefinition::RoomType& roomType) {

@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/dungeon/RoomDefinition.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ class Door final : public engine::Component {
   std::uint32_t layerMask_ = 0;
   std::uint64_t eventHandler_ = 0;
   engine::Ref<engine::Animator> animator_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace dungeon

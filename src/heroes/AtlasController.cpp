@@ -12,11 +12,7 @@
 namespace heroes {
 
 void AtlasController::Awake() {
-  core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Subscribe(this, &AtlasController::OnLoginEvent);
-}
-
-void AtlasController::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Unsubscribe(this, &AtlasController::OnLoginEvent);
+  subs_.Add<core::LoginEvent>(this, &AtlasController::OnLoginEvent);
 }
 
 void AtlasController::OnLoginEvent() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace core {
 class CardsDataBase;
@@ -21,7 +22,6 @@ class AtlasController final : public engine::Component {
   void SetBossCards(const core::CardsDataBase& cards) { bossCards_ = &cards; }
 
   void Awake() override;
-  void OnDestroy() override;
 
   void OnLoginEvent();
 
@@ -29,6 +29,7 @@ class AtlasController final : public engine::Component {
   const core::CardsDataBase& BossCards() const;
 
   const core::CardsDataBase* bossCards_ = nullptr;
+  core::Subscriptions subs_;
 };
 
 }  // namespace heroes

@@ -28,15 +28,8 @@ bool HeroesController::IsTrainingGame() { return engine::DeviceSettings::GetInt(
 
 void HeroesController::Awake() {
   engine::Singleton<HeroesController>::Remembered() = this;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<progression::OnBattlePassDataReadyEvent>().Subscribe(this, &HeroesController::OnBattlePassDataReady);
-  bus.GetEvent<backend::OnChooseOldSaveEvent>().Subscribe(this, &HeroesController::OnChooseOldSave);
-}
-
-void HeroesController::OnDestroy() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<progression::OnBattlePassDataReadyEvent>().Unsubscribe(this, &HeroesController::OnBattlePassDataReady);
-  bus.GetEvent<backend::OnChooseOldSaveEvent>().Unsubscribe(this, &HeroesController::OnChooseOldSave);
+  subs_.Add<progression::OnBattlePassDataReadyEvent>(this, &HeroesController::OnBattlePassDataReady);
+  subs_.Add<backend::OnChooseOldSaveEvent>(this, &HeroesController::OnChooseOldSave);
 }
 
 bool HeroesController::IsHeroOpened(const std::string& heroName) const {

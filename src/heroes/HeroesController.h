@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace heroes {
 
@@ -17,12 +18,12 @@ class HeroesController final : public engine::Component {
   void CheckHeroControllerAndOpenHero(const std::string& heroName);
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnBattlePassDataReady();
   void OnChooseOldSave();
   void Open(const std::string& heroName);
+  core::Subscriptions subs_;
 };
 
 }  // namespace heroes

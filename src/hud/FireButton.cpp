@@ -5,7 +5,6 @@
 #include "engine/Context.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
-#include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/run/GameManagerEvents.h"
 
@@ -29,15 +28,8 @@ void FireButton::Awake() {
   FireButtonState& state = ButtonState();
   state.instance = this;
   state.pressed = false;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<net::OnDisconnectedFromPhoton>().Subscribe(this, &FireButton::OnDisconnected);
-  bus.GetEvent<run::OnRejoinEvent>().Subscribe(this, &FireButton::OnRejoined);
-}
-
-void FireButton::OnDestroy() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<net::OnDisconnectedFromPhoton>().Unsubscribe(this, &FireButton::OnDisconnected);
-  bus.GetEvent<run::OnRejoinEvent>().Unsubscribe(this, &FireButton::OnRejoined);
+  subs_.Add<net::OnDisconnectedFromPhoton>(this, &FireButton::OnDisconnected);
+  subs_.Add<run::OnRejoinEvent>(this, &FireButton::OnRejoined);
 }
 
 void FireButton::SetSkillImage(std::string sprite) {

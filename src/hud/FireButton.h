@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/ui/EventHandlers.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Image;
@@ -36,7 +37,6 @@ class FireButton final : public engine::Component,
   void Release();
 
   void Awake() override;
-  void OnDestroy() override;
   void OnDisable() override;
   void Update() override;
   void OnPointerDown(engine::PointerEventData& data) override;
@@ -52,6 +52,7 @@ class FireButton final : public engine::Component,
   float fireTime_ = 0;
   bool rejoining_ = false;
   engine::Ref<engine::Image> skillImage_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace hud

@@ -2,7 +2,6 @@
 
 #include "engine/Singleton.h"
 #include "src/backend/account/AccountLevel.h"
-#include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/HeroesControllerEvents.h"
 
 namespace offers {
@@ -11,14 +10,7 @@ void DailyOffersController::Init() {
   engine::Singleton<DailyOffersController>::Remembered() = this;
   if (isInited_) return;
   isInited_ = true;
-  core::GlobalEventManager::Get().GetEvent<heroes::OnHeroesControllerReadyEvent>().Subscribe(
-      this, &DailyOffersController::OnHeroesControllerReady);
-}
-
-void DailyOffersController::OnDestroy() {
-  if (!isInited_) return;
-  core::GlobalEventManager::Get().GetEvent<heroes::OnHeroesControllerReadyEvent>().Unsubscribe(
-      this, &DailyOffersController::OnHeroesControllerReady);
+  subs_.Add<heroes::OnHeroesControllerReadyEvent>(this, &DailyOffersController::OnHeroesControllerReady);
 }
 
 void DailyOffersController::OnHeroesControllerReady() { offersAccountLevel_ = backend::AccountLevel::GetCurLevel(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace offers {
 
@@ -11,13 +12,13 @@ class DailyOffersController final : public engine::Component {
 
   // Called once by the start-up bootstrap.
   void Init();
-  void OnDestroy() override;
 
  private:
   void OnHeroesControllerReady();
 
   int offersAccountLevel_ = -1;
   bool isInited_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace offers

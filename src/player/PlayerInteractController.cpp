@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/input/InputActions.h"
 #include "realtime/NetworkView.h"
-#include "src/core/events/GlobalEventManager.h"
 #include "src/player/health/Health.h"
 #include "src/run/GameManagerEvents.h"
 
@@ -18,8 +17,7 @@ void EmitInteractSlotCopy(const engine::Signal<>& slot) {
 }  // namespace
 
 void PlayerInteractController::Awake() {
-  core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Subscribe(this,
-                                                                              &PlayerInteractController::OnSceneChange);
+  subs_.Add<core::SceneChangeEvent>(this, &PlayerInteractController::OnSceneChange);
 }
 
 // The hero's health may be added after the gate, so its death is heard from the first frame on.
@@ -30,8 +28,6 @@ void PlayerInteractController::Start() {
 }
 
 void PlayerInteractController::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Unsubscribe(
-      this, &PlayerInteractController::OnSceneChange);
   if (health_) health_->onDie.Unsubscribe(dieSubscription_);
   onStartResurectPlayer = {};
   onStopResurectPlayer = {};

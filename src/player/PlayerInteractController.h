@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace player {
 
@@ -41,6 +42,7 @@ class PlayerInteractController final : public engine::Component {
   bool canInteract_ = false;
   engine::Ref<Health> health_;
   std::uint64_t dieSubscription_ = 0;
+  core::Subscriptions subs_;
 };
 
 }  // namespace player

@@ -18,11 +18,7 @@ void BattlePassData::Awake() {
   } catch (const engine::DataError& error) {
     engine::Log::Error(std::string("Battle pass gold items not read: ") + error.what());
   }
-  core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Subscribe(this, &BattlePassData::OnABTestsReady);
-}
-
-void BattlePassData::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Unsubscribe(this, &BattlePassData::OnABTestsReady);
+  subs_.Add<backend::OnABTestsReadyEvent>(this, &BattlePassData::OnABTestsReady);
 }
 
 void BattlePassData::OnABTestsReady() { core::GlobalEventManager::Get().GetEvent<OnBattlePassDataReadyEvent>().Publish(); }

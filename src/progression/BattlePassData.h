@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace core {
 class Item;
@@ -18,12 +19,12 @@ class BattlePassData final : public engine::Component {
   const std::vector<const core::Item*>& GetGoldItems() const { return goldItems_; }
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnABTestsReady();
 
   std::vector<const core::Item*> goldItems_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace progression

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace core {
 class RewardsTable;
@@ -19,7 +20,6 @@ class LevelRewardsController final : public engine::Component {
   // Called once by the start-up bootstrap; takes the default table when none is set.
   void Init();
   void SetTestConfig();
-  void OnDestroy() override;
 
  private:
   void OnABTestsReady();
@@ -28,6 +28,7 @@ class LevelRewardsController final : public engine::Component {
   const core::RewardsTable* rewardsTable_ = nullptr;
   bool isLoaded_ = false;
   bool isInited_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace progression

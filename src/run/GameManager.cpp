@@ -149,13 +149,12 @@ void GameManager::Awake() {
   engine::Singleton<GameManager>::Remembered() = this;
   SetRejoin(false);
   loadedPlayers_.reset();
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<core::NetworkPlayerDestroyedEvent>().Subscribe(this, &GameManager::OnNetworkPlayerDestroyed);
-  bus.GetEvent<core::CutsceneEvent>().Subscribe(this, &GameManager::OnCatscene);
+  subs_.Add<core::NetworkPlayerDestroyedEvent>(this, &GameManager::OnNetworkPlayerDestroyed);
+  subs_.Add<core::CutsceneEvent>(this, &GameManager::OnCatscene);
   // A client that becomes master later does not relay fights.
   if (realtime::RealtimeClient::Get().isMasterClient()) {
-    bus.GetEvent<dungeon::FightStartEvent>().Subscribe(this, &GameManager::OnFightStart);
-    bus.GetEvent<dungeon::FightEndEvent>().Subscribe(this, &GameManager::OnFightEnd);
+    subs_.Add<dungeon::FightStartEvent>(this, &GameManager::OnFightStart);
+    subs_.Add<dungeon::FightEndEvent>(this, &GameManager::OnFightEnd);
   }
   engine::Installed<net::HubDirector>::Install(engine::Singleton<SceneDirectorForHub>::Get());
   auto* view = GetComponent<realtime::NetworkView>();
@@ -201,14 +200,6 @@ void GameManager::PreparePools() {
     }
   }
   if (pool) engine::Instantiate(*pool);
-}
-
-void GameManager::OnDestroy() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<core::NetworkPlayerDestroyedEvent>().Unsubscribe(this, &GameManager::OnNetworkPlayerDestroyed);
-  bus.GetEvent<core::CutsceneEvent>().Unsubscribe(this, &GameManager::OnCatscene);
-  bus.GetEvent<dungeon::FightStartEvent>().Unsubscribe(this, &GameManager::OnFightStart);
-  bus.GetEvent<dungeon::FightEndEvent>().Unsubscribe(this, &GameManager::OnFightEnd);
 }
 
 void GameManager::OnFightStart(dungeon::FightStatusEventArgs* const&) {

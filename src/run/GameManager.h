@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/loc/ParameterProvider.h"
 #include "realtime/RealtimeCallbacks.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/net/connection/RunDirector.h"
 #include "src/run/SpawnHeroData.h"
 
@@ -73,7 +74,6 @@ class GameManager final : public engine::Component,
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
-  void OnDestroy() override;
   std::optional<std::string> GetParameterValue(std::string_view name) override;
 
   // Creates the local hero over the network with creation data [model, health, damage, name].
@@ -199,6 +199,7 @@ class GameManager final : public engine::Component,
   std::string cursorTexture_ = "Cursor";
   // The hub manager; in a hub scene that leaves it unset, the scene's own one.
   engine::Ref<net::CitadelManager> citadelManager_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace run

@@ -37,23 +37,12 @@ void Publish() {
 
 void GameStartController::Awake() {
   engine::Singleton<GameStartController>::Remembered() = this;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<ui::OnPlayButtonClickEvent>().Subscribe(this, &GameStartController::OnPlayButtonClick);
-  bus.GetEvent<social::OnCommandStartGetEvent>().Subscribe(this, &GameStartController::OnCommandStartGet);
-  bus.GetEvent<OnTryButtonClickEvent>().Subscribe(this, &GameStartController::OnTryButtonClick);
-  bus.GetEvent<hud::OnRetryStartGameClickedEvent>().Subscribe(this, &GameStartController::OnRetryStartGameClicked);
-  bus.GetEvent<net::OnDisconnectedFromPhoton>().Subscribe(this, &GameStartController::OnDisconnect);
-  bus.GetEvent<net::OnFailedConnectToPhoton>().Subscribe(this, &GameStartController::OnFailedConnect);
-}
-
-void GameStartController::OnDestroy() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<ui::OnPlayButtonClickEvent>().Unsubscribe(this, &GameStartController::OnPlayButtonClick);
-  bus.GetEvent<social::OnCommandStartGetEvent>().Unsubscribe(this, &GameStartController::OnCommandStartGet);
-  bus.GetEvent<OnTryButtonClickEvent>().Unsubscribe(this, &GameStartController::OnTryButtonClick);
-  bus.GetEvent<hud::OnRetryStartGameClickedEvent>().Unsubscribe(this, &GameStartController::OnRetryStartGameClicked);
-  bus.GetEvent<net::OnDisconnectedFromPhoton>().Unsubscribe(this, &GameStartController::OnDisconnect);
-  bus.GetEvent<net::OnFailedConnectToPhoton>().Unsubscribe(this, &GameStartController::OnFailedConnect);
+  subs_.Add<ui::OnPlayButtonClickEvent>(this, &GameStartController::OnPlayButtonClick);
+  subs_.Add<social::OnCommandStartGetEvent>(this, &GameStartController::OnCommandStartGet);
+  subs_.Add<OnTryButtonClickEvent>(this, &GameStartController::OnTryButtonClick);
+  subs_.Add<hud::OnRetryStartGameClickedEvent>(this, &GameStartController::OnRetryStartGameClicked);
+  subs_.Add<net::OnDisconnectedFromPhoton>(this, &GameStartController::OnDisconnect);
+  subs_.Add<net::OnFailedConnectToPhoton>(this, &GameStartController::OnFailedConnect);
 }
 
 std::string GameStartController::RunRoomName(const std::string& world) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace run {
 
@@ -11,7 +12,6 @@ class GameStartController final : public engine::Component {
  public:
 
   void Awake() override;
-  void OnDestroy() override;
 
   bool isStarting() const { return isStarting_; }
 
@@ -52,6 +52,7 @@ class GameStartController final : public engine::Component {
   engine::Coroutine preparing_;
   bool isStarting_ = false;
   bool connecting_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace run

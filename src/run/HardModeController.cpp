@@ -25,15 +25,8 @@ bool HardModeController::isUnlock() { return HardState().isUnlock; }
 
 void HardModeController::Awake() {
   if (!engine::Singleton<HardModeController>::KeepFirst(*this)) return;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnGameModeUnlockEvent>().Subscribe(this, &HardModeController::OnGameModeUnlock);
-  bus.GetEvent<OnGameEventsLoadEvent>().Subscribe(this, &HardModeController::OnEventsLoaded);
-}
-
-void HardModeController::OnDestroy() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnGameModeUnlockEvent>().Unsubscribe(this, &HardModeController::OnGameModeUnlock);
-  bus.GetEvent<OnGameEventsLoadEvent>().Unsubscribe(this, &HardModeController::OnEventsLoaded);
+  subs_.Add<OnGameModeUnlockEvent>(this, &HardModeController::OnGameModeUnlock);
+  subs_.Add<OnGameEventsLoadEvent>(this, &HardModeController::OnEventsLoaded);
 }
 
 void HardModeController::OnEventsLoaded() {

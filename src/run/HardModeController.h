@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/run/GameModeType.h"
 
 namespace run {
@@ -16,7 +17,6 @@ class HardModeController final : public engine::Component {
   static bool isUnlock();
 
   void Awake() override;
-  void OnDestroy() override;
 
   static void UnlockMode();
   // The hard mode is offered to nobody: false whatever is stored.
@@ -30,6 +30,7 @@ class HardModeController final : public engine::Component {
 
   std::uint64_t unlockSub_ = 0;
   std::uint64_t eventsSub_ = 0;
+  core::Subscriptions subs_;
 };
 
 }  // namespace run

@@ -81,13 +81,7 @@ void PlayerTeleportController::Awake() {
   if (!view) view = &gameObject().AddComponent<realtime::NetworkView>();
   realtime::RealtimeClient::Get().RegisterSceneView(*view, kSceneViewId);
   view->set_synchronizePosition(false);
-  core::GlobalEventManager::Get().GetEvent<core::PlayerLeftRoomEvent>().Subscribe(
-      this, &PlayerTeleportController::ResetPlayer);
-}
-
-void PlayerTeleportController::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<core::PlayerLeftRoomEvent>().Unsubscribe(
-      this, &PlayerTeleportController::ResetPlayer);
+  subs_.Add<core::PlayerLeftRoomEvent>(this, &PlayerTeleportController::ResetPlayer);
 }
 
 bool PlayerTeleportController::FillPlayer() {

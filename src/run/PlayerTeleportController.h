@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class CanvasGroup;
@@ -56,7 +57,6 @@ class PlayerTeleportController final : public engine::Component {
   void ResetPlayer();
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   bool FillPlayer();
@@ -71,6 +71,7 @@ class PlayerTeleportController final : public engine::Component {
   engine::Ref<engine::GameObject> player_;
   engine::Ref<realtime::NetworkView> playerView_;
   engine::Ref<player::PlayerController> playerController_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace run

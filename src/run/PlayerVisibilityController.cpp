@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
 #include "realtime/NetworkView.h"
-#include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/DoorEvents.h"
 #include "src/player/hero/HeroModelData.h"
 
@@ -21,16 +20,8 @@ void PlayerVisibilityController::BindMethods(engine::MethodTable& t) {
 }
 
 void PlayerVisibilityController::Awake() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<dungeon::MyHeroEnterDoorEvent>().Subscribe(this, &PlayerVisibilityController::OnMyHeroEnterDoor);
-  bus.GetEvent<player::NewModelInstantiateEvent>().Subscribe(this, &PlayerVisibilityController::OnNewModelInstantiate);
-}
-
-void PlayerVisibilityController::OnDestroy() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<dungeon::MyHeroEnterDoorEvent>().Unsubscribe(this, &PlayerVisibilityController::OnMyHeroEnterDoor);
-  bus.GetEvent<player::NewModelInstantiateEvent>().Unsubscribe(this,
-                                                                &PlayerVisibilityController::OnNewModelInstantiate);
+  subs_.Add<dungeon::MyHeroEnterDoorEvent>(this, &PlayerVisibilityController::OnMyHeroEnterDoor);
+  subs_.Add<player::NewModelInstantiateEvent>(this, &PlayerVisibilityController::OnNewModelInstantiate);
 }
 
 void PlayerVisibilityController::HidePlayer() {

@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class MethodTable;
@@ -33,7 +34,6 @@ class PlayerVisibilityController final : public engine::Component {
   void ShowModelParts();
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnNewModelInstantiate(player::HeroModelData* const& model);
@@ -41,6 +41,7 @@ class PlayerVisibilityController final : public engine::Component {
   void SetModelPartsActive(bool active);
   template <auto Method>
   void SendToAll();
+  core::Subscriptions subs_;
 };
 
 }  // namespace run

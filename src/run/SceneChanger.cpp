@@ -22,11 +22,7 @@ void SceneChanger::Awake() {
   group.set_alpha(0.0f);
   group.set_blocksRaycasts(false);
   canvasGr_ = &group;
-  core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Subscribe(this, &SceneChanger::OnSceneChange);
-}
-
-void SceneChanger::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Unsubscribe(this, &SceneChanger::OnSceneChange);
+  subs_.Add<core::SceneChangeEvent>(this, &SceneChanger::OnSceneChange);
 }
 
 float SceneChanger::alpha() const { return canvasGr_ ? canvasGr_->alpha() : 0.0f; }

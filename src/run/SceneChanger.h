@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "src/core/events/GlobalEvent.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class CanvasGroup;
@@ -23,7 +24,6 @@ class SceneChanger final : public engine::Component {
   static bool IsFading();
 
   void Awake() override;
-  void OnDestroy() override;
 
   bool isRun() const { return isRun_; }
   bool isAppRun() const { return isAppRun_; }
@@ -51,6 +51,7 @@ class SceneChanger final : public engine::Component {
   bool isRun_ = false;
   bool isAppRun_ = false;
   engine::Coroutine showScreen_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace run

@@ -23,18 +23,9 @@ float BigAdsChestController::GetProgress() { return static_cast<float>(AdsWatche
 void BigAdsChestController::Init() {
   if (isInited_) return;
   isInited_ = true;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this, &BigAdsChestController::OnNetPrefsReady);
-  bus.GetEvent<backend::OnAdsWatchSuccessEvent>().Subscribe(this, &BigAdsChestController::OnAdsWatchSuccess);
-  bus.GetEvent<OnBigAdsChestOpenEvent>().Subscribe(this, &BigAdsChestController::OnBigAdsChestOpen);
-}
-
-void BigAdsChestController::OnDestroy() {
-  if (!isInited_) return;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(this, &BigAdsChestController::OnNetPrefsReady);
-  bus.GetEvent<backend::OnAdsWatchSuccessEvent>().Unsubscribe(this, &BigAdsChestController::OnAdsWatchSuccess);
-  bus.GetEvent<OnBigAdsChestOpenEvent>().Unsubscribe(this, &BigAdsChestController::OnBigAdsChestOpen);
+  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &BigAdsChestController::OnNetPrefsReady);
+  subs_.Add<backend::OnAdsWatchSuccessEvent>(this, &BigAdsChestController::OnAdsWatchSuccess);
+  subs_.Add<OnBigAdsChestOpenEvent>(this, &BigAdsChestController::OnBigAdsChestOpen);
 }
 
 void BigAdsChestController::OnNetPrefsReady() { AdsWatched() = backend::NetworkPrefs::GetInt(kBigChestAdsWatchedKey); }

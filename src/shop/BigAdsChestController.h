@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace shop {
 
@@ -16,7 +17,6 @@ class BigAdsChestController final : public engine::Component {
 
   // Called once by the start-up bootstrap.
   void Init();
-  void OnDestroy() override;
 
  private:
   void OnNetPrefsReady();
@@ -25,6 +25,7 @@ class BigAdsChestController final : public engine::Component {
   void Store(int adsWatched);
 
   bool isInited_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace shop

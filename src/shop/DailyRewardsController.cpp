@@ -6,7 +6,6 @@
 #include "engine/Singleton.h"
 #include "src/backend/abtests/ABTestEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/devtools/CheatPanel.h"
 
@@ -30,12 +29,7 @@ void DailyRewardsController::Init() {
   engine::Singleton<DailyRewardsController>::Remembered() = this;
   if (isInited_) return;
   isInited_ = true;
-  core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Subscribe(this, &DailyRewardsController::OnABTestsReady);
-}
-
-void DailyRewardsController::OnDestroy() {
-  if (!isInited_) return;
-  core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Unsubscribe(this, &DailyRewardsController::OnABTestsReady);
+  subs_.Add<backend::OnABTestsReadyEvent>(this, &DailyRewardsController::OnABTestsReady);
 }
 
 void DailyRewardsController::SetTestConfig() {

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/items/Reward.h"
 
 namespace shop {
@@ -27,7 +28,6 @@ class DailyRewardsController final : public engine::Component {
   // The alchemist variant: the second day grants the hero during the first week.
   void SetTestConfig();
   void SetNextRewardTime();
-  void OnDestroy() override;
 
  private:
   void OnABTestsReady();
@@ -35,6 +35,7 @@ class DailyRewardsController final : public engine::Component {
   std::vector<items::Reward> rewards_;
   std::map<int, items::Reward> newRewards_;
   bool isInited_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace shop

@@ -8,6 +8,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/data/DialogueData.h"
@@ -24,7 +25,7 @@ void DialogueWindowController::Awake() {
   continueButton_ = &button.AddComponent<engine::Button>();
   buttonText_ = &engine::GameObject::Create<engine::RectTransform>("text", &button.transform())
                      .AddComponent<engine::Text>();
-  continueButton_->onClick().AddListener([this] { OnContinueClick(); });
+  engine::Listen(continueButton_->onClick(), this, &DialogueWindowController::OnContinueClick);
   window.SetActive(false);
   window_ = &window;
 }

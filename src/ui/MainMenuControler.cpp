@@ -45,12 +45,11 @@ int MainMenuControler::startCount() { return engine::ClientStatic<MainMenuStartC
 
 void MainMenuControler::Awake() {
   engine::Installed<net::HubMenu>::Install(engine::Singleton<SceneMenuForHub>::Get());
-  core::GlobalEventManager::Get().GetEvent<core::CardsEndLoadEvent>().Subscribe(this, &MainMenuControler::OnCardsLoad);
+  subs_.Add<core::CardsEndLoadEvent>(this, &MainMenuControler::OnCardsLoad);
 }
 
 void MainMenuControler::OnDestroy() {
   RemoveStartLevelHandler();
-  core::GlobalEventManager::Get().GetEvent<core::CardsEndLoadEvent>().Unsubscribe(this, &MainMenuControler::OnCardsLoad);
 }
 
 void MainMenuControler::OnCardsLoad(core::CardsEndLoadEventArgs* const&) {

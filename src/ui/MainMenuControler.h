@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Button;
@@ -65,6 +66,7 @@ class MainMenuControler final : public engine::Component {
   Controls controls_;
   std::uint64_t startLevelHandler_ = 0;
   bool runStartLevel_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/Gold.h"
 #include "tests/support/LoadedStore.h"
@@ -39,13 +40,7 @@ struct AccountLevelUpFixture : ::testing::Test {
   AccountLevelUpFixture() {
     core::GlobalEventManager::Get();  // outlives the store's queue
     data.list = {Level(100, 100, 0), Level(200, 0, 20), Level(300, 50, 5)};
-    core::GlobalEventManager::Get().GetEvent<backend::CloseLevelPanelEvent>().Subscribe(this,
-                                                                                        &AccountLevelUpFixture::OnClosed);
-  }
-  ~AccountLevelUpFixture() override {
-    engine::ContextScope again{world.client(0)};
-    core::GlobalEventManager::Get().GetEvent<backend::CloseLevelPanelEvent>().Unsubscribe(
-        this, &AccountLevelUpFixture::OnClosed);
+    subs_.Add<backend::CloseLevelPanelEvent>(this, &AccountLevelUpFixture::OnClosed);
   }
   void OnClosed() { ++closed; }
 
@@ -64,6 +59,7 @@ struct AccountLevelUpFixture : ::testing::Test {
   engine::ContextScope scope{world.client(0)};
   core::AccountLevelData data;
   int closed = 0;
+  core::Subscriptions subs_;
 };
 
 TEST_F(AccountLevelUpFixture, LevelUpGrantsItsRewardToTheLevelGoldAndEarnedCrystals) {

@@ -21,6 +21,7 @@
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/core/events/Subscriptions.h"
 #include "tests/support/BackendScene.h"
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/TestWorld.h"
@@ -50,9 +51,8 @@ class LinkScene {
     engine::Context& client = world.client(0);
     local.Connect(client);
     engine::ContextScope scope(client);
-    auto& bus = core::GlobalEventManager::Get();
-    bus.GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(&counts, &Counts::Ready);
-    bus.GetEvent<backend::OnChooseOldSaveEvent>().Subscribe(&counts, &Counts::ChooseOldSave);
+    subs.Add<core::LoginNetPrefsReadyEvent>(&counts, &Counts::Ready);
+    subs.Add<backend::OnChooseOldSaveEvent>(&counts, &Counts::ChooseOldSave);
     engine::SceneManager::Get().AddToBuild("First", [this](engine::Scene&) { ++counts.restarts; });
     services::PlatformSignIn::Get().set_accountId(platformAccount);
     testing_support::BuildBackendScene(client);
@@ -60,12 +60,6 @@ class LinkScene {
     link.AddComponent<LinkPlatformController>().set_answerWait(answerWait);
     panel = &engine::GameObject::Create<engine::RectTransform>("ConnectionPanel")
                  .AddComponent<backend::ServerConnectionProblemPanel>();
-  }
-  ~LinkScene() {
-    engine::ContextScope scope(world.client(0));
-    auto& bus = core::GlobalEventManager::Get();
-    bus.GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(&counts, &Counts::Ready);
-    bus.GetEvent<backend::OnChooseOldSaveEvent>().Unsubscribe(&counts, &Counts::ChooseOldSave);
   }
 
   // Another device's game account owns the platform account.
@@ -91,6 +85,7 @@ class LinkScene {
   testing_support::LocalGameServer local;
   testing_support::TestWorld world{1};
   Counts counts;
+  core::Subscriptions subs;
   engine::Ref<backend::ServerConnectionProblemPanel> panel;
 };
 

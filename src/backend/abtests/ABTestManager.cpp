@@ -222,11 +222,7 @@ void ABTestManager::ResetState() { MutableState() = {}; }
 
 void ABTestManager::Awake() {
   engine::Installed<core::MobsConfigSource>::Install(engine::Singleton<AbTestMobsConfig>::Get());
-  core::GlobalEventManager::Get().GetEvent<OnAppLovinInitializedEvent>().Subscribe(this, &ABTestManager::OnAppLovinInitialized);
-}
-
-void ABTestManager::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<OnAppLovinInitializedEvent>().Unsubscribe(this, &ABTestManager::OnAppLovinInitialized);
+  subs_.Add<OnAppLovinInitializedEvent>(this, &ABTestManager::OnAppLovinInitialized);
 }
 
 void ABTestManager::DeserializeTestsConfigs() {

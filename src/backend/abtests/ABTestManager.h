@@ -7,6 +7,7 @@
 #include "engine/DateTime.h"
 #include "engine/Json.h"
 #include "src/core/data/DifficultSettings.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace backend {
 
@@ -101,10 +102,10 @@ class ABTestManager final : public engine::Component {
   static float GetRareItemDropChance();
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnAppLovinInitialized();
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Listen.h"
 #include "src/backend/account/AccountIconEvents.h"
 #include "src/backend/account/AccountIconsData.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -15,21 +16,17 @@ void AccountIcon::Awake() {
   image_ = GetComponent<engine::Image>();
   button_ = GetComponent<engine::Button>();
   if (engine::Button* button = button_.get()) {
-    clickListener_ = button->onClick().AddListener(
-        [] { core::GlobalEventManager::Get().GetEvent<OnOpenIconsPanelClickEvent>().Publish(); });
+    engine::Listen(button->onClick(), this, [](AccountIcon&) {
+      core::GlobalEventManager::Get().GetEvent<OnOpenIconsPanelClickEvent>().Publish();
+    });
   }
-  core::GlobalEventManager::Get().GetEvent<OnNewIconSelectEvent>().Subscribe(this, &AccountIcon::OnNewIconSelect);
+  subs_.Add<OnNewIconSelectEvent>(this, &AccountIcon::OnNewIconSelect);
   if (!iconsData) {
     engine::Log::Error("AccountIcon " + gameObject().name() + " has no pictures");
     return;
   }
   // 0 or below keeps the picture set with the scene.
   if (image_ && NetworkPrefs::GetInt(AccountIconsData::iconIDKey) > 0) image_->set_sprite(iconsData->GetMyIcon());
-}
-
-void AccountIcon::OnDestroy() {
-  if (engine::Button* button = button_.get()) button->onClick().RemoveListener(clickListener_);
-  core::GlobalEventManager::Get().GetEvent<OnNewIconSelectEvent>().Unsubscribe(this, &AccountIcon::OnNewIconSelect);
 }
 
 void AccountIcon::OnNewIconSelect() {

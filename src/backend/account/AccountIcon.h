@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Button;
@@ -24,14 +25,13 @@ class AccountIcon final : public engine::Component {
   engine::Button* button() const { return button_.get(); }
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnNewIconSelect();
 
   engine::Ref<engine::Image> image_;
   engine::Ref<engine::Button> button_;
-  std::uint64_t clickListener_ = 0;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Listen.h"
 #include "src/backend/account/AccountIconEvents.h"
 #include "src/backend/account/AccountIconsData.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -20,9 +21,7 @@ void AccountIconElement::Awake() {
     engine::Log::Error("AccountIconElement " + gameObject().name() + " has no button");
     return;
   }
-  clicked->onClick().AddListener([self = engine::Ref<AccountIconElement>(this)] {
-    if (AccountIconElement* element = self.get()) element->OnClick();
-  });
+  engine::Listen(clicked->onClick(), this, &AccountIconElement::OnClick);
 }
 
 void AccountIconElement::OnClick() {

@@ -78,18 +78,13 @@ const core::AccountLevelData& AccountLevel::LevelData() const {
 
 void AccountLevel::Awake() {
   AccountLevelStateOf().instance = engine::Ref<AccountLevel>(this);
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this, &AccountLevel::OnPrefsReady);
-  bus.GetEvent<OnChooseOldSaveEvent>().Subscribe(this, &AccountLevel::OnChooseOldSave);
-  bus.GetEvent<ui::OnLanguageChangeEvent>().Subscribe(this, &AccountLevel::OnLanguageChange);
+  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &AccountLevel::OnPrefsReady);
+  subs_.Add<OnChooseOldSaveEvent>(this, &AccountLevel::OnChooseOldSave);
+  subs_.Add<ui::OnLanguageChangeEvent>(this, &AccountLevel::OnLanguageChange);
 }
 
 void AccountLevel::OnDestroy() {
   if (AccountLevelStateOf().instance.get() == this) AccountLevelStateOf().instance = {};
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(this, &AccountLevel::OnPrefsReady);
-  bus.GetEvent<OnChooseOldSaveEvent>().Unsubscribe(this, &AccountLevel::OnChooseOldSave);
-  bus.GetEvent<ui::OnLanguageChangeEvent>().Unsubscribe(this, &AccountLevel::OnLanguageChange);
 }
 
 void AccountLevel::OnLanguageChange() {

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "src/core/events/GlobalEvent.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Image;
@@ -53,6 +54,7 @@ class AccountLevel final : public engine::Component {
   float curProgress_ = 0;
   // The size tag of the level text: re-rendered texts after a language change use another.
   int textSize_ = 25;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -47,9 +48,7 @@ void AccountLevelUpPanel::Awake() {
   // A tap anywhere closes, so the button lies under the content.
   engine::Button& close =
       engine::GameObject::Create<engine::RectTransform>("closeButton", &transform()).AddComponent<engine::Button>();
-  close.onClick().AddListener([self = engine::Ref<AccountLevelUpPanel>(this)] {
-    if (AccountLevelUpPanel* panel = self.get()) panel->Close();
-  });
+  engine::Listen(close.onClick(), this, &AccountLevelUpPanel::Close);
   closeButton_ = &close;
 
   engine::GameObject& content = engine::GameObject::Create<engine::RectTransform>("content", &transform());
@@ -61,13 +60,7 @@ void AccountLevelUpPanel::Awake() {
   crystalsText_ = &AddLevelUpText("crystalsText", *stages_[3].rect);
   hintGroup_ = MakeStage("hint", content.transform()).group;
 
-  core::GlobalEventManager::Get().GetEvent<OpenLevelPanelEvent>().Subscribe(this,
-                                                                            &AccountLevelUpPanel::OnOpenLevelPanel);
-}
-
-void AccountLevelUpPanel::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<OpenLevelPanelEvent>().Unsubscribe(this,
-                                                                              &AccountLevelUpPanel::OnOpenLevelPanel);
+  subs_.Add<OpenLevelPanelEvent>(this, &AccountLevelUpPanel::OnOpenLevelPanel);
 }
 
 void AccountLevelUpPanel::OnOpenLevelPanel(OpenLevelPanelEventArgs* const& args) {

@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Button;
@@ -34,7 +35,6 @@ class AccountLevelUpPanel final : public engine::Component {
   engine::RectTransform* contentRectTransform() const { return contentRectTransform_.get(); }
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   // One part of the staged appearance.
@@ -59,6 +59,7 @@ class AccountLevelUpPanel final : public engine::Component {
   engine::Ref<engine::RectTransform> contentRectTransform_;
   std::array<Stage, 4> stages_;  // banner, star, reward title, reward
   engine::Ref<engine::CanvasGroup> hintGroup_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
 #include "src/backend/account/AccountIconEvents.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -16,15 +17,9 @@ void AccountPanel::Awake() {
   content_ = &content;
   closeButton_ =
       &engine::GameObject::Create<engine::RectTransform>("closeButton", &content.transform()).AddComponent<engine::Button>();
-  closeButton_->onClick().AddListener([self = engine::Ref<AccountPanel>(this)] {
-    if (AccountPanel* panel = self.get()) panel->Hide();
-  });
+  engine::Listen(closeButton_->onClick(), this, &AccountPanel::Hide);
   content.SetActive(false);
-  core::GlobalEventManager::Get().GetEvent<OpenRewardWindowEvent>().Subscribe(this, &AccountPanel::Show);
-}
-
-void AccountPanel::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<OpenRewardWindowEvent>().Unsubscribe(this, &AccountPanel::Show);
+  subs_.Add<OpenRewardWindowEvent>(this, &AccountPanel::Show);
 }
 
 void AccountPanel::set_rewardsWindow(progression::RewardsWindow* window) { rewardsWindow_ = window; }

@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,6 @@ class AccountPanel final : public engine::Component {
   void set_rewardsWindow(progression::RewardsWindow* window);
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void Show();
@@ -32,6 +32,7 @@ class AccountPanel final : public engine::Component {
   engine::Ref<engine::GameObject> content_;
   engine::Ref<engine::Button> closeButton_;
   engine::Ref<progression::RewardsWindow> rewardsWindow_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

@@ -3,9 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
 #include "src/backend/account/AccountIconEvents.h"
-#include "src/core/events/GlobalEventManager.h"
 
 namespace backend {
 
@@ -23,24 +23,16 @@ void AccountTabs::Awake() {
   accountTab_ = &make("accountTab");
   rewardsButton_ = &make("rewardsButton").AddComponent<engine::Button>();
   accountButton_ = &make("accountButton").AddComponent<engine::Button>();
-  engine::Ref<AccountTabs> self(this);
-  rewardsButton_->onClick().AddListener([self] {
+  engine::Listen(rewardsButton_->onClick(), this, [](AccountTabs& tabs) {
     PlayTabSound();
-    if (AccountTabs* tabs = self.get()) tabs->ShowRewardsTab();
+    tabs.ShowRewardsTab();
   });
-  accountButton_->onClick().AddListener([self] {
+  engine::Listen(accountButton_->onClick(), this, [](AccountTabs& tabs) {
     PlayTabSound();
-    if (AccountTabs* tabs = self.get()) tabs->ShowAccountTab();
+    tabs.ShowAccountTab();
   });
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OpenRewardWindowEvent>().Subscribe(this, &AccountTabs::ShowRewardsTab);
-  bus.GetEvent<OnOpenAccountClickEvent>().Subscribe(this, &AccountTabs::ShowAccountTab);
-}
-
-void AccountTabs::OnDestroy() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OpenRewardWindowEvent>().Unsubscribe(this, &AccountTabs::ShowRewardsTab);
-  bus.GetEvent<OnOpenAccountClickEvent>().Unsubscribe(this, &AccountTabs::ShowAccountTab);
+  subs_.Add<OpenRewardWindowEvent>(this, &AccountTabs::ShowRewardsTab);
+  subs_.Add<OnOpenAccountClickEvent>(this, &AccountTabs::ShowAccountTab);
 }
 
 void AccountTabs::ShowRewardsTab() { ShowTab(true); }

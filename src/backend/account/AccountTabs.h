@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,6 @@ class AccountTabs final : public engine::Component {
   engine::Button* accountButton() const { return accountButton_.get(); }
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void ShowRewardsTab();
@@ -34,6 +34,7 @@ class AccountTabs final : public engine::Component {
   engine::Ref<engine::GameObject> accountTab_;
   engine::Ref<engine::Button> rewardsButton_;
   engine::Ref<engine::Button> accountButton_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

@@ -7,6 +7,7 @@
 #include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/backend/account/AccountLinkEvents.h"
@@ -39,11 +40,8 @@ void ChooseAccountPanel::Awake() {
   content_ = &content;
   description_ =
       &engine::GameObject::Create<engine::RectTransform>("description", &content.transform()).AddComponent<engine::Text>();
-  engine::Ref<ChooseAccountPanel> self(this);
-  const auto bind = [self](engine::Button& button, void (ChooseAccountPanel::*action)()) {
-    button.onClick().AddListener([self, action] {
-      if (ChooseAccountPanel* panel = self.get()) (panel->*action)();
-    });
+  const auto bind = [this](engine::Button& button, void (ChooseAccountPanel::*action)()) {
+    engine::Listen(button.onClick(), this, action);
   };
   chooseThisDeviceButton_ = &AddChooseButton("chooseThisDeviceButton", content.transform());
   bind(*chooseThisDeviceButton_, &ChooseAccountPanel::ChooseThisDevice);
@@ -54,8 +52,6 @@ void ChooseAccountPanel::Awake() {
   content.SetActive(false);
   watch_.Subscribe();
 }
-
-void ChooseAccountPanel::OnDestroy() { watch_.Unsubscribe(); }
 
 void ChooseAccountPanel::SetID(std::string text) { ID_ = std::move(text); }
 

@@ -31,7 +31,6 @@ class ChooseAccountPanel final : public engine::Component {
   engine::Text* description() const { return description_.get(); }
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void ChooseThisDevice();

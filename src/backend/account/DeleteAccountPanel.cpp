@@ -7,11 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
 #include "src/backend/account/AccountLinkEvents.h"
 #include "src/backend/rpc/ClientNetworking.h"
 #include "src/backend/startup/LoginController.h"
-#include "src/core/events/GlobalEventManager.h"
 
 namespace backend {
 
@@ -38,12 +38,9 @@ void DeleteAccountPanel::Awake() {
   waitingPanel_ = &AddDeleteWindow("waitingPanel", transform());
   inputField_ = &AddDeleteWindow("inputField", confirmation.transform()).AddComponent<engine::InputField>();
 
-  engine::Ref<DeleteAccountPanel> self(this);
-  const auto button = [self](const char* name, engine::Transform& parent, void (DeleteAccountPanel::*action)()) {
+  const auto button = [this](const char* name, engine::Transform& parent, void (DeleteAccountPanel::*action)()) {
     engine::Button& made = AddDeleteWindow(name, parent).AddComponent<engine::Button>();
-    made.onClick().AddListener([self, action] {
-      if (DeleteAccountPanel* panel = self.get()) (panel->*action)();
-    });
+    engine::Listen(made.onClick(), this, action);
     return &made;
   };
   deleteAccountButton_ = button("deleteAccountButton", description.transform(), &DeleteAccountPanel::ShowConfirmation);
@@ -51,13 +48,7 @@ void DeleteAccountPanel::Awake() {
   confirmButton_ = button("confirmButton", confirmation.transform(), &DeleteAccountPanel::Confirm);
   closeButtonInConfirmation_ = button("closeButtonInConfirmation", confirmation.transform(), &DeleteAccountPanel::Hide);
   Hide();
-  core::GlobalEventManager::Get().GetEvent<OnDeleteAccountButtonClickEvent>().Subscribe(
-      this, &DeleteAccountPanel::OnDeleteAccountButtonClick);
-}
-
-void DeleteAccountPanel::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<OnDeleteAccountButtonClickEvent>().Unsubscribe(
-      this, &DeleteAccountPanel::OnDeleteAccountButtonClick);
+  subs_.Add<OnDeleteAccountButtonClickEvent>(this, &DeleteAccountPanel::OnDeleteAccountButtonClick);
 }
 
 void DeleteAccountPanel::OnDeleteAccountButtonClick() {

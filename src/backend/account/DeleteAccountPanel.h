@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Button;
@@ -31,7 +32,6 @@ class DeleteAccountPanel final : public engine::Component {
   engine::CanvasGroup* canvasGroup() const { return canvasGroup_.get(); }
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnDeleteAccountButtonClick();
@@ -49,6 +49,7 @@ class DeleteAccountPanel final : public engine::Component {
   engine::Ref<engine::GameObject> confirmationWindow_;
   engine::Ref<engine::GameObject> waitingPanel_;
   engine::Ref<engine::CanvasGroup> canvasGroup_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -98,12 +99,11 @@ void Energy::Awake() {
   reduceEnergyAnimationValue_ = &AddEnergyWidget<engine::Text>("reduceEnergyAnimationValue", animation.transform());
   animation.SetActive(false);
   plusButton_ = &AddEnergyWidget<engine::Button>("plusButton", transform());
-  plusButton_->onClick().AddListener(
-      [] { core::GlobalEventManager::Get().GetEvent<OpenBuyEnergyPanelEvent>().Publish(); });
+  engine::Listen(plusButton_->onClick(), this,
+                 [](Energy&) { core::GlobalEventManager::Get().GetEvent<OpenBuyEnergyPanelEvent>().Publish(); });
 
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnEnergyChangesEvent>().Subscribe(this, &Energy::OnEnergyChanges);
-  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this, &Energy::OnPrefsReady);
+  subs_.Add<OnEnergyChangesEvent>(this, &Energy::OnEnergyChanges);
+  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &Energy::OnPrefsReady);
   subscribed_ = true;
   // The menu is built after the store's readiness was announced in the loading scene.
   if (NetworkPrefs::IsReady()) OnPrefsReady();
@@ -111,9 +111,6 @@ void Energy::Awake() {
 
 void Energy::OnDestroy() {
   if (!subscribed_) return;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnEnergyChangesEvent>().Unsubscribe(this, &Energy::OnEnergyChanges);
-  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(this, &Energy::OnPrefsReady);
   StopCountdown();
 }
 

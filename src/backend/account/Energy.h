@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Button;
@@ -83,6 +84,7 @@ class Energy final : public engine::Component {
   engine::TimeSpan timeRemain_;
   bool canUpdate_ = false;
   bool subscribed_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

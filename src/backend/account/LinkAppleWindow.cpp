@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace backend {
@@ -17,17 +18,13 @@ void SetAppleWindowShown(engine::CanvasGroup& group, bool shown) {
 
 void LinkAppleWindow::Awake() {
   canvasGroup_ = &gameObject().AddComponent<engine::CanvasGroup>();
-  engine::Ref<LinkAppleWindow> self(this);
   linkAppleButton_ =
       &engine::GameObject::Create<engine::RectTransform>("linkAppleButton", &transform()).AddComponent<engine::Button>();
-  linkAppleButton_->onClick().AddListener([self] {
-    if (LinkAppleWindow* window = self.get()) window->Press(window->onLinkPressed_);
-  });
+  engine::Listen(linkAppleButton_->onClick(), this,
+                 [](LinkAppleWindow& window) { window.Press(window.onLinkPressed_); });
   skipButton_ =
       &engine::GameObject::Create<engine::RectTransform>("skipButton", &transform()).AddComponent<engine::Button>();
-  skipButton_->onClick().AddListener([self] {
-    if (LinkAppleWindow* window = self.get()) window->Press(window->onSkipPressed_);
-  });
+  engine::Listen(skipButton_->onClick(), this, [](LinkAppleWindow& window) { window.Press(window.onSkipPressed_); });
   Hide();
 }
 

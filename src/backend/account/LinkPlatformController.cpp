@@ -41,19 +41,9 @@ const std::string& LinkPlatformController::appleID() { return engine::ClientStat
 
 void LinkPlatformController::Awake() {
   engine::Singleton<LinkPlatformController>::Remembered() = this;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnAccountRelinkEvent>().Subscribe(this, &LinkPlatformController::OnAccountRelink);
-  bus.GetEvent<OnChooseAccountCloseClick>().Subscribe(this, &LinkPlatformController::OnCloseClick);
+  subs_.Add<OnAccountRelinkEvent>(this, &LinkPlatformController::OnAccountRelink);
+  subs_.Add<OnChooseAccountCloseClick>(this, &LinkPlatformController::OnCloseClick);
   watch_.Subscribe();
-  subscribed_ = true;
-}
-
-void LinkPlatformController::OnDestroy() {
-  if (!subscribed_) return;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnAccountRelinkEvent>().Unsubscribe(this, &LinkPlatformController::OnAccountRelink);
-  bus.GetEvent<OnChooseAccountCloseClick>().Unsubscribe(this, &LinkPlatformController::OnCloseClick);
-  watch_.Unsubscribe();
 }
 
 void LinkPlatformController::TryLinkWithPlatform() { LinkWithGooglePlay(); }

@@ -5,6 +5,7 @@
 #include "engine/Json.h"
 #include "engine/Ref.h"
 #include "src/backend/account/LinkRequestWatch.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace backend {
 
@@ -45,7 +46,6 @@ class LinkPlatformController final : public engine::Component {
   void OnCloseClick();
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void LinkWithGooglePlay();
@@ -64,6 +64,7 @@ class LinkPlatformController final : public engine::Component {
   std::string platformId_;
   bool subscribed_ = false;
   engine::Ref<LinkAppleWindow> linkAppleWindow_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

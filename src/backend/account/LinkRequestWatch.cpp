@@ -11,13 +11,7 @@
 namespace backend {
 
 void LinkRequestWatch::Subscribe() {
-  core::GlobalEventManager::Get().GetEvent<OnTryDataServerReconnectEvent>().Subscribe(this,
-                                                                                    &LinkRequestWatch::OnReconnect);
-}
-
-void LinkRequestWatch::Unsubscribe() {
-  core::GlobalEventManager::Get().GetEvent<OnTryDataServerReconnectEvent>().Unsubscribe(this,
-                                                                                      &LinkRequestWatch::OnReconnect);
+  subs_.Add<OnTryDataServerReconnectEvent>(this, &LinkRequestWatch::OnReconnect);
 }
 
 void LinkRequestWatch::Send(Sender sender) {

@@ -3,6 +3,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Component;
@@ -26,7 +27,6 @@ class LinkRequestWatch {
 
   // The owner hears reconnect attempts from its creation to its destruction.
   void Subscribe();
-  void Unsubscribe();
   void Send(Sender sender);
   // Whether a reply belongs to the request now awaited; ends the wait when it does.
   bool Answers(unsigned request);
@@ -43,6 +43,7 @@ class LinkRequestWatch {
   unsigned request_ = 0;
   bool timedOut_ = false;
   engine::Coroutine timer_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

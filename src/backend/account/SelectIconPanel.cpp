@@ -7,7 +7,6 @@
 #include "src/backend/account/AccountIconElement.h"
 #include "src/backend/account/AccountIconEvents.h"
 #include "src/backend/account/AccountIconsData.h"
-#include "src/core/events/GlobalEventManager.h"
 
 namespace backend {
 
@@ -16,9 +15,8 @@ void SelectIconPanel::Awake() {
   content_ = &content;
   iconsContent_ = &engine::GameObject::Create<engine::RectTransform>("iconsContent", &content.transform()).transform();
   content.SetActive(false);
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnOpenIconsPanelClickEvent>().Subscribe(this, &SelectIconPanel::Show);
-  bus.GetEvent<OnNewIconSelectEvent>().Subscribe(this, &SelectIconPanel::Hide);
+  subs_.Add<OnOpenIconsPanelClickEvent>(this, &SelectIconPanel::Show);
+  subs_.Add<OnNewIconSelectEvent>(this, &SelectIconPanel::Hide);
 }
 
 void SelectIconPanel::Start() {
@@ -37,12 +35,6 @@ void SelectIconPanel::Start() {
     element->ID = static_cast<int>(i) + 1;
     element->image()->set_sprite(iconsData->icons[i].sprite);
   }
-}
-
-void SelectIconPanel::OnDestroy() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnOpenIconsPanelClickEvent>().Unsubscribe(this, &SelectIconPanel::Show);
-  bus.GetEvent<OnNewIconSelectEvent>().Unsubscribe(this, &SelectIconPanel::Hide);
 }
 
 void SelectIconPanel::Show() { content_->SetActive(true); }

@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Template.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace backend {
 
@@ -20,7 +21,6 @@ class SelectIconPanel final : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void Show();
@@ -28,6 +28,7 @@ class SelectIconPanel final : public engine::Component {
 
   engine::Ref<engine::GameObject> content_;
   engine::Ref<engine::Transform> iconsContent_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
 #include "src/backend/config/GameConfigEvents.h"
 #include "src/backend/config/GameConfigManager.h"
@@ -56,17 +57,9 @@ void CheckVersionPanel::Awake() {
   canvasGroup_ = &group;
   auto& buttonObject = engine::GameObject::Create<engine::RectTransform>("downloadButton", &transform());
   auto& button = buttonObject.AddComponent<engine::Button>();
-  button.onClick().AddListener([self = engine::Ref<CheckVersionPanel>(this)] {
-    if (CheckVersionPanel* panel = self.get()) panel->OnDownload();
-  });
+  engine::Listen(button.onClick(), this, &CheckVersionPanel::OnDownload);
   downloadButton_ = &button;
-  core::GlobalEventManager::Get().GetEvent<OnGameConfigLoadedEvent>().Subscribe(this,
-                                                                                &CheckVersionPanel::OnGameConfigLoaded);
-}
-
-void CheckVersionPanel::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<OnGameConfigLoadedEvent>().Unsubscribe(
-      this, &CheckVersionPanel::OnGameConfigLoaded);
+  subs_.Add<OnGameConfigLoadedEvent>(this, &CheckVersionPanel::OnGameConfigLoaded);
 }
 
 void CheckVersionPanel::OnGameConfigLoaded() {

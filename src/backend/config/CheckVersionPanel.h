@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Button;
@@ -26,7 +27,6 @@ class CheckVersionPanel final : public engine::Component {
   engine::Button* downloadButton() const { return downloadButton_.get(); }
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnGameConfigLoaded();
@@ -36,6 +36,7 @@ class CheckVersionPanel final : public engine::Component {
   std::string urlIos_;
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<engine::Button> downloadButton_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

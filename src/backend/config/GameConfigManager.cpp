@@ -300,11 +300,7 @@ std::optional<std::string> GameConfigManager::GetMinGameVersion() {
 }
 
 void GameConfigManager::Awake() {
-  core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Subscribe(this, &GameConfigManager::OnLogin);
-}
-
-void GameConfigManager::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Unsubscribe(this, &GameConfigManager::OnLogin);
+  subs_.Add<core::LoginEvent>(this, &GameConfigManager::OnLogin);
 }
 
 void GameConfigManager::FixedUpdate() {

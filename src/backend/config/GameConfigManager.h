@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Json.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace backend {
 
@@ -25,10 +26,10 @@ class GameConfigManager final : public engine::Component {
 
   void Awake() override;
   void FixedUpdate() override;
-  void OnDestroy() override;
 
  private:
   void OnLogin();
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

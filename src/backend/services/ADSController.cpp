@@ -17,20 +17,15 @@ void ADSController::Awake() {
   engine::Log::Info("ADSController subscribe");
   kept = this;
   isInstance_ = true;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnRewardedADVideoShowFailEvent>().Subscribe(this, &ADSController::RewardedVideoAdFail);
-  bus.GetEvent<OnRewardedADVideoCloseEvent>().Subscribe(this, &ADSController::RewardedVideoAdClose);
-  bus.GetEvent<OnRewardedADVideoSuccessEvent>().Subscribe(this, &ADSController::RewardedVideoAdSuccess);
+  subs_.Add<OnRewardedADVideoShowFailEvent>(this, &ADSController::RewardedVideoAdFail);
+  subs_.Add<OnRewardedADVideoCloseEvent>(this, &ADSController::RewardedVideoAdClose);
+  subs_.Add<OnRewardedADVideoSuccessEvent>(this, &ADSController::RewardedVideoAdSuccess);
 }
 
 void ADSController::OnDestroy() {
   if (!isInstance_) return;
   engine::Log::Info("ADSController unsubscribe");
   onFinish_ = nullptr;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnRewardedADVideoShowFailEvent>().Unsubscribe(this, &ADSController::RewardedVideoAdFail);
-  bus.GetEvent<OnRewardedADVideoCloseEvent>().Unsubscribe(this, &ADSController::RewardedVideoAdClose);
-  bus.GetEvent<OnRewardedADVideoSuccessEvent>().Unsubscribe(this, &ADSController::RewardedVideoAdSuccess);
 }
 
 void ADSController::CheckAD(std::function<void()> onReady, std::function<void()> onFailure) {

@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "src/backend/services/ShowResult.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace backend {
 
@@ -37,6 +38,7 @@ class ADSController final : public engine::Component {
   bool closing_ = false;
   ShowResult result_ = ShowResult::Skipped;
   bool isInstance_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

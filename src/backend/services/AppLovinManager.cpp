@@ -55,18 +55,10 @@ void AppLovinManager::Awake() {
   }
   engine::Singleton<AppLovinManager>::Remembered() = this;
   isInstance_ = true;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnPrivacyPolicyAcceptEvent>().Subscribe(this, &AppLovinManager::OnPrivacyAccept);
-  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this, &AppLovinManager::OnPrefsReady);
+  subs_.Add<OnPrivacyPolicyAcceptEvent>(this, &AppLovinManager::OnPrivacyAccept);
+  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &AppLovinManager::OnPrefsReady);
   state.adUnitId = androidUnitID;
   engine::DontDestroyOnLoad(gameObject());
-}
-
-void AppLovinManager::OnDestroy() {
-  if (!isInstance_) return;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnPrivacyPolicyAcceptEvent>().Unsubscribe(this, &AppLovinManager::OnPrivacyAccept);
-  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(this, &AppLovinManager::OnPrefsReady);
 }
 
 void AppLovinManager::OnPrefsReady() {

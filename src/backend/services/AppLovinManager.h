@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace backend {
 
@@ -19,7 +20,6 @@ class AppLovinManager final : public engine::Component {
   int retryAttempt() const { return retryAttempt_; }
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnPrefsReady();
@@ -33,6 +33,7 @@ class AppLovinManager final : public engine::Component {
   int retryAttempt_ = 0;
   bool hasUserConsent_ = false;
   bool isInstance_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

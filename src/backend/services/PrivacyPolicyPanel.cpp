@@ -9,11 +9,7 @@
 namespace backend {
 
 void PrivacyPolicyPanel::Awake() {
-  core::GlobalEventManager::Get().GetEvent<OnCheckPrivacyPolicyEvent>().Subscribe(this, &PrivacyPolicyPanel::OnCheckPrivacyPolicy);
-}
-
-void PrivacyPolicyPanel::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<OnCheckPrivacyPolicyEvent>().Unsubscribe(this, &PrivacyPolicyPanel::OnCheckPrivacyPolicy);
+  subs_.Add<OnCheckPrivacyPolicyEvent>(this, &PrivacyPolicyPanel::OnCheckPrivacyPolicy);
 }
 
 void PrivacyPolicyPanel::OnCheckPrivacyPolicy() {

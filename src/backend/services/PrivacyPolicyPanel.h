@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace backend {
 
@@ -8,10 +9,10 @@ namespace backend {
 class PrivacyPolicyPanel final : public engine::Component {
  public:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnCheckPrivacyPolicy();
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

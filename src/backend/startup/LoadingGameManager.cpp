@@ -73,25 +73,16 @@ engine::DateTime LoadingGameManager::GetFirstLaunchTime() {
 
 void LoadingGameManager::Awake() {
   engine::Localization::SetCurrentLanguage(ChooseLanguage());
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this, &LoadingGameManager::OnNetPrefsReady);
-  bus.GetEvent<heroes::OnHeroesControllerReadyEvent>().Subscribe(this, &LoadingGameManager::OnHeroesReady);
-  bus.GetEvent<OnServerRequestErrorEvent>().Subscribe(this, &LoadingGameManager::OnServerRequestError);
-  bus.GetEvent<OnServerRequestCompleteEvent>().Subscribe(this, &LoadingGameManager::OnServerRequestComplete);
+  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &LoadingGameManager::OnNetPrefsReady);
+  subs_.Add<heroes::OnHeroesControllerReadyEvent>(this, &LoadingGameManager::OnHeroesReady);
+  subs_.Add<OnServerRequestErrorEvent>(this, &LoadingGameManager::OnServerRequestError);
+  subs_.Add<OnServerRequestCompleteEvent>(this, &LoadingGameManager::OnServerRequestComplete);
   engine::Log::SetEnabled(isLoggingOn_);
 }
 
 void LoadingGameManager::Start() {
   settings::DontDestroyAudioController::DestroyLastManager();
   if (engine::GameObject* audio = dontDestroyAudioController_.get()) audio->SetActive(true);
-}
-
-void LoadingGameManager::OnDestroy() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(this, &LoadingGameManager::OnNetPrefsReady);
-  bus.GetEvent<heroes::OnHeroesControllerReadyEvent>().Unsubscribe(this, &LoadingGameManager::OnHeroesReady);
-  bus.GetEvent<OnServerRequestErrorEvent>().Unsubscribe(this, &LoadingGameManager::OnServerRequestError);
-  bus.GetEvent<OnServerRequestCompleteEvent>().Unsubscribe(this, &LoadingGameManager::OnServerRequestComplete);
 }
 
 void LoadingGameManager::OnNetPrefsReady() {

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace backend {
 
@@ -26,7 +27,6 @@ class LoadingGameManager final : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void OnNetPrefsReady();
@@ -42,6 +42,7 @@ class LoadingGameManager final : public engine::Component {
   bool isServerError_ = false;
   bool reconnecting_ = false;
   engine::Ref<engine::GameObject> dontDestroyAudioController_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

@@ -81,10 +81,8 @@ void LoginController::Awake() {
   if (isTest_) url_ = urlTest_;
   state.curUrl = url_;
   state.deviceID = engine::Device::Get().uniqueIdentifier();
-  auto& events = core::GlobalEventManager::Get();
-  events.GetEvent<OnTryDataServerReconnectEvent>().Subscribe(this, &LoginController::OnTryDataServerReconnect);
-  events.GetEvent<OnChooseOldSaveEvent>().Subscribe(this, &LoginController::OnChooseOldSave);
-  subscribed_ = true;
+  subs_.Add<OnTryDataServerReconnectEvent>(this, &LoginController::OnTryDataServerReconnect);
+  subs_.Add<OnChooseOldSaveEvent>(this, &LoginController::OnChooseOldSave);
   // The platform's silent sign-in has no service here; it is marked started so it runs once.
   if (!engine::DeviceSettings::HasKey("GooglePlayID") && !state.isGoogleAuthComplete) {
     state.isGoogleAuthComplete = true;
@@ -103,21 +101,10 @@ void LoginController::Start() {
 }
 
 void LoginController::OnEnable() {
-  core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this,
-                                                                                     &LoginController::OnNetPrefsReady);
+  whileEnabled_.Add<core::LoginNetPrefsReadyEvent>(this, &LoginController::OnNetPrefsReady);
 }
 
-void LoginController::OnDisable() {
-  core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(
-      this, &LoginController::OnNetPrefsReady);
-}
-
-void LoginController::OnDestroy() {
-  if (!subscribed_) return;
-  auto& events = core::GlobalEventManager::Get();
-  events.GetEvent<OnTryDataServerReconnectEvent>().Unsubscribe(this, &LoginController::OnTryDataServerReconnect);
-  events.GetEvent<OnChooseOldSaveEvent>().Unsubscribe(this, &LoginController::OnChooseOldSave);
-}
+void LoginController::OnDisable() { whileEnabled_.Clear(); }
 
 void LoginController::ChooseLogin() {
   const std::string googlePlayID = engine::DeviceSettings::GetString("GooglePlayID");

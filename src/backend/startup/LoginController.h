@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "src/backend/rpc/RPCActions.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace backend {
 
@@ -47,7 +48,6 @@ class LoginController final : public engine::Component {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   void ChooseLogin();
@@ -69,7 +69,8 @@ class LoginController final : public engine::Component {
   bool isTest_ = false;
   engine::Coroutine menuTimer_;
   engine::Coroutine serverDownTimer_;
-  bool subscribed_ = false;
+  core::Subscriptions subs_;
+  core::Subscriptions whileEnabled_;
 };
 
 }  // namespace backend

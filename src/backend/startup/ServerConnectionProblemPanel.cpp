@@ -3,6 +3,7 @@
 #include "engine/Context.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/backend/rpc/ServerRequestEvents.h"
@@ -32,29 +33,17 @@ void ServerConnectionProblemPanel::Awake() {
   descriptionText_ = &text.AddComponent<engine::Text>();
   auto& button = engine::GameObject::Create<engine::RectTransform>("reconnectButton", &transform());
   reconnectButton_ = &button.AddComponent<engine::Button>();
-  reconnectButton_->onClick().AddListener([self = engine::Ref<ServerConnectionProblemPanel>(this)] {
-    if (ServerConnectionProblemPanel* panel = self.get()) panel->Reconnect();
-  });
+  engine::Listen(reconnectButton_->onClick(), this, &ServerConnectionProblemPanel::Reconnect);
   Hide();
-  auto& events = core::GlobalEventManager::Get();
-  events.GetEvent<OnServerRequestErrorEvent>().Subscribe(this, &ServerConnectionProblemPanel::OnRequestError);
-  events.GetEvent<OnServerRequestCompleteEvent>().Subscribe(this, &ServerConnectionProblemPanel::OnRequestComplete);
-  events.GetEvent<OnReauthFailureEvent>().Subscribe(this, &ServerConnectionProblemPanel::OnReauthFailure);
-  events.GetEvent<OnReauthSuccessEvent>().Subscribe(this, &ServerConnectionProblemPanel::OnReauthSuccess);
-  events.GetEvent<OnEasyMobileInitFail>().Subscribe(this, &ServerConnectionProblemPanel::OnEasyMobileInitFailed);
+  subs_.Add<OnServerRequestErrorEvent>(this, &ServerConnectionProblemPanel::OnRequestError);
+  subs_.Add<OnServerRequestCompleteEvent>(this, &ServerConnectionProblemPanel::OnRequestComplete);
+  subs_.Add<OnReauthFailureEvent>(this, &ServerConnectionProblemPanel::OnReauthFailure);
+  subs_.Add<OnReauthSuccessEvent>(this, &ServerConnectionProblemPanel::OnReauthSuccess);
+  subs_.Add<OnEasyMobileInitFail>(this, &ServerConnectionProblemPanel::OnEasyMobileInitFailed);
 }
 
 void ServerConnectionProblemPanel::Start() {
   if (AuthError()) Show();
-}
-
-void ServerConnectionProblemPanel::OnDestroy() {
-  auto& events = core::GlobalEventManager::Get();
-  events.GetEvent<OnServerRequestErrorEvent>().Unsubscribe(this, &ServerConnectionProblemPanel::OnRequestError);
-  events.GetEvent<OnServerRequestCompleteEvent>().Unsubscribe(this, &ServerConnectionProblemPanel::OnRequestComplete);
-  events.GetEvent<OnReauthFailureEvent>().Unsubscribe(this, &ServerConnectionProblemPanel::OnReauthFailure);
-  events.GetEvent<OnReauthSuccessEvent>().Unsubscribe(this, &ServerConnectionProblemPanel::OnReauthSuccess);
-  events.GetEvent<OnEasyMobileInitFail>().Unsubscribe(this, &ServerConnectionProblemPanel::OnEasyMobileInitFailed);
 }
 
 void ServerConnectionProblemPanel::Show() {

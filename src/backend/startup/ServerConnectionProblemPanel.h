@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Button;
@@ -26,7 +27,6 @@ class ServerConnectionProblemPanel final : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void Show();
@@ -45,6 +45,7 @@ class ServerConnectionProblemPanel final : public engine::Component {
   float reconnectTime_ = 3.0f;
   bool serverConnectionError_ = false;
   engine::Coroutine timer_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

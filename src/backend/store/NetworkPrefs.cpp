@@ -421,10 +421,9 @@ void NetworkPrefs::Start() {
   if (!engine::Singleton<NetworkPrefs>::KeepFirst(*this)) return;
   registered_ = true;
   Queue();
-  auto& events = core::GlobalEventManager::Get();
-  events.GetEvent<OnGameVersionCheckedEvent>().Subscribe(this, &NetworkPrefs::OnGameVersionChecked);
-  events.GetEvent<OnGameConfigLoadedEvent>().Subscribe(this, &NetworkPrefs::OnGameConfigLoaded);
-  events.GetEvent<OnChooseOldSaveEvent>().Subscribe(this, &NetworkPrefs::OnChooseOldSave);
+  subs_.Add<OnGameVersionCheckedEvent>(this, &NetworkPrefs::OnGameVersionChecked);
+  subs_.Add<OnGameConfigLoadedEvent>(this, &NetworkPrefs::OnGameConfigLoaded);
+  subs_.Add<OnChooseOldSaveEvent>(this, &NetworkPrefs::OnChooseOldSave);
   PrefsState().accountID = LoginController::GetDeviceID();
 }
 
@@ -434,10 +433,6 @@ void NetworkPrefs::Update() {
 
 void NetworkPrefs::OnDestroy() {
   if (!registered_) return;
-  auto& events = core::GlobalEventManager::Get();
-  events.GetEvent<OnGameVersionCheckedEvent>().Unsubscribe(this, &NetworkPrefs::OnGameVersionChecked);
-  events.GetEvent<OnGameConfigLoadedEvent>().Unsubscribe(this, &NetworkPrefs::OnGameConfigLoaded);
-  events.GetEvent<OnChooseOldSaveEvent>().Unsubscribe(this, &NetworkPrefs::OnChooseOldSave);
   NetworkPrefsState& state = PrefsState();
   state.heartbeatRunning = false;
   state.reauthCoroutine = {};

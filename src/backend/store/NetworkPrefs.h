@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "src/backend/rpc/RPCActions.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace backend {
 
@@ -108,6 +109,7 @@ class NetworkPrefs final : public engine::Component {
   engine::Routine ReauthRoutine();
 
   bool registered_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

@@ -36,14 +36,7 @@ std::string ReplyCodeText(const engine::Json& result) {
 NetworkPrefsQueue::NetworkPrefsQueue() {
   modifiedData_ = ParseModifiedPrefs(engine::DeviceSettings::GetString(kModifiedPrefsData));
   data_ = modifiedData_;
-  core::GlobalEventManager::Get().GetEvent<OnServerConnectionFixed>().Subscribe(
-      this, &NetworkPrefsQueue::OnConnectionFixed);
-}
-
-NetworkPrefsQueue::~NetworkPrefsQueue() {
-  if (engine::TryCurrent() == nullptr) return;
-  core::GlobalEventManager::Get().GetEvent<OnServerConnectionFixed>().Unsubscribe(
-      this, &NetworkPrefsQueue::OnConnectionFixed);
+  subs_.Add<OnServerConnectionFixed>(this, &NetworkPrefsQueue::OnConnectionFixed);
 }
 
 const NetworkPrefsTimings& NetworkPrefsQueue::Timings() { return NetworkPrefs::timings(); }

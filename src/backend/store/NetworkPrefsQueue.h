@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Json.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace backend {
 
@@ -19,7 +20,6 @@ class NetworkPrefsQueue {
 
   // Restores the unconfirmed writes of an earlier run; they wait until the first SendNext.
   NetworkPrefsQueue();
-  ~NetworkPrefsQueue();
   NetworkPrefsQueue(const NetworkPrefsQueue&) = delete;
   NetworkPrefsQueue& operator=(const NetworkPrefsQueue&) = delete;
 
@@ -69,6 +69,7 @@ class NetworkPrefsQueue {
   // waits until they settle, so a late one cannot land over it.
   std::unordered_map<std::string, std::unordered_map<std::string, float>> unsettled_;
   std::uint64_t generation_ = 0;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

@@ -65,35 +65,17 @@ void MainMenuTutorManager::Awake() {
     gameObject().SetActive(false);
     return;
   }
-  isSubscribed_ = true;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<offers::OnPopUpOffersCheckEvent>().Subscribe(this, &MainMenuTutorManager::OnOffersCheck);
-  bus.GetEvent<social::ConfirmNameEvent>().Subscribe(this, &MainMenuTutorManager::OnNameEntered);
-  bus.GetEvent<progression::OnOpenBattlePassPanelClickEvent>().Subscribe(this, &MainMenuTutorManager::OnBattlePassButtonClick);
-  bus.GetEvent<shop::TokenAnimationEndEvent>().Subscribe(this, &MainMenuTutorManager::OnTokensGet);
-  bus.GetEvent<shop::OnOpenChestEvent>().Subscribe(this, &MainMenuTutorManager::OnChestOpen);
-  bus.GetEvent<shop::OnChestRewardsGotEvent>().Subscribe(this, &MainMenuTutorManager::OnChestPanelClose);
-  bus.GetEvent<items::CharacterButtonClickEvent>().Subscribe(this, &MainMenuTutorManager::OnCharacterClick);
-  bus.GetEvent<items::OnItemSlotClick>().Subscribe(this, &MainMenuTutorManager::ItemSlotClick);
-  bus.GetEvent<items::OnItemEquipEvent>().Subscribe(this, &MainMenuTutorManager::OnItemEquip);
-  bus.GetEvent<items::CharacterPanelCloseEvent>().Subscribe(this, &MainMenuTutorManager::OnCharPanelClose);
-  bus.GetEvent<run::OnStartLevel>().Subscribe(this, &MainMenuTutorManager::OnLevelStart);
-}
-
-void MainMenuTutorManager::OnDestroy() {
-  if (!isSubscribed_) return;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<offers::OnPopUpOffersCheckEvent>().Unsubscribe(this, &MainMenuTutorManager::OnOffersCheck);
-  bus.GetEvent<social::ConfirmNameEvent>().Unsubscribe(this, &MainMenuTutorManager::OnNameEntered);
-  bus.GetEvent<progression::OnOpenBattlePassPanelClickEvent>().Unsubscribe(this, &MainMenuTutorManager::OnBattlePassButtonClick);
-  bus.GetEvent<shop::TokenAnimationEndEvent>().Unsubscribe(this, &MainMenuTutorManager::OnTokensGet);
-  bus.GetEvent<shop::OnOpenChestEvent>().Unsubscribe(this, &MainMenuTutorManager::OnChestOpen);
-  bus.GetEvent<shop::OnChestRewardsGotEvent>().Unsubscribe(this, &MainMenuTutorManager::OnChestPanelClose);
-  bus.GetEvent<items::CharacterButtonClickEvent>().Unsubscribe(this, &MainMenuTutorManager::OnCharacterClick);
-  bus.GetEvent<items::OnItemSlotClick>().Unsubscribe(this, &MainMenuTutorManager::ItemSlotClick);
-  bus.GetEvent<items::OnItemEquipEvent>().Unsubscribe(this, &MainMenuTutorManager::OnItemEquip);
-  bus.GetEvent<items::CharacterPanelCloseEvent>().Unsubscribe(this, &MainMenuTutorManager::OnCharPanelClose);
-  bus.GetEvent<run::OnStartLevel>().Unsubscribe(this, &MainMenuTutorManager::OnLevelStart);
+  subs_.Add<offers::OnPopUpOffersCheckEvent>(this, &MainMenuTutorManager::OnOffersCheck);
+  subs_.Add<social::ConfirmNameEvent>(this, &MainMenuTutorManager::OnNameEntered);
+  subs_.Add<progression::OnOpenBattlePassPanelClickEvent>(this, &MainMenuTutorManager::OnBattlePassButtonClick);
+  subs_.Add<shop::TokenAnimationEndEvent>(this, &MainMenuTutorManager::OnTokensGet);
+  subs_.Add<shop::OnOpenChestEvent>(this, &MainMenuTutorManager::OnChestOpen);
+  subs_.Add<shop::OnChestRewardsGotEvent>(this, &MainMenuTutorManager::OnChestPanelClose);
+  subs_.Add<items::CharacterButtonClickEvent>(this, &MainMenuTutorManager::OnCharacterClick);
+  subs_.Add<items::OnItemSlotClick>(this, &MainMenuTutorManager::ItemSlotClick);
+  subs_.Add<items::OnItemEquipEvent>(this, &MainMenuTutorManager::OnItemEquip);
+  subs_.Add<items::CharacterPanelCloseEvent>(this, &MainMenuTutorManager::OnCharPanelClose);
+  subs_.Add<run::OnStartLevel>(this, &MainMenuTutorManager::OnLevelStart);
 }
 
 void MainMenuTutorManager::OnOffersCheck() { StartCoroutine(WaitAndStartTutorial()); }

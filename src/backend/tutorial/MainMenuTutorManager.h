@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,6 @@ class MainMenuTutorManager final : public engine::Component {
 
   // Deactivates its object once the tutorial is passed; otherwise subscribes.
   void Awake() override;
-  void OnDestroy() override;
   // Called by the menu's item upgrade control.
   void OnItemUpgrade(items::ItemSlot* slot);
 
@@ -58,9 +58,9 @@ class MainMenuTutorManager final : public engine::Component {
   engine::Routine WaitAndShowChestTip();
   void StopChestTip();
 
-  bool isSubscribed_ = false;
   bool itemClicked_ = false;
   engine::Coroutine chestTip_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

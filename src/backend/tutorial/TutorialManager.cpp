@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Listen.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/tutorial/TutorialEvents.h"
@@ -77,22 +78,21 @@ void TutorialManager::SetLevelAsPassed() {
 }
 
 void TutorialManager::Awake() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<core::PlayerCreateEvent>().Subscribe(this, &TutorialManager::OnPlayerCreate);
-  bus.GetEvent<settings::OnPlayerReachTutorialMobsEvent>().Subscribe(this, &TutorialManager::OnReachTutorialMobs);
-  bus.GetEvent<core::PlayerLevelUpEvent>().Subscribe(this, &TutorialManager::OnPlayerLevelUp);
-  bus.GetEvent<perks::PerkChooseEvent>().Subscribe(this, &TutorialManager::OnPerkChoose);
-  bus.GetEvent<hud::OnMapOpenEvent>().Subscribe(this, &TutorialManager::OnMapOpen);
-  bus.GetEvent<hud::OnMapCloseEvent>().Subscribe(this, &TutorialManager::OnMapClose);
-  bus.GetEvent<ui::OnJihnInteractStartEvent>().Subscribe(this, &TutorialManager::OnJihnInteractStart);
-  bus.GetEvent<ui::OnJihnInteractEndEvent>().Subscribe(this, &TutorialManager::OnJihnInteractEnd);
-  bus.GetEvent<mobskills::OnSpawnBossClickEvent>().Subscribe(this, &TutorialManager::OnSpawnBossClick);
-  bus.GetEvent<mobskills::OnKillBossEvent>().Subscribe(this, &TutorialManager::OnKillBoss);
+  subs_.Add<core::PlayerCreateEvent>(this, &TutorialManager::OnPlayerCreate);
+  subs_.Add<settings::OnPlayerReachTutorialMobsEvent>(this, &TutorialManager::OnReachTutorialMobs);
+  subs_.Add<core::PlayerLevelUpEvent>(this, &TutorialManager::OnPlayerLevelUp);
+  subs_.Add<perks::PerkChooseEvent>(this, &TutorialManager::OnPerkChoose);
+  subs_.Add<hud::OnMapOpenEvent>(this, &TutorialManager::OnMapOpen);
+  subs_.Add<hud::OnMapCloseEvent>(this, &TutorialManager::OnMapClose);
+  subs_.Add<ui::OnJihnInteractStartEvent>(this, &TutorialManager::OnJihnInteractStart);
+  subs_.Add<ui::OnJihnInteractEndEvent>(this, &TutorialManager::OnJihnInteractEnd);
+  subs_.Add<mobskills::OnSpawnBossClickEvent>(this, &TutorialManager::OnSpawnBossClick);
+  subs_.Add<mobskills::OnKillBossEvent>(this, &TutorialManager::OnKillBoss);
 }
 
 void TutorialManager::Start() {
   if (engine::Button* button = nextMapTipButton.get()) {
-    nextMapTipListener_ = button->onClick().AddListener([this] { OnNextMapTipClick(); });
+    engine::Listen(button->onClick(), this, &TutorialManager::OnNextMapTipClick);
   }
   for (const auto* hidden : {&tokens, &experience, &menuButton, &fireButton, &moveTip}) Show(*hidden, false);
   if (engine::CanvasGroup* map = mapCanvas.get()) {
@@ -101,21 +101,6 @@ void TutorialManager::Start() {
     map->set_alpha(0.0f);
   }
   timePassed_ = 0.0f;
-}
-
-void TutorialManager::OnDestroy() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<core::PlayerCreateEvent>().Unsubscribe(this, &TutorialManager::OnPlayerCreate);
-  bus.GetEvent<settings::OnPlayerReachTutorialMobsEvent>().Unsubscribe(this, &TutorialManager::OnReachTutorialMobs);
-  bus.GetEvent<core::PlayerLevelUpEvent>().Unsubscribe(this, &TutorialManager::OnPlayerLevelUp);
-  bus.GetEvent<perks::PerkChooseEvent>().Unsubscribe(this, &TutorialManager::OnPerkChoose);
-  bus.GetEvent<hud::OnMapOpenEvent>().Unsubscribe(this, &TutorialManager::OnMapOpen);
-  bus.GetEvent<hud::OnMapCloseEvent>().Unsubscribe(this, &TutorialManager::OnMapClose);
-  bus.GetEvent<ui::OnJihnInteractStartEvent>().Unsubscribe(this, &TutorialManager::OnJihnInteractStart);
-  bus.GetEvent<ui::OnJihnInteractEndEvent>().Unsubscribe(this, &TutorialManager::OnJihnInteractEnd);
-  bus.GetEvent<mobskills::OnSpawnBossClickEvent>().Unsubscribe(this, &TutorialManager::OnSpawnBossClick);
-  bus.GetEvent<mobskills::OnKillBossEvent>().Unsubscribe(this, &TutorialManager::OnKillBoss);
-  if (engine::Button* button = nextMapTipButton.get()) button->onClick().RemoveListener(nextMapTipListener_);
 }
 
 void TutorialManager::Update() {

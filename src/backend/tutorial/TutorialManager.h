@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Button;
@@ -41,7 +42,6 @@ class TutorialManager final : public engine::Component {
   // Hides the locked HUD once the references are set.
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void OnPlayerCreate();
@@ -65,7 +65,6 @@ class TutorialManager final : public engine::Component {
   engine::Routine WaitAndHideMoveKillMobsTip();
   engine::Routine WaitAndShowEndGameTip();
 
-  std::uint64_t nextMapTipListener_ = 0;
   bool isPlayerSpawn_ = false;
   bool isMoveTutorComplete_ = false;
   bool isShootingTutorComplete_ = false;
@@ -75,6 +74,7 @@ class TutorialManager final : public engine::Component {
   float timePassed_ = 0.0f;
   // Seconds of practice each basic skill needs.
   float tutorTime_ = 3.0f;
+  core::Subscriptions subs_;
 };
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace core {
 
@@ -10,10 +11,10 @@ class DestroyAfterNextLvlLoad final : public engine::Component {
   bool isLocalControl = false;
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnStartNextLevel();
+  core::Subscriptions subs_;
 };
 
 }  // namespace core

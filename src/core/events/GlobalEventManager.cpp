@@ -6,6 +6,13 @@
 
 namespace core {
 
+GlobalEventManager::GlobalEventManager() : token_(new engine::LifeToken) {}
+
+GlobalEventManager::~GlobalEventManager() {
+  token_->alive = false;
+  engine::LifeToken::Release(token_);
+}
+
 GlobalEventManager& GlobalEventManager::Get() { return engine::ClientStatic<GlobalEventManager>(); }
 
 std::size_t GlobalEventManager::NextSlot() {

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Object.h"
 #include "src/core/events/BaseEvent.h"
 
 namespace core {
@@ -13,6 +14,11 @@ namespace core {
 // Use: GlobalEventManager::Get().GetEvent<LoginEvent>().Publish();
 class GlobalEventManager {
  public:
+  GlobalEventManager();
+  ~GlobalEventManager();
+  GlobalEventManager(const GlobalEventManager&) = delete;
+  GlobalEventManager& operator=(const GlobalEventManager&) = delete;
+
   static GlobalEventManager& Get();
 
   template <class T>
@@ -26,6 +32,9 @@ class GlobalEventManager {
     return static_cast<T&>(*entry);
   }
 
+  // Reads as dead once the registry and its events are gone, for subscribers that outlive it.
+  engine::LifeToken* lifeToken() const { return token_; }
+
  private:
   // Class identity as a dense index: one lookup, no hashing.
   static std::size_t NextSlot();
@@ -36,6 +45,7 @@ class GlobalEventManager {
   }
 
   std::vector<std::unique_ptr<BaseEvent>> events_;
+  engine::LifeToken* token_;
 };
 
 }  // namespace core

@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
-#include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/MobileNotifications.h"
 #include "src/core/time/PlayerSessions.h"
 #include "src/core/time/TimeManager.h"
@@ -38,16 +37,9 @@ void SmartNotifications::Awake() {
     engine::Destroy(gameObject());
     return;
   }
-  GlobalEventManager::Get().GetEvent<LoginNetPrefsReadyEvent>().Subscribe(this, &SmartNotifications::OnPrefsLoaded);
-  subscribed_ = true;
+  subs_.Add<LoginNetPrefsReadyEvent>(this, &SmartNotifications::OnPrefsLoaded);
   state.instance = this;
   engine::DontDestroyOnLoad(gameObject());
-}
-
-void SmartNotifications::OnDestroy() {
-  if (subscribed_) {
-    GlobalEventManager::Get().GetEvent<LoginNetPrefsReadyEvent>().Unsubscribe(this, &SmartNotifications::OnPrefsLoaded);
-  }
 }
 
 void SmartNotifications::OnPrefsLoaded(const Untyped&) {

@@ -5,6 +5,7 @@
 #include "engine/DateTime.h"
 #include "engine/Ref.h"
 #include "src/core/events/GlobalEvent.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace core {
 
@@ -20,7 +21,6 @@ class SmartNotifications : public engine::Component {
   engine::Ref<PlayerSessions> playerSessions;  // wired in the scene; else the one on this object
 
   void Awake() override;
-  void OnDestroy() override;
   void OnPrefsLoaded(const Untyped&);
   void UpdateNotifications();
 
@@ -28,7 +28,7 @@ class SmartNotifications : public engine::Component {
   struct State;
   int MakeSchedule(engine::DateTime now, engine::DateTime day);
 
-  bool subscribed_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace core

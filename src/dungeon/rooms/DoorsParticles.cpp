@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
-#include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 
@@ -11,9 +10,7 @@ namespace dungeon {
 
 void DoorsParticles::OnPhotonInstantiate(const realtime::MessageInfo&) {
   if (curOpenParticle_ || curCanOpenParticle_ || curClosedParticle_) return;
-  core::GlobalEventManager::Get().GetEvent<DoorsParticlesChangeEvent>().Subscribe(
-      this, &DoorsParticles::OnDoorsParticlesChange);
-  subscribed_ = true;
+  subs_.Add<DoorsParticlesChangeEvent>(this, &DoorsParticles::OnDoorsParticlesChange);
   curOpenParticle_ = Spawn(openDoorParticle);
   curCanOpenParticle_ = Spawn(canOpenDoorParticle);
   curClosedParticle_ = Spawn(closedDoorParticle);
@@ -24,12 +21,6 @@ void DoorsParticles::OnPhotonInstantiate(const realtime::MessageInfo&) {
   ShowParticle(curClosedParticle_);
   lastParticle_ = curCanOpenParticle_;
   isOpen_ = false;
-}
-
-void DoorsParticles::OnDestroy() {
-  if (!subscribed_) return;
-  core::GlobalEventManager::Get().GetEvent<DoorsParticlesChangeEvent>().Unsubscribe(
-      this, &DoorsParticles::OnDoorsParticlesChange);
 }
 
 engine::Ref<engine::GameObject> DoorsParticles::Spawn(const std::string& templateName) {

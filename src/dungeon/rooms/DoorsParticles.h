@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "realtime/RealtimeCallbacks.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/dungeon/rooms/DoorParticleSet.h"
 
 namespace dungeon {
@@ -21,7 +22,6 @@ class DoorsParticles : public engine::Component, public realtime::RealtimeCallba
   engine::Ref<engine::GameObject> particlePoint;  // anchor; the door itself when unset
 
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
-  void OnDestroy() override;
 
   void Show(DoorParticleSet state);
   engine::GameObject* curParticle() const { return curParticle_.get(); }
@@ -42,7 +42,7 @@ class DoorsParticles : public engine::Component, public realtime::RealtimeCallba
   engine::Ref<engine::GameObject> lastParticle_;
   engine::Ref<RoomDoor> roomDoor_;
   bool isOpen_ = false;
-  bool subscribed_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace dungeon

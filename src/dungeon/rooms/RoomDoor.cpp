@@ -49,20 +49,15 @@ void RoomDoor::SetDoorsBlocked(bool blocked) { DoorStatics().isDoorsBlocked = bl
 
 void RoomDoor::Start() {
   if (!isBossDoor || !openDoorTrigger_) return;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<DoorsUnblockEvent>().Subscribe(this, &RoomDoor::OnDoorsUnblock);
-  bus.GetEvent<FightStartEvent>().Subscribe(this, &RoomDoor::OnFightStart);
-  bus.GetEvent<core::OnDoorBossBlockEvent>().Subscribe(this, &RoomDoor::OnDoorBossBlock);
+  subs_.Add<DoorsUnblockEvent>(this, &RoomDoor::OnDoorsUnblock);
+  subs_.Add<FightStartEvent>(this, &RoomDoor::OnFightStart);
+  subs_.Add<core::OnDoorBossBlockEvent>(this, &RoomDoor::OnDoorBossBlock);
   openDoorTrigger_->Subscribe(this, &RoomDoor::OnDoorOpen);
   subscribed_ = true;
 }
 
 void RoomDoor::OnDestroy() {
   if (!subscribed_) return;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<DoorsUnblockEvent>().Unsubscribe(this, &RoomDoor::OnDoorsUnblock);
-  bus.GetEvent<FightStartEvent>().Unsubscribe(this, &RoomDoor::OnFightStart);
-  bus.GetEvent<core::OnDoorBossBlockEvent>().Unsubscribe(this, &RoomDoor::OnDoorBossBlock);
   if (openDoorTrigger_) openDoorTrigger_->Unsubscribe(this, &RoomDoor::OnDoorOpen);
 }
 

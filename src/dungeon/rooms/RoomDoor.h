@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/grid/CellDoor.h"
 #include "realtime/RealtimeCallbacks.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class BoxCollider;
@@ -93,6 +94,7 @@ class RoomDoor : public engine::Component, public realtime::RealtimeCallbacks {
   engine::Ref<DoorBossInteractObject> interactObject_;
   // Length of the authored open and close motions; their ends call DoorOpened and DoorClosed.
   float motionTime_ = 0.5f;
+  core::Subscriptions subs_;
 };
 
 }  // namespace dungeon

@@ -88,7 +88,7 @@ RoomPlacer* RoomPlacer::currentRoomPlacer() { return PlacerStatics().currentRoom
 
 void RoomPlacer::Awake() {
   collider_ = GetComponent<engine::BoxCollider>();
-  core::GlobalEventManager::Get().GetEvent<DungeonCreateEvent>().Subscribe(this, &RoomPlacer::OnDungeonCreate);
+  subs_.Add<DungeonCreateEvent>(this, &RoomPlacer::OnDungeonCreate);
 }
 
 void RoomPlacer::OnDestroy() {
@@ -99,10 +99,6 @@ void RoomPlacer::OnDestroy() {
     if (auto* view = entry.mob->GetComponent<realtime::NetworkView>()) client.Destroy(*view);
   }
   allMobs_.clear();
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<core::EndGameEvent>().Unsubscribe(this, &RoomPlacer::OnEndGame);
-  bus.GetEvent<DoorClosedEvent>().Unsubscribe(this, &RoomPlacer::OnDoorClosed);
-  bus.GetEvent<DungeonCreateEvent>().Unsubscribe(this, &RoomPlacer::OnDungeonCreate);
   PlacerStatics().isFrozenChestAdded = false;
 }
 
@@ -115,7 +111,7 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   overlapCounter_ = packNum_ = playersCount_ = mobCount_ = 0;
   playersInsideRoom_.clear();
   auto& bus = core::GlobalEventManager::Get();
-  if (!initialised_) bus.GetEvent<core::EndGameEvent>().Subscribe(this, &RoomPlacer::OnEndGame);
+  if (!initialised_) subs_.Add<core::EndGameEvent>(this, &RoomPlacer::OnEndGame);
   cell_ = cell;
   cellId_ = cell.id;
   engine::Log::Info("Room cell id: " + std::to_string(cellId_));
@@ -180,7 +176,7 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
     collider_->set_size(engine::Vector3(static_cast<float>(b.width()) * 4.0f - 2.5f, 8.0f,
                                         static_cast<float>(b.length()) * 4.0f - 2.5f));
   }
-  if (!initialised_) bus.GetEvent<DoorClosedEvent>().Subscribe(this, &RoomPlacer::OnDoorClosed);
+  if (!initialised_) subs_.Add<DoorClosedEvent>(this, &RoomPlacer::OnDoorClosed);
   initialised_ = true;
 }
 

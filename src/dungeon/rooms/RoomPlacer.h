@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/grid/Cell.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/dungeon/RoomDefinition.h"
 
 namespace engine {
@@ -170,6 +171,7 @@ class RoomPlacer : public engine::Component {
   std::string well_;
   std::string endGamePointPrefab_;
   bool isSpawned_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace dungeon

@@ -29,27 +29,14 @@ void RoomsController::BindMethods(engine::MethodTable& t) {
 }
 
 void RoomsController::Awake() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<StartRoomChangedEvent>().Subscribe(this, &RoomsController::OnStartRoomChanged);
-  bus.GetEvent<EndRoomChangedEvent>().Subscribe(this, &RoomsController::OnEndRoomChanged);
-  bus.GetEvent<ChestRoomOrVendorCheckEvent>().Subscribe(this, &RoomsController::OnChestRoomOrVendorCheck);
-  bus.GetEvent<RoomEnterdEvent>().Subscribe(this, &RoomsController::OnRoomEnterd);
-  bus.GetEvent<core::DoorsBlockEvent>().Subscribe(this, &RoomsController::OnDoorsBlock);
-  bus.GetEvent<DoorLockStateChangedEvent>().Subscribe(this, &RoomsController::OnDoorLockStateChanged);
-  bus.GetEvent<FightStartEvent>().Subscribe(this, &RoomsController::OnFightStart);
-  bus.GetEvent<DoorsUnblockEvent>().Subscribe(this, &RoomsController::OnDoorsUnblock);
-}
-
-void RoomsController::OnDestroy() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<StartRoomChangedEvent>().Unsubscribe(this, &RoomsController::OnStartRoomChanged);
-  bus.GetEvent<EndRoomChangedEvent>().Unsubscribe(this, &RoomsController::OnEndRoomChanged);
-  bus.GetEvent<ChestRoomOrVendorCheckEvent>().Unsubscribe(this, &RoomsController::OnChestRoomOrVendorCheck);
-  bus.GetEvent<RoomEnterdEvent>().Unsubscribe(this, &RoomsController::OnRoomEnterd);
-  bus.GetEvent<core::DoorsBlockEvent>().Unsubscribe(this, &RoomsController::OnDoorsBlock);
-  bus.GetEvent<DoorLockStateChangedEvent>().Unsubscribe(this, &RoomsController::OnDoorLockStateChanged);
-  bus.GetEvent<FightStartEvent>().Unsubscribe(this, &RoomsController::OnFightStart);
-  bus.GetEvent<DoorsUnblockEvent>().Unsubscribe(this, &RoomsController::OnDoorsUnblock);
+  subs_.Add<StartRoomChangedEvent>(this, &RoomsController::OnStartRoomChanged);
+  subs_.Add<EndRoomChangedEvent>(this, &RoomsController::OnEndRoomChanged);
+  subs_.Add<ChestRoomOrVendorCheckEvent>(this, &RoomsController::OnChestRoomOrVendorCheck);
+  subs_.Add<RoomEnterdEvent>(this, &RoomsController::OnRoomEnterd);
+  subs_.Add<core::DoorsBlockEvent>(this, &RoomsController::OnDoorsBlock);
+  subs_.Add<DoorLockStateChangedEvent>(this, &RoomsController::OnDoorLockStateChanged);
+  subs_.Add<FightStartEvent>(this, &RoomsController::OnFightStart);
+  subs_.Add<DoorsUnblockEvent>(this, &RoomsController::OnDoorsUnblock);
 }
 
 const engine::grid::Cell* RoomsController::FindCellById(std::int32_t id) const {

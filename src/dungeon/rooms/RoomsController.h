@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/grid/Cell.h"
 #include "engine/grid/CellDoor.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class MethodTable;
@@ -46,7 +47,6 @@ class RoomsController : public engine::Component {
   std::vector<std::pair<engine::grid::CellDoor, engine::Ref<RoomDoor>>> roomDoors;
 
   void Awake() override;
-  void OnDestroy() override;
 
   const engine::grid::Cell* FindCellById(std::int32_t id) const;
   // point in grid coordinates (world x and z times 0.25).
@@ -92,6 +92,7 @@ class RoomsController : public engine::Component {
   std::optional<engine::grid::Cell> chestRoom_;
   std::optional<engine::grid::Cell> vendorRoom_;
   std::optional<engine::grid::Cell> currRoom_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace dungeon

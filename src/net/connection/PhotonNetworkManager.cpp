@@ -48,8 +48,7 @@ void PhotonNetworkManager::Awake() {
   if (remembered && remembered.get() != this) return;  // a second copy stays inert
   remembered = this;
   registered_ = true;
-  core::GlobalEventManager::Get().GetEvent<backend::OnGameConfigLoadedEvent>().Subscribe(
-      this, &PhotonNetworkManager::OnGameConfigLoaded);
+  subs_.Add<backend::OnGameConfigLoadedEvent>(this, &PhotonNetworkManager::OnGameConfigLoaded);
   startPauseTime_ = UtcNow();
   pauseDelayTime_ = engine::DateTime::MinValue;
 
@@ -67,8 +66,6 @@ void PhotonNetworkManager::Awake() {
 
 void PhotonNetworkManager::OnDestroy() {
   if (!registered_) return;
-  core::GlobalEventManager::Get().GetEvent<backend::OnGameConfigLoadedEvent>().Unsubscribe(
-      this, &PhotonNetworkManager::OnGameConfigLoaded);
   engine::SceneManager& scenes = engine::SceneManager::Get();
   scenes.sceneUnloaded.Unsubscribe(unloadConnection_);
   scenes.sceneLoaded.Unsubscribe(loadConnection_);

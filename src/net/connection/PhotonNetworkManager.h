@@ -6,6 +6,7 @@
 
 #include "engine/DateTime.h"
 #include "realtime/ConnectSettings.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/net/connection/PhotonCallbacks.h"
 
 namespace engine {
@@ -97,6 +98,7 @@ class PhotonNetworkManager : public PhotonCallbacks {
   std::uint64_t loadConnection_ = 0;
   bool useTestServer_ = false;
   bool useBestRegion_ = true;
+  core::Subscriptions subs_;
 };
 
 }  // namespace net

@@ -10,7 +10,6 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
-#include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/ConnectionProblemEvents.h"
 #include "src/run/GameManagerEvents.h"
 
@@ -27,20 +26,15 @@ void PlayerConnectionProblemsData::Awake() {
   engine::Singleton<PlayerConnectionProblemsData>::Remembered() = this;
   LoadLastGrades();
   isPlayerInLocalRoom_ = engine::DeviceSettings::GetInt(PLAYER_IN_LOCAL_ROOM) == 1;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnLocalPlayerConnectionProblem>().Subscribe(this, &PlayerConnectionProblemsData::OnConnectionProblem);
-  bus.GetEvent<OnLocalPlayerDisconnectEvent>().Subscribe(this, &PlayerConnectionProblemsData::OnDisconnect);
-  bus.GetEvent<core::PlayerCreateEvent>().Subscribe(this, &PlayerConnectionProblemsData::OnPlayerCreate);
+  subs_.Add<OnLocalPlayerConnectionProblem>(this, &PlayerConnectionProblemsData::OnConnectionProblem);
+  subs_.Add<OnLocalPlayerDisconnectEvent>(this, &PlayerConnectionProblemsData::OnDisconnect);
+  subs_.Add<core::PlayerCreateEvent>(this, &PlayerConnectionProblemsData::OnPlayerCreate);
   unloadConnection_ = engine::SceneManager::Get().sceneUnloaded.Subscribe([this](engine::Scene& s) { OnSceneUnloaded(s); });
   registered_ = true;
 }
 
 void PlayerConnectionProblemsData::OnDestroy() {
   if (!registered_) return;
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<OnLocalPlayerConnectionProblem>().Unsubscribe(this, &PlayerConnectionProblemsData::OnConnectionProblem);
-  bus.GetEvent<OnLocalPlayerDisconnectEvent>().Unsubscribe(this, &PlayerConnectionProblemsData::OnDisconnect);
-  bus.GetEvent<core::PlayerCreateEvent>().Unsubscribe(this, &PlayerConnectionProblemsData::OnPlayerCreate);
   engine::SceneManager::Get().sceneUnloaded.Unsubscribe(unloadConnection_);
   registered_ = false;
 }

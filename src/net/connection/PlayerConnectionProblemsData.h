@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 struct Scene;
@@ -57,6 +58,7 @@ class PlayerConnectionProblemsData : public engine::Component {
   float badConnectionFine_ = 0.3f;
   float disconnectFine_ = 1.0f;
   float startGrade_ = 5.0f;
+  core::Subscriptions subs_;
 };
 
 }  // namespace net

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Listen.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/RegionEvents.h"
@@ -50,11 +51,7 @@ void RegionConnectionController::Start() {
     const int option = RegionToOption(engine::DeviceSettings::GetInt(SERVER_REGION));
     dropDown->SetValueWithoutNotify(std::clamp(option, 0, static_cast<int>(regions.size()) - 1));
   }
-  valueChanged_ = dropDown->onValueChanged().AddListener([this](int) { SwitchRegion(); });
-}
-
-void RegionConnectionController::OnDestroy() {
-  if (dropDown) dropDown->onValueChanged().RemoveListener(valueChanged_);
+  engine::Listen(dropDown->onValueChanged(), this, &RegionConnectionController::SwitchRegion);
 }
 
 int RegionConnectionController::SelectedRegion() const { return dropDown ? OptionToRegion(dropDown->value()) : 0; }

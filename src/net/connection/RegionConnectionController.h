@@ -28,7 +28,6 @@ class RegionConnectionController final : public PhotonCallbacks {
   std::vector<std::string> regions;
 
   void Start() override;
-  void OnDestroy() override;
   // The dropdown's value-changed action.
   void SwitchRegion();
   void OnDisconnectedFromPhoton() override;
@@ -38,7 +37,6 @@ class RegionConnectionController final : public PhotonCallbacks {
   engine::Routine DisconnectWithDelay();
   int SelectedRegion() const;
 
-  std::uint64_t valueChanged_ = 0;
 };
 
 }  // namespace net

@@ -9,7 +9,6 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "realtime/RealtimeClient.h"
-#include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/NetworkNeighbours.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/net/master/MasterChanger.h"
@@ -40,14 +39,13 @@ void MasterElections::Awake() {
   requestTime_ = kLobbyWait;
   eventHandler_ = realtime::RealtimeClient::Get().AddEventHandler(
       [this](std::uint8_t code, const engine::Value& content, std::int32_t sender) { OnRaisedEvent(code, content, sender); });
-  core::GlobalEventManager::Get().GetEvent<MasterChangedEvent>().Subscribe(this, &MasterElections::OnMasterChanged);
+  subs_.Add<MasterChangedEvent>(this, &MasterElections::OnMasterChanged);
   registered_ = true;
 }
 
 void MasterElections::OnDestroy() {
   if (!registered_) return;
   realtime::RealtimeClient::Get().RemoveEventHandler(eventHandler_);
-  core::GlobalEventManager::Get().GetEvent<MasterChangedEvent>().Unsubscribe(this, &MasterElections::OnMasterChanged);
   registered_ = false;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Value.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/net/connection/PhotonCallbacks.h"
 
 namespace net {
@@ -55,6 +56,7 @@ class MasterElections : public PhotonCallbacks {
   float lastMasterAnswer_ = 0;
   std::uint64_t eventHandler_ = 0;
   bool registered_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace net

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Listen.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -71,30 +72,19 @@ void CitadelManager::Awake() {
 }
 
 void CitadelManager::Start() {
-  if (disbandBtn_) disbandListener_ = disbandBtn_->onClick().AddListener([this] { DisbandGroup(); });
-  if (kickPanelOkBtn_) kickOkListener_ = kickPanelOkBtn_->onClick().AddListener([this] { OnKicked(); });
+  if (disbandBtn_) engine::Listen(disbandBtn_->onClick(), this, &CitadelManager::DisbandGroup);
+  if (kickPanelOkBtn_) engine::Listen(kickPanelOkBtn_->onClick(), this, &CitadelManager::OnKicked);
   TakeView();
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<core::OnJoinGroupEvent>().Subscribe(this, &CitadelManager::OnJoinGroup);
-  bus.GetEvent<core::PlayerLeaveGroupEvent>().Subscribe(this, &CitadelManager::OnLeaveGroup);
-  bus.GetEvent<core::SetNewLeaderEvent>().Subscribe(this, &CitadelManager::OnSetNewLeader);
-  bus.GetEvent<core::OnKickFromGroup>().Subscribe(this, &CitadelManager::OnKick);
+  subs_.Add<core::OnJoinGroupEvent>(this, &CitadelManager::OnJoinGroup);
+  subs_.Add<core::PlayerLeaveGroupEvent>(this, &CitadelManager::OnLeaveGroup);
+  subs_.Add<core::SetNewLeaderEvent>(this, &CitadelManager::OnSetNewLeader);
+  subs_.Add<core::OnKickFromGroup>(this, &CitadelManager::OnKick);
   std::string& invite = engine::ClientStatic<HubRoomStatics>().playerToInvite;
   if (!invite.empty()) {
     const std::string name = invite;
     invite.clear();
     if (PlayersGroupController* group = engine::Singleton<PlayersGroupController>::Get()) group->InvitePlayer(name, -1);
   }
-}
-
-void CitadelManager::OnDestroy() {
-  if (disbandBtn_) disbandBtn_->onClick().RemoveListener(disbandListener_);
-  if (kickPanelOkBtn_) kickPanelOkBtn_->onClick().RemoveListener(kickOkListener_);
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<core::OnJoinGroupEvent>().Unsubscribe(this, &CitadelManager::OnJoinGroup);
-  bus.GetEvent<core::PlayerLeaveGroupEvent>().Unsubscribe(this, &CitadelManager::OnLeaveGroup);
-  bus.GetEvent<core::SetNewLeaderEvent>().Unsubscribe(this, &CitadelManager::OnSetNewLeader);
-  bus.GetEvent<core::OnKickFromGroup>().Unsubscribe(this, &CitadelManager::OnKick);
 }
 
 void CitadelManager::TakeView() { photonView_ = GetComponent<realtime::NetworkView>(); }

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/net/connection/PhotonCallbacks.h"
 
 namespace engine {
@@ -48,7 +49,6 @@ class CitadelManager final : public PhotonCallbacks {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   void LoadCitadel();
   void UseCitadel();
@@ -87,13 +87,12 @@ class CitadelManager final : public PhotonCallbacks {
   engine::Ref<realtime::NetworkView> photonView_;
   bool canEnterRoom_ = false;
   bool playerInRoom_ = true;
-  std::uint64_t disbandListener_ = 0;
-  std::uint64_t kickOkListener_ = 0;
   engine::Ref<engine::CanvasGroup> disbandGroupCnvsGr_;
   engine::Ref<engine::Button> disbandBtn_;
   engine::Ref<engine::Button> kickPanelOkBtn_;
   engine::Ref<items::SelectHeroController> selectHeroController_;
   engine::Ref<engine::CanvasGroup> kickPanelCnvsGr_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace net

@@ -36,13 +36,12 @@ void GameSearcher::Awake() {
   if (!engine::Singleton<GameSearcher>::KeepFirst(*this)) return;
   keptInstance_ = true;
   if (!groupController_) groupController_ = GetComponent<PlayersGroupController>();
-  core::GlobalEventManager::Get().GetEvent<core::CardsEndLoadEvent>().Subscribe(this, &GameSearcher::OnCardsLoad);
+  subs_.Add<core::CardsEndLoadEvent>(this, &GameSearcher::OnCardsLoad);
 }
 
 void GameSearcher::OnDestroy() {
   if (!keptInstance_) return;
   RemoveEventHandlers();
-  core::GlobalEventManager::Get().GetEvent<core::CardsEndLoadEvent>().Unsubscribe(this, &GameSearcher::OnCardsLoad);
 }
 
 void GameSearcher::RemoveEventHandlers() {

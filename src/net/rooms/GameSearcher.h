@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/net/connection/PhotonCallbacks.h"
 #include "src/net/rooms/BossFight.h"
 
@@ -131,6 +132,7 @@ class GameSearcher final : public PhotonCallbacks {
   bool isJoin_ = false;
   std::string playerName_;
   bool isTournament_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace net

@@ -45,7 +45,7 @@ void MobHealth::BindMethods(engine::MethodTable& t) {
 
 void MobHealth::Awake() {
   Health::Awake();
-  core::GlobalEventManager::Get().GetEvent<dungeon::OnDoorEnterEvent>().Subscribe(this, &MobHealth::OnDoorEnter);
+  subs_.Add<dungeon::OnDoorEnterEvent>(this, &MobHealth::OnDoorEnter);
 }
 
 void MobHealth::OnEnable() {
@@ -72,11 +72,6 @@ void MobHealth::ShowBossFill(int h) {
   const int max = MaxHpValue();
   hud::HUDManager* hudManager = engine::Singleton<hud::HUDManager>::Get();
   if (hudManager && max > 0) hudManager->SetFillAmountBar(static_cast<float>(h) / static_cast<float>(max), BossNumber());
-}
-
-void MobHealth::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<dungeon::OnDoorEnterEvent>().Unsubscribe(this, &MobHealth::OnDoorEnter);
-  Health::OnDestroy();
 }
 
 void MobHealth::OnDoorEnter() {

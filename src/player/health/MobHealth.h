@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/mobs/MobType.h"
 #include "src/player/health/Health.h"
 #include "src/player/health/MobTag.h"
@@ -37,7 +38,6 @@ class MobHealth : public Health {
   // A boss takes its health from its configuration, found by the object's name.
   void OnEnable() override;
   void Update() override;
-  void OnDestroy() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   // Back from the background, a boss asks the master for its hit points.
   void OnApplicationPause(bool paused) override;
@@ -117,6 +117,7 @@ class MobHealth : public Health {
   float reduceHpCoef_ = 0.3f;
   // Seconds the master waits for a death call after the hit points reached 0.
   float dieGraceTime_ = 2.0f;
+  core::Subscriptions subs_;
 };
 
 }  // namespace player

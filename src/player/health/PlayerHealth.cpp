@@ -96,15 +96,11 @@ void PlayerHealth::Awake() {
   auto& bar = engine::GameObject::Create<engine::RectTransform>("playerHp", &transform());
   curHealthBar_ = &bar.AddComponent<hud::PlayerHealthBar>();
   HideBar();
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<ui::OnJihnInteractStartEvent>().Subscribe(this, &PlayerHealth::OnDialogStart);
-  bus.GetEvent<ui::OnJihnInteractEndEvent>().Subscribe(this, &PlayerHealth::OnDialogEnd);
+  subs_.Add<ui::OnJihnInteractStartEvent>(this, &PlayerHealth::OnDialogStart);
+  subs_.Add<ui::OnJihnInteractEndEvent>(this, &PlayerHealth::OnDialogEnd);
 }
 
 void PlayerHealth::OnDestroy() {
-  auto& bus = core::GlobalEventManager::Get();
-  bus.GetEvent<ui::OnJihnInteractStartEvent>().Unsubscribe(this, &PlayerHealth::OnDialogStart);
-  bus.GetEvent<ui::OnJihnInteractEndEvent>().Unsubscribe(this, &PlayerHealth::OnDialogEnd);
   Health::OnDestroy();
   engine::Singleton<ObjectRegistry<PlayerHealth>>::Get().Remove(gameObject(), *this);
   run::GameManager::Get().RemoveHero(gameObject());

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/player/health/Health.h"
 
 namespace engine {
@@ -128,6 +129,7 @@ class PlayerHealth : public Health {
   engine::Ref<engine::GameObject> immortalShield_;
   float resurectHpDecrease_ = 0.5f;
   float mobDamageCoef_ = 1;
+  core::Subscriptions subs_;
 };
 
 }  // namespace player
