@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
-#include "src/core/events/GlobalEventManager.h"
 
 namespace ui {
 
@@ -19,15 +18,8 @@ void PropsResendPanel::Awake() {
   progressPanel_ = &progress;
   tryLaterPanel_ = &tryLater;
   progressBar_ = &image;
-  auto& events = core::GlobalEventManager::Get();
-  events.GetEvent<backend::OnPropsResendStartEvent>().Subscribe(this, &PropsResendPanel::Show);
-  events.GetEvent<backend::OnPropsResendEndEvent>().Subscribe(this, &PropsResendPanel::Hide);
-}
-
-void PropsResendPanel::OnDestroy() {
-  auto& events = core::GlobalEventManager::Get();
-  events.GetEvent<backend::OnPropsResendStartEvent>().Unsubscribe(this, &PropsResendPanel::Show);
-  events.GetEvent<backend::OnPropsResendEndEvent>().Unsubscribe(this, &PropsResendPanel::Hide);
+  subs_.Add<backend::OnPropsResendStartEvent>(this, &PropsResendPanel::Show);
+  subs_.Add<backend::OnPropsResendEndEvent>(this, &PropsResendPanel::Hide);
 }
 
 void PropsResendPanel::Show() {

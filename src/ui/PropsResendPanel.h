@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Image;
@@ -19,7 +20,6 @@ class PropsResendPanel final : public engine::Component {
   engine::Image* progressBar() const { return progressBar_.get(); }
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void Show();
@@ -30,6 +30,7 @@ class PropsResendPanel final : public engine::Component {
   engine::Ref<engine::GameObject> tryLaterPanel_;
   engine::Ref<engine::Image> progressBar_;
   engine::Coroutine timer_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace ui
