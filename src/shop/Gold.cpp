@@ -1,7 +1,6 @@
 #include "src/shop/Gold.h"
 
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 
 namespace shop {
@@ -23,11 +22,7 @@ void Gold::BankLevelGold() {
 }
 
 void Gold::Awake() {
-  core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this, &Gold::OnNetPrefsReady);
-}
-
-void Gold::OnDestroy() {
-  core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Unsubscribe(this, &Gold::OnNetPrefsReady);
+  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &Gold::OnNetPrefsReady);
 }
 
 void Gold::OnNetPrefsReady() { BankLevelGold(); }

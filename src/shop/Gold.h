@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace shop {
 
@@ -17,10 +18,10 @@ class Gold : public engine::Component {
   static void BankLevelGold();
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnNetPrefsReady();
+  core::Subscriptions subs_;
 };
 
 }  // namespace shop
