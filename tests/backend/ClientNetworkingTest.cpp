@@ -6,6 +6,7 @@
 #include "engine/Context.h"
 #include "engine/Singleton.h"
 #include "services/HttpClient.h"
+#include "services/HttpResult.h"
 #include "src/backend/rpc/ClientNetworking.h"
 #include "src/backend/rpc/GameServerAddress.h"
 #include "src/backend/rpc/ServerRequestEvents.h"
@@ -98,15 +99,17 @@ TEST_F(ClientNetworkingTest, RepliesInReverseOrderReachTheirOwnCallbacks) {
 
 TEST_F(ClientNetworkingTest, UnreachableServerThenRecovery) {
   client->SetNewUrl("http://127.0.0.1:1/v1");  // nothing listens there: refused at once
-  int called = 0;
+  int answered = 0;
+  std::vector<int> failed;
   for (int i = 0; i < 3; ++i) {
-    client->sendRequest("getServerTime", {}, [&](const Json&) { ++called; }, [&](int, const Json&) { ++called; });
+    client->sendRequest("getServerTime", {}, [&](const Json&) { ++answered; },
+                        [&](int code, const Json&) { failed.push_back(code); });
   }
   ASSERT_TRUE(world.RunUntil([&] { return Idle(); }, 60.0));
-  EXPECT_EQ(called, 0);
+  EXPECT_EQ(answered, 0);
+  EXPECT_EQ(failed, std::vector<int>(3, backend::kNoReply));
   EXPECT_TRUE(backend::ClientNetworking::IsRequestError());
   EXPECT_EQ(record.events, std::vector<std::string>(3, "error 0"));
-  // Nothing can answer them any more, so nothing keeps their callbacks.
   EXPECT_EQ(client->pendingCount(), 0);
 
   record.events.clear();
@@ -126,23 +129,80 @@ TEST_F(ClientNetworkingTest, ErrorRepliesCallTheErrorCallbackWithCodeZero) {
   EXPECT_EQ(Call("getServerTime", {})["code"], 3);
 }
 
-TEST_F(ClientNetworkingTest, UnanswerableRequestsDropTheirCallbacks) {
+// Sends nothing: each test hands the request its HTTP completion.
+class UnsentNetworking final : public backend::ClientNetworking {
+ public:
+  using ClientNetworking::ClientNetworking;
+  void sendToServer(std::string) override {}
+};
+
+struct Completion {
+  const char* name;
+  services::HttpResult (*make)(const std::string& id);
+};
+
+class NoReplyTest : public ClientNetworkingTest, public ::testing::WithParamInterface<Completion> {};
+
+services::HttpResult Http(long status, std::string body) { return {true, status, std::move(body), {}}; }
+std::string ResultFor(const std::string& id) {
+  return Json{{"jsonrpc", "2.0"}, {"id", id}, {"result", {{"code", 0}, {"data", 1}}}}.dump();
+}
+
+// Whatever did not bring a reply to the request fails it for its caller, once, and for the bus.
+TEST_P(NoReplyTest, FailsTheCallerLikeAMissingResponse) {
+  UnsentNetworking unsent("http://unused");
+  int answered = 0;
+  std::vector<int> failed;
+  Json failure;
+  const std::string id = unsent.sendRequest("getProps", {"s"}, [&](const Json&) { ++answered; },
+                                            [&](int code, const Json& reply) { failed.push_back(code), failure = reply; });
+  unsent.OnRequestFinished(id, GetParam().make(id));
+  EXPECT_EQ(answered, 0);
+  EXPECT_EQ(failed, std::vector<int>{backend::kNoReply});
+  EXPECT_EQ(failure["id"], id);
+  EXPECT_FALSE(failure["error"]["message"].get<std::string>().empty());
+  EXPECT_EQ(unsent.pendingCount(), 0);
+  EXPECT_TRUE(backend::ClientNetworking::IsRequestError());
+  EXPECT_EQ(record.events, std::vector<std::string>{"error 0"});
+
+  // The connection is back with the next handled reply only.
+  const std::string next = unsent.sendRequest("getProps", {"s"}, [&](const Json&) { ++answered; }, nullptr);
+  unsent.OnRequestFinished(next, Http(200, ResultFor(next)));
+  EXPECT_EQ(answered, 1);
+  EXPECT_EQ(record.events, (std::vector<std::string>{"error 0", "complete", "fixed"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Completions, NoReplyTest,
+    ::testing::Values(
+        Completion{"NoResponse", [](const std::string&) { return services::HttpResult{false, 0, {}, "timed out"}; }},
+        Completion{"Http500WithAReplyBody", [](const std::string& id) { return Http(500, ResultFor(id)); }},
+        Completion{"Http503Empty", [](const std::string&) { return Http(503, ""); }},
+        Completion{"NotJson", [](const std::string&) { return Http(200, "<html>busy</html>"); }},
+        Completion{"ReplyToAnotherRequest", [](const std::string&) { return Http(200, ResultFor("other")); }},
+        Completion{"ResultNotAnObject",
+                   [](const std::string& id) {
+                     return Http(200, Json{{"jsonrpc", "2.0"}, {"id", id}, {"result", 5}}.dump());
+                   }},
+        Completion{"NeitherResultNorError",
+                   [](const std::string& id) { return Http(200, Json{{"jsonrpc", "2.0"}, {"id", id}}.dump()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClientNetworkingTest, ServerFaultsFailTheirRequests) {
   services::HttpClient::Get().SetRequestTimeout(200);
   local.server().testControls().Drop(1, "getServerTime");
   local.server().testControls().Fail500(1, "getConfigVersion");
-  int called = 0;
-  client->sendRequest("getServerTime", {}, [&](const Json&) { ++called; }, [&](int, const Json&) { ++called; });
-  client->sendRequest("getConfigVersion", {"s"}, [&](const Json&) { ++called; }, [&](int, const Json&) { ++called; });
+  int answered = 0;
+  std::vector<int> failed;
+  client->sendRequest("getServerTime", {}, [&](const Json&) { ++answered; },
+                      [&](int code, const Json&) { failed.push_back(code); });
+  client->sendRequest("getConfigVersion", {"s"}, [&](const Json&) { ++answered; },
+                      [&](int code, const Json&) { failed.push_back(code); });
   ASSERT_TRUE(world.RunUntil([&] { return Idle(); }, 600.0));
-  EXPECT_EQ(called, 0);
+  EXPECT_EQ(answered, 0);
+  EXPECT_EQ(failed, std::vector<int>(2, backend::kNoReply));
   EXPECT_EQ(client->pendingCount(), 0);
-  // The HTTP 500 came first (its body is no reply); the held request then timed out.
-  EXPECT_EQ(record.events, (std::vector<std::string>{"complete", "error 0"}));
-
-  // The 500's body was dropped, so only the next handled reply reports the recovery.
-  record.events.clear();
-  Call("getServerTime", {});
-  EXPECT_EQ(record.events, (std::vector<std::string>{"complete", "fixed"}));
+  EXPECT_EQ(record.events, (std::vector<std::string>{"error 0", "error 0"}));
 }
 
 }  // namespace

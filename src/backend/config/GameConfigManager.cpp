@@ -10,6 +10,8 @@
 #include "src/backend/rpc/ClientNetworking.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/startup/LoginEvents.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
 
@@ -97,6 +99,11 @@ void Finish() {
 }
 
 void Failed() { StartTimer(); }
+
+void ResendStep() {
+  StartTimer();
+  SendStep();
+}
 
 // A document must be JSON; a malformed one keeps the cached text (or an empty object).
 std::string CheckedDocument(const Json& text, const char* key) {
@@ -189,6 +196,8 @@ void OnStepReply(std::uint64_t token, const Json& result) {
   const Json code = result.is_object() ? result.value("code", Json()) : Json();
   if (code != 0) {
     engine::Log::Info("Something went wrong in get prefs, code: " + code.dump());
+    // A refused session is renewed; its success sends the step again at once.
+    if (code == 1) NetworkPrefs::TryToReauth();
     Failed();
     return;
   }
@@ -276,6 +285,10 @@ std::optional<std::string> Field(const std::optional<Set>& set, std::string Set:
 
 }  // namespace
 
+void GameConfigManager::OnReauthSuccess() {
+  if (ChainState().chain != Chain::None) ResendStep();
+}
+
 std::optional<std::string> GameConfigManager::GetExpeditionsJson() {
   return Field(ChainState().expeditionsConfig, &GameConfigExpeditions::expeditions);
 }
@@ -301,6 +314,7 @@ std::optional<std::string> GameConfigManager::GetMinGameVersion() {
 
 void GameConfigManager::Awake() {
   subs_.Add<core::LoginEvent>(this, &GameConfigManager::OnLogin);
+  subs_.Add<OnReauthSuccessEvent>(this, &GameConfigManager::OnReauthSuccess);
 }
 
 void GameConfigManager::FixedUpdate() {
@@ -314,6 +328,11 @@ void GameConfigManager::FixedUpdate() {
 
 void GameConfigManager::OnLogin() {
   ConfigChainState& state = ChainState();
+  // A login during the chain renews the session only: the chain goes on from its step.
+  if (state.chain != Chain::None) {
+    ResendStep();
+    return;
+  }
   if (!state.expeditionsConfig || !state.expeditionsConfig->isConfigLoaded) {
     state.expeditionsConfig.emplace();
     GoTo(Chain::Expeditions, 0);

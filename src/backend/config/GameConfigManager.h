@@ -29,6 +29,7 @@ class GameConfigManager final : public engine::Component {
 
  private:
   void OnLogin();
+  void OnReauthSuccess();
   core::Subscriptions subs_;
 };
 

@@ -1,6 +1,7 @@
 #include "src/backend/rpc/ClientNetworking.h"
 
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "engine/Context.h"
@@ -15,6 +16,17 @@
 #include "src/core/events/GlobalEventManager.h"
 
 namespace backend {
+
+namespace {
+
+// What a caller can take as the answer: the reply's id, and an error or a result that takes "id".
+bool IsReplyTo(const engine::Json& reply, const std::string& requestId) {
+  if (!reply.is_object() || !reply.contains("id") || RpcIdText(reply["id"]) != requestId) return false;
+  if (reply.contains("error") || reply.contains("method")) return true;
+  return reply.contains("result") && reply["result"].is_object() && !reply["result"].contains("id");
+}
+
+}  // namespace
 
 ClientNetworking::ClientNetworking(std::string url)
     : url_(std::move(url)),
@@ -59,11 +71,15 @@ void ClientNetworking::OnRequestFinished(const std::string& requestId, const ser
   auto& events = core::GlobalEventManager::Get();
   TransportState& state = engine::ClientStatic<TransportState>();
   if (!response.hasResponse) {
-    state.isRequestError = true;
-    engine::Log::Info("Request error!:" + response.error);
-    // No reply can come for this request any more: its callbacks would wait forever.
-    DropUnanswered(requestId, "got no HTTP response");
-    events.GetEvent<OnServerRequestErrorEvent>().Publish(0);
+    FailUnanswered(requestId, "got no HTTP response: " + response.error);
+    return;
+  }
+  if (response.status < 200 || response.status >= 300) {
+    FailUnanswered(requestId, "was answered HTTP " + std::to_string(response.status));
+    return;
+  }
+  if (!requestId.empty() && !IsReplyTo(ReadRpcText(response.body), requestId)) {
+    FailUnanswered(requestId, "was answered with a body that is no JSON-RPC reply to it");
     return;
   }
   events.GetEvent<OnServerRequestCompleteEvent>().Publish();
@@ -73,7 +89,6 @@ void ClientNetworking::OnRequestFinished(const std::string& requestId, const ser
   } catch (const std::exception& e) {
     engine::Log::Exception(e);  // a caller's callback failed; the transport state goes on
   }
-  DropUnanswered(requestId, "was answered without a reply to it");
   // A dropped reply proves little about the server: recovery waits for a handled one.
   if (handled && state.isRequestError) {
     state.isRequestError = false;
@@ -138,11 +153,25 @@ bool ClientNetworking::IsRequestError() { return engine::ClientStatic<TransportS
 
 void ClientNetworking::SetUseAlternateSSLDefaultValue(bool val) { http_.SetUseAlternateSSLDefaultValue(val); }
 
-void ClientNetworking::DropUnanswered(const std::string& requestId, std::string_view why) {
+void ClientNetworking::FailUnanswered(const std::string& requestId, const std::string& why) {
+  engine::ClientStatic<TransportState>().isRequestError = true;
+  engine::Log::Error("Request " + (requestId.empty() ? std::string("without an id") : requestId) + " " + why);
+  core::GlobalEventManager::Get().GetEvent<OnServerRequestErrorEvent>().Publish(0);
   if (requestId.empty()) return;
-  const bool pending = actions.erase(requestId) > 0;
-  if (errors.erase(requestId) > 0 || pending) {
-    engine::Log::Warning("Request " + requestId + " " + std::string(why) + "; its callbacks are dropped");
+  actions.erase(requestId);
+  auto found = errors.find(requestId);
+  if (found == errors.end()) return;
+  ResponseErrorAction error = std::move(found->second);
+  errors.erase(found);
+  if (!error) return;
+  engine::Json reply = engine::Json::object();
+  reply["jsonrpc"] = "2.0";
+  reply["id"] = requestId;
+  reply["error"] = engine::Json{{"code", kNoReply}, {"message", why}};
+  try {
+    error(kNoReply, reply);
+  } catch (const std::exception& e) {
+    engine::Log::Exception(e);
   }
 }
 

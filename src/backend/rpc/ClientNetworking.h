@@ -27,7 +27,7 @@ class ClientNetworking {
   ClientNetworking& operator=(const ClientNetworking&) = delete;
 
   // Returns the request's id. The success callback receives the result object with "id" added;
-  // the error callback receives code 0 and the whole error reply.
+  // the error callback receives code 0 and the whole error reply, or kNoReply when none came.
   std::string sendRequest(std::string_view method, const std::vector<engine::Json>& param, ResponseAction response,
                           ResponseErrorAction error);
   // A null param is sent as an empty object.
@@ -45,7 +45,7 @@ class ClientNetworking {
   void SetNewUrl(std::string url);
   const std::string& url() const { return url_; }
 
-  // True from a request that ended without an HTTP response until the next HTTP response.
+  // True from a request that ended without a reply until the next handled reply.
   static bool IsRequestError();
   void SetUseAlternateSSLDefaultValue(bool val);
 
@@ -57,7 +57,8 @@ class ClientNetworking {
   };
   struct Alive {};
 
-  void DropUnanswered(const std::string& requestId, std::string_view why);
+  // A request that can get no reply any more fails for its caller and for the bus.
+  void FailUnanswered(const std::string& requestId, const std::string& why);
 
   std::string url_;
   std::unique_ptr<IRPCParser> _rcpParser;

@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "src/backend/rpc/ClientNetworking.h"
 #include "src/backend/rpc/GameServerAddress.h"
+#include "src/backend/rpc/RetryBackoff.h"
 #include "src/backend/startup/LoginEvents.h"
 #include "src/backend/startup/ServerConnectionEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -44,6 +45,8 @@ std::string Fingerprint(const std::string& id) {
 bool InMainMenu() {
   return engine::Singleton<run::SceneChanger>::Get() != nullptr && engine::SceneManager::Get().GetActiveScene().name == "MainMenu";
 }
+
+constexpr RetryBackoff kLoginBackoff{1.0f, 30.0f};
 
 void PublishLogin() { core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Publish(); }
 
@@ -172,9 +175,12 @@ void LoginController::OnLoginReply(const engine::Json& result) {
     LoginState& state = LoginStateOf();
     state.session = data.get<std::string>();
     state.isAuthComplete = true;
+    loginFailures_ = 0;
     engine::Log::Info("Login succeeded");
     PublishLogin();
-  } else if (code == 0) {
+    return;
+  }
+  if (code == 0) {
     engine::Log::Error("Login reply without a session string; not logged in");
   } else if (code == 1) {
     engine::Log::Info("code 1: communication error");
@@ -183,6 +189,7 @@ void LoginController::OnLoginReply(const engine::Json& result) {
   } else {
     engine::Log::Info("unknown error");
   }
+  RetryLogin();
 }
 
 void LoginController::OnLoginError(int code, const engine::Json& reply) {
@@ -190,6 +197,21 @@ void LoginController::OnLoginError(int code, const engine::Json& reply) {
   const engine::Json error = reply.is_object() ? reply.value("error", engine::Json()) : engine::Json();
   const engine::Json message = error.is_object() ? error.value("message", engine::Json()) : engine::Json();
   engine::Log::Info("Error: " + std::to_string(code) + " Message: " + error.dump() + " " + message.dump());
+  RetryLogin();
+}
+
+void LoginController::RetryLogin() {
+  if (loginRetry_) return;
+  const float wait = kLoginBackoff.Wait(++loginFailures_);
+  engine::Log::Warning("Login failed; tried again in " + std::to_string(wait) + " s");
+  loginRetry_ = StartCoroutine(LoginRetry(wait));
+}
+
+engine::Routine LoginController::LoginRetry(float seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  loginRetry_ = {};
+  // A reconnect may have logged in meanwhile.
+  if (!LoginStateOf().isAuthComplete) ChooseLogin();
 }
 
 void LoginController::OnTryDataServerReconnect() {

@@ -53,6 +53,8 @@ class LoginController final : public engine::Component {
   void ChooseLogin();
   void OnLoginReply(const engine::Json& result);
   void OnLoginError(int code, const engine::Json& reply);
+  // Another login after a back-off that grows with each failure in a row; one waits at a time.
+  void RetryLogin();
   void OnTryDataServerReconnect();
   void OnChooseOldSave();
   void OnNetPrefsReady();
@@ -61,6 +63,7 @@ class LoginController final : public engine::Component {
   void StopServerDownTimer();
   void StopMenuTimer();
   engine::Routine ServerDownTimer(float seconds);
+  engine::Routine LoginRetry(float seconds);
   engine::Routine MenuTimer();
   engine::Routine ShortAnnouncement();
 
@@ -69,6 +72,8 @@ class LoginController final : public engine::Component {
   bool isTest_ = false;
   engine::Coroutine menuTimer_;
   engine::Coroutine serverDownTimer_;
+  engine::Coroutine loginRetry_;
+  int loginFailures_ = 0;
   core::Subscriptions subs_;
   core::Subscriptions whileEnabled_;
 };

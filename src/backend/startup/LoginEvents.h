@@ -3,7 +3,8 @@
 
 namespace backend {
 
-// A login got no answer within the server-down wait.
+// The start-up cannot go on: a login got no answer within the server-down wait, or the store
+// failed to load too often in a row.
 struct ServerDownEvent final : core::GlobalEvent<> {};
 // The mobile services layer failed to start.
 struct OnEasyMobileInitFail final : core::GlobalEvent<> {};

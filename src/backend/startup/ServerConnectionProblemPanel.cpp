@@ -12,6 +12,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
 
 namespace backend {
 
@@ -40,6 +41,8 @@ void ServerConnectionProblemPanel::Awake() {
   subs_.Add<OnReauthFailureEvent>(this, &ServerConnectionProblemPanel::OnReauthFailure);
   subs_.Add<OnReauthSuccessEvent>(this, &ServerConnectionProblemPanel::OnReauthSuccess);
   subs_.Add<OnEasyMobileInitFail>(this, &ServerConnectionProblemPanel::OnEasyMobileInitFailed);
+  subs_.Add<ServerDownEvent>(this, &ServerConnectionProblemPanel::OnServerDown);
+  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &ServerConnectionProblemPanel::OnStoreReady);
 }
 
 void ServerConnectionProblemPanel::Start() {
@@ -67,7 +70,19 @@ void ServerConnectionProblemPanel::OnRequestError() {
 void ServerConnectionProblemPanel::OnRequestComplete() {
   if (!serverConnectionError_) return;
   serverConnectionError_ = false;
-  Hide();
+  // A server that answers now and then has not yet let the start-up through.
+  if (!serverDown_) Hide();
+}
+
+void ServerConnectionProblemPanel::OnServerDown() {
+  serverDown_ = true;
+  Show();
+}
+
+void ServerConnectionProblemPanel::OnStoreReady() {
+  if (!serverDown_) return;
+  serverDown_ = false;
+  if (!serverConnectionError_) Hide();
 }
 
 void ServerConnectionProblemPanel::OnReauthFailure() {
@@ -90,7 +105,7 @@ void ServerConnectionProblemPanel::OnEasyMobileInitFailed() {
 void ServerConnectionProblemPanel::Reconnect() {
   if (timer_) StopCoroutine(timer_);
   timer_ = StartCoroutine(ReconnectTimer());
-  if (serverConnectionError_) {
+  if (serverConnectionError_ || serverDown_) {
     core::GlobalEventManager::Get().GetEvent<OnTryDataServerReconnectEvent>().Publish();
   } else if (AuthError()) {
     NetworkPrefs::SetInt("ReauthTest", 0);

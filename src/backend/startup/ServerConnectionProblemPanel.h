@@ -11,8 +11,8 @@ class Text;
 
 namespace backend {
 
-// The blocking panel shown while the game server cannot be reached or refuses the session,
-// with a reconnect button.
+// The blocking panel shown while the game server cannot be reached, refuses the session or keeps
+// the start-up from loading the store, with a reconnect button.
 class ServerConnectionProblemPanel final : public engine::Component {
  public:
   static void SetAuthError();
@@ -36,6 +36,8 @@ class ServerConnectionProblemPanel final : public engine::Component {
   void OnReauthFailure();
   void OnReauthSuccess();
   void OnEasyMobileInitFailed();
+  void OnServerDown();
+  void OnStoreReady();
   void Reconnect();
   engine::Routine ReconnectTimer();
 
@@ -44,6 +46,8 @@ class ServerConnectionProblemPanel final : public engine::Component {
   engine::Ref<engine::Text> descriptionText_;
   float reconnectTime_ = 3.0f;
   bool serverConnectionError_ = false;
+  // The start-up is stuck until the store has loaded.
+  bool serverDown_ = false;
   engine::Coroutine timer_;
   core::Subscriptions subs_;
 };

@@ -11,6 +11,8 @@
 #include "engine/World.h"
 #include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/rpc/ClientNetworking.h"
+#include "src/backend/rpc/RetryBackoff.h"
+#include "src/backend/startup/LoginEvents.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/backend/store/NetworkPrefsState.h"
@@ -264,6 +266,8 @@ void NetworkPrefs::Logout(ResponseAction onLogoutSuccess) {
 
 namespace {
 
+void SendGetProps();
+
 void OnReauthReply(const std::string& requestId, const engine::Json& result) {
   NetworkPrefsState& state = PrefsState();
   const engine::Json code = result.is_object() ? result.value("code", engine::Json()) : engine::Json();
@@ -286,6 +290,10 @@ void OnReauthReply(const std::string& requestId, const engine::Json& result) {
     // The write that met the invalid session goes again with the new one.
     Queue().Send();
     Queue().SendNext();
+    if (state.loadAfterReauth) {
+      state.loadAfterReauth = false;
+      if (!state.isReady) SendGetProps();
+    }
     events.GetEvent<OnReauthSuccessEvent>().Publish();
   } else if (code == 1) {
     engine::Log::Info("code 1: communication error");
@@ -365,6 +373,80 @@ engine::Routine NetworkPrefs::HeartbeatLoop() {
   }
 }
 
+namespace {
+
+// Runs on the store's object, whose state it reads only through the client's statics.
+engine::Routine LoadRetry(float seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  PrefsState().loadRetry = {};
+  SendGetProps();
+}
+
+void OnPropsFailed(bool sessionRefused) {
+  NetworkPrefsState& state = PrefsState();
+  if (state.isReady) return;
+  ++state.loadFailures;
+  if (state.loadFailures == state.timings.loadFailuresBeforePanel) {
+    core::GlobalEventManager::Get().GetEvent<ServerDownEvent>().Publish();
+  }
+  if (sessionRefused) {
+    state.loadAfterReauth = true;
+    NetworkPrefs::TryToReauth();
+  }
+  NetworkPrefs* prefs = engine::Singleton<NetworkPrefs>::Remembered().get();
+  if (prefs == nullptr || state.loadRetry) return;
+  // Also after a re-authentication request, in case its answer never comes.
+  const float wait = RetryBackoff{state.timings.retryBackoff, state.timings.retryBackoffMax}.Wait(state.loadFailures);
+  engine::Log::Warning("getProps failed " + std::to_string(state.loadFailures) + " times; tried again in " +
+                       std::to_string(wait) + " s");
+  state.loadRetry = prefs->StartCoroutine(LoadRetry(wait));
+}
+
+void OnPropsReply(const engine::Json& result) {
+  NetworkPrefsState& state = PrefsState();
+  const engine::Json code = result.is_object() ? result.value("code", engine::Json()) : engine::Json();
+  if (code != 0) {
+    engine::Log::Info("Something went wrong in get prefs, code: " + code.dump());
+    OnPropsFailed(code == 1);
+    return;
+  }
+  engine::Log::Info("get successful");
+  const engine::Json data = result.value("data", engine::Json());
+  if (data.is_object()) {
+    state.prefs = data;
+    // Writes not yet confirmed win over the server's values.
+    for (const auto& [key, value] : Queue().modifiedData().items()) state.prefs[key] = value;
+  } else {
+    engine::Log::Error("getProps data is not an object; the cache is kept");
+  }
+  if (state.isReady) return;
+  state.isReady = true;
+  state.loadFailures = 0;
+  state.accountID = NetworkPrefs::GetString("AccountId");
+  engine::Log::Info("AccountID: " + state.accountID);
+  // An unlinked device tries the platform link first, which announces the readiness itself.
+  LinkPlatformController* link = engine::Singleton<LinkPlatformController>::Get();
+  if (LinkPlatformController::IsLinked() || link == nullptr) {
+    core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
+  } else {
+    link->TryLinkWithPlatform();
+  }
+  if (!NetworkPrefs::HasKey("FirstLaunchTime")) NetworkPrefs::SetInt("IsNewPlayer", 1);
+}
+
+void SendGetProps() {
+  NetworkPrefsState& state = PrefsState();
+  if (NetworkPrefs* prefs = engine::Singleton<NetworkPrefs>::Remembered().get(); prefs && state.loadRetry) prefs->StopCoroutine(state.loadRetry);
+  state.loadRetry = {};
+  engine::Log::Info("GetPrefs");
+  SendDirect("getProps", {}, OnPropsReply, [](int code, const engine::Json& reply) {
+    engine::Log::Info("GetPropsResponceError: " + std::to_string(code) + " Message: " + reply.dump());
+    OnPropsFailed(false);
+  });
+}
+
+}  // namespace
+
 void NetworkPrefs::LoadPrefs() {
   NetworkPrefsState& state = PrefsState();
   state.isHeathBeatActive = true;
@@ -372,41 +454,7 @@ void NetworkPrefs::LoadPrefs() {
     state.heartbeatRunning = true;
     prefs->StartCoroutine(prefs->HeartbeatLoop());
   }
-  engine::Log::Info("GetPrefs");
-  SendDirect(
-      "getProps", {},
-      [](const engine::Json& result) {
-        NetworkPrefsState& state = PrefsState();
-        const engine::Json code = result.is_object() ? result.value("code", engine::Json()) : engine::Json();
-        if (code != 0) {
-          engine::Log::Info("Something went wrong in get prefs, code: " + code.dump());
-          return;
-        }
-        engine::Log::Info("get successful");
-        const engine::Json data = result.value("data", engine::Json());
-        if (data.is_object()) {
-          state.prefs = data;
-          // Writes not yet confirmed win over the server's values.
-          for (const auto& [key, value] : Queue().modifiedData().items()) state.prefs[key] = value;
-        } else {
-          engine::Log::Error("getProps data is not an object; the cache is kept");
-        }
-        if (state.isReady) return;
-        state.isReady = true;
-        state.accountID = GetString("AccountId");
-        engine::Log::Info("AccountID: " + state.accountID);
-        // An unlinked device tries the platform link first, which announces the readiness itself.
-        LinkPlatformController* link = engine::Singleton<LinkPlatformController>::Get();
-        if (LinkPlatformController::IsLinked() || link == nullptr) {
-          core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
-        } else {
-          link->TryLinkWithPlatform();
-        }
-        if (!HasKey("FirstLaunchTime")) SetInt("IsNewPlayer", 1);
-      },
-      [](int code, const engine::Json& reply) {
-        engine::Log::Info("GetPropsResponceError: " + std::to_string(code) + " Message: " + reply.dump());
-      });
+  SendGetProps();
 }
 
 void NetworkPrefs::ReloadPrefs() {
@@ -436,6 +484,7 @@ void NetworkPrefs::OnDestroy() {
   NetworkPrefsState& state = PrefsState();
   state.heartbeatRunning = false;
   state.reauthCoroutine = {};
+  state.loadRetry = {};
 }
 
 void NetworkPrefs::OnApplicationQuit() {

@@ -24,6 +24,7 @@ struct NetworkPrefsTimings {
   float retryBackoff = 1.0f;       // first wait after a rejected write; doubles per rejection
   float retryBackoffMax = 30.0f;
   int maxRejections = 6;           // then the write is given up and reported on the bus
+  int loadFailuresBeforePanel = 3; // failed loads in a row before the start-up reports the server down
 };
 
 // The server-synced key-value store of the player's progress. Reads answer from the cache at once;
@@ -88,7 +89,9 @@ class NetworkPrefs final : public engine::Component {
   static void ManualReauth();
   static void TryToReauth();
 
-  // Loads the whole store with "getProps"; the version check calls it on success.
+  // Loads the whole store with "getProps"; the version check calls it on success. Until the store
+  // is ready a failed load is tried again with the writes' back-off, after a re-authentication
+  // when the session was refused.
   static void LoadPrefs();
   // An account switch: forgets the cache and the old account's unsent writes.
   static void ReloadPrefs();

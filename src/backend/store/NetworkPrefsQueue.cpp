@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "services/HttpClient.h"
 #include "src/backend/rpc/ClientNetworking.h"
+#include "src/backend/rpc/RetryBackoff.h"
 #include "src/backend/rpc/RpcText.h"
 #include "src/backend/rpc/ServerRequestEvents.h"
 #include "src/backend/startup/LoginController.h"
@@ -103,8 +104,9 @@ void NetworkPrefsQueue::Send() {
       [this, generation, id](const engine::Json& result) {
         if (generation == generation_) OnReply(*id, result);
       },
-      [this, generation, id](int, const engine::Json& reply) {
-        if (generation == generation_) OnError(*id, reply);
+      [this, generation, id](int code, const engine::Json& reply) {
+        // Without a reply the write may still land: it stays in flight, resent like a lost reply.
+        if (generation == generation_ && code != kNoReply) OnError(*id, reply);
       });
   inFlight_.sendIds.insert(*id);
   unsettled_[inFlight_.key][*id] = engine::Time::realtimeSinceStartup();
@@ -171,8 +173,7 @@ void NetworkPrefsQueue::Reject(const std::string& /*requestId*/, std::string_vie
       Save();
       core::GlobalEventManager::Get().GetEvent<OnPropWriteRejectedEvent>().Publish(key);
     } else {
-      float wait = timings.retryBackoff;
-      for (int i = 1; i < backoff.rejections; ++i) wait = std::min(wait * 2.0f, timings.retryBackoffMax);
+      const float wait = RetryBackoff{timings.retryBackoff, timings.retryBackoffMax}.Wait(backoff.rejections);
       backoff.notBefore = engine::Time::time() + wait;
       engine::Log::Warning("setProp of " + key + " rejected (" + std::string(why) + "); retried in " +
                            std::to_string(wait) + " s");

@@ -16,6 +16,11 @@ struct NetworkPrefsState {
   bool isReady = false;
   bool heartbeatRunning = false;
   engine::Coroutine reauthCoroutine;
+  // The start-up's load of the store: failures in a row, the retry waiting out its back-off, and
+  // whether a re-authentication success sends it at once.
+  int loadFailures = 0;
+  engine::Coroutine loadRetry;
+  bool loadAfterReauth = false;
   std::unique_ptr<NetworkPrefsQueue> networkPrefsQueue;
   bool isHeathBeatActive = true;
   std::string accountID;
