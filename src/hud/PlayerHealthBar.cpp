@@ -24,6 +24,7 @@ void PlayerHealthBar::Awake() {
   HealthBar::Awake();
   hpText_ = &AddBarText(transform(), "hpText");
   playerName_ = &AddBarText(transform(), "playerName");
+  playerName_->set_richText(false);  // another player chose the name: drawn as typed, never as markup
   masterIcon_ = &AddBarIcon(transform(), "masterIcon");
   crownIcon_ = &AddBarIcon(transform(), "crownIcon");
 }

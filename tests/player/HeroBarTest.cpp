@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextRun.h"
 #include "realtime/RealtimeClient.h"
 #include "src/hud/PlayerHealthBar.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
@@ -62,6 +64,18 @@ TEST_F(HeroBar, TheOtherPlayersNameAndLevelAreShownAndAnEmptyNameReadsNickname) 
     hidden.gameObject().SetActive(false);
     hidden.SetAsLocalPlayer();
     EXPECT_FALSE(hidden.isLocal());
+  });
+}
+
+// A name is another player's input: its tags are drawn as typed, never as markup.
+TEST_F(HeroBar, AnotherPlayersNameIsDrawnLiterally) {
+  In(0, [&] {
+    auto& bar = engine::GameObject::Create<engine::RectTransform>("bar").AddComponent<PlayerHealthBar>();
+    bar.SetAsOtherPlayer("<size=400>x</size>", 1);
+    const std::vector<engine::TextRun> runs = bar.playerName()->Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].text, "<size=400>x</size>");
+    EXPECT_EQ(runs[0].size, static_cast<float>(bar.playerName()->fontSize()));
   });
 }
 
