@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
+#include "src/dungeon/Room.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/hud/BadConnectionPanel.h"
 #include "src/hud/CameraController.h"
@@ -65,6 +66,8 @@ void BuildGameScene() {
 
 void BuildLevelScene(engine::Scene&) {
   BuildGameScene();
+  // The run room is created closed; the level's room opens it to the other players.
+  engine::GameObject::Create("Room").AddComponent<dungeon::Room>();
   // The level's own templates follow the world being played.
   dungeon::DungeonScene::RegisterTemplates();
   dungeon::DungeonScene::Build();

@@ -18,7 +18,6 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/Door.h"
 #include "src/dungeon/DoorEvents.h"
-#include "src/dungeon/Room.h"
 #include "src/dungeon/Trigger.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
@@ -167,8 +166,7 @@ TEST_F(RunFlow, TwoPlayersGetOneHeroEachWithTheirPropertiesAndPassTheDoorTogethe
   ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0); }, 20.0));
   // the reconnect before the join is no connection loss: the spend stays
   EXPECT_EQ(f.In(0, [] { return backend::NetworkPrefs::GetInt("Energy"); }), 35);
-  // the level's room opens the run room to others
-  f.In(0, [] { engine::GameObject::Create("Room").AddComponent<dungeon::Room>(); });
+  // the level scene's own room opens the run room to others
   ASSERT_TRUE(f.RunUntil([&] { return f.client(0).roomIsOpen(); }));
   f.WaitForOpenListing(1);
   Play(1);
