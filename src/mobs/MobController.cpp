@@ -31,7 +31,7 @@ engine::Routine MobController::WakeAfterSpawn(engine::Ref<engine::GameObject> mo
 }
 
 void MobController::OnPhotonInstantiate(const realtime::MessageInfo&) {
-  if (auto* health = GetComponent<player::MobHealth>()) RoomMobsManager::Get().AddMob(*health, type == MobType::elite);
+  if (auto* health = GetComponent<player::MobHealth>()) RoomMobsManager::Get().AddMob(*health, type_ == MobType::elite);
 }
 
 void MobController::OnDespawned() {
@@ -40,7 +40,7 @@ void MobController::OnDespawned() {
 
 bool MobController::IsBoss() const {
   const auto* health = GetComponent<player::MobHealth>();
-  return isBoss || (health && health->isBoss());
+  return isBoss_ || (health && health->isBoss());
 }
 
 int MobController::GetBossNumber() const {
@@ -51,7 +51,7 @@ int MobController::GetBossNumber() const {
 }
 
 void MobController::UpdateLevel(std::int32_t level) {
-  if (level > currlevel) currlevel = level;
+  if (level > currlevel_) currlevel_ = level;
 }
 
 void MobController::SetLevelNoMaster(std::int32_t level) {

@@ -21,15 +21,19 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   // A freshly spawned mob's tree: no main target at once, enabled and sent "Agro" 0.85 s later.
   static engine::Routine WakeAfterSpawn(engine::Ref<engine::GameObject> mob);
 
-  MobType type = MobType::common;
-  int currlevel = 1;
+  MobType type() const { return type_; }
+  void SetType(MobType type) { type_ = type; }
+  int currlevel() const { return currlevel_; }
   // A mob's damage = damageCoef × base + skill power × addDamageCoef.
   float damageCoef() const { return damageCoef_; }
   float addDamageCoef() const { return addDamageCoef_; }
-  bool isIgnoreForPets = false;
-  bool isBoss = false;
-  // The template the mob was created from; set by the room that spawned it.
-  std::string MobPrefab;
+  bool isIgnoreForPets() const { return isIgnoreForPets_; }
+  void SetIsIgnoreForPets(bool ignore) { isIgnoreForPets_ = ignore; }
+  bool isBoss() const { return isBoss_; }
+  void SetIsBoss(bool boss) { isBoss_ = boss; }
+  // The template the mob was created from; set by the room or spawner that spawned it.
+  const std::string& MobPrefab() const { return MobPrefab_; }
+  void SetMobPrefab(const std::string& templateName) { MobPrefab_ = templateName; }
 
   // Every client registers the new mob's health with the live-mob registry.
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
@@ -60,6 +64,11 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   bool isVisible() const { return isVisible_; }
 
  private:
+  MobType type_ = MobType::common;
+  int currlevel_ = 1;
+  bool isIgnoreForPets_ = false;
+  bool isBoss_ = false;
+  std::string MobPrefab_;
   bool isInCombat_ = false;
   bool behaviourOn_ = true;
   bool isVisible_ = true;

@@ -67,7 +67,7 @@ engine::Routine MobsSpawner::SpawnPack() {
         continue;
       }
       if (auto* controller = mob->GetComponent<MobController>()) {
-        controller->MobPrefab = group.prefab;
+        controller->SetMobPrefab(group.prefab);
         controller->UpdateLevel(level);
         controller->SetLevelNoMaster(level);
         controller->ApplyRates();

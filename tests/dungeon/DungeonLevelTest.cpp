@@ -331,7 +331,7 @@ TEST_F(DungeonLevel, APackSpawnerFightsOutItsPackInTheRoomOfTheAskingHero) {
   std::vector<engine::Ref<engine::GameObject>> spawned;
   f.In(0, [&] {
     for (mobs::MobController* controller : engine::FindObjectsOfType<mobs::MobController>()) {
-      if (controller->MobPrefab == mob) spawned.emplace_back(&controller->gameObject());
+      if (controller->MobPrefab() == mob) spawned.emplace_back(&controller->gameObject());
     }
   });
   ASSERT_EQ(spawned.size(), 2u);

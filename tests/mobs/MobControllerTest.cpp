@@ -31,7 +31,7 @@ class MobControllerNet : public ::testing::Test {
           return [=](engine::GameObject& go) {
             go.AddComponent<player::PlayerParams>().maxHp.baseValue = hp;
             go.AddComponent<player::PlayerPerks>();
-            go.AddComponent<mobs::MobController>().type = type;
+            go.AddComponent<mobs::MobController>().SetType(type);
             go.AddComponent<player::MobHealth>().SetBoss(boss);
           };
         };

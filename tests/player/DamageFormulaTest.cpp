@@ -39,7 +39,7 @@ void PrepareScaledMob(MobHealth& m) {
   params.maxHp.baseValue = 100;
   params.maxHpIncrease = 10;
   params.resist.baseValue = 0;
-  m.GetMobController()->currlevel = 5;
+  m.GetMobController()->UpdateLevel(5);
   m.SetHealth(1000);
 }
 
@@ -181,8 +181,8 @@ TEST_F(ModeDamage, MobHitOnHeroCarriesTheModesCoefficient) {
       expedition->damageDifficultCoef = 1.5f;
       expedition->mobsDamageCoef = c.mobsDamageCoef;
       mobs::MobController& mc = *On<mobs::MobController>(1, mob);
-      mc.type = c.type;
-      mc.isBoss = c.boss;
+      mc.SetType(c.type);
+      mc.SetIsBoss(c.boss);
       PlayerHealth& h = *On<PlayerHealth>(1, hero);
       h.SetHealth(1000);
       h.Damage(100, -1, c.byMob ? &mc.gameObject() : nullptr, engine::Vector3(0), false, false, nullptr);
@@ -272,8 +272,8 @@ TEST_F(ModeDamage, DifficultTestCoefUsesTheCurrentWorldsCoefficientOfTheMobsKind
     for (const Case& c : cases) {
       run::GameModeController::set_gameMode(c.mode);
       mobs::MobController& mc = *On<mobs::MobController>(1, mob);
-      mc.type = c.type;
-      mc.isBoss = c.boss;
+      mc.SetType(c.type);
+      mc.SetIsBoss(c.boss);
       const PlayerHealth& h = *On<PlayerHealth>(1, hero);
       EXPECT_EQ(h.SetDifficultTestCoef(11, c.byMob ? &mc.gameObject() : &h.gameObject()), c.damage) << c.name;
     }

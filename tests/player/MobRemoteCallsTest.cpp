@@ -100,7 +100,7 @@ TEST(MobKind, MeleeTagsAndPetIgnoring) {
   engine::ContextScope scope(world.client(0));
   for (const Case& c : cases) {
     engine::GameObject& go = engine::GameObject::Create(c.name);
-    go.AddComponent<mobs::MobController>().isIgnoreForPets = c.markedForPets;
+    go.AddComponent<mobs::MobController>().SetIsIgnoreForPets(c.markedForPets);
     auto& perks = go.AddComponent<player::PlayerPerks>();
     auto& health = go.AddComponent<MobHealth>();
     health.SetTags(c.tags);

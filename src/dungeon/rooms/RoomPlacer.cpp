@@ -368,7 +368,7 @@ engine::Routine RoomPlacer::Spawn(int packIndex) {
         continue;
       }
       auto* controller = mob->GetComponent<mobs::MobController>();
-      if (controller) controller->MobPrefab = group.prefab;
+      if (controller) controller->SetMobPrefab(group.prefab);
       if (isEndRoom) {
         if (controller) controller->SetBossVisibility(false);
         if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomPlacer::UpdateMobCardRPC>(realtime::RpcTarget::All, true, group.prefab);

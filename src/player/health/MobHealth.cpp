@@ -135,19 +135,19 @@ bool MobHealth::IsMeele() const {
 }
 
 bool MobHealth::IsIgnoreForPets() const {
-  if (const mobs::MobController* mc = GetMobController(); mc && mc->isIgnoreForPets) return true;
+  if (const mobs::MobController* mc = GetMobController(); mc && mc->isIgnoreForPets()) return true;
   const PlayerPerks* perks = GetComponent<PlayerPerks>();
   return perks && perks->HavePerk(PerkType::mob_invisible);
 }
 
 mobs::MobType MobHealth::GetMobType() const {
   const mobs::MobController* mc = GetMobController();
-  return mc ? mc->type : mobs::MobType::common;
+  return mc ? mc->type() : mobs::MobType::common;
 }
 
 int MobHealth::GetLevel() const {
   const mobs::MobController* mc = GetMobController();
-  return mc ? mc->currlevel : 1;
+  return mc ? mc->currlevel() : 1;
 }
 
 int MobHealth::MaxHpValue() const {

@@ -193,7 +193,7 @@ float PlayerHealth::ModeDamageCoef(const engine::GameObject* damager) {
       if (!mob) return 1;
       const core::DifficultData& data = mobs::RoomMobsManager::Get().difficultData();
       if (mob->IsBoss()) return data.hardModBossDamageCoef;
-      switch (mob->type) {
+      switch (mob->type()) {
         case mobs::MobType::elite:
           return data.hardModMobDamageCoef + data.eliteMobHardModeDamageCoef;
         case mobs::MobType::miniboss:
@@ -206,7 +206,7 @@ float PlayerHealth::ModeDamageCoef(const engine::GameObject* damager) {
       const modes::ExpeditionController* expedition = engine::Singleton<modes::ExpeditionController>::Get();
       if (!mob || !expedition) return 1;
       if (mob->IsBoss()) return expedition->GetBossDamageCoef();
-      const float m = mob->type == mobs::MobType::common ? expedition->GetMobsDamageCoef() : 1.0f;
+      const float m = mob->type() == mobs::MobType::common ? expedition->GetMobsDamageCoef() : 1.0f;
       const float difficult = expedition->GetDamageDifficultCoef();
       return m == 1 ? difficult : m + (difficult - 1);
     }
@@ -544,7 +544,7 @@ int PlayerHealth::SetDifficultTestCoef(int damage, const engine::GameObject* dam
   if (mob->IsBoss()) {
     coef = hard ? core::DifficultData::GetHardModeBossDamageCoef(world) : core::DifficultData::GetBossDamageCoef(world);
   } else {
-    switch (mob->type) {
+    switch (mob->type()) {
       case mobs::MobType::miniboss:
         coef = hard ? core::DifficultData::GetHardModeMinibossDamageCoef(world)
                     : core::DifficultData::GetMinibossDamageCoef(world);
