@@ -12,18 +12,18 @@ namespace hud {
 void CameraController::Awake() { currPos_ = transform().position(); }
 
 void CameraController::SetPosition(engine::Vector3 point) {
-  currPos_ = point + offset + mouseOffset;
+  currPos_ = point + offset_ + mouseOffset_;
   transform().set_position(currPos_);
 }
 
 void CameraController::LateUpdate() {
-  if (!isWork_ || !player) return;
+  if (!isWork_ || !player_) return;
   const float dt = engine::Time::deltaTime();
-  const engine::Vector3 target = player->transform().position() + offset;
-  currPos_ = glm::mix(currPos_, target, std::clamp(dt * lerpF, 0.0f, 1.0f));
+  const engine::Vector3 target = player_->transform().position() + offset_;
+  currPos_ = glm::mix(currPos_, target, std::clamp(dt * lerpF_, 0.0f, 1.0f));
   transform().set_position(currPos_);
-  const engine::Quaternion facing = engine::Quat::Euler(rotation);
-  transform().set_rotation(engine::Quat::Lerp(transform().rotation(), facing, std::min(1.0f, dt * lerpRot)));
+  const engine::Quaternion facing = engine::Quat::Euler(rotation_);
+  transform().set_rotation(engine::Quat::Lerp(transform().rotation(), facing, std::min(1.0f, dt * lerpRot_)));
 }
 
 }  // namespace hud

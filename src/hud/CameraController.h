@@ -9,12 +9,11 @@ namespace hud {
 // viewing angle.
 class CameraController final : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> player;  // followed; none stands still
-  engine::Vector3 offset{0.0f};
-  engine::Vector3 rotation{0.0f};     // Euler degrees
-  engine::Vector3 mouseOffset{0.0f};  // only when placed at once
-  float lerpF = 5.0f;                 // follow rate, per second
-  float lerpRot = 3.0f;               // turn rate, per second
+  // Followed; none stands still.
+  engine::GameObject* player() const { return player_.get(); }
+  void SetPlayer(engine::GameObject* player) { player_ = player; }
+  engine::Vector3 offset() const { return offset_; }
+  void SetOffset(engine::Vector3 offset) { offset_ = offset; }
 
   // Places the camera at point + offset + mouseOffset at once.
   void SetPosition(engine::Vector3 point);
@@ -25,6 +24,12 @@ class CameraController final : public engine::Component {
   void OnApplicationFocus(bool focused) override { isWork_ = focused; }
 
  private:
+  engine::Ref<engine::GameObject> player_;
+  engine::Vector3 offset_{0.0f};
+  engine::Vector3 rotation_{0.0f};     // Euler degrees
+  engine::Vector3 mouseOffset_{0.0f};  // only when placed at once
+  float lerpF_ = 5.0f;                 // follow rate, per second
+  float lerpRot_ = 3.0f;               // turn rate, per second
   engine::Vector3 currPos_{0.0f};
   bool isWork_ = true;
 };

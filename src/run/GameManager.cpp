@@ -177,7 +177,7 @@ void GameManager::Start() {
 }
 
 void GameManager::PreparePools() {
-  const core::WorldsData& worlds = worldsData ? *worldsData : core::WorldsData::Get();
+  const core::WorldsData& worlds = worldsData_ ? *worldsData_ : core::WorldsData::Get();
   engine::TemplateRef pool;
   if (!backend::TutorialManager::IsPassed()) {
     pool = worlds.tutorAndroidPool;
@@ -270,12 +270,12 @@ std::vector<engine::GameObject*> GameManager::GetAllPlayersCloneList() const {
 }
 
 engine::GameObject* GameManager::GetNearestPlayerInDistance(float minDistance) const {
-  if (allPlayers_.size() < 2 || !player) return nullptr;
+  if (allPlayers_.size() < 2 || !player_) return nullptr;
   float best = 2147483648.0f;
   engine::GameObject* found = nullptr;
-  const engine::Vector3 from = player->transform().position();
+  const engine::Vector3 from = player_->transform().position();
   for (const RegisteredHero& entry : allPlayers_) {
-    if (!entry.hero || entry.hero.get() == player.get()) continue;
+    if (!entry.hero || entry.hero.get() == player_.get()) continue;
     const float distance = glm::length(entry.hero->transform().position() - from);
     if (distance < best && distance > minDistance) {
       best = distance;
@@ -306,8 +306,8 @@ engine::Routine GameManager::WaitAndSpawnHero() {
   co_await engine::NextFrame{};
   co_await engine::WaitUntil{PoolsReady};
   if (SceneChanger* fader = engine::Singleton<SceneChanger>::Get()) fader->EndLoadScreen();
-  if (player) {
-    if (auto* health = player->GetComponent<player::PlayerHealth>()) health->SetImmortall(5.0f);
+  if (player_) {
+    if (auto* health = player_->GetComponent<player::PlayerHealth>()) health->SetImmortall(5.0f);
   }
   core::GlobalEventManager::Get().GetEvent<OnLevelLoadingFinishedEvent>().Publish();
 }
@@ -318,7 +318,7 @@ engine::GameObject* GameManager::CreatePlayer(const std::string& templateName, c
   engine::GameObject* hero = realtime::RealtimeClient::Get().Instantiate(
       templateName, position, engine::Quaternion(1, 0, 0, 0),
       engine::ValueArray{engine::Value(modelName), engine::Value(health), engine::Value(damage), engine::Value(heroName)});
-  player = engine::Ref<engine::GameObject>(hero);
+  player_ = engine::Ref<engine::GameObject>(hero);
   return hero;
 }
 
@@ -331,9 +331,9 @@ void GameManager::WritePlayerProperties() {
   Props::Set<bool>(*local, PlayerProperty::isCombat, false);
   Props::Set<bool>(*local, PlayerProperty::isEndGame, false);
   Props::Set<std::string>(*local, PlayerProperty::AccountID, backend::NetworkPrefs::accountID());
-  Props::Set<std::uint8_t>(*local, PlayerProperty::perk1Level, currentHero.perk1Level);
-  Props::Set<std::uint8_t>(*local, PlayerProperty::perk2Level, currentHero.perk2Level);
-  Props::Set<std::string>(*local, PlayerProperty::skinName, currentHero.skinName);
+  Props::Set<std::uint8_t>(*local, PlayerProperty::perk1Level, currentHero_.perk1Level);
+  Props::Set<std::uint8_t>(*local, PlayerProperty::perk2Level, currentHero_.perk2Level);
+  Props::Set<std::string>(*local, PlayerProperty::skinName, currentHero_.skinName);
   const GameModeType mode = GameModeController::GetMode();
   if (!IsDungeonMode(mode)) return;
   const int first = static_cast<int>(mode == GameModeType::hard ? PlayerProperty::HM_MobHpCoef : PlayerProperty::MobHpCoef);
@@ -350,8 +350,8 @@ void GameManager::CreatePlayer() {
     engine::DeviceSettings::SetInt("MobsKilled", 0);
     const engine::Json data = {{"level_id", core::WorldsData::GetCurrentWorldNumber()},
                                {"mode_id", static_cast<int>(mode)},
-                               {"hero_name", currentHero.heroName},
-                               {"hero_level", currentHero.powerLevel}};
+                               {"hero_name", currentHero_.heroName},
+                               {"hero_level", currentHero_.powerLevel}};
     backend::GameAnalytics::SendEvent("StartLevel", "start_level", data, true);
     const int runs = backend::NetworkPrefs::GetInt("GameRunsCount") + 1;
     backend::NetworkPrefs::SetInt("GameRunsCount", runs);
@@ -368,12 +368,12 @@ void GameManager::CreatePlayer() {
   const bool hasSavedPosition = LevelProgressSave::LoadHeroPosition(position);
   const int savedHealth = LevelProgressSave::LoadHealth();
 
-  const bool useSkinModel = !currentHero.isDefaultHero || mode == GameModeType::time || mode == GameModeType::survival;
-  const std::string model = useSkinModel ? currentHero.modelName : engine::DeviceSettings::GetString("ModelName");
+  const bool useSkinModel = !currentHero_.isDefaultHero || mode == GameModeType::time || mode == GameModeType::survival;
+  const std::string model = useSkinModel ? currentHero_.modelName : engine::DeviceSettings::GetString("ModelName");
   engine::GameObject* hero =
-      CreatePlayer(heroDefinition, model, currentHero.health, currentHero.damage, currentHero.heroName, position);
+      CreatePlayer(heroDefinition_, model, currentHero_.health, currentHero_.damage, currentHero_.heroName, position);
   if (!hero) {
-    engine::Log::Error("GameManager: the hero template " + heroDefinition + " could not be created");
+    engine::Log::Error("GameManager: the hero template " + heroDefinition_ + " could not be created");
     return;
   }
   if (hasSavedPosition && tutorialPassed) {
@@ -387,17 +387,17 @@ void GameManager::CreatePlayer() {
                     std::to_string(placed.z));
 
   if (auto* params = hero->GetComponent<player::PlayerParams>()) {
-    params->critChance.baseValue = currentHero.critChance;
+    params->critChance.baseValue = currentHero_.critChance;
     params->critChance.UpdateFullVal();
-    params->resist.baseValue = currentHero.defence;
+    params->resist.baseValue = currentHero_.defence;
     params->resist.UpdateFullVal();
     params->maxHp.UpdateFullVal();
   }
   if (auto* controller = hero->GetComponent<player::PlayerController>()) controller->set_enabled(true);
-  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->player = hero;
+  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->SetPlayer(hero);
   playerView_ = hero->GetComponent<realtime::NetworkView>();
   thisPlayerViewId_ = playerView_ ? playerView_->viewID() : 0;
-  if (!training) perks::RunStartPerks::Apply(*hero, perkCounter);
+  if (!training) perks::RunStartPerks::Apply(*hero, perkCounter_);
 
   auto* health = hero->GetComponent<player::PlayerHealth>();
   if (savedHealth < 0 && health) health->SaveHealth();
@@ -418,13 +418,13 @@ void GameManager::CreatePlayer() {
   }
 }
 
-void GameManager::SetPlayer() {
+void GameManager::SetPlayer(engine::GameObject& hero) {
   engine::Log::Info("Set player");
-  if (!player) return;
-  playerView_ = player->GetComponent<realtime::NetworkView>();
+  player_ = &hero;
+  playerView_ = player_->GetComponent<realtime::NetworkView>();
   thisPlayerViewId_ = playerView_ ? playerView_->viewID() : 0;
-  if (auto* health = player->GetComponent<player::PlayerHealth>()) health->UpdateHealthUI();
-  core::PlayerCreateEventArgs adopted(player.get(), false);
+  if (auto* health = player_->GetComponent<player::PlayerHealth>()) health->UpdateHealthUI();
+  core::PlayerCreateEventArgs adopted(&hero, false);
   core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&adopted);
   if (ownView_) ownView_->RPC<&GameManager::AddCurPlayerRPC>(realtime::RpcTarget::All, thisPlayerViewId_);
 }
@@ -443,8 +443,7 @@ void GameManager::SpawnCurrentHero() {
     engine::Log::Error("SpawnCurrentHero: the local hero is not there");
     return;
   }
-  player = hero;
-  SetPlayer();
+  SetPlayer(*hero);
   const engine::Vector3 point = PlayerTeleportController::GetTeleportPoint();
   hero->transform().set_position(point);
   if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->SetPosition(point);
@@ -458,7 +457,7 @@ void GameManager::SpawnCurrentHero() {
 }
 
 engine::Routine GameManager::SendReturnToCitadelEvent() {
-  co_await engine::WaitForSeconds{teleportDelay};
+  co_await engine::WaitForSeconds{teleportDelay_};
   core::GlobalEventManager::Get().GetEvent<core::ReturnToCitadelEvent>().Publish();
 }
 
@@ -467,16 +466,16 @@ void GameManager::ResetCurHero() {
   core::GlobalEventManager::Get().GetEvent<core::PlayerLeftRoomEvent>().Publish();
   allPlayers_.clear();
   playerCount_ = 0;
-  if (!player) return;
-  if (auto* perks = player->GetComponent<player::PlayerPerks>()) perks->RemoveAllPerks();
-  if (auto* params = player->GetComponent<player::PlayerParams>()) params->ClearAllParams();
-  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get(); camera && camera->player.get() == player.get()) {
-    camera->player.reset();
+  if (!player_) return;
+  if (auto* perks = player_->GetComponent<player::PlayerPerks>()) perks->RemoveAllPerks();
+  if (auto* params = player_->GetComponent<player::PlayerParams>()) params->ClearAllParams();
+  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get(); camera && camera->player() == player_.get()) {
+    camera->SetPlayer(nullptr);
   }
-  if (auto* controller = player->GetComponent<player::PlayerController>()) controller->set_enabled(false);
-  if (auto* collisions = player->GetComponent<player::PlayerColisions>()) collisions->set_enabled(false);
-  SendActiveState(*player, false);
-  player.reset();
+  if (auto* controller = player_->GetComponent<player::PlayerController>()) controller->set_enabled(false);
+  if (auto* collisions = player_->GetComponent<player::PlayerColisions>()) collisions->set_enabled(false);
+  SendActiveState(*player_, false);
+  player_.reset();
   playerView_.reset();
   thisPlayerViewId_ = 0;
 }
@@ -568,7 +567,7 @@ void GameManager::SetPlayerInPauseRPC(std::int32_t actorNumber, bool paused) {
 
 void GameManager::OnDisconnectedFromPhoton() {
   // The kick's own disconnect is no connection loss.
-  if (isEndGame || kickedToLobby_ || reconnecting_) return;
+  if (isEndGame_ || kickedToLobby_ || reconnecting_) return;
   engine::Log::Info("Disconnect");
   SetRejoin(true);
   reconnecting_ = StartCoroutine(Reconnecting());

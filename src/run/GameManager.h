@@ -58,17 +58,8 @@ class GameManager final : public engine::Component,
   // Tests stand in for a dropped connection with it.
   static void SetRejoin(bool isRejoin);
 
-  // Authored.
-  const core::WorldsData* worldsData = nullptr;  // none: the loaded worlds asset
-  std::string heroDefinition = "Hero";           // template of the networked hero
-  int perkCounter = 0;                           // start perks the hero took this run
-  SpawnHeroData currentHero;                     // the roster's current hero
-  float teleportDelay = 2.0f;
   const std::string& cursorTextureArrow() const { return cursorTextureArrow_; }
   const std::string& cursorTexture() const { return cursorTexture_; }
-
-  engine::Ref<engine::GameObject> player;
-  bool isEndGame = false;
 
   void Awake() override;
   void OnEnable() override;
@@ -83,8 +74,8 @@ class GameManager final : public engine::Component,
   // The full creation: run counters, player properties, save restore, stats and immunity.
   void CreatePlayer();
 
-  // Adopts the kept hero (already in player) into this scene's registry and tells the others.
-  void SetPlayer();
+  // Adopts the kept hero as the current player into this scene's registry and tells the others.
+  void SetPlayer(engine::GameObject& hero);
   // After a level build: the hub's hero selection draws new hero and perk choices and rerolls.
   static void ResetGeneratedHeroesAndStartPerks();
   // The hub with a hero already picked: the kept hero goes back to the teleport return point.
@@ -102,14 +93,14 @@ class GameManager final : public engine::Component,
   int GetPlayersCount() const { return static_cast<int>(allPlayers_.size()); }
   int playerCount() const { return playerCount_; }
   engine::GameObject* GetNearestPlayerInDistance(float minDistance) const;
-  engine::GameObject* GetCurrentPlayer() const { return player.get(); }
+  engine::GameObject* GetCurrentPlayer() const { return player_.get(); }
   realtime::NetworkView* GetCurrentPlayerView() const { return playerView_.get(); }
   realtime::NetworkView* GetView() const { return ownView_.get(); }
   std::int32_t thisPlayerViewId() const { return thisPlayerViewId_; }
 
   // Flags.
-  bool IsEndGame() const { return isEndGame; }
-  void SetEndGame() override { isEndGame = true; }
+  bool IsEndGame() const { return isEndGame_; }
+  void SetEndGame() override { isEndGame_ = true; }
   bool IsWin() const { return isWin_; }
   bool IsInBattle() const { return isInBattle_; }
   bool IsCutSceneActive() const { return isCutsceneActive_; }
@@ -174,6 +165,13 @@ class GameManager final : public engine::Component,
   void OnNetworkPlayerDestroyed(core::NetworkPlayerDestroyedEventArgs* const& args);
   RegisteredHero* Find(const engine::GameObject& hero);
 
+  const core::WorldsData* worldsData_ = nullptr;  // none: the loaded worlds asset
+  std::string heroDefinition_ = "Hero";           // template of the networked hero
+  int perkCounter_ = 0;                           // start perks the hero took this run
+  SpawnHeroData currentHero_;                     // the roster's current hero
+  float teleportDelay_ = 2.0f;
+  engine::Ref<engine::GameObject> player_;
+  bool isEndGame_ = false;
   std::vector<RegisteredHero> allPlayers_;
   int playerCount_ = 0;
   engine::Ref<realtime::NetworkView> ownView_;

@@ -142,7 +142,7 @@ engine::Routine PlayerTeleportController::Arrival(engine::Vector3 destination, s
     mapBlackScreenCnvsGrp->set_alpha(mapBlackScreenCnvsGrp->alpha() - fadeScreenCoef * engine::Time::deltaTime());
     co_await engine::NextFrame{};
   }
-  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->player = player_;
+  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->SetPlayer(player_.get());
   if (!mapTeleportEndEffect.empty()) {
     engine::GameObject* effect = realtime::RealtimeClient::Get().Instantiate(mapTeleportEndEffect, destination, {});
     if (effect) StartCoroutine(DestroyEffectLater(effect->GetComponent<realtime::NetworkView>()));
@@ -166,7 +166,7 @@ engine::Routine PlayerTeleportController::TimedLevelTeleport(engine::Vector3 des
     if (effect) StartCoroutine(DestroyEffectLater(effect->GetComponent<realtime::NetworkView>()));
   }
   co_await engine::WaitForSeconds{0.5f};
-  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->player = player_;
+  if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->SetPlayer(player_.get());
   ReleasePlayer();
 }
 

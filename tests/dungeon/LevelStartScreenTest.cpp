@@ -91,13 +91,13 @@ TEST_F(LevelStartScreen, TheLevelOpensBehindTheLoadWindowAndItsNameShowsTwoSecon
   In([] {
     EXPECT_EQ(engine::Singleton<hud::HUDManager>::Get()->canvasAnimatorGroup()->alpha(), 1.0f) << "the loading window makes the HUD opaque";
     EXPECT_EQ(backend::NetworkPrefs::GetInt("HeroIndex_0"), -1) << "a built level lets the hub draw new heroes";
-    engine::GameObject* hero = run::GameManager::Get().player.get();
+    engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
     ASSERT_TRUE(hero);
     EXPECT_EQ(run::GameManager::Get().GetCurrentPlayerView(), hero->GetComponent<realtime::NetworkView>());
   });
   // the hero's active state travels as a remote call
   EXPECT_TRUE(f.RunUntil([&] {
-    return In([] { return run::GameManager::Get().player->GetComponent<engine::CapsuleCollider>()->enabled(); });
+    return In([] { return run::GameManager::Get().GetCurrentPlayer()->GetComponent<engine::CapsuleCollider>()->enabled(); });
   }, 1.0));
 
   f.world.RunFor(0.4 + 1.8);

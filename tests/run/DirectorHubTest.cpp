@@ -211,9 +211,9 @@ TEST_F(DirectorHub, TheKeptHeroIsReseatedAtTheReturnPointAndResetOnJoiningAParty
         core::EventHandler<core::Untyped>::Bind(&leftRooms, [&leftRooms] { ++leftRooms; }));
     engine::Installed<net::HubDirector>::Get().SpawnCurrentHero();
     GameManager& director = GameManager::Get();
-    ASSERT_TRUE(director.player);
-    EXPECT_EQ(director.player->transform().position(), engine::Vector3(3, 0, 4));
-    EXPECT_TRUE(director.player->GetComponent<player::PlayerColisions>()->enabled());
+    ASSERT_TRUE(director.GetCurrentPlayer());
+    EXPECT_EQ(director.GetCurrentPlayer()->transform().position(), engine::Vector3(3, 0, 4));
+    EXPECT_TRUE(director.GetCurrentPlayer()->GetComponent<player::PlayerColisions>()->enabled());
   });
   world.Step();
   In([&] {
@@ -227,10 +227,10 @@ TEST_F(DirectorHub, TheKeptHeroIsReseatedAtTheReturnPointAndResetOnJoiningAParty
 
   In([&] {
     GameManager& director = GameManager::Get();
-    engine::GameObject* hero = director.player.get();
+    engine::GameObject* hero = director.GetCurrentPlayer();
     engine::Installed<net::HubDirector>::Get().ResetCurHero();
     EXPECT_EQ(leftRooms, 1);
-    EXPECT_FALSE(director.player);
+    EXPECT_FALSE(director.GetCurrentPlayer());
     EXPECT_EQ(director.GetPlayersCount(), 0);
     EXPECT_EQ(director.playerCount(), 0);
     EXPECT_FALSE(hero->GetComponent<player::PlayerColisions>()->enabled());

@@ -59,7 +59,7 @@ class HeroTeleport : public ::testing::Test {
       teleports.mapBlackScreenCnvsGrp = &engine::GameObject::Create("Black").AddComponent<engine::CanvasGroup>();
       teleports.mapBlackScreenCnvsGrp->set_alpha(0.0f);
       engine::GameObject::Create("HUD").AddComponent<hud::HUDManager>();
-      engine::GameObject::Create("Camera").AddComponent<hud::CameraController>().offset = engine::Vector3(0, 10, -5);
+      engine::GameObject::Create("Camera").AddComponent<hud::CameraController>().SetOffset(engine::Vector3(0, 10, -5));
     });
     client().set_offlineMode(true);
     client().CreateRoom("offline");
@@ -68,7 +68,7 @@ class HeroTeleport : public ::testing::Test {
     world.Step();
     hero = client().Instantiate("TeleHero", engine::Vector3(0.0f), {});
     ASSERT_NE(hero, nullptr);
-    run::GameManager::Get().player = hero;
+    run::GameManager::Get().SetPlayer(*hero);
     teleports = engine::Singleton<PlayerTeleportController>::Get();
   }
 
@@ -115,8 +115,8 @@ TEST_F(HeroTeleport, AMapTeleportToAFreeSpotLandsOnItBehindTheOverlayAndGivesThe
   EXPECT_TRUE(CollisionsOn());
   EXPECT_FALSE(engine::Singleton<hud::HUDManager>::Get()->mapIsActive());
   hud::CameraController& camera = *engine::Singleton<hud::CameraController>::Get();
-  EXPECT_EQ(camera.player.get(), hero);
-  EXPECT_EQ(camera.currPos(), target + camera.offset);
+  EXPECT_EQ(camera.player(), hero);
+  EXPECT_EQ(camera.currPos(), target + camera.offset());
 }
 
 TEST_F(HeroTeleport, ABlockedSpotIsLeftForAFreeOneAndTheArrivalEffectGoesFourSecondsLater) {

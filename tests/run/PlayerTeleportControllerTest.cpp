@@ -40,7 +40,7 @@ TEST_F(TeleportReturnPoint, IsTheHeroPositionAtTheLastSaveWithAHeroAndSurvivesAS
 
   engine::GameObject& hero = engine::GameObject::Create("Hero");
   hero.transform().set_position(engine::Vector3(3, 0, -4));
-  run::GameManager::Get().player = &hero;
+  run::GameManager::Get().SetPlayer(hero);
   teleports.SaveTeleportPoint();
   hero.transform().set_position(engine::Vector3(9, 0, 9));
 

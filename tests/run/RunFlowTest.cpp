@@ -88,7 +88,7 @@ class RunFlow : public ::testing::Test {
   }
   bool HeroReady(int i) {
     return f.In(i, [] {
-      return engine::SceneManager::Get().GetActiveScene().name == "Generated" && GameManager::Get().player;
+      return engine::SceneManager::Get().GetActiveScene().name == "Generated" && GameManager::Get().GetCurrentPlayer();
     });
   }
 
@@ -112,7 +112,7 @@ TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition)
     EXPECT_EQ(GameManager::levelRuns(), 1);
     EXPECT_TRUE(run::LevelProgressSave::IsSaveExists());
     const engine::GameObject* spawn = engine::GameObject::FindWithTag("SpawnPoint");
-    EXPECT_EQ(GameManager::Get().player->transform().position(), spawn->transform().position());
+    EXPECT_EQ(GameManager::Get().GetCurrentPlayer()->transform().position(), spawn->transform().position());
     run::LevelProgressSave::SaveHeroPosition(5, 0, 7);
   });
   EXPECT_EQ(HeroOwners(0).size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition)
   f.In(0, [] {
     EXPECT_EQ(backend::NetworkPrefs::GetInt("GameRunsCount"), 1);
     EXPECT_EQ(backend::NetworkPrefs::GetInt("AdventureModeRunsCount"), 2);
-    EXPECT_EQ(GameManager::Get().player->transform().position(), engine::Vector3(5, 0, 7));
+    EXPECT_EQ(GameManager::Get().GetCurrentPlayer()->transform().position(), engine::Vector3(5, 0, 7));
   });
 }
 
@@ -211,7 +211,7 @@ TEST_F(RunFlow, TwoPlayersGetOneHeroEachWithTheirPropertiesAndPassTheDoorTogethe
   f.In(1, [] { core::GlobalEventManager::Get().GetEvent<dungeon::OpenDoorEvent>().Publish(dungeon::RoomDefinition::RoomType::fight); });
   auto doorOn = [&](int i) { return f.In(i, [] { return engine::FindObjectOfType<dungeon::Door>(); }); };
   auto moveHero = [&](int i) {
-    f.In(i, [] { GameManager::Get().player->transform().set_position(engine::Vector3(50, 0, 1)); });
+    f.In(i, [] { GameManager::Get().GetCurrentPlayer()->transform().set_position(engine::Vector3(50, 0, 1)); });
   };
   moveHero(0);
   f.world.RunFor(1.0);

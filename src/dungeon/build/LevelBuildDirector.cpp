@@ -284,11 +284,8 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
   run::GameManager::ResetGeneratedHeroesAndStartPerks();
   run::GameManager& game = run::GameManager::Get();
   // Before the first build's hero is created there is none to adopt yet; its creation seats it.
-  if (engine::GameObject* kept = run::GameManager::FindKeptHero()) {
-    game.player = kept;
-    game.SetPlayer();
-  }
-  engine::GameObject* hero = game.player.get();
+  if (engine::GameObject* kept = run::GameManager::FindKeptHero()) game.SetPlayer(*kept);
+  engine::GameObject* hero = game.GetCurrentPlayer();
   if (engine::GameObject* spawn = engine::GameObject::FindWithTag("SpawnPoint"); hero && spawn) {
     // Off while seated, or the wall pass would take the jump to the new spawn for a step through a wall.
     if (auto* collisions = hero->GetComponent<player::PlayerColisions>()) collisions->set_enabled(false);
@@ -298,7 +295,7 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
   sendLoadedStateCoroutine_ = StartCoroutine(SendLoadedStateToMaster());
 
   while (NetworkTime() < startTime + minLoadTime_) co_await engine::WaitForSeconds{0.25f};
-  hero = run::GameManager::Get().player.get();
+  hero = run::GameManager::Get().GetCurrentPlayer();
   if (auto* collisions = hero ? hero->GetComponent<player::PlayerColisions>() : nullptr) collisions->set_enabled(true);
   engine::Log::Info("ShowLoadWindow false -----------------");
   if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) {
@@ -314,7 +311,7 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
     camera->SetPosition(hero->transform().position());
   }
   co_await engine::WaitForSeconds{0.5f};
-  hero = run::GameManager::Get().player.get();
+  hero = run::GameManager::Get().GetCurrentPlayer();
   if (const run::PlayerTeleportController* teleports = engine::Singleton<run::PlayerTeleportController>::Get(); teleports && hero) {
     teleports->EndPlayersPortalTeleport(hero->transform().position(), 1u << engine::PhysicsLayers::Player);
   }

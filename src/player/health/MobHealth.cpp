@@ -294,7 +294,7 @@ void MobHealth::ApplyHit(int counted, int credited, int playerId, bool isCritica
     bus.GetEvent<OnMobBotDamageEvent>().Publish({&gameObject(), isCritical, false, isBoss_, damager});
   } else {
     const run::GameManager& gm = run::GameManager::Get();
-    const realtime::NetworkView* local = gm.player ? gm.player->GetComponent<realtime::NetworkView>() : nullptr;
+    const realtime::NetworkView* local = gm.GetCurrentPlayer() ? gm.GetCurrentPlayer()->GetComponent<realtime::NetworkView>() : nullptr;
     if (local && playerId == local->ownerActorNr()) {
       bus.GetEvent<OnInflictMobDamageEvent>().Publish(credited);
       bus.GetEvent<OnMobDamageEvent>().Publish({&gameObject(), isCritical, false, isBoss_, nullptr});
@@ -420,7 +420,7 @@ void MobHealth::KillByImprovedPoisonRPC(std::int32_t heroViewId) {
 }
 
 void MobHealth::ForceDestroyMob(std::int32_t ownerActorNumber) {
-  const engine::GameObject* hero = run::GameManager::Get().player.get();
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   const realtime::NetworkView* heroView = hero ? hero->GetComponent<realtime::NetworkView>() : nullptr;
   if (!heroView || heroView->ownerActorNr() != ownerActorNumber) return;
   if (auto* view = GetComponent<realtime::NetworkView>()) realtime::RealtimeClient::Get().Destroy(*view);
