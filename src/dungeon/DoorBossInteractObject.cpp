@@ -37,14 +37,14 @@ bool DoorBossInteractObject::HolderIsLocal() const { return currView_ && currVie
 
 void DoorBossInteractObject::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& hero = other.gameObject();
-  if (!Admits(hero) || !isActive || holder_) return;
+  if (!Admits(hero) || !isActive_ || holder_) return;
   holder_ = &hero;
   currInteractController_ = hero.GetComponent<player::PlayerInteractController>();
   currView_ = hero.GetComponent<realtime::NetworkView>();
   // Another player's hero holds the zone on this client: no prompt here until it leaves.
   if (!HolderIsLocal() || !currInteractController_) return;
   currInteractController_->set_canInteract(true);
-  if (interactUI) interactUI->SetActive(true);
+  if (interactUI_) interactUI_->SetActive(true);
   startHandler_ = currInteractController_->onInteractStart.Subscribe([self = engine::Ref<DoorBossInteractObject>(this)] {
     if (self) self->PlayerInteractStart();
   });
@@ -60,7 +60,7 @@ void DoorBossInteractObject::OnTriggerExit(engine::Collider& other) {
   holder_ = nullptr;
   currInteractController_ = nullptr;
   currView_ = nullptr;
-  if (runTriggerWhenExit) runTriggerWhenExit->Run(0);
+  if (runTriggerWhenExit_) runTriggerWhenExit_->Run(0);
 }
 
 void DoorBossInteractObject::Unhang() {
@@ -70,7 +70,13 @@ void DoorBossInteractObject::Unhang() {
   currInteractController_->set_canInteract(false);
 }
 
-void DoorBossInteractObject::Activate(std::int32_t) { isActive = true; }
+void DoorBossInteractObject::Setup(const Links& links) {
+  runTriggerWhenInteractFinish_ = links.runTriggerWhenInteractFinish;
+  runTriggerWhenExit_ = links.runTriggerWhenExit;
+  interactUI_ = links.interactUI;
+}
+
+void DoorBossInteractObject::Activate(std::int32_t) { isActive_ = true; }
 
 void DoorBossInteractObject::ShowInfo() {
   if (infoBgImage_) infoBgImage_->gameObject().SetActive(true);
@@ -79,7 +85,7 @@ void DoorBossInteractObject::ShowInfo() {
 
 void DoorBossInteractObject::PlayerInteractStart() {
   ShowInfo();
-  if (!runTriggerWhenInteractFinish) return;
+  if (!runTriggerWhenInteractFinish_) return;
   if (!ownView_ || !currView_) {
     engine::Log::Error("DoorBossInteractObject: no networked view to finish the interaction through");
     return;
@@ -90,7 +96,7 @@ void DoorBossInteractObject::PlayerInteractStart() {
 void DoorBossInteractObject::PlayerInteractStop() { ShowInfo(); }
 
 void DoorBossInteractObject::FinishInteractRPC(std::int32_t viewId) {
-  if (isActive && runTriggerWhenInteractFinish) runTriggerWhenInteractFinish->Run(viewId);
+  if (isActive_ && runTriggerWhenInteractFinish_) runTriggerWhenInteractFinish_->Run(viewId);
 }
 
 }  // namespace dungeon

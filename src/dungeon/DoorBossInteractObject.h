@@ -27,10 +27,19 @@ class DoorBossInteractObject final : public engine::Component {
 
   static void BindMethods(engine::MethodTable& t);
 
-  bool isActive = true;
-  engine::Ref<Trigger> runTriggerWhenInteractFinish;
-  engine::Ref<Trigger> runTriggerWhenExit;
-  engine::Ref<engine::GameObject> interactUI;
+  // What the zone's template wires: the triggers it runs and the prompt it shows.
+  struct Links {
+    Trigger* runTriggerWhenInteractFinish = nullptr;
+    Trigger* runTriggerWhenExit = nullptr;
+    engine::GameObject* interactUI = nullptr;
+  };
+  void Setup(const Links& links);
+  Trigger* runTriggerWhenInteractFinish() const { return runTriggerWhenInteractFinish_.get(); }
+  Trigger* runTriggerWhenExit() const { return runTriggerWhenExit_.get(); }
+  engine::GameObject* interactUI() const { return interactUI_.get(); }
+  // The door turns the zone off for its fights; an inactive zone ignores heroes.
+  bool isActive() const { return isActive_; }
+  void SetIsActive(bool active) { isActive_ = active; }
 
   void Start() override;
   void OnDestroy() override;
@@ -50,6 +59,10 @@ class DoorBossInteractObject final : public engine::Component {
   void Unhang();
   void ShowInfo();
 
+  bool isActive_ = true;
+  engine::Ref<Trigger> runTriggerWhenInteractFinish_;
+  engine::Ref<Trigger> runTriggerWhenExit_;
+  engine::Ref<engine::GameObject> interactUI_;
   engine::Ref<realtime::NetworkView> ownView_;
   engine::Ref<engine::GameObject> holder_;
   engine::Ref<player::PlayerInteractController> currInteractController_;

@@ -3,22 +3,22 @@
 namespace dungeon {
 
 void TimerTrigger::Start() {
-  if (startOnLevelLoad) {
+  if (startOnLevelLoad_) {
     StartCoroutine(WaitAndTrigger());
-  } else if (activateTrigger) {
-    activateTrigger->Subscribe(this, &TimerTrigger::TimerRun);
+  } else if (activateTrigger_) {
+    activateTrigger_->Subscribe(this, &TimerTrigger::TimerRun);
   }
 }
 
 void TimerTrigger::OnDisable() {
-  if (!startOnLevelLoad && activateTrigger) activateTrigger->Unsubscribe(this, &TimerTrigger::TimerRun);
+  if (!startOnLevelLoad_ && activateTrigger_) activateTrigger_->Unsubscribe(this, &TimerTrigger::TimerRun);
 }
 
 void TimerTrigger::Run(std::int32_t) { StartCoroutine(WaitAndTrigger()); }
 void TimerTrigger::TimerRun(std::int32_t) { StartCoroutine(WaitAndTrigger()); }
 
 engine::Routine TimerTrigger::WaitAndTrigger() {
-  co_await engine::WaitForSeconds{time};
+  co_await engine::WaitForSeconds{time_};
   RunBase(0);
 }
 

@@ -14,14 +14,14 @@ void Trigger::Run(std::int32_t data) { RunBase(data); }
 
 void Trigger::RunBase(std::int32_t data) {
   if (!IsMaster()) {
-    engine::Log::Info("trigger have not ran (not maser): " + triggerName);
+    engine::Log::Info("trigger have not ran (not maser): " + triggerName_);
     return;
   }
-  if (runsOneTime && alreadyWasRun_) return;
-  engine::Log::Info("trigger run: " + triggerName);
+  if (runsOneTime_ && alreadyWasRun_) return;
+  engine::Log::Info("trigger run: " + triggerName_);
   alreadyWasRun_ = true;
   if (onTrigger_.empty()) {
-    engine::Log::Info("Trigger: " + triggerName + " is empty");
+    engine::Log::Info("Trigger: " + triggerName_ + " is empty");
     return;
   }
   // A copy: a listener may subscribe or unsubscribe while it runs.
@@ -31,13 +31,13 @@ void Trigger::RunBase(std::int32_t data) {
 
 void Trigger::Subscribe(const Handler& handler) {
   if (!IsMaster()) return;
-  engine::Log::Info("Subscribe to trigger " + triggerName + ": " + kHandlerText);
+  engine::Log::Info("Subscribe to trigger " + triggerName_ + ": " + kHandlerText);
   onTrigger_.push_back(handler);
 }
 
 void Trigger::Unsubscribe(const Handler& handler) {
   if (!IsMaster()) return;
-  engine::Log::Info("Unsubscribe from trigger " + triggerName + ": " + kHandlerText);
+  engine::Log::Info("Unsubscribe from trigger " + triggerName_ + ": " + kHandlerText);
   for (auto it = onTrigger_.rbegin(); it != onTrigger_.rend(); ++it) {
     if (*it == handler) {
       onTrigger_.erase(std::next(it).base());

@@ -13,8 +13,8 @@ class Trigger : public engine::Component {
  public:
   using Handler = core::EventHandler<std::int32_t>;
 
-  std::string triggerName;
-  bool runsOneTime = false;
+  // Once-only triggers ignore every run after the first.
+  void SetRunsOneTime(bool runsOneTime) { runsOneTime_ = runsOneTime; }
 
   bool alreadyWasRun() const { return alreadyWasRun_; }
   void set_alreadyWasRun(bool value) { alreadyWasRun_ = value; }
@@ -35,6 +35,8 @@ class Trigger : public engine::Component {
 
  private:
   std::vector<Handler> onTrigger_;
+  std::string triggerName_;
+  bool runsOneTime_ = false;
   bool alreadyWasRun_ = false;
 };
 

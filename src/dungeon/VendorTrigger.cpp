@@ -6,9 +6,9 @@
 namespace dungeon {
 
 void VendorTrigger::Run() {
-  if (runsOneTime && alreadyWasRun) return;
+  if (runsOneTime_ && alreadyWasRun_) return;
   engine::Log::Info("trigger run: " + triggerName_);
-  alreadyWasRun = true;
+  alreadyWasRun_ = true;
   const std::vector<Handler> listeners = onTrigger_;
   for (const Handler& handler : listeners) handler(core::Untyped{});
 }

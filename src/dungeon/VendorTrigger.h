@@ -13,8 +13,6 @@ class VendorTrigger : public engine::Component {
  public:
   using Handler = core::EventHandler<core::Untyped>;
 
-  bool runsOneTime = false;
-  bool alreadyWasRun = false;
 
   virtual void Run();
   void Subscribe(const Handler& handler) { onTrigger_.push_back(handler); }
@@ -28,6 +26,8 @@ class VendorTrigger : public engine::Component {
  private:
   std::vector<Handler> onTrigger_;
   std::string triggerName_;
+  bool runsOneTime_ = false;
+  bool alreadyWasRun_ = false;
 };
 
 }  // namespace dungeon

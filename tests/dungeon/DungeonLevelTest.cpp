@@ -111,7 +111,7 @@ class DungeonLevel : public ::testing::Test {
   RoomPlacer* FightRoom() {
     return f.In(0, [] {
       for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
-        if (room->CurRoomType() == RoomPlacer::RoomType::fight && !room->isEndRoom && room->mobPacks()) return room;
+        if (room->CurRoomType() == RoomPlacer::RoomType::fight && !room->isEndRoom() && room->mobPacks()) return room;
       }
       return static_cast<RoomPlacer*>(nullptr);
     });
@@ -181,17 +181,17 @@ TEST_F(DungeonLevel, BothClientsBuildOneDungeonTheMasterFillsItAndOpensTheStartR
   f.In(0, [&] {
     int roomCells = 0;
     for (const engine::grid::Cell& cell : master.cells) roomCells += cell.cellType == engine::grid::CellType::Room;
-    EXPECT_EQ(engine::Singleton<RoomsController>::Get()->rooms.size(), static_cast<std::size_t>(roomCells));
+    EXPECT_EQ(engine::Singleton<RoomsController>::Get()->rooms().size(), static_cast<std::size_t>(roomCells));
     EXPECT_EQ(engine::FindObjectsOfType<RoomPlacer>().size(), static_cast<std::size_t>(roomCells));
     EXPECT_EQ(engine::FindObjectsOfType<RoomDoor>().size(), master.doors.size());
     EXPECT_TRUE(engine::Singleton<RoomsController>::Get()->GetStartRoomPlacer());
   });
   // the other client got the master's networked rooms and doors, but keeps empty maps
-  const std::int32_t startId = f.In(0, [] { return engine::Singleton<RoomsController>::Get()->startRoom->id; });
+  const std::int32_t startId = f.In(0, [] { return engine::Singleton<RoomsController>::Get()->startRoom()->id; });
   f.In(1, [&] {
     EXPECT_EQ(engine::FindObjectsOfType<RoomDoor>().size(), master.doors.size());
-    EXPECT_TRUE(engine::Singleton<RoomsController>::Get()->rooms.empty());
-    EXPECT_EQ(engine::Singleton<RoomsController>::Get()->startRoom->id, startId);
+    EXPECT_TRUE(engine::Singleton<RoomsController>::Get()->rooms().empty());
+    EXPECT_EQ(engine::Singleton<RoomsController>::Get()->startRoom()->id, startId);
   });
   ASSERT_TRUE(f.RunUntil([&] { return !Director(0)->isReportingLoadedState() && !Director(1)->isReportingLoadedState(); }));
 
@@ -202,7 +202,7 @@ TEST_F(DungeonLevel, BothClientsBuildOneDungeonTheMasterFillsItAndOpensTheStartR
   EXPECT_EQ(Level(0).cells, master.cells);
   EXPECT_EQ(Level(1).doors, master.doors);
   f.In(0, [&] {
-    EXPECT_EQ(engine::FindObjectsOfType<RoomPlacer>().size(), engine::Singleton<RoomsController>::Get()->rooms.size());
+    EXPECT_EQ(engine::FindObjectsOfType<RoomPlacer>().size(), engine::Singleton<RoomsController>::Get()->rooms().size());
     EXPECT_EQ(engine::FindObjectsOfType<RoomDoor>().size(), master.doors.size());
   });
 }
@@ -267,7 +267,7 @@ TEST_F(DungeonLevel, TheEndRoomReportsTheRoomAndTheLevelFinished) {
   ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
   RoomPlacer* end = f.In(0, [] {
     for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
-      if (room->isEndRoom) return room;
+      if (room->isEndRoom()) return room;
     }
     return static_cast<RoomPlacer*>(nullptr);
   });
@@ -281,7 +281,7 @@ TEST_F(DungeonLevel, TheEndRoomReportsTheRoomAndTheLevelFinished) {
   const auto finished = Reported("LevelFinished");
   ASSERT_EQ(finished.size(), 1u);
   EXPECT_EQ(finished[0].params,
-            (engine::Json{{"level", "Level1"}, {"bossName", end->bossName}, {"stars", 0}, {"playerCount", 2}}));
+            (engine::Json{{"level", "Level1"}, {"bossName", end->bossName()}, {"stars", 0}, {"playerCount", 2}}));
 }
 
 TEST_F(DungeonLevel, APackSpawnerFightsOutItsPackInTheRoomOfTheAskingHero) {

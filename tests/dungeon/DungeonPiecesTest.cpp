@@ -58,9 +58,7 @@ class DoorParticles : public DungeonPieces {
     templates.Register("TestDoor", [](engine::GameObject& go) {
       go.AddComponent<dungeon::RoomDoor>();
       auto& particles = go.AddComponent<dungeon::DoorsParticles>();
-      particles.openDoorParticle = "open";
-      particles.canOpenDoorParticle = "canOpen";
-      particles.closedDoorParticle = "closed";
+      particles.SetParticles("open", "canOpen", "closed");
     });
   }
   // A fresh networked door, as the master's build creates it.

@@ -41,11 +41,11 @@ class BossDoorZone : public ::testing::Test {
         });
         templates.Register("BossDoorZone", [](engine::GameObject& go) {
           auto& zone = go.AddComponent<DoorBossInteractObject>();
-          zone.runTriggerWhenInteractFinish = &go.AddComponent<dungeon::Trigger>();
-          zone.runTriggerWhenExit = &go.AddComponent<dungeon::Trigger>();
+          auto& finish = go.AddComponent<dungeon::Trigger>();
+          auto& exit = go.AddComponent<dungeon::Trigger>();
           engine::GameObject& prompt = engine::GameObject::Create("Prompt", &go.transform());
           prompt.SetActive(false);
-          zone.interactUI = &prompt;
+          zone.Setup({&finish, &exit, &prompt});
         });
       });
     }
@@ -55,9 +55,9 @@ class BossDoorZone : public ::testing::Test {
   void ListenOnMaster() {
     f.In(0, [&] {
       DoorBossInteractObject* zone = Zone();
-      zone->runTriggerWhenInteractFinish->Subscribe(
+      zone->runTriggerWhenInteractFinish()->Subscribe(
           dungeon::Trigger::Handler::Bind(&finished, [r = &finished](const std::int32_t& id) { r->push_back(id); }));
-      zone->runTriggerWhenExit->Subscribe(
+      zone->runTriggerWhenExit()->Subscribe(
           dungeon::Trigger::Handler::Bind(&exited, [r = &exited](const std::int32_t& id) { r->push_back(id); }));
     });
   }

@@ -82,7 +82,7 @@ TEST_F(SaveTest, TheEndPanelStopsRunWritesButNotTheMarkers) {
 TEST_F(SaveTest, AOnceOnlyTriggerFiresOnceOnTheMaster) {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   auto& trigger = engine::GameObject::Create("T").AddComponent<dungeon::Trigger>();
-  trigger.runsOneTime = true;
+  trigger.SetRunsOneTime(true);
   int calls = 0;
   trigger.Subscribe(dungeon::Trigger::Handler::Bind(&calls, [&calls](const std::int32_t&) { ++calls; }));
   trigger.Run(3);  // not in a room: not the master

@@ -108,8 +108,7 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
   gridModel() = std::make_shared<const GridDungeonModel>(model);
   RoomDoor::SetDoorKeysCount(1);
   RoomDoor::SetDoorsBlocked(false);
-  registry->allCells = model.cells();
-  registry->rooms.clear();
+  registry->SetAllCells(model.cells());
   spawnPointObjects_.clear();
   spawnDoorObjects_.clear();
 
@@ -147,7 +146,7 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
       spawnPointObjects_.emplace_back(point);
     }
     if (placer) {
-      placer->isEndRoom = SameCell(endCell_, cell.id);
+      placer->SetIsEndRoom(SameCell(endCell_, cell.id));
       RoomPlacer::RoomType kind = RoomPlacer::RoomType::fight;
       if (j == vendorIndex) {
         kind = RoomPlacer::RoomType::vendor;
@@ -170,12 +169,11 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
     } else {
       engine::Log::Error("roomPlacer == null");
     }
-    registry->rooms.emplace_back(cell.id, engine::Ref<RoomPlacer>(placer));
+    registry->AddRoom(cell.id, placer);
     ++j;
   }
 
-  registry->doors.clear();
-  registry->roomDoors.clear();
+  registry->ClearDoors();
   for (const engine::grid::CellDoor& cellDoor : model.doors()) {
     const bool endDoor = SameCell(endCell_, cellDoor.adjacentCells[0]) || SameCell(endCell_, cellDoor.adjacentCells[1]);
     const std::string& templ = endDoor ? level->bossDoor : level->door;
@@ -194,11 +192,9 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
       spawnDoorObjects_.emplace_back(doorObject);
     }
     if (door) {
-      door->isAdjacentCoridor = !(registry->HasRoom(cellDoor.adjacentCells[0]) && registry->HasRoom(cellDoor.adjacentCells[1]));
-      door->cellDoor = cellDoor;
+      door->SetCellDoor(cellDoor, !(registry->HasRoom(cellDoor.adjacentCells[0]) && registry->HasRoom(cellDoor.adjacentCells[1])));
     }
-    registry->doors.push_back(cellDoor);
-    registry->roomDoors.emplace_back(cellDoor, engine::Ref<RoomDoor>(door));
+    registry->AddDoor(cellDoor, door);
   }
 }
 

@@ -56,16 +56,14 @@ void RegisterDoor(const std::string& name, bool boss) {
     trigger.set_isTrigger(true);
     trigger.set_size(engine::Vector3(4.0f, 4.0f, 4.0f));
     auto& door = go.AddComponent<RoomDoor>();
-    door.isBossDoor = boss;
+    door.SetIsBossDoor(boss);
     engine::GameObject& leaf = engine::GameObject::Create("Leaf", &go.transform());
     leaf.set_layer(engine::PhysicsLayers::Walls);
     auto& blocking = leaf.AddComponent<engine::BoxCollider>();
     blocking.set_size(engine::Vector3(4.0f, 4.0f, 0.5f));
-    door.blockingColliders.emplace_back(&blocking);
+    door.AddBlockingCollider(blocking);
     auto& particles = go.AddComponent<DoorsParticles>();
-    particles.openDoorParticle = kOpenDoorParticle;
-    particles.canOpenDoorParticle = kCanOpenDoorParticle;
-    particles.closedDoorParticle = kClosedDoorParticle;
+    particles.SetParticles(kOpenDoorParticle, kCanOpenDoorParticle, kClosedDoorParticle);
   });
 }
 

@@ -8,12 +8,19 @@
 
 namespace dungeon {
 
+void DoorsParticles::SetParticles(const std::string& openDoorParticle, const std::string& canOpenDoorParticle,
+                                  const std::string& closedDoorParticle) {
+  openDoorParticle_ = openDoorParticle;
+  canOpenDoorParticle_ = canOpenDoorParticle;
+  closedDoorParticle_ = closedDoorParticle;
+}
+
 void DoorsParticles::OnPhotonInstantiate(const realtime::MessageInfo&) {
   if (curOpenParticle_ || curCanOpenParticle_ || curClosedParticle_) return;
   subs_.Add<DoorsParticlesChangeEvent>(this, &DoorsParticles::OnDoorsParticlesChange);
-  curOpenParticle_ = Spawn(openDoorParticle);
-  curCanOpenParticle_ = Spawn(canOpenDoorParticle);
-  curClosedParticle_ = Spawn(closedDoorParticle);
+  curOpenParticle_ = Spawn(openDoorParticle_);
+  curCanOpenParticle_ = Spawn(canOpenDoorParticle_);
+  curClosedParticle_ = Spawn(closedDoorParticle_);
   for (const auto* particle : {&curOpenParticle_, &curCanOpenParticle_, &curClosedParticle_}) {
     if (*particle) (*particle)->SetActive(false);
   }
@@ -29,7 +36,7 @@ engine::Ref<engine::GameObject> DoorsParticles::Spawn(const std::string& templat
     engine::Log::Warning("DoorsParticles: no effect \"" + templateName + "\"");
     return {};
   }
-  engine::Transform& anchor = particlePoint ? particlePoint->transform() : transform();
+  engine::Transform& anchor = particlePoint_ ? particlePoint_->transform() : transform();
   return engine::Ref<engine::GameObject>(&found->Instantiate(anchor.position(), transform().rotation(), &anchor));
 }
 

@@ -16,10 +16,9 @@ struct DoorsParticlesChangeEventArgs;
 // every client receives from the room registry.
 class DoorsParticles : public engine::Component, public realtime::RealtimeCallbacks {
  public:
-  std::string openDoorParticle;
-  std::string canOpenDoorParticle;
-  std::string closedDoorParticle;
-  engine::Ref<engine::GameObject> particlePoint;  // anchor; the door itself when unset
+  // The door template's effect templates, spawned when the door is created.
+  void SetParticles(const std::string& openDoorParticle, const std::string& canOpenDoorParticle,
+                    const std::string& closedDoorParticle);
 
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
 
@@ -30,6 +29,10 @@ class DoorsParticles : public engine::Component, public realtime::RealtimeCallba
   engine::GameObject* curClosedParticle() const { return curClosedParticle_.get(); }
 
  private:
+  std::string openDoorParticle_;
+  std::string canOpenDoorParticle_;
+  std::string closedDoorParticle_;
+  engine::Ref<engine::GameObject> particlePoint_;  // anchor; the door itself when unset
   engine::Ref<engine::GameObject> Spawn(const std::string& templateName);
   void ShowParticle(const engine::Ref<engine::GameObject>& particle);
   void ShowOpen();

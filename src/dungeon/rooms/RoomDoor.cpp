@@ -47,8 +47,15 @@ void RoomDoor::SetDoorKeysCount(std::int32_t count) { DoorStatics().doorKeysCoun
 bool RoomDoor::isDoorsBlocked() { return DoorStatics().isDoorsBlocked; }
 void RoomDoor::SetDoorsBlocked(bool blocked) { DoorStatics().isDoorsBlocked = blocked; }
 
+void RoomDoor::AddBlockingCollider(engine::BoxCollider& collider) { blockingColliders_.emplace_back(&collider); }
+
+void RoomDoor::SetCellDoor(const engine::grid::CellDoor& cellDoor, bool isAdjacentCoridor) {
+  cellDoor_ = cellDoor;
+  isAdjacentCoridor_ = isAdjacentCoridor;
+}
+
 void RoomDoor::Start() {
-  if (!isBossDoor || !openDoorTrigger_) return;
+  if (!isBossDoor_ || !openDoorTrigger_) return;
   subs_.Add<DoorsUnblockEvent>(this, &RoomDoor::OnDoorsUnblock);
   subs_.Add<FightStartEvent>(this, &RoomDoor::OnFightStart);
   subs_.Add<core::OnDoorBossBlockEvent>(this, &RoomDoor::OnDoorBossBlock);
@@ -63,14 +70,14 @@ void RoomDoor::OnDestroy() {
 
 void RoomDoor::set_isLocked(bool locked) {
   isLocked_ = locked;
-  DoorLockStateChangedEventArgs args{locked, cellDoor};
+  DoorLockStateChangedEventArgs args{locked, cellDoor_};
   core::GlobalEventManager::Get().GetEvent<DoorLockStateChangedEvent>().Publish(&args);
 }
 
 void RoomDoor::OnPhotonInstantiate(const realtime::MessageInfo&) {
   isClosing_ = false;
   set_isLocked(true);
-  if (isBossDoor && interactObject_) interactObject_->isActive = true;
+  if (isBossDoor_ && interactObject_) interactObject_->SetIsActive(true);
   if (DoorIsMaster()) StartCoroutine(OpenCheck());
 }
 
@@ -78,14 +85,14 @@ engine::Routine RoomDoor::OpenCheck() {
   while (true) {
     co_await engine::WaitForSeconds{kOpenCheckInterval};
     if (!DoorIsMaster()) continue;
-    if (!isClosing_ && !isOpen_ && !isLocked_ && !isDoorsBlocked() && !playersInside_.empty() && !isBossDoor) {
+    if (!isClosing_ && !isOpen_ && !isLocked_ && !isDoorsBlocked() && !playersInside_.empty() && !isBossDoor_) {
       if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomDoor::DoorOpenRPC>(realtime::RpcTarget::All);
     }
   }
 }
 
 void RoomDoor::OnTriggerEnter(engine::Collider& other) {
-  if (isBossDoor) return;
+  if (isBossDoor_) return;
   engine::GameObject& go = other.gameObject();
   if (!go.CompareTag("Player")) return;
   const bool master = DoorIsMaster();
@@ -104,11 +111,11 @@ void RoomDoor::OnTriggerEnter(engine::Collider& other) {
     const engine::grid::Cell* heroCell =
         registry ? registry->FindCellByPosition(engine::Vector3(p.x * 0.25f, p.y * 0.5f, p.z * 0.25f)) : nullptr;
     const bool heroInRoom = heroCell && registry->HasRoom(heroCell->id);
-    if (!(isAdjacentCoridor && heroInRoom)) {
-      const std::int32_t far = heroCell && heroCell->id == cellDoor.adjacentCells[0] ? cellDoor.adjacentCells[1]
-                                                                                     : cellDoor.adjacentCells[0];
+    if (!(isAdjacentCoridor_ && heroInRoom)) {
+      const std::int32_t far = heroCell && heroCell->id == cellDoor_.adjacentCells[0] ? cellDoor_.adjacentCells[1]
+                                                                                     : cellDoor_.adjacentCells[0];
       const RoomPlacer* farRoom = registry ? registry->GetRoom(far) : nullptr;
-      if (!farRoom || !farRoom->isOpen) {
+      if (!farRoom || !farRoom->isOpen()) {
         --DoorStatics().doorKeysCount;
         core::DoorsBlockEventArgs blocked;
         core::GlobalEventManager::Get().GetEvent<core::DoorsBlockEvent>().Publish(&blocked);
@@ -146,7 +153,7 @@ void RoomDoor::OnTriggerExit(engine::Collider& other) {
 }
 
 void RoomDoor::CloseDoor() {
-  if (!isBossDoor) {
+  if (!isBossDoor_) {
     isClosing_ = true;
     if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomDoor::DoorCloseRPC>(realtime::RpcTarget::All);
     return;
@@ -166,8 +173,8 @@ engine::Routine RoomDoor::CloseAfterOpening() {
 void RoomDoor::DoorOpenRPC() {
   PlayDoorSound("openDoor");
   isOpen_ = true;
-  if (isBossDoor) isOpening_ = true;
-  for (const engine::Ref<engine::BoxCollider>& c : blockingColliders) {
+  if (isBossDoor_) isOpening_ = true;
+  for (const engine::Ref<engine::BoxCollider>& c : blockingColliders_) {
     if (c) c->set_enabled(false);
   }
   if (motion_) StopCoroutine(motion_);
@@ -176,7 +183,7 @@ void RoomDoor::DoorOpenRPC() {
 
 void RoomDoor::DoorCloseRPC() {
   if (!isDoorsBlocked()) PlayDoorSound("closeDoor");
-  if (isBossDoor && closePending_) {
+  if (isBossDoor_ && closePending_) {
     StopCoroutine(pendingClose_);
     closePending_ = false;
   }
@@ -201,11 +208,11 @@ void RoomDoor::DoorClosed() {
     DoorClosedEventArgs args{this};
     core::GlobalEventManager::Get().GetEvent<DoorClosedEvent>().Publish(&args);
     isOpen_ = false;
-    for (const engine::Ref<engine::BoxCollider>& c : blockingColliders) {
+    for (const engine::Ref<engine::BoxCollider>& c : blockingColliders_) {
       if (c) c->set_enabled(true);
     }
   }
-  if (interactObject_ && !isInFight_) interactObject_->isActive = true;
+  if (interactObject_ && !isInFight_) interactObject_->SetIsActive(true);
 }
 
 void RoomDoor::UpdateLockState() { isLocked_ = false; }
@@ -222,8 +229,8 @@ void RoomDoor::SetFightStateRPC(bool inFight) { SetFightState(inFight); }
 void RoomDoor::SetFightState(bool inFight) {
   isInFight_ = inFight;
   if (!interactObject_) return;
-  interactObject_->isActive = !inFight;
-  if (interactObject_->interactUI) interactObject_->interactUI->SetActive(!inFight);
+  interactObject_->SetIsActive(!inFight);
+  if (engine::GameObject* ui = interactObject_->interactUI()) ui->SetActive(!inFight);
 }
 
 void RoomDoor::OnDoorOpen(const std::int32_t&) {
@@ -231,9 +238,9 @@ void RoomDoor::OnDoorOpen(const std::int32_t&) {
   if (isLocked_ && doorKeysCount() > 0) {
     const RoomsController* registry = engine::Singleton<RoomsController>::Get();
     bool entered = false;
-    for (const std::int32_t id : cellDoor.adjacentCells) {
+    for (const std::int32_t id : cellDoor_.adjacentCells) {
       const RoomPlacer* room = registry ? registry->GetRoom(id) : nullptr;
-      if (room && room->isOpen) entered = true;
+      if (room && room->isOpen()) entered = true;
     }
     if (!entered) {
       --DoorStatics().doorKeysCount;

@@ -34,10 +34,13 @@ class RoomDoor : public engine::Component, public realtime::RealtimeCallbacks {
   static constexpr float waitingTime = 2.0f;
   static constexpr float kOpenCheckInterval = 0.4f;
 
-  bool isBossDoor = false;
-  engine::grid::CellDoor cellDoor{};
-  std::vector<engine::Ref<engine::BoxCollider>> blockingColliders;
-  bool isAdjacentCoridor = false;
+  // Set by the door's template.
+  bool isBossDoor() const { return isBossDoor_; }
+  void SetIsBossDoor(bool bossDoor) { isBossDoor_ = bossDoor; }
+  void AddBlockingCollider(engine::BoxCollider& collider);
+  // Set by the room builder: the grid door it stands in, and whether one side is a corridor.
+  const engine::grid::CellDoor& cellDoor() const { return cellDoor_; }
+  void SetCellDoor(const engine::grid::CellDoor& cellDoor, bool isAdjacentCoridor);
 
   void Start() override;
   void OnDestroy() override;
@@ -79,6 +82,10 @@ class RoomDoor : public engine::Component, public realtime::RealtimeCallbacks {
   engine::Routine CloseAfterOpening();
   engine::Routine Motion(bool opening);
 
+  bool isBossDoor_ = false;
+  engine::grid::CellDoor cellDoor_{};
+  std::vector<engine::Ref<engine::BoxCollider>> blockingColliders_;
+  bool isAdjacentCoridor_ = false;
   bool isLocked_ = true;
   bool isClosing_ = false;
   bool isOpen_ = false;

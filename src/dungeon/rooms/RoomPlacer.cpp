@@ -106,8 +106,8 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   engine::Log::Info("\nInit room");
   level_ = &level;
   endGamePointPrefab_ = level.endGamePoint;
-  boundersSecretChance = level.boundersSecretChance;
-  isFinish_ = fightFinished_ = isOpen = isSpawned_ = isVendorRoom_ = isPlayerApeared_ = false;
+  boundersSecretChance_ = level.boundersSecretChance;
+  isFinish_ = fightFinished_ = isOpen_ = isSpawned_ = isVendorRoom_ = isPlayerApeared_ = false;
   overlapCounter_ = packNum_ = playersCount_ = mobCount_ = 0;
   playersInsideRoom_.clear();
   auto& bus = core::GlobalEventManager::Get();
@@ -118,8 +118,8 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   roomType_ = kind;
 
   if (roomType_ == RoomType::chest) {
-    chest = level.chests.empty() ? std::string() : level.GetRandomChest(PlacerStatics().isFrozenChestAdded);
-    PlacerStatics().isFrozenChestAdded = !frozenChest_.empty() && chest == frozenChest_;
+    chest_ = level.chests.empty() ? std::string() : level.GetRandomChest(PlacerStatics().isFrozenChestAdded);
+    PlacerStatics().isFrozenChestAdded = !frozenChest_.empty() && chest_ == frozenChest_;
     ChestRoomOrVendorCheckEventArgs args{cell, std::nullopt};
     bus.GetEvent<ChestRoomOrVendorCheckEvent>().Publish(&args);
   }
@@ -129,11 +129,11 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
     }
   }
   const RoomsController* registry = engine::Singleton<RoomsController>::Get();
-  isStartRoom_ = registry && registry->startRoom && registry->startRoom->id == cellId_;
+  isStartRoom_ = registry && registry->startRoom() && registry->startRoom()->id == cellId_;
   if (isStartRoom_) RoomDoor::SetDoorKeysCount(0);
-  bossChest = level.bossChest;
-  vendor = level.vendor;
-  hostageCage = level.hostageCage;
+  bossChest_ = level.bossChest;
+  vendor_ = level.vendor;
+  hostageCage_ = level.hostageCage;
 
   std::vector<std::string> freed;
   if (const HostagesController* hostages = engine::Singleton<HostagesController>::Get()) {
@@ -145,7 +145,7 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   well_ = PickUniform(level.wells);
   randomVendor_ = PickUniform(level.randomVendors);
 
-  if (roomType_ == RoomType::vendor && vendor.empty()) roomType_ = RoomType::fight;
+  if (roomType_ == RoomType::vendor && vendor_.empty()) roomType_ = RoomType::fight;
   if (roomType_ == RoomType::randomVendor &&
       (randomVendor_.empty() || engine::Random::value() > level.randomVendorAppearChance)) {
     roomType_ = RoomType::fight;
@@ -158,7 +158,7 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   engine::Log::Info(std::string("Room type: ") + RoomTypeName(roomType_));
 
   mobPacks_.reset();
-  if (!isEndRoom) {
+  if (!isEndRoom_) {
     mobPacks_ = DrawFightPacks();
   } else if (!level.bosses.empty()) {
     const std::string& boss = PickUniform(level.bosses);
@@ -167,7 +167,7 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
     group.count = 1;
     mobPacks_ = std::vector<mobs::MobPacks>{mobs::MobPacks{0.0f, {group}}};
     roomDefenition_ = RoomDefinition::Boss();
-    bossName = boss;
+    bossName_ = boss;
   }
   if (mobPacks_) engine::Log::Info("Room's mob pack count: " + std::to_string(mobPacks_->size()) + "\n");
 
@@ -256,7 +256,7 @@ void RoomPlacer::OnTriggerEnter(engine::Collider& other) {
   const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   if (cellId_ != -1 && director && cellId_ == director->playerSpawnCellId) {
     const RoomsController* registry = engine::Singleton<RoomsController>::Get();
-    PlayerSpawnEventArgs args{registry ? registry->startRoom : std::nullopt};
+    PlayerSpawnEventArgs args{registry ? registry->startRoom() : std::nullopt};
     bus.GetEvent<PlayerSpawnEvent>().Publish(&args);
   }
 }
@@ -283,7 +283,7 @@ void RoomPlacer::OnTriggerExit(engine::Collider& other) {
 void RoomPlacer::CheckDoorsStatesAndStartSpawn() {
   const RoomsController* registry = engine::Singleton<RoomsController>::Get();
   if (!registry) return;
-  for (const auto& [cellDoor, door] : registry->roomDoors) {
+  for (const auto& [cellDoor, door] : registry->roomDoors()) {
     const bool touches = cellDoor.adjacentCells[0] == cellId_ || cellDoor.adjacentCells[1] == cellId_;
     if (touches && door && door->IsDoorOpen()) return;  // its closing starts the room
   }
@@ -295,7 +295,7 @@ void RoomPlacer::OnDoorClosed(DoorClosedEventArgs* const& args) {
   const RoomsController* registry = engine::Singleton<RoomsController>::Get();
   if (!registry || !args || !args->door) return;
   const engine::grid::CellDoor* cellDoor = nullptr;
-  for (const auto& [cd, door] : registry->roomDoors) {
+  for (const auto& [cd, door] : registry->roomDoors()) {
     if (door.get() == args->door) cellDoor = &cd;
   }
   if (!cellDoor) return;
@@ -369,7 +369,7 @@ engine::Routine RoomPlacer::Spawn(int packIndex) {
       }
       auto* controller = mob->GetComponent<mobs::MobController>();
       if (controller) controller->SetMobPrefab(group.prefab);
-      if (isEndRoom) {
+      if (isEndRoom_) {
         if (controller) controller->SetBossVisibility(false);
         if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomPlacer::UpdateMobCardRPC>(realtime::RpcTarget::All, true, group.prefab);
         const engine::Vector3 center = CellCenter(4.0f);
@@ -422,7 +422,7 @@ engine::Vector3 RoomPlacer::DrawSpawnPoint() const {
 
 int RoomPlacer::MobLevel() const {
   int level = 0;
-  if (isEndRoom) {
+  if (isEndRoom_) {
     level = net::CitadelPortals::GetCurrentPortalNumber();
   } else if (level_ && level_->isAdvanced) {
     level = net::CitadelPortals::GetDifficult(net::CitadelPortals::GetCurrentPortalNumber() + level_->advancedDifficult - 1);
@@ -465,7 +465,7 @@ engine::Routine RoomPlacer::FightEndDelay(float delay) {
 void RoomPlacer::RollGoldChest() {
   if (roomType_ == RoomType::vendor || roomType_ == RoomType::randomVendor || !roomDefenition_) return;
   const float r = engine::Random::value();
-  if (r <= roomDefenition_->goldChestSpawnChance && !isEndRoom) {
+  if (r <= roomDefenition_->goldChestSpawnChance && !isEndRoom_) {
     engine::Log::Info("Gold chest in room " + std::to_string(cellId_));
   }
 }
@@ -482,7 +482,7 @@ void RoomPlacer::FinishRoom() {
   // contents.
   if (isForceStartRoom_) {
     isForceStartRoom_ = false;
-  } else if (PlacerIsMaster() && isEndRoom) {
+  } else if (PlacerIsMaster() && isEndRoom_) {
     ReportLevelFinished();
   }
   DoorsUnblockEventArgs args{*cell_};
@@ -492,7 +492,7 @@ void RoomPlacer::FinishRoom() {
 void RoomPlacer::ReportLevelFinished() {
   const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   levelFinishedParams_["level"] = "Level" + std::to_string((director ? director->currLevel() : 0) + 1);
-  levelFinishedParams_["bossName"] = bossName;
+  levelFinishedParams_["bossName"] = bossName_;
   levelFinishedParams_["stars"] = 0;
   levelFinishedParams_["playerCount"] = HeroCount();
   backend::GameAnalytics::CustomEvent("LevelFinished", levelFinishedParams_);

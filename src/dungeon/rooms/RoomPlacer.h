@@ -56,15 +56,14 @@ class RoomPlacer : public engine::Component {
   // Tries for a spawn point inside the cell before the room's centre is taken.
   static constexpr int kSpawnPointTries = 32;
 
-  bool isOpen = false;
+  // Set once a door into the room has opened.
+  bool isOpen() const { return isOpen_; }
+  void SetIsOpen(bool open) { isOpen_ = open; }
   bool isSpawned() const { return isSpawned_; }
-  bool isEndRoom = false;
-  std::string vendor;
-  std::string chest;
-  std::string bossChest;
-  std::string hostageCage;
-  std::string bossName;
-  float boundersSecretChance = 0.0f;
+  // Set by the level build before Init; the end room holds the boss.
+  bool isEndRoom() const { return isEndRoom_; }
+  void SetIsEndRoom(bool endRoom) { isEndRoom_ = endRoom; }
+  const std::string& bossName() const { return bossName_; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -171,6 +170,14 @@ class RoomPlacer : public engine::Component {
   std::string well_;
   std::string endGamePointPrefab_;
   bool isSpawned_ = false;
+  bool isOpen_ = false;
+  bool isEndRoom_ = false;
+  std::string vendor_;
+  std::string chest_;
+  std::string bossChest_;
+  std::string hostageCage_;
+  std::string bossName_;
+  float boundersSecretChance_ = 0.0f;
   core::Subscriptions subs_;
 };
 

@@ -39,15 +39,34 @@ void RoomsController::Awake() {
   subs_.Add<DoorsUnblockEvent>(this, &RoomsController::OnDoorsUnblock);
 }
 
+void RoomsController::SetAllCells(const std::vector<engine::grid::Cell>& cells) {
+  allCells_ = cells;
+  rooms_.clear();
+}
+
+void RoomsController::AddRoom(std::int32_t cellId, RoomPlacer* placer) {
+  rooms_.emplace_back(cellId, engine::Ref<RoomPlacer>(placer));
+}
+
+void RoomsController::ClearDoors() {
+  doors_.clear();
+  roomDoors_.clear();
+}
+
+void RoomsController::AddDoor(const engine::grid::CellDoor& cellDoor, RoomDoor* door) {
+  doors_.push_back(cellDoor);
+  roomDoors_.emplace_back(cellDoor, engine::Ref<RoomDoor>(door));
+}
+
 const engine::grid::Cell* RoomsController::FindCellById(std::int32_t id) const {
-  for (const engine::grid::Cell& cell : allCells) {
+  for (const engine::grid::Cell& cell : allCells_) {
     if (cell.id == id) return &cell;
   }
   return nullptr;
 }
 
 const engine::grid::Cell* RoomsController::FindCellByPosition(engine::Vector3 point) const {
-  for (const engine::grid::Cell& cell : allCells) {
+  for (const engine::grid::Cell& cell : allCells_) {
     if (RectContains::Contains(cell.bounds, point)) return &cell;
   }
   return nullptr;
@@ -55,7 +74,7 @@ const engine::grid::Cell* RoomsController::FindCellByPosition(engine::Vector3 po
 
 std::optional<std::vector<engine::grid::CellDoor>> RoomsController::FindDoorsOfRoom(const engine::grid::Cell& cell) const {
   std::vector<engine::grid::CellDoor> found;
-  for (const engine::grid::CellDoor& door : doors) {
+  for (const engine::grid::CellDoor& door : doors_) {
     const bool touches = door.adjacentCells[0] == cell.id || door.adjacentCells[1] == cell.id;
     if (touches && std::find(found.begin(), found.end(), door) == found.end()) found.push_back(door);
   }
@@ -66,7 +85,7 @@ std::optional<std::vector<engine::grid::CellDoor>> RoomsController::FindDoorsOfR
 std::vector<RoomPlacer*> RoomsController::GetRoomsOfDoor(const engine::grid::CellDoor& door) const {
   std::vector<RoomPlacer*> placers;
   for (const std::int32_t id : door.adjacentCells) {
-    for (const engine::grid::Cell& cell : allCells) {
+    for (const engine::grid::Cell& cell : allCells_) {
       if (cell.id != id) continue;
       RoomPlacer* placer = GetRoom(id);
       if (placer && std::find(placers.begin(), placers.end(), placer) == placers.end()) placers.push_back(placer);
@@ -76,17 +95,17 @@ std::vector<RoomPlacer*> RoomsController::GetRoomsOfDoor(const engine::grid::Cel
 }
 
 bool RoomsController::HasRoom(std::int32_t cellId) const {
-  return std::any_of(rooms.begin(), rooms.end(), [&](const auto& entry) { return entry.first == cellId; });
+  return std::any_of(rooms_.begin(), rooms_.end(), [&](const auto& entry) { return entry.first == cellId; });
 }
 
 RoomPlacer* RoomsController::GetRoom(std::int32_t cellId) const {
-  for (const auto& [id, placer] : rooms) {
+  for (const auto& [id, placer] : rooms_) {
     if (id == cellId) return placer.get();
   }
   return nullptr;
 }
 
-RoomPlacer* RoomsController::GetStartRoomPlacer() const { return startRoom ? GetRoom(startRoom->id) : nullptr; }
+RoomPlacer* RoomsController::GetStartRoomPlacer() const { return startRoom_ ? GetRoom(startRoom_->id) : nullptr; }
 
 void RoomsController::IsPlayerInRoom(std::int32_t heroViewId, Answer onAnswer) {
   onAnswerGet = std::move(onAnswer);
@@ -177,7 +196,7 @@ void RoomsController::ChangeDoorsParticlesRPC(std::int32_t doorParticle) {
   core::GlobalEventManager::Get().GetEvent<DoorsParticlesChangeEvent>().Publish(&args);
 }
 
-void RoomsController::OnStartRoomChanged(RoomChangedEventArgs* const& args) { startRoom = args->room; }
+void RoomsController::OnStartRoomChanged(RoomChangedEventArgs* const& args) { startRoom_ = args->room; }
 void RoomsController::OnEndRoomChanged(RoomChangedEventArgs* const& args) { endRoom_ = args->room; }
 
 void RoomsController::OnChestRoomOrVendorCheck(ChestRoomOrVendorCheckEventArgs* const& args) {
@@ -186,7 +205,7 @@ void RoomsController::OnChestRoomOrVendorCheck(ChestRoomOrVendorCheckEventArgs* 
 }
 
 void RoomsController::OnRoomEnterd(RoomEnterdEventArgs* const& args) {
-  if (RoomPlacer* placer = GetRoom(args->room.id)) placer->isOpen = true;
+  if (RoomPlacer* placer = GetRoom(args->room.id)) placer->SetIsOpen(true);
   currRoom_ = args->room;
 }
 

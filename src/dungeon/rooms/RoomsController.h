@@ -40,11 +40,17 @@ class RoomsController : public engine::Component {
 
   static void BindMethods(engine::MethodTable& t);
 
-  std::optional<engine::grid::Cell> startRoom;
-  std::vector<engine::grid::Cell> allCells;
-  std::vector<std::pair<std::int32_t, engine::Ref<RoomPlacer>>> rooms;  // by cell id
-  std::vector<engine::grid::CellDoor> doors;
-  std::vector<std::pair<engine::grid::CellDoor, engine::Ref<RoomDoor>>> roomDoors;
+  const std::optional<engine::grid::Cell>& startRoom() const { return startRoom_; }
+  const std::vector<engine::grid::Cell>& allCells() const { return allCells_; }
+  const std::vector<std::pair<std::int32_t, engine::Ref<RoomPlacer>>>& rooms() const { return rooms_; }
+  const std::vector<engine::grid::CellDoor>& doors() const { return doors_; }
+  const std::vector<std::pair<engine::grid::CellDoor, engine::Ref<RoomDoor>>>& roomDoors() const { return roomDoors_; }
+  // The room builder's registration: a new level's cells empty the rooms, then each room cell and
+  // each door is added (a door the build could not create is still listed, without its runtime).
+  void SetAllCells(const std::vector<engine::grid::Cell>& cells);
+  void AddRoom(std::int32_t cellId, RoomPlacer* placer);
+  void ClearDoors();
+  void AddDoor(const engine::grid::CellDoor& cellDoor, RoomDoor* door);
 
   void Awake() override;
 
@@ -88,6 +94,11 @@ class RoomsController : public engine::Component {
 
   Answer onAnswerGet;
   Answer onAllPlayersInRoom;
+  std::optional<engine::grid::Cell> startRoom_;
+  std::vector<engine::grid::Cell> allCells_;
+  std::vector<std::pair<std::int32_t, engine::Ref<RoomPlacer>>> rooms_;  // by cell id
+  std::vector<engine::grid::CellDoor> doors_;
+  std::vector<std::pair<engine::grid::CellDoor, engine::Ref<RoomDoor>>> roomDoors_;
   std::optional<engine::grid::Cell> endRoom_;
   std::optional<engine::grid::Cell> chestRoom_;
   std::optional<engine::grid::Cell> vendorRoom_;
