@@ -37,7 +37,7 @@ MobFeature* ApplySpeed(const core::SpeedFeatureData& data, engine::GameObject& o
     engine::Log::Error("Speed feature on " + objectToApply.name() + ", which has no stats");
     return nullptr;
   }
-  params->cdCoef *= data.cdMultCoef;
+  params->SetCdCoef(params->cdCoef() * data.cdMultCoef);
   params->speed.AddMultValue(data.mooveMultCoef);
   return nullptr;
 }

@@ -6,18 +6,27 @@ namespace modes {
 // The expedition campaign: the numbers its mobs and bosses deal damage with.
 class ExpeditionController final : public engine::Component {
  public:
-  int mobDamage = 0;
-  int bossDamage = 0;
-  float damageDifficultCoef = 1;
+  // The base damage of mob and boss skills in an expedition.
+  int mobDamage() const { return mobDamage_; }
+  int bossDamage() const { return bossDamage_; }
+  void SetMobDamage(int damage) { mobDamage_ = damage; }
+  void SetBossDamage(int damage) { bossDamage_ = damage; }
+  void SetDamageDifficultCoef(float coef) { damageDifficultCoef_ = coef; }
   // The current expedition's.
-  float mobsDamageCoef = 1;
+  void SetMobsDamageCoef(float coef) { mobsDamageCoef_ = coef; }
 
-  float GetMobsDamageCoef() const { return mobsDamageCoef; }
-  float GetBossDamageCoef() const { return mobsDamageCoef * damageDifficultCoef; }
-  float GetDamageDifficultCoef() const { return damageDifficultCoef; }
+  float GetMobsDamageCoef() const { return mobsDamageCoef_; }
+  float GetBossDamageCoef() const { return mobsDamageCoef_ * damageDifficultCoef_; }
+  float GetDamageDifficultCoef() const { return damageDifficultCoef_; }
 
   // The first controller stays across scene loads; later copies go.
   void Awake() override;
+
+ private:
+  int mobDamage_ = 0;
+  int bossDamage_ = 0;
+  float damageDifficultCoef_ = 1;
+  float mobsDamageCoef_ = 1;
 };
 
 }  // namespace modes

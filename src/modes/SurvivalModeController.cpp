@@ -11,7 +11,7 @@ float SurvivalModeController::GetMobsDamageCoef() const {
   const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   // No room yet would count 0 players and make mobs harmless.
   const int players = client.inRoom() && !client.offlineMode() ? std::max(1, client.playerCount()) : 1;
-  return difficult * static_cast<float>(players);
+  return difficult_ * static_cast<float>(players);
 }
 
 }  // namespace modes

@@ -7,13 +7,16 @@ namespace modes {
 class SurvivalModeController final : public engine::Component {
  public:
   // Energy one survival run costs; set with the scene.
-  int energyForPlay = 5;
+  int GetEnergyCost() const { return energyForPlay_; }
+  void SetEnergyForPlay(int energy) { energyForPlay_ = energy; }
   // The run's difficulty.
-  float difficult = 1;
-
-  int GetEnergyCost() const { return energyForPlay; }
+  void SetDifficult(float difficult) { difficult_ = difficult; }
   // The difficulty × the room's players (1 offline or outside a room).
   float GetMobsDamageCoef() const;
+
+ private:
+  int energyForPlay_ = 5;
+  float difficult_ = 1;
 };
 
 }  // namespace modes

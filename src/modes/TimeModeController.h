@@ -7,7 +7,11 @@ namespace modes {
 class TimeModeController final : public engine::Component {
  public:
   // The run's multiplier of mob health and of the damage mobs deal.
-  float difficult = 1;
+  float difficult() const { return difficult_; }
+  void SetDifficult(float difficult) { difficult_ = difficult; }
+
+ private:
+  float difficult_ = 1;
 };
 
 }  // namespace modes

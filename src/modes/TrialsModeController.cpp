@@ -17,21 +17,26 @@ const char* TrialsDifficultWord(MapDifficult d) {
 
 void TrialsModeController::Awake() { engine::Singleton<TrialsModeController>::KeepFirst(*this); }
 
+void TrialsModeController::SetHardDamageCoefs(float mobCoef, float bossCoef) {
+  hardMobDamageCoef_ = mobCoef;
+  hardBossDamageCoef_ = bossCoef;
+}
+
 int TrialsModeController::GetMobDamage() const {
-  const float coef = currentMapDifficult == MapDifficult::hard     ? hardMobDamageCoef
-                     : currentMapDifficult == MapDifficult::normal ? normalMobDamageCoef_
+  const float coef = currentMapDifficult_ == MapDifficult::hard     ? hardMobDamageCoef_
+                     : currentMapDifficult_ == MapDifficult::normal ? normalMobDamageCoef_
                                                                    : easyMobDamageCoef_;
-  const int result = static_cast<int>(static_cast<float>(playerHealth) * coef);
-  engine::Log::Info(engine::Format("Mob damage {0}: {1}*{2}= {3}", TrialsDifficultWord(currentMapDifficult),
-                                    playerHealth, coef, result));
+  const int result = static_cast<int>(static_cast<float>(playerHealth_) * coef);
+  engine::Log::Info(engine::Format("Mob damage {0}: {1}*{2}= {3}", TrialsDifficultWord(currentMapDifficult_),
+                                    playerHealth_, coef, result));
   return result;
 }
 
 int TrialsModeController::GetBossDamage() const {
-  const float coef = currentMapDifficult == MapDifficult::hard     ? hardBossDamageCoef
-                     : currentMapDifficult == MapDifficult::normal ? normalBossDamageCoef_
+  const float coef = currentMapDifficult_ == MapDifficult::hard     ? hardBossDamageCoef_
+                     : currentMapDifficult_ == MapDifficult::normal ? normalBossDamageCoef_
                                                                    : easyBossDamageCoef_;
-  return static_cast<int>(static_cast<float>(playerHealth) * coef);
+  return static_cast<int>(static_cast<float>(playerHealth_) * coef);
 }
 
 }  // namespace modes

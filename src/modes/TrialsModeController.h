@@ -7,11 +7,10 @@ namespace modes {
 // The trials mode: its mobs and bosses hit with a share of the player's estimated health.
 class TrialsModeController final : public engine::Component {
  public:
-  int playerHealth = 0;
+  void SetPlayerHealth(int health) { playerHealth_ = health; }
   // The difficulty of the map being played.
-  MapDifficult currentMapDifficult = MapDifficult::easy;
-  float hardMobDamageCoef = 0;
-  float hardBossDamageCoef = 0;
+  void SetCurrentMapDifficult(MapDifficult difficult) { currentMapDifficult_ = difficult; }
+  void SetHardDamageCoefs(float mobCoef, float bossCoef);
 
   // playerHealth × the difficulty's coefficient, truncated; the mob one is logged.
   int GetMobDamage() const;
@@ -20,6 +19,10 @@ class TrialsModeController final : public engine::Component {
   // The first controller stays across scene loads; later copies go.
   void Awake() override;
  private:
+  int playerHealth_ = 0;
+  MapDifficult currentMapDifficult_ = MapDifficult::easy;
+  float hardMobDamageCoef_ = 0;
+  float hardBossDamageCoef_ = 0;
   float easyMobDamageCoef_ = 0;
   float easyBossDamageCoef_ = 0;
   float normalMobDamageCoef_ = 0;

@@ -177,7 +177,7 @@ TEST_F(EnergyFixture, CommitBelowTheMaximumStartsTheStep) {
 TEST_F(EnergyFixture, SurvivalModeTakesItsOwnCost) {
   LoadStore({{Energy::energyKey, 3}, {Energy::energyAddTimeKey, kServerNow}});
   Energy& energy = MakeWidget();
-  engine::GameObject::Create("Survival").AddComponent<modes::SurvivalModeController>().energyForPlay = 2;
+  engine::GameObject::Create("Survival").AddComponent<modes::SurvivalModeController>().SetEnergyForPlay(2);
   run::GameModeController::set_gameMode(run::GameModeType::survival);
   EXPECT_TRUE(Energy::CanPlay());
   energy.ReduceEnergy();

@@ -69,13 +69,13 @@ TEST_F(FeatureFixture, ApplyingTwiceAddsTwiceAndTheBaseAddsNothing) {
   EXPECT_EQ(mobs::MobFeatureApplier::ApplyFeature(base, mob), nullptr);
 
   auto& params = mob.AddComponent<player::PlayerParams>();
-  params.cdCoef = 1.0f;
+  params.SetCdCoef(1.0f);
   core::SpeedFeatureData speed;
   speed.cdMultCoef = 0.5f;
   speed.mooveMultCoef = 0.2f;
   EXPECT_EQ(mobs::MobFeatureApplier::ApplyFeature(speed, mob), nullptr);
   EXPECT_EQ(mobs::MobFeatureApplier::ApplyFeature(speed, mob), nullptr);
-  EXPECT_FLOAT_EQ(params.cdCoef, 0.25f);
+  EXPECT_FLOAT_EQ(params.cdCoef(), 0.25f);
   EXPECT_FLOAT_EQ(params.speed.GetFullMultValue(), 1.4f);  // two modifiers of 0.2
 }
 

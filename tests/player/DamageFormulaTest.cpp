@@ -37,7 +37,7 @@ using run::GameModeType;
 void PrepareScaledMob(MobHealth& m) {
   auto& params = *m.GetComponent<PlayerParams>();
   params.maxHp.baseValue = 100;
-  params.maxHpIncrease = 10;
+  params.SetMaxHpIncrease(10);
   params.resist.baseValue = 0;
   m.GetMobController()->UpdateLevel(5);
   m.SetHealth(1000);
@@ -176,10 +176,10 @@ TEST_F(ModeDamage, MobHitOnHeroCarriesTheModesCoefficient) {
   for (const Case& c : cases) {
     In(1, [&] {
       run::GameModeController::set_gameMode(c.mode);
-      timeMode->difficult = 1.5f;
-      survival->difficult = 1.5f;
-      expedition->damageDifficultCoef = 1.5f;
-      expedition->mobsDamageCoef = c.mobsDamageCoef;
+      timeMode->SetDifficult(1.5f);
+      survival->SetDifficult(1.5f);
+      expedition->SetDamageDifficultCoef(1.5f);
+      expedition->SetMobsDamageCoef(c.mobsDamageCoef);
       mobs::MobController& mc = *On<mobs::MobController>(1, mob);
       mc.SetType(c.type);
       mc.SetIsBoss(c.boss);
@@ -195,7 +195,7 @@ TEST(SurvivalMobsDamage, OutsideARoomCountsOnePlayer) {
   testing_support::TestWorld world;
   engine::ContextScope scope(world.client(0));
   auto& survival = engine::GameObject::Create("Survival").AddComponent<modes::SurvivalModeController>();
-  survival.difficult = 2;
+  survival.SetDifficult(2);
   EXPECT_FLOAT_EQ(survival.GetMobsDamageCoef(), 2.0f);
 }
 
@@ -212,12 +212,11 @@ TEST_F(ModeDamage, MobAndBossSkillsDealTheModesOwnDamage) {
       {GameModeType::trials, 250, 500},
   };
   In(1, [&] {
-    expedition->mobDamage = 30;
-    expedition->bossDamage = 70;
-    trials->playerHealth = 1000;
-    trials->currentMapDifficult = modes::MapDifficult::hard;
-    trials->hardMobDamageCoef = 0.25f;
-    trials->hardBossDamageCoef = 0.5f;
+    expedition->SetMobDamage(30);
+    expedition->SetBossDamage(70);
+    trials->SetPlayerHealth(1000);
+    trials->SetCurrentMapDifficult(modes::MapDifficult::hard);
+    trials->SetHardDamageCoefs(0.25f, 0.5f);
     for (const Case& c : cases) {
       run::GameModeController::set_gameMode(c.mode);
       EXPECT_EQ(PlayerParams::GetMobDefaultDamage(40), c.mob) << static_cast<int>(c.mode);

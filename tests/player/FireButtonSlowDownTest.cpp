@@ -19,7 +19,7 @@ class FireButtonSlowDown : public CombatFixture {
   FireButtonSlowDown() {
     hero = SpawnHero(1, 100);
     OnEach<PlayerParams>(hero, [](int, PlayerParams& p) {
-      p.attackMooveCoef = -0.5f;
+      p.SetAttackMooveCoef(-0.5f);
       p.speed.baseValue = 10;
       p.speed.UpdateFullVal();
     });

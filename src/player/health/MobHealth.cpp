@@ -281,7 +281,7 @@ int MobHealth::ScaleByDifficulty(int damage, int playerId) const {
   const PlayerParams* params = GetComponent<PlayerParams>();
   if (!params) return damage;
   const float b = params->maxHp.baseValue;
-  const float l = static_cast<float>(params->maxHpIncrease * GetLevel());
+  const float l = static_cast<float>(params->maxHpIncrease() * GetLevel());
   const float denominator = a * l + k * b;
   if (denominator <= 0) return damage;
   return static_cast<int>(static_cast<float>(damage) * (b + l) / denominator);

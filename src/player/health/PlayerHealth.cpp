@@ -212,7 +212,7 @@ float PlayerHealth::ModeDamageCoef(const engine::GameObject* damager) {
     }
     case run::GameModeType::time: {
       const modes::TimeModeController* timeMode = engine::Singleton<modes::TimeModeController>::Get();
-      return timeMode ? timeMode->difficult : 1.0f;
+      return timeMode ? timeMode->difficult() : 1.0f;
     }
     case run::GameModeType::survival: {
       const modes::SurvivalModeController* survival = engine::Singleton<modes::SurvivalModeController>::Get();

@@ -35,15 +35,15 @@ CharackterParam* PlayerParams::AllStats(int i) {
 void PlayerParams::Awake() {
   engine::Singleton<ObjectRegistry<PlayerParams>>::Get().Add(gameObject(), *this);
   maxHpStartValue = static_cast<int>(maxHp.baseValue);
-  maxHpIncreaseStartValue = maxHpIncrease;
+  maxHpIncreaseStartValue = maxHpIncrease_;
   damageStartValue = static_cast<int>(skillPower.baseValue);
   damageIncreaseStartValue = skillPowerIncrease_;
   for (CharackterParam* s : {&maxHp, &speed, &rotatonSpeed_, &skillPower, &resist, &critChance, &castSpeed_}) {
     s->SaveDefaultValues();
   }
   critDamage_.SetDefaultValues();
-  cdCoef = 1;
-  d_maxHpIncrease = maxHpIncrease;
+  cdCoef_ = 1;
+  d_maxHpIncrease = maxHpIncrease_;
   d_skillPowerIncrease = skillPowerIncrease_;
   d_armorIncrease = armorIncrease_;
 }
@@ -70,10 +70,10 @@ void PlayerParams::OnPhotonInstantiate(const realtime::MessageInfo&) {
 void PlayerParams::OnDespawned() {
   StopListeningFireButton();
   for (int i = 0; CharackterParam* s = AllStats(i); ++i) s->SetDefaultValues();
-  maxHpIncrease = d_maxHpIncrease;
+  maxHpIncrease_ = d_maxHpIncrease;
   skillPowerIncrease_ = d_skillPowerIncrease;
   armorIncrease_ = d_armorIncrease;
-  cdCoef = 1;
+  cdCoef_ = 1;
 }
 
 void PlayerParams::StopListeningFireButton() {
@@ -94,7 +94,7 @@ void PlayerParams::OnFireButtonChangeState(bool pressed) {
       StopSlowMotionRemove();
       speed.RemoveMultValue(attackCoefIndex);
     }
-    attackCoefIndex = speed.AddMultValue(attackMooveCoef);
+    attackCoefIndex = speed.AddMultValue(attackMooveCoef_);
     return;
   }
   if (attackCoefIndex == -1) return;
@@ -123,7 +123,7 @@ int PlayerParams::GetMobDefaultDamage(int baseDamage) {
       if (const modes::TrialsModeController* trials = engine::Singleton<modes::TrialsModeController>::Get()) return trials->GetMobDamage();
       break;
     case run::GameModeType::expedition:
-      if (const modes::ExpeditionController* expedition = engine::Singleton<modes::ExpeditionController>::Get()) return expedition->mobDamage;
+      if (const modes::ExpeditionController* expedition = engine::Singleton<modes::ExpeditionController>::Get()) return expedition->mobDamage();
       break;
     default:
       break;
@@ -137,7 +137,7 @@ int PlayerParams::GetBossDefaulDamage(int baseDamage) {
       if (const modes::TrialsModeController* trials = engine::Singleton<modes::TrialsModeController>::Get()) return trials->GetBossDamage();
       break;
     case run::GameModeType::expedition:
-      if (const modes::ExpeditionController* expedition = engine::Singleton<modes::ExpeditionController>::Get()) return expedition->bossDamage;
+      if (const modes::ExpeditionController* expedition = engine::Singleton<modes::ExpeditionController>::Get()) return expedition->bossDamage();
       break;
     default:
       break;
@@ -153,7 +153,7 @@ float PlayerParams::GetPhisicDamageReduction() const {
 }
 
 void PlayerParams::SetMaxHpStartValue() { maxHp.baseValue = static_cast<float>(maxHpStartValue); }
-void PlayerParams::SetHpIncreaseDefaultValue() { maxHpIncrease = maxHpIncreaseStartValue; }
+void PlayerParams::SetHpIncreaseDefaultValue() { maxHpIncrease_ = maxHpIncreaseStartValue; }
 void PlayerParams::SetDamageStartValue() { skillPower.baseValue = static_cast<float>(damageStartValue); }
 void PlayerParams::SetDamageIncreaseDefaultValue() { skillPowerIncrease_ = damageIncreaseStartValue; }
 
@@ -172,7 +172,7 @@ void PlayerParams::SetStatsOnLevelUp() {
   PlayerPerks* perks = GetComponent<PlayerPerks>();
   const int a = perks && perks->HavePerk(PerkType::add_helth_on_lvlUp)
                     ? static_cast<int>(perks->GetPerkValue(PerkType::add_helth_on_lvlUp)) : 0;
-  maxHp.baseValue += static_cast<float>(a + maxHpIncrease);
+  maxHp.baseValue += static_cast<float>(a + maxHpIncrease_);
   if (PlayerHealth* health = GetComponent<PlayerHealth>(); health && before > 0) {
     health->SetHealth(static_cast<int>(static_cast<float>(health->health()) * maxHp.GetValue() / before));
   }

@@ -22,9 +22,12 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   CharackterParam resist;
   CharackterParam critChance;
   // Multiplicative speed modifier while the fire button is held.
-  float attackMooveCoef = 0.6f;
-  float cdCoef = 1;
-  int maxHpIncrease = 20;
+  void SetAttackMooveCoef(float coef) { attackMooveCoef_ = coef; }
+  float cdCoef() const { return cdCoef_; }
+  void SetCdCoef(float coef) { cdCoef_ = coef; }
+  // Maximum hit points gained per level.
+  int maxHpIncrease() const { return maxHpIncrease_; }
+  void SetMaxHpIncrease(int increase) { maxHpIncrease_ = increase; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -73,6 +76,9 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   void StopListeningFireButton();
   engine::Routine SlowMotionRemove(float delay, int index);
 
+  float attackMooveCoef_ = 0.6f;
+  float cdCoef_ = 1;
+  int maxHpIncrease_ = 20;
   int d_maxHpIncrease = 0;
   int d_skillPowerIncrease = 0;
   int d_armorIncrease = 0;
