@@ -5,15 +5,20 @@
 
 namespace progression {
 
+void RewardsWindow::Setup(engine::RectTransform* rewardsLine, engine::RectTransform* mainCanvasRectTransform) {
+  rewardsLine_ = rewardsLine;
+  mainCanvasRectTransform_ = mainCanvasRectTransform;
+}
+
 void RewardsWindow::OnDestroy() {
   if (scroll_) scroll_->Kill();
 }
 
 void RewardsWindow::UpdateLine() {
-  engine::RectTransform* line = rewardsLine.get();
+  engine::RectTransform* line = rewardsLine_.get();
   if (!line) return;
-  const float halfCanvas = mainCanvasRectTransform ? mainCanvasRectTransform->width() / 2 : 0.0f;
-  const float x = linePoint - halfCanvas;
+  const float halfCanvas = mainCanvasRectTransform_ ? mainCanvasRectTransform_->width() / 2 : 0.0f;
+  const float x = linePoint_ - halfCanvas;
   const float target = x < 0 ? 0.0f : -x;
   if (scroll_) scroll_->Kill();
   engine::Ref<engine::RectTransform> lineRef(line);

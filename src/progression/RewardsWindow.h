@@ -14,10 +14,10 @@ namespace progression {
 // The rewards tab's horizontal line of reward slots, scrolled so that the current reward shows.
 class RewardsWindow final : public engine::Component {
  public:
-  engine::Ref<engine::RectTransform> rewardsLine;
-  engine::Ref<engine::RectTransform> mainCanvasRectTransform;
+  // Set with the window: the line it scrolls and the canvas whose middle it aims at.
+  void Setup(engine::RectTransform* rewardsLine, engine::RectTransform* mainCanvasRectTransform);
   // The x of the current reward's slot on the line; kept by whoever fills the line.
-  float linePoint = 0;
+  void SetLinePoint(float linePoint) { linePoint_ = linePoint; }
 
   void OnDestroy() override;
 
@@ -27,6 +27,9 @@ class RewardsWindow final : public engine::Component {
 
  private:
   std::shared_ptr<engine::Tween> scroll_;
+  engine::Ref<engine::RectTransform> rewardsLine_;
+  engine::Ref<engine::RectTransform> mainCanvasRectTransform_;
+  float linePoint_ = 0;
 };
 
 }  // namespace progression

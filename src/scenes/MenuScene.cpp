@@ -55,24 +55,23 @@ void BuildAccountWindow(engine::Transform& canvas) {
   // the panel makes its content when it wakes, after this build
   auto& rewards = engine::GameObject::Create<engine::RectTransform>("RewardsWindow", &window.transform())
                       .AddComponent<progression::RewardsWindow>();
-  rewards.rewardsLine = engine::GameObject::Create<engine::RectTransform>("rewardsLine", &rewards.transform())
-                            .GetComponent<engine::RectTransform>();
-  rewards.mainCanvasRectTransform = canvas.gameObject().GetComponent<engine::RectTransform>();
+  rewards.Setup(engine::GameObject::Create<engine::RectTransform>("rewardsLine", &rewards.transform())
+                    .GetComponent<engine::RectTransform>(),
+                canvas.gameObject().GetComponent<engine::RectTransform>());
   panel.set_rewardsWindow(&rewards);
 
   engine::GameObject& icon = engine::GameObject::Create<engine::RectTransform>("AccountIcon", &canvas);
   icon.AddComponent<engine::Image>();
   icon.AddComponent<engine::Button>();
-  icon.AddComponent<backend::AccountIcon>().iconsData = &AccountIcons();
+  icon.AddComponent<backend::AccountIcon>().SetIconsData(AccountIcons());
 
   auto& select = engine::GameObject::Create<engine::RectTransform>("SelectIconPanel", &canvas)
                      .AddComponent<backend::SelectIconPanel>();
-  select.iconsData = &AccountIcons();
-  select.accountIconPrefab = std::make_shared<engine::Template>("AccountIconEntry", [](engine::GameObject& root) {
+  select.Setup(AccountIcons(), std::make_shared<engine::Template>("AccountIconEntry", [](engine::GameObject& root) {
     root.AddComponent<engine::Image>();
     root.AddComponent<engine::Button>();
     root.AddComponent<backend::AccountIconElement>();
-  });
+  }));
 
   engine::GameObject::Create<engine::RectTransform>("ChooseAccountPanel", &canvas)
       .AddComponent<backend::ChooseAccountPanel>();

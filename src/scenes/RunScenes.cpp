@@ -84,7 +84,7 @@ void BuildHubScene(engine::Scene&) {
   auto& mainUi = engine::GameObject::Create<engine::RectTransform>("MainUI").AddComponent<ui::MainUI>();
   for (const char* layer : {"HeroChoiceLayer", "HudLayer"}) {
     auto& group = engine::GameObject::Create<engine::RectTransform>(layer, &mainUi.transform()).AddComponent<engine::CanvasGroup>();
-    mainUi.screensParams.push_back({&group});
+    mainUi.AddScreenParams({&group});
   }
   engine::GameObject& region = engine::GameObject::Create<engine::RectTransform>("Region");
   region.AddComponent<engine::Dropdown>();

@@ -10,7 +10,7 @@ std::optional<FriendListController::SteamIds> FriendListController::GetPlayersSt
   for (const std::string& name : names) {
     const services::DesktopStore::Friend* storeFriend = services::DesktopStore::Get().FindFriend(name);
     if (!storeFriend) {
-      std::erase(friends, name);
+      std::erase(friends_, name);
       return std::nullopt;
     }
     ids.emplace_back(name, storeFriend->id);

@@ -8,8 +8,8 @@ namespace ui {
 void MainUI::Awake() { SceneScreensForHub::Install(); }
 
 void MainUI::HideHUDMainUI() {
-  if (screensParams.size() < 2) return;
-  engine::CanvasGroup* layer = screensParams[1].screenCnsGrp.get();
+  if (screensParams_.size() < 2) return;
+  engine::CanvasGroup* layer = screensParams_[1].screenCnsGrp.get();
   if (!layer) return;
   layer->set_alpha(0);
   layer->set_interactable(false);

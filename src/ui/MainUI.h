@@ -10,12 +10,16 @@ namespace ui {
 // second is the HUD layer. Fills the hub's hideHUDMainUI hook.
 class MainUI final : public engine::Component {
  public:
-  std::vector<ScreenStateParams> screensParams;
+  // The scene adds its layers in order.
+  void AddScreenParams(const ScreenStateParams& params) { screensParams_.push_back(params); }
 
   void Awake() override;
 
   // The second layer at once: transparent, not interactable, not blocking input.
   void HideHUDMainUI();
+
+ private:
+  std::vector<ScreenStateParams> screensParams_;
 };
 
 }  // namespace ui

@@ -43,7 +43,7 @@ struct AccountWindowFixture : ::testing::Test {
     go.AddComponent<engine::Image>().set_sprite("scene");
     if (withButton) go.AddComponent<engine::Button>();
     auto& icon = go.AddComponent<backend::AccountIcon>();
-    icon.iconsData = &icons;
+    icon.SetIconsData(icons);
     go.SetActive(true);
     return icon;
   }
@@ -83,8 +83,7 @@ TEST_F(AccountWindowFixture, ChoosingAnEntryStoresItRedrawsEveryIconAndClosesThe
     root.AddComponent<backend::AccountIconElement>();
   });
   auto& panel = engine::GameObject::Create<engine::RectTransform>("Select").AddComponent<backend::SelectIconPanel>();
-  panel.iconsData = &icons;
-  panel.accountIconPrefab = entry;
+  panel.Setup(icons, entry);
   world.Step();
   ASSERT_EQ(panel.iconsContent()->childCount(), 5);
   EXPECT_FALSE(panel.content()->activeSelf());
@@ -159,12 +158,11 @@ TEST_F(AccountWindowFixture, ShowingScrollsTheRewardsLineAndClosingResetsTheTopB
     engine::RectTransform* line =
         engine::GameObject::Create<engine::RectTransform>("Line", &rewards.transform()).GetComponent<engine::RectTransform>();
     line->set_anchoredPosition({-50, 7});
-    rewards.rewardsLine = line;
-    rewards.mainCanvasRectTransform = canvas;
+    rewards.Setup(line, canvas);
     panel.set_rewardsWindow(&rewards);
 
     Publish<backend::OpenRewardWindowEvent>();
-    rewards.linePoint = c.linePoint;
+    rewards.SetLinePoint(c.linePoint);
     world.Step();
     EXPECT_EQ(line->anchoredPosition().x, -50);
     world.RunFor(0.6);
@@ -186,11 +184,11 @@ TEST_F(AccountWindowFixture, LevelBadgeReRendersItsTextAfterALanguageChange) {
   engine::GameObject& go = engine::GameObject::Create<engine::RectTransform>("Badge");
   auto& badge = go.AddComponent<backend::AccountLevel>();
   badge.SetLevelData(data);
-  badge.levelText = &go.AddComponent<engine::Text>();
+  badge.SetLevelText(&go.AddComponent<engine::Text>());
   badge.UpdateLevel();
-  EXPECT_EQ(badge.levelText->text().rfind("2<size=25>", 0), 0u);
+  EXPECT_EQ(badge.levelText()->text().rfind("2<size=25>", 0), 0u);
   Publish<ui::OnLanguageChangeEvent>();
-  EXPECT_EQ(badge.levelText->text().rfind("2<size=27>", 0), 0u);
+  EXPECT_EQ(badge.levelText()->text().rfind("2<size=27>", 0), 0u);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ struct AccountLevelFixture : ::testing::Test {
     engine::GameObject& go = engine::GameObject::Create("Badge");
     AccountLevel& badge = go.AddComponent<AccountLevel>();
     badge.SetLevelData(data);
-    badge.levelText = &go.AddComponent<engine::Text>();
-    badge.bar = &engine::GameObject::Create("Bar").AddComponent<engine::Image>();
+    badge.SetLevelText(&go.AddComponent<engine::Text>());
+    badge.SetBar(&engine::GameObject::Create("Bar").AddComponent<engine::Image>());
     return badge;
   }
 
@@ -48,15 +48,15 @@ TEST_F(AccountLevelFixture, BadgeShowsTheLevelNumberAndProgress) {
   updated.Subscribe(&counter, &Counter::On);
   AccountLevel::UpdateAccountLevel();
   EXPECT_EQ(counter.updates, 1);
-  EXPECT_EQ(badge.levelText->text().substr(0, 1), "2");
-  EXPECT_FLOAT_EQ(badge.bar->fillAmount(), 0.25f);
+  EXPECT_EQ(badge.levelText()->text().substr(0, 1), "2");
+  EXPECT_FLOAT_EQ(badge.bar()->fillAmount(), 0.25f);
   EXPECT_FLOAT_EQ(AccountLevel::GetProgressFillValue(), 0.25f);
   updated.Unsubscribe(&counter, &Counter::On);
 
   AccountLevel::SetCurLevel(3);  // past the last level: the count and a full bar
   badge.UpdateLevel();
-  EXPECT_EQ(badge.levelText->text().substr(0, 1), "3");
-  EXPECT_FLOAT_EQ(badge.bar->fillAmount(), 1.0f);
+  EXPECT_EQ(badge.levelText()->text().substr(0, 1), "3");
+  EXPECT_FLOAT_EQ(badge.bar()->fillAmount(), 1.0f);
 }
 
 TEST_F(AccountLevelFixture, ProgressIsWrittenWithTwoDecimalsAndReadSafely) {

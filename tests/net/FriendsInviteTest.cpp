@@ -48,7 +48,7 @@ class PresenceWatch : public ::testing::Test {
     engine::GameObject& go = engine::GameObject::Create("Party");
     group = &go.AddComponent<net::PlayersGroupController>();
     ping = &go.AddComponent<net::PlayerPingController>();
-    go.AddComponent<social::FriendListController>().friends = {"Bob"};
+    go.AddComponent<social::FriendListController>().SetFriends({"Bob"});
     group->SetSingleMode();
     group->OnJoinAccept("Bob");
     core::GlobalEventManager::Get().GetEvent<core::OnKickFromGroup>().Subscribe(
@@ -81,12 +81,12 @@ TEST_F(PresenceWatch, SixMissedChecksInARowKickTheMemberAndOneSightingResets) {
 
 TEST_F(PresenceWatch, AMemberWhoIsNoStoreFriendEndsTheWatchAndLeavesTheFriendsList) {
   social::FriendListController* friends = engine::Singleton<social::FriendListController>::Get();
-  friends->friends = {"Bob", "Zed"};
+  friends->SetFriends({"Bob", "Zed"});
   ping->StartCoroutine(ping->PingOthers({"Zed", "Bob"}, 1.0f));
   SetPlaying(0);
   world.RunFor(3.0);
   EXPECT_EQ(ping->GetRejectCount("Bob"), 0);
-  EXPECT_EQ(friends->friends, std::vector<std::string>{"Bob"});
+  EXPECT_EQ(friends->friends(), std::vector<std::string>{"Bob"});
 }
 
 }  // namespace

@@ -218,7 +218,8 @@ TEST(MainMenu, TheHubHooksReachTheHudLayerAndTheDifficultySelector) {
     engine::CanvasGroup& second = Group("second", &hud.transform());
     second.set_interactable(true);
     second.set_blocksRaycasts(true);
-    mainUI.screensParams = {{&first}, {&second}};
+    mainUI.AddScreenParams({&first});
+    mainUI.AddScreenParams({&second});
     HubScreens().HideHUDMainUI();
     EXPECT_EQ(second.alpha(), 0);
     EXPECT_FALSE(second.interactable());

@@ -21,16 +21,16 @@ void AccountIcon::Awake() {
     });
   }
   subs_.Add<OnNewIconSelectEvent>(this, &AccountIcon::OnNewIconSelect);
-  if (!iconsData) {
+  if (!iconsData_) {
     engine::Log::Error("AccountIcon " + gameObject().name() + " has no pictures");
     return;
   }
   // 0 or below keeps the picture set with the scene.
-  if (image_ && NetworkPrefs::GetInt(AccountIconsData::iconIDKey) > 0) image_->set_sprite(iconsData->GetMyIcon());
+  if (image_ && NetworkPrefs::GetInt(AccountIconsData::iconIDKey) > 0) image_->set_sprite(iconsData_->GetMyIcon());
 }
 
 void AccountIcon::OnNewIconSelect() {
-  if (image_ && iconsData) image_->set_sprite(iconsData->GetMyIcon());
+  if (image_ && iconsData_) image_->set_sprite(iconsData_->GetMyIcon());
 }
 
 }  // namespace backend

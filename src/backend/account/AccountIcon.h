@@ -19,7 +19,7 @@ class AccountIconsData;
 class AccountIcon final : public engine::Component {
  public:
   // Set with the scene, before the component wakes; shared and read-only.
-  const AccountIconsData* iconsData = nullptr;
+  void SetIconsData(const AccountIconsData& iconsData) { iconsData_ = &iconsData; }
 
   engine::Image* image() const { return image_.get(); }
   engine::Button* button() const { return button_.get(); }
@@ -31,6 +31,7 @@ class AccountIcon final : public engine::Component {
 
   engine::Ref<engine::Image> image_;
   engine::Ref<engine::Button> button_;
+  const AccountIconsData* iconsData_ = nullptr;
   core::Subscriptions subs_;
 };
 

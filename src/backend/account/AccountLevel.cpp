@@ -76,6 +76,10 @@ const core::AccountLevelData& AccountLevel::LevelData() const {
   return levelData_ ? *levelData_ : core::AccountLevelData::Get();
 }
 
+void AccountLevel::SetLevelText(engine::Text* text) { levelText_ = text; }
+
+void AccountLevel::SetBar(engine::Image* bar) { bar_ = bar; }
+
 void AccountLevel::Awake() {
   AccountLevelStateOf().instance = engine::Ref<AccountLevel>(this);
   subs_.Add<core::LoginNetPrefsReadyEvent>(this, &AccountLevel::OnPrefsReady);
@@ -112,11 +116,11 @@ void AccountLevel::Render() {
   const int level = AccountLevelStateOf().curLevel;
   const bool pastLast = data.IsLastLevel(level);
   const int shown = pastLast ? static_cast<int>(data.list.size()) : level + 1;
-  if (engine::Text* text = levelText.get()) {
+  if (engine::Text* text = levelText_.get()) {
     text->set_text(std::to_string(shown) + "<size=" + std::to_string(textSize_) + ">" +
                    engine::Localization::Translate("tkLvl") + "</size>");
   }
-  if (engine::Image* image = bar.get()) {
+  if (engine::Image* image = bar_.get()) {
     image->set_fillAmount(pastLast ? 1.0f : curProgress_ / static_cast<float>(data.GetProgress(level)));
   }
 }

@@ -32,8 +32,10 @@ class AccountLevel final : public engine::Component {
   static float GetProgressFillValue();
 
   // Set with the scene; the shipped table when no other is set.
-  engine::Ref<engine::Text> levelText;
-  engine::Ref<engine::Image> bar;
+  engine::Text* levelText() const { return levelText_.get(); }
+  void SetLevelText(engine::Text* text);
+  engine::Image* bar() const { return bar_.get(); }
+  void SetBar(engine::Image* bar);
   void SetLevelData(const core::AccountLevelData& data) { levelData_ = &data; }
 
   void Awake() override;
@@ -54,6 +56,8 @@ class AccountLevel final : public engine::Component {
   float curProgress_ = 0;
   // The size tag of the level text: re-rendered texts after a language change use another.
   int textSize_ = 25;
+  engine::Ref<engine::Text> levelText_;
+  engine::Ref<engine::Image> bar_;
   core::Subscriptions subs_;
 };
 

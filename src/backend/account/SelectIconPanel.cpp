@@ -1,5 +1,7 @@
 #include "src/backend/account/SelectIconPanel.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
@@ -9,6 +11,11 @@
 #include "src/backend/account/AccountIconsData.h"
 
 namespace backend {
+
+void SelectIconPanel::Setup(const AccountIconsData& iconsData, engine::TemplateRef accountIconPrefab) {
+  iconsData_ = &iconsData;
+  accountIconPrefab_ = std::move(accountIconPrefab);
+}
 
 void SelectIconPanel::Awake() {
   engine::GameObject& content = engine::GameObject::Create<engine::RectTransform>("content", &transform());
@@ -20,12 +27,12 @@ void SelectIconPanel::Awake() {
 }
 
 void SelectIconPanel::Start() {
-  if (!iconsData || !accountIconPrefab) {
+  if (!iconsData_ || !accountIconPrefab_) {
     engine::Log::Error("SelectIconPanel: no pictures or no entry template");
     return;
   }
-  for (std::size_t i = 0; i < iconsData->icons.size(); ++i) {
-    engine::GameObject& entry = accountIconPrefab->Instantiate(engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
+  for (std::size_t i = 0; i < iconsData_->icons.size(); ++i) {
+    engine::GameObject& entry = accountIconPrefab_->Instantiate(engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
                                                               iconsContent_.get());
     AccountIconElement* element = entry.GetComponent<AccountIconElement>();
     if (!element || !element->image()) {
@@ -33,7 +40,7 @@ void SelectIconPanel::Start() {
       return;
     }
     element->ID = static_cast<int>(i) + 1;
-    element->image()->set_sprite(iconsData->icons[i].sprite);
+    element->image()->set_sprite(iconsData_->icons[i].sprite);
   }
 }
 

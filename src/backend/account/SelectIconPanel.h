@@ -11,10 +11,8 @@ class AccountIconsData;
 // The account picture selection: one entry per picture, shown on request, hidden once one is chosen.
 class SelectIconPanel final : public engine::Component {
  public:
-  // Set with the scene, before the component wakes.
-  const AccountIconsData* iconsData = nullptr;
-  // The template of one entry; it carries an AccountIconElement.
-  engine::TemplateRef accountIconPrefab;
+  // Set with the scene, before the component wakes; the entry template carries an AccountIconElement.
+  void Setup(const AccountIconsData& iconsData, engine::TemplateRef accountIconPrefab);
 
   engine::GameObject* content() const { return content_.get(); }
   engine::Transform* iconsContent() const { return iconsContent_.get(); }
@@ -28,6 +26,8 @@ class SelectIconPanel final : public engine::Component {
 
   engine::Ref<engine::GameObject> content_;
   engine::Ref<engine::Transform> iconsContent_;
+  const AccountIconsData* iconsData_ = nullptr;
+  engine::TemplateRef accountIconPrefab_;
   core::Subscriptions subs_;
 };
 

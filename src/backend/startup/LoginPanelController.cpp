@@ -7,8 +7,8 @@
 namespace backend {
 
 void LoginPanelController::GetLogin() {
-  if (!inputField) return;
-  const std::string& name = inputField->text();
+  if (!inputField_) return;
+  const std::string& name = inputField_->text();
   realtime::RealtimeClient::Get().SetNickName(name);
   if (!name.empty()) engine::SceneManager::Get().LoadScene("HeroPicking");
 }

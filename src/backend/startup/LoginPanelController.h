@@ -11,9 +11,10 @@ namespace backend {
 // A name entry: takes the typed name as the realtime player's name and goes on to the hero choice.
 class LoginPanelController : public engine::Component {
  public:
-  engine::Ref<engine::InputField> inputField;
-
   void GetLogin();
+
+ private:
+  engine::Ref<engine::InputField> inputField_;
 };
 
 }  // namespace backend
