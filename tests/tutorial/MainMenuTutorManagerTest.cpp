@@ -54,39 +54,41 @@ class MainMenuTutorManagerTest : public ::testing::Test {
     GameObject& tutorObject = GameObject::Create("MainMenuTutor");
     tutor = &tutorObject.AddComponent<MainMenuTutorManager>();
     if (!tutorObject.activeSelf()) return;
-    tutor->tutorChest = "TutorChest";
-    for (auto* part : {&tutor->battlepassButton, &tutor->bpButtonTip, &tutor->blockScreenBPButton, &tutor->bpRewardTip,
-                       &tutor->topPanel, &tutor->worldBg, &tutor->chestsPanel, &tutor->leftPanel, &tutor->charButton,
-                       &tutor->charButtonTip, &tutor->blockScreenCharacter, &tutor->safeAreaPanel, &tutor->charPanelBg,
-                       &tutor->characterPanel, &tutor->inventoryPanel, &tutor->equipButtonTip,
-                       &tutor->equipOtherItemsTip, &tutor->closeInventoryTip, &tutor->itemUpgradeTip, &tutor->itemLvlGlow,
-                       &tutor->closeCharPanelBlock, &tutor->closeCharPanelButton, &tutor->playButtonBlock,
-                       &tutor->playButton, &tutor->playButtonTip}) {
+    MainMenuTutorManager::Parts parts;
+    parts.tutorChest = "TutorChest";
+    for (auto* part : {&parts.battlepassButton, &parts.bpButtonTip, &parts.blockScreenBPButton, &parts.bpRewardTip,
+                       &parts.topPanel, &parts.worldBg, &parts.chestsPanel, &parts.leftPanel, &parts.charButton,
+                       &parts.charButtonTip, &parts.blockScreenCharacter, &parts.safeAreaPanel, &parts.charPanelBg,
+                       &parts.characterPanel, &parts.inventoryPanel, &parts.equipButtonTip,
+                       &parts.equipOtherItemsTip, &parts.closeInventoryTip, &parts.itemUpgradeTip, &parts.itemLvlGlow,
+                       &parts.closeCharPanelBlock, &parts.closeCharPanelButton, &parts.playButtonBlock,
+                       &parts.playButton, &parts.playButtonTip}) {
       *part = &GameObject::Create<engine::RectTransform>("part", &menu->transform());
       (*part)->SetActive(false);
     }
-    for (auto* shown : {&tutor->topPanel, &tutor->worldBg, &tutor->leftPanel, &tutor->charButton, &tutor->playButton,
-                        &tutor->inventoryPanel}) {
+    for (auto* shown : {&parts.topPanel, &parts.worldBg, &parts.leftPanel, &parts.charButton, &parts.playButton,
+                        &parts.inventoryPanel}) {
       (*shown)->SetActive(true);
     }
-    tutor->battlepassButton->SetActive(withBattlePassButton);
-    tutor->bpPanels = {&GameObject::Create("bpPanel", &menu->transform()), &GameObject::Create("bpPanel", &menu->transform())};
-    GameObject& grid = GameObject::Create<engine::RectTransform>("Grid", &tutor->inventoryPanel->transform());
-    tutor->layoutGroup = &grid.AddComponent<engine::GridLayoutGroup>();
-    engine::Transform& window = tutor->inventoryPanel->transform();
-    tutor->charBlockPanel = &GameObject::Create<engine::RectTransform>("charBlockPanel", &window);
-    tutor->inventoryBlockPanel = &GameObject::Create<engine::RectTransform>("inventoryBlockPanel", &window);
+    parts.battlepassButton->SetActive(withBattlePassButton);
+    parts.bpPanels = {&GameObject::Create("bpPanel", &menu->transform()), &GameObject::Create("bpPanel", &menu->transform())};
+    GameObject& grid = GameObject::Create<engine::RectTransform>("Grid", &parts.inventoryPanel->transform());
+    parts.layoutGroup = &grid.AddComponent<engine::GridLayoutGroup>();
+    engine::Transform& window = parts.inventoryPanel->transform();
+    parts.charBlockPanel = &GameObject::Create<engine::RectTransform>("charBlockPanel", &window);
+    parts.inventoryBlockPanel = &GameObject::Create<engine::RectTransform>("inventoryBlockPanel", &window);
     for (const char* item : {"Sword", "Shield", ""}) {
       GameObject& slot = GameObject::Create<engine::RectTransform>(item[0] ? item : "empty", &grid.transform());
       slot.AddComponent<items::ItemSlot>().itemName = item;
       slots.emplace_back(&slot);
     }
     grid.AddComponent<items::Inventory>();
-    tutor->charBlockPanel->SetActive(false);
-    tutor->inventoryBlockPanel->SetActive(false);
-    tutor->equipButton = &GameObject::Create<engine::RectTransform>("equip", &menu->transform()).AddComponent<engine::Button>();
-    tutor->closeButton = &GameObject::Create<engine::RectTransform>("close", &menu->transform()).AddComponent<engine::Button>();
-    tutor->equipButton->set_interactable(false);
+    parts.charBlockPanel->SetActive(false);
+    parts.inventoryBlockPanel->SetActive(false);
+    parts.equipButton = &GameObject::Create<engine::RectTransform>("equip", &menu->transform()).AddComponent<engine::Button>();
+    parts.closeButton = &GameObject::Create<engine::RectTransform>("close", &menu->transform()).AddComponent<engine::Button>();
+    parts.equipButton->set_interactable(false);
+    tutor->Setup(parts);
     battlePassPanel = &GameObject::Create("BattlePassPanel");
     battlePassPanel->AddComponent<progression::BattlePassPanel>();
     world.Step();
@@ -138,70 +140,70 @@ TEST_F(MainMenuTutorManagerTest, NewPlayerStepsThroughEveryStageOnTheMenuEvents)
   EXPECT_EQ(nameAsked, 1);
 
   Publish<social::ConfirmNameEvent>(std::string("Bob"));
-  EXPECT_EQ(tutor->topPanel->transform().parent(), &tutor->worldBg->transform());
-  EXPECT_TRUE(Shown(tutor->blockScreenBPButton));
+  EXPECT_EQ(tutor->parts().topPanel->transform().parent(), &tutor->parts().worldBg->transform());
+  EXPECT_TRUE(Shown(tutor->parts().blockScreenBPButton));
 
   Publish<shop::TokenAnimationEndEvent>();
   world.RunFor(0.55);
-  EXPECT_TRUE(Shown(tutor->bpButtonTip));
+  EXPECT_TRUE(Shown(tutor->parts().bpButtonTip));
 
   Publish<progression::OnOpenBattlePassPanelClickEvent>();
-  EXPECT_FALSE(Shown(tutor->blockScreenBPButton));
-  EXPECT_FALSE(Shown(tutor->bpButtonTip));
-  EXPECT_TRUE(Shown(tutor->bpPanels[0]) && Shown(tutor->bpPanels[1]));
-  EXPECT_TRUE(Shown(tutor->bpRewardTip));
-  EXPECT_TRUE(AtFront(tutor->bpRewardTip));
+  EXPECT_FALSE(Shown(tutor->parts().blockScreenBPButton));
+  EXPECT_FALSE(Shown(tutor->parts().bpButtonTip));
+  EXPECT_TRUE(Shown(tutor->parts().bpPanels[0]) && Shown(tutor->parts().bpPanels[1]));
+  EXPECT_TRUE(Shown(tutor->parts().bpRewardTip));
+  EXPECT_TRUE(AtFront(tutor->parts().bpRewardTip));
 
   Publish<shop::OnOpenChestEvent>(std::string("BattlePassChest"));
   EXPECT_EQ(Stored("FirstChestOpen"), 1);
-  EXPECT_TRUE(AtFront(tutor->charButton));
+  EXPECT_TRUE(AtFront(tutor->parts().charButton));
 
   Publish<shop::OnChestRewardsGotEvent>();
-  EXPECT_TRUE(Shown(tutor->blockScreenCharacter));
-  EXPECT_TRUE(Shown(tutor->charButtonTip));
-  EXPECT_FALSE(Shown(tutor->bpPanels[0]));
-  EXPECT_FALSE(Shown(tutor->bpRewardTip));
+  EXPECT_TRUE(Shown(tutor->parts().blockScreenCharacter));
+  EXPECT_TRUE(Shown(tutor->parts().charButtonTip));
+  EXPECT_FALSE(Shown(tutor->parts().bpPanels[0]));
+  EXPECT_FALSE(Shown(tutor->parts().bpRewardTip));
   EXPECT_FALSE(battlePassPanel->activeSelf()) << "the battle pass panel is hidden through its static action";
 
   Publish<items::CharacterButtonClickEvent>();
   EXPECT_EQ(Stored("TutorCharacterPanelOpened"), 1);
-  EXPECT_FALSE(tutor->layoutGroup->enabled());
-  EXPECT_EQ(tutor->topPanel->transform().parent(), &tutor->charPanelBg->transform());
-  EXPECT_FALSE(Shown(tutor->blockScreenCharacter));
-  EXPECT_TRUE(Shown(tutor->charBlockPanel));
-  EXPECT_TRUE(Shown(tutor->inventoryBlockPanel));
+  EXPECT_FALSE(tutor->parts().layoutGroup->enabled());
+  EXPECT_EQ(tutor->parts().topPanel->transform().parent(), &tutor->parts().charPanelBg->transform());
+  EXPECT_FALSE(Shown(tutor->parts().blockScreenCharacter));
+  EXPECT_TRUE(Shown(tutor->parts().charBlockPanel));
+  EXPECT_TRUE(Shown(tutor->parts().inventoryBlockPanel));
 
   Publish<items::OnItemSlotClick>(Slot("Sword").gameObject().GetComponent<items::ItemSlot>());
   EXPECT_EQ(Stored("TutorItemClicked"), 1);
-  EXPECT_TRUE(tutor->layoutGroup->enabled());
-  EXPECT_FALSE(Shown(tutor->inventoryBlockPanel));
-  EXPECT_FALSE(Shown(tutor->charBlockPanel));
+  EXPECT_TRUE(tutor->parts().layoutGroup->enabled());
+  EXPECT_FALSE(Shown(tutor->parts().inventoryBlockPanel));
+  EXPECT_FALSE(Shown(tutor->parts().charBlockPanel));
   EXPECT_EQ(engine::Singleton<items::Inventory>::Get()->GetFirstItemTransform()->GetSiblingIndex(), 0);
   EXPECT_EQ(Slot("empty").GetSiblingIndex(), Slot("empty").parent()->childCount() - 1);
-  EXPECT_TRUE(tutor->equipButton->interactable());
-  EXPECT_TRUE(Shown(tutor->equipButtonTip));
-  EXPECT_FALSE(tutor->closeButton->interactable());
+  EXPECT_TRUE(tutor->parts().equipButton->interactable());
+  EXPECT_TRUE(Shown(tutor->parts().equipButtonTip));
+  EXPECT_FALSE(tutor->parts().closeButton->interactable());
   // A second click in the same menu changes nothing.
-  tutor->layoutGroup->set_enabled(false);
+  tutor->parts().layoutGroup->set_enabled(false);
   Publish<items::OnItemSlotClick>(Slot("Shield").gameObject().GetComponent<items::ItemSlot>());
-  EXPECT_FALSE(tutor->layoutGroup->enabled());
-  tutor->layoutGroup->set_enabled(true);
+  EXPECT_FALSE(tutor->parts().layoutGroup->enabled());
+  tutor->parts().layoutGroup->set_enabled(true);
 
   Publish<items::OnItemEquipEvent>(items::OnItemEquipEventArgs{});
   EXPECT_EQ(Stored("TutorAllItemsEquiped"), 1);
-  EXPECT_TRUE(tutor->closeButton->interactable());
-  EXPECT_TRUE(Shown(tutor->closeCharPanelBlock));
-  EXPECT_TRUE(Shown(tutor->closeInventoryTip));
-  EXPECT_TRUE(AtFront(tutor->closeInventoryTip));
+  EXPECT_TRUE(tutor->parts().closeButton->interactable());
+  EXPECT_TRUE(Shown(tutor->parts().closeCharPanelBlock));
+  EXPECT_TRUE(Shown(tutor->parts().closeInventoryTip));
+  EXPECT_TRUE(AtFront(tutor->parts().closeInventoryTip));
 
   EXPECT_FALSE(backend::TutorialManager::IsPassed());
   Publish<items::CharacterPanelCloseEvent>();
   EXPECT_EQ(Stored("TutorCharacterPanelClosed"), 1);
-  EXPECT_EQ(tutor->playButton->transform().parent(), &tutor->safeAreaPanel->transform());
-  EXPECT_TRUE(AtFront(tutor->playButton));
-  EXPECT_TRUE(Shown(tutor->playButtonBlock));
-  EXPECT_FALSE(Shown(tutor->closeInventoryTip));
-  EXPECT_TRUE(Shown(tutor->playButtonTip));
+  EXPECT_EQ(tutor->parts().playButton->transform().parent(), &tutor->parts().safeAreaPanel->transform());
+  EXPECT_TRUE(AtFront(tutor->parts().playButton));
+  EXPECT_TRUE(Shown(tutor->parts().playButtonBlock));
+  EXPECT_FALSE(Shown(tutor->parts().closeInventoryTip));
+  EXPECT_TRUE(Shown(tutor->parts().playButtonTip));
   EXPECT_TRUE(backend::TutorialManager::IsPassed());
   EXPECT_EQ(Stored("TutorialPassed"), 1);
   const auto& firebase = services::AnalyticsSdk::Get(services::AnalyticsSdkId::Firebase);
@@ -251,10 +253,10 @@ TEST_P(MainMenuTutorResumeTest, NameStepResumesFromTheStoredSteps) {
   if (nameAsked > 0) Publish<social::ConfirmNameEvent>(std::string("Bob"));
   EXPECT_EQ(Stages(), c.stages);
   EXPECT_EQ(chestOpened, c.chestOpened);
-  EXPECT_EQ(Shown(tutor->charButtonTip), c.charButtonTip);
-  EXPECT_EQ(Shown(tutor->blockScreenBPButton), c.blockScreenBPButton);
+  EXPECT_EQ(Shown(tutor->parts().charButtonTip), c.charButtonTip);
+  EXPECT_EQ(Shown(tutor->parts().blockScreenBPButton), c.blockScreenBPButton);
   if (!c.blockScreenBPButton) {
-    EXPECT_TRUE(AtFront(tutor->charButton));
+    EXPECT_TRUE(AtFront(tutor->parts().charButton));
   }
 }
 
@@ -271,10 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainMenuTutorManagerTest, StoredUpgradeSkipsTheItemClick) {
   Build({{"NicknameChangedTutorial", 1}, {"FirstChestOpen", 1}, {"TutorItemUpgrade", 1}});
   Publish<items::CharacterButtonClickEvent>();
-  EXPECT_TRUE(tutor->layoutGroup->enabled());
-  EXPECT_FALSE(Shown(tutor->inventoryBlockPanel));
-  EXPECT_FALSE(Shown(tutor->charBlockPanel));
-  EXPECT_TRUE(Shown(tutor->closeInventoryTip));
+  EXPECT_TRUE(tutor->parts().layoutGroup->enabled());
+  EXPECT_FALSE(Shown(tutor->parts().inventoryBlockPanel));
+  EXPECT_FALSE(Shown(tutor->parts().charBlockPanel));
+  EXPECT_TRUE(Shown(tutor->parts().closeInventoryTip));
   Publish<items::OnItemSlotClick>(Slot("Sword").gameObject().GetComponent<items::ItemSlot>());
   EXPECT_FALSE(NetworkPrefs::HasKey("TutorItemClicked"));
   EXPECT_EQ(Stages(), (StageList{17, 19}));
@@ -282,12 +284,12 @@ TEST_F(MainMenuTutorManagerTest, StoredUpgradeSkipsTheItemClick) {
 
 TEST_F(MainMenuTutorManagerTest, ItemUpgradeIsStoredAndOffersTheEquipButton) {
   Build();
-  tutor->itemUpgradeTip->SetActive(true);
+  tutor->parts().itemUpgradeTip->SetActive(true);
   tutor->OnItemUpgrade(Slot("Sword").gameObject().GetComponent<items::ItemSlot>());
   EXPECT_EQ(Stored("TutorItemUpgrade"), 1);
-  EXPECT_FALSE(Shown(tutor->itemUpgradeTip));
-  EXPECT_TRUE(tutor->equipButton->interactable());
-  EXPECT_TRUE(Shown(tutor->equipButtonTip));
+  EXPECT_FALSE(Shown(tutor->parts().itemUpgradeTip));
+  EXPECT_TRUE(tutor->parts().equipButton->interactable());
+  EXPECT_TRUE(Shown(tutor->parts().equipButtonTip));
 }
 
 TEST_F(MainMenuTutorManagerTest, ChestTipWaitsHalfASecondAfterTheLastTokensAndNotPastTheChest) {
@@ -296,16 +298,16 @@ TEST_F(MainMenuTutorManagerTest, ChestTipWaitsHalfASecondAfterTheLastTokensAndNo
   world.RunFor(0.3);
   Publish<shop::TokenAnimationEndEvent>();
   world.RunFor(0.3);
-  EXPECT_FALSE(Shown(tutor->bpButtonTip)) << "the second arrival restarts the wait";
+  EXPECT_FALSE(Shown(tutor->parts().bpButtonTip)) << "the second arrival restarts the wait";
   world.RunFor(0.25);
-  EXPECT_TRUE(Shown(tutor->bpButtonTip));
+  EXPECT_TRUE(Shown(tutor->parts().bpButtonTip));
 
-  tutor->bpButtonTip->SetActive(false);
+  tutor->parts().bpButtonTip->SetActive(false);
   Publish<shop::TokenAnimationEndEvent>();
   world.RunFor(0.2);
   Publish<shop::OnOpenChestEvent>(std::string("Chest"));
   world.RunFor(0.5);
-  EXPECT_FALSE(Shown(tutor->bpButtonTip));
+  EXPECT_FALSE(Shown(tutor->parts().bpButtonTip));
 }
 
 TEST_F(MainMenuTutorManagerTest, DestroyedTutorialUnsubscribes) {

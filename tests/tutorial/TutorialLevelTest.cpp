@@ -41,23 +41,25 @@ class TutorialLevelTest : public ::testing::Test {
     control = &GameObject::Create("HeroesControl").AddComponent<heroes::HeroesControl>();
     GameObject& coachObject = GameObject::Create("Tutorial");
     coach = &coachObject.AddComponent<TutorialManager>();
-    for (auto* ref : {&coach->tokens, &coach->experience, &coach->menuButton, &coach->moveButton, &coach->moveTip,
-                      &coach->fireTip, &coach->moveWhileShootTip, &coach->moveKillMobsTip, &coach->killMobsTip,
-                      &coach->arrow, &coach->autoAimTip, &coach->levelupPerksTip, &coach->minimapTip,
-                      &coach->inactiveCloseMapButton, &coach->closeMapTip, &coach->jinnMoveTip, &coach->bossMoveTip,
-                      &coach->endGameTip}) {
+    TutorialManager::Parts parts;
+    for (auto* ref : {&parts.tokens, &parts.experience, &parts.menuButton, &parts.moveButton, &parts.moveTip,
+                      &parts.fireTip, &parts.moveWhileShootTip, &parts.moveKillMobsTip, &parts.killMobsTip,
+                      &parts.arrow, &parts.autoAimTip, &parts.levelupPerksTip, &parts.minimapTip,
+                      &parts.inactiveCloseMapButton, &parts.closeMapTip, &parts.jinnMoveTip, &parts.bossMoveTip,
+                      &parts.endGameTip}) {
       *ref = &GameObject::Create("ui");
       (*ref)->SetActive(false);
     }
-    coach->moveButton->SetActive(true);
-    coach->tokens->SetActive(true);
+    parts.moveButton->SetActive(true);
+    parts.tokens->SetActive(true);
     GameObject& fire = GameObject::Create<engine::RectTransform>("FireButton");
     fireButton = &fire.AddComponent<hud::FireButton>();
-    coach->fireButton = &fire;
-    coach->mapCanvas = &GameObject::Create("Map").AddComponent<engine::CanvasGroup>();
+    parts.fireButton = &fire;
+    parts.mapCanvas = &GameObject::Create("Map").AddComponent<engine::CanvasGroup>();
     GameObject& next = GameObject::Create<engine::RectTransform>("NextMapTip");
-    coach->nextMapTipButton = &next.AddComponent<engine::Button>();
+    parts.nextMapTipButton = &next.AddComponent<engine::Button>();
     next.SetActive(false);
+    coach->Setup(parts);
     world.Step();
   }
 
@@ -77,12 +79,12 @@ class TutorialLevelTest : public ::testing::Test {
 };
 
 TEST_F(TutorialLevelTest, StartHidesTheLockedHud) {
-  EXPECT_FALSE(Shown(coach->tokens));
-  EXPECT_FALSE(Shown(coach->fireButton));
-  EXPECT_TRUE(Shown(coach->moveButton));
-  EXPECT_FALSE(coach->mapCanvas->interactable());
-  EXPECT_FALSE(coach->mapCanvas->blocksRaycasts());
-  EXPECT_FLOAT_EQ(coach->mapCanvas->alpha(), 0.0f);
+  EXPECT_FALSE(Shown(coach->parts().tokens));
+  EXPECT_FALSE(Shown(coach->parts().fireButton));
+  EXPECT_TRUE(Shown(coach->parts().moveButton));
+  EXPECT_FALSE(coach->parts().mapCanvas->interactable());
+  EXPECT_FALSE(coach->parts().mapCanvas->blocksRaycasts());
+  EXPECT_FLOAT_EQ(coach->parts().mapCanvas->alpha(), 0.0f);
 }
 
 TEST_F(TutorialLevelTest, PracticeStepsAddUpSeparateStretchesAndNeedBothSkillsAtOnce) {
@@ -91,32 +93,32 @@ TEST_F(TutorialLevelTest, PracticeStepsAddUpSeparateStretchesAndNeedBothSkillsAt
   EXPECT_TRUE(Stages().empty()) << "practice counts only from 2 s after the hero spawned";
   Move(false);
   Spawn();
-  EXPECT_TRUE(Shown(coach->moveTip));
+  EXPECT_TRUE(Shown(coach->parts().moveTip));
   Move(true);
   world.RunFor(2.0);
-  EXPECT_FALSE(Shown(coach->moveTip));
+  EXPECT_FALSE(Shown(coach->parts().moveTip));
   Move(false);
   world.RunFor(1.0);
-  EXPECT_TRUE(Shown(coach->moveTip));
+  EXPECT_TRUE(Shown(coach->parts().moveTip));
   EXPECT_TRUE(Stages().empty());
   Move(true);
   world.RunFor(1.05);
   ASSERT_EQ(Stages(), Stages_t{1});
-  EXPECT_FALSE(Shown(coach->moveTip));
-  EXPECT_TRUE(Shown(coach->fireButton));
-  EXPECT_TRUE(Shown(coach->fireTip));
+  EXPECT_FALSE(Shown(coach->parts().moveTip));
+  EXPECT_TRUE(Shown(coach->parts().fireButton));
+  EXPECT_TRUE(Shown(coach->parts().fireTip));
 
   // Firing while moving counts for the firing step.
   fireButton->Press();
   world.RunFor(3.05);
   ASSERT_EQ(Stages(), (Stages_t{1, 2}));
-  EXPECT_FALSE(Shown(coach->fireTip));
+  EXPECT_FALSE(Shown(coach->parts().fireTip));
 
   // Holding fire while standing does not advance the third step.
   Move(false);
   world.RunFor(4.0);
   EXPECT_EQ(Stages(), (Stages_t{1, 2}));
-  EXPECT_TRUE(Shown(coach->moveWhileShootTip));
+  EXPECT_TRUE(Shown(coach->parts().moveWhileShootTip));
   int wallOpened = 0;
   auto& shootingDone = core::GlobalEventManager::Get().GetEvent<backend::OnShootingTutorCompleteEvent>();
   shootingDone.Subscribe(core::EventHandler<core::Untyped>::Bind(&wallOpened, [&wallOpened] { ++wallOpened; }));
@@ -124,12 +126,12 @@ TEST_F(TutorialLevelTest, PracticeStepsAddUpSeparateStretchesAndNeedBothSkillsAt
   world.RunFor(3.05);
   ASSERT_EQ(Stages(), (Stages_t{1, 2, 3}));
   EXPECT_EQ(wallOpened, 1);
-  EXPECT_FALSE(Shown(coach->moveWhileShootTip));
-  EXPECT_TRUE(Shown(coach->moveKillMobsTip));
-  coach->killMobsTip->SetActive(true);
+  EXPECT_FALSE(Shown(coach->parts().moveWhileShootTip));
+  EXPECT_TRUE(Shown(coach->parts().moveKillMobsTip));
+  coach->parts().killMobsTip->SetActive(true);
   world.RunFor(2.05);
-  EXPECT_FALSE(Shown(coach->killMobsTip));
-  EXPECT_TRUE(Shown(coach->autoAimTip));
+  EXPECT_FALSE(Shown(coach->parts().killMobsTip));
+  EXPECT_TRUE(Shown(coach->parts().autoAimTip));
   // After the third step the frame work does nothing more.
   world.RunFor(5.0);
   EXPECT_EQ(Stages(), (Stages_t{1, 2, 3}));
@@ -139,63 +141,63 @@ TEST_F(TutorialLevelTest, PracticeStepsAddUpSeparateStretchesAndNeedBothSkillsAt
 TEST_F(TutorialLevelTest, EventStepsUnlockTheHudAndTheMapAndEndAtTheBoss) {
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<settings::OnPlayerReachTutorialMobsEvent>().Publish();
-  EXPECT_TRUE(Shown(coach->experience));
-  EXPECT_TRUE(Shown(coach->tokens));
-  EXPECT_TRUE(coach->mapCanvas->interactable());
-  EXPECT_FLOAT_EQ(coach->mapCanvas->alpha(), 1.0f);
-  EXPECT_FALSE(coach->mapCanvas->blocksRaycasts());
-  coach->moveKillMobsTip->SetActive(true);
+  EXPECT_TRUE(Shown(coach->parts().experience));
+  EXPECT_TRUE(Shown(coach->parts().tokens));
+  EXPECT_TRUE(coach->parts().mapCanvas->interactable());
+  EXPECT_FLOAT_EQ(coach->parts().mapCanvas->alpha(), 1.0f);
+  EXPECT_FALSE(coach->parts().mapCanvas->blocksRaycasts());
+  coach->parts().moveKillMobsTip->SetActive(true);
   world.RunFor(2.05);
-  EXPECT_FALSE(Shown(coach->moveKillMobsTip));
+  EXPECT_FALSE(Shown(coach->parts().moveKillMobsTip));
 
   core::PlayerLevelUpEventArgs level(2);
   bus.GetEvent<core::PlayerLevelUpEvent>().Publish(&level);
-  EXPECT_FALSE(Shown(coach->moveButton));
-  EXPECT_TRUE(Shown(coach->levelupPerksTip));
+  EXPECT_FALSE(Shown(coach->parts().moveButton));
+  EXPECT_TRUE(Shown(coach->parts().levelupPerksTip));
   bus.GetEvent<perks::PerkChooseEvent>().Publish(true);
-  EXPECT_TRUE(Shown(coach->levelupPerksTip)) << "a blessing is not the perk step";
+  EXPECT_TRUE(Shown(coach->parts().levelupPerksTip)) << "a blessing is not the perk step";
   bus.GetEvent<perks::PerkChooseEvent>().Publish(false);
-  EXPECT_FALSE(Shown(coach->levelupPerksTip));
-  EXPECT_TRUE(Shown(coach->minimapTip));
-  EXPECT_TRUE(coach->mapCanvas->blocksRaycasts());
+  EXPECT_FALSE(Shown(coach->parts().levelupPerksTip));
+  EXPECT_TRUE(Shown(coach->parts().minimapTip));
+  EXPECT_TRUE(coach->parts().mapCanvas->blocksRaycasts());
 
   bus.GetEvent<hud::OnMapOpenEvent>().Publish();
-  EXPECT_FALSE(Shown(coach->minimapTip));
-  EXPECT_TRUE(coach->nextMapTipButton->gameObject().activeSelf());
-  EXPECT_TRUE(Shown(coach->inactiveCloseMapButton));
-  coach->minimapTip->SetActive(true);
+  EXPECT_FALSE(Shown(coach->parts().minimapTip));
+  EXPECT_TRUE(coach->parts().nextMapTipButton->gameObject().activeSelf());
+  EXPECT_TRUE(Shown(coach->parts().inactiveCloseMapButton));
+  coach->parts().minimapTip->SetActive(true);
   bus.GetEvent<hud::OnMapOpenEvent>().Publish();
-  EXPECT_TRUE(Shown(coach->minimapTip)) << "a second opening changes no tip";
+  EXPECT_TRUE(Shown(coach->parts().minimapTip)) << "a second opening changes no tip";
 
   int tipHidden = 0;
   bus.GetEvent<backend::OnNextMapTipClickEvent>().Subscribe(
       core::EventHandler<core::Untyped>::Bind(&tipHidden, [&tipHidden] { ++tipHidden; }));
-  coach->nextMapTipButton->Press();
+  coach->parts().nextMapTipButton->Press();
   EXPECT_EQ(tipHidden, 1);
-  EXPECT_FALSE(coach->nextMapTipButton->gameObject().activeSelf());
-  EXPECT_FALSE(Shown(coach->inactiveCloseMapButton));
-  EXPECT_TRUE(Shown(coach->closeMapTip));
+  EXPECT_FALSE(coach->parts().nextMapTipButton->gameObject().activeSelf());
+  EXPECT_FALSE(Shown(coach->parts().inactiveCloseMapButton));
+  EXPECT_TRUE(Shown(coach->parts().closeMapTip));
 
   bus.GetEvent<hud::OnMapCloseEvent>().Publish();
-  EXPECT_FALSE(Shown(coach->closeMapTip));
-  EXPECT_TRUE(Shown(coach->jinnMoveTip));
-  EXPECT_TRUE(Shown(coach->moveButton));
-  EXPECT_TRUE(Shown(coach->fireButton));
+  EXPECT_FALSE(Shown(coach->parts().closeMapTip));
+  EXPECT_TRUE(Shown(coach->parts().jinnMoveTip));
+  EXPECT_TRUE(Shown(coach->parts().moveButton));
+  EXPECT_TRUE(Shown(coach->parts().fireButton));
   bus.GetEvent<hud::OnMapCloseEvent>().Publish();
 
   bus.GetEvent<ui::OnJihnInteractStartEvent>().Publish();
-  EXPECT_FALSE(Shown(coach->jinnMoveTip));
+  EXPECT_FALSE(Shown(coach->parts().jinnMoveTip));
   bus.GetEvent<ui::OnJihnInteractEndEvent>().Publish(std::any(0));
-  EXPECT_TRUE(Shown(coach->bossMoveTip));
+  EXPECT_TRUE(Shown(coach->parts().bossMoveTip));
   bus.GetEvent<mobskills::OnSpawnBossClickEvent>().Publish(nullptr);
-  EXPECT_FALSE(Shown(coach->bossMoveTip));
+  EXPECT_FALSE(Shown(coach->parts().bossMoveTip));
   EXPECT_FALSE(TutorialManager::IsLevelPassed());
   bus.GetEvent<mobskills::OnKillBossEvent>().Publish(0);
   EXPECT_TRUE(TutorialManager::IsLevelPassed());
   EXPECT_FALSE(TutorialManager::IsPassed());
-  EXPECT_FALSE(Shown(coach->endGameTip));
+  EXPECT_FALSE(Shown(coach->parts().endGameTip));
   world.RunFor(2.05);
-  EXPECT_TRUE(Shown(coach->endGameTip));
+  EXPECT_TRUE(Shown(coach->parts().endGameTip));
   EXPECT_EQ(Stages(), (Stages_t{4, 5, 6, 7, 7, 8, 9, 10, 11, 12, 13}));
 }
 
@@ -206,7 +208,7 @@ TEST_F(TutorialLevelTest, ClosingTheMapCompletesItsTipOnlyAfterTheTipWasShown) {
   bus.GetEvent<hud::OnMapOpenEvent>().Publish();
   bus.GetEvent<hud::OnMapCloseEvent>().Publish();
   EXPECT_EQ(Stages(), (Stages_t{7, 9})) << "the next button need not be pressed";
-  EXPECT_TRUE(Shown(coach->jinnMoveTip));
+  EXPECT_TRUE(Shown(coach->parts().jinnMoveTip));
 }
 
 TEST_F(TutorialLevelTest, DestroyedCoachHearsNothing) {

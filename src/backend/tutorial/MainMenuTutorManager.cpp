@@ -92,22 +92,22 @@ engine::Routine MainMenuTutorManager::WaitAndStartTutorial() {
 
 void MainMenuTutorManager::OnNameEntered() {
   if (MenuStepDone(kFirstChestOpen)) {
-    MoveUnder(topPanel, worldBg);
-    ToFront(chestsPanel);
-    ToFront(leftPanel);
-    ToFront(charButton);
+    MoveUnder(parts_.topPanel, parts_.worldBg);
+    ToFront(parts_.chestsPanel);
+    ToFront(parts_.leftPanel);
+    ToFront(parts_.charButton);
     OnChestPanelClose();
     return;
   }
   MenuStage(14);
-  if (battlepassButton && battlepassButton->activeInHierarchy()) {
-    MoveUnder(topPanel, worldBg);
-    ShowPart(blockScreenBPButton, true);
-  } else if (tutorChest.empty()) {
+  if (parts_.battlepassButton && parts_.battlepassButton->activeInHierarchy()) {
+    MoveUnder(parts_.topPanel, parts_.worldBg);
+    ShowPart(parts_.blockScreenBPButton, true);
+  } else if (parts_.tutorChest.empty()) {
     // No chest to open: an empty name would reach the chest opening as a chest.
     engine::Log::Error("MainMenuTutorManager: no tutorial chest is set; the chest step is skipped");
   } else {
-    core::GlobalEventManager::Get().GetEvent<shop::OnOpenChestEvent>().Publish(tutorChest);
+    core::GlobalEventManager::Get().GetEvent<shop::OnOpenChestEvent>().Publish(parts_.tutorChest);
   }
 }
 
@@ -119,7 +119,7 @@ void MainMenuTutorManager::OnTokensGet() {
 engine::Routine MainMenuTutorManager::WaitAndShowChestTip() {
   co_await engine::WaitForSeconds{0.5f};
   chestTip_ = {};
-  if (!MenuStepDone(kFirstChestOpen)) ShowPart(bpButtonTip, true);
+  if (!MenuStepDone(kFirstChestOpen)) ShowPart(parts_.bpButtonTip, true);
 }
 
 void MainMenuTutorManager::StopChestTip() {
@@ -129,91 +129,91 @@ void MainMenuTutorManager::StopChestTip() {
 
 void MainMenuTutorManager::OnBattlePassButtonClick() {
   MenuStage(15);
-  ShowPart(blockScreenBPButton, false);
-  ShowPart(bpButtonTip, false);
-  for (const auto& panel : bpPanels) ShowPart(panel, true);
-  ToFront(bpRewardTip);
-  ShowPart(bpRewardTip, true);
+  ShowPart(parts_.blockScreenBPButton, false);
+  ShowPart(parts_.bpButtonTip, false);
+  for (const auto& panel : parts_.bpPanels) ShowPart(panel, true);
+  ToFront(parts_.bpRewardTip);
+  ShowPart(parts_.bpRewardTip, true);
 }
 
 void MainMenuTutorManager::OnChestOpen() {
   if (!MarkMenuStep(kFirstChestOpen)) return;
   MenuStage(16);
-  ShowPart(blockScreenBPButton, false);
-  ToFront(leftPanel);
-  ToFront(charButton);
+  ShowPart(parts_.blockScreenBPButton, false);
+  ToFront(parts_.leftPanel);
+  ToFront(parts_.charButton);
   StopChestTip();
 }
 
 void MainMenuTutorManager::OnChestPanelClose() {
-  ShowPart(blockScreenCharacter, true);
-  ShowPart(charButtonTip, true);
-  for (const auto& panel : bpPanels) ShowPart(panel, false);
+  ShowPart(parts_.blockScreenCharacter, true);
+  ShowPart(parts_.charButtonTip, true);
+  for (const auto& panel : parts_.bpPanels) ShowPart(panel, false);
   if (progression::BattlePassPanel* panel = engine::Singleton<progression::BattlePassPanel>::Get()) panel->Hide();
-  ShowPart(bpRewardTip, false);
-  ShowPart(bpButtonTip, false);
+  ShowPart(parts_.bpRewardTip, false);
+  ShowPart(parts_.bpButtonTip, false);
 }
 
 void MainMenuTutorManager::OnCharacterClick() {
   if (MarkMenuStep(kTutorCharacterPanelOpened)) MenuStage(17);
-  ShowPart(charButtonTip, false);
-  SetLayoutEnabled(layoutGroup, false);
-  MoveUnder(topPanel, charPanelBg);
-  ShowPart(blockScreenCharacter, false);
-  ToFront(inventoryPanel);
-  ToFront(charBlockPanel);
-  ShowPart(charBlockPanel, true);
+  ShowPart(parts_.charButtonTip, false);
+  SetLayoutEnabled(parts_.layoutGroup, false);
+  MoveUnder(parts_.topPanel, parts_.charPanelBg);
+  ShowPart(parts_.blockScreenCharacter, false);
+  ToFront(parts_.inventoryPanel);
+  ToFront(parts_.charBlockPanel);
+  ShowPart(parts_.charBlockPanel, true);
   if (MenuStepDone(kTutorItemUpgrade)) {
-    SetLayoutEnabled(layoutGroup, true);
+    SetLayoutEnabled(parts_.layoutGroup, true);
     OnItemEquip();
     return;
   }
   items::Inventory* inventory = engine::Singleton<items::Inventory>::Get();
   if (!inventory) return;
-  if (inventoryBlockPanel) inventoryBlockPanel->transform().SetSiblingIndex(inventory->GetLastItemSibling());
-  if (engine::Transform* first = inventory->GetFirstItemTransform(); first && charBlockPanel) {
-    first->SetSiblingIndex(charBlockPanel->transform().GetSiblingIndex() + 1);
+  if (parts_.inventoryBlockPanel) parts_.inventoryBlockPanel->transform().SetSiblingIndex(inventory->GetLastItemSibling());
+  if (engine::Transform* first = inventory->GetFirstItemTransform(); first && parts_.charBlockPanel) {
+    first->SetSiblingIndex(parts_.charBlockPanel->transform().GetSiblingIndex() + 1);
   }
-  ShowPart(inventoryBlockPanel, true);
+  ShowPart(parts_.inventoryBlockPanel, true);
 }
 
 void MainMenuTutorManager::ItemSlotClick() {
   if (itemClicked_ || MenuStepDone(kTutorItemUpgrade)) return;
   if (MarkMenuStep(kTutorItemClicked)) MenuStage(18);
   itemClicked_ = true;
-  SetLayoutEnabled(layoutGroup, true);
-  ShowPart(inventoryBlockPanel, false);
-  ShowPart(charBlockPanel, false);
-  ToFront(characterPanel);
+  SetLayoutEnabled(parts_.layoutGroup, true);
+  ShowPart(parts_.inventoryBlockPanel, false);
+  ShowPart(parts_.charBlockPanel, false);
+  ToFront(parts_.characterPanel);
   if (items::Inventory* inventory = engine::Singleton<items::Inventory>::Get()) {
     if (engine::Transform* first = inventory->GetFirstItemTransform()) first->SetAsFirstSibling();
   }
   ToFront(items::Inventory::nextSlot().get());
   for (const auto& slot : items::Inventory::emptySlots()) ToFront(slot.get());
-  SetInteractable(equipButton, true);
-  ShowPart(equipButtonTip, true);
-  SetInteractable(closeButton, false);
+  SetInteractable(parts_.equipButton, true);
+  ShowPart(parts_.equipButtonTip, true);
+  SetInteractable(parts_.closeButton, false);
 }
 
 void MainMenuTutorManager::OnItemUpgrade(items::ItemSlot* /*slot*/) {
   MarkMenuStep(kTutorItemUpgrade);
-  ShowPart(itemUpgradeTip, false);
-  ShowPart(itemLvlGlow, false);
-  SetInteractable(equipButton, true);
-  ShowPart(equipButtonTip, true);
+  ShowPart(parts_.itemUpgradeTip, false);
+  ShowPart(parts_.itemLvlGlow, false);
+  SetInteractable(parts_.equipButton, true);
+  ShowPart(parts_.equipButtonTip, true);
 }
 
 void MainMenuTutorManager::OnItemEquip() {
   MarkMenuStep(kTutorAllItemsEquiped);
-  ToFront(inventoryPanel);
-  ShowPart(equipOtherItemsTip, false);
-  SetInteractable(closeButton, true);
-  ShowPart(closeCharPanelBlock, true);
-  ToFront(closeCharPanelBlock);
-  ToFront(closeCharPanelButton);
-  ToFront(closeInventoryTip);
-  ShowPart(closeInventoryTip, true);
-  ShowPart(charBlockPanel, false);
+  ToFront(parts_.inventoryPanel);
+  ShowPart(parts_.equipOtherItemsTip, false);
+  SetInteractable(parts_.closeButton, true);
+  ShowPart(parts_.closeCharPanelBlock, true);
+  ToFront(parts_.closeCharPanelBlock);
+  ToFront(parts_.closeCharPanelButton);
+  ToFront(parts_.closeInventoryTip);
+  ShowPart(parts_.closeInventoryTip, true);
+  ShowPart(parts_.charBlockPanel, false);
   MenuStage(19);
 }
 
@@ -222,12 +222,12 @@ void MainMenuTutorManager::OnCharPanelClose() {
     GameAnalytics::SendEvent("TutorEnd", "tutor_end", false);
     GameAnalytics::SendEndTutorialToDevToDev();
   }
-  ToFront(playButtonBlock);
-  MoveUnder(playButton, safeAreaPanel);
-  ToFront(playButton);
-  ShowPart(playButtonBlock, true);
-  ShowPart(closeInventoryTip, false);
-  ShowPart(playButtonTip, true);
+  ToFront(parts_.playButtonBlock);
+  MoveUnder(parts_.playButton, parts_.safeAreaPanel);
+  ToFront(parts_.playButton);
+  ShowPart(parts_.playButtonBlock, true);
+  ShowPart(parts_.closeInventoryTip, false);
+  ShowPart(parts_.playButtonTip, true);
   TutorialManager::SetAsPassed();
 }
 

@@ -24,18 +24,23 @@ namespace backend {
 // player who leaves half-way resumes where he left; closing the character window passes the tutorial.
 class MainMenuTutorManager final : public engine::Component {
  public:
-  // The menu's parts, set with the menu; each is shown, hidden or moved as a whole.
-  std::string tutorChest;  // the chest the tutorial opens when there is no battle pass button
-  engine::Ref<engine::GameObject> battlepassButton, bpButtonTip, blockScreenBPButton, bpRewardTip;
-  std::vector<engine::Ref<engine::GameObject>> bpPanels;
-  engine::Ref<engine::GameObject> topPanel, worldBg, chestsPanel, leftPanel, charButton, charButtonTip,
-      blockScreenCharacter, safeAreaPanel;
-  engine::Ref<engine::GameObject> charPanelBg, charBlockPanel, characterPanel, inventoryPanel, inventoryBlockPanel;
-  engine::Ref<engine::LayoutGroup> layoutGroup;
-  engine::Ref<engine::Button> equipButton, closeButton;
-  engine::Ref<engine::GameObject> equipButtonTip, equipOtherItemsTip, closeInventoryTip, itemUpgradeTip, itemLvlGlow,
-      closeCharPanelBlock, closeCharPanelButton;
-  engine::Ref<engine::GameObject> playButtonBlock, playButton, playButtonTip;
+  // The menu's parts; each is shown, hidden or moved as a whole.
+  struct Parts {
+    std::string tutorChest;  // the chest the tutorial opens when there is no battle pass button
+    engine::Ref<engine::GameObject> battlepassButton, bpButtonTip, blockScreenBPButton, bpRewardTip;
+    std::vector<engine::Ref<engine::GameObject>> bpPanels;
+    engine::Ref<engine::GameObject> topPanel, worldBg, chestsPanel, leftPanel, charButton, charButtonTip,
+        blockScreenCharacter, safeAreaPanel;
+    engine::Ref<engine::GameObject> charPanelBg, charBlockPanel, characterPanel, inventoryPanel, inventoryBlockPanel;
+    engine::Ref<engine::LayoutGroup> layoutGroup;
+    engine::Ref<engine::Button> equipButton, closeButton;
+    engine::Ref<engine::GameObject> equipButtonTip, equipOtherItemsTip, closeInventoryTip, itemUpgradeTip, itemLvlGlow,
+        closeCharPanelBlock, closeCharPanelButton;
+    engine::Ref<engine::GameObject> playButtonBlock, playButton, playButtonTip;
+  };
+  // Set with the menu, before it starts.
+  void Setup(const Parts& parts) { parts_ = parts; }
+  const Parts& parts() const { return parts_; }
 
   // Deactivates its object once the tutorial is passed; otherwise subscribes.
   void Awake() override;
@@ -58,6 +63,7 @@ class MainMenuTutorManager final : public engine::Component {
   engine::Routine WaitAndShowChestTip();
   void StopChestTip();
 
+  Parts parts_;
   bool itemClicked_ = false;
   engine::Coroutine chestTip_;
   core::Subscriptions subs_;

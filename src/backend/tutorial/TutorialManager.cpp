@@ -91,11 +91,11 @@ void TutorialManager::Awake() {
 }
 
 void TutorialManager::Start() {
-  if (engine::Button* button = nextMapTipButton.get()) {
+  if (engine::Button* button = parts_.nextMapTipButton.get()) {
     engine::Listen(button->onClick(), this, &TutorialManager::OnNextMapTipClick);
   }
-  for (const auto* hidden : {&tokens, &experience, &menuButton, &fireButton, &moveTip}) Show(*hidden, false);
-  if (engine::CanvasGroup* map = mapCanvas.get()) {
+  for (const auto* hidden : {&parts_.tokens, &parts_.experience, &parts_.menuButton, &parts_.fireButton, &parts_.moveTip}) Show(*hidden, false);
+  if (engine::CanvasGroup* map = parts_.mapCanvas.get()) {
     map->set_interactable(false);
     map->set_blocksRaycasts(false);
     map->set_alpha(0.0f);
@@ -124,31 +124,31 @@ bool TutorialManager::Practice(bool counting) {
 }
 
 void TutorialManager::MoveStep(bool moving) {
-  Show(moveTip, !moving);
+  Show(parts_.moveTip, !moving);
   if (!Practice(moving)) return;
   Stage(1);
   isMoveTutorComplete_ = true;
-  Show(moveTip, false);
-  Show(fireButton, true);
-  Show(fireTip, true);
+  Show(parts_.moveTip, false);
+  Show(parts_.fireButton, true);
+  Show(parts_.fireTip, true);
 }
 
 void TutorialManager::ShootingStep(bool firing) {
-  Show(fireTip, !firing);
-  if (!firing) Show(moveWhileShootTip, false);
+  Show(parts_.fireTip, !firing);
+  if (!firing) Show(parts_.moveWhileShootTip, false);
   if (!Practice(firing)) return;
   Stage(2);
   isShootingTutorComplete_ = true;
-  Show(fireTip, false);
+  Show(parts_.fireTip, false);
 }
 
 void TutorialManager::MoveShootingStep(bool moving, bool firing) {
-  Show(moveWhileShootTip, true);
+  Show(parts_.moveWhileShootTip, true);
   if (!Practice(moving && firing)) return;
   Stage(3);
   isMoveShootingTutorComplete_ = true;
-  Show(moveWhileShootTip, false);
-  Show(moveKillMobsTip, true);
+  Show(parts_.moveWhileShootTip, false);
+  Show(parts_.moveKillMobsTip, true);
   StartCoroutine(WaitAndShowAutoAimTip());
   core::GlobalEventManager::Get().GetEvent<OnShootingTutorCompleteEvent>().Publish();
 }
@@ -158,9 +158,9 @@ void TutorialManager::OnPlayerCreate() { StartCoroutine(WaitAndSetPlayerSpawn())
 void TutorialManager::OnReachTutorialMobs() {
   Stage(4);
   StartCoroutine(WaitAndHideMoveKillMobsTip());
-  Show(experience, true);
-  Show(tokens, true);
-  if (engine::CanvasGroup* map = mapCanvas.get()) {
+  Show(parts_.experience, true);
+  Show(parts_.tokens, true);
+  if (engine::CanvasGroup* map = parts_.mapCanvas.get()) {
     map->set_interactable(true);
     map->set_alpha(1.0f);
   }
@@ -168,59 +168,59 @@ void TutorialManager::OnReachTutorialMobs() {
 
 void TutorialManager::OnPlayerLevelUp() {
   Stage(5);
-  Show(moveButton, false);
-  Show(fireButton, false);
-  Show(levelupPerksTip, true);
+  Show(parts_.moveButton, false);
+  Show(parts_.fireButton, false);
+  Show(parts_.levelupPerksTip, true);
 }
 
 void TutorialManager::OnPerkChoose(const bool& isBlessing) {
   if (isBlessing) return;
   Stage(6);
-  Show(levelupPerksTip, false);
-  Show(minimapTip, true);
-  if (engine::CanvasGroup* map = mapCanvas.get()) map->set_blocksRaycasts(true);
+  Show(parts_.levelupPerksTip, false);
+  Show(parts_.minimapTip, true);
+  if (engine::CanvasGroup* map = parts_.mapCanvas.get()) map->set_blocksRaycasts(true);
 }
 
 void TutorialManager::OnMapOpen() {
   Stage(7);
   if (isMapTipShown_) return;
   isMapTipShown_ = true;
-  Show(minimapTip, false);
-  Show(nextMapTipButton, true);
-  Show(inactiveCloseMapButton, true);
+  Show(parts_.minimapTip, false);
+  Show(parts_.nextMapTipButton, true);
+  Show(parts_.inactiveCloseMapButton, true);
 }
 
 void TutorialManager::OnNextMapTipClick() {
   Stage(8);
-  Show(nextMapTipButton, false);
-  Show(inactiveCloseMapButton, false);
+  Show(parts_.nextMapTipButton, false);
+  Show(parts_.inactiveCloseMapButton, false);
   core::GlobalEventManager::Get().GetEvent<OnNextMapTipClickEvent>().Publish();
-  Show(closeMapTip, true);
+  Show(parts_.closeMapTip, true);
 }
 
 void TutorialManager::OnMapClose() {
   if (!isMapTipShown_ || isMapTipComplete_) return;
   Stage(9);
   isMapTipComplete_ = true;
-  Show(closeMapTip, false);
-  Show(jinnMoveTip, true);
-  Show(moveButton, true);
-  Show(fireButton, true);
+  Show(parts_.closeMapTip, false);
+  Show(parts_.jinnMoveTip, true);
+  Show(parts_.moveButton, true);
+  Show(parts_.fireButton, true);
 }
 
 void TutorialManager::OnJihnInteractStart() {
   Stage(10);
-  Show(jinnMoveTip, false);
+  Show(parts_.jinnMoveTip, false);
 }
 
 void TutorialManager::OnJihnInteractEnd() {
   Stage(11);
-  Show(bossMoveTip, true);
+  Show(parts_.bossMoveTip, true);
 }
 
 void TutorialManager::OnSpawnBossClick() {
   Stage(12);
-  Show(bossMoveTip, false);
+  Show(parts_.bossMoveTip, false);
 }
 
 void TutorialManager::OnKillBoss() {
@@ -236,19 +236,19 @@ engine::Routine TutorialManager::WaitAndSetPlayerSpawn() {
 
 engine::Routine TutorialManager::WaitAndShowAutoAimTip() {
   co_await engine::WaitForSeconds{2.0f};
-  Show(killMobsTip, false);
-  Show(arrow, false);
-  Show(autoAimTip, true);
+  Show(parts_.killMobsTip, false);
+  Show(parts_.arrow, false);
+  Show(parts_.autoAimTip, true);
 }
 
 engine::Routine TutorialManager::WaitAndHideMoveKillMobsTip() {
   co_await engine::WaitForSeconds{2.0f};
-  Show(moveKillMobsTip, false);
+  Show(parts_.moveKillMobsTip, false);
 }
 
 engine::Routine TutorialManager::WaitAndShowEndGameTip() {
   co_await engine::WaitForSeconds{2.0f};
-  Show(endGameTip, true);
+  Show(parts_.endGameTip, true);
 }
 
 }  // namespace backend

@@ -29,14 +29,19 @@ class TutorialManager final : public engine::Component {
   static bool IsLevelPassed();
   static void SetLevelAsPassed();
 
-  // The level's interface, set with the level; each is shown or hidden as a whole.
-  engine::Ref<engine::GameObject> tokens, experience, menuButton;
-  engine::Ref<engine::CanvasGroup> mapCanvas;
-  engine::Ref<engine::GameObject> moveButton, fireButton;
-  engine::Ref<engine::GameObject> moveTip, fireTip, moveWhileShootTip, moveKillMobsTip, killMobsTip, arrow,
-      autoAimTip, levelupPerksTip, minimapTip;
-  engine::Ref<engine::Button> nextMapTipButton;
-  engine::Ref<engine::GameObject> inactiveCloseMapButton, closeMapTip, jinnMoveTip, bossMoveTip, endGameTip;
+  // The level's interface; each is shown or hidden as a whole.
+  struct Parts {
+    engine::Ref<engine::GameObject> tokens, experience, menuButton;
+    engine::Ref<engine::CanvasGroup> mapCanvas;
+    engine::Ref<engine::GameObject> moveButton, fireButton;
+    engine::Ref<engine::GameObject> moveTip, fireTip, moveWhileShootTip, moveKillMobsTip, killMobsTip, arrow,
+        autoAimTip, levelupPerksTip, minimapTip;
+    engine::Ref<engine::Button> nextMapTipButton;
+    engine::Ref<engine::GameObject> inactiveCloseMapButton, closeMapTip, jinnMoveTip, bossMoveTip, endGameTip;
+  };
+  // Set with the level, before it starts.
+  void Setup(const Parts& parts) { parts_ = parts; }
+  const Parts& parts() const { return parts_; }
 
   void Awake() override;
   // Hides the locked HUD once the references are set.
@@ -65,6 +70,7 @@ class TutorialManager final : public engine::Component {
   engine::Routine WaitAndHideMoveKillMobsTip();
   engine::Routine WaitAndShowEndGameTip();
 
+  Parts parts_;
   bool isPlayerSpawn_ = false;
   bool isMoveTutorComplete_ = false;
   bool isShootingTutorComplete_ = false;
