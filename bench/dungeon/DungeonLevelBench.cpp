@@ -32,7 +32,7 @@ void BM_BuildThirtyRoomGameLevel(benchmark::State& state) {
   engine::GameObject& level = engine::GameObject::Create("Level");
   auto& director = level.AddComponent<dungeon::LevelBuildDirector>();
   director.set_enabled(false);  // the benchmark drives the build itself
-  director.levelMap = &engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json");
+  director.set_levelMap(engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json"));
   level.AddComponent<dungeon::RoomsController>();
   level.AddComponent<dungeon::HostagesController>();
   context.Step(1.0f / 60.0f);

@@ -37,8 +37,8 @@ void PlayerHealthBar::SetAsLocalPlayer() {
   if (!gameObject().activeInHierarchy()) return;
   isLocal_ = true;
   if (playerName_) playerName_->set_text("");
-  HealthBar::SetLevel(0, levelColor);
-  if (engine::Image* fill = healthBar()) fill->set_sprite(localPlayerHpSprite);
+  HealthBar::SetLevel(0, levelColor_);
+  if (engine::Image* fill = healthBar()) fill->set_sprite(localPlayerHpSprite_);
 }
 
 void PlayerHealthBar::SetAsOtherPlayer(const std::string& name, int level) {

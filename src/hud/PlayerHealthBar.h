@@ -15,15 +15,16 @@ namespace hud {
 // A hero's bar: hit points, name and level for the other players' heroes, master and crown icons.
 class PlayerHealthBar final : public HealthBar {
  public:
-  engine::Color levelColor = engine::Color::white;
-  std::string localPlayerHpSprite = "LocalPlayerHp";
+  void SetLevelColor(engine::Color color) { levelColor_ = color; }
+  // The fill sprite of the local player's own bar.
+  const std::string& localPlayerHpSprite() const { return localPlayerHpSprite_; }
 
   void Awake() override;
 
   void SetBar(int level) override { SetLevel(level); }
   // The number in the health text.
   void SetHp(int value) override;
-  void SetLevel(int level) { HealthBar::SetLevel(level, levelColor); }
+  void SetLevel(int level) { HealthBar::SetLevel(level, levelColor_); }
   // Only while the bar is active in the scene.
   void SetAsLocalPlayer();
   // An empty name shows "nickname".
@@ -45,6 +46,8 @@ class PlayerHealthBar final : public HealthBar {
   engine::Ref<engine::GameObject> crownIcon_;
   bool isLocal_ = false;
   std::string otherPlayerSprite_ = "OtherPlayerHp";
+  engine::Color levelColor_ = engine::Color::white;
+  std::string localPlayerHpSprite_ = "LocalPlayerHp";
 };
 
 }  // namespace hud

@@ -23,7 +23,7 @@ void RunStartPerks::Apply(engine::GameObject& hero, int& perkCounter) {
   for (const auto& perk : startPerks) {
     if (!perk) continue;
     perk->Impact(hero);
-    if (auto* playerPerks = hero.GetComponent<player::PlayerPerks>()) playerPerks->perksNames[perkCounter] = perk->name;
+    if (auto* playerPerks = hero.GetComponent<player::PlayerPerks>()) playerPerks->SetPerkName(perkCounter, perk->name);
     ++perkCounter;
   }
   for (const core::LevelUpEffect& entry : gameEffects) {

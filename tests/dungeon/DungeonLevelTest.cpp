@@ -64,7 +64,7 @@ class DungeonLevel : public ::testing::Test {
         // the master's first seed is the one every client builds from
         engine::TemplateRegistry::Get().Register(dungeon::DungeonScene::kLevelNetworkTemplate, [](engine::GameObject& go) {
           auto& director = go.AddComponent<LevelBuildDirector>();
-          director.levelMap = &engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json");
+          director.set_levelMap(engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json"));
           director.set_levelSeed(12345);
           go.AddComponent<RoomsController>();
           go.AddComponent<dungeon::HostagesController>();
@@ -249,7 +249,7 @@ TEST_F(DungeonLevel, TheWatchdogFinishesAFightRoomWithoutPacks) {
   static core::LevelMap closed = engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json");
   for (core::LevelDefinition& level : closed.levelDefinitions) level.roomDefinitions.clear();
   f.In(0, [] {
-    engine::Singleton<LevelBuildDirector>::Get()->levelMap = &closed;
+    engine::Singleton<LevelBuildDirector>::Get()->set_levelMap(closed);
     engine::Singleton<LevelBuildDirector>::Get()->FindOpenRooms();
   });
   ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));

@@ -51,7 +51,7 @@ class LevelStartScreen : public ::testing::Test {
       dungeon::DungeonScene::RegisterTemplates();
       engine::TemplateRegistry::Get().Register(dungeon::DungeonScene::kLevelNetworkTemplate, [](engine::GameObject& go) {
         auto& director = go.AddComponent<LevelBuildDirector>();
-        director.levelMap = &engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json");
+        director.set_levelMap(engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json"));
         director.set_levelSeed(12345);
         go.AddComponent<dungeon::RoomsController>();
         go.AddComponent<dungeon::HostagesController>();

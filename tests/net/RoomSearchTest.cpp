@@ -93,8 +93,8 @@ TEST(RoomSearch, SearchersOfNearSkillsFillOneRoomAndTheMasterOpensTheLevel) {
   f.In(2, [&] { f.searcher(2).SearchGame(); });
   ASSERT_TRUE(f.RunUntil([&] { return f.client(2).inRoom(); }, 6.0)) << "30 reaches 10 at the window [10,50]";
   EXPECT_EQ(f.client(2).roomName(), "room of Ann0");
-  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return f.searcher(1).isReady; }); }, 3.0)) << "event 1";
-  EXPECT_TRUE(f.In(2, [&] { return f.searcher(2).isReady; }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return f.searcher(1).isReady(); }); }, 3.0)) << "event 1";
+  EXPECT_TRUE(f.In(2, [&] { return f.searcher(2).isReady(); }));
   ASSERT_TRUE(f.RunUntil([&] { return !opened.empty(); }, 3.0));
   EXPECT_EQ(opened.front(), "room of Ann0");
 }

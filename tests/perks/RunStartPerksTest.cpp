@@ -87,7 +87,7 @@ TEST_F(RunStartPerksTest, WithoutAnItemsStoreNothingHappens) {
   perks::RunStartPerks::Apply(hero_, perkCounter);
   EXPECT_EQ(perkCounter, 4);
   EXPECT_TRUE(Calls().empty());
-  EXPECT_TRUE(hero_.GetComponent<player::PlayerPerks>()->perksNames.empty());
+  EXPECT_TRUE(hero_.GetComponent<player::PlayerPerks>()->perksNames().empty());
 }
 
 TEST_F(RunStartPerksTest, PerksThenEffectsInListOrder) {
@@ -111,7 +111,7 @@ TEST_F(RunStartPerksTest, PerksThenEffectsInListOrder) {
   EXPECT_EQ(Calls(), (std::vector<std::string>{"ThickSkin@Hero", "SharpBlades@Hero", "announce Regen", "Regen@Hero",
                                                "announce Haste", "Haste@Hero"}));
   EXPECT_EQ(perkCounter, 4);
-  const auto& names = hero_.GetComponent<player::PlayerPerks>()->perksNames;
+  const auto& names = hero_.GetComponent<player::PlayerPerks>()->perksNames();
   EXPECT_EQ(names, (std::map<int, std::string>{{2, "ThickSkin"}, {3, "SharpBlades"}}));
   ASSERT_EQ(heard().size(), 2u);
   EXPECT_EQ(heard()[0].effectDescription, "RegenDescription");

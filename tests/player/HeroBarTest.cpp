@@ -42,7 +42,7 @@ TEST_F(HeroBar, TheOtherPlayersNameAndLevelAreShownAndAnEmptyNameReadsNickname) 
   const Case cases[] = {{"", 3, "nickname", "3"}, {"Ann", 0, "Ann", ""}, {"Bo", 12, "Bo", "12"}};
   In(0, [&] {
     auto& bar = engine::GameObject::Create<engine::RectTransform>("bar").AddComponent<PlayerHealthBar>();
-    bar.levelColor = engine::Color(1, 0, 0, 1);
+    bar.SetLevelColor(engine::Color(1, 0, 0, 1));
     for (const Case& c : cases) {
       bar.SetHp(40);
       bar.SetAsOtherPlayer(c.name, c.level);
@@ -57,7 +57,7 @@ TEST_F(HeroBar, TheOtherPlayersNameAndLevelAreShownAndAnEmptyNameReadsNickname) 
     EXPECT_TRUE(bar.isLocal());
     EXPECT_EQ(bar.playerName()->text(), "");
     EXPECT_EQ(bar.level()->text(), "");
-    EXPECT_EQ(bar.healthBar()->sprite(), bar.localPlayerHpSprite);
+    EXPECT_EQ(bar.healthBar()->sprite(), bar.localPlayerHpSprite());
 
     // an inactive bar is not taken as the local one
     auto& hidden = engine::GameObject::Create<engine::RectTransform>("hidden").AddComponent<PlayerHealthBar>();

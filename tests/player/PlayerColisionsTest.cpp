@@ -68,7 +68,7 @@ TEST(PlayerColisions, OneCheckPushesTheHeroOutOfWallsAlongEachAxis) {
     HeroWorld::Box(c.wall, c.size, engine::PhysicsLayers::Walls, c.trigger);
     if (c.second) HeroWorld::Box(*c.second, c.size, engine::PhysicsLayers::Walls, c.trigger);
     w.world.Step();
-    const bool pushed = w.collisions.CheckObsticals(w.collisions.wallsLayermsk, false);
+    const bool pushed = w.collisions.CheckObsticals(w.collisions.wallsLayermsk(), false);
     const Vector3 end = w.hero.transform().position();
     EXPECT_EQ(pushed, c.shift != Vector3(0, 0, 0)) << c.what;
     EXPECT_NEAR(end.x, c.shift.x, 0.02f) << c.what;
@@ -81,7 +81,7 @@ TEST(PlayerColisions, AHeroPlacedIntoAWallEndsOutsideItAfterAFrame) {
   HeroWorld w;
   HeroWorld::Box(Vector3(3, 1, 0.8f), Vector3(4, 2, 0.8f), engine::PhysicsLayers::Walls);
   const Vector3 end = w.PlaceAndStep(Vector3(3, 0, 0.1f));  // the body reaches 0.3 into the wall
-  EXPECT_LE(end.z + w.collisions.playerRadius, 0.4f + 0.02f);
+  EXPECT_LE(end.z + w.collisions.playerRadius(), 0.4f + 0.02f);
   // pushed out, it stays out
   w.world.Step();
   EXPECT_NEAR(w.hero.transform().position().z, end.z, 1e-4f);

@@ -104,7 +104,7 @@ TEST_F(BossDoorZone, OfflineTheHeroInTheZoneFinishesItOncePerPressUntilItLeaves)
   f.In(0, [&] { Zone()->OnTriggerEnter(ColliderOf(*hero)); });
   f.In(0, [&] {
     EXPECT_TRUE(hero->GetComponent<PlayerInteractController>()->canInteract());
-    EXPECT_TRUE(Zone()->interactUI->activeSelf());
+    EXPECT_TRUE(Zone()->interactUI()->activeSelf());
   });
   Press(0);
   Press(0);
@@ -116,12 +116,12 @@ TEST_F(BossDoorZone, OfflineTheHeroInTheZoneFinishesItOncePerPressUntilItLeaves)
   EXPECT_EQ(exited, std::vector<std::int32_t>{0});
   f.In(0, [&] {
     EXPECT_FALSE(hero->GetComponent<PlayerInteractController>()->canInteract());
-    EXPECT_TRUE(Zone()->interactUI->activeSelf()) << "only the door's fight state hides the prompt";
+    EXPECT_TRUE(Zone()->interactUI()->activeSelf()) << "only the door's fight state hides the prompt";
   });
 
   // During a fight the zone takes nobody, and a late finish runs nothing.
   f.In(0, [&] {
-    Zone()->isActive = false;
+    Zone()->SetIsActive(false);
     Zone()->OnTriggerEnter(ColliderOf(*hero));
     EXPECT_EQ(Zone()->currInteractController(), nullptr);
     Zone()->FinishInteractRPC(heroId);

@@ -90,7 +90,7 @@ void DungeonScene::RegisterTemplates() {
   auto& templates = engine::TemplateRegistry::Get();
   templates.Register(kLevelNetworkTemplate, [](engine::GameObject& go) {
     auto& director = go.AddComponent<LevelBuildDirector>();
-    director.levelMap = &CurrentLevelMap();
+    director.set_levelMap(CurrentLevelMap());
     go.AddComponent<RoomsController>();
     go.AddComponent<HostagesController>();
   });

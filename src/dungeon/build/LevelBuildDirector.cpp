@@ -103,8 +103,8 @@ void LevelBuildDirector::CreateNewLevel() {
 }
 
 const core::LevelDefinition* LevelBuildDirector::GetCurrentLevelDefinition() const {
-  if (!levelMap || currLevel_ < 0 || currLevel_ >= static_cast<int>(levelMap->levelDefinitions.size())) return nullptr;
-  return &levelMap->levelDefinitions[static_cast<std::size_t>(currLevel_)];
+  if (!levelMap_ || currLevel_ < 0 || currLevel_ >= static_cast<int>(levelMap_->levelDefinitions.size())) return nullptr;
+  return &levelMap_->levelDefinitions[static_cast<std::size_t>(currLevel_)];
 }
 
 int LevelBuildDirector::LocationLevel() const {
@@ -150,7 +150,7 @@ void LevelBuildDirector::SetDungeonParams() {
   dungeon->themes().clear();
   dungeon->themeChances().clear();
   const bool tournament = IsTournament();
-  const std::vector<std::string> themes = tournament ? std::vector<std::string>{tournamentDungeonTheme} : level->dungeonThemes;
+  const std::vector<std::string> themes = tournament ? std::vector<std::string>{tournamentDungeonTheme_} : level->dungeonThemes;
   for (const std::string& theme : themes) {
     if (engine::TemplateRef found = engine::TemplateRegistry::Get().Find(theme)) {
       dungeon->themes().push_back(found);

@@ -39,11 +39,13 @@ class LevelBuildDirector : public engine::Component,
   // A tournament builds one square room of this many grid units.
   static constexpr int kTournamentCellSize = 9;
 
-  const core::LevelMap* levelMap = nullptr;
+  // Set with the director's template; the level definitions the builds read.
+  void set_levelMap(const core::LevelMap& levelMap) { levelMap_ = &levelMap; }
   int currLevel() const { return currLevel_; }
   int extraMobLevelsForLoop() const { return extraMobLevelsForLoop_; }
-  std::int32_t playerSpawnCellId = -1;
-  std::string tournamentDungeonTheme;  // the one theme of a tournament build
+  // The cell the hero spawns in, as the level's start point reports it.
+  std::int32_t playerSpawnCellId() const { return playerSpawnCellId_; }
+  void set_playerSpawnCellId(std::int32_t cellId) { playerSpawnCellId_ = cellId; }
 
   void Start() override;
   void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
@@ -92,6 +94,9 @@ class LevelBuildDirector : public engine::Component,
   float minLoadTime_ = 2.0f;
   int currLevel_ = 0;
   int extraMobLevelsForLoop_ = 0;
+  const core::LevelMap* levelMap_ = nullptr;
+  std::int32_t playerSpawnCellId_ = -1;
+  std::string tournamentDungeonTheme_;  // the one theme of a tournament build
 };
 
 }  // namespace dungeon

@@ -11,7 +11,7 @@ void PlaceLevelStartPoint(engine::GameObject* levelStartPoint, const engine::gri
                           const engine::grid::Cell& cell) {
   if (!levelStartPoint) return;
   levelStartPoint->transform().set_position(model.WorldCenter(cell));
-  if (LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get()) director->playerSpawnCellId = cell.id;
+  if (LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get()) director->set_playerSpawnCellId(cell.id);
 }
 
 }  // namespace dungeon

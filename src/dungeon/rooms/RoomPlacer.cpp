@@ -254,7 +254,7 @@ void RoomPlacer::OnTriggerEnter(engine::Collider& other) {
     if (!isStartRoom_ && playersCount_ == HeroCount()) CheckDoorsStatesAndStartSpawn();
   }
   const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
-  if (cellId_ != -1 && director && cellId_ == director->playerSpawnCellId) {
+  if (cellId_ != -1 && director && cellId_ == director->playerSpawnCellId()) {
     const RoomsController* registry = engine::Singleton<RoomsController>::Get();
     PlayerSpawnEventArgs args{registry ? registry->startRoom() : std::nullopt};
     bus.GetEvent<PlayerSpawnEvent>().Publish(&args);

@@ -90,13 +90,13 @@ int GameSearcher::PartyCount() const { return groupController_ ? groupController
 void GameSearcher::Search() {
   if (!IsLeader()) return;
   if (InParty()) {
-    if (PartyCount() + 1 == maxPlayers) {
+    if (PartyCount() + 1 == maxPlayers_) {
       CreateNewRoom();
       ShowGameFoundMsg();
       HideStartButton();
       return;
     }
-  } else if (maxPlayers == 1) {
+  } else if (maxPlayers_ == 1) {
     CreateNewRoom();
     return;
   }
@@ -133,13 +133,13 @@ engine::Routine GameSearcher::StartSearching() {
 
 std::string GameSearcher::FilterText() const {
   return "C0 >= " + std::to_string(lowBorderVal_) + " AND C0 <= " + std::to_string(highBorderVal_) +
-         " AND C2 = " + std::to_string(maxPlayers) + " AND C1 >= " + std::to_string(PartyCount());
+         " AND C2 = " + std::to_string(maxPlayers_) + " AND C1 >= " + std::to_string(PartyCount());
 }
 
 void GameSearcher::CheckingRooms() {
   const std::string filter = FilterText();
   engine::Log::Info(filter);
-  realtime::RealtimeClient::Get().JoinRandomRoom({}, static_cast<std::uint8_t>(maxPlayers), filter);
+  realtime::RealtimeClient::Get().JoinRandomRoom({}, static_cast<std::uint8_t>(maxPlayers_), filter);
 }
 
 void GameSearcher::CreateNewRoom() {
@@ -147,8 +147,8 @@ void GameSearcher::CreateNewRoom() {
   const std::string name =
       "room of " + backend::NetworkPrefs::GetString("PlayerName") + std::to_string(engine::Installed<HubMenu>::Get().StartCount());
   realtime::RealtimeClient::Get().CreateRoom(name, GetRoomOptions());
-  if (PartyCount() >= maxPlayers - 1) {
-    isReady = true;
+  if (PartyCount() >= maxPlayers_ - 1) {
+    isReady_ = true;
     PublishFoundSound();
     ShowGameFoundMsg();
     StartCoroutine(WaitEnteringToRoom());
@@ -172,10 +172,10 @@ void GameSearcher::CalculateGameSkill() {
 
 realtime::RoomOptions GameSearcher::GetRoomOptions() const {
   realtime::RoomOptions options;
-  options.maxPlayers = static_cast<std::uint8_t>(maxPlayers);
+  options.maxPlayers = static_cast<std::uint8_t>(maxPlayers_);
   options.customRoomProperties = {{std::string("C0"), std::int32_t{skill_}},
-                                  {std::string("C1"), std::int32_t{maxPlayers - PartyCount() - 1}},
-                                  {std::string("C2"), std::int32_t{maxPlayers}}};
+                                  {std::string("C1"), std::int32_t{maxPlayers_ - PartyCount() - 1}},
+                                  {std::string("C2"), std::int32_t{maxPlayers_}}};
   options.customRoomPropertiesForLobby = {"C0", "C1", "C2"};
   return options;
 }
@@ -189,7 +189,7 @@ int GameSearcher::GetPlayerSkill(const realtime::RoomPlayer& player) {
 engine::Routine GameSearcher::WaitOtherPlayers() {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   while (!client.inRoom()) co_await engine::WaitForSeconds{0.5f};
-  while (client.playerCount() < maxPlayers) {
+  while (client.playerCount() < maxPlayers_) {
     if (client.playerCount() != oldPlayerCount_) {
       CalculateGameSkill();
       UpdatePlayersNameInRoom();
@@ -197,7 +197,7 @@ engine::Routine GameSearcher::WaitOtherPlayers() {
     }
     co_await engine::WaitForSeconds{1.0f};
   }
-  isReady = true;
+  isReady_ = true;
   PublishFoundSound();
   if (client.isMasterClient()) {
     HideStartButton();
@@ -244,7 +244,7 @@ void GameSearcher::LeaveRoom() {
   if (!client.inRoom()) return;
   if (client.isMasterClient()) SendGroupBrokeEvent();
   client.LeaveRoom(true);
-  isJoin_ = isReady = false;
+  isJoin_ = isReady_ = false;
   playersInRoom_.clear();
   roomGameSkill_ = 0;
 }
@@ -331,7 +331,7 @@ engine::Routine GameSearcher::StartTimer() {
   SetSearcherObjectActive(searchInfoPanel_, true);
   if (searchPanelController_) searchPanelController_->SetGameSearchText();
   float t = 0;
-  while (!isReady) {
+  while (!isReady_) {
     if (searchPanelController_) searchPanelController_->ShowTimer(t);
     t += 1;
     co_await engine::WaitForSeconds{1.0f};
@@ -362,7 +362,7 @@ void GameSearcher::RewriteGroupData() {
 
 void GameSearcher::GetReadyToStart(std::uint8_t code, const engine::Value&, std::int32_t) {
   if (code != READY_TO_START_EVENT || realtime::RealtimeClient::Get().isMasterClient()) return;
-  isReady = true;
+  isReady_ = true;
   ShowGameFoundMsg();
 }
 

@@ -33,10 +33,9 @@ class GameSearcher final : public PhotonCallbacks {
   static constexpr std::uint8_t GROUP_BROKE_EVENT = 2;
 
 
-  int maxPlayers = 3;
   int skill() const { return skill_; }
   bool isJoin() const { return isJoin_; }
-  bool isReady = false;
+  bool isReady() const { return isReady_; }
   const std::string& playerName() const { return playerName_; }
   bool isTournament() const { return isTournament_; }
 
@@ -132,6 +131,8 @@ class GameSearcher final : public PhotonCallbacks {
   bool isJoin_ = false;
   std::string playerName_;
   bool isTournament_ = false;
+  int maxPlayers_ = 3;
+  bool isReady_ = false;
   core::Subscriptions subs_;
 };
 

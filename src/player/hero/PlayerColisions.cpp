@@ -26,7 +26,7 @@ void PlayerColisions::OnEnable() { RememberPositions(); }
 void PlayerColisions::LateUpdate() {
   if (!IsOwnPlayerHero()) return;
   CheckObsticals(layerMask_, true);
-  CheckObsticals(wallsLayermsk, true);
+  CheckObsticals(wallsLayermsk_, true);
   RememberPositions();
   engine::Transform& hero = transform();
   const engine::Vector3 position = hero.position();
@@ -62,11 +62,11 @@ engine::Vector3 PlayerColisions::CastPosition() const {
 float PlayerColisions::Penetration(engine::Vector3 direction, std::uint32_t mask) const {
   const engine::Vector3 center = CastPosition();
   engine::RaycastHit hit;
-  if (!engine::Physics::SphereCast(center - direction * offset, castSphereRadius_, direction, hit, playerRadius + offset,
+  if (!engine::Physics::SphereCast(center - direction * offset_, castSphereRadius_, direction, hit, playerRadius_ + offset_,
                                    mask, kSolidOnly)) {
     return 0.0f;
   }
-  return playerRadius - glm::distance(hit.point, center);
+  return playerRadius_ - glm::distance(hit.point, center);
 }
 
 bool PlayerColisions::PushOut(engine::Vector3 axis, std::uint32_t mask) {
@@ -91,8 +91,8 @@ void PlayerColisions::KeepOnGround() {
   engine::Transform& hero = transform();
   const engine::Vector3 position = hero.position();
   engine::RaycastHit hit;
-  if (engine::Physics::Raycast(position + engine::Vector3(0.0f, offset, 0.0f), engine::Vector3(0.0f, -1.0f, 0.0f), hit,
-                               offset + 1.0f, layerMask_, kSolidOnly)) {
+  if (engine::Physics::Raycast(position + engine::Vector3(0.0f, offset_, 0.0f), engine::Vector3(0.0f, -1.0f, 0.0f), hit,
+                               offset_ + 1.0f, layerMask_, kSolidOnly)) {
     // Signed, so a hero above the floor comes down to it as well as one below comes up.
     hero.set_position(position + engine::Vector3(0.0f, hit.point.y - position.y - kGroundSink, 0.0f));
     isOnGround_ = true;

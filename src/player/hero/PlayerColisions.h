@@ -18,9 +18,8 @@ namespace player {
 // it on afterwards (so the placement is not undone as a step), teleports switch it off meanwhile.
 class PlayerColisions final : public engine::Component {
  public:
-  float playerRadius = 0.6f;
-  std::uint32_t wallsLayermsk = 1u << engine::PhysicsLayers::Walls;
-  float offset = 0.6f;
+  float playerRadius() const { return playerRadius_; }
+  std::uint32_t wallsLayermsk() const { return wallsLayermsk_; }
 
   void Awake() override;
   void OnEnable() override;
@@ -51,6 +50,9 @@ class PlayerColisions final : public engine::Component {
   std::uint32_t layerMask_ = 1u << engine::PhysicsLayers::Default;
   bool skipWallChecking_ = false;
   bool skipCheckGravity_ = false;
+  float playerRadius_ = 0.6f;
+  std::uint32_t wallsLayermsk_ = 1u << engine::PhysicsLayers::Walls;
+  float offset_ = 0.6f;
 };
 
 }  // namespace player

@@ -34,7 +34,7 @@ void PlayerPerks::OnPhotonInstantiate(const realtime::MessageInfo&) { ignoreCont
 
 void PlayerPerks::OnDespawned() {
   perksData.clear();
-  perksNames.clear();
+  perksNames_.clear();
 }
 
 bool PlayerPerks::IsOwnHero() const {
@@ -86,7 +86,7 @@ void PlayerPerks::RemovePerk(int id) {
 
 void PlayerPerks::RemoveAllPerks() {
   perksData.clear();
-  perksNames.clear();
+  perksNames_.clear();
   Publish();
 }
 

@@ -22,7 +22,9 @@ class PlayerPerks : public engine::Component, public realtime::RealtimeCallbacks
   static PlayerPerks* GetPlayerPerks(const engine::GameObject* go);
 
   engine::Signal<> onControlPerkApply;
-  std::map<int, std::string> perksNames;
+  // The run's start perks by the order they were taken.
+  const std::map<int, std::string>& perksNames() const { return perksNames_; }
+  void SetPerkName(int index, const std::string& name) { perksNames_[index] = name; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -60,6 +62,7 @@ class PlayerPerks : public engine::Component, public realtime::RealtimeCallbacks
   bool ignoreControlPerks = false;
   engine::Coroutine synchPerksRoutine;
   bool synchPending_ = false;
+  std::map<int, std::string> perksNames_;
 };
 
 }  // namespace player
