@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
 
@@ -36,12 +38,16 @@ template <class T>
 struct IsDataList : std::false_type {};
 template <class T>
 struct IsDataList<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsDataOptional : std::false_type {};
+template <class T>
+struct IsDataOptional<std::optional<T>> : std::true_type {};
 }  // namespace detail
 
 // Reads typed values out of one JSON value of a data file, failing with a DataError that names the
 // file and the field path. T is bool, an integer type, float, double, std::string, Vector2, Vector3
-// (from [x, y(, z)] or {"x": .., "y": ..(, "z": ..)}), a std::vector of these, or a type with
-// static T FromData(const DataReader&).
+// (from [x, y(, z)] or {"x": .., "y": ..(, "z": ..)}), a std::vector or std::optional of these, a type
+// with a field table, or a type with static T FromData(const DataReader&).
 // The reader refers to json; it must outlive the reader.
 class DataReader {
  public:
@@ -91,6 +97,10 @@ class DataReader {
       return AsVector3();
     } else if constexpr (detail::IsDataList<T>::value) {
       return AsList<typename T::value_type>();
+    } else if constexpr (detail::IsDataOptional<T>::value) {
+      return As<typename T::value_type>();
+    } else if constexpr (HasFieldTable<T>) {
+      return ReadFieldTable<T>(*this);
     } else {
       return T::FromData(*this);
     }
@@ -132,12 +142,12 @@ class DataAssets {
   static std::filesystem::path Root();
   // Fails with a DataError for a missing file, malformed JSON or a path leading out of Root().
   static Json LoadJson(std::string_view relativePath);
-  // T::FromData over the file's root, built once per file and type and kept for the process.
+  // DataReader::As<T> over the file's root, built once per file and type and kept for the process.
   // A file that fails is not kept: the next call tries again, and the DataError propagates.
   template <class T>
   static const T& Load(std::string_view relativePath) {
     return *static_cast<const T*>(LoadCached(relativePath, typeid(T), [](const DataReader& reader) {
-      return std::shared_ptr<const void>(std::make_shared<const T>(T::FromData(reader)));
+      return std::shared_ptr<const void>(std::make_shared<const T>(reader.As<T>()));
     }));
   }
 

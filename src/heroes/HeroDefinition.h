@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -20,7 +22,18 @@ struct HeroDefinition {
 
   std::string GetHeroName() const;
 
-  static HeroDefinition FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("name", &HeroDefinition::name),
+        engine::Req("nameLocalizationKey", &HeroDefinition::nameLocalizationKey),
+        engine::Req("descriptionLocalizationKey", &HeroDefinition::descriptionLocalizationKey),
+        engine::Req("prefab", &HeroDefinition::prefab),
+        engine::Req("icon", &HeroDefinition::icon),
+        engine::Opt("traitImage", &HeroDefinition::traitImage),
+        engine::Opt("traitDescriptionLocKey", &HeroDefinition::traitDescriptionLocKey),
+        engine::Opt("isOpen", &HeroDefinition::isOpen),
+    };
+  }
 };
 
 }  // namespace core

@@ -7,15 +7,10 @@
 
 namespace mobs {
 
-Loot Loot::FromData(const engine::DataReader& reader) {
-  Loot l;
-  l.lootObject = reader.Required<std::string>("lootObject");
-  l.count = reader.Optional("count", l.count);
-  l.chance = reader.Required<float>("chance");
-  if (l.lootObject.empty()) reader.Fail("lootObject", "a row names its pickup");
-  if (l.count < 1) reader.Fail("count", "a row drops at least one pickup");
-  if (!(l.chance >= 0.0f && l.chance <= 1.0f)) reader.Fail("chance", "a chance lies in [0, 1]");
-  return l;
+void Loot::AfterRead(const engine::DataReader& reader) const {
+  if (lootObject.empty()) reader.Fail("lootObject", "a row names its pickup");
+  if (count < 1) reader.Fail("count", "a row drops at least one pickup");
+  if (!(chance >= 0.0f && chance <= 1.0f)) reader.Fail("chance", "a chance lies in [0, 1]");
 }
 
 float Loot::GetChance() const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -17,7 +19,15 @@ struct Loot {
   // chance, shared out among the run's players for the "Key" pickup.
   float GetChance() const;
 
-  static Loot FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("lootObject", &Loot::lootObject),
+        engine::Opt("count", &Loot::count),
+        engine::Req("chance", &Loot::chance),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace mobs

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 class GameObject;
@@ -23,7 +25,15 @@ class HeroStartPerk {
   // The perk's value at talent level val as descriptions show it; the base gives the empty text.
   virtual std::string GetValueForDescription(int val) const;
 
-  static HeroStartPerk FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("name", &HeroStartPerk::name),
+        engine::Req("perkNameLocalizationKey", &HeroStartPerk::perkNameLocalizationKey),
+        engine::Opt("perkDescriptionLocalizationKey", &HeroStartPerk::perkDescriptionLocalizationKey),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace perks

@@ -36,7 +36,7 @@ class SkillsReady : public ConditionTask {
 TreeAsset ReadFixture(const std::string& name) {
   std::ifstream in(std::string(BT_FIXTURES) + "/" + name);
   const Json json = Json::parse(in);
-  return TreeAsset::FromData(DataReader(json, "tests/bt/fixtures/" + name));
+  return DataReader(json, "tests/bt/fixtures/" + name).As<TreeAsset>();
 }
 
 TEST(LoadTest, AFixtureFileLoadsWithItsVariablesAndNestedRecords) {

@@ -67,7 +67,7 @@ void RegisterTestTasks() {
 TreeAsset Asset(const std::string& json) {
   RegisterTestTasks();
   const Json parsed = Json::parse(json);
-  return TreeAsset::FromData(DataReader(parsed, "test.json"));
+  return DataReader(parsed, "test.json").As<TreeAsset>();
 }
 
 TreeFixture::TreeFixture(const std::string& json) : scope_(context_), asset_(Asset(json)) {

@@ -25,12 +25,12 @@ TEST(SharedAssets, AuthoredFilesLoad) {
 
 TEST(SharedAssets, PhotonDataDefaultsAndErrors) {
   const engine::Json minimal = engine::Json::parse(R"({"maxPlayersInRoom": 4})");
-  const core::PhotonData d = core::PhotonData::FromData(engine::DataReader(minimal, "PhotonData.json"));
+  const core::PhotonData d = engine::DataReader(minimal, "PhotonData.json").As<core::PhotonData>();
   EXPECT_EQ(d.maxPlayersInRoom, 4);
   EXPECT_FLOAT_EQ(d.minTimeMasterChange, 20.0f);
   EXPECT_EQ(d.maxfailCheckingCount, 3);
   const engine::Json bad = engine::Json::parse(R"({"maxPlayersInRoom": 400})");
-  EXPECT_THROW(core::PhotonData::FromData(engine::DataReader(bad, "PhotonData.json")), engine::DataError);
+  EXPECT_THROW(engine::DataReader(bad, "PhotonData.json").As<core::PhotonData>(), engine::DataError);
 }
 
 }  // namespace

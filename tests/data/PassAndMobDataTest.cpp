@@ -85,7 +85,7 @@ TEST(TalantDefinition, ValuesComeFromTheBoughtLevel) {
 TEST(SpawnRecords, DefaultsWhenNotAuthored) {
   const engine::Json json = engine::Json::parse(R"({"lists": [{"name": "L", "mobs": [{"mobPrefab": "SkeletonMob",
       "wave": {"mobsWaves": [{"packsGroup": [{"pack": [{"prefab": "SkeletonMob", "count": 2}]}]}]}}]}]})");
-  const auto lists = core::MobsSpawnLists::FromData(engine::DataReader(json, "s.json"));
+  const auto lists = engine::DataReader(json, "s.json").As<core::MobsSpawnLists>();
   const core::MobSpawnData& mob = lists.Find("L")->mobs.at(0);
   EXPECT_TRUE(mob.canSpawn);
   EXPECT_FALSE(mob.config.has_value());
@@ -95,11 +95,11 @@ TEST(SpawnRecords, DefaultsWhenNotAuthored) {
   EXPECT_EQ(lists.Find("Other"), nullptr);
 
   const engine::Json loot = engine::Json::parse(R"({"tables": [{"name": "T", "loot": [{"lootObject": "Key", "chance": 0.5}]}]})");
-  EXPECT_EQ(core::MobLoots::FromData(engine::DataReader(loot, "l.json")).Find("T")->loot.at(0).count, 1);
+  EXPECT_EQ(engine::DataReader(loot, "l.json").As<core::MobLoots>().Find("T")->loot.at(0).count, 1);
 
   const engine::Json waves = engine::Json::parse(R"({"tournamentWaves": [{"name": "W", "waves": [
       {"packs": [{"groups": [{"prefab": "SkeletonMob", "count": 1}]}]}]}]})");
-  const auto sets = core::TournamentWavesLists::FromData(engine::DataReader(waves, "t.json"));
+  const auto sets = engine::DataReader(waves, "t.json").As<core::TournamentWavesLists>();
   const mobs::MobWave& wave = sets.Find("W")->waves.at(0);
   EXPECT_TRUE(wave.isActive);
   EXPECT_TRUE(wave.packs.at(0).spawnPoint.empty());
@@ -112,20 +112,20 @@ TEST(PassAndMobLoaders, RejectMalformedEntriesNamingTheField) {
     std::function<void(const engine::DataReader&)> load;
     const char* field;
   };
-  const auto spawnLists = [](const engine::DataReader& r) { core::MobsSpawnLists::FromData(r); };
-  const auto loots = [](const engine::DataReader& r) { core::MobLoots::FromData(r); };
-  const auto rewards = [](const engine::DataReader& r) { core::RewardsTable::FromData(r); };
+  const auto spawnLists = [](const engine::DataReader& r) { r.As<core::MobsSpawnLists>(); };
+  const auto loots = [](const engine::DataReader& r) { r.As<core::MobLoots>(); };
+  const auto rewards = [](const engine::DataReader& r) { r.As<core::RewardsTable>(); };
   const Case cases[] = {
-      {R"({"goldItems": ["tkTombRingRare"]})", [](const auto& r) { core::BattlePassGoldItems::FromData(r); },
+      {R"({"goldItems": ["tkTombRingRare"]})", [](const engine::DataReader& r) { r.As<core::BattlePassGoldItems>(); },
        "goldItems[0]"},
-      {R"({"goldItems": ["tkNoSuchItem"]})", [](const auto& r) { core::BattlePassGoldItems::FromData(r); },
+      {R"({"goldItems": ["tkNoSuchItem"]})", [](const engine::DataReader& r) { r.As<core::BattlePassGoldItems>(); },
        "goldItems[0]"},
       {R"({"goldItems": ["tkTombRingGold", "tkTombRingGold"]})",
-       [](const auto& r) { core::BattlePassGoldItems::FromData(r); }, "goldItems[1]"},
+       [](const engine::DataReader& r) { r.As<core::BattlePassGoldItems>(); }, "goldItems[1]"},
       {R"({"configs": [{"quests": [{"questType": "KillDragons", "reward": 1, "rewardSpetial": 2, "maxProgress": 3}]}]})",
-       [](const auto& r) { core::ABTestQuestsData::FromData(r); }, "configs[0].quests[0].questType"},
+       [](const engine::DataReader& r) { r.As<core::ABTestQuestsData>(); }, "configs[0].quests[0].questType"},
       {R"({"configs": [{"quests": [{"questType": "KillMobs", "reward": 1, "rewardSpetial": 2, "maxProgress": 0}]}]})",
-       [](const auto& r) { core::ABTestQuestsData::FromData(r); }, "configs[0].quests[0].maxProgress"},
+       [](const engine::DataReader& r) { r.As<core::ABTestQuestsData>(); }, "configs[0].quests[0].maxProgress"},
       {R"({"tables": [{"name": "T", "loot": [{"lootObject": "Key", "chance": 1.5}]}]})", loots,
        "tables[0].loot[0].chance"},
       {R"({"tables": [{"name": "T", "loot": []}, {"name": "T", "loot": []}]})", loots, "tables[1].name"},
@@ -137,9 +137,9 @@ TEST(PassAndMobLoaders, RejectMalformedEntriesNamingTheField) {
           {"prefab": "M", "count": 0}]}]}]}}]}]})",
        spawnLists, "lists[0].mobs[0].wave.mobsWaves[0].packsGroup[0].pack[0].count"},
       {R"({"tournamentWaves": [{"name": "W", "waves": [{"isActive": false, "packs": []}]}]})",
-       [](const auto& r) { core::TournamentWavesLists::FromData(r); }, "tournamentWaves[0].waves"},
+       [](const engine::DataReader& r) { r.As<core::TournamentWavesLists>(); }, "tournamentWaves[0].waves"},
       {R"({"configs": [{"mob": "M", "config": {"health": -5}}]})",
-       [](const auto& r) { core::MobsConfigsList::FromData(r); }, "configs[0].config"},
+       [](const engine::DataReader& r) { r.As<core::MobsConfigsList>(); }, "configs[0].config"},
       {R"({"worldsRewards": [{"rewards": [{"ID": 1}, {"ID": 2}], "premiumRewards": [{"rewardType": "gold", "count": 5}]}]})",
        rewards, "worldsRewards[0].premiumRewards"},
       {R"({"worldsRewards": [{"rewards": [{"ID": 1}], "premiumRewards": [{"rewardType": "chest", "count": 1}]}]})",

@@ -265,7 +265,7 @@ TEST(ShippedData, ABrokenReferenceNamesTheFileAndField) {
       "itemQuality": "rare", "nameID": "x", "name": "tkX", "mainStat": "dps", "icon": "I",
       "progress": "ItemProgressList", "projectileSkill": "NoSuchSkill"}]})");
   try {
-    core::ItemsMap::FromData(engine::DataReader(json, "items/Broken.json"));
+    engine::DataReader(json, "items/Broken.json").As<core::ItemsMap>();
     FAIL() << "a dangling reference loaded";
   } catch (const engine::DataError& error) {
     EXPECT_EQ(error.file(), "items/Broken.json");

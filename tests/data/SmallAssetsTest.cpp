@@ -52,7 +52,7 @@ TEST(ShadowsMobsMap, FirstEntryOfTheMobsNameWins) {
 
 TEST(DifficultData, UnauthoredFieldsKeepTheirDefaults) {
   const engine::Json partial = engine::Json::parse(R"({"hardModBossDamageCoef": 3})");
-  const core::DifficultData data = core::DifficultData::FromData(engine::DataReader(partial, "d.json"));
+  const core::DifficultData data = engine::DataReader(partial, "d.json").As<core::DifficultData>();
   EXPECT_FLOAT_EQ(data.hardModBossDamageCoef, 3.0f);
   EXPECT_FLOAT_EQ(data.hardModMobDamageCoef, 1.2f);
   EXPECT_FLOAT_EQ(data.eliteMobHardModeDamageCoef, 2.0f);
@@ -89,7 +89,7 @@ TEST(TalantMap, BlockingTalentsResolveInEitherOrder) {
   const engine::Json json = engine::Json::parse(R"({"talants": [
       {"name": "A", "perk": "P", "maxCount": 1, "blockedBy": ["B"]},
       {"name": "B", "perk": "Q", "maxCount": 2, "blockedBy": ["A"]}]})");
-  const core::TalantMap map = core::TalantMap::FromData(engine::DataReader(json, "t.json"));
+  const core::TalantMap map = engine::DataReader(json, "t.json").As<core::TalantMap>();
   ASSERT_EQ(map.talants[0].blockedBy.size(), 1u);
   EXPECT_EQ(map.talants[0].blockedBy[0], &map.talants[1]);
   EXPECT_EQ(map.talants[1].blockedBy[0], &map.talants[0]);

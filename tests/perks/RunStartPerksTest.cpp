@@ -140,7 +140,7 @@ TEST(HeroStartPerksMap, FindsByAssetNameAndRejectsBrokenEntries) {
   const engine::Json good = engine::Json::parse(R"({"perks": [
       {"name": "ThickSkin", "perkNameLocalizationKey": "tkPerkThickSkin"},
       {"name": "Fortune", "perkNameLocalizationKey": "tkPerkFortune"}]})");
-  const auto map = perks::HeroStartPerksMap::FromData(engine::DataReader(good, "p.json"));
+  const auto map = engine::DataReader(good, "p.json").As<perks::HeroStartPerksMap>();
   ASSERT_NE(map.Find("Fortune"), nullptr);
   EXPECT_EQ(map.Find("Fortune")->perkNameLocalizationKey, "tkPerkFortune");
   EXPECT_EQ(map.Find("fortune"), nullptr);
@@ -158,7 +158,7 @@ TEST(HeroStartPerksMap, FindsByAssetNameAndRejectsBrokenEntries) {
   for (const Case& c : cases) {
     const engine::Json json = engine::Json::parse(c.json);
     try {
-      perks::HeroStartPerksMap::FromData(engine::DataReader(json, "p.json"));
+      engine::DataReader(json, "p.json").As<perks::HeroStartPerksMap>();
       ADD_FAILURE() << "loaded: " << c.json;
     } catch (const engine::DataError& error) {
       EXPECT_EQ(error.field(), c.field) << c.json;

@@ -121,7 +121,7 @@ TEST(WorldsDataTest, APoolSetCopyDeclaresItsPoolsAndLeavesOutUnknownTemplates) {
   const Json set = {{"name", "Set"}, {"pools", {{{"prefab", "Skeleton"}, {"count", 3}}, {{"prefab", "Missing"}}}}};
   Json doc = {{"tutorAndroidPool", set}, {"worlds", Json::array()}};
   for (int i = 0; i < 8; ++i) doc["worlds"].push_back({{"pool", set}, {"poolAndroid", set}});
-  const WorldsData data = WorldsData::FromData(engine::DataReader(doc, "worlds.json"));
+  const WorldsData data = engine::DataReader(doc, "worlds.json").As<WorldsData>();
   engine::GameObject& copy = data.GetPool()->Instantiate();
   const auto* manager = copy.GetComponent<core::PoolsManager>();
   ASSERT_NE(manager, nullptr);
@@ -153,7 +153,7 @@ TEST(WorldsDataTest, MalformedWorldsFilesAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_THROW(WorldsData::FromData(engine::DataReader(c.doc, "worlds.json")), engine::DataError);
+    EXPECT_THROW(engine::DataReader(c.doc, "worlds.json").As<WorldsData>(), engine::DataError);
   }
 }
 

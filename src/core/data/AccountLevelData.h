@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/AccountProgressData.h"
 
 namespace core {
@@ -12,7 +13,14 @@ class AccountLevelData {
   std::vector<AccountProgressData> list;  // never empty once loaded
 
   static const AccountLevelData& Get();
-  static AccountLevelData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("expForGame", &AccountLevelData::expForGame),
+        engine::Req("list", &AccountLevelData::list),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 
   int GetProgress(int level) const { return Item(level).experience; }
   const AccountProgressData& Item(int index) const;

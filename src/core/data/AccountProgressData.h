@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/ProgressReward.h"
 
 namespace core {
@@ -8,7 +9,14 @@ struct AccountProgressData {
   int experience = 0;
   ProgressReward reward;
 
-  static AccountProgressData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("experience", &AccountProgressData::experience),
+        engine::Opt("reward", &AccountProgressData::reward),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

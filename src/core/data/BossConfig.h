@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 class DataReader;
@@ -10,6 +11,18 @@ class BehaviourTree;
 }
 
 namespace core {
+
+// A stats table field that is also the boss tree's variable of the same name.
+template <class Field>
+struct TreeVariable : Field {};
+template <class Field>
+constexpr TreeVariable<Field> TreeVar(Field field) {
+  return {field};
+}
+template <class Field>
+inline constexpr bool kIsTreeVariable = false;
+template <class Field>
+inline constexpr bool kIsTreeVariable<TreeVariable<Field>> = true;
 
 // A boss's health, damage values and attack switches; ApplyConfig writes them into the boss's
 // behaviour-tree variables. Derived configurations keep their own stats record.
@@ -38,14 +51,22 @@ class BossConfig {
   virtual void ReadStats(const engine::DataReader& reader);
 
  protected:
-  // Install a new variable object under the name, replacing the tree's.
-  static void InstallInt(engine::bt::BehaviourTree& tree, std::string_view name, int value);
-  static void InstallBool(engine::bt::BehaviourTree& tree, std::string_view name, bool value);
-  static void InstallFloat(engine::bt::BehaviourTree& tree, std::string_view name, float value);
-  // Assign the value to the tree's variable of that name.
-  static void AssignInt(engine::bt::BehaviourTree& tree, std::string_view name, int value);
-  static void AssignBool(engine::bt::BehaviourTree& tree, std::string_view name, bool value);
-  static void AssignFloat(engine::bt::BehaviourTree& tree, std::string_view name, float value);
+  // install: a new variable object under the name, replacing the tree's; assign: the value into the
+  // tree's variable of that name.
+  enum class TreeWrite { install, assign };
+
+  // Writes each TreeVar field of the stats table.
+  template <class Stats>
+  static void WriteTreeVariables(engine::bt::BehaviourTree& tree, TreeWrite how, const Stats& stats) {
+    Stats::Fields().ForEach([&](const auto& field) {
+      if constexpr (kIsTreeVariable<std::remove_cvref_t<decltype(field)>>) {
+        WriteVariable(tree, how, field.name, stats.*field.member);
+      }
+    });
+  }
+  static void WriteVariable(engine::bt::BehaviourTree& tree, TreeWrite how, std::string_view name, int value);
+  static void WriteVariable(engine::bt::BehaviourTree& tree, TreeWrite how, std::string_view name, bool value);
+  static void WriteVariable(engine::bt::BehaviourTree& tree, TreeWrite how, std::string_view name, float value);
 };
 
 }  // namespace core

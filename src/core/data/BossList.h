@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -24,7 +26,12 @@ struct BossList {
   std::string name;
   std::vector<BossListItem> bosses;
 
-  static BossList FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("name", &BossList::name),
+        engine::Req("bosses", &BossList::bosses),
+    };
+  }
 };
 
 }  // namespace core

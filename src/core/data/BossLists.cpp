@@ -17,10 +17,6 @@ BossListItem BossListItem::FromData(const engine::DataReader& reader) {
   return item;
 }
 
-BossList BossList::FromData(const engine::DataReader& reader) {
-  return BossList{reader.Required<std::string>("name"), reader.List<BossListItem>("bosses")};
-}
-
 const BossLists& BossLists::Get() { return engine::DataAssets::Load<BossLists>("bosses/BossLists.json"); }
 
 BossLists BossLists::FromData(const engine::DataReader& reader) {

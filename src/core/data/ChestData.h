@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -12,7 +14,12 @@ struct ChestData {
   std::string chest;
   float chance = 0;
 
-  static ChestData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("chest", &ChestData::chest),
+        engine::Req("chance", &ChestData::chance),
+    };
+  }
 };
 
 }  // namespace core

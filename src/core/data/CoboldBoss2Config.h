@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -9,7 +10,13 @@ struct CoboldBoss2ConfigData {
   int projectileDamage = 0;
   int meeleDamage = 0;
 
-  static CoboldBoss2ConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &CoboldBoss2ConfigData::health),
+        TreeVar(engine::Opt("projectileDamage", &CoboldBoss2ConfigData::projectileDamage)),
+        engine::Opt("meeleDamage", &CoboldBoss2ConfigData::meeleDamage),
+    };
+  }
 };
 
 class CoboldBoss2Config final : public BossConfig {

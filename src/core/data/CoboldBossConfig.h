@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -9,7 +10,13 @@ struct CoboldBossConfigData {
   int projectileDamage = 0;
   int meeleDamage = 0;
 
-  static CoboldBossConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &CoboldBossConfigData::health),
+        TreeVar(engine::Opt("projectileDamage", &CoboldBossConfigData::projectileDamage)),
+        engine::Opt("meeleDamage", &CoboldBossConfigData::meeleDamage),
+    };
+  }
 };
 
 class CoboldBossConfig final : public BossConfig {

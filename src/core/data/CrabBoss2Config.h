@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -11,7 +12,15 @@ struct CrabBoss2ConfigData {
   int mobHealth = 0;
   int mobDamage = 0;
 
-  static CrabBoss2ConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &CrabBoss2ConfigData::health),
+        TreeVar(engine::Opt("projectileDamage", &CrabBoss2ConfigData::projectileDamage)),
+        engine::Opt("meeleDamage", &CrabBoss2ConfigData::meeleDamage),
+        TreeVar(engine::Opt("mobHealth", &CrabBoss2ConfigData::mobHealth)),
+        TreeVar(engine::Opt("mobDamage", &CrabBoss2ConfigData::mobDamage)),
+    };
+  }
 };
 
 class CrabBoss2Config final : public BossConfig {

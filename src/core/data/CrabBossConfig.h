@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -16,7 +17,20 @@ struct CrabBossConfigData {
   bool castSinProjectiles2 = false;
   bool castProjectiles2 = false;
 
-  static CrabBossConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &CrabBossConfigData::health),
+        TreeVar(engine::Opt("projectileDamage", &CrabBossConfigData::projectileDamage)),
+        engine::Opt("meeleDamage", &CrabBossConfigData::meeleDamage),
+        TreeVar(engine::Opt("mobHealth", &CrabBossConfigData::mobHealth)),
+        TreeVar(engine::Opt("mobDamage", &CrabBossConfigData::mobDamage)),
+        TreeVar(engine::Opt("spawnCrabs", &CrabBossConfigData::spawnCrabs)),
+        TreeVar(engine::Opt("castSinProjectiles", &CrabBossConfigData::castSinProjectiles)),
+        TreeVar(engine::Opt("castProjectiles", &CrabBossConfigData::castProjectiles)),
+        TreeVar(engine::Opt("castSinProjectiles2", &CrabBossConfigData::castSinProjectiles2)),
+        TreeVar(engine::Opt("castProjectiles2", &CrabBossConfigData::castProjectiles2)),
+    };
+  }
 };
 
 class CrabBossConfig final : public BossConfig {

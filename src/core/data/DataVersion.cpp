@@ -6,8 +6,4 @@ namespace core {
 
 const DataVersion& DataVersion::Get() { return engine::DataAssets::Load<DataVersion>("core/DataVersion.json"); }
 
-DataVersion DataVersion::FromData(const engine::DataReader& reader) {
-  return DataVersion{reader.Required<std::string>("dataVersion")};
-}
-
 }  // namespace core

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -13,7 +15,11 @@ struct DataVersion {
   std::string dataVersion;
 
   static const DataVersion& Get();
-  static DataVersion FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("dataVersion", &DataVersion::dataVersion),
+    };
+  }
 };
 
 }  // namespace core

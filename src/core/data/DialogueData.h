@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -13,13 +15,23 @@ struct DialogueData {
   struct Dialogue {
     std::vector<std::string> sentencesTks;  // localisation terms of the lines, in order
     std::vector<std::string> optionsTks;    // localisation terms of the answers
-    static Dialogue FromData(const engine::DataReader& reader);
+    static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("sentencesTks", &Dialogue::sentencesTks),
+        engine::Req("optionsTks", &Dialogue::optionsTks),
+    };
+  }
   };
   std::string characterIcon;  // sprite name
   std::vector<Dialogue> dialogues;
 
   static const DialogueData& Load(const char* relativePath);
-  static DialogueData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("characterIcon", &DialogueData::characterIcon),
+        engine::Req("dialogues", &DialogueData::dialogues),
+    };
+  }
 };
 
 }  // namespace core

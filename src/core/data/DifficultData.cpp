@@ -36,15 +36,6 @@ const DifficultData& DifficultData::Get() {
   return *slot.asset;
 }
 
-DifficultData DifficultData::FromData(const engine::DataReader& reader) {
-  DifficultData d;
-  d.hardModMobDamageCoef = reader.Optional("hardModMobDamageCoef", d.hardModMobDamageCoef);
-  d.hardModBossDamageCoef = reader.Optional("hardModBossDamageCoef", d.hardModBossDamageCoef);
-  d.eliteMobHardModeDamageCoef = reader.Optional("eliteMobHardModeDamageCoef", d.eliteMobHardModeDamageCoef);
-  d.minibossHardModeDamageCoef = reader.Optional("minibossHardModeDamageCoef", d.minibossHardModeDamageCoef);
-  return d;
-}
-
 float DifficultData::Coef(int mapNumber, std::string_view key) {
   const MapDifficultSettings* config = MobsConfigFor(mapNumber);
   return config ? config->Get(key) : defaultValue;

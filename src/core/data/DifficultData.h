@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -23,7 +25,14 @@ class DifficultData {
 
   // The authored asset; the defaults above, with a logged error, when its file can't be read.
   static const DifficultData& Get();
-  static DifficultData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("hardModMobDamageCoef", &DifficultData::hardModMobDamageCoef),
+        engine::Opt("hardModBossDamageCoef", &DifficultData::hardModBossDamageCoef),
+        engine::Opt("eliteMobHardModeDamageCoef", &DifficultData::eliteMobHardModeDamageCoef),
+        engine::Opt("minibossHardModeDamageCoef", &DifficultData::minibossHardModeDamageCoef),
+    };
+  }
 
   // Logs the value, or "Ab test is not run".
   static float GetMobHpCoef(int mapNumber);

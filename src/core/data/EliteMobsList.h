@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -18,7 +20,18 @@ struct EliteMobsList {
   std::vector<std::string> mobs;  // template names
 
   static const EliteMobsList& Get();
-  static EliteMobsList FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("cd", &EliteMobsList::cd),
+        engine::Opt("minCount", &EliteMobsList::minCount),
+        engine::Opt("maxCount", &EliteMobsList::maxCount),
+        engine::Opt("hmMinCount", &EliteMobsList::hmMinCount),
+        engine::Opt("hmMaxCount", &EliteMobsList::hmMaxCount),
+        engine::Req("mobs", &EliteMobsList::mobs),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -11,7 +13,12 @@ namespace core {
 struct EmojiData {
   std::string prefab;  // name of the template shown above the hero
   std::string icon;    // sprite name on the panel
-  static EmojiData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("prefab", &EmojiData::prefab),
+        engine::Req("icon", &EmojiData::icon),
+    };
+  }
 };
 
 // The emoji set (data/core/EmojiMap.json).
@@ -19,7 +26,7 @@ struct EmojiMap {
   std::vector<EmojiData> emojis;
 
   static const EmojiMap& Get();
-  static EmojiMap FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() { return engine::FieldTable{engine::Req("emojis", &EmojiMap::emojis)}; }
 };
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/FireFloorFrame.h"
 
 namespace core {
@@ -11,7 +12,11 @@ struct FireFloorAnimation {
   // The frames' prepare and active times added up; the frame delays are not counted.
   float GetAnimationTime() const;
 
-  static FireFloorAnimation FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("frames", &FireFloorAnimation::frames),
+    };
+  }
 };
 
 }  // namespace core

@@ -30,22 +30,14 @@ float FireFloorAnimation::GetAnimationTime() const {
   return time;
 }
 
-FireFloorAnimation FireFloorAnimation::FromData(const engine::DataReader& reader) {
-  return FireFloorAnimation{reader.List<FireFloorFrame>("frames")};
-}
-
 int FireFloorAnimationsMap::GetRandomAnimationIndex() const { return engine::Random::Range(0, Count()); }
 
 const FireFloorAnimationsMap& FireFloorAnimationsMap::Get() {
   return engine::DataAssets::Load<FireFloorAnimationsMap>("extras/FireFloorAnimationsMap.json");
 }
 
-FireFloorAnimationsMap FireFloorAnimationsMap::FromData(const engine::DataReader& reader) {
-  FireFloorAnimationsMap map;
-  map.nextAnimationDelay = reader.Optional("nextAnimationDelay", map.nextAnimationDelay);
-  map.animations = reader.List<FireFloorAnimation>("animations");
-  if (map.animations.empty()) reader.Fail("animations", "needs at least one animation");
-  return map;
+void FireFloorAnimationsMap::AfterRead(const engine::DataReader& reader) const {
+  if (animations.empty()) reader.Fail("animations", "needs at least one animation");
 }
 
 }  // namespace core

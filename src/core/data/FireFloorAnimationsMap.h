@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/FireFloorAnimation.h"
 
 namespace core {
@@ -17,7 +18,14 @@ struct FireFloorAnimationsMap {
   const FireFloorAnimation& GetRandomAnimation() const { return Item(GetRandomAnimationIndex()); }
 
   static const FireFloorAnimationsMap& Get();
-  static FireFloorAnimationsMap FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("nextAnimationDelay", &FireFloorAnimationsMap::nextAnimationDelay),
+        engine::Req("animations", &FireFloorAnimationsMap::animations),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -15,7 +16,19 @@ struct GhostBoss2ConfigData {
   bool castProjectiles = false;
   bool spawnMobs = false;
 
-  static GhostBoss2ConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &GhostBoss2ConfigData::health),
+        TreeVar(engine::Opt("projectileDamage", &GhostBoss2ConfigData::projectileDamage)),
+        TreeVar(engine::Opt("rayDamage", &GhostBoss2ConfigData::rayDamage)),
+        TreeVar(engine::Opt("mobHealth", &GhostBoss2ConfigData::mobHealth)),
+        TreeVar(engine::Opt("mobDamage", &GhostBoss2ConfigData::mobDamage)),
+        TreeVar(engine::Opt("castBlastRays", &GhostBoss2ConfigData::castBlastRays)),
+        TreeVar(engine::Opt("castHomingProjectile", &GhostBoss2ConfigData::castHomingProjectile)),
+        TreeVar(engine::Opt("castProjectiles", &GhostBoss2ConfigData::castProjectiles)),
+        TreeVar(engine::Opt("spawnMobs", &GhostBoss2ConfigData::spawnMobs)),
+    };
+  }
 };
 
 class GhostBoss2Config final : public BossConfig {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -11,7 +12,15 @@ struct GhostBoss3ConfigData {
   int mobHealth = 0;
   int mobDamage = 0;
 
-  static GhostBoss3ConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &GhostBoss3ConfigData::health),
+        TreeVar(engine::Opt("projectileDamage", &GhostBoss3ConfigData::projectileDamage)),
+        TreeVar(engine::Opt("rayDamage", &GhostBoss3ConfigData::rayDamage)),
+        TreeVar(engine::Opt("mobHealth", &GhostBoss3ConfigData::mobHealth)),
+        TreeVar(engine::Opt("mobDamage", &GhostBoss3ConfigData::mobDamage)),
+    };
+  }
 };
 
 class GhostBoss3Config final : public BossConfig {

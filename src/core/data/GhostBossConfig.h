@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -16,7 +17,20 @@ struct GhostBossConfigData {
   bool castProjectiles = false;
   bool spawnMobs = false;
 
-  static GhostBossConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &GhostBossConfigData::health),
+        TreeVar(engine::Opt("projectileDamage", &GhostBossConfigData::projectileDamage)),
+        TreeVar(engine::Opt("rayDamage", &GhostBossConfigData::rayDamage)),
+        engine::Opt("rayTickDamage", &GhostBossConfigData::rayTickDamage),
+        TreeVar(engine::Opt("mobHealth", &GhostBossConfigData::mobHealth)),
+        TreeVar(engine::Opt("mobDamage", &GhostBossConfigData::mobDamage)),
+        TreeVar(engine::Opt("castBlastRays", &GhostBossConfigData::castBlastRays)),
+        TreeVar(engine::Opt("castChannelRays", &GhostBossConfigData::castChannelRays)),
+        TreeVar(engine::Opt("castProjectiles", &GhostBossConfigData::castProjectiles)),
+        TreeVar(engine::Opt("spawnMobs", &GhostBossConfigData::spawnMobs)),
+    };
+  }
 };
 
 class GhostBossConfig final : public BossConfig {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -10,7 +11,14 @@ struct GolemBoss2ConfigData {
   int projectileDamage = 0;
   int ricochetProjectileDamage = 0;
 
-  static GolemBoss2ConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &GolemBoss2ConfigData::health),
+        engine::Opt("meeleDamage", &GolemBoss2ConfigData::meeleDamage),
+        TreeVar(engine::Opt("projectileDamage", &GolemBoss2ConfigData::projectileDamage)),
+        engine::Opt("ricochetProjectileDamage", &GolemBoss2ConfigData::ricochetProjectileDamage),
+    };
+  }
 };
 
 class GolemBoss2Config final : public BossConfig {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -14,7 +15,18 @@ struct GolemBossConfigData {
   bool pursuit = true;
   bool castProjectiles2 = true;
 
-  static GolemBossConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &GolemBossConfigData::health),
+        engine::Opt("meeleDamage", &GolemBossConfigData::meeleDamage),
+        TreeVar(engine::Opt("projectileDamage", &GolemBossConfigData::projectileDamage)),
+        engine::Opt("ricochetProjectileDamage", &GolemBossConfigData::ricochetProjectileDamage),
+        TreeVar(engine::Opt("castRicochetProjectiles", &GolemBossConfigData::castRicochetProjectiles)),
+        TreeVar(engine::Opt("castProjectiles", &GolemBossConfigData::castProjectiles)),
+        TreeVar(engine::Opt("pursuit", &GolemBossConfigData::pursuit)),
+        TreeVar(engine::Opt("castProjectiles2", &GolemBossConfigData::castProjectiles2)),
+    };
+  }
 };
 
 class GolemBossConfig final : public BossConfig {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -13,7 +14,17 @@ struct GolemBossOneHandConfigData {
   bool castCharge = false;
   bool castProjectilesWave2 = false;
 
-  static GolemBossOneHandConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &GolemBossOneHandConfigData::health),
+        engine::Opt("meeleDamage", &GolemBossOneHandConfigData::meeleDamage),
+        TreeVar(engine::Opt("projectileDamage", &GolemBossOneHandConfigData::projectileDamage)),
+        TreeVar(engine::Opt("castProjectilesWave", &GolemBossOneHandConfigData::castProjectilesWave)),
+        TreeVar(engine::Opt("castProjectilesSpiral", &GolemBossOneHandConfigData::castProjectilesSpiral)),
+        TreeVar(engine::Opt("castCharge", &GolemBossOneHandConfigData::castCharge)),
+        TreeVar(engine::Opt("castProjectilesWave2", &GolemBossOneHandConfigData::castProjectilesWave2)),
+    };
+  }
 };
 
 class GolemBossOneHandConfig final : public BossConfig {

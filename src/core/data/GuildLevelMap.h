@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -13,7 +15,14 @@ struct GuildLevelMap {
   std::vector<int> level;  // at least maxLevel entries
 
   static const GuildLevelMap& Get();
-  static GuildLevelMap FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("maxLevel", &GuildLevelMap::maxLevel),
+        engine::Req("level", &GuildLevelMap::level),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 
 namespace engine {
 class DataReader;
@@ -13,7 +14,13 @@ struct HealSpawnData {
   float newbieHealDropRate = 1.0f;
 
   static const HealSpawnData& Get();
-  static HealSpawnData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("healDropRate", &HealSpawnData::healDropRate),
+        engine::Opt("hpVal", &HealSpawnData::hpVal),
+        engine::Opt("newbieHealDropRate", &HealSpawnData::newbieHealDropRate),
+    };
+  }
 };
 
 }  // namespace core

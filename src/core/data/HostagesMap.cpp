@@ -6,8 +6,4 @@ namespace core {
 
 const HostagesMap& HostagesMap::Get() { return engine::DataAssets::Load<HostagesMap>("extras/HostagesMap.json"); }
 
-HostagesMap HostagesMap::FromData(const engine::DataReader& reader) {
-  return HostagesMap{reader.List<std::string>("hostages")};
-}
-
 }  // namespace core

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -13,7 +15,11 @@ struct HostagesMap {
   std::vector<std::string> hostages;  // hostage template names
 
   static const HostagesMap& Get();
-  static HostagesMap FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("hostages", &HostagesMap::hostages),
+    };
+  }
 };
 
 }  // namespace core

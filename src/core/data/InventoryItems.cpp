@@ -26,8 +26,4 @@ const InventoryItems& InventoryItems::Get() {
   return engine::DataAssets::Load<InventoryItems>("traders/InventoryItems.json");
 }
 
-InventoryItems InventoryItems::FromData(const engine::DataReader& reader) {
-  return InventoryItems{reader.List<InventoryItem>("inventoryItems")};
-}
-
 }  // namespace core

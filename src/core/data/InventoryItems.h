@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/InventoryItem.h"
 
 namespace core {
@@ -10,7 +11,11 @@ struct InventoryItems {
   std::vector<InventoryItem> inventoryItems;
 
   static const InventoryItems& Get();
-  static InventoryItems FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("inventoryItems", &InventoryItems::inventoryItems),
+    };
+  }
 };
 
 }  // namespace core

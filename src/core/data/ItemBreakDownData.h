@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 
 namespace engine {
 class DataReader;
@@ -21,7 +22,20 @@ struct ItemBreakDownData {
   float legendaryCoef = 1.0f;
 
   static const ItemBreakDownData& Get();
-  static ItemBreakDownData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("commonValue", &ItemBreakDownData::commonValue),
+        engine::Opt("commonCoef", &ItemBreakDownData::commonCoef),
+        engine::Opt("rareValue", &ItemBreakDownData::rareValue),
+        engine::Opt("rareCoef", &ItemBreakDownData::rareCoef),
+        engine::Opt("epicValue", &ItemBreakDownData::epicValue),
+        engine::Opt("epicCoef", &ItemBreakDownData::epicCoef),
+        engine::Opt("goldValue", &ItemBreakDownData::goldValue),
+        engine::Opt("goldCoef", &ItemBreakDownData::goldCoef),
+        engine::Opt("legendaryValue", &ItemBreakDownData::legendaryValue),
+        engine::Opt("legendaryCoef", &ItemBreakDownData::legendaryCoef),
+    };
+  }
 };
 
 }  // namespace core

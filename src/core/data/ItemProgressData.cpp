@@ -28,18 +28,4 @@ int ItemProgressData::GetRealPrice(ItemQuality quality) const {
   }
 }
 
-ItemProgressData ItemProgressData::FromData(const engine::DataReader& reader) {
-  ItemProgressData d;
-  d.itemsCount = reader.Optional("itemsCount", 0);
-  d.commonExperience = reader.Required<int>("commonExperience");
-  d.rareExperience = reader.Required<int>("rareExperience");
-  d.epicExperience = reader.Required<int>("epicExperience");
-  d.goldExperience = reader.Required<int>("goldExperience");
-  d.legendaryExperience = reader.Required<int>("legendaryExperience");
-  d.price = reader.Required<int>("price");
-  d.priceRare = reader.Required<int>("priceRare");
-  d.priceEpic = reader.Required<int>("priceEpic");
-  return d;
-}
-
 }  // namespace core

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/ItemEnums.h"
 
 namespace core {
@@ -20,7 +21,19 @@ struct ItemProgressData {
   // Upgrade price; a quality outside the enumeration logs "Unexcepted ItemQuality" and gives 0.
   int GetRealPrice(ItemQuality quality) const;
 
-  static ItemProgressData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("itemsCount", &ItemProgressData::itemsCount),
+        engine::Req("commonExperience", &ItemProgressData::commonExperience),
+        engine::Req("rareExperience", &ItemProgressData::rareExperience),
+        engine::Req("epicExperience", &ItemProgressData::epicExperience),
+        engine::Req("goldExperience", &ItemProgressData::goldExperience),
+        engine::Req("legendaryExperience", &ItemProgressData::legendaryExperience),
+        engine::Req("price", &ItemProgressData::price),
+        engine::Req("priceRare", &ItemProgressData::priceRare),
+        engine::Req("priceEpic", &ItemProgressData::priceEpic),
+    };
+  }
 };
 
 }  // namespace core

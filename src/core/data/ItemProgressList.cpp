@@ -41,16 +41,4 @@ int ItemProgressList::SumExperience(ItemQuality quality, int rows) const {
   return sum;
 }
 
-ItemProgressList ItemProgressList::FromData(const engine::DataReader& reader) {
-  ItemProgressList list;
-  list.name = reader.Required<std::string>("name");
-  list.commonMaxLevel = reader.Optional("commonMaxLevel", list.commonMaxLevel);
-  list.rareMaxLevel = reader.Optional("rareMaxLevel", list.rareMaxLevel);
-  list.epicMaxLevel = reader.Optional("epicMaxLevel", list.epicMaxLevel);
-  list.goldMaxLevel = reader.Optional("goldMaxLevel", list.goldMaxLevel);
-  list.legendaryMaxLevel = reader.Optional("legendaryMaxLevel", list.legendaryMaxLevel);
-  list.data = reader.List<ItemProgressData>("data");
-  return list;
-}
-
 }  // namespace core

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/ItemProgressData.h"
 
 namespace core {
@@ -30,7 +31,17 @@ class ItemProgressList {
   int GetGoldMaxExp() const;
   int GetLegendaryMaxExp() const;
 
-  static ItemProgressList FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("name", &ItemProgressList::name),
+        engine::Opt("commonMaxLevel", &ItemProgressList::commonMaxLevel),
+        engine::Opt("rareMaxLevel", &ItemProgressList::rareMaxLevel),
+        engine::Opt("epicMaxLevel", &ItemProgressList::epicMaxLevel),
+        engine::Opt("goldMaxLevel", &ItemProgressList::goldMaxLevel),
+        engine::Opt("legendaryMaxLevel", &ItemProgressList::legendaryMaxLevel),
+        engine::Req("data", &ItemProgressList::data),
+    };
+  }
 
  private:
   // Sum of the quality's experience over the first rows rows (clamped to the table); 0 for none.

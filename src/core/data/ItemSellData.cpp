@@ -20,15 +20,4 @@ int ItemSellData::GetPrice(ItemQuality quality) const {
 
 const ItemSellData& ItemSellData::Get() { return engine::DataAssets::Load<ItemSellData>("items/ItemSellData.json"); }
 
-ItemSellData ItemSellData::FromData(const engine::DataReader& reader) {
-  ItemSellData d;
-  d.sellCoef = reader.Optional("sellCoef", d.sellCoef);
-  d.commonPrice = reader.Optional("commonPrice", d.commonPrice);
-  d.rarePrice = reader.Optional("rarePrice", d.rarePrice);
-  d.epicPrice = reader.Optional("epicPrice", d.epicPrice);
-  d.goldPrice = reader.Optional("goldPrice", d.goldPrice);
-  d.legendaryPrice = reader.Optional("legendaryPrice", d.legendaryPrice);
-  return d;
-}
-
 }  // namespace core

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/ItemEnums.h"
 
 namespace core {
@@ -16,7 +17,16 @@ struct ItemSellData {
   int GetPrice(ItemQuality quality) const;
 
   static const ItemSellData& Get();
-  static ItemSellData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("sellCoef", &ItemSellData::sellCoef),
+        engine::Opt("commonPrice", &ItemSellData::commonPrice),
+        engine::Opt("rarePrice", &ItemSellData::rarePrice),
+        engine::Opt("epicPrice", &ItemSellData::epicPrice),
+        engine::Opt("goldPrice", &ItemSellData::goldPrice),
+        engine::Opt("legendaryPrice", &ItemSellData::legendaryPrice),
+    };
+  }
 };
 
 }  // namespace core

@@ -7,20 +7,6 @@
 
 namespace core {
 
-ChestData ChestData::FromData(const engine::DataReader& reader) {
-  ChestData d;
-  d.chest = reader.Required<std::string>("chest");
-  d.chance = reader.Required<float>("chance");
-  return d;
-}
-
-RoomChance RoomChance::FromData(const engine::DataReader& reader) {
-  RoomChance d;
-  d.definition = reader.Required<std::string>("definition");
-  d.weight = reader.Required<float>("weight");
-  return d;
-}
-
 const ChestData& LevelDefinition::GetMaximumChanceChest() const {
   if (chests.empty()) throw std::logic_error("Level " + levelName + " has no chests");
   const ChestData* best = &chests.front();

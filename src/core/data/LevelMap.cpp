@@ -11,10 +11,4 @@ int LevelMap::GetLevelIndex(std::string_view levelName) const {
   return static_cast<int>(levelDefinitions.size());
 }
 
-LevelMap LevelMap::FromData(const engine::DataReader& reader) {
-  LevelMap map;
-  map.levelDefinitions = reader.List<LevelDefinition>("levelDefinitions");
-  return map;
-}
-
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/LevelDefinition.h"
 
 namespace engine {
@@ -18,7 +19,11 @@ struct LevelMap {
   // The first level of that name; the level count when none has it.
   int GetLevelIndex(std::string_view levelName) const;
 
-  static LevelMap FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("levelDefinitions", &LevelMap::levelDefinitions),
+    };
+  }
 };
 
 }  // namespace core

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -15,7 +17,13 @@ struct MinibossList {
   std::vector<std::string> mobs;  // template names
 
   static const MinibossList& Get();
-  static MinibossList FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("cd", &MinibossList::cd),
+        engine::Opt("spawnChance", &MinibossList::spawnChance),
+        engine::Req("mobs", &MinibossList::mobs),
+    };
+  }
 };
 
 }  // namespace core

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/MobSpawnConfig.h"
 
 namespace engine {
@@ -18,7 +19,17 @@ struct MobGroup {
   int count = 0;
   int level = 0;
 
-  static MobGroup FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("spawnTime", &MobGroup::spawnTime),
+        engine::Req("prefab", &MobGroup::prefab),
+        engine::Opt("config", &MobGroup::config),
+        engine::Req("count", &MobGroup::count),
+        engine::Opt("level", &MobGroup::level),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace mobs

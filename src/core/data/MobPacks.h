@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/MobGroup.h"
 
 namespace mobs {
@@ -12,7 +13,14 @@ struct MobPacks {
   float spawnTime = 0.0f;
   std::vector<MobGroup> pack;
 
-  static MobPacks FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("spawnTime", &MobPacks::spawnTime),
+        engine::Req("pack", &MobPacks::pack),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace mobs

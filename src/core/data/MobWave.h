@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/MobPack.h"
 
 namespace mobs {
@@ -10,7 +11,12 @@ struct MobWave {
   bool isActive = true;
   std::vector<MobPack> packs;
 
-  static MobWave FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("isActive", &MobWave::isActive),
+        engine::Req("packs", &MobWave::packs),
+    };
+  }
 };
 
 }  // namespace mobs

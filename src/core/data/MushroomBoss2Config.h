@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -11,7 +12,15 @@ struct MushroomBoss2ConfigData {
   float spawnDistance = 0.0f;
   int projectilesCount = 0;
 
-  static MushroomBoss2ConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &MushroomBoss2ConfigData::health),
+        TreeVar(engine::Opt("projectileDamage", &MushroomBoss2ConfigData::projectileDamage)),
+        TreeVar(engine::Opt("throwProjectileDamage", &MushroomBoss2ConfigData::throwProjectileDamage)),
+        TreeVar(engine::Opt("spawnDistance", &MushroomBoss2ConfigData::spawnDistance)),
+        TreeVar(engine::Opt("projectilesCount", &MushroomBoss2ConfigData::projectilesCount)),
+    };
+  }
 };
 
 class MushroomBoss2Config final : public BossConfig {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -10,7 +11,14 @@ struct MushroomBossConfigData {
   int projectilesCount = 0;
   float spawnDistance = 0.0f;
 
-  static MushroomBossConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &MushroomBossConfigData::health),
+        TreeVar(engine::Opt("projectileDamage", &MushroomBossConfigData::projectileDamage)),
+        TreeVar(engine::Opt("projectilesCount", &MushroomBossConfigData::projectilesCount)),
+        TreeVar(engine::Opt("spawnDistance", &MushroomBossConfigData::spawnDistance)),
+    };
+  }
 };
 
 class MushroomBossConfig final : public BossConfig {

@@ -6,6 +6,4 @@ namespace core {
 
 const PetFxMap& PetFxMap::Get() { return engine::DataAssets::Load<PetFxMap>("heroes/PetFxMap.json"); }
 
-PetFxMap PetFxMap::FromData(const engine::DataReader& reader) { return PetFxMap{reader.List<std::string>("petFxs")}; }
-
 }  // namespace core

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -15,7 +17,7 @@ struct PetFxMap {
   const std::string& Item(int index) const { return petFxs.at(static_cast<std::size_t>(index)); }
 
   static const PetFxMap& Get();
-  static PetFxMap FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() { return engine::FieldTable{engine::Req("petFxs", &PetFxMap::petFxs)}; }
 };
 
 }  // namespace core

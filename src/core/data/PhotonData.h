@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -23,7 +25,22 @@ struct PhotonData {
   float pingDifferencePercent = 0.1f;
 
   static const PhotonData& Get();
-  static PhotonData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("maxPlayersInRoom", &PhotonData::maxPlayersInRoom),
+        engine::Opt("pingThresholdToChangeMaster", &PhotonData::pingThresholdToChangeMaster),
+        engine::Opt("minTimeMasterChange", &PhotonData::minTimeMasterChange),
+        engine::Opt("minFpsToMasterChoose", &PhotonData::minFpsToMasterChoose),
+        engine::Opt("minFpsToChange", &PhotonData::minFpsToChange),
+        engine::Opt("minPingToChange", &PhotonData::minPingToChange),
+        engine::Opt("minPacketsLostToChange", &PhotonData::minPacketsLostToChange),
+        engine::Opt("maxfailCheckingCount", &PhotonData::maxfailCheckingCount),
+        engine::Opt("reconnectCount", &PhotonData::reconnectCount),
+        engine::Opt("reconnectTryDelay", &PhotonData::reconnectTryDelay),
+        engine::Opt("updatePlayersTime", &PhotonData::updatePlayersTime),
+        engine::Opt("pingDifferencePercent", &PhotonData::pingDifferencePercent),
+    };
+  }
 };
 
 }  // namespace core

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -12,7 +14,12 @@ struct RoomChance {
   std::string definition;
   float weight = 0;
 
-  static RoomChance FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("definition", &RoomChance::definition),
+        engine::Req("weight", &RoomChance::weight),
+    };
+  }
 };
 
 }  // namespace core

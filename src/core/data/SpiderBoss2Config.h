@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -12,7 +13,16 @@ struct SpiderBoss2ConfigData {
   bool castJumpProjectiles2 = false;
   bool castShatterProjectile = false;
 
-  static SpiderBoss2ConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &SpiderBoss2ConfigData::health),
+        engine::Opt("meeleDamage", &SpiderBoss2ConfigData::meeleDamage),
+        TreeVar(engine::Opt("projectileDamage", &SpiderBoss2ConfigData::projectileDamage)),
+        engine::Opt("castJumpProjectiles", &SpiderBoss2ConfigData::castJumpProjectiles),
+        engine::Opt("castJumpProjectiles2", &SpiderBoss2ConfigData::castJumpProjectiles2),
+        TreeVar(engine::Opt("castShatterProjectile", &SpiderBoss2ConfigData::castShatterProjectile)),
+    };
+  }
 };
 
 class SpiderBoss2Config final : public BossConfig {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -13,7 +14,17 @@ struct SpiderBossConfigData {
   bool castprojectilesAfterJump2 = true;
   bool castprojectilesQueue = true;
 
-  static SpiderBossConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &SpiderBossConfigData::health),
+        engine::Opt("meeleDamage", &SpiderBossConfigData::meeleDamage),
+        TreeVar(engine::Opt("projectileDamage", &SpiderBossConfigData::projectileDamage)),
+        engine::Opt("scatterProjectileDamage", &SpiderBossConfigData::scatterProjectileDamage),
+        engine::Opt("castprojectilesAfterJump", &SpiderBossConfigData::castprojectilesAfterJump),
+        engine::Opt("castprojectilesAfterJump2", &SpiderBossConfigData::castprojectilesAfterJump2),
+        engine::Opt("castprojectilesQueue", &SpiderBossConfigData::castprojectilesQueue),
+    };
+  }
 };
 
 class SpiderBossConfig final : public BossConfig {

@@ -8,8 +8,4 @@ const StarsPerDamage& StarsPerDamage::Get() {
   return engine::DataAssets::Load<StarsPerDamage>("core/StarsPerDamage.json");
 }
 
-StarsPerDamage StarsPerDamage::FromData(const engine::DataReader& reader) {
-  return StarsPerDamage{reader.List<int>("damage")};
-}
-
 }  // namespace core

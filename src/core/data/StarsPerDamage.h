@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -12,7 +14,11 @@ struct StarsPerDamage {
   std::vector<int> damage;
 
   static const StarsPerDamage& Get();
-  static StarsPerDamage FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("damage", &StarsPerDamage::damage),
+    };
+  }
 };
 
 }  // namespace core

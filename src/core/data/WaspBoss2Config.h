@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -11,7 +12,15 @@ struct WaspBoss2ConfigData {
   bool castProjectiles = false;
   bool castShatterProjetiles = false;
 
-  static WaspBoss2ConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &WaspBoss2ConfigData::health),
+        engine::Opt("meeleDamage", &WaspBoss2ConfigData::meeleDamage),
+        TreeVar(engine::Opt("projectileDamage", &WaspBoss2ConfigData::projectileDamage)),
+        TreeVar(engine::Opt("castProjectiles", &WaspBoss2ConfigData::castProjectiles)),
+        TreeVar(engine::Opt("castShatterProjetiles", &WaspBoss2ConfigData::castShatterProjetiles)),
+    };
+  }
 };
 
 class WaspBoss2Config final : public BossConfig {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/BossConfig.h"
 
 namespace core {
@@ -9,7 +10,13 @@ struct WaspBossConfigData {
   int meeleDamage = 0;
   int projectileDamage = 0;
 
-  static WaspBossConfigData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("health", &WaspBossConfigData::health),
+        engine::Opt("meeleDamage", &WaspBossConfigData::meeleDamage),
+        TreeVar(engine::Opt("projectileDamage", &WaspBossConfigData::projectileDamage)),
+    };
+  }
 };
 
 class WaspBossConfig final : public BossConfig {
