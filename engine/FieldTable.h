@@ -1,8 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -51,6 +53,18 @@ constexpr DataField<C, M, AsMember> Opt(std::string_view name, M C::*member) {
 template <class C, class M, class Convert>
 constexpr DataField<C, M, Convert> Opt(std::string_view name, M C::*member, Convert convert) {
   return {name, member, true, convert};
+}
+
+// A converter of a list whose elements convert with convert (a callable T(const DataReader&)).
+template <class Convert>
+constexpr auto EachOf(Convert convert) {
+  return [convert](const auto& list) {
+    std::vector<decltype(convert(list))> values;
+    const std::size_t n = list.size();
+    values.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) values.push_back(convert(list.At(i)));
+    return values;
+  };
 }
 
 // A data class's fields, declared once and read in order:

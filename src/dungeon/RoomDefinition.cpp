@@ -9,8 +9,8 @@ namespace dungeon {
 namespace {
 struct RoomDefinitionCatalogue {
   std::vector<RoomDefinition> definitions;
-  static RoomDefinitionCatalogue FromData(const engine::DataReader& reader) {
-    return {reader.List<RoomDefinition>("definitions")};
+  static constexpr auto Fields() {
+    return engine::FieldTable{engine::Req("definitions", &RoomDefinitionCatalogue::definitions)};
   }
 };
 }  // namespace
@@ -36,20 +36,10 @@ const RoomDefinition* RoomDefinition::Find(std::string_view name) {
   return nullptr;
 }
 
-RoomDefinition RoomDefinition::FromData(const engine::DataReader& reader) {
-  RoomDefinition d;
-  d.name = reader.Required<std::string>("name");
-  const int type = reader.Optional<int>("roomType", 1);
-  if (type < 0 || type > 3) reader.Fail("roomType", "expected 0 to 3");
-  d.roomType = static_cast<RoomType>(type);
-  d.sceneNames = reader.Optional<std::vector<std::string>>("sceneNames", {});
-  d.minGuildLevel = reader.Optional<std::int32_t>("minGuildLevel", 0);
-  d.maxGuildLevel = reader.Optional<std::int32_t>("maxGuildLevel", 0);
-  d.spawnSoundName = reader.Optional<std::string>("spawnSoundName", "");
-  d.goldChestSpawnChance = reader.Optional<float>("goldChestSpawnChance", 0.0f);
-  d.packsGroup = reader.Optional<std::vector<mobs::MobPacks>>("packsGroup", {});
-  d.mobsWaves = reader.Optional<std::vector<core::MobsWave>>("mobsWaves", {});
-  return d;
+RoomDefinition::RoomType RoomDefinition::ReadRoomType(const engine::DataReader& value) {
+  const int type = value.As<int>();
+  if (type < 0 || type > 3) value.Fail("expected 0 to 3");
+  return static_cast<RoomType>(type);
 }
 
 }  // namespace dungeon

@@ -4,8 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "src/core/data/MobPacks.h"
+#include "engine/FieldTable.h"
 #include "src/core/data/stored/MobsWave.h"
+#include "src/core/data/MobPacks.h"
 
 namespace engine {
 class DataReader;
@@ -38,7 +39,22 @@ struct RoomDefinition {
   static RoomDefinition Boss();
   // The authored definition of that name, or nullptr.
   static const RoomDefinition* Find(std::string_view name);
-  static RoomDefinition FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("name", &RoomDefinition::name),
+        engine::Opt("roomType", &RoomDefinition::roomType, ReadRoomType),
+        engine::Opt("sceneNames", &RoomDefinition::sceneNames),
+        engine::Opt("minGuildLevel", &RoomDefinition::minGuildLevel),
+        engine::Opt("maxGuildLevel", &RoomDefinition::maxGuildLevel),
+        engine::Opt("spawnSoundName", &RoomDefinition::spawnSoundName),
+        engine::Opt("goldChestSpawnChance", &RoomDefinition::goldChestSpawnChance),
+        engine::Opt("packsGroup", &RoomDefinition::packsGroup),
+        engine::Opt("mobsWaves", &RoomDefinition::mobsWaves),
+    };
+  }
+
+ private:
+  static RoomType ReadRoomType(const engine::DataReader& value);
 };
 
 }  // namespace dungeon

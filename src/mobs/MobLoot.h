@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/mobs/Loot.h"
 
 namespace core {
@@ -11,7 +12,12 @@ struct MobLoot {
   std::string name;
   std::vector<mobs::Loot> loot;
 
-  static MobLoot FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("name", &MobLoot::name),
+        engine::Req("loot", &MobLoot::loot),
+    };
+  }
 };
 
 }  // namespace core

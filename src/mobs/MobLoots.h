@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/mobs/MobLoot.h"
 
 namespace core {
@@ -10,7 +11,13 @@ namespace core {
 class MobLoots {
  public:
   static const MobLoots& Get();
-  static MobLoots FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("tables", &MobLoots::tables_),
+    };
+  }
+  // Fails the file where two tables share a name.
+  void AfterRead(const engine::DataReader& reader) const;
 
   // nullptr when no table has that name.
   const MobLoot* Find(std::string_view name) const;

@@ -15,14 +15,11 @@ const GameEffectsMap& GameEffectsMap::Get() {
   return engine::DataAssets::Load<GameEffectsMap>("heroes/GameEffectsMap.json");
 }
 
-GameEffectsMap GameEffectsMap::FromData(const engine::DataReader& reader) {
-  GameEffectsMap map;
-  map.levlUpEffects = reader.List<LevelUpEffect>("levlUpEffects");
+void GameEffectsMap::AfterRead(const engine::DataReader& reader) const {
   const engine::DataReader list = reader.Child("levlUpEffects");
-  for (std::size_t i = 0; i < map.levlUpEffects.size(); ++i) {
-    if (!map.levlUpEffects[i].stats) list.At(i).Fail("stats", "a level-up effect names its effect");
+  for (std::size_t i = 0; i < levlUpEffects.size(); ++i) {
+    if (!levlUpEffects[i].stats) list.At(i).Fail("stats", "a level-up effect names its effect");
   }
-  return map;
 }
 
 void GameEffectsMap::LockEffect(const std::string& effectName) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/LevelUpEffect.h"
 
 namespace core {
@@ -13,7 +14,13 @@ class GameEffectsMap {
   using LevelUpEffect = core::LevelUpEffect;
 
   static const GameEffectsMap& Get();
-  static GameEffectsMap FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("levlUpEffects", &GameEffectsMap::levlUpEffects),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 
   std::vector<LevelUpEffect> levlUpEffects;
 

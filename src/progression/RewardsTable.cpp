@@ -16,7 +16,7 @@ namespace {
 // Fails the file when the kind lacks what it grants (a chest, a hero, a skin or an item).
 items::Reward ReadPremiumReward(const engine::DataReader& reader) {
   items::Reward r;
-  r.rewardType = ReadRewardType(reader, "rewardType");
+  r.rewardType = ReadRewardType(reader.Child("rewardType"));
   r.chest = reader.Optional<std::string>("chest", "");
   r.heroName = reader.Optional<std::string>("heroName", "");
   r.skinName = reader.Optional<std::string>("skinName", "");

@@ -31,16 +31,12 @@ float ScoreData::GetMaxScoreFromThisLevel() const { return TableOf(StoredUnlocke
 
 const ScoreData& ScoreData::Get() { return engine::DataAssets::Load<ScoreData>("extras/ScoreData.json"); }
 
-ScoreData ScoreData::FromData(const engine::DataReader& reader) {
-  ScoreData data;
-  const engine::DataReader list = reader.Child("levelsScores");
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    ScoreLevelTable table{list.At(i).List<float>("scores")};
-    if (table.scores.empty()) list.At(i).Fail("scores", "a world's table needs a score");
-    data.levelsScores.push_back(std::move(table));
-  }
-  if (data.levelsScores.empty()) reader.Fail("levelsScores", "needs one table per world");
-  return data;
+void ScoreData::ScoreLevelTable::AfterRead(const engine::DataReader& reader) const {
+  if (scores.empty()) reader.Fail("scores", "a world's table needs a score");
+}
+
+void ScoreData::AfterRead(const engine::DataReader& reader) const {
+  if (levelsScores.empty()) reader.Fail("levelsScores", "needs one table per world");
 }
 
 }  // namespace core

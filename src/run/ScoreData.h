@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -12,6 +14,10 @@ namespace core {
 struct ScoreData {
   struct ScoreLevelTable {
     std::vector<float> scores;  // never empty once loaded
+
+    static constexpr auto Fields() { return engine::FieldTable{engine::Req("scores", &ScoreLevelTable::scores)}; }
+    // Fails the file on values the game cannot use.
+    void AfterRead(const engine::DataReader& reader) const;
   };
   std::vector<ScoreLevelTable> levelsScores;  // by world
 
@@ -22,7 +28,13 @@ struct ScoreData {
   float GetMaxScoreFromThisLevel() const;
 
   static const ScoreData& Get();
-  static ScoreData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("levelsScores", &ScoreData::levelsScores),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 
  private:
   // The world's table, the last one for a world past the list.

@@ -3,8 +3,6 @@
 #include "engine/DataAssets.h"
 #include "engine/Random.h"
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/core/data/DataRef.h"
-#include "src/core/data/ItemsMap.h"
 
 namespace core {
 
@@ -14,14 +12,8 @@ namespace {
 constexpr const char* kFreeRewardIndexKey = "FreeRewardIndex";
 }
 
-FreeReward FreeReward::FromData(const engine::DataReader& reader) {
-  FreeReward r;
-  r.rewardType = ReadRewardType(reader, "rewardType");
-  r.item = ReadRef<core::Item>(reader, "item", [](const std::string& name) { return ItemsMap::Get().GetByName(name); });
-  r.count = reader.Required<int>("count");
-  r.rewardName = reader.Optional<std::string>("rewardName", "");
-  if (r.rewardType == RewardType::item && !r.item) reader.Fail("item", "an item reward names its item");
-  return r;
+void FreeReward::AfterRead(const engine::DataReader& reader) const {
+  if (rewardType == RewardType::item && !item) reader.Fail("item", "an item reward names its item");
 }
 
 const FreeRewardTable& FreeRewardTable::Get() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/FieldTable.h"
+#include "src/core/data/AssetRefs.h"
 
 namespace engine {
 class DataReader;
@@ -18,7 +19,16 @@ struct BossListItem {
   std::string bossPrefab;  // template name
   const BossConfig* bossConfig = nullptr;
 
-  static BossListItem FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("isNewbieBoss", &BossListItem::isNewbieBoss),
+        engine::Opt("canSpawn", &BossListItem::canSpawn),
+        engine::Req("bossPrefab", &BossListItem::bossPrefab),
+        engine::Opt("bossConfig", &BossListItem::bossConfig, ReadBossConfigRef),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 // The bosses a room may spawn; also built at run time by the expedition and the last-stand event.

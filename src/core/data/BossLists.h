@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/BossList.h"
 
 namespace core {
@@ -10,7 +11,11 @@ namespace core {
 class BossLists {
  public:
   static const BossLists& Get();
-  static BossLists FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("lists", &BossLists::lists_),
+    };
+  }
 
   const BossList* Find(std::string_view name) const;
   const std::vector<BossList>& all() const { return lists_; }

@@ -24,8 +24,8 @@ void Card::ReadFields(const engine::DataReader& reader) {
   static constexpr std::array<std::string_view, 2> kRarityNames{"regular", "rare"};
   static constexpr std::array<std::string_view, 3> kCardStateNames{"close", "open", "known"};
   name = reader.Required<std::string>("name");
-  if (reader.Has("rarity")) rarity = ReadEnumByName<Rarity>(reader, "rarity", kRarityNames);
-  if (reader.Has("cardState")) cardState = ReadEnumByName<CardState>(reader, "cardState", kCardStateNames);
+  if (reader.Has("rarity")) rarity = ReadEnumByName<Rarity>(reader.Child("rarity"), kRarityNames);
+  if (reader.Has("cardState")) cardState = ReadEnumByName<CardState>(reader.Child("cardState"), kCardStateNames);
   icon = reader.Optional<std::string>("icon", "");
   cardName = reader.Required<std::string>("cardName");
   casrdDescription = reader.Optional<std::string>("casrdDescription", "");

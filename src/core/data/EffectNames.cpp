@@ -7,9 +7,8 @@
 
 namespace core {
 
-std::vector<const effects::GameEffect*> ReadEffectList(const engine::DataReader& reader, std::string_view field) {
+std::vector<const effects::GameEffect*> ReadEffectList(const engine::DataReader& list) {
   std::vector<const effects::GameEffect*> result;
-  const engine::DataReader list = reader.Child(field);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string name = list.At(i).As<std::string>();
     const effects::GameEffect* effect = effects::GameEffects::Get().Find(name);

@@ -11,7 +11,7 @@ class GameEffect;
 
 namespace core {
 
-// A list field of effect asset names, each resolved; an unknown name fails the file.
-std::vector<const effects::GameEffect*> ReadEffectList(const engine::DataReader& reader, std::string_view field);
+// A list of effect asset names, each resolved; an unknown name fails the file.
+std::vector<const effects::GameEffect*> ReadEffectList(const engine::DataReader& list);
 
 }  // namespace core

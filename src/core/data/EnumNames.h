@@ -9,14 +9,14 @@ namespace core {
 
 // Reads an enumeration authored by member name: names[i] is the member of value i.
 template <class E, std::size_t N>
-E ReadEnumByName(const engine::DataReader& reader, std::string_view field, const std::array<std::string_view, N>& names) {
-  const std::string text = reader.Required<std::string>(field);
+E ReadEnumByName(const engine::DataReader& value, const std::array<std::string_view, N>& names) {
+  const std::string text = value.As<std::string>();
   for (std::size_t i = 0; i < N; ++i) {
     if (names[i] == text) return static_cast<E>(i);
   }
   std::string reason = "expected one of";
   for (std::string_view name : names) reason += " \"" + std::string(name) + "\"";
-  reader.Fail(field, reason);
+  value.Fail(reason);
 }
 
 }  // namespace core

@@ -7,21 +7,18 @@
 
 namespace core {
 
-FireFloorFrame FireFloorFrame::FromData(const engine::DataReader& reader) {
-  FireFloorFrame frame;
-  frame.activeTime = reader.Optional("activeTime", frame.activeTime);
-  frame.prepareTime = reader.Optional("prepareTime", frame.prepareTime);
-  frame.nexFrameDelay = reader.Optional("nexFrameDelay", frame.nexFrameDelay);
-  const std::vector<std::string> rows = reader.List<std::string>("frameMatrix");
-  if (rows.size() != 16) reader.Fail("frameMatrix", "expected 16 rows");
+std::array<std::array<bool, 16>, 16> FireFloorFrame::ReadFrameMatrix(const engine::DataReader& value) {
+  std::array<std::array<bool, 16>, 16> matrix{};
+  const std::vector<std::string> rows = value.As<std::vector<std::string>>();
+  if (rows.size() != 16) value.Fail("expected 16 rows");
   for (std::size_t y = 0; y < 16; ++y) {
-    if (rows[y].size() != 16) reader.Fail("frameMatrix", "row " + std::to_string(y) + " needs 16 cells");
+    if (rows[y].size() != 16) value.Fail("row " + std::to_string(y) + " needs 16 cells");
     for (std::size_t x = 0; x < 16; ++x) {
-      if (rows[y][x] != '#' && rows[y][x] != '.') reader.Fail("frameMatrix", "cells are '#' or '.'");
-      frame.frameMatrix[y][x] = rows[y][x] == '#';
+      if (rows[y][x] != '#' && rows[y][x] != '.') value.Fail("cells are '#' or '.'");
+      matrix[y][x] = rows[y][x] == '#';
     }
   }
-  return frame;
+  return matrix;
 }
 
 float FireFloorAnimation::GetAnimationTime() const {

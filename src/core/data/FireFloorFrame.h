@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -15,7 +17,18 @@ struct FireFloorFrame {
   std::array<std::array<bool, 16>, 16> frameMatrix{};
 
   // frameMatrix is authored as 16 rows of 16 characters, '#' burning and '.' not.
-  static FireFloorFrame FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("activeTime", &FireFloorFrame::activeTime),
+        engine::Opt("prepareTime", &FireFloorFrame::prepareTime),
+        engine::Opt("nexFrameDelay", &FireFloorFrame::nexFrameDelay),
+        engine::Req("frameMatrix", &FireFloorFrame::frameMatrix, ReadFrameMatrix),
+    };
+  }
+
+ private:
+  // 16 rows of 16 cells, '#' burning and '.' not.
+  static std::array<std::array<bool, 16>, 16> ReadFrameMatrix(const engine::DataReader& rows);
 };
 
 }  // namespace core

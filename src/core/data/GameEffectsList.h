@@ -1,6 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
+#include "src/core/data/EffectNames.h"
+
 namespace engine {
 class DataReader;
 }
@@ -15,7 +18,11 @@ struct GameEffectsList {
   std::vector<const effects::GameEffect*> list;
 
   static const GameEffectsList& Get();
-  static GameEffectsList FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("list", &GameEffectsList::list, ReadEffectList),
+    };
+  }
 };
 
 }  // namespace core

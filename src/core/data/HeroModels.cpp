@@ -7,14 +7,8 @@ namespace core {
 
 const HeroModels& HeroModels::Get() { return engine::DataAssets::Load<HeroModels>("heroes/HeroModels.json"); }
 
-HeroModels HeroModels::FromData(const engine::DataReader& reader) {
-  HeroModels models;
-  const engine::DataReader list = reader.Child("modelsData");
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    models.modelsData.push_back(HeroModelInfo{list.At(i).Required<std::string>("prefab")});
-  }
-  if (models.modelsData.empty()) reader.Fail("modelsData", "needs at least one model");
-  return models;
+void HeroModels::AfterRead(const engine::DataReader& reader) const {
+  if (modelsData.empty()) reader.Fail("modelsData", "needs at least one model");
 }
 
 bool HeroModels::IsModelExists(std::string_view modelName) const {

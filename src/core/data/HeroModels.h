@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -14,10 +16,18 @@ class HeroModels {
  public:
   struct HeroModelInfo {
     std::string prefab;  // template name
+
+    static constexpr auto Fields() { return engine::FieldTable{engine::Req("prefab", &HeroModelInfo::prefab)}; }
   };
 
   static const HeroModels& Get();
-  static HeroModels FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("modelsData", &HeroModels::modelsData),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 
   std::vector<HeroModelInfo> modelsData;  // never empty once loaded
 

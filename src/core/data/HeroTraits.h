@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/SorcererTrait.h"
 #include "src/core/data/WitchTrait.h"
 
@@ -14,7 +15,12 @@ struct HeroTraits {
   WitchTrait witch;
 
   static const HeroTraits& Get();
-  static HeroTraits FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("sorcerer", &HeroTraits::sorcerer),
+        engine::Req("witch", &HeroTraits::witch),
+    };
+  }
 };
 
 }  // namespace core

@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/FieldTable.h"
+#include "src/core/data/AssetRefs.h"
+
 namespace engine {
 class DataReader;
 }
@@ -22,7 +25,21 @@ struct InventoryItem {
   const effects::GameEffect* gameEffect = nullptr;  // applied on use
   bool isScroll = false;
 
-  static InventoryItem FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("name", &InventoryItem::name),
+        engine::Req("itemType", &InventoryItem::itemType, ReadItemType),
+        engine::Opt("desctroyAfterUse", &InventoryItem::desctroyAfterUse),
+        engine::Opt("UIItemSlot", &InventoryItem::UIItemSlot),
+        engine::Opt("gameEffect", &InventoryItem::gameEffect, ReadEffectRef),
+        engine::Opt("isScroll", &InventoryItem::isScroll),
+    };
+  }
+  // Fails the file when the item applies no effect.
+  void AfterRead(const engine::DataReader& reader) const;
+
+ private:
+  static ItemType ReadItemType(const engine::DataReader& value);
 };
 
 }  // namespace core

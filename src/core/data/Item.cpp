@@ -3,11 +3,9 @@
 #include "engine/DataAssets.h"
 #include "engine/Format.h"
 #include "engine/loc/Localization.h"
-#include "src/core/data/CastProjectileSkillDescription.h"
-#include "src/core/data/DataRef.h"
 #include "src/core/data/ItemProgressList.h"
-#include "src/core/data/ItemProgressLists.h"
 #include "src/core/data/ItemsBackGrounds.h"
+#include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/data/SkillDescriptions.h"
 
 namespace core {
@@ -144,59 +142,13 @@ const std::string& Item::GetBackGroundFotItemInfo() const {
 }
 engine::Color Item::GetQualityColor() const { return itemsQualityData->GetColor(itemQuality); }
 
-Item Item::FromData(const engine::DataReader& reader) {
-  Item it;
-  it.isLock = reader.Optional("isLock", false);
-  it.unlockInSeason = reader.Optional("unlockInSeason", 0);
-  it.ID = reader.Required<int>("ID");
-  it.level = reader.Required<int>("level");
-  it.itemType = ReadItemType(reader, "itemType");
-  it.itemQuality = ReadItemQuality(reader, "itemQuality");
-  it.oldQuality = reader.Has("oldQuality") ? ReadItemQuality(reader, "oldQuality") : it.itemQuality;
-  it.nameID = reader.Required<std::string>("nameID");
-  it.name = reader.Required<std::string>("name");
-  it.description = reader.Optional<std::string>("description", "");
-  it.mainStat = ReadItemMainStat(reader, "mainStat");
-  it.baseDamage = reader.Optional("baseDamage", 0);
-  it.baseDamagePerLevel = reader.Optional("baseDamagePerLevel", std::vector<int>{});
-  it.damage = reader.Optional("damage", 0);
-  it.addDamage = reader.Optional("addDamage", 0);
-  it.health = reader.Optional("health", 0);
-  it.addHealth = reader.Optional("addHealth", 0);
-  it.healthPerLevel = reader.Optional("healthPerLevel", std::vector<int>{});
-  it.crit = reader.Optional("crit", 0.0f);
-  it.addCrit = reader.Optional("addCrit", 0.0f);
-  it.defence = reader.Optional("defence", 0);
-  it.addDefence = reader.Optional("addDefence", 0);
-  it.attackSpeed = reader.Optional("attackSpeed", 0.0f);
-  it.addAttackSpeed = reader.Optional("addAttackSpeed", 0.0f);
-  it.damagePercent = reader.Optional("damagePercent", 0.0f);
-  it.addDamagePercent = reader.Optional("addDamagePercent", 0.0f);
-  it.healthPercent = reader.Optional("healthPercent", 0.0f);
-  it.addHealthPercent = reader.Optional("addHealthPercent", 0.0f);
-  it.addCritDamage = reader.Optional("addCritDamage", 0);
-  it.addCritDamagePerLevel = reader.Optional("addCritDamagePerLevel", 0);
-  it.battlePassIcon = reader.Optional<std::string>("battlePassIcon", "");
-  it.battlePassButtonIcon = reader.Optional<std::string>("battlePassButtonIcon", "");
-  it.icon = reader.Required<std::string>("icon");
-  it.typeIcon = reader.Optional<std::string>("typeIcon", "");
-  it.progress = ReadRef<ItemProgressList>(reader, "progress",
-                                          [](const std::string& n) { return ItemProgressLists::Get().Find(n); });
-  if (!it.progress) reader.Fail("progress", "an item needs a levelling table");
-  it.perkAddValue = reader.Optional("perkAddValue", 0.0f);
-  it.perk = reader.Optional<std::string>("perk", "");
-  it.perk2AddValue = reader.Optional("perk2AddValue", 0.0f);
-  it.perk2 = reader.Optional<std::string>("perk2", "");
-  it.heroModel = reader.Optional<std::string>("heroModel", "");
-  it.itemsQualityData = &ItemsBackGrounds::Get();
-  it.projectileSkill = ReadRef<skills::CastProjectileSkillDescription>(
-      reader, "projectileSkill",
-      [](const std::string& n) { return skills::SkillDescriptions::Get().FindProjectile(n); });
-  if (it.itemType == ItemType::weapon && !it.projectileSkill) {
+void Item::AfterRead(const engine::DataReader& reader) {
+  if (!reader.Has("oldQuality")) oldQuality = itemQuality;
+  if (!progress) reader.Fail("progress", "an item needs a levelling table");
+  itemsQualityData = &ItemsBackGrounds::Get();
+  if (itemType == ItemType::weapon && !projectileSkill) {
     reader.Fail("projectileSkill", "a weapon needs a projectile skill");
   }
-  if (reader.Has("uniqueGameEffect")) it.uniqueGameEffect = reader.Child("uniqueGameEffect").As<LevelUpEffect>();
-  return it;
 }
 
 }  // namespace core

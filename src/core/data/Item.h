@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/FieldTable.h"
+#include "src/core/data/AssetRefs.h"
 
 #include "src/core/data/ItemEnums.h"
 #include "src/core/data/LevelUpEffect.h"
@@ -122,7 +124,54 @@ class Item {
   const std::string& GetBackGroundFotItemInfo() const;
   engine::Color GetQualityColor() const;
 
-  static Item FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("isLock", &Item::isLock),
+        engine::Opt("unlockInSeason", &Item::unlockInSeason),
+        engine::Req("ID", &Item::ID),
+        engine::Req("level", &Item::level),
+        engine::Req("itemType", &Item::itemType, ReadItemType),
+        engine::Req("itemQuality", &Item::itemQuality, ReadItemQuality),
+        engine::Opt("oldQuality", &Item::oldQuality, ReadItemQuality),
+        engine::Req("nameID", &Item::nameID),
+        engine::Req("name", &Item::name),
+        engine::Opt("description", &Item::description),
+        engine::Req("mainStat", &Item::mainStat, ReadItemMainStat),
+        engine::Opt("baseDamage", &Item::baseDamage),
+        engine::Opt("baseDamagePerLevel", &Item::baseDamagePerLevel),
+        engine::Opt("damage", &Item::damage),
+        engine::Opt("addDamage", &Item::addDamage),
+        engine::Opt("health", &Item::health),
+        engine::Opt("addHealth", &Item::addHealth),
+        engine::Opt("healthPerLevel", &Item::healthPerLevel),
+        engine::Opt("crit", &Item::crit),
+        engine::Opt("addCrit", &Item::addCrit),
+        engine::Opt("defence", &Item::defence),
+        engine::Opt("addDefence", &Item::addDefence),
+        engine::Opt("attackSpeed", &Item::attackSpeed),
+        engine::Opt("addAttackSpeed", &Item::addAttackSpeed),
+        engine::Opt("damagePercent", &Item::damagePercent),
+        engine::Opt("addDamagePercent", &Item::addDamagePercent),
+        engine::Opt("healthPercent", &Item::healthPercent),
+        engine::Opt("addHealthPercent", &Item::addHealthPercent),
+        engine::Opt("addCritDamage", &Item::addCritDamage),
+        engine::Opt("addCritDamagePerLevel", &Item::addCritDamagePerLevel),
+        engine::Opt("battlePassIcon", &Item::battlePassIcon),
+        engine::Opt("battlePassButtonIcon", &Item::battlePassButtonIcon),
+        engine::Req("icon", &Item::icon),
+        engine::Opt("typeIcon", &Item::typeIcon),
+        engine::Opt("progress", &Item::progress, ReadItemProgressRef),
+        engine::Opt("perkAddValue", &Item::perkAddValue),
+        engine::Opt("perk", &Item::perk),
+        engine::Opt("perk2AddValue", &Item::perk2AddValue),
+        engine::Opt("perk2", &Item::perk2),
+        engine::Opt("heroModel", &Item::heroModel),
+        engine::Opt("projectileSkill", &Item::projectileSkill, ReadProjectileSkillRef),
+        engine::Opt("uniqueGameEffect", &Item::uniqueGameEffect),
+    };
+  }
+  // Fails the file on values the game cannot use; an absent oldQuality is the item's quality.
+  void AfterRead(const engine::DataReader& reader);
 
  private:
   static float NewValue(float base, float add, int L, int A) {

@@ -24,8 +24,8 @@ enum class ItemMainStat : std::int32_t {
 };
 
 // The enumerations are authored by member name ("epic"); an unknown name fails the file.
-ItemType ReadItemType(const engine::DataReader& reader, std::string_view field);
-ItemQuality ReadItemQuality(const engine::DataReader& reader, std::string_view field);
-ItemMainStat ReadItemMainStat(const engine::DataReader& reader, std::string_view field);
+ItemType ReadItemType(const engine::DataReader& value);
+ItemQuality ReadItemQuality(const engine::DataReader& value);
+ItemMainStat ReadItemMainStat(const engine::DataReader& value);
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/ChestData.h"
 #include "src/core/data/RoomChance.h"
 
@@ -66,7 +67,57 @@ struct LevelDefinition {
   // The same choice for a given draw.
   const std::string& ChooseChest(bool isSkipfrozenChest, float draw) const;
 
-  static LevelDefinition FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("levelName", &LevelDefinition::levelName),
+        engine::Opt("levelImage", &LevelDefinition::levelImage),
+        engine::Opt("isAdvanced", &LevelDefinition::isAdvanced),
+        engine::Opt("advancedDifficult", &LevelDefinition::advancedDifficult),
+        engine::Opt("numCells", &LevelDefinition::numCells),
+        engine::Opt("minCellSize", &LevelDefinition::minCellSize),
+        engine::Opt("maxCellSize", &LevelDefinition::maxCellSize),
+        engine::Opt("spannongTreeLoop", &LevelDefinition::spannongTreeLoop),
+        engine::Opt("initialRoomRadius", &LevelDefinition::initialRoomRadius),
+        engine::Opt("wellRoomChance", &LevelDefinition::wellRoomChance),
+        engine::Opt("additionalVendorRoomChance", &LevelDefinition::additionalVendorRoomChance),
+        engine::Opt("hostageRoomChance", &LevelDefinition::hostageRoomChance),
+        engine::Opt("boundersSecretChance", &LevelDefinition::boundersSecretChance),
+        engine::Opt("chestRoomsCount", &LevelDefinition::chestRoomsCount, ReadChestRoomCount),
+        engine::Opt("endGamePoint", &LevelDefinition::endGamePoint),
+        engine::Opt("ambianceMusicName", &LevelDefinition::ambianceMusicName),
+        engine::Opt("fightMusicName", &LevelDefinition::fightMusicName),
+        engine::Opt("healRuneDropChanceCoef", &LevelDefinition::healRuneDropChanceCoef),
+        engine::Opt("chests", &LevelDefinition::chests),
+        engine::Opt("vendor", &LevelDefinition::vendor),
+        engine::Opt("additionalVendors", &LevelDefinition::additionalVendors),
+        engine::Opt("randomVendors", &LevelDefinition::randomVendors),
+        engine::Opt("randomVendorAppearChance", &LevelDefinition::randomVendorAppearChance),
+        engine::Opt("wells", &LevelDefinition::wells),
+        engine::Opt("bosses", &LevelDefinition::bosses),
+        engine::Opt("bossChest", &LevelDefinition::bossChest),
+        engine::Opt("hostageCage", &LevelDefinition::hostageCage),
+        engine::Opt("distanceFromEdge", &LevelDefinition::distanceFromEdge),
+        engine::Opt("dungeonThemes", &LevelDefinition::dungeonThemes),
+        engine::Opt("dungeonThemesChanses", &LevelDefinition::dungeonThemesChanses),
+        engine::Opt("dungeonBossTheme", &LevelDefinition::dungeonBossTheme),
+        engine::Opt("dungeonStartRoomTheme", &LevelDefinition::dungeonStartRoomTheme),
+        engine::Opt("cookie", &LevelDefinition::cookie),
+        engine::Opt("cookieSize", &LevelDefinition::cookieSize),
+        engine::Opt("baseLightColor", &LevelDefinition::baseLightColor),
+        engine::Opt("skyColor", &LevelDefinition::skyColor),
+        engine::Opt("equatorColor", &LevelDefinition::equatorColor),
+        engine::Opt("groundColor", &LevelDefinition::groundColor),
+        engine::Opt("door", &LevelDefinition::door),
+        engine::Opt("bossDoor", &LevelDefinition::bossDoor),
+        engine::Opt("roomDefinitions", &LevelDefinition::roomDefinitions),
+        engine::Opt("fireFloor", &LevelDefinition::fireFloor),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
+
+ private:
+  static ChestRoomCount ReadChestRoomCount(const engine::DataReader& value);
 };
 
 }  // namespace core

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/FieldTable.h"
+#include "src/core/data/AssetRefs.h"
+
 namespace engine {
 class DataReader;
 }
@@ -24,7 +27,16 @@ struct LevelUpEffect {
 
   bool IsEffectOpen(int mapNumber) const { return mapNumber >= this->mapNumber; }
 
-  static LevelUpEffect FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("isLock", &LevelUpEffect::isLock),
+        engine::Opt("mapNumber", &LevelUpEffect::mapNumber),
+        engine::Opt("icon", &LevelUpEffect::icon),
+        engine::Opt("stats", &LevelUpEffect::stats, ReadEffectRef),
+        engine::Opt("skillDescripton", &LevelUpEffect::skillDescripton, ReadSkillRef),
+        engine::Opt("blockEffect", &LevelUpEffect::blockEffect, ReadEffectRef),
+    };
+  }
 };
 
 }  // namespace core

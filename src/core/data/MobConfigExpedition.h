@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/MobSpawnConfig.h"
 
 namespace modes {
@@ -11,6 +12,17 @@ struct MobConfigExpedition {
   int addHealth = 0;
   int damage = 0;
   int addDamage = 0;
+
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("health", &MobConfigExpedition::health),
+        engine::Opt("addHealth", &MobConfigExpedition::addHealth),
+        engine::Opt("damage", &MobConfigExpedition::damage),
+        engine::Opt("addDamage", &MobConfigExpedition::addDamage),
+    };
+  }
+  // Fails the file on a negative override.
+  void AfterRead(const engine::DataReader& reader) const;
 
   // The spawn system's configuration: none when all four are 0, else all four carried over.
   std::optional<core::MobSpawnConfig> ConvertToMobSpawnConfig() const {

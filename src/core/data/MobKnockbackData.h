@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "engine/animation/AnimationCurve.h"
 
 namespace engine {
@@ -16,7 +17,18 @@ struct MobKnockbackData {
   float cd = 0.3f;  // seconds
 
   static const MobKnockbackData& Get();
-  static MobKnockbackData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("yCurve", &MobKnockbackData::yCurve, ReadCurve),
+        engine::Opt("yCurveIntencity", &MobKnockbackData::yCurveIntencity),
+        engine::Opt("speed", &MobKnockbackData::speed),
+        engine::Opt("distance", &MobKnockbackData::distance),
+        engine::Opt("cd", &MobKnockbackData::cd),
+    };
+  }
+
+ private:
+  static engine::AnimationCurve ReadCurve(const engine::DataReader& curve);
 };
 
 }  // namespace core

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/FieldTable.h"
+#include "src/core/data/DataColor.h"
 
 namespace engine {
 class DataReader;
@@ -26,7 +28,21 @@ struct MobLevelBorders {
   engine::Color regularLevelColor;
 
   static const MobLevelBorders& Get();
-  static MobLevelBorders FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("lowLevelDifference", &MobLevelBorders::lowLevelDifference),
+        engine::Req("lowLevelSprite", &MobLevelBorders::lowLevelSprite),
+        engine::Opt("lowLevelSprites", &MobLevelBorders::lowLevelSprites),
+        engine::Req("lowLevelColor", &MobLevelBorders::lowLevelColor, ReadColor32),
+        engine::Opt("highLevelDifference", &MobLevelBorders::highLevelDifference),
+        engine::Req("highLevelSprite", &MobLevelBorders::highLevelSprite),
+        engine::Opt("highLevelSprites", &MobLevelBorders::highLevelSprites),
+        engine::Req("highLevelColor", &MobLevelBorders::highLevelColor, ReadColor32),
+        engine::Req("regularLevelSprite", &MobLevelBorders::regularLevelSprite),
+        engine::Opt("regularLevelSprites", &MobLevelBorders::regularLevelSprites),
+        engine::Req("regularLevelColor", &MobLevelBorders::regularLevelColor, ReadColor32),
+    };
+  }
 };
 
 }  // namespace core

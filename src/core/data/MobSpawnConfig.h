@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -18,7 +20,16 @@ struct MobSpawnConfig {
   int health = 0;
   int healthAdd = 0;
 
-  static MobSpawnConfig FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("damage", &MobSpawnConfig::damage),
+        engine::Req("damageAdd", &MobSpawnConfig::damageAdd),
+        engine::Req("health", &MobSpawnConfig::health),
+        engine::Req("healthAdd", &MobSpawnConfig::healthAdd),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

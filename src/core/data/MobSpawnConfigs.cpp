@@ -4,11 +4,8 @@
 
 namespace core {
 
-MobSpawnConfig MobSpawnConfig::FromData(const engine::DataReader& reader) {
-  MobSpawnConfig c(reader.Required<int>("damage"), reader.Required<int>("damageAdd"), reader.Required<int>("health"),
-                   reader.Required<int>("healthAdd"));
-  if (c.health < 1) reader.Fail("health", "a mob has some health");
-  return c;
+void MobSpawnConfig::AfterRead(const engine::DataReader& reader) const {
+  if (health < 1) reader.Fail("health", "a mob has some health");
 }
 
 const MobSpawnConfigs& MobSpawnConfigs::Get() {

@@ -1,6 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
+#include "src/core/data/EffectNames.h"
+
 namespace engine {
 class DataReader;
 }
@@ -15,7 +18,11 @@ struct MutationsDataBase {
   std::vector<const effects::GameEffect*> mutations;
 
   static const MutationsDataBase& Get();
-  static MutationsDataBase FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("mutations", &MutationsDataBase::mutations, ReadEffectList),
+    };
+  }
 };
 
 }  // namespace core

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -13,6 +15,13 @@ struct PortalStonesMap {
   struct PortalStoneData {
     std::string portalName;
     std::string dropInLevel;  // level definition name
+
+    static constexpr auto Fields() {
+      return engine::FieldTable{
+          engine::Req("portalName", &PortalStoneData::portalName),
+          engine::Req("dropInLevel", &PortalStoneData::dropInLevel),
+      };
+    }
   };
 
   std::string hostagePortalMaster;  // hostage template name
@@ -21,7 +30,16 @@ struct PortalStonesMap {
   std::vector<PortalStoneData> portalsStonesData;
 
   static const PortalStonesMap& Get();
-  static PortalStonesMap FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("hostagePortalMaster", &PortalStonesMap::hostagePortalMaster),
+        engine::Req("portalStonePrefab", &PortalStonesMap::portalStonePrefab),
+        engine::Opt("spawnChance", &PortalStonesMap::spawnChance),
+        engine::Req("portalsStonesData", &PortalStonesMap::portalsStonesData),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

@@ -1,6 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
+#include "src/core/data/AssetRefs.h"
+#include "src/core/data/EffectNames.h"
+
 namespace effects {
 class GameEffect;
 }
@@ -11,6 +15,13 @@ namespace core {
 struct PotionInfo {
   const effects::GameEffect* mainPotion = nullptr;
   std::vector<const effects::GameEffect*> nextLevelPotions;
+
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("mainPotion", &PotionInfo::mainPotion, ReadEffectRef),
+        engine::Req("nextLevelPotions", &PotionInfo::nextLevelPotions, ReadEffectList),
+    };
+  }
 };
 
 }  // namespace core

@@ -5,8 +5,6 @@
 
 #include "engine/DataAssets.h"
 #include "engine/Log.h"
-#include "src/core/data/DataRef.h"
-#include "src/core/data/EffectNames.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 
@@ -28,19 +26,5 @@ void Potions::UpdatePotionInAtlas(const effects::GameEffect* gameEffect) const {
 }
 
 const Potions& Potions::Get() { return engine::DataAssets::Load<Potions>("traders/Potions.json"); }
-
-Potions Potions::FromData(const engine::DataReader& reader) {
-  Potions potions;
-  const engine::DataReader list = reader.Child("elements");
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const engine::DataReader entry = list.At(i);
-    PotionInfo info;
-    info.mainPotion = ReadRef<effects::GameEffect>(
-        entry, "mainPotion", [](const std::string& n) { return effects::GameEffects::Get().Find(n); });
-    info.nextLevelPotions = ReadEffectList(entry, "nextLevelPotions");
-    potions.elements.push_back(std::move(info));
-  }
-  return potions;
-}
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/PotionInfo.h"
 
 namespace engine {
@@ -18,7 +19,11 @@ struct Potions {
   void UpdatePotionInAtlas(const effects::GameEffect* gameEffect) const;
 
   static const Potions& Get();
-  static Potions FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("elements", &Potions::elements),
+    };
+  }
 };
 
 }  // namespace core

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/FieldTable.h"
+#include "src/core/data/AssetRefs.h"
+
 namespace engine {
 class DataReader;
 }
@@ -27,7 +30,17 @@ class ProductDefinition {
   // The localised text of the product name term.
   std::string GetProductName() const;
 
-  static ProductDefinition FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("name", &ProductDefinition::name),
+        engine::Opt("isRare", &ProductDefinition::isRare),
+        engine::Req("productNameLocalizationKey", &ProductDefinition::productNameLocalizationKey),
+        engine::Opt("productDescriptionLocalizationKey", &ProductDefinition::productDescriptionLocalizationKey),
+        engine::Opt("effect", &ProductDefinition::effect, ReadEffectRef),
+        engine::Opt("productIcon", &ProductDefinition::productIcon),
+        engine::Opt("hostage", &ProductDefinition::hostage),
+    };
+  }
 
  private:
   std::string productName_;  // the term shown, set at run time

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/FieldTable.h"
+#include "src/core/data/AssetRefs.h"
 #include "src/core/data/RewardEnums.h"
 #include "src/core/data/Task.h"
 
@@ -22,7 +24,23 @@ struct ProgressReward {
   std::string heroName;
   core::Task task;
 
-  static ProgressReward FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("ID", &ProgressReward::ID),
+        engine::Opt("rewardType", &ProgressReward::rewardType, ReadProgressRewardType),
+        engine::Opt("gold", &ProgressReward::gold),
+        engine::Opt("crystals", &ProgressReward::crystals),
+        engine::Opt("chest", &ProgressReward::chest),
+        engine::Opt("worldNum", &ProgressReward::worldNum),
+        engine::Opt("modeType", &ProgressReward::modeType),
+        engine::Opt("item", &ProgressReward::item, ReadItemRef),
+        engine::Opt("itemsCount", &ProgressReward::itemsCount),
+        engine::Opt("heroName", &ProgressReward::heroName),
+        engine::Opt("task", &ProgressReward::task),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

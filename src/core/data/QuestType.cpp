@@ -4,13 +4,13 @@
 
 namespace progression {
 
-QuestType ReadQuestType(const engine::DataReader& reader, std::string_view field) {
+QuestType ReadQuestType(const engine::DataReader& value) {
   static constexpr std::array<std::string_view, 19> kQuestTypeNames{
       "KillBosses",         "KillMobs",           "CompleteMap",          "CompleteHardmodeMap", "empty",
       "KillElites",         "KillBossesHard",     "KillMobsHard",         "KillElitesHard",      "KillMobsTimeMode",
       "KillElitesTimeMode", "KillMobsExpedition", "KillElitesExpedition", "KillBossesExpedition",
       "InflictDamageWithHero", "LearnPerksWithHero", "KillElitesTrials",  "KillBossesTrials",    "KillMobsTrials"};
-  return core::ReadEnumByName<QuestType>(reader, field, kQuestTypeNames);
+  return core::ReadEnumByName<QuestType>(value, kQuestTypeNames);
 }
 
 }  // namespace progression

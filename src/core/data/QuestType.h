@@ -32,6 +32,6 @@ enum class QuestType : std::int32_t {
 };
 
 // Authored by member name; an unknown name fails the file.
-QuestType ReadQuestType(const engine::DataReader& reader, std::string_view field);
+QuestType ReadQuestType(const engine::DataReader& value);
 
 }  // namespace progression

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/TraderEnums.h"
 
 namespace core {
@@ -11,6 +12,13 @@ struct RandomVendorDefinition {
   struct RandomProductChance {
     std::string product;  // template name
     float chance = 0;
+
+    static constexpr auto Fields() {
+      return engine::FieldTable{
+          engine::Req("product", &RandomProductChance::product),
+          engine::Req("chance", &RandomProductChance::chance),
+      };
+    }
   };
 
   std::string name;
@@ -19,7 +27,15 @@ struct RandomVendorDefinition {
   float totalScrollsChance = 0;
   std::vector<RandomProductChance> productList;
 
-  static RandomVendorDefinition FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("name", &RandomVendorDefinition::name),
+        engine::Req("traderType", &RandomVendorDefinition::traderType, ReadRandomTraderType),
+        engine::Req("cost", &RandomVendorDefinition::cost),
+        engine::Opt("totalScrollsChance", &RandomVendorDefinition::totalScrollsChance),
+        engine::Req("productList", &RandomVendorDefinition::productList),
+    };
+  }
 };
 
 }  // namespace core

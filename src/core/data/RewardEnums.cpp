@@ -4,16 +4,16 @@
 
 namespace core {
 
-RewardType ReadRewardType(const engine::DataReader& reader, std::string_view field) {
+RewardType ReadRewardType(const engine::DataReader& value) {
   static constexpr std::array<std::string_view, 9> kRewardTypeNames{
       "gold", "crystals", "chest", "ingots", "hero", "heroSkin", "heroParts", "item", "pickaxes"};
-  return ReadEnumByName<RewardType>(reader, field, kRewardTypeNames);
+  return ReadEnumByName<RewardType>(value, kRewardTypeNames);
 }
 
-ProgressRewardType ReadProgressRewardType(const engine::DataReader& reader, std::string_view field) {
+ProgressRewardType ReadProgressRewardType(const engine::DataReader& value) {
   static constexpr std::array<std::string_view, 8> kProgressRewardTypeNames{
       "empty", "resource", "newMap", "chest", "quests", "gameMode", "items", "hero"};
-  return ReadEnumByName<ProgressRewardType>(reader, field, kProgressRewardTypeNames);
+  return ReadEnumByName<ProgressRewardType>(value, kProgressRewardTypeNames);
 }
 
 }  // namespace core

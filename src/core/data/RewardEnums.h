@@ -16,7 +16,7 @@ enum class ProgressRewardType : std::int32_t {
 };
 
 // Authored by member name; an unknown name fails the file.
-RewardType ReadRewardType(const engine::DataReader& reader, std::string_view field);
-ProgressRewardType ReadProgressRewardType(const engine::DataReader& reader, std::string_view field);
+RewardType ReadRewardType(const engine::DataReader& value);
+ProgressRewardType ReadProgressRewardType(const engine::DataReader& value);
 
 }  // namespace core

@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/FieldTable.h"
+#include "src/core/data/DataColor.h"
+#include "src/core/data/EffectNames.h"
 
 namespace engine {
 class DataReader;
@@ -22,7 +25,15 @@ struct Scrolls {
   std::vector<engine::Color> scrollsColors;
 
   static const Scrolls& Get();
-  static Scrolls FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("scrollsEffects", &Scrolls::scrollsEffects, ReadEffectList),
+        engine::Opt("MaxScrollsLvl1Count", &Scrolls::MaxScrollsLvl1Count),
+        engine::Req("scrollsLvl2Effects", &Scrolls::scrollsLvl2Effects, ReadEffectList),
+        engine::Opt("MaxScrollsLvl2Count", &Scrolls::MaxScrollsLvl2Count),
+        engine::Req("scrollsColors", &Scrolls::scrollsColors, engine::EachOf(ReadColor32)),
+    };
+  }
 };
 
 }  // namespace core

@@ -14,13 +14,4 @@ const std::string* ShadowsMobsMap::GetShadow(const engine::GameObject& mob) cons
 
 const ShadowsMobsMap& ShadowsMobsMap::Get() { return engine::DataAssets::Load<ShadowsMobsMap>("mobs/ShadowsMobsMap.json"); }
 
-ShadowsMobsMap ShadowsMobsMap::FromData(const engine::DataReader& reader) {
-  ShadowsMobsMap map;
-  const engine::DataReader list = reader.Child("mobShadows");
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    map.mobShadows.push_back({list.At(i).Required<std::string>("mob"), list.At(i).Required<std::string>("shadow")});
-  }
-  return map;
-}
-
 }  // namespace core

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 class GameObject;
@@ -14,6 +16,10 @@ struct ShadowsMobsMap {
   struct MobShadow {
     std::string mob;     // template name
     std::string shadow;  // template name
+
+    static constexpr auto Fields() {
+      return engine::FieldTable{engine::Req("mob", &MobShadow::mob), engine::Req("shadow", &MobShadow::shadow)};
+    }
   };
   std::vector<MobShadow> mobShadows;
 
@@ -22,7 +28,11 @@ struct ShadowsMobsMap {
   const std::string* GetShadow(const engine::GameObject& mob) const;
 
   static const ShadowsMobsMap& Get();
-  static ShadowsMobsMap FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("mobShadows", &ShadowsMobsMap::mobShadows),
+    };
+  }
 };
 
 }  // namespace core

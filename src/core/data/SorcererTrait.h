@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/HeroTrait.h"
 
 namespace core {
@@ -7,6 +8,13 @@ class SorcererTrait final : public HeroTrait {
  public:
   int maxLevel = 4;
   float levelDmgCoef = 0.1f;
+
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("maxLevel", &SorcererTrait::maxLevel),
+        engine::Opt("levelDmgCoef", &SorcererTrait::levelDmgCoef),
+    };
+  }
 };
 
 }  // namespace core

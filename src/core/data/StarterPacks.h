@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -22,13 +24,34 @@ struct StarterPacks {
     std::vector<const core::Item*> items;
     std::vector<int> itemsCounts;  // one per item
 
-    static StarterPackReward FromData(const engine::DataReader& reader);
+    static constexpr auto Fields() {
+      return engine::FieldTable{
+          engine::Req("oldPrice", &StarterPackReward::oldPrice),
+          engine::Req("price", &StarterPackReward::price),
+          engine::Opt("crystals", &StarterPackReward::crystals),
+          engine::Opt("gold", &StarterPackReward::gold),
+          engine::Opt("chest", &StarterPackReward::chest),
+          engine::Opt("chestsCount", &StarterPackReward::chestsCount),
+          engine::Opt("items", &StarterPackReward::items, ReadItems),
+          engine::Opt("itemsCounts", &StarterPackReward::itemsCounts),
+      };
+    }
+    // Fails the file unless every item has its count.
+    void AfterRead(const engine::DataReader& reader) const;
+
+   private:
+    // Item names, each resolved; an unknown name fails the list.
+    static std::vector<const core::Item*> ReadItems(const engine::DataReader& names);
   };
 
   std::vector<StarterPackReward> rewards;
 
   static const StarterPacks& Get();
-  static StarterPacks FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("rewards", &StarterPacks::rewards),
+    };
+  }
 };
 
 }  // namespace core

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/FieldTable.h"
+
 namespace engine {
 class DataReader;
 }
@@ -17,7 +19,19 @@ struct Task {
   int bossNumber = 0;  // killBoss: world × 4 + the boss's number within the world (1 to 4)
   std::string condition;
 
-  static Task FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("taskType", &Task::taskType, ReadTaskType),
+        engine::Opt("value", &Task::value),
+        engine::Opt("bossNumber", &Task::bossNumber),
+        engine::Opt("condition", &Task::condition),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
+
+ private:
+  static TaskType ReadTaskType(const engine::DataReader& value);
 };
 
 }  // namespace core

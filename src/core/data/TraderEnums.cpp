@@ -4,15 +4,15 @@
 
 namespace core {
 
-VendorProductType ReadVendorProductType(const engine::DataReader& reader, std::string_view field) {
+VendorProductType ReadVendorProductType(const engine::DataReader& value) {
   static constexpr std::array<std::string_view, 5> kVendorProductTypeNames{
       "randomSkill", "randomScroll", "randomItem", "others", "randomScrollLvl2"};
-  return ReadEnumByName<VendorProductType>(reader, field, kVendorProductTypeNames);
+  return ReadEnumByName<VendorProductType>(value, kVendorProductTypeNames);
 }
 
-RandomTraderType ReadRandomTraderType(const engine::DataReader& reader, std::string_view field) {
+RandomTraderType ReadRandomTraderType(const engine::DataReader& value) {
   static constexpr std::array<std::string_view, 2> kRandomTraderTypeNames{"health", "gold"};
-  return ReadEnumByName<RandomTraderType>(reader, field, kRandomTraderTypeNames);
+  return ReadEnumByName<RandomTraderType>(value, kRandomTraderTypeNames);
 }
 
 }  // namespace core

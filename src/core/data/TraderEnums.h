@@ -14,7 +14,7 @@ enum class VendorProductType : std::int32_t {
 enum class RandomTraderType : std::int32_t { health = 0, gold = 1 };
 
 // Authored by member name; an unknown name fails the file.
-VendorProductType ReadVendorProductType(const engine::DataReader& reader, std::string_view field);
-RandomTraderType ReadRandomTraderType(const engine::DataReader& reader, std::string_view field);
+VendorProductType ReadVendorProductType(const engine::DataReader& value);
+RandomTraderType ReadRandomTraderType(const engine::DataReader& value);
 
 }  // namespace core

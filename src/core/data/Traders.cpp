@@ -6,7 +6,7 @@ namespace core {
 
 ProductChance ProductChance::Read(const engine::DataReader& reader, const Traders& traders) {
   ProductChance c;
-  if (reader.Has("productType")) c.productType = ReadVendorProductType(reader, "productType");
+  if (reader.Has("productType")) c.productType = ReadVendorProductType(reader.Child("productType"));
   if (reader.Has("definition")) {
     const std::string name = reader.Required<std::string>("definition");
     c.definition = traders.FindProduct(name);
@@ -22,19 +22,6 @@ VendorDefinition VendorDefinition::Read(const engine::DataReader& reader, const 
   VendorDefinition v{reader.Required<std::string>("name"), reader.Required<int>("maxProducts"), {}};
   const engine::DataReader list = reader.Child("productList");
   for (std::size_t i = 0; i < list.size(); ++i) v.productList.push_back(ProductChance::Read(list.At(i), traders));
-  return v;
-}
-
-RandomVendorDefinition RandomVendorDefinition::FromData(const engine::DataReader& reader) {
-  RandomVendorDefinition v;
-  v.name = reader.Required<std::string>("name");
-  v.traderType = ReadRandomTraderType(reader, "traderType");
-  v.cost = reader.Required<int>("cost");
-  v.totalScrollsChance = reader.Optional("totalScrollsChance", 0.0f);
-  const engine::DataReader list = reader.Child("productList");
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    v.productList.push_back({list.At(i).Required<std::string>("product"), list.At(i).Required<float>("chance")});
-  }
   return v;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/FieldTable.h"
+#include "src/core/data/AssetRefs.h"
 #include "src/core/data/HeroTrait.h"
 
 namespace effects {
@@ -13,6 +15,17 @@ class WitchTrait final : public HeroTrait {
   float chancePerLevel = 0.03f;
   float shadowLifeTime = 60.0f;  // seconds
   const effects::ShadowsBuff* buff = nullptr;
+
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("startChance", &WitchTrait::startChance),
+        engine::Opt("chancePerLevel", &WitchTrait::chancePerLevel),
+        engine::Opt("shadowLifeTime", &WitchTrait::shadowLifeTime),
+        engine::Opt("buff", &WitchTrait::buff, ReadBuffRef),
+    };
+  }
+  // Fails the file when the shadows have no buff.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/QuestType.h"
 
 namespace engine {
@@ -14,7 +15,16 @@ struct ABTestQuestVariant {
   int rewardSpetial = 0;
   int maxProgress = 0;
 
-  static ABTestQuestVariant FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("questType", &ABTestQuestVariant::questType, progression::ReadQuestType),
+        engine::Req("reward", &ABTestQuestVariant::reward),
+        engine::Req("rewardSpetial", &ABTestQuestVariant::rewardSpetial),
+        engine::Req("maxProgress", &ABTestQuestVariant::maxProgress),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/stored/ABTestQuestConfig.h"
 
 namespace core {
@@ -11,7 +12,11 @@ struct ABTestQuestsData {
   std::vector<ABTestQuestConfig> configs;
 
   static const ABTestQuestsData& Get();
-  static ABTestQuestsData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("configs", &ABTestQuestsData::configs),
+    };
+  }
 };
 
 }  // namespace core

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include <string>
 
 #include "src/core/data/stored/MobFeatureData.h"
@@ -18,7 +19,17 @@ class BomberFeatureData final : public MobFeatureData {
   float radius = 7.0f;
   std::string prefab;  // template name
 
-  static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("damage", &BomberFeatureData::damage),
+        engine::Req("distance", &BomberFeatureData::distance),
+        engine::Req("cd", &BomberFeatureData::cd),
+        engine::Req("count", &BomberFeatureData::count),
+        engine::Opt("castDelay", &BomberFeatureData::castDelay),
+        engine::Opt("radius", &BomberFeatureData::radius),
+        engine::Req("prefab", &BomberFeatureData::prefab),
+    };
+  }
 };
 
 }  // namespace core

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include <string>
 
 #include "src/core/data/stored/MobFeatureData.h"
@@ -18,7 +19,17 @@ class DefilerFeatureData final : public MobFeatureData {
   std::string bombPrefab;  // template name
   std::string prefab;  // template name
 
-  static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("cd", &DefilerFeatureData::cd),
+        engine::Req("duration", &DefilerFeatureData::duration),
+        engine::Req("damage", &DefilerFeatureData::damage),
+        engine::Req("damageDelay", &DefilerFeatureData::damageDelay),
+        engine::Req("count", &DefilerFeatureData::count),
+        engine::Req("bombPrefab", &DefilerFeatureData::bombPrefab),
+        engine::Req("prefab", &DefilerFeatureData::prefab),
+    };
+  }
 };
 
 }  // namespace core

@@ -18,16 +18,21 @@ namespace core {
 namespace {
 using MobFeatureReader = std::unique_ptr<MobFeatureData> (*)(const engine::DataReader&);
 
+template <class Feature>
+std::unique_ptr<MobFeatureData> ReadFeature(const engine::DataReader& reader) {
+  return std::make_unique<Feature>(reader.As<Feature>());
+}
+
 MobFeatureReader FeatureClass(std::string_view name) {
   static const std::pair<std::string_view, MobFeatureReader> kFeatureClasses[] = {
-      {"BomberFeatureData", &BomberFeatureData::Read},
-      {"DefilerFeatureData", &DefilerFeatureData::Read},
-      {"FreezeFeatureData", &FreezeFeatureData::Read},
-      {"PlagueFeatureData", &PlagueFeatureData::Read},
-      {"ProjectileOnHitFeatureData", &ProjectileOnHitFeatureData::Read},
-      {"ShieldMobFeatureData", &ShieldMobFeatureData::Read},
-      {"TeleportFeatureData", &TeleportFeatureData::Read},
-      {"SpeedFeatureData", &SpeedFeatureData::Read},
+      {"BomberFeatureData", &ReadFeature<BomberFeatureData>},
+      {"DefilerFeatureData", &ReadFeature<DefilerFeatureData>},
+      {"FreezeFeatureData", &ReadFeature<FreezeFeatureData>},
+      {"PlagueFeatureData", &ReadFeature<PlagueFeatureData>},
+      {"ProjectileOnHitFeatureData", &ReadFeature<ProjectileOnHitFeatureData>},
+      {"ShieldMobFeatureData", &ReadFeature<ShieldMobFeatureData>},
+      {"TeleportFeatureData", &ReadFeature<TeleportFeatureData>},
+      {"SpeedFeatureData", &ReadFeature<SpeedFeatureData>},
   };
   for (const auto& [className, read] : kFeatureClasses) {
     if (className == name) return read;

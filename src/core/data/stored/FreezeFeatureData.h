@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include <string>
 
 #include "src/core/data/stored/MobFeatureData.h"
@@ -16,7 +17,15 @@ class FreezeFeatureData final : public MobFeatureData {
   int count = 0;
   std::string prefab;  // template name
 
-  static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("damage", &FreezeFeatureData::damage),
+        engine::Req("duration", &FreezeFeatureData::duration),
+        engine::Req("cd", &FreezeFeatureData::cd),
+        engine::Req("count", &FreezeFeatureData::count),
+        engine::Req("prefab", &FreezeFeatureData::prefab),
+    };
+  }
 };
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/MobConfigExpedition.h"
 
 namespace engine {
@@ -14,7 +15,12 @@ struct MobConfig {
   std::string mob;  // template name
   modes::MobConfigExpedition config;
 
-  static MobConfig FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("mob", &MobConfig::mob),
+        engine::Req("config", &MobConfig::config),
+    };
+  }
 };
 
 }  // namespace core

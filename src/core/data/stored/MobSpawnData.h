@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/MobSpawnConfig.h"
 #include "src/core/data/stored/MobsWaves.h"
 
@@ -14,7 +15,14 @@ struct MobSpawnData {
   std::optional<MobsWaves> wave;        // none: the kind has no waves
   std::optional<MobSpawnConfig> config; // none keeps the template's own numbers
 
-  static MobSpawnData FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("canSpawn", &MobSpawnData::canSpawn),
+        engine::Req("mobPrefab", &MobSpawnData::mobPrefab),
+        engine::Opt("wave", &MobSpawnData::wave),
+        engine::Opt("config", &MobSpawnData::config),
+    };
+  }
 };
 
 }  // namespace core

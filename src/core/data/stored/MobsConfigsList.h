@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/stored/MobConfig.h"
 
 namespace core {
@@ -11,7 +12,11 @@ struct MobsConfigsList {
   std::vector<MobConfig> configs;
 
   static const MobsConfigsList& Get();
-  static MobsConfigsList FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("configs", &MobsConfigsList::configs),
+    };
+  }
 };
 
 }  // namespace core

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/stored/MobSpawnData.h"
 
 namespace core {
@@ -11,7 +12,14 @@ struct MobsSpawnList {
   std::string name;
   std::vector<MobSpawnData> mobs;
 
-  static MobsSpawnList FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("name", &MobsSpawnList::name),
+        engine::Req("mobs", &MobsSpawnList::mobs),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

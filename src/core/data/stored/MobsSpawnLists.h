@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/stored/MobsSpawnList.h"
 
 namespace core {
@@ -10,7 +11,13 @@ namespace core {
 class MobsSpawnLists {
  public:
   static const MobsSpawnLists& Get();
-  static MobsSpawnLists FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("lists", &MobsSpawnLists::lists_),
+    };
+  }
+  // Fails the file where two lists share a name.
+  void AfterRead(const engine::DataReader& reader) const;
 
   // nullptr when no list has that name.
   const MobsSpawnList* Find(std::string_view name) const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/MobPacks.h"
 
 namespace core {
@@ -9,7 +10,13 @@ namespace core {
 struct MobsWave {
   std::vector<mobs::MobPacks> packsGroup;
 
-  static MobsWave FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("packsGroup", &MobsWave::packsGroup),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/stored/MobsWave.h"
 
 namespace core {
@@ -9,7 +10,13 @@ namespace core {
 struct MobsWaves {
   std::vector<MobsWave> mobsWaves;
 
-  static MobsWaves FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("mobsWaves", &MobsWaves::mobsWaves),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

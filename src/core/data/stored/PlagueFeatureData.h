@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include <string>
 
 #include "src/core/data/stored/MobFeatureData.h"
@@ -16,7 +17,15 @@ class PlagueFeatureData final : public MobFeatureData {
   float damageDelay = 0;
   std::string prefab;  // template name
 
-  static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("range", &PlagueFeatureData::range),
+        engine::Req("duration", &PlagueFeatureData::duration),
+        engine::Req("damage", &PlagueFeatureData::damage),
+        engine::Req("damageDelay", &PlagueFeatureData::damageDelay),
+        engine::Req("prefab", &PlagueFeatureData::prefab),
+    };
+  }
 };
 
 }  // namespace core

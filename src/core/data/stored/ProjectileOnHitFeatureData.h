@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include <string>
 
 #include "src/core/data/stored/MobFeatureData.h"
@@ -15,7 +16,14 @@ class ProjectileOnHitFeatureData final : public MobFeatureData {
   int count = 0;
   std::string prefab;  // template name
 
-  static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("cd", &ProjectileOnHitFeatureData::cd),
+        engine::Req("damage", &ProjectileOnHitFeatureData::damage),
+        engine::Req("count", &ProjectileOnHitFeatureData::count),
+        engine::Req("prefab", &ProjectileOnHitFeatureData::prefab),
+    };
+  }
 };
 
 }  // namespace core

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include <string>
 
 #include "src/core/data/stored/MobFeatureData.h"
@@ -14,7 +15,13 @@ class ShieldMobFeatureData final : public MobFeatureData {
   float duration = 0;
   std::string shieldPrefab;  // template name
 
-  static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("cd", &ShieldMobFeatureData::cd),
+        engine::Req("duration", &ShieldMobFeatureData::duration),
+        engine::Req("shieldPrefab", &ShieldMobFeatureData::shieldPrefab),
+    };
+  }
 };
 
 }  // namespace core

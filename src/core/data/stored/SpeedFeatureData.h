@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include "src/core/data/stored/MobFeatureData.h"
 
 namespace core {
@@ -11,7 +12,12 @@ class SpeedFeatureData final : public MobFeatureData {
   float cdMultCoef = 1;
   float mooveMultCoef = 1;
 
-  static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("cdMultCoef", &SpeedFeatureData::cdMultCoef),
+        engine::Req("mooveMultCoef", &SpeedFeatureData::mooveMultCoef),
+    };
+  }
 };
 
 }  // namespace core

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTable.h"
 #include <string>
 
 #include "src/core/data/stored/MobFeatureData.h"
@@ -14,7 +15,13 @@ class TeleportFeatureData final : public MobFeatureData {
   float cd = 0;
   std::string fx;  // template name
 
-  static std::unique_ptr<MobFeatureData> Read(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("distance", &TeleportFeatureData::distance),
+        engine::Req("cd", &TeleportFeatureData::cd),
+        engine::Req("fx", &TeleportFeatureData::fx),
+    };
+  }
 };
 
 }  // namespace core

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/MobWave.h"
 
 namespace core {
@@ -11,7 +12,14 @@ struct TournamentWaves {
   std::string name;
   std::vector<mobs::MobWave> waves;
 
-  static TournamentWaves FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("name", &TournamentWaves::name),
+        engine::Req("waves", &TournamentWaves::waves),
+    };
+  }
+  // Fails the file on values the game cannot use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/stored/TournamentWaves.h"
 
 namespace core {
@@ -10,7 +11,13 @@ namespace core {
 class TournamentWavesLists {
  public:
   static const TournamentWavesLists& Get();
-  static TournamentWavesLists FromData(const engine::DataReader& reader);
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("tournamentWaves", &TournamentWavesLists::sets_),
+    };
+  }
+  // Fails the file where two sets share a name.
+  void AfterRead(const engine::DataReader& reader) const;
 
   // nullptr when no set has that name.
   const TournamentWaves* Find(std::string_view name) const;
