@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Transform;
+
+// What one frame drew, written beside a screenshot so that window tests can assert on it.
+// Only filled on frames that record; the painters skip it otherwise so drawing stays allocation-free.
+struct FrameRecord {
+  // Screen pixels, origin top-left, as the PNG shows them.
+  struct Box {
+    float x = 0, y = 0, width = 0, height = 0;
+  };
+  struct Widget {
+    std::string path;  // object names from the root, "Canvas/Panel/PlayButton"
+    std::string kind;  // "image", "text"
+    Box rect;
+    std::string text;  // the drawn text, or an image's sprite name
+    Color color;
+  };
+  struct Shape {
+    std::string path;
+    std::string shape;  // "box", "sphere", "capsule", "cylinder", "quad"
+    Vector3 position;   // world
+    Box rect;           // its projected bounds on screen
+    Color color;
+  };
+  struct Label {
+    std::string path;  // the object the label or bar hangs over
+    std::string text;  // a label's text, or "bar" with the fill
+    Box rect;
+  };
+
+  bool recording = false;
+  std::vector<Widget> widgets;
+  std::vector<Shape> shapes;
+  std::vector<Label> labels;
+
+  void Clear() {
+    widgets.clear();
+    shapes.clear();
+    labels.clear();
+  }
+};
+
+// "Root/Child/Grandchild" for the object of t.
+std::string ObjectPath(const Transform& t);
+
+}  // namespace engine
