@@ -7,10 +7,11 @@
 
 namespace engine {
 
-Template::Template(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
+Template::Template(std::string name, Builder builder, RootMaker makeRoot)
+    : name_(std::move(name)), builder_(std::move(builder)), makeRoot_(makeRoot) {}
 
 GameObject& Template::Instantiate(Vector3 position, Quaternion rotation, Transform* parent) const {
-  GameObject& root = GameObject::Create(name_ + "(Clone)", parent);
+  GameObject& root = makeRoot_ ? makeRoot_(name_ + "(Clone)", parent) : GameObject::Create(name_ + "(Clone)", parent);
   root.building_ = true;
   Current().world().RefreshActivation(root);
   root.transform().SetPositionAndRotation(position, rotation);

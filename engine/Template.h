@@ -18,8 +18,10 @@ class Transform;
 class Template {
  public:
   using Builder = std::function<void(GameObject& root)>;
+  // Makes the root object (a UI layout's root has a rect transform); a plain object by default.
+  using RootMaker = GameObject& (*)(std::string name, Transform* parent);
 
-  Template(std::string name, Builder builder);
+  Template(std::string name, Builder builder, RootMaker makeRoot = nullptr);
   const std::string& name() const { return name_; }
 
   // A copy named name + "(Clone)", at the world position and rotation, under parent when given.
@@ -29,6 +31,7 @@ class Template {
  private:
   std::string name_;
   Builder builder_;
+  RootMaker makeRoot_;
 };
 
 using TemplateRef = std::shared_ptr<const Template>;

@@ -6,6 +6,7 @@
 #include "engine/input/InputActions.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/World.h"
+#include "engine/ui/Layouts.h"
 #include "src/backend/abtests/ABTestManager.h"
 #include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/config/CheckVersionPanel.h"
@@ -30,7 +31,6 @@
 #include "src/social/DeeplinkManager.h"
 #include "src/backend/startup/LoadingGameManager.h"
 #include "src/backend/startup/LoginController.h"
-#include "src/backend/startup/ServerConnectionProblemPanel.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/devtools/CheatPanel.h"
 #include "src/net/connection/PhotonNetworkManager.h"
@@ -46,6 +46,7 @@
 #include "src/shop/CheckADPanel.h"
 #include "src/ui/PropsResendPanel.h"
 #include "src/scenes/MenuScene.h"
+#include "src/scenes/Panels.h"
 #include "src/scenes/RunScenes.h"
 #include "src/scenes/RunTemplates.h"
 
@@ -53,6 +54,9 @@ namespace scenes {
 namespace {
 
 void BuildLoadingScene(engine::Scene&) {
+  engine::GameObject* screen = engine::Layouts::Instantiate("LoadingScreen", nullptr);
+  engine::Transform* safeArea = screen ? screen->transform().Find("SafeArea") : nullptr;
+
   auto& sdk = engine::GameObject::Create("SDK");
   sdk.AddComponent<backend::SDKManager>();
   sdk.AddComponent<backend::AmazonController>();
@@ -68,7 +72,7 @@ void BuildLoadingScene(engine::Scene&) {
   backendRoot.AddComponent<backend::NetworkPrefs>();
   backendRoot.AddComponent<backend::GameConfigManager>();
   backendRoot.AddComponent<backend::CheckVersionPanel>();
-  backendRoot.AddComponent<backend::ServerConnectionProblemPanel>();
+  engine::Layouts::Instantiate("ServerConnectionProblemPanel", safeArea);
   backendRoot.AddComponent<backend::LoginController>();
   backendRoot.AddComponent<backend::LinkPlatformController>();
   backendRoot.AddComponent<ui::PropsResendPanel>();
@@ -114,6 +118,7 @@ void RegisterScenes(engine::Context& context) {
   engine::PhysicsLayers::Register();
   // The hero's interact control: start on press, stop on release.
   engine::InputActions::Get().AddAction("Interact", engine::KeyCode::E, engine::KeyCode::None, engine::GamepadButton::West);
+  RegisterLayouts();
   engine::SceneManager& sm = context.scenes();
   sm.AddToBuild("FirstScene", [](engine::Scene&) {
     // The developer day offset lives in the server-synced store, which devtools can't reach.

@@ -17,6 +17,7 @@
 #include "src/backend/account/DeleteAccountPanel.h"
 #include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "tests/support/PanelLayouts.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -58,8 +59,7 @@ class LinkScene {
     testing_support::BuildBackendScene(client);
     engine::GameObject& link = engine::GameObject::Create("Link");
     link.AddComponent<LinkPlatformController>().set_answerWait(answerWait);
-    panel = &engine::GameObject::Create<engine::RectTransform>("ConnectionPanel")
-                 .AddComponent<backend::ServerConnectionProblemPanel>();
+    panel = &testing_support::InstantiatePanel<backend::ServerConnectionProblemPanel>("ServerConnectionProblemPanel");
   }
 
   // Another device's game account owns the platform account.

@@ -9,6 +9,7 @@
 #include "src/backend/startup/ServerConnectionProblemPanel.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -18,7 +19,7 @@ using backend::ServerConnectionProblemPanel;
 class ServerConnectionProblemPanelTest : public ::testing::Test {
  protected:
   ServerConnectionProblemPanelTest() : scope(world.client(0)) {
-    panel = &engine::GameObject::Create("Panel").AddComponent<ServerConnectionProblemPanel>();
+    panel = &testing_support::InstantiatePanel<ServerConnectionProblemPanel>("ServerConnectionProblemPanel");
     world.Step();
   }
   template <class E>
@@ -54,7 +55,7 @@ TEST_F(ServerConnectionProblemPanelTest, AFailedReconnectBringsTheButtonBack) {
 TEST_F(ServerConnectionProblemPanelTest, AnAuthErrorShowsInTheNextSceneUntilReauthSucceeds) {
   ServerConnectionProblemPanel::SetAuthError();
   engine::Destroy(panel->gameObject());  // the scene ends
-  auto& next = engine::GameObject::Create("Next").AddComponent<ServerConnectionProblemPanel>();
+  auto& next = testing_support::InstantiatePanel<ServerConnectionProblemPanel>("ServerConnectionProblemPanel");
   world.Step();
   EXPECT_TRUE(next.isShown());
   Publish<backend::OnReauthSuccessEvent>();

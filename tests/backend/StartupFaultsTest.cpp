@@ -12,6 +12,7 @@
 #include "services/HttpClient.h"
 #include "src/backend/startup/LoginEvents.h"
 #include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "tests/support/PanelLayouts.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
@@ -154,7 +155,7 @@ TEST_F(StartupFaultsTest, AStoreThatKeepsFailingShowsThePanelWhoseRetryLoadsIt) 
   local.server().testControls().Fail500(1000, "getProps");
   Boot(0);
   backend::ServerConnectionProblemPanel* panel = world.In(0, [] {
-    return &engine::GameObject::Create("Panel").AddComponent<backend::ServerConnectionProblemPanel>();
+    return &testing_support::InstantiatePanel<backend::ServerConnectionProblemPanel>("ServerConnectionProblemPanel");
   });
   ASSERT_TRUE(world.RunUntil([&] { return serverDown[0].count > 0; }, kReadyLimitSeconds));
   // Heartbeats answer meanwhile; the panel stays while the store is not loaded.

@@ -3,9 +3,9 @@
 #include "engine/Context.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Listen.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/backend/rpc/ServerRequestEvents.h"
 #include "src/backend/startup/LoginEvents.h"
 #include "src/backend/startup/ServerConnectionEvents.h"
@@ -23,18 +23,20 @@ struct ServerAuthErrorFlag {
 bool& AuthError() { return engine::ClientStatic<ServerAuthErrorFlag>().serverAuthError; }
 }  // namespace
 
+void ServerConnectionProblemPanel::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("", &ServerConnectionProblemPanel::canvasGroup_);
+  t.Widget("Frame/descriptionText", &ServerConnectionProblemPanel::descriptionText_);
+  t.Widget("Frame/descriptionText", &ServerConnectionProblemPanel::description_);
+  t.Widget("Frame/reconnectButton", &ServerConnectionProblemPanel::reconnectButton_);
+  t.Click("Frame/reconnectButton", &ServerConnectionProblemPanel::Reconnect);
+}
+
 void ServerConnectionProblemPanel::SetAuthError() { AuthError() = true; }
 bool ServerConnectionProblemPanel::serverAuthError() { return AuthError(); }
 
 bool ServerConnectionProblemPanel::isShown() const { return canvasGroup_ && canvasGroup_->alpha() > 0.0f; }
 
 void ServerConnectionProblemPanel::Awake() {
-  canvasGroup_ = &gameObject().AddComponent<engine::CanvasGroup>();
-  auto& text = engine::GameObject::Create<engine::RectTransform>("descriptionText", &transform());
-  descriptionText_ = &text.AddComponent<engine::Text>();
-  auto& button = engine::GameObject::Create<engine::RectTransform>("reconnectButton", &transform());
-  reconnectButton_ = &button.AddComponent<engine::Button>();
-  engine::Listen(reconnectButton_->onClick(), this, &ServerConnectionProblemPanel::Reconnect);
   Hide();
   subs_.Add<OnServerRequestErrorEvent>(this, &ServerConnectionProblemPanel::OnRequestError);
   subs_.Add<OnServerRequestCompleteEvent>(this, &ServerConnectionProblemPanel::OnRequestComplete);
@@ -110,7 +112,7 @@ void ServerConnectionProblemPanel::Reconnect() {
   } else if (AuthError()) {
     NetworkPrefs::SetInt("ReauthTest", 0);
   }
-  descriptionText_->set_text("Reconnecting...");
+  description_->SetTerm("tkReconnecting");
   reconnectButton_->gameObject().SetActive(false);
 }
 
@@ -118,7 +120,7 @@ engine::Routine ServerConnectionProblemPanel::ReconnectTimer() {
   co_await engine::WaitForSeconds{reconnectTime_};
   timer_ = {};
   reconnectButton_->gameObject().SetActive(true);
-  descriptionText_->set_text("Failed to reconnect");
+  description_->SetTerm("tkReconnectFailed");
 }
 
 }  // namespace backend

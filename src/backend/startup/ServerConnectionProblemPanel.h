@@ -6,7 +6,9 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class LocalizedText;
 class Text;
+class WidgetTable;
 }  // namespace engine
 
 namespace backend {
@@ -15,6 +17,7 @@ namespace backend {
 // the start-up from loading the store, with a reconnect button.
 class ServerConnectionProblemPanel final : public engine::Component {
  public:
+  static void BindWidgets(engine::WidgetTable& t);
   static void SetAuthError();
   static bool serverAuthError();
 
@@ -44,6 +47,7 @@ class ServerConnectionProblemPanel final : public engine::Component {
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<engine::Button> reconnectButton_;
   engine::Ref<engine::Text> descriptionText_;
+  engine::Ref<engine::LocalizedText> description_;
   float reconnectTime_ = 3.0f;
   bool serverConnectionError_ = false;
   // The start-up is stuck until the store has loaded.
