@@ -22,13 +22,13 @@ class LocalizationTest : public ::testing::Test {
   engine::ContextScope scope_{context_};
 };
 
-TEST_F(LocalizationTest, TranslatesWithFallbackToEnglishThenTheTerm) {
+TEST_F(LocalizationTest, TranslatesTheCurrentLanguageAndFallsBackToTheTerm) {
   EXPECT_EQ(Localization::CurrentLanguage(), "English");
   EXPECT_EQ(Localization::Translate("tkImmune"), "Immune");
   EXPECT_EQ(Localization::Translate("tkNoSuchTerm"), "tkNoSuchTerm");
-  Localization::SetCurrentLanguage("german");  // no German text yet: English
+  Localization::SetCurrentLanguage("german");
   EXPECT_EQ(Localization::CurrentLanguage(), "German");
-  EXPECT_EQ(Localization::Translate("tkImmune"), "Immune");
+  EXPECT_EQ(Localization::Translate("tkImmune"), "Immun");
 }
 
 TEST_F(LocalizationTest, LanguageChangeNotifiesAndRetranslates) {
