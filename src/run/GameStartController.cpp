@@ -64,7 +64,7 @@ void GameStartController::OnPlayButtonClick() {
     Publish<backend::OpenBuyEnergyPanelEvent>();
     return;
   }
-  if (net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get()) manager->useMultiplayer = true;
+  if (net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get()) manager->UseMultiplayer(true);
   switch (GameModeController::GetMode()) {
     case GameModeType::survival:
       StartSurvivalMode();
@@ -149,7 +149,7 @@ void GameStartController::OnFailedConnect() {
 
 void GameStartController::ConnectOrGoOffline() {
   net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get();
-  if (manager && manager->useMultiplayer) {
+  if (manager && manager->useMultiplayer()) {
     connecting_ = true;
     manager->TryConnect([this] { OnConnected(); });
     return;
@@ -166,7 +166,7 @@ engine::Routine GameStartController::WaitAnimationAndStart() {
   Publish<OnStartLevel>();
   Publish<core::SceneChangeEvent>();
   net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get();
-  if (manager && manager->protocol == realtime::ConnectionProtocol::Tcp) manager->useMultiplayer = false;
+  if (manager && manager->protocol() == realtime::ConnectionProtocol::Tcp) manager->UseMultiplayer(false);
   ConnectOrGoOffline();
 }
 

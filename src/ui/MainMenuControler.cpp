@@ -70,7 +70,7 @@ void MainMenuControler::RemoveStartLevelHandler() {
 
 void MainMenuControler::CheckPlayButton() {
   const net::PlayersGroupController* party = engine::Singleton<net::PlayersGroupController>::Get();
-  const bool leader = !party || party->isLeader;
+  const bool leader = !party || party->isLeader();
   if (!leader || !isMenuLoad) return;
   if (!realtime::RealtimeClient::Get().insideLobby()) {
     if (controls_.connectingToLobbyCanvas) controls_.connectingToLobbyCanvas->set_alpha(1);
@@ -80,7 +80,7 @@ void MainMenuControler::CheckPlayButton() {
   if (controls_.connectingToLobbyCanvas) controls_.connectingToLobbyCanvas->set_alpha(0);
   const bool noInvitation = !party || !party->IsWaitingForPlayer();
   SetGroup(controls_.playButtonCanvas, 1, noInvitation, true);
-  if (party && party->isPlayerInGroup) SetGroup(controls_.readyToPlayButtonCnvsGrp, 1, noInvitation, true);
+  if (party && party->isPlayerInGroup()) SetGroup(controls_.readyToPlayButtonCnvsGrp, 1, noInvitation, true);
 }
 
 void MainMenuControler::JoinOrCreateRoom(const std::string& /*roomName*/, bool /*test*/) {

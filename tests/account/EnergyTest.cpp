@@ -76,8 +76,8 @@ TEST_F(EnergyFixture, StoreLoadCountsTheStepsPassedSinceTheStoredStart) {
     Energy& energy = MakeWidget();
     EXPECT_EQ(Energy::curEnergy(), c.energy);
     EXPECT_EQ(NetworkPrefs::GetInt(Energy::energyKey), c.energy);
-    EXPECT_EQ(energy.isCountdownRunning(), c.energy < energy.maxEnergy);
-    if (c.energy < energy.maxEnergy) {
+    EXPECT_EQ(energy.isCountdownRunning(), c.energy < energy.GetMaxEnergy());
+    if (c.energy < energy.GetMaxEnergy()) {
       EXPECT_EQ(energy.timeRemain().TotalSeconds(), c.secondsLeft - 1);  // the countdown's first second
       EXPECT_EQ(StoredStepStart(), kServerNow - c.storedStartMinutesAgo * kMinute);
     }

@@ -111,9 +111,9 @@ TEST(PhotonNetworkManager, TcpOnlyWhenTheConfigurationNamesThisVersion) {
     ConfiguredClient c(named);
     ASSERT_TRUE(c.world.RunUntil([&] { return c.log.Count("Set net protocol on ios") == 1; }, 120.0)) << named;
     engine::ContextScope scope(c.world.client(0));
-    EXPECT_EQ(c.manager->protocol, realtime::ConnectionProtocol::Udp) << "the loaded handler only logs";
+    EXPECT_EQ(c.manager->protocol(), realtime::ConnectionProtocol::Udp) << "the loaded handler only logs";
     c.manager->SetPhotonProtocol();
-    EXPECT_EQ(c.manager->protocol, expected) << named;
+    EXPECT_EQ(c.manager->protocol(), expected) << named;
   }
 }
 

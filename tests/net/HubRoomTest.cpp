@@ -70,8 +70,8 @@ TEST(PartyGrouping, LeaderAndMembersMoveThroughTheStates) {
   HubFixture f;
   f.ConnectAll();
   net::PlayersGroupController& ann = f.group(0);
-  EXPECT_FALSE(ann.isLeader);
-  EXPECT_FALSE(ann.isPlayerInGroup);
+  EXPECT_FALSE(ann.isLeader());
+  EXPECT_FALSE(ann.isPlayerInGroup());
   f.In(0, [&] { ann.InvitePlayer("Bob", -1); });
   EXPECT_FALSE(ann.IsWaitingForPlayer()) << "no invitation outside a room";
 
@@ -93,8 +93,8 @@ TEST(PartyGrouping, LeaderAndMembersMoveThroughTheStates) {
   EXPECT_TRUE(f.panel(0).IsSlotExists("Bob"));
 
   f.In(0, [&] { ann.OnJoinAccept("Bob"); });
-  EXPECT_TRUE(ann.isLeader);
-  EXPECT_TRUE(ann.isPlayerInGroup);
+  EXPECT_TRUE(ann.isLeader());
+  EXPECT_TRUE(ann.isPlayerInGroup());
   EXPECT_EQ(ann.GetAllPlayerCount(), 2);
   EXPECT_EQ(ann.playersCount(), 1);
   EXPECT_EQ(ann.LeaderName(), "Ann");
@@ -128,8 +128,8 @@ TEST(PartyGrouping, LeaderAndMembersMoveThroughTheStates) {
   f.In(0, [&] {
     for (const char* name : {"Bob", "Cid", "Dan"}) ann.RemovePlayerFromGroup(name);
   });
-  EXPECT_TRUE(ann.isLeader);
-  EXPECT_FALSE(ann.isPlayerInGroup);
+  EXPECT_TRUE(ann.isLeader());
+  EXPECT_FALSE(ann.isPlayerInGroup());
   EXPECT_TRUE(f.panel(0).inviteButtonShown());
 
   // a member rebuilds its list without itself; a new leader announces itself
@@ -139,8 +139,8 @@ TEST(PartyGrouping, LeaderAndMembersMoveThroughTheStates) {
     bob.UpdateGroup({"Ann", "Bob", "Cid", "Ann"});
   });
   EXPECT_EQ(bob.GetPlayers(), (std::vector<std::string>{"Ann", "Cid"}));
-  EXPECT_FALSE(bob.isLeader);
-  EXPECT_TRUE(bob.isPlayerInGroup);
+  EXPECT_FALSE(bob.isLeader());
+  EXPECT_TRUE(bob.isPlayerInGroup());
   std::string announced;
   f.In(1, [&] {
     core::GlobalEventManager::Get().GetEvent<core::SetNewLeaderEvent>().Subscribe(
@@ -150,9 +150,9 @@ TEST(PartyGrouping, LeaderAndMembersMoveThroughTheStates) {
     bob.SetNewLeader();
   });
   EXPECT_EQ(announced, "Bob+");
-  EXPECT_TRUE(bob.isLeader);
+  EXPECT_TRUE(bob.isLeader());
   f.In(1, [&] { bob.LeaveGroup(); });
-  EXPECT_FALSE(bob.isPlayerInGroup);
+  EXPECT_FALSE(bob.isPlayerInGroup());
   EXPECT_TRUE(bob.GetPlayers().empty());
 }
 

@@ -197,8 +197,8 @@ TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
       }
       menu.isMenuLoad = c.loaded;
       net::PlayersGroupController& party = f.group(c.client);
-      party.isLeader = c.leader;
-      party.isPlayerInGroup = c.inParty;
+      party.set_isLeader(c.leader);
+      party.set_isPlayerInGroup(c.inParty);
       HubMenu().CheckPlayButton();
       EXPECT_EQ(menu.controls().playButtonCanvas->alpha(), c.playAlpha);
       EXPECT_EQ(menu.controls().playButtonCanvas->interactable(), c.playInteractable);

@@ -23,7 +23,7 @@ const std::vector<net::DifficultData> kTable = {{1, 1, 1, 1, 1}, {2, 3, 4, 5, 6}
 net::Difficult& AddDifficult(NetFixture& f, int i) {
   return *f.In(i, [] {
     net::Difficult& d = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
-    d.difficultMap = kTable;
+    d.set_difficultMap(kTable);
     return &d;
   });
 }

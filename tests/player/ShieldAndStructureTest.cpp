@@ -59,8 +59,8 @@ TEST_F(CombatFixture, StructureScalesByPortalAndDifficultyAndResetsOnReuse) {
     In(i, [&] {
       for (int portal = 0; portal < 3; ++portal) net::CitadelPortals::SetCurrentPortal(portal);
       auto& difficult = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
-      difficult.difficultMap = {net::DifficultData{}, net::DifficultData{1.5f}};
-      difficult.curDifficultInex = 1;
+      difficult.set_difficultMap({net::DifficultData{}, net::DifficultData{1.5f}});
+      difficult.SetDifficult(1);
     });
   }
   const std::int32_t structure = SpawnSceneObject("Structure");

@@ -97,7 +97,7 @@ class RunFlow : public ::testing::Test {
 
 TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition) {
   f.In(0, [] {
-    engine::Singleton<net::PhotonNetworkManager>::Get()->protocol = realtime::ConnectionProtocol::Tcp;  // prepared offline
+    engine::Singleton<net::PhotonNetworkManager>::Get()->set_protocol(realtime::ConnectionProtocol::Tcp);  // prepared offline
     run::LevelProgressSave::ResetSaves();
   });
   Play(0);

@@ -53,7 +53,7 @@ T& AddEnergyWidget(const char* name, engine::Transform& parent) {
 int Energy::GetEnergy() {
   if (NetworkPrefs::HasKey(energyKey)) return NetworkPrefs::GetInt(energyKey);
   const Energy* energy = engine::Singleton<Energy>::Get();
-  return energy ? energy->maxEnergy : kDefaultMaxEnergy;
+  return energy ? energy->maxEnergy_ : kDefaultMaxEnergy;
 }
 
 void Energy::SetEnergy(int val) {
@@ -65,7 +65,7 @@ void Energy::SetEnergy(int val) {
 
 int Energy::Cost() {
   const Energy* energy = engine::Singleton<Energy>::Get();
-  const int widgetCost = energy ? energy->reduceEnergy : 0;
+  const int widgetCost = energy ? energy->reduceEnergy_ : 0;
   if (run::GameModeController::GetMode() != run::GameModeType::survival) return widgetCost;
   if (const modes::SurvivalModeController* survival = engine::Singleton<modes::SurvivalModeController>::Get()) {
     return survival->GetEnergyCost();
@@ -128,12 +128,12 @@ void Energy::OnEnergyChanges() { RefreshWidget(); }
 void Energy::AddEnergy(int val) {
   EnergyState& state = EnergyStateOf();
   state.curEnergy += val;
-  if (state.curEnergy < maxEnergy && !timer_) {
-    timeRemain_ = engine::TimeSpan::FromMinutes(cooldown);
+  if (state.curEnergy < maxEnergy_ && !timer_) {
+    timeRemain_ = engine::TimeSpan::FromMinutes(cooldown_);
     StartCountdown();
     StoreStepStart(Now());
   }
-  if (state.curEnergy >= maxEnergy) StopCountdown();
+  if (state.curEnergy >= maxEnergy_) StopCountdown();
   SetEnergy(state.curEnergy);
   RefreshWidget();
 }
@@ -150,8 +150,8 @@ void Energy::ReduceEnergy() {
 
 void Energy::SetCurrentEnergy() {
   EnergyState& state = EnergyStateOf();
-  if (!timer_ && state.curEnergy < maxEnergy) {
-    timeRemain_ = engine::TimeSpan::FromMinutes(cooldown);
+  if (!timer_ && state.curEnergy < maxEnergy_) {
+    timeRemain_ = engine::TimeSpan::FromMinutes(cooldown_);
     StoreStepStart(Now());
     StartCountdown();
   }
@@ -165,21 +165,21 @@ void Energy::SetLastEnergy() {
   state.curEnergy = state.lastEnergy;
   // A spend already committed to the store is given back there too.
   SetEnergy(state.curEnergy);
-  if (state.curEnergy >= maxEnergy) StopCountdown();
+  if (state.curEnergy >= maxEnergy_) StopCountdown();
   RefreshWidget();
 }
 
-void Energy::SetmaxEnergy() { AddEnergy(maxEnergy); }
+void Energy::SetmaxEnergy() { AddEnergy(maxEnergy_); }
 
 void Energy::UpdateEnergy() {
   if (!canUpdate_) return;
   // Kept for the widget's life once the pass is seen.
-  if (progression::BattlePass::IsBattlePassActive()) maxEnergy = kBattlePassMaxEnergy;
+  if (progression::BattlePass::IsBattlePassActive()) maxEnergy_ = kBattlePassMaxEnergy;
   EnergyState& state = EnergyStateOf();
-  const engine::TimeSpan step = engine::TimeSpan::FromMinutes(cooldown);
+  const engine::TimeSpan step = engine::TimeSpan::FromMinutes(cooldown_);
   timeRemain_ = step;
   state.curEnergy = GetEnergy();
-  if (state.curEnergy < maxEnergy) {
+  if (state.curEnergy < maxEnergy_) {
     const engine::DateTime now = Now();
     engine::DateTime start = now;
     // A missing or zero start means a step starting now; the stored seconds are UTC.
@@ -199,15 +199,15 @@ void Energy::UpdateEnergy() {
         break;
       }
       // A step fills up to the maximum, never past it.
-      state.curEnergy += std::min(addEnergy, maxEnergy - state.curEnergy);
-      if (state.curEnergy >= maxEnergy) {
+      state.curEnergy += std::min(addEnergy_, maxEnergy_ - state.curEnergy);
+      if (state.curEnergy >= maxEnergy_) {
         timeRemain_ = engine::TimeSpan::Zero;
         break;
       }
       timeRemain_ = step;
     }
     SetEnergy(state.curEnergy);
-    if (state.curEnergy < maxEnergy) {
+    if (state.curEnergy < maxEnergy_) {
       StopCountdown();
       StoreStepStart(now - (step - timeRemain_));
       StartCountdown();
@@ -230,7 +230,7 @@ engine::Routine Energy::Countdown() {
   for (;;) {
     if (timeRemain_ <= engine::TimeSpan::Zero) {
       timer_ = {};
-      AddEnergy(std::max(0, std::min(addEnergy, maxEnergy - EnergyStateOf().curEnergy)));
+      AddEnergy(std::max(0, std::min(addEnergy_, maxEnergy_ - EnergyStateOf().curEnergy)));
       co_return;
     }
     timeRemain_ = engine::TimeSpan(0, timeRemain_.Minutes(), timeRemain_.Seconds() - 1);
@@ -244,10 +244,10 @@ engine::Routine Energy::Countdown() {
 void Energy::RefreshWidget() {
   const int cur = EnergyStateOf().curEnergy;
   if (engine::Image* bar = energyBar_.get()) {
-    bar->set_fillAmount(static_cast<float>(cur) / static_cast<float>(std::max(maxEnergy, 1)));
+    bar->set_fillAmount(static_cast<float>(cur) / static_cast<float>(std::max(maxEnergy_, 1)));
   }
-  if (engine::Text* text = energyText_.get()) text->set_text(engine::Format("{0}/{1}", cur, maxEnergy));
-  if (cur >= maxEnergy) {
+  if (engine::Text* text = energyText_.get()) text->set_text(engine::Format("{0}/{1}", cur, maxEnergy_));
+  if (cur >= maxEnergy_) {
     if (engine::Text* text = timerText_.get()) text->gameObject().SetActive(false);
   }
 }

@@ -22,12 +22,6 @@ class Energy final : public engine::Component {
   static constexpr const char* energyKey = "Energy";
   static constexpr const char* energyAddTimeKey = "EnergyAddTime";
 
-  // Settings given with the scene.
-  int maxEnergy = 20;
-  int addEnergy = 5;     // per regeneration step; positive
-  int reduceEnergy = 5;  // cost of a run
-  int cooldown = 15;     // minutes per step, below 60
-
   // The stored energy, or the live widget's maximum while the store lacks it.
   static int GetEnergy();
   static void SetEnergy(int val);
@@ -46,8 +40,8 @@ class Energy final : public engine::Component {
   void SetLastEnergy();
   // Adds a whole bar on top of the current value.
   void SetmaxEnergy();
-  int GetMaxEnergy() const { return maxEnergy; }
-  int GetEnergyCost() const { return reduceEnergy; }
+  int GetMaxEnergy() const { return maxEnergy_; }
+  int GetEnergyCost() const { return reduceEnergy_; }
   // Recomputes the steps passed since the stored step start; nothing until the store is ready.
   void UpdateEnergy();
 
@@ -80,6 +74,10 @@ class Energy final : public engine::Component {
   engine::Ref<engine::RectTransform> reduceEnergyAnimation_;
   engine::Ref<engine::Text> reduceEnergyAnimationValue_;
   engine::Ref<engine::Button> plusButton_;
+  int maxEnergy_ = 20;
+  int addEnergy_ = 5;     // per regeneration step; positive
+  int reduceEnergy_ = 5;  // cost of a run
+  int cooldown_ = 15;     // minutes per step, below 60
   engine::Coroutine timer_;
   engine::TimeSpan timeRemain_;
   bool canUpdate_ = false;

@@ -140,7 +140,7 @@ VolumesPlacer* LevelBuildDirector::FindPlacer() const { return engine::FindObjec
 
 int LevelBuildDirector::PartySize() const {
   const net::PlayersGroupController* group = engine::Singleton<net::PlayersGroupController>::Get();
-  return group && group->isPlayerInGroup ? static_cast<int>(group->GetTeamMates().size()) + 1 : 1;
+  return group && group->isPlayerInGroup() ? static_cast<int>(group->GetTeamMates().size()) + 1 : 1;
 }
 
 void LevelBuildDirector::SetDungeonParams() {

@@ -61,7 +61,7 @@ void PhotonNetworkManager::Awake() {
   unloadConnection_ = scenes.sceneUnloaded.Subscribe([this](engine::Scene& s) { OnSceneUnloaded(s); });
   loadConnection_ = scenes.sceneLoaded.Subscribe([](engine::Scene&, engine::LoadSceneMode) {});
 
-  if (!useMultiplayer) SetOffline();
+  if (!useMultiplayer_) SetOffline();
 }
 
 void PhotonNetworkManager::OnDestroy() {
@@ -76,7 +76,7 @@ void PhotonNetworkManager::OnGameConfigLoaded(const std::any&) { engine::Log::In
 
 void PhotonNetworkManager::SetPhotonProtocol() {
   if (backend::GameConfigManager::GetTCPOnVersion() == backend::GameVersion::GetFake()) {
-    protocol = realtime::ConnectionProtocol::Tcp;
+    protocol_ = realtime::ConnectionProtocol::Tcp;
   }
 }
 
@@ -89,9 +89,9 @@ void PhotonNetworkManager::ConnectToPhoton() {
   client.lobbyName = "Lobby";
   client.autoJoinLobby = true;
   realtime::ConnectSettings settings = client.settings();
-  settings.protocol = protocol;
+  settings.protocol = protocol_;
   // the realtime layer has no region measurement: the best region is the one the client holds
-  if (!useBestRegion_) settings.region = region;
+  if (!useBestRegion_) settings.region = region_;
   client.ConnectUsingSettings(settings);
 }
 

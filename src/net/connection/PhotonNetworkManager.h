@@ -24,18 +24,14 @@ class PhotonNetworkManager : public PhotonCallbacks {
   // The device-local key under which the service client caches its best-region choice.
   static constexpr const char* BEST_REGION_CACHE = "BestRegionCache";
 
-  bool useMultiplayer = true;
-  std::string region = "eu";
-  realtime::ConnectionProtocol protocol = realtime::ConnectionProtocol::Udp;  // of the server settings
-
-
   void Awake() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
   void TryConnect(ConnectedCallback onConnectedToPhoton = {});
   void SetOffline();
-  void UseMultiplayer(bool use) { useMultiplayer = use; }
+  bool useMultiplayer() const { return useMultiplayer_; }
+  void UseMultiplayer(bool use) { useMultiplayer_ = use; }
   void ConnectToTestServer() { useTestServer_ = true; }
   void ConnectToRegularServers() { useTestServer_ = false; }
   void ShowPing();
@@ -46,6 +42,9 @@ class PhotonNetworkManager : public PhotonCallbacks {
   const std::string& GetCurRoomName() const { return curRoomName_; }
   // TCP when the configuration's "tcpOnVerion" names this game's version.
   void SetPhotonProtocol();
+  // The protocol of the server settings.
+  realtime::ConnectionProtocol protocol() const { return protocol_; }
+  void set_protocol(realtime::ConnectionProtocol protocol) { protocol_ = protocol; }
   bool isConnected() const { return isConnected_; }
   int connectionTryNumber() const { return connectionTryNumber_; }
 
@@ -85,6 +84,9 @@ class PhotonNetworkManager : public PhotonCallbacks {
   static bool InLobbyOrOffline();
   engine::Routine WaitForLobby();
 
+  bool useMultiplayer_ = true;
+  std::string region_ = "eu";
+  realtime::ConnectionProtocol protocol_ = realtime::ConnectionProtocol::Udp;
   std::string requestedLevelName_;
   bool registered_ = false;
   engine::DateTime startPauseTime_;

@@ -9,7 +9,7 @@ namespace net {
 
 bool PlayerPingController::InGroup() {
   const PlayersGroupController* group = engine::Singleton<PlayersGroupController>::Get();
-  return group && group->isPlayerInGroup;
+  return group && group->isPlayerInGroup();
 }
 
 bool PlayerPingController::GetIsPlayerInCurrentApp(services::DesktopStore::UserId id) {

@@ -22,9 +22,9 @@ void PlayersGroupController::InvitePlayer(const std::string& name, int slotId) {
     return;
   }
   social::GroupPanelController* panel = engine::Singleton<social::GroupPanelController>::Get();
-  if (!isLeader || (panel && panel->IsSlotExists(name))) return;
+  if (!isLeader_ || (panel && panel->IsSlotExists(name))) return;
   if (CitadelManager::isRunBegin()) {
-    if (CitadelManager* hub = engine::Singleton<CitadelManager>::Get()) hub->LeaveRoomAndInvitePlayer(name, slotId, isPlayerInGroup);
+    if (CitadelManager* hub = engine::Singleton<CitadelManager>::Get()) hub->LeaveRoomAndInvitePlayer(name, slotId, isPlayerInGroup_);
     return;
   }
   waitingList.push_back(name);
@@ -39,7 +39,7 @@ void PlayersGroupController::OnJoinAccept(const std::string& name) {
   if (players.empty()) {
     leaderName = OwnName();
     SetChatCanal("group of " + leaderName);
-    isPlayerInGroup = true;
+    isPlayerInGroup_ = true;
   }
   players.push_back(name);
   UpdateGroupPanel();
@@ -54,16 +54,16 @@ void PlayersGroupController::OnJoinReject(const std::string& name) {
 void PlayersGroupController::SetSingleMode() {
   leaderName = OwnName();
   players.clear();
-  isLeader = true;
-  isPlayerInGroup = false;
+  isLeader_ = true;
+  isPlayerInGroup_ = false;
   SetChatCanal("group of " + leaderName);
   UpdateGroupPanel();
   if (social::GroupPanelController* panel = engine::Singleton<social::GroupPanelController>::Get()) panel->ShowInviteButton();
 }
 
 void PlayersGroupController::LeaveGroup() {
-  if (!isPlayerInGroup) return;
-  if (isLeader) engine::Log::Info("Leader leave group");
+  if (!isPlayerInGroup_) return;
+  if (isLeader_) engine::Log::Info("Leader leave group");
   core::PlayerLeaveGroupEventArgs args(OwnName(), true);
   core::GlobalEventManager::Get().GetEvent<core::PlayerLeaveGroupEvent>().Publish(&args);
   SetSingleMode();
@@ -74,13 +74,13 @@ void PlayersGroupController::KickPlayer(const std::string& name) {
 }
 
 void PlayersGroupController::KickAllPlayers() {
-  if (!isLeader || !isPlayerInGroup) return;
+  if (!isLeader_ || !isPlayerInGroup_) return;
   const std::vector<std::string> copy = players;
   for (const std::string& name : copy) KickPlayer(name);
 }
 
 void PlayersGroupController::ExceptFromGroup() {
-  isLeader = true;
+  isLeader_ = true;
   SetSingleMode();
   KickPlayer(OwnName());
 }
@@ -112,8 +112,8 @@ void PlayersGroupController::UpdateGroup(const std::vector<std::string>& names) 
 
 void PlayersGroupController::SetLeader(const std::string& name) {
   if (name != leaderName) {
-    isLeader = false;
-    isPlayerInGroup = true;
+    isLeader_ = false;
+    isPlayerInGroup_ = true;
   }
   leaderName = name;
 }
@@ -126,13 +126,13 @@ void PlayersGroupController::UpdateLeaderName(const std::string& newLeader, cons
 
 void PlayersGroupController::SetNewLeader() {
   leaderName = curPlayerName_;
-  isLeader = true;
+  isLeader_ = true;
   core::SetNewLeaderEventArgs args(leaderName, true, "");
   core::GlobalEventManager::Get().GetEvent<core::SetNewLeaderEvent>().Publish(&args);
 }
 
 void PlayersGroupController::UpdateGroupPanel() {
-  if (isPlayerInGroup && GetTeamMates().empty()) SetSingleMode();
+  if (isPlayerInGroup_ && GetTeamMates().empty()) SetSingleMode();
   if (social::GroupPanelController* panel = engine::Singleton<social::GroupPanelController>::Get()) panel->UpdatePanel(GetTeamMates());
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,12 +18,14 @@ class PlayersGroupController final : public engine::Component {
  public:
   static constexpr int kMaxPlayers = 3;
 
-
-  bool isLeader = false;         // a player alone counts as leader
-  bool isPlayerInGroup = false;  // in a party with others
-  float waitJoinTime = 15;       // seconds an invitation waits for an answer
-  std::function<void(const std::string& playerName, const std::string& heroName)> onHeroNameGet;
-  std::map<std::string, services::DesktopStore::UserId> playersSteamIds;
+  // A player alone counts as leader.
+  bool isLeader() const { return isLeader_; }
+  void set_isLeader(bool leader) { isLeader_ = leader; }
+  // In a party with others.
+  bool isPlayerInGroup() const { return isPlayerInGroup_; }
+  void set_isPlayerInGroup(bool inGroup) { isPlayerInGroup_ = inGroup; }
+  const std::map<std::string, services::DesktopStore::UserId>& playersSteamIds() const { return playersSteamIds_; }
+  void SetPlayerSteamId(const std::string& name, services::DesktopStore::UserId id) { playersSteamIds_[name] = id; }
 
   // Leader only, in a room, for a name without a panel slot.
   void InvitePlayer(const std::string& name, int slotId);
@@ -66,6 +67,10 @@ class PlayersGroupController final : public engine::Component {
   static std::string OwnName();
   void RemoveName(const std::string& name);
 
+  bool isLeader_ = false;
+  bool isPlayerInGroup_ = false;
+  float waitJoinTime_ = 15;  // seconds an invitation waits for an answer
+  std::map<std::string, services::DesktopStore::UserId> playersSteamIds_;
   std::vector<std::string> players;
   engine::Coroutine waitChatCoroutine;
   std::vector<std::string> waitingList;

@@ -68,7 +68,7 @@ void CitadelManager::SetRunBegin(bool isRunBegin) { engine::ClientStatic<HubRoom
 void CitadelManager::Awake() {
   realtime::NetworkView* view = GetComponent<realtime::NetworkView>();
   if (!view) view = &gameObject().AddComponent<realtime::NetworkView>();
-  realtime::RealtimeClient::Get().RegisterSceneView(*view, sceneViewId);
+  realtime::RealtimeClient::Get().RegisterSceneView(*view, sceneViewId_);
 }
 
 void CitadelManager::Start() {
@@ -166,7 +166,7 @@ void CitadelManager::OnKick(const std::string& playerName) {
     return;
   }
   core::GlobalEventManager::Get().GetEvent<core::RemovePlayerFromDontdestroy>().Publish();
-  StartCoroutine(LeaveRoomAndShowKickPanel(switchDelay));
+  StartCoroutine(LeaveRoomAndShowKickPanel(switchDelay_));
 }
 
 void CitadelManager::OnKicked() {
@@ -277,7 +277,7 @@ engine::Routine CitadelManager::EnterCitadel() {
       co_return;
     }
     const PlayersGroupController* group = engine::Singleton<PlayersGroupController>::Get();
-    if (!group || !group->isPlayerInGroup) {
+    if (!group || !group->isPlayerInGroup()) {
       engine::Log::Error("Not in a room on entering the hub: creating an own hub room");
       CreatePhotonRoom();
     }

@@ -44,8 +44,6 @@ class CitadelManager final : public PhotonCallbacks {
     selectHeroController_ = std::move(controller);
   }
   void SetKickPanelCnvsGr(engine::Ref<engine::CanvasGroup> panel) { kickPanelCnvsGr_ = std::move(panel); }
-  std::int32_t sceneViewId = 901;  // the hub's view, the same on every client
-  float switchDelay = 1.5f;        // before a kicked player leaves
 
   void Awake() override;
   void Start() override;
@@ -84,6 +82,8 @@ class CitadelManager final : public PhotonCallbacks {
   void TakeView();
   static void LeaveAsInactive();
 
+  std::int32_t sceneViewId_ = 901;  // the hub's view, the same on every client
+  float switchDelay_ = 1.5f;        // before a kicked player leaves
   engine::Ref<realtime::NetworkView> photonView_;
   bool canEnterRoom_ = false;
   bool playerInRoom_ = true;

@@ -17,14 +17,14 @@ void Difficult::BindMethods(engine::MethodTable& t) { t.Method("SetDifficult", &
 void Difficult::Awake() {
   realtime::NetworkView* view = GetComponent<realtime::NetworkView>();
   if (!view) view = &gameObject().AddComponent<realtime::NetworkView>();
-  realtime::RealtimeClient::Get().RegisterSceneView(*view, sceneViewId);
+  realtime::RealtimeClient::Get().RegisterSceneView(*view, sceneViewId_);
   photonView_ = view;
   SetDifficult(engine::DeviceSettings::GetInt(difficultKey, 0));
 }
 
 void Difficult::SetDifficult(int index) {
   engine::Log::Info("SetDifficult: " + std::to_string(index));
-  curDifficultInex = index;
+  curDifficultInex_ = index;
   engine::DeviceSettings::SetInt(difficultKey, index);
 }
 
@@ -34,7 +34,7 @@ void Difficult::SetDifficultRPC(std::int32_t index) {
     engine::Log::Error("SetDifficult from a player who is not the master ignored");
     return;
   }
-  if (index < 0 || index >= static_cast<std::int32_t>(difficultMap.size())) {
+  if (index < 0 || index >= static_cast<std::int32_t>(difficultMap_.size())) {
     engine::Log::Error("SetDifficult: no difficulty row " + std::to_string(index));
     return;
   }
@@ -42,17 +42,17 @@ void Difficult::SetDifficultRPC(std::int32_t index) {
 }
 
 void Difficult::SetDifficultOthers() {
-  if (photonView_) photonView_->RPC<&Difficult::SetDifficultRPC>(realtime::RpcTarget::Others, static_cast<std::int32_t>(curDifficultInex));
+  if (photonView_) photonView_->RPC<&Difficult::SetDifficultRPC>(realtime::RpcTarget::Others, static_cast<std::int32_t>(curDifficultInex_));
 }
 
 bool Difficult::IsDifficultSaved() { return engine::DeviceSettings::HasKey(difficultKey); }
 
 float Difficult::Rate(float DifficultData::*field) const {
-  if (curDifficultInex < 0 || curDifficultInex >= static_cast<int>(difficultMap.size())) {
-    engine::Log::Error("No difficulty row " + std::to_string(curDifficultInex));
+  if (curDifficultInex_ < 0 || curDifficultInex_ >= static_cast<int>(difficultMap_.size())) {
+    engine::Log::Error("No difficulty row " + std::to_string(curDifficultInex_));
     return 1;
   }
-  return difficultMap[static_cast<std::size_t>(curDifficultInex)].*field;
+  return difficultMap_[static_cast<std::size_t>(curDifficultInex_)].*field;
 }
 
 float Difficult::GetMobHpRate() const { return Rate(&DifficultData::mobHpCoef); }

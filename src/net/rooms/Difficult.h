@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -23,11 +24,8 @@ class Difficult final : public engine::Component {
 
   static void BindMethods(engine::MethodTable& t);
 
-  // Authored.
-  std::vector<DifficultData> difficultMap;
-  std::int32_t sceneViewId = 902;  // the component's view, the same on every client
-
-  int curDifficultInex = 0;
+  // Authored: the difficulty table.
+  void set_difficultMap(std::vector<DifficultData> difficultMap) { difficultMap_ = std::move(difficultMap); }
 
   void Awake() override;
 
@@ -35,7 +33,7 @@ class Difficult final : public engine::Component {
   // Sends the chosen index to the other players of the room.
   void SetDifficultOthers();
   static bool IsDifficultSaved();
-  int GetDifficult() const { return curDifficultInex; }
+  int GetDifficult() const { return curDifficultInex_; }
   // Each rate is 1 (and an error in the log) when the index lies outside the table.
   float GetMobHpRate() const;
   float GetMobDamageRate() const;
@@ -48,6 +46,9 @@ class Difficult final : public engine::Component {
   void SetDifficultRPC(std::int32_t index);
   float Rate(float DifficultData::*field) const;
 
+  std::vector<DifficultData> difficultMap_;
+  std::int32_t sceneViewId_ = 902;  // the component's view, the same on every client
+  int curDifficultInex_ = 0;
   engine::Ref<realtime::NetworkView> photonView_;
 };
 

@@ -83,8 +83,8 @@ void GameSearcher::OnJoinedRoom() {
   isJoin_ = true;
 }
 
-bool GameSearcher::InParty() const { return groupController_ && groupController_->isPlayerInGroup; }
-bool GameSearcher::IsLeader() const { return groupController_ && groupController_->isLeader; }
+bool GameSearcher::InParty() const { return groupController_ && groupController_->isPlayerInGroup(); }
+bool GameSearcher::IsLeader() const { return groupController_ && groupController_->isLeader(); }
 int GameSearcher::PartyCount() const { return groupController_ ? groupController_->playersCount() : 0; }
 
 void GameSearcher::Search() {
@@ -353,11 +353,11 @@ void GameSearcher::RewriteGroupData() {
   PlayersGroupController* own = GetComponent<PlayersGroupController>();
   if (!registered || !own || registered == own) return;
   own->SetChatCanal(registered->ChatCanal());
-  own->isLeader = registered->isLeader;
+  own->set_isLeader(registered->isLeader());
   own->SetLeaderName(registered->LeaderName());
-  own->isPlayerInGroup = registered->isPlayerInGroup;
+  own->set_isPlayerInGroup(registered->isPlayerInGroup());
   for (const std::string& name : registered->GetPlayers()) own->GetPlayers().push_back(name);
-  for (const auto& [name, id] : registered->playersSteamIds) own->playersSteamIds[name] = id;
+  for (const auto& [name, id] : registered->playersSteamIds()) own->SetPlayerSteamId(name, id);
 }
 
 void GameSearcher::GetReadyToStart(std::uint8_t code, const engine::Value&, std::int32_t) {

@@ -57,7 +57,7 @@ void PhotonNetworkManager::JoinRoom(std::string levelName) {
     levelName_ = std::move(levelName);
     const bool noBots = backend::ABTestBots::IsTestActive() && !bots::BotsController::isBotsEnable();
     StartCoroutine(JoinOrCreateRoutine(
-        SharedRoomKey(levelName_, backend::GameVersion::GetFake(), useTestServer_, noBots, protocol)));
+        SharedRoomKey(levelName_, backend::GameVersion::GetFake(), useTestServer_, noBots, protocol_)));
     return;
   }
   StartCoroutine(LocalRoomRoutine());
