@@ -32,7 +32,7 @@ void Door::OnDestroy() {
 }
 
 void Door::Show(const RoomDefinition::RoomType& roomType) {
-  if (fx) fx->SetActive(true);
+  if (fx_) fx_->SetActive(true);
   if (animator_) animator_->set_enabled(true);
   isOpen_ = true;
   if ((roomType == RoomDefinition::RoomType::fight || roomType == RoomDefinition::RoomType::boss) &&
@@ -42,7 +42,7 @@ void Door::Show(const RoomDefinition::RoomType& roomType) {
 }
 
 void Door::Hide() {
-  if (fx) fx->SetActive(false);
+  if (fx_) fx_->SetActive(false);
   if (animator_) animator_->set_enabled(false);
   isOpen_ = false;
 }

@@ -20,8 +20,6 @@ class Door final : public engine::Component {
   static constexpr std::uint8_t kAllPlayersEnteredEvent = 7;
   static constexpr std::uint8_t kHeroEnteredEvent = 8;
 
-  engine::Ref<engine::GameObject> fx;
-
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
@@ -35,6 +33,7 @@ class Door final : public engine::Component {
   void OnEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender);
   engine::Routine CheckRoutine();
 
+  engine::Ref<engine::GameObject> fx_;
   int playersInDoor_ = 0;
   bool isOpen_ = false;
   bool isMyHeroEnter_ = false;

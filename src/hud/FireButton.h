@@ -26,11 +26,9 @@ class FireButton final : public engine::Component,
   // before the HUD still hears it.
   static engine::Signal<bool>& onFireButtonChangeState();
 
-  float fireMinTime = 0.5f;
-
   float fireTime() const { return fireTime_; }
   float GetFireTime() const { return fireTime_; }
-  float GetFireMinTime() const { return fireMinTime; }
+  float GetFireMinTime() const { return fireMinTime_; }
   void SetSkillImage(std::string sprite);
 
   void Press();
@@ -49,6 +47,7 @@ class FireButton final : public engine::Component,
   void OnDisconnected() { rejoining_ = true; }
   void OnRejoined() { rejoining_ = false; }
 
+  float fireMinTime_ = 0.5f;
   float fireTime_ = 0;
   bool rejoining_ = false;
   engine::Ref<engine::Image> skillImage_;

@@ -7,7 +7,7 @@
 namespace items {
 
 void SelectHeroController::GenerateHeroes() {
-  rolled_ = heroes;
+  rolled_ = heroes_;
   for (int i = static_cast<int>(rolled_.size()) - 1; i > 0; --i) {
     std::swap(rolled_[static_cast<std::size_t>(i)], rolled_[static_cast<std::size_t>(engine::Random::Range(0, i + 1))]);
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -11,7 +12,7 @@ namespace items {
 class SelectHeroController final : public engine::Component {
  public:
   // The heroes offered by GenerateHeroes (authored).
-  std::vector<std::string> heroes;
+  void set_heroes(std::vector<std::string> heroes) { heroes_ = std::move(heroes); }
 
   // Rolls the offered heroes and selects the first.
   void GenerateHeroes();
@@ -28,6 +29,7 @@ class SelectHeroController final : public engine::Component {
   const std::string& heroPicked() const { return heroPicked_; }
 
  private:
+  std::vector<std::string> heroes_;
   std::vector<std::string> rolled_;
   int selected_ = 0;
   bool isShown_ = false;

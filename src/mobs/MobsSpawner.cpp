@@ -57,7 +57,7 @@ engine::Routine MobsSpawner::SpawnPack() {
   auto& client = realtime::RealtimeClient::Get();
   const dungeon::LevelBuildDirector* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
   const int level = mobsLevel_ + (director ? director->extraMobLevelsForLoop() : 0);
-  const std::vector<MobGroup> groups = mobPack.groups;
+  const std::vector<MobGroup> groups = mobPack_.groups;
   for (const MobGroup& group : groups) {
     for (int n = 0; n < group.count; ++n) {
       const engine::Vector3 p = roomPlacer_ ? roomPlacer_->DrawSpawnPoint() : transform().position();

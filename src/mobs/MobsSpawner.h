@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -31,7 +32,8 @@ class MobsSpawner : public engine::Component {
   static void RegisterTemplate(const std::string& name, std::function<void(MobsSpawner&)> configure);
   static bool IsSpawnerTemplate(const std::string& name);
 
-  MobPack mobPack;  // only its groups are spawned
+  // Set by the spawner's template; only the pack's groups are spawned.
+  void set_mobPack(MobPack pack) { mobPack_ = std::move(pack); }
 
   void OnDestroy() override;
   void OnDespawned();
@@ -53,6 +55,7 @@ class MobsSpawner : public engine::Component {
   void OnMobDie(player::Health* health);
   void UnhookAll();
 
+  MobPack mobPack_;
   engine::Ref<dungeon::RoomPlacer> roomPlacer_;
   std::vector<SpawnedMob> allMobs_;
   bool ending_ = false;

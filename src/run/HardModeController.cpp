@@ -47,6 +47,6 @@ void HardModeController::UnlockMode() {
 
 bool HardModeController::IsUnlock() { return false; }
 
-std::string HardModeController::GetModeName() const { return engine::Localization::Translate(nameTk); }
+std::string HardModeController::GetModeName() const { return engine::Localization::Translate(nameTk_); }
 
 }  // namespace run

@@ -11,9 +11,6 @@ namespace run {
 // The hard mode's unlock record, kept across scenes; the first controller of a client wins.
 class HardModeController final : public engine::Component {
  public:
-  std::string icon;    // authored picture
-  std::string nameTk;  // authored name term
-
   static bool isUnlock();
 
   void Awake() override;
@@ -21,13 +18,15 @@ class HardModeController final : public engine::Component {
   static void UnlockMode();
   // The hard mode is offered to nobody: false whatever is stored.
   static bool IsUnlock();
-  const std::string& GetModeIcon() const { return icon; }
+  const std::string& GetModeIcon() const { return icon_; }
   std::string GetModeName() const;
 
  private:
   void OnEventsLoaded();
   void OnGameModeUnlock(const GameModeType& mode);
 
+  std::string icon_;    // authored picture
+  std::string nameTk_;  // authored name term
   std::uint64_t unlockSub_ = 0;
   std::uint64_t eventsSub_ = 0;
   core::Subscriptions subs_;

@@ -118,9 +118,9 @@ engine::Routine PlayerTeleportController::MapTeleport(engine::Vector3 destinatio
   SetCollisionsEnabled(false);
   core::GlobalEventManager::Get().GetEvent<core::PlayerTeleportEvent>().Publish();
   co_await engine::WaitForSeconds{0.3f};
-  if (mapBlackScreenCnvsGrp) {
-    while (mapBlackScreenCnvsGrp && mapBlackScreenCnvsGrp->alpha() < 1.0f) {
-      mapBlackScreenCnvsGrp->set_alpha(mapBlackScreenCnvsGrp->alpha() + fadeScreenCoef * engine::Time::deltaTime());
+  if (mapBlackScreenCnvsGrp_) {
+    while (mapBlackScreenCnvsGrp_ && mapBlackScreenCnvsGrp_->alpha() < 1.0f) {
+      mapBlackScreenCnvsGrp_->set_alpha(mapBlackScreenCnvsGrp_->alpha() + fadeScreenCoef_ * engine::Time::deltaTime());
       co_await engine::NextFrame{};
     }
   }
@@ -138,13 +138,13 @@ engine::Routine PlayerTeleportController::Arrival(engine::Vector3 destination, s
   if (!player_) co_return;
   player_->transform().set_position(destination);
   if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->SetPosition(destination);
-  while (mapBlackScreenCnvsGrp && mapBlackScreenCnvsGrp->alpha() > 0.0f) {
-    mapBlackScreenCnvsGrp->set_alpha(mapBlackScreenCnvsGrp->alpha() - fadeScreenCoef * engine::Time::deltaTime());
+  while (mapBlackScreenCnvsGrp_ && mapBlackScreenCnvsGrp_->alpha() > 0.0f) {
+    mapBlackScreenCnvsGrp_->set_alpha(mapBlackScreenCnvsGrp_->alpha() - fadeScreenCoef_ * engine::Time::deltaTime());
     co_await engine::NextFrame{};
   }
   if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->SetPlayer(player_.get());
-  if (!mapTeleportEndEffect.empty()) {
-    engine::GameObject* effect = realtime::RealtimeClient::Get().Instantiate(mapTeleportEndEffect, destination, {});
+  if (!mapTeleportEndEffect_.empty()) {
+    engine::GameObject* effect = realtime::RealtimeClient::Get().Instantiate(mapTeleportEndEffect_, destination, {});
     if (effect) StartCoroutine(DestroyEffectLater(effect->GetComponent<realtime::NetworkView>()));
   }
   co_await engine::WaitForSeconds{0.5f};
@@ -161,8 +161,8 @@ engine::Routine PlayerTeleportController::TimedLevelTeleport(engine::Vector3 des
   }
   if (!player_) co_return;
   const engine::Vector3 arrived = player_->transform().position();
-  if (!mapTeleportEndEffect.empty()) {
-    engine::GameObject* effect = realtime::RealtimeClient::Get().Instantiate(mapTeleportEndEffect, arrived, {});
+  if (!mapTeleportEndEffect_.empty()) {
+    engine::GameObject* effect = realtime::RealtimeClient::Get().Instantiate(mapTeleportEndEffect_, arrived, {});
     if (effect) StartCoroutine(DestroyEffectLater(effect->GetComponent<realtime::NetworkView>()));
   }
   co_await engine::WaitForSeconds{0.5f};

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -31,10 +32,11 @@ class PlayerTeleportController final : public engine::Component {
 
   static void BindMethods(engine::MethodTable& t);
 
-  // Authored.
-  std::string mapTeleportEndEffect;  // template created over the realtime service
-  engine::Ref<engine::CanvasGroup> mapBlackScreenCnvsGrp;
-  float fadeScreenCoef = 3.0f;  // overlay opacity change per second
+  // Authored: the arrival effect's template, created over the realtime service.
+  void set_mapTeleportEndEffect(std::string effect) { mapTeleportEndEffect_ = std::move(effect); }
+  // The overlay the map teleport fades in and out; set by the scene.
+  engine::CanvasGroup* mapBlackScreenCnvsGrp() const { return mapBlackScreenCnvsGrp_.get(); }
+  void set_mapBlackScreenCnvsGrp(engine::Ref<engine::CanvasGroup> overlay) { mapBlackScreenCnvsGrp_ = std::move(overlay); }
 
   bool IsTeleporting() const { return isTeleporting_; }
   void set_IsTeleporting(bool teleporting) { isTeleporting_ = teleporting; }
@@ -67,6 +69,9 @@ class PlayerTeleportController final : public engine::Component {
   engine::Routine TimedLevelTeleport(engine::Vector3 destination, std::uint32_t layerMask);
   engine::Routine DestroyEffectLater(engine::Ref<realtime::NetworkView> effect);
 
+  std::string mapTeleportEndEffect_;
+  engine::Ref<engine::CanvasGroup> mapBlackScreenCnvsGrp_;
+  float fadeScreenCoef_ = 3.0f;  // overlay opacity change per second
   bool isTeleporting_ = false;
   engine::Ref<engine::GameObject> player_;
   engine::Ref<realtime::NetworkView> playerView_;

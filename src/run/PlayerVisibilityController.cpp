@@ -25,13 +25,13 @@ void PlayerVisibilityController::Awake() {
 }
 
 void PlayerVisibilityController::HidePlayer() {
-  SetActiveIfAlive(playerModel, false);
-  SetActiveIfAlive(hpBar, false);
+  SetActiveIfAlive(playerModel_, false);
+  SetActiveIfAlive(hpBar_, false);
 }
 
 void PlayerVisibilityController::ShowPlayer() {
-  SetActiveIfAlive(playerModel, true);
-  SetActiveIfAlive(hpBar, true);
+  SetActiveIfAlive(playerModel_, true);
+  SetActiveIfAlive(hpBar_, true);
 }
 
 template <auto Method>
@@ -43,8 +43,8 @@ void PlayerVisibilityController::HidePlayerNet() { SendToAll<&PlayerVisibilityCo
 void PlayerVisibilityController::ShowPlayerNet() { SendToAll<&PlayerVisibilityController::ShowPlayer>(); }
 
 void PlayerVisibilityController::SetModelPartsActive(bool active) {
-  for (const auto& part : modelParts) SetActiveIfAlive(part, active);
-  SetActiveIfAlive(hpBar, active);
+  for (const auto& part : modelParts_) SetActiveIfAlive(part, active);
+  SetActiveIfAlive(hpBar_, active);
 }
 
 void PlayerVisibilityController::HideModelParts() { SetModelPartsActive(false); }
@@ -53,8 +53,8 @@ void PlayerVisibilityController::ShowModelParts() { SetModelPartsActive(true); }
 void PlayerVisibilityController::OnNewModelInstantiate(player::HeroModelData* const& model) {
   const auto* view = GetComponent<realtime::NetworkView>();
   if (!model || !view || model->ownerViewID != view->viewID()) return;
-  playerModel = model->model;
-  modelParts = model->GetModelParts();
+  playerModel_ = model->model;
+  modelParts_ = model->GetModelParts();
 }
 
 void PlayerVisibilityController::OnMyHeroEnterDoor() {

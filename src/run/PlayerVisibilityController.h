@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -20,9 +21,13 @@ class PlayerVisibilityController final : public engine::Component {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  engine::Ref<engine::GameObject> playerModel;
-  std::vector<engine::Ref<engine::GameObject>> modelParts;
-  engine::Ref<engine::GameObject> hpBar;  // authored
+  // Set with the hero's template; a new model of this hero replaces the model and its parts.
+  engine::GameObject* playerModel() const { return playerModel_.get(); }
+  void set_playerModel(engine::Ref<engine::GameObject> model) { playerModel_ = std::move(model); }
+  const std::vector<engine::Ref<engine::GameObject>>& modelParts() const { return modelParts_; }
+  void set_modelParts(std::vector<engine::Ref<engine::GameObject>> parts) { modelParts_ = std::move(parts); }
+  engine::GameObject* hpBar() const { return hpBar_.get(); }
+  void set_hpBar(engine::Ref<engine::GameObject> bar) { hpBar_ = std::move(bar); }
 
   // Also the handlers of the remote calls "HidePlayer" and "ShowPlayer".
   void HidePlayer();
@@ -41,6 +46,10 @@ class PlayerVisibilityController final : public engine::Component {
   void SetModelPartsActive(bool active);
   template <auto Method>
   void SendToAll();
+
+  engine::Ref<engine::GameObject> playerModel_;
+  std::vector<engine::Ref<engine::GameObject>> modelParts_;
+  engine::Ref<engine::GameObject> hpBar_;
   core::Subscriptions subs_;
 };
 

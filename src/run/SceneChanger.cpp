@@ -87,18 +87,18 @@ engine::Routine SceneChanger::FadeTo(float target, float seconds) {
 
 engine::Routine SceneChanger::ShowScreenFade() {
   isRun_ = true;
-  co_await StartCoroutine(FadeTo(1.0f, fadingTime));
+  co_await StartCoroutine(FadeTo(1.0f, fadingTime_));
   co_await engine::WaitForSeconds{0.5f};
-  co_await StartCoroutine(FadeTo(0.0f, fadingTime));
+  co_await StartCoroutine(FadeTo(0.0f, fadingTime_));
   showScreen_ = {};
   isRun_ = false;
 }
 
 engine::Routine SceneChanger::RevealFade() {
   isRun_ = true;
-  if (alpha() < 1.0f) co_await StartCoroutine(FadeTo(1.0f, fadingTime));
+  if (alpha() < 1.0f) co_await StartCoroutine(FadeTo(1.0f, fadingTime_));
   co_await engine::WaitForSeconds{0.5f};
-  co_await StartCoroutine(FadeTo(0.0f, fadingTime));
+  co_await StartCoroutine(FadeTo(0.0f, fadingTime_));
   isRun_ = false;
   core::GlobalEventManager::Get().GetEvent<OnScreenChangerFadeOutEvent>().Publish();
 }

@@ -17,8 +17,6 @@ struct OnScreenChangerFadeOutEvent final : core::GlobalEvent<> {};
 // loading screen beneath it; flows wait for isRun to fall before they load.
 class SceneChanger final : public engine::Component {
  public:
-  float fadingTime = 1.5f;  // seconds of each half of a fade
-
   static bool IsMainMenuLoading();
   // Whether the scene's fader is running (false without one); flows wait on it before they load.
   static bool IsFading();
@@ -47,6 +45,7 @@ class SceneChanger final : public engine::Component {
   engine::Routine RevealFade();
   engine::Routine CoverFade(float seconds);
 
+  float fadingTime_ = 1.5f;  // seconds of each half of a fade
   engine::Ref<engine::CanvasGroup> canvasGr_;
   bool isRun_ = false;
   bool isAppRun_ = false;

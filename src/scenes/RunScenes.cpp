@@ -55,7 +55,7 @@ void BuildGameScene() {
   engine::GameObject& blackScreen = engine::GameObject::Create<engine::RectTransform>("MapBlackScreen", &hudRoot.transform());
   auto& black = blackScreen.AddComponent<engine::CanvasGroup>();
   black.set_alpha(0.0f);
-  teleports.AddComponent<run::PlayerTeleportController>().mapBlackScreenCnvsGrp = &black;
+  teleports.AddComponent<run::PlayerTeleportController>().set_mapBlackScreenCnvsGrp(&black);
 
   engine::GameObject::Create<engine::RectTransform>("DialogueWindow", &hudRoot.transform())
       .AddComponent<ui::DialogueWindowController>();

@@ -42,8 +42,8 @@ void RegisterRunTemplates() {
     engine::GameObject& model = engine::GameObject::Create("Model", &go.transform());
     engine::GameObject& hpBar = engine::GameObject::Create("HpBar", &go.transform());
     auto& visibility = go.AddComponent<run::PlayerVisibilityController>();
-    visibility.playerModel = &model;
-    visibility.hpBar = &hpBar;
+    visibility.set_playerModel(&model);
+    visibility.set_hpBar(&hpBar);
   });
 }
 

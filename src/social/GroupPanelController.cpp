@@ -6,7 +6,7 @@
 
 namespace social {
 
-void GroupPanelController::Awake() { slots_.assign(static_cast<std::size_t>(std::max(slotCount, 0)), Slot{}); }
+void GroupPanelController::Awake() { slots_.assign(static_cast<std::size_t>(std::max(slotCount_, 0)), Slot{}); }
 
 void GroupPanelController::AddPlayerWaitPanel(const std::string& playerName, int slotId) {
   invited_.push_back(playerName);

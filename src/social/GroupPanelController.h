@@ -15,9 +15,6 @@ class GroupPanelController final : public engine::Component {
     bool waiting = false;    // shows the wait panel of an invitation
   };
 
-
-  int slotCount = 2;  // authored
-
   void Awake() override;
   // slotId −1: the first free slot; no free slot: only the invited list grows.
   void AddPlayerWaitPanel(const std::string& playerName, int slotId);
@@ -32,6 +29,7 @@ class GroupPanelController final : public engine::Component {
   bool inviteButtonShown() const { return inviteButtonShown_; }
 
  private:
+  int slotCount_ = 2;  // authored
   std::vector<Slot> slots_;
   std::vector<std::string> invited_;
   bool inviteButtonShown_ = true;

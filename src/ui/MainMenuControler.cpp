@@ -71,7 +71,7 @@ void MainMenuControler::RemoveStartLevelHandler() {
 void MainMenuControler::CheckPlayButton() {
   const net::PlayersGroupController* party = engine::Singleton<net::PlayersGroupController>::Get();
   const bool leader = !party || party->isLeader();
-  if (!leader || !isMenuLoad) return;
+  if (!leader || !isMenuLoad_) return;
   if (!realtime::RealtimeClient::Get().insideLobby()) {
     if (controls_.connectingToLobbyCanvas) controls_.connectingToLobbyCanvas->set_alpha(1);
     SetGroup(controls_.playButtonCanvas, 0, false, false);

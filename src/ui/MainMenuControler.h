@@ -29,7 +29,10 @@ class MainMenuControler final : public engine::Component {
   // Cards loads handled by menu controllers in this process; the room search names its rooms by it.
   static int startCount();
 
-  bool isMenuLoad = false;  // set once the hero-pick menus are open
+  // True once the hero-pick menus are open.
+  bool isMenuLoad() const { return isMenuLoad_; }
+  void set_isMenuLoad(bool loaded) { isMenuLoad_ = loaded; }
+
   // The scene's play and ready controls, set once when the menu is built.
   struct Controls {
     engine::Ref<engine::Button> readyToPlayButton;
@@ -63,6 +66,7 @@ class MainMenuControler final : public engine::Component {
   void RemoveStartLevelHandler();
   engine::Routine StartLevelRoutine();
 
+  bool isMenuLoad_ = false;
   Controls controls_;
   std::uint64_t startLevelHandler_ = 0;
   bool runStartLevel_ = false;

@@ -14,7 +14,7 @@ int SceneMenuForHub::StartCount() const { return MainMenuControler::startCount()
 
 bool SceneMenuForHub::IsMenuLoad() const {
   const MainMenuControler* menu = Menu();
-  return menu && menu->isMenuLoad;
+  return menu && menu->isMenuLoad();
 }
 
 void SceneMenuForHub::CheckPlayButton() {

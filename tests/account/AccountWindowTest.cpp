@@ -91,7 +91,7 @@ TEST_F(AccountWindowFixture, ChoosingAnEntryStoresItRedrawsEveryIconAndClosesThe
   first.button()->Press();  // opens the selection
   EXPECT_TRUE(panel.content()->activeSelf());
   auto* fifth = panel.iconsContent()->GetChild(4).gameObject().GetComponent<backend::AccountIconElement>();
-  EXPECT_EQ(fifth->ID, 5);
+  EXPECT_EQ(fifth->ID(), 5);
   EXPECT_EQ(fifth->image()->sprite(), "icon5");
   fifth->button()->Press();
   EXPECT_EQ(NetworkPrefs::GetInt("IconID"), 5);

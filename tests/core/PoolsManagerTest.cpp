@@ -114,9 +114,7 @@ TEST_F(PoolsManagerTest, InstByIdResolvesThroughTheRegistryOrMakesNothing) {
   auto mob = std::make_shared<engine::Template>("Twin", [](engine::GameObject& go) { go.set_tag("mob"); });
   auto projectile = std::make_shared<engine::Template>("Twin", [](engine::GameObject& go) { go.set_tag("proj"); });
   const engine::Template registry("Prefabs", [&](engine::GameObject& go) {
-    auto& manager = go.AddComponent<core::PrefabsManager>();
-    manager.prefabsLists.projectiles = {projectile};
-    manager.prefabsLists.mobs = {mob};
+    go.AddComponent<core::PrefabsManager>().set_prefabsLists({.mobs = {mob}, .projectiles = {projectile}});
   });
   registry.Instantiate();
   engine::GameObject* twin = PoolsManager::Inst("Twin", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
@@ -126,7 +124,7 @@ TEST_F(PoolsManagerTest, InstByIdResolvesThroughTheRegistryOrMakesNothing) {
 }
 
 TEST_F(PoolsManagerTest, DespawnInGivesItsObjectBack) {
-  auto fx = std::make_shared<engine::Template>("Fx", [](engine::GameObject& go) { go.AddComponent<core::DespawnIn>().time = 0.5f; });
+  auto fx = std::make_shared<engine::Template>("Fx", [](engine::GameObject& go) { go.AddComponent<core::DespawnIn>().set_time(0.5f); });
   engine::GameObject* object = PoolsManager::Inst(fx, engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
   context.RunFor(0.6);
   EXPECT_FALSE(object->activeSelf());

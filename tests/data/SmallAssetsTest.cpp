@@ -108,7 +108,7 @@ TEST(DestroyAfterNextLvlLoad, OnlyActiveLocalObjectsLeaveOnTheNextLevel) {
   engine::ContextScope scope(world.client(0));
   const auto make = [](const char* name, bool isLocal, bool active) -> DespawnProbe& {
     engine::GameObject& go = engine::GameObject::Create(name);
-    go.AddComponent<core::DestroyAfterNextLvlLoad>().isLocalControl = isLocal;
+    go.AddComponent<core::DestroyAfterNextLvlLoad>().set_isLocalControl(isLocal);
     DespawnProbe& probe = go.AddComponent<DespawnProbe>();
     go.SetActive(active);
     return probe;

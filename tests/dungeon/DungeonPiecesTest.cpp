@@ -155,8 +155,8 @@ TEST_F(DungeonPieces, AHostageTeleportsAwayAfterItsDelay) {
   engine::TemplateRegistry::Get().Register("TeleportFx", [](engine::GameObject&) {});
   engine::GameObject& hostage = engine::GameObject::Create("Hostage");
   auto& teleport = hostage.AddComponent<dungeon::HostageTeleport>();
-  teleport.teleportEffect = "TeleportFx";
-  teleport.teleportDelay = 2.0f;
+  teleport.set_teleportEffect("TeleportFx");
+  teleport.set_teleportDelay(2.0f);
   Step();
   teleport.StartTeleport();
   Step(1.9f);

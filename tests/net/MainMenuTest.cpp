@@ -195,7 +195,7 @@ TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
         g->set_alpha(0.5f);
         g->set_interactable(false);
       }
-      menu.isMenuLoad = c.loaded;
+      menu.set_isMenuLoad(c.loaded);
       net::PlayersGroupController& party = f.group(c.client);
       party.set_isLeader(c.leader);
       party.set_isPlayerInGroup(c.inParty);

@@ -28,11 +28,11 @@ TEST(ConnectionRecord, FinesAreRecordedAndDecideTheRoom) {
   auto& bus = core::GlobalEventManager::Get();
   for (int i = 0; i < 4; ++i) bus.GetEvent<net::OnLocalPlayerConnectionProblem>().Publish();
   bus.GetEvent<net::OnLocalPlayerDisconnectEvent>().Publish();
-  EXPECT_NEAR(w.record.grade, 2.8f, 1e-5f);
+  EXPECT_NEAR(w.record.grade(), 2.8f, 1e-5f);
   w.record.AddDataToTable();
   EXPECT_TRUE(w.record.CanConnectToCommonRoom());
   for (int i = 0; i < 5; ++i) bus.GetEvent<net::OnLocalPlayerDisconnectEvent>().Publish();
-  EXPECT_EQ(w.record.grade, 0.0f) << "never below 0";
+  EXPECT_EQ(w.record.grade(), 0.0f) << "never below 0";
 }
 
 TEST(ConnectionRecord, RelegationEndsOnlyWhenTheAverageRecovers) {
@@ -63,7 +63,7 @@ TEST(ConnectionRecord, RelegationEndsOnlyWhenTheAverageRecovers) {
 TEST(ConnectionRecord, KeepsTheLastThreeRuns) {
   RecordWorld w;
   for (float g : {4.0f, 3.0f, 5.0f, 2.0f}) {
-    w.record.grade = g;
+    w.record.set_grade(g);
     w.record.AddDataToTable();
   }
   EXPECT_EQ(engine::DeviceSettings::GetString(PlayerConnectionProblemsData::PLAYER_CONNECTION_PROBLEM_DATA), "3|5|2");

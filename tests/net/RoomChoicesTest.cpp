@@ -130,10 +130,10 @@ TEST(RegionChoice, OutsideTheHubAPickIsStoredAsItsNumber) {
   f.In(0, [] { engine::DeviceSettings::SetInt(net::RegionConnectionController::SERVER_REGION, 5); });
   net::RegionConnectionController& region = AddRegionDropdown(f);
   f.world.Step();
-  engine::Dropdown& dropDown = *region.dropDown;
+  engine::Dropdown& dropDown = *region.dropDown();
   ASSERT_EQ(dropDown.options().size(), 12u);
-  EXPECT_EQ(region.regions.front(), "EU");
-  EXPECT_EQ(region.regions.back(), "RUE");
+  EXPECT_EQ(region.regions().front(), "EU");
+  EXPECT_EQ(region.regions().back(), "RUE");
   EXPECT_EQ(dropDown.value(), 4) << "AU";
   f.In(0, [&] { dropDown.set_value(10); });
   EXPECT_EQ(f.In(0, [] { return engine::DeviceSettings::GetInt(net::RegionConnectionController::SERVER_REGION); }), 11);

@@ -23,10 +23,7 @@ class FireButtonSlowDown : public CombatFixture {
       p.speed.baseValue = 10;
       p.speed.UpdateFullVal();
     });
-    In(1, [&] {
-      button = &engine::GameObject::Create("FireButton").AddComponent<hud::FireButton>();
-      button->fireMinTime = 0.5f;
-    });
+    In(1, [&] { button = &engine::GameObject::Create("FireButton").AddComponent<hud::FireButton>(); });
   }
   float Speed(int client) {
     float value = 0;

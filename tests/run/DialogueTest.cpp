@@ -29,7 +29,7 @@ class Dialogue : public ::testing::Test {
   }
   TalkingCharacter& Character() {
     auto& character = engine::GameObject::Create("Character").AddComponent<TalkingCharacter>();
-    character.dialogueData = &data;
+    character.set_dialogueData(&data);
     return character;
   }
 

@@ -160,7 +160,7 @@ TEST_F(DirectorHub, TheHubsCallsReachTheScenesDirector) {
     hub.WaitForPlayerLeaveRoom();
     EXPECT_TRUE(director.isPlayerChangesRoom());
     auto& choice = engine::GameObject::Create("Choice").AddComponent<items::SelectHeroController>();
-    choice.heroes = {"Knight"};
+    choice.set_heroes({"Knight"});
     choice.GenerateHeroes();
     EXPECT_FALSE(hub.IsHeroPicked());
     choice.SetCurrentHero();

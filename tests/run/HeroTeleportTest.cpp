@@ -47,17 +47,18 @@ class HeroTeleport : public ::testing::Test {
       go.AddComponent<player::PlayerColisions>();
       go.AddComponent<player::PlayerController>();
       auto& visibility = go.AddComponent<PlayerVisibilityController>();
-      visibility.playerModel = &engine::GameObject::Create("model", &go.transform());
-      visibility.modelParts = {&engine::GameObject::Create("part", &go.transform())};
-      visibility.hpBar = &engine::GameObject::Create("hpBar", &go.transform());
+      visibility.set_playerModel(&engine::GameObject::Create("model", &go.transform()));
+      visibility.set_modelParts({&engine::GameObject::Create("part", &go.transform())});
+      visibility.set_hpBar(&engine::GameObject::Create("hpBar", &go.transform()));
     });
     engine::TemplateRegistry::Get().Register("ArrivalFx", [](engine::GameObject&) {});
     engine::SceneManager::Get().AddToBuild("Level", [](engine::Scene&) {
       engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
       auto& teleports = engine::GameObject::Create("Teleports").AddComponent<PlayerTeleportController>();
-      teleports.mapTeleportEndEffect = "ArrivalFx";
-      teleports.mapBlackScreenCnvsGrp = &engine::GameObject::Create("Black").AddComponent<engine::CanvasGroup>();
-      teleports.mapBlackScreenCnvsGrp->set_alpha(0.0f);
+      teleports.set_mapTeleportEndEffect("ArrivalFx");
+      auto& black = engine::GameObject::Create("Black").AddComponent<engine::CanvasGroup>();
+      black.set_alpha(0.0f);
+      teleports.set_mapBlackScreenCnvsGrp(&black);
       engine::GameObject::Create("HUD").AddComponent<hud::HUDManager>();
       engine::GameObject::Create("Camera").AddComponent<hud::CameraController>().SetOffset(engine::Vector3(0, 10, -5));
     });
@@ -111,7 +112,7 @@ TEST_F(HeroTeleport, AMapTeleportToAFreeSpotLandsOnItBehindTheOverlayAndGivesThe
   EXPECT_FALSE(CollisionsOn());
   ASSERT_TRUE(world.RunUntil([&] { return !teleports->IsTeleporting(); }, 5.0));
   EXPECT_EQ(hero->transform().position(), target);  // no search drift
-  EXPECT_LE(teleports->mapBlackScreenCnvsGrp->alpha(), 0.0f);
+  EXPECT_LE(teleports->mapBlackScreenCnvsGrp()->alpha(), 0.0f);
   EXPECT_TRUE(CollisionsOn());
   EXPECT_FALSE(engine::Singleton<hud::HUDManager>::Get()->mapIsActive());
   hud::CameraController& camera = *engine::Singleton<hud::CameraController>::Get();
@@ -153,22 +154,22 @@ TEST_F(HeroTeleport, ALevelTeleportKeepsAHeroThatStandsAloneAndMovesOneThatShare
 TEST_F(HeroTeleport, HidingTheCollisionsLeavesTheModelAndThePartsTakeTheHealthBarAlong) {
   teleports->HidePlayer();
   EXPECT_FALSE(CollisionsOn());
-  EXPECT_TRUE(visibility().playerModel->activeSelf());
+  EXPECT_TRUE(visibility().playerModel()->activeSelf());
 
   visibility().HideModelParts();
-  EXPECT_FALSE(visibility().modelParts[0]->activeSelf());
-  EXPECT_FALSE(visibility().hpBar->activeSelf());
-  EXPECT_TRUE(visibility().playerModel->activeSelf());
+  EXPECT_FALSE(visibility().modelParts()[0]->activeSelf());
+  EXPECT_FALSE(visibility().hpBar()->activeSelf());
+  EXPECT_TRUE(visibility().playerModel()->activeSelf());
   visibility().ShowModelParts();
-  EXPECT_TRUE(visibility().hpBar->activeSelf());
+  EXPECT_TRUE(visibility().hpBar()->activeSelf());
 
   core::GlobalEventManager::Get().GetEvent<dungeon::MyHeroEnterDoorEvent>().Publish();  // sent to all
-  EXPECT_FALSE(visibility().playerModel->activeSelf());
-  EXPECT_FALSE(visibility().hpBar->activeSelf());
+  EXPECT_FALSE(visibility().playerModel()->activeSelf());
+  EXPECT_FALSE(visibility().hpBar()->activeSelf());
   teleports->ShowCurPlayerRPC(HeroViewId());
   EXPECT_TRUE(CollisionsOn());
-  EXPECT_TRUE(visibility().playerModel->activeSelf());
-  EXPECT_TRUE(visibility().hpBar->activeSelf());
+  EXPECT_TRUE(visibility().playerModel()->activeSelf());
+  EXPECT_TRUE(visibility().hpBar()->activeSelf());
 }
 
 TEST_F(HeroTeleport, AModelIsTakenOnlyByTheHeroThatOwnsIt) {
@@ -176,12 +177,12 @@ TEST_F(HeroTeleport, AModelIsTakenOnlyByTheHeroThatOwnsIt) {
   engine::GameObject& part = engine::GameObject::Create("newPart");
   player::HeroModelData other{HeroViewId() + 1, &model, {&part}};
   core::GlobalEventManager::Get().GetEvent<player::NewModelInstantiateEvent>().Publish(&other);
-  EXPECT_NE(visibility().playerModel.get(), &model);
+  EXPECT_NE(visibility().playerModel(), &model);
   player::HeroModelData own{HeroViewId(), &model, {&part}};
   core::GlobalEventManager::Get().GetEvent<player::NewModelInstantiateEvent>().Publish(&own);
-  EXPECT_EQ(visibility().playerModel.get(), &model);
-  ASSERT_EQ(visibility().modelParts.size(), 1u);
-  EXPECT_EQ(visibility().modelParts[0].get(), &part);
+  EXPECT_EQ(visibility().playerModel(), &model);
+  ASSERT_EQ(visibility().modelParts().size(), 1u);
+  EXPECT_EQ(visibility().modelParts()[0].get(), &part);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ class MainMenuTutorManagerTest : public ::testing::Test {
     parts.inventoryBlockPanel = &GameObject::Create<engine::RectTransform>("inventoryBlockPanel", &window);
     for (const char* item : {"Sword", "Shield", ""}) {
       GameObject& slot = GameObject::Create<engine::RectTransform>(item[0] ? item : "empty", &grid.transform());
-      slot.AddComponent<items::ItemSlot>().itemName = item;
+      slot.AddComponent<items::ItemSlot>().set_itemName(item);
       slots.emplace_back(&slot);
     }
     grid.AddComponent<items::Inventory>();

@@ -25,7 +25,7 @@ void AccountIconElement::Awake() {
 }
 
 void AccountIconElement::OnClick() {
-  NetworkPrefs::SetInt(AccountIconsData::iconIDKey, ID);
+  NetworkPrefs::SetInt(AccountIconsData::iconIDKey, ID_);
   core::GlobalEventManager::Get().GetEvent<OnNewIconSelectEvent>().Publish();
 }
 

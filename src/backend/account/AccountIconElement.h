@@ -12,7 +12,8 @@ namespace backend {
 // picture number as "IconID".
 class AccountIconElement final : public engine::Component {
  public:
-  int ID = 0;
+  int ID() const { return ID_; }
+  void set_ID(int id) { ID_ = id; }
 
   // The entry's own widgets; usable before it wakes.
   engine::Image* image() const;
@@ -22,6 +23,8 @@ class AccountIconElement final : public engine::Component {
 
  private:
   void OnClick();
+
+  int ID_ = 0;
 };
 
 }  // namespace backend

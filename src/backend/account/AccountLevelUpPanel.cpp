@@ -94,8 +94,8 @@ void AccountLevelUpPanel::Show() {
   SetLevelUpPanelShown(*canvasGroup_, true);
   closeButton_->set_interactable(false);
   contentRectTransform_->set_localScale(engine::Vector3(1.5f));
-  engine::UiTweens::Fade(*canvasGroup_, 1, appearTime);
-  engine::Tweens::Scale(*contentRectTransform_, 1.0f, appearTime);
+  engine::UiTweens::Fade(*canvasGroup_, 1, appearTime_);
+  engine::Tweens::Scale(*contentRectTransform_, 1.0f, appearTime_);
   StartCoroutine(StagedAppearance());
 }
 
@@ -105,7 +105,7 @@ engine::Routine AccountLevelUpPanel::StagedAppearance() {
     stage.rect->set_localScale(engine::Vector3(1.3f));
   }
   hintGroup_->set_alpha(0);
-  co_await engine::WaitForSeconds{appearTime};
+  co_await engine::WaitForSeconds{appearTime_};
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play("accountLevelUp");
 
   auto sequence = engine::Tweens::NewSequence();
@@ -123,13 +123,13 @@ engine::Routine AccountLevelUpPanel::StagedAppearance() {
 
 void AccountLevelUpPanel::Close() {
   SetLevelUpPanelShown(*canvasGroup_, false);
-  engine::Tweens::Scale(*contentRectTransform_, 1.5f, hideTime);
-  engine::UiTweens::Fade(*canvasGroup_, 0, hideTime);
+  engine::Tweens::Scale(*contentRectTransform_, 1.5f, hideTime_);
+  engine::UiTweens::Fade(*canvasGroup_, 0, hideTime_);
   StartCoroutine(Closing());
 }
 
 engine::Routine AccountLevelUpPanel::Closing() {
-  co_await engine::WaitForSeconds{hideTime};
+  co_await engine::WaitForSeconds{hideTime_};
   core::GlobalEventManager::Get().GetEvent<CloseLevelPanelEvent>().Publish();
 }
 

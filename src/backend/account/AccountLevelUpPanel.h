@@ -24,9 +24,6 @@ struct OpenLevelPanelEventArgs;
 // Closing publishes CloseLevelPanelEvent once it has faded out.
 class AccountLevelUpPanel final : public engine::Component {
  public:
-  float appearTime = 0.15f;  // seconds
-  float hideTime = 0.15f;    // seconds
-
   engine::CanvasGroup* canvasGroup() const { return canvasGroup_.get(); }
   engine::Text* levelText() const { return levelText_.get(); }
   engine::Text* goldText() const { return goldText_.get(); }
@@ -51,6 +48,8 @@ class AccountLevelUpPanel final : public engine::Component {
   void Close();
   engine::Routine Closing();
 
+  float appearTime_ = 0.15f;  // seconds
+  float hideTime_ = 0.15f;    // seconds
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<engine::Text> levelText_;
   engine::Ref<engine::Text> goldText_;

@@ -39,7 +39,7 @@ void SelectIconPanel::Start() {
       engine::Log::Error("SelectIconPanel: the entry template lacks its AccountIconElement or image");
       return;
     }
-    element->ID = static_cast<int>(i) + 1;
+    element->set_ID(static_cast<int>(i) + 1);
     element->image()->set_sprite(iconsData_->icons[i].sprite);
   }
 }

@@ -11,7 +11,7 @@ void DestroyAfterNextLvlLoad::Awake() {
 }
 
 void DestroyAfterNextLvlLoad::OnStartNextLevel() {
-  if (gameObject().activeInHierarchy() && isLocalControl) PoolsManager::Despawn(&gameObject());
+  if (gameObject().activeInHierarchy() && isLocalControl_) PoolsManager::Despawn(&gameObject());
 }
 
 }  // namespace core

@@ -8,12 +8,13 @@ namespace core {
 // locally controlled.
 class DestroyAfterNextLvlLoad final : public engine::Component {
  public:
-  bool isLocalControl = false;
+  void set_isLocalControl(bool local) { isLocalControl_ = local; }
 
   void Awake() override;
 
  private:
   void OnStartNextLevel();
+  bool isLocalControl_ = false;
   core::Subscriptions subs_;
 };
 

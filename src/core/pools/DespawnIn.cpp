@@ -4,7 +4,7 @@
 
 namespace core {
 
-void DespawnIn::OnSpawn() { StartCoroutine(DespawnLater(time)); }
+void DespawnIn::OnSpawn() { StartCoroutine(DespawnLater(time_)); }
 
 engine::Routine DespawnIn::DespawnLater(float seconds) {
   co_await engine::WaitForSeconds{seconds};

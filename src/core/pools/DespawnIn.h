@@ -8,13 +8,15 @@ namespace core {
 // Gives its pooled object back time seconds after each spawn.
 class DespawnIn : public engine::Component {
  public:
-  float time = 0.0f;
+  void set_time(float seconds) { time_ = seconds; }
 
   static void BindMethods(engine::MethodTable& t) { t.Method("OnSpawn", &DespawnIn::OnSpawn); }
   void OnSpawn();
 
  private:
   engine::Routine DespawnLater(float seconds);
+
+  float time_ = 0.0f;
 };
 
 }  // namespace core

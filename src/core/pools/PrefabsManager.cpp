@@ -11,7 +11,7 @@ engine::TemplateRef PrefabsManager::FindPrefab(std::string_view prefabName) cons
 
 void PrefabsManager::Awake() {
   if (!engine::Singleton<PrefabsManager>::KeepFirst(*this)) return;
-  prefabs_ = prefabsLists.GetAllPrefabs();
+  prefabs_ = prefabsLists_.GetAllPrefabs();
 }
 
 }  // namespace core

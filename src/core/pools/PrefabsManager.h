@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Template.h"
@@ -13,7 +14,8 @@ namespace core {
 // scene loads; a second copy destroys its own object.
 class PrefabsManager : public engine::Component {
  public:
-  PrefabsLists prefabsLists;  // set before Awake, as the template builder does
+  // Set before Awake, as the template builder does.
+  void set_prefabsLists(PrefabsLists lists) { prefabsLists_ = std::move(lists); }
 
   // The template of that exact name, or nullptr.
   engine::TemplateRef FindPrefab(std::string_view prefabName) const;
@@ -21,6 +23,7 @@ class PrefabsManager : public engine::Component {
   void Awake() override;
 
  private:
+  PrefabsLists prefabsLists_;
   std::unordered_map<std::string, engine::TemplateRef> prefabs_;
 };
 

@@ -45,7 +45,7 @@ void SmartNotifications::Awake() {
 void SmartNotifications::OnPrefsLoaded(const Untyped&) {
   State& state = engine::ClientStatic<State>();
   if (state.isReady) return;
-  PlayerSessions* sessions = playerSessions ? playerSessions.get() : gameObject().GetComponent<PlayerSessions>();
+  PlayerSessions* sessions = playerSessions_ ? playerSessions_.get() : gameObject().GetComponent<PlayerSessions>();
   if (sessions) sessions->LoadSessions();
   UpdateNotifications();
   state.isReady = true;

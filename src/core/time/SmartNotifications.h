@@ -18,8 +18,6 @@ class SmartNotifications : public engine::Component {
   static constexpr std::string_view DATE_FORMAT = "dd.MM.yyyy HH:mm:ss";
   static constexpr std::string_view TITLE = "Velmora";
 
-  engine::Ref<PlayerSessions> playerSessions;  // wired in the scene; else the one on this object
-
   void Awake() override;
   void OnPrefsLoaded(const Untyped&);
   void UpdateNotifications();
@@ -28,6 +26,7 @@ class SmartNotifications : public engine::Component {
   struct State;
   int MakeSchedule(engine::DateTime now, engine::DateTime day);
 
+  engine::Ref<PlayerSessions> playerSessions_;  // wired in the scene; else the one on this object
   core::Subscriptions subs_;
 };
 

@@ -34,7 +34,7 @@ bool Hostage::IsReleased(const std::string& hostageName) {
 
 void Hostage::Awake() { guildLvlNeed_ = GuildLevelNeed(GetName()); }
 
-std::string Hostage::GetName() const { return hostage ? hostage->name() : name(); }
+std::string Hostage::GetName() const { return hostage_ ? hostage_->name() : name(); }
 
 bool Hostage::IsGuildLevelOk() const { return IsGuildLevelOk(backend::NetworkPrefs::GetInt("GuildLevel")); }
 

@@ -17,7 +17,6 @@ class Hostage : public engine::Component, public realtime::RealtimeCallbacks {
   // Whether the local player has freed the hostage of that name.
   static bool IsReleased(const std::string& hostageName);
 
-  engine::Ref<engine::GameObject> hostage;  // its name is the hostage's name
   engine::Signal<> onHostageInit;
 
   void Awake() override;
@@ -33,6 +32,7 @@ class Hostage : public engine::Component, public realtime::RealtimeCallbacks {
 
  private:
   engine::Routine ReleaseRoutine(float delay);
+  engine::Ref<engine::GameObject> hostage_;  // its name is the hostage's name
   std::int32_t guildLvlNeed_ = 0;
   std::string prefix_ = "hostage_";
 };

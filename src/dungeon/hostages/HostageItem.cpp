@@ -4,6 +4,6 @@
 
 namespace dungeon {
 
-bool HostageItem::CanUse() const { return hostage && hostage->IsReleased(); }
+bool HostageItem::CanUse() const { return hostage_ && hostage_->IsReleased(); }
 
 }  // namespace dungeon

@@ -9,9 +9,10 @@ class Hostage;
 // An item object that belongs to a hostage: usable once that hostage is free.
 class HostageItem : public engine::Component {
  public:
-  engine::Ref<Hostage> hostage;
-
   bool CanUse() const;
+
+ private:
+  engine::Ref<Hostage> hostage_;
 };
 
 }  // namespace dungeon

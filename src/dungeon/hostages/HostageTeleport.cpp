@@ -9,9 +9,9 @@ namespace dungeon {
 void HostageTeleport::StartTeleport() { StartCoroutine(Teleport()); }
 
 engine::Routine HostageTeleport::Teleport() {
-  co_await engine::WaitForSeconds{teleportDelay};
+  co_await engine::WaitForSeconds{teleportDelay_};
   if (engine::GameObject* effect =
-          core::PoolsManager::Inst(teleportEffect, transform().position(), engine::Quaternion(1, 0, 0, 0))) {
+          core::PoolsManager::Inst(teleportEffect_, transform().position(), engine::Quaternion(1, 0, 0, 0))) {
     core::PoolsManager::Despawn(effect, kEffectLifetime);
   }
   co_await engine::WaitForSeconds{1.0f};

@@ -47,7 +47,7 @@ void HostagesController::StoreRelease(Hostage& hostage, const std::string& key) 
 }
 
 void HostagesController::Awake() {
-  if (hostagesMap.empty()) hostagesMap = core::HostagesMap::Get().hostages;
+  if (hostagesMap_.empty()) hostagesMap_ = core::HostagesMap::Get().hostages;
 }
 
 void HostagesController::OnPhotonInstantiate(const realtime::MessageInfo&) {
@@ -56,12 +56,12 @@ void HostagesController::OnPhotonInstantiate(const realtime::MessageInfo&) {
 
 std::vector<std::int32_t> HostagesController::GetLocalStates() const {
   std::vector<std::int32_t> states;
-  for (const std::string& name : hostagesMap) states.push_back(GetCurHostageLocalState(prefix_ + name));
+  for (const std::string& name : hostagesMap_) states.push_back(GetCurHostageLocalState(prefix_ + name));
   return states;
 }
 
 std::vector<std::int32_t> HostagesController::GetStates(const std::vector<std::string>& hostageNames) const {
-  std::vector<std::int32_t> result(hostagesMap.size(), 0);
+  std::vector<std::int32_t> result(hostagesMap_.size(), 0);
   const auto& table = hostagesStates();
   for (std::size_t i = 0; i < table.size() && i < result.size() && i < hostageNames.size(); ++i) {
     if (const HostageState* s = FindState(hostageNames[i])) result[i] = s->state;
@@ -109,7 +109,7 @@ bool HostagesController::IsAllHostagesReleased() const {
 }
 
 std::string HostagesController::GetGuildLevelOkHostage() const {
-  for (const std::string& name : hostagesMap) {
+  for (const std::string& name : hostagesMap_) {
     if (CanSpawnHostage(name) && IsGuildStateOk(name)) return name;
   }
   return {};
@@ -144,9 +144,9 @@ void HostagesController::SendStates() {
   if (!realtime::RealtimeClient::Get().isMasterClient()) return;
   const std::int32_t guildLevel = backend::NetworkPrefs::GetInt("GuildLevel");
   const std::vector<std::int32_t> states = GetLocalStates();
-  UpdateHostagesStates(hostagesMap, states, isFirstSpawnDone(), guildLevel);
+  UpdateHostagesStates(hostagesMap_, states, isFirstSpawnDone(), guildLevel);
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    engine::ValueArray names(hostagesMap.begin(), hostagesMap.end());
+    engine::ValueArray names(hostagesMap_.begin(), hostagesMap_.end());
     view->RPC<&HostagesController::UpdateStatesRPC>(realtime::RpcTarget::OthersBuffered, std::move(names), states,
                                                     isFirstSpawnDone(), guildLevel);
   }

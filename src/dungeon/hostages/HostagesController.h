@@ -32,12 +32,10 @@ class HostagesController : public engine::Component, public realtime::RealtimeCa
   // Writes the release to the player's store and announces it.
   static void StoreRelease(Hostage& hostage, const std::string& key);
 
-  std::vector<std::string> hostagesMap;  // hostage template names, in caging order
-
   void Awake() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
 
-  std::vector<std::string> GetNames() const { return hostagesMap; }
+  std::vector<std::string> GetNames() const { return hostagesMap_; }
   std::vector<std::int32_t> GetLocalStates() const;
   std::vector<std::int32_t> GetStates(const std::vector<std::string>& hostageNames) const;
   bool CanSpawnVendorRoom(const std::vector<std::string>& vendors) const;
@@ -56,7 +54,7 @@ class HostagesController : public engine::Component, public realtime::RealtimeCa
   void SetIsSpawned();
   void ResetHostages() { isSpawned() = false; }
   bool CanUseItem(const engine::GameObject& itemGo) const;
-  const std::vector<std::string>& GetHostagesList() const { return hostagesMap; }
+  const std::vector<std::string>& GetHostagesList() const { return hostagesMap_; }
 
   // The master's table for everyone: the master sends it, the others take it.
   void SendStates();
@@ -76,6 +74,7 @@ class HostagesController : public engine::Component, public realtime::RealtimeCa
   static std::vector<std::pair<std::string, HostageState>>& hostagesStates();
   HostageState* FindState(const std::string& name);
   const HostageState* FindState(const std::string& name) const;
+  std::vector<std::string> hostagesMap_;  // hostage template names, in caging order
   bool hasStates_ = false;
   std::vector<engine::Ref<HostageItem>> hostagesItems_;
   std::string logTag_ = "[HostagesController] ";

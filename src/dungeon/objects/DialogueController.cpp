@@ -8,12 +8,12 @@
 namespace dungeon {
 
 void DialogueController::StartDialogue(int dialogIndex) {
-  if (!dialogueData) {
+  if (!dialogueData_) {
     engine::Log::Error("DialogueController: " + gameObject().name() + " has no dialogue data");
     return;
   }
   // the window may close after this character is gone
-  onDialogueEnd = [self = engine::Ref<DialogueController>(this)] {
+  onDialogueEnd_ = [self = engine::Ref<DialogueController>(this)] {
     if (self) self->OnDialogueEnd();
   };
   ui::DialogueWindowController* window = engine::Singleton<ui::DialogueWindowController>::Get();
@@ -21,9 +21,9 @@ void DialogueController::StartDialogue(int dialogIndex) {
     engine::Log::Error("DialogueController: the scene has no dialogue window");
     return;
   }
-  window->StartDialogue(*dialogueData, dialogIndex, onDialogueEnd);
+  window->StartDialogue(*dialogueData_, dialogIndex, onDialogueEnd_);
 }
 
-void DialogueController::OnDestroy() { onDialogueEnd = nullptr; }
+void DialogueController::OnDestroy() { onDialogueEnd_ = nullptr; }
 
 }  // namespace dungeon

@@ -14,8 +14,8 @@ namespace dungeon {
 // Dialogues are local: nothing goes over the network.
 class DialogueController : public engine::Component, public realtime::RealtimeCallbacks {
  public:
-  const core::DialogueData* dialogueData = nullptr;  // authored; data assets live for the whole run
-  std::function<void()> onDialogueEnd;
+  // Authored; data assets live for the whole run.
+  void set_dialogueData(const core::DialogueData* data) { dialogueData_ = data; }
 
   // Opens the window on dialogue dialogIndex of dialogueData, which must exist.
   virtual void StartDialogue(int dialogIndex);
@@ -23,6 +23,10 @@ class DialogueController : public engine::Component, public realtime::RealtimeCa
   virtual void OnDialogueEnd() {}
 
   void OnDestroy() override;
+
+ private:
+  const core::DialogueData* dialogueData_ = nullptr;
+  std::function<void()> onDialogueEnd_;
 };
 
 }  // namespace dungeon

@@ -49,12 +49,12 @@ void PlayerConnectionProblemsData::OnSceneUnloaded(engine::Scene& scene) {
 
 void PlayerConnectionProblemsData::OnConnectionProblem(const std::any&) { Fine(badConnectionFine_); }
 void PlayerConnectionProblemsData::OnDisconnect(const std::any&) { Fine(disconnectFine_); }
-void PlayerConnectionProblemsData::OnPlayerCreate(core::PlayerCreateEventArgs* const&) { grade = startGrade_; }
+void PlayerConnectionProblemsData::OnPlayerCreate(core::PlayerCreateEventArgs* const&) { grade_ = startGrade_; }
 
 void PlayerConnectionProblemsData::Fine(float fine) {
-  grade -= fine;
-  if (grade <= 0.0f) grade = 0.0f;
-  engine::Log::Info("<color=#FF0000>grade -" + engine::ToString(fine) + "= " + engine::ToString(grade) + " </color>");
+  grade_ -= fine;
+  if (grade_ <= 0.0f) grade_ = 0.0f;
+  engine::Log::Info("<color=#FF0000>grade -" + engine::ToString(fine) + "= " + engine::ToString(grade_) + " </color>");
 }
 
 void PlayerConnectionProblemsData::LoadLastGrades() {
@@ -75,7 +75,7 @@ void PlayerConnectionProblemsData::LoadLastGrades() {
 
 void PlayerConnectionProblemsData::AddDataToTable() {
   if (grades_.size() >= kRecordedRuns) grades_.erase(grades_.begin(), grades_.end() - (kRecordedRuns - 1));
-  grades_.push_back(grade);
+  grades_.push_back(grade_);
   std::string record;
   for (std::size_t i = 0; i < grades_.size(); ++i) {
     if (i > 0) record += "|";
@@ -119,7 +119,7 @@ void PlayerConnectionProblemsData::ResetTo(float newGrade) {
   engine::DeviceSettings::SetString(PLAYER_CONNECTION_PROBLEM_DATA, "");
   engine::DeviceSettings::SetInt(PLAYER_IN_LOCAL_ROOM, 0);
   isPlayerInLocalRoom_ = engine::DeviceSettings::GetInt(PLAYER_IN_LOCAL_ROOM) == 1;
-  grade = newGrade;
+  grade_ = newGrade;
   LoadLastGrades();
 }
 

@@ -23,8 +23,9 @@ class PlayerConnectionProblemsData : public engine::Component {
   static constexpr const char* PLAYER_CONNECTION_PROBLEM_DATA = "PlayerConnectionProblemData";
   static constexpr const char* PLAYER_IN_LOCAL_ROOM = "PlayerInLocalRoom";
 
-  float grade = 5.0f;
-
+  // This run's grade; fines lower it, never below 0.
+  float grade() const { return grade_; }
+  void set_grade(float grade) { grade_ = grade; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -49,6 +50,7 @@ class PlayerConnectionProblemsData : public engine::Component {
   void Fine(float fine);
   void ResetTo(float newGrade);
 
+  float grade_ = 5.0f;
   bool isPlayerInLocalRoom_ = false;
   std::vector<float> grades_;
   std::uint64_t unloadConnection_ = 0;

@@ -33,35 +33,35 @@ int RegionConnectionController::OptionToRegion(int option) { return option < kNo
 int RegionConnectionController::RegionToOption(int region) { return region > kNoneRegion - 1 ? region - 1 : region; }
 
 void RegionConnectionController::Start() {
-  if (!dropDown) dropDown = GetComponent<engine::Dropdown>();
-  regions.clear();
+  if (!dropDown_) dropDown_ = GetComponent<engine::Dropdown>();
+  regions_.clear();
   for (const std::string& code : kRegionCodes) {
     std::string upper = code;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-    regions.push_back(upper);
+    regions_.push_back(upper);
   }
-  std::erase(regions, std::string("NONE"));
-  if (!dropDown) {
+  std::erase(regions_, std::string("NONE"));
+  if (!dropDown_) {
     engine::Log::Error("RegionConnectionController without a dropdown");
     return;
   }
-  dropDown->ClearOptions();
-  dropDown->AddOptions(regions);
+  dropDown_->ClearOptions();
+  dropDown_->AddOptions(regions_);
   if (engine::DeviceSettings::HasKey(SERVER_REGION)) {
     const int option = RegionToOption(engine::DeviceSettings::GetInt(SERVER_REGION));
-    dropDown->SetValueWithoutNotify(std::clamp(option, 0, static_cast<int>(regions.size()) - 1));
+    dropDown_->SetValueWithoutNotify(std::clamp(option, 0, static_cast<int>(regions_.size()) - 1));
   }
-  engine::Listen(dropDown->onValueChanged(), this, &RegionConnectionController::SwitchRegion);
+  engine::Listen(dropDown_->onValueChanged(), this, &RegionConnectionController::SwitchRegion);
 }
 
-int RegionConnectionController::SelectedRegion() const { return dropDown ? OptionToRegion(dropDown->value()) : 0; }
+int RegionConnectionController::SelectedRegion() const { return dropDown_ ? OptionToRegion(dropDown_->value()) : 0; }
 
 void RegionConnectionController::SwitchRegion() {
   const int region = SelectedRegion();
   if (region == engine::DeviceSettings::GetInt(SERVER_REGION, 0)) return;
   if (engine::SceneManager::Get().GetActiveScene().name == kCitadelScene) {
     core::GlobalEventManager::Get().GetEvent<core::ServerRegionChangingEvent>().Publish(true);
-    if (dropDown) dropDown->Hide();
+    if (dropDown_) dropDown_->Hide();
     if (run::SceneChanger* changer = engine::Singleton<run::SceneChanger>::Get()) changer->ShowConnectionScreen();
     StartCoroutine(DisconnectWithDelay());
     return;

@@ -24,8 +24,10 @@ class RegionConnectionController final : public PhotonCallbacks {
   static int OptionToRegion(int option);
   static int RegionToOption(int region);
 
-  engine::Ref<engine::Dropdown> dropDown;
-  std::vector<std::string> regions;
+  // The dropdown on this object, found at Start.
+  engine::Dropdown* dropDown() const { return dropDown_.get(); }
+  // The offered region codes in upper case, in option order.
+  const std::vector<std::string>& regions() const { return regions_; }
 
   void Start() override;
   // The dropdown's value-changed action.
@@ -37,6 +39,8 @@ class RegionConnectionController final : public PhotonCallbacks {
   engine::Routine DisconnectWithDelay();
   int SelectedRegion() const;
 
+  engine::Ref<engine::Dropdown> dropDown_;
+  std::vector<std::string> regions_;
 };
 
 }  // namespace net

@@ -72,7 +72,7 @@ engine::Routine MasterChanger::UpdatePlayerStatistic() {
     const int newResends = resent > lastPacketsLost_ ? resent - lastPacketsLost_ : 0;
     lastPacketsLost_ = resent;
     const PlayerConnectionProblemsData* record = engine::Singleton<PlayerConnectionProblemsData>::Get();
-    const float grade = record ? record->grade : 5.0f;
+    const float grade = record ? record->grade() : 5.0f;
     client.RaiseEvent(kNetworkStatsEvent,
                       engine::ValueArray{static_cast<std::int32_t>(client.roundTripTime()),
                                          static_cast<std::int32_t>(doneFrames_),

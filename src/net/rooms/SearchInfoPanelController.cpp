@@ -23,7 +23,7 @@ void SearchInfoPanelController::ShowTimer(float seconds) {
 }
 
 void SearchInfoPanelController::SetTimerText(const std::string& text) {
-  if (timerText) timerText->set_text(text);
+  if (timerText_) timerText_->set_text(text);
 }
 
 std::string SearchInfoPanelController::GetTranslate(const std::string& term) {

@@ -13,8 +13,6 @@ namespace net {
 // The room search's panel: the state text and a running timer.
 class SearchInfoPanelController final : public engine::Component {
  public:
-  engine::Ref<engine::Text> timerText;
-
   void SetGameSearchText();
   void SetGameFoundText();
   // The start term followed by one space.
@@ -26,6 +24,7 @@ class SearchInfoPanelController final : public engine::Component {
 
  private:
   void SetPanelText(std::string text);
+  engine::Ref<engine::Text> timerText_;
   engine::Ref<engine::Text> panelText_;
   std::string gameSearchLocalizeKey_;
   std::string gameFoundLocalizeKey_;
