@@ -45,8 +45,8 @@ void PlayerInteractController::Update() {
     // Only the zone the hero stands in has hung its handlers, so this starts that one zone.
     EmitInteractSlotCopy(onInteractStart);
     EmitInteractSlotCopy(onStartResurectPlayer);
-    if (portalUse) {
-      const std::function<void()> use = portalUse;  // may be dropped while it runs
+    if (portalUse_) {
+      const std::function<void()> use = portalUse_;  // may be dropped while it runs
       use();
     }
   }
@@ -62,7 +62,7 @@ void PlayerInteractController::OnSceneChange() {
   onInterzctStop = {};
   onStartResurectPlayer = {};
   onStopResurectPlayer = {};
-  portalUse = nullptr;
+  portalUse_ = nullptr;
 }
 
 }  // namespace player

@@ -22,7 +22,6 @@ class PlayerInteractController final : public engine::Component {
   engine::Signal<> onInterzctStop;
   engine::Signal<> onStartResurectPlayer;
   engine::Signal<> onStopResurectPlayer;
-  std::function<void()> portalUse;
 
   bool canInteract() const { return canInteract_; }
   void set_canInteract(bool value) { canInteract_ = value; }
@@ -39,6 +38,7 @@ class PlayerInteractController final : public engine::Component {
   void OnDie(Health* health, engine::Vector3 push);
   void OnSceneChange();
 
+  std::function<void()> portalUse_;
   bool canInteract_ = false;
   engine::Ref<Health> health_;
   std::uint64_t dieSubscription_ = 0;

@@ -111,7 +111,7 @@ TEST_F(AccountWindowFixture, TheRewardWindowOpensOnTheRewardsTab) {
   auto& panel = window.AddComponent<backend::AccountPanel>();
   auto& tabs = window.AddComponent<backend::AccountTabs>();
   int accountClicks = 0;
-  tabs.onAccountClick = [&] { ++accountClicks; };
+  tabs.set_onAccountClick([&] { ++accountClicks; });
   struct Closed {
     int count = 0;
     void On() { ++count; }

@@ -124,8 +124,9 @@ TEST_F(DungeonPieces, FindStartEndRoomsTakesTheFurthestRoomsAndTheMasterPlacesTh
   config.NumCells = 20;
   auto& dungeon = go.AddComponent<engine::grid::Dungeon>();
   auto& listener = go.AddComponent<dungeon::FindStartEndRooms>();
-  listener.levelEndPointPrefaub = "EndPoint";
-  listener.levelStartPoint = &engine::GameObject::Create("LevelStart");
+  listener.set_levelEndPointPrefaub("EndPoint");
+  engine::GameObject& levelStart = engine::GameObject::Create("LevelStart");
+  listener.set_levelStartPoint(&levelStart);
   std::optional<engine::grid::Cell> published;
   core::GlobalEventManager::Get().GetEvent<dungeon::StartRoomChangedEvent>().Subscribe(
       core::EventHandler<dungeon::RoomChangedEventArgs*>::Bind(
@@ -137,12 +138,12 @@ TEST_F(DungeonPieces, FindStartEndRoomsTakesTheFurthestRoomsAndTheMasterPlacesTh
   const auto& model = *dungeon.model();
   const auto furthest = model.FindFurthestRooms();
   ASSERT_TRUE(furthest[0] && furthest[1]);
-  ASSERT_TRUE(listener.startCell && listener.endCell);
-  EXPECT_EQ(listener.startCell->id, furthest[0]->id);
-  EXPECT_EQ(listener.endCell->id, furthest[1]->id);
+  ASSERT_TRUE(listener.startCell() && listener.endCell());
+  EXPECT_EQ(listener.startCell()->id, furthest[0]->id);
+  EXPECT_EQ(listener.endCell()->id, furthest[1]->id);
   ASSERT_TRUE(published);
   EXPECT_EQ(published->id, furthest[0]->id);
-  EXPECT_EQ(listener.levelStartPoint->transform().position(), model.WorldCenter(*furthest[0]));
+  EXPECT_EQ(levelStart.transform().position(), model.WorldCenter(*furthest[0]));
   ASSERT_TRUE(listener.levelEndPoint());
   EXPECT_EQ(listener.levelEndPoint()->transform().position(), model.WorldCenter(*furthest[1]));
 

@@ -27,7 +27,7 @@ TEST(StoreInvites, TheDialogOpensForTheLastEnteredLobbyAndJoinRequestsOnlyLog) {
   store.SetInitialized(true);
   std::vector<std::string> console;
   net::SteamFriendsInvite& invite = engine::GameObject::Create("Invite").AddComponent<net::SteamFriendsInvite>();
-  invite.consoleOutput = [&](const std::string& line) { console.push_back(line); };
+  invite.set_consoleOutput([&](const std::string& line) { console.push_back(line); });
   world.Step();
   invite.InviteFriend();
   store.RaiseLobbyEntered(77);

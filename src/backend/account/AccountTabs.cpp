@@ -44,7 +44,7 @@ void AccountTabs::ShowTab(bool rewards) {
   rewardsButton_->gameObject().SetActive(!rewards);
   accountTab_->SetActive(!rewards);
   accountButton_->gameObject().SetActive(rewards);
-  const std::function<void()> after = rewards ? onRewardsClick : onAccountClick;
+  const std::function<void()> after = rewards ? onRewardsClick_ : onAccountClick_;
   if (after) after();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -14,9 +15,8 @@ namespace backend {
 // The account window's two tabs: rewards and account. A tab's button is hidden while it shows.
 class AccountTabs final : public engine::Component {
  public:
-  // Run after a tab switch when set.
-  std::function<void()> onRewardsClick;
-  std::function<void()> onAccountClick;
+  // Run after a switch to the account tab.
+  void set_onAccountClick(std::function<void()> callback) { onAccountClick_ = std::move(callback); }
 
   engine::GameObject* rewardsTab() const { return rewardsTab_.get(); }
   engine::GameObject* accountTab() const { return accountTab_.get(); }
@@ -30,6 +30,8 @@ class AccountTabs final : public engine::Component {
   void ShowAccountTab();
   void ShowTab(bool rewards);
 
+  std::function<void()> onRewardsClick_;
+  std::function<void()> onAccountClick_;
   engine::Ref<engine::GameObject> rewardsTab_;
   engine::Ref<engine::GameObject> accountTab_;
   engine::Ref<engine::Button> rewardsButton_;

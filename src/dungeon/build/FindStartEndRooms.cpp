@@ -13,24 +13,24 @@ namespace dungeon {
 void FindStartEndRooms::OnPostDungeonBuild(engine::grid::Dungeon&, const engine::grid::GridDungeonModel& model) {
   const auto furthest = model.FindFurthestRooms();
   if (furthest[0] && furthest[1]) {
-    startCell = *furthest[0];
-    endCell = *furthest[1];
-    SetStartingCell(model, *startCell);
-    SetEndingCell(model, *endCell);
+    startCell_ = *furthest[0];
+    endCell_ = *furthest[1];
+    SetStartingCell(model, *startCell_);
+    SetEndingCell(model, *endCell_);
   }
-  RoomChangedEventArgs start{startCell};
+  RoomChangedEventArgs start{startCell_};
   core::GlobalEventManager::Get().GetEvent<StartRoomChangedEvent>().Publish(&start);
 }
 
 void FindStartEndRooms::SetStartingCell(const engine::grid::GridDungeonModel& model, const engine::grid::Cell& cell) {
-  PlaceLevelStartPoint(levelStartPoint.get(), model, cell);
+  PlaceLevelStartPoint(levelStartPoint_.get(), model, cell);
 }
 
 void FindStartEndRooms::SetEndingCell(const engine::grid::GridDungeonModel& model, const engine::grid::Cell& cell) {
   auto& client = realtime::RealtimeClient::Get();
-  if (!client.isMasterClient() || levelEndPointPrefaub.empty()) return;
+  if (!client.isMasterClient() || levelEndPointPrefaub_.empty()) return;
   levelEndPoint_ = engine::Ref<engine::GameObject>(
-      client.Instantiate(levelEndPointPrefaub, model.WorldCenter(cell), engine::Quaternion(1, 0, 0, 0)));
+      client.Instantiate(levelEndPointPrefaub_, model.WorldCenter(cell), engine::Quaternion(1, 0, 0, 0)));
 }
 
 void FindStartEndRooms::OnDungeonDestroyed(engine::grid::Dungeon&) {

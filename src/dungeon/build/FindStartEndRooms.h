@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Ref.h"
 #include "engine/grid/Cell.h"
@@ -12,11 +13,13 @@ namespace dungeon {
 // and the master puts a networked end point into the end room.
 class FindStartEndRooms : public engine::grid::DungeonEventListener {
  public:
-  engine::Ref<engine::GameObject> levelStartPoint;
-  std::string levelEndPointPrefaub;  // networked end point template; none when empty
+  void set_levelStartPoint(engine::Ref<engine::GameObject> point) { levelStartPoint_ = std::move(point); }
+  // The networked end point's template; none when empty.
+  void set_levelEndPointPrefaub(std::string prefab) { levelEndPointPrefaub_ = std::move(prefab); }
 
-  std::optional<engine::grid::Cell> startCell;
-  std::optional<engine::grid::Cell> endCell;
+  // The two furthest rooms of the last build; empty before one.
+  const std::optional<engine::grid::Cell>& startCell() const { return startCell_; }
+  const std::optional<engine::grid::Cell>& endCell() const { return endCell_; }
 
   void OnPostDungeonBuild(engine::grid::Dungeon& dungeon, const engine::grid::GridDungeonModel& model) override;
   void OnDungeonDestroyed(engine::grid::Dungeon& dungeon) override;
@@ -26,6 +29,10 @@ class FindStartEndRooms : public engine::grid::DungeonEventListener {
   engine::GameObject* levelEndPoint() const { return levelEndPoint_.get(); }
 
  private:
+  engine::Ref<engine::GameObject> levelStartPoint_;
+  std::string levelEndPointPrefaub_;
+  std::optional<engine::grid::Cell> startCell_;
+  std::optional<engine::grid::Cell> endCell_;
   engine::Ref<engine::GameObject> levelEndPoint_;
 };
 

@@ -32,7 +32,7 @@ void SteamFriendsInvite::OnGameLobbyJoinRequested(services::DesktopStore::UserId
                                                   services::DesktopStore::UserId friendId) {
   const std::string line = "333 " + std::to_string(lobbyId) + " " + std::to_string(friendId);
   engine::Log::Info(line);
-  if (consoleOutput) consoleOutput(line);
+  if (consoleOutput_) consoleOutput_(line);
 }
 
 void SteamFriendsInvite::InviteFriend() const { services::DesktopStore::Get().ActivateGameOverlayInviteDialog(steamLobbyId_); }

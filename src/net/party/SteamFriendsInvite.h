@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "services/DesktopStore.h"
@@ -12,7 +13,7 @@ namespace net {
 class SteamFriendsInvite final : public engine::Component {
  public:
   // Where a join request is written beside the engine log (the developer console's output).
-  std::function<void(const std::string&)> consoleOutput;
+  void set_consoleOutput(std::function<void(const std::string&)> output) { consoleOutput_ = std::move(output); }
 
   // Asks whether the store API started and, when it did, registers for its two notices.
   void Start() override;
@@ -24,6 +25,7 @@ class SteamFriendsInvite final : public engine::Component {
   services::DesktopStore::UserId steamLobbyId() const { return steamLobbyId_; }
 
  private:
+  std::function<void(const std::string&)> consoleOutput_;
   services::DesktopStore::UserId steamLobbyId_ = 0;
   bool registered_ = false;
 };
