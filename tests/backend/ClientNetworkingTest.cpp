@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,8 @@ struct Completion {
   const char* name;
   services::HttpResult (*make)(const std::string& id);
 };
+
+void PrintTo(const Completion& c, std::ostream* os) { *os << c.name; }
 
 class NoReplyTest : public ClientNetworkingTest, public ::testing::WithParamInterface<Completion> {};
 

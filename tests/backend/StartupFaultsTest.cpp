@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ struct StartupFault {
   const char* expireAtLine = nullptr;  // the chain's log line of the held call
 };
 
+void PrintTo(const StartupFault& f, std::ostream* os) {
+  *os << f.method << (f.expireAtLine ? " expiring" : "");
+}
+
 class StartupFaultTableTest : public StartupFaultsTest, public ::testing::WithParamInterface<StartupFault> {};
 
 TEST_P(StartupFaultTableTest, EndsInAReadyStore) {
@@ -128,6 +133,8 @@ struct PropsFault {
   const char* name;
   void (*apply)(GameServer&);
 };
+
+void PrintTo(const PropsFault& f, std::ostream* os) { *os << f.name; }
 
 class PropsFaultTest : public StartupFaultsTest, public ::testing::WithParamInterface<PropsFault> {};
 
