@@ -90,9 +90,14 @@ std::string Device::ResolveIdentifier(const ContextOptions& options) {
   return id;
 }
 
-bool Device::WriteFileAtomically(const std::filesystem::path& path, std::string_view content, std::string& error) {
+std::filesystem::path Device::TemporaryFileOf(const std::filesystem::path& path) {
   std::filesystem::path temporary = path;
   temporary += ".tmp";
+  return temporary;
+}
+
+bool Device::WriteFileAtomically(const std::filesystem::path& path, std::string_view content, std::string& error) {
+  const std::filesystem::path temporary = TemporaryFileOf(path);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = "cannot create " + temporary.string() + ": " + std::strerror(errno);

@@ -42,6 +42,8 @@ class Device {
   // Writes a temporary file beside path, flushes it to disk and renames it over path, so a crash
   // leaves either the old content or the new. On failure returns false and says why in error.
   static bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, std::string& error);
+  // The temporary file WriteFileAtomically writes beside path; one found later is a write cut short.
+  static std::filesystem::path TemporaryFileOf(const std::filesystem::path& path);
 
  private:
   static std::string ResolveIdentifier(const ContextOptions& options);

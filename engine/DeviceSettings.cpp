@@ -242,6 +242,11 @@ std::string DeviceSettings::GetString(std::string_view key, std::string defaultV
   return value ? *value : defaultValue;
 }
 
+std::optional<std::string> DeviceSettings::FindString(std::string_view key) {
+  const std::string* value = SettingsStore().Find<std::string>(key);
+  return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
 void DeviceSettings::SetInt(std::string_view key, int value) {
   SettingsStore().Set(key, value);
 }

@@ -111,6 +111,11 @@ TEST_F(DeviceSettingsTest, ValuesAreTyped) {
   EXPECT_EQ(DeviceSettings::GetInt("name", -1), -1);
   EXPECT_EQ(DeviceSettings::GetInt("missing", 12), 12);
   EXPECT_FALSE(DeviceSettings::HasKey("missing"));
+  EXPECT_EQ(DeviceSettings::FindString("name"), "7");
+  EXPECT_EQ(DeviceSettings::FindString("count"), std::nullopt);
+  EXPECT_EQ(DeviceSettings::FindString("missing"), std::nullopt);
+  DeviceSettings::SetString("blank", "");
+  EXPECT_EQ(DeviceSettings::FindString("blank"), "");
 
   // Setting another type replaces the value; a float that is a whole number stays a float on disk.
   DeviceSettings::SetString("count", "three");
