@@ -18,6 +18,7 @@
 #include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/startup/ServerConnectionProblemPanel.h"
 #include "tests/support/PanelLayouts.h"
+#include "src/backend/store/ModifiedPrefsFile.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -196,13 +197,17 @@ TEST(AccountLinkTest, DeletionNeedsTheExactWordAndThenWipesTheDevice) {
   EXPECT_EQ(log.Count("DeleteAccountSuccess"), 0);
   EXPECT_TRUE(DeviceSettings::HasKey("Language"));
 
+  // A write still unconfirmed when the account goes.
+  scene.local.server().testControls().Drop(1, "setProp");
+  NetworkPrefs::SetInt("Unconfirmed", 1);
   panel.inputField()->set_text("delete");
   panel.confirmButton()->Press();
   ASSERT_TRUE(scene.RunUntil([] { return engine::Application::isQuitting(); }, 10.0));
   EXPECT_EQ(log.Count("DeleteAccountSuccess"), 1);
-  for (const char* key : {"Language", "ServerRegion", "ModifiedPrefsData", "configVersion"}) {
+  for (const char* key : {"Language", "ServerRegion", "configVersion"}) {
     EXPECT_FALSE(DeviceSettings::HasKey(key)) << key;
   }
+  EXPECT_EQ(backend::ModifiedPrefsFile().Load(), Json::object());
 }
 
 }  // namespace

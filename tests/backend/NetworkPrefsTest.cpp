@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/Context.h"
 #include "engine/Device.h"
@@ -10,9 +16,9 @@
 #include "engine/Singleton.h"
 #include "services/HttpClient.h"
 #include "src/backend/config/CheckVersionPanel.h"
+#include "src/backend/store/ModifiedPrefsFile.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
-#include "src/backend/store/NetworkPrefsQueue.h"
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
@@ -132,8 +138,7 @@ TEST_F(NetworkPrefsTest, SetPrefsReportsFailureForUnmatchedLists) {
   EXPECT_EQ(failure, 1);
   engine::Singleton<NetworkPrefs>::Get()->SetPrefs({"A", "B", "C"}, {Json(1), Json(2), Json(3)}, [&] { ++success; }, [&] { ++failure; });
   EXPECT_EQ(success, 1);  // before any reply
-  EXPECT_TRUE(engine::DeviceSettings::GetString(backend::NetworkPrefsQueue::kModifiedPrefsData).find("\"C\":3") !=
-              std::string::npos);
+  EXPECT_EQ(backend::ModifiedPrefsFile().Load()["C"], 3);
   ASSERT_TRUE(Drain());
   const Json props = ServerProps();
   EXPECT_EQ(props["A"], 1);
@@ -180,7 +185,7 @@ TEST_P(StoreFaultTest, EveryWriteLandsInItsFinalValue) {
   for (int key = 0; key < 4; ++key) EXPECT_EQ(props["K" + std::to_string(key)], 20 + key) << key;
   EXPECT_EQ(props["Name"], "final");
   engine::ContextScope scope(world.client(0));
-  EXPECT_EQ(engine::DeviceSettings::GetString(backend::NetworkPrefsQueue::kModifiedPrefsData), "{}");
+  EXPECT_EQ(backend::ModifiedPrefsFile().Load(), Json::object());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,6 +216,99 @@ TEST_F(NetworkPrefsTest, WritesOfARunStoppedMidBurstAreSentAfterTheRestart) {
   const Json props = ServerProps();
   for (int key = 0; key < 5; ++key) EXPECT_EQ(props["R" + std::to_string(key)], 100 + key);
 }
+
+// A device whose kept writes were damaged, or kept by an older build in the device settings.
+struct DamageCase {
+  const char* name;
+  std::optional<std::string> file;       // the queue file's bytes; none: no file
+  std::optional<std::string> temporary;  // a save cut short beside it; none: no such file
+  Json settingsQueue;                    // the older builds' setting as settings.json stores it; null: none
+  Json resent;                           // writes that must reach the server
+  std::vector<std::string> lost;         // keys that must not
+  std::vector<std::string> errors;       // one logged error holds each
+};
+// Test listings show the case's name, not its bytes.
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptWritesDamageTest : public NetworkPrefsTest, public ::testing::WithParamInterface<DamageCase> {
+ protected:
+  static void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+TEST_P(KeptWritesDamageTest, IntactWritesAreResentAndWhatIsSetAsideIsLogged) {
+  const DamageCase& c = GetParam();
+  world.Restart(0);  // the device files are written while no client has them open
+  const std::filesystem::path file = world.In(0, [] { return backend::ModifiedPrefsFile().path(); });
+  const std::filesystem::path temporary = engine::Device::TemporaryFileOf(file);
+  if (c.file) WriteFile(file, *c.file);
+  if (c.temporary) WriteFile(temporary, *c.temporary);
+  if (!c.settingsQueue.is_null()) {
+    WriteFile(world.clientFolder(0) / "settings.json", Json{{"ModifiedPrefsData", c.settingsQueue}}.dump());
+  }
+  testing_support::LogRecord log(world.client(0));
+  Boot();
+  ASSERT_TRUE(WaitReady());
+  ASSERT_TRUE(Drain());
+
+  const Json props = ServerProps();
+  for (const auto& [key, value] : c.resent.items()) EXPECT_EQ(props.value(key, Json()), value) << key;
+  for (const std::string& key : c.lost) EXPECT_FALSE(props.contains(key)) << key;
+  std::vector<std::string> errors;
+  for (const std::string& line : log.Errors()) {
+    if (line.starts_with("ModifiedPrefsFile: ")) errors.push_back(line);
+  }
+  EXPECT_EQ(errors.size(), c.errors.size()) << ::testing::PrintToString(errors);
+  for (const std::string& expected : c.errors) {
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                            [&](const std::string& line) { return line.find(expected) != std::string::npos; }))
+        << expected << " in " << ::testing::PrintToString(errors);
+  }
+  EXPECT_FALSE(std::filesystem::exists(temporary));
+  EXPECT_EQ(ReadFile(file), "");
+  EXPECT_FALSE(world.In(0, [] { return engine::DeviceSettings::HasKey("ModifiedPrefsData"); }));
+}
+
+const std::string kLineA = R"({"key":"A","value":1})" "\n";
+const std::string kLineB = R"({"key":"B","value":"two"})" "\n";
+const std::string kLineC = R"({"key":"C","value":{"nested":[3]}})" "\n";
+const Json kWritesAB = {{"A", 1}, {"B", "two"}};
+const Json kWritesABC = {{"A", 1}, {"B", "two"}, {"C", {{"nested", {3}}}}};
+const Json kWritesAC = {{"A", 1}, {"C", {{"nested", {3}}}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, KeptWritesDamageTest,
+    ::testing::Values(
+        DamageCase{"TruncatedFile", kLineA + kLineB + kLineC.substr(0, 20), {}, nullptr, kWritesAB, {"C"},
+                   {"modified-prefs.jsonl line 3 is not JSON"}},
+        DamageCase{"GarbageBytes",
+                   kLineA + std::string("\x7f\xff\0\x01garbage", 11) + "\n" +
+                       R"({"key":"B","va)" "\xff\xfe" R"(lue":2})" "\n" + kLineC,
+                   {}, nullptr, kWritesAC, {"B"},
+                   {"modified-prefs.jsonl line 2 is not JSON", "modified-prefs.jsonl line 3 is not JSON"}},
+        DamageCase{"EntryOfTheWrongType", kLineA + R"({"key":7,"value":"two"})" "\n" + kLineC, {}, nullptr, kWritesAC,
+                   {"B"}, {"line 2 has no text \"key\""}},
+        DamageCase{"EntryMissingAField", kLineA + R"({"key":"B"})" "\n" + R"({"value":"two"})" "\n" + kLineC, {},
+                   nullptr, kWritesAC, {"B"}, {"line 2 has no \"value\"", "line 3 has no text \"key\""}},
+        DamageCase{"WrongTopLevelType", kLineA + R"(["B","two"])" "\n" + "7\n" + kLineC, {},
+                   {{"string", R"(["B","two"])"}}, kWritesAC, {"B"},
+                   {"line 2 is not an object", "line 3 is not an object", "ModifiedPrefsData is damaged"}},
+        DamageCase{"EmptyFile", "", {}, nullptr, Json::object(), {}, {}},
+        DamageCase{"MissingFile", {}, {}, nullptr, Json::object(), {}, {}},
+        DamageCase{"StaleTemporaryFile", kLineA + kLineB, R"({"key":"A","value":9})" "\n" R"({"key":"C","va)", nullptr,
+                   kWritesAB, {"C"}, {"modified-prefs.jsonl.tmp is left from a save cut short"}},
+        DamageCase{"OlderBuildsSetting", {}, {}, {{"string", R"({"A":1,"B":"two","C":{"nested":[3]}})"}}, kWritesABC,
+                   {}, {}},
+        DamageCase{"OlderBuildsSettingCutShort", {}, {}, {{"string", R"({"A":1,"B":"two","C":{"nest)"}}, kWritesAB,
+                   {"C"}, {"ModifiedPrefsData is damaged"}},
+        DamageCase{"MistypedOlderBuildsSetting", kLineA + kLineB, {}, {{"int", 5}}, kWritesAB, {},
+                   {"ModifiedPrefsData holds a number"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkPrefsTest, RepeatedRejectionIsReportedAndDoesNotBlockOtherWrites) {
   ASSERT_TRUE(WaitReady());

@@ -27,6 +27,7 @@ LogRecord::LogRecord(engine::Context& client) : client_(&client) {
     if (message.context != client_) return;
     std::lock_guard lock(mutex_);
     lines_.emplace_back(message.message);
+    if (message.type == engine::LogType::Error) errors_.emplace_back(message.message);
   });
 }
 
@@ -35,6 +36,11 @@ LogRecord::~LogRecord() { engine::Log::RemoveListener(listener_); }
 std::vector<std::string> LogRecord::Lines() const {
   std::lock_guard lock(mutex_);
   return lines_;
+}
+
+std::vector<std::string> LogRecord::Errors() const {
+  std::lock_guard lock(mutex_);
+  return errors_;
 }
 
 int LogRecord::Count(const std::string& line) const {

@@ -24,12 +24,15 @@ class LogRecord {
   explicit LogRecord(engine::Context& client);
   ~LogRecord();
   std::vector<std::string> Lines() const;
+  // Only the lines logged as errors.
+  std::vector<std::string> Errors() const;
   int Count(const std::string& line) const;
 
  private:
   engine::Context* client_;
   mutable std::mutex mutex_;
   std::vector<std::string> lines_;
+  std::vector<std::string> errors_;
   std::uint64_t listener_;
 };
 

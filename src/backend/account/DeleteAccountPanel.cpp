@@ -12,6 +12,7 @@
 #include "src/backend/account/AccountLinkEvents.h"
 #include "src/backend/rpc/ClientNetworking.h"
 #include "src/backend/startup/LoginController.h"
+#include "src/backend/store/NetworkPrefs.h"
 
 namespace backend {
 
@@ -90,6 +91,8 @@ void DeleteAccountPanel::OnDeleteReply(const engine::Json& result) {
   const engine::Json code = result.is_object() ? result.value("code", engine::Json()) : engine::Json();
   if (code == 0) {
     engine::Log::Info("DeleteAccountSuccess");
+    // The deleted account's unconfirmed writes must not reach the account this device gets next.
+    NetworkPrefs::ReloadPrefs();
     engine::DeviceSettings::DeleteAll();
     engine::DeviceSettings::Save();
     engine::Application::Quit();

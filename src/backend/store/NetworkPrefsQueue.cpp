@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "engine/Context.h"
-#include "engine/DeviceSettings.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "services/HttpClient.h"
 #include "src/backend/rpc/ClientNetworking.h"
 #include "src/backend/rpc/RetryBackoff.h"
-#include "src/backend/rpc/RpcText.h"
 #include "src/backend/rpc/ServerRequestEvents.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -20,14 +18,6 @@ namespace backend {
 
 namespace {
 
-engine::Json ParseModifiedPrefs(const std::string& text) {
-  if (text.empty()) return engine::Json::object();
-  engine::Json parsed = engine::Json::parse(text, nullptr, false);
-  if (parsed.is_object()) return parsed;
-  engine::Log::Error("ModifiedPrefsData is not a JSON object; the unconfirmed writes are dropped");
-  return engine::Json::object();
-}
-
 std::string ReplyCodeText(const engine::Json& result) {
   return result.is_object() && result.contains("code") ? result["code"].dump() : std::string("none");
 }
@@ -35,7 +25,7 @@ std::string ReplyCodeText(const engine::Json& result) {
 }  // namespace
 
 NetworkPrefsQueue::NetworkPrefsQueue() {
-  modifiedData_ = ParseModifiedPrefs(engine::DeviceSettings::GetString(kModifiedPrefsData));
+  modifiedData_ = file_.Load();
   data_ = modifiedData_;
   subs_.Add<OnServerConnectionFixed>(this, &NetworkPrefsQueue::OnConnectionFixed);
 }
@@ -58,10 +48,7 @@ bool NetworkPrefsQueue::AddToQueue(const std::vector<std::string>& keys, const s
   return saved;
 }
 
-bool NetworkPrefsQueue::Save() {
-  engine::DeviceSettings::SetString(kModifiedPrefsData, WriteRpcText(modifiedData_));
-  return engine::DeviceSettings::Save();
-}
+bool NetworkPrefsQueue::Save() { return file_.Save(modifiedData_); }
 
 int NetworkPrefsQueue::pendingCount() const {
   return static_cast<int>(data_.size()) + (hasInFlight_ ? 1 : 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Json.h"
+#include "src/backend/store/ModifiedPrefsFile.h"
 #include "src/core/events/Subscriptions.h"
 
 namespace backend {
@@ -13,11 +14,9 @@ namespace backend {
 struct NetworkPrefsTimings;
 
 // The store's write queue: waiting writes (one per key, newest value), the write in flight, and
-// every unconfirmed write kept on the device in "ModifiedPrefsData" so it survives a restart.
+// every unconfirmed write kept on the device in a ModifiedPrefsFile so it survives a restart.
 class NetworkPrefsQueue {
  public:
-  static constexpr const char* kModifiedPrefsData = "ModifiedPrefsData";
-
   // Restores the unconfirmed writes of an earlier run; they wait until the first SendNext.
   NetworkPrefsQueue();
   NetworkPrefsQueue(const NetworkPrefsQueue&) = delete;
@@ -59,6 +58,7 @@ class NetworkPrefsQueue {
   void ForgetSend(const std::string& requestId);
   static const NetworkPrefsTimings& Timings();
 
+  ModifiedPrefsFile file_;
   engine::Json modifiedData_ = engine::Json::object();
   engine::Json data_ = engine::Json::object();
   bool hasInFlight_ = false;
