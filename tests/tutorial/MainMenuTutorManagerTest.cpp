@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -44,8 +47,9 @@ using StageList = std::vector<int>;
 // empty slot, and a battle pass panel.
 class MainMenuTutorManagerTest : public ::testing::Test {
  protected:
-  // prefs: the account's store; withBattlePassButton: whether the menu shows the battle pass button.
-  void Build(Json prefs = Json::object(), bool withBattlePassButton = true) {
+  // prefs: the account's store; withBattlePassButton: whether the menu shows the battle pass button;
+  // tutorChest: the chest the menu names for the tutorial.
+  void Build(Json prefs = Json::object(), bool withBattlePassButton = true, std::string tutorChest = "TutorChest") {
     auto& store = engine::ClientStatic<backend::NetworkPrefsState>();
     store.prefs = std::move(prefs);
     store.isReady = true;
@@ -55,7 +59,7 @@ class MainMenuTutorManagerTest : public ::testing::Test {
     tutor = &tutorObject.AddComponent<MainMenuTutorManager>();
     if (!tutorObject.activeSelf()) return;
     MainMenuTutorManager::Parts parts;
-    parts.tutorChest = "TutorChest";
+    parts.tutorChest = std::move(tutorChest);
     for (auto* part : {&parts.battlepassButton, &parts.bpButtonTip, &parts.blockScreenBPButton, &parts.bpRewardTip,
                        &parts.topPanel, &parts.worldBg, &parts.chestsPanel, &parts.leftPanel, &parts.charButton,
                        &parts.charButtonTip, &parts.blockScreenCharacter, &parts.safeAreaPanel, &parts.charPanelBg,
@@ -269,6 +273,25 @@ INSTANTIATE_TEST_SUITE_P(
         ResumeCase{"NoBattlePassButtonOpensTheTutorialChest", Json::object(), false, true, {14, 16}, "TutorChest", false,
                    false}),
     [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
+
+// An unnamed chest is no chest: opening it would pass the chest step with nothing opened.
+TEST_F(MainMenuTutorManagerTest, WithoutATutorialChestTheChestStepIsSkippedWithAnError) {
+  Build(Json::object(), false, "");
+  int chestOpens = 0;
+  core::GlobalEventManager::Get().GetEvent<shop::OnOpenChestEvent>().Subscribe(
+      core::EventHandler<std::string>::Bind(&chestOpens, [&chestOpens](const std::string&) { ++chestOpens; }));
+  std::vector<std::string> errors;
+  const std::uint64_t listener = engine::Log::AddListener([&errors](const engine::LogMessage& m) {
+    if (m.type == engine::LogType::Error) errors.emplace_back(m.message);
+  });
+  Publish<social::ConfirmNameEvent>(std::string("Bob"));
+  engine::Log::RemoveListener(listener);
+  EXPECT_EQ(chestOpens, 0);
+  EXPECT_FALSE(NetworkPrefs::HasKey("FirstChestOpen"));
+  EXPECT_EQ(Stages(), (StageList{14}));
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "MainMenuTutorManager: no tutorial chest is set; the chest step is skipped"}));
+}
 
 TEST_F(MainMenuTutorManagerTest, StoredUpgradeSkipsTheItemClick) {
   Build({{"NicknameChangedTutorial", 1}, {"FirstChestOpen", 1}, {"TutorItemUpgrade", 1}});
