@@ -21,6 +21,14 @@ T& Ensure(GameObject& go) {
   if (T* existing = go.GetComponent<T>()) return *existing;
   return go.AddComponent<T>();
 }
+
+template <class Group>
+void Line(GameObject& go, float spacing, TextAnchor childAlignment, RectOffset padding) {
+  auto& group = Ensure<Group>(go);
+  group.set_spacing(spacing);
+  group.set_childAlignment(childAlignment);
+  group.set_padding(padding);
+}
 }  // namespace
 
 std::optional<UiBuilder::Anchors> UiBuilder::Preset(std::string_view name) {
@@ -131,18 +139,12 @@ UiBuilder& UiBuilder::Group(float alpha) {
 }
 
 UiBuilder& UiBuilder::Row(float spacing, TextAnchor childAlignment, RectOffset padding) {
-  auto& group = Ensure<HorizontalLayoutGroup>(*object_);
-  group.set_spacing(spacing);
-  group.set_childAlignment(childAlignment);
-  group.set_padding(padding);
+  Line<HorizontalLayoutGroup>(*object_, spacing, childAlignment, padding);
   return *this;
 }
 
 UiBuilder& UiBuilder::Column(float spacing, TextAnchor childAlignment, RectOffset padding) {
-  auto& group = Ensure<VerticalLayoutGroup>(*object_);
-  group.set_spacing(spacing);
-  group.set_childAlignment(childAlignment);
-  group.set_padding(padding);
+  Line<VerticalLayoutGroup>(*object_, spacing, childAlignment, padding);
   return *this;
 }
 
