@@ -9,7 +9,6 @@
 #include "engine/ui/Layouts.h"
 #include "src/backend/abtests/ABTestManager.h"
 #include "src/backend/account/LinkPlatformController.h"
-#include "src/backend/config/CheckVersionPanel.h"
 #include "src/backend/config/GameConfigManager.h"
 #include "src/backend/services/ADSController.h"
 #include "src/backend/services/AmazonController.h"
@@ -18,11 +17,9 @@
 #include "src/backend/services/DevToDevPushNotifications.h"
 #include "src/backend/services/FileLog.h"
 #include "src/backend/services/FirebaseManager.h"
-#include "src/backend/services/PrivacyPolicyPanel.h"
 #include "src/backend/services/SDKManager.h"
 #include "src/backend/startup/Controllers.h"
 #include "src/backend/startup/LoadFirstScene.h"
-#include "src/backend/tutorial/TutorialManager.h"
 #include "src/heroes/HeroesControl.h"
 #include "src/offers/DailyOffersController.h"
 #include "src/progression/LevelRewardsController.h"
@@ -43,8 +40,6 @@
 #include "src/items/Items.h"
 #include "src/progression/BattlePassData.h"
 #include "src/settings/DontDestroyAudioController.h"
-#include "src/shop/CheckADPanel.h"
-#include "src/ui/PropsResendPanel.h"
 #include "src/scenes/MenuScene.h"
 #include "src/scenes/Panels.h"
 #include "src/scenes/RunScenes.h"
@@ -71,17 +66,17 @@ void BuildLoadingScene(engine::Scene&) {
   auto& backendRoot = engine::GameObject::Create("Backend");
   backendRoot.AddComponent<backend::NetworkPrefs>();
   backendRoot.AddComponent<backend::GameConfigManager>();
-  backendRoot.AddComponent<backend::CheckVersionPanel>();
-  engine::Layouts::Instantiate("ServerConnectionProblemPanel", safeArea);
   backendRoot.AddComponent<backend::LoginController>();
   backendRoot.AddComponent<backend::LinkPlatformController>();
-  backendRoot.AddComponent<ui::PropsResendPanel>();
-  backendRoot.AddComponent<backend::PrivacyPolicyPanel>();
   backendRoot.AddComponent<backend::ADSController>();
   backendRoot.AddComponent<backend::ABTestManager>();
   backendRoot.AddComponent<progression::BattlePassData>();
   backendRoot.AddComponent<heroes::HeroesController>();
-  engine::GameObject::Create("CheckADPanel").AddComponent<shop::CheckADPanel>();
+  // Later windows draw over earlier ones; a lost server blocks everything.
+  for (const char* panel : {"PropsResendPanel", "CheckADPanel", "PrivacyPolicyPanel", "CheckVersionPanel",
+                            "ServerConnectionProblemPanel"}) {
+    engine::Layouts::Instantiate(panel, safeArea);
+  }
 
   // Parties and room search live across scenes.
   auto& searcher = engine::GameObject::Create("GameSearcher");
@@ -129,9 +124,8 @@ void RegisterScenes(engine::Context& context) {
   sm.AddToBuild("LoadingScene", &BuildLoadingScene);
   sm.AddToBuild("MainMenu", &BuildMainMenu);
   sm.AddToBuild("Tutorial", [](engine::Scene&) {
-    engine::GameObject& tutorial = engine::GameObject::Create("Tutorial");
-    tutorial.AddComponent<backend::TutorialManager>();
-    tutorial.AddComponent<heroes::HeroesControl>();
+    engine::Layouts::Instantiate("TutorialScreen", nullptr);
+    engine::GameObject::Create("HeroesControl").AddComponent<heroes::HeroesControl>();
   });
   RegisterRunTemplates();
   RegisterRunScenes(sm);

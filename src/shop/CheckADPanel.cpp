@@ -2,15 +2,18 @@
 
 #include "engine/Singleton.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetTable.h"
 
 namespace shop {
 
+void CheckADPanel::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("", &CheckADPanel::group_);
+  t.Widget("Frame/Waiting", &CheckADPanel::waiting_);
+  t.Widget("Frame/TryAgain", &CheckADPanel::tryAgain_);
+}
+
 void CheckADPanel::Awake() {
   engine::Singleton<CheckADPanel>::Remembered() = this;
-  group_ = &gameObject().AddComponent<engine::CanvasGroup>();
-  waiting_ = &engine::GameObject::Create("Waiting", &transform());
-  tryAgain_ = &engine::GameObject::Create("TryAgain", &transform());
   Hide();
 }
 

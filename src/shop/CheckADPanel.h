@@ -4,13 +4,15 @@
 
 namespace engine {
 class CanvasGroup;
-}
+class WidgetTable;
+}  // namespace engine
 
 namespace shop {
 
 // The rewarded-ad overlay of a scene: waiting, or "try later" for 2 s.
 class CheckADPanel final : public engine::Component {
  public:
+  static void BindWidgets(engine::WidgetTable& t);
 
   void ShoWaitingPanel();
   void Hide();

@@ -2,22 +2,18 @@
 
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
 
 namespace ui {
 
+void PropsResendPanel::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("progressPanel", &PropsResendPanel::progressPanel_);
+  t.Widget("tryLaterPanel", &PropsResendPanel::tryLaterPanel_);
+  t.Widget("progressPanel/Bar/progressBar", &PropsResendPanel::progressBar_);
+}
+
 void PropsResendPanel::Awake() {
-  auto& progress = engine::GameObject::Create<engine::RectTransform>("progressPanel", &transform());
-  auto& bar = engine::GameObject::Create<engine::RectTransform>("progressBar", &progress.transform());
-  auto& image = bar.AddComponent<engine::Image>();
-  image.set_fillAmount(0.0f);
-  auto& tryLater = engine::GameObject::Create<engine::RectTransform>("tryLaterPanel", &transform());
-  progress.SetActive(false);
-  tryLater.SetActive(false);
-  progressPanel_ = &progress;
-  tryLaterPanel_ = &tryLater;
-  progressBar_ = &image;
   subs_.Add<backend::OnPropsResendStartEvent>(this, &PropsResendPanel::Show);
   subs_.Add<backend::OnPropsResendEndEvent>(this, &PropsResendPanel::Hide);
 }

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Image;
-}
+class WidgetTable;
+}  // namespace engine
 
 namespace ui {
 
@@ -14,6 +15,7 @@ namespace ui {
 class PropsResendPanel final : public engine::Component {
  public:
   static constexpr float kFillSeconds = 3.0f;
+  static void BindWidgets(engine::WidgetTable& t);
 
   engine::GameObject* progressPanel() const { return progressPanel_.get(); }
   engine::GameObject* tryLaterPanel() const { return tryLaterPanel_.get(); }

@@ -25,6 +25,7 @@
 #include "src/ui/PropsResendPanel.h"
 #include "tests/support/BackendScene.h"
 #include "tests/support/LocalGameServer.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -339,7 +340,7 @@ TEST_F(NetworkPrefsTest, ARefusedWriteShowsTheResendPanelUntilTheRetryLands) {
   ASSERT_TRUE(WaitReady());
   ASSERT_TRUE(Drain());
   engine::ContextScope scope(world.client(0));
-  auto& panel = engine::GameObject::Create("PropsResendPanel").AddComponent<ui::PropsResendPanel>();
+  auto& panel = testing_support::InstantiatePanel<ui::PropsResendPanel>("PropsResendPanel");
   local.server().testControls().AnswerCode(2, 1, "setProp");
   NetworkPrefs::SetInt("Resent", 1);  // goes at once
   NetworkPrefs::SetInt("Behind", 2);  // waits behind it, which is what the panel tells

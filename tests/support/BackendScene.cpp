@@ -10,6 +10,7 @@
 #include "src/backend/config/GameConfigManager.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "tests/support/PanelLayouts.h"
 
 namespace testing_support {
 
@@ -18,7 +19,7 @@ void BuildBackendScene(engine::Context& client) {
   auto& root = engine::GameObject::Create("Backend");
   root.AddComponent<backend::NetworkPrefs>();
   root.AddComponent<backend::GameConfigManager>();
-  root.AddComponent<backend::CheckVersionPanel>();
+  InstantiatePanel<backend::CheckVersionPanel>("CheckVersionPanel");
   root.AddComponent<backend::LoginController>();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <string>
 #include <vector>
 
 #include "engine/Context.h"
@@ -23,6 +24,7 @@
 #include "src/run/GameManagerEvents.h"
 #include "src/settings/OnPlayerReachTutorialMobsEvent.h"
 #include "src/ui/JihnInteractEvents.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 #include "tests/tutorial/TutorialStages.h"
 
@@ -33,37 +35,32 @@ using engine::GameObject;
 using tutorial_tests::Stages;
 using Stages_t = std::vector<int>;
 
-// The tutorial level's coach with every piece of its interface, a movement control and a fire button.
+// The tutorial level's coach built from its layout, with the run HUD's parts, a movement control and a
+// fire button.
 class TutorialLevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::ClientStatic<backend::NetworkPrefsState>().isReady = true;
     control = &GameObject::Create("HeroesControl").AddComponent<heroes::HeroesControl>();
-    GameObject& coachObject = GameObject::Create("Tutorial");
-    coach = &coachObject.AddComponent<TutorialManager>();
+    coach = &testing_support::InstantiatePanel<TutorialManager>("TutorialScreen");
     TutorialManager::Parts parts;
-    for (auto* ref : {&parts.tokens, &parts.experience, &parts.menuButton, &parts.moveButton, &parts.moveTip,
-                      &parts.fireTip, &parts.moveWhileShootTip, &parts.moveKillMobsTip, &parts.killMobsTip,
-                      &parts.arrow, &parts.autoAimTip, &parts.levelupPerksTip, &parts.minimapTip,
-                      &parts.inactiveCloseMapButton, &parts.closeMapTip, &parts.jinnMoveTip, &parts.bossMoveTip,
-                      &parts.endGameTip}) {
-      *ref = &GameObject::Create("ui");
-      (*ref)->SetActive(false);
+    for (auto* ref : {&parts.tokens, &parts.experience, &parts.menuButton, &parts.moveButton}) {
+      *ref = &GameObject::Create("hud");
     }
-    parts.moveButton->SetActive(true);
-    parts.tokens->SetActive(true);
     GameObject& fire = GameObject::Create<engine::RectTransform>("FireButton");
     fireButton = &fire.AddComponent<hud::FireButton>();
     parts.fireButton = &fire;
     parts.mapCanvas = &GameObject::Create("Map").AddComponent<engine::CanvasGroup>();
-    GameObject& next = GameObject::Create<engine::RectTransform>("NextMapTip");
-    parts.nextMapTipButton = &next.AddComponent<engine::Button>();
-    next.SetActive(false);
     coach->Setup(parts);
     world.Step();
   }
 
   static bool Shown(const engine::Ref<GameObject>& go) { return go->activeSelf(); }
+  static bool Shown(const GameObject& go) { return go.activeSelf(); }
+  // A tip of the tutorial's layout.
+  GameObject& Tip(const std::string& path) const {
+    return coach->transform().Find("SafeArea/" + path)->gameObject();
+  }
   void Spawn() {
     core::PlayerCreateEventArgs args(nullptr, true);
     core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&args);
@@ -93,32 +90,32 @@ TEST_F(TutorialLevelTest, PracticeStepsAddUpSeparateStretchesAndNeedBothSkillsAt
   EXPECT_TRUE(Stages().empty()) << "practice counts only from 2 s after the hero spawned";
   Move(false);
   Spawn();
-  EXPECT_TRUE(Shown(coach->parts().moveTip));
+  EXPECT_TRUE(Shown(Tip("MoveTip")));
   Move(true);
   world.RunFor(2.0);
-  EXPECT_FALSE(Shown(coach->parts().moveTip));
+  EXPECT_FALSE(Shown(Tip("MoveTip")));
   Move(false);
   world.RunFor(1.0);
-  EXPECT_TRUE(Shown(coach->parts().moveTip));
+  EXPECT_TRUE(Shown(Tip("MoveTip")));
   EXPECT_TRUE(Stages().empty());
   Move(true);
   world.RunFor(1.05);
   ASSERT_EQ(Stages(), Stages_t{1});
-  EXPECT_FALSE(Shown(coach->parts().moveTip));
+  EXPECT_FALSE(Shown(Tip("MoveTip")));
   EXPECT_TRUE(Shown(coach->parts().fireButton));
-  EXPECT_TRUE(Shown(coach->parts().fireTip));
+  EXPECT_TRUE(Shown(Tip("FireTip")));
 
   // Firing while moving counts for the firing step.
   fireButton->Press();
   world.RunFor(3.05);
   ASSERT_EQ(Stages(), (Stages_t{1, 2}));
-  EXPECT_FALSE(Shown(coach->parts().fireTip));
+  EXPECT_FALSE(Shown(Tip("FireTip")));
 
   // Holding fire while standing does not advance the third step.
   Move(false);
   world.RunFor(4.0);
   EXPECT_EQ(Stages(), (Stages_t{1, 2}));
-  EXPECT_TRUE(Shown(coach->parts().moveWhileShootTip));
+  EXPECT_TRUE(Shown(Tip("MoveWhileShootTip")));
   int wallOpened = 0;
   auto& shootingDone = core::GlobalEventManager::Get().GetEvent<backend::OnShootingTutorCompleteEvent>();
   shootingDone.Subscribe(core::EventHandler<core::Untyped>::Bind(&wallOpened, [&wallOpened] { ++wallOpened; }));
@@ -126,12 +123,12 @@ TEST_F(TutorialLevelTest, PracticeStepsAddUpSeparateStretchesAndNeedBothSkillsAt
   world.RunFor(3.05);
   ASSERT_EQ(Stages(), (Stages_t{1, 2, 3}));
   EXPECT_EQ(wallOpened, 1);
-  EXPECT_FALSE(Shown(coach->parts().moveWhileShootTip));
-  EXPECT_TRUE(Shown(coach->parts().moveKillMobsTip));
-  coach->parts().killMobsTip->SetActive(true);
+  EXPECT_FALSE(Shown(Tip("MoveWhileShootTip")));
+  EXPECT_TRUE(Shown(Tip("MoveKillMobsTip")));
+  Tip("MoveKillMobsTip/KillMobsTip").SetActive(true);
   world.RunFor(2.05);
-  EXPECT_FALSE(Shown(coach->parts().killMobsTip));
-  EXPECT_TRUE(Shown(coach->parts().autoAimTip));
+  EXPECT_FALSE(Shown(Tip("MoveKillMobsTip/KillMobsTip")));
+  EXPECT_TRUE(Shown(Tip("MoveKillMobsTip/AutoAimTip")));
   // After the third step the frame work does nothing more.
   world.RunFor(5.0);
   EXPECT_EQ(Stages(), (Stages_t{1, 2, 3}));
@@ -146,58 +143,58 @@ TEST_F(TutorialLevelTest, EventStepsUnlockTheHudAndTheMapAndEndAtTheBoss) {
   EXPECT_TRUE(coach->parts().mapCanvas->interactable());
   EXPECT_FLOAT_EQ(coach->parts().mapCanvas->alpha(), 1.0f);
   EXPECT_FALSE(coach->parts().mapCanvas->blocksRaycasts());
-  coach->parts().moveKillMobsTip->SetActive(true);
+  Tip("MoveKillMobsTip").SetActive(true);
   world.RunFor(2.05);
-  EXPECT_FALSE(Shown(coach->parts().moveKillMobsTip));
+  EXPECT_FALSE(Shown(Tip("MoveKillMobsTip")));
 
   core::PlayerLevelUpEventArgs level(2);
   bus.GetEvent<core::PlayerLevelUpEvent>().Publish(&level);
   EXPECT_FALSE(Shown(coach->parts().moveButton));
-  EXPECT_TRUE(Shown(coach->parts().levelupPerksTip));
+  EXPECT_TRUE(Shown(Tip("LevelupPerksTip")));
   bus.GetEvent<perks::PerkChooseEvent>().Publish(true);
-  EXPECT_TRUE(Shown(coach->parts().levelupPerksTip)) << "a blessing is not the perk step";
+  EXPECT_TRUE(Shown(Tip("LevelupPerksTip"))) << "a blessing is not the perk step";
   bus.GetEvent<perks::PerkChooseEvent>().Publish(false);
-  EXPECT_FALSE(Shown(coach->parts().levelupPerksTip));
-  EXPECT_TRUE(Shown(coach->parts().minimapTip));
+  EXPECT_FALSE(Shown(Tip("LevelupPerksTip")));
+  EXPECT_TRUE(Shown(Tip("MinimapTip")));
   EXPECT_TRUE(coach->parts().mapCanvas->blocksRaycasts());
 
   bus.GetEvent<hud::OnMapOpenEvent>().Publish();
-  EXPECT_FALSE(Shown(coach->parts().minimapTip));
-  EXPECT_TRUE(coach->parts().nextMapTipButton->gameObject().activeSelf());
-  EXPECT_TRUE(Shown(coach->parts().inactiveCloseMapButton));
-  coach->parts().minimapTip->SetActive(true);
+  EXPECT_FALSE(Shown(Tip("MinimapTip")));
+  EXPECT_TRUE(Tip("NextMapTipButton").activeSelf());
+  EXPECT_TRUE(Shown(Tip("InactiveCloseMapButton")));
+  Tip("MinimapTip").SetActive(true);
   bus.GetEvent<hud::OnMapOpenEvent>().Publish();
-  EXPECT_TRUE(Shown(coach->parts().minimapTip)) << "a second opening changes no tip";
+  EXPECT_TRUE(Shown(Tip("MinimapTip"))) << "a second opening changes no tip";
 
   int tipHidden = 0;
   bus.GetEvent<backend::OnNextMapTipClickEvent>().Subscribe(
       core::EventHandler<core::Untyped>::Bind(&tipHidden, [&tipHidden] { ++tipHidden; }));
-  coach->parts().nextMapTipButton->Press();
+  Tip("NextMapTipButton").GetComponent<engine::Button>()->Press();
   EXPECT_EQ(tipHidden, 1);
-  EXPECT_FALSE(coach->parts().nextMapTipButton->gameObject().activeSelf());
-  EXPECT_FALSE(Shown(coach->parts().inactiveCloseMapButton));
-  EXPECT_TRUE(Shown(coach->parts().closeMapTip));
+  EXPECT_FALSE(Tip("NextMapTipButton").activeSelf());
+  EXPECT_FALSE(Shown(Tip("InactiveCloseMapButton")));
+  EXPECT_TRUE(Shown(Tip("CloseMapTip")));
 
   bus.GetEvent<hud::OnMapCloseEvent>().Publish();
-  EXPECT_FALSE(Shown(coach->parts().closeMapTip));
-  EXPECT_TRUE(Shown(coach->parts().jinnMoveTip));
+  EXPECT_FALSE(Shown(Tip("CloseMapTip")));
+  EXPECT_TRUE(Shown(Tip("JinnMoveTip")));
   EXPECT_TRUE(Shown(coach->parts().moveButton));
   EXPECT_TRUE(Shown(coach->parts().fireButton));
   bus.GetEvent<hud::OnMapCloseEvent>().Publish();
 
   bus.GetEvent<ui::OnJihnInteractStartEvent>().Publish();
-  EXPECT_FALSE(Shown(coach->parts().jinnMoveTip));
+  EXPECT_FALSE(Shown(Tip("JinnMoveTip")));
   bus.GetEvent<ui::OnJihnInteractEndEvent>().Publish(std::any(0));
-  EXPECT_TRUE(Shown(coach->parts().bossMoveTip));
+  EXPECT_TRUE(Shown(Tip("BossMoveTip")));
   bus.GetEvent<mobskills::OnSpawnBossClickEvent>().Publish(nullptr);
-  EXPECT_FALSE(Shown(coach->parts().bossMoveTip));
+  EXPECT_FALSE(Shown(Tip("BossMoveTip")));
   EXPECT_FALSE(TutorialManager::IsLevelPassed());
   bus.GetEvent<mobskills::OnKillBossEvent>().Publish(0);
   EXPECT_TRUE(TutorialManager::IsLevelPassed());
   EXPECT_FALSE(TutorialManager::IsPassed());
-  EXPECT_FALSE(Shown(coach->parts().endGameTip));
+  EXPECT_FALSE(Shown(Tip("EndGameTip")));
   world.RunFor(2.05);
-  EXPECT_TRUE(Shown(coach->parts().endGameTip));
+  EXPECT_TRUE(Shown(Tip("EndGameTip")));
   EXPECT_EQ(Stages(), (Stages_t{4, 5, 6, 7, 7, 8, 9, 10, 11, 12, 13}));
 }
 
@@ -208,7 +205,7 @@ TEST_F(TutorialLevelTest, ClosingTheMapCompletesItsTipOnlyAfterTheTipWasShown) {
   bus.GetEvent<hud::OnMapOpenEvent>().Publish();
   bus.GetEvent<hud::OnMapCloseEvent>().Publish();
   EXPECT_EQ(Stages(), (Stages_t{7, 9})) << "the next button need not be pressed";
-  EXPECT_TRUE(Shown(coach->parts().jinnMoveTip));
+  EXPECT_TRUE(Shown(Tip("JinnMoveTip")));
 }
 
 TEST_F(TutorialLevelTest, DestroyedCoachHearsNothing) {

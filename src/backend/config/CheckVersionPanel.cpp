@@ -6,8 +6,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Listen.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/backend/config/GameConfigEvents.h"
 #include "src/backend/config/GameConfigManager.h"
 #include "src/backend/config/GameVersion.h"
@@ -23,6 +22,12 @@ struct VersionCheckState {
 };
 VersionCheckState& VersionState() { return engine::ClientStatic<VersionCheckState>(); }
 }  // namespace
+
+void CheckVersionPanel::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("", &CheckVersionPanel::canvasGroup_);
+  t.Widget("Frame/downloadButton", &CheckVersionPanel::downloadButton_);
+  t.Click("Frame/downloadButton", &CheckVersionPanel::OnDownload);
+}
 
 bool CheckVersionPanel::IsDifferentVersions() { return VersionState().isDifferentVersions; }
 
@@ -50,15 +55,7 @@ void CheckVersionPanel::SetUrls(std::string url, std::string urlIos) {
 }
 
 void CheckVersionPanel::Awake() {
-  auto& group = gameObject().AddComponent<engine::CanvasGroup>();
-  group.set_alpha(0.0f);
-  group.set_interactable(false);
-  group.set_blocksRaycasts(false);
-  canvasGroup_ = &group;
-  auto& buttonObject = engine::GameObject::Create<engine::RectTransform>("downloadButton", &transform());
-  auto& button = buttonObject.AddComponent<engine::Button>();
-  engine::Listen(button.onClick(), this, &CheckVersionPanel::OnDownload);
-  downloadButton_ = &button;
+  SetShown(false);
   subs_.Add<OnGameConfigLoadedEvent>(this, &CheckVersionPanel::OnGameConfigLoaded);
 }
 
@@ -82,17 +79,19 @@ void CheckVersionPanel::OnGameConfigLoaded() {
   // Part by part, so a part of 100 or more cannot spill into the next one.
   if (*currentParts < *minimumParts) {
     state.isDifferentVersions = true;
-    if (canvasGroup_) {
-      canvasGroup_->set_alpha(1.0f);
-      canvasGroup_->set_interactable(true);
-      canvasGroup_->set_blocksRaycasts(true);
-    }
+    SetShown(true);
   } else {
     state.isVersionOk = true;
     checked.Publish();
   }
   engine::Log::Info("Min version bundle: " + minimum);
   engine::Log::Info("Current version: " + current);
+}
+
+void CheckVersionPanel::SetShown(bool shown) {
+  canvasGroup_->set_alpha(shown ? 1.0f : 0.0f);
+  canvasGroup_->set_interactable(shown);
+  canvasGroup_->set_blocksRaycasts(shown);
 }
 
 void CheckVersionPanel::OnDownload() { StorePage::Open(url_); }

@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class WidgetTable;
 }  // namespace engine
 
 namespace backend {
@@ -18,6 +19,7 @@ namespace backend {
 // Blocks the start-up with an update panel while the game is older than the server's minimum.
 class CheckVersionPanel final : public engine::Component {
  public:
+  static void BindWidgets(engine::WidgetTable& t);
   static bool IsDifferentVersions();
   // "major.minor.patch" as three whole numbers; none when malformed.
   static std::optional<std::array<long long, 3>> ParseVersion(std::string_view text);
@@ -30,6 +32,7 @@ class CheckVersionPanel final : public engine::Component {
 
  private:
   void OnGameConfigLoaded();
+  void SetShown(bool shown);
   void OnDownload();
 
   std::string url_;

@@ -1,17 +1,34 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "src/core/events/Subscriptions.h"
+
+namespace engine {
+class CanvasGroup;
+class WidgetTable;
+}  // namespace engine
 
 namespace backend {
 
-// Asks the player for the privacy policy through the platform's consent dialog when the ads SDK
-// needs it, records the acceptance and passes the consent answer on.
+// The privacy policy window, shown when the ads SDK needs the player's consent, beside the
+// platform's consent dialog: the first answer, the window's accept button or the dialog's, records
+// the acceptance, passes the consent on and hides the window.
 class PrivacyPolicyPanel final : public engine::Component {
  public:
+  static void BindWidgets(engine::WidgetTable& t);
+
+  bool isShown() const;
+
   void Awake() override;
 
  private:
   void OnCheckPrivacyPolicy();
+  void Accept();
+  void Answer(bool granted);
+  void SetShown(bool shown);
+
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
+  bool asking_ = false;
   core::Subscriptions subs_;
 };
 

@@ -8,7 +8,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Listen.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/tutorial/TutorialEvents.h"
@@ -77,6 +77,25 @@ void TutorialManager::SetLevelAsPassed() {
   if (!StoredPassed(TUTOR_LEVEL_PASSED_PREFS_KEY)) NetworkPrefs::SetInt(TUTOR_LEVEL_PASSED_PREFS_KEY, 1);
 }
 
+void TutorialManager::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("SafeArea/MoveTip", &TutorialManager::moveTip_);
+  t.Widget("SafeArea/FireTip", &TutorialManager::fireTip_);
+  t.Widget("SafeArea/MoveWhileShootTip", &TutorialManager::moveWhileShootTip_);
+  t.Widget("SafeArea/MoveKillMobsTip", &TutorialManager::moveKillMobsTip_);
+  t.Widget("SafeArea/MoveKillMobsTip/KillMobsTip", &TutorialManager::killMobsTip_);
+  t.Widget("SafeArea/MoveKillMobsTip/Arrow", &TutorialManager::arrow_);
+  t.Widget("SafeArea/MoveKillMobsTip/AutoAimTip", &TutorialManager::autoAimTip_);
+  t.Widget("SafeArea/LevelupPerksTip", &TutorialManager::levelupPerksTip_);
+  t.Widget("SafeArea/MinimapTip", &TutorialManager::minimapTip_);
+  t.Widget("SafeArea/NextMapTipButton", &TutorialManager::nextMapTipButton_);
+  t.Click("SafeArea/NextMapTipButton", &TutorialManager::OnNextMapTipClick);
+  t.Widget("SafeArea/InactiveCloseMapButton", &TutorialManager::inactiveCloseMapButton_);
+  t.Widget("SafeArea/CloseMapTip", &TutorialManager::closeMapTip_);
+  t.Widget("SafeArea/JinnMoveTip", &TutorialManager::jinnMoveTip_);
+  t.Widget("SafeArea/BossMoveTip", &TutorialManager::bossMoveTip_);
+  t.Widget("SafeArea/EndGameTip", &TutorialManager::endGameTip_);
+}
+
 void TutorialManager::Awake() {
   subs_.Add<core::PlayerCreateEvent>(this, &TutorialManager::OnPlayerCreate);
   subs_.Add<settings::OnPlayerReachTutorialMobsEvent>(this, &TutorialManager::OnReachTutorialMobs);
@@ -91,10 +110,9 @@ void TutorialManager::Awake() {
 }
 
 void TutorialManager::Start() {
-  if (engine::Button* button = parts_.nextMapTipButton.get()) {
-    engine::Listen(button->onClick(), this, &TutorialManager::OnNextMapTipClick);
+  for (const auto* hidden : {&parts_.tokens, &parts_.experience, &parts_.menuButton, &parts_.fireButton, &moveTip_}) {
+    Show(*hidden, false);
   }
-  for (const auto* hidden : {&parts_.tokens, &parts_.experience, &parts_.menuButton, &parts_.fireButton, &parts_.moveTip}) Show(*hidden, false);
   if (engine::CanvasGroup* map = parts_.mapCanvas.get()) {
     map->set_interactable(false);
     map->set_blocksRaycasts(false);
@@ -124,31 +142,31 @@ bool TutorialManager::Practice(bool counting) {
 }
 
 void TutorialManager::MoveStep(bool moving) {
-  Show(parts_.moveTip, !moving);
+  Show(moveTip_, !moving);
   if (!Practice(moving)) return;
   Stage(1);
   isMoveTutorComplete_ = true;
-  Show(parts_.moveTip, false);
+  Show(moveTip_, false);
   Show(parts_.fireButton, true);
-  Show(parts_.fireTip, true);
+  Show(fireTip_, true);
 }
 
 void TutorialManager::ShootingStep(bool firing) {
-  Show(parts_.fireTip, !firing);
-  if (!firing) Show(parts_.moveWhileShootTip, false);
+  Show(fireTip_, !firing);
+  if (!firing) Show(moveWhileShootTip_, false);
   if (!Practice(firing)) return;
   Stage(2);
   isShootingTutorComplete_ = true;
-  Show(parts_.fireTip, false);
+  Show(fireTip_, false);
 }
 
 void TutorialManager::MoveShootingStep(bool moving, bool firing) {
-  Show(parts_.moveWhileShootTip, true);
+  Show(moveWhileShootTip_, true);
   if (!Practice(moving && firing)) return;
   Stage(3);
   isMoveShootingTutorComplete_ = true;
-  Show(parts_.moveWhileShootTip, false);
-  Show(parts_.moveKillMobsTip, true);
+  Show(moveWhileShootTip_, false);
+  Show(moveKillMobsTip_, true);
   StartCoroutine(WaitAndShowAutoAimTip());
   core::GlobalEventManager::Get().GetEvent<OnShootingTutorCompleteEvent>().Publish();
 }
@@ -170,14 +188,14 @@ void TutorialManager::OnPlayerLevelUp() {
   Stage(5);
   Show(parts_.moveButton, false);
   Show(parts_.fireButton, false);
-  Show(parts_.levelupPerksTip, true);
+  Show(levelupPerksTip_, true);
 }
 
 void TutorialManager::OnPerkChoose(const bool& isBlessing) {
   if (isBlessing) return;
   Stage(6);
-  Show(parts_.levelupPerksTip, false);
-  Show(parts_.minimapTip, true);
+  Show(levelupPerksTip_, false);
+  Show(minimapTip_, true);
   if (engine::CanvasGroup* map = parts_.mapCanvas.get()) map->set_blocksRaycasts(true);
 }
 
@@ -185,42 +203,42 @@ void TutorialManager::OnMapOpen() {
   Stage(7);
   if (isMapTipShown_) return;
   isMapTipShown_ = true;
-  Show(parts_.minimapTip, false);
-  Show(parts_.nextMapTipButton, true);
-  Show(parts_.inactiveCloseMapButton, true);
+  Show(minimapTip_, false);
+  Show(nextMapTipButton_, true);
+  Show(inactiveCloseMapButton_, true);
 }
 
 void TutorialManager::OnNextMapTipClick() {
   Stage(8);
-  Show(parts_.nextMapTipButton, false);
-  Show(parts_.inactiveCloseMapButton, false);
+  Show(nextMapTipButton_, false);
+  Show(inactiveCloseMapButton_, false);
   core::GlobalEventManager::Get().GetEvent<OnNextMapTipClickEvent>().Publish();
-  Show(parts_.closeMapTip, true);
+  Show(closeMapTip_, true);
 }
 
 void TutorialManager::OnMapClose() {
   if (!isMapTipShown_ || isMapTipComplete_) return;
   Stage(9);
   isMapTipComplete_ = true;
-  Show(parts_.closeMapTip, false);
-  Show(parts_.jinnMoveTip, true);
+  Show(closeMapTip_, false);
+  Show(jinnMoveTip_, true);
   Show(parts_.moveButton, true);
   Show(parts_.fireButton, true);
 }
 
 void TutorialManager::OnJihnInteractStart() {
   Stage(10);
-  Show(parts_.jinnMoveTip, false);
+  Show(jinnMoveTip_, false);
 }
 
 void TutorialManager::OnJihnInteractEnd() {
   Stage(11);
-  Show(parts_.bossMoveTip, true);
+  Show(bossMoveTip_, true);
 }
 
 void TutorialManager::OnSpawnBossClick() {
   Stage(12);
-  Show(parts_.bossMoveTip, false);
+  Show(bossMoveTip_, false);
 }
 
 void TutorialManager::OnKillBoss() {
@@ -236,19 +254,19 @@ engine::Routine TutorialManager::WaitAndSetPlayerSpawn() {
 
 engine::Routine TutorialManager::WaitAndShowAutoAimTip() {
   co_await engine::WaitForSeconds{2.0f};
-  Show(parts_.killMobsTip, false);
-  Show(parts_.arrow, false);
-  Show(parts_.autoAimTip, true);
+  Show(killMobsTip_, false);
+  Show(arrow_, false);
+  Show(autoAimTip_, true);
 }
 
 engine::Routine TutorialManager::WaitAndHideMoveKillMobsTip() {
   co_await engine::WaitForSeconds{2.0f};
-  Show(parts_.moveKillMobsTip, false);
+  Show(moveKillMobsTip_, false);
 }
 
 engine::Routine TutorialManager::WaitAndShowEndGameTip() {
   co_await engine::WaitForSeconds{2.0f};
-  Show(parts_.endGameTip, true);
+  Show(endGameTip_, true);
 }
 
 }  // namespace backend

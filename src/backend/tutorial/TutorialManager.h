@@ -9,6 +9,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class GameObject;
+class WidgetTable;
 }  // namespace engine
 
 namespace backend {
@@ -20,6 +21,7 @@ class TutorialManager final : public engine::Component {
  public:
   static constexpr const char* TUTOR_PASSED_PREFS_KEY = "TutorialPassed";
   static constexpr const char* TUTOR_LEVEL_PASSED_PREFS_KEY = "LevelTutorialPassed";
+  static void BindWidgets(engine::WidgetTable& t);
 
   // Read once per loaded account and cached; before the store has loaded it reads through without
   // caching, and another account's load reads it again.
@@ -29,15 +31,12 @@ class TutorialManager final : public engine::Component {
   static bool IsLevelPassed();
   static void SetLevelAsPassed();
 
-  // The level's interface; each is shown or hidden as a whole.
+  // The run HUD's parts the tutorial unlocks step by step; each is shown or hidden as a whole. The
+  // tips are the tutorial's own, on its layout.
   struct Parts {
     engine::Ref<engine::GameObject> tokens, experience, menuButton;
     engine::Ref<engine::CanvasGroup> mapCanvas;
     engine::Ref<engine::GameObject> moveButton, fireButton;
-    engine::Ref<engine::GameObject> moveTip, fireTip, moveWhileShootTip, moveKillMobsTip, killMobsTip, arrow,
-        autoAimTip, levelupPerksTip, minimapTip;
-    engine::Ref<engine::Button> nextMapTipButton;
-    engine::Ref<engine::GameObject> inactiveCloseMapButton, closeMapTip, jinnMoveTip, bossMoveTip, endGameTip;
   };
   // Set with the level, before it starts.
   void Setup(const Parts& parts) { parts_ = parts; }
@@ -71,6 +70,10 @@ class TutorialManager final : public engine::Component {
   engine::Routine WaitAndShowEndGameTip();
 
   Parts parts_;
+  engine::Ref<engine::GameObject> moveTip_, fireTip_, moveWhileShootTip_, moveKillMobsTip_, killMobsTip_, arrow_,
+      autoAimTip_, levelupPerksTip_, minimapTip_;
+  engine::Ref<engine::Button> nextMapTipButton_;
+  engine::Ref<engine::GameObject> inactiveCloseMapButton_, closeMapTip_, jinnMoveTip_, bossMoveTip_, endGameTip_;
   bool isPlayerSpawn_ = false;
   bool isMoveTutorComplete_ = false;
   bool isShootingTutorComplete_ = false;

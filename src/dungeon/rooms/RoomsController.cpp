@@ -10,6 +10,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/rooms/RectContains.h"
+#include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 
