@@ -29,13 +29,24 @@ void RectTransform::set_anchoredPosition(Vector2 p) {
   set_localPosition(Vector3(local, localPosition().z));
 }
 
+namespace {
+// A size change moves the anchors of every rectangle below, not only of the children: a stretched
+// child grows with its parent and its own children must follow. Parents come before their children.
+void KeepAnchored(const Transform& parent, std::vector<std::pair<RectTransform*, Vector2>>& kept) {
+  for (int i = 0; i < parent.childCount(); ++i) {
+    if (auto* c = dynamic_cast<RectTransform*>(&parent.GetChild(i))) {
+      kept.emplace_back(c, c->anchoredPosition());
+      KeepAnchored(*c, kept);
+    }
+  }
+}
+}  // namespace
+
 template <class F>
 void RectTransform::Resize(F change) {
   const Vector2 anchored = anchoredPosition();
   std::vector<std::pair<RectTransform*, Vector2>> kept;
-  for (int i = 0; i < childCount(); ++i) {
-    if (auto* c = dynamic_cast<RectTransform*>(&GetChild(i))) kept.emplace_back(c, c->anchoredPosition());
-  }
+  KeepAnchored(*this, kept);
   change();
   set_anchoredPosition(anchored);
   for (auto& [child, position] : kept) child->set_anchoredPosition(position);

@@ -50,6 +50,16 @@ TEST_F(LayoutTest, AnchorsPivotAndParentResizeKeepAnchoredPositions) {
   const auto local = fill.ScreenPointToLocalPoint({640, 360});
   ASSERT_TRUE(local);
   EXPECT_EQ(*local, Vector2(0, 0));
+
+  // A corner of the stretched child follows when the panel, two levels up, resizes.
+  RectTransform& inner = Rect("inner", fill, {40, 40});
+  inner.set_anchorMin({1, 1});
+  inner.set_anchorMax({1, 1});
+  inner.set_pivot({1, 1});
+  inner.set_anchoredPosition({0, 0});
+  panel.set_sizeDelta({800, 200});
+  EXPECT_EQ(inner.anchoredPosition(), Vector2(0, 0));
+  EXPECT_FLOAT_EQ(inner.worldRect().xMax(), 640 + 400 - 10);
 }
 
 TEST_F(LayoutTest, VerticalGroupStacksChildrenFromTheTop) {
