@@ -54,6 +54,7 @@ struct LayoutNode {
   std::optional<ImageSpec> image;
   std::optional<TextSpec> text;
   bool button = false;
+  bool dropdown = false;  // its option list opens over the canvas; the panel fills the options
   std::optional<float> group;  // a canvas group with this alpha
   std::optional<GroupSpec> layout;
   std::optional<CanvasSpec> canvas;
@@ -98,6 +99,7 @@ constexpr auto LayoutNode::Fields() {
                     Opt("image", &LayoutNode::image),
                     Opt("text", &LayoutNode::text),
                     Opt("button", &LayoutNode::button),
+                    Opt("dropdown", &LayoutNode::dropdown),
                     Opt("group", &LayoutNode::group),
                     Opt("layout", &LayoutNode::layout),
                     Opt("canvas", &LayoutNode::canvas),

@@ -56,6 +56,7 @@ void AddWidgets(const LayoutNode& node, UiBuilder& b) {
     if (!t.term.empty()) b.Term(t.term);
   }
   if (node.button) b.Button();
+  if (node.dropdown) b.Dropdown();
   if (node.group) b.Group(*node.group);
   if (const auto& g = node.layout) {
     if (g->type == "row") {

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -133,6 +135,12 @@ UiBuilder& UiBuilder::Button() {
   return *this;
 }
 
+UiBuilder& UiBuilder::Dropdown() {
+  auto& dropdown = Ensure<engine::Dropdown>(*object_);
+  if (auto* image = object_->GetComponent<engine::Image>()) dropdown.set_targetGraphic(image);
+  return *this;
+}
+
 UiBuilder& UiBuilder::Group(float alpha) {
   Ensure<CanvasGroup>(*object_).set_alpha(alpha);
   return *this;
@@ -165,6 +173,14 @@ UiBuilder& UiBuilder::SafeArea() {
 UiBuilder& UiBuilder::Active(bool active) {
   object_->SetActive(active);
   return *this;
+}
+
+void UiBuilder::Clear(Transform& parent) {
+  for (int i = 0; i < parent.childCount(); ++i) {
+    GameObject& row = parent.GetChild(i).gameObject();
+    row.SetActive(false);
+    Destroy(row);
+  }
 }
 
 UiBuilder UiBuilder::Child(std::string name) const { return UiBuilder(std::move(name), &object_->transform()); }

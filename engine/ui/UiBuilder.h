@@ -50,6 +50,8 @@ class UiBuilder {
   UiBuilder& Literal(std::string text);
   // A button whose target graphic is the image on the same object, if any.
   UiBuilder& Button();
+  // A dropdown whose target graphic is the image on the same object, if any.
+  UiBuilder& Dropdown();
   UiBuilder& Group(float alpha = 1);
   UiBuilder& Row(float spacing, TextAnchor childAlignment, RectOffset padding = {});
   UiBuilder& Column(float spacing, TextAnchor childAlignment, RectOffset padding = {});
@@ -57,6 +59,10 @@ class UiBuilder {
   // Keeps the rectangle inside the screen's safe area (notches, rounded corners).
   UiBuilder& SafeArea();
   UiBuilder& Active(bool active);
+
+  // Removes the rows made under parent: hidden at once (so they take no place in a layout group),
+  // destroyed at the end of the frame.
+  static void Clear(Transform& parent);
 
   // A builder for a new child of this object.
   UiBuilder Child(std::string name) const;

@@ -5,6 +5,7 @@
 #include "engine/Context.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/run/GameManagerEvents.h"
 
@@ -24,7 +25,13 @@ FireButton* FireButton::GetFireButton() { return ButtonState().instance.get(); }
 
 engine::Signal<bool>& FireButton::onFireButtonChangeState() { return ButtonState().changed; }
 
+void FireButton::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("", &FireButton::background_);
+  t.Widget("SkillIcon", &FireButton::skillImage_);
+}
+
 void FireButton::Awake() {
+  set_targetGraphic(background_.get());
   FireButtonState& state = ButtonState();
   state.instance = this;
   state.pressed = false;
@@ -53,6 +60,7 @@ void FireButton::Release() {
 
 // A disabled button lets go silently.
 void FireButton::OnDisable() {
+  Selectable::OnDisable();
   if (ButtonState().instance.get() == this) ButtonState().pressed = false;
 }
 
@@ -60,8 +68,25 @@ void FireButton::Update() {
   if (ButtonState().pressed && !rejoining_) fireTime_ += engine::Time::deltaTime();
 }
 
-void FireButton::OnPointerDown(engine::PointerEventData&) { Press(); }
-void FireButton::OnPointerUp(engine::PointerEventData&) { Release(); }
-void FireButton::OnPointerExit(engine::PointerEventData&) { Release(); }
+void FireButton::OnPointerDown(engine::PointerEventData& data) {
+  Selectable::OnPointerDown(data);
+  if (IsInteractable()) Press();
+}
+
+void FireButton::OnPointerUp(engine::PointerEventData& data) {
+  Selectable::OnPointerUp(data);
+  Release();
+}
+
+void FireButton::OnPointerExit(engine::PointerEventData& data) {
+  Selectable::OnPointerExit(data);
+  Release();
+}
+
+void FireButton::OnSubmit() {
+  if (!IsInteractable()) return;
+  Press();
+  Release();
+}
 
 }  // namespace hud

@@ -5,20 +5,21 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Selectable.h"
 #include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class Image;
+class WidgetTable;
 }
 
 namespace hud {
 
-// The run HUD's touch attack button: held, it drives the hero's main skill and its slow-down.
-class FireButton final : public engine::Component,
-                         public engine::IPointerDownHandler,
-                         public engine::IPointerUpHandler,
-                         public engine::IPointerExitHandler {
+// The run HUD's touch attack button: held, it drives the hero's main skill and its slow-down. A
+// selectable, so that pad navigation reaches it; the pad's "use" on it is a tap.
+class FireButton final : public engine::Selectable, public engine::ISubmitHandler {
  public:
+  static void BindWidgets(engine::WidgetTable& t);
   // Whether the client's button is held now.
   static bool isPressed();
   static FireButton* GetFireButton();
@@ -40,6 +41,7 @@ class FireButton final : public engine::Component,
   void OnPointerDown(engine::PointerEventData& data) override;
   void OnPointerUp(engine::PointerEventData& data) override;
   void OnPointerExit(engine::PointerEventData& data) override;
+  void OnSubmit() override;
 
  private:
   // The run director's rejoin after a lost connection holds the count back; it starts with the
@@ -50,6 +52,7 @@ class FireButton final : public engine::Component,
   float fireMinTime_ = 0.5f;
   float fireTime_ = 0;
   bool rejoining_ = false;
+  engine::Ref<engine::Image> background_;
   engine::Ref<engine::Image> skillImage_;
   core::Subscriptions subs_;
 };

@@ -4,9 +4,16 @@
 
 #include "engine/Singleton.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/WidgetTable.h"
+#include "src/hud/StartLvlTooltipController.h"
 #include "src/run/SceneChanger.h"
 
 namespace hud {
+
+void HUDManager::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("", &HUDManager::canvasAnimatorGroup_);
+  t.Widget("SafeArea/StartLvlTooltip", &HUDManager::startLvlTooltipController_);
+}
 
 void HUDManager::ShowLoadWindow(bool show, bool, int) {
   if (engine::CanvasGroup* group = canvasAnimatorGroup_.get()) group->set_alpha(1.0f);

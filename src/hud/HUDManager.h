@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -8,6 +7,7 @@
 
 namespace engine {
 class CanvasGroup;
+class WidgetTable;
 }
 
 namespace hud {
@@ -17,17 +17,14 @@ class StartLvlTooltipController;
 // The run HUD of the scene.
 class HUDManager final : public engine::Component {
  public:
+  static void BindWidgets(engine::WidgetTable& t);
+
   // Set by the room map's portal mark when a map teleport starts; the arrival clears it.
   bool mapIsActive() const { return mapIsActive_; }
   void SetMapIsActive(bool active) { mapIsActive_ = active; }
-  // Authored: the start-of-level tooltip, and the canvas group on the HUD canvas' animator object
-  // that the loading window makes opaque.
+  // The start-of-level tooltip, and the HUD canvas' group that the loading window makes opaque.
   const engine::Ref<StartLvlTooltipController>& startLvlTooltipController() const { return startLvlTooltipController_; }
   const engine::Ref<engine::CanvasGroup>& canvasAnimatorGroup() const { return canvasAnimatorGroup_; }
-  void SetStartLvlTooltipController(engine::Ref<StartLvlTooltipController> tooltip) {
-    startLvlTooltipController_ = std::move(tooltip);
-  }
-  void SetCanvasAnimatorGroup(engine::Ref<engine::CanvasGroup> group) { canvasAnimatorGroup_ = std::move(group); }
 
   // Makes the HUD opaque; hiding ends the fader's loading screen. The subtitle flag and the picture
   // type are accepted and ignored.

@@ -1,14 +1,12 @@
 #include "src/hud/StartLvlTooltipController.h"
 
-#include "engine/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetTable.h"
 
 namespace hud {
 
-void StartLvlTooltipController::Awake() {
-  auto& label = engine::GameObject::Create<engine::RectTransform>("levelName", &transform());
-  levelName_ = &label.AddComponent<engine::Text>();
+void StartLvlTooltipController::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("levelName", &StartLvlTooltipController::levelName_);
 }
 
 }  // namespace hud

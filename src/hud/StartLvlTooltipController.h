@@ -4,6 +4,7 @@
 
 namespace engine {
 class Text;
+class WidgetTable;
 }
 
 namespace hud {
@@ -12,8 +13,7 @@ namespace hud {
 // its object.
 class StartLvlTooltipController final : public engine::Component {
  public:
-  // Builds its text child.
-  void Awake() override;
+  static void BindWidgets(engine::WidgetTable& t);
 
   engine::Text* levelName() const { return levelName_.get(); }
 

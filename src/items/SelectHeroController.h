@@ -4,19 +4,29 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Transform;
+class WidgetTable;
+}
 
 namespace items {
 
-// The hub's hero choice for a player who arrives without a hero: it rolls heroes, shows them and
-// hands the selected one over.
+// The hub's hero choice for a player who arrives without a hero: it rolls heroes, shows them as
+// cards and hands the selected one over when the player confirms.
 class SelectHeroController final : public engine::Component {
  public:
+  static void BindWidgets(engine::WidgetTable& t);
+
   // The heroes offered by GenerateHeroes (authored).
   void set_heroes(std::vector<std::string> heroes) { heroes_ = std::move(heroes); }
 
   // Rolls the offered heroes and selects the first.
   void GenerateHeroes();
-  // Opens the choice and publishes ChoseHeroWindowActivityEvent (true).
+  // Opens the choice with a card per rolled hero and publishes ChoseHeroWindowActivityEvent (true).
   void Show();
   // Closes it and publishes ChoseHeroWindowActivityEvent (false).
   void Hide();
@@ -25,15 +35,24 @@ class SelectHeroController final : public engine::Component {
   void SetCurrentHero();
 
   bool isShown() const { return isShown_; }
+  int selected() const { return selected_; }
   const std::vector<std::string>& rolledHeroes() const { return rolled_; }
   const std::string& heroPicked() const { return heroPicked_; }
 
  private:
+  // The confirm button: the hub takes the selected hero.
+  void Confirm();
+  void BuildCards();
+  void ShowSelection();
+
   std::vector<std::string> heroes_;
   std::vector<std::string> rolled_;
   int selected_ = 0;
   bool isShown_ = false;
   std::string heroPicked_;
+  engine::Ref<engine::GameObject> window_;
+  engine::Ref<engine::Transform> cards_;
+  std::vector<engine::Ref<engine::Image>> cardImages_;
 };
 
 }  // namespace items

@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/WidgetTable.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -75,8 +76,14 @@ void PlayerTeleportController::BindMethods(engine::MethodTable& t) {
   t.Method("ShowCurPlayerRPC", &PlayerTeleportController::ShowCurPlayerRPC);
 }
 
+void PlayerTeleportController::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("", &PlayerTeleportController::mapBlackScreenCnvsGrp_);
+}
+
 void PlayerTeleportController::Awake() {
   isTeleporting_ = false;
+  // The overlay only darkens the screen: the HUD under it stays usable.
+  if (mapBlackScreenCnvsGrp_) mapBlackScreenCnvsGrp_->set_blocksRaycasts(false);
   auto* view = GetComponent<realtime::NetworkView>();
   if (!view) view = &gameObject().AddComponent<realtime::NetworkView>();
   realtime::RealtimeClient::Get().RegisterSceneView(*view, kSceneViewId);

@@ -11,6 +11,7 @@
 namespace engine {
 class CanvasGroup;
 class MethodTable;
+class WidgetTable;
 }
 namespace realtime {
 class NetworkView;
@@ -31,12 +32,13 @@ class PlayerTeleportController final : public engine::Component {
   static constexpr std::int32_t kSceneViewId = 998;
 
   static void BindMethods(engine::MethodTable& t);
+  // The controller sits on the map black screen, the overlay the map teleport fades through.
+  static void BindWidgets(engine::WidgetTable& t);
 
   // Authored: the arrival effect's template, created over the realtime service.
   void set_mapTeleportEndEffect(std::string effect) { mapTeleportEndEffect_ = std::move(effect); }
-  // The overlay the map teleport fades in and out; set by the scene.
+  // The overlay the map teleport fades in and out.
   engine::CanvasGroup* mapBlackScreenCnvsGrp() const { return mapBlackScreenCnvsGrp_.get(); }
-  void set_mapBlackScreenCnvsGrp(engine::Ref<engine::CanvasGroup> overlay) { mapBlackScreenCnvsGrp_ = std::move(overlay); }
 
   bool IsTeleporting() const { return isTeleporting_; }
   void set_IsTeleporting(bool teleporting) { isTeleporting_ = teleporting; }

@@ -9,19 +9,22 @@
 #include "engine/World.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
 
 namespace run {
 
 bool SceneChanger::IsMainMenuLoading() { return engine::SceneManager::Get().GetActiveScene().name == "MainMenu"; }
 
+void SceneChanger::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("blackScreen", &SceneChanger::canvasGr_);
+  t.Widget("blackScreen/Status", &SceneChanger::status_);
+}
+
 void SceneChanger::Awake() {
-  auto& screen = engine::GameObject::Create<engine::RectTransform>("blackScreen", &transform());
-  auto& group = screen.AddComponent<engine::CanvasGroup>();
-  group.set_alpha(0.0f);
-  group.set_blocksRaycasts(false);
-  canvasGr_ = &group;
+  canvasGr_->set_alpha(0.0f);
+  canvasGr_->set_blocksRaycasts(false);
   subs_.Add<core::SceneChangeEvent>(this, &SceneChanger::OnSceneChange);
 }
 
@@ -36,10 +39,11 @@ void SceneChanger::OnSceneChange() {
   }
 }
 
-void SceneChanger::ShowConnectionScreen() { StartShowScreen(); }
-void SceneChanger::ShowLoadingScreen() { StartShowScreen(); }
+void SceneChanger::ShowConnectionScreen() { StartShowScreen("tkConnecting"); }
+void SceneChanger::ShowLoadingScreen() { StartShowScreen("tkLoading"); }
 
-void SceneChanger::StartShowScreen() {
+void SceneChanger::StartShowScreen(const char* term) {
+  status_->SetTerm(term);
   if (showScreen_) StopCoroutine(showScreen_);
   showScreen_ = StartCoroutine(ShowScreenFade());
 }

@@ -6,6 +6,8 @@
 
 namespace engine {
 class CanvasGroup;
+class LocalizedText;
+class WidgetTable;
 }
 
 namespace run {
@@ -17,6 +19,7 @@ struct OnScreenChangerFadeOutEvent final : core::GlobalEvent<> {};
 // loading screen beneath it; flows wait for isRun to fall before they load.
 class SceneChanger final : public engine::Component {
  public:
+  static void BindWidgets(engine::WidgetTable& t);
   static bool IsMainMenuLoading();
   // Whether the scene's fader is running (false without one); flows wait on it before they load.
   static bool IsFading();
@@ -39,7 +42,7 @@ class SceneChanger final : public engine::Component {
 
  private:
   void OnSceneChange();
-  void StartShowScreen();
+  void StartShowScreen(const char* term);
   engine::Routine FadeTo(float target, float seconds);
   engine::Routine ShowScreenFade();
   engine::Routine RevealFade();
@@ -47,6 +50,7 @@ class SceneChanger final : public engine::Component {
 
   float fadingTime_ = 1.5f;  // seconds of each half of a fade
   engine::Ref<engine::CanvasGroup> canvasGr_;
+  engine::Ref<engine::LocalizedText> status_;  // connecting or loading
   bool isRun_ = false;
   bool isAppRun_ = false;
   engine::Coroutine showScreen_;

@@ -8,6 +8,17 @@
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/shop/CheckADPanel.h"
 #include "src/ui/PropsResendPanel.h"
+#include "src/hud/BadConnectionPanel.h"
+#include "src/hud/FireButton.h"
+#include "src/hud/HUDManager.h"
+#include "src/hud/StartLvlTooltipController.h"
+#include "src/items/SelectHeroController.h"
+#include "src/net/connection/RegionConnectionController.h"
+#include "src/run/PlayerTeleportController.h"
+#include "src/run/SceneChanger.h"
+#include "src/ui/DialogueWindowController.h"
+#include "src/ui/DifficultSelect.h"
+#include "src/ui/MainUI.h"
 
 namespace scenes {
 namespace {
@@ -21,6 +32,17 @@ void RegisterPanels() {
   Layouts::RegisterPanel<backend::TutorialManager>("TutorialManager");
   Layouts::RegisterPanel<shop::CheckADPanel>("CheckADPanel");
   Layouts::RegisterPanel<ui::PropsResendPanel>("PropsResendPanel");
+  Layouts::RegisterPanel<hud::HUDManager>("HUDManager");
+  Layouts::RegisterPanel<hud::StartLvlTooltipController>("StartLvlTooltipController");
+  Layouts::RegisterPanel<hud::BadConnectionPanel>("BadConnectionPanel");
+  Layouts::RegisterPanel<hud::FireButton>("FireButton");
+  Layouts::RegisterPanel<run::PlayerTeleportController>("PlayerTeleportController");
+  Layouts::RegisterPanel<run::SceneChanger>("SceneChanger");
+  Layouts::RegisterPanel<ui::DialogueWindowController>("DialogueWindowController");
+  Layouts::RegisterPanel<ui::MainUI>("MainUI");
+  Layouts::RegisterPanel<items::SelectHeroController>("SelectHeroController");
+  Layouts::RegisterPanel<ui::DifficultSelect>("DifficultSelect");
+  Layouts::RegisterPanel<net::RegionConnectionController>("RegionConnectionController");
 }
 
 }  // namespace

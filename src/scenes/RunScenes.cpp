@@ -3,36 +3,30 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/camera/Camera.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/Layouts.h"
 #include "src/dungeon/Room.h"
 #include "src/dungeon/build/DungeonScene.h"
-#include "src/hud/BadConnectionPanel.h"
 #include "src/hud/CameraController.h"
-#include "src/hud/FireButton.h"
-#include "src/hud/HUDManager.h"
-#include "src/hud/StartLvlTooltipController.h"
 #include "src/items/SelectHeroController.h"
 #include "src/mobs/RoomMobsManager.h"
-#include "src/net/connection/RegionConnectionController.h"
 #include "src/net/rooms/CitadelManager.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
-#include "src/run/PlayerTeleportController.h"
-#include "src/run/SceneChanger.h"
-#include "src/ui/DialogueWindowController.h"
-#include "src/ui/DifficultSelect.h"
-#include "src/ui/MainUI.h"
 
 namespace scenes {
 
 namespace {
-// What every game scene holds: the fader, the mode, the mob registry, the camera, the HUD, the teleports,
-// the dialogue window and the director with its spawn point.
+using engine::Layouts;
+
+engine::Transform* SafeAreaOf(engine::GameObject* screen, const char* path) {
+  return screen ? screen->transform().Find(path) : nullptr;
+}
+
+// What every game scene holds: the fader, the mode, the mob registry, the camera, the HUD with the
+// teleports' black screen and the dialogue window, and the director with its spawn point.
 void BuildGameScene() {
-  engine::GameObject::Create("SceneChanger").AddComponent<run::SceneChanger>();
+  Layouts::Instantiate("SceneFader", nullptr);
   engine::GameObject::Create("GameModeController").AddComponent<run::GameModeController>();
   engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
 
@@ -41,24 +35,12 @@ void BuildGameScene() {
   camera.AddComponent<engine::Camera>();
   camera.AddComponent<hud::CameraController>();
 
-  engine::GameObject& hudRoot = engine::GameObject::Create<engine::RectTransform>("HUD");
-  auto& hudManager = hudRoot.AddComponent<hud::HUDManager>();
-  hudManager.SetCanvasAnimatorGroup(&hudRoot.AddComponent<engine::CanvasGroup>());
-  engine::GameObject& tooltip = engine::GameObject::Create<engine::RectTransform>("StartLvlTooltip", &hudRoot.transform());
-  hudManager.SetStartLvlTooltipController(&tooltip.AddComponent<hud::StartLvlTooltipController>());
-  tooltip.SetActive(false);
-  hudRoot.AddComponent<hud::BadConnectionPanel>();
-  engine::GameObject::Create<engine::RectTransform>("FireButton", &hudRoot.transform())
-      .AddComponent<hud::FireButton>();
-
-  engine::GameObject& teleports = engine::GameObject::Create("Teleports");
-  engine::GameObject& blackScreen = engine::GameObject::Create<engine::RectTransform>("MapBlackScreen", &hudRoot.transform());
-  auto& black = blackScreen.AddComponent<engine::CanvasGroup>();
-  black.set_alpha(0.0f);
-  teleports.AddComponent<run::PlayerTeleportController>().set_mapBlackScreenCnvsGrp(&black);
-
-  engine::GameObject::Create<engine::RectTransform>("DialogueWindow", &hudRoot.transform())
-      .AddComponent<ui::DialogueWindowController>();
+  engine::GameObject* hud = Layouts::Instantiate("HudScreen", nullptr);
+  engine::Transform* safeArea = SafeAreaOf(hud, "SafeArea");
+  Layouts::Instantiate("FireButton", safeArea);
+  Layouts::Instantiate("DialogueWindow", safeArea);
+  // Over the whole HUD, notch included.
+  Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
 
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
   engine::GameObject::Create("SpawnPoint").set_tag("SpawnPoint");
@@ -75,20 +57,16 @@ void BuildLevelScene(engine::Scene&) {
 
 void BuildHubScene(engine::Scene&) {
   BuildGameScene();
-  engine::GameObject& hub = engine::GameObject::Create("CitadelManager");
-  auto& heroes = hub.AddComponent<items::SelectHeroController>();
-  hub.AddComponent<net::CitadelManager>().SetSelectHeroController(&heroes);
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
-  engine::GameObject::Create("DifficultSelect").AddComponent<ui::DifficultSelect>();
-  // Two screen layers: the hero choice and the HUD.
-  auto& mainUi = engine::GameObject::Create<engine::RectTransform>("MainUI").AddComponent<ui::MainUI>();
-  for (const char* layer : {"HeroChoiceLayer", "HudLayer"}) {
-    auto& group = engine::GameObject::Create<engine::RectTransform>(layer, &mainUi.transform()).AddComponent<engine::CanvasGroup>();
-    mainUi.AddScreenParams({&group});
-  }
-  engine::GameObject& region = engine::GameObject::Create<engine::RectTransform>("Region");
-  region.AddComponent<engine::Dropdown>();
-  region.AddComponent<net::RegionConnectionController>();
+  // Two screen layers: the hub's own controls, and the hero choice with the difficulty over them.
+  engine::GameObject* mainUi = Layouts::Instantiate("HubScreen", nullptr);
+  Layouts::Instantiate("RegionDropdown", SafeAreaOf(mainUi, "HudLayer/SafeArea"));
+  engine::Transform* choiceLayer = SafeAreaOf(mainUi, "HeroChoiceLayer/SafeArea");
+  engine::GameObject* choice = Layouts::Instantiate("HeroChoice", choiceLayer);
+  Layouts::Instantiate("DifficultSelect", choiceLayer);
+  engine::GameObject::Create("CitadelManager")
+      .AddComponent<net::CitadelManager>()
+      .SetSelectHeroController(choice ? choice->GetComponent<items::SelectHeroController>() : nullptr);
 }
 }  // namespace
 

@@ -6,28 +6,20 @@
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Listen.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/core/data/DialogueData.h"
 
 namespace ui {
 
-void DialogueWindowController::Awake() {
-  auto& window = engine::GameObject::Create<engine::RectTransform>("dialogueWindow", &transform());
-  characterIcon_ = &engine::GameObject::Create<engine::RectTransform>("characterIcon", &window.transform())
-                        .AddComponent<engine::Image>();
-  sentenceText_ = &engine::GameObject::Create<engine::RectTransform>("sentence", &window.transform())
-                       .AddComponent<engine::Text>();
-  auto& button = engine::GameObject::Create<engine::RectTransform>("continueButton", &window.transform());
-  continueButton_ = &button.AddComponent<engine::Button>();
-  buttonText_ = &engine::GameObject::Create<engine::RectTransform>("text", &button.transform())
-                     .AddComponent<engine::Text>();
-  engine::Listen(continueButton_->onClick(), this, &DialogueWindowController::OnContinueClick);
-  window.SetActive(false);
-  window_ = &window;
+void DialogueWindowController::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("dialogueWindow", &DialogueWindowController::window_);
+  t.Widget("dialogueWindow/characterIcon", &DialogueWindowController::characterIcon_);
+  t.Widget("dialogueWindow/sentence", &DialogueWindowController::sentenceText_);
+  t.Widget("dialogueWindow/continueButton/text", &DialogueWindowController::buttonText_);
+  t.Click("dialogueWindow/continueButton", &DialogueWindowController::OnContinueClick);
 }
 
 bool DialogueWindowController::isShown() const { return window_ && window_->activeSelf(); }
@@ -47,19 +39,17 @@ void DialogueWindowController::StartDialogue(const core::DialogueData& data, int
   data_ = &data;
   dialogue_ = dialogIndex;
   sentence_ = 0;
-  if (characterIcon_) characterIcon_->set_sprite(data.characterIcon);
-  if (window_) window_->SetActive(true);
+  characterIcon_->set_sprite(data.characterIcon);
+  window_->SetActive(true);
   ShowSentence();
 }
 
 void DialogueWindowController::ShowSentence() {
   const auto& dialogue = data_->dialogues[static_cast<std::size_t>(dialogue_)];
   const auto index = static_cast<std::size_t>(sentence_);
-  if (sentenceText_) sentenceText_->set_text(engine::Localization::Translate(dialogue.sentencesTks[index]));
+  sentenceText_->set_text(engine::Localization::Translate(dialogue.sentencesTks[index]));
   // an asset with fewer button terms than sentences keeps the last one shown
-  if (buttonText_ && index < dialogue.optionsTks.size()) {
-    buttonText_->set_text(engine::Localization::Translate(dialogue.optionsTks[index]));
-  }
+  if (index < dialogue.optionsTks.size()) buttonText_->SetTerm(dialogue.optionsTks[index]);
 }
 
 void DialogueWindowController::OnContinueClick() {

@@ -8,9 +8,10 @@ namespace core {
 struct DialogueData;
 }
 namespace engine {
-class Button;
 class Image;
+class LocalizedText;
 class Text;
+class WidgetTable;
 }
 
 namespace ui {
@@ -19,6 +20,8 @@ namespace ui {
 // continue press; closing reports the end once.
 class DialogueWindowController final : public engine::Component {
  public:
+  static void BindWidgets(engine::WidgetTable& t);
+
   // The index must name a dialogue of data. A dialogue without sentences shows nothing and never
   // calls back. A new dialogue replaces the earlier one's callback.
   void StartDialogue(const core::DialogueData& data, int dialogIndex, std::function<void()> onDialogueEnd);
@@ -28,16 +31,13 @@ class DialogueWindowController final : public engine::Component {
   bool isShown() const;
   int sentenceIndex() const { return sentence_; }
 
-  void Awake() override;
-
  private:
   void ShowSentence();
 
   engine::Ref<engine::GameObject> window_;
   engine::Ref<engine::Image> characterIcon_;
   engine::Ref<engine::Text> sentenceText_;
-  engine::Ref<engine::Text> buttonText_;
-  engine::Ref<engine::Button> continueButton_;
+  engine::Ref<engine::LocalizedText> buttonText_;
   const core::DialogueData* data_ = nullptr;  // data assets live for the whole run
   int dialogue_ = 0;
   int sentence_ = 0;

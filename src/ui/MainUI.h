@@ -1,25 +1,29 @@
 #pragma once
-#include <vector>
-
 #include "engine/Component.h"
-#include "src/ui/ScreenStateParams.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class CanvasGroup;
+class WidgetTable;
+}
 
 namespace ui {
 
-// The hub's main interface as screen layers: the first stays while the hero choice is up, the
-// second is the HUD layer. Fills the hub's hideHUDMainUI hook.
+// The hub's main interface as two screen layers: the hero choice layer stays while the hero choice
+// is up, the HUD layer holds the hub's own controls. Fills the hub's hideHUDMainUI hook.
 class MainUI final : public engine::Component {
  public:
-  // The scene adds its layers in order.
-  void AddScreenParams(const ScreenStateParams& params) { screensParams_.push_back(params); }
+  static void BindWidgets(engine::WidgetTable& t);
 
   void Awake() override;
 
-  // The second layer at once: transparent, not interactable, not blocking input.
+  // The HUD layer at once: transparent, not interactable, not blocking input.
   void HideHUDMainUI();
 
+  engine::CanvasGroup* hudLayer() const { return hudLayer_.get(); }
+
  private:
-  std::vector<ScreenStateParams> screensParams_;
+  engine::Ref<engine::CanvasGroup> hudLayer_;
 };
 
 }  // namespace ui

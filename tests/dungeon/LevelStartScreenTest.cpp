@@ -11,7 +11,6 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "realtime/NetworkView.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -31,6 +30,7 @@
 #include "src/run/GameManager.h"
 #include "tests/dungeon/DungeonTestHero.h"
 #include "tests/support/NetFixture.h"
+#include "tests/support/PanelLayouts.h"
 
 namespace {
 
@@ -58,13 +58,7 @@ class LevelStartScreen : public ::testing::Test {
       });
       engine::SceneManager::Get().AddToBuild("Generated", [this](engine::Scene&) {
         engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
-        auto& hud = engine::GameObject::Create<engine::RectTransform>("HUD").AddComponent<hud::HUDManager>();
-        auto& canvas = engine::GameObject::Create<engine::RectTransform>("canvas", &hud.transform());
-        hud.SetCanvasAnimatorGroup(&canvas.AddComponent<engine::CanvasGroup>());
-        hud.canvasAnimatorGroup()->set_alpha(0.0f);
-        auto& tooltip = engine::GameObject::Create<engine::RectTransform>("tooltip", &canvas.transform());
-        hud.SetStartLvlTooltipController(&tooltip.AddComponent<hud::StartLvlTooltipController>());
-        tooltip.SetActive(false);
+        testing_support::InstantiatePanel<hud::HUDManager>("HudScreen").canvasAnimatorGroup()->set_alpha(0.0f);
         dungeon::DungeonScene::Build();
       });
       core::GlobalEventManager::Get().GetEvent<core::HeroEnterLevelEvent>().Subscribe(
@@ -115,8 +109,7 @@ TEST_F(LevelStartScreen, TheLevelOpensBehindTheLoadWindowAndItsNameShowsTwoSecon
 TEST(LoadWindow, ShowingAndHidingBothMakeTheHudOpaque) {
   testing_support::TestWorld world(1);
   engine::ContextScope scope(world.client(0));
-  auto& hud = engine::GameObject::Create<engine::RectTransform>("HUD").AddComponent<hud::HUDManager>();
-  hud.SetCanvasAnimatorGroup(&hud.gameObject().AddComponent<engine::CanvasGroup>());
+  auto& hud = testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
   for (const bool show : {true, false}) {
     hud.canvasAnimatorGroup()->set_alpha(0.0f);
     hud.ShowLoadWindow(show, false, 0);

@@ -28,6 +28,7 @@
 #include "src/ui/MainUI.h"
 #include "src/ui/SceneMenuForHub.h"
 #include "tests/net/HubFixture.h"
+#include "tests/support/PanelLayouts.h"
 
 namespace net_tests {
 namespace {
@@ -212,22 +213,16 @@ TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
 TEST(MainMenu, TheHubHooksReachTheHudLayerAndTheDifficultySelector) {
   HubFixture f;
   f.In(0, [&] {
-    engine::GameObject& hud = engine::GameObject::Create("MainUI");
-    auto& mainUI = hud.AddComponent<ui::MainUI>();
-    engine::CanvasGroup& first = Group("first", &hud.transform());
-    engine::CanvasGroup& second = Group("second", &hud.transform());
-    second.set_interactable(true);
-    second.set_blocksRaycasts(true);
-    mainUI.AddScreenParams({&first});
-    mainUI.AddScreenParams({&second});
+    auto& mainUI = testing_support::InstantiatePanel<ui::MainUI>("HubScreen");
+    engine::CanvasGroup& hudLayer = *mainUI.hudLayer();
+    engine::CanvasGroup& choiceLayer = *mainUI.transform().Find("HeroChoiceLayer")->gameObject().GetComponent<engine::CanvasGroup>();
     HubScreens().HideHUDMainUI();
-    EXPECT_EQ(second.alpha(), 0);
-    EXPECT_FALSE(second.interactable());
-    EXPECT_FALSE(second.blocksRaycasts());
-    EXPECT_EQ(first.alpha(), 1);
+    EXPECT_EQ(hudLayer.alpha(), 0);
+    EXPECT_FALSE(hudLayer.interactable());
+    EXPECT_FALSE(hudLayer.blocksRaycasts());
+    EXPECT_EQ(choiceLayer.alpha(), 1);
 
-    engine::GameObject& selector = engine::GameObject::Create("DifficultSelect");
-    selector.AddComponent<ui::DifficultSelect>();
+    engine::GameObject& selector = testing_support::InstantiatePanel<ui::DifficultSelect>("DifficultSelect").gameObject();
     HubScreens().SetDifficultSelectActive(false);
     EXPECT_FALSE(selector.activeSelf());
     HubScreens().SetDifficultSelectActive(true);

@@ -7,11 +7,13 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
 #include "src/core/data/LevelDefinition.h"
 #include "src/net/connection/RegionConnectionController.h"
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/net/rooms/Difficult.h"
 #include "tests/net/HubFixture.h"
+#include "tests/support/PanelLayouts.h"
 
 namespace net_tests {
 
@@ -107,11 +109,7 @@ TEST(HubPortals, DifficultyLadderAndDoneList) {
 }
 
 net::RegionConnectionController& AddRegionDropdown(NetFixture& f) {
-  return *f.In(0, [] {
-    engine::GameObject& go = engine::GameObject::Create("Region");
-    go.AddComponent<engine::Dropdown>();
-    return &go.AddComponent<net::RegionConnectionController>();
-  });
+  return *f.In(0, [] { return &testing_support::InstantiatePanel<net::RegionConnectionController>("RegionDropdown"); });
 }
 
 TEST(RegionChoice, OptionsAndNumbersMapAroundTheMissingNone) {
@@ -135,6 +133,7 @@ TEST(RegionChoice, OutsideTheHubAPickIsStoredAsItsNumber) {
   EXPECT_EQ(region.regions().front(), "EU");
   EXPECT_EQ(region.regions().back(), "RUE");
   EXPECT_EQ(dropDown.value(), 4) << "AU";
+  EXPECT_EQ(dropDown.captionText()->text(), "AU") << "the box shows the stored region";
   f.In(0, [&] { dropDown.set_value(10); });
   EXPECT_EQ(f.In(0, [] { return engine::DeviceSettings::GetInt(net::RegionConnectionController::SERVER_REGION); }), 11);
   EXPECT_FALSE(f.client(0).connected()) << "nothing else until the next connect";

@@ -5,6 +5,7 @@
 #include "src/hud/HUDManager.h"
 #include "src/player/health/MobHealth.h"
 #include "tests/player/CombatFixture.h"
+#include "tests/support/PanelLayouts.h"
 
 namespace player_tests {
 namespace {
@@ -18,7 +19,7 @@ class BossBar : public CombatFixture {
 
   BossBar() {
     for (int i = 0; i < 2; ++i) {
-      In(i, [] { engine::GameObject::Create("HUD").AddComponent<hud::HUDManager>(); });
+      In(i, [] { testing_support::InstantiatePanel<hud::HUDManager>("HudScreen"); });
     }
     In(0, [&] {
       boss = room.client(0)

@@ -7,6 +7,7 @@
 #include "src/run/GameManagerEvents.h"
 #include "src/player/stats/PlayerParams.h"
 #include "tests/player/CombatFixture.h"
+#include "tests/support/PanelLayouts.h"
 
 namespace player_tests {
 namespace {
@@ -23,7 +24,7 @@ class FireButtonSlowDown : public CombatFixture {
       p.speed.baseValue = 10;
       p.speed.UpdateFullVal();
     });
-    In(1, [&] { button = &engine::GameObject::Create("FireButton").AddComponent<hud::FireButton>(); });
+    In(1, [&] { button = &testing_support::InstantiatePanel<hud::FireButton>("FireButton"); });
   }
   float Speed(int client) {
     float value = 0;
@@ -72,7 +73,7 @@ TEST_F(FireButtonSlowDown, NewPressReplacesThePendingRemoval) {
 
 TEST_F(FireButtonSlowDown, OnlyTheOwnersHeroSlowsAndADisabledButtonLetsGo) {
   // The other client's button does not move the hero it does not own.
-  In(0, [&] { engine::GameObject::Create("FireButton").AddComponent<hud::FireButton>().Press(); });
+  In(0, [&] { testing_support::InstantiatePanel<hud::FireButton>("FireButton").Press(); });
   EXPECT_FLOAT_EQ(Speed(0), 10);
   Press();
   In(1, [&] { button->gameObject().SetActive(false); });

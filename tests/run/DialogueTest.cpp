@@ -6,9 +6,15 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
 #include "src/core/data/DialogueData.h"
 #include "src/dungeon/objects/DialogueController.h"
 #include "src/ui/DialogueWindowController.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -25,7 +31,11 @@ class Dialogue : public ::testing::Test {
   void SetUp() override {
     data.characterIcon = "guild_master";
     data.dialogues = {{{"tkHello", "tkWelcome", "tkBye"}, {"tkNext", "tkNext", "tkClose"}}, {{}, {}}};
-    window = &engine::GameObject::Create("DialogueWindow").AddComponent<ui::DialogueWindowController>();
+    window = &testing_support::InstantiatePanel<ui::DialogueWindowController>("DialogueWindow");
+  }
+  template <class W>
+  static W& Widget(engine::Transform& window, const char* path) {
+    return *window.Find(path)->gameObject().GetComponent<W>();
   }
   TalkingCharacter& Character() {
     auto& character = engine::GameObject::Create("Character").AddComponent<TalkingCharacter>();
@@ -43,10 +53,14 @@ TEST_F(Dialogue, EachContinueShowsTheNextSentenceAndClosingAfterTheLastReportsTh
   TalkingCharacter& character = Character();
   character.StartDialogue(0);
   ASSERT_TRUE(window->isShown());
+  engine::Transform& shown = *window->transform().Find("dialogueWindow");
+  EXPECT_EQ(Widget<engine::Image>(shown, "characterIcon").sprite(), "guild_master");
   for (int sentence = 0; sentence < 3; ++sentence) {
     EXPECT_EQ(window->sentenceIndex(), sentence);
+    EXPECT_EQ(Widget<engine::Text>(shown, "sentence").text(), engine::Localization::Translate(data.dialogues[0].sentencesTks[sentence]));
+    EXPECT_EQ(Widget<engine::LocalizedText>(shown, "continueButton/text").term(), data.dialogues[0].optionsTks[sentence]);
     EXPECT_EQ(character.ends, 0);
-    window->OnContinueClick();
+    Widget<engine::Button>(shown, "continueButton").Press();
   }
   EXPECT_FALSE(window->isShown());
   EXPECT_EQ(character.ends, 1);

@@ -28,6 +28,7 @@
 #include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/run/PlayerTeleportController.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -56,7 +57,7 @@ class DirectorHub : public ::testing::Test {
       auto& sm = engine::SceneManager::Get();
       const auto game = [this](engine::Scene&) {
         engine::GameObject::Create("GameManager").AddComponent<GameManager>();
-        engine::GameObject::Create("Teleports").AddComponent<run::PlayerTeleportController>();
+        testing_support::InstantiatePanel<run::PlayerTeleportController>("MapBlackScreen");
         engine::TemplateRegistry::Get().Register("Skeleton", [](engine::GameObject&) {});
         ++loads;
       };

@@ -25,6 +25,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/PlayerTeleportController.h"
 #include "src/run/PlayerVisibilityController.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -54,12 +55,9 @@ class HeroTeleport : public ::testing::Test {
     engine::TemplateRegistry::Get().Register("ArrivalFx", [](engine::GameObject&) {});
     engine::SceneManager::Get().AddToBuild("Level", [](engine::Scene&) {
       engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
-      auto& teleports = engine::GameObject::Create("Teleports").AddComponent<PlayerTeleportController>();
-      teleports.set_mapTeleportEndEffect("ArrivalFx");
-      auto& black = engine::GameObject::Create("Black").AddComponent<engine::CanvasGroup>();
-      black.set_alpha(0.0f);
-      teleports.set_mapBlackScreenCnvsGrp(&black);
-      engine::GameObject::Create("HUD").AddComponent<hud::HUDManager>();
+      auto& hud = testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
+      testing_support::InstantiatePanel<PlayerTeleportController>("MapBlackScreen", &hud.transform())
+          .set_mapTeleportEndEffect("ArrivalFx");
       engine::GameObject::Create("Camera").AddComponent<hud::CameraController>().SetOffset(engine::Vector3(0, 10, -5));
     });
     client().set_offlineMode(true);
@@ -110,6 +108,7 @@ TEST_F(HeroTeleport, AMapTeleportToAFreeSpotLandsOnItBehindTheOverlayAndGivesThe
   MapTeleport(target);
   world.RunFor(0.1);
   EXPECT_FALSE(CollisionsOn());
+  EXPECT_TRUE(world.RunUntil([&] { return teleports->mapBlackScreenCnvsGrp()->alpha() >= 1.0f; }, 2.0));
   ASSERT_TRUE(world.RunUntil([&] { return !teleports->IsTeleporting(); }, 5.0));
   EXPECT_EQ(hero->transform().position(), target);  // no search drift
   EXPECT_LE(teleports->mapBlackScreenCnvsGrp()->alpha(), 0.0f);

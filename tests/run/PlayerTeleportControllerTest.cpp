@@ -11,6 +11,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/PlayerTeleportController.h"
 #include "src/run/PlayerTeleportEvents.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -22,7 +23,7 @@ class TeleportReturnPoint : public ::testing::Test {
   void SetUp() override {
     engine::SceneManager::Get().AddToBuild("Hub", [](engine::Scene&) {
       engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
-      engine::GameObject::Create("Teleports").AddComponent<PlayerTeleportController>();
+      testing_support::InstantiatePanel<PlayerTeleportController>("MapBlackScreen");
     });
     engine::SceneManager::Get().LoadScene("Hub");
     world.Step();

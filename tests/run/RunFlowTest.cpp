@@ -28,6 +28,7 @@
 #include "src/run/GameModeController.h"
 #include "src/run/GameStartController.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/scenes/Panels.h"
 #include "src/scenes/RunScenes.h"
 #include "src/ui/PlayButtonEvents.h"
 #include "tests/support/NetFixture.h"
@@ -55,6 +56,7 @@ class RunFlow : public ::testing::Test {
           menu.AddComponent<backend::Energy>();
           menu.AddComponent<run::GameStartController>();
         });
+        scenes::RegisterLayouts();
         scenes::RegisterRunScenes(sm);
         engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
           go.set_tag("Player");

@@ -47,9 +47,8 @@ class TutorialLevelTest : public ::testing::Test {
     for (auto* ref : {&parts.tokens, &parts.experience, &parts.menuButton, &parts.moveButton}) {
       *ref = &GameObject::Create("hud");
     }
-    GameObject& fire = GameObject::Create<engine::RectTransform>("FireButton");
-    fireButton = &fire.AddComponent<hud::FireButton>();
-    parts.fireButton = &fire;
+    fireButton = &testing_support::InstantiatePanel<hud::FireButton>("FireButton");
+    parts.fireButton = &fireButton->gameObject();
     parts.mapCanvas = &GameObject::Create("Map").AddComponent<engine::CanvasGroup>();
     coach->Setup(parts);
     world.Step();

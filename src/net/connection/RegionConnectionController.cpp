@@ -11,6 +11,8 @@
 #include "engine/Singleton.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Listen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetTable.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/RegionEvents.h"
@@ -32,8 +34,12 @@ int RegionConnectionController::OptionToRegion(int option) { return option < kNo
 
 int RegionConnectionController::RegionToOption(int region) { return region > kNoneRegion - 1 ? region - 1 : region; }
 
+void RegionConnectionController::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("", &RegionConnectionController::dropDown_);
+  t.Widget("Caption", &RegionConnectionController::caption_);
+}
+
 void RegionConnectionController::Start() {
-  if (!dropDown_) dropDown_ = GetComponent<engine::Dropdown>();
   regions_.clear();
   for (const std::string& code : kRegionCodes) {
     std::string upper = code;
@@ -41,10 +47,7 @@ void RegionConnectionController::Start() {
     regions_.push_back(upper);
   }
   std::erase(regions_, std::string("NONE"));
-  if (!dropDown_) {
-    engine::Log::Error("RegionConnectionController without a dropdown");
-    return;
-  }
+  dropDown_->set_captionText(caption_.get());
   dropDown_->ClearOptions();
   dropDown_->AddOptions(regions_);
   if (engine::DeviceSettings::HasKey(SERVER_REGION)) {
@@ -61,7 +64,7 @@ void RegionConnectionController::SwitchRegion() {
   if (region == engine::DeviceSettings::GetInt(SERVER_REGION, 0)) return;
   if (engine::SceneManager::Get().GetActiveScene().name == kCitadelScene) {
     core::GlobalEventManager::Get().GetEvent<core::ServerRegionChangingEvent>().Publish(true);
-    if (dropDown_) dropDown_->Hide();
+    dropDown_->Hide();
     if (run::SceneChanger* changer = engine::Singleton<run::SceneChanger>::Get()) changer->ShowConnectionScreen();
     StartCoroutine(DisconnectWithDelay());
     return;

@@ -8,6 +8,8 @@
 
 namespace engine {
 class Dropdown;
+class Text;
+class WidgetTable;
 }
 
 namespace net {
@@ -24,9 +26,10 @@ class RegionConnectionController final : public PhotonCallbacks {
   static int OptionToRegion(int option);
   static int RegionToOption(int region);
 
-  // The dropdown on this object, found at Start.
+  static void BindWidgets(engine::WidgetTable& t);
+
   engine::Dropdown* dropDown() const { return dropDown_.get(); }
-  // The offered region codes in upper case, in option order.
+  // The offered region codes, upper case, in option order.
   const std::vector<std::string>& regions() const { return regions_; }
 
   void Start() override;
@@ -40,6 +43,7 @@ class RegionConnectionController final : public PhotonCallbacks {
   int SelectedRegion() const;
 
   engine::Ref<engine::Dropdown> dropDown_;
+  engine::Ref<engine::Text> caption_;
   std::vector<std::string> regions_;
 };
 

@@ -26,6 +26,7 @@ class Difficult final : public engine::Component {
 
   // Authored: the difficulty table.
   void set_difficultMap(std::vector<DifficultData> difficultMap) { difficultMap_ = std::move(difficultMap); }
+  int rowCount() const { return static_cast<int>(difficultMap_.size()); }
 
   void Awake() override;
 

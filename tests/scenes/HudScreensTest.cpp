@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Singleton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "src/heroes/HeroesMap.h"
+#include "src/hud/FireButton.h"
+#include "src/hud/HUDManager.h"
+#include "src/items/SelectHeroController.h"
+#include "src/net/rooms/CitadelManager.h"
+#include "src/net/rooms/Difficult.h"
+#include "src/ui/DifficultSelect.h"
+#include "tests/support/PanelLayouts.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::EventSystem;
+using engine::Rect;
+using engine::Vector2;
+
+Rect Drawn(const engine::GameObject& go) {
+  engine::Canvas::ForceUpdateCanvases();
+  return dynamic_cast<const engine::RectTransform&>(go.transform()).worldRect();
+}
+Vector2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+template <class W>
+W& At(engine::GameObject& root, const std::string& path) {
+  return *root.transform().Find(path)->gameObject().GetComponent<W>();
+}
+
+class HudScreens : public ::testing::Test {
+ protected:
+  hud::FireButton& BuildFireButton() {
+    auto& hud = testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
+    return testing_support::InstantiatePanel<hud::FireButton>("FireButton", hud.transform().Find("SafeArea"));
+  }
+
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+};
+
+// The button sits in the bottom-right corner of the safe area on a landscape and a phone screen.
+TEST_F(HudScreens, TheFireButtonSitsInTheSafeAreasBottomRightCorner) {
+  struct Case {
+    const char* name;
+    int width, height;
+    Rect safeArea;
+  };
+  for (const Case& c : {Case{"landscape", 1280, 720, {0, 0, 1280, 720}},
+                        Case{"phone with a notch and a home bar", 720, 1280, {0, 60, 720, 1140}}}) {
+    engine::Screen::SetSize(c.width, c.height);
+    engine::Screen::SetSafeArea(c.safeArea);
+    hud::FireButton& button = BuildFireButton();
+    world.Step();
+    const Rect r = Drawn(button.gameObject());
+    EXPECT_GT(r.width, 120) << c.name << ": a thumb-sized target";
+    EXPECT_LE(r.xMax(), c.safeArea.xMax()) << c.name;
+    EXPECT_GT(r.x, c.width / 2) << c.name;
+    EXPECT_GE(r.y, c.safeArea.y) << c.name;
+    EXPECT_LT(r.y, c.safeArea.y + c.height / 4) << c.name;
+  }
+}
+
+TEST_F(HudScreens, TheFireButtonIsHeldWhileAPointerPressesItsDrawnRectangle) {
+  hud::FireButton& button = BuildFireButton();
+  const Rect r = Drawn(button.gameObject());
+  struct Case {
+    const char* name;
+    Vector2 at;
+    bool held;
+  };
+  for (const Case& c : {Case{"the middle, over the skill icon", Centre(r), true},
+                        Case{"a corner of the button", {r.x + 4, r.y + 4}, true},
+                        Case{"just left of it", {r.x - 4, r.y + r.height / 2}, false}}) {
+    EventSystem::current().PointerDown(c.at);
+    EXPECT_EQ(hud::FireButton::isPressed(), c.held) << c.name;
+    EventSystem::current().PointerUp(c.at);
+    EXPECT_FALSE(hud::FireButton::isPressed()) << c.name;
+  }
+  // a finger sliding off lets go
+  EventSystem::current().PointerDown(Centre(r));
+  EventSystem::current().PointerMove({r.x - 40, r.y + r.height / 2});
+  EXPECT_FALSE(hud::FireButton::isPressed());
+}
+
+TEST_F(HudScreens, PadNavigationReachesTheFireButtonAndItsUseIsATap) {
+  hud::FireButton& button = BuildFireButton();
+  std::vector<bool> states;
+  hud::FireButton::onFireButtonChangeState().Subscribe([&states](bool pressed) { states.push_back(pressed); });
+  EventSystem::current().Navigate({1, 0});
+  ASSERT_EQ(EventSystem::current().currentSelectedGameObject(), &button.gameObject());
+  EventSystem::current().Submit();
+  EXPECT_EQ(states, (std::vector<bool>{true, false}));
+}
+
+TEST_F(HudScreens, TheHeroChoiceShowsACardPerRolledHeroAndChooseHandsTheSelectedOneToTheHub) {
+  auto& choice = testing_support::InstantiatePanel<items::SelectHeroController>("HeroChoice");
+  engine::GameObject::Create("CitadelManager").AddComponent<net::CitadelManager>().SetSelectHeroController(&choice);
+  choice.set_heroes({"Mage", "Ninja", "Robot"});
+  choice.GenerateHeroes();
+  choice.Show();
+  engine::GameObject& root = choice.gameObject();
+  ASSERT_TRUE(root.transform().Find("Window")->gameObject().activeSelf());
+  engine::Transform& cards = *root.transform().Find("Window/Frame/Heroes");
+  ASSERT_EQ(cards.childCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& card = cards.GetChild(i).gameObject();
+    const core::HeroDefinition* hero = core::HeroesMap::Get().Find(choice.rolledHeroes()[static_cast<std::size_t>(i)]);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(At<engine::LocalizedText>(card, "Name").term(), hero->nameLocalizationKey);
+    EXPECT_EQ(At<engine::Image>(card, "Icon").sprite(), hero->icon);
+  }
+
+  engine::GameObject& second = cards.GetChild(1).gameObject();
+  second.GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(choice.selected(), 1);
+  EXPECT_NE(second.GetComponent<engine::Image>()->color(), cards.GetChild(0).gameObject().GetComponent<engine::Image>()->color())
+      << "the selected card is lit";
+
+  At<engine::Button>(root, "Window/Frame/Choose").Press();
+  EXPECT_EQ(choice.heroPicked(), choice.rolledHeroes()[1]);
+  EXPECT_FALSE(choice.isShown());
+  EXPECT_FALSE(root.transform().Find("Window")->gameObject().activeSelf());
+}
+
+TEST_F(HudScreens, TheDifficultyRowHasAButtonPerTableRowAndAPressChoosesThatRow) {
+  auto& difficult = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
+  difficult.set_difficultMap(std::vector<net::DifficultData>(3));
+  difficult.SetDifficult(0);
+  auto& select = testing_support::InstantiatePanel<ui::DifficultSelect>("DifficultSelect");
+  engine::Transform& buttons = *select.transform().Find("Frame/Levels");
+  ASSERT_EQ(buttons.childCount(), 3);
+  engine::GameObject& third = buttons.GetChild(2).gameObject();
+  third.GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(difficult.GetDifficult(), 2);
+  EXPECT_NE(third.GetComponent<engine::Image>()->color(), buttons.GetChild(0).gameObject().GetComponent<engine::Image>()->color())
+      << "the chosen row is lit";
+}
+
+}  // namespace
