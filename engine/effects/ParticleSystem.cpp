@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
 namespace engine {
+namespace {
+struct ActiveSystems {
+  std::vector<ParticleSystem*> systems;
+};
+std::vector<ParticleSystem*>& Systems() { return ClientStatic<ActiveSystems>().systems; }
+}  // namespace
 
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F f) {
@@ -47,11 +54,15 @@ void ParticleSystem::set_emissionRate(float perSecond) { emissionRate_ = std::ma
 void ParticleSystem::set_duration(float seconds) { duration_ = std::max(0.05f, seconds); }
 void ParticleSystem::set_startLifetime(float seconds) { startLifetime_ = std::max(0.0f, seconds); }
 
+const std::vector<ParticleSystem*>& ParticleSystem::Active() { return Systems(); }
+
 void ParticleSystem::OnEnable() {
+  Systems().push_back(this);
   if (playOnAwake_) Play(false);
 }
 
 void ParticleSystem::OnDisable() {
+  std::erase(Systems(), this);
   emitting_ = false;
   playing_ = false;
   ages_.clear();

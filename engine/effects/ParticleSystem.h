@@ -23,6 +23,8 @@ class ParticleSystem : public Component {
   bool isEmitting() const { return playing_ && emitting_ && emissionEnabled_; }
   bool isStopped() const { return !playing_; }
   int particleCount() const { return static_cast<int>(ages_.size()); }
+  // Each live particle's age in seconds, oldest first.
+  const std::vector<float>& particleAges() const { return ages_; }
   // Seconds since Play.
   float time() const { return time_; }
 
@@ -40,6 +42,9 @@ class ParticleSystem : public Component {
   void set_startColor(Color color) { startColor_ = color; }
   bool playOnAwake() const { return playOnAwake_; }
   void set_playOnAwake(bool play) { playOnAwake_ = play; }
+
+  // The enabled particle systems of the current context, in enable order; the window draws these.
+  static const std::vector<ParticleSystem*>& Active();
 
   void OnEnable() override;
   void OnDisable() override;

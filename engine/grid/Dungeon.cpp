@@ -37,7 +37,7 @@ void Dungeon::Build() {
   itemsRoot_ = &root;
   DressCells(*model, PickTheme(), root.transform());
   const DungeonGeometry geometry(*model);
-  geometry.CreateColliders(root.transform());
+  geometry.CreateObjects(root.transform());
   navMeshGeometry_ = geometry.navMesh();
   if (auto* decorator = GetComponent<FreeSpaceDecorator>(); decorator && decorator->enabled()) {
     decorator->Decorate(*model, root.transform());

@@ -9,9 +9,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/render/MeshShape.h"
 
 namespace engine::grid {
 namespace {
+
+// Stand-in looks until the themes bring their own: rooms lighter than the corridors between them.
+constexpr Color kRoomFloor{0.46f, 0.43f, 0.38f};
+constexpr Color kCorridorFloor{0.33f, 0.32f, 0.30f};
+constexpr Color kWall{0.58f, 0.55f, 0.50f};
 
 bool HasFloor(const Cell& cell) {
   return cell.cellType != CellType::Unknown;
@@ -34,6 +40,7 @@ DungeonGeometry::DungeonGeometry(const GridDungeonModel& model) : unit_(model.gr
 }
 
 void DungeonGeometry::AddFloors(const GridDungeonModel& model) {
+  std::vector<Box> corridors;
   for (const Cell& cell : model.cells()) {
     if (!HasFloor(cell)) continue;
     const float x0 = static_cast<float>(cell.bounds.X()) * unit_.x;
@@ -44,7 +51,11 @@ void DungeonGeometry::AddFloors(const GridDungeonModel& model) {
     floorVertices_.insert(floorVertices_.end(), {Vector3(x0, 0, z0), Vector3(x1, 0, z0), Vector3(x1, 0, z1), Vector3(x0, 0, z1)});
     for (const int k : {0, 2, 1, 0, 3, 2}) floorIndices_.push_back(base + k);
     navMesh_.AddAlignedFloor(Vector3((x0 + x1) * 0.5f, 0, (z0 + z1) * 0.5f), Vector2(x1 - x0, z1 - z0));
+    const Box slab{Vector3((x0 + x1) * 0.5f, -kFloorThickness * 0.5f, (z0 + z1) * 0.5f), Vector3(x1 - x0, kFloorThickness, z1 - z0)};
+    (cell.cellType == CellType::Room ? floors_ : corridors).push_back(slab);
   }
+  roomFloors_ = floors_.size();
+  floors_.insert(floors_.end(), corridors.begin(), corridors.end());
 }
 
 void DungeonGeometry::AddWalls(const GridDungeonModel& model) {
@@ -96,11 +107,15 @@ void DungeonGeometry::AddWalls(const GridDungeonModel& model) {
   }
 }
 
-void DungeonGeometry::CreateColliders(Transform& parent) const {
+void DungeonGeometry::CreateObjects(Transform& parent) const {
   if (!floorIndices_.empty()) {
     GameObject& floor = GameObject::Create("Floor", &parent);
     floor.set_layer(PhysicsLayers::Default);
     floor.AddComponent<MeshCollider>().SetMesh(floorVertices_, floorIndices_);
+    for (std::size_t i = 0; i < floors_.size(); ++i) {
+      const Color color = i < roomFloors_ ? kRoomFloor : kCorridorFloor;
+      floor.AddComponent<MeshShape>().Set(MeshShape::Shape::Box, floors_[i].size, color, floors_[i].center);
+    }
   }
 
   GameObject& walls = GameObject::Create("Walls", &parent);
@@ -109,6 +124,7 @@ void DungeonGeometry::CreateColliders(Transform& parent) const {
     auto& box = walls.AddComponent<BoxCollider>();
     box.set_center(wall.center);
     box.set_size(wall.size);
+    walls.AddComponent<MeshShape>().Set(MeshShape::Shape::Box, wall.size, kWall, wall.center);
   }
 }
 

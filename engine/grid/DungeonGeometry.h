@@ -23,6 +23,7 @@ class DungeonGeometry {
   };
 
   static constexpr float kWallThickness = 0.5f;
+  static constexpr float kFloorThickness = 0.2f;  // the drawn floor slab, its top at height 0
 
   explicit DungeonGeometry(const GridDungeonModel& model);
 
@@ -30,9 +31,10 @@ class DungeonGeometry {
   // Floors, then the walls as solids, all axis-aligned.
   const NavMeshGeometry& navMesh() const { return navMesh_; }
 
-  // Creates "Floor" (one mesh collider on layer Default) and "Walls" (one box collider per wall, on
-  // the walls layer) under parent, which should sit at the origin.
-  void CreateColliders(Transform& parent) const;
+  // Creates "Floor" (one mesh collider on layer Default, and a drawn slab per cell) and "Walls" (one
+  // box collider and drawn box per wall, on the walls layer) under parent, which should sit at the
+  // origin.
+  void CreateObjects(Transform& parent) const;
 
  private:
   void AddFloors(const GridDungeonModel& model);
@@ -42,6 +44,9 @@ class DungeonGeometry {
   std::vector<Vector3> floorVertices_;
   std::vector<int> floorIndices_;
   std::vector<Box> walls_;
+  std::vector<Box> floors_;      // a drawn slab per cell with a floor
+  std::size_t roomFloors_ = 0;  // the first floors are the rooms'
+
   NavMeshGeometry navMesh_;
 };
 

@@ -14,9 +14,10 @@
 #include "engine/input/InputState.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/window/FrameRecord.h"
 #include "engine/window/SdlKeys.h"
 #include "engine/window/UiPainter.h"
-#include "engine/window/WorldPainter.h"
+#include "engine/window/WorldRenderer.h"
 
 namespace engine {
 
@@ -25,11 +26,14 @@ struct GameWindow::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext gl = nullptr;
   ImGuiContext* imgui = nullptr;
+  std::unique_ptr<WorldRenderer> world;
+  FrameRecord record;
   std::vector<SDL_GameController*> pads;
   int width = 0;
   int height = 0;
 
   ~Impl() {
+    world.reset();  // its GL objects go while the context is there
     for (SDL_GameController* pad : pads) SDL_GameControllerClose(pad);
     if (imgui) {
       ImGui::SetCurrentContext(imgui);
@@ -61,6 +65,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(Context& context, const std::string
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (!impl->window) {
@@ -79,6 +84,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(Context& context, const std::string
   ImGui::GetIO().IniFilename = nullptr;
   ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->gl);
   ImGui_ImplOpenGL3_Init("#version 330");
+  impl->world = std::make_unique<WorldRenderer>();
   SDL_GetWindowSize(impl->window, &impl->width, &impl->height);
   ContextScope scope(context);
   Screen::SetSize(impl->width, impl->height);
@@ -139,6 +145,7 @@ void GameWindow::PumpEvents() {
           break;
         }
         if (!e.key.repeat) input.PressKey(key);
+        if (key == KeyCode::F3 && !e.key.repeat) w.world->ToggleColliderOverlay();
         events.SendKey(key);
         break;
       }
@@ -195,13 +202,14 @@ bool GameWindow::Render(const std::filesystem::path& screenshot) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
-  // The world lies beneath the UI.
-  WorldPainter::Paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(w.width), static_cast<float>(w.height));
+  // The world lies beneath the UI: its labels go into the list before the UI does.
+  w.world->PaintOverlays(*ImGui::GetBackgroundDrawList(), w.width, w.height, w.record);
   UiPainter::Paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(w.height));
   ImGui::Render();
   glViewport(0, 0, w.width, w.height);
   glClearColor(0.08f, 0.09f, 0.11f, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  w.world->Draw(w.width, w.height, w.record);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   const bool saved = screenshot.empty() || SaveFrame(screenshot);
   SDL_GL_SwapWindow(w.window);

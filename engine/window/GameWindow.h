@@ -10,7 +10,7 @@ class Context;
 // The game's window: SDL2 with OpenGL 3 and Dear ImGui. It feeds the mouse (and touches, as the
 // mouse), the keyboard and gamepads into the context's input and event system (typed text to the
 // selected widget, the pad's d-pad and south button to UI navigation), sets the screen size, and
-// draws the world from above beneath the UI tree of every canvas. Open fails (returns null,
+// draws the world in 3D beneath the UI tree of every canvas (F3 adds the collider outline). Open fails (returns null,
 // logged) where there is no display.
 class GameWindow {
  public:

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/FieldTable.h"
+#include "src/core/data/DataColor.h"
 
 namespace engine {
 class DataReader;
@@ -19,6 +21,10 @@ struct HeroDefinition {
   std::string traitImage;
   std::string traitDescriptionLocKey;
   bool isOpen = false;  // open on a new account
+  // The stand-in figure's colour in the world, as [r, g, b, a] bytes.
+  engine::Color color = kDefaultColor;
+
+  static constexpr engine::Color kDefaultColor{0.85f, 0.85f, 0.9f};
 
   std::string GetHeroName() const;
 
@@ -32,6 +38,7 @@ struct HeroDefinition {
         engine::Opt("traitImage", &HeroDefinition::traitImage),
         engine::Opt("traitDescriptionLocKey", &HeroDefinition::traitDescriptionLocKey),
         engine::Opt("isOpen", &HeroDefinition::isOpen),
+        engine::Opt("color", &HeroDefinition::color, ReadColor32),
     };
   }
 };

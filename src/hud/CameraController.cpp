@@ -9,11 +9,14 @@
 
 namespace hud {
 
-void CameraController::Awake() { currPos_ = transform().position(); }
+void CameraController::Awake() {
+  currPos_ = transform().position();
+  transform().set_rotation(engine::Quat::Euler(rotation_));
+}
 
 void CameraController::SetPosition(engine::Vector3 point) {
   currPos_ = point + offset_ + mouseOffset_;
-  transform().set_position(currPos_);
+  transform().SetPositionAndRotation(currPos_, engine::Quat::Euler(rotation_));
 }
 
 void CameraController::LateUpdate() {

@@ -2,11 +2,12 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/camera/OverheadView.h"
 
 namespace hud {
 
 // The run camera: follows one object with a fixed offset and smoothing, turning toward a fixed
-// viewing angle.
+// viewing angle; by default the overhead view's, down on the hero from above and behind.
 class CameraController final : public engine::Component {
  public:
   // Followed; none stands still.
@@ -15,7 +16,7 @@ class CameraController final : public engine::Component {
   engine::Vector3 offset() const { return offset_; }
   void SetOffset(engine::Vector3 offset) { offset_ = offset; }
 
-  // Places the camera at point + offset + mouseOffset at once.
+  // Places the camera at point + offset + mouseOffset at once, turned to its viewing angle.
   void SetPosition(engine::Vector3 point);
   engine::Vector3 currPos() const { return currPos_; }
 
@@ -25,8 +26,8 @@ class CameraController final : public engine::Component {
 
  private:
   engine::Ref<engine::GameObject> player_;
-  engine::Vector3 offset_{0.0f};
-  engine::Vector3 rotation_{0.0f};     // Euler degrees
+  engine::Vector3 offset_{engine::OverheadView::Offset()};
+  engine::Vector3 rotation_{engine::OverheadView::EulerAngles()};  // Euler degrees
   engine::Vector3 mouseOffset_{0.0f};  // only when placed at once
   float lerpF_ = 5.0f;                 // follow rate, per second
   float lerpRot_ = 3.0f;               // turn rate, per second

@@ -19,6 +19,30 @@ void HealthBar::Awake() {
   level_ = &engine::GameObject::Create<engine::RectTransform>("level", &transform()).AddComponent<engine::Text>();
 }
 
+void HealthBar::SetLook(engine::Color barColor, float width, float height) {
+  barColor_ = barColor;
+  width_ = width;
+  height_ = height;
+}
+
+const engine::Transform& HealthBar::anchor() const {
+  const engine::Transform* parent = transform().parent();
+  return parent ? *parent : transform();
+}
+
+engine::WorldLabel::Content HealthBar::content() const {
+  Content c;
+  if (healthBar_) c.fill = healthBar_->fillAmount();
+  if (level_) {
+    c.level = level_->text();
+    c.levelColor = level_->color();
+  }
+  c.barColor = barColor_;
+  c.barWidth = width_;
+  c.alpha = canvasGroup_ ? canvasGroup_->alpha() : 1.0f;
+  return c;
+}
+
 void HealthBar::SetLevel(int value, engine::Color color) {
   if (!level_) return;
   if (value == 0) {

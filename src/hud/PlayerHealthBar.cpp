@@ -8,6 +8,10 @@
 namespace hud {
 
 namespace {
+// Stand-ins for the two fill sprites.
+constexpr engine::Color kLocalPlayerFill{0.30f, 0.85f, 0.35f};
+constexpr engine::Color kOtherPlayerFill{0.30f, 0.60f, 0.95f};
+
 engine::Text& AddBarText(engine::Transform& parent, const char* name) {
   return engine::GameObject::Create<engine::RectTransform>(name, &parent).AddComponent<engine::Text>();
 }
@@ -27,6 +31,13 @@ void PlayerHealthBar::Awake() {
   playerName_->set_richText(false);  // another player chose the name: drawn as typed, never as markup
   masterIcon_ = &AddBarIcon(transform(), "masterIcon");
   crownIcon_ = &AddBarIcon(transform(), "crownIcon");
+}
+
+engine::WorldLabel::Content PlayerHealthBar::content() const {
+  Content c = HealthBar::content();
+  if (playerName_) c.name = playerName_->text();
+  c.barColor = isLocal_ ? kLocalPlayerFill : kOtherPlayerFill;
+  return c;
 }
 
 void PlayerHealthBar::SetHp(int value) {

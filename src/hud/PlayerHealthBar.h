@@ -20,6 +20,8 @@ class PlayerHealthBar final : public HealthBar {
   const std::string& localPlayerHpSprite() const { return localPlayerHpSprite_; }
 
   void Awake() override;
+  // The other players' names over their bars; the local player's bar in its own colour.
+  Content content() const override;
 
   void SetBar(int level) override { SetLevel(level); }
   // The number in the health text.

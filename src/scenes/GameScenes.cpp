@@ -20,7 +20,6 @@
 #include "src/backend/services/SDKManager.h"
 #include "src/backend/startup/Controllers.h"
 #include "src/backend/startup/LoadFirstScene.h"
-#include "src/heroes/HeroesControl.h"
 #include "src/offers/DailyOffersController.h"
 #include "src/progression/LevelRewardsController.h"
 #include "src/shop/BigAdsChestController.h"
@@ -123,10 +122,6 @@ void RegisterScenes(engine::Context& context) {
   });
   sm.AddToBuild("LoadingScene", &BuildLoadingScene);
   sm.AddToBuild("MainMenu", &BuildMainMenu);
-  sm.AddToBuild("Tutorial", [](engine::Scene&) {
-    engine::Layouts::Instantiate("TutorialScreen", nullptr);
-    engine::GameObject::Create("HeroesControl").AddComponent<heroes::HeroesControl>();
-  });
   RegisterRunTemplates();
   RegisterRunScenes(sm);
 }

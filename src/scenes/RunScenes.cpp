@@ -3,10 +3,14 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/camera/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/render/MeshShape.h"
 #include "engine/ui/Layouts.h"
 #include "src/dungeon/Room.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/hud/CameraController.h"
+#include "src/heroes/HeroesControl.h"
 #include "src/items/SelectHeroController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/rooms/CitadelManager.h"
@@ -33,7 +37,8 @@ void BuildGameScene() {
   engine::GameObject& camera = engine::GameObject::Create("Main Camera");
   camera.set_tag("MainCamera");
   camera.AddComponent<engine::Camera>();
-  camera.AddComponent<hud::CameraController>();
+  // Over the origin until it has a hero to follow.
+  camera.AddComponent<hud::CameraController>().SetPosition(engine::Vector3(0));
 
   engine::GameObject* hud = Layouts::Instantiate("HudScreen", nullptr);
   engine::Transform* safeArea = SafeAreaOf(hud, "SafeArea");
@@ -44,6 +49,42 @@ void BuildGameScene() {
 
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
   engine::GameObject::Create("SpawnPoint").set_tag("SpawnPoint");
+}
+
+// A solid the hero stands on or walks into, drawn as the box it is.
+void Solid(engine::Transform& parent, const char* name, int layer, engine::Vector3 center, engine::Vector3 size,
+           engine::Color color) {
+  engine::GameObject& go = engine::GameObject::Create(name, &parent);
+  go.set_layer(layer);
+  go.transform().set_position(center);
+  go.AddComponent<engine::BoxCollider>().set_size(size);
+  go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, size, color);
+}
+
+// The tutorial's walled room, the hero's spawn point at its centre.
+void BuildTutorialRoom() {
+  constexpr float kSide = 24.0f;
+  constexpr float kWallHeight = 3.0f;
+  constexpr float kWall = 0.5f;
+  constexpr engine::Color kFloorColor{0.46f, 0.43f, 0.38f};
+  constexpr engine::Color kWallColor{0.58f, 0.55f, 0.50f};
+  engine::Transform& room = engine::GameObject::Create("TutorialRoom").transform();
+  Solid(room, "Floor", engine::PhysicsLayers::Default, engine::Vector3(0, -0.1f, 0), engine::Vector3(kSide, 0.2f, kSide),
+        kFloorColor);
+  const float edge = (kSide + kWall) * 0.5f;
+  const engine::Vector3 alongX(kSide + 2 * kWall, kWallHeight, kWall);
+  const engine::Vector3 alongZ(kWall, kWallHeight, kSide);
+  Solid(room, "WallNorth", engine::PhysicsLayers::Walls, engine::Vector3(0, kWallHeight / 2, edge), alongX, kWallColor);
+  Solid(room, "WallSouth", engine::PhysicsLayers::Walls, engine::Vector3(0, kWallHeight / 2, -edge), alongX, kWallColor);
+  Solid(room, "WallEast", engine::PhysicsLayers::Walls, engine::Vector3(edge, kWallHeight / 2, 0), alongZ, kWallColor);
+  Solid(room, "WallWest", engine::PhysicsLayers::Walls, engine::Vector3(-edge, kWallHeight / 2, 0), alongZ, kWallColor);
+}
+
+void BuildTutorialScene(engine::Scene&) {
+  BuildGameScene();
+  BuildTutorialRoom();
+  Layouts::Instantiate("TutorialScreen", nullptr);
+  engine::GameObject::Create("HeroesControl").AddComponent<heroes::HeroesControl>();
 }
 
 void BuildLevelScene(engine::Scene&) {
@@ -71,6 +112,7 @@ void BuildHubScene(engine::Scene&) {
 }  // namespace
 
 void RegisterRunScenes(engine::SceneManager& sceneManager) {
+  sceneManager.AddToBuild("Tutorial", BuildTutorialScene);
   sceneManager.AddToBuild("Generated", BuildLevelScene);
   sceneManager.AddToBuild("\xD0\xA1itadel", BuildHubScene);
 }

@@ -7,6 +7,9 @@
 #include "engine/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/render/MeshShape.h"
+#include "src/heroes/HeroDefinition.h"
+#include "src/heroes/HeroLook.h"
 #include "src/player/PlayerInteractController.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/NetworkPlayer.h"
@@ -39,7 +42,11 @@ void RegisterRunTemplates() {
     go.AddComponent<player::PlayerColisions>();
     go.AddComponent<player::PlayerInteractController>();
     go.AddComponent<skills::SkillController>();
+    // The figure stands on the hero's origin; hiding the model hides it.
     engine::GameObject& model = engine::GameObject::Create("Model", &go.transform());
+    auto& figure = model.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Capsule, engine::Vector3(0.9f, 2.0f, 0.9f),
+                                                             core::HeroDefinition::kDefaultColor, engine::Vector3(0, 1, 0));
+    go.AddComponent<heroes::HeroLook>().SetFigure(&figure);
     engine::GameObject& hpBar = engine::GameObject::Create("HpBar", &go.transform());
     auto& visibility = go.AddComponent<run::PlayerVisibilityController>();
     visibility.set_playerModel(&model);

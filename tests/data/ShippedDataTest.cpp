@@ -58,6 +58,7 @@
 #include "src/heroes/HeroesMap.h"
 #include "src/heroes/TalantMap.h"
 #include "src/mobs/MobLoots.h"
+#include "src/mobs/MobLooks.h"
 #include "src/perks/GameEffectsMap.h"
 #include "src/perks/HeroStartPerksMap.h"
 #include "src/progression/RewardsTable.h"
@@ -122,6 +123,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"mobs/TournamentWaves.json", [] { core::TournamentWavesLists::Get(); }},
       {"mobs/MobsConfigsList.json", [] { core::MobsConfigsList::Get(); }},
       {"mobs/MobLoots.json", [] { core::MobLoots::Get(); }},
+      {"mobs/MobLooks.json", [] { engine::DataAssets::Load<mobs::MobLooks>("mobs/MobLooks.json"); }},
       {"perks/HeroStartPerksMap.json", [] { perks::HeroStartPerksMap::Get(); }},
       {"mobs/DifficultData.json", [] { engine::DataAssets::Load<core::DifficultData>("mobs/DifficultData.json"); }},
       // Loaded directly: WorldsData::Get logs and swallows a malformed file.

@@ -16,6 +16,8 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/render/MeshShape.h"
+#include "engine/ui/RectTransform.h"
 #include "src/core/data/LevelMap.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
@@ -26,7 +28,9 @@
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
+#include "src/hud/MobHealthBar.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/MobLooks.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/progression/WorldsData.h"
@@ -35,6 +39,8 @@ namespace dungeon {
 
 namespace {
 constexpr float kStandInMobHealth = 100.0f;
+constexpr engine::Color kDoorColor{0.45f, 0.30f, 0.18f};
+constexpr engine::Color kBossDoorColor{0.55f, 0.12f, 0.12f};
 // The doors' effects: empty stand-ins until the level's art lands.
 constexpr const char* kOpenDoorParticle = "OpenDoorParticle";
 constexpr const char* kCanOpenDoorParticle = "CanOpenDoorParticle";
@@ -61,22 +67,32 @@ void RegisterDoor(const std::string& name, bool boss) {
     leaf.set_layer(engine::PhysicsLayers::Walls);
     auto& blocking = leaf.AddComponent<engine::BoxCollider>();
     blocking.set_size(engine::Vector3(4.0f, 4.0f, 0.5f));
+    leaf.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, blocking.size(), boss ? kBossDoorColor : kDoorColor);
     door.AddBlockingCollider(blocking);
     auto& particles = go.AddComponent<DoorsParticles>();
     particles.SetParticles(kOpenDoorParticle, kCanOpenDoorParticle, kClosedDoorParticle);
   });
 }
 
-void RegisterStandInMob(const std::string& name) {
+// A boss stands larger than its kind's look, with a wider bar higher up.
+void RegisterStandInMob(const std::string& name, bool boss) {
   auto& templates = engine::TemplateRegistry::Get();
   if (name.empty() || templates.Find(name)) return;
-  templates.Register(name, [](engine::GameObject& go) {
+  const mobs::MobLooks& looks = mobs::MobLooks::Get();
+  const mobs::MobLook look = looks.Find(name);
+  const float scale = boss ? looks.bossScale : 1.0f;
+  templates.Register(name, [look, scale](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Mob);
     go.AddComponent<mobs::MobController>();
     go.AddComponent<player::PlayerParams>().maxHp.baseValue = kStandInMobHealth;
     go.AddComponent<player::MobHealth>();
     go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(1.0f, 2.0f, 1.0f));
     go.AddComponent<engine::bt::BehaviourTree>().Load("dungeon/StandInMobTree.json");
+    const engine::Vector3 size = engine::Vector3(look.size.x, look.size.y, look.size.x) * scale;
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Capsule, size, look.color,
+                                             engine::Vector3(0, size.y * 0.5f, 0));
+    engine::GameObject& bar = engine::GameObject::Create<engine::RectTransform>("HpBar", &go.transform());
+    bar.AddComponent<hud::MobHealthBar>().SetLook(hud::MobHealthBar::kFill, scale, size.y + 0.5f);
   });
 }
 
@@ -107,11 +123,11 @@ void DungeonScene::RegisterTemplates() {
     for (const std::string& theme : level.dungeonThemes) RegisterEmpty(theme);
     RegisterEmpty(level.dungeonBossTheme);
     RegisterEmpty(level.dungeonStartRoomTheme);
-    for (const std::string& boss : level.bosses) RegisterStandInMob(boss);
+    for (const std::string& boss : level.bosses) RegisterStandInMob(boss, true);
     for (const core::RoomChance& entry : level.roomDefinitions) {
       if (const RoomDefinition* definition = RoomDefinition::Find(entry.definition)) {
         for (const mobs::MobPacks& pack : definition->packsGroup) {
-          for (const mobs::MobGroup& group : pack.pack) RegisterStandInMob(group.prefab);
+          for (const mobs::MobGroup& group : pack.pack) RegisterStandInMob(group.prefab, false);
         }
       }
     }

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/render/MeshShape.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -32,6 +33,14 @@ RoomDoorStatics& DoorStatics() { return engine::ClientStatic<RoomDoorStatics>();
 bool DoorIsMaster() { return realtime::RealtimeClient::Get().isMasterClient(); }
 void PlayDoorSound(const char* name) {
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play(name);
+}
+// A leaf that lets heroes through is not drawn either.
+void SetBlocking(const std::vector<engine::Ref<engine::BoxCollider>>& leaves, bool blocking) {
+  for (const engine::Ref<engine::BoxCollider>& c : leaves) {
+    if (!c) continue;
+    c->set_enabled(blocking);
+    if (auto* shape = c->GetComponent<engine::MeshShape>()) shape->set_enabled(blocking);
+  }
 }
 }  // namespace
 
@@ -174,9 +183,7 @@ void RoomDoor::DoorOpenRPC() {
   PlayDoorSound("openDoor");
   isOpen_ = true;
   if (isBossDoor_) isOpening_ = true;
-  for (const engine::Ref<engine::BoxCollider>& c : blockingColliders_) {
-    if (c) c->set_enabled(false);
-  }
+  SetBlocking(blockingColliders_, false);
   if (motion_) StopCoroutine(motion_);
   motion_ = StartCoroutine(Motion(true));
 }
@@ -208,9 +215,7 @@ void RoomDoor::DoorClosed() {
     DoorClosedEventArgs args{this};
     core::GlobalEventManager::Get().GetEvent<DoorClosedEvent>().Publish(&args);
     isOpen_ = false;
-    for (const engine::Ref<engine::BoxCollider>& c : blockingColliders_) {
-      if (c) c->set_enabled(true);
-    }
+    SetBlocking(blockingColliders_, true);
   }
   if (interactObject_ && !isInFight_) interactObject_->SetIsActive(true);
 }

@@ -1,0 +1,52 @@
+#include "engine/window/CameraView.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/OverheadView.h"
+
+namespace engine {
+
+CameraView::CameraView(const Camera* camera, Vector3 position, Quaternion rotation, float fieldOfView, float nearPlane,
+                       float farPlane, Vector2 screenSize)
+    : camera_(camera),
+      position_(position),
+      screenSize_(screenSize),
+      focalPixels_(screenSize.y * 0.5f / std::tan(glm::radians(fieldOfView) * 0.5f)) {
+  const float aspect = screenSize.y > 0 ? screenSize.x / screenSize.y : 1.0f;
+  const Matrix4x4 view = glm::mat4_cast(glm::inverse(rotation)) * glm::translate(Matrix4x4(1.0f), -position);
+  // Left-handed, depth -1..1: the camera looks along its +z as the engine's cameras do.
+  viewProjection_ = glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane) * view;
+}
+
+CameraView CameraView::ForFrame(Vector2 screenSize) {
+  if (const Camera* camera = Camera::main()) return Of(*camera, screenSize);
+  const GameObject* hero = GameObject::FindWithTag("Player");
+  return Overlooking(hero ? hero->transform().position() : Vector3(0), screenSize);
+}
+
+CameraView CameraView::Of(const Camera& camera, Vector2 screenSize) {
+  return CameraView(&camera, camera.transform().position(), camera.transform().rotation(), camera.fieldOfView(),
+                    camera.nearClipPlane(), camera.farClipPlane(), screenSize);
+}
+
+CameraView CameraView::Overlooking(Vector3 target, Vector2 screenSize) {
+  return CameraView(nullptr, target + OverheadView::Offset(), OverheadView::Rotation(), kFallbackFieldOfView,
+                    kFallbackNear, kFallbackFar, screenSize);
+}
+
+Vector3 CameraView::ToScreen(Vector3 world) const {
+  if (camera_) {
+    const Vector3 p = camera_->WorldToScreenPoint(world);
+    return Vector3(p.x, screenSize_.y - p.y, p.z);
+  }
+  const Vector4 clip = viewProjection_ * Vector4(world, 1.0f);
+  // Clip w is the distance in front of the camera.
+  if (clip.w <= 1e-6f) return Vector3(0, 0, clip.w);
+  const Vector2 ndc = Vector2(clip) / clip.w;
+  return Vector3((ndc.x + 1) * 0.5f * screenSize_.x, (1 - ndc.y) * 0.5f * screenSize_.y, clip.w);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/Math.h"
+
+namespace engine {
+
+class Camera;
+
+// The view a frame is drawn from: the main camera's, or with none, the overhead view of the local
+// hero (the object tagged "Player"), else of the origin. Its matrix maps the engine's left-handed
+// world (x right, y up, z forward) to OpenGL's clip space.
+class CameraView {
+ public:
+  static constexpr float kFallbackFieldOfView = 60;
+  static constexpr float kFallbackNear = 0.3f;
+  static constexpr float kFallbackFar = 500;
+
+  // For a screen of that many pixels.
+  static CameraView ForFrame(Vector2 screenSize);
+  static CameraView Of(const Camera& camera, Vector2 screenSize);
+  static CameraView Overlooking(Vector3 target, Vector2 screenSize);
+
+  const Matrix4x4& viewProjection() const { return viewProjection_; }
+  Vector3 position() const { return position_; }
+  Vector2 screenSize() const { return screenSize_; }
+  // Pixels that one world unit spans at one unit in front of the camera.
+  float focalPixels() const { return focalPixels_; }
+
+  // Window pixels, origin top-left; z the distance in front of the camera, not above 0 behind it.
+  // Through Camera::WorldToScreenPoint when the view is a camera's.
+  Vector3 ToScreen(Vector3 world) const;
+
+ private:
+  CameraView(const Camera* camera, Vector3 position, Quaternion rotation, float fieldOfView, float nearPlane,
+             float farPlane, Vector2 screenSize);
+
+  const Camera* camera_;
+  Vector3 position_;
+  Vector2 screenSize_;
+  float focalPixels_;
+  Matrix4x4 viewProjection_;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/window/ShapeBatcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/render/MeshShape.h"
+#include "engine/window/CameraView.h"
+#include "engine/window/FrameRecord.h"
+
+namespace engine {
+namespace {
+
+using Mesh = ShapeMeshBuilder::Mesh;
+
+bool HasExtent(Vector3 v) { return std::fabs(v.x) > 1e-6f && std::fabs(v.y) > 1e-6f && std::fabs(v.z) > 1e-6f; }
+
+}  // namespace
+
+void ShapeBatcher::Gather(const CameraView& view, FrameRecord& record) {
+  for (auto& list : instances_) list.clear();
+  for (const MeshShape* shape : MeshShape::Active()) {
+    const Transform& t = shape->transform();
+    const Vector3 scale = t.lossyScale();
+    const Quaternion rotation = t.rotation();
+    const Vector3 center = t.position() + rotation * (scale * shape->center());
+    const Vector3 size = shape->size();
+    const Color color = shape->color();
+    Vector3 extent;
+    switch (shape->shape()) {
+      case MeshShape::Shape::Box:
+        extent = scale * size;
+        if (!HasExtent(extent)) continue;
+        Add(Mesh::Box, center, rotation, extent, color);
+        break;
+      case MeshShape::Shape::Sphere:
+        extent = scale * Vector3(size.x);
+        if (!HasExtent(extent)) continue;
+        Add(Mesh::Sphere, center, rotation, extent, color);
+        break;
+      case MeshShape::Shape::Cylinder:
+        extent = scale * Vector3(size.x, size.y, size.x);
+        if (!HasExtent(extent)) continue;
+        Add(Mesh::Cylinder, center, rotation, extent, color);
+        break;
+      case MeshShape::Shape::Capsule: {
+        // The height includes the round ends; a capsule lower than it is wide is a sphere.
+        const float diameter = size.x;
+        const float body = std::max(size.y - diameter, 0.0f);
+        extent = scale * Vector3(diameter, std::max(size.y, diameter), diameter);
+        if (!HasExtent(extent)) continue;
+        const Vector3 end = rotation * (scale * Vector3(0, body * 0.5f, 0));
+        Add(Mesh::Sphere, center + end, rotation, scale * Vector3(diameter), color);
+        Add(Mesh::Sphere, center - end, rotation, scale * Vector3(diameter), color);
+        if (body > 0) Add(Mesh::Cylinder, center, rotation, scale * Vector3(diameter, body, diameter), color);
+        break;
+      }
+      case MeshShape::Shape::Quad:
+        extent = scale * Vector3(size.x, 1, size.z);
+        if (!HasExtent(extent)) continue;
+        Add(Mesh::Quad, center, rotation, extent, color);
+        extent.y = 0;
+        break;
+    }
+    if (record.recording) Record(*shape, center, rotation, extent, view, record);
+  }
+}
+
+void ShapeBatcher::Add(Mesh mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color) {
+  instances_[static_cast<std::size_t>(mesh)].push_back(
+      {center, Vector4(rotation.x, rotation.y, rotation.z, rotation.w), scale, Vector4(color.r, color.g, color.b, color.a)});
+}
+
+void ShapeBatcher::Record(const MeshShape& shape, Vector3 center, Quaternion rotation, Vector3 extent,
+                          const CameraView& view, FrameRecord& record) {
+  const Vector2 screen = view.screenSize();
+  Vector2 low(screen);
+  Vector2 high(0);
+  bool inFront = false;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 sign((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+    const Vector3 p = view.ToScreen(center + rotation * (extent * sign));
+    if (p.z <= 0) continue;
+    inFront = true;
+    low = glm::min(low, Vector2(p));
+    high = glm::max(high, Vector2(p));
+  }
+  low = glm::max(low, Vector2(0));
+  high = glm::min(high, screen);
+  if (!inFront || low.x >= high.x || low.y >= high.y) return;
+  record.shapes.push_back({ObjectPath(shape.transform()), ShapeName(shape.shape()), center,
+                           {low.x, low.y, high.x - low.x, high.y - low.y}, shape.color()});
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/window/ShapeMeshBuilder.h"
+
+namespace engine {
+
+class CameraView;
+class MeshShape;
+struct FrameRecord;
+
+// Turns the current context's enabled mesh shapes into instances of the unit meshes, one list per
+// mesh, reusing its lists from frame to frame so that a steady frame allocates nothing.
+class ShapeBatcher {
+ public:
+  // One unit mesh placed in the world: the vertex shader scales it, turns it and moves it.
+  struct Instance {
+    Vector3 center;
+    Vector4 rotation;  // quaternion x, y, z, w
+    Vector3 scale;
+    Vector4 color;
+  };
+
+  // Walks MeshShape::Active() once. A shape with no extent on some axis is skipped. While the
+  // record records, each shape whose bounds reach the screen is appended to it.
+  void Gather(const CameraView& view, FrameRecord& record);
+
+  const std::vector<Instance>& instances(ShapeMeshBuilder::Mesh mesh) const {
+    return instances_[static_cast<std::size_t>(mesh)];
+  }
+
+ private:
+  void Add(ShapeMeshBuilder::Mesh mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color);
+  static void Record(const MeshShape& shape, Vector3 center, Quaternion rotation, Vector3 extent, const CameraView& view,
+                     FrameRecord& record);
+
+  std::array<std::vector<Instance>, ShapeMeshBuilder::kMeshCount> instances_;
+};
+
+}  // namespace engine

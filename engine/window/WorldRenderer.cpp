@@ -1,0 +1,97 @@
+#include "engine/window/WorldRenderer.h"
+
+#include <SDL_opengl.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/window/CameraView.h"
+#include "engine/window/InstancedMesh.h"
+#include "engine/window/LabelPainter.h"
+#include "engine/window/ParticlePoints.h"
+#include "engine/window/ShaderProgram.h"
+#include "engine/window/WorldPainter.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kShapeVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 iCenter;
+layout(location = 3) in vec4 iRotation;
+layout(location = 4) in vec3 iScale;
+layout(location = 5) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform vec3 uToLight;
+uniform float uAmbient;
+flat out vec4 vColor;
+vec3 Rotate(vec4 q, vec3 v) {
+  vec3 t = 2.0 * cross(q.xyz, v);
+  return v + q.w * t + cross(q.xyz, t);
+}
+void main() {
+  vec3 world = iCenter + Rotate(iRotation, aPosition * iScale);
+  // Normals follow the inverse scale, so a stretched box keeps square faces lit as faces.
+  vec3 normal = normalize(Rotate(iRotation, aNormal / iScale));
+  float light = uAmbient + (1.0 - uAmbient) * max(dot(normal, uToLight), 0.0);
+  vColor = vec4(iColor.rgb * light, iColor.a);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kShapeFragment = R"(#version 330 core
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// From the upper left front, so that floors, and walls facing the camera, read apart.
+const Vector3 kToLight = glm::normalize(Vector3(-0.35f, 1.0f, -0.45f));
+constexpr float kAmbient = 0.35f;
+
+}  // namespace
+
+WorldRenderer::WorldRenderer()
+    : program_(std::make_unique<ShaderProgram>("shape", kShapeVertex, kShapeFragment)),
+      particles_(std::make_unique<ParticlePoints>()) {
+  for (int i = 0; i < ShapeMeshBuilder::kMeshCount; ++i) {
+    meshes_[static_cast<std::size_t>(i)] =
+        std::make_unique<InstancedMesh>(ShapeMeshBuilder::Build(static_cast<ShapeMeshBuilder::Mesh>(i)));
+  }
+}
+
+WorldRenderer::~WorldRenderer() = default;
+
+void WorldRenderer::PaintOverlays(ImDrawList& list, int width, int height, FrameRecord& record) {
+  const Vector2 screen(static_cast<float>(width), static_cast<float>(height));
+  if (colliderOverlay_) WorldPainter::Paint(list, screen.x, screen.y);
+  LabelPainter::Paint(list, CameraView::ForFrame(screen), record);
+}
+
+void WorldRenderer::Draw(int width, int height, FrameRecord& record) {
+  const CameraView view = CameraView::ForFrame(Vector2(static_cast<float>(width), static_cast<float>(height)));
+  batcher_.Gather(view, record);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // The world is left-handed: faces that turn counter-clockwise about their outward normal show
+  // clockwise on the screen.
+  glFrontFace(GL_CW);
+  if (program_->valid()) {
+    program_->Use();
+    glUniformMatrix4fv(program_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection()));
+    glUniform3fv(program_->Uniform("uToLight"), 1, glm::value_ptr(kToLight));
+    glUniform1f(program_->Uniform("uAmbient"), kAmbient);
+    for (int i = 0; i < ShapeMeshBuilder::kMeshCount; ++i) {
+      meshes_[static_cast<std::size_t>(i)]->Draw(batcher_.instances(static_cast<ShapeMeshBuilder::Mesh>(i)));
+    }
+  }
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  particles_->Draw(view);
+  glDisable(GL_DEPTH_TEST);
+  glUseProgram(0);
+}
+
+}  // namespace engine

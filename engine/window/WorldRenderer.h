@@ -1,0 +1,46 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "engine/window/ShapeBatcher.h"
+#include "engine/window/ShapeMeshBuilder.h"
+
+struct ImDrawList;
+
+namespace engine {
+
+class InstancedMesh;
+class ParticlePoints;
+class ShaderProgram;
+struct FrameRecord;
+
+// Draws the current context's world in 3D with OpenGL 3.3: every enabled mesh shape flat-shaded
+// under one directional light and ambient, depth-tested with back faces culled, then the particles
+// as points, from the main camera (or the overhead view of the hero). Over that, beneath the UI,
+// the labels and bars of the characters and, when switched on, the collider outline. Built and used
+// with the window's context current; shaders that fail are logged and the pass draws nothing.
+class WorldRenderer {
+ public:
+  WorldRenderer();
+  ~WorldRenderer();
+  WorldRenderer(const WorldRenderer&) = delete;
+  WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+  // Into the ImGui draw list that is drawn after the 3D pass, before the UI is painted into it.
+  void PaintOverlays(ImDrawList& list, int width, int height, FrameRecord& record);
+  // The 3D pass, into the bound framebuffer (colour and depth cleared by the caller). Leaves depth
+  // testing and culling off, as ImGui draws.
+  void Draw(int width, int height, FrameRecord& record);
+
+  // F3: the collider outline over the world, for debugging; off at first.
+  void ToggleColliderOverlay() { colliderOverlay_ = !colliderOverlay_; }
+
+ private:
+  std::unique_ptr<ShaderProgram> program_;
+  std::array<std::unique_ptr<InstancedMesh>, ShapeMeshBuilder::kMeshCount> meshes_;
+  std::unique_ptr<ParticlePoints> particles_;
+  ShapeBatcher batcher_;
+  bool colliderOverlay_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Quat.h"
+#include "engine/render/MeshShape.h"
+#include "engine/window/CameraView.h"
+#include "engine/window/FrameRecord.h"
+#include "engine/window/ShapeBatcher.h"
+#include "tests/support/TestWorld.h"
+
+using namespace engine;
+using Mesh = ShapeMeshBuilder::Mesh;
+
+namespace {
+
+struct ShapeBatcherFixture : ::testing::Test {
+  testing_support::TestWorld world{1};
+  ContextScope scope{world.client(0)};
+  const Vector2 screen{1280, 720};
+  ShapeBatcher batcher;
+  FrameRecord record;
+
+  MeshShape& Add(const char* name, MeshShape::Shape shape, Vector3 position, Vector3 size, Transform* parent = nullptr) {
+    GameObject& go = GameObject::Create(name, parent);
+    go.transform().set_position(position);
+    return go.AddComponent<MeshShape>().Set(shape, size, Color::red);
+  }
+  void Gather() { batcher.Gather(CameraView::Overlooking(Vector3(0), screen), record); }
+  std::size_t Count(Mesh mesh) const { return batcher.instances(mesh).size(); }
+};
+
+void ExpectNear(Vector3 a, Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST_F(ShapeBatcherFixture, EachShapeBecomesItsUnitMeshesAndACapsuleARoundEndedCylinder) {
+  Add("box", MeshShape::Shape::Box, Vector3(1, 0, 0), Vector3(2, 1, 3));
+  Add("ball", MeshShape::Shape::Sphere, Vector3(0), Vector3(0.5f, 9, 9));
+  Add("pillar", MeshShape::Shape::Cylinder, Vector3(0), Vector3(1, 3, 9));
+  Add("tile", MeshShape::Shape::Quad, Vector3(0), Vector3(4, 0, 2));
+  Add("hero", MeshShape::Shape::Capsule, Vector3(0, 1, 5), Vector3(1, 3, 1));
+  Add("stub", MeshShape::Shape::Capsule, Vector3(0), Vector3(2, 1, 2));  // lower than wide: a ball
+  Add("flat", MeshShape::Shape::Box, Vector3(0), Vector3(1, 0, 1));      // no extent: not drawn
+  Add("off", MeshShape::Shape::Box, Vector3(0), Vector3(1)).set_enabled(false);
+  Gather();
+
+  ASSERT_EQ(Count(Mesh::Box), 1u);
+  ExpectNear(batcher.instances(Mesh::Box)[0].scale, Vector3(2, 1, 3));
+  ASSERT_EQ(Count(Mesh::Quad), 1u);
+  ExpectNear(batcher.instances(Mesh::Quad)[0].scale, Vector3(4, 1, 2));
+  ASSERT_EQ(Count(Mesh::Cylinder), 2u);
+  ExpectNear(batcher.instances(Mesh::Cylinder)[0].scale, Vector3(1, 3, 1));
+  // The capsule's body spans its height less the two half-spheres.
+  ExpectNear(batcher.instances(Mesh::Cylinder)[1].scale, Vector3(1, 2, 1));
+  ExpectNear(batcher.instances(Mesh::Cylinder)[1].center, Vector3(0, 1, 5));
+  ASSERT_EQ(Count(Mesh::Sphere), 5u);
+  ExpectNear(batcher.instances(Mesh::Sphere)[0].scale, Vector3(0.5f));
+  ExpectNear(batcher.instances(Mesh::Sphere)[1].center, Vector3(0, 2, 5));
+  ExpectNear(batcher.instances(Mesh::Sphere)[2].center, Vector3(0, 0, 5));
+  ExpectNear(batcher.instances(Mesh::Sphere)[3].scale, Vector3(2));
+  EXPECT_TRUE(record.shapes.empty()) << "nothing is recorded unless the record records";
+
+  // A second frame reuses the lists instead of adding to them.
+  Gather();
+  EXPECT_EQ(Count(Mesh::Sphere), 5u);
+}
+
+TEST_F(ShapeBatcherFixture, AChildShapeTakesItsParentsTurnScaleAndItsOwnCentreOffset) {
+  GameObject& parent = GameObject::Create("Mob");
+  parent.transform().SetPositionAndRotation(Vector3(2, 0, 1), Quat::Euler(0, 90, 0));
+  parent.transform().set_localScale(Vector3(2));
+  MeshShape& body = Add("Body", MeshShape::Shape::Box, Vector3(0), Vector3(1, 2, 0.5f), &parent.transform());
+  body.transform().set_localPosition(Vector3(0));
+  body.set_center(Vector3(0, 1, 1));
+  Gather();
+
+  ASSERT_EQ(Count(Mesh::Box), 1u);
+  const ShapeBatcher::Instance& box = batcher.instances(Mesh::Box)[0];
+  // Turned a quarter about y, the local +z offset points along world +x; both doubled.
+  ExpectNear(box.center, Vector3(4, 2, 1));
+  ExpectNear(box.scale, Vector3(2, 4, 1));
+  const Quaternion turn = Quat::Euler(0, 90, 0);
+  EXPECT_NEAR(std::abs(glm::dot(Vector4(turn.x, turn.y, turn.z, turn.w), box.rotation)), 1.0f, 1e-5f);
+}
+
+TEST_F(ShapeBatcherFixture, ARecordingFrameListsTheShapesOnScreenWithTheirProjectedBounds) {
+  GameObject& hero = GameObject::Create("Hero");
+  MeshShape& figure = Add("Model", MeshShape::Shape::Capsule, Vector3(0), Vector3(1, 2, 1), &hero.transform());
+  figure.set_center(Vector3(0, 1, 0));
+  Add("Behind", MeshShape::Shape::Box, Vector3(0, 12, -40), Vector3(1));  // behind the camera
+  Add("Aside", MeshShape::Shape::Box, Vector3(300, 0, 0), Vector3(1));    // far off to the side
+  record.recording = true;
+  Gather();
+
+  ASSERT_EQ(record.shapes.size(), 1u);
+  const FrameRecord::Shape& shape = record.shapes[0];
+  EXPECT_EQ(shape.path, "Hero/Model");
+  EXPECT_EQ(shape.shape, "capsule");
+  ExpectNear(shape.position, Vector3(0, 1, 0));
+  EXPECT_EQ(shape.color, Color::red);
+  // The figure stands at the screen's centre, taller on it than wide.
+  const Vector3 feet = CameraView::Overlooking(Vector3(0), screen).ToScreen(Vector3(0));
+  EXPECT_LE(shape.rect.x, feet.x);
+  EXPECT_GE(shape.rect.x + shape.rect.width, feet.x);
+  EXPECT_LE(shape.rect.y, feet.y);
+  EXPECT_GE(shape.rect.y + shape.rect.height, feet.y);
+  EXPECT_GT(shape.rect.height, shape.rect.width);
+  EXPECT_LT(shape.rect.width, 100);
+}
+
+}  // namespace
