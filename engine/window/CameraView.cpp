@@ -19,6 +19,20 @@ CameraView::CameraView(const Camera* camera, Vector3 position, Quaternion rotati
   const Matrix4x4 view = glm::mat4_cast(glm::inverse(rotation)) * glm::translate(Matrix4x4(1.0f), -position);
   // Left-handed, depth -1..1: the camera looks along its +z as the engine's cameras do.
   viewProjection_ = glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane) * view;
+  // Each side of the clip volume as a plane in the world: rows of the matrix added and taken away.
+  const Matrix4x4 rows = glm::transpose(viewProjection_);
+  for (int axis = 0; axis < 3; ++axis) {
+    planes_[static_cast<std::size_t>(2 * axis)] = rows[3] + rows[axis];
+    planes_[static_cast<std::size_t>(2 * axis + 1)] = rows[3] - rows[axis];
+  }
+  for (Vector4& plane : planes_) plane /= glm::length(Vector3(plane));
+}
+
+bool CameraView::Sees(Vector3 center, float radius) const {
+  for (const Vector4& plane : planes_) {
+    if (glm::dot(Vector3(plane), center) + plane.w < -radius) return false;
+  }
+  return true;
 }
 
 CameraView CameraView::ForFrame(Vector2 screenSize) {

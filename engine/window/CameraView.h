@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -25,6 +27,9 @@ class CameraView {
   // Pixels that one world unit spans at one unit in front of the camera.
   float focalPixels() const { return focalPixels_; }
 
+  // Whether a sphere there reaches into the view at all: a shape outside it is not drawn.
+  bool Sees(Vector3 center, float radius) const;
+
   // Window pixels, origin top-left; z the distance in front of the camera, not above 0 behind it.
   // Through Camera::WorldToScreenPoint when the view is a camera's.
   Vector3 ToScreen(Vector3 world) const;
@@ -38,6 +43,7 @@ class CameraView {
   Vector2 screenSize_;
   float focalPixels_;
   Matrix4x4 viewProjection_;
+  std::array<Vector4, 6> planes_;  // the frustum's sides, normals inward, unit length
 };
 
 }  // namespace engine

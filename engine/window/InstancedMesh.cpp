@@ -18,12 +18,18 @@ void FloatAttribute(GLuint index, GLint size, GLsizei stride, std::size_t offset
 
 }  // namespace
 
-InstancedMesh::InstancedMesh(const std::vector<Vertex>& vertices) : vertexCount_(static_cast<int>(vertices.size())) {
+InstancedMesh::InstancedMesh(const ShapeMeshBuilder::Data& mesh) : indexCount_(static_cast<int>(mesh.indices.size())) {
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+               GL_STATIC_DRAW);
+  // Bound to the vertex array, which keeps it.
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
   FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position), 0);
   FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal), 0);
   glGenBuffers(1, &instanceBuffer_);
@@ -38,6 +44,7 @@ InstancedMesh::InstancedMesh(const std::vector<Vertex>& vertices) : vertexCount_
 
 InstancedMesh::~InstancedMesh() {
   glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
 }
@@ -53,7 +60,7 @@ void InstancedMesh::Draw(const std::vector<Instance>& instances) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
   }
   glBindVertexArray(vertexArray_);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, vertexCount_, static_cast<GLsizei>(instances.size()));
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(instances.size()));
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }

@@ -12,7 +12,7 @@ namespace engine {
 // Attributes: 0 position, 1 normal, 2 centre, 3 rotation, 4 scale, 5 colour.
 class InstancedMesh {
  public:
-  explicit InstancedMesh(const std::vector<ShapeMeshBuilder::Vertex>& vertices);
+  explicit InstancedMesh(const ShapeMeshBuilder::Data& mesh);
   ~InstancedMesh();
   InstancedMesh(const InstancedMesh&) = delete;
   InstancedMesh& operator=(const InstancedMesh&) = delete;
@@ -23,8 +23,9 @@ class InstancedMesh {
  private:
   unsigned int vertexArray_ = 0;
   unsigned int vertexBuffer_ = 0;
+  unsigned int indexBuffer_ = 0;
   unsigned int instanceBuffer_ = 0;
-  int vertexCount_ = 0;
+  int indexCount_ = 0;
   std::size_t capacity_ = 0;  // instances the buffer holds
 };
 

@@ -15,6 +15,20 @@ using Mesh = ShapeMeshBuilder::Mesh;
 
 bool HasExtent(Vector3 v) { return std::fabs(v.x) > 1e-6f && std::fabs(v.y) > 1e-6f && std::fabs(v.z) > 1e-6f; }
 
+
+// The box the shape fills in its own axes, before its turn: a quad's is flat.
+Vector3 Extent(const MeshShape& shape, Vector3 scale) {
+  const Vector3 size = shape.size();
+  switch (shape.shape()) {
+    case MeshShape::Shape::Box: return scale * size;
+    case MeshShape::Shape::Sphere: return scale * Vector3(size.x);
+    case MeshShape::Shape::Cylinder: return scale * Vector3(size.x, size.y, size.x);
+    case MeshShape::Shape::Capsule: return scale * Vector3(size.x, std::max(size.y, size.x), size.x);
+    case MeshShape::Shape::Quad: return scale * Vector3(size.x, 0, size.z);
+  }
+  return scale * size;
+}
+
 }  // namespace
 
 void ShapeBatcher::Gather(const CameraView& view, FrameRecord& record) {
@@ -24,43 +38,26 @@ void ShapeBatcher::Gather(const CameraView& view, FrameRecord& record) {
     const Vector3 scale = t.lossyScale();
     const Quaternion rotation = t.rotation();
     const Vector3 center = t.position() + rotation * (scale * shape->center());
-    const Vector3 size = shape->size();
+    const Vector3 extent = Extent(*shape, scale);
+    const bool flat = shape->shape() == MeshShape::Shape::Quad;
+    if (!HasExtent(flat ? Vector3(extent.x, 1, extent.z) : extent)) continue;
+    if (!view.Sees(center, 0.5f * glm::length(extent))) continue;
     const Color color = shape->color();
-    Vector3 extent;
     switch (shape->shape()) {
-      case MeshShape::Shape::Box:
-        extent = scale * size;
-        if (!HasExtent(extent)) continue;
-        Add(Mesh::Box, center, rotation, extent, color);
-        break;
-      case MeshShape::Shape::Sphere:
-        extent = scale * Vector3(size.x);
-        if (!HasExtent(extent)) continue;
-        Add(Mesh::Sphere, center, rotation, extent, color);
-        break;
-      case MeshShape::Shape::Cylinder:
-        extent = scale * Vector3(size.x, size.y, size.x);
-        if (!HasExtent(extent)) continue;
-        Add(Mesh::Cylinder, center, rotation, extent, color);
-        break;
+      case MeshShape::Shape::Box: Add(Mesh::Box, center, rotation, extent, color); break;
+      case MeshShape::Shape::Sphere: Add(Mesh::Sphere, center, rotation, extent, color); break;
+      case MeshShape::Shape::Cylinder: Add(Mesh::Cylinder, center, rotation, extent, color); break;
       case MeshShape::Shape::Capsule: {
         // The height includes the round ends; a capsule lower than it is wide is a sphere.
-        const float diameter = size.x;
-        const float body = std::max(size.y - diameter, 0.0f);
-        extent = scale * Vector3(diameter, std::max(size.y, diameter), diameter);
-        if (!HasExtent(extent)) continue;
+        const float diameter = shape->size().x;
+        const float body = std::max(shape->size().y - diameter, 0.0f);
         const Vector3 end = rotation * (scale * Vector3(0, body * 0.5f, 0));
         Add(Mesh::Sphere, center + end, rotation, scale * Vector3(diameter), color);
         Add(Mesh::Sphere, center - end, rotation, scale * Vector3(diameter), color);
         if (body > 0) Add(Mesh::Cylinder, center, rotation, scale * Vector3(diameter, body, diameter), color);
         break;
       }
-      case MeshShape::Shape::Quad:
-        extent = scale * Vector3(size.x, 1, size.z);
-        if (!HasExtent(extent)) continue;
-        Add(Mesh::Quad, center, rotation, extent, color);
-        extent.y = 0;
-        break;
+      case MeshShape::Shape::Quad: Add(Mesh::Quad, center, rotation, Vector3(extent.x, 1, extent.z), color); break;
     }
     if (record.recording) Record(*shape, center, rotation, extent, view, record);
   }

@@ -24,8 +24,9 @@ class ShapeBatcher {
     Vector4 color;
   };
 
-  // Walks MeshShape::Active() once. A shape with no extent on some axis is skipped. While the
-  // record records, each shape whose bounds reach the screen is appended to it.
+  // Walks MeshShape::Active() once. A shape with no extent on some axis, or wholly outside the
+  // view, is left out. While the record records, each shape whose bounds reach the screen is
+  // appended to it.
   void Gather(const CameraView& view, FrameRecord& record);
 
   const std::vector<Instance>& instances(ShapeMeshBuilder::Mesh mesh) const {

@@ -5,23 +5,25 @@
 namespace engine {
 namespace {
 
-using Vertex = ShapeMeshBuilder::Vertex;
+using Data = ShapeMeshBuilder::Data;
 
-void Triangle(std::vector<Vertex>& out, Vector3 a, Vector3 b, Vector3 c) {
-  const Vector3 normal = glm::normalize(glm::cross(b - a, c - a));
-  out.insert(out.end(), {{a, normal}, {b, normal}, {c, normal}});
+std::uint16_t AddVertex(Data& out, Vector3 position, Vector3 normal) {
+  out.vertices.push_back({position, glm::normalize(normal)});
+  return static_cast<std::uint16_t>(out.vertices.size() - 1);
 }
 
-// a, b, c, d counter-clockwise about the outward normal.
-void Square(std::vector<Vertex>& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
-  Triangle(out, a, b, c);
-  Triangle(out, a, c, d);
+// The last index is the one a face is lit by.
+void Triangle(Data& out, std::uint16_t a, std::uint16_t b, std::uint16_t c) { out.indices.insert(out.indices.end(), {a, b, c}); }
+
+// a, b, c, d counter-clockwise about the outward side; both triangles end on d.
+void Square(Data& out, std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
+  Triangle(out, b, c, d);
+  Triangle(out, a, b, d);
 }
 
-std::vector<Vertex> BoxMesh() {
-  std::vector<Vertex> out;
+Data BoxMesh() {
+  Data out;
   const float h = 0.5f;
-  // Each face: its normal axis, then two axes that span it in counter-clockwise order.
   const Vector3 axes[3] = {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)};
   for (int axis = 0; axis < 3; ++axis) {
     const Vector3 n = axes[axis];
@@ -29,10 +31,15 @@ std::vector<Vertex> BoxMesh() {
     const Vector3 v = axes[(axis + 2) % 3];
     for (const float side : {1.0f, -1.0f}) {
       const Vector3 c = n * (h * side);
-      // Swapping u and v on the far side keeps the turn counter-clockwise about -n.
+      // Swapping the spanning axes on the far side keeps the turn counter-clockwise about -n.
       const Vector3 s = side > 0 ? u : v;
       const Vector3 t = side > 0 ? v : u;
-      Square(out, c - s * h - t * h, c + s * h - t * h, c + s * h + t * h, c - s * h + t * h);
+      const Vector3 normal = n * side;
+      const std::uint16_t a = AddVertex(out, c - s * h - t * h, normal);
+      const std::uint16_t b = AddVertex(out, c + s * h - t * h, normal);
+      const std::uint16_t d = AddVertex(out, c + s * h + t * h, normal);
+      const std::uint16_t e = AddVertex(out, c - s * h + t * h, normal);
+      Square(out, a, b, d, e);
     }
   }
   return out;
@@ -43,22 +50,27 @@ Vector3 OnCircle(int segment, int segments, float radius, float y) {
   return Vector3(std::cos(angle) * radius, y, std::sin(angle) * radius);
 }
 
-std::vector<Vertex> SphereMesh() {
-  std::vector<Vertex> out;
+Data SphereMesh() {
+  Data out;
   const int segments = ShapeMeshBuilder::kRoundSegments;
   const int rings = ShapeMeshBuilder::kSphereRings;
-  const auto at = [&](int ring, int segment) {
+  // A grid of rings by segments, the seam doubled; the pole rows collapse to a point.
+  for (int ring = 0; ring <= rings; ++ring) {
     const float polar = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
-    return OnCircle(segment, segments, 0.5f * std::sin(polar), 0.5f * std::cos(polar));
-  };
+    for (int s = 0; s <= segments; ++s) {
+      const Vector3 p = OnCircle(s, segments, 0.5f * std::sin(polar), 0.5f * std::cos(polar));
+      AddVertex(out, p, p);
+    }
+  }
+  const auto at = [&](int ring, int s) { return static_cast<std::uint16_t>(ring * (segments + 1) + s); };
   for (int ring = 0; ring < rings; ++ring) {
     for (int s = 0; s < segments; ++s) {
-      // Going down the rings and around against the angle keeps the faces turning outward.
-      const Vector3 a = at(ring, s), b = at(ring, s + 1), c = at(ring + 1, s + 1), d = at(ring + 1, s);
+      // Down the rings and on around the angle, the faces turn outward.
+      const std::uint16_t a = at(ring, s), b = at(ring, s + 1), c = at(ring + 1, s + 1), d = at(ring + 1, s);
       if (ring == 0) {
         Triangle(out, a, c, d);
       } else if (ring == rings - 1) {
-        Triangle(out, a, b, d);
+        Triangle(out, d, a, b);
       } else {
         Square(out, a, b, c, d);
       }
@@ -67,30 +79,46 @@ std::vector<Vertex> SphereMesh() {
   return out;
 }
 
-std::vector<Vertex> CylinderMesh() {
-  std::vector<Vertex> out;
+Data CylinderMesh() {
+  Data out;
   const int segments = ShapeMeshBuilder::kRoundSegments;
-  const Vector3 top(0, 0.5f, 0);
-  const Vector3 bottom(0, -0.5f, 0);
+  for (int s = 0; s <= segments; ++s) {
+    const Vector3 top = OnCircle(s, segments, 0.5f, 0.5f);
+    AddVertex(out, top, Vector3(top.x, 0, top.z));
+    AddVertex(out, OnCircle(s, segments, 0.5f, -0.5f), Vector3(top.x, 0, top.z));
+  }
   for (int s = 0; s < segments; ++s) {
-    const Vector3 t0 = OnCircle(s, segments, 0.5f, 0.5f), t1 = OnCircle(s + 1, segments, 0.5f, 0.5f);
-    const Vector3 b0 = OnCircle(s, segments, 0.5f, -0.5f), b1 = OnCircle(s + 1, segments, 0.5f, -0.5f);
-    Square(out, t0, t1, b1, b0);
-    Triangle(out, top, t1, t0);
-    Triangle(out, bottom, b0, b1);
+    const auto t0 = static_cast<std::uint16_t>(2 * s), b0 = static_cast<std::uint16_t>(2 * s + 1);
+    Square(out, t0, static_cast<std::uint16_t>(t0 + 2), static_cast<std::uint16_t>(b0 + 2), b0);
+  }
+  for (const float y : {0.5f, -0.5f}) {
+    const Vector3 up(0, y, 0);
+    const std::uint16_t centre = AddVertex(out, up, up);
+    const auto first = static_cast<std::uint16_t>(out.vertices.size());
+    for (int s = 0; s < segments; ++s) AddVertex(out, OnCircle(s, segments, 0.5f, y), up);
+    for (int s = 0; s < segments; ++s) {
+      const auto here = static_cast<std::uint16_t>(first + s);
+      const auto next = static_cast<std::uint16_t>(first + (s + 1) % segments);
+      y > 0 ? Triangle(out, next, here, centre) : Triangle(out, here, next, centre);
+    }
   }
   return out;
 }
 
-std::vector<Vertex> QuadMesh() {
-  std::vector<Vertex> out;
-  Square(out, Vector3(-0.5f, 0, -0.5f), Vector3(-0.5f, 0, 0.5f), Vector3(0.5f, 0, 0.5f), Vector3(0.5f, 0, -0.5f));
+Data QuadMesh() {
+  Data out;
+  const Vector3 up(0, 1, 0);
+  const std::uint16_t a = AddVertex(out, Vector3(-0.5f, 0, -0.5f), up);
+  const std::uint16_t b = AddVertex(out, Vector3(-0.5f, 0, 0.5f), up);
+  const std::uint16_t c = AddVertex(out, Vector3(0.5f, 0, 0.5f), up);
+  const std::uint16_t d = AddVertex(out, Vector3(0.5f, 0, -0.5f), up);
+  Square(out, a, b, c, d);
   return out;
 }
 
 }  // namespace
 
-std::vector<ShapeMeshBuilder::Vertex> ShapeMeshBuilder::Build(Mesh mesh) {
+ShapeMeshBuilder::Data ShapeMeshBuilder::Build(Mesh mesh) {
   switch (mesh) {
     case Mesh::Box: return BoxMesh();
     case Mesh::Sphere: return SphereMesh();

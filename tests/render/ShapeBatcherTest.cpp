@@ -86,16 +86,21 @@ TEST_F(ShapeBatcherFixture, AChildShapeTakesItsParentsTurnScaleAndItsOwnCentreOf
   EXPECT_NEAR(std::abs(glm::dot(Vector4(turn.x, turn.y, turn.z, turn.w), box.rotation)), 1.0f, 1e-5f);
 }
 
-TEST_F(ShapeBatcherFixture, ARecordingFrameListsTheShapesOnScreenWithTheirProjectedBounds) {
+TEST_F(ShapeBatcherFixture, AShapeOutsideTheViewIsNeitherDrawnNorRecorded) {
   GameObject& hero = GameObject::Create("Hero");
   MeshShape& figure = Add("Model", MeshShape::Shape::Capsule, Vector3(0), Vector3(1, 2, 1), &hero.transform());
   figure.set_center(Vector3(0, 1, 0));
   Add("Behind", MeshShape::Shape::Box, Vector3(0, 12, -40), Vector3(1));  // behind the camera
   Add("Aside", MeshShape::Shape::Box, Vector3(300, 0, 0), Vector3(1));    // far off to the side
+  // Its centre off the screen, its near corner on it: drawn.
+  Add("Edge", MeshShape::Shape::Box, Vector3(-15.5f, 0, 0), Vector3(1));
   record.recording = true;
   Gather();
 
-  ASSERT_EQ(record.shapes.size(), 1u);
+  EXPECT_EQ(Count(Mesh::Box), 1u);
+  ASSERT_EQ(record.shapes.size(), 2u);
+  EXPECT_EQ(record.shapes[1].path, "Edge");
+  EXPECT_EQ(record.shapes[1].rect.x, 0.0f);
   const FrameRecord::Shape& shape = record.shapes[0];
   EXPECT_EQ(shape.path, "Hero/Model");
   EXPECT_EQ(shape.shape, "capsule");
