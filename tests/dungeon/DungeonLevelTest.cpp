@@ -10,9 +10,12 @@
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/grid/Dungeon.h"
+#include "engine/grid/DungeonGeometry.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/render/MeshShape.h"
+#include "engine/render/WorldLabel.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "services/AnalyticsSdk.h"
@@ -27,6 +30,7 @@
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
+#include "src/hud/MobHealthBar.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobsSpawner.h"
 #include "src/player/health/MobHealth.h"
@@ -186,6 +190,22 @@ TEST_F(DungeonLevel, BothClientsBuildOneDungeonTheMasterFillsItAndOpensTheStartR
     EXPECT_EQ(engine::FindObjectsOfType<RoomDoor>().size(), master.doors.size());
     EXPECT_TRUE(engine::Singleton<RoomsController>::Get()->GetStartRoomPlacer());
   });
+  // Every client draws the floors, one box per wall, and the leaves of the closed doors.
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      const auto& dungeon = *engine::FindObjectOfType<engine::grid::Dungeon>();
+      std::vector<engine::MeshShape*> walls, floors;
+      dungeon.itemsRoot()->transform().Find("Walls")->gameObject().GetComponents(walls);
+      dungeon.itemsRoot()->transform().Find("Floor")->gameObject().GetComponents(floors);
+      EXPECT_EQ(walls.size(), engine::grid::DungeonGeometry(*dungeon.model()).walls().size());
+      EXPECT_FALSE(floors.empty());
+      for (const RoomDoor* door : engine::FindObjectsOfType<RoomDoor>()) {
+        const auto* leaf = door->gameObject().GetComponentInChildren<engine::MeshShape>(true);
+        ASSERT_NE(leaf, nullptr);
+        EXPECT_EQ(leaf->enabled(), !door->IsDoorOpen());
+      }
+    });
+  }
   // the other client got the master's networked rooms and doors, but keeps empty maps
   const std::int32_t startId = f.In(0, [] { return engine::Singleton<RoomsController>::Get()->startRoom()->id; });
   f.In(1, [&] {
@@ -219,6 +239,24 @@ TEST_F(DungeonLevel, AFightLocksTheDoorsSpawnsItsPacksAndClearingItUnblocksThem)
   WalkHeroesInto(*room);
   ASSERT_TRUE(f.RunUntil([&] { return room->isSpawned(); }, 5.0));
   EXPECT_TRUE(f.In(0, [] { return RoomDoor::isDoorsBlocked(); }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return !room->GetAllMobs().empty(); }); }, 10.0));
+  f.world.Step();
+  // Each mob stands drawn with its full bar and level over it.
+  f.In(0, [&] {
+    for (engine::GameObject* mob : room->GetAllMobs()) {
+      const auto* figure = mob->GetComponent<engine::MeshShape>();
+      ASSERT_NE(figure, nullptr);
+      EXPECT_TRUE(figure->isActiveAndEnabled());
+      EXPECT_EQ(figure->shape(), engine::MeshShape::Shape::Capsule);
+      const auto* bar = mob->GetComponentInChildren<hud::MobHealthBar>();
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(&bar->anchor(), &mob->transform());
+      const engine::WorldLabel::Content shown = bar->content();
+      EXPECT_EQ(shown.fill, 1.0f);
+      EXPECT_EQ(shown.alpha, 1.0f);
+      EXPECT_EQ(shown.level, "1");
+    }
+  });
   int killed = 0;
   ASSERT_TRUE(f.RunUntil([&] {
     f.In(0, [&] {
