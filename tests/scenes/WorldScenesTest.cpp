@@ -10,7 +10,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/MeshShape.h"
 #include "engine/ui/Screen.h"
+#include "engine/Value.h"
 #include "realtime/RealtimeClient.h"
+#include "src/heroes/HeroDefinition.h"
+#include "src/heroes/HeroesMap.h"
 #include "src/hud/CameraController.h"
 #include "src/scenes/GameScenes.h"
 #include "tests/support/TestWorld.h"
@@ -24,6 +27,12 @@ struct WorldScenes : ::testing::Test {
   void SetUp() override {
     scenes::RegisterScenes(world.client(0));
     engine::Screen::SetSize(1280, 720);
+  }
+  void JoinOfflineRoom() {
+    realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+    client.set_offlineMode(true);
+    client.CreateRoom("offline");
+    ASSERT_TRUE(world.RunUntil([&] { return client.inRoom(); }, 2.0));
   }
   void Load(const std::string& name) {
     engine::SceneManager::Get().LoadScene(name);
@@ -42,10 +51,7 @@ TEST_F(WorldScenes, TheTutorialTheHubAndTheLevelLookThroughTheFollowingCamera) {
 }
 
 TEST_F(WorldScenes, TheTutorialRoomShowsItsHeroOnTheFloorAtTheScreenCentreFromAbove) {
-  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  client.set_offlineMode(true);
-  client.CreateRoom("tutorial");
-  ASSERT_TRUE(world.RunUntil([&] { return client.inRoom(); }, 2.0));
+  JoinOfflineRoom();
   Load("Tutorial");
   ASSERT_TRUE(world.RunUntil([] { return engine::GameObject::FindWithTag("Player") != nullptr; }, 10.0));
   world.RunFor(2.0);  // the camera settles on the hero
@@ -73,6 +79,30 @@ TEST_F(WorldScenes, TheTutorialRoomShowsItsHeroOnTheFloorAtTheScreenCentreFromAb
   const engine::Vector3 onScreen = camera.WorldToScreenPoint(hero.transform().position());
   EXPECT_NEAR(onScreen.x, 640.0f, 20.0f);
   EXPECT_NEAR(onScreen.y, 360.0f, 20.0f);
+}
+
+TEST_F(WorldScenes, AHeroStandsInItsCatalogueColourAndAnUnknownOneInTheDefault) {
+  JoinOfflineRoom();
+  struct Case {
+    const char* hero;
+    engine::Color color;
+  };
+  const Case cases[] = {
+      {"Mage", core::HeroesMap::Get().Find("Mage")->color},
+      {"NoSuchHero", core::HeroDefinition::kDefaultColor},
+  };
+  ASSERT_NE(cases[0].color, core::HeroDefinition::kDefaultColor);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hero);
+    engine::GameObject* hero = realtime::RealtimeClient::Get().Instantiate(
+        "Hero", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
+        engine::ValueArray{engine::Value(std::string("model")), engine::Value(100.0f), engine::Value(10.0f),
+                           engine::Value(std::string(c.hero))});
+    ASSERT_NE(hero, nullptr);
+    const auto* figure = hero->transform().Find("Model")->gameObject().GetComponent<engine::MeshShape>();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->color(), c.color);
+  }
 }
 
 }  // namespace
