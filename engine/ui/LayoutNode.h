@@ -55,6 +55,8 @@ struct LayoutNode {
   std::optional<TextSpec> text;
   bool button = false;
   bool dropdown = false;  // its option list opens over the canvas; the panel fills the options
+  // A text entry showing its typed text in the child "Text" and, while empty, the child "Placeholder".
+  bool input = false;
   std::optional<float> group;  // a canvas group with this alpha
   std::optional<GroupSpec> layout;
   std::optional<CanvasSpec> canvas;
@@ -100,6 +102,7 @@ constexpr auto LayoutNode::Fields() {
                     Opt("text", &LayoutNode::text),
                     Opt("button", &LayoutNode::button),
                     Opt("dropdown", &LayoutNode::dropdown),
+                    Opt("input", &LayoutNode::input),
                     Opt("group", &LayoutNode::group),
                     Opt("layout", &LayoutNode::layout),
                     Opt("canvas", &LayoutNode::canvas),

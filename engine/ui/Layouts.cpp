@@ -87,6 +87,7 @@ void Layouts::Build(const LayoutNode& node, GameObject& root, const std::string&
     UiBuilder c = b.Child(child.name.empty() ? "Object" : child.name);
     Build(child, c.object(), file, failures);
   }
+  if (node.input) b.InputField();
   // The panel comes last so that its widgets exist when its table binds.
   if (!node.component.empty()) {
     Component* panel = ComponentRegistry::Create(node.component, root);

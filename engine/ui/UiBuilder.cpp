@@ -11,6 +11,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -138,6 +139,16 @@ UiBuilder& UiBuilder::Button() {
 UiBuilder& UiBuilder::Dropdown() {
   auto& dropdown = Ensure<engine::Dropdown>(*object_);
   if (auto* image = object_->GetComponent<engine::Image>()) dropdown.set_targetGraphic(image);
+  return *this;
+}
+
+UiBuilder& UiBuilder::InputField() {
+  auto& field = Ensure<engine::InputField>(*object_);
+  if (auto* image = object_->GetComponent<engine::Image>()) field.set_targetGraphic(image);
+  if (Transform* text = object_->transform().Find("Text")) field.set_textComponent(text->gameObject().GetComponent<engine::Text>());
+  if (Transform* placeholder = object_->transform().Find("Placeholder")) {
+    field.set_placeholder(placeholder->gameObject().GetComponent<Graphic>());
+  }
   return *this;
 }
 

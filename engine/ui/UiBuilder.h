@@ -52,6 +52,9 @@ class UiBuilder {
   UiBuilder& Button();
   // A dropdown whose target graphic is the image on the same object, if any.
   UiBuilder& Dropdown();
+  // A text entry on this object's image; its typed text shows in the child "Text" and, while it is
+  // empty, the child "Placeholder" shows. Made after those children.
+  UiBuilder& InputField();
   UiBuilder& Group(float alpha = 1);
   UiBuilder& Row(float spacing, TextAnchor childAlignment, RectOffset padding = {});
   UiBuilder& Column(float spacing, TextAnchor childAlignment, RectOffset padding = {});

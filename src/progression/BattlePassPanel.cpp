@@ -1,9 +1,18 @@
 #include "src/progression/BattlePassPanel.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/progression/BattlePassPanelEvents.h"
 
 namespace progression {
+
+void BattlePassPanel::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("content", &BattlePassPanel::content_);
+  t.Click("openButton", &BattlePassPanel::Open);
+  t.Click("content/Frame/closeButton", &BattlePassPanel::Hide);
+}
 
 void BattlePassPanel::UpdateBattlePassShowBuyPanelCounter() {
   const int count = backend::NetworkPrefs::GetInt("BattlePassShowGameCount");
@@ -12,6 +21,11 @@ void BattlePassPanel::UpdateBattlePassShowBuyPanelCounter() {
   }
 }
 
-void BattlePassPanel::Hide() { gameObject().SetActive(false); }
+void BattlePassPanel::Open() {
+  content_->SetActive(true);
+  core::GlobalEventManager::Get().GetEvent<OnOpenBattlePassPanelClickEvent>().Publish();
+}
+
+void BattlePassPanel::Hide() { content_->SetActive(false); }
 
 }  // namespace progression

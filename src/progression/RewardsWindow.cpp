@@ -1,14 +1,14 @@
 #include "src/progression/RewardsWindow.h"
 
+#include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetTable.h"
 
 namespace progression {
 
-void RewardsWindow::Setup(engine::RectTransform* rewardsLine, engine::RectTransform* mainCanvasRectTransform) {
-  rewardsLine_ = rewardsLine;
-  mainCanvasRectTransform_ = mainCanvasRectTransform;
-}
+void RewardsWindow::BindWidgets(engine::WidgetTable& t) { t.Widget("rewardsLine", &RewardsWindow::rewardsLine_); }
 
 void RewardsWindow::OnDestroy() {
   if (scroll_) scroll_->Kill();
@@ -17,7 +17,9 @@ void RewardsWindow::OnDestroy() {
 void RewardsWindow::UpdateLine() {
   engine::RectTransform* line = rewardsLine_.get();
   if (!line) return;
-  const float halfCanvas = mainCanvasRectTransform_ ? mainCanvasRectTransform_->width() / 2 : 0.0f;
+  const engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+  const auto* canvasRect = canvas ? canvas->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  const float halfCanvas = canvasRect ? canvasRect->width() / 2 : 0.0f;
   const float x = linePoint_ - halfCanvas;
   const float target = x < 0 ? 0.0f : -x;
   if (scroll_) scroll_->Kill();

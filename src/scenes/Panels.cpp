@@ -1,12 +1,26 @@
 #include "src/scenes/Panels.h"
 
 #include "engine/ui/Layouts.h"
+#include "src/backend/account/AccountIcon.h"
+#include "src/backend/account/AccountIconElement.h"
+#include "src/backend/account/AccountPanel.h"
+#include "src/backend/account/AccountTabs.h"
+#include "src/backend/account/ChooseAccountPanel.h"
+#include "src/backend/account/DeleteAccountPanel.h"
+#include "src/backend/account/Energy.h"
+#include "src/backend/account/SelectIconPanel.h"
 #include "src/backend/config/CheckVersionPanel.h"
 #include "src/backend/services/PrivacyPolicyPanel.h"
 #include "src/backend/startup/LoadingScreenPanel.h"
 #include "src/backend/startup/ServerConnectionProblemPanel.h"
 #include "src/backend/tutorial/TutorialManager.h"
+#include "src/progression/BattlePassPanel.h"
+#include "src/progression/RewardsWindow.h"
 #include "src/shop/CheckADPanel.h"
+#include "src/shop/Gold.h"
+#include "src/social/GroupPanelController.h"
+#include "src/social/GroupSlotView.h"
+#include "src/ui/MainMenuControler.h"
 #include "src/ui/PropsResendPanel.h"
 #include "src/hud/BadConnectionPanel.h"
 #include "src/hud/FireButton.h"
@@ -19,6 +33,7 @@
 #include "src/ui/DialogueWindowController.h"
 #include "src/ui/DifficultSelect.h"
 #include "src/ui/MainUI.h"
+#include "src/ui/TopPanel.h"
 
 namespace scenes {
 namespace {
@@ -43,6 +58,21 @@ void RegisterPanels() {
   Layouts::RegisterPanel<items::SelectHeroController>("SelectHeroController");
   Layouts::RegisterPanel<ui::DifficultSelect>("DifficultSelect");
   Layouts::RegisterPanel<net::RegionConnectionController>("RegionConnectionController");
+  Layouts::RegisterPanel<ui::MainMenuControler>("MainMenuControler");
+  Layouts::RegisterPanel<ui::TopPanel>("TopPanel");
+  Layouts::RegisterPanel<backend::AccountIcon>("AccountIcon");
+  Layouts::RegisterPanel<backend::Energy>("Energy");
+  Layouts::RegisterPanel<shop::Gold>("Gold");
+  Layouts::RegisterPanel<progression::BattlePassPanel>("BattlePassPanel");
+  Layouts::RegisterPanel<social::GroupPanelController>("GroupPanelController");
+  Layouts::RegisterPanel<social::GroupSlotView>("GroupSlotView");
+  Layouts::RegisterPanel<backend::AccountPanel>("AccountPanel");
+  Layouts::RegisterPanel<backend::AccountTabs>("AccountTabs");
+  Layouts::RegisterPanel<progression::RewardsWindow>("RewardsWindow");
+  Layouts::RegisterPanel<backend::SelectIconPanel>("SelectIconPanel");
+  Layouts::RegisterPanel<backend::AccountIconElement>("AccountIconElement");
+  Layouts::RegisterPanel<backend::ChooseAccountPanel>("ChooseAccountPanel");
+  Layouts::RegisterPanel<backend::DeleteAccountPanel>("DeleteAccountPanel");
 }
 
 }  // namespace

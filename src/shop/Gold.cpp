@@ -1,9 +1,14 @@
 #include "src/shop/Gold.h"
 
+#include "engine/Format.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 
 namespace shop {
+
+void Gold::BindWidgets(engine::WidgetTable& t) { t.Widget("goldText", &Gold::goldText_); }
 
 std::int64_t Gold::GetCurrentGold() { return backend::NetworkPrefs::GetLong("Gold"); }
 
@@ -23,8 +28,16 @@ void Gold::BankLevelGold() {
 
 void Gold::Awake() {
   subs_.Add<core::LoginNetPrefsReadyEvent>(this, &Gold::OnNetPrefsReady);
+  RefreshText();
 }
 
-void Gold::OnNetPrefsReady() { BankLevelGold(); }
+void Gold::OnNetPrefsReady() {
+  BankLevelGold();
+  RefreshText();
+}
+
+void Gold::RefreshText() {
+  if (engine::Text* text = goldText_.get()) text->set_text(engine::Format("{0:N0}", GetCurrentGold()));
+}
 
 }  // namespace shop

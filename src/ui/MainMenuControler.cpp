@@ -11,12 +11,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetTable.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/run/SceneChanger.h"
+#include "src/ui/PlayButtonEvents.h"
 #include "src/ui/SceneMenuForHub.h"
 
 namespace ui {
@@ -41,12 +43,24 @@ bool InRealtimeRoom() { return realtime::RealtimeClient::Get().inRoom(); }
 
 }  // namespace
 
+void MainMenuControler::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("playButtonCanvas", &MainMenuControler::playButtonCanvas_);
+  t.Click("playButtonCanvas/PlayButton", &MainMenuControler::OnPlayClick);
+  t.Widget("connectingToLobbyCanvas", &MainMenuControler::connectingToLobbyCanvas_);
+  t.Widget("readyToPlayButton", &MainMenuControler::readyToPlayButton_);
+  t.Widget("readyToPlayButton", &MainMenuControler::readyToPlayButtonCnvsGrp_);
+  t.Widget("cancelReadyToPlayButton", &MainMenuControler::cancelReadyToPlayButton_);
+  t.Widget("readyCount/readyCountText", &MainMenuControler::readyCountText_);
+}
+
 int MainMenuControler::startCount() { return engine::ClientStatic<MainMenuStartCount>().count; }
 
 void MainMenuControler::Awake() {
   engine::Installed<net::HubMenu>::Install(engine::Singleton<SceneMenuForHub>::Get());
   subs_.Add<core::CardsEndLoadEvent>(this, &MainMenuControler::OnCardsLoad);
 }
+
+void MainMenuControler::OnPlayClick() { core::GlobalEventManager::Get().GetEvent<OnPlayButtonClickEvent>().Publish(); }
 
 void MainMenuControler::OnDestroy() {
   RemoveStartLevelHandler();
@@ -73,14 +87,14 @@ void MainMenuControler::CheckPlayButton() {
   const bool leader = !party || party->isLeader();
   if (!leader || !isMenuLoad_) return;
   if (!realtime::RealtimeClient::Get().insideLobby()) {
-    if (controls_.connectingToLobbyCanvas) controls_.connectingToLobbyCanvas->set_alpha(1);
-    SetGroup(controls_.playButtonCanvas, 0, false, false);
+    if (connectingToLobbyCanvas_) connectingToLobbyCanvas_->set_alpha(1);
+    SetGroup(playButtonCanvas_, 0, false, false);
     return;
   }
-  if (controls_.connectingToLobbyCanvas) controls_.connectingToLobbyCanvas->set_alpha(0);
+  if (connectingToLobbyCanvas_) connectingToLobbyCanvas_->set_alpha(0);
   const bool noInvitation = !party || !party->IsWaitingForPlayer();
-  SetGroup(controls_.playButtonCanvas, 1, noInvitation, true);
-  if (party && party->isPlayerInGroup()) SetGroup(controls_.readyToPlayButtonCnvsGrp, 1, noInvitation, true);
+  SetGroup(playButtonCanvas_, 1, noInvitation, true);
+  if (party && party->isPlayerInGroup()) SetGroup(readyToPlayButtonCnvsGrp_, 1, noInvitation, true);
 }
 
 void MainMenuControler::JoinOrCreateRoom(const std::string& /*roomName*/, bool /*test*/) {
@@ -110,15 +124,15 @@ void MainMenuControler::OnGetStartLevelEvent(std::uint8_t code, const engine::Va
     return;
   }
   engine::Log::Info("Master get start game event");
-  HideObjectOf(controls_.cancelReadyToPlayButton.get());
-  HideObjectOf(controls_.readyToPlayButton.get());
+  HideObjectOf(cancelReadyToPlayButton_.get());
+  HideObjectOf(readyToPlayButton_.get());
   StartLevel();
 }
 
 void MainMenuControler::HideReadyControls() {
-  HideObjectOf(controls_.readyToPlayButton.get());
-  HideObjectOf(controls_.cancelReadyToPlayButton.get());
-  if (engine::Text* text = controls_.readyCountText.get()) {
+  HideObjectOf(readyToPlayButton_.get());
+  HideObjectOf(cancelReadyToPlayButton_.get());
+  if (engine::Text* text = readyCountText_.get()) {
     if (engine::Transform* parent = text->transform().parent()) parent->gameObject().SetActive(false);
   }
 }

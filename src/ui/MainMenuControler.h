@@ -1,5 +1,4 @@
 #pragma once
-#include <utility>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +12,7 @@ class Button;
 class CanvasGroup;
 class Text;
 class Value;
+class WidgetTable;
 }  // namespace engine
 namespace core {
 struct CardsEndLoadEventArgs;
@@ -29,22 +29,18 @@ class MainMenuControler final : public engine::Component {
   // Cards loads handled by menu controllers in this process; the room search names its rooms by it.
   static int startCount();
 
+  static void BindWidgets(engine::WidgetTable& t);
+
   // True once the hero-pick menus are open.
   bool isMenuLoad() const { return isMenuLoad_; }
   void set_isMenuLoad(bool loaded) { isMenuLoad_ = loaded; }
 
-  // The scene's play and ready controls, set once when the menu is built.
-  struct Controls {
-    engine::Ref<engine::Button> readyToPlayButton;
-    engine::Ref<engine::Button> cancelReadyToPlayButton;
-    engine::Ref<engine::CanvasGroup> readyToPlayButtonCnvsGrp;
-    engine::Ref<engine::Text> readyCountText;
-    engine::Ref<engine::CanvasGroup> playButtonCanvas;
-    engine::Ref<engine::CanvasGroup> connectingToLobbyCanvas;
-  };
-
-  const Controls& controls() const { return controls_; }
-  void SetControls(Controls controls) { controls_ = std::move(controls); }
+  engine::Button* readyToPlayButton() const { return readyToPlayButton_.get(); }
+  engine::Button* cancelReadyToPlayButton() const { return cancelReadyToPlayButton_.get(); }
+  engine::CanvasGroup* readyToPlayButtonCnvsGrp() const { return readyToPlayButtonCnvsGrp_.get(); }
+  engine::Text* readyCountText() const { return readyCountText_.get(); }
+  engine::CanvasGroup* playButtonCanvas() const { return playButtonCanvas_.get(); }
+  engine::CanvasGroup* connectingToLobbyCanvas() const { return connectingToLobbyCanvas_.get(); }
 
   void Awake() override;
   void OnDestroy() override;
@@ -60,6 +56,7 @@ class MainMenuControler final : public engine::Component {
   void HideReadyControls();
 
  private:
+  void OnPlayClick();
   void OnCardsLoad(core::CardsEndLoadEventArgs* const&);
   void OnGetStartLevelEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender);
   void SendStartLevelEvent();
@@ -67,7 +64,12 @@ class MainMenuControler final : public engine::Component {
   engine::Routine StartLevelRoutine();
 
   bool isMenuLoad_ = false;
-  Controls controls_;
+  engine::Ref<engine::Button> readyToPlayButton_;
+  engine::Ref<engine::Button> cancelReadyToPlayButton_;
+  engine::Ref<engine::CanvasGroup> readyToPlayButtonCnvsGrp_;
+  engine::Ref<engine::Text> readyCountText_;
+  engine::Ref<engine::CanvasGroup> playButtonCanvas_;
+  engine::Ref<engine::CanvasGroup> connectingToLobbyCanvas_;
   std::uint64_t startLevelHandler_ = 0;
   bool runStartLevel_ = false;
   core::Subscriptions subs_;

@@ -20,6 +20,7 @@
 #include "src/shop/Crystals.h"
 #include "src/shop/Gold.h"
 #include "tests/support/LoadedStore.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -172,11 +173,13 @@ TEST(GoldWallet, BanksTheLevelGoldOnceWhenTheStoreIsReady) {
   testing_support::TestWorld world;
   engine::ContextScope scope{world.client(0)};
   testing_support::LoadStore("a", {{"Gold", 50}, {"LevelGold", 100}});
-  engine::GameObject::Create("Menu").AddComponent<shop::Gold>();
+  auto& gold = testing_support::InstantiatePanel<shop::Gold>("Gold");
+  EXPECT_EQ(gold.goldText()->text(), "50");
   for (int ready = 0; ready < 2; ++ready) {
     core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
     EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 150);
     EXPECT_EQ(NetworkPrefs::GetInt("LevelGold"), 0);
+    EXPECT_EQ(gold.goldText()->text(), "150");
   }
 }
 

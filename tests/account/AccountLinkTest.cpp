@@ -9,7 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "services/PlatformSignIn.h"
 #include "src/backend/account/AccountLinkEvents.h"
@@ -161,10 +163,12 @@ TEST(AccountLinkTest, ChooseThisDeviceMovesThePlatformAccountHere) {
   } relinks;
   engine::ContextScope scope(scene.world.client(0));
   core::GlobalEventManager::Get().GetEvent<backend::OnAccountRelinkEvent>().Subscribe(&relinks, &Relinks::On);
-  auto& panel = engine::GameObject::Create<engine::RectTransform>("Choose").AddComponent<backend::ChooseAccountPanel>();
+  auto& panel = testing_support::InstantiatePanel<backend::ChooseAccountPanel>("ChooseAccountPanel");
   panel.SetID("gp-3");
   panel.Open();
   EXPECT_TRUE(panel.content()->activeSelf());
+  EXPECT_NE(panel.description()->text().find("<color=#EEC650FF>Google play ID</color>"), std::string::npos)
+      << panel.description()->text();
   panel.chooseThisDeviceButton()->Press();
   EXPECT_FALSE(panel.content()->activeSelf());
   ASSERT_TRUE(scene.RunUntil([&] { return relinks.succeeded != 0; }));
@@ -183,7 +187,7 @@ TEST(AccountLinkTest, DeletionNeedsTheExactWordAndThenWipesTheDevice) {
   engine::ContextScope scope(scene.world.client(0));
   DeviceSettings::SetString("Language", "German");
   DeviceSettings::SetInt("ServerRegion", 2);
-  auto& panel = engine::GameObject::Create<engine::RectTransform>("Delete").AddComponent<backend::DeleteAccountPanel>();
+  auto& panel = testing_support::InstantiatePanel<backend::DeleteAccountPanel>("DeleteAccountPanel");
   core::GlobalEventManager::Get().GetEvent<backend::OnDeleteAccountButtonClickEvent>().Publish();
   EXPECT_TRUE(panel.descriptionWindow()->activeSelf());
   EXPECT_FALSE(panel.confirmationWindow()->activeSelf());
@@ -200,7 +204,11 @@ TEST(AccountLinkTest, DeletionNeedsTheExactWordAndThenWipesTheDevice) {
   // A write still unconfirmed when the account goes.
   scene.local.server().testControls().Drop(1, "setProp");
   NetworkPrefs::SetInt("Unconfirmed", 1);
-  panel.inputField()->set_text("delete");
+  // typed, the way a player enters it
+  panel.inputField()->set_text("");
+  panel.inputField()->ActivateInputField();
+  engine::EventSystem::current().SendText("delete");
+  EXPECT_EQ(panel.inputField()->textComponent()->text(), "delete");
   panel.confirmButton()->Press();
   ASSERT_TRUE(scene.RunUntil([] { return engine::Application::isQuitting(); }, 10.0));
   EXPECT_EQ(log.Count("DeleteAccountSuccess"), 1);

@@ -2,9 +2,9 @@
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
-#include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,8 +21,10 @@
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/RewardsWindow.h"
+#include "src/social/NameEntryEvents.h"
 #include "src/ui/LanguageEvents.h"
 #include "src/ui/TopPanel.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -36,17 +38,8 @@ struct AccountWindowFixture : ::testing::Test {
     engine::ClientStatic<backend::NetworkPrefsState>().isReady = true;
     for (const char* sprite : {"icon1", "icon2", "icon3", "icon4", "icon5"}) icons.icons.push_back({sprite});
   }
-  // A shown picture; the scene sets it to "scene" first.
-  backend::AccountIcon& MakeIcon(bool withButton) {
-    engine::GameObject& go = engine::GameObject::Create<engine::RectTransform>("Icon");
-    go.SetActive(false);
-    go.AddComponent<engine::Image>().set_sprite("scene");
-    if (withButton) go.AddComponent<engine::Button>();
-    auto& icon = go.AddComponent<backend::AccountIcon>();
-    icon.SetIconsData(icons);
-    go.SetActive(true);
-    return icon;
-  }
+  // A shown picture; its layout draws "AccountIcon1" until the store says otherwise.
+  backend::AccountIcon& MakeIcon() { return testing_support::InstantiatePanel<backend::AccountIcon>("AccountIcon"); }
   template <class E>
   void Publish() {
     core::GlobalEventManager::Get().GetEvent<E>().Publish();
@@ -72,44 +65,42 @@ TEST_F(AccountWindowFixture, GetIconBoundsTheStoredNumber) {
 
 TEST_F(AccountWindowFixture, ChoosingAnEntryStoresItRedrawsEveryIconAndClosesThePanel) {
   NetworkPrefs::SetInt("IconID", 3);
-  backend::AccountIcon& first = MakeIcon(true);
-  backend::AccountIcon& second = MakeIcon(false);
-  EXPECT_EQ(first.image()->sprite(), "icon3");
-  EXPECT_EQ(second.image()->sprite(), "icon3");
+  backend::AccountIcon& first = MakeIcon();
+  backend::AccountIcon& second = MakeIcon();
+  EXPECT_EQ(first.image()->sprite(), "AccountIcon3");
+  EXPECT_EQ(second.image()->sprite(), "AccountIcon3");
 
-  auto entry = std::make_shared<engine::Template>("IconEntry", [](engine::GameObject& root) {
-    root.AddComponent<engine::Image>();
-    root.AddComponent<engine::Button>();
-    root.AddComponent<backend::AccountIconElement>();
-  });
-  auto& panel = engine::GameObject::Create<engine::RectTransform>("Select").AddComponent<backend::SelectIconPanel>();
-  panel.Setup(icons, entry);
+  auto& panel = testing_support::InstantiatePanel<backend::SelectIconPanel>("SelectIconPanel");
   world.Step();
-  ASSERT_EQ(panel.iconsContent()->childCount(), 5);
+  ASSERT_EQ(panel.iconsContent()->childCount(), 12);
   EXPECT_FALSE(panel.content()->activeSelf());
 
   first.button()->Press();  // opens the selection
   EXPECT_TRUE(panel.content()->activeSelf());
   auto* fifth = panel.iconsContent()->GetChild(4).gameObject().GetComponent<backend::AccountIconElement>();
   EXPECT_EQ(fifth->ID(), 5);
-  EXPECT_EQ(fifth->image()->sprite(), "icon5");
+  EXPECT_EQ(fifth->image()->sprite(), "AccountIcon5");
   fifth->button()->Press();
   EXPECT_EQ(NetworkPrefs::GetInt("IconID"), 5);
-  EXPECT_EQ(first.image()->sprite(), "icon5");
-  EXPECT_EQ(second.image()->sprite(), "icon5");
+  EXPECT_EQ(first.image()->sprite(), "AccountIcon5");
+  EXPECT_EQ(second.image()->sprite(), "AccountIcon5");
   EXPECT_FALSE(panel.content()->activeSelf());
 }
 
-TEST_F(AccountWindowFixture, AZeroIconIdKeepsTheScenePicture) {
+TEST_F(AccountWindowFixture, AZeroIconIdKeepsTheLayoutPicture) {
   NetworkPrefs::SetInt("IconID", 0);
-  EXPECT_EQ(MakeIcon(false).image()->sprite(), "scene");
-  EXPECT_EQ(icons.GetMyIcon(), "icon1");
+  backend::AccountIcon& icon = MakeIcon();
+  icon.image()->set_sprite("layout");
+  world.Step();
+  EXPECT_EQ(icon.image()->sprite(), "layout");
+  NetworkPrefs::SetInt("IconID", 7);
+  EXPECT_EQ(MakeIcon().image()->sprite(), "AccountIcon7");
+  EXPECT_EQ(backend::AccountIconsData::Get().GetMyIcon(), "AccountIcon7");
 }
 
 TEST_F(AccountWindowFixture, TheRewardWindowOpensOnTheRewardsTab) {
-  engine::GameObject& window = engine::GameObject::Create<engine::RectTransform>("Account");
-  auto& panel = window.AddComponent<backend::AccountPanel>();
-  auto& tabs = window.AddComponent<backend::AccountTabs>();
+  auto& panel = testing_support::InstantiatePanel<backend::AccountPanel>("AccountWindow");
+  auto& tabs = *panel.gameObject().GetComponentInChildren<backend::AccountTabs>();
   int accountClicks = 0;
   tabs.set_onAccountClick([&] { ++accountClicks; });
   struct Closed {
@@ -137,29 +128,25 @@ TEST_F(AccountWindowFixture, TheRewardWindowOpensOnTheRewardsTab) {
 }
 
 // The line is laid out from where the current reward stands once the window has shown, so a
-// position set in the frame the window opens counts; closing tells the top bar.
+// position set in the frame the window opens counts; it aims at the middle of the 1280-wide canvas.
+// Closing tells the top bar.
 TEST_F(AccountWindowFixture, ShowingScrollsTheRewardsLineAndClosingResetsTheTopBar) {
   struct Case {
     float linePoint;
     float lineX;
   };
-  const Case cases[] = {{300, 0}, {400, 0}, {1000, -600}};
+  const Case cases[] = {{300, 0}, {640, 0}, {1000, -360}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.linePoint);
-    engine::RectTransform* canvas =
-        engine::GameObject::Create<engine::RectTransform>("Canvas").GetComponent<engine::RectTransform>();
-    canvas->set_sizeDelta({800, 600});
-    auto& top = engine::GameObject::Create<engine::RectTransform>("TopPanel").AddComponent<ui::TopPanel>();
+    engine::GameObject& canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& top = testing_support::InstantiatePanel<ui::TopPanel>("TopPanel", &canvas.transform());
     top.SetRewardsState(true);
-    engine::GameObject& window = engine::GameObject::Create<engine::RectTransform>("Account", &canvas->transform());
-    auto& panel = window.AddComponent<backend::AccountPanel>();
-    auto& rewards = engine::GameObject::Create<engine::RectTransform>("Rewards", &panel.content()->transform())
-                        .AddComponent<progression::RewardsWindow>();
-    engine::RectTransform* line =
-        engine::GameObject::Create<engine::RectTransform>("Line", &rewards.transform()).GetComponent<engine::RectTransform>();
+    auto& panel = testing_support::InstantiatePanel<backend::AccountPanel>("AccountWindow", &canvas.transform());
+    auto& rewards = *panel.gameObject().GetComponentInChildren<progression::RewardsWindow>(true);
+    auto* line = dynamic_cast<engine::RectTransform*>(rewards.transform().Find("rewardsLine"));
+    ASSERT_NE(line, nullptr);
     line->set_anchoredPosition({-50, 7});
-    rewards.Setup(line, canvas);
-    panel.set_rewardsWindow(&rewards);
 
     Publish<backend::OpenRewardWindowEvent>();
     rewards.SetLinePoint(c.linePoint);
@@ -171,10 +158,25 @@ TEST_F(AccountWindowFixture, ShowingScrollsTheRewardsLineAndClosingResetsTheTopB
 
     panel.closeButton()->Press();
     EXPECT_FALSE(top.isRewardsOpen());
-    engine::Destroy(canvas->gameObject());
-    engine::Destroy(top.gameObject());
+    engine::Destroy(canvas);
     world.Step();
   }
+}
+
+// The top bar's rewards button opens the window on the rewards tab and marks it open.
+TEST_F(AccountWindowFixture, TheTopBarShowsThePlayersNameAndItsRewardsButtonOpensTheWindow) {
+  NetworkPrefs::SetString("PlayerName", "<b>Ann</b>");
+  auto& top = testing_support::InstantiatePanel<ui::TopPanel>("TopPanel");
+  auto& panel = testing_support::InstantiatePanel<backend::AccountPanel>("AccountWindow");
+  EXPECT_EQ(top.playerNameText()->text(), "<b>Ann</b>");
+  EXPECT_FALSE(top.playerNameText()->richText()) << "a name is drawn as typed";
+  core::GlobalEventManager::Get().GetEvent<social::ConfirmNameEvent>().Publish(std::string("Bob"));
+  EXPECT_EQ(top.playerNameText()->text(), "Bob");
+
+  top.transform().Find("rewardsButton")->gameObject().GetComponent<engine::Button>()->Press();
+  EXPECT_TRUE(top.isRewardsOpen());
+  EXPECT_TRUE(panel.content()->activeSelf());
+  EXPECT_TRUE(panel.transform().Find("Tabs/content/Frame/rewardsTab")->gameObject().activeSelf());
 }
 
 TEST_F(AccountWindowFixture, LevelBadgeReRendersItsTextAfterALanguageChange) {

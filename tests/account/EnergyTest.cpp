@@ -17,6 +17,7 @@
 #include "src/core/time/TimeManager.h"
 #include "src/modes/SurvivalModeController.h"
 #include "src/run/GameModeController.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -41,7 +42,7 @@ struct EnergyFixture : ::testing::Test {
   }
   Energy& MakeWidget() {
     Energy::SetActive(true);
-    return engine::GameObject::Create("Energy").AddComponent<Energy>();
+    return testing_support::InstantiatePanel<Energy>("Energy");
   }
   static std::int64_t StoredStepStart() { return NetworkPrefs::GetLong(Energy::energyAddTimeKey); }
 
@@ -208,8 +209,7 @@ TEST_F(EnergyFixture, WaitsForTheStoreBeforeCounting) {
 TEST_F(EnergyFixture, EnergyOffHidesTheWidgetAndAllowsEveryStart) {
   LoadStore({{Energy::energyKey, 0}});
   Energy::SetActive(false);
-  engine::GameObject& widget = engine::GameObject::Create("Energy");
-  widget.AddComponent<Energy>();
+  engine::GameObject& widget = testing_support::InstantiatePanel<Energy>("Energy").gameObject();
   EXPECT_FALSE(widget.activeSelf());
   EXPECT_EQ(engine::Singleton<Energy>::Get(), nullptr);
   EXPECT_TRUE(Energy::CanPlay());

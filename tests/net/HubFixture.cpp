@@ -7,6 +7,7 @@
 #include "src/net/rooms/CitadelManager.h"
 #include "src/net/rooms/GameSearcher.h"
 #include "src/social/GroupPanelController.h"
+#include "tests/support/PanelLayouts.h"
 
 namespace net_tests {
 
@@ -18,7 +19,7 @@ HubFixture::HubFixture(realtime::LoopbackSettings settings) : NetFixture(setting
       engine::GameObject& searcherObject = engine::GameObject::Create("GameSearcher");
       searcherObject.AddComponent<net::PlayersGroupController>();
       searcherObject.AddComponent<net::GameSearcher>();
-      engine::GameObject::Create("GroupPanel").AddComponent<social::GroupPanelController>();
+      testing_support::InstantiatePanel<social::GroupPanelController>("GroupPanel");
     });
   }
   world.Step();

@@ -39,21 +39,8 @@ engine::CanvasGroup& Group(const char* name, engine::Transform* parent = nullptr
 
 // The menu as its scene builds it: the atlas that loads the cards on login, and the controls.
 ui::MainMenuControler& MakeMenu() {
-  engine::GameObject& go = engine::GameObject::Create("Menu");
-  go.AddComponent<heroes::AtlasController>();
-  auto& menu = go.AddComponent<ui::MainMenuControler>();
-  ui::MainMenuControler::Controls controls;
-  controls.playButtonCanvas = &Group("play");
-  controls.connectingToLobbyCanvas = &Group("connecting");
-  engine::CanvasGroup& ready = Group("ready");
-  controls.readyToPlayButtonCnvsGrp = &ready;
-  controls.readyToPlayButton = &ready.gameObject().AddComponent<engine::Button>();
-  controls.cancelReadyToPlayButton = &Group("cancelReady").gameObject().AddComponent<engine::Button>();
-  engine::GameObject& counter = engine::GameObject::Create<engine::RectTransform>("readyCount");
-  controls.readyCountText =
-      &engine::GameObject::Create<engine::RectTransform>("readyCountText", &counter.transform()).AddComponent<engine::Text>();
-  menu.SetControls(std::move(controls));
-  return menu;
+  engine::GameObject::Create("Menu").AddComponent<heroes::AtlasController>();
+  return testing_support::InstantiatePanel<ui::MainMenuControler>("PlayControls");
 }
 
 ui::MainMenuControler& Menu(HubFixture& f, int i) { return *f.In(i, [] { return engine::Singleton<ui::MainMenuControler>::Get(); }); }
@@ -161,7 +148,7 @@ TEST(MainMenu, TheMasterStartsOnlyOnItsOwnStartEvent) {
   });
   f.world.RunFor(1.0);
   EXPECT_NE(ActiveScene(f, 0), "Generated");
-  EXPECT_TRUE(Menu(f, 0).controls().readyToPlayButton->gameObject().activeSelf());
+  EXPECT_TRUE(Menu(f, 0).readyToPlayButton()->gameObject().activeSelf());
 }
 
 TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
@@ -190,9 +177,8 @@ TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
     SCOPED_TRACE(c.name);
     f.In(c.client, [&] {
       ui::MainMenuControler& menu = MakeMenu();
-      const ui::MainMenuControler::Controls& controls = menu.controls();
-      for (engine::CanvasGroup* g : {controls.playButtonCanvas.get(), controls.connectingToLobbyCanvas.get(),
-                                     controls.readyToPlayButtonCnvsGrp.get()}) {
+      for (engine::CanvasGroup* g : {menu.playButtonCanvas(), menu.connectingToLobbyCanvas(),
+                                     menu.readyToPlayButtonCnvsGrp()}) {
         g->set_alpha(0.5f);
         g->set_interactable(false);
       }
@@ -201,10 +187,10 @@ TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
       party.set_isLeader(c.leader);
       party.set_isPlayerInGroup(c.inParty);
       HubMenu().CheckPlayButton();
-      EXPECT_EQ(menu.controls().playButtonCanvas->alpha(), c.playAlpha);
-      EXPECT_EQ(menu.controls().playButtonCanvas->interactable(), c.playInteractable);
-      EXPECT_EQ(menu.controls().connectingToLobbyCanvas->alpha(), c.spinnerAlpha);
-      EXPECT_EQ(menu.controls().readyToPlayButtonCnvsGrp->alpha(), c.readyAlpha);
+      EXPECT_EQ(menu.playButtonCanvas()->alpha(), c.playAlpha);
+      EXPECT_EQ(menu.playButtonCanvas()->interactable(), c.playInteractable);
+      EXPECT_EQ(menu.connectingToLobbyCanvas()->alpha(), c.spinnerAlpha);
+      EXPECT_EQ(menu.readyToPlayButtonCnvsGrp()->alpha(), c.readyAlpha);
       engine::Current().world().DestroyImmediate(menu.gameObject());
     });
   }
@@ -234,11 +220,18 @@ TEST(MainMenu, TheCountdownHidesTheReadyControls) {
   HubFixture f;
   f.In(0, [&] {
     ui::MainMenuControler& menu = MakeMenu();
+    // as in a party whose leader has pressed ready
+    for (engine::Component* shown : {static_cast<engine::Component*>(menu.readyToPlayButton()),
+                                     static_cast<engine::Component*>(menu.cancelReadyToPlayButton()),
+                                     static_cast<engine::Component*>(menu.readyCountText())}) {
+      shown->transform().parent()->gameObject().SetActive(true);
+      shown->gameObject().SetActive(true);
+    }
     HubMenu().HideReadyControls();
-    EXPECT_FALSE(menu.controls().readyToPlayButton->gameObject().activeSelf());
-    EXPECT_FALSE(menu.controls().cancelReadyToPlayButton->gameObject().activeSelf());
-    EXPECT_FALSE(menu.controls().readyCountText->transform().parent()->gameObject().activeSelf());
-    EXPECT_TRUE(menu.controls().readyCountText->gameObject().activeSelf());
+    EXPECT_FALSE(menu.readyToPlayButton()->gameObject().activeSelf());
+    EXPECT_FALSE(menu.cancelReadyToPlayButton()->gameObject().activeSelf());
+    EXPECT_FALSE(menu.readyCountText()->transform().parent()->gameObject().activeSelf());
+    EXPECT_TRUE(menu.readyCountText()->gameObject().activeSelf());
   });
 }
 

@@ -31,6 +31,7 @@
 #include "src/run/GameStartEvents.h"
 #include "src/shop/ChestEvents.h"
 #include "src/social/NameEntryEvents.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 #include "tests/tutorial/TutorialStages.h"
 
@@ -93,8 +94,8 @@ class MainMenuTutorManagerTest : public ::testing::Test {
     parts.closeButton = &GameObject::Create<engine::RectTransform>("close", &menu->transform()).AddComponent<engine::Button>();
     parts.equipButton->set_interactable(false);
     tutor->Setup(parts);
-    battlePassPanel = &GameObject::Create("BattlePassPanel");
-    battlePassPanel->AddComponent<progression::BattlePassPanel>();
+    battlePassPanel = testing_support::InstantiatePanel<progression::BattlePassPanel>("BattlePassPanel").content();
+    battlePassPanel->SetActive(true);  // open, as the player leaves it in this step
     world.Step();
   }
 
@@ -117,7 +118,7 @@ class MainMenuTutorManagerTest : public ::testing::Test {
   testing_support::TestWorld world{1};
   engine::ContextScope scope{world.client(0)};
   GameObject* menu = nullptr;
-  GameObject* battlePassPanel = nullptr;
+  GameObject* battlePassPanel = nullptr;  // the panel's window
   std::vector<engine::Ref<GameObject>> slots;
   MainMenuTutorManager* tutor = nullptr;
 };

@@ -1,10 +1,8 @@
 #include "src/backend/account/AccountIcon.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Listen.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/backend/account/AccountIconEvents.h"
 #include "src/backend/account/AccountIconsData.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -12,25 +10,20 @@
 
 namespace backend {
 
-void AccountIcon::Awake() {
-  image_ = GetComponent<engine::Image>();
-  button_ = GetComponent<engine::Button>();
-  if (engine::Button* button = button_.get()) {
-    engine::Listen(button->onClick(), this, [](AccountIcon&) {
-      core::GlobalEventManager::Get().GetEvent<OnOpenIconsPanelClickEvent>().Publish();
-    });
-  }
-  subs_.Add<OnNewIconSelectEvent>(this, &AccountIcon::OnNewIconSelect);
-  if (!iconsData_) {
-    engine::Log::Error("AccountIcon " + gameObject().name() + " has no pictures");
-    return;
-  }
-  // 0 or below keeps the picture set with the scene.
-  if (image_ && NetworkPrefs::GetInt(AccountIconsData::iconIDKey) > 0) image_->set_sprite(iconsData_->GetMyIcon());
+void AccountIcon::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("", &AccountIcon::image_);
+  t.Widget("", &AccountIcon::button_);
+  t.Click("", &AccountIcon::OpenIconsPanel);
 }
 
-void AccountIcon::OnNewIconSelect() {
-  if (image_ && iconsData_) image_->set_sprite(iconsData_->GetMyIcon());
+void AccountIcon::Awake() {
+  subs_.Add<OnNewIconSelectEvent>(this, &AccountIcon::OnNewIconSelect);
+  // 0 or below keeps the picture the layout sets.
+  if (NetworkPrefs::GetInt(AccountIconsData::iconIDKey) > 0) OnNewIconSelect();
 }
+
+void AccountIcon::OpenIconsPanel() { core::GlobalEventManager::Get().GetEvent<OnOpenIconsPanelClickEvent>().Publish(); }
+
+void AccountIcon::OnNewIconSelect() { image_->set_sprite(AccountIconsData::Get().GetMyIcon()); }
 
 }  // namespace backend

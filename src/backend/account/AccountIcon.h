@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -8,18 +7,16 @@
 namespace engine {
 class Button;
 class Image;
+class WidgetTable;
 }  // namespace engine
 
 namespace backend {
 
-class AccountIconsData;
-
-// A shown account picture: the stored "IconID" drawn on the object's image; with a button on the
-// object, a click opens the selection panel.
+// A shown account picture: the stored "IconID" drawn on the object's image; a click opens the
+// selection panel.
 class AccountIcon final : public engine::Component {
  public:
-  // Set with the scene, before the component wakes; shared and read-only.
-  void SetIconsData(const AccountIconsData& iconsData) { iconsData_ = &iconsData; }
+  static void BindWidgets(engine::WidgetTable& t);
 
   engine::Image* image() const { return image_.get(); }
   engine::Button* button() const { return button_.get(); }
@@ -27,11 +24,11 @@ class AccountIcon final : public engine::Component {
   void Awake() override;
 
  private:
+  void OpenIconsPanel();
   void OnNewIconSelect();
 
   engine::Ref<engine::Image> image_;
   engine::Ref<engine::Button> button_;
-  const AccountIconsData* iconsData_ = nullptr;
   core::Subscriptions subs_;
 };
 

@@ -13,6 +13,9 @@ class AccountIconsData {
 
   static constexpr const char* iconIDKey = "IconID";
 
+  // The game's pictures, shared by every icon.
+  static const AccountIconsData& Get();
+
   std::vector<IconData> icons;
 
   // A number outside 1..count (it comes from the store) answers the first picture; empty without any.

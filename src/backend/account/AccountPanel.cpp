@@ -3,26 +3,24 @@
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Listen.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/backend/account/AccountIconEvents.h"
+#include "src/backend/account/AccountLinkEvents.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/RewardsWindow.h"
 #include "src/ui/TopPanel.h"
 
 namespace backend {
 
-void AccountPanel::Awake() {
-  engine::GameObject& content = engine::GameObject::Create<engine::RectTransform>("content", &transform());
-  content_ = &content;
-  closeButton_ =
-      &engine::GameObject::Create<engine::RectTransform>("closeButton", &content.transform()).AddComponent<engine::Button>();
-  engine::Listen(closeButton_->onClick(), this, &AccountPanel::Hide);
-  content.SetActive(false);
-  subs_.Add<OpenRewardWindowEvent>(this, &AccountPanel::Show);
+void AccountPanel::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("Tabs/content", &AccountPanel::content_);
+  t.Widget("Tabs/content/Frame/closeButton", &AccountPanel::closeButton_);
+  t.Click("Tabs/content/Frame/closeButton", &AccountPanel::Hide);
+  t.Widget("Tabs/content/Frame/rewardsTab/RewardsWindow", &AccountPanel::rewardsWindow_);
+  t.Click("Tabs/content/Frame/accountTab/deleteAccountButton", &AccountPanel::OpenDeleteAccount);
 }
 
-void AccountPanel::set_rewardsWindow(progression::RewardsWindow* window) { rewardsWindow_ = window; }
+void AccountPanel::Awake() { subs_.Add<OpenRewardWindowEvent>(this, &AccountPanel::Show); }
 
 void AccountPanel::Show() {
   content_->SetActive(true);
@@ -32,6 +30,10 @@ void AccountPanel::Show() {
 engine::Routine AccountPanel::WaitAndUpdateLine() {
   co_await engine::WaitFrames{2};
   if (progression::RewardsWindow* window = rewardsWindow_.get()) window->UpdateLine();
+}
+
+void AccountPanel::OpenDeleteAccount() {
+  core::GlobalEventManager::Get().GetEvent<OnDeleteAccountButtonClickEvent>().Publish();
 }
 
 void AccountPanel::Hide() {

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Button;
-}
+class WidgetTable;
+}  // namespace engine
 namespace progression {
 class RewardsWindow;
 }
@@ -14,23 +15,26 @@ class RewardsWindow;
 namespace backend {
 
 // The main menu's account window, opened on OpenRewardWindowEvent; its close hides it and says so.
+// The account tab's delete button opens the account deletion.
 class AccountPanel final : public engine::Component {
  public:
+  static void BindWidgets(engine::WidgetTable& t);
+
   engine::GameObject* content() const { return content_.get(); }
   engine::Button* closeButton() const { return closeButton_.get(); }
-  // The rewards tab's window, whose line is redrawn once the window shows.
-  void set_rewardsWindow(progression::RewardsWindow* window);
 
   void Awake() override;
 
  private:
   void Show();
   void Hide();
+  void OpenDeleteAccount();
   // The rewards line is laid out once its window has been shown for two frames.
   engine::Routine WaitAndUpdateLine();
 
   engine::Ref<engine::GameObject> content_;
   engine::Ref<engine::Button> closeButton_;
+  // The rewards tab's window, whose line is redrawn once the window shows.
   engine::Ref<progression::RewardsWindow> rewardsWindow_;
   core::Subscriptions subs_;
 };

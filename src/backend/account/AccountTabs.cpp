@@ -3,8 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Listen.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/backend/account/AccountIconEvents.h"
 
 namespace backend {
@@ -15,24 +14,28 @@ void PlayTabSound() {
 }
 }  // namespace
 
+void AccountTabs::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("content/Frame/rewardsTab", &AccountTabs::rewardsTab_);
+  t.Widget("content/Frame/accountTab", &AccountTabs::accountTab_);
+  t.Widget("content/Frame/rewardsButton", &AccountTabs::rewardsButton_);
+  t.Click("content/Frame/rewardsButton", &AccountTabs::OnRewardsButton);
+  t.Widget("content/Frame/accountButton", &AccountTabs::accountButton_);
+  t.Click("content/Frame/accountButton", &AccountTabs::OnAccountButton);
+}
+
 void AccountTabs::Awake() {
-  const auto make = [this](const char* name) -> engine::GameObject& {
-    return engine::GameObject::Create<engine::RectTransform>(name, &transform());
-  };
-  rewardsTab_ = &make("rewardsTab");
-  accountTab_ = &make("accountTab");
-  rewardsButton_ = &make("rewardsButton").AddComponent<engine::Button>();
-  accountButton_ = &make("accountButton").AddComponent<engine::Button>();
-  engine::Listen(rewardsButton_->onClick(), this, [](AccountTabs& tabs) {
-    PlayTabSound();
-    tabs.ShowRewardsTab();
-  });
-  engine::Listen(accountButton_->onClick(), this, [](AccountTabs& tabs) {
-    PlayTabSound();
-    tabs.ShowAccountTab();
-  });
   subs_.Add<OpenRewardWindowEvent>(this, &AccountTabs::ShowRewardsTab);
   subs_.Add<OnOpenAccountClickEvent>(this, &AccountTabs::ShowAccountTab);
+}
+
+void AccountTabs::OnRewardsButton() {
+  PlayTabSound();
+  ShowRewardsTab();
+}
+
+void AccountTabs::OnAccountButton() {
+  PlayTabSound();
+  ShowAccountTab();
 }
 
 void AccountTabs::ShowRewardsTab() { ShowTab(true); }

@@ -8,13 +8,16 @@
 
 namespace engine {
 class Button;
-}
+class WidgetTable;
+}  // namespace engine
 
 namespace backend {
 
 // The account window's two tabs: rewards and account. A tab's button is hidden while it shows.
 class AccountTabs final : public engine::Component {
  public:
+  static void BindWidgets(engine::WidgetTable& t);
+
   // Run after a switch to the account tab.
   void set_onAccountClick(std::function<void()> callback) { onAccountClick_ = std::move(callback); }
 
@@ -28,6 +31,8 @@ class AccountTabs final : public engine::Component {
  private:
   void ShowRewardsTab();
   void ShowAccountTab();
+  void OnRewardsButton();
+  void OnAccountButton();
   void ShowTab(bool rewards);
 
   std::function<void()> onRewardsClick_;

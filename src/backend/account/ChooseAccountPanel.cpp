@@ -7,9 +7,8 @@
 #include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Listen.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/backend/account/AccountLinkEvents.h"
 #include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/startup/LoginController.h"
@@ -29,29 +28,20 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
-engine::Button& AddChooseButton(const char* name, engine::Transform& parent) {
-  return engine::GameObject::Create<engine::RectTransform>(name, &parent).AddComponent<engine::Button>();
-}
-
 }  // namespace
 
-void ChooseAccountPanel::Awake() {
-  engine::GameObject& content = engine::GameObject::Create<engine::RectTransform>("content", &transform());
-  content_ = &content;
-  description_ =
-      &engine::GameObject::Create<engine::RectTransform>("description", &content.transform()).AddComponent<engine::Text>();
-  const auto bind = [this](engine::Button& button, void (ChooseAccountPanel::*action)()) {
-    engine::Listen(button.onClick(), this, action);
-  };
-  chooseThisDeviceButton_ = &AddChooseButton("chooseThisDeviceButton", content.transform());
-  bind(*chooseThisDeviceButton_, &ChooseAccountPanel::ChooseThisDevice);
-  loadProgressButton_ = &AddChooseButton("loadProgressButton", content.transform());
-  bind(*loadProgressButton_, &ChooseAccountPanel::LoadProgress);
-  closeButton_ = &AddChooseButton("closeButton", content.transform());
-  bind(*closeButton_, &ChooseAccountPanel::Close);
-  content.SetActive(false);
-  watch_.Subscribe();
+void ChooseAccountPanel::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("content", &ChooseAccountPanel::content_);
+  t.Widget("content/Frame/description", &ChooseAccountPanel::description_);
+  t.Widget("content/Frame/chooseThisDeviceButton", &ChooseAccountPanel::chooseThisDeviceButton_);
+  t.Click("content/Frame/chooseThisDeviceButton", &ChooseAccountPanel::ChooseThisDevice);
+  t.Widget("content/Frame/loadProgressButton", &ChooseAccountPanel::loadProgressButton_);
+  t.Click("content/Frame/loadProgressButton", &ChooseAccountPanel::LoadProgress);
+  t.Widget("content/Frame/closeButton", &ChooseAccountPanel::closeButton_);
+  t.Click("content/Frame/closeButton", &ChooseAccountPanel::Close);
 }
+
+void ChooseAccountPanel::Awake() { watch_.Subscribe(); }
 
 void ChooseAccountPanel::SetID(std::string text) { ID_ = std::move(text); }
 

@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class Text;
+class WidgetTable;
 }  // namespace engine
 
 namespace backend {
@@ -18,6 +19,8 @@ namespace backend {
 // account's progress (log out and restart from build index 0).
 class ChooseAccountPanel final : public engine::Component {
  public:
+  static void BindWidgets(engine::WidgetTable& t);
+
   void SetID(std::string text);
   const std::string& ID() const { return ID_; }
   void Open();

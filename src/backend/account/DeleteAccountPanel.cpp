@@ -7,8 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Listen.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/backend/account/AccountLinkEvents.h"
 #include "src/backend/rpc/ClientNetworking.h"
 #include "src/backend/startup/LoginController.h"
@@ -24,30 +23,26 @@ void SetDeletePanelShown(engine::CanvasGroup& group, bool shown) {
   group.set_interactable(shown);
 }
 
-engine::GameObject& AddDeleteWindow(const char* name, engine::Transform& parent) {
-  return engine::GameObject::Create<engine::RectTransform>(name, &parent);
-}
-
 }  // namespace
 
-void DeleteAccountPanel::Awake() {
-  canvasGroup_ = &gameObject().AddComponent<engine::CanvasGroup>();
-  engine::GameObject& description = AddDeleteWindow("descriptionWindow", transform());
-  engine::GameObject& confirmation = AddDeleteWindow("confirmationWindow", transform());
-  descriptionWindow_ = &description;
-  confirmationWindow_ = &confirmation;
-  waitingPanel_ = &AddDeleteWindow("waitingPanel", transform());
-  inputField_ = &AddDeleteWindow("inputField", confirmation.transform()).AddComponent<engine::InputField>();
+void DeleteAccountPanel::BindWidgets(engine::WidgetTable& t) {
+  using P = DeleteAccountPanel;
+  t.Widget("", &P::canvasGroup_);
+  t.Widget("descriptionWindow", &P::descriptionWindow_);
+  t.Widget("descriptionWindow/deleteAccountButton", &P::deleteAccountButton_);
+  t.Click("descriptionWindow/deleteAccountButton", &P::ShowConfirmation);
+  t.Widget("descriptionWindow/closeButtonInDescription", &P::closeButtonInDescription_);
+  t.Click("descriptionWindow/closeButtonInDescription", &P::Hide);
+  t.Widget("confirmationWindow", &P::confirmationWindow_);
+  t.Widget("confirmationWindow/inputField", &P::inputField_);
+  t.Widget("confirmationWindow/confirmButton", &P::confirmButton_);
+  t.Click("confirmationWindow/confirmButton", &P::Confirm);
+  t.Widget("confirmationWindow/closeButtonInConfirmation", &P::closeButtonInConfirmation_);
+  t.Click("confirmationWindow/closeButtonInConfirmation", &P::Hide);
+  t.Widget("waitingPanel", &P::waitingPanel_);
+}
 
-  const auto button = [this](const char* name, engine::Transform& parent, void (DeleteAccountPanel::*action)()) {
-    engine::Button& made = AddDeleteWindow(name, parent).AddComponent<engine::Button>();
-    engine::Listen(made.onClick(), this, action);
-    return &made;
-  };
-  deleteAccountButton_ = button("deleteAccountButton", description.transform(), &DeleteAccountPanel::ShowConfirmation);
-  closeButtonInDescription_ = button("closeButtonInDescription", description.transform(), &DeleteAccountPanel::Hide);
-  confirmButton_ = button("confirmButton", confirmation.transform(), &DeleteAccountPanel::Confirm);
-  closeButtonInConfirmation_ = button("closeButtonInConfirmation", confirmation.transform(), &DeleteAccountPanel::Hide);
+void DeleteAccountPanel::Awake() {
   Hide();
   subs_.Add<OnDeleteAccountButtonClickEvent>(this, &DeleteAccountPanel::OnDeleteAccountButtonClick);
 }

@@ -8,6 +8,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class InputField;
+class WidgetTable;
 }  // namespace engine
 
 namespace backend {
@@ -17,6 +18,8 @@ namespace backend {
 class DeleteAccountPanel final : public engine::Component {
  public:
   static constexpr const char* confirmText = "delete";
+
+  static void BindWidgets(engine::WidgetTable& t);
 
   void Show();
   void Hide();

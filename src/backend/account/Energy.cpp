@@ -10,10 +10,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/WidgetTable.h"
 #include "src/backend/account/EnergyEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -42,13 +42,17 @@ constexpr float kReduceAnimationY = -115.0f;
 
 engine::DateTime Now() { return core::TimeManager::GetUtcNow(); }
 
-template <class T>
-T& AddEnergyWidget(const char* name, engine::Transform& parent) {
-  return engine::GameObject::Create<engine::RectTransform>(name, &parent).AddComponent<T>();
-}
-
 }  // namespace
 
+void Energy::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("energyBar", &Energy::energyBar_);
+  t.Widget("energyText", &Energy::energyText_);
+  t.Widget("timerText", &Energy::timerText_);
+  t.Widget("reduceEnergyAnimation", &Energy::reduceEnergyAnimation_);
+  t.Widget("reduceEnergyAnimation/reduceEnergyAnimationValue", &Energy::reduceEnergyAnimationValue_);
+  t.Widget("plusButton", &Energy::plusButton_);
+  t.Click("plusButton", &Energy::OpenBuyEnergyPanel);
+}
 
 int Energy::GetEnergy() {
   if (NetworkPrefs::HasKey(energyKey)) return NetworkPrefs::GetInt(energyKey);
@@ -91,23 +95,14 @@ void Energy::Awake() {
     return;
   }
   engine::Singleton<Energy>::Remembered() = this;
-  energyBar_ = &AddEnergyWidget<engine::Image>("energyBar", transform());
-  energyText_ = &AddEnergyWidget<engine::Text>("energyText", transform());
-  timerText_ = &AddEnergyWidget<engine::Text>("timerText", transform());
-  auto& animation = engine::GameObject::Create<engine::RectTransform>("reduceEnergyAnimation", &transform());
-  reduceEnergyAnimation_ = &static_cast<engine::RectTransform&>(animation.transform());
-  reduceEnergyAnimationValue_ = &AddEnergyWidget<engine::Text>("reduceEnergyAnimationValue", animation.transform());
-  animation.SetActive(false);
-  plusButton_ = &AddEnergyWidget<engine::Button>("plusButton", transform());
-  engine::Listen(plusButton_->onClick(), this,
-                 [](Energy&) { core::GlobalEventManager::Get().GetEvent<OpenBuyEnergyPanelEvent>().Publish(); });
-
   subs_.Add<OnEnergyChangesEvent>(this, &Energy::OnEnergyChanges);
   subs_.Add<core::LoginNetPrefsReadyEvent>(this, &Energy::OnPrefsReady);
   subscribed_ = true;
   // The menu is built after the store's readiness was announced in the loading scene.
   if (NetworkPrefs::IsReady()) OnPrefsReady();
 }
+
+void Energy::OpenBuyEnergyPanel() { core::GlobalEventManager::Get().GetEvent<OpenBuyEnergyPanelEvent>().Publish(); }
 
 void Energy::OnDestroy() {
   if (!subscribed_) return;

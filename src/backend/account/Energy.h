@@ -9,6 +9,7 @@ class Button;
 class Image;
 class Text;
 class RectTransform;
+class WidgetTable;
 }  // namespace engine
 
 namespace backend {
@@ -21,6 +22,8 @@ class Energy final : public engine::Component {
  public:
   static constexpr const char* energyKey = "Energy";
   static constexpr const char* energyAddTimeKey = "EnergyAddTime";
+
+  static void BindWidgets(engine::WidgetTable& t);
 
   // The stored energy, or the live widget's maximum while the store lacks it.
   static int GetEnergy();
@@ -59,6 +62,7 @@ class Energy final : public engine::Component {
 
  private:
   static int Cost();
+  void OpenBuyEnergyPanel();
   void OnPrefsReady();
   void OnEnergyChanges();
   void StartCountdown();

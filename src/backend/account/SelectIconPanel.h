@@ -1,18 +1,19 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Template.h"
 #include "src/core/events/Subscriptions.h"
+
+namespace engine {
+class WidgetTable;
+}
 
 namespace backend {
 
-class AccountIconsData;
-
-// The account picture selection: one entry per picture, shown on request, hidden once one is chosen.
+// The account picture selection: one entry (the layout AccountIconEntry) per picture, shown on
+// request, hidden once one is chosen or on its close button.
 class SelectIconPanel final : public engine::Component {
  public:
-  // Set with the scene, before the component wakes; the entry template carries an AccountIconElement.
-  void Setup(const AccountIconsData& iconsData, engine::TemplateRef accountIconPrefab);
+  static void BindWidgets(engine::WidgetTable& t);
 
   engine::GameObject* content() const { return content_.get(); }
   engine::Transform* iconsContent() const { return iconsContent_.get(); }
@@ -26,8 +27,6 @@ class SelectIconPanel final : public engine::Component {
 
   engine::Ref<engine::GameObject> content_;
   engine::Ref<engine::Transform> iconsContent_;
-  const AccountIconsData* iconsData_ = nullptr;
-  engine::TemplateRef accountIconPrefab_;
   core::Subscriptions subs_;
 };
 
