@@ -7,6 +7,7 @@
 #include "src/heroes/AtlasController.h"
 #include "src/items/Inventory.h"
 #include "src/modes/SurvivalModeController.h"
+#include "src/net/connection/PhotonNetworkManager.h"
 #include "src/run/GameStartController.h"
 
 namespace scenes {
@@ -37,11 +38,14 @@ void BuildMainMenu(engine::Scene&) {
   engine::GameObject& menu = engine::GameObject::Create("Menu");
   // A login starting here re-announces the login, on which the atlas loads its cards.
   menu.AddComponent<backend::LoginController>();
+  // The loading scene's connection manager went with it; the run start joins through this one.
+  menu.AddComponent<net::PhotonNetworkManager>();
   menu.AddComponent<heroes::AtlasController>();
   menu.AddComponent<run::GameStartController>();
   menu.AddComponent<modes::SurvivalModeController>();
   menu.AddComponent<items::Inventory>();
-  menu.AddComponent<backend::MainMenuTutorManager>();
+  // Its own object: a passed tutorial deactivates it.
+  engine::GameObject::Create("MainMenuTutor").AddComponent<backend::MainMenuTutorManager>();
 }
 
 }  // namespace scenes

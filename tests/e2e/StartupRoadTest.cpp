@@ -9,9 +9,13 @@
 
 #include "engine/Context.h"
 #include "engine/Device.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/abtests/ABTestEvents.h"
@@ -95,6 +99,19 @@ class StartupRoadTest : public ::testing::Test {
     return ctx;
   }
 
+  // Starts client 0 once as a new account, gives it a run and restarts it: the returned context
+  // has yet to be launched.
+  engine::Context& LaunchReturning() {
+    engine::Context& first = Launch(firstServers, nullptr);
+    EXPECT_TRUE(RunUntilScene(first, "Tutorial"));
+    {
+      engine::ContextScope scope(first);
+      backend::NetworkPrefs::SetInt("GameRunsCount", 1);
+    }
+    EXPECT_TRUE(RunUntilSaved(first));
+    return world.Restart(0);
+  }
+
   static std::string ActiveScene(engine::Context& ctx) {
     engine::ContextScope scope(ctx);
     return ctx.scenes().GetActiveScene().name;
@@ -153,19 +170,10 @@ TEST_F(StartupRoadTest, NewAccountGoesThroughTheChainIntoTheOfflineTutorialRoom)
 }
 
 TEST_F(StartupRoadTest, AccountWithRunsLandsInMainMenuAndSecondStartReusesCachedConfiguration) {
-  engine::Context& first = Launch(firstServers, nullptr);
-  ASSERT_TRUE(RunUntilScene(first, "Tutorial"));
-  {
-    engine::ContextScope scope(first);
-    backend::NetworkPrefs::SetInt("GameRunsCount", 1);
-  }
-  ASSERT_TRUE(RunUntilSaved(first));
-
-  engine::Context& second = world.Restart(0);
+  engine::Context& second = LaunchReturning();
   LogLines log(&second);
   Launch(secondServers, &readiness);
   ASSERT_TRUE(RunUntilScene(second, "MainMenu")) << "stuck in " << ActiveScene(second);
-
   EXPECT_EQ(readiness.back(), "OnHeroesControllerReadyEvent");
   EXPECT_EQ(log.Count("SET SAVED CONFIGS"), 1);
   EXPECT_FALSE(log.AnyStartsWith("GET MAIN CONFIG SUCCESS"));
@@ -176,6 +184,29 @@ TEST_F(StartupRoadTest, AccountWithRunsLandsInMainMenuAndSecondStartReusesCached
   EXPECT_EQ(backend::NetworkPrefs::GetInt("GameLaunchCount"), 2);
   EXPECT_EQ(backend::NetworkPrefs::GetInt("TutorialPassed"), 1);
   EXPECT_FALSE(realtime::RealtimeClient::Get().inRoom());
+}
+
+// A returning player presses the drawn play button and the game goes into the run.
+TEST_F(StartupRoadTest, ClickingThePlayButtonInTheMenuStartsTheRun) {
+  engine::Context& ctx = LaunchReturning();
+  Launch(secondServers, nullptr);
+  ASSERT_TRUE(RunUntilScene(ctx, "MainMenu")) << "stuck in " << ActiveScene(ctx);
+  world.RunFor(0.5);
+  {
+    engine::ContextScope scope(ctx);
+    engine::Canvas::ForceUpdateCanvases();
+    engine::GameObject* controls = engine::GameObject::Find("PlayControls");
+    ASSERT_NE(controls, nullptr);
+    const auto& button = dynamic_cast<engine::RectTransform&>(*controls->transform().Find("playButtonCanvas/PlayButton"));
+    const engine::Rect r = button.worldRect();
+    const engine::Vector2 at(r.x + r.width / 2, r.y + r.height / 2);
+    ASSERT_EQ(engine::EventSystem::current().Raycast(at), &button.gameObject()) << "the play button is drawn on top";
+    engine::EventSystem::current().PointerDown(at);
+    engine::EventSystem::current().PointerUp(at);
+  }
+  ASSERT_TRUE(RunUntilScene(ctx, "Generated")) << "stuck in " << ActiveScene(ctx);
+  engine::ContextScope scope(ctx);
+  EXPECT_TRUE(realtime::RealtimeClient::Get().inRoom());
 }
 
 }  // namespace
