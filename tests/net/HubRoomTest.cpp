@@ -7,7 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Installed.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/net/party/PlayersGroupEvents.h"
@@ -15,6 +17,7 @@
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/net/rooms/HubDirector.h"
 #include "src/social/GroupPanelController.h"
+#include "src/social/GroupSlotView.h"
 #include "tests/net/HubFixture.h"
 
 namespace net_tests {
@@ -64,6 +67,38 @@ void GatherParty(HubFixture& f) {
     });
   }
   f.RunUntil([&] { return f.client(0).playerCount() == 3; });
+}
+
+// The party panel draws its slots from the party: an invitation's wait mark, a member's name, and
+// the leave button while others are in the party, whose click takes the player out.
+TEST(PartyGrouping, ThePanelDrawsTheSlotsAndItsLeaveButtonLeavesTheParty) {
+  HubFixture f;
+  f.ConnectAll();
+  net::PlayersGroupController& ann = f.group(0);
+  f.In(0, [&] { ann.SetSingleMode(); });
+  f.EnterOwnHubRoom(0);
+  social::GroupPanelController& panel = f.panel(0);
+  ASSERT_EQ(panel.slotViews().size(), 2u);
+  const auto slot = [&](std::size_t i) { return panel.slotViews()[i].get(); };
+  EXPECT_TRUE(slot(0)->freeLabel()->activeSelf());
+  EXPECT_FALSE(slot(0)->nameText()->gameObject().activeSelf());
+  EXPECT_FALSE(panel.leaveButton()->activeSelf());
+
+  f.In(0, [&] { ann.InvitePlayer("Bob", -1); });
+  EXPECT_EQ(slot(0)->nameText()->text(), "Bob");
+  EXPECT_TRUE(slot(0)->waitMark()->activeSelf());
+  EXPECT_FALSE(panel.leaveButton()->activeSelf()) << "an invitation is no member yet";
+
+  f.In(0, [&] { ann.OnJoinAccept("Cid"); });
+  EXPECT_EQ(slot(1)->nameText()->text(), "Cid");
+  EXPECT_FALSE(slot(1)->waitMark()->activeSelf());
+  EXPECT_FALSE(slot(1)->freeLabel()->activeSelf());
+  ASSERT_TRUE(panel.leaveButton()->activeSelf());
+
+  f.In(0, [&] { panel.leaveButton()->GetComponent<engine::Button>()->Press(); });
+  EXPECT_FALSE(ann.isPlayerInGroup());
+  EXPECT_FALSE(panel.leaveButton()->activeSelf());
+  EXPECT_TRUE(slot(1)->freeLabel()->activeSelf());
 }
 
 TEST(PartyGrouping, LeaderAndMembersMoveThroughTheStates) {

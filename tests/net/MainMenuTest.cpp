@@ -37,10 +37,12 @@ engine::CanvasGroup& Group(const char* name, engine::Transform* parent = nullptr
   return engine::GameObject::Create<engine::RectTransform>(name, parent).AddComponent<engine::CanvasGroup>();
 }
 
-// The menu as its scene builds it: the atlas that loads the cards on login, and the controls.
+// The menu's play controls from their layout, and the atlas that loads the cards on login; both
+// go when the controls' object is destroyed.
 ui::MainMenuControler& MakeMenu() {
-  engine::GameObject::Create("Menu").AddComponent<heroes::AtlasController>();
-  return testing_support::InstantiatePanel<ui::MainMenuControler>("PlayControls");
+  auto& menu = testing_support::InstantiatePanel<ui::MainMenuControler>("PlayControls");
+  menu.gameObject().AddComponent<heroes::AtlasController>();
+  return menu;
 }
 
 ui::MainMenuControler& Menu(HubFixture& f, int i) { return *f.In(i, [] { return engine::Singleton<ui::MainMenuControler>::Get(); }); }
