@@ -188,8 +188,11 @@ void SceneManager::Load(int buildIndex, LoadSceneMode mode) {
   }
   building_ = outer;
   scene.building = false;
-  // Every object of the scene wakes once all of them exist.
-  const std::vector<GameObject*> roots = scene.GetRootGameObjects();
+  // Every object of the scene wakes once all of them exist, with those its builder kept across
+  // loads (they left the scene while it was being built).
+  std::vector<GameObject*> roots = scene.GetRootGameObjects();
+  const std::vector<GameObject*> kept = dontDestroy_->GetRootGameObjects();
+  roots.insert(roots.end(), kept.begin(), kept.end());
   context_.world().RefreshActivation(roots);
   sceneLoaded.Emit(scene, mode);
 }

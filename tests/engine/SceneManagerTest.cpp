@@ -37,6 +37,9 @@ class SceneManagerTest : public ::testing::Test {
     SceneManager& sm = ctx.scenes();
     sm.AddToBuild("First", [](Scene&) {
       GameObject::Create("finder").AddComponent<Finder>();
+      GameObject& keptByBuilder = GameObject::Create("kept-by-builder");
+      DontDestroyOnLoad(keptByBuilder);
+      keptByBuilder.AddComponent<Finder>();
       GameObject::Create("peer");
     });
     sm.AddToBuild("Second", [](Scene&) { GameObject::Create("second-object"); });
@@ -55,6 +58,10 @@ TEST_F(SceneManagerTest, LoadReplacesObjectsAndKeepsTheKeptOnes) {
   ctx.scenes().LoadScene(0);
   EXPECT_EQ(ctx.scenes().GetActiveScene().name, "First");
   EXPECT_TRUE(GameObject::Find("finder")->GetComponent<Finder>()->sawPeer);
+  // An object its builder keeps across loads wakes with the scene.
+  const GameObject* keptByBuilder = GameObject::Find("kept-by-builder");
+  ASSERT_NE(keptByBuilder, nullptr);
+  EXPECT_TRUE(keptByBuilder->GetComponent<Finder>()->sawPeer);
 
   GameObject& kept = GameObject::Create("kept");
   DontDestroyOnLoad(kept);
