@@ -129,10 +129,7 @@ void LoginController::AuthByDeviveID() {
     AuthClient("authByDeviceID", {state.deviceID, engine::Json::object()});
     return;
   }
-  NetworkPrefs::ServerCheck([this](const engine::Json&) { StartCoroutine(ShortAnnouncement()); },
-                            [this](int, const engine::Json&) { StartCoroutine(ShortAnnouncement()); });
-  StopMenuTimer();
-  menuTimer_ = StartCoroutine(MenuTimer());
+  CheckServer();
 }
 
 void LoginController::AuthByPlatformID(const std::string& ID) {
@@ -143,8 +140,16 @@ void LoginController::AuthByPlatformID(const std::string& ID) {
     AuthClient("authByGooglePlayID", {ID, state.deviceID});
     return;
   }
-  NetworkPrefs::ServerCheck([this](const engine::Json&) { StartCoroutine(ShortAnnouncement()); },
-                            [this](int, const engine::Json&) { StartCoroutine(ShortAnnouncement()); });
+  CheckServer();
+}
+
+void LoginController::CheckServer() {
+  // The scene may be left before the server answers: the answer then finds no controller.
+  const auto announce = [self = engine::Ref<LoginController>(this)] {
+    if (LoginController* controller = self.get()) controller->StartCoroutine(controller->ShortAnnouncement());
+  };
+  NetworkPrefs::ServerCheck([announce](const engine::Json&) { announce(); },
+                            [announce](int, const engine::Json&) { announce(); });
   StopMenuTimer();
   menuTimer_ = StartCoroutine(MenuTimer());
 }

@@ -62,6 +62,8 @@ class LoginController final : public engine::Component {
             ResponseErrorAction onFailure);
   void StopServerDownTimer();
   void StopMenuTimer();
+  // An already logged-in client checks the server, then the announcement and the menu timer run.
+  void CheckServer();
   engine::Routine ServerDownTimer(float seconds);
   engine::Routine LoginRetry(float seconds);
   engine::Routine MenuTimer();
