@@ -186,6 +186,20 @@ TEST_F(StartupRoadTest, AccountWithRunsLandsInMainMenuAndSecondStartReusesCached
   EXPECT_FALSE(realtime::RealtimeClient::Get().inRoom());
 }
 
+TEST_F(StartupRoadTest, LoadingSceneLeftBeforeItsServerCheckAnswersIsSafe) {
+  engine::Context& ctx = Launch(firstServers, nullptr);
+  ASSERT_TRUE(RunUntilScene(ctx, "Tutorial"));
+  LogLines log(&ctx);
+  // A logged-in client checks the server from the loading scene's login, whose object is gone by
+  // the answer (the kept store's object stays, the scene's copy goes).
+  {
+    engine::ContextScope scope(ctx);
+    ctx.scenes().LoadScene("LoadingScene");
+  }
+  world.RunFor(2.0);
+  EXPECT_EQ(log.Count("Check server connection"), 1);
+}
+
 // A returning player presses the drawn play button and the game goes into the run.
 TEST_F(StartupRoadTest, ClickingThePlayButtonInTheMenuStartsTheRun) {
   engine::Context& ctx = LaunchReturning();
