@@ -27,11 +27,18 @@ void CanvasRegistry::Remove(Canvas& canvas) {
 
 std::vector<Canvas*> CanvasRegistry::Ordered() const {
   std::vector<Canvas*> out;
-  for (const auto& c : canvases_) {
-    if (c && c->isActiveAndEnabled()) out.push_back(c.get());
-  }
-  std::ranges::stable_sort(out, {}, &Canvas::sortingOrder);
+  Ordered(out);
   return out;
+}
+
+void CanvasRegistry::Ordered(std::vector<Canvas*>& out) const {
+  out.clear();
+  // Inserted after their equals, which keeps enable order; stable_sort would allocate a buffer.
+  for (const auto& c : canvases_) {
+    if (!c || !c->isActiveAndEnabled()) continue;
+    const auto at = std::ranges::upper_bound(out, c->sortingOrder(), {}, &Canvas::sortingOrder);
+    out.insert(at, c.get());
+  }
 }
 
 void CanvasRegistry::UpdateAll() {

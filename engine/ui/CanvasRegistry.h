@@ -24,6 +24,9 @@ class CanvasRegistry {
   void Remove(Canvas& canvas);
   // Living canvases sorted by sortingOrder, stable in enable order.
   std::vector<Canvas*> Ordered() const;
+  // The same into out (cleared first), which keeps its storage: a caller that draws every frame
+  // reuses one vector and allocates nothing.
+  void Ordered(std::vector<Canvas*>& out) const;
   void UpdateAll();
 
  private:

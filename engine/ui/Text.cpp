@@ -2,19 +2,48 @@
 
 #include <algorithm>
 
-#include "engine/Utf16.h"
+#include "engine/Installed.h"
+#include "engine/ui/TextMeasure.h"
 
 namespace engine {
 
-std::vector<TextRun> Text::Runs() const {
-  return TextRun::Parse(text_, color(), static_cast<float>(fontSize_), bold_, richText_);
+void Text::set_text(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  runsStale_ = true;
+}
+
+void Text::set_fontSize(int size) {
+  runsStale_ = runsStale_ || size != fontSize_;
+  fontSize_ = size;
+}
+
+void Text::set_richText(bool v) {
+  runsStale_ = runsStale_ || v != richText_;
+  richText_ = v;
+}
+
+void Text::set_bold(bool v) {
+  runsStale_ = runsStale_ || v != bold_;
+  bold_ = v;
+}
+
+const std::vector<TextRun>& Text::runs() const {
+  // The runs carry the colour, which Graphic sets without telling the text.
+  if (runsStale_ || runsColor_ != color()) {
+    runs_ = TextRun::Parse(text_, color(), static_cast<float>(fontSize_), bold_, richText_);
+    runsColor_ = color();
+    runsStale_ = false;
+  }
+  return runs_;
 }
 
 float Text::preferredWidth() const {
+  const TextMeasure& measure = Installed<TextMeasure>::Get();
   float widest = 0;
   float line = 0;
-  for (const TextRun& run : Runs()) {
-    line += static_cast<float>(Utf16Length(run.text)) * run.size * 0.5f;
+  for (const TextRun& run : runs()) {
+    line += measure.Width(run.text, run.size);
     if (run.lineBreak) {
       widest = std::max(widest, line);
       line = 0;
@@ -26,7 +55,7 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
   float height = 0;
   float line = 0;
-  for (const TextRun& run : Runs()) {
+  for (const TextRun& run : runs()) {
     line = std::max(line, run.size * 1.15f);
     if (run.lineBreak) {
       height += line;

@@ -13,19 +13,21 @@ namespace engine {
 class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
-  void set_text(std::string text) { text_ = std::move(text); }
+  void set_text(std::string text);
   int fontSize() const { return fontSize_; }
-  void set_fontSize(int size) { fontSize_ = size; }
+  void set_fontSize(int size);
   TextAnchor alignment() const { return alignment_; }
   void set_alignment(TextAnchor a) { alignment_ = a; }
   bool richText() const { return richText_; }
-  void set_richText(bool v) { richText_ = v; }
+  void set_richText(bool v);
   bool bold() const { return bold_; }
-  void set_bold(bool v) { bold_ = v; }
+  void set_bold(bool v);
 
   // What is drawn: runs of one colour, size and weight, each ending a line where "\n" stood.
-  std::vector<TextRun> Runs() const;
-  // Estimated from the runs: half the font size per character, 1.15 line height.
+  // Parsed again only after the text, its style or its colour changed, so drawing a steady text
+  // allocates nothing.
+  const std::vector<TextRun>& runs() const;
+  // The widest line as the installed TextMeasure measures its runs; 1.15 line height.
   float preferredWidth() const;
   float preferredHeight() const;
 
@@ -35,6 +37,9 @@ class Text : public Graphic {
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   bool richText_ = true;
   bool bold_ = false;
+  mutable std::vector<TextRun> runs_;
+  mutable Color runsColor_;
+  mutable bool runsStale_ = true;
 };
 
 }  // namespace engine

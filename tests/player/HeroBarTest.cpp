@@ -72,7 +72,7 @@ TEST_F(HeroBar, AnotherPlayersNameIsDrawnLiterally) {
   In(0, [&] {
     auto& bar = engine::GameObject::Create<engine::RectTransform>("bar").AddComponent<PlayerHealthBar>();
     bar.SetAsOtherPlayer("<size=400>x</size>", 1);
-    const std::vector<engine::TextRun> runs = bar.playerName()->Runs();
+    const std::vector<engine::TextRun> runs = bar.playerName()->runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].text, "<size=400>x</size>");
     EXPECT_EQ(runs[0].size, static_cast<float>(bar.playerName()->fontSize()));
