@@ -10,12 +10,19 @@
 #include <vector>
 
 #include "engine/Context.h"
+#include "engine/Installed.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/input/InputState.h"
+#include "engine/input/TouchTracker.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/window/FontTextMeasure.h"
 #include "engine/window/FrameRecord.h"
+#include "engine/window/FrameRecordFile.h"
 #include "engine/window/SdlKeys.h"
+#include "engine/window/StickSteps.h"
 #include "engine/window/UiPainter.h"
 #include "engine/window/WorldRenderer.h"
 
@@ -27,13 +34,18 @@ struct GameWindow::Impl {
   SDL_GLContext gl = nullptr;
   ImGuiContext* imgui = nullptr;
   std::unique_ptr<WorldRenderer> world;
-  FrameRecord record;
+  FrameRecord record;  // filled on the frame saved as a screenshot
   std::vector<SDL_GameController*> pads;
   int width = 0;
   int height = 0;
+  FontTextMeasure* textMeasure = nullptr;  // the context's, measuring with this window's font
+  UiPainter uiPainter;
+  TouchTracker touches;
+  StickSteps stick;
 
   ~Impl() {
     world.reset();  // its GL objects go while the context is there
+    if (textMeasure) textMeasure->set_font(nullptr);
     for (SDL_GameController* pad : pads) SDL_GameControllerClose(pad);
     if (imgui) {
       ImGui::SetCurrentContext(imgui);
@@ -47,6 +59,10 @@ struct GameWindow::Impl {
   }
   Vector2 ToScreen(int x, int y) const {
     return {static_cast<float>(x), static_cast<float>(height - y)};
+  }
+  // SDL's finger positions are fractions of the window.
+  Vector2 FingerToScreen(float x, float y) const {
+    return {x * static_cast<float>(width), (1 - y) * static_cast<float>(height)};
   }
 };
 
@@ -81,13 +97,19 @@ std::unique_ptr<GameWindow> GameWindow::Open(Context& context, const std::string
   SDL_GL_SetSwapInterval(0);
   IMGUI_CHECKVERSION();
   impl->imgui = ImGui::CreateContext();
-  ImGui::GetIO().IniFilename = nullptr;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  ImFont* font = io.Fonts->AddFontDefault();
   ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->gl);
   ImGui_ImplOpenGL3_Init("#version 330");
   impl->world = std::make_unique<WorldRenderer>();
   SDL_GetWindowSize(impl->window, &impl->width, &impl->height);
   ContextScope scope(context);
   Screen::SetSize(impl->width, impl->height);
+  // Layout measures texts with the font they are drawn in.
+  impl->textMeasure = &Singleton<FontTextMeasure>::Get();
+  impl->textMeasure->set_font(font);
+  Installed<TextMeasure>::Install(*impl->textMeasure);
   return std::unique_ptr<GameWindow>(new GameWindow(std::move(impl)));
 }
 
@@ -109,10 +131,28 @@ void GameWindow::PumpEvents() {
           w.height = e.window.data2;
           Screen::SetSize(w.width, w.height);
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          w.context->SetFocused(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+          const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          w.context->SetFocused(focused);
+          if (!focused) w.touches.CancelAll();
         }
         break;
-      // Touches arrive as mouse events too (SDL's default touch-to-mouse).
+      // Fingers are the game's touches only: SDL sends each as mouse events too (touch-to-mouse),
+      // and those alone reach the UI, so a tap clicks once. Fingers SDL makes from the mouse are
+      // not touches.
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        const Vector2 at = w.FingerToScreen(e.tfinger.x, e.tfinger.y);
+        if (e.type == SDL_FINGERDOWN) {
+          w.touches.Down(e.tfinger.fingerId, at);
+        } else if (e.type == SDL_FINGERMOTION) {
+          w.touches.Move(e.tfinger.fingerId, at);
+        } else {
+          w.touches.Up(e.tfinger.fingerId, at);
+        }
+        break;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         const Vector2 at = w.ToScreen(e.button.x, e.button.y);
@@ -168,6 +208,14 @@ void GameWindow::PumpEvents() {
         if (!button) break;
         const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
         input.SetGamepadButton(*button, down);
+        if (const KeyCode key = SdlKeys::PadButtonKey(*button); key != KeyCode::None) {
+          if (!down) {
+            input.ReleaseKey(key);
+          } else {
+            input.PressKey(key);
+            events.SendKey(key);
+          }
+        }
         if (!down) break;
         // The pad moves the UI selection and "uses" the selected widget.
         switch (*button) {
@@ -187,12 +235,14 @@ void GameWindow::PumpEvents() {
         // SDL's sticks grow downwards; the engine's grow upwards.
         if (*axis == GamepadAxis::LeftY || *axis == GamepadAxis::RightY) value = -value;
         input.SetGamepadAxis(*axis, value);
+        if (const Vector2 step = w.stick.Step(*axis, value); step != Vector2(0, 0)) events.Navigate(step);
         break;
       }
       default: break;
     }
   }
   input.SetAxis("Mouse ScrollWheel", wheel);
+  input.SetTouches(w.touches.NextFrame());
 }
 
 bool GameWindow::Render(const std::filesystem::path& screenshot) {
@@ -202,9 +252,11 @@ bool GameWindow::Render(const std::filesystem::path& screenshot) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
+  w.record.recording = !screenshot.empty();
+  if (w.record.recording) w.record.Clear();
   // The world lies beneath the UI: its labels go into the list before the UI does.
   w.world->PaintOverlays(*ImGui::GetBackgroundDrawList(), w.width, w.height, w.record);
-  UiPainter::Paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(w.height));
+  w.uiPainter.Paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(w.height), w.record);
   ImGui::Render();
   glViewport(0, 0, w.width, w.height);
   glClearColor(0.08f, 0.09f, 0.11f, 1);
@@ -212,6 +264,7 @@ bool GameWindow::Render(const std::filesystem::path& screenshot) {
   w.world->Draw(w.width, w.height, w.record);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   const bool saved = screenshot.empty() || SaveFrame(screenshot);
+  w.record.recording = false;
   SDL_GL_SwapWindow(w.window);
   return saved;
 }
@@ -228,7 +281,8 @@ bool GameWindow::SaveFrame(const std::filesystem::path& file) const {
     Log::Error("window: could not write the screenshot " + file.string());
     return false;
   }
-  return true;
+  const FrameRecordFile::Frame frame{w.context->scenes().GetActiveScene().name, w.width, w.height};
+  return FrameRecordFile::Write(FrameRecordFile::Beside(file), w.record, frame);
 }
 
 }  // namespace engine

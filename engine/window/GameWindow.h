@@ -7,11 +7,13 @@ namespace engine {
 
 class Context;
 
-// The game's window: SDL2 with OpenGL 3 and Dear ImGui. It feeds the mouse (and touches, as the
-// mouse), the keyboard and gamepads into the context's input and event system (typed text to the
-// selected widget, the pad's d-pad and south button to UI navigation), sets the screen size, and
-// draws the world in 3D beneath the UI tree of every canvas (F3 adds the collider outline). Open fails (returns null,
-// logged) where there is no display.
+// The game's window: SDL2 with OpenGL 3 and Dear ImGui. It feeds the mouse, the keyboard, touches
+// and gamepads into the context's input and event system: fingers are the input's touches and
+// reach the UI as SDL's mouse events made from them; typed text goes to the selected widget; the
+// pad's d-pad or left stick moves the UI selection and its south button uses it; the pad's east
+// button and the phone's back button press Escape. It sets the screen size, installs its font's
+// text measure, and draws the world in 3D beneath the UI tree of every canvas (F3 adds the
+// collider outline). Open fails (returns null, logged) where there is no display.
 class GameWindow {
  public:
   static std::unique_ptr<GameWindow> Open(Context& context, const std::string& title, int width, int height);
@@ -21,8 +23,9 @@ class GameWindow {
 
   // Handles pending window and input events; a close request quits the context.
   void PumpEvents();
-  // Draws the current frame and shows it; with a file, also writes the frame there as a PNG.
-  // Returns false (logged) when the PNG could not be written.
+  // Draws the current frame and shows it; with a file, also writes the frame there as a PNG and
+  // what it drew beside it (FrameRecordFile). Returns false (logged) when either could not be
+  // written.
   bool Render(const std::filesystem::path& screenshot = {});
 
  private:

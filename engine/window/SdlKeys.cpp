@@ -19,7 +19,8 @@ KeyCode SdlKeys::Key(SDL_Keycode key) {
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_TAB: return KeyCode::Tab;
     case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_DELETE: return KeyCode::Delete;
     case SDLK_INSERT: return KeyCode::Insert;
@@ -99,6 +100,10 @@ std::optional<GamepadAxis> SdlKeys::PadAxis(Uint8 axis) {
     case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return GamepadAxis::RightTrigger;
     default: return std::nullopt;
   }
+}
+
+KeyCode SdlKeys::PadButtonKey(GamepadButton button) {
+  return button == GamepadButton::East ? KeyCode::Escape : KeyCode::None;
 }
 
 }  // namespace engine

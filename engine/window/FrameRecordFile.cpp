@@ -1,0 +1,57 @@
+#include "engine/window/FrameRecordFile.h"
+
+#include <fstream>
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/window/FrameRecord.h"
+
+namespace engine {
+namespace {
+
+Json ToJson(const FrameRecord::Box& box) {
+  return {{"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height}};
+}
+
+Json ToJson(const Color& c) { return {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}}; }
+
+}  // namespace
+
+std::filesystem::path FrameRecordFile::Beside(const std::filesystem::path& screenshot) {
+  std::filesystem::path file = screenshot;
+  file += ".json";
+  return file;
+}
+
+bool FrameRecordFile::Write(const std::filesystem::path& file, const FrameRecord& record, const Frame& frame) {
+  Json widgets = Json::array();
+  for (const FrameRecord::Widget& w : record.widgets) {
+    widgets.push_back({{"path", w.path}, {"kind", w.kind}, {"rect", ToJson(w.rect)}, {"text", w.text}, {"color", ToJson(w.color)}});
+  }
+  Json shapes = Json::array();
+  for (const FrameRecord::Shape& s : record.shapes) {
+    shapes.push_back({{"path", s.path},
+                      {"shape", s.shape},
+                      {"position", {s.position.x, s.position.y, s.position.z}},
+                      {"rect", ToJson(s.rect)},
+                      {"color", ToJson(s.color)}});
+  }
+  Json labels = Json::array();
+  for (const FrameRecord::Label& l : record.labels) labels.push_back({{"path", l.path}, {"text", l.text}, {"rect", ToJson(l.rect)}});
+  const Json document = {{"scene", frame.scene},
+                         {"screen", {{"width", frame.width}, {"height", frame.height}}},
+                         {"widgets", std::move(widgets)},
+                         {"shapes", std::move(shapes)},
+                         {"labels", std::move(labels)}};
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  // Texts come from data and other players: bytes that are no UTF-8 are replaced, not thrown on.
+  out << document.dump(1, ' ', false, Json::error_handler_t::replace) << '\n';
+  out.close();
+  if (!out) {
+    Log::Error("window: could not write the frame record " + file.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
