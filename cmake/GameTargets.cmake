@@ -19,14 +19,19 @@ function(game_library)
   game_target_defaults(${ARG_NAME})
 endfunction()
 
-# game_test(NAME name SOURCES ... LIBS ...): one GoogleTest executable registered with CTest.
+# game_test(NAME name SOURCES ... LIBS ... [PROPERTIES ...]): one GoogleTest executable registered
+# with CTest; PROPERTIES are set on each of its tests.
 function(game_test)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   if(NOT ARG_SOURCES)
     return()
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest test_main)
   game_target_defaults(${ARG_NAME})
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  if(ARG_PROPERTIES)
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
+  else()
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

@@ -2,37 +2,81 @@
 
 #include <charconv>
 
+#include "apps/game/SceneRoad.h"
+
+namespace {
+
+constexpr int kLargestWindow = 16384;
+
+template <class N>
+bool ParseWhole(std::string_view text, N& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "WIDTHxHEIGHT", both in 1..kLargestWindow.
+bool ParseWindow(std::string_view text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos || !ParseWhole(text.substr(0, x), width) || !ParseWhole(text.substr(x + 1), height)) return false;
+  return width > 0 && height > 0 && width <= kLargestWindow && height <= kLargestWindow;
+}
+
+std::string SceneList() {
+  std::string list;
+  for (std::string_view scene : SceneRoad::kScenes) list += (list.empty() ? "" : ", ") + std::string(scene);
+  return list;
+}
+
+}  // namespace
+
 GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
   GameOptions o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // The option's value, or the error that it has none.
+    const auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 < args.size() && !args[i + 1].empty()) return &args[++i];
+      o.error = a + " needs " + what;
+      return nullptr;
+    };
     if (a == "--headless") {
       o.headless = true;
     } else if (a == "--test-panel") {
       o.testPanel = true;
-    } else if (a == "--screenshot") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        o.error = "--screenshot needs a file";
-        return o;
-      }
-      o.screenshot = args[++i];
-    } else if (a == "--server" || a == "--room-server") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        o.error = a + " needs an address";
-        return o;
-      }
-      (a == "--server" ? o.servers.gameServerHost : o.servers.roomServer) = args[++i];
     } else if (a == "--help" || a == "-h") {
       o.help = true;
-    } else if (a == "--frames") {
-      if (i + 1 >= args.size()) {
-        o.error = "--frames needs a number";
+    } else if (a == "--screenshot") {
+      const std::string* file = value("a file");
+      if (!file) return o;
+      o.screenshot = *file;
+    } else if (a == "--server" || a == "--room-server") {
+      const std::string* address = value("an address");
+      if (!address) return o;
+      (a == "--server" ? o.servers.gameServerHost : o.servers.roomServer) = *address;
+    } else if (a == "--data-dir") {
+      const std::string* folder = value("a folder");
+      if (!folder) return o;
+      o.dataFolder = *folder;
+    } else if (a == "--scene") {
+      const std::string* scene = value("a scene name");
+      if (!scene) return o;
+      if (!SceneRoad::Leads(*scene)) {
+        o.error = "--scene: no road to '" + *scene + "'; one of " + SceneList();
         return o;
       }
-      const std::string& n = args[++i];
-      auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), o.frames);
-      if (ec != std::errc() || end != n.data() + n.size() || o.frames < 0) {
-        o.error = "--frames needs a whole number of frames, not '" + n + "'";
+      o.scene = *scene;
+    } else if (a == "--window") {
+      const std::string* size = value("a size");
+      if (!size) return o;
+      if (!ParseWindow(*size, o.windowWidth, o.windowHeight)) {
+        o.error = "--window needs WIDTHxHEIGHT in pixels, like 720x1280, not '" + *size + "'";
+        return o;
+      }
+    } else if (a == "--frames") {
+      const std::string* n = value("a number");
+      if (!n) return o;
+      if (!ParseWhole(*n, o.frames) || o.frames < 0) {
+        o.error = "--frames needs a whole number of frames, not '" + *n + "'";
         return o;
       }
     } else {
@@ -46,12 +90,18 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
 }
 
 const char* GameOptions::Usage() {
-  return "usage: game [--headless] [--frames N] [--screenshot FILE] [--test-panel] [--server HOST]\n"
-         "            [--room-server HOST:PORT] [--help]\n"
+  return "usage: game [--headless] [--window WxH] [--scene NAME] [--frames N] [--screenshot FILE]\n"
+         "            [--test-panel] [--data-dir DIR] [--server HOST] [--room-server HOST:PORT] [--help]\n"
          "  --headless         run without a window\n"
-         "  --frames N         stop after N frames\n"
-         "  --screenshot FILE  write frame N of --frames N as a PNG (with a window)\n"
-         "  --test-panel       show the UI test panel\n"
+         "  --window WxH       the window's size in pixels (default 1280x720; 720x1280 is a phone)\n"
+         "  --scene NAME       go to the scene as a player would before counting frames: LoadingScene,\n"
+         "                     Tutorial (a new account), MainMenu, Generated (a run), \xD0\xA1itadel (the hub)\n"
+         "  --frames N         stop after N frames (after the scene's arrival with --scene)\n"
+         "  --screenshot FILE  write frame N of --frames N as a PNG (with a window), and what it drew\n"
+         "                     as JSON beside it in FILE.json (shot.png -> shot.png.json)\n"
+         "  --test-panel       show the UI test panel over the scenes\n"
+         "  --data-dir DIR     keep the device's data (settings, device id, local server's progress)\n"
+         "                     in DIR: a fresh folder is a new device with a new account\n"
          "  --server HOST      play against the game server on HOST (https, port 5443)\n"
          "  --room-server A    use the room server at HOST:PORT\n"
          "                     (without these the game starts both servers in this process)\n"

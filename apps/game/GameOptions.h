@@ -1,5 +1,5 @@
 #pragma once
-#include <optional>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,7 +11,11 @@ struct GameOptions {
   bool help = false;
   long long frames = -1;  // stop after this many frames; -1 runs until quit
   std::string screenshot; // a PNG of the last frame goes here; needs a window
-  bool testPanel = false; // shows the UI test panel over the first scene
+  bool testPanel = false; // shows the UI test panel over the scenes
+  std::string scene;      // the scene the game is taken to first; frames count from its arrival
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  std::filesystem::path dataFolder;  // the device's data (settings, device id, local progress); empty: the default
   scenes::ServerSettings servers;
   std::string error;      // set when the command line is wrong
 

@@ -5,6 +5,7 @@
 
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
@@ -93,14 +94,17 @@ void AddWorldShapes() {
   mob.set_tag("Mob");
   mob.transform().set_position({15, 0, -8});
   mob.AddComponent<engine::SphereCollider>().set_radius(1);
+  for (engine::GameObject* shape : {&hero, &wall, &mob}) engine::DontDestroyOnLoad(*shape);
 }
 
 }  // namespace
 
 void TestPanel::Build() {
   AddWorldShapes();
+  // The panel stays over every scene the game goes on to; the first one loads the next at once.
   auto& canvasObject = engine::GameObject::Create<engine::RectTransform>("TestCanvas");
   canvasObject.AddComponent<engine::Canvas>().set_sortingOrder(100);
+  engine::DontDestroyOnLoad(canvasObject);
 
   auto& panel = engine::GameObject::Create<engine::RectTransform>("TestPanel", &canvasObject.transform());
   Rect(panel).set_sizeDelta({520, 480});

@@ -2,9 +2,11 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "apps/game/GameOptions.h"
+#include "apps/game/SceneRoad.h"
 #include "apps/game/TestPanel.h"
 #include "engine/Application.h"
 #include "engine/Context.h"
@@ -12,6 +14,13 @@
 #include "engine/SceneManager.h"
 #include "engine/window/GameWindow.h"
 #include "src/scenes/GameScenes.h"
+
+namespace {
+
+// Real seconds a --scene road may take before the game gives up on it.
+constexpr double kRoadLimitSeconds = 120;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const GameOptions options = GameOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -25,7 +34,7 @@ int main(int argc, char** argv) {
   }
 
   scenes::LocalServers servers;  // outlives the context, which plays against them
-  engine::Context context(engine::ContextOptions{.name = "game"});
+  engine::Context context(engine::ContextOptions{.name = "game", .dataFolder = options.dataFolder});
   scenes::RegisterScenes(context);
   try {
     servers.Connect(context, options.servers);
@@ -35,7 +44,7 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<engine::GameWindow> window;
   if (!options.headless) {
-    window = engine::GameWindow::Open(context, "Velmora", 1280, 720);
+    window = engine::GameWindow::Open(context, "Velmora", options.windowWidth, options.windowHeight);
     if (!window && !options.screenshot.empty()) return 1;
     if (!window) {
       engine::ContextScope scope(context);
@@ -47,11 +56,14 @@ int main(int argc, char** argv) {
     context.scenes().LoadScene(0);
     if (options.testPanel) TestPanel::Build();
   }
+  std::optional<SceneRoad> road;
+  if (!options.scene.empty()) road.emplace(context, options.scene);
 
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  long long frame = 0;
-  while (!context.quitRequested() && (options.frames < 0 || frame < options.frames)) {
+  const auto start = Clock::now();
+  auto last = start;
+  long long frame = 0;  // frames since the start, or since the road arrived
+  while (!context.quitRequested() && (options.frames < 0 || road || frame < options.frames)) {
     int fps = 60;
     {
       engine::ContextScope scope(context);
@@ -62,9 +74,21 @@ int main(int argc, char** argv) {
     last = frameStart;
     if (window) window->PumpEvents();
     context.Step(delta);
-    ++frame;
+    if (road) {
+      engine::ContextScope scope(context);
+      if (!road->error().empty()) return 1;
+      if (road->arrived()) {
+        engine::Log::Info("arrived in " + options.scene);
+        road.reset();
+      } else if (std::chrono::duration<double>(frameStart - start).count() > kRoadLimitSeconds) {
+        engine::Log::Error("could not reach " + options.scene + ": stuck in " + context.scenes().GetActiveScene().name);
+        return 1;
+      }
+    } else {
+      ++frame;
+    }
     // The screenshot is of the last frame asked for.
-    const bool lastFrame = options.frames >= 0 && frame >= options.frames;
+    const bool lastFrame = !road && options.frames >= 0 && frame >= options.frames;
     if (window && !window->Render(lastFrame ? std::filesystem::path(options.screenshot) : std::filesystem::path()) && lastFrame) return 1;
     if (fps > 0) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / fps));
   }

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/game/GameOptions.h"
+
+TEST(GameOptionsTest, WindowSceneAndDataFolderAreReadAndBadValuesNamed) {
+  const GameOptions o = GameOptions::Parse({"--window", "720x1280", "--scene", "\xD0\xA1itadel", "--data-dir", "/tmp/device",
+                                            "--frames", "5", "--screenshot", "shot.png"});
+  EXPECT_EQ(o.error, "");
+  EXPECT_EQ(o.windowWidth, 720);
+  EXPECT_EQ(o.windowHeight, 1280);
+  EXPECT_EQ(o.scene, "\xD0\xA1itadel");
+  EXPECT_EQ(o.dataFolder, "/tmp/device");
+  EXPECT_EQ(o.frames, 5);
+  const GameOptions defaults = GameOptions::Parse({});
+  EXPECT_EQ(defaults.windowWidth, 1280);
+  EXPECT_EQ(defaults.windowHeight, 720);
+
+  struct Bad {
+    std::vector<std::string> args;
+    const char* error;  // the start of the message
+  };
+  const Bad bad[] = {
+      {{"--window", "720"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "720x"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "0x1280"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "-720x1280"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "99999x720"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "720x1280px"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window"}, "--window needs a size"},
+      {{"--scene", "Citadel"}, "--scene: no road to 'Citadel'"},  // the hub's first letter is Cyrillic
+      {{"--scene"}, "--scene needs a scene name"},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--frames", "five"}, "--frames needs a whole number"},
+      {{"--screenshot", "shot.png"}, "--screenshot needs --frames N"},
+      {{"--screenshot", "shot.png", "--frames", "1", "--headless"}, "--screenshot needs a window"},
+      {{"--fullscreen"}, "unknown option '--fullscreen'"},
+  };
+  for (const Bad& b : bad) {
+    const std::string error = GameOptions::Parse(b.args).error;
+    EXPECT_EQ(error.rfind(b.error, 0), 0u) << b.args.front() << ": " << error;
+  }
+}

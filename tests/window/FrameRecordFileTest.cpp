@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/window/FrameRecord.h"
+#include "engine/window/FrameRecordFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestWorld.h"
+
+using engine::FrameRecord;
+using engine::FrameRecordFile;
+
+TEST(FrameRecordFileTest, WritesTheRecordBesideTheScreenshotAndReportsAFileItCannotWrite) {
+  testing_support::TestWorld world;  // the log of a failed write needs a client
+  engine::ContextScope scope(world.client(0));
+  testing_support::TempFolder folder;
+  const auto png = folder.path() / "shot.png";
+  EXPECT_EQ(FrameRecordFile::Beside(png), folder.path() / "shot.png.json");
+
+  FrameRecord record;
+  // Text from other players may be any bytes: a byte that is no UTF-8 is replaced.
+  record.widgets.push_back({"Canvas/Name", "text", {10, 20, 30, 40}, "Bob\xFF", engine::Color(1, 0, 0, 1)});
+  record.shapes.push_back({"Hero", "capsule", {1, 2, 3}, {5, 6, 7, 8}, engine::Color(0, 1, 0, 1)});
+  record.labels.push_back({"Hero", "bar", {9, 10, 11, 12}});
+  const auto file = FrameRecordFile::Beside(png);
+  ASSERT_TRUE(FrameRecordFile::Write(file, record, {"MainMenu", 720, 1280}));
+
+  std::ifstream in(file);
+  const nlohmann::json j = nlohmann::json::parse(in);
+  EXPECT_EQ(j["scene"], "MainMenu");
+  EXPECT_EQ(j["screen"], (nlohmann::json{{"width", 720}, {"height", 1280}}));
+  ASSERT_EQ(j["widgets"].size(), 1u);
+  const nlohmann::json& widget = j["widgets"][0];
+  EXPECT_EQ(widget["path"], "Canvas/Name");
+  EXPECT_EQ(widget["kind"], "text");
+  EXPECT_EQ(widget["text"], "Bob\xEF\xBF\xBD");
+  EXPECT_EQ(widget["rect"], (nlohmann::json{{"x", 10}, {"y", 20}, {"width", 30}, {"height", 40}}));
+  EXPECT_EQ(widget["color"], (nlohmann::json{{"r", 1}, {"g", 0}, {"b", 0}, {"a", 1}}));
+  ASSERT_EQ(j["shapes"].size(), 1u);
+  EXPECT_EQ(j["shapes"][0]["shape"], "capsule");
+  EXPECT_EQ(j["shapes"][0]["position"], (nlohmann::json{1, 2, 3}));
+  EXPECT_EQ(j["shapes"][0]["rect"]["height"], 8);
+  ASSERT_EQ(j["labels"].size(), 1u);
+  EXPECT_EQ(j["labels"][0]["text"], "bar");
+
+  EXPECT_FALSE(FrameRecordFile::Write(folder.path() / "missing" / "shot.png.json", record, {"MainMenu", 720, 1280}));
+}

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+#include "tests/window/GameRun.h"
+
+// The game run to each scene under a virtual display, in a window of each shape: the PNG it writes
+// and the record beside it must agree with each other and hold what the scene draws.
+namespace {
+
+// What a scene must draw: object paths (or their ends) of widgets and of world shapes. Grows as
+// the scenes get their widgets and the world its shapes.
+struct SceneDraws {
+  const char* label;  // names the test
+  const char* scene;
+  bool testPanel;
+  std::vector<std::string> widgets;
+  std::vector<std::string> shapes;
+};
+
+const SceneDraws kScenes[] = {
+    {"LoadingScene", "LoadingScene", false, {}, {}},
+    {"Tutorial", "Tutorial", false, {}, {}},
+    {"MainMenu", "MainMenu", false, {"MenuCanvas/AccountIcon"}, {}},
+    {"Generated", "Generated", false, {}, {}},
+    {"Citadel", "\xD0\xA1itadel", false, {}, {}},
+    {"TestPanel", "LoadingScene", true,
+     {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
+};
+
+struct WindowShape {
+  int width;
+  int height;
+};
+
+const WindowShape kShapes[] = {{1280, 720}, {720, 1280}};
+
+// Test names say the case, not its bytes.
+void PrintTo(const SceneDraws& scene, std::ostream* os) { *os << scene.label; }
+void PrintTo(const WindowShape& shape, std::ostream* os) { *os << shape.width << "x" << shape.height; }
+
+// Frames drawn after the scene's arrival before the shot.
+constexpr int kFrames = 10;
+// GameWindow's clear colour, as the PNG holds it.
+constexpr unsigned char kClear[3] = {20, 23, 28};
+
+struct Box {
+  float x, y, width, height;
+};
+
+Box BoxOf(const nlohmann::json& rect) {
+  return {rect.at("x").get<float>(), rect.at("y").get<float>(), rect.at("width").get<float>(),
+          rect.at("height").get<float>()};
+}
+
+bool EndsWith(const std::string& path, const std::string& end) {
+  return path == end || (path.size() > end.size() && path.ends_with("/" + end));
+}
+
+const nlohmann::json* FindByPath(const nlohmann::json& list, const std::string& end) {
+  const auto it = std::find_if(list.begin(), list.end(), [&](const nlohmann::json& e) { return EndsWith(e.at("path"), end); });
+  return it == list.end() ? nullptr : &*it;
+}
+
+std::string Tail(const std::filesystem::path& log) {
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string all = text.str();
+  return all.size() > 4000 ? all.substr(all.size() - 4000) : all;
+}
+
+struct Png {
+  int width = 0;
+  int height = 0;
+  std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels{nullptr, &stbi_image_free};
+
+  // Whether any pixel inside the box (clipped to the picture) differs from the clear colour.
+  bool DrawnIn(const Box& box) const {
+    const int x0 = std::max(0, static_cast<int>(box.x)), y0 = std::max(0, static_cast<int>(box.y));
+    const int x1 = std::min(width, static_cast<int>(box.x + box.width));
+    const int y1 = std::min(height, static_cast<int>(box.y + box.height));
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+        if (std::abs(p[0] - kClear[0]) > 1 || std::abs(p[1] - kClear[1]) > 1 || std::abs(p[2] - kClear[2]) > 1) return true;
+      }
+    }
+    return false;
+  }
+};
+
+class SceneShotTest : public ::testing::TestWithParam<std::tuple<SceneDraws, WindowShape>> {};
+
+TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
+  const auto& [scene, shape] = GetParam();
+  const std::string xvfb = XVFB_PROGRAM;
+  if (xvfb.empty()) GTEST_SKIP() << "no Xvfb to give the game a display";
+  // A fresh device folder each time: a new account, as a first start has.
+  testing_support::TempFolder device;
+  const std::filesystem::path shots = std::filesystem::path(SHOT_FOLDER) /
+                                      (std::string(scene.label) + "-" + std::to_string(shape.width) + "x" +
+                                       std::to_string(shape.height));
+  std::filesystem::remove_all(shots);
+  std::filesystem::create_directories(shots);
+  const std::filesystem::path png = shots / "shot.png";
+  const std::filesystem::path log = shots / "game.log";
+
+  std::vector<std::string> args = {"--data-dir", device.path().string(), "--scene", scene.scene,
+                                   "--window", std::to_string(shape.width) + "x" + std::to_string(shape.height),
+                                   "--frames", std::to_string(kFrames), "--screenshot", png.string()};
+  if (scene.testPanel) args.push_back("--test-panel");
+  {
+    const VirtualDisplay display(xvfb, std::max(shape.width, shape.height), std::max(shape.width, shape.height));
+    // GL and D-Bus keep small allocations to the process's end.
+    ASSERT_EQ(RunProgram(GAME_PROGRAM, args, {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"}, log), 0)
+        << Tail(log);
+  }
+
+  std::ifstream in(std::filesystem::path(png).concat(".json"));
+  ASSERT_TRUE(in) << "no frame record beside " << png;
+  const nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(record.is_discarded()) << "the frame record is no JSON";
+  EXPECT_EQ(record.value("scene", ""), scene.scene);
+  EXPECT_EQ(record.at("screen"), (nlohmann::json{{"width", shape.width}, {"height", shape.height}}));
+
+  Png picture;
+  int channels = 0;
+  picture.pixels.reset(stbi_load(png.c_str(), &picture.width, &picture.height, &channels, 3));
+  ASSERT_TRUE(picture.pixels) << "the screenshot is no PNG";
+  ASSERT_EQ(picture.width, shape.width);
+  ASSERT_EQ(picture.height, shape.height);
+
+  const nlohmann::json& widgets = record.at("widgets");
+  bool anyDrawn = false;
+  for (const nlohmann::json& w : widgets) {
+    const Box box = BoxOf(w.at("rect"));
+    anyDrawn = anyDrawn || picture.DrawnIn(box);
+    if (w.at("kind") != "text") continue;
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= shape.width && box.y + box.height <= shape.height)
+        << w.at("path") << " \"" << w.at("text").get<std::string>() << "\" leaves the screen";
+  }
+  // A record of drawn widgets over an empty picture is a window that drew nothing.
+  if (!widgets.empty()) {
+    EXPECT_TRUE(anyDrawn) << "no recorded widget shows in the picture";
+  }
+
+  for (const std::string& path : scene.widgets) {
+    const nlohmann::json* w = FindByPath(widgets, path);
+    if (!w) {
+      ADD_FAILURE() << "widget " << path << " was not drawn";
+      continue;
+    }
+    EXPECT_TRUE(picture.DrawnIn(BoxOf(w->at("rect")))) << "widget " << path << " is recorded but not in the picture";
+  }
+  for (const std::string& path : scene.shapes) {
+    EXPECT_NE(FindByPath(record.at("shapes"), path), nullptr) << "shape " << path << " was not drawn";
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<SceneShotTest::ParamType>& info) {
+  const WindowShape& shape = std::get<1>(info.param);
+  return std::string(std::get<0>(info.param).label) + "_" + std::to_string(shape.width) + "x" + std::to_string(shape.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneShotTest, ::testing::Combine(::testing::ValuesIn(kScenes), ::testing::ValuesIn(kShapes)),
+                         CaseName);
+
+}  // namespace
