@@ -300,4 +300,30 @@ TEST_F(WidgetTest, SharedTooltipShowsTranslatedLinesBesideItsAnchor) {
   EXPECT_FLOAT_EQ(tooltip.GetComponent<CanvasGroup>()->alpha(), 0);
 }
 
+TEST_F(WidgetTest, TextRunsFollowEveryChangeOfTheTextAndItsStyle) {
+  Text& text = canvas_.AddComponent<Text>();
+  text.set_text("<b>Gold</b> 5");
+  ASSERT_EQ(text.runs().size(), 2u);
+  EXPECT_TRUE(text.runs()[0].bold);
+  struct Change {
+    const char* what;
+    void (*apply)(Text&);
+    bool (*holds)(const std::vector<TextRun>&);
+  };
+  const Change changes[] = {
+      {"colour", [](Text& t) { t.set_color(Color(1, 0, 0, 1)); },
+       [](const std::vector<TextRun>& r) { return r[0].color == Color(1, 0, 0, 1); }},
+      {"size", [](Text& t) { t.set_fontSize(30); }, [](const std::vector<TextRun>& r) { return r[1].size == 30; }},
+      {"weight", [](Text& t) { t.set_bold(true); }, [](const std::vector<TextRun>& r) { return r[1].bold; }},
+      {"markup off", [](Text& t) { t.set_richText(false); },
+       [](const std::vector<TextRun>& r) { return r.size() == 1 && r[0].text == "<b>Gold</b> 5"; }},
+      {"text", [](Text& t) { t.set_text("Gems 7"); },
+       [](const std::vector<TextRun>& r) { return r.size() == 1 && r[0].text == "Gems 7"; }},
+  };
+  for (const Change& c : changes) {
+    c.apply(text);
+    EXPECT_TRUE(c.holds(text.runs())) << c.what;
+  }
+}
+
 }  // namespace
