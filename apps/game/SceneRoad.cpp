@@ -54,25 +54,22 @@ void SceneRoad::OnUpdate() {
     engine::Log::Error("scene road: " + error_);
     return;
   }
-  if (steppedFrom_ == scene || Milestone(scene) < 0) return;
-  if (engine::Time::unscaledTime() - sceneSince_ < kSettleSeconds) return;
-  StepFrom(scene);
+  if (steppedFrom_ != scene && Milestone(scene) >= 0) StepFrom(scene);
 }
 
 void SceneRoad::StepFrom(const std::string& scene) {
-  if (scene == "Tutorial") {
-    if (!StoreSettled()) return;
-    // The player passes the tutorial (its level's last step, then the menu's), and the director
-    // sends a player who has passed it to the menu. The tutorial scene has no director of its
-    // own: GameManager makes its stand-in.
+  const bool settled = engine::Time::unscaledTime() - sceneSince_ >= kSettleSeconds;
+  if (scene == "LoadingScene") {
+    if (Milestone(target_) <= Milestone("Tutorial") || !backend::NetworkPrefs::IsReady()) return;
+    // The account has played the tutorial (its level, then the menu's steps) as a returning
+    // player's has, before the loading scene chooses where it goes: to the menu.
     backend::TutorialManager::SetLevelAsPassed();
     backend::TutorialManager::SetAsPassed();
-    run::GameManager::Get().KickToLobby();
   } else if (scene == "MainMenu") {
-    if (!StoreSettled()) return;
+    if (!settled || !StoreSettled()) return;
     core::GlobalEventManager::Get().GetEvent<ui::OnPlayButtonClickEvent>().Publish();
   } else if (scene == "Generated") {
-    if (!run::GameManager::Get().GetCurrentPlayer()) return;
+    if (!settled || !run::GameManager::Get().GetCurrentPlayer()) return;
     engine::Installed<net::HubDirector>::Get().LoadCitadel();
   } else {
     return;

@@ -9,10 +9,11 @@ class Context;
 }
 
 // Takes the game to a named scene the way a player gets there, against the servers the game
-// plays with. A new account's start runs FirstScene -> "LoadingScene" -> "Tutorial"; the player
-// passing the tutorial is sent by the run director to "MainMenu", where a returning account
-// starts; the play button starts a run in "Generated"; the run's director takes the player on to
-// the hub "Сitadel". Each step is taken once the scene it starts from has settled.
+// plays with. A new account's start runs FirstScene -> "LoadingScene" -> "Tutorial". For the
+// scenes past the tutorial the account is one that has played it: once its store has loaded, its
+// tutorial is marked passed, and the loading scene takes it to "MainMenu" as it takes a returning
+// player; the play button starts a run in "Generated"; the run's director takes the player on to
+// the hub "Сitadel". Each step waits until the scene it starts from is ready for it.
 class SceneRoad {
  public:
   // The scenes a road leads to, in the order the road passes them.

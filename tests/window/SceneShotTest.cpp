@@ -16,23 +16,29 @@
 // and the record beside it must agree with each other and hold what the scene draws.
 namespace {
 
-// What a scene must draw: object paths (or their ends) of widgets and of world shapes. Grows as
-// the scenes get their widgets and the world its shapes.
+// What a scene must draw: object paths (or their ends) of widgets and of world shapes, in the
+// frame that many frames after its arrival. Grows as the scenes get their widgets and shapes.
 struct SceneDraws {
   const char* label;  // names the test
   const char* scene;
   bool testPanel;
+  int frames;
   std::vector<std::string> widgets;
   std::vector<std::string> shapes;
 };
 
 const SceneDraws kScenes[] = {
-    {"LoadingScene", "LoadingScene", false, {}, {}},
-    {"Tutorial", "Tutorial", false, {}, {}},
-    {"MainMenu", "MainMenu", false, {"MenuCanvas/AccountIcon"}, {}},
-    {"Generated", "Generated", false, {}, {}},
-    {"Citadel", "\xD0\xA1itadel", false, {}, {}},
-    {"TestPanel", "LoadingScene", true,
+    // Early, while the readiness chain still runs.
+    {"LoadingScene", "LoadingScene", false, 5,
+     {"LoadingScreen/Background", "LoadingScreen/SafeArea/Title", "SafeArea/Progress/Bar", "SafeArea/Progress/Step"},
+     {}},
+    {"Tutorial", "Tutorial", false, 10, {"HUD/SafeArea/FireButton", "FireButton/Label"},
+     {"TutorialRoom/Floor", "TutorialRoom/WallNorth", "Hero(Clone)/Model"}},
+    {"MainMenu", "MainMenu", false, 10, {"MenuCanvas/AccountIcon"}, {}},
+    {"Generated", "Generated", false, 10, {"HUD/SafeArea/FireButton"}, {"Hero(Clone)/Model"}},
+    {"Citadel", "\xD0\xA1itadel", false, 10,
+     {"HUD/SafeArea/FireButton", "HudLayer/SafeArea/RegionDropdown", "DifficultSelect/Frame"}, {"Hero(Clone)/Model"}},
+    {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
 
@@ -47,8 +53,6 @@ const WindowShape kShapes[] = {{1280, 720}, {720, 1280}};
 void PrintTo(const SceneDraws& scene, std::ostream* os) { *os << scene.label; }
 void PrintTo(const WindowShape& shape, std::ostream* os) { *os << shape.width << "x" << shape.height; }
 
-// Frames drawn after the scene's arrival before the shot.
-constexpr int kFrames = 10;
 // GameWindow's clear colour, as the PNG holds it.
 constexpr unsigned char kClear[3] = {20, 23, 28};
 
@@ -116,7 +120,7 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
 
   std::vector<std::string> args = {"--data-dir", device.path().string(), "--scene", scene.scene,
                                    "--window", std::to_string(shape.width) + "x" + std::to_string(shape.height),
-                                   "--frames", std::to_string(kFrames), "--screenshot", png.string()};
+                                   "--frames", std::to_string(scene.frames), "--screenshot", png.string()};
   if (scene.testPanel) args.push_back("--test-panel");
   {
     const VirtualDisplay display(xvfb, std::max(shape.width, shape.height), std::max(shape.width, shape.height));
