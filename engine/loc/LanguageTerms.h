@@ -13,6 +13,7 @@ class LanguageTerms {
   static LanguageTerms FromData(const DataReader& reader);
   // Null when the language has no text for the term.
   const std::string* Find(std::string_view term) const;
+  const std::map<std::string, std::string, std::less<>>& texts() const { return texts_; }
 
  private:
   std::map<std::string, std::string, std::less<>> texts_;

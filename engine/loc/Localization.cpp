@@ -76,6 +76,17 @@ bool Localization::HasLanguage(std::string_view language) {
 
 const std::vector<std::string>& Localization::Languages() { return Get().languages_; }
 
+std::string Localization::AllTexts() {
+  Localization& self = Get();
+  std::string all;
+  for (const std::string& language : self.languages_) {
+    const LanguageTerms* terms = self.Terms(language);
+    if (!terms) continue;
+    for (const auto& [term, text] : terms->texts()) all += text;
+  }
+  return all;
+}
+
 Signal<>& Localization::LanguageChanged() { return Get().languageChanged_; }
 
 Signal<>& Localization::Relocalize() { return Get().relocalize_; }

@@ -39,6 +39,8 @@ class Localization {
   static void SetCurrentLanguage(std::string_view language);
   static bool HasLanguage(std::string_view language);
   static const std::vector<std::string>& Languages();
+  // Every known language's texts run together: the characters the window's font must draw.
+  static std::string AllTexts();
 
   // Emitted after the current language changed.
   static Signal<>& LanguageChanged();

@@ -16,6 +16,7 @@
 #include "engine/Singleton.h"
 #include "engine/input/InputState.h"
 #include "engine/input/TouchTracker.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/window/FontTextMeasure.h"
@@ -24,6 +25,7 @@
 #include "engine/window/SdlKeys.h"
 #include "engine/window/StickSteps.h"
 #include "engine/window/UiPainter.h"
+#include "engine/window/WindowFont.h"
 #include "engine/window/WorldRenderer.h"
 
 namespace engine {
@@ -38,6 +40,7 @@ struct GameWindow::Impl {
   std::vector<SDL_GameController*> pads;
   int width = 0;
   int height = 0;
+  WindowFont font;
   FontTextMeasure* textMeasure = nullptr;  // the context's, measuring with this window's font
   UiPainter uiPainter;
   TouchTracker touches;
@@ -99,12 +102,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(Context& context, const std::string
   impl->imgui = ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
-  ImFont* font = io.Fonts->AddFontDefault();
+  ContextScope scope(context);
+  ImFont* font = impl->font.Load(*io.Fonts, Localization::AllTexts());
   ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->gl);
   ImGui_ImplOpenGL3_Init("#version 330");
   impl->world = std::make_unique<WorldRenderer>();
   SDL_GetWindowSize(impl->window, &impl->width, &impl->height);
-  ContextScope scope(context);
   Screen::SetSize(impl->width, impl->height);
   // Layout measures texts with the font they are drawn in.
   impl->textMeasure = &Singleton<FontTextMeasure>::Get();

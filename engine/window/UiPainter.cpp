@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/window/FrameRecord.h"
+#include "engine/window/WindowFont.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,8 @@ bool PaintImage(ImDrawList& list, Box box, Color color, const std::string& label
   Color ink = (color.r + color.g + color.b) / 3 > 0.5f ? Color::black : Color::white;
   ink.a = color.a * 0.7f;
   list.PushClipRect(box.min, box.max, true);
-  list.AddText(ImVec2(box.min.x + 3, box.min.y + 2), ToImColor(ink), label.c_str());
+  list.AddText(ImGui::GetFont(), WindowFont::kLabelSize, ImVec2(box.min.x + 3, box.min.y + 2), ToImColor(ink),
+               label.c_str());
   list.PopClipRect();
   return true;
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/window/WindowFont.h"
 
 namespace engine {
 namespace {
@@ -61,7 +62,8 @@ void WorldPainter::Paint(ImDrawList& list, float screenWidth, float screenHeight
       list.AddRect(ImVec2(at.x - half.x, at.y - half.y), ImVec2(at.x + half.x, at.y + half.y), color, 0, 0, 2);
       labelOffset = half.y;
     }
-    list.AddText(ImVec2(at.x + 2, at.y + labelOffset + 1), IM_COL32(220, 220, 225, 220), collider->name().c_str());
+    list.AddText(ImGui::GetFont(), WindowFont::kLabelSize, ImVec2(at.x + 2, at.y + labelOffset + 1), IM_COL32(220, 220, 225, 220),
+                 collider->name().c_str());
   }
 }
 

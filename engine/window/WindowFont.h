@@ -1,0 +1,33 @@
+#pragma once
+#include <imgui.h>
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The window's one font: DejaVu Sans for Latin, Turkish and Cyrillic with Nanum Gothic merged in
+// for Korean, baked once at kBakedSize so texts drawn from 20 to 40 pixels stay crisp. Korean gets
+// only the syllables the given texts use: all 11172 need an atlas of 4096x8192 and a second of
+// start-up.
+class WindowFont {
+ public:
+  static constexpr float kBakedSize = 32;
+  // Sprite and collider names, as small as ImGui's own font drew them.
+  static constexpr float kLabelSize = 13;
+
+  // Each file adds the glyphs the ones before it lack.
+  explicit WindowFont(std::vector<std::filesystem::path> files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                                                  "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"});
+
+  // Adds the font with the glyphs of texts to the atlas and builds it. A missing or unreadable
+  // file is logged and left out; with none left the atlas gets ImGui's default font.
+  ImFont* Load(ImFontAtlas& atlas, std::string_view texts);
+
+ private:
+  std::vector<std::filesystem::path> files_;
+  ImVector<ImWchar> ranges_;  // the atlas reads them on every build
+};
+
+}  // namespace engine
