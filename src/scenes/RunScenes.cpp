@@ -28,8 +28,8 @@ engine::Transform* SafeAreaOf(engine::GameObject* screen, const char* path) {
 }
 
 // What every game scene holds: the fader, the mode, the mob registry, the camera, the HUD with the
-// teleports' black screen and the dialogue window, and the director with its spawn point.
-void BuildGameScene() {
+// teleports' black screen and the dialogue window, and the director with its spawn point (returned).
+engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("SceneFader", nullptr);
   engine::GameObject::Create("GameModeController").AddComponent<run::GameModeController>();
   engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
@@ -48,7 +48,9 @@ void BuildGameScene() {
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
 
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
-  engine::GameObject::Create("SpawnPoint").set_tag("SpawnPoint");
+  engine::GameObject& spawnPoint = engine::GameObject::Create("SpawnPoint");
+  spawnPoint.set_tag("SpawnPoint");
+  return spawnPoint;
 }
 
 // A solid the hero stands on or walks into, drawn as the box it is.
@@ -88,12 +90,13 @@ void BuildTutorialScene(engine::Scene&) {
 }
 
 void BuildLevelScene(engine::Scene&) {
-  BuildGameScene();
+  // Handed over: nothing of a scene being built is found by tag before it wakes.
+  engine::GameObject& spawnPoint = BuildGameScene();
   // The run room is created closed; the level's room opens it to the other players.
   engine::GameObject::Create("Room").AddComponent<dungeon::Room>();
   // The level's own templates follow the world being played.
   dungeon::DungeonScene::RegisterTemplates();
-  dungeon::DungeonScene::Build();
+  dungeon::DungeonScene::Build(&spawnPoint);
 }
 
 void BuildHubScene(engine::Scene&) {

@@ -7,14 +7,22 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
+#include "engine/World.h"
 #include "engine/camera/Camera.h"
+#include "engine/grid/Dungeon.h"
+#include "engine/grid/GridDungeonModel.h"
+#include "engine/grid/GridMath.h"
 #include "engine/render/MeshShape.h"
 #include "engine/ui/Screen.h"
 #include "engine/Value.h"
 #include "realtime/RealtimeClient.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/heroes/HeroDefinition.h"
 #include "src/heroes/HeroesMap.h"
 #include "src/hud/CameraController.h"
+#include "src/run/GameManager.h"
 #include "src/scenes/GameScenes.h"
 #include "tests/support/TestWorld.h"
 
@@ -77,6 +85,35 @@ TEST_F(WorldScenes, TheTutorialRoomShowsItsHeroOnTheFloorAtTheScreenCentreFromAb
   EXPECT_GE(pitch, 50.0f);
   EXPECT_LE(pitch, 60.0f);
   const engine::Vector3 onScreen = camera.WorldToScreenPoint(hero.transform().position());
+  EXPECT_NEAR(onScreen.x, 640.0f, 20.0f);
+  EXPECT_NEAR(onScreen.y, 360.0f, 20.0f);
+}
+
+TEST_F(WorldScenes, TheLevelSeatsItsHeroAtTheStartRoomsSpawnPointWithTheCameraOverIt) {
+  backend::NetworkPrefs::SetInt("TutorialPassed", 1);  // as a player reaches a run level
+  JoinOfflineRoom();
+  Load("Generated");
+  const auto built = [] {
+    const auto* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
+    const auto* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
+    return director && director->playerSpawnCellId() >= 0 && dungeon && dungeon->model() &&
+           run::GameManager::FindKeptHero();
+  };
+  ASSERT_TRUE(world.RunUntil(built, 20.0));
+  world.RunFor(3.0);  // the loading screen ends and the camera settles
+
+  // One spawn point: the one the start room moved is the one the director seats the hero at.
+  ASSERT_EQ(engine::GameObject::FindGameObjectsWithTag("SpawnPoint").size(), 1u);
+  const engine::GameObject& hero = *run::GameManager::FindKeptHero();
+  const engine::Vector3 at = hero.transform().position();
+  const engine::grid::GridDungeonModel& model = *engine::FindObjectOfType<engine::grid::Dungeon>()->model();
+  const engine::grid::Cell* cell = model.GetCellAt(engine::grid::GridMath::WorldToGrid(at));
+  ASSERT_NE(cell, nullptr) << "the hero stands outside the level at " << at.x << ", " << at.z;
+  EXPECT_EQ(cell->id, engine::Singleton<dungeon::LevelBuildDirector>::Get()->playerSpawnCellId());
+  const engine::Vector3 spawn = engine::GameObject::FindWithTag("SpawnPoint")->transform().position();
+  EXPECT_LT(glm::distance(engine::Vector2(at.x, at.z), engine::Vector2(spawn.x, spawn.z)), 1.0f);
+
+  const engine::Vector3 onScreen = engine::Camera::main()->WorldToScreenPoint(at);
   EXPECT_NEAR(onScreen.x, 640.0f, 20.0f);
   EXPECT_NEAR(onScreen.y, 360.0f, 20.0f);
 }

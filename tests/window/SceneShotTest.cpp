@@ -38,7 +38,9 @@ const SceneDraws kScenes[] = {
      {"MainMenu/Background", "TopPanel/Account/AccountIcon", "Currencies/Gold", "Currencies/Energy",
       "PlayControls/playButtonCanvas/PlayButton", "GroupPanel/Frame"},
      {}},
-    {"Generated", "Generated", false, 10, {"HUD/SafeArea/FireButton"}, {"Hero(Clone)/Model"}},
+    // Once the level is built and the hero seated in its start room.
+    {"Generated", "Generated", false, 200, {"HUD/SafeArea/FireButton"},
+     {"Dungeon Items/Floor", "Dungeon Items/Walls", "Hero(Clone)/Model"}},
     {"Citadel", "\xD0\xA1itadel", false, 10,
      {"HUD/SafeArea/FireButton", "HudLayer/SafeArea/RegionDropdown", "DifficultSelect/Frame"}, {"Hero(Clone)/Model"}},
     {"TestPanel", "LoadingScene", true, 5,

@@ -134,7 +134,7 @@ void DungeonScene::RegisterTemplates() {
   }
 }
 
-void DungeonScene::Build() {
+void DungeonScene::Build(engine::GameObject* spawnPoint) {
   engine::GameObject& dungeonObject = engine::GameObject::Create("Dungeon");
   dungeonObject.AddComponent<engine::grid::GridDungeonBuilder>();
   dungeonObject.AddComponent<engine::grid::GridDungeonConfig>();
@@ -164,12 +164,11 @@ void DungeonScene::Build() {
   const auto [hostage, hostagePoint] = volume("HostageRoomVolume");
   placer.SetVolumes({start, boss, portal, chest, chest2, vendor, well, hostage});
   engine::GameObject& spawnsParent = engine::GameObject::Create("Spawns");
-  engine::GameObject* spawn = engine::GameObject::FindWithTag("SpawnPoint");
-  if (!spawn) {
-    spawn = &engine::GameObject::Create("SpawnPoint");
-    spawn->set_tag("SpawnPoint");
+  if (!spawnPoint) {
+    spawnPoint = &engine::GameObject::Create("SpawnPoint");
+    spawnPoint->set_tag("SpawnPoint");
   }
-  listener.SetPoints({&spawnsParent, spawn, startPoint, bossPoint, portalPoint, chestPoint, chest2Point, vendorPoint,
+  listener.SetPoints({&spawnsParent, spawnPoint, startPoint, bossPoint, portalPoint, chestPoint, chest2Point, vendorPoint,
                       wellPoint, hostagePoint});
 
   auto& surface = engine::GameObject::Create("NavMesh").AddComponent<engine::NavMeshSurface>();

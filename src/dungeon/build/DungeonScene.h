@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace dungeon {
 
 // What a generated level scene holds of the dungeon: the layout kit's object with its hooks, the
@@ -15,7 +19,8 @@ struct DungeonScene {
   // The networked level object, room points, doors, empty themes of the world's levels and the
   // stand-in mobs its rooms spawn.
   static void RegisterTemplates();
-  static void Build();
+  // The start room's centre moves the heroes' spawn point there; a scene without one gets its own.
+  static void Build(engine::GameObject* spawnPoint = nullptr);
 };
 
 }  // namespace dungeon
