@@ -63,19 +63,18 @@ void Solid(engine::Transform& parent, const char* name, int layer, engine::Vecto
   go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, size, color);
 }
 
-// The tutorial's walled room, the hero's spawn point at its centre.
-void BuildTutorialRoom() {
-  constexpr float kSide = 24.0f;
+// A walled square room around the origin, where the scene's spawn point stands.
+void BuildWalledRoom(const char* name, float side) {
   constexpr float kWallHeight = 3.0f;
   constexpr float kWall = 0.5f;
   constexpr engine::Color kFloorColor{0.46f, 0.43f, 0.38f};
   constexpr engine::Color kWallColor{0.58f, 0.55f, 0.50f};
-  engine::Transform& room = engine::GameObject::Create("TutorialRoom").transform();
-  Solid(room, "Floor", engine::PhysicsLayers::Default, engine::Vector3(0, -0.1f, 0), engine::Vector3(kSide, 0.2f, kSide),
+  engine::Transform& room = engine::GameObject::Create(name).transform();
+  Solid(room, "Floor", engine::PhysicsLayers::Default, engine::Vector3(0, -0.1f, 0), engine::Vector3(side, 0.2f, side),
         kFloorColor);
-  const float edge = (kSide + kWall) * 0.5f;
-  const engine::Vector3 alongX(kSide + 2 * kWall, kWallHeight, kWall);
-  const engine::Vector3 alongZ(kWall, kWallHeight, kSide);
+  const float edge = (side + kWall) * 0.5f;
+  const engine::Vector3 alongX(side + 2 * kWall, kWallHeight, kWall);
+  const engine::Vector3 alongZ(kWall, kWallHeight, side);
   Solid(room, "WallNorth", engine::PhysicsLayers::Walls, engine::Vector3(0, kWallHeight / 2, edge), alongX, kWallColor);
   Solid(room, "WallSouth", engine::PhysicsLayers::Walls, engine::Vector3(0, kWallHeight / 2, -edge), alongX, kWallColor);
   Solid(room, "WallEast", engine::PhysicsLayers::Walls, engine::Vector3(edge, kWallHeight / 2, 0), alongZ, kWallColor);
@@ -84,7 +83,7 @@ void BuildTutorialRoom() {
 
 void BuildTutorialScene(engine::Scene&) {
   BuildGameScene();
-  BuildTutorialRoom();
+  BuildWalledRoom("TutorialRoom", 24.0f);
   Layouts::Instantiate("TutorialScreen", nullptr);
   engine::GameObject::Create("HeroesControl").AddComponent<heroes::HeroesControl>();
 }
@@ -101,6 +100,8 @@ void BuildLevelScene(engine::Scene&) {
 
 void BuildHubScene(engine::Scene&) {
   BuildGameScene();
+  // The hub's square until its own grounds are laid out.
+  BuildWalledRoom("HubRoom", 40.0f);
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
   // Two screen layers: the hub's own controls, and the hero choice with the difficulty over them.
   engine::GameObject* mainUi = Layouts::Instantiate("HubScreen", nullptr);

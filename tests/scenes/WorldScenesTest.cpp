@@ -58,35 +58,43 @@ TEST_F(WorldScenes, TheTutorialTheHubAndTheLevelLookThroughTheFollowingCamera) {
   }
 }
 
-TEST_F(WorldScenes, TheTutorialRoomShowsItsHeroOnTheFloorAtTheScreenCentreFromAbove) {
+TEST_F(WorldScenes, TheTutorialAndTheHubShowTheirHeroOnTheirFloorAtTheScreenCentreFromAbove) {
   JoinOfflineRoom();
-  Load("Tutorial");
-  ASSERT_TRUE(world.RunUntil([] { return engine::GameObject::FindWithTag("Player") != nullptr; }, 10.0));
-  world.RunFor(2.0);  // the camera settles on the hero
-
-  const engine::GameObject& hero = *engine::GameObject::FindWithTag("Player");
-  const auto drawn = [](const engine::GameObject& go, engine::MeshShape::Shape shape) {
-    const auto& active = engine::MeshShape::Active();
-    return std::any_of(active.begin(), active.end(), [&](const engine::MeshShape* s) {
-      return s->shape() == shape && s->transform().IsChildOf(go.transform());
-    });
+  struct Case {
+    const char* scene;
+    const char* room;
   };
-  EXPECT_TRUE(drawn(hero, engine::MeshShape::Shape::Capsule));
-  const engine::GameObject* room = engine::GameObject::Find("TutorialRoom");
-  ASSERT_NE(room, nullptr);
-  EXPECT_TRUE(drawn(*room, engine::MeshShape::Shape::Box));
+  for (const Case& c : {Case{"Tutorial", "TutorialRoom"}, Case{"\xD0\xA1itadel", "HubRoom"}}) {
+    SCOPED_TRACE(c.scene);
+    Load(c.scene);
+    const auto followed = [] { return engine::Camera::main()->GetComponent<hud::CameraController>()->player(); };
+    ASSERT_TRUE(world.RunUntil([&] { return followed() != nullptr; }, 10.0));
+    world.RunFor(2.0);  // the camera settles on the hero
 
-  const engine::Camera& camera = *engine::Camera::main();
-  const engine::Vector3 toHero = hero.transform().position() - camera.transform().position();
-  const float distance = glm::length(toHero);
-  const float pitch = glm::degrees(std::asin(-camera.transform().forward().y));
-  EXPECT_GE(distance, 12.0f);
-  EXPECT_LE(distance, 15.0f);
-  EXPECT_GE(pitch, 50.0f);
-  EXPECT_LE(pitch, 60.0f);
-  const engine::Vector3 onScreen = camera.WorldToScreenPoint(hero.transform().position());
-  EXPECT_NEAR(onScreen.x, 640.0f, 20.0f);
-  EXPECT_NEAR(onScreen.y, 360.0f, 20.0f);
+    const engine::GameObject& hero = *followed();
+    const auto drawn = [](const engine::GameObject& go, engine::MeshShape::Shape shape) {
+      const auto& active = engine::MeshShape::Active();
+      return std::any_of(active.begin(), active.end(), [&](const engine::MeshShape* s) {
+        return s->shape() == shape && s->transform().IsChildOf(go.transform());
+      });
+    };
+    EXPECT_TRUE(drawn(hero, engine::MeshShape::Shape::Capsule));
+    const engine::GameObject* room = engine::GameObject::Find(c.room);
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(drawn(*room, engine::MeshShape::Shape::Box));
+
+    const engine::Camera& camera = *engine::Camera::main();
+    const engine::Vector3 toHero = hero.transform().position() - camera.transform().position();
+    const float distance = glm::length(toHero);
+    const float pitch = glm::degrees(std::asin(-camera.transform().forward().y));
+    EXPECT_GE(distance, 12.0f);
+    EXPECT_LE(distance, 15.0f);
+    EXPECT_GE(pitch, 50.0f);
+    EXPECT_LE(pitch, 60.0f);
+    const engine::Vector3 onScreen = camera.WorldToScreenPoint(hero.transform().position());
+    EXPECT_NEAR(onScreen.x, 640.0f, 20.0f);
+    EXPECT_NEAR(onScreen.y, 360.0f, 20.0f);
+  }
 }
 
 TEST_F(WorldScenes, TheLevelSeatsItsHeroAtTheStartRoomsSpawnPointWithTheCameraOverIt) {

@@ -42,7 +42,8 @@ const SceneDraws kScenes[] = {
     {"Generated", "Generated", false, 200, {"HUD/SafeArea/FireButton"},
      {"Dungeon Items/Floor", "Dungeon Items/Walls", "Hero(Clone)/Model"}},
     {"Citadel", "\xD0\xA1itadel", false, 10,
-     {"HUD/SafeArea/FireButton", "HudLayer/SafeArea/RegionDropdown", "DifficultSelect/Frame"}, {"Hero(Clone)/Model"}},
+     {"HUD/SafeArea/FireButton", "HudLayer/SafeArea/RegionDropdown", "DifficultSelect/Frame"},
+     {"HubRoom/Floor", "Hero(Clone)/Model"}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
