@@ -34,6 +34,7 @@
 #include "src/ui/DifficultSelect.h"
 #include "src/ui/MainUI.h"
 #include "src/ui/TopPanel.h"
+#include "src/ui/widgets/SButton.h"
 
 namespace scenes {
 namespace {
@@ -60,6 +61,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<net::RegionConnectionController>("RegionConnectionController");
   Layouts::RegisterPanel<ui::MainMenuControler>("MainMenuControler");
   Layouts::RegisterPanel<ui::TopPanel>("TopPanel");
+  Layouts::RegisterPanel<ui::SButton>("SButton");
   Layouts::RegisterPanel<backend::AccountIcon>("AccountIcon");
   Layouts::RegisterPanel<backend::Energy>("Energy");
   Layouts::RegisterPanel<shop::Gold>("Gold");
