@@ -114,7 +114,10 @@ TEST_F(PoolsManagerTest, InstByIdResolvesThroughTheRegistryOrMakesNothing) {
   auto mob = std::make_shared<engine::Template>("Twin", [](engine::GameObject& go) { go.set_tag("mob"); });
   auto projectile = std::make_shared<engine::Template>("Twin", [](engine::GameObject& go) { go.set_tag("proj"); });
   const engine::Template registry("Prefabs", [&](engine::GameObject& go) {
-    go.AddComponent<core::PrefabsManager>().set_prefabsLists({.mobs = {mob}, .projectiles = {projectile}});
+    core::PrefabsLists lists;
+    lists.mobs = {mob};
+    lists.projectiles = {projectile};
+    go.AddComponent<core::PrefabsManager>().set_prefabsLists(lists);
   });
   registry.Instantiate();
   engine::GameObject* twin = PoolsManager::Inst("Twin", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));

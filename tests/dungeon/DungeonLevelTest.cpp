@@ -330,7 +330,9 @@ TEST_F(DungeonLevel, APackSpawnerFightsOutItsPackInTheRoomOfTheAskingHero) {
   for (int i = 0; i < 2; ++i) {
     f.In(i, [&] {
       mobs::MobsSpawner::RegisterTemplate("TestMobsSpawner", [mob](mobs::MobsSpawner& spawner) {
-        spawner.set_mobPack({.groups = {mobs::MobGroup{1.0f, mob, std::nullopt, 2, 0}}});
+        mobs::MobPack pack;
+        pack.groups = {mobs::MobGroup{1.0f, mob, std::nullopt, 2, 0}};
+        spawner.set_mobPack(pack);
       });
     });
   }

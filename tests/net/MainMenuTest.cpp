@@ -33,10 +33,6 @@
 namespace net_tests {
 namespace {
 
-engine::CanvasGroup& Group(const char* name, engine::Transform* parent = nullptr) {
-  return engine::GameObject::Create<engine::RectTransform>(name, parent).AddComponent<engine::CanvasGroup>();
-}
-
 // The menu's play controls from their layout, and the atlas that loads the cards on login; both
 // go when the controls' object is destroyed.
 ui::MainMenuControler& MakeMenu() {

@@ -122,7 +122,9 @@ TEST_F(LayoutsTest, NamesTheFileAndPathOfEveryBindingThatDoesNotResolve) {
     ASSERT_FALSE(failures.empty()) << c.what;
     EXPECT_EQ(failures.front(), c.expected) << c.what;
     // What did not resolve stands in empty, so the panel still wakes with every widget.
-    if (auto* panel = root.GetComponent<ScorePanel>()) EXPECT_TRUE(panel->awokeWithWidgets) << c.what;
+    if (auto* panel = root.GetComponent<ScorePanel>()) {
+      EXPECT_TRUE(panel->awokeWithWidgets) << c.what;
+    }
   }
 }
 
