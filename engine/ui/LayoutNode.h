@@ -60,7 +60,6 @@ struct LayoutNode {
   std::optional<float> group;  // a canvas group with this alpha
   std::optional<GroupSpec> layout;
   std::optional<CanvasSpec> canvas;
-  bool safeArea = false;
   bool active = true;
   std::vector<LayoutNode> children;
 
@@ -106,7 +105,6 @@ constexpr auto LayoutNode::Fields() {
                     Opt("group", &LayoutNode::group),
                     Opt("layout", &LayoutNode::layout),
                     Opt("canvas", &LayoutNode::canvas),
-                    Opt("safeArea", &LayoutNode::safeArea),
                     Opt("active", &LayoutNode::active),
                     Opt("children", &LayoutNode::children)};
 }

@@ -67,7 +67,6 @@ void AddWidgets(const LayoutNode& node, UiBuilder& b) {
       b.Grid(g->cell, {g->spacing, g->spacing}, g->align, g->padding);
     }
   }
-  if (node.safeArea) b.SafeArea();
 }
 
 }  // namespace

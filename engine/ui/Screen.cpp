@@ -26,6 +26,10 @@ Rect Screen::safeArea() {
   return s.hasSafeArea ? s.safeArea : Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
+Screen::Orientation Screen::orientation() {
+  return height() > width() ? Orientation::Portrait : Orientation::Landscape;
+}
+
 void Screen::SetSize(int width, int height) {
   ScreenState& s = ClientStatic<ScreenState>();
   s.width = std::max(1, width);

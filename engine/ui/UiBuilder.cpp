@@ -14,7 +14,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -173,11 +172,6 @@ UiBuilder& UiBuilder::Grid(Vector2 cellSize, Vector2 spacing, TextAnchor childAl
   group.set_spacing(spacing);
   group.set_childAlignment(childAlignment);
   group.set_padding(padding);
-  return *this;
-}
-
-UiBuilder& UiBuilder::SafeArea() {
-  Ensure<engine::SafeArea>(*object_);
   return *this;
 }
 

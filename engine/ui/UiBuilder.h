@@ -59,8 +59,6 @@ class UiBuilder {
   UiBuilder& Row(float spacing, TextAnchor childAlignment, RectOffset padding = {});
   UiBuilder& Column(float spacing, TextAnchor childAlignment, RectOffset padding = {});
   UiBuilder& Grid(Vector2 cellSize, Vector2 spacing, TextAnchor childAlignment, RectOffset padding = {});
-  // Keeps the rectangle inside the screen's safe area (notches, rounded corners).
-  UiBuilder& SafeArea();
   UiBuilder& Active(bool active);
 
   // Removes the rows made under parent: hidden at once (so they take no place in a layout group),

@@ -1,5 +1,6 @@
 #include "src/scenes/Panels.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
 #include "src/backend/account/AccountIcon.h"
 #include "src/backend/account/AccountIconElement.h"
@@ -34,6 +35,8 @@
 #include "src/ui/DifficultSelect.h"
 #include "src/ui/MainUI.h"
 #include "src/ui/TopPanel.h"
+#include "src/ui/layout/PinToSafeArea.h"
+#include "src/ui/layout/UIRectFitter.h"
 #include "src/ui/widgets/SButton.h"
 
 namespace scenes {
@@ -62,6 +65,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::MainMenuControler>("MainMenuControler");
   Layouts::RegisterPanel<ui::TopPanel>("TopPanel");
   Layouts::RegisterPanel<ui::SButton>("SButton");
+  Layouts::RegisterPanel<ui::PinToSafeArea>("PinToSafeArea");
+  Layouts::RegisterPanel<ui::UIRectFitter>("UIRectFitter");
   Layouts::RegisterPanel<backend::AccountIcon>("AccountIcon");
   Layouts::RegisterPanel<backend::Energy>("Energy");
   Layouts::RegisterPanel<shop::Gold>("Gold");
@@ -81,6 +86,10 @@ void RegisterPanels() {
 
 void RegisterLayouts() {
   RegisterPanels();
+  // There are no textures: the full-screen backdrops take the 2:1 shape their fitters expect.
+  for (const char* backdrop : {"LoadingBackground", "MenuBackground"}) {
+    engine::Image::RegisterSpriteSize(backdrop, {2048, 1024});
+  }
   engine::Layouts::RegisterAll();
 }
 

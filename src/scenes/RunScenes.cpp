@@ -17,6 +17,7 @@
 #include "src/net/rooms/Difficult.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
+#include "src/ui/layout/UIHider.h"
 
 namespace scenes {
 
@@ -42,7 +43,9 @@ engine::GameObject& BuildGameScene() {
 
   engine::GameObject* hud = Layouts::Instantiate("HudScreen", nullptr);
   engine::Transform* safeArea = SafeAreaOf(hud, "SafeArea");
-  Layouts::Instantiate("FireButton", safeArea);
+  if (engine::GameObject* fireButton = Layouts::Instantiate("FireButton", safeArea)) {
+    fireButton->AddComponent<ui::UIHider>();
+  }
   Layouts::Instantiate("DialogueWindow", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);

@@ -14,6 +14,7 @@
 #include "engine/grid/GridDungeonModel.h"
 #include "engine/grid/GridMath.h"
 #include "engine/render/MeshShape.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
 #include "engine/Value.h"
 #include "realtime/RealtimeClient.h"
@@ -21,7 +22,10 @@
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/heroes/HeroDefinition.h"
 #include "src/heroes/HeroesMap.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/hud/CameraController.h"
+#include "src/hud/FireButton.h"
+#include "src/hud/OpenEndPanelEvent.h"
 #include "src/run/GameManager.h"
 #include "src/scenes/GameScenes.h"
 #include "tests/support/TestWorld.h"
@@ -56,6 +60,16 @@ TEST_F(WorldScenes, TheTutorialTheHubAndTheLevelLookThroughTheFollowingCamera) {
     ASSERT_NE(camera, nullptr);
     EXPECT_NE(camera->GetComponent<hud::CameraController>(), nullptr);
   }
+}
+
+TEST_F(WorldScenes, TheEndOfRunPanelHidesTheFireButton) {
+  Load("Tutorial");
+  hud::FireButton* button = hud::FireButton::GetFireButton();
+  ASSERT_NE(button, nullptr);
+  EXPECT_FLOAT_EQ(engine::CanvasGroup::GroupAlpha(button->gameObject()), 1);
+  core::GlobalEventManager::Get().GetEvent<hud::OpenEndPanelEvent>().Publish();
+  EXPECT_FLOAT_EQ(engine::CanvasGroup::GroupAlpha(button->gameObject()), 0);
+  EXPECT_FALSE(engine::CanvasGroup::GroupsAllowRaycasts(button->gameObject()));
 }
 
 TEST_F(WorldScenes, TheTutorialAndTheHubShowTheirHeroOnTheirFloorAtTheScreenCentreFromAbove) {
