@@ -76,29 +76,41 @@ std::map<std::string, const WidgetTable*, std::less<>>& Layouts::Panels() {
   return panels;
 }
 
+std::string& Layouts::ButtonClass() {
+  static std::string name;
+  return name;
+}
+
+void Layouts::AddPanel(const std::string& name, GameObject& root, const std::string& file,
+                       std::vector<std::string>& failures) {
+  Component* panel = ComponentRegistry::Create(name, root);
+  const auto table = Panels().find(name);
+  if (!panel || table == Panels().end()) {
+    failures.push_back(file + ": " + root.name() + ": \"" + name + "\" is not a registered panel");
+    return;
+  }
+  for (const std::string& f : table->second->Bind(*panel, root.transform())) {
+    failures.push_back(file + ": " + root.name() + "/" + f);
+  }
+}
+
 void Layouts::Build(const LayoutNode& node, GameObject& root, const std::string& file,
                     std::vector<std::string>& failures) {
   UiBuilder b(root);
   if (!node.name.empty()) root.set_name(node.name);
   Place(node, b);
   AddWidgets(node, b);
+  // Before the node's own panel, whose table may listen to its clicks.
+  if (node.button && !ButtonClass().empty() && node.component != ButtonClass()) {
+    AddPanel(ButtonClass(), root, file, failures);
+  }
   for (const LayoutNode& child : node.children) {
     UiBuilder c = b.Child(child.name.empty() ? "Object" : child.name);
     Build(child, c.object(), file, failures);
   }
   if (node.input) b.InputField();
   // The panel comes last so that its widgets exist when its table binds.
-  if (!node.component.empty()) {
-    Component* panel = ComponentRegistry::Create(node.component, root);
-    const auto table = Panels().find(node.component);
-    if (!panel || table == Panels().end()) {
-      failures.push_back(file + ": " + root.name() + ": \"" + node.component + "\" is not a registered panel");
-    } else {
-      for (const std::string& f : table->second->Bind(*panel, root.transform())) {
-        failures.push_back(file + ": " + root.name() + "/" + f);
-      }
-    }
-  }
+  if (!node.component.empty()) AddPanel(node.component, root, file, failures);
   if (!node.active) root.SetActive(false);
 }
 

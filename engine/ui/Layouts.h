@@ -37,11 +37,19 @@ class Layouts {
   // including a file that does not read; the built object, if any, is left in the scene.
   static std::vector<std::string> Check(std::string_view name, Transform* parent);
 
+  // The registered panel class put on every "button" node (say, the game's button, a ClickSource);
+  // the composition root sets it. Empty leaves the plain Button.
+  static void SetButtonClass(std::string name) { ButtonClass() = std::move(name); }
+
   // Builds node (and its children) on root, which has a RectTransform; failures are appended.
   static void Build(const LayoutNode& node, GameObject& root, const std::string& file, std::vector<std::string>& failures);
 
  private:
   static std::map<std::string, const WidgetTable*, std::less<>>& Panels();
+  static std::string& ButtonClass();
+  // Adds the registered panel class to root and binds its table.
+  static void AddPanel(const std::string& name, GameObject& root, const std::string& file,
+                       std::vector<std::string>& failures);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ClickSource.h"
 #include "engine/ui/Listen.h"
 
 namespace engine {
@@ -44,7 +45,8 @@ class WidgetTable {
       return failure;
     });
   }
-  // A button at path whose clicks call method on the panel while the panel lives.
+  // A button at path whose clicks call method on the panel while the panel lives; the clicks come
+  // from the button's ClickSource when it has one.
   template <class P>
   void Click(std::string path, void (P::*method)()) {
     Add(path, [path, method](Component& panel, Transform& root) -> std::string {
@@ -55,7 +57,8 @@ class WidgetTable {
         if (failure.empty()) failure = Missing(typeid(Button));
         button = &at.gameObject().AddComponent<Button>();
       }
-      Listen(button->onClick(), &static_cast<P&>(panel), method);
+      auto* source = at.gameObject().GetComponent<ClickSource>();
+      Listen(source ? source->onClick() : button->onClick(), &static_cast<P&>(panel), method);
       return failure;
     });
   }

@@ -90,6 +90,7 @@ void RegisterLayouts() {
   for (const char* backdrop : {"LoadingBackground", "MenuBackground"}) {
     engine::Image::RegisterSpriteSize(backdrop, {2048, 1024});
   }
+  engine::Layouts::SetButtonClass("SButton");
   engine::Layouts::RegisterAll();
 }
 

@@ -170,6 +170,7 @@ TEST(AccountLinkTest, ChooseThisDeviceMovesThePlatformAccountHere) {
   EXPECT_NE(panel.description()->text().find("<color=#EEC650FF>Google play ID</color>"), std::string::npos)
       << panel.description()->text();
   panel.chooseThisDeviceButton()->Press();
+  scene.world.RunFor(testing_support::kButtonPress);
   EXPECT_FALSE(panel.content()->activeSelf());
   ASSERT_TRUE(scene.RunUntil([&] { return relinks.succeeded != 0; }));
   EXPECT_EQ(relinks.succeeded, 1);
@@ -192,10 +193,12 @@ TEST(AccountLinkTest, DeletionNeedsTheExactWordAndThenWipesTheDevice) {
   EXPECT_TRUE(panel.descriptionWindow()->activeSelf());
   EXPECT_FALSE(panel.confirmationWindow()->activeSelf());
   panel.deleteAccountButton()->Press();
+  scene.world.RunFor(testing_support::kButtonPress);
   EXPECT_TRUE(panel.confirmationWindow()->activeSelf());
   for (const char* typed : {"Delete", " delete", "delete "}) {
     panel.inputField()->set_text(typed);
     panel.confirmButton()->Press();
+    scene.world.RunFor(testing_support::kButtonPress);
   }
   scene.world.RunFor(1.0);
   EXPECT_EQ(log.Count("DeleteAccountSuccess"), 0);

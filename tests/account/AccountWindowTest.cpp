@@ -76,11 +76,13 @@ TEST_F(AccountWindowFixture, ChoosingAnEntryStoresItRedrawsEveryIconAndClosesThe
   EXPECT_FALSE(panel.content()->activeSelf());
 
   first.button()->Press();  // opens the selection
+  world.RunFor(testing_support::kButtonPress);
   EXPECT_TRUE(panel.content()->activeSelf());
   auto* fifth = panel.iconsContent()->GetChild(4).gameObject().GetComponent<backend::AccountIconElement>();
   EXPECT_EQ(fifth->ID(), 5);
   EXPECT_EQ(fifth->image()->sprite(), "AccountIcon5");
   fifth->button()->Press();
+  world.RunFor(testing_support::kButtonPress);
   EXPECT_EQ(NetworkPrefs::GetInt("IconID"), 5);
   EXPECT_EQ(first.image()->sprite(), "AccountIcon5");
   EXPECT_EQ(second.image()->sprite(), "AccountIcon5");
@@ -117,11 +119,13 @@ TEST_F(AccountWindowFixture, TheRewardWindowOpensOnTheRewardsTab) {
   EXPECT_TRUE(tabs.accountButton()->gameObject().activeSelf());
 
   tabs.accountButton()->Press();
+  world.RunFor(testing_support::kButtonPress);
   EXPECT_TRUE(tabs.accountTab()->activeSelf());
   EXPECT_FALSE(tabs.rewardsTab()->activeSelf());
   EXPECT_EQ(accountClicks, 1);
 
   panel.closeButton()->Press();
+  world.RunFor(testing_support::kButtonPress);
   EXPECT_FALSE(panel.content()->activeSelf());
   EXPECT_EQ(closed.count, 1);
   core::GlobalEventManager::Get().GetEvent<backend::OnRewardpanelCloseEvent>().Unsubscribe(&closed, &Closed::On);
@@ -157,6 +161,7 @@ TEST_F(AccountWindowFixture, ShowingScrollsTheRewardsLineAndClosingResetsTheTopB
     EXPECT_EQ(line->anchoredPosition().y, 7);
 
     panel.closeButton()->Press();
+    world.RunFor(testing_support::kButtonPress);
     EXPECT_FALSE(top.isRewardsOpen());
     engine::Destroy(canvas);
     world.Step();
@@ -174,6 +179,7 @@ TEST_F(AccountWindowFixture, TheTopBarShowsThePlayersNameAndItsRewardsButtonOpen
   EXPECT_EQ(top.playerNameText()->text(), "Bob");
 
   top.transform().Find("rewardsButton")->gameObject().GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
   EXPECT_TRUE(top.isRewardsOpen());
   EXPECT_TRUE(panel.content()->activeSelf());
   EXPECT_TRUE(panel.transform().Find("Tabs/content/Frame/rewardsTab")->gameObject().activeSelf());

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/backend/rpc/ServerRequestEvents.h"
+#include "src/backend/startup/ServerConnectionEvents.h"
 #include "src/backend/startup/ServerConnectionProblemPanel.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -45,11 +46,31 @@ TEST_F(ServerConnectionProblemPanelTest, ATransportFailureShowsUntilTheNextRespo
 TEST_F(ServerConnectionProblemPanelTest, AFailedReconnectBringsTheButtonBack) {
   Publish<backend::OnServerRequestErrorEvent>();
   panel->reconnectButton()->onClick().Invoke();
+  world.RunFor(testing_support::kButtonPress);
   EXPECT_EQ(panel->descriptionText()->text(), "Reconnecting...");
   EXPECT_FALSE(panel->reconnectButton()->gameObject().activeSelf());
   world.RunFor(3.2);
   EXPECT_EQ(panel->descriptionText()->text(), "Failed to reconnect");
   EXPECT_TRUE(panel->reconnectButton()->gameObject().activeSelf());
+}
+
+// The game's button guards against a double tap: the second press lands during the press animation.
+TEST_F(ServerConnectionProblemPanelTest, ReconnectPressedTwiceWithinTheAnimationReconnectsOnce) {
+  struct Tries {
+    int count = 0;
+    void On() { ++count; }
+  } tries;
+  auto& event = core::GlobalEventManager::Get().GetEvent<backend::OnTryDataServerReconnectEvent>();
+  event.Subscribe(&tries, &Tries::On);
+  Publish<backend::OnServerRequestErrorEvent>();
+  engine::Button& button = *panel->reconnectButton();
+  button.Press();
+  world.RunFor(0.1);
+  button.Press();
+  EXPECT_EQ(tries.count, 0) << "the click waits for the press animation";
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_EQ(tries.count, 1);
+  event.Unsubscribe(&tries, &Tries::On);
 }
 
 TEST_F(ServerConnectionProblemPanelTest, AnAuthErrorShowsInTheNextSceneUntilReauthSucceeds) {

@@ -96,6 +96,7 @@ TEST(PartyGrouping, ThePanelDrawsTheSlotsAndItsLeaveButtonLeavesTheParty) {
   ASSERT_TRUE(panel.leaveButton()->activeSelf());
 
   f.In(0, [&] { panel.leaveButton()->GetComponent<engine::Button>()->Press(); });
+  f.world.RunFor(testing_support::kButtonPress);
   EXPECT_FALSE(ann.isPlayerInGroup());
   EXPECT_FALSE(panel.leaveButton()->activeSelf());
   EXPECT_TRUE(slot(1)->freeLabel()->activeSelf());

@@ -61,6 +61,7 @@ TEST_F(Dialogue, EachContinueShowsTheNextSentenceAndClosingAfterTheLastReportsTh
     EXPECT_EQ(Widget<engine::LocalizedText>(shown, "continueButton/text").term(), data.dialogues[0].optionsTks[sentence]);
     EXPECT_EQ(character.ends, 0);
     Widget<engine::Button>(shown, "continueButton").Press();
+    world.RunFor(testing_support::kButtonPress);
   }
   EXPECT_FALSE(window->isShown());
   EXPECT_EQ(character.ends, 1);

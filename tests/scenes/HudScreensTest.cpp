@@ -131,6 +131,7 @@ TEST_F(HudScreens, TheHeroChoiceShowsACardPerRolledHeroAndChooseHandsTheSelected
       << "the selected card is lit";
 
   At<engine::Button>(root, "Window/Frame/Choose").Press();
+  world.RunFor(testing_support::kButtonPress);
   EXPECT_EQ(choice.heroPicked(), choice.rolledHeroes()[1]);
   EXPECT_FALSE(choice.isShown());
   EXPECT_FALSE(root.transform().Find("Window")->gameObject().activeSelf());

@@ -24,7 +24,8 @@ struct GivenAnswers {
 
 struct AnswerCase {
   const char* name;
-  bool pressAccept;  // before the platform dialog answers
+  // before the platform dialog answers; its next-frame answer beats the button's press animation
+  bool pressAccept;
   bool dialogGrants;
   std::vector<bool> passedOn;
 };
@@ -53,7 +54,7 @@ TEST_P(PrivacyPolicyPanelTest, TheFirstAnswerCounts) {
   core::GlobalEventManager::Get().GetEvent<backend::OnCheckPrivacyPolicyEvent>().Publish();
   EXPECT_TRUE(panel->isShown());
   if (c.pressAccept) panel->transform().Find("Frame/OkButton")->gameObject().GetComponent<engine::Button>()->Press();
-  world.RunFor(0.1);
+  world.RunFor(testing_support::kButtonPress);
   EXPECT_FALSE(panel->isShown());
   EXPECT_EQ(answers.given, c.passedOn);
   EXPECT_EQ(backend::NetworkPrefs::GetInt("PrivacyDone"), 1);
@@ -64,7 +65,7 @@ TEST_P(PrivacyPolicyPanelTest, TheFirstAnswerCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PrivacyPolicyPanelTest,
-                         ::testing::Values(AnswerCase{"AcceptButton", true, false, {true}},
+                         ::testing::Values(AnswerCase{"AcceptDuringTheDialog", true, false, {false}},
                                            AnswerCase{"DialogRefuses", false, false, {false}},
                                            AnswerCase{"DialogGrants", false, true, {true}}),
                          [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });

@@ -10,6 +10,9 @@
 namespace testing_support {
 
 // The panel P of the layout named layout, built in the current context the way a scene builds it.
+// A click on a layout's button reaches its panel once the button's press animation has played.
+inline constexpr double kButtonPress = 0.25;
+
 template <class P>
 P& InstantiatePanel(std::string_view layout, engine::Transform* parent = nullptr) {
   scenes::RegisterLayouts();

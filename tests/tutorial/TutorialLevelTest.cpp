@@ -169,6 +169,7 @@ TEST_F(TutorialLevelTest, EventStepsUnlockTheHudAndTheMapAndEndAtTheBoss) {
   bus.GetEvent<backend::OnNextMapTipClickEvent>().Subscribe(
       core::EventHandler<core::Untyped>::Bind(&tipHidden, [&tipHidden] { ++tipHidden; }));
   Tip("NextMapTipButton").GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
   EXPECT_EQ(tipHidden, 1);
   EXPECT_FALSE(Tip("NextMapTipButton").activeSelf());
   EXPECT_FALSE(Shown(Tip("InactiveCloseMapButton")));

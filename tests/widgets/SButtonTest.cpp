@@ -36,7 +36,6 @@ struct SButtonFixture : ::testing::Test {
     button->OnButtonClicked().Subscribe([this] { ++clicks; });
     button->OnButtonUp().Subscribe([this] { ++ups; });
     button->onClick().AddListener([this] { sceneClicksAfterCode += clicks; });
-    world.Step();  // Start hooks the toolkit click
   }
   void PressAt(Vector2 point) {
     InputState::Get().SetMousePosition(point);

@@ -45,12 +45,9 @@ void SButton::SetImage(std::string sprite) {
   if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->set_sprite(std::move(sprite));
 }
 
+// Hooked at once rather than at Start, so a click before the first frame is not lost.
 void SButton::Awake() {
-  GetButton();
   startScale_ = transform().localScale().x;
-}
-
-void SButton::Start() {
   if (engine::Button* button = GetButton()) engine::Listen(button->onClick(), this, &SButton::OnToolkitClick);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/ui/ClickSource.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiEvent.h"
 #include "src/ui/widgets/ScrollingButtonType.h"
@@ -22,7 +23,7 @@ namespace ui {
 // click only when the pointer stayed within clickDistance along the scroll axis (a drag scrolls);
 // a hold button fires at the press and reports the release; a manual-control button stays pressed
 // in until UnPressButton.
-class SButton : public engine::Component, public engine::IPointerDownHandler {
+class SButton : public engine::Component, public engine::ClickSource, public engine::IPointerDownHandler {
  public:
   static constexpr float clickDistance = 10.0f;
 
@@ -51,13 +52,12 @@ class SButton : public engine::Component, public engine::IPointerDownHandler {
 
   engine::Signal<>& OnButtonClicked() { return onButtonClicked_; }
   engine::Signal<>& OnButtonUp() { return onButtonUp_; }
-  // Scene bindings; called after OnButtonClicked.
-  engine::UiEvent<>& onClick() { return onClick_; }
+  // Scene bindings and panel click handlers; called after OnButtonClicked.
+  engine::UiEvent<>& onClick() override { return onClick_; }
 
   void OnPointerDown(engine::PointerEventData& data) override;
 
   void Awake() override;
-  void Start() override;
   void Update() override;
 
  private:
