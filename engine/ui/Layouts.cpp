@@ -153,6 +153,10 @@ GameObject* Layouts::Instantiate(std::string_view name, Transform* parent) {
   return &layout->Instantiate(Vector3(0), Quaternion(1, 0, 0, 0), parent);
 }
 
+Transform* Layouts::Find(GameObject* layout, std::string_view path) {
+  return layout ? layout->transform().Find(path) : nullptr;
+}
+
 std::vector<std::string> Layouts::Check(std::string_view name, Transform* parent) {
   const std::string file = FileOf(name);
   const LayoutNode* node = nullptr;

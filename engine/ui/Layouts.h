@@ -33,6 +33,8 @@ class Layouts {
 
   // Builds the layout under parent (the scene root when null); null, logged, when it is unknown.
   static GameObject* Instantiate(std::string_view name, Transform* parent);
+  // The object at path under a built layout; null when the layout was not built or has no such object.
+  static Transform* Find(GameObject* layout, std::string_view path);
   // Builds the layout and returns what did not resolve ("ui/<Name>.json: <path>: <reason>"),
   // including a file that does not read; the built object, if any, is left in the scene.
   static std::vector<std::string> Check(std::string_view name, Transform* parent);

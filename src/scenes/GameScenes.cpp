@@ -49,7 +49,7 @@ namespace {
 
 void BuildLoadingScene(engine::Scene&) {
   engine::GameObject* screen = engine::Layouts::Instantiate("LoadingScreen", nullptr);
-  engine::Transform* safeArea = screen ? screen->transform().Find("SafeArea") : nullptr;
+  engine::Transform* safeArea = engine::Layouts::Find(screen, "SafeArea");
 
   auto& sdk = engine::GameObject::Create("SDK");
   sdk.AddComponent<backend::SDKManager>();

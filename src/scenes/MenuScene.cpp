@@ -12,21 +12,15 @@
 
 namespace scenes {
 
-namespace {
-
-engine::Transform* Find(engine::GameObject* root, const char* path) { return root ? root->transform().Find(path) : nullptr; }
-
-}  // namespace
-
 void BuildMainMenu(engine::Scene&) {
   using engine::Layouts;
   engine::GameObject* screen = Layouts::Instantiate("MainMenu", nullptr);
-  engine::Transform* safeArea = Find(screen, "SafeArea");
+  engine::Transform* safeArea = Layouts::Find(screen, "SafeArea");
 
   engine::GameObject* top = Layouts::Instantiate("TopPanel", safeArea);
-  Layouts::Instantiate("AccountIcon", Find(top, "Account"));
-  Layouts::Instantiate("Gold", Find(top, "Currencies"));
-  Layouts::Instantiate("Energy", Find(top, "Currencies"));
+  Layouts::Instantiate("AccountIcon", Layouts::Find(top, "Account"));
+  Layouts::Instantiate("Gold", Layouts::Find(top, "Currencies"));
+  Layouts::Instantiate("Energy", Layouts::Find(top, "Currencies"));
   Layouts::Instantiate("BattlePassPanel", safeArea);
   Layouts::Instantiate("GroupPanel", safeArea);
   Layouts::Instantiate("PlayControls", safeArea);

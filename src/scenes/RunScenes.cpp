@@ -24,10 +24,6 @@ namespace scenes {
 namespace {
 using engine::Layouts;
 
-engine::Transform* SafeAreaOf(engine::GameObject* screen, const char* path) {
-  return screen ? screen->transform().Find(path) : nullptr;
-}
-
 // What every game scene holds: the fader, the mode, the mob registry, the camera, the HUD with the
 // teleports' black screen and the dialogue window, and the director with its spawn point (returned).
 engine::GameObject& BuildGameScene() {
@@ -42,7 +38,7 @@ engine::GameObject& BuildGameScene() {
   camera.AddComponent<hud::CameraController>().SetPosition(engine::Vector3(0));
 
   engine::GameObject* hud = Layouts::Instantiate("HudScreen", nullptr);
-  engine::Transform* safeArea = SafeAreaOf(hud, "SafeArea");
+  engine::Transform* safeArea = Layouts::Find(hud, "SafeArea");
   if (engine::GameObject* fireButton = Layouts::Instantiate("FireButton", safeArea)) {
     fireButton->AddComponent<ui::UIHider>();
   }
@@ -108,8 +104,8 @@ void BuildHubScene(engine::Scene&) {
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
   // Two screen layers: the hub's own controls, and the hero choice with the difficulty over them.
   engine::GameObject* mainUi = Layouts::Instantiate("HubScreen", nullptr);
-  Layouts::Instantiate("RegionDropdown", SafeAreaOf(mainUi, "HudLayer/SafeArea"));
-  engine::Transform* choiceLayer = SafeAreaOf(mainUi, "HeroChoiceLayer/SafeArea");
+  Layouts::Instantiate("RegionDropdown", Layouts::Find(mainUi, "HudLayer/SafeArea"));
+  engine::Transform* choiceLayer = Layouts::Find(mainUi, "HeroChoiceLayer/SafeArea");
   engine::GameObject* choice = Layouts::Instantiate("HeroChoice", choiceLayer);
   Layouts::Instantiate("DifficultSelect", choiceLayer);
   engine::GameObject::Create("CitadelManager")
