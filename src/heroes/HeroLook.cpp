@@ -14,7 +14,7 @@ void HeroLook::OnPhotonInstantiate(const realtime::MessageInfo&) {
   if (!figure || !view) return;
   const engine::ValueArray& data = view->instantiationData();
   const std::string* name = data.size() > 3 ? data[3].as<std::string>() : nullptr;
-  const core::HeroDefinition* hero = name ? core::HeroesMap::Get().Find(*name) : nullptr;
+  const core::HeroDefinition* hero = name ? core::HeroesMap::Get().FindByHeroName(*name) : nullptr;
   figure->set_color(hero ? hero->color : core::HeroDefinition::kDefaultColor);
 }
 

@@ -10,7 +10,7 @@ class MeshShape;
 namespace heroes {
 
 // Paints the hero's stand-in figure in its hero's catalogue colour. The hero is named by the
-// networked creation's data (item 3, as GameManager creates heroes); an unknown or missing name
+// networked creation's data (item 3, the roster's hero name, as GameManager creates heroes); an unknown or missing name
 // keeps the catalogue's default colour.
 class HeroLook final : public engine::Component, public realtime::RealtimeCallbacks {
  public:

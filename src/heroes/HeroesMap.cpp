@@ -50,4 +50,11 @@ const HeroDefinition* HeroesMap::Find(std::string_view name) const {
   return nullptr;
 }
 
+const HeroDefinition* HeroesMap::FindByHeroName(std::string_view heroName) const {
+  for (const HeroDefinition& hero : definitions) {
+    if (hero.nameLocalizationKey == heroName) return &hero;
+  }
+  return nullptr;
+}
+
 }  // namespace core

@@ -23,6 +23,8 @@ class HeroesMap {
   std::vector<const HeroDefinition*> GetOpenHeroes() const;
   // nullptr when no hero has that asset name.
   const HeroDefinition* Find(std::string_view name) const;
+  // The hero the roster names heroName (its name term); nullptr when none.
+  const HeroDefinition* FindByHeroName(std::string_view heroName) const;
 };
 
 }  // namespace core

@@ -9,6 +9,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/HeroScreenEvents.h"
+#include "src/heroes/HeroesController.h"
 #include "src/heroes/HeroesMap.h"
 #include "src/items/SelectHeroEvents.h"
 #include "src/net/rooms/CitadelManager.h"
@@ -54,6 +56,14 @@ void SelectHeroController::Select(int index) {
 void SelectHeroController::SetCurrentHero() {
   if (rolled_.empty()) return;
   heroPicked_ = rolled_[static_cast<std::size_t>(selected_)];
+  heroes::HeroesController* roster = heroes::HeroesController::Get();
+  player::HeroData* hero = roster ? roster->GetHeroDataByName(heroPicked_) : nullptr;
+  if (!hero) {
+    engine::Log::Error("SelectHeroController: the roster owns no hero named " + heroPicked_);
+    return;
+  }
+  heroes::OnHeroChooseEventArgs chosen{hero, hero->config->GetSkinName(hero->currentSkin)};
+  core::GlobalEventManager::Get().GetEvent<heroes::OnHeroChooseEvent>().Publish(&chosen);
 }
 
 void SelectHeroController::Confirm() {
@@ -70,7 +80,7 @@ void SelectHeroController::BuildCards() {
   for (int i = 0; i < static_cast<int>(rolled_.size()); ++i) {
     const std::string& name = rolled_[static_cast<std::size_t>(i)];
     engine::UiBuilder card = engine::UiBuilder(name, cards_.get()).Size({180, 230}).Image("HeroCard", kCard).Button();
-    const core::HeroDefinition* hero = core::HeroesMap::Get().Find(name);
+    const core::HeroDefinition* hero = core::HeroesMap::Get().FindByHeroName(name);
     if (!hero) engine::Log::Error("SelectHeroController: no hero named " + name + " in the catalogue");
     card.Child("Icon").Anchor(engine::UiBuilder::kCenter).Size({140, 140}).At({0, 25}).Image(hero ? hero->icon : name, engine::Color::white);
     engine::UiBuilder label = card.Child("Name").Anchor(*engine::UiBuilder::Preset("bottomStretch")).Size({0, 56}).Text(

@@ -21,7 +21,7 @@ class SelectHeroController final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
 
-  // The heroes offered by GenerateHeroes (authored).
+  // The heroes offered by GenerateHeroes, by their roster names.
   void set_heroes(std::vector<std::string> heroes) { heroes_ = std::move(heroes); }
 
   // Rolls the offered heroes and selects the first.
@@ -31,7 +31,8 @@ class SelectHeroController final : public engine::Component {
   // Closes it and publishes ChoseHeroWindowActivityEvent (false).
   void Hide();
   void Select(int index);
-  // Hands the selected hero over as heroPicked; nothing before GenerateHeroes.
+  // Hands the selected hero over as heroPicked and makes it the roster's current hero
+  // (OnHeroChooseEvent); nothing before GenerateHeroes.
   void SetCurrentHero();
 
   bool isShown() const { return isShown_; }

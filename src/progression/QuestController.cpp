@@ -9,6 +9,8 @@
 #include "engine/DateTime.h"
 #include "engine/DeviceSettings.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/progression/SeasonQuestEvents.h"
 
 namespace progression {
 namespace {
@@ -43,6 +45,11 @@ void QuestController::LoadUpdatedQuests() {
     }
     start = bar + 1;
   }
+}
+
+void QuestController::AddSeasonQuestProgress(SeasonQuestType type, int amount) {
+  SeasonQuestProgressEventArgs progress{type, amount};
+  core::GlobalEventManager::Get().GetEvent<SeasonQuestProgressEvent>().Publish(&progress);
 }
 
 void QuestController::SaveUpdatedQuestsData() {

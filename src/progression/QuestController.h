@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "src/progression/SeasonQuestType.h"
+
 namespace progression {
 
 // The quest progress relay: progress counted during a run waits in device-local settings and is
@@ -19,6 +21,8 @@ class QuestController {
   // Rebuilds the changed slots from the device-local list; unparseable entries are skipped.
   static void LoadUpdatedQuests();
   static const std::vector<int>& updatedQuestsIDs();
+  // Adds the amount to the active season quests of that type (SeasonQuestProgressEvent).
+  static void AddSeasonQuestProgress(SeasonQuestType type, int amount);
 };
 
 }  // namespace progression

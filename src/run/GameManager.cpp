@@ -29,6 +29,7 @@
 #include "src/core/pools/PoolsManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/dungeon/rooms/RoomEvents.h"
+#include "src/heroes/HeroesController.h"
 #include "src/hud/BadConnectionPanel.h"
 #include "src/hud/CameraController.h"
 #include "src/items/SelectHeroController.h"
@@ -65,8 +66,6 @@ DirectorStatics& Statics() { return engine::ClientStatic<DirectorStatics>(); }
 
 // The health coefficients without the mobs A/B configuration.
 constexpr float kDefaultHpCoef = 1.5f;
-
-bool IsTrainingGame() { return engine::DeviceSettings::GetInt("IsTraining") == 1; }
 
 bool SpawnPointExists() { return engine::GameObject::FindWithTag("SpawnPoint") != nullptr; }
 bool PoolsReady() { return core::PoolsManager::Get().isPoolsInitializeEnd(); }
@@ -174,6 +173,11 @@ void GameManager::Start() {
   // At Start rather than Awake: the scene registers the level's templates after the director.
   PreparePools();
   StartCoroutine(WaitAndSpawnHero());
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  if (heroes::HeroesController* roster = heroes::HeroesController::Get()) roster->SetEndPlayTime();
 }
 
 void GameManager::PreparePools() {
@@ -340,11 +344,22 @@ void GameManager::WritePlayerProperties() {
   for (int i = 0; i < 8; ++i) Props::Set<float>(*local, static_cast<PlayerProperty>(first + i), kDefaultHpCoef);
 }
 
+void GameManager::TakeCurrentHero() {
+  heroes::HeroesController* roster = heroes::HeroesController::Get();
+  const player::HeroData* hero = roster ? roster->GetCurrentHeroData() : nullptr;
+  if (!hero) {
+    engine::Log::Error("CreateHero: the hero roster has no current hero; the hero starts without its stats");
+    return;
+  }
+  currentHero_ = SpawnHeroData::From(*hero, roster->IsDefaultHero(*hero));
+}
+
 void GameManager::CreatePlayer() {
   engine::Log::Info("CreateHero");
   const bool saveExists = LevelProgressSave::IsSaveExists();
   const bool tutorialPassed = backend::TutorialManager::IsPassed();
-  const bool training = IsTrainingGame();
+  const bool training = heroes::HeroesController::IsTrainingGame();
+  TakeCurrentHero();
   const GameModeType mode = GameModeController::GetMode();
   if (!saveExists && tutorialPassed && !training) {
     engine::DeviceSettings::SetInt("MobsKilled", 0);
@@ -397,7 +412,10 @@ void GameManager::CreatePlayer() {
   if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get()) camera->SetPlayer(hero);
   playerView_ = hero->GetComponent<realtime::NetworkView>();
   thisPlayerViewId_ = playerView_ ? playerView_->viewID() : 0;
-  if (!training) perks::RunStartPerks::Apply(*hero, perkCounter_);
+  if (!training) {
+    perks::RunStartPerks::Apply(*hero, perkCounter_);
+    if (heroes::HeroesController* roster = heroes::HeroesController::Get()) roster->SetStartPlayTime();
+  }
 
   auto* health = hero->GetComponent<player::PlayerHealth>();
   if (savedHealth < 0 && health) health->SaveHealth();

@@ -65,6 +65,8 @@ class GameManager final : public engine::Component,
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  // A pause may be the end of play: the current hero's play time gets an end reading.
+  void OnApplicationPause(bool paused) override;
   std::optional<std::string> GetParameterValue(std::string_view name) override;
 
   // Creates the local hero over the network with creation data [model, health, damage, name].
@@ -162,6 +164,8 @@ class GameManager final : public engine::Component,
   // The pool set of the game mode (the tutorial's before it is passed).
   void PreparePools();
   void WritePlayerProperties();
+  // The roster's current hero into currentHero_.
+  void TakeCurrentHero();
   void OnNetworkPlayerDestroyed(core::NetworkPlayerDestroyedEventArgs* const& args);
   RegisteredHero* Find(const engine::GameObject& hero);
 

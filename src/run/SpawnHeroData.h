@@ -2,6 +2,10 @@
 #include <cstdint>
 #include <string>
 
+namespace player {
+struct HeroData;
+}
+
 namespace run {
 
 // The current hero as the spawn needs it: creation data, stats and the properties other players read.
@@ -17,6 +21,8 @@ struct SpawnHeroData {
   std::uint8_t perk1Level = 0;
   std::uint8_t perk2Level = 0;
   bool isDefaultHero = false;
+
+  static SpawnHeroData From(const player::HeroData& hero, bool isDefaultHero);
 };
 
 }  // namespace run

@@ -61,6 +61,7 @@
 #include "src/mobs/MobLooks.h"
 #include "src/perks/GameEffectsMap.h"
 #include "src/perks/HeroStartPerksMap.h"
+#include "src/player/roster/HeroesConfigs.h"
 #include "src/progression/RewardsTable.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/ScoreData.h"
@@ -94,6 +95,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"atlas/PassiveSpellCards.json", [] { core::CardsDataBase::PassiveSpells(); }},
       {"atlas/GuildLevelMap.json", [] { core::GuildLevelMap::Get(); }},
       {"heroes/HeroModels.json", [] { core::HeroModels::Get(); }},
+      {"heroes/HeroesConfigs.json", [] { player::HeroesConfigs::Get(); }},
       {"heroes/HeroTraits.json", [] { core::HeroTraits::Get(); }},
       {"heroes/PetsMap.json", [] { core::PetsMap::Get(); }},
       {"heroes/PetFxMap.json", [] { core::PetFxMap::Get(); }},
@@ -170,8 +172,16 @@ TEST(ShippedData, CrossReferencesResolve) {
     EXPECT_NE(core::BossConfigs::Get().Find(boss->bossName), nullptr) << boss->bossName;
   }
   for (const auto& config : core::BossConfigs::Get().all()) EXPECT_GT(config->GetHealth(), 0) << config->name;
+  // The roster names heroes by their name terms; every hero of the pick has its configuration.
+  const player::HeroesConfigs& configs = player::HeroesConfigs::Get();
+  EXPECT_EQ(configs.configs.size(), heroes.definitions.size());
+  const engine::Json english = engine::DataAssets::LoadJson("loc/English.json");
   for (const core::HeroDefinition& hero : heroes.definitions) {
     EXPECT_TRUE(core::HeroModels::Get().IsModelExists(hero.name + "Model")) << hero.name;
+    const player::HeroConfig* config = configs.GetHeroConfig(hero.nameLocalizationKey);
+    ASSERT_NE(config, nullptr) << hero.name;
+    EXPECT_EQ(config->GetDefaultSkin(), hero.name + "Model");
+    for (const player::HeroSkinConfig& skin : config->skins) EXPECT_TRUE(english.contains(skin.skinName)) << skin.skinName;
   }
   for (const auto& card : core::CardsDataBase::Mobs().cards) {
     const auto* mob = dynamic_cast<const core::MobCard*>(card.get());

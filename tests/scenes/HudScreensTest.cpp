@@ -109,7 +109,7 @@ TEST_F(HudScreens, PadNavigationReachesTheFireButtonAndItsUseIsATap) {
 TEST_F(HudScreens, TheHeroChoiceShowsACardPerRolledHeroAndChooseHandsTheSelectedOneToTheHub) {
   auto& choice = testing_support::InstantiatePanel<items::SelectHeroController>("HeroChoice");
   engine::GameObject::Create("CitadelManager").AddComponent<net::CitadelManager>().SetSelectHeroController(&choice);
-  choice.set_heroes({"Mage", "Ninja", "Robot"});
+  choice.set_heroes({"tkMage", "tkNinja", "tkRobot"});
   choice.GenerateHeroes();
   choice.Show();
   engine::GameObject& root = choice.gameObject();
@@ -118,7 +118,7 @@ TEST_F(HudScreens, TheHeroChoiceShowsACardPerRolledHeroAndChooseHandsTheSelected
   ASSERT_EQ(cards.childCount(), 3);
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& card = cards.GetChild(i).gameObject();
-    const core::HeroDefinition* hero = core::HeroesMap::Get().Find(choice.rolledHeroes()[static_cast<std::size_t>(i)]);
+    const core::HeroDefinition* hero = core::HeroesMap::Get().FindByHeroName(choice.rolledHeroes()[static_cast<std::size_t>(i)]);
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(At<engine::LocalizedText>(card, "Name").term(), hero->nameLocalizationKey);
     EXPECT_EQ(At<engine::Image>(card, "Icon").sprite(), hero->icon);

@@ -147,7 +147,7 @@ TEST_F(WorldScenes, AHeroStandsInItsCatalogueColourAndAnUnknownOneInTheDefault) 
     engine::Color color;
   };
   const Case cases[] = {
-      {"Mage", core::HeroesMap::Get().Find("Mage")->color},
+      {"tkMage", core::HeroesMap::Get().Find("Mage")->color},
       {"NoSuchHero", core::HeroDefinition::kDefaultColor},
   };
   ASSERT_NE(cases[0].color, core::HeroDefinition::kDefaultColor);

@@ -16,6 +16,7 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/HeroesController.h"
 #include "src/items/SelectHeroController.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/net/rooms/CitadelPortals.h"
@@ -221,7 +222,12 @@ void CitadelManager::OnJoinedRoom() {
 }
 
 engine::Routine CitadelManager::ShowHeroChoice(bool difficultyToMasterOnly) {
-  if (selectHeroController_) selectHeroController_->GenerateHeroes();
+  if (selectHeroController_) {
+    if (const heroes::HeroesController* roster = heroes::HeroesController::Get()) {
+      selectHeroController_->set_heroes(roster->GetOwnedHeroesNames());
+    }
+    selectHeroController_->GenerateHeroes();
+  }
   engine::Installed<HubScreens>::Get().HideHUDMainUI();
   co_await engine::WaitForSeconds{2.4f};
   if (selectHeroController_) selectHeroController_->Show();

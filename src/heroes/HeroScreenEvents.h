@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "src/core/events/GlobalEvent.h"
+
+namespace player {
+struct HeroData;
+}
+
+namespace heroes {
+
+// Holders are made by the publisher for one publication; handlers read them during their call only.
+struct OnHeroChooseEventArgs {
+  player::HeroData* heroData = nullptr;
+  std::string skinName;
+};
+// The player confirmed a hero and skin for the next runs.
+struct OnHeroChooseEvent final : core::GlobalEvent<OnHeroChooseEventArgs*> {};
+
+}  // namespace heroes
