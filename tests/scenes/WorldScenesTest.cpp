@@ -19,7 +19,17 @@
 #include "engine/Value.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "engine/DeviceSettings.h"
+#include "engine/ui/Button.h"
+#include "realtime/NetworkView.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/heroes/HeroesController.h"
+#include "src/items/SelectHeroController.h"
+#include "src/net/rooms/CitadelManager.h"
+#include "src/player/roster/HeroesConfigs.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/progression/BattlePassEvents.h"
+#include "tests/support/PanelLayouts.h"
 #include "src/heroes/HeroDefinition.h"
 #include "src/heroes/HeroesMap.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -162,6 +172,50 @@ TEST_F(WorldScenes, AHeroStandsInItsCatalogueColourAndAnUnknownOneInTheDefault) 
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->color(), c.color);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The hero a player picks in the hub is the roster's current hero, and the run creates that hero
+// with the roster's stats and skin.
+TEST_F(WorldScenes, TheHeroChosenInTheHubIsTheOneTheRunSpawns) {
+  backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+  backend::NetworkPrefs::SetString("tkNinja", R"({"level":3,"power":0,"perk1Level":1,"perk2Level":0,"points":0,"isOnPlayer":1})");
+  // the roster as start-up leaves it: loaded, the default hero current
+  auto& roster = engine::GameObject::Create("Roster").AddComponent<heroes::HeroesController>();
+  core::GlobalEventManager::Get().GetEvent<progression::OnBattlePassDataReadyEvent>().Publish();
+  ASSERT_EQ(roster.GetCurrentHeroData()->heroName(), "tkMage");
+  JoinOfflineRoom();
+
+  Load("\xD0\xA1itadel");
+  engine::Singleton<net::CitadelManager>::Get()->UseCitadel();
+  auto* choice = engine::FindObjectOfType<items::SelectHeroController>();
+  ASSERT_NE(choice, nullptr);
+  ASSERT_TRUE(world.RunUntil([&] { return choice->isShown(); }, 10.0));
+  EXPECT_EQ(choice->rolledHeroes().size(), 2u) << "the hub offers the owned heroes";
+  engine::Transform* ninjaCard = choice->transform().Find("Window/Frame/Heroes/tkNinja");
+  ASSERT_NE(ninjaCard, nullptr);
+  ninjaCard->gameObject().GetComponent<engine::Button>()->Press();
+  choice->transform().Find("Window/Frame/Choose")->gameObject().GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_EQ(backend::NetworkPrefs::GetString("CurrentHeroName"), "tkNinja");
+
+  Load("Generated");
+  ASSERT_TRUE(world.RunUntil([] { return run::GameManager::Get().GetCurrentPlayer() != nullptr; }, 20.0));
+  const engine::GameObject& hero = *run::GameManager::Get().GetCurrentPlayer();
+  const engine::ValueArray& data = hero.GetComponent<realtime::NetworkView>()->instantiationData();
+  ASSERT_EQ(data.size(), 4u);
+  EXPECT_EQ(*data[0].as<std::string>(), "NinjaModel");
+  EXPECT_EQ(*data[3].as<std::string>(), "tkNinja");
+  const player::HeroData& ninja = *roster.GetHeroDataByName("tkNinja");
+  EXPECT_GT(ninja.health, player::HeroesConfigs::Get().GetHeroConfig("tkNinja")->baseHealth);
+  EXPECT_EQ(hero.GetComponent<player::PlayerParams>()->maxHp.GetValue(), ninja.health);
+  EXPECT_EQ(hero.GetComponent<player::PlayerParams>()->critChance.GetValue(), ninja.critChance);
+  const auto* figure = hero.transform().Find("Model")->gameObject().GetComponent<engine::MeshShape>();
+  EXPECT_EQ(figure->color(), core::HeroesMap::Get().Find("Ninja")->color);
+  EXPECT_GT(engine::DeviceSettings::GetInt("tkNinja_start_time", -1), -1) << "the run marks the start of play";
 }
 
 }  // namespace
