@@ -25,7 +25,10 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/heroes/HeroScreenEvents.h"
+#include "src/heroes/HeroesController.h"
 #include "src/heroes/HeroesControllerEvents.h"
+#include "src/player/roster/HeroesConfigs.h"
 #include "src/progression/BattlePassEvents.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
@@ -221,6 +224,43 @@ TEST_F(StartupRoadTest, ClickingThePlayButtonInTheMenuStartsTheRun) {
   ASSERT_TRUE(RunUntilScene(ctx, "Generated")) << "stuck in " << ActiveScene(ctx);
   engine::ContextScope scope(ctx);
   EXPECT_TRUE(realtime::RealtimeClient::Get().inRoom());
+}
+
+// What the player makes of the roster is on the server: a restart finds the same heroes, levels,
+// skins and current hero.
+TEST_F(StartupRoadTest, TheRosterComesBackAfterARestart) {
+  engine::Context& first = Launch(firstServers, nullptr);
+  ASSERT_TRUE(RunUntilScene(first, "Tutorial"));
+  {
+    engine::ContextScope scope(first);
+    heroes::HeroesController& roster = *heroes::HeroesController::Get();
+    const player::HeroConfig& ninja = *roster.heroConfigs().GetHeroConfig("tkNinja");
+    roster.AddHeroPoints(ninja, 5);
+    player::HeroData& owned = *roster.GetHeroDataByName("tkNinja");
+    roster.UpdateHeroProgress(owned, 150);
+    heroes::OnNewHeroSkinOpenEventArgs won{&ninja, "tkNinjaShadowSkin"};
+    core::GlobalEventManager::Get().GetEvent<heroes::OnNewHeroSkinOpenEvent>().Publish(&won);
+    heroes::OnHeroChooseEventArgs chosen{&owned, "tkNinjaShadowSkin"};
+    core::GlobalEventManager::Get().GetEvent<heroes::OnHeroChooseEvent>().Publish(&chosen);
+    // an earlier version finished the explorer pass and kept its hero in memory only
+    backend::NetworkPrefs::SetInt("ExplorerPassFinished", 1);
+    backend::NetworkPrefs::SetInt("GameRunsCount", 1);
+  }
+  ASSERT_TRUE(RunUntilSaved(first));
+  engine::Context& second = world.Restart(0);
+  Launch(secondServers, nullptr);
+  ASSERT_TRUE(RunUntilScene(second, "MainMenu")) << "stuck in " << ActiveScene(second);
+  engine::ContextScope scope(second);
+  const heroes::HeroesController& roster = *heroes::HeroesController::Get();
+  const player::HeroData& current = *roster.GetCurrentHeroData();
+  EXPECT_EQ(current.heroName(), "tkNinja");
+  EXPECT_EQ(current.powerLevel, 1);
+  EXPECT_EQ(current.power, 50);
+  EXPECT_EQ(current.heroPoints, 5);
+  EXPECT_EQ(current.currentSkin, "NinjaModelShadow");
+  EXPECT_EQ(current.health, roster.GetFullHealth(current));
+  EXPECT_TRUE(roster.IsHeroOpened("tkAlchemist")) << "the lost explorer-pass hero is given back";
+  EXPECT_NE(backend::NetworkPrefs::GetString("tkAlchemist").find("\"isOnPlayer\":1"), std::string::npos);
 }
 
 }  // namespace

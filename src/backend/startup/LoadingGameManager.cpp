@@ -107,14 +107,18 @@ void LoadingGameManager::OnHeroesReady() {
 }
 
 void LoadingGameManager::FirstRoad() {
-  if (NetworkPrefs::GetInt("ExplorerPassFinished") != 1 && NetworkPrefs::GetInt("BPExplorerNextTir") == 0) {
-    if (heroes::HeroesController* heroes = engine::Singleton<heroes::HeroesController>::Get()) {
+  if (heroes::HeroesController* heroes = engine::Singleton<heroes::HeroesController>::Get()) {
+    const bool finished = NetworkPrefs::GetInt("ExplorerPassFinished") == 1;
+    if (!finished && NetworkPrefs::GetInt("BPExplorerNextTir") == 0) {
       if (heroes->IsHeroOpened("tkAlchemist")) {
         NetworkPrefs::SetInt("ExplorerPassFinished", 1);
       } else if (NetworkPrefs::GetInt("BPNextTir") > 0) {
         NetworkPrefs::SetInt("ExplorerPassFinished", 1);
         heroes->CheckHeroControllerAndOpenHero("tkAlchemist");
       }
+    } else if (finished && !heroes->IsHeroOpened("tkAlchemist")) {
+      // Earlier versions kept the explorer-pass hero in memory only: accounts that lost it get it back.
+      heroes->CheckHeroControllerAndOpenHero("tkAlchemist");
     }
   }
   if (NetworkPrefs::GetString("version") != GameVersion::Get()) NetworkPrefs::SetString("version", GameVersion::Get());
