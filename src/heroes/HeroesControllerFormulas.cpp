@@ -1,9 +1,8 @@
 // The values derived from the catalogue's tables: pure, they change nothing.
-#include <cmath>
+#include "src/heroes/HeroesController.h"
 
 #include "engine/Log.h"
 #include "engine/loc/Localization.h"
-#include "src/heroes/HeroesController.h"
 #include "src/player/roster/HeroesConfigs.h"
 
 namespace heroes {

@@ -1,13 +1,13 @@
 // Unlocks, hero points, perk upgrades, power, play time and the roster's queries.
+#include "src/heroes/HeroesController.h"
+
 #include <algorithm>
-#include <cmath>
 
 #include "engine/DeviceSettings.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/heroes/HeroesController.h"
 #include "src/heroes/HeroesControllerEvents.h"
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/progression/BattlePassData.h"

@@ -75,7 +75,7 @@ TEST_F(HeroRoster, StoredRecordsAreReadAndBadOnesLeaveTheHeroNotOwned) {
     bool owned;
     int level;
     const char* currentSkin;
-    const char* error;  // part of the logged error; none when the record is used
+    const char* error;  // text the logged error holds; none when the record is used
   };
   const Case cases[] = {
       {"owned", R"({"level":2,"power":5,"perk1Level":1,"perk2Level":0,"points":3,"isOnPlayer":1,"playTime":9,)"

@@ -38,8 +38,7 @@ std::string HeroConfig::GetSkinName(std::string_view model) const {
   return {};
 }
 
-engine::Color HeroConfig::GetQualityColor() const {
-  const HeroesConfigs& configs = HeroesConfigs::Get();
+engine::Color HeroConfig::GetQualityColor(const HeroesConfigs& configs) const {
   switch (quality) {
     case HeroQuality::rare: return configs.rareColor;
     case HeroQuality::epic: return configs.epicColor;

@@ -16,6 +16,8 @@ class HeroStartPerk;
 
 namespace player {
 
+class HeroesConfigs;
+
 enum class HeroQuality { rare = 0, epic = 1, legendary = 2 };
 
 // A hero of the catalogue (HeroesConfigs). heroName is a localisation term, the hero's identity,
@@ -48,7 +50,7 @@ struct HeroConfig {
   const std::string& GetDefaultSkin() const { return skins.front().skin; }
   // An empty model names the default skin; a model of no skin of the hero gives the empty text.
   std::string GetSkinName(std::string_view model) const;
-  engine::Color GetQualityColor() const;
+  engine::Color GetQualityColor(const HeroesConfigs& configs) const;
   std::string GetQualityName() const;
   std::string GetHeroLocalizedName() const;
 
