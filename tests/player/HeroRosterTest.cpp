@@ -223,4 +223,37 @@ TEST_F(HeroRoster, TheTrainingHeroIsLevelTenWithPerksAtFiveAndEndsWithItsFlag) {
   EXPECT_EQ(roster().GetCurrentHeroData(), Owned(0));
 }
 
+// Purchases write record texts on the server side; the roster then re-reads or drops its changes.
+TEST_F(HeroRoster, PurchaseTextsAndTheReadsAfterAServerWrite) {
+  Ready();
+  const auto [name, fresh] = roster().GetHeroJsonForSave(Hero(1), 8);
+  EXPECT_EQ(name, "tkNinja");
+  EXPECT_EQ(fresh, R"({"level":0,"power":0,"perk1Level":0,"perk2Level":0,"points":8,"isOnPlayer":1,"playTime":0,)"
+                   R"("openSkins":[],"currentSkin":"tkNinjaRegularSkin"})");
+  EXPECT_EQ(Owned(1), nullptr) << "a text for a hero not owned adds nothing";
+
+  const auto bought = roster().GetTransactionData(Hero(1), 8);
+  ASSERT_NE(Owned(1), nullptr) << "owned in memory from the purchase on";
+  EXPECT_EQ(bought.second, fresh);
+  EXPECT_EQ(NetworkPrefs::GetString("tkNinja"), "") << "nothing is stored by the roster";
+
+  // the server wrote a record for the hero: one record, updated in place
+  player::HeroData* before = Owned(1);
+  NetworkPrefs::SetString("tkNinja", R"({"level":3,"power":1,"perk1Level":0,"perk2Level":0,"points":2,"isOnPlayer":1})");
+  roster().RefreshHeroData(Hero(1));
+  EXPECT_EQ(Owned(1), before);
+  EXPECT_EQ(before->powerLevel, 3);
+  EXPECT_EQ(before->health, 400.0f + 90.0f);
+  EXPECT_EQ(roster().GetHeroesData().size(), 2u);
+
+  // a failed purchase drops the in-memory changes; the current hero stays the same hero
+  heroes::OnHeroChooseEventArgs chosen{before, ""};
+  GlobalEventManager::Get().GetEvent<heroes::OnHeroChooseEvent>().Publish(&chosen);
+  before->heroPoints = 99;
+  roster().ReloadHeroesData();
+  ASSERT_NE(roster().GetCurrentHeroData(), nullptr);
+  EXPECT_EQ(roster().GetCurrentHeroData()->heroName(), "tkNinja");
+  EXPECT_EQ(roster().GetCurrentHeroData()->heroPoints, 2);
+}
+
 }  // namespace
