@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
+#include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/BossCard.h"
 #include "src/core/data/CardsDataBase.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -32,6 +33,23 @@ std::string AtlasController::GetBossName(int bossId) const {
   }
   const auto* boss = dynamic_cast<const core::BossCard*>(cards[static_cast<std::size_t>(bossId)].get());
   return boss ? boss->bossName : std::string();
+}
+
+bool AtlasController::IsBossKnown(const core::BossCard& card) const {
+  return backend::NetworkPrefs::GetInt(bossesPrefix + card.name) == static_cast<int>(core::CardState::known);
+}
+
+int AtlasController::GetBossCardBestScore(const core::BossCard& card) const {
+  const std::string key = std::string(bossesPrefix) + card.name + " score";
+  if (!backend::NetworkPrefs::HasKey(key)) backend::NetworkPrefs::SetInt(key, 0);
+  return backend::NetworkPrefs::GetInt(key);
+}
+
+const core::BossCard* AtlasController::FindBossCard(const std::string& name) const {
+  for (const auto& card : BossCards().cards) {
+    if (card && card->name == name) return dynamic_cast<const core::BossCard*>(card.get());
+  }
+  return nullptr;
 }
 
 }  // namespace heroes

@@ -1,10 +1,12 @@
 #include "src/progression/BattlePassPanel.h"
 
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/BattlePassPanelEvents.h"
+#include "src/ui/TopPanel.h"
 
 namespace progression {
 
@@ -23,9 +25,13 @@ void BattlePassPanel::UpdateBattlePassShowBuyPanelCounter() {
 
 void BattlePassPanel::Open() {
   content_->SetActive(true);
+  if (ui::TopPanel* top = engine::Singleton<ui::TopPanel>::Get()) top->SetBattleState(true);
   core::GlobalEventManager::Get().GetEvent<OnOpenBattlePassPanelClickEvent>().Publish();
 }
 
-void BattlePassPanel::Hide() { content_->SetActive(false); }
+void BattlePassPanel::Hide() {
+  content_->SetActive(false);
+  if (ui::TopPanel* top = engine::Singleton<ui::TopPanel>::Get()) top->SetBattleState(false);
+}
 
 }  // namespace progression

@@ -1,6 +1,7 @@
 #include "src/scenes/MenuScene.h"
 
 #include "engine/GameObject.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/Layouts.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/tutorial/MainMenuTutorManager.h"
@@ -8,27 +9,59 @@
 #include "src/items/Inventory.h"
 #include "src/modes/SurvivalModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
+#include "src/net/rooms/Difficult.h"
 #include "src/run/GameStartController.h"
+#include "src/ui/menu/MainMenuCameraController.h"
 
 namespace scenes {
+namespace {
+
+// The start screen, the menu, the mode choice and the hero pick each look through their own
+// camera; the menu's controller switches among them.
+void BuildMenuCameras() {
+  engine::GameObject& root = engine::GameObject::Create("MenuCameras");
+  engine::GameObject* cameras[4] = {};
+  const char* names[4] = {"StartCamera", "MenuCamera", "GamemodeCamera", "HeroPickCamera"};
+  for (int i = 0; i < 4; ++i) {
+    cameras[i] = &engine::GameObject::Create(names[i], &root.transform());
+    cameras[i]->AddComponent<engine::Camera>();
+  }
+  auto& controller = root.AddComponent<ui::MainMenuCameraController>();
+  controller.SetCameras(cameras[0], cameras[1], cameras[2], cameras[3]);
+  controller.TurnOnStartCamera();
+}
+
+}  // namespace
 
 void BuildMainMenu(engine::Scene&) {
   using engine::Layouts;
   engine::GameObject* screen = Layouts::Instantiate("MainMenu", nullptr);
   engine::Transform* safeArea = Layouts::Find(screen, "SafeArea");
 
+  // The bottom bar slides the line of screens; the start screen and the play controls are the map's.
+  engine::GameObject* frame = Layouts::Instantiate("BottomMenu", safeArea);
+  engine::Transform* mapScreen = Layouts::Find(frame, "ScreensLine/MapScreen");
+  engine::GameObject* start = Layouts::Instantiate("StartMenu", mapScreen);
+  // Before the difficulty holder: the row reads whether a difficulty was saved before the holder
+  // stores its own.
+  Layouts::Instantiate("DifficultSelect", Layouts::Find(start, "DifficultyRow"));
+  Layouts::Instantiate("BossFigure", Layouts::Find(start, "BossFigure"));
+  engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
+  Layouts::Instantiate("GroupPanel", mapScreen);
+  Layouts::Instantiate("PlayControls", mapScreen);
+  Layouts::Instantiate("LeftMenu", mapScreen);
+  Layouts::Instantiate("BattlePassPanel", mapScreen);
+
   engine::GameObject* top = Layouts::Instantiate("TopPanel", safeArea);
   Layouts::Instantiate("AccountIcon", Layouts::Find(top, "Account"));
   Layouts::Instantiate("Gold", Layouts::Find(top, "Currencies"));
   Layouts::Instantiate("Energy", Layouts::Find(top, "Currencies"));
-  Layouts::Instantiate("BattlePassPanel", safeArea);
-  Layouts::Instantiate("GroupPanel", safeArea);
-  Layouts::Instantiate("PlayControls", safeArea);
   Layouts::Instantiate("AccountWindow", safeArea);
   Layouts::Instantiate("SelectIconPanel", safeArea);
   Layouts::Instantiate("ChooseAccountPanel", safeArea);
   Layouts::Instantiate("DeleteAccountPanel", safeArea);
 
+  BuildMenuCameras();
   engine::GameObject& menu = engine::GameObject::Create("Menu");
   // A login starting here re-announces the login, on which the atlas loads its cards.
   menu.AddComponent<backend::LoginController>();

@@ -32,7 +32,17 @@
 #include "src/run/PlayerTeleportController.h"
 #include "src/run/SceneChanger.h"
 #include "src/ui/DialogueWindowController.h"
+#include "src/hud/BossStartScreenPanelController.h"
 #include "src/ui/DifficultSelect.h"
+#include "src/ui/DifficultSlot.h"
+#include "src/ui/RandomHeroShower.h"
+#include "src/ui/menu/BottomMenu.h"
+#include "src/ui/menu/LeftMenu.h"
+#include "src/ui/menu/MainMenuBg.h"
+#include "src/ui/menu/StartMenuController.h"
+#include "src/ui/widgets/Tab.h"
+#include "src/ui/widgets/TabNotification.h"
+#include "src/ui/widgets/Tabs.h"
 #include "src/ui/MainUI.h"
 #include "src/ui/TopPanel.h"
 #include "src/ui/layout/PinToSafeArea.h"
@@ -61,6 +71,16 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::MainUI>("MainUI");
   Layouts::RegisterPanel<items::SelectHeroController>("SelectHeroController");
   Layouts::RegisterPanel<ui::DifficultSelect>("DifficultSelect");
+  Layouts::RegisterPanel<ui::DifficultSlot>("DifficultSlot");
+  Layouts::RegisterPanel<ui::RandomHeroShower>("RandomHeroShower");
+  Layouts::RegisterPanel<hud::BossStartScreenPanelController>("BossStartScreenPanelController");
+  Layouts::RegisterPanel<ui::BottomMenu>("BottomMenu");
+  Layouts::RegisterPanel<ui::LeftMenu>("LeftMenu");
+  Layouts::RegisterPanel<ui::MainMenuBg>("MainMenuBg");
+  Layouts::RegisterPanel<ui::StartMenuController>("StartMenuController");
+  Layouts::RegisterPanel<ui::Tab>("Tab");
+  Layouts::RegisterPanel<ui::Tabs>("Tabs");
+  Layouts::RegisterPanel<ui::TabNotification>("TabNotification");
   Layouts::RegisterPanel<net::RegionConnectionController>("RegionConnectionController");
   Layouts::RegisterPanel<ui::MainMenuControler>("MainMenuControler");
   Layouts::RegisterPanel<ui::TopPanel>("TopPanel");

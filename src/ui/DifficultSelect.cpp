@@ -1,62 +1,74 @@
 #include "src/ui/DifficultSelect.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Singleton.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Listen.h"
-#include "engine/ui/UiBuilder.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/net/rooms/Difficult.h"
+#include "src/ui/DifficultSlot.h"
 #include "src/ui/SceneScreensForHub.h"
 
 namespace ui {
-namespace {
-const engine::Color kButton = engine::Color(0.2f, 0.27f, 0.38f, 1.0f);
-const engine::Color kChosen = engine::Color(0.85f, 0.3f, 0.2f, 1.0f);
-}  // namespace
 
-void DifficultSelect::BindWidgets(engine::WidgetTable& t) { t.Widget("Frame/Levels", &DifficultSelect::buttons_); }
+void DifficultSelect::BindWidgets(engine::WidgetTable& t) { t.Widget("Frame/Levels", &DifficultSelect::levels_); }
 
 void DifficultSelect::Awake() {
   // remembered while hidden: the hub shows it again
   engine::Singleton<DifficultSelect>::Remembered() = this;
   SceneScreensForHub::Install();
-}
-
-void DifficultSelect::OnEnable() { BuildButtons(); }
-
-void DifficultSelect::Choose(int index) {
-  if (net::Difficult* difficult = engine::Singleton<net::Difficult>::Get()) difficult->SetDifficult(index);
-  ShowChoice();
-}
-
-void DifficultSelect::BuildButtons() {
-  engine::UiBuilder::Clear(*buttons_);
-  buttonImages_.clear();
-  const net::Difficult* difficult = engine::Singleton<net::Difficult>::Get();
-  const int rows = difficult ? difficult->rowCount() : 0;
-  for (int i = 0; i < rows; ++i) {
-    engine::UiBuilder button = engine::UiBuilder("Level" + std::to_string(i + 1), buttons_.get())
-                                   .Size({72, 72})
-                                   .Image("DifficultyButton", kButton)
-                                   .Button();
-    button.Child("Label").Anchor(engine::UiBuilder::kStretch).Text(30, engine::Color::white, engine::TextAnchor::MiddleCenter)
-        .Literal(std::to_string(i + 1));
-    buttonImages_.push_back(button.object().GetComponent<engine::Image>());
-    engine::Listen(button.object().GetComponent<engine::Button>()->onClick(), this,
-                   [i](DifficultSelect& select) { select.Choose(i); });
+  wasSaved_ = net::Difficult::IsDifficultSaved();
+  for (int i = 0; i < levels_->childCount(); ++i) {
+    auto* slot = levels_->GetChild(i).gameObject().GetComponent<DifficultSlot>();
+    if (!slot) continue;
+    slot->SetIndex(static_cast<int>(slots_.size()));
+    slots_.emplace_back(slot);
+    slot->onSlotSelect().Subscribe([row = engine::Ref<DifficultSelect>(this)](int index) {
+      if (DifficultSelect* select = row.get()) select->OnSlotSelect(index);
+    });
   }
-  ShowChoice();
 }
 
-void DifficultSelect::ShowChoice() {
+void DifficultSelect::Start() {
+  if (slots_.empty()) return;
   const net::Difficult* difficult = engine::Singleton<net::Difficult>::Get();
-  const int chosen = difficult ? difficult->GetDifficult() : -1;
-  for (std::size_t i = 0; i < buttonImages_.size(); ++i) {
-    if (buttonImages_[i]) buttonImages_[i]->set_color(static_cast<int>(i) == chosen ? kChosen : kButton);
+  Select(wasSaved_ && difficult ? difficult->GetDifficult() : slotCount() - 1);
+}
+
+void DifficultSelect::OnDestroy() {
+  engine::Ref<DifficultSelect>& instance = engine::Singleton<DifficultSelect>::Remembered();
+  if (instance.get() == this) instance = {};
+}
+
+void DifficultSelect::SelectNextDifficult() {
+  if (slots_.empty()) return;
+  Select((difficultIndex_ + 1) % slotCount());
+}
+
+void DifficultSelect::SelectPrevDifficult() {
+  if (slots_.empty()) return;
+  Select((difficultIndex_ - 1 + slotCount()) % slotCount());
+}
+
+void DifficultSelect::Select(int index) {
+  if (slots_.empty()) {
+    engine::Log::Error("DifficultSelect: no slots to select " + std::to_string(index));
+    return;
   }
+  if (index < 0 || index >= slotCount()) {
+    engine::Log::Error("DifficultSelect: no slot " + std::to_string(index) + ", taking the nearest");
+    index = std::clamp(index, 0, slotCount() - 1);
+  }
+  if (DifficultSlot* slot = slots_[static_cast<std::size_t>(index)].get()) slot->Select();
+}
+
+void DifficultSelect::OnSlotSelect(int index) {
+  for (const engine::Ref<DifficultSlot>& slot : slots_) {
+    if (slot) slot->HideFrame();
+  }
+  difficultIndex_ = index;
 }
 
 }  // namespace ui

@@ -110,7 +110,7 @@ TEST_F(LayoutComponents, TheBackdropCoversTheScreen) {
     Screen::SetSize(c.width, c.height);
     engine::GameObject* menu = engine::Layouts::Instantiate("MainMenu", nullptr);
     ASSERT_NE(menu, nullptr);
-    engine::GameObject& back = menu->transform().Find("Background")->gameObject();
+    engine::GameObject& back = menu->transform().Find("MenuBg/Background")->gameObject();
     auto& fitter = *back.GetComponent<ui::UIRectFitter>();
     fitter.set_aspectRatio(c.aspectRatio);
     fitter.set_offset(0);
@@ -134,7 +134,7 @@ TEST_F(LayoutComponents, TheOffsetShiftsTheBackdropUp) {
   scenes::RegisterLayouts();
   engine::GameObject* menu = engine::Layouts::Instantiate("MainMenu", nullptr);
   ASSERT_NE(menu, nullptr);
-  engine::GameObject& back = menu->transform().Find("Background")->gameObject();
+  engine::GameObject& back = menu->transform().Find("MenuBg/Background")->gameObject();
   back.GetComponent<ui::UIRectFitter>()->set_offset(30);
   world.Step();
   EXPECT_FLOAT_EQ(back.GetComponent<RectTransform>()->anchoredPosition().y, 30);

@@ -19,8 +19,6 @@
 #include "src/hud/HUDManager.h"
 #include "src/items/SelectHeroController.h"
 #include "src/net/rooms/CitadelManager.h"
-#include "src/net/rooms/Difficult.h"
-#include "src/ui/DifficultSelect.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
@@ -135,20 +133,6 @@ TEST_F(HudScreens, TheHeroChoiceShowsACardPerRolledHeroAndChooseHandsTheSelected
   EXPECT_EQ(choice.heroPicked(), choice.rolledHeroes()[1]);
   EXPECT_FALSE(choice.isShown());
   EXPECT_FALSE(root.transform().Find("Window")->gameObject().activeSelf());
-}
-
-TEST_F(HudScreens, TheDifficultyRowHasAButtonPerTableRowAndAPressChoosesThatRow) {
-  auto& difficult = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
-  difficult.set_difficultMap(std::vector<net::DifficultData>(3));
-  difficult.SetDifficult(0);
-  auto& select = testing_support::InstantiatePanel<ui::DifficultSelect>("DifficultSelect");
-  engine::Transform& buttons = *select.transform().Find("Frame/Levels");
-  ASSERT_EQ(buttons.childCount(), 3);
-  engine::GameObject& third = buttons.GetChild(2).gameObject();
-  third.GetComponent<engine::Button>()->Press();
-  EXPECT_EQ(difficult.GetDifficult(), 2);
-  EXPECT_NE(third.GetComponent<engine::Image>()->color(), buttons.GetChild(0).gameObject().GetComponent<engine::Image>()->color())
-      << "the chosen row is lit";
 }
 
 }  // namespace

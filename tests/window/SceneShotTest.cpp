@@ -35,8 +35,9 @@ const SceneDraws kScenes[] = {
     {"Tutorial", "Tutorial", false, 10, {"HUD/SafeArea/FireButton", "FireButton/Label"},
      {"TutorialRoom/Floor", "TutorialRoom/WallNorth", "Hero(Clone)/Model"}},
     {"MainMenu", "MainMenu", false, 10,
-     {"MainMenu/Background", "TopPanel/Account/AccountIcon", "Currencies/Gold", "Currencies/Energy",
-      "PlayControls/playButtonCanvas/PlayButton", "GroupPanel/Frame"},
+     {"MenuBg/Background", "TopPanel/Account/AccountIcon", "Currencies/Gold", "Currencies/Energy",
+      "PlayControls/playButtonCanvas/PlayButton", "GroupPanel/Frame", "BottomMenu/Bar/map", "BottomMenu/Bar/shop",
+      "DifficultSelect/Frame/Levels/Hard/selectingBg", "BossFigure/Figures/DefaultFigure", "BossPanel/Stars/Star3"},
      {}},
     // Once the level is built and the hero seated in its start room.
     {"Generated", "Generated", false, 200, {"HUD/SafeArea/FireButton"},

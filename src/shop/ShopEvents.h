@@ -1,0 +1,11 @@
+#pragma once
+#include "src/core/events/GlobalEvent.h"
+
+namespace shop {
+
+// The menu's shop button was pressed: the shop window opens.
+struct ShopButtonClickEvent final : core::GlobalEvent<> {};
+// The shop window closed.
+struct ShopPanelCloseEvent final : core::GlobalEvent<> {};
+
+}  // namespace shop

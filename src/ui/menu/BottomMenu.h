@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class WidgetTable;
+}  // namespace engine
+
+namespace ui {
+
+// The menu's bottom tab bar: a tab per screen of the screens line ("ScreensLine"), the tabs and
+// their line positions from the menu data. Choosing a tab grows it, shows its caption, lifts its
+// icon and slides the line to its screen, with the sound "BotMenuClick"; the chosen tab clicked
+// again does nothing.
+class BottomMenu final : public engine::Component {
+ public:
+  static void BindWidgets(engine::WidgetTable& t);
+
+  void Awake() override;
+  void Start() override;
+
+  // The tab of that name in the bar; an unknown name is logged and changes nothing.
+  void SelectTab(const std::string& name);
+  void OnTabClick(int index);
+
+  // The chosen tab's name; empty while the bar has no tabs.
+  std::string currentTab() const;
+
+ private:
+  struct TabView {
+    std::string name;
+    float linePosition = 0;
+    engine::Ref<engine::RectTransform> rect;
+    engine::Ref<engine::RectTransform> icon;
+    engine::Ref<engine::GameObject> text;
+  };
+
+  float LineX(const TabView& tab) const;
+  void PlaySound();
+
+  engine::Ref<engine::RectTransform> screensLineRT_;
+  std::vector<TabView> tabs_;
+  int current_ = -1;
+};
+
+}  // namespace ui

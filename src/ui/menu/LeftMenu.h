@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
+
+namespace engine {
+class WidgetTable;
+}
+
+namespace ui {
+
+class SButton;
+
+// The menu's left bar: the hero and shop buttons stay pressed in while their window is open.
+class LeftMenu final : public engine::Component {
+ public:
+  static void BindWidgets(engine::WidgetTable& t);
+
+  void Awake() override;
+
+ private:
+  void OnCharacterClick();
+  void OnShopClick();
+  void OnCharacterPanelClose();
+  void OnShopPanelClose();
+
+  engine::Ref<SButton> characterButton_;
+  engine::Ref<SButton> shopButton_;
+  core::Subscriptions subs_;
+};
+
+}  // namespace ui
