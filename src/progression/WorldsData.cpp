@@ -62,7 +62,17 @@ struct WorldsDataAsset {
 }  // namespace
 
 WorldsData::WorldData WorldsData::WorldData::FromData(const engine::DataReader& reader) {
-  return WorldData{ReadWorldsPoolSet(reader.Child("pool")), ReadWorldsPoolSet(reader.Child("poolAndroid"))};
+  WorldData world;
+  world.pool = ReadWorldsPoolSet(reader.Child("pool"));
+  world.poolAndroid = ReadWorldsPoolSet(reader.Child("poolAndroid"));
+  world.worldName = reader.Optional<std::string>("worldName", {});
+  world.sprite = reader.Optional<std::string>("sprite", {});
+  world.levelImage = reader.Optional<std::string>("levelImage", {});
+  if (reader.Has("mapData")) world.mapData.mapImage = reader.Child("mapData").Optional<std::string>("mapImage", {});
+  world.perks = reader.Optional<std::vector<core::LevelUpEffect>>("perks", {});
+  world.loadingScreensPath = reader.Optional<std::string>("loadingScreensPath", {});
+  world.loadingBgPath = reader.Optional<std::string>("loadingBgPath", {});
+  return world;
 }
 
 const WorldsData& WorldsData::Get() {

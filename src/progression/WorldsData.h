@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Template.h"
+#include "src/core/data/LevelUpEffect.h"
 
 namespace engine {
 class DataReader;
@@ -19,9 +20,22 @@ class WorldsData {
  public:
   static constexpr int worldsCount = 8;
 
+  // How the world's map picture is shown in the map views.
+  struct MapData {
+    std::string mapImage;
+  };
+
+  // The menu's fields are optional: a world without them shows its name term empty and no pictures.
   struct WorldData {
     engine::TemplateRef pool;         // the light set: expedition, game events, trials
     engine::TemplateRef poolAndroid;  // the full set: adventure and hard mode
+    std::string worldName;            // term of the world's name
+    std::string sprite;               // the world's icon
+    std::string levelImage;           // template name of the world's preview picture
+    MapData mapData;
+    std::vector<core::LevelUpEffect> perks;  // the level-up perks of this world
+    std::string loadingScreensPath;
+    std::string loadingBgPath;
     static WorldData FromData(const engine::DataReader& reader);
   };
 

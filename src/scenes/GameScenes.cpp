@@ -39,6 +39,7 @@
 #include "src/items/Items.h"
 #include "src/progression/BattlePassData.h"
 #include "src/settings/DontDestroyAudioController.h"
+#include "src/settings/UiSounds.h"
 #include "src/scenes/MenuScene.h"
 #include "src/scenes/Panels.h"
 #include "src/scenes/RunScenes.h"
@@ -113,6 +114,7 @@ void RegisterScenes(engine::Context& context) {
   // The hero's interact control: start on press, stop on release.
   engine::InputActions::Get().AddAction("Interact", engine::KeyCode::E, engine::KeyCode::None, engine::GamepadButton::West);
   RegisterLayouts();
+  settings::UiSounds::AddToCatalogue();
   engine::SceneManager& sm = context.scenes();
   sm.AddToBuild("FirstScene", [](engine::Scene&) {
     // The developer day offset lives in the server-synced store, which devtools can't reach.

@@ -66,6 +66,8 @@
 #include "src/progression/WorldsData.h"
 #include "src/run/ScoreData.h"
 #include "src/shop/FreeRewardTable.h"
+#include "src/settings/UiSounds.h"
+#include "src/ui/menu/MenuFrameData.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -130,13 +132,16 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"mobs/DifficultData.json", [] { engine::DataAssets::Load<core::DifficultData>("mobs/DifficultData.json"); }},
       // Loaded directly: WorldsData::Get logs and swallows a malformed file.
       {"worlds/WorldsData.json", [] { engine::DataAssets::Load<core::WorldsData>("worlds/WorldsData.json"); }},
+      // Loaded directly: MenuFrameData::Get logs and swallows a malformed file.
+      {"menu/MenuFrame.json", [] { engine::DataAssets::Load<ui::MenuFrameData>("menu/MenuFrame.json"); }},
+      {"audio/UiSounds.json", [] { engine::DataAssets::Load<settings::UiSounds>("audio/UiSounds.json"); }},
   };
   return loaders;
 }
 
 TEST(ShippedData, EveryFileLoadsThroughItsTable) {
   std::set<std::string> seen;
-  for (const char* folder : {"skills", "effects", "items", "heroes", "rewards", "account", "bosses", "atlas", "traders", "extras", "mobs", "perks", "worlds"}) {
+  for (const char* folder : {"skills", "effects", "items", "heroes", "rewards", "account", "bosses", "atlas", "traders", "extras", "mobs", "perks", "worlds", "menu", "audio"}) {
     for (const auto& entry : std::filesystem::directory_iterator(engine::DataAssets::Root() / folder)) {
       seen.insert(std::string(folder) + "/" + entry.path().filename().string());
     }

@@ -157,4 +157,33 @@ TEST(WorldsDataTest, MalformedWorldsFilesAreRefused) {
   }
 }
 
+TEST(WorldsDataTest, TheMenuFieldsAreReadAndMayBeAbsent) {
+  const Json set = {{"name", "Set"}, {"pools", {{{"prefab", "Skeleton"}}}}};
+  Json list = Json::array();
+  list.push_back({{"pool", set},
+                  {"poolAndroid", set},
+                  {"worldName", "tkWorld0"},
+                  {"sprite", "World0Icon"},
+                  {"levelImage", "World0Preview"},
+                  {"mapData", {{"mapImage", "World0Map"}}},
+                  {"perks", {{{"mapNumber", 2}, {"icon", "PerkIcon"}}}},
+                  {"loadingScreensPath", "LoadingScreens/World0"},
+                  {"loadingBgPath", "LoadingBg/World0"}});
+  for (int i = 1; i < WorldsData::worldsCount; ++i) list.push_back({{"pool", set}, {"poolAndroid", set}});
+  const WorldsData data = engine::DataReader(Json{{"tutorAndroidPool", set}, {"worlds", list}}, "worlds.json").As<WorldsData>();
+  const WorldsData::WorldData& first = data.worlds[0];
+  EXPECT_EQ(first.worldName, "tkWorld0");
+  EXPECT_EQ(first.sprite, "World0Icon");
+  EXPECT_EQ(first.levelImage, "World0Preview");
+  EXPECT_EQ(first.mapData.mapImage, "World0Map");
+  ASSERT_EQ(first.perks.size(), 1u);
+  EXPECT_EQ(first.perks[0].mapNumber, 2);
+  EXPECT_EQ(first.loadingScreensPath, "LoadingScreens/World0");
+  EXPECT_EQ(first.loadingBgPath, "LoadingBg/World0");
+  const WorldsData::WorldData& bare = data.worlds[1];
+  EXPECT_TRUE(bare.worldName.empty());
+  EXPECT_TRUE(bare.mapData.mapImage.empty());
+  EXPECT_TRUE(bare.perks.empty());
+}
+
 }  // namespace

@@ -1,0 +1,25 @@
+#include "src/settings/UiSounds.h"
+
+#include <string>
+
+#include "engine/DataAssets.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioManager.h"
+
+namespace settings {
+
+void UiSounds::AddToCatalogue() {
+  const UiSounds* sounds = nullptr;
+  try {
+    sounds = &engine::DataAssets::Load<UiSounds>("audio/UiSounds.json");
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Interface sounds not read, buttons and tabs are silent: ") + error.what());
+    return;
+  }
+  engine::AudioManager& audio = engine::AudioManager::Get();
+  for (const Item& item : sounds->items) {
+    audio.AddItem({item.name, item.category, item.clipLength, item.volume, item.fadeInTime, item.fadeOutTime, false});
+  }
+}
+
+}  // namespace settings
