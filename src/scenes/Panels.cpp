@@ -32,6 +32,8 @@
 #include "src/run/PlayerTeleportController.h"
 #include "src/run/SceneChanger.h"
 #include "src/ui/DialogueWindowController.h"
+#include "src/heroes/AtlasPanelController.h"
+#include "src/heroes/SchemeTabSelect.h"
 #include "src/hud/BossStartScreenPanelController.h"
 #include "src/ui/DifficultSelect.h"
 #include "src/ui/DifficultSlot.h"
@@ -41,6 +43,7 @@
 #include "src/ui/menu/MainMenuBg.h"
 #include "src/ui/menu/StartMenuController.h"
 #include "src/ui/widgets/Tab.h"
+#include "src/ui/widgets/TabController.h"
 #include "src/ui/widgets/TabNotification.h"
 #include "src/ui/widgets/Tabs.h"
 #include "src/ui/MainUI.h"
@@ -81,6 +84,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::Tab>("Tab");
   Layouts::RegisterPanel<ui::Tabs>("Tabs");
   Layouts::RegisterPanel<ui::TabNotification>("TabNotification");
+  Layouts::RegisterPanel<ui::TabController>("TabController");
+  Layouts::RegisterPanel<heroes::SchemeTabSelect>("SchemeTabSelect");
+  Layouts::RegisterPanel<heroes::AtlasPanelController>("AtlasPanelController");
   Layouts::RegisterPanel<net::RegionConnectionController>("RegionConnectionController");
   Layouts::RegisterPanel<ui::MainMenuControler>("MainMenuControler");
   Layouts::RegisterPanel<ui::TopPanel>("TopPanel");

@@ -14,7 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/scenes/Panels.h"
+#include "src/heroes/SchemeTabSelect.h"
 #include "src/ui/widgets/Tab.h"
+#include "src/ui/widgets/TabController.h"
 #include "src/ui/widgets/Tabs.h"
 #include "tests/menu/MenuSounds.h"
 #include "tests/support/BackendScene.h"
@@ -37,18 +39,39 @@ constexpr const char* kStrip = R"({
       {"name": "selected"}, {"name": "deselected"}]}
   ]})";
 
+// An atlas window with three tabs.
+constexpr const char* kAtlas = R"({
+  "name": "Atlas", "component": "AtlasPanelController", "size": [600, 400],
+  "children": [
+    {"name": "Mobs", "component": "TabController", "size": [200, 80], "button": true, "children": [
+      {"name": "Look", "component": "SchemeTabSelect", "children": [
+        {"name": "selectionBg", "active": false}, {"name": "Name", "text": {"term": "tkMap", "color": "#808080"}}]}]},
+    {"name": "Bosses", "component": "TabController", "size": [200, 80], "button": true, "children": [
+      {"name": "Look", "component": "SchemeTabSelect", "children": [
+        {"name": "selectionBg", "active": false}, {"name": "Name", "text": {"term": "tkMap", "color": "#808080"}}]}]},
+    {"name": "Items", "component": "TabController", "size": [200, 80], "button": true, "children": [
+      {"name": "Look", "component": "SchemeTabSelect", "children": [
+        {"name": "selectionBg", "active": false}, {"name": "Name", "text": {"term": "tkMap", "color": "#808080"}}]}]}
+  ]})";
+
+// The layout text built the way the loader builds a layout file.
+engine::GameObject& BuildLayout(const char* json) {
+  scenes::RegisterLayouts();
+  const auto node = engine::DataReader(engine::Json::parse(json), "ui/Test.json").As<engine::LayoutNode>();
+  std::vector<std::string> failures;
+  const engine::Template t(
+      "Test", [&](engine::GameObject& root) { engine::Layouts::Build(node, root, "ui/Test.json", failures); },
+      [](std::string name, engine::Transform* parent) -> engine::GameObject& {
+        return engine::GameObject::Create<engine::RectTransform>(name, parent);
+      });
+  engine::GameObject& root = t.Instantiate(engine::Vector3(0), engine::Quaternion(1, 0, 0, 0), nullptr);
+  EXPECT_TRUE(failures.empty()) << failures.front();
+  return root;
+}
+
 struct TabsFixture : ::testing::Test {
   TabsFixture() {
-    scenes::RegisterLayouts();
-    const auto node = engine::DataReader(engine::Json::parse(kStrip), "ui/Strip.json").As<engine::LayoutNode>();
-    std::vector<std::string> failures;
-    const engine::Template t(
-        "Strip", [&](engine::GameObject& root) { engine::Layouts::Build(node, root, "ui/Strip.json", failures); },
-        [](std::string name, engine::Transform* parent) -> engine::GameObject& {
-          return engine::GameObject::Create<engine::RectTransform>(name, parent);
-        });
-    root = &t.Instantiate(engine::Vector3(0), engine::Quaternion(1, 0, 0, 0), nullptr);
-    EXPECT_TRUE(failures.empty()) << failures.front();
+    root = &BuildLayout(kStrip);
     strip = root->GetComponent<ui::Tabs>();
     world.Step();
   }
@@ -126,6 +149,38 @@ TEST_F(TabsFixture, BadgeAndNameCallsReachOnlyTheTabsThatHaveThem) {
   TabAt(0).SetTerm("tkMap");
   EXPECT_EQ(TabObject(0).transform().Find("Name")->gameObject().GetComponent<engine::LocalizedText>()->term(), "tkMap");
   EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST(AtlasTabs, EnablingATabDisablesTheOthersAndShowsOnlyItsCardPanel) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  engine::GameObject& atlas = BuildLayout(kAtlas);
+  std::vector<ui::TabController*> tabs;
+  std::vector<engine::CanvasGroup*> panels;
+  for (int i = 0; i < 3; ++i) {
+    tabs.push_back(atlas.transform().GetChild(i).gameObject().GetComponent<ui::TabController>());
+    panels.push_back(&engine::GameObject::Create<engine::RectTransform>("Cards").AddComponent<engine::CanvasGroup>());
+    tabs.back()->SetCardsPanel(panels.back());
+  }
+  const auto look = [&](int i) { return atlas.transform().GetChild(i).Find("Look")->gameObject().GetComponent<heroes::SchemeTabSelect>(); };
+  const auto name = [&](int i) {
+    return atlas.transform().GetChild(i).Find("Look/Name")->gameObject().GetComponent<engine::Text>()->color();
+  };
+  world.Step();
+  const engine::Color plain = name(0);
+  for (int chosen : {1, 1, 0, 2}) {
+    atlas.transform().GetChild(chosen).gameObject().GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress);
+    for (int i = 0; i < 3; ++i) {
+      const bool on = i == chosen;
+      EXPECT_EQ(tabs[i]->isTabActive(), on) << "chosen " << chosen << ", tab " << i;
+      EXPECT_EQ(look(i)->isSelected(), on) << "chosen " << chosen << ", tab " << i;
+      EXPECT_EQ(name(i) == plain, !on) << "chosen " << chosen << ", tab " << i;
+      EXPECT_EQ(panels[i]->alpha(), on ? 1 : 0) << "chosen " << chosen << ", tab " << i;
+      EXPECT_EQ(panels[i]->interactable(), on);
+      EXPECT_EQ(panels[i]->blocksRaycasts(), on);
+    }
+  }
 }
 
 }  // namespace
