@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,15 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/core/time/TimeManager.h"
+#include "src/items/ItemEvents.h"
+#include "src/shop/ShopEvents.h"
 #include "src/events/GameEventsSystem.h"
 #include "src/ui/TopPanel.h"
 #include "src/ui/menu/BottomMenu.h"
+#include "src/ui/menu/LeftMenu.h"
 #include "src/ui/menu/MainMenuBg.h"
 #include "src/ui/menu/MainMenuCameraController.h"
 #include "src/ui/menu/MenuFrameData.h"
@@ -205,6 +211,39 @@ TEST_F(MenuFrame, TheCameraSwitchShowsOneCameraAndNothingWhileInactive) {
     controller.set_active(c.active);
     (controller.*c.call)();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(cameras[i]->activeSelf(), c.shown < 0 ? before[i] : i == c.shown) << "camera " << i;
+  }
+}
+
+TEST_F(MenuFrame, TheLeftBarsButtonsOpenTheirWindowAndStayPressedInUntilItCloses) {
+  auto& bar = testing_support::InstantiatePanel<ui::LeftMenu>("LeftMenu");
+  struct Windows {
+    void OnHero() { ++hero; }
+    void OnShop() { ++shop; }
+    int hero = 0;
+    int shop = 0;
+  } windows;
+  core::Subscriptions subs;
+  subs.Add<items::CharacterButtonClickEvent>(&windows, &Windows::OnHero);
+  subs.Add<shop::ShopButtonClickEvent>(&windows, &Windows::OnShop);
+  auto& events = core::GlobalEventManager::Get();
+  struct Case {
+    const char* button;
+    std::function<void()> close;
+    const int* opened;
+  };
+  const Case cases[] = {
+      {"characterButton", [&] { events.GetEvent<items::CharacterPanelCloseEvent>().Publish(); }, &windows.hero},
+      {"shopButton", [&] { events.GetEvent<shop::ShopPanelCloseEvent>().Publish(); }, &windows.shop},
+  };
+  for (const Case& c : cases) {
+    engine::Transform& button = *bar.transform().Find(c.button);
+    button.gameObject().GetComponent<engine::Button>()->Press();
+    world.RunFor(0.3);
+    EXPECT_EQ(*c.opened, 1) << c.button;
+    EXPECT_NEAR(button.localScale().x, 0.7f, 1e-3) << c.button << ": pressed in while its window is open";
+    c.close();
+    world.RunFor(0.2);
+    EXPECT_NEAR(button.localScale().x, 1, 1e-3) << c.button;
   }
 }
 

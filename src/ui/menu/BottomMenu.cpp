@@ -59,16 +59,6 @@ void BottomMenu::Start() {
   }
 }
 
-void BottomMenu::SelectTab(const std::string& name) {
-  for (int i = 0; i < static_cast<int>(tabs_.size()); ++i) {
-    if (tabs_[static_cast<std::size_t>(i)].name == name) {
-      OnTabClick(i);
-      return;
-    }
-  }
-  engine::Log::Error("BottomMenu: no tab '" + name + "'");
-}
-
 void BottomMenu::OnTabClick(int index) {
   if (index == current_ || index < 0 || index >= static_cast<int>(tabs_.size())) return;
   const MenuFrameData::BottomMenuData& data = MenuFrameData::Get().bottomMenu;

@@ -24,10 +24,6 @@ class BottomMenu final : public engine::Component {
   void Awake() override;
   void Start() override;
 
-  // The tab of that name in the bar; an unknown name is logged and changes nothing.
-  void SelectTab(const std::string& name);
-  void OnTabClick(int index);
-
   // The chosen tab's name; empty while the bar has no tabs.
   std::string currentTab() const;
 
@@ -40,6 +36,7 @@ class BottomMenu final : public engine::Component {
     engine::Ref<engine::GameObject> text;
   };
 
+  void OnTabClick(int index);
   float LineX(const TabView& tab) const;
   void PlaySound();
 
