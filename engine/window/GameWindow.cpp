@@ -23,7 +23,7 @@
 #include "engine/window/FrameRecord.h"
 #include "engine/window/FrameRecordFile.h"
 #include "engine/window/SdlKeys.h"
-#include "engine/window/StickSteps.h"
+#include "engine/input/StickSteps.h"
 #include "engine/window/UiPainter.h"
 #include "engine/window/WindowFont.h"
 #include "engine/window/WorldRenderer.h"

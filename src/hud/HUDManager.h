@@ -39,6 +39,10 @@ class HUDManager final : public engine::Component {
   // Accepted and ignored: the health text is not shown.
   void setHealthText(const std::string&) {}
 
+  // The HUD windows open now; never below 0 (a negative value stores 0).
+  int windowsOpenCount() const { return windowsOpenCount_; }
+  void set_windowsOpenCount(int count) { windowsOpenCount_ = count < 0 ? 0 : count; }
+
   // A bar no update has named reads full.
   float GetBossHpFill(int number) const;
   float GetBossDamageFill(int number) const;
@@ -54,6 +58,7 @@ class HUDManager final : public engine::Component {
 
   std::vector<BossBar> bossBars_;
   bool mapIsActive_ = false;
+  int windowsOpenCount_ = 0;
   engine::Ref<StartLvlTooltipController> startLvlTooltipController_;
   engine::Ref<engine::CanvasGroup> canvasAnimatorGroup_;
 };

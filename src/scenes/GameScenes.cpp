@@ -41,6 +41,8 @@
 #include "src/settings/DontDestroyAudioController.h"
 #include "src/settings/UiSounds.h"
 #include "src/scenes/MenuScene.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
+#include "src/ui/gamepad/PadActions.h"
 #include "src/scenes/Panels.h"
 #include "src/scenes/RunScenes.h"
 #include "src/scenes/RunTemplates.h"
@@ -87,6 +89,8 @@ void BuildLoadingScene(engine::Scene&) {
   searcher.AddComponent<social::FriendListController>();
   searcher.AddComponent<net::SteamFriendsInvite>();
   engine::GameObject::Create("Items").AddComponent<items::Items>();
+  // Kept across scene loads; a later loading scene's copy goes.
+  engine::GameObject::Create("GamepadWindowManager").AddComponent<ui::GamepadWindowManager>();
 
   auto& audio = engine::GameObject::Create("DontDestroyAudioController");
   audio.SetActive(false);
@@ -113,6 +117,7 @@ void RegisterScenes(engine::Context& context) {
   engine::PhysicsLayers::Register();
   // The hero's interact control: start on press, stop on release.
   engine::InputActions::Get().AddAction("Interact", engine::KeyCode::E, engine::KeyCode::None, engine::GamepadButton::West);
+  ui::PadActions::Register();
   RegisterLayouts();
   settings::UiSounds::AddToCatalogue();
   engine::SceneManager& sm = context.scenes();

@@ -50,7 +50,9 @@
 #include "src/ui/TopPanel.h"
 #include "src/ui/layout/PinToSafeArea.h"
 #include "src/ui/layout/UIRectFitter.h"
+#include "src/ui/widgets/CounterUI.h"
 #include "src/ui/widgets/SButton.h"
+#include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace scenes {
 namespace {
@@ -91,6 +93,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::MainMenuControler>("MainMenuControler");
   Layouts::RegisterPanel<ui::TopPanel>("TopPanel");
   Layouts::RegisterPanel<ui::SButton>("SButton");
+  Layouts::RegisterPanel<ui::WindowUIAnimation>("WindowUIAnimation");
+  Layouts::RegisterPanel<ui::CounterUI>("CounterUI");
   Layouts::RegisterPanel<ui::PinToSafeArea>("PinToSafeArea");
   Layouts::RegisterPanel<ui::UIRectFitter>("UIRectFitter");
   Layouts::RegisterPanel<backend::AccountIcon>("AccountIcon");

@@ -29,6 +29,9 @@
 
 namespace {
 
+// A window's show or hide animation and a frame.
+constexpr double kWindowAnimation = 0.3;
+
 using backend::AccountIconsData;
 using backend::NetworkPrefs;
 
@@ -117,6 +120,7 @@ TEST_F(AccountWindowFixture, TheRewardWindowOpensOnTheRewardsTab) {
   EXPECT_FALSE(tabs.accountTab()->activeSelf());
   EXPECT_FALSE(tabs.rewardsButton()->gameObject().activeSelf());
   EXPECT_TRUE(tabs.accountButton()->gameObject().activeSelf());
+  world.RunFor(kWindowAnimation);  // the window takes input once it has animated in
 
   tabs.accountButton()->Press();
   world.RunFor(testing_support::kButtonPress);
@@ -126,8 +130,10 @@ TEST_F(AccountWindowFixture, TheRewardWindowOpensOnTheRewardsTab) {
 
   panel.closeButton()->Press();
   world.RunFor(testing_support::kButtonPress);
-  EXPECT_FALSE(panel.content()->activeSelf());
   EXPECT_EQ(closed.count, 1);
+  EXPECT_TRUE(panel.content()->activeSelf()) << "it animates out first";
+  world.RunFor(kWindowAnimation);
+  EXPECT_FALSE(panel.content()->activeSelf());
   core::GlobalEventManager::Get().GetEvent<backend::OnRewardpanelCloseEvent>().Unsubscribe(&closed, &Closed::On);
 }
 

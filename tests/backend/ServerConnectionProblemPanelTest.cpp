@@ -63,6 +63,7 @@ TEST_F(ServerConnectionProblemPanelTest, ReconnectPressedTwiceWithinTheAnimation
   auto& event = core::GlobalEventManager::Get().GetEvent<backend::OnTryDataServerReconnectEvent>();
   event.Subscribe(&tries, &Tries::On);
   Publish<backend::OnServerRequestErrorEvent>();
+  world.RunFor(0.3);  // the window takes input once it has animated in
   engine::Button& button = *panel->reconnectButton();
   button.Press();
   world.RunFor(0.1);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/window/StickSteps.h"
+#include "engine/input/StickSteps.h"
 
 using engine::GamepadAxis;
 using engine::StickSteps;

@@ -9,11 +9,13 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/RewardsWindow.h"
 #include "src/ui/TopPanel.h"
+#include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace backend {
 
 void AccountPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Tabs/content", &AccountPanel::content_);
+  t.Widget("Tabs/content", &AccountPanel::window_);
   t.Widget("Tabs/content/Frame/closeButton", &AccountPanel::closeButton_);
   t.Click("Tabs/content/Frame/closeButton", &AccountPanel::Hide);
   t.Widget("Tabs/content/Frame/rewardsTab/RewardsWindow", &AccountPanel::rewardsWindow_);
@@ -24,6 +26,7 @@ void AccountPanel::Awake() { subs_.Add<OpenRewardWindowEvent>(this, &AccountPane
 
 void AccountPanel::Show() {
   content_->SetActive(true);
+  window_->PlayShowAnimation();
   StartCoroutine(WaitAndUpdateLine());
 }
 
@@ -37,7 +40,9 @@ void AccountPanel::OpenDeleteAccount() {
 }
 
 void AccountPanel::Hide() {
-  content_->SetActive(false);
+  window_->PlayHideAnimation([content = content_] {
+    if (engine::GameObject* go = content.get()) go->SetActive(false);
+  });
   if (ui::TopPanel* top = engine::Singleton<ui::TopPanel>::Get()) top->SetRewardsState(false);
   core::GlobalEventManager::Get().GetEvent<OnRewardpanelCloseEvent>().Publish();
 }

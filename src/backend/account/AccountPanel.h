@@ -11,10 +11,14 @@ class WidgetTable;
 namespace progression {
 class RewardsWindow;
 }
+namespace ui {
+class WindowUIAnimation;
+}
 
 namespace backend {
 
-// The main menu's account window, opened on OpenRewardWindowEvent; its close hides it and says so.
+// The main menu's account window, opened on OpenRewardWindowEvent; its close hides it and says so at
+// once, while it animates out.
 // The account tab's delete button opens the account deletion.
 class AccountPanel final : public engine::Component {
  public:
@@ -33,6 +37,8 @@ class AccountPanel final : public engine::Component {
   engine::Routine WaitAndUpdateLine();
 
   engine::Ref<engine::GameObject> content_;
+  // Animates content in and out; content is switched off once it has faded.
+  engine::Ref<ui::WindowUIAnimation> window_;
   engine::Ref<engine::Button> closeButton_;
   // The rewards tab's window, whose line is redrawn once the window shows.
   engine::Ref<progression::RewardsWindow> rewardsWindow_;

@@ -13,6 +13,7 @@
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace backend {
 
@@ -24,20 +25,19 @@ bool& AuthError() { return engine::ClientStatic<ServerAuthErrorFlag>().serverAut
 }  // namespace
 
 void ServerConnectionProblemPanel::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("", &ServerConnectionProblemPanel::canvasGroup_);
-  t.Widget("Frame/descriptionText", &ServerConnectionProblemPanel::descriptionText_);
-  t.Widget("Frame/descriptionText", &ServerConnectionProblemPanel::description_);
-  t.Widget("Frame/reconnectButton", &ServerConnectionProblemPanel::reconnectButton_);
-  t.Click("Frame/reconnectButton", &ServerConnectionProblemPanel::Reconnect);
+  t.Widget("Window", &ServerConnectionProblemPanel::canvasGroup_);
+  t.Widget("Window", &ServerConnectionProblemPanel::window_);
+  t.Widget("Window/Frame/descriptionText", &ServerConnectionProblemPanel::descriptionText_);
+  t.Widget("Window/Frame/descriptionText", &ServerConnectionProblemPanel::description_);
+  t.Widget("Window/Frame/reconnectButton", &ServerConnectionProblemPanel::reconnectButton_);
+  t.Click("Window/Frame/reconnectButton", &ServerConnectionProblemPanel::Reconnect);
 }
 
 void ServerConnectionProblemPanel::SetAuthError() { AuthError() = true; }
 bool ServerConnectionProblemPanel::serverAuthError() { return AuthError(); }
 
-bool ServerConnectionProblemPanel::isShown() const { return canvasGroup_ && canvasGroup_->alpha() > 0.0f; }
-
 void ServerConnectionProblemPanel::Awake() {
-  Hide();
+  window_->HideInstantly();
   subs_.Add<OnServerRequestErrorEvent>(this, &ServerConnectionProblemPanel::OnRequestError);
   subs_.Add<OnServerRequestCompleteEvent>(this, &ServerConnectionProblemPanel::OnRequestComplete);
   subs_.Add<OnReauthFailureEvent>(this, &ServerConnectionProblemPanel::OnReauthFailure);
@@ -51,16 +51,17 @@ void ServerConnectionProblemPanel::Start() {
   if (AuthError()) Show();
 }
 
+// Several causes may show it at once; it animates in and out once.
 void ServerConnectionProblemPanel::Show() {
-  canvasGroup_->set_alpha(1.0f);
-  canvasGroup_->set_interactable(true);
-  canvasGroup_->set_blocksRaycasts(true);
+  if (shown_) return;
+  shown_ = true;
+  window_->PlayShowAnimation();
 }
 
 void ServerConnectionProblemPanel::Hide() {
-  canvasGroup_->set_alpha(0.0f);
-  canvasGroup_->set_interactable(false);
-  canvasGroup_->set_blocksRaycasts(false);
+  if (!shown_) return;
+  shown_ = false;
+  window_->PlayHideAnimation();
 }
 
 void ServerConnectionProblemPanel::OnRequestError() {

@@ -10,6 +10,9 @@ class LocalizedText;
 class Text;
 class WidgetTable;
 }  // namespace engine
+namespace ui {
+class WindowUIAnimation;
+}
 
 namespace backend {
 
@@ -26,7 +29,8 @@ class ServerConnectionProblemPanel final : public engine::Component {
   engine::Text* descriptionText() const { return descriptionText_.get(); }
   bool serverConnectionError() const { return serverConnectionError_; }
   void set_reconnectTime(float seconds) { reconnectTime_ = seconds; }
-  bool isShown() const;
+  // Counts from the start of its show animation to the start of its hide.
+  bool isShown() const { return shown_; }
 
   void Awake() override;
   void Start() override;
@@ -45,10 +49,12 @@ class ServerConnectionProblemPanel final : public engine::Component {
   engine::Routine ReconnectTimer();
 
   engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<ui::WindowUIAnimation> window_;
   engine::Ref<engine::Button> reconnectButton_;
   engine::Ref<engine::Text> descriptionText_;
   engine::Ref<engine::LocalizedText> description_;
   float reconnectTime_ = 3.0f;
+  bool shown_ = false;
   bool serverConnectionError_ = false;
   // The start-up is stuck until the store has loaded.
   bool serverDown_ = false;

@@ -1,4 +1,4 @@
-#include "engine/window/StickSteps.h"
+#include "engine/input/StickSteps.h"
 
 #include <cmath>
 
