@@ -14,6 +14,7 @@
 #include "src/heroes/HeroesMap.h"
 #include "src/items/SelectHeroEvents.h"
 #include "src/net/rooms/CitadelManager.h"
+#include "src/ui/widgets/SButton.h"
 
 namespace items {
 namespace {
@@ -87,7 +88,7 @@ void SelectHeroController::BuildCards() {
         26, engine::Color::white, engine::TextAnchor::MiddleCenter);
     if (hero) label.Term(hero->nameLocalizationKey);
     cardImages_.push_back(card.object().GetComponent<engine::Image>());
-    engine::Listen(card.object().GetComponent<engine::Button>()->onClick(), this,
+    engine::Listen(card.object().AddComponent<ui::SButton>().onClick(), this,
                    [i](SelectHeroController& choice) { choice.Select(i); });
   }
   ShowSelection();

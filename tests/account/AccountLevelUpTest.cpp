@@ -126,11 +126,12 @@ TEST_F(AccountLevelUpFixture, CloseIsOfferedOnlyAfterTheStagedAppearanceAndClose
 
   ASSERT_TRUE(world.RunUntil([&] { return panel.closeButton()->interactable(); }, 1.0));
   panel.closeButton()->Press();
-  panel.closeButton()->Press();  // the closing panel no longer takes input
-  EXPECT_FALSE(panel.canvasGroup()->interactable());
-  world.RunFor(0.1);
+  panel.closeButton()->Press();  // during the button's press animation: lost
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_FALSE(panel.canvasGroup()->interactable()) << "the closing panel no longer takes input";
+  world.RunFor(0.05);
   EXPECT_EQ(closed, 0);  // published only once faded out
-  world.RunFor(0.2);
+  world.RunFor(0.25);
   EXPECT_EQ(closed, 1);
   EXPECT_FLOAT_EQ(panel.canvasGroup()->alpha(), 0.0f);
 }

@@ -142,6 +142,7 @@ TEST(AccountLinkTest, AnUnansweredStepShowsTheConnectionPanelAndGoesOnAfterRecon
     scene.local.server().testControls().Drop(1, c.dropped);
     ASSERT_TRUE(scene.RunUntil([&] { return scene.panel && scene.panel->isShown(); }, 30.0));
     EXPECT_EQ(scene.counts.ready + scene.counts.restarts, 0);
+    scene.world.RunFor(0.3);  // the panel takes input once it has animated in
     {
       engine::ContextScope scope(scene.world.client(0));
       scene.panel->reconnectButton()->Press();

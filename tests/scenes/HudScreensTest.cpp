@@ -124,6 +124,7 @@ TEST_F(HudScreens, TheHeroChoiceShowsACardPerRolledHeroAndChooseHandsTheSelected
 
   engine::GameObject& second = cards.GetChild(1).gameObject();
   second.GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
   EXPECT_EQ(choice.selected(), 1);
   EXPECT_NE(second.GetComponent<engine::Image>()->color(), cards.GetChild(0).gameObject().GetComponent<engine::Image>()->color())
       << "the selected card is lit";

@@ -1,5 +1,6 @@
 #include "src/backend/account/AccountLevelUpPanel.h"
 
+#include "src/ui/widgets/SButton.h"
 #include <string>
 
 #include "engine/GameObject.h"
@@ -48,7 +49,7 @@ void AccountLevelUpPanel::Awake() {
   // A tap anywhere closes, so the button lies under the content.
   engine::Button& close =
       engine::GameObject::Create<engine::RectTransform>("closeButton", &transform()).AddComponent<engine::Button>();
-  engine::Listen(close.onClick(), this, &AccountLevelUpPanel::Close);
+  engine::Listen(close.gameObject().AddComponent<ui::SButton>().onClick(), this, &AccountLevelUpPanel::Close);
   closeButton_ = &close;
 
   engine::GameObject& content = engine::GameObject::Create<engine::RectTransform>("content", &transform());

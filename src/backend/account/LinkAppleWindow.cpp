@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
+#include "src/ui/widgets/SButton.h"
 
 namespace backend {
 
@@ -20,11 +21,12 @@ void LinkAppleWindow::Awake() {
   canvasGroup_ = &gameObject().AddComponent<engine::CanvasGroup>();
   linkAppleButton_ =
       &engine::GameObject::Create<engine::RectTransform>("linkAppleButton", &transform()).AddComponent<engine::Button>();
-  engine::Listen(linkAppleButton_->onClick(), this,
+  engine::Listen(linkAppleButton_->gameObject().AddComponent<ui::SButton>().onClick(), this,
                  [](LinkAppleWindow& window) { window.Press(window.onLinkPressed_); });
   skipButton_ =
       &engine::GameObject::Create<engine::RectTransform>("skipButton", &transform()).AddComponent<engine::Button>();
-  engine::Listen(skipButton_->onClick(), this, [](LinkAppleWindow& window) { window.Press(window.onSkipPressed_); });
+  engine::Listen(skipButton_->gameObject().AddComponent<ui::SButton>().onClick(), this,
+                 [](LinkAppleWindow& window) { window.Press(window.onSkipPressed_); });
   Hide();
 }
 

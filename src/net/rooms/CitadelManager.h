@@ -9,12 +9,14 @@
 #include "src/net/connection/PhotonCallbacks.h"
 
 namespace engine {
-class Button;
 class CanvasGroup;
 class MethodTable;
 }
 namespace items {
 class SelectHeroController;
+}
+namespace ui {
+class SButton;
 }
 namespace realtime {
 class NetworkView;
@@ -88,8 +90,8 @@ class CitadelManager final : public PhotonCallbacks {
   bool canEnterRoom_ = false;
   bool playerInRoom_ = true;
   engine::Ref<engine::CanvasGroup> disbandGroupCnvsGr_;
-  engine::Ref<engine::Button> disbandBtn_;
-  engine::Ref<engine::Button> kickPanelOkBtn_;
+  engine::Ref<ui::SButton> disbandBtn_;
+  engine::Ref<ui::SButton> kickPanelOkBtn_;
   engine::Ref<items::SelectHeroController> selectHeroController_;
   engine::Ref<engine::CanvasGroup> kickPanelCnvsGr_;
   core::Subscriptions subs_;
