@@ -14,7 +14,10 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/LensAberrations.h"
 #include "engine/input/InputState.h"
+#include "engine/input/StickSteps.h"
 #include "engine/input/TouchTracker.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/EventSystem.h"
@@ -23,12 +26,25 @@
 #include "engine/window/FrameRecord.h"
 #include "engine/window/FrameRecordFile.h"
 #include "engine/window/SdlKeys.h"
-#include "engine/input/StickSteps.h"
 #include "engine/window/UiPainter.h"
 #include "engine/window/WindowFont.h"
 #include "engine/window/WorldRenderer.h"
 
 namespace engine {
+
+namespace {
+
+// The main camera's lens effect, over the world and under the interface.
+void PaintLensDarkness(ImDrawList& list, int width, int height) {
+  const Camera* camera = Camera::main();
+  const auto* lens = camera ? camera->GetComponent<LensAberrations>() : nullptr;
+  const float darkness = lens ? lens->Darkness() : 0.0f;
+  if (darkness <= 0) return;
+  list.AddRectFilled(ImVec2(0, 0), ImVec2(static_cast<float>(width), static_cast<float>(height)),
+                     IM_COL32(0, 0, 0, static_cast<int>(darkness * 255)));
+}
+
+}  // namespace
 
 struct GameWindow::Impl {
   Context* context = nullptr;
@@ -259,6 +275,7 @@ bool GameWindow::Render(const std::filesystem::path& screenshot) {
   if (w.record.recording) w.record.Clear();
   // The world lies beneath the UI: its labels go into the list before the UI does.
   w.world->PaintOverlays(*ImGui::GetBackgroundDrawList(), w.width, w.height, w.record);
+  PaintLensDarkness(*ImGui::GetBackgroundDrawList(), w.width, w.height);
   w.uiPainter.Paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(w.height), w.record);
   ImGui::Render();
   glViewport(0, 0, w.width, w.height);

@@ -18,6 +18,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/ui/layout/UIHider.h"
+#include "src/ui/widgets/OpenWindowEffectsController.h"
 
 namespace scenes {
 
@@ -104,6 +105,7 @@ void BuildHubScene(engine::Scene&) {
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
   // Two screen layers: the hub's own controls, and the hero choice with the difficulty over them.
   engine::GameObject* mainUi = Layouts::Instantiate("HubScreen", nullptr);
+  if (mainUi) mainUi->AddComponent<ui::OpenWindowEffectsController>();
   Layouts::Instantiate("RegionDropdown", Layouts::Find(mainUi, "HudLayer/SafeArea"));
   engine::Transform* choiceLayer = Layouts::Find(mainUi, "HeroChoiceLayer/SafeArea");
   engine::GameObject* choice = Layouts::Instantiate("HeroChoice", choiceLayer);

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/data/DialogueData.h"
+#include "src/ui/widgets/OpenWindowEffectsController.h"
 
 namespace ui {
 
@@ -41,6 +42,7 @@ void DialogueWindowController::StartDialogue(const core::DialogueData& data, int
   sentence_ = 0;
   characterIcon_->set_sprite(data.characterIcon);
   window_->SetActive(true);
+  if (OpenWindowEffectsController* effects = OpenWindowEffectsController::Get()) effects->Open();
   ShowSentence();
 }
 
@@ -65,6 +67,7 @@ void DialogueWindowController::OnContinueClick() {
 void DialogueWindowController::Hide() {
   if (!isShown()) return;  // a window never shown has no dialogue to end
   window_->SetActive(false);
+  if (OpenWindowEffectsController* effects = OpenWindowEffectsController::Get()) effects->Close();
   auto callback = std::move(onDialogueEnd_);
   onDialogueEnd_ = nullptr;
   if (callback) callback();
