@@ -48,6 +48,7 @@
 #include "src/ui/widgets/Tabs.h"
 #include "src/ui/MainUI.h"
 #include "src/ui/TopPanel.h"
+#include "src/ui/gamepad/JoystickSelectUIButtonController.h"
 #include "src/ui/layout/PinToSafeArea.h"
 #include "src/ui/layout/UIRectFitter.h"
 #include "src/ui/widgets/CounterUI.h"
@@ -95,6 +96,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::SButton>("SButton");
   Layouts::RegisterPanel<ui::WindowUIAnimation>("WindowUIAnimation");
   Layouts::RegisterPanel<ui::CounterUI>("CounterUI");
+  Layouts::RegisterPanel<ui::JoystickSelectUIButtonController>("JoystickSelectUIButtonController");
   Layouts::RegisterPanel<ui::PinToSafeArea>("PinToSafeArea");
   Layouts::RegisterPanel<ui::UIRectFitter>("UIRectFitter");
   Layouts::RegisterPanel<backend::AccountIcon>("AccountIcon");

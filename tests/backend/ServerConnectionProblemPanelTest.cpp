@@ -3,6 +3,8 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/input/GamepadButton.h"
+#include "engine/input/InputState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/backend/rpc/ServerRequestEvents.h"
@@ -10,6 +12,8 @@
 #include "src/backend/startup/ServerConnectionProblemPanel.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
+#include "src/ui/gamepad/PadActions.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
@@ -82,6 +86,28 @@ TEST_F(ServerConnectionProblemPanelTest, AnAuthErrorShowsInTheNextSceneUntilReau
   EXPECT_TRUE(next.isShown());
   Publish<backend::OnReauthSuccessEvent>();
   EXPECT_FALSE(next.isShown());
+}
+
+// While it shows, the pad's south button presses reconnect; hidden, the pad goes back.
+TEST_F(ServerConnectionProblemPanelTest, ThePadPressesReconnectWhileThePanelShows) {
+  ui::PadActions::Register();
+  auto& pad = engine::GameObject::Create("GamepadWindowManager").AddComponent<ui::GamepadWindowManager>();
+  auto tapSouth = [&] {
+    engine::InputState::Get().SetGamepadButton(engine::GamepadButton::South, true);
+    world.Step();
+    engine::InputState::Get().SetGamepadButton(engine::GamepadButton::South, false);
+    world.Step();
+  };
+  Publish<backend::OnServerRequestErrorEvent>();
+  EXPECT_FALSE(pad.IsMainWindowActive());
+  world.RunFor(0.3);
+  tapSouth();
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_FALSE(panel->reconnectButton()->gameObject().activeSelf()) << "reconnecting";
+
+  Publish<backend::OnServerRequestCompleteEvent>();
+  EXPECT_FALSE(panel->isShown());
+  EXPECT_TRUE(pad.IsMainWindowActive());
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
+#include "src/ui/gamepad/JoystickSelectUIButtonController.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace backend {
@@ -27,6 +29,7 @@ bool& AuthError() { return engine::ClientStatic<ServerAuthErrorFlag>().serverAut
 void ServerConnectionProblemPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Window", &ServerConnectionProblemPanel::canvasGroup_);
   t.Widget("Window", &ServerConnectionProblemPanel::window_);
+  t.Widget("Window/Frame", &ServerConnectionProblemPanel::padSelection_);
   t.Widget("Window/Frame/descriptionText", &ServerConnectionProblemPanel::descriptionText_);
   t.Widget("Window/Frame/descriptionText", &ServerConnectionProblemPanel::description_);
   t.Widget("Window/Frame/reconnectButton", &ServerConnectionProblemPanel::reconnectButton_);
@@ -38,6 +41,7 @@ bool ServerConnectionProblemPanel::serverAuthError() { return AuthError(); }
 
 void ServerConnectionProblemPanel::Awake() {
   window_->HideInstantly();
+  padSelection_->AddButton(reconnectButton_.get());
   subs_.Add<OnServerRequestErrorEvent>(this, &ServerConnectionProblemPanel::OnRequestError);
   subs_.Add<OnServerRequestCompleteEvent>(this, &ServerConnectionProblemPanel::OnRequestComplete);
   subs_.Add<OnReauthFailureEvent>(this, &ServerConnectionProblemPanel::OnReauthFailure);
@@ -56,12 +60,14 @@ void ServerConnectionProblemPanel::Show() {
   if (shown_) return;
   shown_ = true;
   window_->PlayShowAnimation();
+  if (ui::GamepadWindowManager* pad = ui::GamepadWindowManager::Get()) pad->SetWindowController(padSelection_.get());
 }
 
 void ServerConnectionProblemPanel::Hide() {
   if (!shown_) return;
   shown_ = false;
   window_->PlayHideAnimation();
+  if (ui::GamepadWindowManager* pad = ui::GamepadWindowManager::Get()) pad->ReturnFrom(padSelection_.get());
 }
 
 void ServerConnectionProblemPanel::OnRequestError() {

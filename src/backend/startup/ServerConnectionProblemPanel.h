@@ -11,6 +11,7 @@ class Text;
 class WidgetTable;
 }  // namespace engine
 namespace ui {
+class JoystickSelectUIButtonController;
 class WindowUIAnimation;
 }
 
@@ -50,6 +51,8 @@ class ServerConnectionProblemPanel final : public engine::Component {
 
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<ui::WindowUIAnimation> window_;
+  // The pad's selection over the reconnect button while the panel shows.
+  engine::Ref<ui::JoystickSelectUIButtonController> padSelection_;
   engine::Ref<engine::Button> reconnectButton_;
   engine::Ref<engine::Text> descriptionText_;
   engine::Ref<engine::LocalizedText> description_;

@@ -26,6 +26,10 @@ void GamepadWindowManager::SetWindowController(GamepadWindowController* controll
   if (controller) controller->Activate();
 }
 
+void GamepadWindowManager::ReturnFrom(GamepadWindowController* controller) {
+  if (controller && currentWindowController_.get() == controller) SetMainWindowController();
+}
+
 bool GamepadWindowManager::IsMainWindowActive() const {
   return currentWindowController_.get() == mainWindowController_.get();
 }

@@ -23,6 +23,8 @@ class GamepadWindowManager final : public engine::Component {
   void SetMainWindowController();
   // Deactivates the controller that has the pad and activates controller (null: none has it).
   void SetWindowController(GamepadWindowController* controller);
+  // When controller has the pad, gives it back to the main window's controller (a window closing).
+  void ReturnFrom(GamepadWindowController* controller);
   // True while neither controller is set.
   bool IsMainWindowActive() const;
 
