@@ -15,6 +15,7 @@
 #include "src/ui/widgets/CounterUI.h"
 #include "src/ui/widgets/PopupAnimation.h"
 #include "src/ui/widgets/SlotAppearAnimation.h"
+#include "src/ui/widgets/TutorialTipAnimation.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
 #include "tests/support/TestWorld.h"
 
@@ -155,6 +156,24 @@ TEST_F(AnimationFixture, ASlotAppearsWithoutACallback) {
   appear.Play([&] { ended = true; });
   world.RunFor(0.55);
   EXPECT_TRUE(ended);
+}
+
+TEST_F(AnimationFixture, ATutorialTipPopsInAndLightsItsGlowOnceSettled) {
+  GameObject& tip = Element("Tip");
+  GameObject& glow = Element("Glow", &tip.transform());
+  tip.SetActive(false);
+  auto& appear = tip.AddComponent<ui::TutorialTipAnimation>();
+  appear.SetScales(engine::Vector3(0.5f), engine::Vector3(1.3f), engine::Vector3(1.0f));
+  appear.SetGlows(&glow, nullptr);
+  tip.SetActive(true);
+  world.Step();
+  EXPECT_FALSE(glow.activeSelf());
+  world.RunFor(0.15);
+  EXPECT_GT(Scale(tip), 1.0f);
+  EXPECT_FALSE(glow.activeSelf());
+  world.RunFor(0.2);
+  EXPECT_FLOAT_EQ(Scale(tip), 1.0f);
+  EXPECT_TRUE(glow.activeSelf());
 }
 
 TEST_F(AnimationFixture, AScalePulseRunsWhileEnabledAndRestsWhenDisabled) {
