@@ -8,6 +8,7 @@
 #include "engine/input/GamepadButton.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/HUDManager.h"
@@ -123,12 +124,16 @@ TEST_F(SelectorFixture, ThePadMovesAndPressesOnlyWhileTheSelectorHasIt) {
   Tap(GamepadButton::DpadRight);
   EXPECT_TRUE(selected.empty()) << "not active yet";
 
+  GameObject& field = GameObject::Create<engine::RectTransform>("NameField");
+  engine::EventSystem::current().SetSelectedGameObject(&field);
   selector->Activate();
   EXPECT_FALSE(selector->isSelectingMode()) << "it takes the pad a frame later";
   world.Step();
   EXPECT_TRUE(selector->isSelectingMode());
   EXPECT_EQ(SelectedIndex(), 0);
+  EXPECT_EQ(engine::EventSystem::current().currentSelectedGameObject(), &field) << "focus stays until the pad acts";
   Tap(GamepadButton::DpadLeft);
+  EXPECT_EQ(engine::EventSystem::current().currentSelectedGameObject(), nullptr);
   EXPECT_EQ(SelectedIndex(), 2);
   Tap(GamepadButton::DpadDown);  // across the row's axis
   EXPECT_EQ(SelectedIndex(), 2);

@@ -21,6 +21,7 @@ void HeroInfoTooltip::OnPointerExit(engine::PointerEventData&) {
 }
 
 void HeroInfoTooltip::OnDisable() {
+  if (delayedShow_) StopCoroutine(delayedShow_);
   delayedShow_ = {};
   isPointerIn_ = false;
   HideTooltip();

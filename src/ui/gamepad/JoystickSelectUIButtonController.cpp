@@ -122,10 +122,14 @@ void JoystickSelectUIButtonController::OnGameMenuActive(bool active) {
 
 void JoystickSelectUIButtonController::Update() {
   if (!isSelectingMode_ || isGameMenuActive_) return;
-  // The pad is this list's now: the event system's own selection would press a second button.
+  const int step = PadStep();
+  const bool use = engine::InputActions::Get().GetActionDown(PadActions::kUse);
+  if (step == 0 && !use) return;
+  // The pad is this list's: the event system's own selection, which the same press moved, would
+  // press a second widget.
   engine::EventSystem::current().SetSelectedGameObject(nullptr);
-  if (const int step = PadStep(); step != 0) Step(step);
-  if (engine::InputActions::Get().GetActionDown(PadActions::kUse)) UseCurButton();
+  if (step != 0) Step(step);
+  if (use) UseCurButton();
 }
 
 int JoystickSelectUIButtonController::PadStep() {
