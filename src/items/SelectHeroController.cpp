@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Listen.h"
 #include "engine/ui/UiBuilder.h"
