@@ -6,10 +6,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/LensAberrations.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "src/hud/CameraController.h"
+#include "src/ui/MainUI.h"
 #include "src/ui/widgets/OpenWindowEffectsController.h"
 #include "src/ui/widgets/SetCameraOnCanvas.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -64,6 +67,23 @@ TEST_F(ScreenEffectsFixture, OpeningDarkensOverTheActionTimeAndAnEarlyCloseFades
   EXPECT_FLOAT_EQ(lens->vignetteIntensity(), 3.0f);
   EXPECT_FLOAT_EQ(lens->vignetteBlur(), 1.0f);
   EXPECT_EQ(lens->Darkness(), 0.0f) << "switched off, it darkens nothing";
+}
+
+TEST_F(ScreenEffectsFixture, TheHubsMainInterfaceFadesOutWhileAWindowIsOpen) {
+  MakeCamera();
+  auto& mainUI = testing_support::InstantiatePanel<ui::MainUI>("HubScreen");
+  auto& effects = mainUI.gameObject().AddComponent<ui::OpenWindowEffectsController>();
+  world.RunFor(0.5);
+  engine::CanvasGroup& hud = *mainUI.hudLayer();
+  ASSERT_FLOAT_EQ(hud.alpha(), 1.0f);
+  effects.Open();
+  EXPECT_FALSE(hud.interactable());
+  world.RunFor(0.5);
+  EXPECT_FLOAT_EQ(hud.alpha(), 0.0f);
+  effects.Close();
+  world.RunFor(0.5);
+  EXPECT_FLOAT_EQ(hud.alpha(), 1.0f);
+  EXPECT_TRUE(hud.interactable());
 }
 
 TEST_F(ScreenEffectsFixture, AWorldCanvasTakesTheRunCameraWhenThereIsOne) {

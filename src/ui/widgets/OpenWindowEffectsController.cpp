@@ -9,6 +9,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/LensAberrations.h"
+#include "src/ui/MainUI.h"
 
 namespace ui {
 
@@ -29,6 +30,7 @@ OpenWindowEffectsController* OpenWindowEffectsController::Get() {
 }
 
 void OpenWindowEffectsController::Awake() {
+  mainUI_ = GetComponent<MainUI>();
   engine::Camera* camera = engine::Camera::main();
   if (!camera) {
     engine::Log::Warning("OpenWindowEffectsController: no main camera; windows open without the screen effect");
@@ -44,6 +46,7 @@ void OpenWindowEffectsController::Awake() {
 
 void OpenWindowEffectsController::Open() {
   if (isSpellBookOpen_) return;
+  if (MainUI* mainUI = mainUI_.get()) mainUI->Hide();
   isSpellBookOpen_ = true;
   StopRoutine(closing_);
   opening_ = StartCoroutine(Opening());
@@ -51,6 +54,7 @@ void OpenWindowEffectsController::Open() {
 
 void OpenWindowEffectsController::Close() {
   if (!isSpellBookOpen_) return;
+  if (MainUI* mainUI = mainUI_.get()) mainUI->Show();
   isSpellBookOpen_ = false;
   StopRoutine(opening_);
   closing_ = StartCoroutine(Closing());

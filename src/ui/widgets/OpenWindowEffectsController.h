@@ -9,9 +9,12 @@ class LensAberrations;
 
 namespace ui {
 
+class MainUI;
+
 // The screen effect behind a book-like window over the hub: the main camera's lens effect darkens
-// and blurs the picture over actionTime while the window is open, and lifts again when it closes.
-// One open mark serves every such window; a second Open while open does nothing.
+// and blurs the picture over actionTime while the window is open, and lifts again when it closes;
+// the hub's main interface on the same object fades out meanwhile. One open mark serves every
+// such window; a second Open while open does nothing.
 class OpenWindowEffectsController final : public engine::Component {
  public:
   // Null when the scene has none.
@@ -23,7 +26,8 @@ class OpenWindowEffectsController final : public engine::Component {
   void Toggle();
   bool IsSpellBookOpen() const { return isSpellBookOpen_; }
 
-  // Takes the main camera's lens effect, adding it switched off when the camera has none.
+  // Takes the main camera's lens effect, adding it switched off when the camera has none, and the
+  // main interface on its object, if any.
   void Awake() override;
 
  private:
@@ -32,6 +36,7 @@ class OpenWindowEffectsController final : public engine::Component {
   void StopRoutine(engine::Coroutine& routine);
 
   engine::Ref<engine::LensAberrations> lensAberrations_;
+  engine::Ref<MainUI> mainUI_;
   float actionTime_ = 0.5f;
   float darkIntencity_ = 1.2f;
   bool isSpellBookOpen_ = false;
