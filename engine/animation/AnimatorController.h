@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class DataReader;
+
 // An authored animation graph: parameters, states with lengths and events, and transitions driven
 // by the parameters. Shared read-only by every animator that uses it.
 struct AnimatorController {
@@ -56,6 +58,12 @@ struct AnimatorController {
   std::vector<Transition> transitions;
   // Bone offsets from the animator's object, in its local space ("RightHand", "Chest").
   std::vector<std::pair<std::string, Vector3>> bones;
+
+  // From an authored data file: parameters {name, type "Float"|"Int"|"Bool"|"Trigger", default},
+  // states {name, layer, length, loop, speed, events [{time, function, argument}]} and transitions
+  // {from, to, conditions [{parameter, mode "If"|"IfNot"|"Greater"|"Less"|"Equals"|"NotEqual",
+  // threshold}], exitTime}; a transition with an exitTime has one.
+  static AnimatorController FromData(const DataReader& reader);
 
   const State* FindState(std::string_view stateName, int layer) const;
   int LayerCount() const;

@@ -96,6 +96,10 @@ class GameManager final : public engine::Component,
   int playerCount() const { return playerCount_; }
   engine::GameObject* GetNearestPlayerInDistance(float minDistance) const;
   engine::GameObject* GetCurrentPlayer() const { return player_.get(); }
+  // Told by the own hero a frame after its creation, and of a room player who left; nothing
+  // more is done with either here.
+  void SetCurPlayer(engine::GameObject*) {}
+  void OnPlayerDisconnect(const std::string&) {}
   realtime::NetworkView* GetCurrentPlayerView() const { return playerView_.get(); }
   realtime::NetworkView* GetView() const { return ownView_.get(); }
   std::int32_t thisPlayerViewId() const { return thisPlayerViewId_; }

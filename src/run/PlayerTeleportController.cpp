@@ -22,6 +22,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/HUDManager.h"
+#include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/run/GameManager.h"
@@ -183,7 +184,7 @@ void PlayerTeleportController::ReleasePlayer() {
   if (playerController_) {
     playerController_->set_canMove(true);
     playerController_->set_canRotate(true);
-    if (playerController_->animatorIK()) playerController_->animatorIK()->set_enabled(true);
+    if (player::AnimatorIK* ik = playerController_->animatorIK()) ik->set_enabled(true);
   }
   if (auto* skillOwner = player_->GetComponent<skills::SkillController>()) skillOwner->SetCanUseSkills(true);
   if (playerView_) {

@@ -24,6 +24,7 @@
 #include "src/ui/MainMenuControler.h"
 #include "src/ui/PropsResendPanel.h"
 #include "src/hud/BadConnectionPanel.h"
+#include "src/heroes/HeroesControl.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/StartLvlTooltipController.h"
@@ -71,6 +72,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::StartLvlTooltipController>("StartLvlTooltipController");
   Layouts::RegisterPanel<hud::BadConnectionPanel>("BadConnectionPanel");
   Layouts::RegisterPanel<hud::FireButton>("FireButton");
+  Layouts::RegisterPanel<heroes::HeroesControl>("HeroesControl");
   Layouts::RegisterPanel<run::PlayerTeleportController>("PlayerTeleportController");
   Layouts::RegisterPanel<run::SceneChanger>("SceneChanger");
   Layouts::RegisterPanel<ui::DialogueWindowController>("DialogueWindowController");

@@ -10,7 +10,6 @@
 #include "src/dungeon/Room.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/hud/CameraController.h"
-#include "src/heroes/HeroesControl.h"
 #include "src/items/SelectHeroController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/rooms/CitadelManager.h"
@@ -26,7 +25,8 @@ namespace {
 using engine::Layouts;
 
 // What every game scene holds: the fader, the mode, the mob registry, the camera, the HUD with the
-// teleports' black screen and the dialogue window, and the director with its spawn point (returned).
+// movement joystick, the teleports' black screen and the dialogue window, and the director with its
+// spawn point (returned).
 engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("SceneFader", nullptr);
   engine::GameObject::Create("GameModeController").AddComponent<run::GameModeController>();
@@ -40,6 +40,7 @@ engine::GameObject& BuildGameScene() {
 
   engine::GameObject* hud = Layouts::Instantiate("HudScreen", nullptr);
   engine::Transform* safeArea = Layouts::Find(hud, "SafeArea");
+  Layouts::Instantiate("Joystick", safeArea);
   if (engine::GameObject* fireButton = Layouts::Instantiate("FireButton", safeArea)) {
     fireButton->AddComponent<ui::UIHider>();
   }
@@ -85,7 +86,6 @@ void BuildTutorialScene(engine::Scene&) {
   BuildGameScene();
   BuildWalledRoom("TutorialRoom", 24.0f);
   Layouts::Instantiate("TutorialScreen", nullptr);
-  engine::GameObject::Create("HeroesControl").AddComponent<heroes::HeroesControl>();
 }
 
 void BuildLevelScene(engine::Scene&) {

@@ -1,10 +1,13 @@
 #include "src/scenes/RunTemplates.h"
 
+#include <memory>
 #include <utility>
 
+#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
@@ -12,7 +15,10 @@
 #include "src/heroes/HeroLook.h"
 #include "src/player/PlayerInteractController.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/health/Shield.h"
+#include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/NetworkPlayer.h"
+#include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/player/stats/PlayerParams.h"
@@ -22,14 +28,29 @@
 
 namespace scenes {
 
+namespace {
+constexpr float kHeroSpeed = 6.0f;
+constexpr float kHeroTurning = 10.0f;
+
+// Read once for the process and shared by every hero model.
+std::shared_ptr<const engine::AnimatorController> HeroAnimator() {
+  const auto& controller = engine::DataAssets::Load<engine::AnimatorController>("heroes/HeroAnimator.json");
+  return std::shared_ptr<const engine::AnimatorController>(&controller, [](const engine::AnimatorController*) {});
+}
+}  // namespace
+
 void RegisterRunTemplates() {
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
     go.set_tag("Player");
     go.set_layer(engine::PhysicsLayers::Player);
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<engine::CapsuleCollider>();
-    go.AddComponent<player::PlayerParams>();
+    auto& params = go.AddComponent<player::PlayerParams>();
+    params.speed.baseValue = kHeroSpeed;
+    params.speed.UpdateFullVal();
+    params.SetRotatonSpeed(kHeroTurning);
     go.AddComponent<player::PlayerPerks>();
+    go.AddComponent<player::Shield>();
     auto& health = go.AddComponent<player::PlayerHealth>();
     for (auto [name, setShield] : {std::pair{"ImmortalShield", &player::PlayerHealth::SetImmortalShield},
                                    std::pair{"BlockDamageShield", &player::PlayerHealth::SetBlockDamageShield}}) {
@@ -37,6 +58,7 @@ void RegisterRunTemplates() {
       child.SetActive(false);
       (health.*setShield)(&child);
     }
+    go.AddComponent<player::PlayerAnimator>().set_isHero(true);
     go.AddComponent<player::PlayerController>();
     go.AddComponent<player::NetworkPlayer>();
     go.AddComponent<player::PlayerColisions>();
@@ -46,6 +68,8 @@ void RegisterRunTemplates() {
     engine::GameObject& model = engine::GameObject::Create("Model", &go.transform());
     auto& figure = model.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Capsule, engine::Vector3(0.9f, 2.0f, 0.9f),
                                                              core::HeroDefinition::kDefaultColor, engine::Vector3(0, 1, 0));
+    model.AddComponent<engine::Animator>().set_runtimeAnimatorController(HeroAnimator());
+    model.AddComponent<player::AnimatorIK>();
     go.AddComponent<heroes::HeroLook>().SetFigure(&figure);
     engine::GameObject& hpBar = engine::GameObject::Create("HpBar", &go.transform());
     auto& visibility = go.AddComponent<run::PlayerVisibilityController>();

@@ -174,10 +174,10 @@ TEST_F(HeroTeleport, HidingTheCollisionsLeavesTheModelAndThePartsTakeTheHealthBa
 TEST_F(HeroTeleport, AModelIsTakenOnlyByTheHeroThatOwnsIt) {
   engine::GameObject& model = engine::GameObject::Create("newModel");
   engine::GameObject& part = engine::GameObject::Create("newPart");
-  player::HeroModelData other{HeroViewId() + 1, &model, {&part}};
+  player::HeroModelData other{HeroViewId() + 1, &model, {&part}, {}, {}};
   core::GlobalEventManager::Get().GetEvent<player::NewModelInstantiateEvent>().Publish(&other);
   EXPECT_NE(visibility().playerModel(), &model);
-  player::HeroModelData own{HeroViewId(), &model, {&part}};
+  player::HeroModelData own{HeroViewId(), &model, {&part}, {}, {}};
   core::GlobalEventManager::Get().GetEvent<player::NewModelInstantiateEvent>().Publish(&own);
   EXPECT_EQ(visibility().playerModel(), &model);
   ASSERT_EQ(visibility().modelParts().size(), 1u);

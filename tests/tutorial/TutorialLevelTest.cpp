@@ -7,6 +7,7 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/input/InputState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -41,7 +42,7 @@ class TutorialLevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::ClientStatic<backend::NetworkPrefsState>().isReady = true;
-    control = &GameObject::Create("HeroesControl").AddComponent<heroes::HeroesControl>();
+    control = &testing_support::InstantiatePanel<heroes::HeroesControl>("Joystick");
     coach = &testing_support::InstantiatePanel<TutorialManager>("TutorialScreen");
     TutorialManager::Parts parts;
     for (auto* ref : {&parts.tokens, &parts.experience, &parts.menuButton, &parts.moveButton}) {
@@ -65,7 +66,21 @@ class TutorialLevelTest : public ::testing::Test {
     core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&args);
     world.RunFor(2.05);
   }
-  void Move(bool moving) { control->SetDirection(moving ? engine::Vector2{1.0f, 0.0f} : engine::Vector2{0.0f, 0.0f}); }
+  // A held mouse button dragged past the joystick's dead zone, or let go; the hero's controller
+  // would read the direction every frame.
+  void Move(bool moving) {
+    engine::InputState& input = engine::InputState::Get();
+    if (moving) {
+      input.SetMousePosition({200, 200});
+      input.PressKey(engine::KeyCode::Mouse0);
+      world.Step();
+      input.SetMousePosition({300, 200});
+    } else {
+      input.ReleaseKey(engine::KeyCode::Mouse0);
+    }
+    world.Step();
+    control->GetDirection();
+  }
 
   testing_support::TestWorld world{1};
   engine::ContextScope scope{world.client(0)};

@@ -45,7 +45,7 @@ void Stage(int stage) { GameAnalytics::SendTutorialStageToDevToDev(stage); }
 
 bool HeroMoves() {
   const heroes::HeroesControl* control = engine::Singleton<heroes::HeroesControl>::Get();
-  return control && control->isMooving();
+  return control && control->IsMoving();
 }
 }  // namespace
 

@@ -1,14 +1,107 @@
 #include "src/player/hero/NetworkPlayer.h"
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Mathf.h"
 #include "engine/MethodTable.h"
+#include "engine/Time.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "realtime/NetworkStream.h"
 #include "realtime/NetworkView.h"
+#include "realtime/Properties.h"
+#include "realtime/RealtimeClient.h"
+#include "src/bots/Bot.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/net/connection/PlayerProperty.h"
+#include "src/player/health/Health.h"
+#include "src/player/hero/AnimatorIK.h"
+#include "src/player/hero/HeroModelData.h"
+#include "src/player/hero/NetworkPlayerEvents.h"
+#include "src/player/hero/PlayerController.h"
+#include "src/run/GameManager.h"
 
 namespace player {
 
 void NetworkPlayer::BindMethods(engine::MethodTable& t) {
   t.Method("SetActiveStateRPC", &NetworkPlayer::SetActiveStateRPC);
+}
+
+void NetworkPlayer::Awake() {
+  health_ = Health::GetHealth(&gameObject());
+  playerController_ = GetComponent<PlayerController>();
+  subs_.Add<NewModelInstantiateEvent>(this, &NetworkPlayer::OnNewModel);
+}
+
+void NetworkPlayer::OnDestroy() {
+  subs_.Clear();
+  core::NetworkPlayerDestroyedEventArgs args(&gameObject());
+  core::GlobalEventManager::Get().GetEvent<core::NetworkPlayerDestroyedEvent>().Publish(&args);
+}
+
+bool NetworkPlayer::IsOwnPlayerHero() const {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  return playerController_ && view && view->isMine() && !GetComponent<bots::Bot>();
+}
+
+void NetworkPlayer::OnNewModel(HeroModelData* const& data) {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  if (!data || !view || view->viewID() != data->ownerViewID) return;
+  animatorIK_ = data->animatorIK;
+  EnableAnimatorIK();
+}
+
+void NetworkPlayer::EnableAnimatorIK() {
+  if (AnimatorIK* ik = animatorIK_.get()) ik->set_enabled(true);
+}
+
+void NetworkPlayer::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  if (!health_) health_ = Health::GetHealth(&gameObject());
+  EnableAnimatorIK();
+  if (!playerController_) return;
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (!view || GetComponent<bots::Bot>()) return;
+  core::NetworkPlayerCreateEventArgs args(&gameObject(), view);
+  core::GlobalEventManager::Get().GetEvent<core::NetworkPlayerCreateEvent>().Publish(&args);
+  const realtime::RoomPlayer* creator = realtime::RealtimeClient::Get().FindPlayer(view->ownerActorNr());
+  playerName_ = creator ? creator->nickName : "";
+  if (view->isMine()) StartCoroutine(TellDirectorCurrentPlayer());
+}
+
+engine::Routine NetworkPlayer::TellDirectorCurrentPlayer() {
+  co_await engine::NextFrame{};
+  run::GameManager::Get().SetCurPlayer(&gameObject());
+}
+
+void NetworkPlayer::OnPhotonPlayerDisconnected(const realtime::RoomPlayer& player) {
+  if (!IsOwnPlayerHero()) return;
+  const engine::Value* stored = realtime::Properties::Find(player.customProperties, net::PlayerPropertyKey(net::PlayerProperty::Name));
+  const std::string* typed = stored ? stored->as<std::string>() : nullptr;
+  const std::string name = typed ? *typed : "";
+  engine::Log::Info("OnPhotonPlayerDisconnected");
+  engine::Log::Info("player " + name + " disconnected");
+  run::GameManager::Get().OnPlayerDisconnect(name);
+  core::GlobalEventManager::Get().GetEvent<core::PlayerDisconnectEvent>().Publish(&player);
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.isMasterClient()) client.DestroyPlayerObjects(player.actorNumber);
+}
+
+void NetworkPlayer::OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo&) {
+  if (!playerController_) return;
+  AnimatorIK* ik = animatorIK_.get();
+  if (stream.isWriting()) {
+    const Health* health = health_.get();
+    stream.SendNext(static_cast<std::int32_t>(health ? health->health() : 0));
+    stream.SendNext(ik ? engine::Value(ik->GetLookPoint()) : engine::Value());
+    return;
+  }
+  const engine::Value hp = stream.ReceiveNext();
+  if (const auto* value = hp.as<std::int32_t>(); value && health_) health_->SetHealth(*value);
+  const engine::Value look = stream.ReceiveNext();
+  const auto* point = look.as<engine::Vector3>();
+  if (!point || !ik) return;
+  const float t = engine::Mathf::Clamp01(engine::Time::deltaTime() * lookSpeed_);
+  const engine::Vector3 moved = glm::mix(ik->GetLookPoint(), *point, t);
+  ik->SetLookPoint(moved.x, moved.y, moved.z);
 }
 
 void NetworkPlayer::SetActiveState(bool active) {

@@ -1,5 +1,12 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "realtime/NetworkObserver.h"
+#include "realtime/RealtimeCallbacks.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class MethodTable;
@@ -7,15 +14,51 @@ class MethodTable;
 
 namespace player {
 
-// The hero's networked presence: its solid body is switched on and off on every client at once.
-class NetworkPlayer final : public engine::Component {
+class AnimatorIK;
+class Health;
+class PlayerController;
+struct HeroModelData;
+
+// The hero's network face: it tells the game that a hero exists or is gone, keeps the copies' hit
+// points and head-look point in step with the owner's, switches the hero's solid body for the whole
+// room and notices a room player leaving. Networked characters that are not heroes (no
+// PlayerController) skip the hero-only steps.
+class NetworkPlayer final : public engine::Component,
+                            public realtime::RealtimeCallbacks,
+                            public realtime::NetworkObserver {
  public:
   static void BindMethods(engine::MethodTable& t);
+
+  // The room-map teleport refuses to bring the local hero to a hero with this set.
+  bool isTeleporting() const { return isTeleporting_; }
+  const std::string& playerName() const { return playerName_; }
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  void OnPhotonPlayerDisconnected(const realtime::RoomPlayer& player) override;
+  // Hit points, then the head-look point (null while the writer has no model, so whatever state
+  // follows keeps its place).
+  void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
 
   // Sends "SetActiveStateRPC" to all players.
   void SetActiveState(bool active);
   // Enables or disables the hero's capsule collider.
   void SetActiveStateRPC(bool active);
+
+ private:
+  bool IsOwnPlayerHero() const;
+  void OnNewModel(HeroModelData* const& data);
+  void EnableAnimatorIK();
+  engine::Routine TellDirectorCurrentPlayer();
+
+  engine::Ref<Health> health_;
+  engine::Ref<PlayerController> playerController_;
+  engine::Ref<AnimatorIK> animatorIK_;
+  float lookSpeed_ = 6;
+  std::string playerName_;
+  bool isTeleporting_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace player

@@ -1,23 +1,110 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "realtime/NetworkObserver.h"
+#include "realtime/RealtimeCallbacks.h"
+#include "src/core/events/Subscriptions.h"
+
+namespace engine {
+class MethodTable;
+}
+namespace bots {
+class Bot;
+}
+namespace core {
+struct ConsolStatusChangedArgs;
+}
+namespace realtime {
+class NetworkView;
+}
+namespace skills {
+class SkillController;
+}
 
 namespace player {
 
-// The hero's movement controller: while canMove or canRotate is off the hero does not move or turn.
-class PlayerController final : public engine::Component {
+class AnimatorIK;
+class PlayerAnimator;
+class PlayerParams;
+struct HeroModelData;
+
+// The own hero's movement and facing from the joystick and its speed and turning stats; copies
+// only take the synced direction. canMove and canRotate are how skills, panels and buffs stop it.
+class PlayerController final : public engine::Component,
+                               public realtime::RealtimeCallbacks,
+                               public realtime::NetworkObserver {
  public:
+  static void BindMethods(engine::MethodTable& t);
+  static PlayerController* GetPlayerController(const engine::GameObject* go);
+
   bool canMove() const { return _canMove; }
   void set_canMove(bool value) { _canMove = value; }
   bool canRotate() const { return _canRotate; }
   void set_canRotate(bool value) { _canRotate = value; }
-  // The hero's inverse-kinematics animation; teleports switch it back on when they end.
-  const engine::Ref<engine::Component>& animatorIK() const { return _animatorIK; }
+  // This frame's joystick direction: unit length or zero.
+  engine::Vector3 MoveDiretion() const { return moveDiretion_; }
+  // 1000 units ahead of the hero at height 2.
+  engine::Vector3 LookPoint() const { return lookPoint_; }
+  PlayerAnimator* playerAnimator() const { return playerAnimator_.get(); }
+  void set_playerAnimator(PlayerAnimator* animator);
+  // The hero's head look; teleports switch it back on when they end.
+  AnimatorIK* animatorIK() const { return animatorIK_.get(); }
+  float distanceToTarget() const { return distanceToTarget_; }
+  void set_distanceToTarget(float distance) { distanceToTarget_ = distance; }
+  // The object to face when the fire button is not held; none clears it.
+  void SetTargetToLook(engine::GameObject* target);
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
+  void Update() override;
+
+  // A player hero's position into the in-run save; the next save comes 50 units further on.
+  void SavePosition();
+  // Remote calls to all; only the owner of the named view acts.
+  void DisablePlayer(std::int32_t viewId);
+  void EnablePlayer(std::int32_t viewId);
+  void DisablePlayerRPC(std::int32_t viewId);
+  void EnablePlayerRPC(std::int32_t viewId);
 
  private:
+  bool IsAddressedOwner(std::int32_t viewId) const;
+  void Move(float dt);
+  void Face(float dt);
+  void ZeroMoveAnimation();
+  void HoldStill();
+  void Release();
+  void OnNewModel(HeroModelData* const& data);
+  void OnGameMenuActive(const bool& active) { isGameMenuActive_ = active; }
+  void OnConsolStatusChanged(core::ConsolStatusChangedArgs* const& args);
+  void OnEnterDoor() { _canMove = false; }
+
   bool _canMove = true;
   bool _canRotate = true;
-  engine::Ref<engine::Component> _animatorIK;
+  bool consolBlock_ = false;
+  bool isGameMenuActive_ = false;
+  float distanceToTarget_ = 40;
+  engine::Vector3 moveDiretion_{0};
+  engine::Vector3 oldMoveDiretion_{0};
+  engine::Vector3 lookPoint_{0};
+  engine::Ref<AnimatorIK> animatorIK_;
+  float angularSpeed_ = 1;
+  float accelerationTime_ = 0.3f;
+  float deaccelerationTime_ = 0.3f;
+  engine::Ref<PlayerAnimator> playerAnimator_;
+  engine::Ref<PlayerParams> playerParams_;
+  engine::Ref<skills::SkillController> skillController_;
+  engine::Ref<bots::Bot> bot_;
+  engine::Ref<realtime::NetworkView> view_;
+  float currAcceleration_ = 0;
+  bool isPlayerDisable_ = false;
+  engine::Ref<engine::GameObject> target_;
+  float distanceToSave_ = 50;
+  core::Subscriptions subs_;
 };
 
 }  // namespace player

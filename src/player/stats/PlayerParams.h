@@ -21,6 +21,15 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   CharackterParam skillPower;
   CharackterParam resist;
   CharackterParam critChance;
+  const CharackterParam& rotatonSpeed() const { return rotatonSpeed_; }
+  // The authored turning stat: the fraction of the remaining turn taken per second.
+  void SetRotatonSpeed(float base) {
+    rotatonSpeed_.baseValue = base;
+    rotatonSpeed_.UpdateFullVal();
+  }
+  // For behaviour-tree tasks.
+  float SpeedForBehTree() const { return speed.GetValue(); }
+  float RotationSpeedForBehTree() const { return rotatonSpeed_.GetValue(); }
   // Multiplicative speed modifier while the fire button is held.
   void SetAttackMooveCoef(float coef) { attackMooveCoef_ = coef; }
   float cdCoef() const { return cdCoef_; }
