@@ -1,9 +1,13 @@
 #include "src/hud/HUDManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Singleton.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/hud/StartLvlTooltipController.h"
 #include "src/run/SceneChanger.h"
@@ -13,6 +17,16 @@ namespace hud {
 void HUDManager::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &HUDManager::canvasAnimatorGroup_);
   t.Widget("SafeArea/StartLvlTooltip", &HUDManager::startLvlTooltipController_);
+  t.Widget("SafeArea/Experience/Fill", &HUDManager::experienceBar_);
+  t.Widget("SafeArea/Experience/Level", &HUDManager::levelText_);
+}
+
+void HUDManager::SetExperience(float fraction) {
+  if (engine::Image* bar = experienceBar_.get()) bar->set_fillAmount(fraction);
+}
+
+void HUDManager::SetLevel(int level) {
+  if (engine::Text* text = levelText_.get()) text->set_text(engine::Localization::Translate("tkLvl") + " " + std::to_string(level));
 }
 
 void HUDManager::ShowLoadWindow(bool show, bool, int) {

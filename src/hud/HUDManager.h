@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
 namespace engine {
 class CanvasGroup;
+class Image;
+class Text;
 class WidgetTable;
 }
 
@@ -38,6 +41,14 @@ class HUDManager final : public engine::Component {
   void SetDamageBar(float value, int number);
   // Accepted and ignored: the health text is not shown.
   void setHealthText(const std::string&) {}
+  // The own hero's progress within its run level (0..1), and the level as "tkLvl" and the number.
+  void SetExperience(float fraction);
+  void SetLevel(int level);
+  // Accepted and ignored: the mana bar is not shown.
+  void SetSecondRes(float, float) {}
+  void SetSecondResColor(engine::Color) {}
+  const engine::Ref<engine::Image>& experienceBar() const { return experienceBar_; }
+  const engine::Ref<engine::Text>& levelText() const { return levelText_; }
 
   // The HUD windows open now; never below 0 (a negative value stores 0).
   int windowsOpenCount() const { return windowsOpenCount_; }
@@ -61,6 +72,8 @@ class HUDManager final : public engine::Component {
   int windowsOpenCount_ = 0;
   engine::Ref<StartLvlTooltipController> startLvlTooltipController_;
   engine::Ref<engine::CanvasGroup> canvasAnimatorGroup_;
+  engine::Ref<engine::Image> experienceBar_;
+  engine::Ref<engine::Text> levelText_;
 };
 
 }  // namespace hud

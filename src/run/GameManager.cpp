@@ -42,6 +42,7 @@
 #include "src/net/rooms/HubDirector.h"
 #include "src/perks/RunStartPerks.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/Experience.h"
 #include "src/player/hero/NetworkPlayer.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/hero/PlayerController.h"
@@ -249,6 +250,12 @@ void GameManager::RemoveHero(engine::GameObject& hero) {
   if (allPlayers_.size() == before || !hero.CompareTag("Player")) return;
   playerCount_ = std::max(0, playerCount_ - 1);
   engine::Log::Info("playerCount: " + std::to_string(playerCount_));
+}
+
+int GameManager::GetCurrentPlayerLevel() const {
+  const engine::GameObject* hero = player_.get();
+  const player::Experience* experience = hero ? hero->GetComponent<player::Experience>() : nullptr;
+  return experience ? experience->GetCurrentLevel() : 1;
 }
 
 void GameManager::OnNetworkPlayerDestroyed(core::NetworkPlayerDestroyedEventArgs* const& args) {

@@ -96,6 +96,8 @@ class GameManager final : public engine::Component,
   int playerCount() const { return playerCount_; }
   engine::GameObject* GetNearestPlayerInDistance(float minDistance) const;
   engine::GameObject* GetCurrentPlayer() const { return player_.get(); }
+  // The local hero's run level; 1 without a hero.
+  int GetCurrentPlayerLevel() const;
   // Told by the own hero a frame after its creation, and of a room player who left; nothing
   // more is done with either here.
   void SetCurPlayer(engine::GameObject*) {}

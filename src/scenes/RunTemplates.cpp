@@ -17,10 +17,13 @@
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/AnimatorIK.h"
+#include "src/player/hero/Experience.h"
+#include "src/player/hero/HeroLevels.h"
 #include "src/player/hero/NetworkPlayer.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/hero/PlayerController.h"
+#include "src/player/hero/SecondRes.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/PlayerVisibilityController.h"
@@ -31,6 +34,8 @@ namespace scenes {
 namespace {
 constexpr float kHeroSpeed = 6.0f;
 constexpr float kHeroTurning = 10.0f;
+constexpr float kHeroMana = 100.0f;
+constexpr engine::Color kManaColor{0.2f, 0.45f, 1.0f};
 
 // Read once for the process and shared by every hero model.
 std::shared_ptr<const engine::AnimatorController> HeroAnimator() {
@@ -58,6 +63,8 @@ void RegisterRunTemplates() {
       child.SetActive(false);
       (health.*setShield)(&child);
     }
+    go.AddComponent<player::Experience>().SetLevels(engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"));
+    go.AddComponent<player::SecondRes>().SetValues(kHeroMana, kHeroMana, kManaColor);
     go.AddComponent<player::PlayerAnimator>().set_isHero(true);
     go.AddComponent<player::PlayerController>();
     go.AddComponent<player::NetworkPlayer>();

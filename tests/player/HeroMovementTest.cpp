@@ -5,20 +5,16 @@
 
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputState.h"
-#include "realtime/NetworkView.h"
 #include "src/heroes/HeroesControl.h"
 #include "src/player/hero/AnimatorIK.h"
-#include "src/player/hero/HeroModelData.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/PlayerController.h"
-#include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
-#include "src/scenes/RunTemplates.h"
 #include "tests/support/PanelLayouts.h"
-#include "tests/support/RoomFixture.h"
+#include "tests/player/HeroFixture.h"
+#include "tests/support/TestWorld.h"
 
 namespace player_tests {
 namespace {
@@ -28,43 +24,7 @@ using engine::Vector3;
 
 constexpr float kSpeed = 6.0f;  // the hero template's speed
 
-// Two clients over a link of 50 ms each way; client 0 owns the hero, client 1 holds its copy. Each
-// client has the run scene's joystick.
-class HeroMovement : public ::testing::Test {
- protected:
-  HeroMovement() : room(2, realtime::LoopbackSettings{0.05}) {
-    for (int i = 0; i < 2; ++i) {
-      engine::ContextScope scope(room.ctx(i));
-      scenes::RegisterRunTemplates();
-      testing_support::InstantiatePanel<heroes::HeroesControl>("Joystick");
-      run::LevelProgressSave::Reset();
-      run::LevelProgressSave::StartSaving();
-    }
-    room.Gather("level_0", {}, 2);
-    room.world.In(0, [&] {
-      engine::GameObject* hero = run::GameManager::Get().CreatePlayer("Hero", "model", 100, 10, "hero");
-      heroId = hero->GetComponent<realtime::NetworkView>()->viewID();
-    });
-    EXPECT_TRUE(room.RunUntil([&] { return room.client(1).FindView(heroId) != nullptr; }));
-  }
-
-  engine::GameObject& Hero(int client) { return room.client(client).FindView(heroId)->gameObject(); }
-  Vector3 Position(int client) { return Hero(client).transform().position(); }
-  void Wait(double seconds) { room.world.RunFor(seconds); }
-
-  // A finger of the owner's client: down at from, then held at to.
-  void Touch(Vector2 from, Vector2 to) {
-    room.world.In(0, [&] { engine::InputState::Get().SetTouches({{0, from, {0, 0}, engine::TouchPhase::Began}}); });
-    room.world.Step();
-    room.world.In(0, [&] { engine::InputState::Get().SetTouches({{0, to, to - from, engine::TouchPhase::Moved}}); });
-  }
-  void Lift() {
-    room.world.In(0, [&] { engine::InputState::Get().SetTouches({}); });
-  }
-
-  testing_support::RoomFixture room;
-  std::int32_t heroId = 0;
-};
+using HeroMovement = HeroFixture;
 
 TEST_F(HeroMovement, AHeldTouchMovesTheOwnHeroAtFullSpeedAndTheCopyFollows) {
   const Vector3 start = Position(0);
@@ -76,7 +36,7 @@ TEST_F(HeroMovement, AHeldTouchMovesTheOwnHeroAtFullSpeedAndTheCopyFollows) {
   EXPECT_NEAR(Position(0).x - before, -kSpeed * 0.5f, 0.05f);
   EXPECT_NEAR(Position(0).z, start.z, 1e-4f);
   EXPECT_NEAR(Position(0).y, start.y, 1e-4f);
-  room.world.In(1, [&] {
+  In(1, [&] {
     const auto* copy = Hero(1).GetComponent<player::PlayerController>();
     EXPECT_FALSE(copy->enabled()) << "a copy never runs the movement";
     EXPECT_EQ(copy->MoveDiretion(), Vector3(-1, 0, 0));
@@ -97,8 +57,8 @@ TEST_F(HeroMovement, AHeldTouchMovesTheOwnHeroAtFullSpeedAndTheCopyFollows) {
   // Once the hero stands, the copy's position and head-look point converge on the owner's.
   Wait(5.0);
   EXPECT_NEAR(Position(1).x, Position(0).x, 1e-3f);
-  const Vector3 ownLook = room.world.In(0, [&] { return Hero(0).GetComponent<player::PlayerController>()->LookPoint(); });
-  const Vector3 copyLook = room.world.In(1, [&] {
+  const Vector3 ownLook = In(0, [&] { return Hero(0).GetComponent<player::PlayerController>()->LookPoint(); });
+  const Vector3 copyLook = In(1, [&] {
     return Hero(1).transform().Find("Model")->gameObject().GetComponent<player::AnimatorIK>()->GetLookPoint();
   });
   EXPECT_FLOAT_EQ(ownLook.y, 2.0f);
@@ -133,30 +93,30 @@ TEST_F(HeroMovement, FiftyUnitsWalkedSaveThePositionOnce) {
   Touch({200, 300}, {300, 300});
   Vector3 saved;
   room.RunUntil([&] { return start.x - Position(0).x >= 49.0f; }, 20);
-  EXPECT_FALSE(room.world.In(0, [&] { return run::LevelProgressSave::LoadHeroPosition(saved); }));
+  EXPECT_FALSE(In(0, [&] { return run::LevelProgressSave::LoadHeroPosition(saved); }));
   room.RunUntil([&] { return start.x - Position(0).x >= 60.0f; }, 5);
-  ASSERT_TRUE(room.world.In(0, [&] { return run::LevelProgressSave::LoadHeroPosition(saved); }));
+  ASSERT_TRUE(In(0, [&] { return run::LevelProgressSave::LoadHeroPosition(saved); }));
   EXPECT_NEAR(start.x - saved.x, 50.0f, kSpeed / 60.0f + 1e-3f) << "saved at 50 units and not since";
 }
 
 TEST_F(HeroMovement, ADisableAddressedToAnotherViewChangesNothing) {
-  room.world.In(1, [&] { Hero(1).GetComponent<player::PlayerController>()->DisablePlayer(heroId + 1); });
+  In(1, [&] { Hero(1).GetComponent<player::PlayerController>()->DisablePlayer(heroId + 1); });
   Touch({200, 300}, {300, 300});
   Wait(0.5);
   const Vector3 moving = Position(0);
   EXPECT_LT(moving.x, -1.0f);
-  room.world.In(1, [&] { Hero(1).GetComponent<player::PlayerController>()->DisablePlayer(heroId); });
+  In(1, [&] { Hero(1).GetComponent<player::PlayerController>()->DisablePlayer(heroId); });
   Wait(0.3);
   const Vector3 disabled = Position(0);
   Wait(0.5);
   EXPECT_EQ(Position(0), disabled) << "a disabled hero neither moves nor glides on";
-  room.world.In(1, [&] { Hero(1).GetComponent<player::PlayerController>()->EnablePlayer(heroId); });
+  In(1, [&] { Hero(1).GetComponent<player::PlayerController>()->EnablePlayer(heroId); });
   Wait(0.5);
   EXPECT_LT(Position(0).x, disabled.x - 1.0f);
 }
 
 TEST_F(HeroMovement, MoveAnimSpeedsPlaybackUpAboveThree) {
-  room.world.In(0, [&] {
+  In(0, [&] {
     auto* animator = player::PlayerAnimator::GetPlayerAnimator(&Hero(0));
     ASSERT_NE(animator->animator(), nullptr) << "the model's animator arrived with the model";
     for (auto [speed, playback] : {std::pair{2.9f, 1.0f}, std::pair{3.0f, 1.0f}, std::pair{8.0f, 1.2f}}) {

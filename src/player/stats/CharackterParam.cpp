@@ -31,7 +31,10 @@ float CharackterParam::GetValue() const {
 void CharackterParam::UpdateFullVal() {
   fullVal = LocalValue();
   onValueChange.Emit();
-  if (bots::Bot* bot = bot_.get()) bot->SetInt(bots::BotProperty::maxHp, static_cast<int>(fullVal));
+  // The bot's shared properties are the master's to write.
+  if (bots::Bot* bot = bot_.get(); bot && realtime::RealtimeClient::Get().isMasterClient()) {
+    bot->SetInt(bots::BotProperty::maxHp, static_cast<int>(fullVal));
+  }
   if (isPlayerHealth_) {
     realtime::NetworkView* view = view_.get();
     const realtime::RoomPlayer* local = realtime::RealtimeClient::Get().localPlayer();

@@ -5,10 +5,12 @@
 #include "realtime/NetworkView.h"
 #include "src/bots/Bot.h"
 #include "src/hud/FireButton.h"
+#include "src/hud/HUDManager.h"
 #include "src/modes/ExpeditionController.h"
 #include "src/modes/TrialsModeController.h"
 #include "src/player/ObjectRegistry.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/PlayerController.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameModeController.h"
@@ -173,6 +175,8 @@ void PlayerParams::SetStatsOnLevelUp() {
   const int a = perks && perks->HavePerk(PerkType::add_helth_on_lvlUp)
                     ? static_cast<int>(perks->GetPerkValue(PerkType::add_helth_on_lvlUp)) : 0;
   maxHp.baseValue += static_cast<float>(a + maxHpIncrease_);
+  // Refreshed at once, so the health share and the shared MaxHp read the new maximum.
+  maxHp.UpdateFullVal();
   if (PlayerHealth* health = GetComponent<PlayerHealth>(); health && before > 0) {
     health->SetHealth(static_cast<int>(static_cast<float>(health->health()) * maxHp.GetValue() / before));
   }
@@ -180,6 +184,12 @@ void PlayerParams::SetStatsOnLevelUp() {
                     ? static_cast<int>(perks->GetPerkValue(PerkType::add_sp_on_lvlUp)) : 0;
   skillPower.baseValue += static_cast<float>(b + skillPowerIncrease_);
   resist.baseValue += static_cast<float>(armorIncrease_);
+  UpdateUI();
+}
+
+void PlayerParams::UpdateUI() {
+  if (!GetComponent<PlayerController>() || !engine::Singleton<hud::HUDManager>::Get() || !IsMine()) return;
+  if (PlayerHealth* health = GetComponent<PlayerHealth>()) health->UpdateHealthUI();
 }
 
 bool PlayerParams::IsMine() const {

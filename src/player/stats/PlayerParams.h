@@ -53,6 +53,8 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   void ClearAll();
   void ClearAllParams();
   void SetStatsOnLevelUp();
+  // The own hero's health display, while the run HUD exists.
+  void UpdateUI();
 
   void UpdateHeroParams();
   void UpdateStatsOnOtherPlayers();

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/Text.h"
+#include "src/hud/HUDManager.h"
+#include "src/hud/PlayerHealthBar.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/Experience.h"
+#include "src/player/hero/HeroLevels.h"
+#include "src/player/hero/SecondRes.h"
+#include "src/player/stats/PerkType.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "engine/Singleton.h"
+#include "tests/player/HeroFixture.h"
+
+namespace player_tests {
+namespace {
+
+using player::Experience;
+using player::PlayerHealth;
+
+using HeroRunLevel = HeroFixture;
+
+void Strike(PlayerHealth& h, int value) { h.Damage(value, -1, nullptr, engine::Vector3(0), false, false, nullptr); }
+
+TEST_F(HeroRunLevel, ExperienceForThreeLevelsAtOnceLevelsUpOneByOneEverywhere) {
+  std::vector<int> copyLevels;
+  In(1, [&] { On<Experience>(1).levelUp.Subscribe([&copyLevels](int level) { copyLevels.push_back(level); }); });
+  int heals = 0;
+  In(0, [&] {
+    On<Experience>(0).SetLevels(player::HeroLevels{{100, 250, 450, 700}, 12});
+    On<player::PlayerPerks>(0).AddPerk(player::PerkType::heal_on_lvlUp, 0.1f, true);
+    On<PlayerHealth>(0).onGetHeal.Subscribe([&heals](int) { ++heals; });
+    Strike(On<PlayerHealth>(0), 60);
+    On<Experience>(0).AddExperience(460);
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return copyLevels.size() == 3; }));
+  EXPECT_EQ(copyLevels, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(heals, 3);
+  In(0, [&] {
+    EXPECT_EQ(On<Experience>(0).GetCurrentLevel(), 4);
+    EXPECT_EQ(On<PlayerHealth>(0).health(), 70) << "40 healed by a tenth of 100 three times";
+    EXPECT_EQ(engine::Singleton<hud::HUDManager>::Get()->levelText()->text(), "Lvl 4");
+  });
+  Wait(0.5);
+  In(1, [&] {
+    EXPECT_EQ(On<PlayerHealth>(1).GetHPBar()->level()->text(), "4");
+    EXPECT_EQ(On<PlayerHealth>(1).health(), 70) << "the copy shows the owner's heals";
+  });
+}
+
+TEST_F(HeroRunLevel, ExperienceIsDroppedWhereTheHeroIsNotOwnedAndAtTheCap) {
+  In(1, [&] { On<Experience>(1).AddExperience(5000); });
+  In(0, [&] { EXPECT_EQ(On<Experience>(0).GetCurrentExperience(), 0); });
+  In(1, [&] { EXPECT_EQ(On<Experience>(1).GetCurrentExperience(), 0); });
+  In(0, [&] {
+    Experience& exp = On<Experience>(0);
+    exp.SetLevels(player::HeroLevels{{100, 250, 450}, 2});
+    exp.AddExperience(100);
+    EXPECT_EQ(exp.curLvl(), 2);
+    exp.AddExperience(100);
+    EXPECT_EQ(exp.GetCurrentExperience(), 100) << "no experience at the cap";
+  });
+}
+
+TEST_F(HeroRunLevel, ManaAboveTheMaximumReadsTheMaximumOnBoth) {
+  for (auto [set, expected] : {std::pair{500.0f, 100.0f}, std::pair{-5.0f, 0.0f}, std::pair{40.0f, 40.0f}}) {
+    In(0, [&] { On<player::SecondRes>(0).set_curValue(set); });
+    Wait(0.3);
+    for (int i = 0; i < 2; ++i) {
+      In(i, [&] { EXPECT_EQ(On<player::SecondRes>(i).curValue(), expected) << "set " << set << " client " << i; });
+    }
+  }
+  // Values another actor's client claims for this hero are ignored.
+  In(1, [&] { On<player::SecondRes>(1).UpdatePlayersManaVals(); });
+  In(1, [&] { On<player::SecondRes>(1).UpdatePlayersManaValsRPC(99, 100, room.client(1).localActorNumber()); });
+  In(1, [&] { EXPECT_EQ(On<player::SecondRes>(1).curValue(), 40.0f); });
+}
+
+TEST_F(HeroRunLevel, ALethalHealShowsOnBothClients) {
+  In(0, [&] {
+    On<player::PlayerPerks>(0).AddPerk(player::PerkType::heal_letal_damage, 0.3f, true);
+    Strike(On<PlayerHealth>(0), 90);
+  });
+  Wait(0.5);
+  In(0, [&] { Strike(On<PlayerHealth>(0), 50); });
+  Wait(1.0);
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      EXPECT_EQ(On<PlayerHealth>(i).health(), 30) << "client " << i;
+      EXPECT_FALSE(On<PlayerHealth>(i).isDead()) << "client " << i;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace player_tests
