@@ -8,6 +8,7 @@
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/WidgetTable.h"
 
@@ -70,7 +71,7 @@ void HeroesControl::Update() {
     }
     fingerID_ = -1;
     isPressed_ = false;
-    if (engine::GameObject* knob = joystick_.get()) knob->transform().set_localPosition(engine::Vector3(0));
+    SetKnob(engine::Vector2(0));
     return;
   }
   isPressed_ = true;
@@ -114,7 +115,18 @@ void HeroesControl::PlaceKnob(engine::Vector2 offset, engine::Vector2 finger) {
     centralPoint_ = BasePosition();
     a = kRim;
   }
-  if (engine::GameObject* knob = joystick_.get()) knob->transform().set_localPosition(engine::Vector3(unit * a, 0));
+  SetKnob(unit * a);
+}
+
+void HeroesControl::SetKnob(engine::Vector2 offset) {
+  engine::GameObject* knob = joystick_.get();
+  if (!knob) return;
+  // Offsets count from the base's centre, whatever the knob's pivot.
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(&knob->transform())) {
+    rect->set_anchoredPosition(offset);
+  } else {
+    knob->transform().set_localPosition(engine::Vector3(offset, 0));
+  }
 }
 
 engine::Vector3 HeroesControl::DirectionFrom(engine::Vector2 point) const {

@@ -38,6 +38,7 @@ class HeroesControl final : public engine::Component {
   // The touch at index, when it lies on the left half: tracks a new finger and moves the knob.
   bool CheckTouch(int index);
   void PlaceKnob(engine::Vector2 offset, engine::Vector2 finger);
+  void SetKnob(engine::Vector2 offset);
   void MoveBase(engine::Vector2 screen);
   engine::Vector2 BasePosition() const;
   engine::Vector3 DirectionFrom(engine::Vector2 point) const;

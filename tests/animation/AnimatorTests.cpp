@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Context.h"
+#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/animation/AnimationCurve.h"
@@ -88,4 +89,33 @@ TEST(AnimationCurve, EvaluatesBetweenAndBeyondKeys) {
   EXPECT_NEAR(ease.Evaluate(0.5f), 0.5f, 1e-5f);
   EXPECT_LT(ease.Evaluate(0.1f), 0.1f);
   EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(0.5f), 0);
+}
+
+TEST(AnimatorControllerData, ReadsAGraphAndNamesTheFieldOfABadOne) {
+  const Json good = Json::parse(R"({"parameters": [{"name": "Speed", "type": "Float", "default": 1.5}],
+    "states": [{"name": "Stand", "loop": true}, {"name": "Run", "length": 0.8}],
+    "transitions": [{"from": "Stand", "to": "Run", "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 2}]},
+                    {"from": "Run", "to": "Stand", "exitTime": 1}]})");
+  const AnimatorController c = DataReader(good, "good.json").As<AnimatorController>();
+  ASSERT_EQ(c.parameters.size(), 1u);
+  EXPECT_EQ(c.parameters[0].type, AnimatorControllerParameterType::Float);
+  EXPECT_FLOAT_EQ(c.parameters[0].defaultFloat, 1.5f);
+  ASSERT_EQ(c.transitions.size(), 2u);
+  EXPECT_EQ(c.transitions[0].conditions[0].mode, AnimatorController::ConditionMode::Greater);
+  EXPECT_FALSE(c.transitions[0].hasExitTime);
+  EXPECT_TRUE(c.transitions[1].hasExitTime);
+
+  struct Bad {
+    const char* json;
+    const char* field;
+  };
+  for (const Bad& bad : {Bad{R"({"parameters": [{"name": "Speed", "type": "Double"}]})", "type"},
+                         Bad{R"({"states": [{"name": "Stand"}], "transitions": [{"to": "Fly"}]})", "transitions"}}) {
+    try {
+      DataReader(Json::parse(bad.json), "bad.json").As<AnimatorController>();
+      ADD_FAILURE() << bad.json << " was read";
+    } catch (const DataError& e) {
+      EXPECT_NE(e.field().find(bad.field), std::string::npos) << e.what();
+    }
+  }
 }

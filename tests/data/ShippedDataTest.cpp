@@ -9,6 +9,7 @@
 
 #include "engine/Context.h"
 #include "engine/DataAssets.h"
+#include "engine/animation/AnimatorController.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/data/BattlePassGoldItems.h"
@@ -61,6 +62,7 @@
 #include "src/mobs/MobLooks.h"
 #include "src/perks/GameEffectsMap.h"
 #include "src/perks/HeroStartPerksMap.h"
+#include "src/player/hero/HeroLevels.h"
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/progression/RewardsTable.h"
 #include "src/progression/WorldsData.h"
@@ -101,6 +103,8 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"heroes/HeroTraits.json", [] { core::HeroTraits::Get(); }},
       {"heroes/PetsMap.json", [] { core::PetsMap::Get(); }},
       {"heroes/PetFxMap.json", [] { core::PetFxMap::Get(); }},
+      {"heroes/HeroAnimator.json", [] { engine::DataAssets::Load<engine::AnimatorController>("heroes/HeroAnimator.json"); }},
+      {"heroes/HeroLevels.json", [] { engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"); }},
       {"heroes/GameEffectsList.json", [] { core::GameEffectsList::Get(); }},
       {"heroes/MutationsDataBase.json", [] { core::MutationsDataBase::Get(); }},
       {"heroes/TalantMap.json", [] { core::TalantMap::Get(); }},

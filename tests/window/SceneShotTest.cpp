@@ -25,6 +25,8 @@ struct SceneDraws {
   int frames;
   std::vector<std::string> widgets;
   std::vector<std::string> shapes;
+  // World labels (bars, levels) by their object's path end.
+  std::vector<std::string> labels = {};
 };
 
 const SceneDraws kScenes[] = {
@@ -32,19 +34,22 @@ const SceneDraws kScenes[] = {
     {"LoadingScene", "LoadingScene", false, 5,
      {"LoadingScreen/Background", "LoadingScreen/SafeArea/Title", "SafeArea/Progress/Bar", "SafeArea/Progress/Step"},
      {}},
-    {"Tutorial", "Tutorial", false, 10, {"HUD/SafeArea/FireButton", "FireButton/Label"},
-     {"TutorialRoom/Floor", "TutorialRoom/WallNorth", "Hero(Clone)/Model"}},
+    {"Tutorial", "Tutorial", false, 10,
+     {"HUD/SafeArea/FireButton", "FireButton/Label", "SafeArea/Joystick/Base", "Joystick/Base/Knob"},
+     {"TutorialRoom/Floor", "TutorialRoom/WallNorth", "* mine/Model"}},
     {"MainMenu", "MainMenu", false, 10,
      {"MenuBg/Background", "TopPanel/Account/AccountIcon", "Currencies/Gold", "Currencies/Energy",
       "PlayControls/playButtonCanvas/PlayButton", "GroupPanel/Frame", "BottomMenu/Bar/map", "BottomMenu/Bar/shop",
       "DifficultSelect/Frame/Levels/Hard/selectingBg", "BossFigure/Figures/DefaultFigure", "BossPanel/Stars/Star3"},
      {}},
     // Once the level is built and the hero seated in its start room.
-    {"Generated", "Generated", false, 200, {"HUD/SafeArea/FireButton"},
-     {"Dungeon Items/Floor", "Dungeon Items/Walls", "Hero(Clone)/Model"}},
+    {"Generated", "Generated", false, 200,
+     {"HUD/SafeArea/FireButton", "SafeArea/Joystick/Base", "Joystick/Base/Knob", "SafeArea/Experience/Level"},
+     {"Dungeon Items/Floor", "Dungeon Items/Walls", "* mine/Model"},
+     {"* mine"}},
     {"Citadel", "\xD0\xA1itadel", false, 10,
-     {"HUD/SafeArea/FireButton", "HudLayer/SafeArea/RegionDropdown", "DifficultSelect/Frame"},
-     {"HubRoom/Floor", "Hero(Clone)/Model"}},
+     {"HUD/SafeArea/FireButton", "HudLayer/SafeArea/RegionDropdown", "DifficultSelect/Frame", "SafeArea/Joystick/Base"},
+     {"HubRoom/Floor", "* mine/Model"}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
@@ -72,7 +77,9 @@ Box BoxOf(const nlohmann::json& rect) {
           rect.at("height").get<float>()};
 }
 
+// An end starting with "*" matches within a name too: the own hero is "Player <view id> mine".
 bool EndsWith(const std::string& path, const std::string& end) {
+  if (end.starts_with('*')) return path.ends_with(end.substr(1));
   return path == end || (path.size() > end.size() && path.ends_with("/" + end));
 }
 
@@ -174,6 +181,14 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
   }
   for (const std::string& path : scene.shapes) {
     EXPECT_NE(FindByPath(record.at("shapes"), path), nullptr) << "shape " << path << " was not drawn";
+  }
+  for (const std::string& path : scene.labels) {
+    const nlohmann::json* label = FindByPath(record.at("labels"), path);
+    if (!label) {
+      ADD_FAILURE() << "label " << path << " was not drawn";
+      continue;
+    }
+    EXPECT_TRUE(picture.DrawnIn(BoxOf(label->at("rect")))) << "label " << path << " is recorded but not in the picture";
   }
 }
 

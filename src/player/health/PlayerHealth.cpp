@@ -259,7 +259,8 @@ void PlayerHealth::SetCrowState(bool active) {
 }
 
 void PlayerHealth::Spawn() {
-  _health = MaxHpValue();
+  // Through the setter, so the own bar shows the full hit points rather than the creation's 0.
+  SetHealth(MaxHpValue());
   StartActivation(ActivationRoutine());
 }
 
@@ -283,7 +284,10 @@ engine::Routine PlayerHealth::ActivationRoutine() {
   if (IsOwnHero()) {
     const int saved = run::LevelProgressSave::LoadHealth();
     if (saved >= 0) {
-      if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&PlayerHealth::SetSavedHealthRPC>(realtime::RpcTarget::All, saved);
+      // The hero is alive from here on: a saved 0 would leave it standing at 0 hit points.
+      if (auto* view = GetComponent<realtime::NetworkView>()) {
+        view->RPC<&PlayerHealth::SetSavedHealthRPC>(realtime::RpcTarget::All, saved == 0 ? 1 : saved);
+      }
     }
   }
 }
@@ -388,7 +392,7 @@ void PlayerHealth::RespawnHero() {
 }
 
 void PlayerHealth::Respawn() {
-  _health = MaxHpValue();
+  SetHealth(MaxHpValue());
   SaveHealth();
   if (IsDecidingClient()) SetImmortall(4.0f);
   StartActivation(ModelActivationRoutine());
