@@ -163,7 +163,7 @@ void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
     isDead_ = true;
     if (view) view->RPC<&PlayerHealth::Spawn>(realtime::RpcTarget::All);
   } else {
-    if (bot) Spawn();
+    if (bot) SpawnHere();
     ShowOtherPlayerOnBar();
     StartCoroutine(RefreshOtherPlayerBar());
   }
@@ -258,7 +258,24 @@ void PlayerHealth::SetCrowState(bool active) {
   if (curHealthBar_) curHealthBar_->SetCrownActive(active);
 }
 
+bool PlayerHealth::FromDecider() const {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  const std::int32_t sender = client.messageInfo().senderActor;
+  if (GetComponent<bots::Bot>()) return sender == client.masterActorNumber();
+  const auto* view = GetComponent<realtime::NetworkView>();
+  return view && sender == view->ownerActorNr();
+}
+
+bool PlayerHealth::FromMaster() const {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  return client.messageInfo().senderActor == client.masterActorNumber();
+}
+
 void PlayerHealth::Spawn() {
+  if (FromDecider()) SpawnHere();
+}
+
+void PlayerHealth::SpawnHere() {
   // Through the setter, so the own bar shows the full hit points rather than the creation's 0.
   SetHealth(MaxHpValue());
   StartActivation(ActivationRoutine());
@@ -292,7 +309,9 @@ engine::Routine PlayerHealth::ActivationRoutine() {
   }
 }
 
-void PlayerHealth::SetSavedHealthRPC(std::int32_t hp) { SetHealth(hp); }
+void PlayerHealth::SetSavedHealthRPC(std::int32_t hp) {
+  if (FromDecider()) SetHealth(hp);
+}
 
 void PlayerHealth::SetHealth(int h) {
   _health = std::max(0, h);
@@ -361,6 +380,7 @@ void PlayerHealth::PureDamage(int value, int, engine::GameObject* damager, engin
 }
 
 void PlayerHealth::PlayerHit(std::int32_t total_val, std::int32_t blocked_val, std::int32_t id, std::int32_t damagerId) {
+  if (!FromDecider()) return;
   core::PlayerGetDamageEventArgs args(total_val, blocked_val, id, damagerId);
   core::GlobalEventManager::Get().GetEvent<core::PlayerGetDamageEvent>().Publish(&args);
   // The deciding client's numbers are the truth for everyone else.
@@ -373,6 +393,7 @@ void PlayerHealth::Heal(int value) {
 }
 
 void PlayerHealth::Die(std::int32_t damagerViewId) {
+  if (!FromDecider()) return;
   StopActivation();
   _health = 0;
   isDead_ = true;
@@ -392,6 +413,8 @@ void PlayerHealth::RespawnHero() {
 }
 
 void PlayerHealth::Respawn() {
+  // The master sends it too, once the battle that the hero fell in is over.
+  if (!FromDecider() && !FromMaster()) return;
   SetHealth(MaxHpValue());
   SaveHealth();
   if (IsDecidingClient()) SetImmortall(4.0f);
@@ -430,13 +453,20 @@ void PlayerHealth::ResurectPlayer() {
 }
 
 void PlayerHealth::ResurectPlayerRPC(std::int32_t hp) {
+  if (!FromMaster()) return;
   HideBar();
   _health = hp;
   StartActivation(ModelActivationRoutine());
   if (IsOwnHero()) core::GlobalEventManager::Get().GetEvent<core::PlayerResurectEvent>().Publish();
 }
 
-void PlayerHealth::SetPlayerHealthRPC(std::int32_t decrease) { SetHealth(_health - decrease); }
+void PlayerHealth::SetPlayerHealthRPC(std::int32_t decrease) {
+  if (FromMaster()) SetHealth(_health - decrease);
+}
+
+void PlayerHealth::SetAsDead(bool dead) {
+  if (FromDecider()) isDead_ = dead;
+}
 
 void PlayerHealth::SaveHealth() {
   if (IsOwnHero()) run::LevelProgressSave::SaveHealth(_health, MaxHpValue());

@@ -70,7 +70,8 @@ class PlayerHealth : public Health {
   void ResurectPlayer();
   void RespawnHero();
 
-  // Receivers.
+  // Receivers. The hit, death, spawn and dead-state calls are taken only from the hero's owner (the
+  // master for a bot), the resurrection's from the master, a respawn from either.
   void PlayerHit(std::int32_t total_val, std::int32_t blocked_val, std::int32_t id, std::int32_t damagerId);
   void Die(std::int32_t damagerViewId);
   void Spawn();
@@ -78,7 +79,7 @@ class PlayerHealth : public Health {
   void Respawn();
   void ResurectPlayerRPC(std::int32_t hp);
   void SetPlayerHealthRPC(std::int32_t decrease);
-  void SetAsDead(bool dead) { isDead_ = dead; }
+  void SetAsDead(bool dead);
   void SetOnBossRPC(bool onBoss) { isOnBoss_ = onBoss; }
   void ShowBlockDamageShield();
   void ShowShieldForOthers(bool show);
@@ -88,6 +89,10 @@ class PlayerHealth : public Health {
 
  private:
   bool IsDecidingClient() const;
+  // Whether the remote call being handled comes from the hero's deciding client, or the master.
+  bool FromDecider() const;
+  bool FromMaster() const;
+  void SpawnHere();
   bool IsOwnHero() const;
   int MaxHpValue() const;
   // The room's "mobDamageCoef" for a party in adventure or hard mode, else 1.
