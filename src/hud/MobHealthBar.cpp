@@ -11,7 +11,7 @@ void MobHealthBar::Start() {
 
 void MobHealthBar::LateUpdate() {
   const player::MobHealth* health = health_.get();
-  if (!health || health->isDead()) {
+  if (!health || health->isDead() || !health->isHpBarShown()) {
     Hide();
     return;
   }

@@ -9,7 +9,7 @@ class MobHealth;
 namespace hud {
 
 // The bar over a mob or a boss: hangs on a child of the mob, follows its hit points and level
-// every frame, and hides once the mob is dead.
+// every frame, and hides once the mob is dead or its bar is hidden.
 class MobHealthBar final : public HealthBar {
  public:
   static constexpr engine::Color kFill{0.85f, 0.22f, 0.18f};

@@ -1,21 +1,54 @@
 #include "src/mobs/MobController.h"
 
+#include <cmath>
+#include <string>
+
+#include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Singleton.h"
 #include "engine/bt/BehaviourTree.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshShape.h"
 #include "realtime/NetworkView.h"
+#include "realtime/Properties.h"
+#include "realtime/RealtimeClient.h"
+#include "src/mobs/AgroController.h"
+#include "src/mobs/MobScaling.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/net/connection/PhotonEvents.h"
 #include "src/net/rooms/Difficult.h"
+#include "src/player/ObjectRegistry.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
+#include "src/run/GameModeController.h"
+#include "src/social/GroupController.h"
 
 namespace mobs {
+
+namespace {
+// Shared by every mob of the client and never reset: each new agent yields to the older ones.
+struct AvoidancePriority {
+  int next = 50;
+};
+
+const std::int32_t* IntAt(const engine::ValueArray& data, std::size_t i) {
+  return i < data.size() ? data[i].as<std::int32_t>() : nullptr;
+}
+}  // namespace
 
 void MobController::BindMethods(engine::MethodTable& t) {
   t.Method("SetLevelNoMasterRPC", &MobController::SetLevelNoMasterRPC);
   t.Method("ApplyRatesRPC", &MobController::ApplyRatesRPC);
   t.Method("SetBossVisibilityRPC", &MobController::SetBossVisibilityRPC);
+  t.Method("DespawnIfNoNearPlayersRPC", &MobController::DespawnIfNoNearPlayersRPC);
+  t.Method("StartRotation", &MobController::StartRotation);
+  t.Method("MobCastProjectile", &MobController::MobCastProjectile);
+  t.Method("MobCastProjectiles", &MobController::MobCastProjectiles);
+  t.Method("MobCastProjectilesFromPoint", &MobController::MobCastProjectilesFromPoint);
   t.Method("OnDespawned", &MobController::OnDespawned);
 }
 
@@ -30,28 +63,228 @@ engine::Routine MobController::WakeAfterSpawn(engine::Ref<engine::GameObject> mo
   }
 }
 
-void MobController::OnPhotonInstantiate(const realtime::MessageInfo&) {
-  if (auto* health = GetComponent<player::MobHealth>()) RoomMobsManager::Get().AddMob(*health, type_ == MobType::elite);
+MobController* MobController::GetMobController(const engine::GameObject* go) {
+  return engine::Singleton<player::ObjectRegistry<MobController>>::Get().Find(go);
 }
 
-void MobController::OnDespawned() {
-  if (auto* health = GetComponent<player::MobHealth>()) RoomMobsManager::Get().RemoveMob(*health);
+void MobController::Awake() {
+  engine::Singleton<player::ObjectRegistry<MobController>>::Get().Add(gameObject(), *this);
+  subs_.Add<net::MasterChangedEvent>(this, &MobController::OnMasterChanged);
+  mobHealth_ = GetComponent<player::MobHealth>();
+  playerParams_ = GetComponent<player::PlayerParams>();
+  beh_ = GetComponent<engine::bt::BehaviourTree>();
+  navMeshAgent_ = GetComponent<engine::NavMeshAgent>();
+  if (beh_) beh_->EnableTree();
 }
+
+void MobController::OnDestroy() {
+  engine::Singleton<player::ObjectRegistry<MobController>>::Get().Remove(gameObject(), *this);
+  subs_.Clear();
+  ResetForPool();
+}
+
+bool MobController::HasCreationData() const {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  if (!view || view->instantiationData().empty()) return false;
+  const engine::ValueArray& data = view->instantiationData();
+  if (data.size() >= 2 && data[0].as<std::int32_t>() && data[1].as<std::uint8_t>()) return true;
+  engine::Log::Error("MobController: creation data of " + gameObject().name() +
+                     " is not [int area, byte level, ...]; its template values stay");
+  return false;
+}
+
+void MobController::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  StartCoroutine(RecordStartPosition());
+  SetIsInCombat(false);
+  cantSetInCombat_ = false;
+  StartCoroutine(SetUpNavigation());
+  player::MobHealth* health = mobHealth_.get();
+  player::PlayerParams* params = playerParams_.get();
+  if (health) RoomMobsManager::Get().AddMob(*health, type_ == MobType::elite);
+  if (!health || !params) return;
+  if (speedListener_ == 0) speedListener_ = params->speed.onValueChange.Subscribe([this] { OnSpeedChange(); });
+  params->ClearAll();
+  std::tie(damageCoef_, addDamageCoef_) = MobScaling::DamageCoefs(IsBoss(), type_);
+  const bool hasData = HasCreationData();
+  if (IsBoss()) {
+    MobScaling::ScaleBoss(*params, hasData ? GetPlayersOnBoss() : 0);
+  } else {
+    const std::vector<std::int32_t> config = hasData ? GetMobsConfig() : std::vector<std::int32_t>{};
+    config_ = MobScaling::ScaleMob(*params, *health, type_, config, config_);
+  }
+  health->SetHealth(static_cast<int>(params->maxHp.GetValue()));
+  if (hasData) {
+    const engine::ValueArray& data = GetComponent<realtime::NetworkView>()->instantiationData();
+    const int level = *data[1].as<std::uint8_t>();
+    UpdateLevel(level);
+    health->SetLevelText(level);
+    currlevel_ = level;
+    spawnArea_ = *data[0].as<std::int32_t>();
+  }
+  const run::GameModeType mode = run::GameModeController::gameMode();
+  if ((mode == run::GameModeType::adventure || mode == run::GameModeType::hard) && social::GroupController::isInGroup()) {
+    ApplyGroupCoefs();
+  }
+  if (mode == run::GameModeType::hard) health->SetHealth(static_cast<int>(params->maxHp.GetValue()));
+  engine::Log::Info(gameObject().name() + " health: " + std::to_string(health->health()));
+}
+
+void MobController::OnDespawned() { ResetForPool(); }
+
+void MobController::ResetForPool() {
+  isOnBoss_ = false;
+  // A reused mob starts over as a fresh one, so a level-1 mob has one health on every client.
+  currlevel_ = 1;
+  despawnIfNoNearPlayers_ = false;
+  isSpawned_ = false;
+  StopRotation();
+  if (player::MobHealth* health = mobHealth_.get()) {
+    if (engine::Singleton<RoomMobsManager>::Get()) RoomMobsManager::Get().RemoveMob(*health);
+  }
+  if (player::PlayerParams* params = playerParams_.get(); params && speedListener_ != 0) {
+    params->speed.onValueChange.Unsubscribe(speedListener_);
+  }
+  speedListener_ = 0;
+}
+
+engine::Routine MobController::RecordStartPosition() {
+  co_await engine::NextFrame{};
+  startPosition_ = transform().position();
+}
+
+engine::NavMeshAgent& MobController::EnsureAgent() {
+  if (!navMeshAgent_) {
+    engine::NavMeshAgent* agent = GetComponent<engine::NavMeshAgent>();
+    if (!agent) {
+      agent = &gameObject().AddComponent<engine::NavMeshAgent>();
+      agent->set_enabled(false);
+    }
+    navMeshAgent_ = agent;
+  }
+  return *navMeshAgent_;
+}
+
+engine::Routine MobController::SetUpNavigation() {
+  while (engine::NavigationWorld::Get().Meshes().empty()) co_await engine::NextFrame{};
+  engine::NavMeshAgent& agent = EnsureAgent();
+  agent.set_enabled(false);
+  agent.set_acceleration(acceleration_);
+  agent.set_angularSpeed(180);
+  agent.set_radius(0.8f);
+  agent.set_avoidancePriority(engine::ClientStatic<AvoidancePriority>().next++);
+  agent.set_enabled(realtime::RealtimeClient::Get().isMasterClient() && isNavMeshEneable_);
+}
+
+void MobController::OnMasterChanged(const realtime::RoomPlayer&) {
+  engine::NavMeshAgent& agent = EnsureAgent();
+  if (!gameObject().activeInHierarchy()) {
+    agent.set_enabled(false);
+    DisableBehavior();
+    return;
+  }
+  if (!realtime::RealtimeClient::Get().isMasterClient()) {
+    agent.set_enabled(false);
+    return;
+  }
+  agent.set_enabled(isNavMeshEneable_);
+  EnableBehavior();
+}
+
+void MobController::OnSpeedChange() {
+  const player::PlayerParams* params = playerParams_.get();
+  if (params && navMeshAgent_) navMeshAgent_->set_speed(params->speed.GetValue());
+}
+
+bool MobController::IsNavMeshEnabled() const { return navMeshAgent_ && navMeshAgent_->enabled(); }
 
 bool MobController::IsBoss() const {
-  const auto* health = GetComponent<player::MobHealth>();
-  return isBoss_ || (health && health->isBoss());
+  const player::MobHealth* health = mobHealth_.get();
+  return health && health->isBoss();
 }
 
+int MobController::GetMobAreaViewID() const {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  const std::int32_t* area = view ? IntAt(view->instantiationData(), 0) : nullptr;
+  return area ? *area : 0;
+}
+
+// The wire has no short: a boss room writes its number as an int, which no stat array is.
 int MobController::GetBossNumber() const {
   const auto* view = GetComponent<realtime::NetworkView>();
-  if (!view || view->instantiationData().size() < 3) return 0;
-  const std::int32_t* number = view->instantiationData()[2].as<std::int32_t>();
+  const std::int32_t* number = view ? IntAt(view->instantiationData(), 2) : nullptr;
   return number ? *number : 0;
 }
 
+int MobController::GetPlayersOnBoss() const {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  if (!view || view->instantiationData().size() < 4) return 0;
+  const std::uint8_t* players = view->instantiationData()[3].as<std::uint8_t>();
+  return players ? *players : 0;
+}
+
+std::vector<std::int32_t> MobController::GetMobsConfig() const {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  if (!view || view->instantiationData().size() < 3) return {};
+  const auto* config = view->instantiationData()[2].as<std::vector<std::int32_t>>();
+  return config ? *config : std::vector<std::int32_t>{};
+}
+
+void MobController::SetIsInCombat(bool inCombat) {
+  if (!isInCombat_ && cantSetInCombat_) return;
+  isInCombat_ = inCombat;
+  if (inCombat) return;
+  if (AgroController* agro = AgroController::GetAgroController(&gameObject())) agro->ResetAgro();
+}
+
+void MobController::EnableBehavior() {
+  EnsureAgent().set_enabled(isNavMeshEneable_);
+  SetSpawned();
+}
+
+void MobController::SetSpawned() {
+  if (beh_) beh_->EnableTree();
+  isSpawned_ = true;
+}
+
+void MobController::DisableBehavior() {
+  if (beh_) beh_->DisableTree();
+  if (navMeshAgent_) navMeshAgent_->set_enabled(false);
+}
+
+void MobController::SetProjectileID(std::int32_t id) { projectileID_ = id == kNoProjectileId ? 0 : id; }
+
 void MobController::UpdateLevel(std::int32_t level) {
-  if (level > currlevel_) currlevel_ = level;
+  player::PlayerParams* params = playerParams_.get();
+  if (!params) return;
+  const float old = params->maxHp.GetValue();
+  if (currlevel_ < level) {
+    params->maxHp.baseValue += static_cast<float>(level * params->maxHpIncrease());
+    params->skillPower.baseValue =
+        params->skillPower.baseValue * damageCoef_ + static_cast<float>(level * params->skillPowerIncrease());
+    params->maxHp.UpdateFullVal();
+    params->skillPower.UpdateFullVal();
+    currlevel_ = level;
+  }
+  if (player::MobHealth* health = mobHealth_.get()) {
+    const float before = old == 0 ? 1.0f : old;
+    health->SetHealth(static_cast<int>(params->maxHp.GetValue() * static_cast<float>(health->health()) / before));
+  }
+}
+
+void MobController::ApplyGroupCoefs() {
+  player::PlayerParams* params = playerParams_.get();
+  player::MobHealth* health = mobHealth_.get();
+  if (!params || !health) return;
+  const engine::Value* value = realtime::Properties::Find(realtime::RealtimeClient::Get().roomProperties(), "mobHPCoef");
+  const float* coef = value ? value->as<float>() : nullptr;
+  if (!coef || !std::isfinite(*coef) || *coef <= 0) {
+    engine::Log::Error("MobController: no usable room property \"mobHPCoef\"; " + gameObject().name() + " keeps its health");
+    return;
+  }
+  params->maxHp.baseValue = *coef * params->maxHp.baseValue;
+  params->SetMaxHpIncrease(static_cast<int>(*coef * static_cast<float>(params->maxHpIncrease())));
+  params->maxHp.UpdateFullVal();
+  health->SetHealth(static_cast<int>(params->maxHp.GetValue()));
 }
 
 void MobController::SetLevelNoMaster(std::int32_t level) {
@@ -65,13 +298,13 @@ void MobController::ApplyRates() {
 }
 
 void MobController::ApplyRatesRPC() {
-  auto* params = GetComponent<player::PlayerParams>();
+  player::PlayerParams* params = playerParams_.get();
   if (!params) return;
   const net::Difficult* difficult = engine::Singleton<net::Difficult>::Get();
   const float rate = !difficult ? 1.0f : IsBoss() ? difficult->GetBossHpRate() : difficult->GetMobHpRate();
   const float max = params->maxHp.GetValue();
   params->maxHp.AddAdditiveValue(rate * max - max);
-  if (auto* health = GetComponent<player::MobHealth>()) health->SetHealth(static_cast<int>(params->maxHp.GetValue()));
+  if (player::MobHealth* health = mobHealth_.get()) health->SetHealth(static_cast<int>(params->maxHp.GetValue()));
 }
 
 void MobController::SetBossVisibility(bool visible) {
@@ -80,6 +313,23 @@ void MobController::SetBossVisibility(bool visible) {
 
 void MobController::SetBossVisibilityRPC(bool visible) {
   isVisible_ = visible;
+  if (auto* collider = GetComponent<engine::Collider>()) collider->set_enabled(visible);
+  std::vector<engine::MeshShape*> model;
+  gameObject().GetComponentsInChildren(model, true);
+  for (engine::MeshShape* shape : model) shape->set_enabled(visible);
+  if (player::MobHealth* health = mobHealth_.get()) {
+    if (visible) {
+      health->ShowHpBar();
+    } else {
+      health->HideHpBar();
+    }
+  }
 }
+
+void MobController::DespawnIfNoNearPlayers() {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&MobController::DespawnIfNoNearPlayersRPC>(realtime::RpcTarget::All);
+}
+
+void MobController::DespawnIfNoNearPlayersRPC() { despawnIfNoNearPlayers_ = true; }
 
 }  // namespace mobs

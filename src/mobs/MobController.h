@@ -1,25 +1,50 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "realtime/RealtimeCallbacks.h"
+#include "src/core/data/MobSpawnConfig.h"
+#include "src/core/events/Subscriptions.h"
+#include "src/core/data/CastProjectileData.h"
 #include "src/mobs/MobType.h"
 
 namespace engine {
 class MethodTable;
+class NavMeshAgent;
+namespace bt {
+class BehaviourTree;
+}
+}  // namespace engine
+namespace player {
+class MobHealth;
+class PlayerParams;
+}  // namespace player
+namespace realtime {
+struct RoomPlayer;
+}
+namespace skills {
+class Projectile;
 }
 
 namespace mobs {
 
-// A mob's controller: its kind, level and damage scaling, and its place in the live-mob registry.
+// A mob's controller: kind, level and the scaling of its health and damage, which every client
+// computes alike from the creation data, mode and difficulty; its tree and agent follow mastership.
 class MobController : public engine::Component, public realtime::RealtimeCallbacks {
  public:
+  static constexpr std::int32_t kNoProjectileId = 2147483647;
+
   static void BindMethods(engine::MethodTable& t);
   // A freshly spawned mob's tree: no main target at once, enabled and sent "Agro" 0.85 s later.
   static engine::Routine WakeAfterSpawn(engine::Ref<engine::GameObject> mob);
+  static MobController* GetMobController(const engine::GameObject* go);
 
   MobType type() const { return type_; }
   void SetType(MobType type) { type_ = type; }
@@ -29,51 +54,132 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   float addDamageCoef() const { return addDamageCoef_; }
   bool isIgnoreForPets() const { return isIgnoreForPets_; }
   void SetIsIgnoreForPets(bool ignore) { isIgnoreForPets_ = ignore; }
-  bool isBoss() const { return isBoss_; }
-  void SetIsBoss(bool boss) { isBoss_ = boss; }
+  void SetIsNavMeshEnable(bool enable) { isNavMeshEneable_ = enable; }
   // The template the mob was created from; set by the room or spawner that spawned it.
   const std::string& MobPrefab() const { return MobPrefab_; }
   void SetMobPrefab(const std::string& templateName) { MobPrefab_ = templateName; }
+  // The projectile template of its casts when a call names none.
+  void SetProjectile(std::string templateName) { projectile_ = std::move(templateName); }
 
-  // Every client registers the new mob's health with the live-mob registry.
+  void Awake() override;
+  void OnDestroy() override;
+  // Every client scales the new mob and registers it with the live-mob registry.
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
-  // Back in its pool: the mob leaves the registry.
+  // Back in its pool: the mob leaves the registry and restarts as a fresh one.
   void OnDespawned();
 
-  void SetIsInCombat(bool inCombat) { isInCombat_ = inCombat; }
-  bool isInCombat() const { return isInCombat_; }
-  // The controller's or the health's boss flag.
   bool IsBoss() const;
-  // Creation-data item 2 (the boss room number the spawner writes as an int), else 0.
-  int GetBossNumber() const;
-  // Stops the mob's behaviour.
-  void DisableBehavior() { behaviourOn_ = false; }
-  bool behaviourOn() const { return behaviourOn_; }
+  bool IsSpawned() const { return isSpawned_; }
+  bool IsInCombat() const { return isInCombat_; }
+  bool IsOnBoss() const { return isOnBoss_; }
+  bool IsDespawnIfNoPlayers() const { return despawnIfNoNearPlayers_; }
+  bool IsNavMeshEnabled() const;
+  engine::Vector3 GetStartPosition() const { return startPosition_; }
+  const std::optional<core::MobSpawnConfig>& GetConfig() const { return config_; }
+  std::int32_t GetProjectileID() const { return projectileID_; }
+  int spawnArea() const { return spawnArea_; }
 
-  // Local: a higher level replaces the current one.
+  // Creation data: [area view id, level, base stats or boss room number, heroes on the boss].
+  int GetMobAreaViewID() const;
+  int GetBossNumber() const;
+  int GetPlayersOnBoss() const;
+  std::vector<std::int32_t> GetMobsConfig() const;
+
+  // Ignored while out of combat and locked; leaving combat clears the aggro table.
+  void SetIsInCombat(bool inCombat);
+  void CantSetInCombat(bool locked) { cantSetInCombat_ = locked; }
+  // The agent as the template says, then the tree.
+  void EnableBehavior();
+  void SetSpawned();
+  void DisableBehavior();
+  void SetOnBoss() { isOnBoss_ = true; }
+  // The largest id stands for none and stores 0.
+  void SetProjectileID(std::int32_t id);
+
+  // A higher level adds level × the increases to health and skill power, keeping the health share.
   void UpdateLevel(std::int32_t level);
   // The others run UpdateLevel with it.
   void SetLevelNoMaster(std::int32_t level);
-  void SetLevelNoMasterRPC(std::int32_t level);
   // Every client scales the maximum health by the chosen difficulty's rate and refills the health.
   void ApplyRates();
-  void ApplyRatesRPC();
-  // Every client shows or hides the mob (its appearance reads isVisible).
+  // Every client shows or hides the mob: collider, model and bar.
   void SetBossVisibility(bool visible);
-  void SetBossVisibilityRPC(bool visible);
   bool isVisible() const { return isVisible_; }
+  void DespawnIfNoNearPlayers();
+  // Every client turns the mob for duration s, starting 1 s later; a new call restarts it.
+  void StartRotate(float coef, float duration);
+  void StopRotation();
+
+  // Master only: each projectile takes the next id of the mob's counter.
+  void CastProjectile(int damage, engine::Quaternion rotation, float speedOffset, const std::string& templateName,
+                      std::int32_t targetViewId, bool homing, float lifetimeOffset);
+  void CastProjectiles(std::span<const core::CastProjectileData> entries);
+  void CastProjectilesFromPoint(std::span<const core::CastProjectileData> entries, engine::Vector3 point);
+
+  // Receivers.
+  void SetLevelNoMasterRPC(std::int32_t level);
+  void ApplyRatesRPC();
+  void SetBossVisibilityRPC(bool visible);
+  void DespawnIfNoNearPlayersRPC();
+  void StartRotation(float coef, float duration);
+  void MobCastProjectile(const std::string& templateName, std::int32_t id, engine::Quaternion rotation, std::int32_t damage,
+                         float speedOffset, bool homing, float lifetimeOffset, std::int32_t targetViewId);
+  void MobCastProjectiles(const std::string& templateName, const engine::ValueArray& entries);
+  void MobCastProjectilesFromPoint(const std::string& templateName, const engine::ValueArray& entries);
 
  private:
+  struct Shot {
+    std::int32_t id = 0;
+    std::int32_t damage = 0;
+    float speedOffset = 0;
+    float lifetimeOffset = 0;
+    bool homing = false;
+    engine::Vector3 point;
+    engine::Quaternion rotation;
+  };
+  bool CanCast() const;
+  const std::string& TemplateOf(const core::CastProjectileData& entry) const;
+  skills::Projectile* SpawnProjectile(const std::string& templateName, const Shot& shot);
+  bool IgnoresCasts() const;
+  // Unpacks one volley entry; false (logged) when it is malformed.
+  static bool ReadShot(const engine::Value& entry, bool withPoint, Shot& shot);
+  void OnMasterChanged(const realtime::RoomPlayer& master);
+  void OnSpeedChange();
+  void ApplyGroupCoefs();
+  void ResetForPool();
+  engine::NavMeshAgent& EnsureAgent();
+  engine::Routine SetUpNavigation();
+  engine::Routine RecordStartPosition();
+  engine::Routine Rotate(float coef, float duration);
+  // Creation data checked once: an int and a byte first, or nothing is read from it.
+  bool HasCreationData() const;
+
   MobType type_ = MobType::common;
   int currlevel_ = 1;
+  int spawnArea_ = 0;
+  float acceleration_ = 10;
+  bool isNavMeshEneable_ = true;
   bool isIgnoreForPets_ = false;
-  bool isBoss_ = false;
   std::string MobPrefab_;
+  std::string projectile_;
+  std::optional<core::MobSpawnConfig> config_;
   bool isInCombat_ = false;
-  bool behaviourOn_ = true;
+  bool cantSetInCombat_ = false;
+  bool isSpawned_ = false;
+  bool isOnBoss_ = false;
+  bool despawnIfNoNearPlayers_ = false;
   bool isVisible_ = true;
+  engine::Vector3 startPosition_;
+  std::int32_t projectileID_ = 0;
   float damageCoef_ = 1;
-  float addDamageCoef_ = 0;
+  float addDamageCoef_ = 1;
+  engine::Ref<player::MobHealth> mobHealth_;
+  engine::Ref<player::PlayerParams> playerParams_;
+  engine::Ref<engine::bt::BehaviourTree> beh_;
+  engine::Ref<engine::NavMeshAgent> navMeshAgent_;
+  engine::Coroutine rotationCoroutine_;
+  std::uint64_t speedListener_ = 0;
+  core::Subscriptions subs_;
 };
 
 }  // namespace mobs

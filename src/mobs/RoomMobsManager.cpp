@@ -12,7 +12,12 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/DifficultData.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/mobs/HealSpawnData.h"
 #include "src/mobs/RoomMobsManagerEvents.h"
+#include "src/run/GameManager.h"
+#include "engine/DataAssets.h"
+#include "engine/Random.h"
+#include "engine/Format.h"
 #include "src/player/health/MobHealth.h"
 
 namespace mobs {
@@ -30,6 +35,18 @@ std::int32_t RegisteredMobViewId(const player::MobHealth& mob) {
   const auto* view = mob.GetComponent<realtime::NetworkView>();
   return view ? view->viewID() : 0;
 }
+
+struct HealSpawnDataAsset {
+  const HealSpawnData* asset = nullptr;
+  HealSpawnData fallback;
+};
+
+float SquaredDistance(const player::MobHealth& mob, engine::Vector3 point) {
+  const engine::Vector3 d = mob.transform().position() - point;
+  return glm::dot(d, d);
+}
+
+bool IsLiving(const player::MobHealth& mob) { return !mob.isDead(); }
 }  // namespace
 
 void RoomMobsManager::BindMethods(engine::MethodTable& t) {
@@ -93,6 +110,136 @@ void RoomMobsManager::SendMobDieEvent(player::MobHealth& health, std::int32_t da
 }
 
 const core::DifficultData& RoomMobsManager::difficultData() const { return core::DifficultData::Get(); }
+
+float RoomMobsManager::GetBossDamageCoef() const { return difficultData().bossDamageCoef; }
+
+float RoomMobsManager::GetBossHPCoef() const { return difficultData().bossHpCoef; }
+
+const HealSpawnData& RoomMobsManager::healSpawnData() const {
+  HealSpawnDataAsset& slot = engine::ClientStatic<HealSpawnDataAsset>();
+  if (!slot.asset) {
+    try {
+      slot.asset = &engine::DataAssets::Load<HealSpawnData>("mobs/HealSpawnData.json");
+    } catch (const engine::DataError& error) {
+      engine::Log::Error(std::string("Heal spawn data not read, its defaults are used: ") + error.what());
+      slot.asset = &slot.fallback;
+    }
+  }
+  return *slot.asset;
+}
+
+std::vector<engine::GameObject*> RoomMobsManager::GetMobs() const {
+  std::vector<engine::GameObject*> list;
+  for (player::MobHealth* mob : GetMobHealths()) list.push_back(&mob->gameObject());
+  return list;
+}
+
+std::vector<engine::GameObject*> RoomMobsManager::GetNotDeadMobs() const {
+  std::vector<engine::GameObject*> list;
+  for (player::MobHealth* mob : GetNotDeadMobsHealths()) list.push_back(&mob->gameObject());
+  return list;
+}
+
+std::vector<player::MobHealth*> RoomMobsManager::GetNotDeadMobsHealths() const {
+  std::vector<player::MobHealth*> list = GetMobHealths();
+  std::erase_if(list, [](const player::MobHealth* mob) { return !IsLiving(*mob); });
+  return list;
+}
+
+std::vector<player::MobHealth*> RoomMobsManager::GetMobHealthsForPets() const {
+  std::vector<player::MobHealth*> list = GetMobHealths();
+  std::erase_if(list, [](const player::MobHealth* mob) { return mob->IsIgnoreForPets(); });
+  return list;
+}
+
+std::vector<player::MobHealth*> RoomMobsManager::GetCommonMobsInRadius(engine::Vector3 point, float radius) const {
+  std::vector<player::MobHealth*> list = GetNotDeadMobsHealths();
+  std::erase_if(list, [&](const player::MobHealth* mob) {
+    return mob->GetMobType() != MobType::common || SquaredDistance(*mob, point) > radius * radius;
+  });
+  return list;
+}
+
+std::vector<player::MobHealth*> RoomMobsManager::GetMobsInRadius(engine::Vector3 point, float radius,
+                                                                 const engine::GameObject* skip) const {
+  std::vector<player::MobHealth*> list = GetNotDeadMobsHealths();
+  std::erase_if(list, [&](const player::MobHealth* mob) {
+    return &mob->gameObject() == skip || SquaredDistance(*mob, point) > radius * radius;
+  });
+  return list;
+}
+
+template <class Keep>
+player::MobHealth* RoomMobsManager::Nearest(const std::vector<engine::Ref<player::MobHealth>>& list, engine::Vector3 point,
+                                            Keep keep) {
+  player::MobHealth* best = nullptr;
+  float bestDistance = 0;
+  for (const auto& entry : list) {
+    player::MobHealth* mob = entry.get();
+    if (!mob || !IsLiving(*mob) || !keep(*mob)) continue;
+    const float d = SquaredDistance(*mob, point);
+    if (!best || d < bestDistance) {
+      best = mob;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+player::MobHealth* RoomMobsManager::GetNearestMob(engine::Vector3 point, float maxDistance, const engine::GameObject* skip) const {
+  return Nearest(curMobHealths_, point, [&](const player::MobHealth& mob) {
+    return &mob.gameObject() != skip && SquaredDistance(mob, point) <= maxDistance * maxDistance;
+  });
+}
+
+player::MobHealth* RoomMobsManager::GetNearestMob(engine::Vector3 point, const engine::GameObject* skip) const {
+  return Nearest(curMobHealths_, point, [&](const player::MobHealth& mob) { return &mob.gameObject() != skip; });
+}
+
+player::MobHealth* RoomMobsManager::GetNearestMob(engine::Vector3 point, int heroLevel) const {
+  return Nearest(curMobHealths_, point, [&](const player::MobHealth& mob) { return mob.GetLevel() >= heroLevel - 2; });
+}
+
+player::MobHealth* RoomMobsManager::GetRandomMob() const {
+  const std::vector<player::MobHealth*> living = GetNotDeadMobsHealths();
+  if (living.empty()) return nullptr;
+  return living[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(living.size())))];
+}
+
+std::vector<player::MobHealth*> RoomMobsManager::GetMobsFromSpawner(int areaViewId, int waveAreaViewId) const {
+  std::vector<player::MobHealth*> list = GetNotDeadMobsHealths();
+  std::erase_if(list, [&](const player::MobHealth* mob) {
+    const int origin = mob->GetMobAreaViewID();
+    return origin != areaViewId && origin != waveAreaViewId;
+  });
+  return list;
+}
+
+player::MobHealth* RoomMobsManager::GetNearestMobFromSpawner(engine::Vector3 point, int areaViewId, int waveAreaViewId) const {
+  return Nearest(curMobHealths_, point, [&](const player::MobHealth& mob) {
+    const int origin = mob.GetMobAreaViewID();
+    return origin == areaViewId || origin == waveAreaViewId;
+  });
+}
+
+player::MobHealth* RoomMobsManager::GetNearestElite() const {
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (!hero) return nullptr;
+  return Nearest(elites_, hero->transform().position(), [](const player::MobHealth&) { return true; });
+}
+
+void RoomMobsManager::ShowMobsInRoom() const {
+  const std::vector<player::MobHealth*> mobs = GetMobHealths();
+  engine::Log::Info("mobs count in room: " + std::to_string(mobs.size()));
+  for (const player::MobHealth* mob : mobs) {
+    const engine::Vector3 p = mob->transform().position();
+    engine::Log::Info(std::string(40, '-'));
+    engine::Log::Info("name: " + mob->gameObject().name());
+    engine::Log::Info(std::to_string(RegisteredMobViewId(*mob)));
+    engine::Log::Info(std::string("is dead: ") + (mob->isDead() ? "true" : "false"));
+    engine::Log::Info(engine::Format("coords: ({0}, {1}, {2})", p.x, p.y, p.z));
+  }
+}
 
 std::vector<std::int32_t> RoomMobsManager::RegistryViewIds() const {
   std::vector<std::int32_t> ids;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
@@ -21,6 +22,8 @@ class NetworkView;
 }
 
 namespace mobs {
+
+struct HealSpawnData;
 
 // The scene's registry of the mobs this client holds; loot, mana, experience and quests listen to
 // its deaths. A rejoining client reconciles its mobs with the master's through its scene view.
@@ -49,6 +52,33 @@ class RoomMobsManager final : public engine::Component {
   void SendMobDieEvent(player::MobHealth& health, std::int32_t damagerViewId);
   // The authored coefficients mobs are scaled by.
   const core::DifficultData& difficultData() const;
+  const core::DifficultData& GetDifficultData() const { return difficultData(); }
+  float GetBossDamageCoef() const;
+  float GetBossHPCoef() const;
+  // The heal-rune chances of waves; the defaults, logged, when the file can't be read.
+  const HealSpawnData& healSpawnData() const;
+
+  // Queries: new lists, living mobs unless said otherwise; distances are 3D and "within" includes
+  // the radius; on equal distances the earlier registered wins.
+  std::vector<engine::GameObject*> GetMobs() const;
+  std::vector<engine::GameObject*> GetNotDeadMobs() const;
+  std::vector<player::MobHealth*> GetNotDeadMobsHealths() const;
+  // Dead ones included.
+  std::vector<player::MobHealth*> GetMobHealthsForPets() const;
+  std::vector<player::MobHealth*> GetCommonMobsInRadius(engine::Vector3 point, float radius) const;
+  std::vector<player::MobHealth*> GetMobsInRadius(engine::Vector3 point, float radius, const engine::GameObject* skip) const;
+  player::MobHealth* GetNearestMob(engine::Vector3 point, float maxDistance, const engine::GameObject* skip) const;
+  player::MobHealth* GetNearestMob(engine::Vector3 point, const engine::GameObject* skip) const;
+  // Mobs more than two levels below the hero are not worth it.
+  player::MobHealth* GetNearestMob(engine::Vector3 point, int heroLevel) const;
+  player::MobHealth* GetRandomMob() const;
+  std::vector<player::MobHealth*> GetMobsFromSpawner(int areaViewId, int waveAreaViewId) const;
+  player::MobHealth* GetNearestMobFromSpawner(engine::Vector3 point, int areaViewId, int waveAreaViewId) const;
+  // Nearest to the local hero; nullptr without one.
+  player::MobHealth* GetNearestElite() const;
+  bool CanAttack() const { return !curMobHealths_.empty(); }
+  // The developer console's listing.
+  void ShowMobsInRoom() const;
 
   // After a rejoin: a client that is not master asks the master for the mobs alive in the room,
   // again every kAskInterval seconds until it answers. Nothing on the master.
@@ -61,6 +91,9 @@ class RoomMobsManager final : public engine::Component {
  private:
   engine::Routine AskingMobs();
   std::vector<std::int32_t> RegistryViewIds() const;
+  // The first living one kept wins until a strictly nearer one.
+  template <class Keep>
+  static player::MobHealth* Nearest(const std::vector<engine::Ref<player::MobHealth>>& list, engine::Vector3 point, Keep keep);
 
   std::vector<engine::Ref<player::MobHealth>> curMobHealths_;
   std::vector<engine::Ref<player::MobHealth>> elites_;

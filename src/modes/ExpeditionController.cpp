@@ -6,4 +6,16 @@ namespace modes {
 
 void ExpeditionController::Awake() { engine::Singleton<ExpeditionController>::KeepFirst(*this); }
 
+void ExpeditionController::SetMobHealthNumbers(int mobHealth, int mobAddHealth, int mobAddDamage, int bossHealth) {
+  mobHealth_ = mobHealth;
+  mobAddHealth_ = mobAddHealth;
+  mobAddDamage_ = mobAddDamage;
+  bossHealth_ = bossHealth;
+}
+
+void ExpeditionController::SetHealthCoefs(float mobsHealthCoef, float bossHpDifficultCoef) {
+  mobsHealthCoef_ = mobsHealthCoef;
+  bossHpDifficultCoef_ = bossHpDifficultCoef;
+}
+
 }  // namespace modes

@@ -19,6 +19,17 @@ class ExpeditionController final : public engine::Component {
   float GetBossDamageCoef() const { return mobsDamageCoef_ * damageDifficultCoef_; }
   float GetDamageDifficultCoef() const { return damageDifficultCoef_; }
 
+  // The current expedition's mob health, its increase per level, the mobs' added damage per level
+  // and the boss's base health.
+  int mobHealth() const { return mobHealth_; }
+  int mobAddHealth() const { return mobAddHealth_; }
+  int mobAddDamage() const { return mobAddDamage_; }
+  int bossHealth() const { return bossHealth_; }
+  void SetMobHealthNumbers(int mobHealth, int mobAddHealth, int mobAddDamage, int bossHealth);
+  void SetHealthCoefs(float mobsHealthCoef, float bossHpDifficultCoef);
+  float GetMobsHpCoef() const { return mobsHealthCoef_; }
+  float GetBossHpCoef() const { return mobsHealthCoef_ * bossHpDifficultCoef_; }
+
   // The first controller stays across scene loads; later copies go.
   void Awake() override;
 
@@ -27,6 +38,12 @@ class ExpeditionController final : public engine::Component {
   int bossDamage_ = 0;
   float damageDifficultCoef_ = 1;
   float mobsDamageCoef_ = 1;
+  int mobHealth_ = 0;
+  int mobAddHealth_ = 0;
+  int mobAddDamage_ = 0;
+  int bossHealth_ = 0;
+  float mobsHealthCoef_ = 1;
+  float bossHpDifficultCoef_ = 1;
 };
 
 }  // namespace modes

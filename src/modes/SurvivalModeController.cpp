@@ -7,7 +7,7 @@
 
 namespace modes {
 
-float SurvivalModeController::GetMobsDamageCoef() const {
+float SurvivalModeController::ByPlayers() const {
   const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   // No room yet would count 0 players and make mobs harmless.
   const int players = client.inRoom() && !client.offlineMode() ? std::max(1, client.playerCount()) : 1;

@@ -12,9 +12,11 @@ class SurvivalModeController final : public engine::Component {
   // The run's difficulty.
   void SetDifficult(float difficult) { difficult_ = difficult; }
   // The difficulty × the room's players (1 offline or outside a room).
-  float GetMobsDamageCoef() const;
+  float GetMobsDamageCoef() const { return ByPlayers(); }
+  float GetMobsHealthCoef() const { return ByPlayers(); }
 
  private:
+  float ByPlayers() const;
   int energyForPlay_ = 5;
   float difficult_ = 1;
 };

@@ -39,4 +39,27 @@ int TrialsModeController::GetBossDamage() const {
   return static_cast<int>(static_cast<float>(playerHealth_) * coef);
 }
 
+void TrialsModeController::SetHealthCoefs(float bossHpCoef, float mobHpCoef, float mobAddHpCoef, float mobAddDamageCoef) {
+  bossHpCoef_ = bossHpCoef;
+  mobHpCoef_ = mobHpCoef;
+  mobAddHpCoef_ = mobAddHpCoef;
+  mobAddDamageCoef_ = mobAddDamageCoef;
+}
+
+int TrialsModeController::GetBossHealth() const { return static_cast<int>(damagePerSecond_ * bossHpCoef_); }
+
+int TrialsModeController::GetMobHealth() const { return static_cast<int>(damagePerSecond_ * mobHpCoef_); }
+
+int TrialsModeController::GetMobAddHealth() const {
+  const int result = static_cast<int>(damagePerSecond_ * mobAddHpCoef_);
+  engine::Log::Info(engine::Format("Mob add health: {0}*{1}= {2}", damagePerSecond_, mobAddHpCoef_, result));
+  return result;
+}
+
+int TrialsModeController::GetMobAddDamage() const {
+  const int result = static_cast<int>(static_cast<float>(playerHealth_) * mobAddDamageCoef_);
+  engine::Log::Info(engine::Format("Mob add damage: {0}*{1}= {2}", playerHealth_, mobAddDamageCoef_, result));
+  return result;
+}
+
 }  // namespace modes

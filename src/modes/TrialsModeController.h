@@ -11,10 +11,20 @@ class TrialsModeController final : public engine::Component {
   // The difficulty of the map being played.
   void SetCurrentMapDifficult(MapDifficult difficult) { currentMapDifficult_ = difficult; }
   void SetHardDamageCoefs(float mobCoef, float bossCoef);
+  // The player's estimated damage per second, which the map's mob and boss health follow.
+  void SetDamagePerSecond(float damagePerSecond) { damagePerSecond_ = damagePerSecond; }
+  // The current map difficulty's coefficients of mob and boss health and of the mobs' added damage.
+  void SetHealthCoefs(float bossHpCoef, float mobHpCoef, float mobAddHpCoef, float mobAddDamageCoef);
 
   // playerHealth × the difficulty's coefficient, truncated; the mob one is logged.
   int GetMobDamage() const;
   int GetBossDamage() const;
+  // Damage per second × the coefficient, truncated; the added ones are logged.
+  int GetBossHealth() const;
+  int GetMobHealth() const;
+  int GetMobAddHealth() const;
+  // playerHealth × the coefficient, truncated and logged.
+  int GetMobAddDamage() const;
 
   // The first controller stays across scene loads; later copies go.
   void Awake() override;
@@ -27,6 +37,11 @@ class TrialsModeController final : public engine::Component {
   float easyBossDamageCoef_ = 0;
   float normalMobDamageCoef_ = 0;
   float normalBossDamageCoef_ = 0;
+  float damagePerSecond_ = 0;
+  float bossHpCoef_ = 0;
+  float mobHpCoef_ = 0;
+  float mobAddHpCoef_ = 0;
+  float mobAddDamageCoef_ = 0;
 };
 
 }  // namespace modes

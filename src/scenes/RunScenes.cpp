@@ -11,6 +11,7 @@
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/hud/CameraController.h"
 #include "src/items/SelectHeroController.h"
+#include "src/mobs/PoolBridge.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/rooms/CitadelManager.h"
 #include "src/net/rooms/Difficult.h"
@@ -24,13 +25,15 @@ namespace scenes {
 namespace {
 using engine::Layouts;
 
-// What every game scene holds: the fader, the mode, the mob registry, the camera, the HUD with the
-// movement joystick, the teleports' black screen and the dialogue window, and the director with its
-// spawn point (returned).
+// What every game scene holds: the fader, the mode, the mob registry and pool bridge, the camera, the HUD
+// with the movement joystick, the teleports' black screen and the dialogue window, and the director with
+// its spawn point (returned).
 engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("SceneFader", nullptr);
   engine::GameObject::Create("GameModeController").AddComponent<run::GameModeController>();
   engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
+  // Networked mobs, projectiles and effects come from and go back to the pools.
+  engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
 
   engine::GameObject& camera = engine::GameObject::Create("Main Camera");
   camera.set_tag("MainCamera");

@@ -182,7 +182,7 @@ TEST_F(ModeDamage, MobHitOnHeroCarriesTheModesCoefficient) {
       expedition->SetMobsDamageCoef(c.mobsDamageCoef);
       mobs::MobController& mc = *On<mobs::MobController>(1, mob);
       mc.SetType(c.type);
-      mc.SetIsBoss(c.boss);
+      mc.GetComponent<MobHealth>()->SetBoss(c.boss);
       PlayerHealth& h = *On<PlayerHealth>(1, hero);
       h.SetHealth(1000);
       h.Damage(100, -1, c.byMob ? &mc.gameObject() : nullptr, engine::Vector3(0), false, false, nullptr);
@@ -272,7 +272,7 @@ TEST_F(ModeDamage, DifficultTestCoefUsesTheCurrentWorldsCoefficientOfTheMobsKind
       run::GameModeController::set_gameMode(c.mode);
       mobs::MobController& mc = *On<mobs::MobController>(1, mob);
       mc.SetType(c.type);
-      mc.SetIsBoss(c.boss);
+      mc.GetComponent<MobHealth>()->SetBoss(c.boss);
       const PlayerHealth& h = *On<PlayerHealth>(1, hero);
       EXPECT_EQ(h.SetDifficultTestCoef(11, c.byMob ? &mc.gameObject() : &h.gameObject()), c.damage) << c.name;
     }

@@ -1,36 +1,21 @@
 #pragma once
-#include <utility>
+#include <string>
 
 #include "engine/Math.h"
-#include "engine/Template.h"
 
 namespace core {
 
-// One projectile to cast, built by attacks and hit effects for the projectile casting.
-class CastProjectileData {
- public:
-  CastProjectileData(int damage, engine::Quaternion rotation, float velocityOffset, bool useSecondFirePoint,
-                     engine::TemplateRef projGo, float lifetimeOffset, bool isHoming)
-      : damage_(damage), rotation_(rotation), velocityOffset_(velocityOffset),
-        useSecondFirePoint_(useSecondFirePoint), projGo_(std::move(projGo)), lifetimeOffset_(lifetimeOffset),
-        isHoming_(isHoming) {}
-
-  int Damage() const { return damage_; }
-  engine::Quaternion Rotation() const { return rotation_; }
-  float VelocityOffset() const { return velocityOffset_; }
-  bool UseSecondFirePoint() const { return useSecondFirePoint_; }
-  const engine::TemplateRef& ProjGo() const { return projGo_; }
-  float LifetimeOffset() const { return lifetimeOffset_; }
-  bool IsHoming() const { return isHoming_; }
-
- private:
-  int damage_;
-  engine::Quaternion rotation_;
-  float velocityOffset_;
-  bool useSecondFirePoint_;
-  engine::TemplateRef projGo_;
-  float lifetimeOffset_;
-  bool isHoming_;
+// One projectile of a mob's volley.
+struct CastProjectileData {
+  int damage = 0;
+  engine::Quaternion rotation;
+  float velocityOffset = 0;
+  // Carried for the pattern tasks; the casts leave from the mob's one fire point.
+  bool useSecondFirePoint = false;
+  // Empty: the mob's own projectile.
+  std::string projGo;
+  float lifetimeOffset = 0;
+  bool isHoming = false;
 };
 
 }  // namespace core

@@ -13,7 +13,8 @@ struct MapDifficultSettings;
 
 // The mob, elite, miniboss and boss coefficients of the remote mobs A/B test, per map number; every
 // getter answers defaultValue while the test isn't in force. The fields are the authored asset's
-// (data/mobs/DifficultData.json): the hard mode's multipliers of the damage mobs deal to heroes.
+// (data/mobs/DifficultData.json): the hard mode's multipliers of the damage mobs deal to heroes, and
+// the health coefficients every client scales its mobs by.
 class DifficultData {
  public:
   static constexpr float defaultValue = 1.5f;
@@ -22,6 +23,15 @@ class DifficultData {
   float hardModBossDamageCoef = 1.2f;
   float eliteMobHardModeDamageCoef = 2;
   float minibossHardModeDamageCoef = 2;
+  float hardModMobHpCoef = 1.2f;
+  float hardModMobAddHpCoef = 1;
+  float hardModBossHpCoef = 1.2f;
+  float eliteMobHpCoef = 10;
+  float minibossHpCoef = 40;
+  // Each hero beyond the first adds this share of a boss's base health.
+  float bossHpCoef = 1;
+  float mobHpCoef = 1;
+  float bossDamageCoef = 1;
 
   // The authored asset; the defaults above, with a logged error, when its file can't be read.
   static const DifficultData& Get();
@@ -31,6 +41,14 @@ class DifficultData {
         engine::Opt("hardModBossDamageCoef", &DifficultData::hardModBossDamageCoef),
         engine::Opt("eliteMobHardModeDamageCoef", &DifficultData::eliteMobHardModeDamageCoef),
         engine::Opt("minibossHardModeDamageCoef", &DifficultData::minibossHardModeDamageCoef),
+        engine::Opt("hardModMobHpCoef", &DifficultData::hardModMobHpCoef),
+        engine::Opt("hardModMobAddHpCoef", &DifficultData::hardModMobAddHpCoef),
+        engine::Opt("hardModBossHpCoef", &DifficultData::hardModBossHpCoef),
+        engine::Opt("eliteMobHpCoef", &DifficultData::eliteMobHpCoef),
+        engine::Opt("minibossHpCoef", &DifficultData::minibossHpCoef),
+        engine::Opt("bossHpCoef", &DifficultData::bossHpCoef),
+        engine::Opt("mobHpCoef", &DifficultData::mobHpCoef),
+        engine::Opt("bossDamageCoef", &DifficultData::bossDamageCoef),
     };
   }
 

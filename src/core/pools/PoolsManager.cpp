@@ -157,6 +157,19 @@ void PoolsManager::DespawnAll() {
   for (const auto& pool : Get().pools_) pool->DespawnAll();
 }
 
+bool PoolsManager::Owns(const engine::GameObject& object) {
+  const auto& pools = Get().pools_;
+  return std::any_of(pools.begin(), pools.end(), [&](const auto& pool) { return pool->HasSpawned(object); });
+}
+
+void PoolsManager::DespawnOrDestroy(engine::GameObject& object) {
+  if (Owns(object)) {
+    Despawn(&object);
+  } else {
+    engine::Destroy(object);
+  }
+}
+
 void PoolsManager::RegisterPrefabInPool(const engine::TemplateRef& templ, int count) {
   if (!templ || FindByName(templ->name())) return;
   auto pool = std::make_shared<Pool>(templ);

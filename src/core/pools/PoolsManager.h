@@ -47,6 +47,10 @@ class PoolsManager : public engine::Component {
   static void RegisterPool(const std::shared_ptr<Pool>& pool);
   static void RemovePool(std::string_view name);
   static void DespawnAll();
+  // Whether a pool of this manager spawned the object and has not taken it back.
+  static bool Owns(const engine::GameObject& object);
+  // A pooled object goes back to its pool, any other is destroyed.
+  static void DespawnOrDestroy(engine::GameObject& object);
 
   // Declares a template whose pool the start-up preparation fills with count objects.
   void RegisterPrefabInPool(const engine::TemplateRef& templ, int count);

@@ -395,6 +395,12 @@ engine::Routine RoomPlacer::Spawn(int packIndex) {
     }
   }
   if (!placed.empty()) co_await engine::WaitForSeconds{0.85f};
+  // The end room's boss appears as its tree wakes; hidden it could not be hit.
+  if (isEndRoom_) {
+    for (const engine::Ref<engine::GameObject>& mob : placed) {
+      if (auto* controller = mob ? mob->GetComponent<mobs::MobController>() : nullptr) controller->SetBossVisibility(true);
+    }
+  }
   const int next = packNum_ + 1;
   if (mobPacks_ && next < static_cast<int>(mobPacks_->size()) && (*mobPacks_)[static_cast<std::size_t>(next)].spawnTime > 0.0f) {
     packNum_ = next;

@@ -20,6 +20,7 @@
 #include "src/dungeon/DoorEvents.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/HUDManager.h"
+#include "src/hud/MobHealthBar.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
@@ -138,6 +139,15 @@ bool MobHealth::IsIgnoreForPets() const {
   if (const mobs::MobController* mc = GetMobController(); mc && mc->isIgnoreForPets()) return true;
   const PlayerPerks* perks = GetComponent<PlayerPerks>();
   return perks && perks->HavePerk(PerkType::mob_invisible);
+}
+
+int MobHealth::GetMobAreaViewID() const {
+  const mobs::MobController* mc = GetMobController();
+  return mc ? mc->GetMobAreaViewID() : 0;
+}
+
+void MobHealth::SetLevelText(int level) {
+  if (hud::MobHealthBar* bar = gameObject().GetComponentInChildren<hud::MobHealthBar>(true)) bar->SetLevel(level, engine::Color::white);
 }
 
 mobs::MobType MobHealth::GetMobType() const {
@@ -383,7 +393,7 @@ void MobHealth::DestroyLocally() {
   for (realtime::NetworkView* v : views) {
     if (v->viewID() > 0) client.ForgetView(*v);
   }
-  core::PoolsManager::Despawn(&gameObject());
+  core::PoolsManager::DespawnOrDestroy(gameObject());
 }
 
 engine::Routine MobHealth::RemoveRoutine() {

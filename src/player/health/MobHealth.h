@@ -57,6 +57,13 @@ class MobHealth : public Health {
   mobs::MobController* GetMobController() const;
   bool IsMeele() const;
   bool IsIgnoreForPets() const;
+  // The creating area's view id from the creation data, 0 without one.
+  int GetMobAreaViewID() const;
+  void SetLevelText(int level);
+  // Hidden, the bar stays hidden while the mob lives.
+  void HideHpBar() { isHpBarShown_ = false; }
+  void ShowHpBar() { isHpBarShown_ = true; }
+  bool isHpBarShown() const { return isHpBarShown_; }
 
   void KillMob(engine::Vector3 force);
   void DespawnMob();
@@ -113,6 +120,7 @@ class MobHealth : public Health {
   bool isResurectable_ = false;
   bool canResurect_ = false;
   bool isImmortal_ = false;
+  bool isHpBarShown_ = true;
   // How fast a boss bar's trailing part shrinks, per second.
   float reduceHpCoef_ = 0.3f;
   // Seconds the master waits for a death call after the hit points reached 0.

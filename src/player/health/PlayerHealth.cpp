@@ -19,6 +19,7 @@
 #include "src/core/data/DifficultData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/PlayerHealthBar.h"
+#include "src/mobs/AgroController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/modes/ExpeditionController.h"
@@ -71,6 +72,7 @@ void ShowPlayerShield(const engine::Ref<engine::GameObject>& shield, bool show, 
 void PlayerHealth::BindMethods(engine::MethodTable& t) {
   t.Method("PlayerHit", &PlayerHealth::PlayerHit);
   t.Method("Die", &PlayerHealth::Die);
+  t.Method("OnDespawned", &PlayerHealth::OnDespawned);
   t.Method("Spawn", &PlayerHealth::Spawn);
   t.Method("SetSavedHealthRPC", &PlayerHealth::SetSavedHealthRPC);
   t.Method("Respawn", &PlayerHealth::Respawn);
@@ -147,6 +149,7 @@ void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   isImmortal_ = false;
   isOnBoss_ = false;
   isEndGame_ = false;
+  mobs::AgroController::onPlayerSpawn().Emit(&gameObject());
   if (PlayerParams* params = GetComponent<PlayerParams>(); params && view) {
     const engine::ValueArray& data = view->instantiationData();
     if (data.size() > 1) {
@@ -392,6 +395,8 @@ void PlayerHealth::Heal(int value) {
   onGetHeal.Emit(value);
 }
 
+void PlayerHealth::OnDespawned() { mobs::AgroController::onPlayerLeftGame().Emit(&gameObject()); }
+
 void PlayerHealth::Die(std::int32_t damagerViewId) {
   if (!FromDecider()) return;
   StopActivation();
@@ -404,6 +409,7 @@ void PlayerHealth::Die(std::int32_t damagerViewId) {
     }
   }
   core::GlobalEventManager::Get().GetEvent<PlayerDieEvent>().Publish({&gameObject(), gameObject().name(), tag});
+  mobs::AgroController::onPlayerDie().Emit(&gameObject());
   onDie.Emit(this, engine::Vector3(0));
   HideBar();
 }

@@ -81,6 +81,10 @@ class PlayerHealth : public Health {
   void SetPlayerHealthRPC(std::int32_t decrease);
   void SetAsDead(bool dead);
   void SetOnBossRPC(bool onBoss) { isOnBoss_ = onBoss; }
+  // Standing on a boss arena.
+  bool isOnBoss() const { return isOnBoss_; }
+  // Back in its pool: the mobs forget the hero's aggro.
+  void OnDespawned();
   void ShowBlockDamageShield();
   void ShowShieldForOthers(bool show);
   void SetIsNewbie(bool newbie) { isNewbie_ = newbie; }

@@ -37,6 +37,9 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   // Maximum hit points gained per level.
   int maxHpIncrease() const { return maxHpIncrease_; }
   void SetMaxHpIncrease(int increase) { maxHpIncrease_ = increase; }
+  // Skill power gained per level.
+  int skillPowerIncrease() const { return skillPowerIncrease_; }
+  void SetSkillPowerIncrease(int increase) { skillPowerIncrease_ = increase; }
 
   void Awake() override;
   void OnDestroy() override;
