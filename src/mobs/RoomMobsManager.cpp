@@ -12,7 +12,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/DifficultData.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/mobs/HealSpawnData.h"
+#include "src/core/data/HealSpawnData.h"
 #include "src/mobs/RoomMobsManagerEvents.h"
 #include "src/run/GameManager.h"
 #include "engine/DataAssets.h"
@@ -35,11 +35,6 @@ std::int32_t RegisteredMobViewId(const player::MobHealth& mob) {
   const auto* view = mob.GetComponent<realtime::NetworkView>();
   return view ? view->viewID() : 0;
 }
-
-struct HealSpawnDataAsset {
-  const HealSpawnData* asset = nullptr;
-  HealSpawnData fallback;
-};
 
 float SquaredDistance(const player::MobHealth& mob, engine::Vector3 point) {
   const engine::Vector3 d = mob.transform().position() - point;
@@ -115,18 +110,7 @@ float RoomMobsManager::GetBossDamageCoef() const { return difficultData().bossDa
 
 float RoomMobsManager::GetBossHPCoef() const { return difficultData().bossHpCoef; }
 
-const HealSpawnData& RoomMobsManager::healSpawnData() const {
-  HealSpawnDataAsset& slot = engine::ClientStatic<HealSpawnDataAsset>();
-  if (!slot.asset) {
-    try {
-      slot.asset = &engine::DataAssets::Load<HealSpawnData>("mobs/HealSpawnData.json");
-    } catch (const engine::DataError& error) {
-      engine::Log::Error(std::string("Heal spawn data not read, its defaults are used: ") + error.what());
-      slot.asset = &slot.fallback;
-    }
-  }
-  return *slot.asset;
-}
+const core::HealSpawnData& RoomMobsManager::healSpawnData() const { return core::HealSpawnData::Get(); }
 
 std::vector<engine::GameObject*> RoomMobsManager::GetMobs() const {
   std::vector<engine::GameObject*> list;

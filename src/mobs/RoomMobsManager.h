@@ -10,6 +10,7 @@
 
 namespace core {
 class DifficultData;
+struct HealSpawnData;
 }
 namespace engine {
 class MethodTable;
@@ -22,8 +23,6 @@ class NetworkView;
 }
 
 namespace mobs {
-
-struct HealSpawnData;
 
 // The scene's registry of the mobs this client holds; loot, mana, experience and quests listen to
 // its deaths. A rejoining client reconciles its mobs with the master's through its scene view.
@@ -55,8 +54,8 @@ class RoomMobsManager final : public engine::Component {
   const core::DifficultData& GetDifficultData() const { return difficultData(); }
   float GetBossDamageCoef() const;
   float GetBossHPCoef() const;
-  // The heal-rune chances of waves; the defaults, logged, when the file can't be read.
-  const HealSpawnData& healSpawnData() const;
+  // The heal-rune chances of waves.
+  const core::HealSpawnData& healSpawnData() const;
 
   // Queries: new lists, living mobs unless said otherwise; distances are 3D and "within" includes
   // the radius; on equal distances the earlier registered wins.

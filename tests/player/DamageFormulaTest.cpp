@@ -40,6 +40,8 @@ void PrepareScaledMob(MobHealth& m) {
   params.SetMaxHpIncrease(10);
   params.resist.baseValue = 0;
   m.GetMobController()->UpdateLevel(5);
+  // The level's health on top of the base is the hit's own to weigh.
+  params.maxHp.baseValue = 100;
   m.SetHealth(1000);
 }
 
@@ -126,6 +128,8 @@ class ModeDamage : public CombatFixture {
  protected:
   ModeDamage() {
     hero = SpawnHero(1, 1000);
+    // Created outside adventure and hard mode, the mob deals its hits unscaled.
+    for (int i = 0; i < 2; ++i) In(i, [] { run::GameModeController::set_gameMode(GameModeType::time); });
     mob = SpawnSceneObject("Mob");
     In(1, [&] {
       engine::GameObject& modes = engine::GameObject::Create("Modes");

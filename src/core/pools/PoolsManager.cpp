@@ -163,11 +163,9 @@ bool PoolsManager::Owns(const engine::GameObject& object) {
 }
 
 void PoolsManager::DespawnOrDestroy(engine::GameObject& object) {
-  if (Owns(object)) {
-    Despawn(&object);
-  } else {
-    engine::Destroy(object);
-  }
+  const bool pooled = Owns(object);
+  Despawn(&object);
+  if (!pooled) engine::Destroy(object);
 }
 
 void PoolsManager::RegisterPrefabInPool(const engine::TemplateRef& templ, int count) {

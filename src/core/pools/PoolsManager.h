@@ -49,7 +49,7 @@ class PoolsManager : public engine::Component {
   static void DespawnAll();
   // Whether a pool of this manager spawned the object and has not taken it back.
   static bool Owns(const engine::GameObject& object);
-  // A pooled object goes back to its pool, any other is destroyed.
+  // A pooled object goes back to its pool; any other hears the same messages and is destroyed.
   static void DespawnOrDestroy(engine::GameObject& object);
 
   // Declares a template whose pool the start-up preparation fills with count objects.
