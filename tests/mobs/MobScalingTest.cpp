@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/Quat.h"
+#include "engine/Template.h"
+#include "engine/Value.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/data/DifficultData.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/mobs/AgroController.h"
+#include "src/mobs/MobController.h"
+#include "src/mobs/PoolBridge.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/progression/WorldsData.h"
+#include "src/run/GameModeController.h"
+#include "src/skills/projectiles/Projectile.h"
+#include "tests/support/NetFixture.h"
+
+namespace {
+
+using run::GameModeType;
+
+engine::Value Int(std::int32_t v) { return engine::Value(v); }
+engine::Value Byte(std::uint8_t v) { return engine::Value(v); }
+engine::Value Stats(std::vector<std::int32_t> v) { return engine::Value(std::move(v)); }
+
+// Two clients in one run room (client 0 the master) whose game scenes take networked objects from
+// the pools. Template mobs stand at 50 health, 5 more per level.
+class MobScaling : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.GatherInRun(2);
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [] {
+        const auto mob = [](bool boss, mobs::MobType type) {
+          return [=](engine::GameObject& go) {
+            auto& params = go.AddComponent<player::PlayerParams>();
+            params.maxHp.baseValue = 50;
+            params.SetMaxHpIncrease(5);
+            go.AddComponent<player::PlayerPerks>();
+            go.AddComponent<engine::BoxCollider>();
+            auto& controller = go.AddComponent<mobs::MobController>();
+            controller.SetType(type);
+            controller.SetProjectile("Bolt");
+            go.AddComponent<player::MobHealth>().SetBoss(boss);
+            go.AddComponent<mobs::AgroController>();
+          };
+        };
+        auto& templates = engine::TemplateRegistry::Get();
+        templates.Register("Mob", mob(false, mobs::MobType::common));
+        templates.Register("Elite", mob(false, mobs::MobType::elite));
+        templates.Register("Miniboss", mob(false, mobs::MobType::miniboss));
+        templates.Register("Boss", mob(true, mobs::MobType::common));
+        templates.Register("Bolt", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>(); });
+        templates.Register("Arrow", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>(); });
+        engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
+        engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
+        run::GameModeController::set_gameMode(GameModeType::adventure);
+        core::WorldsData::SetWorldNumber(1);
+      });
+    }
+    f.world.Step();
+  }
+  void OnBoth(const std::function<void()>& call) {
+    for (int i = 0; i < 2; ++i) f.In(i, call);
+  }
+
+  // The master creates it; returns its view id once client 1 has it too.
+  std::int32_t Spawn(const std::string& name, engine::ValueArray data = {}) {
+    const std::int32_t id = f.In(0, [&] {
+      engine::GameObject* go = realtime::RealtimeClient::Get().InstantiateSceneObject(
+          name, engine::Vector3(0), engine::Quaternion(1, 0, 0, 0), std::move(data));
+      return go ? go->GetComponent<realtime::NetworkView>()->viewID() : 0;
+    });
+    EXPECT_NE(id, 0);
+    EXPECT_TRUE(f.RunUntil([&] { return Mob(1, id) != nullptr; }));
+    return id;
+  }
+  mobs::MobController* Mob(int i, std::int32_t id) {
+    return f.In(i, [id] {
+      realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(id);
+      return view ? view->GetComponent<mobs::MobController>() : nullptr;
+    });
+  }
+  template <class T>
+  T* On(int i, std::int32_t id) {
+    return f.In(i, [&] { return Mob(i, id)->GetComponent<T>(); });
+  }
+  float MaxHp(int i, std::int32_t id) { return f.In(i, [&] { return On<player::PlayerParams>(i, id)->maxHp.GetValue(); }); }
+  void Destroy(std::int32_t id) {
+    f.In(0, [&] { realtime::RealtimeClient::Get().Destroy(*On<realtime::NetworkView>(0, id)); });
+    ASSERT_TRUE(f.RunUntil([&] { return Mob(1, id) == nullptr; }));
+  }
+
+  testing_support::NetFixture f;
+};
+
+TEST_F(MobScaling, AConfiguredMobHasOneHealthAndSkillPowerOnEveryClient) {
+  const std::int32_t id = Spawn("Mob", {Int(7), Byte(3), Stats({10, 2, 100, 20})});
+  const float damageCoef = f.In(0, [] { return core::DifficultData::GetMobDamageCoef(core::WorldsData::GetCurrentWorldNumber()); });
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    // 100 + 3 × 20; the skill power's base 10 × damageCoef + 3 × 2
+    EXPECT_FLOAT_EQ(MaxHp(i, id), 160.0f);
+    EXPECT_EQ(On<player::MobHealth>(i, id)->health(), 160);
+    EXPECT_FLOAT_EQ(f.In(i, [&] { return On<player::PlayerParams>(i, id)->skillPower.GetValue(); }), 10 * damageCoef + 6);
+    EXPECT_EQ(f.In(i, [&] { return Mob(i, id)->currlevel(); }), 3);
+    EXPECT_EQ(f.In(i, [&] { return Mob(i, id)->GetMobAreaViewID(); }), 7);
+    EXPECT_EQ(f.In(i, [&] { return On<player::MobHealth>(i, id)->GetMobAreaViewID(); }), 7);
+  }
+}
+
+TEST_F(MobScaling, ALevelOneMobHasTheSameHealthFreshAndFromThePool) {
+  const engine::ValueArray levelOne{Int(7), Byte(1), Stats({10, 2, 100, 20})};
+  const std::int32_t fresh = Spawn("Mob", levelOne);
+  for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(MaxHp(i, fresh), 100.0f);
+  const engine::GameObject* first = f.In(0, [&] { return &Mob(0, fresh)->gameObject(); });
+  Destroy(fresh);
+  const std::int32_t reused = Spawn("Mob", levelOne);
+  EXPECT_EQ(f.In(0, [&] { return &Mob(0, reused)->gameObject(); }), first) << "the copy did not come from the pool";
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(f.In(i, [&] { return core::PoolsManager::Owns(Mob(i, reused)->gameObject()); }));
+    EXPECT_FLOAT_EQ(MaxHp(i, reused), 100.0f);
+  }
+}
+
+TEST_F(MobScaling, ModeAndKindCoefficients) {
+  const core::DifficultData d = f.In(0, [] { return core::DifficultData::Get(); });
+  struct Case {
+    const char* what;
+    GameModeType mode;
+    int unlockedWorld;
+    const char* mob;
+    engine::ValueArray data;
+    float max;
+  };
+  const float heroes3 = 50 + 2 * d.bossHpCoef * 50;
+  const std::vector<Case> cases{
+      {"common adventure", GameModeType::adventure, 1, "Mob", {Int(1), Byte(1), Stats({1, 0, 100, 20})}, 100},
+      {"elite, first world", GameModeType::adventure, 0, "Elite", {Int(1), Byte(1), Stats({1, 0, 100, 20})}, 100 * (d.eliteMobHpCoef / 2)},
+      {"elite, later world", GameModeType::adventure, 1, "Elite", {Int(1), Byte(1), Stats({1, 0, 100, 20})}, 100 * d.eliteMobHpCoef},
+      {"miniboss", GameModeType::adventure, 0, "Miniboss", {Int(1), Byte(1), Stats({1, 0, 100, 20})}, 100 * d.minibossHpCoef},
+      // The configuration meets the hard coefficient, then the table's (hard + elite) on top.
+      {"hard elite", GameModeType::hard, 1, "Elite", {Int(1), Byte(1), Stats({1, 0, 100, 20})},
+       static_cast<float>(static_cast<int>((d.hardModMobHpCoef + d.eliteMobHpCoef) * (d.hardModMobHpCoef * 100)))},
+      {"boss with 3 heroes", GameModeType::adventure, 1, "Boss", {Int(1), Byte(1), Int(2), Byte(3)}, heroes3},
+      {"boss alone", GameModeType::adventure, 1, "Boss", {Int(1), Byte(1), Int(2), Byte(1)}, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OnBoth([&] {
+      run::GameModeController::set_gameMode(c.mode);
+      core::WorldsData::SetWorldNumber(c.unlockedWorld);
+    });
+    const std::int32_t id = Spawn(c.mob, c.data);
+    for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(MaxHp(i, id), c.max) << "client " << i;
+  }
+}
+
+TEST_F(MobScaling, BadCreationDataIsLoggedAndLeavesTheTemplateValues) {
+  const std::vector<engine::ValueArray> cases{
+      {engine::Value(1.5f), Byte(3), Stats({10, 2, 100, 20})},
+      {Int(7)},
+      {Int(7), Int(3), Stats({10, 2, 100, 20})},
+  };
+  for (const engine::ValueArray& data : cases) {
+    const std::int32_t id = Spawn("Mob", data);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_FLOAT_EQ(MaxHp(i, id), 50.0f);
+      EXPECT_EQ(f.In(i, [&] { return Mob(i, id)->currlevel(); }), 1);
+    }
+  }
+}
+
+TEST_F(MobScaling, AVolleyTakesConsecutiveIdsAndFliesTheSameOnEveryClient) {
+  const std::int32_t id = Spawn("Mob");
+  f.In(0, [&] {
+    Mob(0, id)->SetProjectileID(10);
+    const core::CastProjectileData shot{5, engine::Quaternion(1, 0, 0, 0), 0, false, "", 0, false};
+    core::CastProjectileData arrow = shot;
+    arrow.projGo = "Arrow";
+    const std::vector<core::CastProjectileData> volley{shot, shot, arrow};
+    Mob(0, id)->CastProjectiles(volley);
+  });
+  EXPECT_EQ(f.In(0, [&] { return Mob(0, id)->GetProjectileID(); }), 13);
+  const auto flying = [&](int i) {
+    return f.In(i, [] {
+      std::vector<std::int32_t> ids;
+      for (const skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+        // the last entry's template carries the whole volley
+        if (p->isRunning() && p->gameObject().name() == "Arrow") ids.push_back(p->ID());
+      }
+      std::sort(ids.begin(), ids.end());
+      return ids;
+    });
+  };
+  ASSERT_TRUE(f.RunUntil([&] { return flying(1).size() == 3; }));
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(flying(i), (std::vector<std::int32_t>{11, 12, 13})) << "client " << i;
+
+  // Not the master: nothing is cast.
+  f.In(1, [&] {
+    const std::vector<core::CastProjectileData> volley{{5, engine::Quaternion(1, 0, 0, 0), 0, false, "", 0, false}};
+    Mob(1, id)->CastProjectiles(volley);
+  });
+  EXPECT_EQ(f.In(1, [&] { return Mob(1, id)->GetProjectileID(); }), 0);
+}
+
+TEST_F(MobScaling, AMalformedVolleyEntryIsDroppedAndTheRestFly) {
+  const std::int32_t id = Spawn("Mob");
+  const engine::ValueArray good{Int(5), 0.0f, engine::Quaternion(1, 0, 0, 0), 0.0f, false, Int(4)};
+  const engine::ValueArray nan{Int(5), std::nanf(""), engine::Quaternion(1, 0, 0, 0), 0.0f, false, Int(5)};
+  const engine::ValueArray shortEntry{Int(5), 0.0f};
+  f.In(1, [&] { Mob(1, id)->MobCastProjectiles("Bolt", {good, nan, shortEntry, Int(3)}); });
+  f.In(1, [] {
+    int running = 0;
+    for (const skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) running += p->isRunning() ? 1 : 0;
+    EXPECT_EQ(running, 1);
+  });
+}
+
+TEST_F(MobScaling, StartRotationTurnsTheMobFromOneSecondForItsDuration) {
+  const std::int32_t id = Spawn("Mob");
+  const auto yaw = [&](int i) {
+    return f.In(i, [&] { return engine::Quat::EulerAngles(Mob(i, id)->transform().rotation()).y; });
+  };
+  f.In(0, [&] { Mob(0, id)->StartRotate(30, 2); });
+  f.world.RunFor(0.9);
+  for (int i = 0; i < 2; ++i) EXPECT_NEAR(yaw(i), 0.0f, 0.01f) << "client " << i;
+  f.world.RunFor(1.0);
+  const float turning = yaw(0);
+  EXPECT_GT(turning, 1.0f);
+  f.world.RunFor(1.3);
+  const float done = yaw(0);
+  EXPECT_GT(done, turning);
+  f.world.RunFor(1.0);
+  EXPECT_FLOAT_EQ(yaw(0), done) << "still turning after the duration";
+  EXPECT_NEAR(yaw(1), done, 2.0f);
+}
+
+TEST_F(MobScaling, ANewMasterTakesTheAgentAndTheTree) {
+  const std::int32_t id = Spawn("Mob");
+  f.In(0, [] { realtime::RealtimeClient::Get().SetMasterClient(realtime::RealtimeClient::Get().players()[1].actorNumber); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [] { return realtime::RealtimeClient::Get().isMasterClient(); }); }));
+  f.world.Step();
+  EXPECT_TRUE(f.In(1, [&] { return Mob(1, id)->IsNavMeshEnabled(); }));
+  EXPECT_TRUE(f.In(1, [&] { return Mob(1, id)->IsSpawned(); }));
+  EXPECT_FALSE(f.In(0, [&] { return Mob(0, id)->IsNavMeshEnabled(); }));
+}
+
+TEST_F(MobScaling, AHiddenBossCannotBeHitAndShowsAgain) {
+  const std::int32_t id = Spawn("Boss", {Int(1), Byte(1), Int(2), Byte(1)});
+  const auto hittable = [&](int i) { return f.In(i, [&] { return On<engine::BoxCollider>(i, id)->enabled(); }); };
+  const auto bar = [&](int i) { return f.In(i, [&] { return On<player::MobHealth>(i, id)->isHpBarShown(); }); };
+  f.In(0, [&] { Mob(0, id)->SetBossVisibility(false); });
+  ASSERT_TRUE(f.RunUntil([&] { return !hittable(1); }));
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(bar(i));
+  f.In(0, [&] { Mob(0, id)->SetBossVisibility(true); });
+  ASSERT_TRUE(f.RunUntil([&] { return hittable(1); }));
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(bar(i) && hittable(i));
+}
+
+TEST_F(MobScaling, ACombatLockAndLeavingCombatClearAggro) {
+  const std::int32_t id = Spawn("Mob");
+  f.In(0, [&] {
+    mobs::MobController& mob = *Mob(0, id);
+    engine::GameObject& hero = engine::GameObject::Create("Hero");
+    hero.set_tag("Player");
+    mob.CantSetInCombat(true);
+    mob.SetIsInCombat(true);
+    EXPECT_FALSE(mob.IsInCombat());
+    mob.CantSetInCombat(false);
+    mob.SetIsInCombat(true);
+    mobs::AgroController& agro = *mob.GetComponent<mobs::AgroController>();
+    agro.AddAgro(&hero, 30);
+    mob.CantSetInCombat(true);
+    mob.SetIsInCombat(false);
+    EXPECT_EQ(agro.GetAgro(&hero), 0);
+    mob.SetProjectileID(mobs::MobController::kNoProjectileId);
+    EXPECT_EQ(mob.GetProjectileID(), 0);
+  });
+}
+
+}  // namespace
