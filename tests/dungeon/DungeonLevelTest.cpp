@@ -33,6 +33,10 @@
 #include "src/hud/MobHealthBar.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobsSpawner.h"
+#include "src/mobs/PoolBridge.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/player/stats/PlayerParams.h"
+#include "realtime/NetworkView.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
@@ -75,6 +79,7 @@ class DungeonLevel : public ::testing::Test {
         });
         engine::SceneManager::Get().AddToBuild("Generated", [](engine::Scene&) {
           engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
+          engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
           dungeon::DungeonScene::Build();
         });
       });
@@ -279,6 +284,36 @@ TEST_F(DungeonLevel, AFightLocksTheDoorsSpawnsItsPacksAndClearingItUnblocksThem)
   f.In(0, [] {
     EXPECT_FALSE(RoomDoor::isDoorsBlocked());
     EXPECT_EQ(RoomDoor::doorKeysCount(), 1);
+  });
+}
+
+TEST_F(DungeonLevel, RoomMobsComeFromThePoolsAtTheirLevelsHealthOnBothClients) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  RoomPlacer* room = FightRoom();
+  ASSERT_TRUE(room);
+  WalkHeroesInto(*room);
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return !room->GetAllMobs().empty(); }); }, 15.0));
+  f.world.RunFor(0.5);
+  const auto mobs = f.In(0, [&] {
+    std::vector<std::pair<std::int32_t, float>> seen;
+    for (engine::GameObject* mob : room->GetAllMobs()) {
+      EXPECT_TRUE(core::PoolsManager::Owns(*mob)) << mob->name();
+      const int level = mob->GetComponent<mobs::MobController>()->currlevel();
+      const auto& params = *mob->GetComponent<player::PlayerParams>();
+      // the stand-in's 100 and the increase per level above the first
+      EXPECT_FLOAT_EQ(params.maxHp.GetValue(), level > 1 ? 100.0f + level * params.maxHpIncrease() : 100.0f);
+      seen.emplace_back(mob->GetComponent<realtime::NetworkView>()->viewID(), params.maxHp.GetValue());
+    }
+    return seen;
+  });
+  f.In(1, [&] {
+    for (const auto& [id, max] : mobs) {
+      realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(id);
+      ASSERT_NE(view, nullptr);
+      EXPECT_TRUE(core::PoolsManager::Owns(view->gameObject()));
+      EXPECT_FLOAT_EQ(view->GetComponent<player::PlayerParams>()->maxHp.GetValue(), max);
+      EXPECT_EQ(view->GetComponent<player::MobHealth>()->health(), static_cast<int>(max));
+    }
   });
 }
 
