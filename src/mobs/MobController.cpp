@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Singleton.h"
+#include "engine/Time.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -94,6 +95,7 @@ bool MobController::HasCreationData() const {
 }
 
 void MobController::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  createdAt_ = engine::Time::time();
   StartCoroutine(RecordStartPosition());
   SetIsInCombat(false);
   cantSetInCombat_ = false;

@@ -78,6 +78,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   const std::optional<core::MobSpawnConfig>& GetConfig() const { return config_; }
   std::int32_t GetProjectileID() const { return projectileID_; }
   int spawnArea() const { return spawnArea_; }
+  // Game time of its last network creation.
+  float createdAt() const { return createdAt_; }
 
   // Creation data: [area view id, level, base stats or boss room number, heroes on the boss].
   int GetMobAreaViewID() const;
@@ -170,6 +172,7 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   bool despawnIfNoNearPlayers_ = false;
   bool isVisible_ = true;
   engine::Vector3 startPosition_;
+  float createdAt_ = 0;
   std::int32_t projectileID_ = 0;
   float damageCoef_ = 1;
   float addDamageCoef_ = 1;

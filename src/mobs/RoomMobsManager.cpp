@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Singleton.h"
+#include "engine/Time.h"
+#include "src/mobs/MobController.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/DifficultData.h"
@@ -257,8 +259,12 @@ void RoomMobsManager::AskForActiveMobsRPC(std::int32_t actorNumber, const std::v
                          " for actor " + std::to_string(actorNumber) + " ignored");
     return;
   }
+  const float now = engine::Time::time();
   for (player::MobHealth* mob : GetMobHealths()) {
-    if (!ListsMobViewId(viewIds, RegisteredMobViewId(*mob))) mob->KillMob(engine::Vector3(0.0f));
+    if (ListsMobViewId(viewIds, RegisteredMobViewId(*mob))) continue;
+    const MobController* controller = mob->GetMobController();
+    if (controller && now - controller->createdAt() < kNewMobGrace) continue;
+    mob->KillMob(engine::Vector3(0.0f));
   }
   if (!client.FindPlayer(actorNumber)) {
     engine::Log::Info("Player with id is nor found to send active mobs");

@@ -32,6 +32,8 @@ class RoomMobsManager final : public engine::Component {
   static constexpr std::int32_t kSceneViewId = 997;
   // Seconds between two asks while the master has not answered.
   static constexpr float kAskInterval = 10.0f;
+  // A mob the master made this recently may still be on its way to the asker.
+  static constexpr float kNewMobGrace = 2.0f;
 
   static void BindMethods(engine::MethodTable& t);
   // The scene's registry; a scene without one gets one on first use.
@@ -82,7 +84,8 @@ class RoomMobsManager final : public engine::Component {
   // After a rejoin: a client that is not master asks the master for the mobs alive in the room,
   // again every kAskInterval seconds until it answers. Nothing on the master.
   void AskForActiveMobs();
-  // On the master, from the asker itself: kills for everyone what the asker lacks, then answers.
+  // On the master, from the asker itself: kills for everyone what the asker lacks (but mobs made in
+  // the last kNewMobGrace seconds), then answers.
   void AskForActiveMobsRPC(std::int32_t actorNumber, const std::vector<std::int32_t>& viewIds);
   // From the master: removes on this client only what the master no longer has.
   void GetActiveMobs(const std::vector<std::int32_t>& viewIds);

@@ -146,4 +146,18 @@ TEST_F(RunRoomState, ARejoiningClientsMobsAreReconciledWithTheMasters) {
   EXPECT_FALSE(f.In(0, [&] { return Mob(0, goneOnMaster)->isDead(); }));
 }
 
+TEST_F(RunRoomState, AMobTheMasterJustMadeIsSparedByARejoinersAsk) {
+  const std::int32_t onItsWay = SpawnMob();
+  f.In(1, [&] { mobs::RoomMobsManager::Get().RemoveMob(*Mob(1, onItsWay)); });
+  const auto ask = [&] {
+    f.In(1, [] { mobs::RoomMobsManager::Get().AskForActiveMobs(); });
+    f.world.RunFor(0.5);
+  };
+  ask();
+  EXPECT_FALSE(f.In(0, [&] { return Mob(0, onItsWay)->isDead(); }));
+  f.world.RunFor(mobs::RoomMobsManager::kNewMobGrace);
+  ask();
+  EXPECT_TRUE(f.In(0, [&] { return Mob(0, onItsWay)->isDead(); }));
+}
+
 }  // namespace
