@@ -42,6 +42,8 @@ const std::int32_t* IntAt(const engine::ValueArray& data, std::size_t i) {
 }  // namespace
 
 void MobController::BindMethods(engine::MethodTable& t) {
+  t.Method("AttackRPC", &MobController::AttackRPC);
+  t.Method("MeeleStrikeSlashRPC", &MobController::MeeleStrikeSlashRPC);
   t.Method("SetLevelNoMasterRPC", &MobController::SetLevelNoMasterRPC);
   t.Method("ApplyRatesRPC", &MobController::ApplyRatesRPC);
   t.Method("SetBossVisibilityRPC", &MobController::SetBossVisibilityRPC);

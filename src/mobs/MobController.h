@@ -23,6 +23,7 @@ class BehaviourTree;
 }
 }  // namespace engine
 namespace player {
+class Health;
 class MobHealth;
 class PlayerParams;
 }  // namespace player
@@ -112,6 +113,11 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void StartRotate(float coef, float duration);
   void StopRotation();
 
+  // Every client strikes; the struck object's own client applies the hit.
+  void Attack(player::Health& target, int damage);
+  void MeeleStrikeSlash(float radius, std::int32_t layerMask, int damage);
+  void SetSoundMobHit(std::string sound) { soundMobHit_ = std::move(sound); }
+
   // Master only: each projectile takes the next id of the mob's counter.
   void CastProjectile(int damage, engine::Quaternion rotation, float speedOffset, const std::string& templateName,
                       std::int32_t targetViewId, bool homing, float lifetimeOffset);
@@ -119,6 +125,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void CastProjectilesFromPoint(std::span<const core::CastProjectileData> entries, engine::Vector3 point);
 
   // Receivers.
+  void AttackRPC(std::int32_t damage, std::int32_t targetViewId, std::int32_t damagerViewId);
+  void MeeleStrikeSlashRPC(float radius, std::int32_t layerMask, std::int32_t damage);
   void SetLevelNoMasterRPC(std::int32_t level);
   void ApplyRatesRPC();
   void SetBossVisibilityRPC(bool visible);
@@ -139,6 +147,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
     engine::Vector3 point;
     engine::Quaternion rotation;
   };
+  engine::Vector3 StrikeForce() const;
+  void PlayHitSound() const;
   bool CanCast() const;
   const std::string& TemplateOf(const core::CastProjectileData& entry) const;
   skills::Projectile* SpawnProjectile(const std::string& templateName, const Shot& shot);
@@ -164,6 +174,7 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   bool isIgnoreForPets_ = false;
   std::string MobPrefab_;
   std::string projectile_;
+  std::string soundMobHit_;
   std::optional<core::MobSpawnConfig> config_;
   bool isInCombat_ = false;
   bool cantSetInCombat_ = false;

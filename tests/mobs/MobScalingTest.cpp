@@ -295,4 +295,17 @@ TEST_F(MobScaling, ACombatLockAndLeavingCombatClearAggro) {
   });
 }
 
+TEST_F(MobScaling, AStrikeLandsOnEveryClientUnlessTheStrikerIsDead) {
+  const std::int32_t striker = Spawn("Mob");
+  const std::int32_t struck = Spawn("Mob");
+  f.In(0, [&] { Mob(0, striker)->Attack(*On<player::MobHealth>(0, struck), 20); });
+  ASSERT_TRUE(f.RunUntil([&] { return On<player::MobHealth>(1, struck)->health() == 30; }));
+  EXPECT_EQ(On<player::MobHealth>(0, struck)->health(), 30);
+  f.In(0, [&] { On<player::MobHealth>(0, striker)->KillMob(engine::Vector3(0)); });
+  ASSERT_TRUE(f.RunUntil([&] { return On<player::MobHealth>(1, striker)->isDead(); }));
+  f.In(0, [&] { Mob(0, striker)->Attack(*On<player::MobHealth>(0, struck), 20); });
+  f.world.RunFor(0.5);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(On<player::MobHealth>(i, struck)->health(), 30) << "client " << i;
+}
+
 }  // namespace
