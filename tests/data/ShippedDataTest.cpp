@@ -60,6 +60,7 @@
 #include "src/heroes/TalantMap.h"
 #include "src/mobs/MobLoots.h"
 #include "src/mobs/MobLooks.h"
+#include "src/mobs/MobTemplates.h"
 #include "src/perks/GameEffectsMap.h"
 #include "src/perks/HeroStartPerksMap.h"
 #include "src/player/hero/HeroLevels.h"
@@ -132,6 +133,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"mobs/MobsConfigsList.json", [] { core::MobsConfigsList::Get(); }},
       {"mobs/MobLoots.json", [] { core::MobLoots::Get(); }},
       {"mobs/MobLooks.json", [] { engine::DataAssets::Load<mobs::MobLooks>("mobs/MobLooks.json"); }},
+      {"mobs/MobTemplates.json", [] { engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json"); }},
       {"perks/HeroStartPerksMap.json", [] { perks::HeroStartPerksMap::Get(); }},
       {"mobs/DifficultData.json", [] { engine::DataAssets::Load<core::DifficultData>("mobs/DifficultData.json"); }},
       // Loaded directly: WorldsData::Get logs and swallows a malformed file.

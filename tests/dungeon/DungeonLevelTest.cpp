@@ -33,6 +33,7 @@
 #include "src/hud/MobHealthBar.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobsSpawner.h"
+#include "src/mobs/MobTemplates.h"
 #include "src/mobs/PoolBridge.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/player/stats/PlayerParams.h"
@@ -300,8 +301,9 @@ TEST_F(DungeonLevel, RoomMobsComeFromThePoolsAtTheirLevelsHealthOnBothClients) {
       EXPECT_TRUE(core::PoolsManager::Owns(*mob)) << mob->name();
       const int level = mob->GetComponent<mobs::MobController>()->currlevel();
       const auto& params = *mob->GetComponent<player::PlayerParams>();
-      // the stand-in's 100 and the increase per level above the first
-      EXPECT_FLOAT_EQ(params.maxHp.GetValue(), level > 1 ? 100.0f + level * params.maxHpIncrease() : 100.0f);
+      // the kind's template health and the increase per level above the first
+      const float base = static_cast<float>(mobs::MobTemplates::Get().Find(mob->name()).health);
+      EXPECT_FLOAT_EQ(params.maxHp.GetValue(), level > 1 ? base + level * params.maxHpIncrease() : base);
       seen.emplace_back(mob->GetComponent<realtime::NetworkView>()->viewID(), params.maxHp.GetValue());
     }
     return seen;

@@ -30,7 +30,12 @@
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/hud/MobHealthBar.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/AgroController.h"
 #include "src/mobs/MobLooks.h"
+#include "src/mobs/MobTemplates.h"
+#include "src/mobs/PlayersInAgroRange.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/skills/projectiles/Projectile.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/progression/WorldsData.h"
@@ -38,7 +43,7 @@
 namespace dungeon {
 
 namespace {
-constexpr float kStandInMobHealth = 100.0f;
+constexpr engine::Color kProjectileColor{0.95f, 0.85f, 0.45f};
 constexpr engine::Color kDoorColor{0.45f, 0.30f, 0.18f};
 constexpr engine::Color kBossDoorColor{0.55f, 0.12f, 0.12f};
 // The doors' effects: empty stand-ins until the level's art lands.
@@ -53,6 +58,17 @@ const core::LevelMap& CurrentLevelMap() {
   } catch (const engine::DataError&) {
     return engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json");
   }
+}
+
+// A mob's projectile: a small ball that flies its template's flight.
+void RegisterProjectile(const std::string& name) {
+  auto& templates = engine::TemplateRegistry::Get();
+  if (name.empty() || templates.Find(name)) return;
+  templates.Register(name, [](engine::GameObject& go) {
+    go.AddComponent<skills::Projectile>();
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.3f), kProjectileColor,
+                                             engine::Vector3(0, 1.2f, 0));
+  });
 }
 
 void RegisterDoor(const std::string& name, bool boss) {
@@ -74,18 +90,32 @@ void RegisterDoor(const std::string& name, bool boss) {
   });
 }
 
-// A boss stands larger than its kind's look, with a wider bar higher up.
-void RegisterStandInMob(const std::string& name, bool boss) {
+// A mob kind's template from its data: stats, kind, sensor and projectile, drawn as its look; a
+// boss stands larger, with a wider bar higher up.
+void RegisterMob(const std::string& name) {
   auto& templates = engine::TemplateRegistry::Get();
   if (name.empty() || templates.Find(name)) return;
+  const mobs::MobTemplate values = mobs::MobTemplates::Get().Find(name);
   const mobs::MobLooks& looks = mobs::MobLooks::Get();
   const mobs::MobLook look = looks.Find(name);
-  const float scale = boss ? looks.bossScale : 1.0f;
-  templates.Register(name, [look, scale](engine::GameObject& go) {
+  const float scale = values.boss ? looks.bossScale : 1.0f;
+  RegisterProjectile(values.projectile);
+  templates.Register(name, [values, look, scale](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Mob);
-    go.AddComponent<mobs::MobController>();
-    go.AddComponent<player::PlayerParams>().maxHp.baseValue = kStandInMobHealth;
-    go.AddComponent<player::MobHealth>();
+    auto& controller = go.AddComponent<mobs::MobController>();
+    controller.SetType(static_cast<mobs::MobType>(values.type));
+    controller.SetIsNavMeshEnable(values.navMesh);
+    controller.SetProjectile(values.projectile);
+    controller.SetSoundMobHit(values.soundMobHit);
+    auto& params = go.AddComponent<player::PlayerParams>();
+    params.maxHp.baseValue = static_cast<float>(values.health);
+    params.SetMaxHpIncrease(values.healthAdd);
+    params.skillPower.baseValue = static_cast<float>(values.damage);
+    params.SetSkillPowerIncrease(values.damageAdd);
+    go.AddComponent<player::PlayerPerks>();
+    go.AddComponent<player::MobHealth>().SetBoss(values.boss);
+    go.AddComponent<mobs::PlayersInAgroRange>().SetSensor(values.agroRange, 3.0f, false);
+    go.AddComponent<mobs::AgroController>();
     go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(1.0f, 2.0f, 1.0f));
     go.AddComponent<engine::bt::BehaviourTree>().Load("dungeon/StandInMobTree.json");
     const engine::Vector3 size = engine::Vector3(look.size.x, look.size.y, look.size.x) * scale;
@@ -123,11 +153,11 @@ void DungeonScene::RegisterTemplates() {
     for (const std::string& theme : level.dungeonThemes) RegisterEmpty(theme);
     RegisterEmpty(level.dungeonBossTheme);
     RegisterEmpty(level.dungeonStartRoomTheme);
-    for (const std::string& boss : level.bosses) RegisterStandInMob(boss, true);
+    for (const std::string& boss : level.bosses) RegisterMob(boss);
     for (const core::RoomChance& entry : level.roomDefinitions) {
       if (const RoomDefinition* definition = RoomDefinition::Find(entry.definition)) {
         for (const mobs::MobPacks& pack : definition->packsGroup) {
-          for (const mobs::MobGroup& group : pack.pack) RegisterStandInMob(group.prefab, false);
+          for (const mobs::MobGroup& group : pack.pack) RegisterMob(group.prefab);
         }
       }
     }

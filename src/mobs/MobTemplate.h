@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "engine/FieldTable.h"
+
+namespace mobs {
+
+// One mob kind's template values: its start stats and their increase per level, its kind, how it
+// moves and senses heroes, its hit sound and projectile.
+struct MobTemplate {
+  std::string mob;  // the template name
+  int health = 100;
+  int healthAdd = 20;
+  int damage = 10;
+  int damageAdd = 1;
+  int type = 0;  // MobType
+  bool boss = false;
+  bool navMesh = true;
+  float agroRange = 25;
+  std::string soundMobHit;
+  // Empty: the mob casts nothing.
+  std::string projectile;
+
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("mob", &MobTemplate::mob),
+        engine::Opt("health", &MobTemplate::health),
+        engine::Opt("healthAdd", &MobTemplate::healthAdd),
+        engine::Opt("damage", &MobTemplate::damage),
+        engine::Opt("damageAdd", &MobTemplate::damageAdd),
+        engine::Opt("type", &MobTemplate::type),
+        engine::Opt("boss", &MobTemplate::boss),
+        engine::Opt("navMesh", &MobTemplate::navMesh),
+        engine::Opt("agroRange", &MobTemplate::agroRange),
+        engine::Opt("soundMobHit", &MobTemplate::soundMobHit),
+        engine::Opt("projectile", &MobTemplate::projectile),
+    };
+  }
+  // Fails the file on values no mob can use.
+  void AfterRead(const engine::DataReader& reader) const;
+};
+
+}  // namespace mobs

@@ -1,0 +1,46 @@
+#include "src/mobs/MobTemplates.h"
+
+#include <string>
+
+#include "engine/Context.h"
+#include "engine/DataAssets.h"
+#include "engine/Log.h"
+
+namespace mobs {
+namespace {
+struct MobTemplatesAsset {
+  const MobTemplates* asset = nullptr;
+  MobTemplates fallback;
+};
+}  // namespace
+
+void MobTemplate::AfterRead(const engine::DataReader& reader) const {
+  if (health < 1) reader.Fail("health", "a mob has some health");
+  if (healthAdd < 0 || damage < 0 || damageAdd < 0) reader.Fail("healthAdd", "stats and increases are not negative");
+  if (type < 0 || type > 2) reader.Fail("type", "common 0, elite 1 or miniboss 2");
+  if (!(agroRange >= 0)) reader.Fail("agroRange", "a range is not negative");
+}
+
+const MobTemplates& MobTemplates::Get() {
+  MobTemplatesAsset& slot = engine::ClientStatic<MobTemplatesAsset>();
+  if (!slot.asset) {
+    try {
+      slot.asset = &engine::DataAssets::Load<MobTemplates>("mobs/MobTemplates.json");
+    } catch (const engine::DataError& error) {
+      engine::Log::Error(std::string("Mob templates not read, every mob has the default stats: ") + error.what());
+      slot.asset = &slot.fallback;
+    }
+  }
+  return *slot.asset;
+}
+
+MobTemplate MobTemplates::Find(std::string_view mob) const {
+  for (const MobTemplate& entry : templates) {
+    if (entry.mob == mob) return entry;
+  }
+  MobTemplate fallback;
+  fallback.mob = std::string(mob);
+  return fallback;
+}
+
+}  // namespace mobs
