@@ -9,6 +9,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -48,6 +49,9 @@ void MobController::BindMethods(engine::MethodTable& t) {
   t.Method("ApplyRatesRPC", &MobController::ApplyRatesRPC);
   t.Method("SetBossVisibilityRPC", &MobController::SetBossVisibilityRPC);
   t.Method("DespawnIfNoNearPlayersRPC", &MobController::DespawnIfNoNearPlayersRPC);
+  t.Method("PlaySoundRPC", &MobController::PlaySoundRPC);
+  t.Method("EnableColliderRPC", &MobController::EnableColliderRPC);
+  t.Method("AddMaxHpMultValRPC", &MobController::AddMaxHpMultValRPC);
   t.Method("StartRotation", &MobController::StartRotation);
   t.Method("MobCastProjectile", &MobController::MobCastProjectile);
   t.Method("MobCastProjectiles", &MobController::MobCastProjectiles);
@@ -335,5 +339,34 @@ void MobController::DespawnIfNoNearPlayers() {
 }
 
 void MobController::DespawnIfNoNearPlayersRPC() { despawnIfNoNearPlayers_ = true; }
+
+void MobController::PlaySound(const std::string& soundName) {
+  if (soundName.empty()) return;
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&MobController::PlaySoundRPC>(realtime::RpcTarget::All, soundName);
+}
+
+void MobController::PlaySoundRPC(const std::string& soundName) {
+  if (!soundName.empty() && engine::AudioManager::Exists()) engine::AudioManager::Get().PlayAt(soundName, transform().position());
+}
+
+void MobController::EnableCollider(bool enabled) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&MobController::EnableColliderRPC>(realtime::RpcTarget::All, enabled);
+}
+
+void MobController::EnableColliderRPC(bool enabled) {
+  if (auto* collider = GetComponent<engine::Collider>()) collider->set_isTrigger(!enabled);
+}
+
+void MobController::AddMaxHpMultCoef(float coef) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&MobController::AddMaxHpMultValRPC>(realtime::RpcTarget::All, coef);
+}
+
+void MobController::AddMaxHpMultValRPC(float coef) {
+  if (!std::isfinite(coef)) {
+    engine::Log::Error("MobController: \"AddMaxHpMultValRPC\" with a non-finite coefficient dropped");
+    return;
+  }
+  if (player::PlayerParams* params = playerParams_.get()) params->maxHp.AddMultValue(coef);
+}
 
 }  // namespace mobs

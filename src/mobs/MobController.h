@@ -109,6 +109,11 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void SetBossVisibility(bool visible);
   bool isVisible() const { return isVisible_; }
   void DespawnIfNoNearPlayers();
+  // Nothing for an empty name.
+  void PlaySound(const std::string& soundName);
+  // Disabled, the collider lets everything through as a trigger.
+  void EnableCollider(bool enabled);
+  void AddMaxHpMultCoef(float coef);
   // Every client turns the mob for duration s, starting 1 s later; a new call restarts it.
   void StartRotate(float coef, float duration);
   void StopRotation();
@@ -131,6 +136,9 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void ApplyRatesRPC();
   void SetBossVisibilityRPC(bool visible);
   void DespawnIfNoNearPlayersRPC();
+  void PlaySoundRPC(const std::string& soundName);
+  void EnableColliderRPC(bool enabled);
+  void AddMaxHpMultValRPC(float coef);
   void StartRotation(float coef, float duration);
   void MobCastProjectile(const std::string& templateName, std::int32_t id, engine::Quaternion rotation, std::int32_t damage,
                          float speedOffset, bool homing, float lifetimeOffset, std::int32_t targetViewId);
@@ -148,7 +156,6 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
     engine::Quaternion rotation;
   };
   engine::Vector3 StrikeForce() const;
-  void PlayHitSound() const;
   bool CanCast() const;
   const std::string& TemplateOf(const core::CastProjectileData& entry) const;
   skills::Projectile* SpawnProjectile(const std::string& templateName, const Shot& shot);

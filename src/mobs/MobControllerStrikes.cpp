@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/audio/AudioManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "realtime/NetworkView.h"
@@ -17,10 +16,6 @@ namespace mobs {
 
 engine::Vector3 MobController::StrikeForce() const {
   return transform().forward() * 5000.0f + engine::Vector3(0, 1, 0) * 2000.0f;
-}
-
-void MobController::PlayHitSound() const {
-  if (!soundMobHit_.empty() && engine::AudioManager::Exists()) engine::AudioManager::Get().PlayAt(soundMobHit_, transform().position());
 }
 
 void MobController::Attack(player::Health& target, int damage) {
@@ -41,7 +36,7 @@ void MobController::AttackRPC(std::int32_t damage, std::int32_t targetViewId, st
     return;
   }
   realtime::NetworkView* damager = client.FindView(damagerViewId);
-  PlayHitSound();
+  PlaySoundRPC(soundMobHit_);
   health->Damage(damage, -1, damager ? &damager->gameObject() : &gameObject(), StrikeForce(), false, false, nullptr);
 }
 
@@ -65,7 +60,7 @@ void MobController::MeeleStrikeSlashRPC(float radius, std::int32_t layerMask, st
     if (!health || health->isDead() || own->isDead()) continue;
     health->Damage(damage, -1, &gameObject(), force, false, false, nullptr);
     const auto* view = health->GetComponent<realtime::NetworkView>();
-    if (view && view->isMine()) PlayHitSound();
+    if (view && view->isMine()) PlaySoundRPC(soundMobHit_);
   }
 }
 

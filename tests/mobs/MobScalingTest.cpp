@@ -308,4 +308,17 @@ TEST_F(MobScaling, AStrikeLandsOnEveryClientUnlessTheStrikerIsDead) {
   for (int i = 0; i < 2; ++i) EXPECT_EQ(On<player::MobHealth>(i, struck)->health(), 30) << "client " << i;
 }
 
+TEST_F(MobScaling, ColliderAndHealthCallsChangeEveryClient) {
+  const std::int32_t id = Spawn("Mob");
+  f.In(0, [&] {
+    Mob(0, id)->EnableCollider(false);
+    Mob(0, id)->AddMaxHpMultCoef(0.5f);
+    Mob(0, id)->AddMaxHpMultCoef(std::nanf(""));
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return On<engine::BoxCollider>(1, id)->isTrigger(); }); }));
+  for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(MaxHp(i, id), 75.0f) << "client " << i;
+  f.In(0, [&] { Mob(0, id)->EnableCollider(true); });
+  ASSERT_TRUE(f.RunUntil([&] { return !f.In(1, [&] { return On<engine::BoxCollider>(1, id)->isTrigger(); }); }));
+}
+
 }  // namespace
