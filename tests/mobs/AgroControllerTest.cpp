@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "engine/World.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/mobs/AgroController.h"
@@ -29,18 +30,19 @@ class Agro : public ::testing::Test {
     f.GatherInRun(2);
     for (int i = 0; i < 2; ++i) {
       f.In(i, [] {
-        const auto mob = [](bool sensed) {
+        const auto mob = [](bool sensed, bool stopsCombat = false) {
           return [=](engine::GameObject& go) {
             go.AddComponent<player::PlayerParams>().maxHp.baseValue = 1000;
             go.AddComponent<player::PlayerPerks>();
             go.AddComponent<mobs::MobController>();
             go.AddComponent<player::MobHealth>();
-            if (sensed) go.AddComponent<mobs::PlayersInAgroRange>().SetSensor(25, 3, false);
+            if (sensed) go.AddComponent<mobs::PlayersInAgroRange>().SetSensor(25, 3, stopsCombat);
             go.AddComponent<mobs::AgroController>();
           };
         };
         engine::TemplateRegistry::Get().Register("Mob", mob(false));
         engine::TemplateRegistry::Get().Register("SensedMob", mob(true));
+        engine::TemplateRegistry::Get().Register("LeashedMob", mob(true, true));
         engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
         engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
       });
@@ -184,6 +186,24 @@ TEST_F(Agro, AHeroThatDiesOrLeavesIsForgotten) {
     EXPECT_EQ(agro.GetAgro(&a), 0);
     EXPECT_EQ(agro.GetAgro(&b), 0);
   });
+}
+
+TEST_F(Agro, AHeroLeavingTheSensorsReachDropsToZeroAndALeashedMobLeavesTheFight) {
+  for (const char* name : {"SensedMob", "LeashedMob"}) {
+    SCOPED_TRACE(name);
+    mobs::AgroController& agro = SpawnMob(name);
+    engine::GameObject& hero = Hero("Hero", engine::Vector3(10, 0, 0));
+    f.In(0, [&] { run::GameManager::Get().AddHero(hero); });
+    ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return agro.GetAgro(&hero) == 2; }); }, 7.0));
+    f.In(0, [&] { hero.transform().set_position(engine::Vector3(60, 0, 0)); });
+    f.world.RunFor(3.1);
+    EXPECT_EQ(f.In(0, [&] { return agro.GetAgro(&hero); }), 0);
+    EXPECT_EQ(f.In(0, [&] { return Controller(agro).IsInCombat(); }), std::string(name) == "SensedMob");
+    f.In(0, [&] {
+      run::GameManager::Get().RemoveHero(hero);
+      engine::Destroy(hero);
+    });
+  }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using player::MobHealth;
 // One client's registry holding five mobs along the x axis.
 class RoomMobsQueries : public ::testing::Test {
  protected:
-  struct Spec {
+  struct Placed {
     const char* name;
     float x;
     int level;
@@ -29,14 +29,14 @@ class RoomMobsQueries : public ::testing::Test {
 
   void SetUp() override {
     registry = &engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
-    const Spec specs[] = {
+    const Placed placed[] = {
         {"A", 4, 5, mobs::MobType::common, false, false},
         {"B", 4, 1, mobs::MobType::common, false, true},  // as near as A, registered later
         {"C", 10, 9, mobs::MobType::elite, false, false},
         {"D", 2, 9, mobs::MobType::common, true, false},  // the nearest, but dead
         {"E", 30, 3, mobs::MobType::miniboss, false, false},
     };
-    for (const Spec& s : specs) {
+    for (const Placed& s : placed) {
       engine::GameObject& go = engine::GameObject::Create(s.name);
       go.transform().set_position(engine::Vector3(s.x, 0, 0));
       go.AddComponent<player::PlayerParams>();
