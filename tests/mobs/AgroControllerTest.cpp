@@ -43,6 +43,15 @@ class Agro : public ::testing::Test {
         engine::TemplateRegistry::Get().Register("Mob", mob(false));
         engine::TemplateRegistry::Get().Register("SensedMob", mob(true));
         engine::TemplateRegistry::Get().Register("LeashedMob", mob(true, true));
+        // Networked, so the hero's own client decides its death.
+        for (const char* tag : {"Player", "Pet", "Untagged"}) {
+          engine::TemplateRegistry::Get().Register(std::string("Hero.") + tag, [tag](engine::GameObject& go) {
+            go.set_tag(tag);
+            go.AddComponent<realtime::NetworkView>();
+            go.AddComponent<player::PlayerPerks>();
+            go.AddComponent<player::PlayerHealth>();
+          });
+        }
         engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
         engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
       });
@@ -58,14 +67,15 @@ class Agro : public ::testing::Test {
     });
   }
   engine::GameObject& Hero(const std::string& name, engine::Vector3 at, const char* tag = "Player") {
-    return *f.In(0, [&] {
-      engine::GameObject& go = engine::GameObject::Create(name);
-      go.set_tag(tag);
-      go.transform().set_position(at);
-      go.AddComponent<player::PlayerPerks>();
-      go.AddComponent<player::PlayerHealth>();
-      return &go;
+    engine::GameObject* hero = f.In(0, [&] {
+      engine::GameObject* go =
+          realtime::RealtimeClient::Get().Instantiate(std::string("Hero.") + tag, at, engine::Quaternion(1, 0, 0, 0));
+      go->set_name(name);
+      return go;
     });
+    // Alive once its spawn call comes back.
+    EXPECT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return !hero->GetComponent<player::PlayerHealth>()->isDead(); }); }, 1.0));
+    return *hero;
   }
   static mobs::MobController& Controller(mobs::AgroController& agro) { return *agro.GetComponent<mobs::MobController>(); }
 
@@ -120,7 +130,10 @@ TEST_F(Agro, TheMostAggroHeroIsChosenAmongTheLivingAndPresent) {
     EXPECT_EQ(agro.GetMostArgoPlayer(false), &a) << "a hero on a boss arena is not a mob's";
     EXPECT_EQ(agro.GetMostArgoPlayer(true), &b) << "but is a boss's";
     b.GetComponent<player::PlayerHealth>()->SetOnBossRPC(false);
-    b.GetComponent<player::PlayerHealth>()->SetAsDead(true);
+    b.GetComponent<realtime::NetworkView>()->RPC<&player::PlayerHealth::SetAsDead>(realtime::RpcTarget::All, true);
+  });
+  f.world.Step();
+  f.In(0, [&] {
     EXPECT_EQ(agro.GetMostArgoPlayer(false), &a) << "dead";
     a.SetActive(false);
     EXPECT_EQ(agro.GetMostArgoPlayer(false), &c) << "inactive";
