@@ -10,6 +10,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "server/GameServerMethods.h"
+#include "server/JsonNesting.h"
 #include "server/RpcFault.h"
 #include "server/ServerDatabase.h"
 #include "server/ServerDocuments.h"
@@ -21,29 +22,6 @@ namespace {
 constexpr std::size_t kMaxBodyBytes = 1u << 20;
 // Deeper texts are refused before parsing: copying and writing JSON recurse.
 constexpr int kMaxDepth = 32;
-
-int NestingDepth(const std::string& text) {
-  int depth = 0;
-  int deepest = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
 
 std::string ReplyText(const engine::Json& id, const char* member, engine::Json value) {
   engine::Json reply = engine::Json::object();
@@ -132,7 +110,7 @@ std::optional<std::string> GameServer::AccountForMessagingToken(const std::strin
 GameServer::Reply GameServer::Handle(const std::string& body) {
   const engine::Json noId = nullptr;
   if (body.size() > kMaxBodyBytes) return ErrorReply(noId, RpcFault::kInvalidRequest, "body too large");
-  if (NestingDepth(body) > kMaxDepth) return ErrorReply(noId, RpcFault::kInvalidRequest, "nested too deeply");
+  if (JsonNestingDepth(body) > kMaxDepth) return ErrorReply(noId, RpcFault::kInvalidRequest, "nested too deeply");
   const engine::Json request = engine::Json::parse(body, nullptr, false);
   if (request.is_discarded()) return ErrorReply(noId, RpcFault::kParseError, "not JSON");
   if (!request.is_object()) return ErrorReply(noId, RpcFault::kInvalidRequest, "not a request object");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "server/GameServer.h"
+#include "server/MessagingServer.h"
 
 namespace {
 
@@ -16,16 +17,27 @@ volatile std::sig_atomic_t stopRequested = 0;
 void OnSignal(int) { stopRequested = 1; }
 
 const char* kUsage =
-    "usage: game-server [--host ADDRESS] [--port N] [--database FILE] [--documents FOLDER]\n"
-    "                   [--certificate PEM --key PEM]\n"
+    "usage: game-server [--host ADDRESS] [--port N] [--messaging-port N] [--database FILE]\n"
+    "                   [--documents FOLDER] [--certificate PEM --key PEM]\n"
     "Serves the game's JSON-RPC methods on ADDRESS:N/v1 (default 127.0.0.1:5443; --port 0 picks a free\n"
-    "port). Progress is kept in FILE (default game-server.db); HTTPS when a certificate and key are given.\n";
+    "port). Progress is kept in FILE (default game-server.db); HTTPS when a certificate and key are given.\n"
+    "The messaging channel is served on ws://ADDRESS:N/connection/websocket (default port 5501).\n";
+
+// A port option's value; -1 when it is not one.
+int ParsePort(const std::string& value) {
+  char* end = nullptr;
+  const long port = std::strtol(value.c_str(), &end, 10);
+  if (value.empty() || *end != '\0' || port < 0 || port > 65535) return -1;
+  return static_cast<int>(port);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   server::GameServerOptions options;
   options.port = 5443;
+  server::MessagingServerOptions messagingOptions;
+  messagingOptions.port = 5501;
   options.database = "game-server.db";
   const std::vector<std::string> args(argv + 1, argv + argc);
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -41,14 +53,13 @@ int main(int argc, char** argv) {
     const std::string& value = args[++i];
     if (arg == "--host") {
       options.host = value;
-    } else if (arg == "--port") {
-      char* end = nullptr;
-      const long port = std::strtol(value.c_str(), &end, 10);
-      if (*end != '\0' || port < 0 || port > 65535) {
+    } else if (arg == "--port" || arg == "--messaging-port") {
+      const int port = ParsePort(value);
+      if (port < 0) {
         std::cerr << "game-server: bad port " << value << "\n";
         return 2;
       }
-      options.port = static_cast<int>(port);
+      (arg == "--port" ? options.port : messagingOptions.port) = port;
     } else if (arg == "--database") {
       options.database = value;
     } else if (arg == "--documents") {
@@ -64,16 +75,21 @@ int main(int argc, char** argv) {
   }
 
   server::GameServer gameServer(options);
+  messagingOptions.host = options.host;
+  server::MessagingServer messaging(
+      [&gameServer](const std::string& token) { return gameServer.AccountForMessagingToken(token); }, messagingOptions);
   try {
     gameServer.Start();
+    messaging.Start();
   } catch (const std::exception& e) {
     std::cerr << "game-server: " << e.what() << "\n";
     return 1;
   }
-  std::cout << "game-server: listening on " << gameServer.url() << std::endl;
+  std::cout << "game-server: listening on " << gameServer.url() << " and " << messaging.url() << std::endl;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   while (!stopRequested && gameServer.running()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  messaging.Stop();
   gameServer.Stop();
   return 0;
 }

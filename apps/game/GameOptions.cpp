@@ -53,6 +53,10 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* address = value("an address");
       if (!address) return o;
       (a == "--server" ? o.servers.gameServerHost : o.servers.roomServer) = *address;
+    } else if (a == "--messaging" || a == "--messaging-test") {
+      const std::string* host = value("a host");
+      if (!host) return o;
+      (a == "--messaging" ? o.servers.messagingHost : o.servers.messagingTestHost) = *host;
     } else if (a == "--data-dir") {
       const std::string* folder = value("a folder");
       if (!folder) return o;
@@ -104,6 +108,8 @@ const char* GameOptions::Usage() {
          "                     in DIR: a fresh folder is a new device with a new account\n"
          "  --server HOST      play against the game server on HOST (https, port 5443)\n"
          "  --room-server A    use the room server at HOST:PORT\n"
+         "  --messaging HOST   use the messaging server on HOST (ws, port 5501; default: the game\n"
+         "                     server's host); --messaging-test HOST names the test one\n"
          "                     (without these the game starts both servers in this process)\n"
          "  --help             show this text\n";
 }

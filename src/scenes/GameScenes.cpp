@@ -25,6 +25,7 @@
 #include "src/shop/BigAdsChestController.h"
 #include "src/shop/DailyRewardsController.h"
 #include "src/social/DeeplinkManager.h"
+#include "src/social/messaging/CentrifugeManager.h"
 #include "src/backend/startup/LoadingGameManager.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -108,6 +109,7 @@ void BuildControllers() {
   bootstrap.set_dailyRewardsController(&go.AddComponent<shop::DailyRewardsController>());
   bootstrap.set_dailyOffersController(&go.AddComponent<offers::DailyOffersController>());
   bootstrap.set_levelRewardsController(&go.AddComponent<progression::LevelRewardsController>());
+  go.AddComponent<social::CentrifugeManager>();
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "realtime/LoopbackNetwork.h"
 #include "realtime/RealtimeClient.h"
 #include "server/GameServer.h"
+#include "server/MessagingServer.h"
 #include "src/backend/rpc/GameServerAddress.h"
+#include "src/social/messaging/MessagingServerAddress.h"
 
 namespace scenes {
 
@@ -25,6 +27,18 @@ void LocalServers::Connect(engine::Context& context, const ServerSettings& setti
     gameServer_ = std::make_unique<server::GameServer>(options);
     gameServer_->Start();
     engine::Singleton<backend::GameServerAddress>::Get().SetUrl(gameServer_->url());
+  }
+
+  auto& messaging = engine::Singleton<social::MessagingServerAddress>::Get();
+  const std::string messagingHost = settings.messagingHost.empty() ? settings.gameServerHost : settings.messagingHost;
+  if (!messagingHost.empty()) {
+    messaging.SetHosts(messagingHost, settings.messagingTestHost);
+  } else {
+    server::GameServer* tokens = gameServer_.get();
+    messagingServer_ = std::make_unique<server::MessagingServer>(
+        [tokens](const std::string& token) { return tokens->AccountForMessagingToken(token); });
+    messagingServer_->Start();
+    messaging.SetUrl(messagingServer_->url());
   }
 
   if (!settings.roomServer.empty()) {

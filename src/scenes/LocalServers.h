@@ -10,6 +10,7 @@ class LoopbackNetwork;
 }
 namespace server {
 class GameServer;
+class MessagingServer;
 }
 
 namespace scenes {
@@ -19,6 +20,9 @@ namespace scenes {
 struct ServerSettings {
   std::string gameServerHost;  // empty: an in-process game server on a free loopback port
   std::string roomServer;      // "host:port" of a room server; empty: an in-process one
+  // Messaging hosts; empty: the game server's (an in-process one beside an in-process game server).
+  std::string messagingHost;
+  std::string messagingTestHost;  // empty: messagingHost
 };
 
 // Points one client at its servers, starting the in-process ones it needs; they live as long as
@@ -35,6 +39,7 @@ class LocalServers {
 
  private:
   std::unique_ptr<server::GameServer> gameServer_;
+  std::unique_ptr<server::MessagingServer> messagingServer_;
   std::unique_ptr<realtime::LoopbackNetwork> roomNetwork_;
 };
 

@@ -4,18 +4,26 @@
 #include "engine/Singleton.h"
 #include "services/HttpClient.h"
 #include "src/backend/rpc/GameServerAddress.h"
+#include "src/social/messaging/MessagingServerAddress.h"
 
 namespace testing_support {
 
-LocalGameServer::LocalGameServer(server::GameServerOptions options) : server_(std::move(options)) {
+LocalGameServer::LocalGameServer(server::GameServerOptions options)
+    : server_(std::move(options)),
+      messaging_([this](const std::string& token) { return server_.AccountForMessagingToken(token); }) {
   server_.Start();
+  messaging_.Start();
 }
 
-LocalGameServer::~LocalGameServer() { server_.Stop(); }
+LocalGameServer::~LocalGameServer() {
+  messaging_.Stop();
+  server_.Stop();
+}
 
 void LocalGameServer::Connect(engine::Context& client) {
   engine::ContextScope scope(client);
   engine::Singleton<backend::GameServerAddress>::Get().SetUrl(server_.url());
+  engine::Singleton<social::MessagingServerAddress>::Get().SetUrl(messaging_.url());
   services::HttpClient::Get().SetPollWait(2);
 }
 

@@ -43,6 +43,8 @@ class LoginController final : public engine::Component {
 
   // Set with the scene, before the component awakes.
   void SetUrls(std::string url, std::string urlTest, bool isTest);
+  // The login uses the test game server, and the messaging channel its test server.
+  bool isTest() const { return isTest_; }
 
   void Awake() override;
   void Start() override;
