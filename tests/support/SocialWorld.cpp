@@ -1,0 +1,57 @@
+#include "tests/support/SocialWorld.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/GameObject.h"
+#include "engine/Singleton.h"
+#include "engine/World.h"
+#include "src/backend/abtests/ABTestEvents.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/social/messaging/CentrifugeManager.h"
+#include "tests/support/BackendScene.h"
+
+namespace testing_support {
+
+SocialWorld::SocialWorld(int clients) : world(clients) {
+  // The servers answer on their own threads in real time: each frame gives them a moment.
+  world.AddStepper([](float) { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+  for (int i = 0; i < clients; ++i) Boot(i);
+}
+
+void SocialWorld::Boot(int i) {
+  engine::Context& ctx = world.client(i);
+  local.Connect(ctx);
+  BuildBackendScene(ctx);
+  {
+    engine::ContextScope scope(ctx);
+    engine::GameObject& kept = engine::GameObject::Create("Controllers");
+    engine::DontDestroyOnLoad(kept);
+    kept.AddComponent<social::CentrifugeManager>();
+  }
+  world.RunUntil([&] { return In(i, [] { return backend::NetworkPrefs::IsReady(); }); }, 30.0);
+  In(i, [] { core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Publish(); });
+}
+
+void SocialWorld::Restart(int i) {
+  world.Restart(i);
+  Boot(i);
+}
+
+bool SocialWorld::IsOnline(int i) {
+  return In(i, [] {
+    const social::CentrifugeManager* manager = engine::Singleton<social::CentrifugeManager>::Get();
+    return manager != nullptr && manager->isOnline();
+  });
+}
+
+bool SocialWorld::RunUntilOnline(int i, double limitSeconds) {
+  return world.RunUntil([&] { return IsOnline(i); }, limitSeconds);
+}
+
+std::string SocialWorld::accountID(int i) {
+  return In(i, [] { return backend::NetworkPrefs::accountID(); });
+}
+
+}  // namespace testing_support
