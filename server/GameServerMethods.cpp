@@ -1,5 +1,6 @@
 #include "server/GameServerMethods.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <utility>
@@ -102,6 +103,13 @@ GameServerMethods::GameServerMethods(ServerDatabase& database, const ServerDocum
       {"getOffersConfig", &GameServerMethods::GetOffersConfig},
       {"getExpeditionConfig", &GameServerMethods::GetExpeditionConfig},
       {"authCent", &GameServerMethods::AuthCent},
+      {"getFriendRequests", &GameServerMethods::GetFriendRequests},
+      {"getMyFriendRequests", &GameServerMethods::GetMyFriendRequests},
+      {"getPlayersInfo", &GameServerMethods::GetPlayersInfo},
+      {"sendFriendRequest", &GameServerMethods::SendFriendRequest},
+      {"acceptFriendRequest", &GameServerMethods::AcceptFriendRequest},
+      {"declineFriendRequest", &GameServerMethods::DeclineFriendRequest},
+      {"withdrawFriendRequest", &GameServerMethods::WithdrawFriendRequest},
   };
 }
 
@@ -301,6 +309,96 @@ engine::Json GameServerMethods::AuthCent(const engine::Json& params) {
   // A token only for the session's own account: no one asks for another player's channel.
   if (Text(params, 1) != *account) return Result(2);
   return Result(0, database_.NewMessagingToken(*account));
+}
+
+engine::Json GameServerMethods::ForOwnAccount(const engine::Json& params,
+                                              const std::function<engine::Json(const std::string&)>& call) {
+  const auto account = SessionAccount(params);
+  if (!account) return Result(1);
+  if (Text(params, 1) != *account) return Result(2);
+  return call(*account);
+}
+
+engine::Json GameServerMethods::GetFriendRequests(const engine::Json& params) {
+  return ForOwnAccount(params, [this](const std::string& account) {
+    return Result(0, database_.FriendRequests(account, true));
+  });
+}
+
+engine::Json GameServerMethods::GetMyFriendRequests(const engine::Json& params) {
+  return ForOwnAccount(params, [this](const std::string& account) {
+    return Result(0, database_.FriendRequests(account, false));
+  });
+}
+
+std::string GameServerMethods::PlayerSummary(const std::string& account) {
+  const engine::Json props = database_.GetProps(account);
+  const auto integer = [&props](const char* key) {
+    return props.contains(key) && props[key].is_number_integer() ? props[key].get<std::int64_t>() : 0;
+  };
+  const auto text = [&props](const char* key, const char* fallback) {
+    return props.contains(key) && props[key].is_string() ? props[key].get<std::string>() : std::string(fallback);
+  };
+  return std::to_string(integer("AccountLevel")) + ", " + text("PlayerName", "") + ", " +
+         text("AccountProgressValue", "0.00") + ", " + std::to_string(integer("IconID"));
+}
+
+engine::Json GameServerMethods::GetPlayersInfo(const engine::Json& params) {
+  return ForOwnAccount(params, [this, &params](const std::string&) {
+    engine::Json summaries = engine::Json::array();
+    for (const engine::Json& id : Array(params, 2)) {
+      const bool known = id.is_string() && id.get_ref<const std::string&>().size() <= kMaxTextBytes &&
+                         database_.AccountExists(id.get<std::string>());
+      // The marker of an account the server does not know.
+      summaries.push_back(known ? PlayerSummary(id.get<std::string>()) : "0, d, 0, 0");
+    }
+    return Result(0, std::move(summaries));
+  });
+}
+
+void GameServerMethods::AddToFriendsList(const std::string& owner, const std::string& friendId) {
+  const engine::Json props = database_.GetProps(owner);
+  std::string list = props.contains("FriendsList") && props["FriendsList"].is_string() ? props["FriendsList"].get<std::string>() : "";
+  for (std::size_t start = 0; start < list.size();) {
+    const std::size_t end = std::min(list.find(", ", start), list.size());
+    if (list.compare(start, end - start, friendId) == 0) return;
+    start = end + 2;
+  }
+  list = list.empty() ? friendId : list + ", " + friendId;
+  database_.SetProps(owner, {{"FriendsList", list}});
+}
+
+// Code 3: the other account can't take part (unknown, the caller itself, or no such request).
+engine::Json GameServerMethods::SendFriendRequest(const engine::Json& params) {
+  return ForOwnAccount(params, [this, &params](const std::string& account) {
+    const std::string target = Text(params, 2);
+    if (target == account || !database_.AccountExists(target)) return Result(3);
+    database_.AddFriendRequest(account, target);
+    return Result(0);
+  });
+}
+
+engine::Json GameServerMethods::AcceptFriendRequest(const engine::Json& params) {
+  return ForOwnAccount(params, [this, &params](const std::string& account) {
+    const std::string requester = Text(params, 2);
+    if (!database_.RemoveFriendRequest(requester, account)) return Result(3);
+    database_.RemoveFriendRequest(account, requester);
+    AddToFriendsList(account, requester);
+    AddToFriendsList(requester, account);
+    return Result(0);
+  });
+}
+
+engine::Json GameServerMethods::DeclineFriendRequest(const engine::Json& params) {
+  return ForOwnAccount(params, [this, &params](const std::string& account) {
+    return Result(database_.RemoveFriendRequest(Text(params, 2), account) ? 0 : 3);
+  });
+}
+
+engine::Json GameServerMethods::WithdrawFriendRequest(const engine::Json& params) {
+  return ForOwnAccount(params, [this, &params](const std::string& account) {
+    return Result(database_.RemoveFriendRequest(account, Text(params, 2)) ? 0 : 3);
+  });
 }
 
 }  // namespace server

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -51,9 +52,21 @@ class GameServerMethods {
   engine::Json GetOffersConfig(const engine::Json& params);
   engine::Json GetExpeditionConfig(const engine::Json& params);
   engine::Json AuthCent(const engine::Json& params);
+  engine::Json GetFriendRequests(const engine::Json& params);
+  engine::Json GetMyFriendRequests(const engine::Json& params);
+  engine::Json GetPlayersInfo(const engine::Json& params);
+  engine::Json SendFriendRequest(const engine::Json& params);
+  engine::Json AcceptFriendRequest(const engine::Json& params);
+  engine::Json DeclineFriendRequest(const engine::Json& params);
+  engine::Json WithdrawFriendRequest(const engine::Json& params);
 
   // The account of the session in the first parameter, when it is valid.
   std::optional<std::string> SessionAccount(const engine::Json& params);
+  // call for the session's account when the second parameter names it; code 2 when it names another.
+  engine::Json ForOwnAccount(const engine::Json& params, const std::function<engine::Json(const std::string&)>& call);
+  // "level, nickname, progress, icon id" of a known account.
+  std::string PlayerSummary(const std::string& account);
+  void AddToFriendsList(const std::string& owner, const std::string& friendId);
   std::string DeviceAccount(const std::string& deviceId);
   engine::Json Login(ServerDatabase::Identity identity, const engine::Json& params);
   engine::Json Link(ServerDatabase::Identity identity, const engine::Json& params, bool relink);

@@ -181,7 +181,9 @@ std::optional<std::string> ServerDatabase::Open(const std::string& path) {
         "CREATE TABLE IF NOT EXISTS rank_owners (key TEXT PRIMARY KEY,"
         " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE);"
         "CREATE TABLE IF NOT EXISTS messaging_tokens (token TEXT PRIMARY KEY,"
-        " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE);");
+        " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE);"
+        "CREATE TABLE IF NOT EXISTS friend_requests (from_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+        " to_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE, UNIQUE(from_id, to_id));");
   } catch (const SqlError& e) {
     Close();
     if (e.damaged()) return e.what();
@@ -371,6 +373,32 @@ std::optional<std::string> ServerDatabase::MessagingTokenAccount(const std::stri
   find.Bind(1, token);
   if (!find.Step()) return std::nullopt;
   return find.Text(0);
+}
+
+bool ServerDatabase::AccountExists(const std::string& account) {
+  Statement& find = Prepare("SELECT 1 FROM accounts WHERE id = ?1");
+  ResetOnExit reset{[&find] { find.Reset(); }};
+  find.Bind(1, account);
+  return find.Step();
+}
+
+void ServerDatabase::AddFriendRequest(const std::string& from, const std::string& to) {
+  Prepare("INSERT OR IGNORE INTO friend_requests (from_id, to_id) VALUES (?1, ?2)").Bind(1, from).Bind(2, to).Run();
+}
+
+bool ServerDatabase::RemoveFriendRequest(const std::string& from, const std::string& to) {
+  Prepare("DELETE FROM friend_requests WHERE from_id = ?1 AND to_id = ?2").Bind(1, from).Bind(2, to).Run();
+  return sqlite3_changes(db_) > 0;
+}
+
+std::vector<std::string> ServerDatabase::FriendRequests(const std::string& account, bool incoming) {
+  Statement& list = Prepare(incoming ? "SELECT from_id FROM friend_requests WHERE to_id = ?1 ORDER BY rowid"
+                                     : "SELECT to_id FROM friend_requests WHERE from_id = ?1 ORDER BY rowid");
+  ResetOnExit reset{[&list] { list.Reset(); }};
+  list.Bind(1, account);
+  std::vector<std::string> ids;
+  while (list.Step()) ids.push_back(list.Text(0));
+  return ids;
 }
 
 }  // namespace server

@@ -57,6 +57,14 @@ class ServerDatabase {
   bool SetRank(const std::string& account, const std::string& key, const std::string& value);
   std::vector<std::pair<std::string, std::string>> GetRanks();
 
+  bool AccountExists(const std::string& account);
+  // A pending request from one account to another; asking twice keeps one.
+  void AddFriendRequest(const std::string& from, const std::string& to);
+  // False when there was no such request.
+  bool RemoveFriendRequest(const std::string& from, const std::string& to);
+  // The accounts that asked account (incoming) or that account asked, oldest first.
+  std::vector<std::string> FriendRequests(const std::string& account, bool incoming);
+
   std::string NewMessagingToken(const std::string& account);
   std::optional<std::string> MessagingTokenAccount(const std::string& token);
 

@@ -194,6 +194,46 @@ TEST_F(GameServerTest, PresenceRanksTimeDocumentsAndMessagingTokens) {
   EXPECT_FALSE(server.AccountForMessagingToken("forged"));
 }
 
+TEST_F(GameServerTest, FriendRequestsNeedTheOwnSessionAndAnAcceptanceListsEachInTheOther) {
+  const std::string ann = Login("device-ann");
+  const std::string bob = Login("device-bob");
+  const std::string annId = Result("getProps", Json::array({ann}))["data"]["AccountId"];
+  const std::string bobId = Result("getProps", Json::array({bob}))["data"]["AccountId"];
+  Result("setProps", Json::array({bob, Json::array({"PlayerName", "AccountLevel", "IconID"}), Json::array({"Bob", 4, 3})}));
+
+  for (const char* method : {"getFriendRequests", "getMyFriendRequests", "sendFriendRequest", "acceptFriendRequest",
+                             "declineFriendRequest", "withdrawFriendRequest", "getPlayersInfo"}) {
+    EXPECT_EQ(Result(method, Json::array({"not-a-session", annId, bobId}))["code"], 1) << method;
+    EXPECT_EQ(Result(method, Json::array({ann, bobId, bobId}))["code"], 2) << method;
+  }
+  EXPECT_EQ(Result("sendFriendRequest", Json::array({ann, annId, annId}))["code"], 3);
+  EXPECT_EQ(Result("sendFriendRequest", Json::array({ann, annId, "nobody"}))["code"], 3);
+  // Only the asked account accepts, and only what was asked.
+  EXPECT_EQ(Result("acceptFriendRequest", Json::array({ann, annId, bobId}))["code"], 3);
+
+  EXPECT_EQ(Result("sendFriendRequest", Json::array({ann, annId, bobId}))["code"], 0);
+  EXPECT_EQ(Result("getMyFriendRequests", Json::array({ann, annId}))["data"], Json::array({bobId}));
+  EXPECT_EQ(Result("getFriendRequests", Json::array({bob, bobId}))["data"], Json::array({annId}));
+  EXPECT_EQ(Result("getPlayersInfo", Json::array({ann, annId, Json::array({bobId, "nobody", annId})}))["data"],
+            Json::array({"4, Bob, 0.00, 3", "0, d, 0, 0", "0, , 0.00, 0"}));
+
+  EXPECT_EQ(Result("acceptFriendRequest", Json::array({bob, bobId, annId}))["code"], 0);
+  EXPECT_EQ(Result("acceptFriendRequest", Json::array({bob, bobId, annId}))["code"], 3);
+  EXPECT_EQ(Result("getFriendRequests", Json::array({bob, bobId}))["data"], Json::array());
+  EXPECT_EQ(Result("getProps", Json::array({ann}))["data"]["FriendsList"], bobId);
+  EXPECT_EQ(Result("getProps", Json::array({bob}))["data"]["FriendsList"], annId);
+
+  const std::string cid = Login("device-cid");
+  const std::string cidId = Result("getProps", Json::array({cid}))["data"]["AccountId"];
+  Result("sendFriendRequest", Json::array({cid, cidId, annId}));
+  Result("sendFriendRequest", Json::array({cid, cidId, bobId}));
+  EXPECT_EQ(Result("declineFriendRequest", Json::array({ann, annId, cidId}))["code"], 0);
+  EXPECT_EQ(Result("withdrawFriendRequest", Json::array({cid, cidId, bobId}))["code"], 0);
+  EXPECT_EQ(Result("getMyFriendRequests", Json::array({cid, cidId}))["data"], Json::array());
+  EXPECT_EQ(Result("acceptFriendRequest", Json::array({ann, annId, cidId}))["code"], 3);
+  EXPECT_EQ(Result("getProps", Json::array({ann}))["data"]["FriendsList"], bobId);
+}
+
 TEST_F(GameServerTest, TestControlsShapeTheNextMatchingReplies) {
   server.testControls().Fail500(1, "getServerTime");
   server.testControls().AnswerCode(7, 2);
