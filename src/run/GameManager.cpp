@@ -26,6 +26,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/social/friends/FriendsController.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/dungeon/rooms/RoomEvents.h"
@@ -170,6 +171,8 @@ void GameManager::OnDisable() { engine::Localization::RemoveParameterProvider(*t
 void GameManager::Start() {
   startLevelTime_ = core::TimeManager::GetUtcNow();
   if (madeOnDemand_) return;
+  // No presence polling during a run.
+  social::FriendsController::SetCanGetOnline(false);
   if (!citadelManager_) citadelManager_ = engine::FindObjectOfType<net::CitadelManager>();
   // At Start rather than Awake: the scene registers the level's templates after the director.
   PreparePools();

@@ -25,6 +25,7 @@
 #include "src/shop/BigAdsChestController.h"
 #include "src/shop/DailyRewardsController.h"
 #include "src/social/DeeplinkManager.h"
+#include "src/social/friends/FriendsController.h"
 #include "src/social/messaging/CentrifugeManager.h"
 #include "src/backend/startup/LoadingGameManager.h"
 #include "src/backend/startup/LoginController.h"
@@ -110,6 +111,7 @@ void BuildControllers() {
   bootstrap.set_dailyOffersController(&go.AddComponent<offers::DailyOffersController>());
   bootstrap.set_levelRewardsController(&go.AddComponent<progression::LevelRewardsController>());
   go.AddComponent<social::CentrifugeManager>();
+  go.AddComponent<social::FriendsController>();
 }
 
 }  // namespace

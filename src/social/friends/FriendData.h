@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace social {
+
+// A player's short summary as the social screens show it. A fresh record has no name and zeros.
+struct FriendData {
+  std::optional<std::string> nickName;
+  int level = 0;
+  int iconID = 0;  // counted from 1; 0: no icon chosen
+  float progressVal = 0;
+};
+
+}  // namespace social
