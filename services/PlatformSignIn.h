@@ -18,10 +18,14 @@ class PlatformSignIn {
 
   // The platform account this device holds; empty for none.
   void set_accountId(std::string id) { accountId_ = std::move(id); }
+  // The platform account's social user name; empty for none.
+  const std::string& userName() const { return userName_; }
+  void set_userName(std::string name) { userName_ = std::move(name); }
   int authentications() const { return authentications_; }
 
  private:
   std::string accountId_;
+  std::string userName_;
   std::string userId_;
   int authentications_ = 0;
 };

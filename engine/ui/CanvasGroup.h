@@ -17,6 +17,13 @@ class CanvasGroup : public Component {
   void set_blocksRaycasts(bool v) { blocksRaycasts_ = v; }
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
   void set_ignoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+  // Shown: opaque, interactive and taking pointer input; hidden: none of these.
+  void SetShown(bool shown) {
+    set_alpha(shown ? 1.0f : 0.0f);
+    interactable_ = shown;
+    blocksRaycasts_ = shown;
+  }
+  bool shown() const { return alpha_ > 0 && interactable_; }
 
   // The product of the enabled groups' alphas on go and above it.
   static float GroupAlpha(const GameObject& go);

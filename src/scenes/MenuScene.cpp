@@ -11,7 +11,9 @@
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/run/GameStartController.h"
+#include "src/social/PlayerName.h"
 #include "src/ui/menu/MainMenuCameraController.h"
+#include "src/ui/menu/MainMenuScreensManager.h"
 
 namespace scenes {
 namespace {
@@ -37,6 +39,8 @@ void BuildMainMenu(engine::Scene&) {
   using engine::Layouts;
   engine::GameObject* screen = Layouts::Instantiate("MainMenu", nullptr);
   engine::Transform* safeArea = Layouts::Find(screen, "SafeArea");
+  // Before the top bar, which shows the name it resolves.
+  engine::GameObject::Create("PlayerName").AddComponent<social::PlayerName>();
 
   // The bottom bar slides the line of screens; the start screen and the play controls are the map's.
   engine::GameObject* frame = Layouts::Instantiate("BottomMenu", safeArea);
@@ -60,6 +64,9 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("SelectIconPanel", safeArea);
   Layouts::Instantiate("ChooseAccountPanel", safeArea);
   Layouts::Instantiate("DeleteAccountPanel", safeArea);
+  Layouts::Instantiate("PlayerPanel", safeArea);
+  Layouts::Instantiate("NameEnteringPanel", safeArea);
+  Layouts::Instantiate("NameEnteringPanelController", safeArea);
 
   BuildMenuCameras();
   engine::GameObject& menu = engine::GameObject::Create("Menu");
@@ -71,6 +78,7 @@ void BuildMainMenu(engine::Scene&) {
   menu.AddComponent<run::GameStartController>();
   menu.AddComponent<modes::SurvivalModeController>();
   menu.AddComponent<items::Inventory>();
+  menu.AddComponent<ui::MainMenuScreensManager>();
   // Its own object: a passed tutorial deactivates it.
   engine::GameObject::Create("MainMenuTutor").AddComponent<backend::MainMenuTutorManager>();
 }

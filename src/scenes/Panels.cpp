@@ -21,6 +21,9 @@
 #include "src/shop/Gold.h"
 #include "src/social/GroupPanelController.h"
 #include "src/social/GroupSlotView.h"
+#include "src/social/ui/NameEnteringPanel.h"
+#include "src/social/ui/NameEnteringPanelController.h"
+#include "src/social/ui/PlayerPanel.h"
 #include "src/ui/MainMenuControler.h"
 #include "src/ui/PropsResendPanel.h"
 #include "src/hud/BadConnectionPanel.h"
@@ -114,6 +117,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<backend::AccountIconElement>("AccountIconElement");
   Layouts::RegisterPanel<backend::ChooseAccountPanel>("ChooseAccountPanel");
   Layouts::RegisterPanel<backend::DeleteAccountPanel>("DeleteAccountPanel");
+  Layouts::RegisterPanel<social::PlayerPanel>("PlayerPanel");
+  Layouts::RegisterPanel<social::NameEnteringPanel>("NameEnteringPanel");
+  Layouts::RegisterPanel<social::NameEnteringPanelController>("NameEnteringPanelController");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace social {
 struct OnMainMenuTutorialStartEvent final : core::GlobalEvent<> {};
 // The name entry panel confirmed a non-empty name (the payload).
 struct ConfirmNameEvent final : core::GlobalEvent<std::string> {};
+// A change-name button asks for the rename panel; published only while the rename is unused.
+struct OnClickChangePlayerName final : core::GlobalEvent<> {};
 
 }  // namespace social
 
