@@ -40,7 +40,8 @@ const SceneDraws kScenes[] = {
     {"MainMenu", "MainMenu", false, 10,
      {"MenuBg/Background", "TopPanel/Account/AccountIcon", "Currencies/Gold", "Currencies/Energy",
       "PlayControls/playButtonCanvas/PlayButton", "GroupPanel/Frame", "BottomMenu/Bar/map", "BottomMenu/Bar/shop",
-      "DifficultSelect/Frame/Levels/Hard/selectingBg", "BossFigure/Figures/DefaultFigure", "BossPanel/Stars/Star3"},
+      "DifficultSelect/Frame/Levels/Hard/selectingBg", "BossFigure/Figures/DefaultFigure", "BossPanel/Stars/Star3",
+      "PlayerPanel/nickname", "PlayerPanel/id", "PlayerPanel/lvl"},
      {}},
     // Once the level is built and the hero seated in its start room.
     {"Generated", "Generated", false, 200,
