@@ -12,6 +12,7 @@
 #include "src/net/rooms/Difficult.h"
 #include "src/run/GameStartController.h"
 #include "src/social/PlayerName.h"
+#include "src/social/friends/FriendsController.h"
 #include "src/ui/menu/MainMenuCameraController.h"
 #include "src/ui/menu/MainMenuScreensManager.h"
 
@@ -41,6 +42,8 @@ void BuildMainMenu(engine::Scene&) {
   engine::Transform* safeArea = Layouts::Find(screen, "SafeArea");
   // Before the top bar, which shows the name it resolves.
   engine::GameObject::Create("PlayerName").AddComponent<social::PlayerName>();
+  // A run paused the friends' presence polling; the menu has no social panel yet to resume it.
+  social::FriendsController::SetCanGetOnline(true);
 
   // The bottom bar slides the line of screens; the start screen and the play controls are the map's.
   engine::GameObject* frame = Layouts::Instantiate("BottomMenu", safeArea);
