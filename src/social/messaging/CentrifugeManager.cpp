@@ -62,8 +62,6 @@ void CentrifugeManager::Awake() {
   subs_.Add<backend::OnABTestsReadyEvent>(this, &CentrifugeManager::OnABTestsReady);
 }
 
-void CentrifugeManager::Start() { isOnline_ = false; }
-
 void CentrifugeManager::OnDestroy() {
   if (!isInstance_) return;
   if (CentrifugeChatClient* client = CentrifugeStateOf().client.get()) client->ClearCallbacks();

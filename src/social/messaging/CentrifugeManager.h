@@ -33,11 +33,9 @@ class CentrifugeManager final : public engine::Component {
   void ConnectToChat();
 
   bool isOnline() const { return isOnline_; }
-  bool isReconnecting() const { return static_cast<bool>(reconnecting_); }
   const std::string& chatAddress() const { return chatAddress_; }
 
   void Awake() override;
-  void Start() override;
   void OnDestroy() override;
 
  private:
