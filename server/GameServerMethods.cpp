@@ -368,7 +368,7 @@ void GameServerMethods::AddToFriendsList(const std::string& owner, const std::st
   database_.SetProps(owner, {{"FriendsList", list}});
 }
 
-// Code 3: the other account can't take part (unknown, the caller itself, or no such request).
+// Code 3: the other account can't be asked (unknown, the caller itself, or no such request).
 engine::Json GameServerMethods::SendFriendRequest(const engine::Json& params) {
   return ForOwnAccount(params, [this, &params](const std::string& account) {
     const std::string target = Text(params, 2);

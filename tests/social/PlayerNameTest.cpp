@@ -54,7 +54,7 @@ class PlayerNameTest : public ::testing::Test {
     world.RunFor(testing_support::kButtonPress);
   }
 
-  // The main menu's name parts over a store holding prefs.
+  // The main menu's name components and panels over a store holding prefs.
   void BuildMenu(Json prefs) {
     testing_support::LoadStore("4711", std::move(prefs));
     engine::GameObject& menu = engine::GameObject::Create("Menu");

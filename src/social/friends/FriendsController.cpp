@@ -75,13 +75,13 @@ void Uncache(const std::string& id) {
 }
 
 std::vector<std::string> Split(const std::string& text, std::string_view separator) {
-  std::vector<std::string> pieces;
+  std::vector<std::string> chunks;
   std::size_t start = 0;
   for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size()) {
-    pieces.push_back(text.substr(start, at - start));
+    chunks.push_back(text.substr(start, at - start));
   }
-  pieces.push_back(text.substr(start));
-  return pieces;
+  chunks.push_back(text.substr(start));
+  return chunks;
 }
 
 // A field from another player or the server: a bad one is logged and reads as 0.
@@ -415,9 +415,9 @@ void FriendsController::OnPrefsReady() {
 void FriendsController::OnCentrifugeMessage(const std::pair<std::string, std::string>& message) {
   const auto& [sender, text] = message;
   engine::Log::Info("OnCentrifugeMessageGet: " + sender);
-  const std::vector<std::string> pieces = Split(text, "|");
-  const std::string& command = pieces[0];
-  const std::string data = pieces.size() == 2 ? pieces[1] : std::string();
+  const std::vector<std::string> chunks = Split(text, "|");
+  const std::string& command = chunks[0];
+  const std::string data = chunks.size() == 2 ? chunks[1] : std::string();
   FriendsState& s = Friends();
   if (command == CentrifugeManager::COMMAND_FRIEND_REQUEST) {
     engine::Log::Info("Get friend request from: " + sender);
