@@ -17,9 +17,7 @@ void UiSounds::AddToCatalogue() {
     return;
   }
   engine::AudioManager& audio = engine::AudioManager::Get();
-  for (const Item& item : sounds->items) {
-    audio.AddItem({item.name, item.category, item.clipLength, item.volume, item.fadeInTime, item.fadeOutTime, false});
-  }
+  for (const engine::AudioItem& item : sounds->items) audio.AddItem(item);
 }
 
 }  // namespace settings

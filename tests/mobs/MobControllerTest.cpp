@@ -15,13 +15,13 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
-#include "tests/support/NetFixture.h"
+#include "tests/mobs/MobsNet.h"
 
 namespace {
 
 // Two clients in one run room (client 0 the master) whose scenes hold the chosen difficulty (mobs
 // ×1.5, bosses ×3) and the mob registry.
-class MobControllerNet : public ::testing::Test {
+class MobControllerNet : public testing_support::MobsNet {
  protected:
   void SetUp() override {
     f.GatherInRun(2);
@@ -47,23 +47,6 @@ class MobControllerNet : public ::testing::Test {
     f.world.Step();
   }
 
-  // The master creates it; returns its view id once client 1 has it too.
-  std::int32_t Spawn(const std::string& name, engine::ValueArray data = {}) {
-    const std::int32_t id = f.In(0, [&] {
-      engine::GameObject* go = realtime::RealtimeClient::Get().InstantiateSceneObject(
-          name, engine::Vector3(0), engine::Quaternion(1, 0, 0, 0), std::move(data));
-      return go ? go->GetComponent<realtime::NetworkView>()->viewID() : 0;
-    });
-    EXPECT_NE(id, 0);
-    EXPECT_TRUE(f.RunUntil([&] { return Mob(1, id) != nullptr; }));
-    return id;
-  }
-  mobs::MobController* Mob(int i, std::int32_t id) {
-    return f.In(i, [id] {
-      realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(id);
-      return view ? view->GetComponent<mobs::MobController>() : nullptr;
-    });
-  }
   std::pair<float, int> MaxAndHealth(int i, std::int32_t id) {
     return f.In(i, [&] {
       mobs::MobController* mob = Mob(i, id);
@@ -71,8 +54,6 @@ class MobControllerNet : public ::testing::Test {
                        mob->GetComponent<player::MobHealth>()->health()};
     });
   }
-
-  testing_support::NetFixture f;
 };
 
 TEST_F(MobControllerNet, ApplyRatesScalesMaximumHealthOnEveryClientAndRefillsIt) {

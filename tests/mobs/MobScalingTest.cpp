@@ -28,7 +28,7 @@
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
 #include "src/skills/projectiles/Projectile.h"
-#include "tests/support/NetFixture.h"
+#include "tests/mobs/MobsNet.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ engine::Value Stats(std::vector<std::int32_t> v) { return engine::Value(std::mov
 
 // Two clients in one run room (client 0 the master) whose game scenes take networked objects from
 // the pools. Template mobs stand at 50 health, 5 more per level.
-class MobScaling : public ::testing::Test {
+class MobScaling : public testing_support::MobsNet {
  protected:
   void SetUp() override {
     f.GatherInRun(2);
@@ -79,34 +79,11 @@ class MobScaling : public ::testing::Test {
     for (int i = 0; i < 2; ++i) f.In(i, call);
   }
 
-  // The master creates it; returns its view id once client 1 has it too.
-  std::int32_t Spawn(const std::string& name, engine::ValueArray data = {}) {
-    const std::int32_t id = f.In(0, [&] {
-      engine::GameObject* go = realtime::RealtimeClient::Get().InstantiateSceneObject(
-          name, engine::Vector3(0), engine::Quaternion(1, 0, 0, 0), std::move(data));
-      return go ? go->GetComponent<realtime::NetworkView>()->viewID() : 0;
-    });
-    EXPECT_NE(id, 0);
-    EXPECT_TRUE(f.RunUntil([&] { return Mob(1, id) != nullptr; }));
-    return id;
-  }
-  mobs::MobController* Mob(int i, std::int32_t id) {
-    return f.In(i, [id] {
-      realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(id);
-      return view ? view->GetComponent<mobs::MobController>() : nullptr;
-    });
-  }
-  template <class T>
-  T* On(int i, std::int32_t id) {
-    return f.In(i, [&] { return Mob(i, id)->GetComponent<T>(); });
-  }
   float MaxHp(int i, std::int32_t id) { return f.In(i, [&] { return On<player::PlayerParams>(i, id)->maxHp.GetValue(); }); }
   void Destroy(std::int32_t id) {
     f.In(0, [&] { realtime::RealtimeClient::Get().Destroy(*On<realtime::NetworkView>(0, id)); });
     ASSERT_TRUE(f.RunUntil([&] { return Mob(1, id) == nullptr; }));
   }
-
-  testing_support::NetFixture f;
 };
 
 TEST_F(MobScaling, AConfiguredMobHasOneHealthAndSkillPowerOnEveryClient) {
