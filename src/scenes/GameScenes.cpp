@@ -129,6 +129,8 @@ void RegisterScenes(engine::Context& context) {
     // The developer day offset lives in the server-synced store, which devtools can't reach.
     devtools::CheatPanel::SetDaysReader([] { return backend::NetworkPrefs::GetInt("CheatDays"); });
     BuildControllers();
+    // Kept across scenes: every currency fly-in of the game runs on it.
+    engine::Layouts::Instantiate("RewardsUIAnimation", nullptr);
     engine::GameObject::Create("LoadFirstScene").AddComponent<backend::LoadFirstScene>();
   });
   sm.AddToBuild("LoadingScene", &BuildLoadingScene);

@@ -11,6 +11,7 @@
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/run/GameStartController.h"
+#include "src/shop/Gold.h"
 #include "src/social/PlayerName.h"
 #include "src/social/friends/FriendsController.h"
 #include "src/ui/menu/MainMenuCameraController.h"
@@ -61,7 +62,9 @@ void BuildMainMenu(engine::Scene&) {
 
   engine::GameObject* top = Layouts::Instantiate("TopPanel", safeArea);
   Layouts::Instantiate("AccountIcon", Layouts::Find(top, "Account"));
-  Layouts::Instantiate("Gold", Layouts::Find(top, "Currencies"));
+  Layouts::Instantiate("Crystals", Layouts::Find(top, "Currencies"));
+  engine::GameObject* gold = Layouts::Instantiate("Gold", Layouts::Find(top, "Currencies"));
+  if (gold) gold->GetComponent<shop::Gold>()->set_levelPoint(Layouts::Find(top, "Account"));
   Layouts::Instantiate("Energy", Layouts::Find(top, "Currencies"));
   Layouts::Instantiate("AccountWindow", safeArea);
   Layouts::Instantiate("SelectIconPanel", safeArea);

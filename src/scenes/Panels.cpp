@@ -18,7 +18,10 @@
 #include "src/progression/BattlePassPanel.h"
 #include "src/progression/RewardsWindow.h"
 #include "src/shop/CheckADPanel.h"
+#include "src/offers/RewardsUIAnimationController.h"
+#include "src/shop/Crystals.h"
 #include "src/shop/Gold.h"
+#include "src/shop/Tokens.h"
 #include "src/social/GroupPanelController.h"
 #include "src/social/GroupSlotView.h"
 #include "src/social/ui/NameEnteringPanel.h"
@@ -107,6 +110,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<backend::AccountIcon>("AccountIcon");
   Layouts::RegisterPanel<backend::Energy>("Energy");
   Layouts::RegisterPanel<shop::Gold>("Gold");
+  Layouts::RegisterPanel<shop::Crystals>("Crystals");
+  Layouts::RegisterPanel<shop::Tokens>("Tokens");
+  Layouts::RegisterPanel<offers::RewardsUIAnimationController>("RewardsUIAnimationController");
   Layouts::RegisterPanel<progression::BattlePassPanel>("BattlePassPanel");
   Layouts::RegisterPanel<social::GroupPanelController>("GroupPanelController");
   Layouts::RegisterPanel<social::GroupSlotView>("GroupSlotView");

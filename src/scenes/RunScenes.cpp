@@ -48,6 +48,10 @@ engine::GameObject& BuildGameScene() {
     fireButton->AddComponent<ui::UIHider>();
   }
   Layouts::Instantiate("DialogueWindow", safeArea);
+  engine::GameObject* currencies = Layouts::Instantiate("RunCurrencies", safeArea);
+  Layouts::Instantiate("Crystals", currencies ? &currencies->transform() : nullptr);
+  Layouts::Instantiate("Gold", currencies ? &currencies->transform() : nullptr);
+  Layouts::Instantiate("Tokens", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
 
