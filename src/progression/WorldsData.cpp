@@ -90,6 +90,7 @@ const WorldsData& WorldsData::Get() {
 
 WorldsData WorldsData::FromData(const engine::DataReader& reader) {
   WorldsData data;
+  data.chestsData = reader.Optional<ChestsData>("chestsData", {});
   data.tutorAndroidPool = ReadWorldsPoolSet(reader.Child("tutorAndroidPool"));
   data.worlds = reader.List<WorldData>("worlds");
   if (data.worlds.size() != static_cast<std::size_t>(worldsCount)) reader.Fail("worlds", "expected 8 worlds");

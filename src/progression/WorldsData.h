@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "engine/Template.h"
 #include "src/core/data/LevelUpEffect.h"
 
@@ -39,6 +40,25 @@ class WorldsData {
     static WorldData FromData(const engine::DataReader& reader);
   };
 
+  // The shop's chests, by chest file name (data/chests).
+  struct ChestsData {
+    std::string AsdChest;
+    std::string commonCrystalChest;
+    std::string rareCrystalChest;
+    std::string epicCrystalChest;
+    std::string freeRewardChest;
+    static constexpr auto Fields() {
+      return engine::FieldTable{
+          engine::Req("AsdChest", &ChestsData::AsdChest),
+          engine::Req("commonCrystalChest", &ChestsData::commonCrystalChest),
+          engine::Req("rareCrystalChest", &ChestsData::rareCrystalChest),
+          engine::Req("epicCrystalChest", &ChestsData::epicCrystalChest),
+          engine::Req("freeRewardChest", &ChestsData::freeRewardChest),
+      };
+    }
+  };
+
+  ChestsData chestsData;
   engine::TemplateRef tutorAndroidPool;
   std::vector<WorldData> worlds;  // exactly worldsCount, world 0 first
 

@@ -55,6 +55,7 @@
 #include "src/run/LevelProgressSave.h"
 #include "src/run/PlayerTeleportController.h"
 #include "src/run/SceneChanger.h"
+#include "src/shop/ChestRewardGenerator.h"
 #include "src/shop/Tokens.h"
 
 namespace run {
@@ -384,6 +385,7 @@ void GameManager::CreatePlayer() {
   }
   if (mode == GameModeType::adventure && !training) {
     backend::NetworkPrefs::SetInt("AdventureModeRunsCount", backend::NetworkPrefs::GetInt("AdventureModeRunsCount") + 1);
+    shop::ChestRewardGenerator::SetChestLevel(core::WorldsData::GetCurrentWorldNumber());
   }
   WritePlayerProperties();
 
