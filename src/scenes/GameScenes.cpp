@@ -131,6 +131,7 @@ void RegisterScenes(engine::Context& context) {
     BuildControllers();
     // Kept across scenes: every currency fly-in of the game runs on it.
     engine::Layouts::Instantiate("RewardsUIAnimation", nullptr);
+    engine::Layouts::Instantiate("PleaseWaitPanel", nullptr);
     engine::GameObject::Create("LoadFirstScene").AddComponent<backend::LoadFirstScene>();
   });
   sm.AddToBuild("LoadingScene", &BuildLoadingScene);

@@ -54,6 +54,7 @@
 #include "src/ui/widgets/TabNotification.h"
 #include "src/ui/widgets/Tabs.h"
 #include "src/ui/MainUI.h"
+#include "src/ui/PleaseWaitPanel.h"
 #include "src/ui/TopPanel.h"
 #include "src/ui/gamepad/JoystickSelectUIButtonController.h"
 #include "src/ui/layout/PinToSafeArea.h"
@@ -112,6 +113,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<shop::Gold>("Gold");
   Layouts::RegisterPanel<shop::Crystals>("Crystals");
   Layouts::RegisterPanel<shop::Tokens>("Tokens");
+  Layouts::RegisterPanel<ui::PleaseWaitPanel>("PleaseWaitPanel");
   Layouts::RegisterPanel<offers::RewardsUIAnimationController>("RewardsUIAnimationController");
   Layouts::RegisterPanel<progression::BattlePassPanel>("BattlePassPanel");
   Layouts::RegisterPanel<social::GroupPanelController>("GroupPanelController");

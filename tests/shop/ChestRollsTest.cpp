@@ -13,19 +13,13 @@
 #include "src/shop/ChestRewardGenerator.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/RosterFixture.h"
+#include "tests/support/TestItems.h"
 
 namespace {
 
 using backend::NetworkPrefs;
+using testing_support::MakeItem;
 using shop::ChestRewardGenerator;
-
-core::Item MakeItem(int id, core::ItemQuality quality) {
-  core::Item item;
-  item.ID = id;
-  item.itemQuality = quality;
-  item.name = "tkTestItem" + std::to_string(id);
-  return item;
-}
 
 // Two items of each chest quality; the roster owns only tkMage, tkNinja is the free epic hero.
 struct ChestRolls : testing_support::RosterFixture {

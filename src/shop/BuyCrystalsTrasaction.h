@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "src/shop/PurchaseTransaction.h"
+
+namespace shop {
+
+// A crystal pack bought in the store (80, 500, 1200, 2500, 6500 or 14000 crystals): a slot-holding
+// offer transaction whose grant, "Crystals" raised by the pack, follows the store's success only.
+class BuyCrystalsTrasaction final : public PurchaseTransaction {
+ public:
+  using Success = std::function<void(int crystals)>;
+  using Failure = std::function<void()>;
+
+  BuyCrystalsTrasaction(int crystals, Failure onTransactionFailure, Success onTransactionSuccess);
+
+  // The store's product of a pack and the price it adds to the revenue total; empty for no pack.
+  static std::string ProductId(int crystals);
+  static std::string PriceText(int crystals);
+
+  // Without the slot, or for a pack the store does not sell, fails at once.
+  void StartTransaction();
+
+ private:
+  void Fail();
+
+  int crystals_;
+  Failure onTransactionFailure_;
+  Success onTransactionSuccess_;
+};
+
+}  // namespace shop

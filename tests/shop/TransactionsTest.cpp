@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "services/PurchaseStore.h"
+#include "src/backend/services/GameAnalytics.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/Chest.h"
+#include "src/core/data/Item.h"
+#include "src/core/data/ItemsMap.h"
+#include "src/core/events/Subscriptions.h"
+#include "src/items/ItemsController.h"
+#include "src/shop/BuyChestTransaction.h"
+#include "src/shop/BuyCrystalsTrasaction.h"
+#include "src/shop/BuyGoldForCrystalsTransaction.h"
+#include "src/shop/Crystals.h"
+#include "src/shop/PurchaseEvents.h"
+#include "src/ui/PleaseWaitPanel.h"
+#include "tests/support/LoadedStore.h"
+#include "tests/support/RosterFixture.h"
+#include "tests/support/TestItems.h"
+
+namespace {
+
+using backend::NetworkPrefs;
+using testing_support::MakeItem;
+
+// A loaded store with its write queue, a roster owning tkMage, and a red chest of 50 crystals that
+// guarantees a hero at every opening.
+struct Transactions : testing_support::RosterFixture {
+  Transactions()
+      : catalogue({MakeItem(1, core::ItemQuality::common), MakeItem(2, core::ItemQuality::rare),
+                   MakeItem(3, core::ItemQuality::epic), MakeItem(4, core::ItemQuality::gold)}) {
+    testing_support::LoadStore("a", {{"Crystals", 30}, {"CrystalsEarned", 100}, {"Gold", 5}});
+    engine::GameObject::Create("NetworkPrefs").AddComponent<backend::NetworkPrefs>();
+    items::ItemsController::Get().set_catalogue(&catalogue);
+    Ready();
+    chest.type = core::ChestType::red;
+    chest.chestName = "ShopChest";
+    chest.cristallsCount = 50;
+    chest.minGold = 10;
+    chest.maxGold = 30;
+    chest.guarantedHeroChestOpenCount = 1;
+    chest.itemsMap = &catalogue;
+    engine::Random::InitState(11);
+    subs.Add<shop::OnInAppPurchaseSuccessEvent>(this, &Transactions::OnPurchased);
+  }
+  void OnPurchased() { ++purchased; }
+
+  core::ItemsMap catalogue;
+  core::Chest chest;
+  int purchased = 0;
+  core::Subscriptions subs;
+};
+
+TEST_F(Transactions, AChestBoughtWithBoughtAndEarnedCrystalsIsOneBatchWithItsItemsAndHero) {
+  std::optional<shop::BuyChestTransaction::Result> result;
+  shop::BuyChestTransaction buy(chest, 50, [&](const shop::BuyChestTransaction::Result& r) { result = r; });
+  buy.StartTransaction();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->buyedSpent, 30);
+  EXPECT_EQ(result->earnedSpent, 20);
+  ASSERT_EQ(result->rewards.size(), 1u);
+  const shop::ChestReward& reward = result->rewards.front().second;
+  ASSERT_NE(reward.newHero, nullptr);
+  EXPECT_EQ(reward.newHero->heroName, "tkNinja");
+
+  EXPECT_EQ(buy.keys(), (std::vector<std::string>{"Crystals", "CrystalsEarned", "Gold", "Items", "tkNinja"}));
+  EXPECT_EQ(NetworkPrefs::GetInt("Crystals"), 0);
+  EXPECT_EQ(NetworkPrefs::GetInt("CrystalsEarned"), 80);
+  EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 5 + reward.gold);
+  EXPECT_EQ(shop::Crystals::curCount(), 80);  // the counter was refreshed after the write
+  const engine::Json stored = engine::Json::parse(NetworkPrefs::GetString("Items"));
+  EXPECT_EQ(stored.size(), reward.items.size());  // one owned item per reward entry, whatever its count
+  EXPECT_EQ(engine::Json::parse(NetworkPrefs::GetString("tkNinja"))["points"], 10);
+  EXPECT_NE(roster().GetHeroDataByName("tkNinja"), nullptr);
+  // The roll's counters moved as the roll says.
+  EXPECT_EQ(NetworkPrefs::GetInt("ShopChest_heroDrops"), 1);
+  EXPECT_EQ(NetworkPrefs::GetInt("ChestsForFirstHero"), -1);
+}
+
+TEST_F(Transactions, AChestWhoseRollCannotCompleteSpendsAndWritesNothing) {
+  core::ItemsMap commonsOnly({MakeItem(1, core::ItemQuality::common)});
+  chest.itemsMap = &commonsOnly;
+  chest.guarantedItemQuality = core::ItemQuality::epic;
+  chest.guarantedItemChestOpenCount = 1;
+  bool called = false;
+  shop::BuyChestTransaction buy(chest, 50, [&](const shop::BuyChestTransaction::Result&) { called = true; });
+  buy.StartTransaction();
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(buy.keys().empty());
+  EXPECT_EQ(NetworkPrefs::GetInt("Crystals"), 30);
+  EXPECT_EQ(NetworkPrefs::GetInt("CrystalsEarned"), 100);
+  EXPECT_FALSE(NetworkPrefs::HasKey("Items"));
+}
+
+TEST_F(Transactions, GoldForCrystalsSpendsBoughtFirstAndReportsTheSplit) {
+  int gold = 0, earned = -1, bought = -1;
+  shop::BuyGoldForCrystalsTransaction buy(50, 400, {}, [&](int g, int e, int b) { gold = g, earned = e, bought = b; });
+  buy.StartTransaction();
+  EXPECT_EQ(gold, 400);
+  EXPECT_EQ(earned, 20);
+  EXPECT_EQ(bought, 30);
+  EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 405);
+  EXPECT_EQ(NetworkPrefs::GetInt("CrystalsEarned"), 80);
+}
+
+TEST_F(Transactions, ASecondOfferWhileOneHoldsTheSlotFailsAndOnlyTheStoresSuccessGrants) {
+  int firstGranted = 0, secondFailed = 0;
+  shop::BuyCrystalsTrasaction first(80, {}, [&](int crystals) { firstGranted = crystals; });
+  shop::BuyCrystalsTrasaction second(500, [&] { ++secondFailed; }, [](int) { ADD_FAILURE() << "granted without the slot"; });
+  EXPECT_EQ(shop::PurchaseTransaction::activeTransaction(), &first);
+  EXPECT_TRUE(ui::PleaseWaitPanel::IsShown());
+  second.StartTransaction();
+  EXPECT_EQ(secondFailed, 1);
+  EXPECT_EQ(shop::PurchaseTransaction::activeTransaction(), &first);  // the holder keeps it
+
+  first.StartTransaction();
+  EXPECT_EQ(firstGranted, 0);  // the store answers at the next frame
+  world.Step();
+  EXPECT_EQ(firstGranted, 80);
+  EXPECT_EQ(NetworkPrefs::GetInt("Crystals"), 110);
+  EXPECT_EQ(services::PurchaseStore::Get().purchases(), (std::vector<std::string>{"crystals_80"}));
+  EXPECT_DOUBLE_EQ(backend::GameAnalytics::GetTotalRevenew(), 0.99);
+  EXPECT_EQ(purchased, 1);
+  EXPECT_EQ(shop::PurchaseTransaction::activeTransaction(), nullptr);
+  EXPECT_FALSE(ui::PleaseWaitPanel::IsShown());
+}
+
+TEST_F(Transactions, APricedPackTheStoreRefusesGrantsNothing) {
+  using Result = services::PurchaseStore::Result;
+  for (const Result refusal : {Result::Failed, Result::Cancelled}) {
+    services::PurchaseStore::Get().set_result(refusal);
+    int failed = 0;
+    shop::BuyCrystalsTrasaction buy(500, [&] { ++failed; }, [](int) { ADD_FAILURE() << "granted"; });
+    buy.StartTransaction();
+    world.Step();
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(NetworkPrefs::GetInt("Crystals"), 30);
+    EXPECT_FALSE(NetworkPrefs::HasKey("TotalRevenew"));
+    EXPECT_EQ(purchased, 0);
+    EXPECT_EQ(shop::PurchaseTransaction::activeTransaction(), nullptr);
+  }
+  int failed = 0;
+  shop::BuyCrystalsTrasaction unknownPack(77, [&] { ++failed; }, {});
+  unknownPack.StartTransaction();
+  EXPECT_EQ(failed, 1);
+}
+
+}  // namespace
