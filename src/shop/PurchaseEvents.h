@@ -5,5 +5,7 @@ namespace shop {
 
 // A priced purchase completed and was granted.
 struct OnInAppPurchaseSuccessEvent final : core::GlobalEvent<> {};
+// A granted offer's presentation ended.
+struct OnInAppPurchaseAnimationEndEvent final : core::GlobalEvent<> {};
 
 }  // namespace shop

@@ -14,9 +14,11 @@
 #include "src/core/data/ItemsMap.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/items/ItemsController.h"
+#include "src/events/GameEventsManager.h"
 #include "src/shop/BuyChestTransaction.h"
 #include "src/shop/BuyCrystalsTrasaction.h"
 #include "src/shop/BuyGoldForCrystalsTransaction.h"
+#include "src/shop/BuyHeroicPassTransaction.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/PurchaseEvents.h"
 #include "src/ui/PleaseWaitPanel.h"
@@ -149,6 +151,27 @@ TEST_F(Transactions, APricedPackTheStoreRefusesGrantsNothing) {
   shop::BuyCrystalsTrasaction unknownPack(77, [&] { ++failed; }, {});
   unknownPack.StartTransaction();
   EXPECT_EQ(failed, 1);
+}
+
+TEST_F(Transactions, AHeroicPassBoughtAt120PointsShowsAndStores920AndKeepsTheRestOfTheRecord) {
+  events::GameEventChallengeData event;
+  event.eventNumber = 3;
+  event.points = 120;
+  event.isSpecialTicketsOfferBought = 1;
+  events::GameEventsManager::Get().SetCurrentEvent(event);
+  NetworkPrefs::SetString("heroicPass_3", R"({"winStreak":4,"isSpecialTicketsOfferBought":1,"points":120})");
+  int succeeded = 0;
+  shop::BuyHeroicPassTransaction buy({}, [&] { ++succeeded; });
+  buy.StartTransaction();
+  world.Step();
+  EXPECT_EQ(succeeded, 1);
+  EXPECT_EQ(events::GameEventsManager::Get().currentEventData()->points, 920);
+  const engine::Json stored = engine::Json::parse(NetworkPrefs::GetString("heroicPass_3"));
+  EXPECT_EQ(stored["points"], 920);
+  EXPECT_EQ(stored["isHeroicPassActive"], 1);
+  EXPECT_EQ(stored["isSpecialTicketsOfferBought"], 1);
+  EXPECT_EQ(stored["winStreak"], 4);
+  EXPECT_EQ(purchased, 1);
 }
 
 }  // namespace

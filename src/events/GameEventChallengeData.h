@@ -1,0 +1,16 @@
+#pragma once
+
+namespace events {
+
+// The current game event's state that the shop's offers read and change.
+struct GameEventChallengeData {
+  int eventNumber = 0;
+  int points = 0;
+  int isHeroicPassActive = 0;
+  int isSpecialTicketsOfferBought = 0;
+  int freeRewardNumber = 0;
+  int heroicPassRewardNumber = 0;
+  int isNewEvent = 0;
+};
+
+}  // namespace events

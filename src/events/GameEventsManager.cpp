@@ -1,0 +1,34 @@
+#include "src/events/GameEventsManager.h"
+
+#include "engine/Json.h"
+#include "engine/Singleton.h"
+#include "src/backend/store/NetworkPrefs.h"
+
+namespace events {
+
+GameEventsManager& GameEventsManager::Get() { return engine::Singleton<GameEventsManager>::Get(); }
+
+void GameEventsManager::SetHeroicPassActive() {
+  if (currentEventData_) currentEventData_->isHeroicPassActive = 1;
+}
+
+void GameEventsManager::AddPoints(int points) {
+  if (currentEventData_) currentEventData_->points += points;
+}
+
+std::optional<std::pair<std::string, std::string>> GameEventsManager::GetNewHeroicPassJsonDataForTransaction() const {
+  if (!currentEventData_) return std::nullopt;
+  const GameEventChallengeData& data = *currentEventData_;
+  const std::string key = "heroicPass_" + std::to_string(data.eventNumber);
+  engine::Json record = engine::Json::parse(backend::NetworkPrefs::GetString(key), nullptr, false);
+  if (!record.is_object()) record = engine::Json::object();
+  record["isSpecialTicketsOfferBought"] = data.isSpecialTicketsOfferBought;
+  record["isHeroicPassActive"] = 1;
+  record["points"] = data.points + kHeroicPassPoints;
+  record["freeRewardNumber"] = data.freeRewardNumber;
+  record["heroicPassRewardNumber"] = data.heroicPassRewardNumber;
+  record["isNewEvent"] = data.isNewEvent;
+  return std::make_pair(key, record.dump());
+}
+
+}  // namespace events
