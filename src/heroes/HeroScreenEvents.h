@@ -16,5 +16,9 @@ struct OnHeroChooseEventArgs {
 };
 // The player confirmed a hero and skin for the next runs.
 struct OnHeroChooseEvent final : core::GlobalEvent<OnHeroChooseEventArgs*> {};
+// The character window's change-hero tab was opened.
+struct OnChangeHeroButtonClickEvent final : core::GlobalEvent<> {};
+// A hero was picked in the change-hero tab; the record is the roster's.
+struct OnHeroSelectEvent final : core::GlobalEvent<player::HeroData*> {};
 
 }  // namespace heroes

@@ -15,7 +15,7 @@
 #include "src/social/PlayerName.h"
 #include "src/social/friends/FriendsController.h"
 #include "src/ui/menu/MainMenuCameraController.h"
-#include "src/ui/menu/MainMenuScreensManager.h"
+#include "src/ui/menu/MainMenuUIStateLoader.h"
 
 namespace scenes {
 namespace {
@@ -56,7 +56,10 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("BossFigure", Layouts::Find(start, "BossFigure"));
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
   Layouts::Instantiate("GroupPanel", mapScreen);
-  Layouts::Instantiate("PlayControls", mapScreen);
+  // The screen stack hides the world strip and the play controls while another screen is open.
+  engine::GameObject* mainScreen = Layouts::Instantiate("MainScreen", mapScreen);
+  Layouts::Instantiate("WorldsSelectPanel", &mainScreen->transform());
+  Layouts::Instantiate("PlayControls", &mainScreen->transform());
   Layouts::Instantiate("LeftMenu", mapScreen);
   Layouts::Instantiate("BattlePassPanel", mapScreen);
 
@@ -84,7 +87,7 @@ void BuildMainMenu(engine::Scene&) {
   menu.AddComponent<run::GameStartController>();
   menu.AddComponent<modes::SurvivalModeController>();
   menu.AddComponent<items::Inventory>();
-  menu.AddComponent<ui::MainMenuScreensManager>();
+  menu.AddComponent<ui::MainMenuUIStateLoader>();
   // Its own object: a passed tutorial deactivates it.
   engine::GameObject::Create("MainMenuTutor").AddComponent<backend::MainMenuTutorManager>();
 }

@@ -48,6 +48,11 @@
 #include "src/ui/menu/BottomMenu.h"
 #include "src/ui/menu/LeftMenu.h"
 #include "src/ui/menu/MainMenuBg.h"
+#include "src/ui/menu/MainMenuScreensManager.h"
+#include "src/ui/modes/MapElement.h"
+#include "src/ui/modes/PlayButton.h"
+#include "src/ui/modes/PlayButtonUI.h"
+#include "src/ui/modes/WorldsSelectPanel.h"
 #include "src/ui/menu/StartMenuController.h"
 #include "src/ui/widgets/Tab.h"
 #include "src/ui/widgets/TabController.h"
@@ -93,6 +98,11 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::LeftMenu>("LeftMenu");
   Layouts::RegisterPanel<ui::MainMenuBg>("MainMenuBg");
   Layouts::RegisterPanel<ui::StartMenuController>("StartMenuController");
+  Layouts::RegisterPanel<ui::MainMenuScreensManager>("MainMenuScreensManager");
+  Layouts::RegisterPanel<ui::WorldsSelectPanel>("WorldsSelectPanel");
+  Layouts::RegisterPanel<ui::MapElement>("MapElement");
+  Layouts::RegisterPanel<ui::PlayButton>("PlayButton");
+  Layouts::RegisterPanel<ui::PlayButtonUI>("PlayButtonUI");
   Layouts::RegisterPanel<ui::Tab>("Tab");
   Layouts::RegisterPanel<ui::Tabs>("Tabs");
   Layouts::RegisterPanel<ui::TabNotification>("TabNotification");

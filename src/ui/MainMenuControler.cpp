@@ -18,7 +18,6 @@
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/run/SceneChanger.h"
-#include "src/ui/PlayButtonEvents.h"
 #include "src/ui/SceneMenuForHub.h"
 
 namespace ui {
@@ -45,7 +44,6 @@ bool InRealtimeRoom() { return realtime::RealtimeClient::Get().inRoom(); }
 
 void MainMenuControler::BindWidgets(engine::WidgetTable& t) {
   t.Widget("playButtonCanvas", &MainMenuControler::playButtonCanvas_);
-  t.Click("playButtonCanvas/PlayButton", &MainMenuControler::OnPlayClick);
   t.Widget("connectingToLobbyCanvas", &MainMenuControler::connectingToLobbyCanvas_);
   t.Widget("readyToPlayButton", &MainMenuControler::readyToPlayButton_);
   t.Widget("readyToPlayButton", &MainMenuControler::readyToPlayButtonCnvsGrp_);
@@ -59,8 +57,6 @@ void MainMenuControler::Awake() {
   engine::Installed<net::HubMenu>::Install(engine::Singleton<SceneMenuForHub>::Get());
   subs_.Add<core::CardsEndLoadEvent>(this, &MainMenuControler::OnCardsLoad);
 }
-
-void MainMenuControler::OnPlayClick() { core::GlobalEventManager::Get().GetEvent<OnPlayButtonClickEvent>().Publish(); }
 
 void MainMenuControler::OnDestroy() {
   RemoveStartLevelHandler();

@@ -56,7 +56,6 @@ class MainMenuControler final : public engine::Component {
   void HideReadyControls();
 
  private:
-  void OnPlayClick();
   void OnCardsLoad(core::CardsEndLoadEventArgs* const&);
   void OnGetStartLevelEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender);
   void SendStartLevelEvent();

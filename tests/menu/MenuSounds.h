@@ -16,7 +16,7 @@ struct MenuSounds {
     backend = recorder.get();
     engine::AudioManager& audio = engine::AudioManager::Get();
     audio.SetBackend(std::move(recorder));
-    for (const char* name : {"shopTab", "BotMenuClick", "HeroSelecting", "ButtonClick"}) audio.AddItem({name});
+    for (const char* name : {"shopTab", "BotMenuClick", "HeroSelecting", "ButtonClick", "startGame"}) audio.AddItem({name});
   }
   int Count(const std::string& name) const {
     const auto started = backend->started();

@@ -4,8 +4,11 @@
 
 #include "engine/Singleton.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/WidgetTable.h"
 
 namespace ui {
+
+void MainMenuScreensManager::BindWidgets(engine::WidgetTable& t) { t.Widget("", &MainMenuScreensManager::mainScreenCanvas_); }
 
 void MainMenuScreensManager::AddToActiveScreens(engine::CanvasGroup& group) {
   if (MainMenuScreensManager* manager = engine::Singleton<MainMenuScreensManager>::Get()) manager->Add(group);
@@ -15,28 +18,34 @@ void MainMenuScreensManager::RemoveFromActiveScreens(engine::CanvasGroup& group)
   if (MainMenuScreensManager* manager = engine::Singleton<MainMenuScreensManager>::Get()) manager->Remove(group);
 }
 
+engine::CanvasGroup* MainMenuScreensManager::visible() const {
+  // a stacked screen destroyed without leaving the stack is passed over
+  for (auto it = activeScreens_.rbegin(); it != activeScreens_.rend(); ++it) {
+    if (*it) return it->get();
+  }
+  return mainScreenCanvas_.get();
+}
+
 void MainMenuScreensManager::Add(engine::CanvasGroup& group) {
   // Screens destroyed meanwhile leave the stack.
   std::erase_if(activeScreens_, [](const engine::Ref<engine::CanvasGroup>& screen) { return !screen; });
-  const auto listed = [&group](const engine::Ref<engine::CanvasGroup>& screen) { return screen.get() == &group; };
-  if (std::any_of(activeScreens_.begin(), activeScreens_.end(), listed)) return;
-  ShowTop(false);
+  if (std::find(activeScreens_.begin(), activeScreens_.end(), &group) != activeScreens_.end()) return;
+  ShowVisible(false);
   activeScreens_.emplace_back(&group);
-  ShowTop(true);
+  ShowVisible(true);
 }
 
 void MainMenuScreensManager::Remove(engine::CanvasGroup& group) {
-  const auto found = std::find_if(activeScreens_.begin(), activeScreens_.end(),
-                                  [&group](const engine::Ref<engine::CanvasGroup>& screen) { return screen.get() == &group; });
+  const auto found = std::find(activeScreens_.begin(), activeScreens_.end(), &group);
   if (found == activeScreens_.end()) return;
-  ShowTop(false);
+  ShowVisible(false);
   activeScreens_.erase(found);
-  ShowTop(true);
+  std::erase_if(activeScreens_, [](const engine::Ref<engine::CanvasGroup>& screen) { return !screen; });
+  ShowVisible(true);
 }
 
-void MainMenuScreensManager::ShowTop(bool shown) {
-  if (activeScreens_.empty()) return;
-  if (engine::CanvasGroup* top = activeScreens_.back().get()) top->SetShown(shown);
+void MainMenuScreensManager::ShowVisible(bool shown) {
+  if (engine::CanvasGroup* group = visible()) group->SetShown(shown);
 }
 
 }  // namespace ui

@@ -6,25 +6,34 @@
 
 namespace engine {
 class CanvasGroup;
-}
+class WidgetTable;
+}  // namespace engine
 
 namespace ui {
 
-// The main menu's stack of open screens: only the top one shows.
+// The main menu's stack of open screens: a screen that opens over the main screen pushes its
+// group and only the top one shows; the main screen (the world strip and the play controls)
+// shows while nothing is stacked.
 class MainMenuScreensManager final : public engine::Component {
  public:
-  // Hides the top screen and shows group on top; nothing without a menu manager or when listed.
+  static void BindWidgets(engine::WidgetTable& t);
+
+  // Hides the visible screen and shows group on top; nothing without a menu manager or when listed.
   static void AddToActiveScreens(engine::CanvasGroup& group);
-  // Hides group and shows the screen below; nothing when it is not listed.
+  // Hides the visible screen, unlists group and shows the new top (or the main screen); nothing
+  // when group is not listed.
   static void RemoveFromActiveScreens(engine::CanvasGroup& group);
 
   int activeScreenCount() const { return static_cast<int>(activeScreens_.size()); }
+  // The top of the stack, else the main screen (none in a menu built without one).
+  engine::CanvasGroup* visible() const;
 
  private:
   void Add(engine::CanvasGroup& group);
   void Remove(engine::CanvasGroup& group);
-  void ShowTop(bool shown);
+  void ShowVisible(bool shown);
 
+  engine::Ref<engine::CanvasGroup> mainScreenCanvas_;
   std::vector<engine::Ref<engine::CanvasGroup>> activeScreens_;
 };
 

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/events/GameEventsWindowEvents.h"
+#include "src/heroes/HeroScreenEvents.h"
+#include "src/hud/ContinuePlayEvents.h"
+#include "src/items/ItemEvents.h"
+#include "src/ui/menu/MainMenuScreensManager.h"
+#include "src/ui/menu/MainMenuUIStateEvents.h"
+#include "src/ui/menu/MainMenuUIStateLoader.h"
+#include "tests/support/PanelLayouts.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using ui::MainMenuScreensManager;
+
+struct ScreenStack : ::testing::Test {
+  engine::CanvasGroup* Screen(const char* name) {
+    engine::GameObject& screen = engine::GameObject::Create(name);
+    screen.AddComponent<engine::RectTransform>();
+    return &screen.AddComponent<engine::CanvasGroup>();
+  }
+  static bool Shown(const engine::CanvasGroup* group) {
+    return group->alpha() == 1 && group->interactable() && group->blocksRaycasts();
+  }
+  static bool Hidden(const engine::CanvasGroup* group) {
+    return group->alpha() == 0 && !group->interactable() && !group->blocksRaycasts();
+  }
+
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+};
+
+TEST_F(ScreenStack, OnlyTheTopScreenShowsAndTheMainScreenOnlyWhileNothingIsStacked) {
+  auto& manager = testing_support::InstantiatePanel<MainMenuScreensManager>("MainScreen");
+  engine::CanvasGroup* main = manager.gameObject().GetComponent<engine::CanvasGroup>();
+  engine::CanvasGroup* a = Screen("A");
+  engine::CanvasGroup* b = Screen("B");
+  engine::CanvasGroup* never = Screen("Never");
+
+  MainMenuScreensManager::AddToActiveScreens(*a);
+  EXPECT_TRUE(Hidden(main));
+  EXPECT_TRUE(Shown(a));
+
+  // stacking a stacked screen touches nothing, not even the top's look
+  a->set_alpha(0.5f);
+  MainMenuScreensManager::AddToActiveScreens(*a);
+  EXPECT_EQ(a->alpha(), 0.5f);
+  EXPECT_EQ(manager.activeScreenCount(), 1);
+  a->set_alpha(1);
+
+  MainMenuScreensManager::AddToActiveScreens(*b);
+  EXPECT_TRUE(Hidden(a));
+  EXPECT_TRUE(Shown(b));
+  EXPECT_TRUE(Hidden(main));
+
+  // a screen never stacked: nothing happens
+  b->set_alpha(0.5f);
+  MainMenuScreensManager::RemoveFromActiveScreens(*never);
+  EXPECT_EQ(b->alpha(), 0.5f);
+  EXPECT_EQ(manager.activeScreenCount(), 2);
+
+  // the one below the top goes; the top stays visible
+  MainMenuScreensManager::RemoveFromActiveScreens(*a);
+  EXPECT_TRUE(Shown(b));
+  EXPECT_EQ(manager.visible(), b);
+  EXPECT_EQ(manager.activeScreenCount(), 1);
+
+  MainMenuScreensManager::RemoveFromActiveScreens(*b);
+  EXPECT_TRUE(Hidden(b));
+  EXPECT_TRUE(Shown(main));
+  EXPECT_EQ(manager.visible(), main);
+}
+
+TEST_F(ScreenStack, ADestroyedStackedScreenIsForgottenAndCallsWithoutAMenuDoNothing) {
+  engine::CanvasGroup* a = Screen("A");
+  MainMenuScreensManager::AddToActiveScreens(*a);
+  MainMenuScreensManager::RemoveFromActiveScreens(*a);
+  EXPECT_EQ(a->alpha(), 1) << "no menu, no stack";
+
+  auto& manager = testing_support::InstantiatePanel<MainMenuScreensManager>("MainScreen");
+  engine::CanvasGroup* main = manager.gameObject().GetComponent<engine::CanvasGroup>();
+  engine::CanvasGroup* b = Screen("B");
+  MainMenuScreensManager::AddToActiveScreens(*a);
+  MainMenuScreensManager::AddToActiveScreens(*b);
+  world.client(0).world().DestroyImmediate(b->gameObject());
+  EXPECT_EQ(manager.visible(), a);
+  MainMenuScreensManager::RemoveFromActiveScreens(*a);
+  EXPECT_EQ(manager.activeScreenCount(), 0);
+  EXPECT_TRUE(Shown(main));
+}
+
+// What the menu's screens hear during a restore, in order, with the frame each came in.
+struct Heard {
+  std::vector<std::string> events;
+  int frame = 0;
+  void Add(const std::string& name) { events.push_back(std::to_string(frame) + ":" + name); }
+  void Character() { Add("character"); }
+  void ChangeHero() { Add("changeHero"); }
+  void HeroSelect(player::HeroData* const&) { Add("heroSelect"); }
+  void GameEvents() { Add("gameEvents"); }
+  void TrainingUnload(const std::string& key) { Add("unload " + key); }
+};
+
+TEST_F(ScreenStack, TheSavedScreenReopensOnceAfterTheSavedRunCheck) {
+  using ui::MainMenuUIStateLoader;
+  struct Case {
+    const char* name;
+    void (*save)();
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"trials window", [] { MainMenuUIStateLoader::SetGameEventsListWindow(); }, {"1:gameEvents"}},
+      {"ninja offer", [] { MainMenuUIStateLoader::SetNinjaOfferWindow(); }, {"1:unload ninjaOfferWindow"}},
+      {"a hero the roster lacks: the panels open, no hero is picked",
+       [] { MainMenuUIStateLoader::SetSelectHeroPanelScreen("tkNobody"); }, {"0:character", "1:changeHero"}},
+      {"the later try button wins",
+       [] {
+         MainMenuUIStateLoader::SetSelectHeroPanelScreen("tkNinja");
+         MainMenuUIStateLoader::SetGameEventsListWindow();
+       },
+       {"1:gameEvents"}},
+      {"nothing saved", [] {}, {}},
+  };
+  for (const Case& c : cases) {
+    testing_support::TestWorld caseWorld;
+    engine::ContextScope caseScope(caseWorld.client(0));
+    Heard heard;
+    core::GlobalEventManager& bus = core::GlobalEventManager::Get();
+    bus.GetEvent<items::CharacterButtonClickEvent>().Subscribe(&heard, &Heard::Character);
+    bus.GetEvent<heroes::OnChangeHeroButtonClickEvent>().Subscribe(&heard, &Heard::ChangeHero);
+    bus.GetEvent<heroes::OnHeroSelectEvent>().Subscribe(&heard, &Heard::HeroSelect);
+    bus.GetEvent<events::OnGameEventsButtonClickEvent>().Subscribe(&heard, &Heard::GameEvents);
+    bus.GetEvent<ui::OnTrainingZoneUnloadEvent>().Subscribe(&heard, &Heard::TrainingUnload);
+
+    c.save();
+    engine::GameObject::Create("Menu").AddComponent<MainMenuUIStateLoader>();
+    caseWorld.Step();
+    EXPECT_TRUE(heard.events.empty()) << c.name << ": nothing before the saved-run check";
+    for (int check = 0; check < 2; ++check) {
+      bus.GetEvent<hud::OnContinuePlayPanelCheckedEvent>().Publish();
+      for (heard.frame = 0; heard.frame < 4; ++heard.frame) caseWorld.Step();
+      if (check == 0) {
+        EXPECT_EQ(heard.events, c.heard) << c.name;
+        EXPECT_FALSE(MainMenuUIStateLoader::IsActiveScreenExists()) << c.name;
+      } else {
+        EXPECT_EQ(heard.events, c.heard) << c.name << ": restored once only";
+      }
+    }
+  }
+}
+
+}  // namespace
