@@ -60,6 +60,7 @@ void BuildMainMenu(engine::Scene&) {
   engine::GameObject* mainScreen = Layouts::Instantiate("MainScreen", mapScreen);
   Layouts::Instantiate("WorldsSelectPanel", &mainScreen->transform());
   Layouts::Instantiate("PlayControls", &mainScreen->transform());
+  Layouts::Instantiate("PlayersCount", &mainScreen->transform());
   Layouts::Instantiate("LeftMenu", mapScreen);
   Layouts::Instantiate("BattlePassPanel", mapScreen);
 

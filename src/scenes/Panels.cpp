@@ -52,6 +52,7 @@
 #include "src/ui/modes/MapElement.h"
 #include "src/ui/modes/PlayButton.h"
 #include "src/ui/modes/PlayButtonUI.h"
+#include "src/ui/modes/PlayersCountPanelController.h"
 #include "src/ui/modes/WorldsSelectPanel.h"
 #include "src/ui/menu/StartMenuController.h"
 #include "src/ui/widgets/Tab.h"
@@ -103,6 +104,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::MapElement>("MapElement");
   Layouts::RegisterPanel<ui::PlayButton>("PlayButton");
   Layouts::RegisterPanel<ui::PlayButtonUI>("PlayButtonUI");
+  Layouts::RegisterPanel<ui::PlayersCountPanelController>("PlayersCountPanelController");
   Layouts::RegisterPanel<ui::Tab>("Tab");
   Layouts::RegisterPanel<ui::Tabs>("Tabs");
   Layouts::RegisterPanel<ui::TabNotification>("TabNotification");

@@ -92,6 +92,14 @@ TEST(WorldStrip, CardsAreOpenUpToTheReachedWorldAndPayLessPerWorldBehindIt) {
   }
 }
 
+TEST(WorldStrip, CardNamesFollowTheLanguage) {
+  WorldStrip f(engine::Json{{"WorldNumber", 2}});
+  const std::string english = f.strip->element(2)->levelName();
+  engine::Localization::SetCurrentLanguage("Russian");
+  EXPECT_EQ(f.strip->element(2)->levelName(), "3. " + WorldStrip::WorldName(2));
+  EXPECT_NE(f.strip->element(2)->levelName(), english);
+}
+
 TEST(WorldStrip, AStoredWorldOutOfTheStripIsCorrectedAndWrittenBack) {
   struct Case {
     const char* name;

@@ -41,7 +41,7 @@ const SceneDraws kScenes[] = {
      {"MenuBg/Background", "TopPanel/Account/AccountIcon", "Currencies/Gold/goldText", "Currencies/Crystals/crystalsText",
       "Currencies/Energy",
       "PlayControls/playButtonCanvas/PlayButton", "PlayButton/EnergyCost/Text", "WorldsSelectPanel/Content/Line/MapElement",
-      "Line/MapElement/Picture", "MapElement/LevelName", "MapElement/RewardDescription", "GroupPanel/Frame", "BottomMenu/Bar/map", "BottomMenu/Bar/shop",
+      "Line/MapElement/Picture", "MapElement/LevelName", "MapElement/RewardDescription", "PlayersCount/Dropdown/Caption", "GroupPanel/Frame", "BottomMenu/Bar/map", "BottomMenu/Bar/shop",
       "DifficultSelect/Frame/Levels/Hard/selectingBg", "BossFigure/Figures/DefaultFigure", "BossPanel/Stars/Star3",
       "PlayerPanel/nickname", "PlayerPanel/id", "PlayerPanel/lvl"},
      {}},

@@ -10,7 +10,7 @@
 namespace ui {
 
 // The menu scene's authored values (data/menu/MenuFrame.json): the top bar's shifts, the bottom
-// bar's tabs and animation, the moving background and the start screen's bosses. An unreadable
+// bar's tabs and animation, the moving background, the start screen's bosses and the players-count options. An unreadable
 // file is logged and leaves the defaults below (no tabs, no bosses).
 struct MenuFrameData {
   struct TopPanelOffsets {
@@ -79,6 +79,8 @@ struct MenuFrameData {
   BottomMenuData bottomMenu;
   BackgroundData background;
   std::vector<BossOnStartScreenData> bosses;
+  // The players-count choice's option terms, option i for i + 1 players.
+  std::vector<std::string> playersCountOptions;
 
   static const MenuFrameData& Get();
 
@@ -86,7 +88,8 @@ struct MenuFrameData {
     return engine::FieldTable{engine::Opt("topPanel", &MenuFrameData::topPanel),
                               engine::Opt("bottomMenu", &MenuFrameData::bottomMenu),
                               engine::Opt("background", &MenuFrameData::background),
-                              engine::Opt("bosses", &MenuFrameData::bosses)};
+                              engine::Opt("bosses", &MenuFrameData::bosses),
+                              engine::Opt("playersCountOptions", &MenuFrameData::playersCountOptions)};
   }
 };
 

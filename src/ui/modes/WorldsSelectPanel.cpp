@@ -16,7 +16,6 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
-#include "src/ui/LanguageEvents.h"
 #include "src/ui/modes/MapElement.h"
 #include "src/ui/modes/WorldSelectEvents.h"
 
@@ -66,12 +65,16 @@ int WorldsSelectPanel::GetRewardValHardMode(int world, int hardWorld) {
 }
 
 void WorldsSelectPanel::Awake() {
-  subs_.Add<OnLanguageChangeEvent>(this, &WorldsSelectPanel::OnLanguageChange);
+  languageListener_ = engine::Localization::LanguageChanged().Subscribe([self = engine::Ref<WorldsSelectPanel>(this)] {
+    if (self) self->OnLanguageChange();
+  });
   if (core::WorldsData::CanSwitchToNextMap()) {
     core::WorldsData::SetCanSwitchToNextMap(0);
     OnWorldChanged();
   }
 }
+
+void WorldsSelectPanel::OnDestroy() { engine::Localization::LanguageChanged().Unsubscribe(languageListener_); }
 
 void WorldsSelectPanel::Start() {
   const int reached = core::WorldsData::GetWorldNumber();

@@ -1,9 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "src/core/events/Subscriptions.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class GameObject;
@@ -39,6 +40,7 @@ class WorldsSelectPanel final : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   void OnLeftClick();
   void OnRightClick();
@@ -65,7 +67,7 @@ class WorldsSelectPanel final : public engine::Component {
   std::vector<engine::Ref<MapElement>> elements_;
   int mapNumber_ = 0;
   bool canSwinch_ = true;
-  core::Subscriptions subs_;
+  std::uint64_t languageListener_ = 0;
 };
 
 }  // namespace ui
