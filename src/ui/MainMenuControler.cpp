@@ -13,7 +13,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "realtime/RealtimeClient.h"
+#include "engine/DeviceSettings.h"
 #include "src/backend/services/GameAnalytics.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/net/connection/RegionConnectionController.h"
+#include "src/social/NameEntryEvents.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/party/PlayersGroupController.h"
@@ -56,6 +60,42 @@ int MainMenuControler::startCount() { return engine::ClientStatic<MainMenuStartC
 void MainMenuControler::Awake() {
   engine::Installed<net::HubMenu>::Install(engine::Singleton<SceneMenuForHub>::Get());
   subs_.Add<core::CardsEndLoadEvent>(this, &MainMenuControler::OnCardsLoad);
+  subs_.Add<core::LoginNameEnteredEvent>(this, &MainMenuControler::SetMainSettings);
+  subs_.Add<core::NameEnterEvent>(this, &MainMenuControler::OnNameEnter);
+  StartCoroutine(EnterLobbyWait());
+}
+
+engine::Routine MainMenuControler::EnterLobbyWait() {
+  for (;;) {
+    CheckPlayButton();
+    co_await engine::WaitForSeconds{0.1f};
+  }
+}
+
+void MainMenuControler::OnNameEnter(core::NameEnterEventArgs* const&) { SetMainSettings(); }
+
+void MainMenuControler::SetMainSettings() {
+  if (backend::NetworkPrefs::HasKey("PlayerName")) ConnectToPhoton();
+}
+
+void MainMenuControler::ConnectToPhoton() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  // both name events come in one frame: a connection under way counts as made
+  if (client.connectionState() == realtime::ConnectionState::Disconnected) {
+    client.lobbyName = "Lobby";
+    client.autoJoinLobby = true;
+    const char* key = net::RegionConnectionController::SERVER_REGION;
+    const std::vector<std::string>& codes = net::RegionConnectionController::RegionCodes();
+    if (!engine::DeviceSettings::HasKey(key)) engine::DeviceSettings::SetInt(key, 0);
+    const int region = engine::DeviceSettings::GetInt(key, 0);
+    if (region < 0 || region >= static_cast<int>(codes.size())) {
+      engine::Log::Error("Stored server region " + std::to_string(region) + " is unknown; connecting to eu");
+      client.ConnectToRegion(codes.front(), client.settings().appVersion);
+    } else {
+      client.ConnectToRegion(codes[static_cast<std::size_t>(region)], client.settings().appVersion);
+    }
+  }
+  client.SetNickName(backend::NetworkPrefs::GetString("PlayerName"));
 }
 
 void MainMenuControler::OnDestroy() {

@@ -16,7 +16,8 @@ class WidgetTable;
 }  // namespace engine
 namespace core {
 struct CardsEndLoadEventArgs;
-}
+struct NameEnterEventArgs;
+}  // namespace core
 
 namespace ui {
 
@@ -45,6 +46,9 @@ class MainMenuControler final : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
+  // Once the store holds "PlayerName": into the lobby "Lobby" in the stored region (written as 0,
+  // "eu", on a first launch); connected already, only the nickname is set again.
+  void ConnectToPhoton();
   // For the party leader once the menu has loaded: "connecting" outside the lobby, the play (and
   // in a party the ready) button inside, interactive unless an invitation is pending.
   void CheckPlayButton();
@@ -57,6 +61,9 @@ class MainMenuControler final : public engine::Component {
 
  private:
   void OnCardsLoad(core::CardsEndLoadEventArgs* const&);
+  void OnNameEnter(core::NameEnterEventArgs* const&);
+  void SetMainSettings();
+  engine::Routine EnterLobbyWait();
   void OnGetStartLevelEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender);
   void SendStartLevelEvent();
   void RemoveStartLevelHandler();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/Context.h"
+#include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Installed.h"
 #include "engine/SceneManager.h"
@@ -23,11 +25,13 @@
 #include "src/net/rooms/GameSearcher.h"
 #include "src/net/rooms/HubMenu.h"
 #include "src/net/rooms/HubScreens.h"
+#include "src/social/NameEntryEvents.h"
 #include "src/ui/DifficultSelect.h"
 #include "src/ui/MainMenuControler.h"
 #include "src/ui/MainUI.h"
 #include "src/ui/SceneMenuForHub.h"
 #include "tests/net/HubFixture.h"
+#include "tests/support/NetFixture.h"
 #include "tests/support/PanelLayouts.h"
 
 namespace net_tests {
@@ -231,6 +235,58 @@ TEST(MainMenu, TheCountdownHidesTheReadyControls) {
     EXPECT_FALSE(menu.readyCountText()->transform().parent()->gameObject().activeSelf());
     EXPECT_TRUE(menu.readyCountText()->gameObject().activeSelf());
   });
+}
+
+}  // namespace
+}  // namespace net_tests
+
+namespace net_tests {
+namespace {
+
+void NameKnown() {
+  core::GlobalEventManager& bus = core::GlobalEventManager::Get();
+  core::NameEnterEventArgs args;
+  bus.GetEvent<core::NameEnterEvent>().Publish(&args);
+  bus.GetEvent<core::LoginNameEnteredEvent>().Publish();
+}
+
+TEST(MainMenu, TheLobbyIsJoinedInTheStoredRegionOnceTheNameIsKnown) {
+  struct Case {
+    const char* name;
+    const char* playerName;        // null: none stored
+    std::optional<int> storedRegion;
+    const char* region;            // null: no connection
+    int regionAfter;
+  };
+  const Case cases[] = {
+      {"no name yet", nullptr, std::nullopt, nullptr, -1},
+      {"first launch", "Ann", std::nullopt, "eu", 0},
+      {"a later launch", "Ann", 1, "us", 1},
+      {"an unknown stored region", "Ann", 40, "eu", 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NetFixture f;
+    f.In(0, [&] {
+      if (c.playerName) backend::NetworkPrefs::SetString("PlayerName", c.playerName);
+      if (c.storedRegion) engine::DeviceSettings::SetInt("ServerRegion", *c.storedRegion);
+      MakeMenu();
+      NameKnown();
+      EXPECT_EQ(engine::DeviceSettings::GetInt("ServerRegion", -1), c.regionAfter);
+    });
+    if (!c.region) {
+      f.world.RunFor(1.0);
+      EXPECT_EQ(f.client(0).connectionState(), realtime::ConnectionState::Disconnected);
+      continue;
+    }
+    ASSERT_TRUE(f.RunUntil([&] { return f.client(0).insideLobby(); }));
+    EXPECT_EQ(f.client(0).region(), c.region);
+    EXPECT_EQ(f.client(0).lobbyName, "Lobby");
+    // a later name event finds the client connected and leaves the connection alone
+    f.In(0, NameKnown);
+    f.world.RunFor(0.5);
+    EXPECT_TRUE(f.client(0).insideLobby());
+  }
 }
 
 }  // namespace
