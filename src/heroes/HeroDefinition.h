@@ -21,6 +21,8 @@ struct HeroDefinition {
   std::string traitImage;
   std::string traitDescriptionLocKey;
   bool isOpen = false;  // open on a new account
+  // The skill description the hero casts from its main slot.
+  std::string mainSkill;
   // The stand-in figure's colour in the world, as [r, g, b, a] bytes.
   engine::Color color = kDefaultColor;
 
@@ -38,6 +40,7 @@ struct HeroDefinition {
         engine::Opt("traitImage", &HeroDefinition::traitImage),
         engine::Opt("traitDescriptionLocKey", &HeroDefinition::traitDescriptionLocKey),
         engine::Opt("isOpen", &HeroDefinition::isOpen),
+        engine::Opt("mainSkill", &HeroDefinition::mainSkill),
         engine::Opt("color", &HeroDefinition::color, ReadColor32),
     };
   }

@@ -28,7 +28,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/PlayerTeleportEvents.h"
 #include "src/run/PlayerVisibilityController.h"
-#include "src/skills/SkillController.h"
+#include "src/skills/core/SkillController.h"
 
 namespace run {
 

@@ -27,7 +27,10 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/PlayerVisibilityController.h"
-#include "src/skills/SkillController.h"
+#include "src/skills/core/SkillAmplifier.h"
+#include "src/skills/core/SkillController.h"
+#include "src/skills/projectiles/Projectile.h"
+#include "src/skills/projectiles/ProjectileTemplate.h"
 
 namespace scenes {
 
@@ -70,6 +73,7 @@ void RegisterRunTemplates() {
     go.AddComponent<player::NetworkPlayer>();
     go.AddComponent<player::PlayerColisions>();
     go.AddComponent<player::PlayerInteractController>();
+    go.AddComponent<skills::SkillAmplifier>();
     go.AddComponent<skills::SkillController>();
     // The figure stands on the hero's origin; hiding the model hides it.
     engine::GameObject& model = engine::GameObject::Create("Model", &go.transform());
@@ -83,6 +87,15 @@ void RegisterRunTemplates() {
     visibility.set_playerModel(&model);
     visibility.set_hpBar(&hpBar);
   });
+  // Pooled, never network-created: every client spawns its own copies of a shot.
+  for (const skills::ProjectileTemplate& authored : skills::ProjectileTemplates::Get().all()) {
+    engine::TemplateRegistry::Get().Register(authored.name, [&authored](engine::GameObject& go) {
+      go.set_layer(engine::PhysicsLayers::Fx);
+      go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(authored.radius * 2),
+                                               authored.color, engine::Vector3(0));
+      go.AddComponent<skills::Projectile>().Configure(authored);
+    });
+  }
 }
 
 }  // namespace scenes

@@ -67,7 +67,10 @@
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/progression/RewardsTable.h"
 #include "src/progression/WorldsData.h"
+#include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/run/ScoreData.h"
+#include "src/skills/core/UISpellDatabase.h"
+#include "src/skills/projectiles/ProjectileTemplate.h"
 #include "src/shop/FreeRewardTable.h"
 #include "src/settings/UiSounds.h"
 #include "src/ui/menu/MenuFrameData.h"
@@ -79,6 +82,8 @@ namespace {
 const std::map<std::string, std::function<void()>>& Loaders() {
   static const std::map<std::string, std::function<void()>> loaders{
       {"skills/SkillDescriptions.json", [] { skills::SkillDescriptions::Get(); }},
+      {"skills/Projectiles.json", [] { skills::ProjectileTemplates::Get(); }},
+      {"skills/SpellDatabase.json", [] { skills::UISpellDatabase::Get(); }},
       {"effects/GameEffects.json", [] { effects::GameEffects::Get(); }},
       {"items/ItemProgressLists.json", [] { core::ItemProgressLists::Get(); }},
       {"items/ItemsBackGrounds.json", [] { core::ItemsBackGrounds::Get(); }},
@@ -183,6 +188,15 @@ TEST(ShippedData, CrossReferencesResolve) {
     EXPECT_NE(core::BossConfigs::Get().Find(boss->bossName), nullptr) << boss->bossName;
   }
   for (const auto& config : core::BossConfigs::Get().all()) EXPECT_GT(config->GetHealth(), 0) << config->name;
+  // Every hero casts a projectile skill from its main slot: it needs a spell record and a projectile.
+  for (const auto& hero : heroes.definitions) {
+    const skills::CastProjectileSkillDescription* skill = skills::SkillDescriptions::Get().FindProjectile(hero.mainSkill);
+    ASSERT_NE(skill, nullptr) << hero.name;
+    EXPECT_NE(skills::ProjectileTemplates::Get().Find(skill->projectile), nullptr) << skill->name;
+    const auto& spells = skills::UISpellDatabase::Get().spells();
+    EXPECT_TRUE(std::any_of(spells.begin(), spells.end(), [&](const auto& s) { return s.skillDescription == skill; }))
+        << skill->name;
+  }
   // The roster names heroes by their name terms; every hero of the pick has its configuration.
   const player::HeroesConfigs& configs = player::HeroesConfigs::Get();
   EXPECT_EQ(configs.configs.size(), heroes.definitions.size());

@@ -7,7 +7,7 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
-#include "src/skills/SkillController.h"
+#include "src/skills/core/SkillController.h"
 #include "src/ui/JihnInteractEvents.h"
 #include "tests/player/CombatFixture.h"
 

@@ -1,9 +1,33 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "src/core/data/SkillDescription.h"
 
 namespace skills {
 
 // The skill description of a projectile skill; weapons fire one.
-class CastProjectileSkillDescription final : public SkillDescription {};
+class CastProjectileSkillDescription final : public SkillDescription {
+ public:
+  std::string GetSkillScriptName() const override { return "CastProjectileSkill"; }
+
+  // Minus half the fan angle, halved as integers.
+  std::int32_t GetStartAngle() const { return -(multicastAngle / 2); }
+  static float GetStartAngle(float angle) { return angle * -0.5f; }
+  // The angle between two neighbouring shots of a fan; 0 for a single shot.
+  std::int32_t GetAngleStep() const;
+  static float GetAngleStep(std::int32_t count, float angle);
+
+  std::string projectile;
+  std::int32_t projectileHitDamage = 30;
+  float damageCoef = 1;
+  bool castTрreeProjectile = false;
+  std::int32_t multicastAngle = 0;
+  std::int32_t multicastProjectileCount = 1;
+  float critCoef = 2;
+  std::string castSound = "projectilePoisonArrowCast";
+
+  void ReadProjectileFields(const engine::DataReader& reader);
+};
 
 }  // namespace skills

@@ -28,6 +28,7 @@ SkillDescriptions SkillDescriptions::FromData(const engine::DataReader& reader) 
       entry.Fail("kind", "expected \"skill\" or \"castProjectile\"");
     }
     skill->ReadFields(entry);
+    if (auto* projectile = dynamic_cast<CastProjectileSkillDescription*>(skill.get())) projectile->ReadProjectileFields(entry);
     if (!names.insert(skill->name).second) entry.Fail("name", "another skill has this name");
     result.skills_.push_back(std::move(skill));
   }

@@ -37,7 +37,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
-#include "src/skills/SkillController.h"
+#include "src/skills/core/SkillController.h"
 #include "src/social/GroupController.h"
 #include "src/ui/JihnInteractEvents.h"
 

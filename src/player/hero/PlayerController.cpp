@@ -25,7 +25,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
-#include "src/skills/SkillController.h"
+#include "src/skills/core/SkillController.h"
 #include "src/ui/GameMenuActiveEvent.h"
 #include "src/ui/JihnInteractEvents.h"
 
@@ -224,6 +224,10 @@ void PlayerController::EnablePlayerRPC(std::int32_t viewId) {
   engine::InputActions::Get().set_isBlock(false);
   _canMove = true;
   if (skills::SkillController* skills = skillController_.get()) skills->SetCanUseSkills(true);
+}
+
+engine::Vector3 PlayerController::castPoint() const {
+  return transform().position() + transform().forward() * 0.8f + engine::Vector3(0, 1.2f, 0);
 }
 
 }  // namespace player

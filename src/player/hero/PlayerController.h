@@ -48,6 +48,8 @@ class PlayerController final : public engine::Component,
   engine::Vector3 MoveDiretion() const { return moveDiretion_; }
   // 1000 units ahead of the hero at height 2.
   engine::Vector3 LookPoint() const { return lookPoint_; }
+  // Where the hero's projectiles start: in front of the hero at hand height.
+  engine::Vector3 castPoint() const;
   PlayerAnimator* playerAnimator() const { return playerAnimator_.get(); }
   void set_playerAnimator(PlayerAnimator* animator);
   // The hero's head look; teleports switch it back on when they end.

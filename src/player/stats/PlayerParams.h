@@ -22,10 +22,16 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   CharackterParam resist;
   CharackterParam critChance;
   const CharackterParam& rotatonSpeed() const { return rotatonSpeed_; }
+  const CharackterParam& castSpeed() const { return castSpeed_; }
   // The authored turning stat: the fraction of the remaining turn taken per second.
   void SetRotatonSpeed(float base) {
     rotatonSpeed_.baseValue = base;
     rotatonSpeed_.UpdateFullVal();
+  }
+  // The cast-speed stat: the fraction of every skill cooldown taken off.
+  void SetCastSpeed(float base) {
+    castSpeed_.baseValue = base;
+    castSpeed_.UpdateFullVal();
   }
   // For behaviour-tree tasks.
   float SpeedForBehTree() const { return speed.GetValue(); }

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "realtime/RealtimeCallbacks.h"
 
 namespace realtime {
 class NetworkView;
@@ -11,13 +12,22 @@ class NetworkView;
 
 namespace skills {
 
+class CastProjectileSkill;
+struct ProjectileTemplate;
+
 // A pooled projectile of heroes and mobs. Its caster sets the shot before Run; every client flies
-// the same ids, so hits can name a projectile across clients. It goes back to its pool at the end
-// of its life.
-class Projectile : public engine::Component {
+// its own copy in network time with the same ids. Only the client owning the owner decides hits and
+// tells the others with raised events 16 (hit list) and 17 (explosion), which copies match by id
+// and owner view id. It goes back to its pool at the end of its life.
+class Projectile : public engine::Component, public realtime::RealtimeCallbacks {
  public:
+  static constexpr std::uint8_t kHitEvent = 16;
+  static constexpr std::uint8_t kExplodeEvent = 17;
+
   // The template's flight.
   void SetFlight(float velocity, float lifetime, float radius);
+  // The template's flight and layers.
+  void Configure(const ProjectileTemplate& authored);
   float velocity() const { return velocity_; }
   float lifetime() const { return lifetime_; }
   float radius() const { return radius_; }
@@ -32,36 +42,74 @@ class Projectile : public engine::Component {
   engine::Vector3 startPosition() const { return startPosition_; }
   void SetHitDamage(int damage) { hitDamage_ = damage; }
   int hitDamage() const { return hitDamage_; }
+  void SetNonCritDamage(int damage) { nonCritDamage_ = damage; }
+  void SetCritical(bool critical) { isCritical_ = critical; }
+  void SetLifetime(float lifetime) { lifetime_ = lifetime; }
   void SetVelocityOffset(float offset) { velocityOffset_ = offset; }
   float velocityOffset() const { return velocityOffset_; }
   void SetLifetimeOffset(float offset) { lifetTimeOffset_ = offset; }
   float lifetTimeOffset() const { return lifetTimeOffset_; }
+  float GetFullLifetTime() const { return lifetime_ + lifetTimeOffset_; }
   void SetCheckWallPoint(engine::Vector3 point) { checkWallPoint_ = point; }
   engine::Vector3 checkWallPoint() const { return checkWallPoint_; }
   void SetHoming(bool homing) { isHoming_ = homing; }
   bool isHoming() const { return isHoming_; }
   void SetTarget(engine::GameObject* target);
   engine::GameObject* target() const { return target_.get(); }
+  void SetMainProjectile(bool main) { isMainProjectile_ = main; }
+  void SetSpellSlotId(std::int32_t slot) { spellSlotId_ = slot; }
+  void SetCastProjectileSkill(CastProjectileSkill* skill);
+  // In flight and able to hit.
   bool isRunning() const { return running_; }
 
   virtual void Run();
   void Update() override;
+  void OnDisable() override;
+  void OnEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender) override;
+
+  // The hit decision on any contact.
+  void Hit(engine::GameObject& other, engine::Vector3 point);
+  // Applies a hit to this copy; on the deciding client and on every matching receiver of event 16.
+  void PlayerHit(std::int32_t targetViewId);
 
  private:
+  bool DecidesHits() const;
+  static bool IsWall(int layer) { return layer == 0 || layer == 8; }
+  void SendPlayerHit(std::int32_t targetViewId, std::uint8_t seed, engine::GameObject& target);
+  void ExplodeProjectile(engine::Vector3 point);
+  // Ends the flight; the object goes back to its pool after the delay.
+  void EndFlight(float despawnDelay);
+
+  // Authored.
   float velocity_ = 20;
   float lifetime_ = 3;
   float radius_ = 0.3f;
+  std::uint32_t hitMask_ = 0;
+  std::uint32_t missingMask_ = 0;
+
+  // Per shot.
   std::int32_t id_ = 0;
   engine::Ref<realtime::NetworkView> owner_;
-  float creationTime_ = 0;
-  engine::Vector3 startPosition_;
+  std::int32_t ownerViewId_ = -1;
+  engine::Ref<CastProjectileSkill> castProjectileSkill_;
+  engine::Vector3 startPosition_{0};
+  engine::Vector3 checkWallPoint_{0};
+  engine::Vector3 position_{0};
   int hitDamage_ = 0;
+  int nonCritDamage_ = 0;
+  bool isCritical_ = false;
+  bool isMainProjectile_ = false;
+  std::int32_t spellSlotId_ = -1;
   float velocityOffset_ = 0;
   float lifetTimeOffset_ = 0;
-  engine::Vector3 checkWallPoint_;
   bool isHoming_ = false;
   engine::Ref<engine::GameObject> target_;
+  double lastUpdateTime_ = 0;
+  float curTime_ = 0;
   bool running_ = false;
+  engine::Ref<engine::GameObject> lastHittedTarget_;
+  // Local time at which an ended projectile goes back to its pool; negative while none is due.
+  float despawnAt_ = -1;
 };
 
 }  // namespace skills

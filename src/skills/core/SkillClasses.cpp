@@ -1,0 +1,41 @@
+#include "src/skills/core/SkillClasses.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "src/core/data/SkillDescription.h"
+#include "src/skills/core/Skill.h"
+#include "src/skills/projectiles/CastProjectileSkill.h"
+
+namespace skills {
+
+namespace {
+void RegisterSkillClasses() {
+  static const bool registered = [] {
+    engine::ComponentRegistry::Register<CastProjectileSkill>("CastProjectileSkill");
+    return true;
+  }();
+  (void)registered;
+}
+}  // namespace
+
+Skill* CreateSkill(const SkillDescription& description, engine::GameObject& player) {
+  RegisterSkillClasses();
+  const std::string className = description.GetSkillScriptName();
+  if (!engine::ComponentRegistry::Has(className)) {
+    engine::Log::Error("no skill class " + className + " for " + description.name);
+    return nullptr;
+  }
+  engine::Component* made = engine::ComponentRegistry::Create(className, player);
+  auto* skill = dynamic_cast<Skill*>(made);
+  if (!skill) {
+    engine::Log::Error(className + " is not a skill");
+    if (made) engine::Destroy(*made);
+    return nullptr;
+  }
+  skill->Init(player);
+  skill->SetDescription(&description);
+  return skill;
+}
+
+}  // namespace skills

@@ -1,0 +1,53 @@
+#include "src/skills/projectiles/ProjectileTemplate.h"
+
+#include <set>
+
+#include "engine/DataAssets.h"
+
+namespace skills {
+
+const ProjectileTemplates& ProjectileTemplates::Get() {
+  return engine::DataAssets::Load<ProjectileTemplates>("skills/Projectiles.json");
+}
+
+ProjectileTemplates ProjectileTemplates::FromData(const engine::DataReader& reader) {
+  ProjectileTemplates result;
+  const engine::DataReader list = reader.Child("projectiles");
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const engine::DataReader entry = list.At(i);
+    ProjectileTemplate t;
+    t.name = entry.Required<std::string>("name");
+    if (!names.insert(t.name).second) entry.Fail("name", "another projectile has this name");
+    t.velocity = entry.Required<float>("velocity");
+    t.lifetime = entry.Required<float>("lifetime");
+    t.radius = entry.Optional<float>("radius", t.radius);
+    // Packed into 16 bits at 1/50 when cast.
+    if (t.lifetime <= 0 || t.lifetime > 655) entry.Fail("lifetime", "expected above 0 and at most 655 seconds");
+    if (t.velocity <= 0 || t.velocity > 655) entry.Fail("velocity", "expected above 0 and at most 655 units per second");
+    if (t.radius <= 0) entry.Fail("radius", "expected above 0");
+    for (const char* field : {"hitLayers", "missingLayers"}) {
+      std::vector<std::int32_t> layers = entry.List<std::int32_t>(field);
+      for (std::int32_t layer : layers) {
+        if (layer < 0 || layer > 31) entry.Fail(field, "a layer is 0 to 31");
+      }
+      (std::string(field) == "hitLayers" ? t.hitLayers : t.missingLayers) = std::move(layers);
+    }
+    if (entry.Has("color")) {
+      const std::vector<std::int32_t> c = entry.List<std::int32_t>("color");
+      if (c.size() != 4) entry.Fail("color", "expected four channels 0 to 255");
+      t.color = engine::Color(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f);
+    }
+    result.templates_.push_back(std::move(t));
+  }
+  return result;
+}
+
+const ProjectileTemplate* ProjectileTemplates::Find(const std::string& name) const {
+  for (const ProjectileTemplate& t : templates_) {
+    if (t.name == name) return &t;
+  }
+  return nullptr;
+}
+
+}  // namespace skills

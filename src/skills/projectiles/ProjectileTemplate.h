@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+
+namespace engine {
+class DataReader;
+}
+
+namespace skills {
+
+// The authored numbers of one pooled projectile template, data/skills/Projectiles.json.
+struct ProjectileTemplate {
+  std::string name;
+  float velocity = 1;
+  float lifetime = 6;
+  float radius = 0.6f;
+  // Objects on these layers take hits.
+  std::vector<std::int32_t> hitLayers;
+  // The projectile passes objects on these layers.
+  std::vector<std::int32_t> missingLayers;
+  engine::Color color{1, 1, 1, 1};
+};
+
+class ProjectileTemplates {
+ public:
+  static const ProjectileTemplates& Get();
+  static ProjectileTemplates FromData(const engine::DataReader& reader);
+
+  // nullptr when no template has that name.
+  const ProjectileTemplate* Find(const std::string& name) const;
+  const std::vector<ProjectileTemplate>& all() const { return templates_; }
+
+ private:
+  std::vector<ProjectileTemplate> templates_;
+};
+
+}  // namespace skills

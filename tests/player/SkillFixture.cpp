@@ -1,0 +1,87 @@
+#include "tests/player/SkillFixture.h"
+
+#include <algorithm>
+
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "src/hud/FireButton.h"
+#include "src/hud/HUDManager.h"
+#include "src/mobs/MobController.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "src/run/LevelProgressSave.h"
+#include "src/scenes/RunTemplates.h"
+#include "src/skills/core/SkillController.h"
+#include "src/skills/projectiles/Projectile.h"
+#include "tests/support/PanelLayouts.h"
+
+namespace player_tests {
+
+SkillFixture::SkillFixture(const char* heroName) : room(2, realtime::LoopbackSettings{0.1, 0, 0.1f}) {
+  for (int i = 0; i < 2; ++i) {
+    engine::ContextScope scope(room.ctx(i));
+    scenes::RegisterRunTemplates();
+    engine::TemplateRegistry::Get().Register("TargetMob", [](engine::GameObject& go) {
+      go.set_layer(engine::PhysicsLayers::Mob);
+      go.AddComponent<engine::CapsuleCollider>().set_center(engine::Vector3(0, 1, 0));
+      auto& params = go.AddComponent<player::PlayerParams>();
+      params.maxHp.baseValue = 500;
+      params.resist.baseValue = 50;
+      go.AddComponent<player::PlayerPerks>();
+      go.AddComponent<mobs::MobController>();
+      go.AddComponent<player::MobHealth>();
+    });
+    auto& hud = testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
+    if (i == 0) button = &testing_support::InstantiatePanel<hud::FireButton>("FireButton", &hud.transform());
+    run::LevelProgressSave::Reset();
+    run::LevelProgressSave::StartSaving();
+  }
+  room.Gather("level_0", {}, 2);
+  In(0, [&] {
+    engine::GameObject* hero = run::GameManager::Get().CreatePlayer("Hero", "model", 100, 10, heroName);
+    heroId = hero->GetComponent<realtime::NetworkView>()->viewID();
+  });
+  EXPECT_TRUE(room.RunUntil([&] {
+    for (int i = 0; i < 2; ++i) {
+      const realtime::NetworkView* view = room.client(i).FindView(heroId);
+      const auto* health = view ? view->GetComponent<player::PlayerHealth>() : nullptr;
+      const auto* skills = view ? view->GetComponent<skills::SkillController>() : nullptr;
+      if (!health || health->isDead() || !skills || !skills->slot(skills::SkillController::mainSlotId)) return false;
+    }
+    return true;
+  }));
+  Wait(1.0);
+}
+
+std::int32_t SkillFixture::SpawnMob(engine::Vector3 position) {
+  std::int32_t id = 0;
+  In(0, [&] {
+    id = room.client(0)
+             .InstantiateSceneObject("TargetMob", position, engine::Quaternion(1, 0, 0, 0))
+             ->GetComponent<realtime::NetworkView>()
+             ->viewID();
+  });
+  EXPECT_TRUE(room.RunUntil([&] { return OnView<player::MobHealth>(1, id) != nullptr; }));
+  return id;
+}
+
+void SkillFixture::Press() { In(0, [&] { button->Press(); }); }
+void SkillFixture::Release() { In(0, [&] { button->Release(); }); }
+
+std::vector<std::int32_t> SkillFixture::FlyingIds(int client) {
+  std::vector<std::int32_t> ids;
+  In(client, [&] {
+    for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+      if (p->isRunning()) ids.push_back(p->ID());
+    }
+  });
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+}  // namespace player_tests

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "realtime/RealtimeClient.h"
+#include "src/core/data/CastProjectileSkillDescription.h"
+#include "src/core/events/Subscriptions.h"
+#include "engine/animation/Animator.h"
+#include "src/player/hero/PlayerAnimator.h"
+#include "src/player/hero/SecondRes.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/skills/SkillEvents.h"
+#include "src/skills/core/Skill.h"
+#include "src/skills/core/SkillController.h"
+#include "tests/player/SkillFixture.h"
+#include "tests/support/BackendScene.h"
+
+namespace player_tests {
+namespace {
+
+using skills::SkillController;
+
+TEST_F(SkillFixture, HeldFireCastsAtMostOncePerCooldownShortenedByCastSpeed) {
+  struct Case {
+    float castSpeed;
+    double gap;
+  };
+  for (const Case c : {Case{0.0f, 0.7}, Case{0.25f, 0.525}}) {
+    SCOPED_TRACE(c.castSpeed);
+    std::vector<double> casts;
+    In(0, [&] {
+      On<player::PlayerParams>(0).SetCastSpeed(c.castSpeed);
+      On<SkillController>(0).SetOnMainSkillCastEnd([&] { casts.push_back(realtime::RealtimeClient::Get().time()); });
+    });
+    double pressed = 0;
+    In(0, [&] { pressed = realtime::RealtimeClient::Get().time(); });
+    Press();
+    Wait(2.2);
+    Release();
+    ASSERT_GE(casts.size(), 3u);
+    // Ready again at once after the previous case's last cast has run its cooldown.
+    EXPECT_LT(casts[0] - pressed, 0.05);
+    for (std::size_t i = 1; i < casts.size(); ++i) {
+      EXPECT_GE(casts[i] - casts[i - 1], c.gap - 1e-9);
+      EXPECT_LT(casts[i] - casts[i - 1], c.gap + 0.05);
+    }
+    In(0, [&] { On<SkillController>(0).SetOnMainSkillCastEnd(nullptr); });
+    Wait(1.0);
+  }
+}
+
+TEST_F(SkillFixture, ReleasingFireClearsTheCastAnimationAndStopsCasting) {
+  int casts = 0;
+  const auto casting = [&] { return In(0, [&] { return On<player::PlayerAnimator>(0).animator()->GetBool("CastSpell"); }); };
+  In(0, [&] { On<SkillController>(0).SetOnMainSkillCastEnd([&] { ++casts; }); });
+  Press();
+  Wait(0.1);
+  EXPECT_TRUE(casting());
+  Release();
+  room.world.Step();
+  EXPECT_FALSE(casting());
+  Wait(1.5);
+  EXPECT_EQ(casts, 1);
+}
+
+TEST_F(SkillFixture, ManaPaysTheCostLessTheLastMatchingReductionPerk) {
+  struct Case {
+    std::vector<std::pair<player::PerkType, float>> perks;
+    float paid;
+  };
+  const std::vector<Case> cases{
+      {{}, 20},
+      {{{player::PerkType::mana_cost_reduce, 0.1f}}, 18},
+      {{{player::PerkType::mana_cost_reduce, 0.1f}, {player::PerkType::mutation_reduce_adv_skill_mana_cost, 0.3f}}, 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paid);
+    In(0, [&] {
+      auto& perks = On<player::PlayerPerks>(0);
+      perks.RemoveAllPerks();
+      for (auto [perk, value] : c.perks) perks.AddPerk(perk, value, true);
+      auto& mana = On<player::SecondRes>(0);
+      mana.set_curValue(mana.maxValue());
+      On<SkillController>(0).ReduceMana(SkillController::mainSlotId);
+      EXPECT_FLOAT_EQ(mana.maxValue() - mana.curValue(), c.paid);
+    });
+  }
+}
+
+struct ClearedSlots {
+  void OnCleared(const int& slot) { slots.push_back(slot); }
+  std::vector<int> slots;
+};
+
+TEST_F(SkillFixture, ADescriptionAppliedToAnotherSlotLeavesItsFormerSlotOnEveryClient) {
+  ClearedSlots cleared;
+  core::Subscriptions subs;
+  In(0, [&] {
+    subs.Add<core::SkillSlotClearedEvent>(&cleared, &ClearedSlots::OnCleared);
+    const skills::UISpellInfo* main = On<SkillController>(0).GetSlotSpellInfo(SkillController::mainSlotId);
+    ASSERT_NE(main, nullptr);
+    Hero(0).GetComponent<realtime::NetworkView>()->RPC<&SkillController::ApplySkillRPC>(
+        realtime::RpcTarget::All, SkillController::advanceSlotId, main->ID);
+  });
+  ASSERT_TRUE(room.RunUntil([&] {
+    return In(1, [&] { return On<SkillController>(1).slot(SkillController::advanceSlotId) != nullptr; });
+  }));
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] { EXPECT_EQ(On<SkillController>(i).slot(SkillController::mainSlotId), nullptr) << i; });
+  }
+  // Announced on the owner's client only, counted from 1.
+  EXPECT_EQ(cleared.slots, std::vector<int>{1});
+  In(0, [&] { subs.Clear(); });
+}
+
+TEST_F(SkillFixture, AnUnknownSpellLeavesTheSlotsAsTheyWere) {
+  testing_support::LogRecord log(room.ctx(0));
+  In(0, [&] {
+    auto& skills = On<SkillController>(0);
+    skills::Skill* main = skills.slot(SkillController::mainSlotId);
+    skills.ApplySkillRPC(SkillController::mainSlotId, 999);
+    EXPECT_EQ(skills.slot(SkillController::mainSlotId), main);
+  });
+  EXPECT_EQ(log.Count("GetByID not found id 999 spell cont 12"), 1);
+}
+
+}  // namespace
+}  // namespace player_tests
