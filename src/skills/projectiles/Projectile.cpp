@@ -92,10 +92,12 @@ void Projectile::Run() {
   despawnAt_ = -1;
   if (auto* body = GetComponent<engine::MeshShape>()) body->set_enabled(true);
   lastUpdateTime_ = Now();
+  // Held above the floor from the start, so a shot from a mob's feet does not sweep into the floor.
   position_ = startPosition_;
-  transform().set_position(startPosition_);
+  position_.y = std::max(position_.y, kFloorHeight);
+  transform().set_position(position_);
   // A wall between the caster and the start point is hit at once.
-  const engine::Vector3 toStart = startPosition_ - checkWallPoint_;
+  const engine::Vector3 toStart = position_ - checkWallPoint_;
   const float distance = glm::length(toStart);
   engine::RaycastHit hit;
   if (distance > 1e-5f && PhysicsExt::SphereCast(checkWallPoint_, radius_, toStart / distance, hit, distance, ~missingMask_,
