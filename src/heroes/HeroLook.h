@@ -11,8 +11,8 @@ namespace heroes {
 
 // Paints the hero's stand-in figure in its hero's catalogue colour. The hero is named by the
 // networked creation's data (item 3, the roster's hero name, as GameManager creates heroes); an unknown or missing name
-// keeps the catalogue's default colour. Until skin models exist the figure is the hero's model, and
-// its creation is announced as a model's.
+// keeps the catalogue's default colour. The figure is the hero's built-in model, shown until a skin
+// model replaces it.
 class HeroLook final : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   void SetFigure(engine::MeshShape* figure) { figure_ = figure; }

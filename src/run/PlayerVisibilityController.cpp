@@ -52,8 +52,8 @@ void PlayerVisibilityController::ShowModelParts() { SetModelPartsActive(true); }
 
 void PlayerVisibilityController::OnNewModelInstantiate(player::HeroModelData* const& model) {
   const auto* view = GetComponent<realtime::NetworkView>();
-  if (!model || !view || model->ownerViewID != view->viewID()) return;
-  playerModel_ = model->model;
+  if (!model || !view || model->GetOwnerViewID() != view->viewID()) return;
+  playerModel_ = &model->gameObject();
   modelParts_ = model->GetModelParts();
 }
 

@@ -10,6 +10,7 @@
 #include "src/dungeon/Room.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/hud/CameraController.h"
+#include "src/heroes/HeroPlace.h"
 #include "src/items/SelectHeroController.h"
 #include "src/mobs/PoolBridge.h"
 #include "src/mobs/RoomMobsManager.h"
@@ -105,10 +106,25 @@ void BuildLevelScene(engine::Scene&) {
   dungeon::DungeonScene::Build(&spawnPoint);
 }
 
+// The stand that shows the current hero in the hub, on a plinth beside the spawn.
+void BuildHeroStand() {
+  constexpr engine::Vector3 kStandPosition{3.0f, 0.0f, 3.0f};
+  constexpr float kPlinthHeight = 0.4f;
+  engine::GameObject& stand = engine::GameObject::Create("HeroPlace");
+  stand.transform().set_position(kStandPosition + engine::Vector3(0, kPlinthHeight, 0));
+  Solid(stand.transform(), "Plinth", engine::PhysicsLayers::Walls, kStandPosition + engine::Vector3(0, kPlinthHeight / 2, 0),
+        engine::Vector3(1.6f, kPlinthHeight, 1.6f), engine::Color{0.35f, 0.33f, 0.45f});
+  engine::GameObject& fx = engine::GameObject::Create("ChooseHeroFx", &stand.transform());
+  fx.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.2f, 0.02f, 1.2f),
+                                           engine::Color{1.0f, 0.85f, 0.3f});
+  stand.AddComponent<heroes::HeroPlace>().set_chooseHeroFx(&fx);
+}
+
 void BuildHubScene(engine::Scene&) {
   BuildGameScene();
   // The hub's square until its own grounds are laid out.
   BuildWalledRoom("HubRoom", 40.0f);
+  BuildHeroStand();
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
   // Two screen layers: the hub's own controls, and the hero choice with the difficulty over them.
   engine::GameObject* mainUi = Layouts::Instantiate("HubScreen", nullptr);

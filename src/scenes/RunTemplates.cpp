@@ -1,32 +1,34 @@
 #include "src/scenes/RunTemplates.h"
 
-#include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/World.h"
-#include "engine/animation/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
-#include "src/heroes/HeroDefinition.h"
+#include "src/core/data/HeroModels.h"
 #include "src/heroes/HeroLook.h"
 #include "src/player/PlayerInteractController.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
-#include "src/player/hero/AnimatorIK.h"
+#include "src/player/hero/ChangeModelController.h"
 #include "src/player/hero/Experience.h"
 #include "src/player/hero/HeroLevels.h"
+#include "src/player/hero/HeroSkin.h"
 #include "src/player/hero/NetworkPlayer.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/player/hero/SecondRes.h"
+#include "src/player/roster/HeroesConfigs.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/PlayerVisibilityController.h"
+#include "src/scenes/HeroModelTemplates.h"
 #include "src/skills/core/SkillAmplifier.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/projectiles/Projectile.h"
@@ -40,14 +42,13 @@ constexpr float kHeroTurning = 10.0f;
 constexpr float kHeroMana = 100.0f;
 constexpr engine::Color kManaColor{0.2f, 0.45f, 1.0f};
 
-// Read once for the process and shared by every hero model.
-std::shared_ptr<const engine::AnimatorController> HeroAnimator() {
-  const auto& controller = engine::DataAssets::Load<engine::AnimatorController>("heroes/HeroAnimator.json");
-  return std::shared_ptr<const engine::AnimatorController>(&controller, [](const engine::AnimatorController*) {});
-}
+// The transformation potion's creature.
+const core::HeroModels::HeroModelInfo kLizardModel{"lizard_base", engine::MeshShape::Shape::Box, engine::Color{0.3f, 0.7f, 0.25f},
+                                                   engine::Vector3(1.2f, 1.1f, 1.8f)};
 }  // namespace
 
 void RegisterRunTemplates() {
+  RegisterHeroModelTemplates();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
     go.set_tag("Player");
     go.set_layer(engine::PhysicsLayers::Player);
@@ -75,13 +76,18 @@ void RegisterRunTemplates() {
     go.AddComponent<player::PlayerInteractController>();
     go.AddComponent<skills::SkillAmplifier>();
     go.AddComponent<skills::SkillController>();
-    // The figure stands on the hero's origin; hiding the model hides it.
-    engine::GameObject& model = engine::GameObject::Create("Model", &go.transform());
-    auto& figure = model.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Capsule, engine::Vector3(0.9f, 2.0f, 0.9f),
-                                                             core::HeroDefinition::kDefaultColor, engine::Vector3(0, 1, 0));
-    model.AddComponent<engine::Animator>().set_runtimeAnimatorController(HeroAnimator());
-    model.AddComponent<player::AnimatorIK>();
-    go.AddComponent<heroes::HeroLook>().SetFigure(&figure);
+    // The built-in model is the first hero's first skin, so that hero in that skin makes no model object.
+    const std::string& builtInName = player::HeroesConfigs::Get().configs.front().GetDefaultSkin();
+    engine::GameObject& model = engine::GameObject::Create(builtInName, &go.transform());
+    BuildHeroModel(model, core::HeroModels::Get().GetModelInfo(builtInName));
+    go.AddComponent<heroes::HeroLook>().SetFigure(model.GetComponentInChildren<engine::MeshShape>());
+    go.AddComponent<player::HeroSkin>().set_defaultModel(&model);
+    engine::GameObject& lizard = engine::GameObject::Create(kLizardModel.prefab, &go.transform());
+    BuildHeroModel(lizard, kLizardModel);
+    lizard.SetActive(false);
+    auto& models = go.AddComponent<player::ChangeModelController>();
+    models.set_mainModel(&model);
+    models.set_models({&lizard});
     engine::GameObject& hpBar = engine::GameObject::Create("HpBar", &go.transform());
     auto& visibility = go.AddComponent<run::PlayerVisibilityController>();
     visibility.set_playerModel(&model);

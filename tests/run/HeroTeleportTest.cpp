@@ -174,11 +174,11 @@ TEST_F(HeroTeleport, HidingTheCollisionsLeavesTheModelAndThePartsTakeTheHealthBa
 TEST_F(HeroTeleport, AModelIsTakenOnlyByTheHeroThatOwnsIt) {
   engine::GameObject& model = engine::GameObject::Create("newModel");
   engine::GameObject& part = engine::GameObject::Create("newPart");
-  player::HeroModelData other{HeroViewId() + 1, &model, {&part}, {}, {}};
-  core::GlobalEventManager::Get().GetEvent<player::NewModelInstantiateEvent>().Publish(&other);
+  auto& data = model.AddComponent<player::HeroModelData>();
+  data.Set(nullptr, nullptr, {&part}, engine::Vector3(0.0f));
+  data.Announce(HeroViewId() + 1);
   EXPECT_NE(visibility().playerModel(), &model);
-  player::HeroModelData own{HeroViewId(), &model, {&part}, {}, {}};
-  core::GlobalEventManager::Get().GetEvent<player::NewModelInstantiateEvent>().Publish(&own);
+  data.Announce(HeroViewId());
   EXPECT_EQ(visibility().playerModel(), &model);
   ASSERT_EQ(visibility().modelParts().size(), 1u);
   EXPECT_EQ(visibility().modelParts()[0].get(), &part);

@@ -18,11 +18,22 @@ bool HeroModels::IsModelExists(std::string_view modelName) const {
   return false;
 }
 
-const std::string& HeroModels::GetModel(std::string_view modelName) const {
+const std::string& HeroModels::GetModel(std::string_view modelName) const { return GetModelInfo(modelName).prefab; }
+
+const HeroModels::HeroModelInfo& HeroModels::GetModelInfo(std::string_view modelName) const {
   for (const HeroModelInfo& info : modelsData) {
-    if (info.prefab == modelName) return info.prefab;
+    if (info.prefab == modelName) return info;
   }
-  return modelsData.front().prefab;
+  return modelsData.front();
+}
+
+engine::MeshShape::Shape HeroModels::HeroModelInfo::ReadShape(const engine::DataReader& reader) {
+  using Shape = engine::MeshShape::Shape;
+  const auto name = reader.As<std::string>();
+  for (Shape shape : {Shape::Box, Shape::Sphere, Shape::Capsule, Shape::Cylinder}) {
+    if (name == engine::ShapeName(shape)) return shape;
+  }
+  reader.Fail("expected box, sphere, capsule or cylinder");
 }
 
 void HeroModels::SetModelName(std::string_view modelName) { engine::DeviceSettings::SetString("ModelName", modelName); }

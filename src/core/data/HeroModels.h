@@ -3,7 +3,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/FieldTable.h"
+#include "engine/Math.h"
+#include "engine/render/MeshShape.h"
+#include "src/core/data/DataColor.h"
 
 namespace engine {
 class DataReader;
@@ -14,10 +18,22 @@ namespace core {
 // The hero models skins show (data/heroes/HeroModels.json); a model is known by its template name.
 class HeroModels {
  public:
+  // How the model's figure is drawn in place of a mesh.
   struct HeroModelInfo {
     std::string prefab;  // template name
+    engine::MeshShape::Shape shape = engine::MeshShape::Shape::Capsule;
+    engine::Color color{0.85f, 0.85f, 0.9f};
+    engine::Vector3 size{0.9f, 2.0f, 0.9f};
 
-    static constexpr auto Fields() { return engine::FieldTable{engine::Req("prefab", &HeroModelInfo::prefab)}; }
+    static engine::MeshShape::Shape ReadShape(const engine::DataReader& reader);
+    static constexpr auto Fields() {
+      return engine::FieldTable{
+          engine::Req("prefab", &HeroModelInfo::prefab),
+          engine::Opt("shape", &HeroModelInfo::shape, ReadShape),
+          engine::Opt("color", &HeroModelInfo::color, ReadColor32),
+          engine::Opt("size", &HeroModelInfo::size),
+      };
+    }
   };
 
   static const HeroModels& Get();
@@ -34,6 +50,7 @@ class HeroModels {
   bool IsModelExists(std::string_view modelName) const;
   // The first model of that name, else the first model.
   const std::string& GetModel(std::string_view modelName) const;
+  const HeroModelInfo& GetModelInfo(std::string_view modelName) const;
 
   // The chosen model in the device-local settings ("ModelName"); empty when none was chosen.
   static void SetModelName(std::string_view modelName);

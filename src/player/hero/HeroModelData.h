@@ -2,27 +2,44 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "realtime/RealtimeCallbacks.h"
 #include "src/core/events/GlobalEvent.h"
 
 namespace engine {
 class Animator;
 class GameObject;
-}
+}  // namespace engine
 
 namespace player {
 
 class AnimatorIK;
 
-// A hero's model object, made over the realtime service, and the parts it is built of.
-struct HeroModelData {
-  std::int32_t ownerViewID = 0;  // view id of the hero object that owns the model
-  engine::Ref<engine::GameObject> model;
-  std::vector<engine::Ref<engine::GameObject>> modelParts;
-  engine::Ref<engine::Animator> animator;
-  engine::Ref<AnimatorIK> animatorIK;  // the model's head look
+// On a hero's model: made over the realtime service with [model name, hero view id], it attaches
+// itself under that hero on every client and announces itself, so the hero's components bind to it.
+class HeroModelData final : public engine::Component, public realtime::RealtimeCallbacks {
+ public:
+  // Set by the model's template.
+  void Set(engine::Animator* animator, AnimatorIK* animatorIK, std::vector<engine::Ref<engine::GameObject>> modelParts,
+           engine::Vector3 localPosition);
 
-  std::vector<engine::Ref<engine::GameObject>> GetModelParts() const { return modelParts; }
+  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  // Announces the model as the model of the hero with that view (a model built into the hero).
+  void Announce(std::int32_t ownerViewID);
+
+  AnimatorIK* GetAnimatorIK() const { return animatorIK_.get(); }
+  engine::Animator* GetAnimator() const { return animator_.get(); }
+  std::int32_t GetOwnerViewID() const { return ownerViewID_; }
+  std::vector<engine::Ref<engine::GameObject>> GetModelParts() const { return modelParts_; }
+
+ private:
+  engine::Ref<AnimatorIK> animatorIK_;
+  engine::Ref<engine::Animator> animator_;
+  std::vector<engine::Ref<engine::GameObject>> modelParts_;
+  engine::Vector3 localPosition_{0.0f};
+  std::int32_t ownerViewID_ = 0;
 };
 
 // A hero's model object has been created.

@@ -45,8 +45,12 @@ bool NetworkPlayer::IsOwnPlayerHero() const {
 
 void NetworkPlayer::OnNewModel(HeroModelData* const& data) {
   const auto* view = GetComponent<realtime::NetworkView>();
-  if (!data || !view || view->viewID() != data->ownerViewID) return;
-  animatorIK_ = data->animatorIK;
+  if (!data || !view || view->viewID() != data->GetOwnerViewID()) return;
+  set_animatorIK(data->GetAnimatorIK());
+}
+
+void NetworkPlayer::set_animatorIK(AnimatorIK* animatorIK) {
+  animatorIK_ = animatorIK;
   EnableAnimatorIK();
 }
 

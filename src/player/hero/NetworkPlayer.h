@@ -32,6 +32,8 @@ class NetworkPlayer final : public engine::Component,
   // The room-map teleport refuses to bring the local hero to a hero with this set.
   bool isTeleporting() const { return isTeleporting_; }
   const std::string& playerName() const { return playerName_; }
+  // The head look of the model being shown; switched on.
+  void set_animatorIK(AnimatorIK* animatorIK);
 
   void Awake() override;
   void OnDestroy() override;

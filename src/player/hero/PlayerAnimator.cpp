@@ -63,8 +63,12 @@ void PlayerAnimator::OnDespawned() {
 void PlayerAnimator::OnNewModel(HeroModelData* const& data) {
   if (!isHero_ || !data) return;
   const auto* view = GetComponent<realtime::NetworkView>();
-  if (!view || view->viewID() != data->ownerViewID) return;
-  animator_ = data->animator;
+  if (!view || view->viewID() != data->GetOwnerViewID()) return;
+  set_animator(data->GetAnimator());
+}
+
+void PlayerAnimator::set_animator(engine::Animator* animator) {
+  animator_ = animator;
   EnableAnimator();
 }
 

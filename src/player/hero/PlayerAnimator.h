@@ -28,6 +28,8 @@ class PlayerAnimator final : public engine::Component, public realtime::Realtime
   // animator sits on its own object.
   void set_isHero(bool isHero) { isHero_ = isHero; }
   engine::Animator* animator() const { return animator_.get(); }
+  // The animator of the hero model being shown; enabled and rebound.
+  void set_animator(engine::Animator* animator);
 
   void Awake() override;
   void OnDestroy() override;

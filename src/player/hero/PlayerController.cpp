@@ -97,11 +97,13 @@ void PlayerController::OnPhotonSerializeView(realtime::NetworkStream& stream, co
 
 void PlayerController::set_playerAnimator(PlayerAnimator* animator) { playerAnimator_ = animator; }
 
+void PlayerController::set_animatorIK(AnimatorIK* animatorIK) { animatorIK_ = animatorIK; }
+
 void PlayerController::SetTargetToLook(engine::GameObject* target) { target_ = target; }
 
 void PlayerController::OnNewModel(HeroModelData* const& data) {
   const realtime::NetworkView* view = view_.get();
-  if (data && view && view->viewID() == data->ownerViewID) animatorIK_ = data->animatorIK;
+  if (data && view && view->viewID() == data->GetOwnerViewID()) animatorIK_ = data->GetAnimatorIK();
 }
 
 void PlayerController::OnConsolStatusChanged(core::ConsolStatusChangedArgs* const& args) {

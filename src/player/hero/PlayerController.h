@@ -54,6 +54,7 @@ class PlayerController final : public engine::Component,
   void set_playerAnimator(PlayerAnimator* animator);
   // The hero's head look; teleports switch it back on when they end.
   AnimatorIK* animatorIK() const { return animatorIK_.get(); }
+  void set_animatorIK(AnimatorIK* animatorIK);
   float distanceToTarget() const { return distanceToTarget_; }
   void set_distanceToTarget(float distance) { distanceToTarget_ = distance; }
   // The object to face when the fire button is not held; none clears it.

@@ -1,0 +1,16 @@
+#pragma once
+#include "src/core/data/HeroModels.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace scenes {
+
+// Makes go a hero model drawn as the catalogue entry says: a figure part standing on the model's
+// origin, the hero animator, the head look and the model's data.
+void BuildHeroModel(engine::GameObject& go, const core::HeroModels::HeroModelInfo& info);
+// Registers every catalogue model as a template under its name.
+void RegisterHeroModelTemplates();
+
+}  // namespace scenes
