@@ -20,13 +20,15 @@ std::shared_ptr<const engine::AnimatorController> HeroAnimator() {
 }
 }  // namespace
 
-void BuildHeroModel(engine::GameObject& go, const core::HeroModels::HeroModelInfo& info) {
+engine::MeshShape& BuildHeroModel(engine::GameObject& go, const core::HeroModels::HeroModelInfo& info) {
   engine::GameObject& body = engine::GameObject::Create("Body", &go.transform());
-  body.AddComponent<engine::MeshShape>().Set(info.shape, info.size, info.color, engine::Vector3(0, info.size.y * 0.5f, 0));
+  auto& figure =
+      body.AddComponent<engine::MeshShape>().Set(info.shape, info.size, info.color, engine::Vector3(0, info.size.y * 0.5f, 0));
   auto& animator = go.AddComponent<engine::Animator>();
   animator.set_runtimeAnimatorController(HeroAnimator());
   auto& ik = go.AddComponent<player::AnimatorIK>();
   go.AddComponent<player::HeroModelData>().Set(&animator, &ik, {&body}, engine::Vector3(0.0f));
+  return figure;
 }
 
 void RegisterHeroModelTemplates() {

@@ -3,13 +3,14 @@
 
 namespace engine {
 class GameObject;
-}
+class MeshShape;
+}  // namespace engine
 
 namespace scenes {
 
 // Makes go a hero model drawn as the catalogue entry says: a figure part standing on the model's
-// origin, the hero animator, the head look and the model's data.
-void BuildHeroModel(engine::GameObject& go, const core::HeroModels::HeroModelInfo& info);
+// origin, the hero animator, the head look and the model's data. Gives the figure.
+engine::MeshShape& BuildHeroModel(engine::GameObject& go, const core::HeroModels::HeroModelInfo& info);
 // Registers every catalogue model as a template under its name.
 void RegisterHeroModelTemplates();
 

@@ -79,8 +79,7 @@ void RegisterRunTemplates() {
     // The built-in model is the first hero's first skin, so that hero in that skin makes no model object.
     const std::string& builtInName = player::HeroesConfigs::Get().configs.front().GetDefaultSkin();
     engine::GameObject& model = engine::GameObject::Create(builtInName, &go.transform());
-    BuildHeroModel(model, core::HeroModels::Get().GetModelInfo(builtInName));
-    go.AddComponent<heroes::HeroLook>().SetFigure(model.GetComponentInChildren<engine::MeshShape>());
+    go.AddComponent<heroes::HeroLook>().SetFigure(&BuildHeroModel(model, core::HeroModels::Get().GetModelInfo(builtInName)));
     go.AddComponent<player::HeroSkin>().set_defaultModel(&model);
     engine::GameObject& lizard = engine::GameObject::Create(kLizardModel.prefab, &go.transform());
     BuildHeroModel(lizard, kLizardModel);

@@ -59,7 +59,7 @@ TEST_F(HeroMovement, AHeldTouchMovesTheOwnHeroAtFullSpeedAndTheCopyFollows) {
   EXPECT_NEAR(Position(1).x, Position(0).x, 1e-3f);
   const Vector3 ownLook = In(0, [&] { return Hero(0).GetComponent<player::PlayerController>()->LookPoint(); });
   const Vector3 copyLook = In(1, [&] {
-    return Hero(1).transform().Find("Model")->gameObject().GetComponent<player::AnimatorIK>()->GetLookPoint();
+    return Hero(1).transform().Find("MageModel")->gameObject().GetComponent<player::AnimatorIK>()->GetLookPoint();
   });
   EXPECT_FLOAT_EQ(ownLook.y, 2.0f);
   EXPECT_FLOAT_EQ(copyLook.y, 2.0f);

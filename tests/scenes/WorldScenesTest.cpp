@@ -16,6 +16,7 @@
 #include "engine/render/MeshShape.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
+#include "engine/Quat.h"
 #include "engine/Value.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -23,14 +24,17 @@
 #include "engine/ui/Button.h"
 #include "realtime/NetworkView.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/heroes/HeroPlace.h"
 #include "src/heroes/HeroesController.h"
 #include "src/items/SelectHeroController.h"
 #include "src/net/rooms/CitadelManager.h"
+#include "src/player/hero/HeroSkin.h"
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/progression/BattlePassEvents.h"
 #include "tests/support/PanelLayouts.h"
 #include "src/heroes/HeroDefinition.h"
+#include "src/core/data/HeroModels.h"
 #include "src/heroes/HeroesMap.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/CameraController.h"
@@ -168,7 +172,7 @@ TEST_F(WorldScenes, AHeroStandsInItsCatalogueColourAndAnUnknownOneInTheDefault) 
         engine::ValueArray{engine::Value(std::string("model")), engine::Value(100.0f), engine::Value(10.0f),
                            engine::Value(std::string(c.hero))});
     ASSERT_NE(hero, nullptr);
-    const auto* figure = hero->transform().Find("Model")->gameObject().GetComponent<engine::MeshShape>();
+    const auto* figure = hero->transform().Find("MageModel/Body")->gameObject().GetComponent<engine::MeshShape>();
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->color(), c.color);
   }
@@ -177,6 +181,45 @@ TEST_F(WorldScenes, AHeroStandsInItsCatalogueColourAndAnUnknownOneInTheDefault) 
 }  // namespace
 
 namespace {
+
+// The stand makes one display copy per model and keeps the turn the player gave it; the model shown
+// is the device's "ModelName"; a model no template makes shows the regular skin.
+TEST_F(WorldScenes, TheHubStandReusesEachModelsCopyAndRemembersTheShownModel) {
+  engine::GameObject::Create("Roster").AddComponent<heroes::HeroesController>();
+  core::GlobalEventManager::Get().GetEvent<progression::OnBattlePassDataReadyEvent>().Publish();
+  JoinOfflineRoom();
+  Load("\xD0\xA1itadel");
+  auto* stand = engine::FindObjectOfType<heroes::HeroPlace>();
+  ASSERT_NE(stand, nullptr);
+  ASSERT_NE(stand->curHero(), nullptr) << "the current hero stands on it from the start";
+  EXPECT_EQ(engine::DeviceSettings::GetString("ModelName"), "MageModel");
+
+  stand->ChangeHeroModel("NinjaModel");
+  engine::GameObject* ninja = stand->curHero();
+  ASSERT_NE(ninja, nullptr);
+  EXPECT_FLOAT_EQ(ninja->transform().localScale().x, 0.25f);
+  const engine::Quaternion turned = engine::Quat::Euler(0.0f, 75.0f, 0.0f);
+  ninja->transform().set_rotation(turned);
+  stand->ChangeHeroModel("AngelModel");
+  engine::GameObject* angel = stand->curHero();
+  ASSERT_NE(angel, ninja);
+  EXPECT_FALSE(ninja->activeSelf());
+  EXPECT_LT(engine::Quat::Angle(angel->transform().rotation(), turned), 0.01f);
+  EXPECT_EQ(engine::DeviceSettings::GetString("ModelName"), "AngelModel");
+  stand->ChangeHeroModel("NinjaModel");
+  EXPECT_EQ(stand->curHero(), ninja) << "A, B and A again reuse A's copy";
+  EXPECT_TRUE(ninja->activeSelf());
+  EXPECT_FALSE(angel->activeSelf());
+  EXPECT_EQ(engine::DeviceSettings::GetString("ModelName"), "NinjaModel");
+
+  for (const char* bad : {"NoSuchModel", ""}) {
+    SCOPED_TRACE(bad);
+    stand->ChangeHeroModel(bad);
+    ASSERT_NE(stand->curHero(), nullptr);
+    EXPECT_EQ(stand->curHero()->name(), "MageModel(Clone)");
+    EXPECT_EQ(engine::DeviceSettings::GetString("ModelName"), heroes::HeroPlace::kRegularSkin);
+  }
+}
 
 // The hero a player picks in the hub is the roster's current hero, and the run creates that hero
 // with the roster's stats and skin.
@@ -201,6 +244,10 @@ TEST_F(WorldScenes, TheHeroChosenInTheHubIsTheOneTheRunSpawns) {
   choice->transform().Find("Window/Frame/Choose")->gameObject().GetComponent<engine::Button>()->Press();
   world.RunFor(testing_support::kButtonPress);
   EXPECT_EQ(backend::NetworkPrefs::GetString("CurrentHeroName"), "tkNinja");
+  const auto* stand = engine::FindObjectOfType<heroes::HeroPlace>();
+  ASSERT_NE(stand, nullptr);
+  EXPECT_EQ(stand->curHero()->name(), "NinjaModel(Clone)") << "the stand shows the chosen hero";
+  EXPECT_EQ(engine::DeviceSettings::GetString("ModelName"), "NinjaModel");
 
   Load("Generated");
   ASSERT_TRUE(world.RunUntil([] { return run::GameManager::Get().GetCurrentPlayer() != nullptr; }, 20.0));
@@ -213,8 +260,12 @@ TEST_F(WorldScenes, TheHeroChosenInTheHubIsTheOneTheRunSpawns) {
   EXPECT_GT(ninja.health, player::HeroesConfigs::Get().GetHeroConfig("tkNinja")->baseHealth);
   EXPECT_EQ(hero.GetComponent<player::PlayerParams>()->maxHp.GetValue(), ninja.health);
   EXPECT_EQ(hero.GetComponent<player::PlayerParams>()->critChance.GetValue(), ninja.critChance);
-  const auto* figure = hero.transform().Find("Model")->gameObject().GetComponent<engine::MeshShape>();
-  EXPECT_EQ(figure->color(), core::HeroesMap::Get().Find("Ninja")->color);
+  const engine::GameObject* model = hero.GetComponent<player::HeroSkin>()->GetModel();
+  ASSERT_NE(model, nullptr) << "the Ninja's skin model is made";
+  EXPECT_TRUE(model->activeInHierarchy());
+  EXPECT_FALSE(hero.transform().Find("MageModel")->gameObject().activeSelf()) << "the built-in model is hidden";
+  EXPECT_EQ(model->transform().Find("Body")->gameObject().GetComponent<engine::MeshShape>()->color(),
+            core::HeroModels::Get().GetModelInfo("NinjaModel").color);
   EXPECT_GT(engine::DeviceSettings::GetInt("tkNinja_start_time", -1), -1) << "the run marks the start of play";
 }
 
