@@ -11,7 +11,7 @@
 
 namespace player_tests {
 
-HeroFixture::HeroFixture() : room(2, realtime::LoopbackSettings{0.05}) {
+HeroFixture::HeroFixture(const std::string& modelName) : room(2, realtime::LoopbackSettings{0.05}) {
   for (int i = 0; i < 2; ++i) {
     engine::ContextScope scope(room.ctx(i));
     scenes::RegisterRunTemplates();
@@ -22,7 +22,7 @@ HeroFixture::HeroFixture() : room(2, realtime::LoopbackSettings{0.05}) {
   }
   room.Gather("level_0", {}, 2);
   In(0, [&] {
-    engine::GameObject* hero = run::GameManager::Get().CreatePlayer("Hero", "model", 100, 10, "hero");
+    engine::GameObject* hero = run::GameManager::Get().CreatePlayer("Hero", modelName, 100, 10, "hero");
     heroId = hero->GetComponent<realtime::NetworkView>()->viewID();
   });
   // Alive on both, past the owner's spawn.

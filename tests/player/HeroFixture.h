@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -11,10 +12,11 @@
 namespace player_tests {
 
 // Two clients over a link of 50 ms each way, each with the run scene's joystick and HUD and the
-// game's hero template; client 0 owns the hero, client 1 holds its copy.
+// game's hero template; client 0 owns the hero, client 1 holds its copy. The hero is created with
+// the named model.
 class HeroFixture : public ::testing::Test {
  protected:
-  HeroFixture();
+  explicit HeroFixture(const std::string& modelName = "model");
 
   engine::GameObject& Hero(int client) { return room.client(client).FindView(heroId)->gameObject(); }
   template <class T>

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "realtime/NetworkView.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/AnimatorIK.h"
+#include "src/player/hero/ChangeModelController.h"
+#include "src/player/hero/HeroModelData.h"
+#include "src/player/hero/HeroSkin.h"
+#include "src/player/hero/NetworkPlayer.h"
+#include "src/player/hero/PlayerAnimator.h"
+#include "src/player/hero/PlayerController.h"
+#include "src/run/PlayerVisibilityController.h"
+#include "tests/player/HeroFixture.h"
+
+namespace {
+
+using player::HeroModelData;
+
+struct SkinCase {
+  const char* model;
+  bool madeObject;  // a skin model object is made over the network
+  const char* shown;  // the name of the model every client shows
+};
+
+class HeroSkins : public player_tests::HeroFixture, public ::testing::WithParamInterface<SkinCase> {
+ protected:
+  HeroSkins() : HeroFixture(GetParam().model) {}
+
+  // Skin model objects on that client: networked objects carrying a model.
+  int NetworkedModels(int client) {
+    return In(client, [] {
+      int count = 0;
+      for (HeroModelData* data : engine::FindObjectsOfType<HeroModelData>(true)) {
+        if (data->GetComponent<realtime::NetworkView>()) ++count;
+      }
+      return count;
+    });
+  }
+  engine::GameObject* Shown(int client) {
+    return In(client, [&] { return On<run::PlayerVisibilityController>(client).playerModel(); });
+  }
+};
+
+// The owner makes the skin model once; both clients attach it under the hero and bind the hero's
+// animator, head look and visibility to it. The built-in model's name, an unknown name and none keep
+// the built-in model and make nothing.
+TEST_P(HeroSkins, TheSkinModelIsMadeOnceAndBoundOnBothClients) {
+  const SkinCase& c = GetParam();
+  for (int client = 0; client < 2; ++client) {
+    SCOPED_TRACE(client);
+    EXPECT_EQ(NetworkedModels(client), c.madeObject ? 1 : 0);
+    engine::GameObject* shown = Shown(client);
+    ASSERT_NE(shown, nullptr);
+    In(client, [&] {
+      EXPECT_EQ(shown->name().rfind(c.shown, 0), 0u) << shown->name();
+      EXPECT_TRUE(shown->activeInHierarchy());
+      EXPECT_TRUE(shown->transform().IsChildOf(Hero(client).transform()));
+      EXPECT_EQ(On<player::PlayerAnimator>(client).animator(), shown->GetComponent<engine::Animator>());
+      EXPECT_EQ(On<player::ChangeModelController>(client).CurModel(), shown);
+      EXPECT_EQ(Hero(client).transform().Find("MageModel")->gameObject().activeSelf(), !c.madeObject);
+      if (client == 0) {
+        EXPECT_EQ(On<player::PlayerController>(client).animatorIK(), shown->GetComponent<player::AnimatorIK>());
+        if (c.madeObject) EXPECT_EQ(On<player::HeroSkin>(client).GetModel(), shown);
+      }
+    });
+  }
+}
+
+// "ChangeModelRPC" shows an alternative on both clients and the main model again; a name of neither
+// leaves no model shown.
+TEST_P(HeroSkins, AModelChangeIsSeenOnBothClientsAndBack) {
+  const std::string main = In(0, [&] { return Shown(0)->name(); });
+  In(0, [&] { On<player::ChangeModelController>(0).ChangeToModel("lizard_base"); });
+  Wait(0.5);
+  for (int client = 0; client < 2; ++client) {
+    SCOPED_TRACE(client);
+    In(client, [&] {
+      engine::GameObject* lizard = On<player::ChangeModelController>(client).CurModel();
+      ASSERT_NE(lizard, nullptr);
+      EXPECT_EQ(lizard->name(), "lizard_base");
+      EXPECT_TRUE(lizard->activeSelf());
+      EXPECT_EQ(On<run::PlayerVisibilityController>(client).playerModel(), lizard);
+      EXPECT_EQ(On<player::PlayerAnimator>(client).animator(), lizard->GetComponent<engine::Animator>());
+    });
+  }
+  In(0, [&] { On<player::ChangeModelController>(0).ChangeToMainModel(); });
+  Wait(0.5);
+  for (int client = 0; client < 2; ++client) {
+    SCOPED_TRACE(client);
+    In(client, [&] {
+      engine::GameObject* model = On<player::ChangeModelController>(client).CurModel();
+      ASSERT_NE(model, nullptr);
+      EXPECT_EQ(model->name(), main);
+      EXPECT_TRUE(model->activeSelf());
+      EXPECT_FALSE(Hero(client).transform().Find("lizard_base")->gameObject().activeSelf());
+    });
+  }
+  In(0, [&] { On<player::ChangeModelController>(0).ChangeToModel("NoSuchModel"); });
+  Wait(0.5);
+  In(1, [&] { EXPECT_EQ(On<player::ChangeModelController>(1).CurModel(), nullptr); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, HeroSkins,
+                         ::testing::Values(SkinCase{"NinjaModelShadow", true, "NinjaModelShadow"},
+                                           SkinCase{"MageModel", false, "MageModel"},
+                                           SkinCase{"NoSuchModel", false, "MageModel"}, SkinCase{"", false, "MageModel"}),
+                         [](const auto& info) { return std::string(*info.param.model ? info.param.model : "None"); });
+
+// The end of a transformation while the hero is dead switches the model 2 seconds after it lives
+// again, not before.
+class HeroSkinsDead : public player_tests::HeroFixture {};
+
+TEST_F(HeroSkinsDead, TheMainModelReturnsTwoSecondsAfterTheRespawn) {
+  In(0, [&] { On<player::ChangeModelController>(0).ChangeToModel("lizard_base"); });
+  Wait(0.5);
+  In(0, [&] { Hero(0).GetComponent<realtime::NetworkView>()->RPC<&player::PlayerHealth::Die>(realtime::RpcTarget::All, -1); });
+  Wait(0.5);
+  const auto shownOnCopy = [&] { return In(1, [&] { return On<player::ChangeModelController>(1).CurModel()->name(); }); };
+  In(0, [&] { On<player::ChangeModelController>(0).ChangeToMainModel(); });
+  Wait(3.0);
+  EXPECT_EQ(shownOnCopy(), "lizard_base") << "no change while dead";
+  In(0, [&] { On<player::PlayerHealth>(0).RespawnHero(); });
+  Wait(1.5);
+  EXPECT_EQ(shownOnCopy(), "lizard_base");
+  Wait(1.5);
+  EXPECT_EQ(shownOnCopy(), "MageModel");
+}
+
+}  // namespace
