@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
@@ -16,6 +18,7 @@
 #include "engine/render/MeshShape.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
+#include "engine/Log.h"
 #include "engine/Quat.h"
 #include "engine/Value.h"
 #include "realtime/RealtimeClient.h"
@@ -212,6 +215,14 @@ TEST_F(WorldScenes, TheHubStandReusesEachModelsCopyAndRemembersTheShownModel) {
   EXPECT_FALSE(angel->activeSelf());
   EXPECT_EQ(engine::DeviceSettings::GetString("ModelName"), "NinjaModel");
 
+  std::vector<std::string> errors;
+  const std::uint64_t listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
+    if (m.type == engine::LogType::Error) errors.emplace_back(m.message);
+  });
+  stand->ChangeHeroModel("NoSuchModel");
+  engine::Log::RemoveListener(listener);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("NoSuchModel"), std::string::npos);
   for (const char* bad : {"NoSuchModel", ""}) {
     SCOPED_TRACE(bad);
     stand->ChangeHeroModel(bad);
