@@ -80,6 +80,7 @@ class GameObject final : public Object {
   friend class Transform;
   friend class Template;
   friend void DontDestroyOnLoad(GameObject& go);
+  friend class SceneManager;
 
   GameObject(World& world, std::string name);
   static GameObject& CreateWith(std::string name, Transform* parent, std::unique_ptr<Component> transform,

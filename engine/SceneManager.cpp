@@ -115,6 +115,15 @@ void SceneManager::RunPending() {
   }
 }
 
+bool SceneManager::MoveGameObjectToScene(GameObject& go, Scene& scene) {
+  if (go.transform().parent() || !scene.isLoaded) {
+    Log::Warning("MoveGameObjectToScene takes a root object and a loaded scene");
+    return false;
+  }
+  go.MoveToScene(scene);
+  return true;
+}
+
 bool SceneManager::SetActiveScene(Scene& scene) {
   if (!scene.isLoaded || &scene == dontDestroy_) return false;
   if (&scene != active_) {

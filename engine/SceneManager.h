@@ -48,6 +48,9 @@ class SceneManager {
 
   Scene& GetActiveScene();
   bool SetActiveScene(Scene& scene);
+  // Moves a root object into a loaded scene (so a kept object goes with that scene's next unload).
+  // A child or an unloaded scene is logged and refused.
+  bool MoveGameObjectToScene(GameObject& go, Scene& scene);
   Scene* GetSceneByName(std::string_view name) const;
   int sceneCount() const { return static_cast<int>(loaded_.size()); }
   Scene& GetSceneAt(int index) const { return *loaded_.at(static_cast<std::size_t>(index)); }

@@ -27,6 +27,7 @@
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/run/DontDestroyHero.h"
 #include "src/run/PlayerVisibilityController.h"
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/skills/core/SkillAmplifier.h"
@@ -53,6 +54,7 @@ void RegisterRunTemplates() {
     go.set_tag("Player");
     go.set_layer(engine::PhysicsLayers::Player);
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
+    go.AddComponent<run::DontDestroyHero>();
     go.AddComponent<engine::CapsuleCollider>();
     auto& params = go.AddComponent<player::PlayerParams>();
     params.speed.baseValue = kHeroSpeed;

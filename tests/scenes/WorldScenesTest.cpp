@@ -30,6 +30,7 @@
 #include "src/heroes/HeroPlace.h"
 #include "src/heroes/HeroesController.h"
 #include "src/items/SelectHeroController.h"
+#include "src/net/rooms/CitadelEvents.h"
 #include "src/net/rooms/CitadelManager.h"
 #include "src/player/hero/HeroSkin.h"
 #include "src/player/roster/HeroesConfigs.h"
@@ -184,6 +185,27 @@ TEST_F(WorldScenes, AHeroStandsInItsCatalogueColourAndAnUnknownOneInTheDefault) 
 }  // namespace
 
 namespace {
+
+// A hero handed back to the hub's scene (the player left the party) goes with the next scene load;
+// a kept one survives it.
+TEST_F(WorldScenes, AHeroHandedBackToTheSceneGoesWithTheNextLoad) {
+  JoinOfflineRoom();
+  Load("\xD0\xA1itadel");
+  const auto makeHero = [] {
+    return engine::Ref<engine::GameObject>(realtime::RealtimeClient::Get().Instantiate(
+        "Hero", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
+        engine::ValueArray{engine::Value(std::string("MageModel")), engine::Value(100.0f), engine::Value(10.0f),
+                           engine::Value(std::string("tkMage"))}));
+  };
+  engine::Ref<engine::GameObject> kept = makeHero();
+  ASSERT_TRUE(kept);
+  Load("Tutorial");
+  EXPECT_TRUE(kept) << "kept across a load";
+  core::GlobalEventManager::Get().GetEvent<core::RemovePlayerFromDontdestroy>().Publish();
+  Load("\xD0\xA1itadel");
+  world.Step();
+  EXPECT_FALSE(kept) << "handed back, it went with the scene";
+}
 
 // The stand makes one display copy per model and keeps the turn the player gave it; the model shown
 // is the device's "ModelName"; a model no template makes shows the regular skin.
