@@ -30,7 +30,6 @@ constexpr float kFloorHeight = 1.5f;
 constexpr int kExplodeLayer = 13;
 constexpr int kIgnoredLayer = 11;
 
-double Now() { return realtime::RealtimeClient::Get().time(); }
 bool InMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0; }
 std::uint32_t MaskOf(const std::vector<std::int32_t>& layers) {
   std::uint32_t mask = 0;
@@ -91,7 +90,7 @@ void Projectile::Run() {
   running_ = true;
   despawnAt_ = -1;
   if (auto* body = GetComponent<engine::MeshShape>()) body->set_enabled(true);
-  lastUpdateTime_ = Now();
+  lastUpdateTime_ = realtime::RealtimeClient::Get().time();
   // Held above the floor from the start, so a shot from a mob's feet does not sweep into the floor.
   position_ = startPosition_;
   position_.y = std::max(position_.y, kFloorHeight);
@@ -114,7 +113,7 @@ void Projectile::Update() {
     }
     return;
   }
-  const double now = Now();
+  const double now = realtime::RealtimeClient::Get().time();
   const float dt = static_cast<float>(now - lastUpdateTime_);
   lastUpdateTime_ = now;
   engine::Transform& t = transform();
