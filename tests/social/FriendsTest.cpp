@@ -83,7 +83,11 @@ TEST_F(FriendsTest, ARequestAcceptedMakesFriendsOnlineForEachOtherAndOnTheServer
   social.Restart(1);
   ASSERT_TRUE(social.RunUntilOnline(0));
   ASSERT_TRUE(social.RunUntilOnline(1));
-  social.world.RunFor(1.5);
+  // The servers answer on their own threads, so wait on the answers rather than on a number of frames.
+  EXPECT_TRUE(RunUntilIn(0, [&] { return FriendsController::GetOnlineFriends() == Ids{bob}; }));
+  EXPECT_TRUE(RunUntilIn(1, [&] {
+    return FriendsController::GetOnlineFriends() == Ids{ann} && FriendsController::GetFriendData(ann).nickName == "Annie";
+  }));
   social.In(0, [&] {
     EXPECT_EQ(FriendsController::GetFriends(), Ids{bob});
     EXPECT_EQ(FriendsController::GetOnlineFriends(), Ids{bob});
