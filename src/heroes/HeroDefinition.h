@@ -23,6 +23,8 @@ struct HeroDefinition {
   bool isOpen = false;  // open on a new account
   // The skill description the hero casts from its main slot.
   std::string mainSkill;
+  // The skill description of its ultimate; empty when it has none.
+  std::string ultimateSkill;
   // The stand-in figure's colour in the world, as [r, g, b, a] bytes.
   engine::Color color = kDefaultColor;
 
@@ -41,6 +43,7 @@ struct HeroDefinition {
         engine::Opt("traitDescriptionLocKey", &HeroDefinition::traitDescriptionLocKey),
         engine::Opt("isOpen", &HeroDefinition::isOpen),
         engine::Opt("mainSkill", &HeroDefinition::mainSkill),
+        engine::Opt("ultimateSkill", &HeroDefinition::ultimateSkill),
         engine::Opt("color", &HeroDefinition::color, ReadColor32),
     };
   }

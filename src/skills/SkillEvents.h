@@ -2,10 +2,14 @@
 #include <string>
 #include <utility>
 
+#include "src/core/data/SpellSlot.h"
 #include "src/core/events/GlobalEvent.h"
 
 namespace engine {
 class GameObject;
+}
+namespace skills {
+struct UISpellInfo;
 }
 
 namespace core {
@@ -34,6 +38,44 @@ struct OnHitTargetEventArgs {
 };
 struct OnHitTargetEvent final : GlobalEvent<OnHitTargetEventArgs*> {};
 
+// A spell is announced for a slot of the own hero; the action bar binds it to that slot.
+struct SkillSlotChangedEventArgs {
+  SkillSlotChangedEventArgs(const skills::UISpellInfo* spellInfo_, int slotId_)
+      : spellInfo(spellInfo_), slotId(slotId_) {}
+  const skills::UISpellInfo* spellInfo;
+  int slotId;
+};
+struct SkillSlotChangedEvent final : GlobalEvent<SkillSlotChangedEventArgs*> {};
+
+// A record's place in the own hero's spell book was set or announced.
+struct SkillStateChengedEventArgs {
+  SkillStateChengedEventArgs(const skills::UISpellInfo* spellInfo_, bool state_)
+      : spellInfo(spellInfo_), state(state_) {}
+  const skills::UISpellInfo* spellInfo;
+  bool state;
+};
+struct SkillStateChengedEvent final : GlobalEvent<SkillStateChengedEventArgs*> {};
+
+// An action-bar widget took a spell (spellInfo set) or was emptied (spellInfo null); slotId counts from 1.
+struct SkillDroppedOnMainSlotEventArgs {
+  SkillDroppedOnMainSlotEventArgs(const skills::UISpellInfo* spellInfo_, int slotId_)
+      : spellInfo(spellInfo_), slotId(slotId_) {}
+  const skills::UISpellInfo* spellInfo;
+  int slotId;
+};
+struct SkillDroppedOnMainSlotEvent final : GlobalEvent<SkillDroppedOnMainSlotEventArgs*> {};
+struct SkillDroppedOffMainSlotEvent final : GlobalEvent<SkillDroppedOnMainSlotEventArgs*> {};
+
+// A spell drag on the action bar began (dragStart) or ended.
+struct SkillDrugEventArgs {
+  SkillDrugEventArgs(bool dragStart_, skills::SpellSlot spellType_)
+      : dragStart(dragStart_), spellType(spellType_) {}
+  bool dragStart;
+  skills::SpellSlot spellType;
+};
+struct SkillDrugEvent final : GlobalEvent<SkillDrugEventArgs*> {};
+
+// The own hero's slot, counted from 1, lost its skill.
 struct SkillSlotClearedEvent final : GlobalEvent<int> {};
 
 struct SpellBookChangedEventArgs {};

@@ -122,7 +122,7 @@ TEST_F(SkillFixture, AnUnknownSpellLeavesTheSlotsAsTheyWere) {
     skills.ApplySkillRPC(SkillController::mainSlotId, 999);
     EXPECT_EQ(skills.slot(SkillController::mainSlotId), main);
   });
-  EXPECT_EQ(log.Count("GetByID not found id 999 spell cont 12"), 1);
+  EXPECT_EQ(log.Count("GetByID not found id 999 spell cont 20"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "src/core/data/CastProjectileSkillDescription.h"
 
 #include "engine/DataAssets.h"
+#include "src/core/data/GameEffects.h"
 
 namespace skills {
 
@@ -23,6 +24,10 @@ void CastProjectileSkillDescription::ReadProjectileFields(const engine::DataRead
   multicastProjectileCount = reader.Optional<std::int32_t>("multicastProjectileCount", multicastProjectileCount);
   critCoef = reader.Optional<float>("critCoef", critCoef);
   castSound = reader.Optional<std::string>("castSound", castSound);
+  if (reader.Has("hitEffect")) {
+    hitEffect = effects::GameEffects::Get().Find(reader.Required<std::string>("hitEffect"));
+    if (!hitEffect) reader.Fail("hitEffect", "no effect has this name");
+  }
   if (multicastProjectileCount < 1) reader.Fail("multicastProjectileCount", "a volley fires at least one projectile");
   if (projectileHitDamage < 0) reader.Fail("projectileHitDamage", "damage is not negative");
 }

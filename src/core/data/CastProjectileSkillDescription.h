@@ -4,6 +4,10 @@
 
 #include "src/core/data/SkillDescription.h"
 
+namespace effects {
+class GameEffect;
+}
+
 namespace skills {
 
 // The skill description of a projectile skill; weapons fire one.
@@ -26,6 +30,8 @@ class CastProjectileSkillDescription final : public SkillDescription {
   std::int32_t multicastProjectileCount = 1;
   float critCoef = 2;
   std::string castSound = "projectilePoisonArrowCast";
+  // Applied to every target a projectile of the skill hits; none when not authored.
+  const effects::GameEffect* hitEffect = nullptr;
 
   void ReadProjectileFields(const engine::DataReader& reader);
 };

@@ -2,38 +2,32 @@
 
 #include <string>
 
-#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
-#include "engine/Math.h"
 #include "engine/MethodTable.h"
 #include "engine/World.h"
-#include "engine/animation/Animator.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/backend/services/GameAnalytics.h"
+#include "src/bots/BotsController.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/core/data/SkillDescriptions.h"
 #include "src/heroes/HeroesMap.h"
-#include "src/hud/FireButton.h"
+#include "src/hud/HUDManagerEvents.h"
 #include "src/player/hero/NetworkPlayerEvents.h"
-#include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/PlayerController.h"
-#include "src/player/hero/SecondRes.h"
-#include "src/player/stats/PlayerParams.h"
-#include "src/player/stats/PlayerPerks.h"
+#include "src/skills/SkillEvents.h"
 #include "src/skills/core/Skill.h"
 #include "src/skills/core/SkillClasses.h"
-#include "src/skills/SkillEvents.h"
 #include "src/skills/core/UISpellDatabase.h"
 
 namespace skills {
 
-namespace {
-double Now() { return realtime::RealtimeClient::Get().time(); }
-}  // namespace
-
 void SkillController::BindMethods(engine::MethodTable& t) {
   t.Method("ApplySkillRPC", &SkillController::ApplySkillRPC);
   t.Method("RemoveSkillRPC", &SkillController::RemoveSkillRPC);
+  t.Method("ApplyPassiveSkillRPC", &SkillController::ApplyPassiveSkillRPC);
+  t.Method("RemovePassiveSkillRPC", &SkillController::RemovePassiveSkillRPC);
+  t.Method("PlayerCastProjectile", &SkillController::PlayerCastProjectile);
 }
 
 bool SkillController::IsMine() const {
@@ -41,11 +35,22 @@ bool SkillController::IsMine() const {
   return view && view->isMine();
 }
 
+bool SkillController::IsBot() const { return bots::BotsController::IsBot(&gameObject()); }
+
+bool SkillController::Decides() const {
+  return IsBot() ? realtime::RealtimeClient::Get().isMasterClient() : IsMine();
+}
+
 bool SkillController::ValidSlot(std::int32_t index) const {
   return index >= 0 && static_cast<std::size_t>(index) < kSlots;
 }
 
 Skill* SkillController::slot(std::int32_t index) const { return ValidSlot(index) ? skills_[index].get() : nullptr; }
+
+Skill* SkillController::passiveSkill(std::int32_t spellId) const {
+  const auto found = passiveSkills_.find(spellId);
+  return found == passiveSkills_.end() ? nullptr : found->second.get();
+}
 
 const UISpellInfo* SkillController::GetSlotSpellInfo(std::int32_t index) const {
   const Skill* skill = slot(index);
@@ -55,31 +60,56 @@ const UISpellInfo* SkillController::GetSlotSpellInfo(std::int32_t index) const {
 
 void SkillController::OnPhotonInstantiate(const realtime::MessageInfo&) {
   book_ = UISpellDatabase::Get().spells();
-  if (!mainSkill_) mainSkill_ = HeroMainSkill();
+  if (const core::HeroDefinition* hero = HeroDefinition()) {
+    if (!mainSkill_) mainSkill_ = HeroSkill(hero->mainSkill);
+    if (!hero->ultimateSkill.empty()) ultimateSkill_ = HeroSkill(hero->ultimateSkill);
+  }
+  subs_.Add<core::ConsolStatusChanged>(this, &SkillController::OnConsolStatusChanged);
+  subs_.Add<core::SkillDroppedOnMainSlotEvent>(this, &SkillController::OnSkillDroppedOnMainSlot);
+  subs_.Add<core::SkillDroppedOffMainSlotEvent>(this, &SkillController::OnSkillDroppedOffMainSlot);
   subs_.Add<core::NetworkPlayerCreateEvent>(this, &SkillController::OnNetworkPlayerCreate);
+  subs_.Add<core::SkillDrugEvent>(this, &SkillController::OnSkillDrug);
   if (!IsMine()) return;
-  for (UISpellInfo& info : book_) info.isActive = false;
-  const UISpellInfo* start = UISpellDatabase::FindByDescription(book_, mainSkill_);
-  if (!start) return;
-  SendSlot(mainSlotId, mainSkill_);
-  for (UISpellInfo& info : book_) info.isActive = info.isActive || info.isStartSkill || info.ID == start->ID;
+  for (UISpellInfo& info : book_) {
+    info.isActive = false;
+    PublishState(&info, false);
+  }
+  if (const UISpellInfo* start = UISpellDatabase::FindByDescription(book_, mainSkill_)) {
+    PublishSlot(start, mainSlotId);
+    SendSlot(mainSlotId, mainSkill_);
+    ActivateSkill(mainSkill_);
+    for (UISpellInfo& info : book_) info.isActive = info.isActive || info.isStartSkill;
+  }
+  // Bots learn nothing at random.
+  if (!IsBot()) subs_.Add<core::LearnRandomSkillEvent>(this, &SkillController::OnLearnRandomSkill);
 }
 
-const SkillDescription* SkillController::HeroMainSkill() const {
+const core::HeroDefinition* SkillController::HeroDefinition() const {
   const auto* view = GetComponent<realtime::NetworkView>();
   if (!view) return nullptr;
   // The hero's name travels as the fourth creation value.
   const engine::ValueArray& data = view->instantiationData();
   const std::string* name = data.size() > 3 ? data[3].as<std::string>() : nullptr;
-  const core::HeroDefinition* hero = name ? core::HeroesMap::Get().FindByHeroName(*name) : nullptr;
-  if (!hero) return nullptr;
-  const SkillDescription* skill = SkillDescriptions::Get().Find(hero->mainSkill);
-  if (!skill) engine::Log::Error("hero " + hero->name + " has no main skill description " + hero->mainSkill);
+  return name ? core::HeroesMap::Get().FindByHeroName(*name) : nullptr;
+}
+
+const SkillDescription* SkillController::HeroSkill(const std::string& name) const {
+  const SkillDescription* skill = SkillDescriptions::Get().Find(name);
+  if (!skill) engine::Log::Error("hero " + gameObject().name() + " has no skill description " + name);
   return skill;
 }
 
 void SkillController::OnDestroy() {
-  for (std::int32_t i = 0; i < static_cast<std::int32_t>(kSlots); ++i) ClearSlot(i);
+  const bool mine = IsMine();
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(kSlots); ++i) {
+    if (!skills_[i]) continue;
+    ClearSlot(i);
+    if (mine) core::GlobalEventManager::Get().GetEvent<core::SkillSlotClearedEvent>().Publish(i + 1);
+  }
+  for (auto& [id, skill] : passiveSkills_) {
+    if (Skill* passive = skill.get()) engine::Destroy(*passive);
+  }
+  passiveSkills_.clear();
   subs_.Clear();
 }
 
@@ -91,16 +121,39 @@ void SkillController::SendSlot(std::int32_t index, const SkillDescription* descr
 }
 
 void SkillController::OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs* const& args) {
-  if (!IsMine() || !args->player || !player::PlayerController::GetPlayerController(args->player)) return;
+  if (!Decides() || !args->player || !player::PlayerController::GetPlayerController(args->player)) return;
   engine::Log::Info("Apply skills");
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(kSlots); ++i) {
     if (const Skill* skill = slot(i)) SendSlot(i, skill->description());
   }
 }
 
+void SkillController::OnSkillDroppedOnMainSlot(core::SkillDroppedOnMainSlotEventArgs* const& args) {
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (!IsMine() || IsBot() || !view || !args->spellInfo) return;
+  backend::GameAnalytics::CustomEvent("SpellPuttedIntoActionBar", engine::Json{{"spell", args->spellInfo->GetSpellName()}});
+  view->RPC<&SkillController::ApplySkillRPC>(realtime::RpcTarget::All, args->slotId - 1, args->spellInfo->ID);
+}
+
+void SkillController::OnSkillDroppedOffMainSlot(core::SkillDroppedOnMainSlotEventArgs* const& args) {
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (!IsMine() || IsBot() || !view) return;
+  view->RPC<&SkillController::RemoveSkillRPC>(realtime::RpcTarget::All, args->slotId - 1,
+                                              args->spellInfo ? args->spellInfo->ID : -1);
+}
+
 void SkillController::ClearSlot(std::int32_t index) {
   if (Skill* skill = skills_[index].get()) engine::Destroy(*skill);
   skills_[index] = nullptr;
+}
+
+void SkillController::ClearOtherSlots(const SkillDescription* description, std::int32_t keep) {
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(kSlots); ++i) {
+    const Skill* other = skills_[i].get();
+    if (i == keep || !other || other->description() != description) continue;
+    ClearSlot(i);
+    if (IsMine()) core::GlobalEventManager::Get().GetEvent<core::SkillSlotClearedEvent>().Publish(i + 1);
+  }
 }
 
 void SkillController::ApplySkillRPC(std::int32_t index, std::int32_t spellId) {
@@ -116,12 +169,7 @@ void SkillController::ApplySkillRPC(std::int32_t index, std::int32_t spellId) {
   ClearSlot(index);
   skills_[index] = skill;
   // One description is never in two slots.
-  for (std::int32_t i = 0; i < static_cast<std::int32_t>(kSlots); ++i) {
-    const Skill* other = skills_[i].get();
-    if (i == index || !other || other->description() != info->skillDescription) continue;
-    ClearSlot(i);
-    if (IsMine()) core::GlobalEventManager::Get().GetEvent<core::SkillSlotClearedEvent>().Publish(i + 1);
-  }
+  ClearOtherSlots(info->skillDescription, index);
 }
 
 void SkillController::RemoveSkillRPC(std::int32_t index, std::int32_t spellId) {
@@ -133,96 +181,35 @@ void SkillController::RemoveSkillRPC(std::int32_t index, std::int32_t spellId) {
     if (info && info->spellType == SpellSlot::passive) skill->OnSkillDisable(gameObject());
   }
   ClearSlot(index);
+  if (IsMine()) core::GlobalEventManager::Get().GetEvent<core::SkillSlotClearedEvent>().Publish(index + 1);
 }
 
-bool SkillController::IsMoving() const {
-  const auto* controller = GetComponent<player::PlayerController>();
-  if (!controller) return false;
-  const engine::Vector3 direction = controller->MoveDiretion();
-  return glm::dot(direction, direction) >= 1e-10f;
-}
-
-void SkillController::SetCastAnimation(bool cast) {
-  const auto* animator = GetComponent<player::PlayerAnimator>();
-  if (engine::Animator* engineAnimator = animator ? animator->animator() : nullptr) engineAnimator->SetBool("CastSpell", cast);
-}
-
-void SkillController::Update() {
-  if (!canUseSkills_ || !IsMine()) return;
-  if (!hud::FireButton::isPressed()) {
-    SetCastAnimation(false);
+void SkillController::ApplyPassiveSkillRPC(std::int32_t spellId) {
+  if (passiveSkills_.count(spellId)) {
+    engine::Log::Error("passiveSkills.ContainsKey: " + std::to_string(spellId));
+    if (!passiveSkill(spellId)) engine::Log::Error("passiveSkills[spellID] == null");
     return;
   }
-  if (castWhenStay_ && IsMoving()) {
-    SetCastAnimation(false);
+  const UISpellInfo* info = UISpellDatabase::GetByID(book_, spellId);
+  if (!info) return;
+  Skill* skill = CreateSkill(*info->skillDescription, gameObject());
+  if (!skill) return;
+  passiveSkills_[spellId] = skill;
+  if (info->spellType == SpellSlot::passive) skill->OnSkillEnable(gameObject());
+  ClearOtherSlots(info->skillDescription, -1);
+}
+
+void SkillController::RemovePassiveSkillRPC(std::int32_t spellId) {
+  const auto found = passiveSkills_.find(spellId);
+  if (found == passiveSkills_.end() || !found->second) {
+    engine::Log::Error("Passive skill with ID: " + std::to_string(spellId) + " not found");
+    if (found != passiveSkills_.end()) passiveSkills_.erase(found);
     return;
   }
-  const Skill* main = slot(mainSlotId);
-  if (!main) return;
-  if (main->description() && main->description()->isNeedAutoAnimation) SetCastAnimation(true);
-  TryUse(mainSlotId);
-}
-
-double SkillController::ShortenedCd(const SkillDescription& description) const {
-  const auto* params = GetComponent<player::PlayerParams>();
-  const double castSpeed = params ? params->castSpeed().GetValue() : 0.0;
-  return description.cd - description.cd * castSpeed;
-}
-
-void SkillController::TryUse(std::int32_t index) {
-  const Skill* skill = slot(index);
-  if (!skill || !skill->description()) return;
-  if (Now() < skill->useLastTime() + ShortenedCd(*skill->description())) return;
-  EnableSkillCd(index);
-  Use(index);
-}
-
-void SkillController::UseSkill(std::int32_t index) {
-  EnableSkillCd(index);
-  Use(index);
-}
-
-void SkillController::EnableSkillCd(std::int32_t index) {
-  if (Skill* skill = slot(index)) skill->set_useLastTime(Now());
-}
-
-void SkillController::ResetSpellSlotCd(std::int32_t index) {
-  if (Skill* skill = slot(index)) skill->set_useLastTime(0);
-}
-
-bool SkillController::IsSkillOnCd(std::int32_t index) const {
-  const Skill* skill = slot(index);
-  if (!skill || !skill->description()) return false;
-  return Now() < skill->useLastTime() + skill->description()->cd;
-}
-
-void SkillController::Use(std::int32_t index) {
-  Skill* skill = slot(index);
-  if (!skill) {
-    engine::Log::Error("wrong skill");
-    return;
-  }
-  if (!skill->description()) engine::Log::Error("skills[skillNum].description == null");
-  skill->Use();
-  if (!IsMine()) return;
-  if (!castWhenStay_ || !IsMoving()) skill->Cast();
-  if (onMainSkillCastEnd_) onMainSkillCastEnd_();
-}
-
-void SkillController::ReduceMana(std::int32_t index) {
-  auto* mana = GetComponent<player::SecondRes>();
-  const Skill* skill = slot(index);
-  if (!mana || !skill || !skill->description()) return;
-  const float cost = static_cast<float>(skill->description()->secondResCost);
-  float refund = 0;
-  if (const auto* perks = GetComponent<player::PlayerPerks>()) {
-    // The mutation's reduction replaces the perk's; they never add.
-    if (perks->HavePerk(player::PerkType::mana_cost_reduce)) refund = perks->GetPerkValue(player::PerkType::mana_cost_reduce) * cost;
-    if (perks->HavePerk(player::PerkType::mutation_reduce_adv_skill_mana_cost)) {
-      refund = perks->GetPerkValue(player::PerkType::mutation_reduce_adv_skill_mana_cost) * cost;
-    }
-  }
-  mana->set_curValue(mana->curValue() - cost + refund);
+  Skill* skill = found->second.get();
+  passiveSkills_.erase(found);
+  skill->OnSkillDisable(gameObject());
+  engine::Destroy(*skill);
 }
 
 }  // namespace skills

@@ -2,9 +2,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "realtime/RealtimeCallbacks.h"
 #include "src/core/events/Subscriptions.h"
@@ -15,7 +19,12 @@ class MethodTable;
 }
 
 namespace core {
+struct ConsolStatusChangedArgs;
+struct HeroDefinition;
+struct LearnRandomSkillEventArgs;
 struct NetworkPlayerCreateEventArgs;
+struct SkillDroppedOnMainSlotEventArgs;
+struct SkillDrugEventArgs;
 }
 
 namespace skills {
@@ -23,8 +32,9 @@ namespace skills {
 class Skill;
 class SkillDescription;
 
-// A hero's skills on every client: six slots filled through remote calls from the hero's owner,
-// and their use under the fire button with cooldowns in network time and mana.
+// A hero's skills on every client: six slots and the passive skills, filled through remote calls
+// from the client that decides for the hero (its owner; the master for a bot), the hero's own spell
+// book, and their use under the fire button with cooldowns in network time and mana.
 class SkillController final : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   static constexpr std::int32_t mainSlotId = 0;
@@ -34,17 +44,23 @@ class SkillController final : public engine::Component, public realtime::Realtim
   static constexpr std::int32_t passiveSlotId1 = 4;
   static constexpr std::int32_t passiveSlotId2 = 5;
   static constexpr std::size_t kSlots = 6;
+  // The extra volley's projectile.
+  static constexpr const char* projectileScorchTemplate = "ScorchProjectile";
 
   static void BindMethods(engine::MethodTable& t);
 
   bool canUseSkills() const { return canUseSkills_; }
   void SetCanUseSkills(bool canUseSkills) { canUseSkills_ = canUseSkills; }
   void SetMainSkill(const SkillDescription* description) { mainSkill_ = description; }
+  const SkillDescription* mainSkill() const { return mainSkill_; }
+  const SkillDescription* ultimateSkill() const { return ultimateSkill_; }
   void SetCastWhenStay(bool castWhenStay) { castWhenStay_ = castWhenStay; }
   // Runs after each cast routine, whatever the slot.
   void SetOnMainSkillCastEnd(std::function<void()> onCastEnd) { onMainSkillCastEnd_ = std::move(onCastEnd); }
 
   Skill* slot(std::int32_t index) const;
+  Skill* passiveSkill(std::int32_t spellId) const;
+  // The hero's own book: its records' learned flags are this hero's.
   const std::vector<UISpellInfo>& SpellDataBase() const { return book_; }
   // The record of the slot skill's description; nullptr for an empty slot.
   const UISpellInfo* GetSlotSpellInfo(std::int32_t index) const;
@@ -52,6 +68,30 @@ class SkillController final : public engine::Component, public realtime::Realtim
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   void OnDestroy() override;
   void Update() override;
+
+  // Slots and the book, announced again for the HUD of the hero the run director takes as its player.
+  void SetCurrentSkills();
+  // Own hero: the perk-granted skills replace the slotted ones of their kinds.
+  void InitPerkSkills(const std::vector<const SkillDescription*>& descriptions);
+  // Own hero: a talent's spell joins the book; no skill is made here.
+  void ActivateTalentSkill(const SkillDescription* description);
+  void SetOnSkillPanel(const UISpellInfo& info, std::int32_t index);
+
+  void LearnPassiveSkill(const SkillDescription* description);
+  // Sent by the deciding client only.
+  void ApplyPassiveSkill(std::int32_t spellId);
+  void RemovePassiveSkill(std::int32_t spellId);
+  bool IsPassiveSkillActive(const SkillDescription* description) const;
+
+  // Both ask the own hero's controller to learn one eligible spell at random.
+  static void LearnRandomSkill();
+  static void LearnRandomPrivateSkill();
+  void LearnThatSkill(const UISpellInfo& info);
+  void LearnAllSkills();
+  // Forgets a learned spell other than a start skill and takes it out of its slots on every
+  // client; its translated name, or none when only start skills are learned.
+  std::optional<std::string> RemoveRandomLearnedSkill();
+  bool IsAllSkillsLearned() const;
 
   // Uses the slot when its cooldown, shortened by the cast speed, has passed.
   void TryUse(std::int32_t index);
@@ -63,29 +103,61 @@ class SkillController final : public engine::Component, public realtime::Realtim
   bool IsSkillOnCd(std::int32_t index) const;
   // Pays the slot's mana; a cast is never refused for lack of mana.
   void ReduceMana(std::int32_t index);
+  // A bot's behaviour casts through these, untouched by the input gates.
+  void BotStartCast();
+  void BotStopCast();
+  // Own hero: one projectile per yaw angle from the position, on every client.
+  void CastProjectiles(engine::Vector3 position, std::int32_t damage, const std::vector<float>& angles, float lifetimeOffset);
 
   // Receivers, on every client.
   void ApplySkillRPC(std::int32_t index, std::int32_t spellId);
   void RemoveSkillRPC(std::int32_t index, std::int32_t spellId);
+  void ApplyPassiveSkillRPC(std::int32_t spellId);
+  void RemovePassiveSkillRPC(std::int32_t spellId);
+  void PlayerCastProjectile(engine::Vector3 position, const std::vector<float>& angles, std::int32_t firstId,
+                            std::uint8_t count, std::int32_t damage, float lifetimeOffset);
 
  private:
   bool IsMine() const;
+  bool IsBot() const;
+  // The owner of a player's hero; the master for a bot's.
+  bool Decides() const;
   bool ValidSlot(std::int32_t index) const;
   bool IsMoving() const;
-  // From the hero definition named in the creation data; nullptr when it names none.
-  const SkillDescription* HeroMainSkill() const;
+  const core::HeroDefinition* HeroDefinition() const;
+  const SkillDescription* HeroSkill(const std::string& name) const;
   void Use(std::int32_t index);
   double ShortenedCd(const SkillDescription& description) const;
   void SetCastAnimation(bool cast);
   void ClearSlot(std::int32_t index);
-  // Own hero: resends every filled slot so a newcomer's client builds them.
-  void OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs* const& args);
+  // Empties every other slot that holds the description; the owner announces each.
+  void ClearOtherSlots(const SkillDescription* description, std::int32_t keep);
   void SendSlot(std::int32_t index, const SkillDescription* description);
+  UISpellInfo* Record(std::int32_t spellId);
+  UISpellInfo* Record(const SkillDescription* description);
+  void PublishSlot(const UISpellInfo* info, std::int32_t index);
+  void PublishState(const UISpellInfo* info, bool state);
+  void PublishLearned(const UISpellInfo& info);
+  void ActivateSkill(const SkillDescription* description);
+  void ActivateSkillInBook(std::int32_t spellId);
+  void DeactivateSkillInBook(std::int32_t spellId);
+  bool IsEligible(const UISpellInfo& info) const;
+
+  // Bus handlers.
+  void OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs* const& args);
+  void OnConsolStatusChanged(core::ConsolStatusChangedArgs* const& args);
+  void OnSkillDrug(core::SkillDrugEventArgs* const& args);
+  void OnSkillDroppedOnMainSlot(core::SkillDroppedOnMainSlotEventArgs* const& args);
+  void OnSkillDroppedOffMainSlot(core::SkillDroppedOnMainSlotEventArgs* const& args);
+  void OnLearnRandomSkill(core::LearnRandomSkillEventArgs* const& args);
 
   std::array<engine::Ref<Skill>, kSlots> skills_{};
+  std::map<std::int32_t, engine::Ref<Skill>> passiveSkills_;
   std::vector<UISpellInfo> book_;
   const SkillDescription* mainSkill_ = nullptr;
+  const SkillDescription* ultimateSkill_ = nullptr;
   bool canUseSkills_ = true;
+  bool consolBlock_ = false;
   bool castWhenStay_ = false;
   std::function<void()> onMainSkillCastEnd_;
   core::Subscriptions subs_;

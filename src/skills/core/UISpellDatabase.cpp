@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/core/data/SkillDescriptions.h"
+#include "src/heroes/HeroesMap.h"
 
 namespace skills {
 
@@ -29,6 +30,11 @@ UISpellDatabase UISpellDatabase::FromData(const engine::DataReader& reader) {
     info.spellType = info.skillDescription->spellSlot;
     info.canLearn = entry.Optional<bool>("canLearn", false);
     info.isStartSkill = entry.Optional<bool>("isStartSkill", false);
+    info.nameLocalizationKey = entry.Required<std::string>("nameLocalizationKey");
+    info.spellOwner = entry.Optional<std::string>("spellOwner", "");
+    if (!info.spellOwner.empty() && !core::HeroesMap::Get().Find(info.spellOwner)) {
+      entry.Fail("spellOwner", "no hero has this name");
+    }
     result.spells_.push_back(info);
   }
   return result;

@@ -14,9 +14,16 @@ struct UISpellInfo {
   std::int32_t ID = 0;
   const SkillDescription* skillDescription = nullptr;
   SpellSlot spellType = SpellSlot::main;
+  // In the hero's book: learned, or given at start.
   bool isActive = false;
   bool canLearn = false;
+  // In the book from the start and never forgotten.
   bool isStartSkill = false;
+  // The hero definition's name that alone may learn it; empty for every hero.
+  std::string spellOwner;
+  std::string nameLocalizationKey;
+
+  std::string GetSpellName() const;
 };
 
 }  // namespace skills

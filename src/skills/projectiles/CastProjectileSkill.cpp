@@ -1,18 +1,23 @@
 #include "src/skills/projectiles/CastProjectileSkill.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Quat.h"
 #include "engine/Random.h"
 #include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/bots/BotsController.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/skills/attackobjects/AutoTargetController.h"
 #include "src/skills/core/SkillAmplifier.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/projectiles/PackedFloat.h"
@@ -24,8 +29,11 @@
 namespace skills {
 
 namespace {
-constexpr std::uint8_t kCrit = 1;
-constexpr std::uint8_t kCrit300 = 2;
+constexpr float kTripleAngle = 22.5f;
+constexpr float kMulticastDelay = 0.1f;
+constexpr float kAoeDamageShare = 0.25f;
+constexpr float kAoeRadius = 8.0f;
+constexpr float kAoeImprovedRadius = 16.0f;
 
 // The shot's yaw in degrees, made positive.
 float Yaw(engine::Quaternion rotation) {
@@ -33,10 +41,52 @@ float Yaw(engine::Quaternion rotation) {
   if (yaw < 0) yaw += 360.0f;
   return yaw;
 }
+
+engine::Quaternion Turned(engine::Quaternion rotation, float degrees) {
+  return rotation * engine::Quat::AngleAxis(degrees, engine::Vector3(0, 1, 0));
+}
+
+// Square to the shot's forward direction in the horizontal plane.
+engine::Vector3 RightOf(engine::Quaternion rotation) {
+  const engine::Vector3 forward = rotation * engine::Vector3(0, 0, 1);
+  const engine::Vector3 right(forward.z, 0, -forward.x);
+  const float length = glm::length(right);
+  return length < 1e-5f ? engine::Vector3(0) : right / length;
+}
+
+// The volley's angles: the triple shot's, or the description's fan.
+std::vector<float> VolleyAngles(const CastProjectileSkillDescription& description, std::uint8_t projectiles) {
+  std::vector<float> angles;
+  if ((projectiles & CastProjectileSkill::kTriple) != 0) {
+    for (int i = 0; i < 3; ++i) angles.push_back(-kTripleAngle + static_cast<float>(i) * kTripleAngle);
+    return angles;
+  }
+  const std::int32_t start = description.GetStartAngle();
+  const std::int32_t step = description.GetAngleStep();
+  for (std::int32_t i = 0; i < description.multicastProjectileCount; ++i) angles.push_back(static_cast<float>(start + i * step));
+  return angles;
+}
+
+int CentreSize(std::uint8_t projectiles) {
+  if ((projectiles & CastProjectileSkill::kThreeParallel) != 0) return 3;
+  return (projectiles & CastProjectileSkill::kAddProjectile) != 0 ? 2 : 1;
+}
+
+int Repeats(std::uint8_t projectiles) {
+  if ((projectiles & CastProjectileSkill::kImprovedMulticast) != 0) return 2;
+  return (projectiles & CastProjectileSkill::kMulticast) != 0 ? 1 : 0;
+}
 }  // namespace
 
 void CastProjectileSkill::BindMethods(engine::MethodTable& t) {
   t.Method("CastProjectile", &CastProjectileSkill::CastProjectile);
+  t.Method("CastHomingProjectile", &CastProjectileSkill::CastHomingProjectile);
+}
+
+std::int32_t CastProjectileSkill::ShotIdCount(const CastProjectileSkillDescription& description, std::uint8_t projectiles) {
+  std::int32_t count = (projectiles & kSideArrows) != 0 ? 2 : 0;
+  for (float angle : VolleyAngles(description, projectiles)) count += angle == 0 ? CentreSize(projectiles) : 1;
+  return count + Repeats(projectiles) * CentreSize(projectiles);
 }
 
 void CastProjectileSkill::OnAwake() {
@@ -59,6 +109,46 @@ void CastProjectileSkill::SetDescription(const SkillDescription* description) {
 bool CastProjectileSkill::CheckCritStrike() const {
   const player::PlayerParams* params = playerParams_.get();
   return params && static_cast<float>(engine::Random::Range(0, 100)) * 0.01f < params->critChance.GetValue();
+}
+
+engine::GameObject* CastProjectileSkill::GetTarget() {
+  engine::GameObject* target = target_.get();
+  if (target && target->activeInHierarchy()) return target;
+  target_.reset();
+  return nullptr;
+}
+
+std::uint8_t CastProjectileSkill::ModifierFlags() const {
+  const SkillAmplifier* amplifier = skillAmplifier_.get();
+  if (!amplifier) return 0;
+  std::uint8_t flags = 0;
+  const auto has = [&](SkillAmplifiers type) { return amplifier->IsSkillContainsAmplify(myDescription_, type); };
+  if (has(SkillAmplifiers::aoeDamageProjectile)) flags |= kAoe;
+  if (has(SkillAmplifiers::projectileRicochet)) flags |= kRicochet;
+  if (has(SkillAmplifiers::throughProjectile)) flags |= kThrough;
+  if (has(SkillAmplifiers::boomerang)) flags |= kBoomerang;
+  if (has(SkillAmplifiers::aoeDamageProjectileImproved)) flags |= kAoeImproved;
+  return flags;
+}
+
+std::uint8_t CastProjectileSkill::PatternFlags() const {
+  const SkillAmplifier* amplifier = skillAmplifier_.get();
+  if (!amplifier) return 0;
+  std::uint8_t flags = 0;
+  const auto has = [&](SkillAmplifiers type) { return amplifier->IsSkillContainsAmplify(myDescription_, type); };
+  if (has(SkillAmplifiers::trippleProjectile)) flags |= kTriple;
+  if (has(SkillAmplifiers::threeParallelProjectiles)) {
+    flags |= kThreeParallel;
+  } else if (has(SkillAmplifiers::AddProjectile)) {
+    flags |= kAddProjectile;
+  }
+  if (has(SkillAmplifiers::improveMulticast)) {
+    flags |= kImprovedMulticast;
+  } else if (has(SkillAmplifiers::Multicast)) {
+    flags |= kMulticast;
+  }
+  if (has(SkillAmplifiers::SideArrows)) flags |= kSideArrows;
+  return flags;
 }
 
 void CastProjectileSkill::Cast() {
@@ -85,53 +175,131 @@ void CastProjectileSkill::Cast() {
     lifetime += lifetime * (*coefs)[2];
     damageCoef = (*coefs)[0];
   }
-  // A speed change keeps the range as it was.
-  if (amplifier && amplifier->IsContainsMovementChangeAmplifies(description) && speedOffset + velocity > 0) {
-    lifetime = lifetime * velocity / (speedOffset + velocity);
-  }
-  std::uint8_t modifiers = 0;
+  std::uint8_t modifiers = ModifierFlags();
   if (description->multicastProjectileCount == 1 && CheckCritStrike()) {
     modifiers |= kCrit;
     if (playerPerks_ && playerPerks_->HavePerk(player::PerkType::mongoose)) modifiers |= kCrit300;
   }
-  if (player::PlayerController* controller = playerController_.get()) {
-    controller->set_distanceToTarget(lifetime * (speedOffset + velocity));
+  // A speed change keeps the range as it was.
+  if (amplifier && amplifier->IsContainsMovementChangeAmplifies(description) && speedOffset + velocity > 0) {
+    lifetime = lifetime * velocity / (speedOffset + velocity);
+  }
+  const std::uint8_t projectiles = PatternFlags();
+  const float distance = lifetime * (speedOffset + velocity);
+  if (player::PlayerController* controller = playerController_.get()) controller->set_distanceToTarget(distance);
+  // A bot aims through its behaviour; the own hero through the auto-aim.
+  target_.reset();
+  if (!bots::BotsController::IsBot(playerGo())) {
+    target_ = AutoTargetController::Get().GetTarget(distance);
+  }
+  engine::Quaternion rotation = playerGo() ? playerGo()->transform().rotation() : transform().rotation();
+  if (const engine::GameObject* target = target_.get()) {
+    engine::Vector3 to = target->transform().position() - transform().position();
+    to.y = 0;
+    rotation = glm::length(to) > 0.00001f ? engine::Quat::LookRotation(glm::normalize(to)) : engine::Quaternion(1, 0, 0, 0);
   }
   if (SkillController* controller = skillController_.get()) controller->ReduceMana(static_cast<std::int32_t>(description->spellSlot));
-  const std::int32_t id = ProjectileIdCounter::Get().Reserve(std::max(1, description->multicastProjectileCount));
-  view->RPC<&CastProjectileSkill::CastProjectile>(realtime::RpcTarget::All, PackFloat(Yaw(transform().rotation())), id,
-                                                  damage, PackFloat(speedOffset), PackFloat(lifetime), modifiers,
-                                                  std::uint8_t{0}, PackFloat(damageCoef));
+  const std::int32_t id = ProjectileIdCounter::Get().Reserve(ShotIdCount(*description, projectiles));
+  std::int32_t targetViewId = -1;
+  if (target_ && amplifier && amplifier->IsSkillContainsAmplify(description, SkillAmplifiers::homingProjectile)) {
+    const auto* targetView = target_->GetComponent<realtime::NetworkView>();
+    targetViewId = targetView ? targetView->viewID() : -1;
+    // The call carries the view id in 16 bits; a wider one would name another object.
+    if (targetViewId > std::numeric_limits<std::int16_t>::max()) {
+      engine::Log::Warning("CastProjectileSkill: target view id " + std::to_string(targetViewId) + " does not fit a homing shot");
+      targetViewId = -1;
+    }
+  }
+  const std::int32_t rot = PackFloat(Yaw(rotation));
+  if (targetViewId == -1) {
+    view->RPC<&CastProjectileSkill::CastProjectile>(realtime::RpcTarget::All, rot, id, damage, PackFloat(speedOffset),
+                                                    PackFloat(lifetime), modifiers, projectiles, PackFloat(damageCoef));
+  } else {
+    view->RPC<&CastProjectileSkill::CastHomingProjectile>(realtime::RpcTarget::All, rot, id, damage, targetViewId,
+                                                          PackFloat(speedOffset), PackFloat(lifetime), modifiers, projectiles,
+                                                          PackFloat(damageCoef));
+  }
 }
 
 void CastProjectileSkill::CastProjectile(std::int32_t rot, std::int32_t id, std::int32_t nonCritDamage,
                                          std::int32_t projSpeedOffset, std::int32_t projLifeTime,
-                                         std::uint8_t modificatorFlags, std::uint8_t, std::int32_t) {
-  const player::PlayerController* controller = playerController_.get();
-  const engine::Vector3 position = controller ? controller->castPoint() : transform().position();
-  const engine::Quaternion rotation = engine::Quat::Euler(0, UnpackFloat(rot), 0);
-  SpawnProjectiles(position, rotation, id, nonCritDamage, UnpackFloat(projSpeedOffset), UnpackFloat(projLifeTime),
-                   modificatorFlags);
+                                         std::uint8_t modificatorFlags, std::uint8_t projectiles,
+                                         std::int32_t damageCoefShort) {
+  Receive(rot, id, nonCritDamage, -1, projSpeedOffset, projLifeTime, modificatorFlags, projectiles, damageCoefShort);
 }
 
-void CastProjectileSkill::SpawnProjectiles(engine::Vector3 position, engine::Quaternion rotation, std::int32_t id,
-                                           std::int32_t nonCritDamage, float projSpeedOffset, float projLifeTime,
-                                           std::uint8_t modificatorFlags) {
+void CastProjectileSkill::CastHomingProjectile(std::int32_t rot, std::int32_t id, std::int32_t nonCritDamage,
+                                               std::int32_t targetiewId, std::int32_t projSpeedOffset,
+                                               std::int32_t projLifeTime, std::uint8_t modificatorFlags,
+                                               std::uint8_t projectiles, std::int32_t damageCoefShort) {
+  Receive(rot, id, nonCritDamage, static_cast<std::int16_t>(targetiewId), projSpeedOffset, projLifeTime, modificatorFlags,
+          projectiles, damageCoefShort);
+}
+
+void CastProjectileSkill::Receive(std::int32_t rot, std::int32_t id, std::int32_t nonCritDamage, std::int32_t targetViewId,
+                                  std::int32_t projSpeedOffset, std::int32_t projLifeTime, std::uint8_t modificatorFlags,
+                                  std::uint8_t projectiles, std::int32_t damageCoefShort) {
+  const player::PlayerController* controller = playerController_.get();
+  const engine::Vector3 position = controller ? controller->castPoint() : transform().position();
+  const Shot shot{position,
+                  engine::Quat::Euler(0, UnpackFloat(rot), 0),
+                  nonCritDamage,
+                  targetViewId,
+                  UnpackFloat(projSpeedOffset),
+                  UnpackFloat(projLifeTime),
+                  modificatorFlags,
+                  projectiles,
+                  UnpackFloat(damageCoefShort)};
+  SpawnProjectiles(shot, id);
+}
+
+void CastProjectileSkill::SpawnProjectiles(const Shot& shot, std::int32_t id) {
   const CastProjectileSkillDescription* description = myDescription_;
   if (!description) return;
-  const std::int32_t count = description->multicastProjectileCount;
-  const std::int32_t start = description->GetStartAngle();
-  const std::int32_t step = description->GetAngleStep();
-  for (std::int32_t i = 0; i < count; ++i) {
-    const auto angle = static_cast<float>(start + i * step);
-    SpawnProjectile(position, rotation * engine::Quat::AngleAxis(angle, engine::Vector3(0, 1, 0)), id++, true,
-                    nonCritDamage, projSpeedOffset, projLifeTime, modificatorFlags);
+  if ((shot.projectiles & kSideArrows) != 0) {
+    const engine::Vector3 hero = playerGo() ? playerGo()->transform().position() : shot.position;
+    const engine::Vector3 at(hero.x, shot.position.y, hero.z);
+    SpawnProjectile(shot, at, Turned(shot.rotation, 90), id++, false);
+    SpawnProjectile(shot, at, Turned(shot.rotation, -90), id++, false);
+  }
+  for (float angle : VolleyAngles(*description, shot.projectiles)) {
+    const engine::Quaternion rotation = Turned(shot.rotation, angle);
+    if (angle == 0) {
+      id = SpawnCentre(shot, rotation, id);
+    } else {
+      SpawnProjectile(shot, shot.position, rotation, id++, true);
+    }
+  }
+  if (const int repeats = Repeats(shot.projectiles); repeats > 0) StartCoroutine(Multicast(shot, id, repeats));
+}
+
+std::int32_t CastProjectileSkill::SpawnCentre(const Shot& shot, engine::Quaternion rotation, std::int32_t id) {
+  const engine::Vector3 right = RightOf(shot.rotation);
+  if ((shot.projectiles & kThreeParallel) != 0) {
+    SpawnProjectile(shot, shot.position, rotation, id, true);
+    SpawnProjectile(shot, shot.position + right * 0.6f, rotation, id + 1, true);
+    SpawnProjectile(shot, shot.position - right * 0.6f, rotation, id + 2, true);
+    return id + 3;
+  }
+  if ((shot.projectiles & kAddProjectile) != 0) {
+    SpawnProjectile(shot, shot.position + right * 0.4f, rotation, id, true);
+    SpawnProjectile(shot, shot.position - right * 0.4f, rotation, id + 1, true);
+    return id + 2;
+  }
+  SpawnProjectile(shot, shot.position, rotation, id, true);
+  return id + 1;
+}
+
+// Repeats take the ids after the volley, so every client numbers them alike.
+engine::Routine CastProjectileSkill::Multicast(Shot shot, std::int32_t id, int count) {
+  for (int i = 0; i < count; ++i) {
+    co_await engine::WaitForSeconds{kMulticastDelay};
+    id = SpawnCentre(shot, shot.rotation, id);
   }
 }
 
-void CastProjectileSkill::SpawnProjectile(engine::Vector3 position, engine::Quaternion rotation, std::int32_t id, bool isMain,
-                                          std::int32_t nonCritDamage, float projSpeedOffset, float projLifeTime,
-                                          std::uint8_t modificatorFlags) {
+void CastProjectileSkill::SpawnProjectile(const Shot& shot, engine::Vector3 position, engine::Quaternion rotation,
+                                          std::int32_t id, bool isMain) {
   const CastProjectileSkillDescription* description = myDescription_;
   engine::GameObject* go = core::PoolsManager::Inst(description->projectile, position, rotation);
   Projectile* projectile = go ? go->GetComponent<Projectile>() : nullptr;
@@ -140,26 +308,41 @@ void CastProjectileSkill::SpawnProjectile(engine::Vector3 position, engine::Quat
     if (go) core::PoolsManager::Despawn(go);
     return;
   }
+  const std::uint8_t flags = shot.modificatorFlags;
   projectile->ResetProjectile();
   projectile->SetCastProjectileSkill(this);
   projectile->SetStartPosition(position);
-  projectile->SetNonCritDamage(nonCritDamage);
+  projectile->SetNonCritDamage(shot.nonCritDamage);
   projectile->SetOwner(heroView_.get());
+  projectile->SetPlayerOwner(true);
   projectile->SetID(id);
   projectile->SetMainProjectile(isMain);
-  projectile->SetLifetime(projLifeTime);
-  const bool crit = (modificatorFlags & kCrit) != 0;
+  projectile->SetLifetime(shot.projLifeTime);
+  const bool crit = (flags & kCrit) != 0;
   projectile->SetCritical(crit);
-  std::int32_t damage = nonCritDamage;
+  std::int32_t damage = shot.nonCritDamage;
   if (crit) {
-    damage += (modificatorFlags & kCrit300) != 0 ? 2 * nonCritDamage
-                                                  : static_cast<std::int32_t>(description->critCoef * static_cast<float>(nonCritDamage));
+    damage += (flags & kCrit300) != 0 ? 2 * shot.nonCritDamage
+                                      : static_cast<std::int32_t>(description->critCoef * static_cast<float>(shot.nonCritDamage));
   }
   projectile->SetHitDamage(damage);
-  projectile->SetVelocityOffset(projSpeedOffset);
+  projectile->SetHitEffect(description->hitEffect);
+  projectile->SetVelocityOffset(shot.projSpeedOffset);
   const engine::GameObject* hero = playerGo();
   projectile->SetCheckWallPoint((hero ? hero->transform().position() : position) + engine::Vector3(0, 2, 0));
+  projectile->SetRicochet((flags & kRicochet) != 0);
+  projectile->SetThrough((flags & kThrough) != 0);
+  if ((flags & kAoe) != 0) {
+    projectile->SetAreaDamage(static_cast<float>(shot.nonCritDamage) * kAoeDamageShare,
+                              (flags & kAoeImproved) != 0 ? kAoeImprovedRadius : kAoeRadius);
+  }
+  projectile->SetBoomerang((flags & kBoomerang) != 0);
   projectile->SetSpellSlotId(static_cast<std::int32_t>(description->spellSlot));
+  if (shot.targetViewId != -1) {
+    realtime::NetworkView* target = realtime::RealtimeClient::Get().FindView(shot.targetViewId);
+    projectile->SetTarget(target ? &target->gameObject() : nullptr);
+    projectile->SetHoming(true);
+  }
   projectile->Run();
 }
 

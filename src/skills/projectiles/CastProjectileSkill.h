@@ -3,6 +3,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "src/skills/core/Skill.h"
 
 namespace engine {
@@ -24,13 +25,31 @@ namespace skills {
 class CastProjectileSkillDescription;
 class SkillAmplifier;
 class SkillController;
-struct ProjectileTemplate;
 
 // The hero's main projectile attack. The deciding client works the shot out once and sends one
-// "CastProjectile"; every client then spawns the same pooled projectiles with the same ids.
+// "CastProjectile" (or "CastHomingProjectile"); every client then spawns the same pooled projectiles
+// with the same ids.
 class CastProjectileSkill final : public Skill {
  public:
+  // Modifier flags.
+  static constexpr std::uint8_t kCrit = 1;
+  static constexpr std::uint8_t kCrit300 = 2;
+  static constexpr std::uint8_t kRicochet = 4;
+  static constexpr std::uint8_t kThrough = 8;
+  static constexpr std::uint8_t kAoe = 16;
+  static constexpr std::uint8_t kBoomerang = 32;
+  static constexpr std::uint8_t kAoeImproved = 64;
+  // Pattern flags.
+  static constexpr std::uint8_t kTriple = 1;
+  static constexpr std::uint8_t kAddProjectile = 2;
+  static constexpr std::uint8_t kMulticast = 4;
+  static constexpr std::uint8_t kSideArrows = 8;
+  static constexpr std::uint8_t kThreeParallel = 16;
+  static constexpr std::uint8_t kImprovedMulticast = 32;
+
   static void BindMethods(engine::MethodTable& t);
+  // Every id one shot of the description with these pattern flags spawns, repeats included.
+  static std::int32_t ShotIdCount(const CastProjectileSkillDescription& description, std::uint8_t projectiles);
 
   void OnAwake() override;
   void Cast() override;
@@ -41,19 +60,42 @@ class CastProjectileSkill final : public Skill {
   void CastProjectile(std::int32_t rot, std::int32_t id, std::int32_t nonCritDamage, std::int32_t projSpeedOffset,
                       std::int32_t projLifeTime, std::uint8_t modificatorFlags, std::uint8_t projectiles,
                       std::int32_t damageCoefShort);
+  // The same aimed at the mob of that view id.
+  void CastHomingProjectile(std::int32_t rot, std::int32_t id, std::int32_t nonCritDamage, std::int32_t targetiewId,
+                            std::int32_t projSpeedOffset, std::int32_t projLifeTime, std::uint8_t modificatorFlags,
+                            std::uint8_t projectiles, std::int32_t damageCoefShort);
 
   // Flushes the client's queued hits within 0.1 s; hits meanwhile join the batch.
   void WaitAndSendHitData();
   // Rolls 0 to 99; a hundredth of it below the hero's crit chance crits.
   bool CheckCritStrike() const;
   const CastProjectileSkillDescription* myDescription() const { return myDescription_; }
+  // The target the last cast aimed at, while it is still in the scene.
+  engine::GameObject* GetTarget();
 
  private:
-  void SpawnProjectiles(engine::Vector3 position, engine::Quaternion rotation, std::int32_t id, std::int32_t nonCritDamage,
-                        float projSpeedOffset, float projLifeTime, std::uint8_t modificatorFlags);
-  void SpawnProjectile(engine::Vector3 position, engine::Quaternion rotation, std::int32_t id, bool isMain,
-                       std::int32_t nonCritDamage, float projSpeedOffset, float projLifeTime,
-                       std::uint8_t modificatorFlags);
+  struct Shot {
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    std::int32_t nonCritDamage;
+    std::int32_t targetViewId;
+    float projSpeedOffset;
+    float projLifeTime;
+    std::uint8_t modificatorFlags;
+    std::uint8_t projectiles;
+    float damageCoef;
+  };
+
+  std::uint8_t ModifierFlags() const;
+  std::uint8_t PatternFlags() const;
+  void Receive(std::int32_t rot, std::int32_t id, std::int32_t nonCritDamage, std::int32_t targetViewId,
+               std::int32_t projSpeedOffset, std::int32_t projLifeTime, std::uint8_t modificatorFlags,
+               std::uint8_t projectiles, std::int32_t damageCoefShort);
+  void SpawnProjectiles(const Shot& shot, std::int32_t id);
+  // The centre pattern: one projectile, the added pair, or three abreast; the id past it.
+  std::int32_t SpawnCentre(const Shot& shot, engine::Quaternion rotation, std::int32_t id);
+  void SpawnProjectile(const Shot& shot, engine::Vector3 position, engine::Quaternion rotation, std::int32_t id, bool isMain);
+  engine::Routine Multicast(Shot shot, std::int32_t id, int count);
   engine::Routine SendHitDataLater();
 
   const CastProjectileSkillDescription* myDescription_ = nullptr;
@@ -63,6 +105,7 @@ class CastProjectileSkill final : public Skill {
   engine::Ref<player::PlayerPerks> playerPerks_;
   engine::Ref<SkillController> skillController_;
   engine::Ref<SkillAmplifier> skillAmplifier_;
+  engine::Ref<engine::GameObject> target_;
   bool sendHitDataPending_ = false;
 };
 

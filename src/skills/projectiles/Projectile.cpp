@@ -1,11 +1,14 @@
 #include "src/skills/projectiles/Projectile.h"
 
 #include <algorithm>
+#include <any>
+#include <cmath>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
 #include "engine/Random.h"
+#include "engine/Rng.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
@@ -13,13 +16,17 @@
 #include "engine/render/MeshShape.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/core/data/GameEffect.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/player/health/Health.h"
 #include "src/player/health/HealthEvents.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
 #include "src/skills/SkillEvents.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
 #include "src/skills/projectiles/PhysicsExt.h"
+#include "src/skills/projectiles/ProjectileHitArgs.h"
 #include "src/skills/projectiles/ProjectileHitQueue.h"
 #include "src/skills/projectiles/ProjectileTemplate.h"
 
@@ -48,6 +55,7 @@ void Projectile::Configure(const ProjectileTemplate& authored) {
   SetFlight(authored.velocity, authored.lifetime, authored.radius);
   hitMask_ = MaskOf(authored.hitLayers);
   missingMask_ = MaskOf(authored.missingLayers);
+  ricochetMask_ = MaskOf(authored.ricochetLayers);
 }
 
 void Projectile::SetOwner(realtime::NetworkView* owner) {
@@ -59,9 +67,16 @@ void Projectile::SetTarget(engine::GameObject* target) { target_ = engine::Ref<e
 
 void Projectile::SetCastProjectileSkill(CastProjectileSkill* skill) { castProjectileSkill_ = skill; }
 
+void Projectile::SetAreaDamage(float damage, float radius) {
+  isAOE_ = true;
+  aoeDamage_ = damage;
+  aoeRadius_ = radius;
+}
+
 void Projectile::ResetProjectile() {
   id_ = 0;
   SetOwner(nullptr);
+  playerOwner_ = false;
   castProjectileSkill_ = nullptr;
   startPosition_ = transform().position();
   position_ = startPosition_;
@@ -75,8 +90,22 @@ void Projectile::ResetProjectile() {
   lifetTimeOffset_ = 0;
   isHoming_ = false;
   target_.reset();
+  targetHealth_.reset();
+  curRotateSpeed_ = 0;
+  angleSpeed_ = 0;
+  isThrough_ = false;
+  hitsCount_ = 0;
+  isRicochet_ = false;
+  isAOE_ = false;
+  aoeDamage_ = 0;
+  aoeRadius_ = 0;
+  isBoomerang_ = false;
+  isReturning_ = false;
+  ignoreEffects_ = false;
+  hitEffect_ = nullptr;
   curTime_ = 0;
   running_ = false;
+  forgetTargetAt_ = -1;
 }
 
 // Only the client owning the owner decides: the hero's client for a hero's shot, the master for a mob's.
@@ -87,6 +116,8 @@ bool Projectile::DecidesHits() const {
 
 void Projectile::Run() {
   lastHittedTarget_ = nullptr;
+  isRicochetDmgSetted_ = false;
+  isAoeDamageInflicted_ = false;
   running_ = true;
   despawnAt_ = -1;
   if (auto* body = GetComponent<engine::MeshShape>()) body->set_enabled(true);
@@ -95,17 +126,26 @@ void Projectile::Run() {
   position_ = startPosition_;
   position_.y = std::max(position_.y, kFloorHeight);
   transform().set_position(position_);
+  if (isHoming_) {
+    targetHealth_ = player::Health::GetHealth(target_.get());
+    const float ramp = GetFullLifetTime() * angleSpeedCoef_;
+    angleSpeed_ = ramp > 0 ? rotateSpeed_ / ramp : rotateSpeed_;
+  }
   // A wall between the caster and the start point is hit at once.
   const engine::Vector3 toStart = position_ - checkWallPoint_;
   const float distance = glm::length(toStart);
   engine::RaycastHit hit;
   if (distance > 1e-5f && PhysicsExt::SphereCast(checkWallPoint_, radius_, toStart / distance, hit, distance, ~missingMask_,
                                                  engine::QueryTriggerInteraction::Ignore)) {
-    Hit(hit.collider->gameObject(), hit.point);
+    Hit(hit.collider->gameObject(), hit.point, hit.normal);
   }
 }
 
 void Projectile::Update() {
+  if (forgetTargetAt_ >= 0 && engine::Time::time() >= forgetTargetAt_) {
+    forgetTargetAt_ = -1;
+    lastHittedTarget_ = nullptr;
+  }
   if (!running_) {
     if (despawnAt_ >= 0 && engine::Time::time() >= despawnAt_) {
       despawnAt_ = -1;
@@ -113,35 +153,41 @@ void Projectile::Update() {
     }
     return;
   }
+  if (const player::Health* health = targetHealth_.get(); health && health->isDead()) {
+    target_.reset();
+    targetHealth_.reset();
+  }
+  if (playerOwner_ && isHoming_) SearchHomingTarget();
   const double now = realtime::RealtimeClient::Get().time();
   const float dt = static_cast<float>(now - lastUpdateTime_);
   lastUpdateTime_ = now;
   engine::Transform& t = transform();
-  if (isHoming_) {
-    if (const engine::GameObject* aim = target_.get(); aim && aim->activeInHierarchy()) {
-      const engine::Vector3 to = aim->transform().position() - t.position();
-      if (glm::length(to) > 0.0001f) t.set_rotation(engine::Quat::LookRotation(glm::normalize(to)));
-    }
-  }
   const float step = (velocity_ + velocityOffset_) * dt;
   const engine::Vector3 direction = t.forward();
+  if (isBoomerang_ && !isReturning_ && curTime_ >= GetFullLifetTime() * 0.5f) {
+    // This frame still flies the way it came.
+    isReturning_ = true;
+    t.set_rotation(t.rotation() * engine::Quat::AngleAxis(180.0f, engine::Vector3(0, 1, 0)));
+  }
   engine::RaycastHit hit;
   bool contact = false;
   if (step > 0 && engine::Physics::SphereCast(t.position(), radius_, direction, hit, step, ~missingMask_,
                                               engine::QueryTriggerInteraction::Ignore)) {
     contact = true;
-    Hit(hit.collider->gameObject(), hit.point);
+    Hit(hit.collider->gameObject(), hit.point, hit.normal);
   }
   if (!contact && DecidesHits()) {
     // A target already inside the sphere gives no sweep contact.
     for (engine::Collider* other : engine::Physics::OverlapSphere(t.position(), radius_, ~missingMask_,
                                                                    engine::QueryTriggerInteraction::Ignore)) {
       if (IsWall(other->gameObject().layer())) continue;
-      Hit(other->gameObject(), other->transform().position());
+      const engine::Vector3 at = other->transform().position();
+      Hit(other->gameObject(), at, at);
       break;
     }
   }
   if (running_) {
+    if (isHoming_ && target_) SteerToTarget(engine::Time::deltaTime());
     position_ += direction * step;
     position_.y = std::max(position_.y, kFloorHeight);
     t.set_position(position_);
@@ -150,23 +196,59 @@ void Projectile::Update() {
   if (running_ && curTime_ >= GetFullLifetTime()) EndFlight(DecidesHits() ? 0.5f : 0.3f);
 }
 
-void Projectile::Hit(engine::GameObject& other, engine::Vector3 point) {
+void Projectile::Hit(engine::GameObject& other, engine::Vector3 point, engine::Vector3 normal) {
   const int layer = other.layer();
-  if (!running_ || InMask(missingMask_, layer) || layer == kIgnoredLayer) return;
+  if (!running_ || InMask(missingMask_, layer)) return;
+  if (isRicochet_ && InMask(ricochetMask_, layer)) {
+    Ricochet(point, normal);
+    return;
+  }
   if (InMask(hitMask_, layer)) {
     if (layer == kExplodeLayer) ExplodeProjectile(point);
     auto* view = other.GetComponent<realtime::NetworkView>();
     player::Health* health = player::Health::GetHealth(&other);
-    if (view && owner_ && view != owner_.get() && health && !health->isDead() && DecidesHits() &&
-        lastHittedTarget_.get() != &other) {
-      lastHittedTarget_ = &other;
-      const auto seed = static_cast<std::uint8_t>(engine::Random::Range(0, 255));
-      SendPlayerHit(view->viewID(), seed, other);
-      transform().set_position(point);
-      return;
+    if (view && owner_ && view != owner_.get() && health) {
+      if (health->isDead()) {
+        target_.reset();
+        return;
+      }
+      if (DecidesHits()) {
+        if (lastHittedTarget_.get() == &other) return;
+        lastHittedTarget_ = &other;
+        const auto seed = static_cast<std::uint8_t>(engine::Random::Range(0, 255));
+        SendPlayerHit(view->viewID(), seed, other);
+        if (isAOE_) InflictAOEDamage(other);
+        if (isThrough_ && hitsCount_ <= kThroughHits) {
+          forgetTargetAt_ = engine::Time::time() + (isBoomerang_ ? 0.25f : 0.5f);
+          return;
+        }
+        if (isThrough_) {
+          StopUntilLifetimeEnds();
+        } else {
+          running_ = false;
+        }
+        transform().set_position(point);
+      }
     }
+  } else if (layer == kIgnoredLayer) {
+    return;
   }
   if (IsWall(layer)) EndFlight(0.5f);
+}
+
+void Projectile::Ricochet(engine::Vector3 point, engine::Vector3 normal) {
+  position_ = point;
+  position_.y = std::max(position_.y, kFloorHeight);
+  transform().set_position(position_);
+  const engine::Vector3 forward = transform().forward();
+  const engine::Vector3 reflected = forward - 2.0f * glm::dot(forward, normal) * normal;
+  const float yaw = 90.0f - glm::degrees(std::atan2(reflected.z, reflected.x));
+  transform().set_rotation(engine::Quat::Euler(0, yaw, 0));
+  if (!isRicochetDmgSetted_) {
+    isRicochetDmgSetted_ = true;
+    hitDamage_ += static_cast<int>(ricochetDmgCoef_ * static_cast<float>(hitDamage_));
+    lastHittedTarget_ = nullptr;
+  }
 }
 
 void Projectile::SendPlayerHit(std::int32_t targetViewId, std::uint8_t seed, engine::GameObject& target) {
@@ -181,17 +263,37 @@ void Projectile::SendPlayerHit(std::int32_t targetViewId, std::uint8_t seed, eng
   engine::GameObject* attacker = owner_ ? &owner_->gameObject() : nullptr;
   const int slot = spellSlotId_;
   const bool critical = isCritical_;
-  PlayerHit(targetViewId);
+  PlayerHit(targetViewId, seed);
   core::OnHitTargetEventArgs args(slot, critical, &target, attacker);
   core::GlobalEventManager::Get().GetEvent<core::OnHitTargetEvent>().Publish(&args);
 }
 
-void Projectile::PlayerHit(std::int32_t targetViewId) {
+int Projectile::HitDamageOn(const engine::GameObject& target) const {
+  int damage = hitDamage_;
+  const auto* perks = owner_ ? owner_->GetComponent<player::PlayerPerks>() : nullptr;
+  const auto* stats = target.GetComponent<player::PlayerParams>();
+  const player::Health* health = player::Health::GetHealth(&target);
+  if (perks && stats && health && perks->HavePerk(player::PerkType::bloodthirstiness) &&
+      stats->maxHp.GetValue() * 0.5f > static_cast<float>(health->health())) {
+    damage = static_cast<int>(perks->GetPerkValue(player::PerkType::bloodthirstiness) * static_cast<float>(damage));
+  }
+  damage = std::max(0, damage);
+  if (isCritical_ && perks && stats && perks->HavePerk(player::PerkType::ninja_perk_add_crit_damage)) {
+    damage += static_cast<int>(perks->GetPerkValue(player::PerkType::ninja_perk_add_crit_damage));
+  }
+  return damage;
+}
+
+void Projectile::PlayerHit(std::int32_t targetViewId, std::uint8_t seed) {
   realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(targetViewId);
-  player::Health* health = view ? player::Health::GetHealth(&view->gameObject()) : nullptr;
+  engine::GameObject* target = view ? &view->gameObject() : nullptr;
+  player::Health* health = target ? player::Health::GetHealth(target) : nullptr;
   if (health) {
     const engine::Vector3 force = (transform().forward() + engine::Vector3(0, 1, 0)) * (isCritical_ ? 2.0f : 1.0f);
-    const int damage = std::max(0, hitDamage_);
+    int damage = HitDamageOn(*target);
+    // Pierced targets take full, 1/2, 1/4 and 1/6 of the damage.
+    if (hitsCount_ >= 1) damage /= 2 * hitsCount_;
+    ++hitsCount_;
     const std::int32_t playerId = owner_ ? owner_->ownerActorNr() : -1;
     engine::GameObject* attacker = owner_ ? &owner_->gameObject() : nullptr;
     health->Damage(damage, playerId, attacker, force, isCritical_, false, nullptr);
@@ -200,8 +302,39 @@ void Projectile::PlayerHit(std::int32_t targetViewId) {
       core::DamageDealEventArgs dealt(damage, playerId);
       core::GlobalEventManager::Get().GetEvent<core::DamageDealEvent>().Publish(&dealt);
     }
+    if (!ignoreEffects_) ApplyHitEffects(*target, seed);
   }
-  EndFlight(0.5f);
+  if (!(playerOwner_ && isThrough_)) EndFlight(0.5f);
+}
+
+void Projectile::ApplyHitEffects(engine::GameObject& target, std::uint8_t seed) {
+  if (!hitEffect_) return;
+  engine::Rng rng(seed);
+  const ProjectileHitArgs args{isCritical_, nonCritDamage_, rng.value()};
+  hitEffect_->Apply(target, &gameObject(), owner_ ? &owner_->gameObject() : nullptr, std::any(args));
+}
+
+void Projectile::InflictAOEDamage(const engine::GameObject& hitTarget) {
+  if (isAoeDamageInflicted_) return;
+  isAoeDamageInflicted_ = true;
+  const bool raise = ProjectileHitQueue::EventsAllowed();
+  for (engine::Collider* collider :
+       engine::Physics::OverlapSphere(transform().position(), aoeRadius_, hitMask_, engine::QueryTriggerInteraction::Ignore)) {
+    const engine::GameObject& other = collider->gameObject();
+    const auto* view = other.GetComponent<realtime::NetworkView>();
+    if (&other == &hitTarget || other.transform().parent() || !view) continue;
+    if (raise) realtime::RealtimeClient::Get().RaiseEvent(kAreaHitEvent, engine::ValueArray{id_, view->viewID()}, true);
+    InflictAOEHit(view->viewID());
+  }
+}
+
+void Projectile::InflictAOEHit(std::int32_t targetViewId) {
+  realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(targetViewId);
+  player::Health* health = view ? player::Health::GetHealth(&view->gameObject()) : nullptr;
+  if (!health) return;
+  const std::int32_t playerId = owner_ ? owner_->ownerActorNr() : -1;
+  health->Damage(static_cast<int>(aoeDamage_), playerId, owner_ ? &owner_->gameObject() : nullptr, engine::Vector3(0), false,
+                 false, nullptr);
 }
 
 void Projectile::ExplodeProjectile(engine::Vector3 point) {
@@ -218,15 +351,21 @@ void Projectile::EndFlight(float despawnDelay) {
   despawnAt_ = engine::Time::time() + despawnDelay;
 }
 
+void Projectile::StopUntilLifetimeEnds() {
+  running_ = false;
+  despawnAt_ = engine::Time::time() + std::max(0.0f, GetFullLifetTime() - curTime_) + 0.5f;
+}
+
 void Projectile::OnDisable() {
   // A pooled copy never matches a late event.
   id_ = -1;
   running_ = false;
   despawnAt_ = -1;
+  forgetTargetAt_ = -1;
 }
 
 void Projectile::OnEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender) {
-  if (code != kHitEvent && code != kExplodeEvent) return;
+  if (code != kHitEvent && code != kExplodeEvent && code != kAreaHitEvent) return;
   // Only the client owning the owner decides this projectile's hits.
   if (id_ == -1 || !owner_ || sender != owner_->ownerActorNr()) return;
   const auto* list = content.as<engine::ValueArray>();
@@ -237,13 +376,20 @@ void Projectile::OnEvent(std::uint8_t code, const engine::Value& content, std::i
     if (id && owner && *id == id_ && *owner == ownerViewId_) EndFlight(0.5f);
     return;
   }
+  if (code == kAreaHitEvent) {
+    const auto* id = list->size() == 2 ? (*list)[0].as<std::int32_t>() : nullptr;
+    const auto* target = list->size() == 2 ? (*list)[1].as<std::int32_t>() : nullptr;
+    if (id && target && *id == id_) InflictAOEHit(*target);
+    return;
+  }
   for (const engine::Value& item : *list) {
     const auto* entry = item.as<engine::ValueArray>();
     if (!entry || entry->size() != 5) continue;
     const auto* target = (*entry)[0].as<std::int32_t>();
     const auto* id = (*entry)[1].as<std::int32_t>();
     const auto* owner = (*entry)[3].as<std::int32_t>();
-    if (target && id && owner && *id == id_ && *owner == ownerViewId_) PlayerHit(*target);
+    const auto* seed = (*entry)[4].as<std::uint8_t>();
+    if (target && id && owner && seed && *id == id_ && *owner == ownerViewId_) PlayerHit(*target, *seed);
   }
 }
 

@@ -6,6 +6,14 @@
 #include "engine/Ref.h"
 #include "realtime/RealtimeCallbacks.h"
 
+namespace effects {
+class GameEffect;
+}
+
+namespace player {
+class Health;
+}
+
 namespace realtime {
 class NetworkView;
 }
@@ -17,12 +25,15 @@ struct ProjectileTemplate;
 
 // A pooled projectile of heroes and mobs. Its caster sets the shot before Run; every client flies
 // its own copy in network time with the same ids. Only the client owning the owner decides hits and
-// tells the others with raised events 16 (hit list) and 17 (explosion), which copies match by id
-// and owner view id. It goes back to its pool at the end of its life.
+// tells the others with raised events 16 (hit list), 17 (explosion) and 18 (area hit), which copies
+// match by id and owner view id. It goes back to its pool at the end of its life.
 class Projectile : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   static constexpr std::uint8_t kHitEvent = 16;
   static constexpr std::uint8_t kExplodeEvent = 17;
+  static constexpr std::uint8_t kAreaHitEvent = 18;
+  // A through projectile pierces this many targets and stops at the next.
+  static constexpr int kThroughHits = 3;
 
   // The template's flight.
   void SetFlight(float velocity, float lifetime, float radius);
@@ -38,6 +49,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   std::int32_t ID() const { return id_; }
   void SetOwner(realtime::NetworkView* owner);
   realtime::NetworkView* owner() const { return owner_.get(); }
+  // Fired by a hero: its hits are decided by the hero's client and it may search a homing target.
+  void SetPlayerOwner(bool playerOwner) { playerOwner_ = playerOwner; }
   void SetStartPosition(engine::Vector3 position) { startPosition_ = position; }
   engine::Vector3 startPosition() const { return startPosition_; }
   void SetHitDamage(int damage) { hitDamage_ = damage; }
@@ -59,6 +72,14 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void SetMainProjectile(bool main) { isMainProjectile_ = main; }
   void SetSpellSlotId(std::int32_t slot) { spellSlotId_ = slot; }
   void SetCastProjectileSkill(CastProjectileSkill* skill);
+  void SetThrough(bool through) { isThrough_ = through; }
+  void SetRicochet(bool ricochet) { isRicochet_ = ricochet; }
+  void SetBoomerang(bool boomerang) { isBoomerang_ = boomerang; }
+  bool isReturning() const { return isReturning_; }
+  // Area damage per target and its radius, dealt once around the first target hit.
+  void SetAreaDamage(float damage, float radius);
+  void SetIgnoreEffects(bool ignore) { ignoreEffects_ = ignore; }
+  void SetHitEffect(const effects::GameEffect* effect) { hitEffect_ = effect; }
   // In flight and able to hit.
   bool isRunning() const { return running_; }
 
@@ -68,17 +89,26 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void OnEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender) override;
 
   // The hit decision on any contact.
-  void Hit(engine::GameObject& other, engine::Vector3 point);
+  void Hit(engine::GameObject& other, engine::Vector3 point, engine::Vector3 normal);
   // Applies a hit to this copy; on the deciding client and on every matching receiver of event 16.
-  void PlayerHit(std::int32_t targetViewId);
+  void PlayerHit(std::int32_t targetViewId, std::uint8_t seed);
 
  private:
   bool DecidesHits() const;
   static bool IsWall(int layer) { return layer == 0 || layer == 8; }
   void SendPlayerHit(std::int32_t targetViewId, std::uint8_t seed, engine::GameObject& target);
+  int HitDamageOn(const engine::GameObject& target) const;
+  void ApplyHitEffects(engine::GameObject& target, std::uint8_t seed);
+  void InflictAOEDamage(const engine::GameObject& hitTarget);
+  void InflictAOEHit(std::int32_t targetViewId);
+  void Ricochet(engine::Vector3 point, engine::Vector3 normal);
   void ExplodeProjectile(engine::Vector3 point);
   // Ends the flight; the object goes back to its pool after the delay.
   void EndFlight(float despawnDelay);
+  // Stops where it is without exploding; it goes back to its pool when its lifetime ends.
+  void StopUntilLifetimeEnds();
+  void SearchHomingTarget();
+  void SteerToTarget(float frameTime);
 
   // Authored.
   float velocity_ = 20;
@@ -86,11 +116,16 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   float radius_ = 0.3f;
   std::uint32_t hitMask_ = 0;
   std::uint32_t missingMask_ = 0;
+  std::uint32_t ricochetMask_ = 0;
+  float rotateSpeed_ = 100;
+  float angleSpeedCoef_ = 0.3f;
+  bool instantRotation_ = false;
 
   // Per shot.
   std::int32_t id_ = 0;
   engine::Ref<realtime::NetworkView> owner_;
   std::int32_t ownerViewId_ = -1;
+  bool playerOwner_ = false;
   engine::Ref<CastProjectileSkill> castProjectileSkill_;
   engine::Vector3 startPosition_{0};
   engine::Vector3 checkWallPoint_{0};
@@ -104,10 +139,28 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   float lifetTimeOffset_ = 0;
   bool isHoming_ = false;
   engine::Ref<engine::GameObject> target_;
+  engine::Ref<player::Health> targetHealth_;
+  float curRotateSpeed_ = 0;
+  float angleSpeed_ = 0;
+  bool isThrough_ = false;
+  int hitsCount_ = 0;
+  bool isRicochet_ = false;
+  bool isRicochetDmgSetted_ = false;
+  float ricochetDmgCoef_ = 0;
+  bool isAOE_ = false;
+  float aoeDamage_ = 0;
+  float aoeRadius_ = 0;
+  bool isAoeDamageInflicted_ = false;
+  bool isBoomerang_ = false;
+  bool isReturning_ = false;
+  bool ignoreEffects_ = false;
+  const effects::GameEffect* hitEffect_ = nullptr;
   double lastUpdateTime_ = 0;
   float curTime_ = 0;
   bool running_ = false;
   engine::Ref<engine::GameObject> lastHittedTarget_;
+  // Local time at which a through projectile forgets its last target; negative while none is due.
+  float forgetTargetAt_ = -1;
   // Local time at which an ended projectile goes back to its pool; negative while none is due.
   float despawnAt_ = -1;
 };

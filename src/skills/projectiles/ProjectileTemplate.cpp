@@ -26,12 +26,13 @@ ProjectileTemplates ProjectileTemplates::FromData(const engine::DataReader& read
     if (t.lifetime <= 0 || t.lifetime > 655) entry.Fail("lifetime", "expected above 0 and at most 655 seconds");
     if (t.velocity <= 0 || t.velocity > 655) entry.Fail("velocity", "expected above 0 and at most 655 units per second");
     if (t.radius <= 0) entry.Fail("radius", "expected above 0");
-    for (const char* field : {"hitLayers", "missingLayers"}) {
-      std::vector<std::int32_t> layers = entry.List<std::int32_t>(field);
-      for (std::int32_t layer : layers) {
+    for (auto [field, layers] : {std::pair{"hitLayers", &t.hitLayers}, std::pair{"missingLayers", &t.missingLayers},
+                                 std::pair{"ricochetLayers", &t.ricochetLayers}}) {
+      if (!entry.Has(field)) continue;
+      *layers = entry.List<std::int32_t>(field);
+      for (std::int32_t layer : *layers) {
         if (layer < 0 || layer > 31) entry.Fail(field, "a layer is 0 to 31");
       }
-      (std::string(field) == "hitLayers" ? t.hitLayers : t.missingLayers) = std::move(layers);
     }
     if (entry.Has("color")) {
       const std::vector<std::int32_t> c = entry.List<std::int32_t>("color");

@@ -21,6 +21,8 @@ struct ProjectileTemplate {
   std::vector<std::int32_t> hitLayers;
   // The projectile passes objects on these layers.
   std::vector<std::int32_t> missingLayers;
+  // A ricochet projectile bounces off objects on these layers.
+  std::vector<std::int32_t> ricochetLayers;
   engine::Color color{1, 1, 1, 1};
 };
 

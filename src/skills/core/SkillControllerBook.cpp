@@ -1,0 +1,256 @@
+// The spell book half of SkillController: learning, passive skills, perk and talent skills, and the
+// announcements the action bar and the spell book tab follow.
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/loc/Localization.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/data/SkillDescription.h"
+#include "src/heroes/HeroDefinition.h"
+#include "src/skills/SkillEvents.h"
+#include "src/skills/core/Skill.h"
+#include "src/skills/core/SkillController.h"
+#include "src/skills/core/UISpellDatabase.h"
+
+namespace skills {
+
+namespace {
+constexpr const char* allSpellsLearnedNotify = "tkNotifyAllSpellsLearned";
+}  // namespace
+
+UISpellInfo* SkillController::Record(std::int32_t spellId) {
+  for (UISpellInfo& info : book_) {
+    if (info.ID == spellId) return &info;
+  }
+  UISpellDatabase::GetByID(book_, spellId);  // logs the miss
+  return nullptr;
+}
+
+UISpellInfo* SkillController::Record(const SkillDescription* description) {
+  for (UISpellInfo& info : book_) {
+    if (description && info.skillDescription == description) return &info;
+  }
+  engine::Log::Error("start skill not set on the object");
+  return nullptr;
+}
+
+void SkillController::PublishSlot(const UISpellInfo* info, std::int32_t index) {
+  core::SkillSlotChangedEventArgs args(info, index);
+  core::GlobalEventManager::Get().GetEvent<core::SkillSlotChangedEvent>().Publish(&args);
+}
+
+void SkillController::PublishState(const UISpellInfo* info, bool state) {
+  core::SkillStateChengedEventArgs args(info, state);
+  core::GlobalEventManager::Get().GetEvent<core::SkillStateChengedEvent>().Publish(&args);
+}
+
+void SkillController::PublishLearned(const UISpellInfo& info) {
+  core::LearnSkillEventArgs args(info.GetSpellName());
+  core::GlobalEventManager::Get().GetEvent<core::LearnSkillEvent>().Publish(&args);
+}
+
+void SkillController::ActivateSkill(const SkillDescription* description) {
+  UISpellInfo* info = Record(description);
+  if (!info) return;
+  info->isActive = true;
+  PublishState(info, true);
+}
+
+void SkillController::ActivateSkillInBook(std::int32_t spellId) {
+  engine::Log::Info("ActivateSkillInBook " + std::to_string(spellId));
+  UISpellInfo* info = Record(spellId);
+  if (!info) return;
+  info->isActive = true;
+  PublishState(info, true);
+  core::SpellBookChangedEventArgs changed;
+  core::GlobalEventManager::Get().GetEvent<core::SpellBookChangedEvent>().Publish(&changed);
+  // Offered to a free slot of its kind; the action bar turns the offer into the slot's skill.
+  if (info->spellType == SpellSlot::passive) {
+    if (!slot(passiveSlotId1)) {
+      PublishSlot(info, passiveSlotId1);
+    } else if (!slot(passiveSlotId2)) {
+      PublishSlot(info, passiveSlotId2);
+    }
+  } else if (const auto index = static_cast<std::int32_t>(info->spellType); ValidSlot(index) && !slot(index)) {
+    PublishSlot(info, index);
+  }
+}
+
+void SkillController::DeactivateSkillInBook(std::int32_t spellId) {
+  UISpellInfo* info = Record(spellId);
+  if (!info) return;
+  info->isActive = false;
+  PublishState(info, false);
+  core::SpellBookChangedEventArgs changed;
+  core::GlobalEventManager::Get().GetEvent<core::SpellBookChangedEvent>().Publish(&changed);
+}
+
+void SkillController::SetCurrentSkills() {
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(kSlots); ++i) {
+    const Skill* skill = slot(i);
+    if (!skill || !skill->description()) continue;
+    if (const UISpellInfo* info = Record(skill->description())) {
+      PublishSlot(info, static_cast<std::int32_t>(skill->description()->spellSlot));
+    }
+  }
+  if (ultimateSkill_) {
+    if (const UISpellInfo* info = Record(ultimateSkill_)) PublishSlot(info, ultSlotId);
+  }
+  for (const UISpellInfo& info : book_) {
+    if (info.spellType == SpellSlot::ultimate || !info.canLearn) continue;
+    const core::HeroDefinition* hero = HeroDefinition();
+    if (!info.spellOwner.empty() && (!hero || hero->name != info.spellOwner)) continue;
+    PublishState(&info, info.isActive);
+  }
+  if (ultimateSkill_) ActivateSkill(ultimateSkill_);
+}
+
+void SkillController::InitPerkSkills(const std::vector<const SkillDescription*>& descriptions) {
+  if (!Decides()) return;
+  auto* view = GetComponent<realtime::NetworkView>();
+  for (const SkillDescription* description : descriptions) {
+    if (!description) continue;
+    for (UISpellInfo& info : book_) {
+      if (info.skillDescription != description) continue;
+      info.isActive = true;
+      const auto index = static_cast<std::int32_t>(info.spellType);
+      if (const Skill* held = slot(index)) {
+        const SkillDescription* former = held->description();
+        if (UISpellInfo* formerInfo = Record(former)) {
+          // Taken out on every client, so no client keeps casting the former skill.
+          for (std::int32_t i = 0; i < static_cast<std::int32_t>(kSlots); ++i) {
+            const Skill* other = slot(i);
+            if (view && other && other->description() == former) {
+              view->RPC<&SkillController::RemoveSkillRPC>(realtime::RpcTarget::All, i, formerInfo->ID);
+            }
+          }
+          DeactivateSkillInBook(formerInfo->ID);
+          if (formerInfo->isStartSkill) formerInfo->isActive = true;
+        }
+        if (mainSkill_ && description->spellSlot == mainSkill_->spellSlot) {
+          mainSkill_ = description;
+          if (view) view->RPC<&SkillController::ApplySkillRPC>(realtime::RpcTarget::All, mainSlotId, info.ID);
+        }
+      }
+      PublishSlot(&info, index);
+      PublishState(&info, true);
+    }
+  }
+}
+
+void SkillController::ActivateTalentSkill(const SkillDescription* description) {
+  if (!Decides()) return;
+  ActivateSkill(description);
+  for (const UISpellInfo& info : book_) {
+    if (!description || info.skillDescription != description) continue;
+    PublishSlot(&info, static_cast<std::int32_t>(info.spellType));
+    PublishState(&info, true);
+  }
+}
+
+void SkillController::SetOnSkillPanel(const UISpellInfo& info, std::int32_t index) {
+  PublishSlot(&info, index);
+  if (index == passiveSlotId1 || index == passiveSlotId2) return;
+  if (Skill* skill = slot(index)) skill->set_useLastTime(realtime::RealtimeClient::Get().time());
+}
+
+void SkillController::LearnPassiveSkill(const SkillDescription* description) {
+  if (!description || description->spellSlot != SpellSlot::passive) return;
+  const UISpellInfo* info = UISpellDatabase::FindByDescription(UISpellDatabase::Get().spells(), description);
+  if (info && !passiveSkills_.count(info->ID)) ApplyPassiveSkill(info->ID);
+}
+
+void SkillController::ApplyPassiveSkill(std::int32_t spellId) {
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (!Decides() || !view) return;
+  view->RPC<&SkillController::ApplyPassiveSkillRPC>(realtime::RpcTarget::All, spellId);
+}
+
+void SkillController::RemovePassiveSkill(std::int32_t spellId) {
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (!Decides() || !view) return;
+  view->RPC<&SkillController::RemovePassiveSkillRPC>(realtime::RpcTarget::All, spellId);
+}
+
+bool SkillController::IsPassiveSkillActive(const SkillDescription* description) const {
+  for (const auto& [id, skill] : passiveSkills_) {
+    if (skill && skill->description() == description) return true;
+  }
+  return false;
+}
+
+void SkillController::LearnRandomSkill() {
+  core::LearnRandomSkillEventArgs args;
+  core::GlobalEventManager::Get().GetEvent<core::LearnRandomSkillEvent>().Publish(&args);
+}
+
+void SkillController::LearnRandomPrivateSkill() { LearnRandomSkill(); }
+
+bool SkillController::IsEligible(const UISpellInfo& info) const {
+  if (info.isActive || !info.canLearn) return false;
+  if (info.spellOwner.empty()) return true;
+  const core::HeroDefinition* hero = HeroDefinition();
+  return hero && hero->name == info.spellOwner;
+}
+
+void SkillController::OnLearnRandomSkill(core::LearnRandomSkillEventArgs* const&) {
+  std::vector<const UISpellInfo*> candidates;
+  for (const UISpellInfo& info : book_) {
+    if (IsEligible(info)) candidates.push_back(&info);
+  }
+  if (candidates.empty()) {
+    engine::Log::Info(engine::Localization::Translate(allSpellsLearnedNotify));
+    return;
+  }
+  const UISpellInfo& picked = *candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+  ActivateSkillInBook(picked.ID);
+  PublishLearned(picked);
+}
+
+void SkillController::LearnThatSkill(const UISpellInfo& info) {
+  const UISpellInfo* own = Record(info.ID);
+  if (!Decides() || !own || own->isActive) return;
+  ActivateSkillInBook(own->ID);
+  PublishLearned(*own);
+}
+
+void SkillController::LearnAllSkills() {
+  if (!Decides()) return;
+  for (const UISpellInfo& info : book_) {
+    if (info.isActive || !info.canLearn) continue;
+    ActivateSkillInBook(info.ID);
+    PublishLearned(info);
+  }
+}
+
+std::optional<std::string> SkillController::RemoveRandomLearnedSkill() {
+  if (!Decides()) return std::nullopt;
+  std::vector<const UISpellInfo*> candidates;
+  for (const UISpellInfo& info : book_) {
+    if (info.isActive && !info.isStartSkill) candidates.push_back(&info);
+  }
+  if (candidates.empty()) return std::nullopt;
+  const UISpellInfo& picked = *candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+  // Taken out on every client, so no client keeps a skill its owner forgot.
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(kSlots); ++i) {
+      const Skill* held = slot(i);
+      if (held && held->description() == picked.skillDescription) {
+        view->RPC<&SkillController::RemoveSkillRPC>(realtime::RpcTarget::All, i, picked.ID);
+      }
+    }
+  }
+  DeactivateSkillInBook(picked.ID);
+  return picked.GetSpellName();
+}
+
+bool SkillController::IsAllSkillsLearned() const {
+  for (const UISpellInfo& info : book_) {
+    if (IsEligible(info)) return false;
+  }
+  return true;
+}
+
+}  // namespace skills
