@@ -57,6 +57,7 @@
 #include "src/run/SceneChanger.h"
 #include "src/shop/ChestRewardGenerator.h"
 #include "src/shop/Tokens.h"
+#include "src/skills/core/SkillController.h"
 
 namespace run {
 
@@ -454,6 +455,7 @@ void GameManager::SetPlayer(engine::GameObject& hero) {
   playerView_ = player_->GetComponent<realtime::NetworkView>();
   thisPlayerViewId_ = playerView_ ? playerView_->viewID() : 0;
   if (auto* health = player_->GetComponent<player::PlayerHealth>()) health->UpdateHealthUI();
+  if (auto* skills = player_->GetComponent<skills::SkillController>()) skills->SetCurrentSkills();
   core::PlayerCreateEventArgs adopted(&hero, false);
   core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&adopted);
   if (ownView_) ownView_->RPC<&GameManager::AddCurPlayerRPC>(realtime::RpcTarget::All, thisPlayerViewId_);

@@ -22,20 +22,22 @@
 
 namespace player_tests {
 
-SkillFixture::SkillFixture(const char* heroName) : room(2, realtime::LoopbackSettings{0.1, 0, 0.1f}) {
-  for (int i = 0; i < 2; ++i) {
+SkillFixture::SkillFixture(const char* heroName, int clients) : room(clients, realtime::LoopbackSettings{0.1, 0, 0.1f}) {
+  for (int i = 0; i < clients; ++i) {
     engine::ContextScope scope(room.ctx(i));
     scenes::RegisterRunTemplates();
-    engine::TemplateRegistry::Get().Register("TargetMob", [](engine::GameObject& go) {
-      go.set_layer(engine::PhysicsLayers::Mob);
-      go.AddComponent<engine::CapsuleCollider>().set_center(engine::Vector3(0, 1, 0));
-      auto& params = go.AddComponent<player::PlayerParams>();
-      params.maxHp.baseValue = 500;
-      params.resist.baseValue = 50;
-      go.AddComponent<player::PlayerPerks>();
-      go.AddComponent<mobs::MobController>();
-      go.AddComponent<player::MobHealth>();
-    });
+    for (auto [name, resist] : {std::pair{"TargetMob", 50.0f}, std::pair{"BareMob", 0.0f}}) {
+      engine::TemplateRegistry::Get().Register(name, [resist](engine::GameObject& go) {
+        go.set_layer(engine::PhysicsLayers::Mob);
+        go.AddComponent<engine::CapsuleCollider>().set_center(engine::Vector3(0, 1, 0));
+        auto& params = go.AddComponent<player::PlayerParams>();
+        params.maxHp.baseValue = 500;
+        params.resist.baseValue = resist;
+        go.AddComponent<player::PlayerPerks>();
+        go.AddComponent<mobs::MobController>();
+        go.AddComponent<player::MobHealth>();
+      });
+    }
     auto& hud = testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
     if (i == 0) button = &testing_support::InstantiatePanel<hud::FireButton>("FireButton", &hud.transform());
     run::LevelProgressSave::Reset();
@@ -58,16 +60,20 @@ SkillFixture::SkillFixture(const char* heroName) : room(2, realtime::LoopbackSet
   Wait(1.0);
 }
 
-std::int32_t SkillFixture::SpawnMob(engine::Vector3 position) {
+std::int32_t SkillFixture::SpawnMob(engine::Vector3 position, bool bare) {
   std::int32_t id = 0;
   In(0, [&] {
     id = room.client(0)
-             .InstantiateSceneObject("TargetMob", position, engine::Quaternion(1, 0, 0, 0))
+             .InstantiateSceneObject(bare ? "BareMob" : "TargetMob", position, engine::Quaternion(1, 0, 0, 0))
              ->GetComponent<realtime::NetworkView>()
              ->viewID();
   });
   EXPECT_TRUE(room.RunUntil([&] { return OnView<player::MobHealth>(1, id) != nullptr; }));
   return id;
+}
+
+int SkillFixture::MobHp(int client, std::int32_t mob) {
+  return In(client, [&] { return OnView<player::MobHealth>(client, mob)->health(); });
 }
 
 void SkillFixture::Press() { In(0, [&] { button->Press(); }); }

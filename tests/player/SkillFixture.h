@@ -20,7 +20,8 @@ namespace player_tests {
 // slot holds its projectile skill on both clients once this is made.
 class SkillFixture : public ::testing::Test {
  protected:
-  explicit SkillFixture(const char* heroName = "tkAngel");
+  // clients beyond two stay out of the room until a test lets them join.
+  explicit SkillFixture(const char* heroName = "tkAngel", int clients = 2);
 
   engine::GameObject& Hero(int client) { return room.client(client).FindView(heroId)->gameObject(); }
   template <class T>
@@ -37,8 +38,10 @@ class SkillFixture : public ::testing::Test {
   auto In(int client, F&& f) {
     return room.world.In(client, std::forward<F>(f));
   }
-  // A mob of the master with 500 hit points and 50 armour, on both clients once this returns.
-  std::int32_t SpawnMob(engine::Vector3 position);
+  // A mob of the master with 500 hit points and 50 armour (none when bare), on both clients once
+  // this returns.
+  std::int32_t SpawnMob(engine::Vector3 position, bool bare = false);
+  int MobHp(int client, std::int32_t mob);
   void Press();
   void Release();
   // The projectiles in flight on that client, by id.

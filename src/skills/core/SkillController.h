@@ -88,8 +88,8 @@ class SkillController final : public engine::Component, public realtime::Realtim
   static void LearnRandomPrivateSkill();
   void LearnThatSkill(const UISpellInfo& info);
   void LearnAllSkills();
-  // Forgets a learned spell other than a start skill and takes it out of its slots on every
-  // client; its translated name, or none when only start skills are learned.
+  // Forgets a learned spell other than a start skill or the main skill and takes it out of its
+  // slots on every client; its translated name, or none when nothing else is learned.
   std::optional<std::string> RemoveRandomLearnedSkill();
   bool IsAllSkillsLearned() const;
 

@@ -229,7 +229,8 @@ std::optional<std::string> SkillController::RemoveRandomLearnedSkill() {
   if (!Decides()) return std::nullopt;
   std::vector<const UISpellInfo*> candidates;
   for (const UISpellInfo& info : book_) {
-    if (info.isActive && !info.isStartSkill) candidates.push_back(&info);
+    // The main skill is the hero's attack; forgetting it would leave the hero unarmed.
+    if (info.isActive && !info.isStartSkill && info.skillDescription != mainSkill_) candidates.push_back(&info);
   }
   if (candidates.empty()) return std::nullopt;
   const UISpellInfo& picked = *candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];

@@ -237,7 +237,8 @@ void Projectile::Hit(engine::GameObject& other, engine::Vector3 point, engine::V
 }
 
 void Projectile::Ricochet(engine::Vector3 point, engine::Vector3 normal) {
-  position_ = point;
+  // The sphere's centre at the contact, so the next sweep does not start inside the wall.
+  position_ = point + normal * radius_;
   position_.y = std::max(position_.y, kFloorHeight);
   transform().set_position(position_);
   const engine::Vector3 forward = transform().forward();
