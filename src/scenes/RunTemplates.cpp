@@ -32,6 +32,7 @@
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/skills/core/SkillAmplifier.h"
 #include "src/skills/core/SkillController.h"
+#include "src/skills/core/SkillResource.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/ProjectileTemplate.h"
 
@@ -42,6 +43,11 @@ constexpr float kHeroSpeed = 6.0f;
 constexpr float kHeroTurning = 10.0f;
 constexpr float kHeroMana = 100.0f;
 constexpr engine::Color kManaColor{0.2f, 0.45f, 1.0f};
+// The ultimate resource: from empty to full in 50 steps of a second while the hero keeps hitting.
+constexpr float kUltMax = 100.0f;
+constexpr float kUltStepTime = 1.0f;
+constexpr float kUltStep = 2.0f;
+constexpr float kUltNoDamageTime = 3.0f;
 
 // The transformation potion's creature.
 const core::HeroModels::HeroModelInfo kLizardModel{"lizard_base", engine::MeshShape::Shape::Box, engine::Color{0.3f, 0.7f, 0.25f},
@@ -77,6 +83,7 @@ void RegisterRunTemplates() {
     go.AddComponent<player::PlayerColisions>();
     go.AddComponent<player::PlayerInteractController>();
     go.AddComponent<skills::SkillAmplifier>();
+    go.AddComponent<skills::SkillResource>().SetValues(0, kUltMax, kUltStepTime, kUltStep, kUltNoDamageTime);
     go.AddComponent<skills::SkillController>();
     // The built-in model is the first hero's first skin, so that hero in that skin makes no model object.
     const std::string& builtInName = player::HeroesConfigs::Get().configs.front().GetDefaultSkin();

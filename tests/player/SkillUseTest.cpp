@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
+
+#include "engine/Singleton.h"
+#include "engine/input/InputActions.h"
+#include "src/bots/Bot.h"
+#include "src/hud/HUDManager.h"
+#include "src/hud/HUDManagerEvents.h"
 
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
@@ -86,6 +93,66 @@ TEST_F(SkillFixture, ManaPaysTheCostLessTheLastMatchingReductionPerk) {
       EXPECT_FLOAT_EQ(mana.maxValue() - mana.curValue(), c.paid);
     });
   }
+}
+
+TEST_F(SkillFixture, HeldFireCastsNothingWhileAWindowTheConsoleADragOrTheInputBlockHoldsIt) {
+  struct Gate {
+    const char* name;
+    std::function<void(bool)> set;
+  };
+  const auto hud = [] { return engine::Singleton<hud::HUDManager>::Get(); };
+  const std::vector<Gate> gates{
+      {"window", [&](bool on) { hud()->set_windowsOpenCount(on ? 1 : 0); }},
+      {"console",
+       [](bool on) {
+         core::ConsolStatusChangedArgs args(on);
+         core::GlobalEventManager::Get().GetEvent<core::ConsolStatusChanged>().Publish(&args);
+       }},
+      {"drag",
+       [](bool on) {
+         core::SkillDrugEventArgs args(on, skills::SpellSlot::advance);
+         core::GlobalEventManager::Get().GetEvent<core::SkillDrugEvent>().Publish(&args);
+       }},
+      {"input block", [](bool on) { engine::InputActions::Get().set_isBlock(on); }},
+  };
+  int casts = 0;
+  In(0, [&] { On<SkillController>(0).SetOnMainSkillCastEnd([&] { ++casts; }); });
+  for (const Gate& gate : gates) {
+    SCOPED_TRACE(gate.name);
+    In(0, [&] { gate.set(true); });
+    Press();
+    Wait(0.3);
+    Release();
+    EXPECT_EQ(casts, 0);
+    In(0, [&] { gate.set(false); });
+  }
+  // Open again, the same hold casts.
+  Press();
+  Wait(0.1);
+  Release();
+  EXPECT_EQ(casts, 1);
+}
+
+TEST_F(SkillFixture, ABotCastsThroughItsBehaviourAloneWhateverTheInputGates) {
+  int casts = 0;
+  for (int i = 0; i < 2; ++i) In(i, [&] { Hero(i).AddComponent<bots::Bot>(); });
+  In(0, [&] {
+    On<SkillController>(0).SetOnMainSkillCastEnd([&] { ++casts; });
+    engine::Singleton<hud::HUDManager>::Get()->set_windowsOpenCount(1);
+  });
+  Press();
+  Wait(0.3);
+  Release();
+  EXPECT_EQ(casts, 0);
+  const auto casting = [&] { return In(0, [&] { return On<player::PlayerAnimator>(0).animator()->GetBool("CastSpell"); }); };
+  In(0, [&] { On<SkillController>(0).BotStartCast(); });
+  EXPECT_EQ(casts, 1);
+  EXPECT_TRUE(casting());
+  // Within the cooldown the next try waits.
+  In(0, [&] { On<SkillController>(0).BotStartCast(); });
+  EXPECT_EQ(casts, 1);
+  In(0, [&] { On<SkillController>(0).BotStopCast(); });
+  EXPECT_FALSE(casting());
 }
 
 struct ClearedSlots {
