@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <array>
+#include <string>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
+#include "src/core/data/GameEffect.h"
 #include "src/core/data/SkillDescriptions.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/hero/PlayerController.h"
@@ -20,6 +24,7 @@
 #include "src/skills/core/SkillController.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
 #include "src/skills/projectiles/Projectile.h"
+#include "src/skills/projectiles/ProjectileHitArgs.h"
 #include "src/skills/projectiles/ProjectileIdCounter.h"
 #include "tests/player/SkillFixture.h"
 
@@ -186,6 +191,44 @@ TEST_F(ProjectilePattern, AHomingShotFollowsItsTargetWhereAPlainOneMisses) {
     Wait(1.5);
     for (int client = 0; client < 2; ++client) EXPECT_EQ(MobHp(client, mob) < 500, homing) << client;
   }
+}
+
+// Records what each client's projectiles hand their hit effect.
+struct RecordedEffect final : effects::GameEffect {
+  void Apply(engine::GameObject& affected, engine::GameObject* affecting, engine::GameObject* owner,
+             const std::any& data) const override {
+    const auto* args = std::any_cast<skills::ProjectileHitArgs>(&data);
+    applied.push_back({affected.name(), affecting != nullptr, owner != nullptr, args ? args->roll : -1.0f,
+                       args ? args->nonCritDamage : -1});
+  }
+  struct Applied {
+    std::string target;
+    bool fromProjectile;
+    bool withOwner;
+    float roll;
+    int nonCritDamage;
+    bool operator==(const Applied&) const = default;
+  };
+  mutable std::vector<Applied> applied;
+};
+
+TEST_F(ProjectilePattern, EveryClientHandsTheHitEffectTheSameRollForTheSameHit) {
+  const std::int32_t mob = SpawnMob(engine::Vector3(0, 0, 8));
+  std::array<RecordedEffect, 2> effect;
+  Cast();
+  ASSERT_TRUE(room.RunUntil([&] { return Shots(1).size() == 1; }));
+  for (int client = 0; client < 2; ++client) {
+    In(client, [&] {
+      for (Projectile* p : engine::FindObjectsOfType<Projectile>()) p->SetHitEffect(&effect[client]);
+    });
+  }
+  ASSERT_TRUE(room.RunUntil([&] { return MobHp(1, mob) < 500; }));
+  ASSERT_EQ(effect[0].applied.size(), 1u);
+  EXPECT_EQ(effect[1].applied, effect[0].applied);
+  EXPECT_TRUE(effect[0].applied[0].fromProjectile);
+  EXPECT_TRUE(effect[0].applied[0].withOwner);
+  // 30 of the skill and the hero's 10 skill power.
+  EXPECT_EQ(effect[0].applied[0].nonCritDamage, 40);
 }
 
 TEST_F(ProjectilePattern, ABoomerangTurnsBackAtHalfItsLifetimeOnEveryClient) {
