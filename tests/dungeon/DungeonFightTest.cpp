@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Singleton.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/grid/Dungeon.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "realtime/NetworkView.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/LevelMap.h"
+#include "src/core/data/SkillDescriptions.h"
+#include "src/core/events/EventHandler.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/build/DungeonScene.h"
+#include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/hostages/HostagesController.h"
+#include "src/dungeon/rooms/RoomDoor.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
+#include "src/hud/FireButton.h"
+#include "src/player/health/HealthEvents.h"
+#include "src/hud/HUDManager.h"
+#include "src/mobs/PoolBridge.h"
+#include "src/run/GameManager.h"
+#include "src/scenes/RunTemplates.h"
+#include "src/skills/SkillEvents.h"
+#include "src/skills/core/SkillController.h"
+#include "src/skills/core/UISpellDatabase.h"
+#include "tests/support/NetFixture.h"
+#include "tests/support/PanelLayouts.h"
+
+namespace {
+
+using dungeon::RoomDoor;
+using dungeon::RoomPlacer;
+
+// Two clients in the seeded level with the game's own heroes, each holding its fire button.
+class DungeonFight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&, i] {
+        engine::PhysicsLayers::Register();
+        backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+        scenes::RegisterRunTemplates();
+        dungeon::DungeonScene::RegisterTemplates();
+        engine::TemplateRegistry::Get().Register(dungeon::DungeonScene::kLevelNetworkTemplate, [](engine::GameObject& go) {
+          auto& director = go.AddComponent<dungeon::LevelBuildDirector>();
+          director.set_levelMap(engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json"));
+          director.set_levelSeed(12345);
+          go.AddComponent<dungeon::RoomsController>();
+          go.AddComponent<dungeon::HostagesController>();
+        });
+        engine::SceneManager::Get().AddToBuild("Generated", [this, i](engine::Scene&) {
+          engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
+          engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
+          auto& hud = testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
+          buttons[i] = &testing_support::InstantiatePanel<hud::FireButton>("FireButton", &hud.transform());
+          dungeon::DungeonScene::Build();
+        });
+      });
+    }
+    f.GatherInRun(2);
+    for (int i = 0; i < 2; ++i) f.In(i, [] { engine::SceneManager::Get().LoadScene("Generated"); });
+  }
+
+  bool Ready() {
+    for (int i = 0; i < 2; ++i) {
+      const bool ready = f.In(i, [] {
+        const auto* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
+        const auto* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
+        return director && director->builds() >= 1 && dungeon && dungeon->model() &&
+               run::GameManager::Get().GetCurrentPlayer() && run::GameManager::Get().GetAllPlayersCloneList().size() == 2;
+      });
+      if (!ready) return false;
+    }
+    return f.In(0, [] { return RoomDoor::doorKeysCount() == 1; });
+  }
+  RoomPlacer* FightRoom() {
+    return f.In(0, [] {
+      for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+        if (room->CurRoomType() == RoomPlacer::RoomType::fight && !room->isEndRoom() && room->mobPacks()) return room;
+      }
+      return static_cast<RoomPlacer*>(nullptr);
+    });
+  }
+
+  testing_support::NetFixture f;
+  hud::FireButton* buttons[2] = {nullptr, nullptr};
+};
+
+TEST_F(DungeonFight, TwoHeroesHoldingFireClearTheFirstFightRoomAndItsDoorsUnlockOnBoth) {
+  ASSERT_TRUE(f.RunUntil([&] { return Ready(); }, 20.0));
+  // Each player drops a projectile spell on the action bar's first slot.
+  const skills::UISpellInfo* bolt = skills::UISpellDatabase::FindByDescription(
+      skills::UISpellDatabase::Get().spells(), skills::SkillDescriptions::Get().Find("HolyBolt"));
+  ASSERT_NE(bolt, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      core::SkillDroppedOnMainSlotEventArgs dropped(bolt, 1);
+      core::GlobalEventManager::Get().GetEvent<core::SkillDroppedOnMainSlotEvent>().Publish(&dropped);
+    });
+  }
+  ASSERT_TRUE(f.RunUntil([&] {
+    for (int i = 0; i < 2; ++i) {
+      const bool armed = f.In(i, [&] {
+        for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
+          const auto* skills = hero->GetComponent<skills::SkillController>();
+          if (!skills || !skills->slot(skills::SkillController::mainSlotId)) return false;
+        }
+        return true;
+      });
+      if (!armed) return false;
+    }
+    return true;
+  }));
+  RoomPlacer* room = FightRoom();
+  ASSERT_TRUE(room);
+  const engine::Vector3 center = f.In(0, [&] { return room->transform().position(); });
+  // Each client walks the heroes in until the fight starts; a late spawn teleport may move them back.
+  const auto walkIn = [&] {
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&] {
+        for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
+          // The run template's hero has no body of its own that trips the rooms' triggers.
+          if (!hero->GetComponent<engine::CharacterController>()) hero->AddComponent<engine::CharacterController>();
+          hero->transform().set_position(center);
+        }
+      });
+    }
+  };
+  ASSERT_TRUE(f.RunUntil([&] {
+    walkIn();
+    return room->isSpawned();
+  }, 10.0));
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return !room->GetAllMobs().empty(); }); }, 10.0));
+  // Hits each client's own hero dealt.
+  int dealt[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&, i] {
+      core::GlobalEventManager::Get().GetEvent<core::DamageDealEvent>().Subscribe(
+          core::EventHandler<core::DamageDealEventArgs*>::Bind(&dealt[i], [hits = &dealt[i]] { ++*hits; }));
+      buttons[i]->Press();
+    });
+  }
+  EXPECT_TRUE(f.RunUntil([&] { return room->IsFinish(); }, 90.0));
+  EXPECT_GT(dealt[0], 0);
+  EXPECT_GT(dealt[1], 0);
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] { buttons[i]->Release(); });
+    EXPECT_TRUE(f.RunUntil([&] { return f.In(i, [] { return !RoomDoor::isDoorsBlocked(); }); }, 5.0)) << i;
+  }
+}
+
+}  // namespace
