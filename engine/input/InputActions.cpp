@@ -46,6 +46,14 @@ bool InputActions::RebindKey(std::string_view action, KeyCode key) {
   return false;
 }
 
+void InputActions::BindPrimaryKey(std::string_view action, KeyCode key) {
+  if (!HasAction(action)) {
+    AddAction(std::string(action), key);
+    return;
+  }
+  RebindKey(action, key);
+}
+
 KeyCode InputActions::GetPrimaryKey(std::string_view action) const {
   const Action* a = Find(action);
   return a ? a->primary : KeyCode::None;

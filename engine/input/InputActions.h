@@ -21,6 +21,9 @@ class InputActions {
   bool HasAction(std::string_view name) const;
   // Binds the action's primary key; false (logged) for an unknown action.
   bool RebindKey(std::string_view action, KeyCode key);
+  // Binds the action's primary key and keeps its other bindings; a new action gets that key alone
+  // (rebinding data may name actions that no code has added yet).
+  void BindPrimaryKey(std::string_view action, KeyCode key);
   KeyCode GetPrimaryKey(std::string_view action) const;  // KeyCode::None for an unknown action
   std::vector<std::string> actionNames() const;  // in the order they were added
 

@@ -37,6 +37,13 @@ struct LayoutNode {
     static constexpr auto Fields();
     void AfterRead(const DataReader& reader) const;
   };
+  // A slider over its rectangle; a child "Fill" shows the value.
+  struct SliderSpec {
+    float min = 0;
+    float max = 1;
+    bool whole = false;
+    static constexpr auto Fields();
+  };
   struct CanvasSpec {
     int order = 0;
     Vector2 reference{1280, 720};  // the size the layout is authored for
@@ -57,6 +64,7 @@ struct LayoutNode {
   bool dropdown = false;  // its option list opens over the canvas; the panel fills the options
   // A text entry showing its typed text in the child "Text" and, while empty, the child "Placeholder".
   bool input = false;
+  std::optional<SliderSpec> slider;
   std::optional<float> group;  // a canvas group with this alpha
   std::optional<GroupSpec> layout;
   std::optional<CanvasSpec> canvas;
@@ -85,6 +93,9 @@ constexpr auto LayoutNode::GroupSpec::Fields() {
                     Opt("align", &GroupSpec::align, &ReadTextAnchor),
                     Opt("padding", &GroupSpec::padding, &ReadRectOffset)};
 }
+constexpr auto LayoutNode::SliderSpec::Fields() {
+  return FieldTable{Opt("min", &SliderSpec::min), Opt("max", &SliderSpec::max), Opt("whole", &SliderSpec::whole)};
+}
 constexpr auto LayoutNode::CanvasSpec::Fields() {
   return FieldTable{Opt("order", &CanvasSpec::order), Opt("reference", &CanvasSpec::reference)};
 }
@@ -102,6 +113,7 @@ constexpr auto LayoutNode::Fields() {
                     Opt("button", &LayoutNode::button),
                     Opt("dropdown", &LayoutNode::dropdown),
                     Opt("input", &LayoutNode::input),
+                    Opt("slider", &LayoutNode::slider),
                     Opt("group", &LayoutNode::group),
                     Opt("layout", &LayoutNode::layout),
                     Opt("canvas", &LayoutNode::canvas),

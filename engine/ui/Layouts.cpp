@@ -109,6 +109,7 @@ void Layouts::Build(const LayoutNode& node, GameObject& root, const std::string&
     Build(child, c.object(), file, failures);
   }
   if (node.input) b.InputField();
+  if (const auto& slider = node.slider) b.Slider(slider->min, slider->max, slider->whole);
   // The panel comes last so that its widgets exist when its table binds.
   if (!node.component.empty()) AddPanel(node.component, root, file, failures);
   if (!node.active) root.SetActive(false);

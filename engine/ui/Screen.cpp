@@ -1,6 +1,7 @@
 #include "engine/ui/Screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Context.h"
 #include "engine/ui/Rect.h"
@@ -13,6 +14,9 @@ struct ScreenState {
   int height = 720;
   bool hasSafeArea = false;
   Rect safeArea;
+  std::vector<Resolution> modes;
+  bool fullScreen = false;
+  std::optional<Resolution> request;
 };
 
 }  // namespace
@@ -40,6 +44,24 @@ void Screen::SetSafeArea(const Rect& area) {
   ScreenState& s = ClientStatic<ScreenState>();
   s.safeArea = area;
   s.hasSafeArea = true;
+}
+
+const std::vector<Resolution>& Screen::resolutions() { return ClientStatic<ScreenState>().modes; }
+
+void Screen::SetResolutions(std::vector<Resolution> modes) { ClientStatic<ScreenState>().modes = std::move(modes); }
+
+Resolution Screen::currentResolution() { return {width(), height()}; }
+
+bool Screen::fullScreen() { return ClientStatic<ScreenState>().fullScreen; }
+
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+  ScreenState& s = ClientStatic<ScreenState>();
+  s.fullScreen = fullScreen;
+  s.request = Resolution{std::max(1, width), std::max(1, height)};
+}
+
+std::optional<Resolution> Screen::TakeResolutionRequest() {
+  return std::exchange(ClientStatic<ScreenState>().request, std::nullopt);
 }
 
 }  // namespace engine

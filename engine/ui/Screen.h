@@ -1,5 +1,9 @@
 #pragma once
+#include <optional>
+#include <vector>
+
 #include "engine/Math.h"
+#include "engine/ui/Resolution.h"
 
 namespace engine {
 
@@ -20,6 +24,16 @@ class Screen {
   static Orientation orientation();
   static void SetSize(int width, int height);
   static void SetSafeArea(const Rect& area);
+
+  // The display's modes, as the window found them; none without a window.
+  static const std::vector<Resolution>& resolutions();
+  static void SetResolutions(std::vector<Resolution> modes);
+  static Resolution currentResolution();
+  static bool fullScreen();
+  // Asks the window for that size and mode; a client without a window keeps its screen.
+  static void SetResolution(int width, int height, bool fullScreen);
+  // The window's side: the mode last asked for, once.
+  static std::optional<Resolution> TakeResolutionRequest();
 };
 
 }  // namespace engine

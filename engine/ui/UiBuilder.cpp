@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -148,6 +149,16 @@ UiBuilder& UiBuilder::InputField() {
   if (Transform* placeholder = object_->transform().Find("Placeholder")) {
     field.set_placeholder(placeholder->gameObject().GetComponent<Graphic>());
   }
+  return *this;
+}
+
+UiBuilder& UiBuilder::Slider(float min, float max, bool wholeNumbers) {
+  auto& slider = Ensure<engine::Slider>(*object_);
+  if (auto* image = object_->GetComponent<engine::Image>()) slider.set_targetGraphic(image);
+  slider.set_minValue(min);
+  slider.set_maxValue(max);
+  slider.set_wholeNumbers(wholeNumbers);
+  if (Transform* fill = object_->transform().Find("Fill")) slider.set_fillRect(fill->gameObject().GetComponent<RectTransform>());
   return *this;
 }
 

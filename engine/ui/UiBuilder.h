@@ -55,6 +55,9 @@ class UiBuilder {
   // A text entry on this object's image; its typed text shows in the child "Text" and, while it is
   // empty, the child "Placeholder" shows. Made after those children.
   UiBuilder& InputField();
+  // A slider over this object's rectangle; the child "Fill", when there is one, shows the value.
+  // Made after that child.
+  UiBuilder& Slider(float min, float max, bool wholeNumbers);
   UiBuilder& Group(float alpha = 1);
   UiBuilder& Row(float spacing, TextAnchor childAlignment, RectOffset padding = {});
   UiBuilder& Column(float spacing, TextAnchor childAlignment, RectOffset padding = {});

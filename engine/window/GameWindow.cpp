@@ -20,6 +20,7 @@
 #include "engine/input/StickSteps.h"
 #include "engine/input/TouchTracker.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/window/FontTextMeasure.h"
@@ -56,6 +57,7 @@ struct GameWindow::Impl {
   std::vector<SDL_GameController*> pads;
   int width = 0;
   int height = 0;
+  int swapInterval = 0;
   WindowFont font;
   FontTextMeasure* textMeasure = nullptr;  // the context's, measuring with this window's font
   UiPainter uiPainter;
@@ -125,11 +127,28 @@ std::unique_ptr<GameWindow> GameWindow::Open(Context& context, const std::string
   impl->world = std::make_unique<WorldRenderer>();
   SDL_GetWindowSize(impl->window, &impl->width, &impl->height);
   Screen::SetSize(impl->width, impl->height);
+  std::vector<Resolution> modes;
+  for (int i = 0, n = SDL_GetNumDisplayModes(0); i < n; ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(0, i, &mode) == 0) modes.push_back({mode.w, mode.h});
+  }
+  Screen::SetResolutions(std::move(modes));
   // Layout measures texts with the font they are drawn in.
   impl->textMeasure = &Singleton<FontTextMeasure>::Get();
   impl->textMeasure->set_font(font);
   Installed<TextMeasure>::Install(*impl->textMeasure);
   return std::unique_ptr<GameWindow>(new GameWindow(std::move(impl)));
+}
+
+void GameWindow::ApplyDisplaySettings() {
+  Impl& w = *impl_;
+  // A swap interval above 1 is not offered everywhere; every blank is the nearest.
+  const int interval = QualitySettings::vSyncCount() > 0 ? 1 : 0;
+  if (interval != w.swapInterval && SDL_GL_SetSwapInterval(interval) == 0) w.swapInterval = interval;
+  if (const std::optional<Resolution> mode = Screen::TakeResolutionRequest()) {
+    SDL_SetWindowFullscreen(w.window, Screen::fullScreen() ? SDL_WINDOW_FULLSCREEN : 0);
+    SDL_SetWindowSize(w.window, mode->width, mode->height);
+  }
 }
 
 void GameWindow::PumpEvents() {
@@ -138,6 +157,7 @@ void GameWindow::PumpEvents() {
   ContextScope scope(*w.context);
   EventSystem& events = EventSystem::current();
   InputState& input = InputState::Get();
+  ApplyDisplaySettings();
   float wheel = 0;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

@@ -31,6 +31,8 @@ class GameWindow {
  private:
   struct Impl;
   explicit GameWindow(std::unique_ptr<Impl> impl);
+  // The vertical sync and the screen mode the game asked for.
+  void ApplyDisplaySettings();
   bool SaveFrame(const std::filesystem::path& file) const;
   std::unique_ptr<Impl> impl_;
 };

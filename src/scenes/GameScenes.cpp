@@ -41,6 +41,7 @@
 #include "src/items/Items.h"
 #include "src/progression/BattlePassData.h"
 #include "src/settings/DontDestroyAudioController.h"
+#include "src/settings/options/ZiviRedirExtension.h"
 #include "src/settings/UiSounds.h"
 #include "src/scenes/MenuScene.h"
 #include "src/ui/gamepad/GamepadWindowManager.h"
@@ -112,6 +113,7 @@ void BuildControllers() {
   bootstrap.set_levelRewardsController(&go.AddComponent<progression::LevelRewardsController>());
   go.AddComponent<social::CentrifugeManager>();
   go.AddComponent<social::FriendsController>();
+  go.AddComponent<settings::ZiviRedirExtension>();
 }
 
 }  // namespace

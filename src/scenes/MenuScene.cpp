@@ -11,6 +11,7 @@
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/run/GameStartController.h"
+#include "src/settings/options/ChangeSettingsController.h"
 #include "src/shop/Gold.h"
 #include "src/social/PlayerName.h"
 #include "src/social/friends/FriendsController.h"
@@ -77,6 +78,13 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("PlayerPanel", safeArea);
   Layouts::Instantiate("NameEnteringPanel", safeArea);
   Layouts::Instantiate("NameEnteringPanelController", safeArea);
+  // Over every other panel; the top bar's settings button opens it.
+  engine::GameObject* options = Layouts::Instantiate("OptionsPanel", safeArea);
+  if (options) {
+    options->AddComponent<settings::ChangeSettingsController>();
+    Layouts::Instantiate("KeyOptionsPanel", Layouts::Find(options, "SettingsPanel/Pages/Controls"));
+  }
+  if (screen) Layouts::Instantiate("BrightnessImage", &screen->transform());
 
   BuildMenuCameras();
   engine::GameObject& menu = engine::GameObject::Create("Menu");

@@ -65,6 +65,10 @@
 #include "src/ui/gamepad/JoystickSelectUIButtonController.h"
 #include "src/ui/layout/PinToSafeArea.h"
 #include "src/ui/layout/UIRectFitter.h"
+#include "src/settings/options/bl_AllOptionsPro.h"
+#include "src/settings/options/bl_BrightnessImage.h"
+#include "src/settings/options/bl_KeyInfoUI.h"
+#include "src/settings/options/bl_KeyOptionsUI.h"
 #include "src/ui/widgets/CounterUI.h"
 #include "src/ui/widgets/SButton.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
@@ -140,6 +144,10 @@ void RegisterPanels() {
   Layouts::RegisterPanel<social::PlayerPanel>("PlayerPanel");
   Layouts::RegisterPanel<social::NameEnteringPanel>("NameEnteringPanel");
   Layouts::RegisterPanel<social::NameEnteringPanelController>("NameEnteringPanelController");
+  Layouts::RegisterPanel<settings::bl_AllOptionsPro>("bl_AllOptionsPro");
+  Layouts::RegisterPanel<settings::bl_BrightnessImage>("bl_BrightnessImage");
+  Layouts::RegisterPanel<settings::bl_KeyOptionsUI>("bl_KeyOptionsUI");
+  Layouts::RegisterPanel<settings::bl_KeyInfoUI>("bl_KeyInfoUI");
 }
 
 }  // namespace

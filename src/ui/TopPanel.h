@@ -44,6 +44,7 @@ class TopPanel final : public engine::Component {
 
  private:
   void OpenRewards();
+  void OpenSettings();
   void OnNameConfirmed(const std::string& name);
 
   engine::Ref<engine::Text> playerNameText_;

@@ -47,6 +47,20 @@ TEST(Input, ReboundActionFiresFromItsNewKeyOnly) {
   EXPECT_FALSE(actions.GetAction("Interact"));
 }
 
+TEST(Input, BindingAPrimaryKeyKeepsTheGamepadButtonAndAddsANewAction) {
+  testing_support::TestWorld world;
+  ContextScope scope(world.client(0));
+  auto& actions = InputActions::Get();
+  actions.AddAction("Interact", KeyCode::E, KeyCode::None, GamepadButton::West);
+  actions.BindPrimaryKey("Interact", KeyCode::F);
+  actions.BindPrimaryKey("Pause", KeyCode::P);
+  EXPECT_EQ(actions.GetPrimaryKey("Interact"), KeyCode::F);
+  EXPECT_EQ(actions.GetPrimaryKey("Pause"), KeyCode::P);
+  InputState::Get().SetGamepadButton(GamepadButton::West, true);
+  world.Step();
+  EXPECT_TRUE(actions.GetAction("Interact"));
+}
+
 TEST(Input, KeyCodeNamesRoundTrip) {
   for (KeyCode k : AllKeyCodes()) EXPECT_EQ(KeyCodeFromName(KeyCodeName(k)), k) << KeyCodeName(k);
   EXPECT_EQ(KeyCodeFromName("NoSuchKey"), KeyCode::None);
