@@ -8,7 +8,6 @@
 #include "src/backend/account/AccountIconEvents.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/social/NameEntryEvents.h"
-#include "src/settings/options/bl_AllOptionsPro.h"
 #include "src/social/PlayerName.h"
 #include "src/ui/menu/MenuFrameData.h"
 
@@ -19,7 +18,6 @@ void TopPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &TopPanel::rectTransform_);
   t.Widget("Account/playerName", &TopPanel::playerNameText_);
   t.Click("rewardsButton", &TopPanel::OpenRewards);
-  t.Click("settingsButton", &TopPanel::OpenSettings);
 }
 
 void TopPanel::Awake() {
@@ -80,10 +78,6 @@ void TopPanel::OnPanelRefresh() {
 void TopPanel::OpenRewards() {
   SetRewardsState(true);
   core::GlobalEventManager::Get().GetEvent<backend::OpenRewardWindowEvent>().Publish();
-}
-
-void TopPanel::OpenSettings() {
-  if (settings::bl_AllOptionsPro* options = engine::Singleton<settings::bl_AllOptionsPro>::Get()) options->ShowMenu();
 }
 
 void TopPanel::OnNameConfirmed(const std::string& name) { playerNameText_->set_text(name); }

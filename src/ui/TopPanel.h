@@ -44,7 +44,6 @@ class TopPanel final : public engine::Component {
 
  private:
   void OpenRewards();
-  void OpenSettings();
   void OnNameConfirmed(const std::string& name);
 
   engine::Ref<engine::Text> playerNameText_;

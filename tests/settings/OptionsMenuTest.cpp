@@ -81,6 +81,16 @@ TEST_F(OptionsMenu, ADeviceWithoutKeysGetsTheDefaults) {
   EXPECT_FALSE(panel.activeSelf());
 }
 
+TEST_F(OptionsMenu, TheMenusSettingsButtonOpensIt) {
+  Open();
+  engine::GameObject* buttons = engine::Layouts::Instantiate("LeftMenu", nullptr);
+  world.Step();
+  buttons->transform().Find("settingsButton")->gameObject().GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_TRUE(menu->isShow());
+  EXPECT_TRUE(menu->transform().Find("SettingsPanel")->gameObject().activeSelf());
+}
+
 TEST_F(OptionsMenu, CyclingVisitsEveryChoiceBothWays) {
   bl_AllOptionsPro& options = Open();
   struct Step {

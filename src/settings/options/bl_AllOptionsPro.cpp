@@ -257,6 +257,7 @@ void bl_AllOptionsPro::FullScreenMode(int value) {
 void bl_AllOptionsPro::Resolution(int index) {
   if (index == CurrentRS_ || index < 0 || index >= static_cast<int>(curResolutions_.size())) return;
   CurrentRS_ = index;
+  resolutionChosen_ = true;
   ApplyResolution();
 }
 
@@ -393,7 +394,7 @@ void bl_AllOptionsPro::LoadAndApply() {
   CurrentAS_ = LoadIndex(Keys::AnisoTropic, DefaultAnisoTropic, static_cast<int>(AnisotropicNames.size()));
   CurrentBW_ = LoadIndex(Keys::BlendWeight, DefaultBlendWeight, kBlendWeightChoices);
   CurrentQuality_ = LoadIndex(Keys::QualityLevel, DefaultQuality, static_cast<int>(QualitySettings::names().size()));
-  const bool resolutionChosen = DeviceSettings::HasKey(Keys::ResolutionScreen);
+  resolutionChosen_ = DeviceSettings::HasKey(Keys::ResolutionScreen);
   CurrentRS_ = LoadIndex(Keys::ResolutionScreen, DefaultResolution_, static_cast<int>(curResolutions_.size()));
   CurrentVSC_ = LoadIndex(Keys::VSyncCount, DefaultVSync, static_cast<int>(VSyncNames.size()));
   CurrentTL_ = LoadIndex(Keys::TextureLimit, 0, static_cast<int>(TextureQualityNames.size()));
@@ -430,7 +431,7 @@ void bl_AllOptionsPro::LoadAndApply() {
   QualitySettings::SetQualityLevel(CurrentQuality_);
   FillDropdowns();
   // A device without a chosen mode keeps its window as it is.
-  if (resolutionChosen) ApplyResolution();
+  if (resolutionChosen_) ApplyResolution();
   RefreshLabels();
 }
 
@@ -439,7 +440,8 @@ void bl_AllOptionsPro::SaveOptions() const {
   DeviceSettings::SetInt(Keys::AntiAliasing, CurrentAA_);
   DeviceSettings::SetInt(Keys::BlendWeight, CurrentBW_);
   DeviceSettings::SetInt(Keys::QualityLevel, CurrentQuality_);
-  DeviceSettings::SetInt(Keys::ResolutionScreen, CurrentRS_);
+  // Only a mode the player picked: an unpicked one would resize the window of the next launch.
+  if (resolutionChosen_) DeviceSettings::SetInt(Keys::ResolutionScreen, CurrentRS_);
   DeviceSettings::SetInt(Keys::VSyncCount, CurrentVSC_);
   DeviceSettings::SetInt(Keys::TextureLimit, CurrentTL_);
   DeviceSettings::SetInt(Keys::ShadowCascade, CurrentSC_);

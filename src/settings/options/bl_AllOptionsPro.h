@@ -156,6 +156,7 @@ class bl_AllOptionsPro final : public engine::Component {
   engine::Ref<engine::Dropdown> ResolutionDropdown_;
   engine::Ref<engine::Text> ResolutionCaption_;
   int CurrentRS_ = 0;
+  bool resolutionChosen_ = false;  // stored or picked; else the screen is left as it is
   engine::Ref<engine::Dropdown> languageDropdown_;
   engine::Ref<engine::Text> languageCaption_;
   engine::Ref<engine::Dropdown> FullScreenDropdown_;

@@ -1,8 +1,10 @@
 #include "src/ui/menu/LeftMenu.h"
 
+#include "engine/Singleton.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/ItemEvents.h"
+#include "src/settings/options/bl_AllOptionsPro.h"
 #include "src/shop/ShopEvents.h"
 #include "src/ui/widgets/SButton.h"
 
@@ -13,6 +15,7 @@ void LeftMenu::BindWidgets(engine::WidgetTable& t) {
   t.Click("characterButton", &LeftMenu::OnCharacterClick);
   t.Widget("shopButton", &LeftMenu::shopButton_);
   t.Click("shopButton", &LeftMenu::OnShopClick);
+  t.Click("settingsButton", &LeftMenu::OnSettingsClick);
 }
 
 void LeftMenu::Awake() {
@@ -31,5 +34,9 @@ void LeftMenu::OnShopClick() { core::GlobalEventManager::Get().GetEvent<shop::Sh
 void LeftMenu::OnCharacterPanelClose() { characterButton_->UnPressButton(); }
 
 void LeftMenu::OnShopPanelClose() { shopButton_->UnPressButton(); }
+
+void LeftMenu::OnSettingsClick() {
+  if (settings::bl_AllOptionsPro* options = engine::Singleton<settings::bl_AllOptionsPro>::Get()) options->ShowMenu();
+}
 
 }  // namespace ui

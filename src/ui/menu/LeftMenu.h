@@ -21,6 +21,7 @@ class LeftMenu final : public engine::Component {
  private:
   void OnCharacterClick();
   void OnShopClick();
+  void OnSettingsClick();
   void OnCharacterPanelClose();
   void OnShopPanelClose();
 
