@@ -12,6 +12,7 @@
 #include "src/backend/rpc/GameServerAddress.h"
 #include "src/backend/rpc/ServerRequestEvents.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/run/OnRequestFinishedEvent.h"
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/TestWorld.h"
 
@@ -25,6 +26,8 @@ struct BusRecord {
   void Error(int payload) { events.push_back("error " + std::to_string(payload)); }
   void Complete() { events.push_back("complete"); }
   void Fixed() { events.push_back("fixed"); }
+  void Finished(core::OnRequestFinishedEventArgs* args) { finished.push_back(args->isRequestError); }
+  std::vector<bool> finished;  // the error flag of each finished request
 };
 
 class ClientNetworkingTest : public ::testing::Test {
@@ -35,6 +38,7 @@ class ClientNetworkingTest : public ::testing::Test {
     bus.GetEvent<backend::OnServerRequestErrorEvent>().Subscribe(&record, &BusRecord::Error);
     bus.GetEvent<backend::OnServerRequestCompleteEvent>().Subscribe(&record, &BusRecord::Complete);
     bus.GetEvent<backend::OnServerConnectionFixed>().Subscribe(&record, &BusRecord::Fixed);
+    bus.GetEvent<core::OnRequestFinishedEvent>().Subscribe(&record, &BusRecord::Finished);
     client = std::make_unique<backend::ClientNetworking>(engine::Singleton<backend::GameServerAddress>::Get().url());
   }
 
@@ -111,14 +115,17 @@ TEST_F(ClientNetworkingTest, UnreachableServerThenRecovery) {
   EXPECT_EQ(failed, std::vector<int>(3, backend::kNoReply));
   EXPECT_TRUE(backend::ClientNetworking::IsRequestError());
   EXPECT_EQ(record.events, std::vector<std::string>(3, "error 0"));
+  EXPECT_EQ(record.finished, std::vector<bool>(3, true));
   EXPECT_EQ(client->pendingCount(), 0);
 
   record.events.clear();
+  record.finished.clear();
   client->SetNewUrl(local.server().url());
   Call("getServerTime", {});
   Call("getServerTime", {});
   EXPECT_FALSE(backend::ClientNetworking::IsRequestError());
   EXPECT_EQ(record.events, (std::vector<std::string>{"complete", "fixed", "complete"}));
+  EXPECT_EQ(record.finished, (std::vector<bool>{false, false}));
 }
 
 TEST_F(ClientNetworkingTest, ErrorRepliesCallTheErrorCallbackWithCodeZero) {

@@ -14,6 +14,7 @@
 #include "src/backend/rpc/RpcText.h"
 #include "src/backend/rpc/ServerRequestEvents.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/run/OnRequestFinishedEvent.h"
 
 namespace backend {
 
@@ -72,14 +73,17 @@ void ClientNetworking::OnRequestFinished(const std::string& requestId, const ser
   TransportState& state = engine::ClientStatic<TransportState>();
   if (!response.hasResponse) {
     FailUnanswered(requestId, "got no HTTP response: " + response.error);
+    PublishFinished();
     return;
   }
   if (response.status < 200 || response.status >= 300) {
     FailUnanswered(requestId, "was answered HTTP " + std::to_string(response.status));
+    PublishFinished();
     return;
   }
   if (!requestId.empty() && !IsReplyTo(ReadRpcText(response.body), requestId)) {
     FailUnanswered(requestId, "was answered with a body that is no JSON-RPC reply to it");
+    PublishFinished();
     return;
   }
   events.GetEvent<OnServerRequestCompleteEvent>().Publish();
@@ -94,6 +98,12 @@ void ClientNetworking::OnRequestFinished(const std::string& requestId, const ser
     state.isRequestError = false;
     events.GetEvent<OnServerConnectionFixed>().Publish();
   }
+  PublishFinished();
+}
+
+void ClientNetworking::PublishFinished() {
+  core::OnRequestFinishedEventArgs args(IsRequestError());
+  core::GlobalEventManager::Get().GetEvent<core::OnRequestFinishedEvent>().Publish(&args);
 }
 
 bool ClientNetworking::onMessageReceived(std::string_view message) {

@@ -59,6 +59,8 @@ class ClientNetworking {
 
   // A request that can get no reply any more fails for its caller and for the bus.
   void FailUnanswered(const std::string& requestId, const std::string& why);
+  // After every request, with whether the link is failing now.
+  void PublishFinished();
 
   std::string url_;
   std::unique_ptr<IRPCParser> _rcpParser;
