@@ -154,18 +154,14 @@ void bl_AllOptionsPro::Awake() {
 
 void bl_AllOptionsPro::Start() {
   LoadAndApply();
-  ChangeWindow(StartWindow_, false);
+  ChangeWindow(StartWindow_);
   ChangeSelectionButton(PanelButtons_[static_cast<std::size_t>(StartWindow_)].get());
   SettingsPanel_->SetActive(false);
 }
 
-void bl_AllOptionsPro::OnDisable() {
-  if (SaveOnDisable_) SaveOptions();
-}
+void bl_AllOptionsPro::OnDisable() { SaveOptions(); }
 
-void bl_AllOptionsPro::OnApplicationQuit() {
-  if (SaveOnDisable_) SaveOptions();
-}
+void bl_AllOptionsPro::OnApplicationQuit() { SaveOptions(); }
 
 void bl_AllOptionsPro::OnDestroy() { engine::Localization::LanguageChanged().Unsubscribe(languageListener_); }
 
@@ -461,7 +457,7 @@ void bl_AllOptionsPro::SaveOptions() const {
   DeviceSettings::SetString(Keys::CurrentLanguage, engine::Localization::CurrentLanguage());
 }
 
-void bl_AllOptionsPro::ChangeWindow(int page, bool /*animate*/) {
+void bl_AllOptionsPro::ChangeWindow(int page) {
   if (page < 0 || page >= static_cast<int>(Panels_.size())) return;
   StartCoroutine(SwitchPage(page));
 }

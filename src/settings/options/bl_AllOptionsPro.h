@@ -73,7 +73,8 @@ class bl_AllOptionsPro final : public engine::Component {
   void SetRealTimeReflection(bool on);
   void ShadowProjectionType(bool stableFit);
 
-  void ChangeWindow(int page, bool animate = true);
+  // Shows the page a quarter of a second later.
+  void ChangeWindow(int page);
   void ChangeSelectionButton(engine::Button* tab);
   // Shows the panel when hidden, hides it when shown.
   void ShowMenu();
@@ -138,7 +139,6 @@ class bl_AllOptionsPro final : public engine::Component {
   engine::Ref<engine::GameObject> tabsRoot_;
   std::array<engine::Ref<engine::GameObject>, 4> Panels_;
   std::array<engine::Ref<engine::Button>, 4> PanelButtons_;
-  bool SaveOnDisable_ = true;
   int StartWindow_ = 0;
   int DefaultResolution_ = 7;
   int isFullScreenDefault_ = 0;
