@@ -1,10 +1,15 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "engine/Json.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/progression/battlepass/BPSeason.h"
+#include "src/progression/battlepass/RandomItemIcons.h"
 
 namespace core {
 class Item;
@@ -12,15 +17,38 @@ class Item;
 
 namespace progression {
 
-// The battle pass season data: ready once the A/B tests are, and says so on every readiness.
+// The battle pass seasons read from the server's document once the A/B tests are ready, the season
+// current at that moment, and the authored data of the passes (data/battlepass/BattlePassData.json):
+// the explorer track, the bonus tier past the last tier, the chests a document may name and the
+// icons of random items. Says OnBattlePassDataReadyEvent on every readiness.
 class BattlePassData final : public engine::Component {
  public:
-  // The current season's number and its reward skins, from the battle pass document's
-  // "seasonNumber" and "skins"; season 0 and no skins while the document names no season.
+  static BattlePassData* Get();
+
+  // The current season's number; 0 while there is none.
   static int GetBattlePassSeasonNumber();
   static bool IsSkinInBattlePass(std::string_view skinName);
-  // Reads the season from a battle pass document; a malformed season is logged and left out.
-  void ReadSeason(const std::string& document);
+
+  // Replaces the seasons by the document's and picks the one current at now. A malformed document or
+  // one that is not a list is logged and gives no season; a season that does not read is logged and
+  // left out.
+  void SetSeasonConfig(const std::string& document, engine::DateTime now);
+  // The passes' authored data in the form of data/battlepass/BattlePassData.json; read at Awake.
+  // Data that does not read is logged and leaves no explorer track.
+  void ReadPassesData(const engine::Json& json, const std::string& file);
+
+  // The explorer track, or the current season's tiers (none while there is no current season).
+  const std::vector<BPRewardContent>& GetRewards(bool isExplorerPass) const;
+  const BPSeason* currentSeason() const;
+  int GetCurConfinNumber() const { return curConfigNumber_; }
+  const std::vector<BPSeason>& seasons() const { return seasons_; }
+  // Midnight of the current season's first and end days; none without a current season.
+  std::optional<engine::DateTime> GetStartTime() const;
+  std::optional<engine::DateTime> GetEndTime() const;
+  std::optional<engine::TimeSpan> GetTimePassed() const;
+  const BPRewardContent& infinityReward() const { return infinityReward_; }
+  int rewardCrystalsCost() const { return rewardCrystalsCost_; }
+  std::string GetItemsIcon(const BPItemReward& items) const { return icons_.Icon(items.itemQuality, items.itemType); }
 
   // The gold-quality items the battle pass grants (authored); empty when the pool cannot be read.
   const std::vector<const core::Item*>& goldItems() const { return goldItems_; }
@@ -30,10 +58,18 @@ class BattlePassData final : public engine::Component {
 
  private:
   void OnABTestsReady();
+  // The battle pass document, or the A/B test's seasons for an account in the test.
+  static std::string SeasonsDocument();
 
+  int rewardCrystalsCost_ = 30;
+  std::vector<std::string> chestsNames_;
+  RandomItemIcons icons_;
+  BPRewardContent infinityReward_;
+  std::vector<BPRewardContent> explorerPassRewards_;
+  std::vector<BPSeason> seasons_;
   std::vector<const core::Item*> goldItems_;
-  int seasonNumber_ = 0;
-  std::vector<std::string> seasonSkins_;
+  std::vector<std::string> battlePassSkins_;
+  int curConfigNumber_ = -1;
   core::Subscriptions subs_;
 };
 

@@ -21,6 +21,7 @@
 #include "src/backend/startup/Controllers.h"
 #include "src/backend/startup/LoadFirstScene.h"
 #include "src/offers/DailyOffersController.h"
+#include "src/progression/BattlePass.h"
 #include "src/progression/LevelRewardsController.h"
 #include "src/shop/BigAdsChestController.h"
 #include "src/shop/DailyRewardsController.h"
@@ -111,6 +112,7 @@ void BuildControllers() {
   bootstrap.set_dailyRewardsController(&go.AddComponent<shop::DailyRewardsController>());
   bootstrap.set_dailyOffersController(&go.AddComponent<offers::DailyOffersController>());
   bootstrap.set_levelRewardsController(&go.AddComponent<progression::LevelRewardsController>());
+  go.AddComponent<progression::BattlePass>();
   go.AddComponent<social::CentrifugeManager>();
   go.AddComponent<social::FriendsController>();
   go.AddComponent<settings::ZiviRedirExtension>();

@@ -7,5 +7,7 @@ namespace shop {
 struct ShopButtonClickEvent final : core::GlobalEvent<> {};
 // The shop window closed.
 struct ShopPanelCloseEvent final : core::GlobalEvent<> {};
+// The main menu's daily rewards check is over: none was due, or its window closed.
+struct OnDailyRewardsCheckEvent final : core::GlobalEvent<> {};
 
 }  // namespace shop

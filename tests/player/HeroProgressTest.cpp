@@ -18,6 +18,15 @@ using backend::NetworkPrefs;
 using core::GlobalEventManager;
 using engine::DeviceSettings;
 
+// A document of one season of that number, current on 10 March 2024; its one premium reward is the
+// skin when one is named.
+std::string SeasonDocument(const std::string& number, const std::string& skin = "") {
+  const std::string premium = skin.empty() ? R"({"gold":10})" : R"({"skin":{"name":"tkMage","skinName":")" + skin + R"("}})";
+  return R"([{"seasonNumber":)" + number + R"(,"startDate":"01.03.2024","endDate":"01.04.2024","rewards":[)" +
+         R"({"tokensCost":10,"freeReward":{"gold":5},"battlepassReward":)" + premium + "}]}]";
+}
+const engine::DateTime kInSeason(2024, 3, 10, engine::DateTimeKind::Utc);
+
 struct HeroProgress : testing_support::RosterFixture {
   HeroProgress() {
     GlobalEventManager::Get().GetEvent<heroes::OnHeroLevelIncreaseEvent>().Subscribe(
@@ -181,7 +190,7 @@ TEST_F(HeroProgress, AHeroOpenedBeforeTheLoadIsOwnedAndStoredOnceTheRosterLoads)
 
 TEST_F(HeroProgress, SeasonsGateTheHeroesOnOfferAndFreeHeroesAreNeverOwnedOrEventHeroes) {
   auto& pass = engine::GameObject::Create("BattlePassData").AddComponent<progression::BattlePassData>();
-  pass.ReadSeason(R"({"seasonNumber":3,"skins":["tkMageWinterSkin"]})");
+  pass.SetSeasonConfig(SeasonDocument("3", "tkMageWinterSkin"), kInSeason);
   configs.configs[1].unlocksInSeason = 4;
   configs.configs[2].unlocksInSeason = 5;
   Ready();
@@ -193,14 +202,14 @@ TEST_F(HeroProgress, SeasonsGateTheHeroesOnOfferAndFreeHeroesAreNeverOwnedOrEven
   EXPECT_EQ(names(roster().GetAvailableHeroesConfigs()), (std::vector<std::string>{"tkMage", "tkNinja", "tkPumpkin"}));
   EXPECT_EQ(names(roster().GetFreeHeroes(player::HeroQuality::rare)), std::vector<std::string>{}) << "Mage owned, Robot's season to come";
   EXPECT_EQ(names(roster().GetFreeHeroes(player::HeroQuality::epic)), std::vector<std::string>{}) << "Ninja's season to come, Pumpkin an event hero";
-  pass.ReadSeason(R"({"seasonNumber":5})");
+  pass.SetSeasonConfig(SeasonDocument("5"), kInSeason);
   EXPECT_EQ(names(roster().GetFreeHeroes(player::HeroQuality::rare)), std::vector<std::string>{"tkRobot"});
   EXPECT_EQ(names(roster().GetFreeHeroes(player::HeroQuality::epic)), std::vector<std::string>{"tkNinja"});
 
   // a season skin is never offered as a skin to win
-  pass.ReadSeason(R"({"seasonNumber":3,"skins":["tkMageWinterSkin"]})");
+  pass.SetSeasonConfig(SeasonDocument("3", "tkMageWinterSkin"), kInSeason);
   EXPECT_EQ(Owned(0)->GetCloseSkinsNames(player::HeroSkinQuality::epic, {}), std::vector<std::string>{});
-  pass.ReadSeason(R"({"seasonNumber":"three"})");
+  pass.SetSeasonConfig(SeasonDocument(R"("three")", "tkMageWinterSkin"), kInSeason);
   EXPECT_EQ(progression::BattlePassData::GetBattlePassSeasonNumber(), 0);
   EXPECT_EQ(Owned(0)->GetCloseSkinsNames(player::HeroSkinQuality::epic, {}), std::vector<std::string>{"tkMageWinterSkin"});
   EXPECT_EQ(Owned(0)->GetCloseSkinsNames(player::HeroSkinQuality::epic, {"tkMageWinterSkin"}), std::vector<std::string>{});
