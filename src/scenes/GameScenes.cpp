@@ -38,6 +38,7 @@
 #include "src/net/party/SteamFriendsInvite.h"
 #include "src/net/rooms/GameSearcher.h"
 #include "src/social/FriendListController.h"
+#include "src/heroes/AtlasController.h"
 #include "src/heroes/HeroesController.h"
 #include "src/items/Items.h"
 #include "src/progression/BattlePassData.h"
@@ -113,6 +114,7 @@ void BuildControllers() {
   bootstrap.set_dailyOffersController(&go.AddComponent<offers::DailyOffersController>());
   bootstrap.set_levelRewardsController(&go.AddComponent<progression::LevelRewardsController>());
   go.AddComponent<progression::BattlePass>();
+  go.AddComponent<heroes::AtlasController>();
   go.AddComponent<social::CentrifugeManager>();
   go.AddComponent<social::FriendsController>();
   go.AddComponent<settings::ZiviRedirExtension>();

@@ -5,7 +5,6 @@
 #include "engine/ui/Layouts.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/tutorial/MainMenuTutorManager.h"
-#include "src/heroes/AtlasController.h"
 #include "src/items/Inventory.h"
 #include "src/modes/SurvivalModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
@@ -88,11 +87,10 @@ void BuildMainMenu(engine::Scene&) {
 
   BuildMenuCameras();
   engine::GameObject& menu = engine::GameObject::Create("Menu");
-  // A login starting here re-announces the login, on which the atlas loads its cards.
+  // A login starting here re-announces the login; the name entry that follows has the atlas load its cards.
   menu.AddComponent<backend::LoginController>();
   // The loading scene's connection manager went with it; the run start joins through this one.
   menu.AddComponent<net::PhotonNetworkManager>();
-  menu.AddComponent<heroes::AtlasController>();
   menu.AddComponent<run::GameStartController>();
   menu.AddComponent<modes::SurvivalModeController>();
   menu.AddComponent<items::Inventory>();

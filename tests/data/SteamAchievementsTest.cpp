@@ -33,7 +33,7 @@ core::CardsDataBase BossCards() {
 struct AchievementsFixture : ::testing::Test {
   AchievementsFixture() {
     core::GlobalEventManager::Get();  // outlives the store's queue
-    atlas.SetBossCards(cards);
+    atlas.SetCards({.bosses = &cards});
   }
   int UnlockCalls(const std::string& id) const {
     const auto& calls = services::DesktopStore::Get().unlockCalls();

@@ -99,7 +99,8 @@ TEST(DifficultyRow, NextAndPreviousWrapAndAClickSelectsItsSlot) {
 struct BossFigure {
   explicit BossFigure(engine::Json prefs) {
     testing_support::LoadStore("account", std::move(prefs));
-    engine::GameObject::Create("Atlas").AddComponent<heroes::AtlasController>();
+    // The states the atlas holds are those of the login.
+    engine::GameObject::Create("Atlas").AddComponent<heroes::AtlasController>().OnLoginNameEntered();
   }
   ui::RandomHeroShower& Build() {
     auto& shower = testing_support::InstantiatePanel<ui::RandomHeroShower>("BossFigure");

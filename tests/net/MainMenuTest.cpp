@@ -20,6 +20,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/AtlasController.h"
+#include "src/social/NameEntryEvents.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/net/rooms/GameSearcher.h"
@@ -51,7 +52,11 @@ ui::MainMenuControler& Menu(HubFixture& f, int i) { return *f.In(i, [] { return 
 net::HubMenu& HubMenu() { return engine::Installed<net::HubMenu>::Get(); }
 net::HubScreens& HubScreens() { return engine::Installed<net::HubScreens>::Get(); }
 
-void Login() { core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Publish(); }
+// The login, then the name entry on which the atlas loads the cards.
+void Login() {
+  core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Publish();
+  core::GlobalEventManager::Get().GetEvent<core::LoginNameEnteredEvent>().Publish();
+}
 
 std::string ActiveScene(HubFixture& f, int i) {
   return f.In(i, [] { return engine::SceneManager::Get().GetActiveScene().name; });
