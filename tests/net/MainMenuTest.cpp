@@ -20,7 +20,6 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/AtlasController.h"
-#include "src/social/NameEntryEvents.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/net/rooms/GameSearcher.h"
@@ -38,11 +37,11 @@
 namespace net_tests {
 namespace {
 
-// The menu's play controls from their layout, and the atlas that loads the cards on login; both
-// go when the controls' object is destroyed.
+// The menu's play controls from their layout, and the atlas that loads the cards on login; the
+// atlas is kept across scenes, and a later copy goes.
 ui::MainMenuControler& MakeMenu() {
   auto& menu = testing_support::InstantiatePanel<ui::MainMenuControler>("PlayControls");
-  menu.gameObject().AddComponent<heroes::AtlasController>();
+  engine::GameObject::Create("Atlas").AddComponent<heroes::AtlasController>();
   return menu;
 }
 
@@ -52,10 +51,10 @@ ui::MainMenuControler& Menu(HubFixture& f, int i) { return *f.In(i, [] { return 
 net::HubMenu& HubMenu() { return engine::Installed<net::HubMenu>::Get(); }
 net::HubScreens& HubScreens() { return engine::Installed<net::HubScreens>::Get(); }
 
-// The login, then the name entry on which the atlas loads the cards.
+// The login, then the atlas's loading of the cards that the name entry starts.
 void Login() {
   core::GlobalEventManager::Get().GetEvent<core::LoginEvent>().Publish();
-  core::GlobalEventManager::Get().GetEvent<core::LoginNameEnteredEvent>().Publish();
+  heroes::AtlasController::Get()->OnLoginNameEntered();
 }
 
 std::string ActiveScene(HubFixture& f, int i) {

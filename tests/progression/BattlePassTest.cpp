@@ -164,7 +164,7 @@ TEST_F(Pass, RewardObjectsTakeTheirFirstKnownKind) {
   EXPECT_EQ(tiers[0].freeReward.chest, nullptr) << "an unknown key gives a free reward nothing";
   EXPECT_EQ(tiers[0].battlepassReward.chest, core::Chest::Get("GoldTokensChest"));
   EXPECT_EQ(tiers[1].freeReward.chest, nullptr) << "a chest the pass does not list";
-  EXPECT_TRUE(tiers[1].battlepassReward.isUnique);
+  EXPECT_FALSE(tiers[1].battlepassReward.isUnique) << "an unknown hero is not featured";
   EXPECT_EQ(tiers[1].battlepassReward.heroConfig, nullptr);
   EXPECT_EQ(tiers[2].freeReward.items.icon, "BattlePass/RandomItemsIcons/EN");
   EXPECT_EQ(tiers[2].freeReward.items.itemsCount, 2);
@@ -175,6 +175,7 @@ TEST_F(Pass, RewardObjectsTakeTheirFirstKnownKind) {
   EXPECT_EQ(tiers[3].battlepassReward.items.icon, "BPTombRingGold") << "the item's own icon";
   EXPECT_TRUE(progression::BattlePassData::IsSkinInBattlePass("tkMageWinterSkin"));
   EXPECT_EQ(tiers[4].battlepassReward.skinName, "tkMageWinterSkin");
+  EXPECT_EQ(log.errors.size(), 1u) << "the premium reward of no known kind";
   data->SetSeasonConfig(kTwoSeasons, kMarch);
   EXPECT_TRUE(data->GetRewards(false)[1].battlepassReward.isGoldItem) << "goldItem whatever its value";
   EXPECT_FALSE(progression::BattlePassData::IsSkinInBattlePass("tkMageWinterSkin"));
@@ -222,8 +223,8 @@ TEST_F(Pass, PastTheExplorersLastTierTokensStayBanked) {
 
 TEST_F(SeasonalPass, AZeroCostIsLoggedAndEndsTheConversion) {
   Login(kMarch, R"([{"seasonNumber": 1, "startDate": "01.03.2024", "endDate": "01.04.2024", "rewards": [
-    {"tokensCost": 10, "freeReward": {}, "battlepassReward": {}},
-    {"tokensCost": 0, "freeReward": {}, "battlepassReward": {}}]}])");
+    {"tokensCost": 10, "freeReward": {}, "battlepassReward": {"gold": 1}},
+    {"tokensCost": 0, "freeReward": {}, "battlepassReward": {"gold": 1}}]}])");
   Bank(0, 35);
   EXPECT_EQ(pass->GetNextTirNumber(), 1);
   EXPECT_EQ(shop::Tokens::GetSimpleTokens(), 25);

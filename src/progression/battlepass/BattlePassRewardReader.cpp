@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/DataAssets.h"
+#include "engine/Log.h"
 #include "src/core/data/Chest.h"
 #include "src/core/data/ItemsMap.h"
 #include "src/player/roster/HeroConfig.h"
@@ -94,8 +95,9 @@ BPReward BattlePassRewardReader::ReadPremiumReward(const engine::DataReader& rew
     out.isUnique = true;
     out.isGoldItem = true;
   } else if (reward.Has("hero")) {
-    out.isUnique = true;
+    // An unknown hero would be featured and grant nothing.
     if (const player::HeroConfig* hero = Hero(reward.Child("hero"))) {
+      out.isUnique = true;
       out.heroConfig = hero;
       out.uniqueSlotIcon = hero->battlePassSlotIcon;
       out.buttonIcon = hero->battlePassButtonIcon;
@@ -123,6 +125,10 @@ BPReward BattlePassRewardReader::ReadPremiumReward(const engine::DataReader& rew
       out.heroCopiesCount = count;
     }
   } else {
+    std::string keys;
+    for (const auto& [key, value] : reward.json().items()) keys += " \"" + key + "\"";
+    engine::Log::Error("Battle pass premium reward of no known kind (" + reward.path() + ":" + keys +
+                       "); it gives the gold tokens chest");
     out.chest = core::Chest::Get("GoldTokensChest");
   }
   return out;
