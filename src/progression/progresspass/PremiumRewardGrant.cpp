@@ -1,0 +1,95 @@
+#include "src/progression/progresspass/PremiumRewardGrant.h"
+
+#include <string>
+
+#include "engine/DataAssets.h"
+#include "engine/Log.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/ItemsMap.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/HeroesController.h"
+#include "src/heroes/HeroesControllerEvents.h"
+#include "src/items/ItemsController.h"
+#include "src/items/Reward.h"
+#include "src/player/roster/HeroesConfigs.h"
+#include "src/shop/ChestEvents.h"
+#include "src/shop/Crystals.h"
+#include "src/shop/GoldEvents.h"
+
+namespace progression {
+namespace {
+
+constexpr const char* kSource = "progress_pass";
+
+const player::HeroConfig* Hero(const items::Reward& reward) {
+  heroes::HeroesController* roster = heroes::HeroesController::Get();
+  const player::HeroConfig* hero = roster ? roster->heroConfigs().GetHeroConfig(reward.heroName) : nullptr;
+  if (!hero) engine::Log::Error("Progress pass premium reward: no hero \"" + reward.heroName + "\"; nothing granted");
+  return hero;
+}
+
+void GrantItem(const items::Reward& reward) {
+  const core::Item* item = nullptr;
+  try {
+    item = core::ItemsMap::Get().GetByName(reward.item);
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Progress pass premium reward: the item catalogue is not read: ") + error.what());
+  }
+  if (!item) {
+    engine::Log::Error("Progress pass premium reward: no item \"" + reward.item + "\"; nothing granted");
+    return;
+  }
+  items::ItemsController& owned = items::ItemsController::Get();
+  owned.AddItem(*item);
+  backend::NetworkPrefs::SetString("Items", owned.GetJsonForSave());
+}
+
+}  // namespace
+
+void GrantPremiumReward(const items::Reward& reward) {
+  core::GlobalEventManager& bus = core::GlobalEventManager::Get();
+  switch (reward.rewardType) {
+    case core::RewardType::gold: {
+      shop::GoldRewardArgs args;
+      args.amount = reward.count;
+      args.spread = 30;
+      bus.GetEvent<shop::OnGoldPurchasedEvent>().Publish(args);
+      break;
+    }
+    case core::RewardType::crystals:
+      shop::Crystals::AddEarned(reward.count, kSource);
+      break;
+    case core::RewardType::chest:
+      bus.GetEvent<shop::OnOpenChestEvent>().Publish(reward.chest);
+      break;
+    case core::RewardType::ingots: {
+      items::ItemsController& owned = items::ItemsController::Get();
+      owned.AddItemResourceWithoutSave(reward.count);
+      backend::NetworkPrefs::SetInt("itemResource", owned.itemResource());
+      break;
+    }
+    case core::RewardType::hero:
+      if (const player::HeroConfig* hero = Hero(reward)) {
+        heroes::OnNewHeroOpenEventArgs args{hero, 0};
+        bus.GetEvent<heroes::OnNewHeroOpenEvent>().Publish(&args);
+      }
+      break;
+    case core::RewardType::heroSkin:
+      if (const player::HeroConfig* hero = Hero(reward)) {
+        heroes::OnNewHeroSkinOpenEventArgs args{hero, reward.skinName};
+        bus.GetEvent<heroes::OnNewHeroSkinOpenEvent>().Publish(&args);
+      }
+      break;
+    case core::RewardType::heroParts:
+      if (const player::HeroConfig* hero = Hero(reward)) heroes::HeroesController::Get()->AddHeroPoints(*hero, reward.count);
+      break;
+    case core::RewardType::item:
+      GrantItem(reward);
+      break;
+    case core::RewardType::pickaxes:
+      engine::Log::Error("Progress pass premium reward: pickaxes have no wallet yet; nothing granted");
+      break;
+  }
+}
+
+}  // namespace progression
