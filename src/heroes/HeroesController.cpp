@@ -55,6 +55,7 @@ void HeroesController::OnBattlePassDataReady() {
   if (heroConfigs_ && !loaded_) {
     LoadHeroesData();
     SetCurrentHero(NetworkPrefs::GetString(kCurrentHeroKey));
+    engine::Log::Info("Hero roster ready: " + std::to_string(heroesData_.size()) + " heroes owned");
   }
   core::GlobalEventManager::Get().GetEvent<OnHeroesControllerReadyEvent>().Publish();
 }

@@ -171,11 +171,12 @@ std::string BattlePassData::SeasonsDocument() {
 
 void BattlePassData::OnABTestsReady() {
   engine::Log::Info("OnABTestReady");
-  if (!seasons_.empty()) {
+  if (isConfigRead_) {
     engine::Log::Info("battle pass config already loaded");
   } else {
     engine::Log::Info("SetSeasonConfig");
     SetSeasonConfig(SeasonsDocument(), core::TimeManager::GetUtcNow());
+    isConfigRead_ = true;
   }
   core::GlobalEventManager::Get().GetEvent<OnBattlePassDataReadyEvent>().Publish();
 }

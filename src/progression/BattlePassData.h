@@ -17,10 +17,11 @@ class Item;
 
 namespace progression {
 
-// The battle pass seasons read from the server's document once the A/B tests are ready, the season
-// current at that moment, and the authored data of the passes (data/battlepass/BattlePassData.json):
-// the explorer track, the bonus tier past the last tier, the chests a document may name and the
-// icons of random items. Says OnBattlePassDataReadyEvent on every readiness.
+// The battle pass seasons read from the server's document once per run of the application, when
+// the A/B tests are ready, and the season current at that moment; also the authored data of the
+// passes (data/battlepass/BattlePassData.json): the explorer track, the bonus tier past the last
+// tier, the chests a document may name and the icons of random items. Says
+// OnBattlePassDataReadyEvent on every readiness.
 class BattlePassData final : public engine::Component {
  public:
   static BattlePassData* Get();
@@ -70,6 +71,8 @@ class BattlePassData final : public engine::Component {
   std::vector<const core::Item*> goldItems_;
   std::vector<std::string> battlePassSkins_;
   int curConfigNumber_ = -1;
+  // The document is read once per run of the application, even when it gave no season.
+  bool isConfigRead_ = false;
   core::Subscriptions subs_;
 };
 
