@@ -232,4 +232,24 @@ TEST_F(ProgressPass, AStoredPremiumDocumentThatDoesNotReadIsLoggedAndNotPremium)
   }
 }
 
+TEST_F(ProgressPass, PremiumItemsAndIngotsAreGrantedAndStoredNotOnlyMarked) {
+  core::RewardsTable premiumTable = Table();
+  auto& premiums = premiumTable.worldsRewards[0].premiumRewards;
+  premiums[0].rewardType = core::RewardType::ingots;
+  premiums[0].count = 7;
+  premiums[1].rewardType = core::RewardType::item;
+  premiums[1].item = "tkTombArmorCommon";
+  premiums[2].rewardType = core::RewardType::item;
+  premiums[2].item = "tkNoSuchItem";
+  pass->set_rewardsTable(&premiumTable);
+  Load({{"ProgressPassPremium", R"({"isPremium":1,"collected_rewards":[]})"}, {"itemResource", 3}});
+  for (int ID : {1, 2, 3}) GlobalEventManager::Get().GetEvent<progression::GetPremiumRewardEvent>().Publish(premiumTable.GetReward(ID));
+  EXPECT_EQ(NetworkPrefs::GetInt("itemResource"), 10);
+  const engine::Json owned = engine::Json::parse(NetworkPrefs::GetString("Items"));
+  ASSERT_EQ(owned.size(), 1u);
+  EXPECT_EQ(owned[0]["itemName"], "tkTombArmorCommon");
+  EXPECT_EQ(errors, 1) << "the unknown item";
+  EXPECT_EQ(NetworkPrefs::GetString("ProgressPassPremium"), R"({"isPremium":1,"collected_rewards":[1,2,3]})");
+}
+
 }  // namespace
