@@ -56,11 +56,14 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   bool isIgnoreForPets() const { return isIgnoreForPets_; }
   void SetIsIgnoreForPets(bool ignore) { isIgnoreForPets_ = ignore; }
   void SetIsNavMeshEnable(bool enable) { isNavMeshEneable_ = enable; }
+  // Whether the mob walks through a navigation agent at all.
+  bool UsesNavMesh() const { return isNavMeshEneable_; }
   // The template the mob was created from; set by the room or spawner that spawned it.
   const std::string& MobPrefab() const { return MobPrefab_; }
   void SetMobPrefab(const std::string& templateName) { MobPrefab_ = templateName; }
   // The projectile template of its casts when a call names none.
   void SetProjectile(std::string templateName) { projectile_ = std::move(templateName); }
+  const std::string& projectile() const { return projectile_; }
 
   void Awake() override;
   void OnDestroy() override;

@@ -20,6 +20,8 @@ struct MobTemplate {
   std::string soundMobHit;
   // Empty: the mob casts nothing.
   std::string projectile;
+  // Its behaviour tree file under data/.
+  std::string tree = "mobs/trees/MeleeMob.json";
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -34,6 +36,7 @@ struct MobTemplate {
         engine::Opt("agroRange", &MobTemplate::agroRange),
         engine::Opt("soundMobHit", &MobTemplate::soundMobHit),
         engine::Opt("projectile", &MobTemplate::projectile),
+        engine::Opt("tree", &MobTemplate::tree),
     };
   }
   // Fails the file on values no mob can use.

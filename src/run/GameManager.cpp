@@ -279,10 +279,15 @@ void GameManager::AddCurPlayerRPC(std::int32_t viewId) {
 
 std::vector<engine::GameObject*> GameManager::GetAllPlayersCloneList() const {
   std::vector<engine::GameObject*> list;
-  for (const RegisteredHero& entry : allPlayers_) {
-    if (entry.hero) list.push_back(entry.hero.get());
-  }
+  FillAllPlayers(list);
   return list;
+}
+
+void GameManager::FillAllPlayers(std::vector<engine::GameObject*>& out) const {
+  out.clear();
+  for (const RegisteredHero& entry : allPlayers_) {
+    if (entry.hero) out.push_back(entry.hero.get());
+  }
 }
 
 engine::GameObject* GameManager::GetNearestPlayerInDistance(float minDistance) const {

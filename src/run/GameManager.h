@@ -92,6 +92,8 @@ class GameManager final : public engine::Component,
   void AddCurPlayerRPC(std::int32_t viewId);
   std::vector<engine::GameObject*> GetAllPlayersCloneList() const;
   std::vector<engine::GameObject*> GetAllPlayersAndPets() const { return GetAllPlayersCloneList(); }
+  // The same list into a caller's buffer, for searches that run every tick.
+  void FillAllPlayers(std::vector<engine::GameObject*>& out) const;
   int GetPlayersCount() const { return static_cast<int>(allPlayers_.size()); }
   int playerCount() const { return playerCount_; }
   engine::GameObject* GetNearestPlayerInDistance(float minDistance) const;

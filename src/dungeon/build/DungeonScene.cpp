@@ -29,6 +29,7 @@
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/hud/MobHealthBar.h"
+#include "src/mobai/MobTasks.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/AgroController.h"
 #include "src/mobs/MobLooks.h"
@@ -102,6 +103,7 @@ void RegisterMob(const std::string& name) {
   RegisterProjectile(values.projectile);
   templates.Register(name, [values, look, scale](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Mob);
+    go.set_tag("Mob");
     auto& controller = go.AddComponent<mobs::MobController>();
     controller.SetType(static_cast<mobs::MobType>(values.type));
     controller.SetIsNavMeshEnable(values.navMesh);
@@ -117,7 +119,7 @@ void RegisterMob(const std::string& name) {
     go.AddComponent<mobs::PlayersInAgroRange>().SetSensor(values.agroRange, 3.0f, false);
     go.AddComponent<mobs::AgroController>();
     go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(1.0f, 2.0f, 1.0f));
-    go.AddComponent<engine::bt::BehaviourTree>().Load("dungeon/StandInMobTree.json");
+    go.AddComponent<engine::bt::BehaviourTree>().Load(values.tree);
     const engine::Vector3 size = engine::Vector3(look.size.x, look.size.y, look.size.x) * scale;
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Capsule, size, look.color,
                                              engine::Vector3(0, size.y * 0.5f, 0));
@@ -133,6 +135,7 @@ void RegisterEmpty(const std::string& name) {
 }  // namespace
 
 void DungeonScene::RegisterTemplates() {
+  mobai::MobTasks::Register();
   auto& templates = engine::TemplateRegistry::Get();
   templates.Register(kLevelNetworkTemplate, [](engine::GameObject& go) {
     auto& director = go.AddComponent<LevelBuildDirector>();

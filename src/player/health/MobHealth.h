@@ -26,6 +26,7 @@ class MobHealth : public Health {
   const std::vector<MobTag>& tags() const { return tags_; }
   bool isBoss() const { return isBoss_; }
   bool canResurect() const { return canResurect_; }
+  bool isImmortal() const { return isImmortal_; }
   // Authored per mob kind; tests set them on bare mobs.
   void SetTags(std::vector<MobTag> tags) { tags_ = std::move(tags); }
   void SetBoss(bool isBoss) { isBoss_ = isBoss; }

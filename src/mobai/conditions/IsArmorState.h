@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/Ref.h"
+#include "engine/bt/ConditionTask.h"
+
+namespace player {
+class MobHealth;
+}
+
+namespace mobai {
+
+// The mob is immortal (armour states, the shield feature).
+class IsArmorState : public engine::bt::ConditionTask {
+ public:
+  void OnAwake() override;
+  engine::bt::TaskStatus OnUpdate() override;
+
+ private:
+  engine::Ref<player::MobHealth> mobHealth_;
+};
+
+}  // namespace mobai

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/bt/ActionTask.h"
+#include "engine/bt/Shared.h"
+
+namespace mobai {
+
+// Targets the nearest living mob: of those pets may attack when the owner is a pet, else of the
+// room's live mobs; clears the target and fails without one.
+class GetNearestMob : public engine::bt::ActionTask {
+ public:
+  void Load(engine::bt::TaskReader& reader) override;
+  engine::bt::TaskStatus OnUpdate() override;
+
+ private:
+  engine::bt::SharedObject target_;
+};
+
+}  // namespace mobai
