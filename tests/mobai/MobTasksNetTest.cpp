@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Quat.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/bt/BehaviourTree.h"
+#include "engine/bt/TreeAsset.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/mobai/MobTasks.h"
+#include "src/mobai/movement/MobJump.h"
+#include "src/mobs/AgroController.h"
+#include "src/mobs/MobController.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "src/net/rooms/Difficult.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "src/skills/projectiles/Projectile.h"
+#include "tests/mobs/MobsNet.h"
+
+namespace {
+
+using engine::Vector3;
+
+// Each mob template runs one of these trees; "target" is the hero the test names.
+const char* kStrikeTree = R"({
+  "variables": [{"name": "target", "type": "Object"}],
+  "root": {"task": "Sequence", "children": [
+    {"task": "IsMaster"},
+    {"task": "GetMostAgroPlayer", "target": {"shared": "target"}},
+    {"task": "InRange", "target": {"shared": "target"}, "range": 3},
+    {"task": "Attack", "target": {"shared": "target"}, "attackDamage": 10, "range": 3}]}})";
+const char* kFanTree = R"({
+  "variables": [{"name": "target", "type": "Object"}],
+  "restartWhenComplete": false,
+  "root": {"task": "Sequence", "children": [
+    {"task": "IsMaster"},
+    {"task": "CastMultiProjectile", "target": {"shared": "target"}, "projectileCount": 4, "projectileAngle": 10,
+     "atackDamage": 5, "isNeedRotationToTarget": false, "playAttackAnimation": false}]}})";
+const char* kHalfMoonTree = R"({
+  "restartWhenComplete": false,
+  "root": {"task": "Sequence", "children": [{"task": "IsMaster"}, {"task": "HalfMoonProjectilesCast", "attackDamage": 5}]}})";
+const char* kBossJumpTree = R"({
+  "variables": [{"name": "target", "type": "Object"}],
+  "restartWhenComplete": false,
+  "root": {"task": "Sequence", "children": [
+    {"task": "IsMaster"},
+    {"task": "BossJump", "target": {"shared": "target"}, "jumpSpeed": 10, "hitRadius": 2, "hitDamage": 20}]}})";
+
+const engine::bt::TreeAsset& Tree(const char* json) {
+  static std::vector<std::pair<const char*, engine::bt::TreeAsset>> parsed;
+  for (const auto& [text, asset] : parsed) {
+    if (text == json) return asset;
+  }
+  const engine::Json document = engine::Json::parse(json);
+  parsed.emplace_back(json, engine::DataReader(document, "test.json").As<engine::bt::TreeAsset>());
+  return parsed.back().second;
+}
+
+class MobTasksNet : public testing_support::MobsNet {
+ protected:
+  void SetUp() override {
+    mobai::MobTasks::Register();
+    f.GatherInRun(2);
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [] {
+        engine::PhysicsLayers::Register();
+        auto& templates = engine::TemplateRegistry::Get();
+        for (const char* tree : {kStrikeTree, kFanTree, kHalfMoonTree, kBossJumpTree}) {
+          const std::string name = tree == kStrikeTree ? "StrikeMob" : tree == kFanTree ? "FanMob" : tree == kHalfMoonTree ? "MoonMob" : "LeapMob";
+          templates.Register(name, [tree, boss = tree == kBossJumpTree](engine::GameObject& go) {
+            go.set_layer(engine::PhysicsLayers::Mob);
+            auto& params = go.AddComponent<player::PlayerParams>();
+            params.maxHp.baseValue = 1000;
+            go.AddComponent<player::PlayerPerks>();
+            auto& controller = go.AddComponent<mobs::MobController>();
+            controller.SetProjectile("TestShot");
+            controller.SetIsNavMeshEnable(false);
+            go.AddComponent<player::MobHealth>().SetBoss(boss);
+            go.AddComponent<mobs::AgroController>();
+            go.AddComponent<mobai::MobJump>();
+            go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(tree));
+          });
+        }
+        templates.Register("TestShot", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>().SetFlight(0.01f, 30, 0.1f); });
+        templates.Register("TestHero", [](engine::GameObject& go) {
+          go.set_tag("Player");
+          go.set_layer(engine::PhysicsLayers::Player);
+          go.AddComponent<player::PlayerParams>().maxHp.baseValue = 500;
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<player::PlayerHealth>();
+          go.AddComponent<engine::BoxCollider>().set_size(Vector3(1, 2, 1));
+        });
+        auto& difficult = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
+        difficult.set_difficultMap({net::DifficultData{1, 1, 1, 1, 1}});
+        engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
+      });
+    }
+    f.world.Step();
+  }
+
+  // Client 1 creates its hero at the point; both clients register it. Its view id.
+  std::int32_t SpawnHero(Vector3 position) {
+    const std::int32_t id = f.In(1, [&] {
+      engine::GameObject* hero = realtime::RealtimeClient::Get().Instantiate("TestHero", position, engine::Quaternion(1, 0, 0, 0), {});
+      return hero ? hero->GetComponent<realtime::NetworkView>()->viewID() : 0;
+    });
+    EXPECT_TRUE(f.RunUntil([&] { return Hero(0, id) != nullptr; }));
+    for (int i = 0; i < 2; ++i) f.In(i, [&] { run::GameManager::Get().TryAddPlayerToList(*Hero(i, id)); });
+    return id;
+  }
+  engine::GameObject* Hero(int i, std::int32_t id) {
+    return f.In(i, [id] {
+      realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(id);
+      return view ? &view->gameObject() : nullptr;
+    });
+  }
+  int HeroHealth(int i, std::int32_t id) {
+    return f.In(i, [&] { return Hero(i, id)->GetComponent<player::PlayerHealth>()->health(); });
+  }
+  // Both clients' copies of the mob put into combat with the hero as their target, trees running.
+  void Engage(std::int32_t mob, std::int32_t hero) {
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&] {
+        mobs::MobController* controller = Mob(i, mob);
+        controller->SetIsInCombat(true);
+        controller->GetComponent<mobs::AgroController>()->AddAgro(Hero(i, hero), 50);
+        auto* tree = controller->GetComponent<engine::bt::BehaviourTree>();
+        tree->SetVariableValue("target", engine::Ref<engine::GameObject>(Hero(i, hero)));
+        tree->EnableTree();
+      });
+    }
+  }
+  // The yaws of client i's live projectiles relative to the mob's, in degrees within (-180, 180].
+  std::vector<float> ShotYaws(int i, std::int32_t mob) {
+    return f.In(i, [&] {
+      const float mobYaw = engine::Quat::EulerAngles(Mob(i, mob)->transform().rotation()).y;
+      std::vector<float> yaws;
+      for (skills::Projectile* shot : engine::FindObjectsOfType<skills::Projectile>()) {
+        float yaw = std::fmod(engine::Quat::EulerAngles(shot->transform().rotation()).y - mobYaw + 540.0f, 360.0f) - 180.0f;
+        yaws.push_back(std::round(yaw * 100.0f) / 100.0f);
+      }
+      std::sort(yaws.begin(), yaws.end());
+      return yaws;
+    });
+  }
+};
+
+TEST_F(MobTasksNet, TheMastersMobStrikesTheHeroWhoseOwnerAppliesItAndBothShowTheSameHealth) {
+  const std::int32_t hero = SpawnHero(Vector3(1, 0, 0));
+  const std::int32_t mob = Spawn("StrikeMob");
+  const int full = HeroHealth(1, hero);
+  std::vector<std::int32_t> senders;
+  f.In(1, [&] {
+    Hero(1, hero)->GetComponent<player::PlayerHealth>()->onGetDamaged.Subscribe(
+        [&](int, engine::GameObject*, const std::any*) { senders.push_back(realtime::RealtimeClient::Get().messageInfo().senderActor); });
+  });
+  Engage(mob, hero);
+  ASSERT_TRUE(f.RunUntil([&] { return senders.size() >= 2; }, 10.0));
+  ASSERT_TRUE(f.RunUntil([&] { return HeroHealth(0, hero) == HeroHealth(1, hero); }));
+  EXPECT_LT(HeroHealth(1, hero), full);
+  const std::int32_t master = f.In(0, [] { return realtime::RealtimeClient::Get().localActorNumber(); });
+  for (const std::int32_t sender : senders) EXPECT_EQ(sender, master);  // the other client's tree sent nothing
+}
+
+TEST_F(MobTasksNet, CastMultiProjectileFiresACentredFanInOneVolley) {
+  const std::int32_t hero = SpawnHero(Vector3(0, 0, 5));
+  const std::int32_t mob = Spawn("FanMob");
+  Engage(mob, hero);
+  ASSERT_TRUE(f.RunUntil([&] { return ShotYaws(1, mob).size() == 4; }, 5.0));
+  const std::vector<float> expected{-15, -5, 5, 15};
+  EXPECT_EQ(ShotYaws(0, mob), expected);
+  EXPECT_EQ(ShotYaws(1, mob), expected);
+  EXPECT_EQ(f.In(0, [&] { return Mob(0, mob)->GetProjectileID(); }), 4);
+}
+
+TEST_F(MobTasksNet, HalfMoonProjectilesCastFiresFifteenMirroredPairsClosingAtTwoDegrees) {
+  const std::int32_t mob = Spawn("MoonMob");
+  for (int i = 0; i < 2; ++i) f.In(i, [&] { Mob(i, mob)->GetComponent<engine::bt::BehaviourTree>()->EnableTree(); });
+  ASSERT_TRUE(f.RunUntil([&] { return ShotYaws(1, mob).size() == 30; }, 5.0));
+  std::vector<float> expected;
+  for (int a = -110; a < 5; a += 8) {
+    expected.push_back(static_cast<float>(a));
+    expected.push_back(static_cast<float>(-a));
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(ShotYaws(1, mob), expected);
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), 0.0f), 0);
+}
+
+TEST_F(MobTasksNet, AJumpFromTheMasterLandsAtHeightZeroOnBothClientsAndOneFromAnotherClientIsIgnored) {
+  const std::int32_t mob = Spawn("StrikeMob");
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      Mob(i, mob)->transform().set_position(Vector3(0, 2, 0));
+      Mob(i, mob)->GetComponent<mobai::MobJump>()->SetJump(0.5f, 5, {}, 1);
+    });
+  }
+  f.In(1, [&] { Mob(1, mob)->GetComponent<mobai::MobJump>()->Run(Vector3(-4, 0, -4)); });
+  f.world.RunFor(1.0);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(f.In(i, [&] { return Mob(i, mob)->transform().position(); }), Vector3(0, 2, 0));
+  }
+  f.In(0, [&] { Mob(0, mob)->GetComponent<mobai::MobJump>()->Run(Vector3(6, 3, 2)); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return Mob(1, mob)->GetComponent<mobai::MobJump>()->IsJumping(); }); }));
+  ASSERT_TRUE(f.RunUntil([&] {
+    return !f.In(0, [&] { return Mob(0, mob)->GetComponent<mobai::MobJump>()->IsJumping(); }) &&
+           !f.In(1, [&] { return Mob(1, mob)->GetComponent<mobai::MobJump>()->IsJumping(); });
+  }));
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const Vector3 landed = f.In(i, [&] { return Mob(i, mob)->transform().position(); });
+    EXPECT_FLOAT_EQ(landed.y, 0.0f);
+    EXPECT_NEAR(landed.x, 6.0f, 0.5f);
+    EXPECT_NEAR(landed.z, 2.0f, 0.5f);
+    EXPECT_TRUE(f.In(i, [&] { return Mob(i, mob)->GetComponent<realtime::NetworkView>()->synchronizePosition(); }));
+  }
+}
+
+TEST_F(MobTasksNet, BossJumpOntoAHeroOneUnitAwayFliesTheShortestLeapAndHurtsTheRemoteHero) {
+  const std::int32_t hero = SpawnHero(Vector3(1, 0, 0));
+  const std::int32_t mob = Spawn("LeapMob");
+  const int full = HeroHealth(1, hero);
+  double hitAt = 0;
+  f.In(1, [&] {
+    Hero(1, hero)->GetComponent<player::PlayerHealth>()->onGetDamaged.Subscribe(
+        [&](int, engine::GameObject*, const std::any*) { hitAt = engine::Time::timeAsDouble(); });
+  });
+  const double start = f.In(1, [] { return engine::Time::timeAsDouble(); });
+  Engage(mob, hero);
+  ASSERT_TRUE(f.RunUntil([&] { return hitAt > 0; }, 5.0));
+  // 0.4 s of warning, then the leap clamped up to 1.3 s
+  EXPECT_NEAR(hitAt - start, 0.4 + 1.3, 0.15);
+  ASSERT_TRUE(f.RunUntil([&] { return HeroHealth(0, hero) == HeroHealth(1, hero); }));
+  EXPECT_LT(HeroHealth(0, hero), full);
+}
+
+}  // namespace
