@@ -149,6 +149,8 @@ void DungeonScene::RegisterTemplates() {
     go.AddComponent<RoomPlacer>();
   });
   for (const char* effect : {kOpenDoorParticle, kCanOpenDoorParticle, kClosedDoorParticle}) RegisterEmpty(effect);
+  // Every authored kind, so the spawners' elites and waves find theirs too.
+  for (const mobs::MobTemplate& mob : mobs::MobTemplates::Get().templates) RegisterMob(mob.mob);
   std::set<std::string> doors;
   for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {
     if (doors.insert(level.door).second) RegisterDoor(level.door, false);

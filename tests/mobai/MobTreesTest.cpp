@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/bt/BehaviourTree.h"
+#include "engine/bt/TreeAsset.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "src/dungeon/build/DungeonScene.h"
+#include "src/mobai/MobTasks.h"
+#include "src/mobai/movement/WireCoordinate.h"
+#include "src/mobs/MobTemplates.h"
+#include "tests/support/LoadedStore.h"
+
+namespace {
+
+TEST(MobTrees, EveryAuthoredTreeLoadsWithTheGamesTasks) {
+  mobai::MobTasks::Register();
+  int trees = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(engine::DataAssets::Root() / "mobs" / "trees")) {
+    const std::string file = "mobs/trees/" + entry.path().filename().string();
+    SCOPED_TRACE(file);
+    EXPECT_NO_THROW(engine::bt::TreeAsset::Load(file));
+    ++trees;
+  }
+  EXPECT_GE(trees, 3);  // melee, ranged and elite
+}
+
+TEST(MobTrees, ATreeNamingAnUnknownTaskOrVariableIsRefusedWithItsFileAndNode) {
+  mobai::MobTasks::Register();
+  struct Case {
+    const char* what;
+    const char* json;
+    const char* names;
+  };
+  const Case cases[] = {
+      {"unknown task", R"({"root": {"task": "Sequence", "children": [{"task": "IsMaster"}, {"task": "StrikeTwice"}]}})",
+       "StrikeTwice"},
+      {"undeclared variable", R"({"root": {"task": "InRange", "target": {"shared": "enemy"}, "range": 2}})", "enemy"},
+      {"variable of another kind", R"({"variables": [{"name": "enemy", "type": "Float"}],
+         "root": {"task": "InRange", "target": {"shared": "enemy"}}})", "enemy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::Json document = engine::Json::parse(c.json);
+    try {
+      engine::DataReader(document, "mobs/trees/Bad.json").As<engine::bt::TreeAsset>();
+      ADD_FAILURE() << "accepted";
+    } catch (const engine::DataError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find("mobs/trees/Bad.json"), std::string::npos) << message;
+      EXPECT_NE(message.find("root"), std::string::npos) << message;
+      EXPECT_NE(message.find(c.names), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(MobTrees, EveryMobTemplateBuildsWithoutALoggedError) {
+  engine::Context context;
+  engine::ContextScope scope(context);
+  engine::PhysicsLayers::Register();
+  testing_support::LoadStore("player");
+  std::vector<std::string> problems;
+  const std::uint64_t listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
+    if (m.type == engine::LogType::Error || m.type == engine::LogType::Exception) problems.emplace_back(m.message);
+  });
+  dungeon::DungeonScene::RegisterTemplates();
+  for (const mobs::MobTemplate& mob : mobs::MobTemplates::Get().templates) {
+    SCOPED_TRACE(mob.mob);
+    const engine::TemplateRef found = engine::TemplateRegistry::Get().Find(mob.mob);
+    ASSERT_TRUE(found);
+    engine::GameObject& go = found->Instantiate();
+    const auto* tree = go.GetComponent<engine::bt::BehaviourTree>();
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(tree->hasTree());
+  }
+  engine::Log::RemoveListener(listener);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(WireCoordinate, PacksToFiftiethsTowardZeroAndClampsWhatAShortCannotHold) {
+  struct Case {
+    float value;
+    std::int32_t packed;
+  };
+  for (const Case& c : {Case{1.239f, 61}, Case{-1.239f, -61}, Case{655.34f, 32767}, Case{700.0f, 32767},
+                        Case{-5000.0f, -32767}, Case{std::numeric_limits<float>::infinity(), 0}}) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(mobai::WireCoordinate::Pack(c.value), c.packed);
+  }
+  EXPECT_FLOAT_EQ(mobai::WireCoordinate::Unpack(61), 1.22f);
+}
+
+}  // namespace
