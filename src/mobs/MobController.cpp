@@ -179,6 +179,7 @@ engine::Routine MobController::SetUpNavigation() {
   agent.set_acceleration(acceleration_);
   agent.set_angularSpeed(180);
   agent.set_radius(0.8f);
+  OnSpeedChange();
   agent.set_avoidancePriority(engine::ClientStatic<AvoidancePriority>().next++);
   agent.set_enabled(realtime::RealtimeClient::Get().isMasterClient() && isNavMeshEneable_);
 }

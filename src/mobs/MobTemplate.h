@@ -16,6 +16,7 @@ struct MobTemplate {
   int type = 0;  // MobType
   bool boss = false;
   bool navMesh = true;
+  float speed = 3.5f;
   float agroRange = 25;
   std::string soundMobHit;
   // Empty: the mob casts nothing.
@@ -33,6 +34,7 @@ struct MobTemplate {
         engine::Opt("type", &MobTemplate::type),
         engine::Opt("boss", &MobTemplate::boss),
         engine::Opt("navMesh", &MobTemplate::navMesh),
+        engine::Opt("speed", &MobTemplate::speed),
         engine::Opt("agroRange", &MobTemplate::agroRange),
         engine::Opt("soundMobHit", &MobTemplate::soundMobHit),
         engine::Opt("projectile", &MobTemplate::projectile),

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
@@ -286,6 +289,54 @@ TEST_F(DungeonLevel, AFightLocksTheDoorsSpawnsItsPacksAndClearingItUnblocksThem)
     EXPECT_FALSE(RoomDoor::isDoorsBlocked());
     EXPECT_EQ(RoomDoor::doorKeysCount(), 1);
   });
+}
+
+TEST_F(DungeonLevel, TheRoomsMobsWalkToTheHeroesStrikeThemAndTheRoomUnlocksOnceTheyAreKilled) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  RoomPlacer* room = FightRoom();
+  ASSERT_TRUE(room);
+  // Each client counts the hits its own hero takes: the owner applies them.
+  int hits[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&, i] {
+      for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
+        if (!hero->GetComponent<realtime::NetworkView>()->isMine()) continue;
+        hero->GetComponent<player::PlayerHealth>()->onGetDamaged.Subscribe(
+            [&hits, i](int, engine::GameObject*, const std::any*) { ++hits[i]; });
+      }
+    });
+  }
+  WalkHeroesInto(*room);
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return !room->GetAllMobs().empty(); }); }, 15.0));
+  // On the master the mobs walk up to a hero from their spawn places.
+  const auto nearest = [&] {
+    return f.In(0, [&] {
+      float best = 1e9f;
+      for (engine::GameObject* mob : room->GetAllMobs()) {
+        for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
+          best = std::min(best, glm::distance(mob->transform().position(), hero->transform().position()));
+        }
+      }
+      return best;
+    });
+  };
+  const float start = nearest();
+  EXPECT_GT(start, 2.2f);
+  ASSERT_TRUE(f.RunUntil([&] { return nearest() < 2.2f; }, 20.0)) << "from " << start;
+  ASSERT_TRUE(f.RunUntil([&] { return hits[0] + hits[1] > 0; }, 10.0));
+  const auto healths = [&](int i) {
+    return f.In(i, [] {
+      std::vector<std::pair<std::int32_t, int>> seen;
+      for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
+        seen.emplace_back(hero->GetComponent<realtime::NetworkView>()->viewID(), hero->GetComponent<player::PlayerHealth>()->health());
+      }
+      std::sort(seen.begin(), seen.end());
+      return seen;
+    });
+  };
+  EXPECT_TRUE(f.RunUntil([&] { return healths(0) == healths(1); }));
+  KillMobsUntilFinished(*room);
+  f.In(0, [] { EXPECT_FALSE(RoomDoor::isDoorsBlocked()); });
 }
 
 TEST_F(DungeonLevel, RoomMobsComeFromThePoolsAtTheirLevelsHealthOnBothClients) {

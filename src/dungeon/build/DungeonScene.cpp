@@ -111,6 +111,7 @@ void RegisterMob(const std::string& name) {
     controller.SetSoundMobHit(values.soundMobHit);
     auto& params = go.AddComponent<player::PlayerParams>();
     params.maxHp.baseValue = static_cast<float>(values.health);
+    params.speed.baseValue = values.speed;
     params.SetMaxHpIncrease(values.healthAdd);
     params.skillPower.baseValue = static_cast<float>(values.damage);
     params.SetSkillPowerIncrease(values.damageAdd);
