@@ -57,12 +57,20 @@
 #include "src/mobai/points/GetTargetNearRandomPoint.h"
 #include "src/mobai/points/GetTargetPosition.h"
 #include "src/mobai/points/GetTargetPreemptivePoint.h"
+#include "src/mobai/movement/AlignBossGroundPoints.h"
 #include "src/mobai/movement/BossJump.h"
 #include "src/mobai/movement/GoToTarget.h"
+#include "src/mobai/movement/Intercept.h"
+#include "src/mobai/movement/Jump.h"
 #include "src/mobai/movement/JumpToPoint.h"
+#include "src/mobai/movement/LookAtCenter.h"
+#include "src/mobai/movement/LookAtPoint.h"
 #include "src/mobai/movement/LookAtTarget.h"
+#include "src/mobai/attacks/AOEAttack.h"
 #include "src/mobai/attacks/Attack.h"
 #include "src/mobai/attacks/CastMultiProjectile.h"
+#include "src/mobai/attacks/CastProjectileWave.h"
+#include "src/mobai/attacks/ChangeWaveAngle.h"
 #include "src/mobai/attacks/HalfMoonProjectilesCast.h"
 
 namespace mobai {
@@ -124,12 +132,20 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<GetTargetNearRandomPoint>("GetTargetNearRandomPoint");
   engine::bt::TaskRegistry::Register<GetTargetPosition>("GetTargetPosition");
   engine::bt::TaskRegistry::Register<GetTargetPreemptivePoint>("GetTargetPreemptivePoint");
+  engine::bt::TaskRegistry::Register<AlignBossGroundPoints>("AlignBossGroundPoints");
   engine::bt::TaskRegistry::Register<BossJump>("BossJump");
   engine::bt::TaskRegistry::Register<GoToTarget>("GoToTarget");
+  engine::bt::TaskRegistry::Register<Intercept>("Intercept");
+  engine::bt::TaskRegistry::Register<Jump>("Jump");
   engine::bt::TaskRegistry::Register<JumpToPoint>("JumpToPoint");
+  engine::bt::TaskRegistry::Register<LookAtCenter>("LookAtCenter");
+  engine::bt::TaskRegistry::Register<LookAtPoint>("LookAtPoint");
   engine::bt::TaskRegistry::Register<LookAtTarget>("LookAtTarget");
+  engine::bt::TaskRegistry::Register<AOEAttack>("AOEAttack");
   engine::bt::TaskRegistry::Register<Attack>("Attack");
   engine::bt::TaskRegistry::Register<CastMultiProjectile>("CastMultiProjectile");
+  engine::bt::TaskRegistry::Register<CastProjectileWave>("CastProjectileWave");
+  engine::bt::TaskRegistry::Register<ChangeWaveAngle>("ChangeWaveAngle");
   engine::bt::TaskRegistry::Register<HalfMoonProjectilesCast>("HalfMoonProjectilesCast");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
 }

@@ -56,6 +56,11 @@ const char* kFanTree = R"({
 const char* kHalfMoonTree = R"({
   "restartWhenComplete": false,
   "root": {"task": "Sequence", "children": [{"task": "IsMaster"}, {"task": "HalfMoonProjectilesCast", "attackDamage": 5}]}})";
+const char* kWaveTree = R"({
+  "restartWhenComplete": false,
+  "root": {"task": "Sequence", "children": [
+    {"task": "IsMaster"},
+    {"task": "CastProjectileWave", "projectileCount": 3, "spreadAngle": 90, "angleOffset": 0, "atackDamage": 5}]}})";
 const char* kBossJumpTree = R"({
   "variables": [{"name": "target", "type": "Object"}],
   "restartWhenComplete": false,
@@ -82,8 +87,9 @@ class MobTasksNet : public testing_support::MobsNet {
       f.In(i, [] {
         engine::PhysicsLayers::Register();
         auto& templates = engine::TemplateRegistry::Get();
-        for (const char* tree : {kStrikeTree, kFanTree, kHalfMoonTree, kBossJumpTree}) {
-          const std::string name = tree == kStrikeTree ? "StrikeMob" : tree == kFanTree ? "FanMob" : tree == kHalfMoonTree ? "MoonMob" : "LeapMob";
+        const std::pair<const char*, const char*> kinds[] = {
+            {"StrikeMob", kStrikeTree}, {"FanMob", kFanTree}, {"MoonMob", kHalfMoonTree}, {"WaveMob", kWaveTree}, {"LeapMob", kBossJumpTree}};
+        for (const auto& [name, tree] : kinds) {
           templates.Register(name, [tree, boss = tree == kBossJumpTree](engine::GameObject& go) {
             go.set_layer(engine::PhysicsLayers::Mob);
             auto& params = go.AddComponent<player::PlayerParams>();
@@ -202,6 +208,13 @@ TEST_F(MobTasksNet, HalfMoonProjectilesCastFiresFifteenMirroredPairsClosingAtTwo
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(ShotYaws(1, mob), expected);
   EXPECT_EQ(std::count(expected.begin(), expected.end(), 0.0f), 0);
+}
+
+TEST_F(MobTasksNet, CastProjectileWaveSpreadsItsVolleyFromHalfTheArcToOneStepShortOfTheOtherHalf) {
+  const std::int32_t mob = Spawn("WaveMob");
+  for (int i = 0; i < 2; ++i) f.In(i, [&] { Mob(i, mob)->GetComponent<engine::bt::BehaviourTree>()->EnableTree(); });
+  ASSERT_TRUE(f.RunUntil([&] { return ShotYaws(1, mob).size() == 3; }, 5.0));
+  EXPECT_EQ(ShotYaws(1, mob), (std::vector<float>{-45, -15, 15}));
 }
 
 TEST_F(MobTasksNet, AJumpFromTheMasterLandsAtHeightZeroOnBothClientsAndOneFromAnotherClientIsIgnored) {

@@ -6,14 +6,23 @@
 
 namespace mobai {
 
+namespace {
+// A boss created for heroes fights each one past the first harder; 0 heroes means no creation data.
+int WithPartyShare(const mobs::MobController& mob, int damage) {
+  const int heroes = mob.GetPlayersOnBoss();
+  if (heroes <= 0) return damage;
+  return damage + static_cast<int>(mobs::RoomMobsManager::Get().GetBossDamageCoef() * static_cast<float>(damage * (heroes - 1)));
+}
+}  // namespace
+
 int MobDamage::Of(const mobs::MobController& mob, int base) {
   if (!mob.IsBoss()) return player::PlayerParams::GetMobDefaultDamage(base);
-  int damage = player::PlayerParams::GetBossDefaulDamage(base);
-  const int heroes = mob.GetPlayersOnBoss();
-  if (heroes > 0) {
-    damage += static_cast<int>(mobs::RoomMobsManager::Get().GetBossDamageCoef() * static_cast<float>(damage * (heroes - 1)));
-  }
-  return damage;
+  return WithPartyShare(mob, player::PlayerParams::GetBossDefaulDamage(base));
+}
+
+int MobDamage::OfPower(const mobs::MobController& mob, int base, float skillPower) {
+  const int damage = static_cast<int>(static_cast<float>(base) + skillPower);
+  return mob.IsBoss() ? WithPartyShare(mob, damage) : damage;
 }
 
 }  // namespace mobai

@@ -10,6 +10,9 @@ namespace mobai {
 // share for every hero past the first that it was created with.
 struct MobDamage {
   static int Of(const mobs::MobController& mob, int base);
+  // The wave's rule: the base and the skill power cut to an integer, and a boss's share per hero
+  // past the first, without the mode's overrides.
+  static int OfPower(const mobs::MobController& mob, int base, float skillPower);
 };
 
 }  // namespace mobai
