@@ -22,7 +22,8 @@ TaskStatus CheckHealth::OnUpdate() {
   const player::MobHealth* health = mobHealth_.get();
   const player::PlayerParams* params = params_.get();
   if (!health || !params) return TaskStatus::Failure;
-  return static_cast<float>(health->health()) / params->maxHp.GetValue() < healthPercent_.Value() ? TaskStatus::Success : TaskStatus::Failure;
+  const bool holds = static_cast<float>(health->health()) / params->maxHp.GetValue() < healthPercent_.Value();
+  return holds ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 }  // namespace mobai

@@ -19,7 +19,8 @@ TaskStatus InRange::OnUpdate() {
   const engine::GameObject* target = target_.Value().get();
   if (!target) return TaskStatus::Failure;
   const float range = range_.Value();
-  return glm::distance2(target->transform().position(), transform().position()) < range * range ? TaskStatus::Success : TaskStatus::Failure;
+  const bool holds = glm::distance2(target->transform().position(), transform().position()) < range * range;
+  return holds ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 }  // namespace mobai

@@ -23,7 +23,8 @@ TaskStatus InRangeAndVisible::OnUpdate() {
   const engine::Vector3 mob = transform().position();
   const engine::Vector3 aim = target->transform().position();
   if (!(glm::distance(mob, aim) < range_.Value())) return TaskStatus::Failure;
-  return LineOfSight::IsClear(engine::Vector3(mob.x, 1.0f, mob.z), mob, aim, 0.3f, layerMask_) ? TaskStatus::Success : TaskStatus::Failure;
+  const bool holds = LineOfSight::IsClear(engine::Vector3(mob.x, 1.0f, mob.z), mob, aim, 0.3f, layerMask_);
+  return holds ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 }  // namespace mobai

@@ -16,7 +16,8 @@ void IsArmoredBeetleTaunted::OnAwake() {
 TaskStatus IsArmoredBeetleTaunted::OnUpdate() {
   const player::PlayerPerks* perks = perks_.get();
   const player::MobHealth* health = mobHealth_.get();
-  return perks && health && perks->HavePerk(player::PerkType::taunt) && !health->isImmortal() ? TaskStatus::Success : TaskStatus::Failure;
+  const bool holds = perks && health && perks->HavePerk(player::PerkType::taunt) && !health->isImmortal();
+  return holds ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 }  // namespace mobai

@@ -16,7 +16,8 @@ void IsNearPoint::Load(engine::bt::TaskReader& reader) {
 
 TaskStatus IsNearPoint::OnUpdate() {
   const float distance = distance_.Value();
-  return glm::distance2(point_.Value(), transform().position()) <= distance * distance ? TaskStatus::Success : TaskStatus::Failure;
+  const bool holds = glm::distance2(point_.Value(), transform().position()) <= distance * distance;
+  return holds ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 }  // namespace mobai

@@ -27,7 +27,8 @@ void IsNoBlockage::OnStart() {
 TaskStatus IsNoBlockage::OnUpdate() {
   const engine::GameObject* target = target_.Value().get();
   if (!target) return TaskStatus::Failure;
-  return LineOfSight::IsClear(chest_, transform().position(), target->transform().position(), 1.0f, blockageLayers_) ? TaskStatus::Success : TaskStatus::Failure;
+  const bool holds = LineOfSight::IsClear(chest_, transform().position(), target->transform().position(), 1.0f, blockageLayers_);
+  return holds ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 }  // namespace mobai

@@ -18,7 +18,8 @@ TaskStatus IsTargetVisible::OnUpdate() {
   const engine::GameObject* target = target_.Value().get();
   if (!target) return TaskStatus::Failure;
   const engine::Vector3 mob = transform().position();
-  return LineOfSight::IsClear(engine::Vector3(mob.x, 1.0f, mob.z), mob, target->transform().position(), 0.6f, layerMask_) ? TaskStatus::Success : TaskStatus::Failure;
+  const bool holds = LineOfSight::IsClear(engine::Vector3(mob.x, 1.0f, mob.z), mob, target->transform().position(), 0.6f, layerMask_);
+  return holds ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 }  // namespace mobai
