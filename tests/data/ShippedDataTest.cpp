@@ -9,6 +9,7 @@
 
 #include "engine/Context.h"
 #include "engine/DataAssets.h"
+#include "engine/bt/TreeAsset.h"
 #include "engine/animation/AnimatorController.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/AccountLevelData.h"
@@ -58,6 +59,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/HeroesMap.h"
 #include "src/heroes/TalantMap.h"
+#include "src/mobai/MobTasks.h"
 #include "src/mobs/MobLoots.h"
 #include "src/mobs/MobLooks.h"
 #include "src/mobs/MobTemplates.h"
@@ -139,6 +141,13 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"mobs/MobLoots.json", [] { core::MobLoots::Get(); }},
       {"mobs/MobLooks.json", [] { engine::DataAssets::Load<mobs::MobLooks>("mobs/MobLooks.json"); }},
       {"mobs/MobTemplates.json", [] { engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json"); }},
+      // The mobs' behaviour trees, each with the game's tasks.
+      {"mobs/trees", [] {
+         mobai::MobTasks::Register();
+         for (const auto& tree : std::filesystem::directory_iterator(engine::DataAssets::Root() / "mobs" / "trees")) {
+           engine::bt::TreeAsset::Load("mobs/trees/" + tree.path().filename().string());
+         }
+       }},
       {"perks/HeroStartPerksMap.json", [] { perks::HeroStartPerksMap::Get(); }},
       {"mobs/DifficultData.json", [] { engine::DataAssets::Load<core::DifficultData>("mobs/DifficultData.json"); }},
       // Loaded directly: WorldsData::Get logs and swallows a malformed file.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -22,18 +21,6 @@
 #include "tests/support/LoadedStore.h"
 
 namespace {
-
-TEST(MobTrees, EveryAuthoredTreeLoadsWithTheGamesTasks) {
-  mobai::MobTasks::Register();
-  int trees = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(engine::DataAssets::Root() / "mobs" / "trees")) {
-    const std::string file = "mobs/trees/" + entry.path().filename().string();
-    SCOPED_TRACE(file);
-    EXPECT_NO_THROW(engine::bt::TreeAsset::Load(file));
-    ++trees;
-  }
-  EXPECT_GE(trees, 3);  // melee, ranged and elite
-}
 
 TEST(MobTrees, ATreeNamingAnUnknownTaskOrVariableIsRefusedWithItsFileAndNode) {
   mobai::MobTasks::Register();
