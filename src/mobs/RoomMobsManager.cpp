@@ -92,10 +92,15 @@ void RoomMobsManager::RemoveMob(player::MobHealth& mob) {
 
 std::vector<player::MobHealth*> RoomMobsManager::GetMobHealths() const {
   std::vector<player::MobHealth*> list;
-  for (const auto& entry : curMobHealths_) {
-    if (entry) list.push_back(entry.get());
-  }
+  FillMobHealths(list);
   return list;
+}
+
+void RoomMobsManager::FillMobHealths(std::vector<player::MobHealth*>& out) const {
+  out.clear();
+  for (const auto& entry : curMobHealths_) {
+    if (entry) out.push_back(entry.get());
+  }
 }
 
 int RoomMobsManager::GetElitesCount() const {

@@ -49,6 +49,8 @@ class RoomMobsManager final : public engine::Component {
   void RemoveMob(player::MobHealth& mob);
   // Living or dead, in registration order; destroyed ones are left out.
   std::vector<player::MobHealth*> GetMobHealths() const;
+  // The same list into a caller's buffer, for searches that run every tick.
+  void FillMobHealths(std::vector<player::MobHealth*>& out) const;
   int GetElitesCount() const;
   void SendMobDieEvent(player::MobHealth& health, std::int32_t damagerViewId);
   // The authored coefficients mobs are scaled by.

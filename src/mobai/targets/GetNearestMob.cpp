@@ -21,8 +21,10 @@ TaskStatus GetNearestMob::OnUpdate() {
   const engine::Vector3 from = transform().position();
   player::MobHealth* nearest = nullptr;
   float best = 0;
-  for (player::MobHealth* mob : gameObject().tag() == "Pet" ? registry.GetMobHealthsForPets() : registry.GetMobHealths()) {
-    if (mob->isDead()) continue;
+  const bool forPet = gameObject().tag() == "Pet";
+  registry.FillMobHealths(mobs_);
+  for (player::MobHealth* mob : mobs_) {
+    if (mob->isDead() || (forPet && mob->IsIgnoreForPets())) continue;
     const float d = glm::distance2(mob->transform().position(), from);
     if (!nearest || d < best) {
       nearest = mob;

@@ -1,6 +1,12 @@
 #pragma once
+#include <vector>
+
 #include "engine/bt/ActionTask.h"
 #include "engine/bt/Shared.h"
+
+namespace player {
+class MobHealth;
+}
 
 namespace mobai {
 
@@ -12,6 +18,7 @@ class GetNearestMob : public engine::bt::ActionTask {
   engine::bt::TaskStatus OnUpdate() override;
 
  private:
+  std::vector<player::MobHealth*> mobs_;  // reused by every search
   engine::bt::SharedObject target_;
 };
 
