@@ -1,25 +1,20 @@
 #pragma once
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "server/GameServerOptions.h"
 #include "server/ServerTestControls.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
 class GameServerMethods;
+class HttpListener;
 class ServerDatabase;
 class ServerDocuments;
 
-// The local game server: JSON-RPC 2.0 over HTTP(S) POST on "/v1" (and "/"), answered on the HTTP
-// library's threads; method calls are serialised on one database.
+// The local game server: JSON-RPC 2.0 over HTTP(S) POST on "/v1" (and "/"). Calls run on the
+// listener's workers at once; the database orders what they do to each account.
 class GameServer {
  public:
   // An HTTP status and its body.
@@ -48,18 +43,24 @@ class GameServer {
   // The account a messaging token was given to; for the messaging server.
   std::optional<std::string> AccountForMessagingToken(const std::string& token);
 
-  // One request body in, the HTTP reply out; what the listener does for each POST.
+  // One request body in, the HTTP reply out; what the listener does for each POST. Failed calls are
+  // logged with their method, error and duration, never their parameters.
   Reply Handle(const std::string& body);
 
  private:
+  // What went wrong with a call, for the log.
+  struct Failure {
+    int code;
+    std::string message;
+  };
+  Reply Dispatch(const std::string& body, std::string& method, std::optional<Failure>& failure);
+
   GameServerOptions options_;
   ServerTestControls testControls_;
   std::unique_ptr<ServerDocuments> documents_;
   std::unique_ptr<ServerDatabase> database_;
   std::unique_ptr<GameServerMethods> methods_;
-  std::mutex callMutex_;
-  std::unique_ptr<httplib::Server> http_;
-  std::thread listener_;
+  std::unique_ptr<HttpListener> listener_;
   int port_ = 0;
 };
 

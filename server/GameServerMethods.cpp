@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace {
 constexpr std::size_t kMaxTextBytes = 256;          // ids, keys, rank names and values
 constexpr std::size_t kMaxValueBytes = 64u << 10;   // one stored value as JSON text
 constexpr std::size_t kMaxBatch = 1000;             // pairs of one setProps, ids of one getOnline
+// Far above what the game writes; it keeps one account from filling the disk or slowing its reads.
+constexpr ServerDatabase::StoreCap kStoreCap{10000, 8u << 20};
 
 using Identity = ServerDatabase::Identity;
 
@@ -61,6 +64,11 @@ std::string WritableKey(const engine::Json& key) {
   std::string text = key.get<std::string>();
   if (ServerDatabase::IsServerKey(text)) throw RpcFault(RpcFault::kForbidden, "the key \"" + text + "\" is the server's");
   return text;
+}
+
+[[noreturn]] void StoreFull() {
+  throw RpcFault(RpcFault::kStoreFull, "the account may store at most " + std::to_string(kStoreCap.keys) + " keys and " +
+                                           std::to_string(kStoreCap.bytes) + " bytes");
 }
 
 void CheckValue(const engine::Json& value) {
@@ -113,9 +121,29 @@ GameServerMethods::GameServerMethods(ServerDatabase& database, const ServerDocum
   };
 }
 
+bool GameServerMethods::ByIdentity(const std::string& method) {
+  static const std::unordered_set<std::string> kMethods = {
+      "authByDeviceID", "authByGooglePlayID", "authByAppleID", "linkGooglePlayID",
+      "relinkGooglePlayID", "linkAppleID", "relinkAppleID"};
+  return kMethods.count(method) > 0;
+}
+
 engine::Json GameServerMethods::Call(const std::string& method, const engine::Json& params) {
   auto found = methods_.find(method);
   if (found == methods_.end()) throw RpcFault(RpcFault::kMethodNotFound, "no method \"" + method + "\"");
+  if (ByIdentity(method)) {
+    std::lock_guard lock(identityMutex_);
+    return (this->*(found->second))(params);
+  }
+  std::vector<std::string> accounts;
+  if (!params.empty()) {
+    if (auto account = SessionAccount(params)) accounts.push_back(*account);
+  }
+  // An acceptance writes the friends list of the player who asked too.
+  if (method == "acceptFriendRequest" && params.size() > 2 && params[2].is_string()) {
+    accounts.push_back(params[2].get<std::string>());
+  }
+  const AccountLocks::Held held = accountLocks_.Lock(std::move(accounts));
   return (this->*(found->second))(params);
 }
 
@@ -193,7 +221,7 @@ engine::Json GameServerMethods::SetProp(const engine::Json& params) {
   std::string key = WritableKey(Param(params, 1));
   const engine::Json& value = Param(params, 2);
   CheckValue(value);
-  database_.SetProps(*account, {{std::move(key), value}});
+  if (!database_.SetProps(*account, {{std::move(key), value}}, &kStoreCap)) StoreFull();
   return Result(0);
 }
 
@@ -209,7 +237,7 @@ engine::Json GameServerMethods::SetProps(const engine::Json& params) {
     CheckValue(values[i]);
     pairs.emplace_back(WritableKey(keys[i]), values[i]);
   }
-  database_.SetProps(*account, pairs);
+  if (!database_.SetProps(*account, pairs, &kStoreCap)) StoreFull();
   return Result(0);
 }
 
@@ -332,12 +360,13 @@ engine::Json GameServerMethods::GetMyFriendRequests(const engine::Json& params) 
 }
 
 std::string GameServerMethods::PlayerSummary(const std::string& account) {
-  const engine::Json props = database_.GetProps(account);
-  const auto integer = [&props](const char* key) {
-    return props.contains(key) && props[key].is_number_integer() ? props[key].get<std::int64_t>() : 0;
+  const auto integer = [&](const char* key) {
+    const auto value = database_.GetProp(account, key);
+    return value && value->is_number_integer() ? value->get<std::int64_t>() : 0;
   };
-  const auto text = [&props](const char* key, const char* fallback) {
-    return props.contains(key) && props[key].is_string() ? props[key].get<std::string>() : std::string(fallback);
+  const auto text = [&](const char* key, const char* fallback) {
+    const auto value = database_.GetProp(account, key);
+    return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
   };
   return std::to_string(integer("AccountLevel")) + ", " + text("PlayerName", "") + ", " +
          text("AccountProgressValue", "0.00") + ", " + std::to_string(integer("IconID"));
@@ -357,8 +386,8 @@ engine::Json GameServerMethods::GetPlayersInfo(const engine::Json& params) {
 }
 
 void GameServerMethods::AddToFriendsList(const std::string& owner, const std::string& friendId) {
-  const engine::Json props = database_.GetProps(owner);
-  std::string list = props.contains("FriendsList") && props["FriendsList"].is_string() ? props["FriendsList"].get<std::string>() : "";
+  const auto stored = database_.GetProp(owner, "FriendsList");
+  std::string list = stored && stored->is_string() ? stored->get<std::string>() : "";
   for (std::size_t start = 0; start < list.size();) {
     const std::size_t end = std::min(list.find(", ", start), list.size());
     if (list.compare(start, end - start, friendId) == 0) return;

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/Json.h"
+#include "server/AccountLocks.h"
 #include "server/ServerDatabase.h"
 
 namespace server {
@@ -13,7 +15,8 @@ class ServerDocuments;
 struct GameServerOptions;
 
 // The game server's methods: each takes the positional parameters and gives the result object
-// ("code", 0 for success, and "data"). Code 1 answers an invalid or expired session.
+// ("code", 0 for success, and "data"). Code 1 answers an invalid or expired session. Calls may come
+// from many threads: those for one account wait for each other, others do not.
 class GameServerMethods {
  public:
   GameServerMethods(ServerDatabase& database, const ServerDocuments& documents, const GameServerOptions& options);
@@ -23,6 +26,8 @@ class GameServerMethods {
 
  private:
   using Method = engine::Json (GameServerMethods::*)(const engine::Json& params);
+  // Whether the method finds accounts by identity rather than by session.
+  static bool ByIdentity(const std::string& method);
 
   engine::Json AuthByDeviceID(const engine::Json& params);
   engine::Json AuthByGooglePlayID(const engine::Json& params);
@@ -77,6 +82,8 @@ class GameServerMethods {
   const ServerDocuments& documents_;
   const GameServerOptions& options_;
   std::unordered_map<std::string, Method> methods_;
+  AccountLocks accountLocks_;
+  std::mutex identityMutex_;  // finding or making the account of a device or platform id
 };
 
 }  // namespace server

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,14 @@ struct GameServerOptions {
   std::string privateKeyFile;
   double sessionIdleSeconds = 3600;  // a session unused this long is invalid
   double onlineSeconds = 30;         // an account is online this long after its last heartbeat
+
+  // What one client may hold of the listener: a slow or idle connection costs a socket, never a worker.
+  double headerSeconds = 10;     // the TLS handshake and the whole first request header
+  double keepAliveSeconds = 5;   // idle between requests, and the next header with it
+  double bodySeconds = 30;       // the whole body once the header is in
+  std::size_t maxConnections = 8192;
+  std::size_t maxConnectionsPerAddress = 256;
+  std::size_t requestsPerConnection = 1000;
 };
 
 }  // namespace server

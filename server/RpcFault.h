@@ -13,6 +13,8 @@ class RpcFault : public std::runtime_error {
   static constexpr int kParseError = -32700;
   // Server-defined: the session may not change what it names.
   static constexpr int kForbidden = -32001;
+  // Server-defined: the account's store would pass its cap.
+  static constexpr int kStoreFull = -32002;
 
   RpcFault(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
   int code() const { return code_; }

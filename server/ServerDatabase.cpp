@@ -15,6 +15,7 @@ namespace server {
 namespace {
 
 constexpr const char* kAccountIdKey = "AccountId";
+constexpr std::size_t kPropsPage = 512;  // the LIMIT of the page query
 
 // A failed SQLite call with its result code, which tells a damaged file from one out of reach.
 class SqlError : public std::runtime_error {
@@ -82,6 +83,7 @@ class ServerDatabase::Statement {
     }
     Reset();
   }
+  double Real(int column) const { return sqlite3_column_double(stmt_, column); }
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
@@ -176,6 +178,8 @@ std::optional<std::string> ServerDatabase::Open(const std::string& path) {
         " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE, used REAL NOT NULL);"
         "CREATE TABLE IF NOT EXISTS props (account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
         " key TEXT NOT NULL, value TEXT NOT NULL, UNIQUE(account_id, key));"
+        // In (account, rowid) order: a store is read page by page in the order it was written.
+        "CREATE INDEX IF NOT EXISTS props_by_account ON props(account_id);"
         "CREATE TABLE IF NOT EXISTS ranks (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
         // Apart from ranks, so files from before owners open unchanged.
         "CREATE TABLE IF NOT EXISTS rank_owners (key TEXT PRIMARY KEY,"
@@ -231,6 +235,7 @@ void ServerDatabase::InTransaction(const std::function<void()>& work) {
 bool ServerDatabase::IsServerKey(std::string_view key) { return key == kAccountIdKey; }
 
 std::optional<std::string> ServerDatabase::FindAccount(Identity identity, const std::string& value) {
+  std::lock_guard lock(mutex_);
   Statement& find = Prepare(FindSql(identity));
   ResetOnExit reset{[&find] { find.Reset(); }};
   find.Bind(1, value);
@@ -239,6 +244,7 @@ std::optional<std::string> ServerDatabase::FindAccount(Identity identity, const 
 }
 
 std::string ServerDatabase::CreateAccount() {
+  std::lock_guard lock(mutex_);
   const std::string id = RandomToken();
   Prepare("INSERT INTO accounts (id) VALUES (?1)").Bind(1, id).Run();
   SetProps(id, {{kAccountIdKey, id}});
@@ -246,6 +252,7 @@ std::string ServerDatabase::CreateAccount() {
 }
 
 void ServerDatabase::SetIdentity(const std::string& account, Identity identity, const std::string& value) {
+  std::lock_guard lock(mutex_);
   InTransaction([&] {
     Prepare(ClearSql(identity)).Bind(1, value).Run();
     Prepare(SetSql(identity)).Bind(1, account).Bind(2, value).Run();
@@ -253,6 +260,7 @@ void ServerDatabase::SetIdentity(const std::string& account, Identity identity, 
 }
 
 std::optional<std::string> ServerDatabase::IdentityOf(const std::string& account, Identity identity) {
+  std::lock_guard lock(mutex_);
   Statement& get = Prepare(GetSql(identity));
   ResetOnExit reset{[&get] { get.Reset(); }};
   get.Bind(1, account);
@@ -261,16 +269,19 @@ std::optional<std::string> ServerDatabase::IdentityOf(const std::string& account
 }
 
 void ServerDatabase::DeleteAccount(const std::string& account) {
+  std::lock_guard lock(mutex_);
   Prepare("DELETE FROM accounts WHERE id = ?1").Bind(1, account).Run();
 }
 
 std::string ServerDatabase::NewSession(const std::string& account, double now) {
+  std::lock_guard lock(mutex_);
   const std::string token = RandomToken();
   Prepare("INSERT INTO sessions (token, account_id, used) VALUES (?1, ?2, ?3)").Bind(1, token).Bind(2, account).Bind(3, now).Run();
   return token;
 }
 
 std::optional<std::string> ServerDatabase::SessionAccount(const std::string& token, double now, double idleSeconds) {
+  std::lock_guard lock(mutex_);
   std::optional<std::string> account;
   {
     Statement& find = Prepare("SELECT account_id FROM sessions WHERE token = ?1 AND used >= ?2");
@@ -287,42 +298,88 @@ std::optional<std::string> ServerDatabase::SessionAccount(const std::string& tok
 }
 
 void ServerDatabase::EndSession(const std::string& token) {
+  std::lock_guard lock(mutex_);
   Prepare("DELETE FROM sessions WHERE token = ?1").Bind(1, token).Run();
 }
 
-void ServerDatabase::EndAllSessions() { Exec("DELETE FROM sessions"); }
+void ServerDatabase::EndAllSessions() {
+  std::lock_guard lock(mutex_);
+  Exec("DELETE FROM sessions");
+}
 
 engine::Json ServerDatabase::GetProps(const std::string& account) {
-  Statement& all = Prepare("SELECT key, value FROM props WHERE account_id = ?1 ORDER BY rowid");
-  ResetOnExit reset{[&all] { all.Reset(); }};
-  all.Bind(1, account);
   engine::Json props = engine::Json::object();
-  while (all.Step()) {
-    engine::Json value = engine::Json::parse(all.Text(1), nullptr, false);
-    props[all.Text(0)] = value.is_discarded() ? engine::Json() : std::move(value);
-  }
+  // Keys are unique per account, so each goes at the end without the object's search for it.
+  auto& entries = static_cast<engine::Json::object_t::Container&>(props.get_ref<engine::Json::object_t&>());
+  std::vector<std::pair<std::string, std::string>> page;
+  double after = 0;
+  do {
+    page.clear();
+    {
+      std::lock_guard lock(mutex_);
+      Statement& some =
+          Prepare("SELECT rowid, key, value FROM props WHERE account_id = ?1 AND rowid > ?2 ORDER BY rowid LIMIT 512");
+      ResetOnExit reset{[&some] { some.Reset(); }};
+      some.Bind(1, account).Bind(2, after);
+      while (some.Step()) {
+        after = some.Real(0);
+        page.emplace_back(some.Text(1), some.Text(2));
+      }
+    }
+    for (auto& [key, text] : page) {
+      engine::Json value = engine::Json::parse(text, nullptr, false);
+      entries.emplace_back(std::move(key), value.is_discarded() ? engine::Json() : std::move(value));
+    }
+  } while (page.size() == kPropsPage);
   return props;
 }
 
-void ServerDatabase::SetProps(const std::string& account,
-                              const std::vector<std::pair<std::string, engine::Json>>& pairs) {
-  InTransaction([&] {
-    Statement& upsert = Prepare(
-        "INSERT INTO props (account_id, key, value) VALUES (?1, ?2, ?3)"
-        " ON CONFLICT(account_id, key) DO UPDATE SET value = excluded.value");
-    for (const auto& [key, value] : pairs) upsert.Bind(1, account).Bind(2, key).Bind(3, value.dump()).Run();
-  });
+std::optional<engine::Json> ServerDatabase::GetProp(const std::string& account, const std::string& key) {
+  std::lock_guard lock(mutex_);
+  Statement& one = Prepare("SELECT value FROM props WHERE account_id = ?1 AND key = ?2");
+  ResetOnExit reset{[&one] { one.Reset(); }};
+  one.Bind(1, account).Bind(2, key);
+  if (!one.Step()) return std::nullopt;
+  engine::Json value = engine::Json::parse(one.Text(0), nullptr, false);
+  return value.is_discarded() ? engine::Json() : std::move(value);
+}
+
+bool ServerDatabase::SetProps(const std::string& account, const std::vector<std::pair<std::string, engine::Json>>& pairs,
+                              const StoreCap* cap) {
+  std::lock_guard lock(mutex_);
+  struct Full {};
+  try {
+    InTransaction([&] {
+      Statement& upsert = Prepare(
+          "INSERT INTO props (account_id, key, value) VALUES (?1, ?2, ?3)"
+          " ON CONFLICT(account_id, key) DO UPDATE SET value = excluded.value");
+      for (const auto& [key, value] : pairs) upsert.Bind(1, account).Bind(2, key).Bind(3, value.dump()).Run();
+      if (!cap) return;
+      Statement& size = Prepare(
+          "SELECT COUNT(*), TOTAL(LENGTH(CAST(key AS BLOB)) + LENGTH(CAST(value AS BLOB))) FROM props WHERE account_id = ?1");
+      ResetOnExit reset{[&size] { size.Reset(); }};
+      size.Bind(1, account);
+      size.Step();
+      if (size.Real(0) > static_cast<double>(cap->keys) || size.Real(1) > static_cast<double>(cap->bytes)) throw Full{};
+    });
+  } catch (const Full&) {
+    return false;
+  }
+  return true;
 }
 
 void ServerDatabase::RemoveProp(const std::string& account, const std::string& key) {
+  std::lock_guard lock(mutex_);
   Prepare("DELETE FROM props WHERE account_id = ?1 AND key = ?2").Bind(1, account).Bind(2, key).Run();
 }
 
 void ServerDatabase::SetLastSeen(const std::string& account, double when) {
+  std::lock_guard lock(mutex_);
   Prepare("UPDATE accounts SET last_seen = ?2 WHERE id = ?1").Bind(1, account).Bind(2, when).Run();
 }
 
 std::vector<std::string> ServerDatabase::Online(const std::vector<std::string>& accounts, double since) {
+  std::lock_guard lock(mutex_);
   Statement& seen = Prepare("SELECT 1 FROM accounts WHERE id = ?1 AND last_seen >= ?2");
   std::vector<std::string> online;
   for (const std::string& account : accounts) {
@@ -334,6 +391,7 @@ std::vector<std::string> ServerDatabase::Online(const std::vector<std::string>& 
 }
 
 bool ServerDatabase::SetRank(const std::string& account, const std::string& key, const std::string& value) {
+  std::lock_guard lock(mutex_);
   bool written = false;
   InTransaction([&] {
     {
@@ -354,6 +412,7 @@ bool ServerDatabase::SetRank(const std::string& account, const std::string& key,
 }
 
 std::vector<std::pair<std::string, std::string>> ServerDatabase::GetRanks() {
+  std::lock_guard lock(mutex_);
   Statement& all = Prepare("SELECT key, value FROM ranks ORDER BY rowid");
   ResetOnExit reset{[&all] { all.Reset(); }};
   std::vector<std::pair<std::string, std::string>> ranks;
@@ -362,12 +421,14 @@ std::vector<std::pair<std::string, std::string>> ServerDatabase::GetRanks() {
 }
 
 std::string ServerDatabase::NewMessagingToken(const std::string& account) {
+  std::lock_guard lock(mutex_);
   const std::string token = RandomToken();
   Prepare("INSERT INTO messaging_tokens (token, account_id) VALUES (?1, ?2)").Bind(1, token).Bind(2, account).Run();
   return token;
 }
 
 std::optional<std::string> ServerDatabase::MessagingTokenAccount(const std::string& token) {
+  std::lock_guard lock(mutex_);
   Statement& find = Prepare("SELECT account_id FROM messaging_tokens WHERE token = ?1");
   ResetOnExit reset{[&find] { find.Reset(); }};
   find.Bind(1, token);
@@ -376,6 +437,7 @@ std::optional<std::string> ServerDatabase::MessagingTokenAccount(const std::stri
 }
 
 bool ServerDatabase::AccountExists(const std::string& account) {
+  std::lock_guard lock(mutex_);
   Statement& find = Prepare("SELECT 1 FROM accounts WHERE id = ?1");
   ResetOnExit reset{[&find] { find.Reset(); }};
   find.Bind(1, account);
@@ -383,15 +445,18 @@ bool ServerDatabase::AccountExists(const std::string& account) {
 }
 
 void ServerDatabase::AddFriendRequest(const std::string& from, const std::string& to) {
+  std::lock_guard lock(mutex_);
   Prepare("INSERT OR IGNORE INTO friend_requests (from_id, to_id) VALUES (?1, ?2)").Bind(1, from).Bind(2, to).Run();
 }
 
 bool ServerDatabase::RemoveFriendRequest(const std::string& from, const std::string& to) {
+  std::lock_guard lock(mutex_);
   Prepare("DELETE FROM friend_requests WHERE from_id = ?1 AND to_id = ?2").Bind(1, from).Bind(2, to).Run();
   return sqlite3_changes(db_) > 0;
 }
 
 std::vector<std::string> ServerDatabase::FriendRequests(const std::string& account, bool incoming) {
+  std::lock_guard lock(mutex_);
   Statement& list = Prepare(incoming ? "SELECT from_id FROM friend_requests WHERE to_id = ?1 ORDER BY rowid"
                                      : "SELECT to_id FROM friend_requests WHERE from_id = ?1 ORDER BY rowid");
   ResetOnExit reset{[&list] { list.Reset(); }};

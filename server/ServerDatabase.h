@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ struct sqlite3;
 namespace server {
 
 // Accounts, sessions, progress, presence and ranks in SQLite, through prepared statements only.
-// Not thread-safe: the server serialises calls.
+// Thread-safe: each call holds the connection for itself only, and a long read lets others in
+// between its pages. Callers order what they do to one account.
 class ServerDatabase {
  public:
   // The identities an account can be found by.
@@ -44,9 +46,18 @@ class ServerDatabase {
   void EndSession(const std::string& token);
   void EndAllSessions();
 
+  // What one account's store may hold: keys and the bytes of keys and values as stored.
+  struct StoreCap {
+    std::size_t keys;
+    std::size_t bytes;
+  };
+
   engine::Json GetProps(const std::string& account);
+  std::optional<engine::Json> GetProp(const std::string& account, const std::string& key);
   // All pairs or none. Values are JSON; the first write of a key fixes its place in the order.
-  void SetProps(const std::string& account, const std::vector<std::pair<std::string, engine::Json>>& pairs);
+  // False, writing nothing, when the store would pass cap.
+  bool SetProps(const std::string& account, const std::vector<std::pair<std::string, engine::Json>>& pairs,
+                const StoreCap* cap = nullptr);
   void RemoveProp(const std::string& account, const std::string& key);
 
   void SetLastSeen(const std::string& account, double when);
@@ -78,6 +89,7 @@ class ServerDatabase {
   // All of work or, when it throws, none of it.
   void InTransaction(const std::function<void()>& work);
 
+  std::recursive_mutex mutex_;
   sqlite3* db_ = nullptr;
   std::vector<std::pair<const char*, std::unique_ptr<Statement>>> statements_;
 };

@@ -1,0 +1,323 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "server/GameServer.h"
+#include "server/ServerDatabase.h"
+#include "tests/support/PeakMemory.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using engine::Json;
+using Clock = std::chrono::steady_clock;
+
+// A plain TCP connection to the server from a chosen loopback address.
+class RawClient {
+ public:
+  RawClient(int port, const char* from = "127.0.0.1") {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in remote{};
+    remote.sin_family = AF_INET;
+    remote.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+    if (bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0 ||
+        connect(fd_, reinterpret_cast<sockaddr*>(&remote), sizeof(remote)) != 0) {
+      close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~RawClient() {
+    if (fd_ >= 0) close(fd_);
+  }
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+
+  bool connected() const { return fd_ >= 0; }
+  // False once the server takes no more.
+  bool Send(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t sent = send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+  }
+  // What arrives until the server closes or waitMs pass with nothing new; closed tells which.
+  std::string Read(int waitMs, bool* closed = nullptr) {
+    std::string got;
+    char buffer[65536];
+    for (;;) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, waitMs) <= 0) break;
+      const ssize_t n = recv(fd_, buffer, sizeof(buffer), 0);
+      if (n <= 0) {
+        if (closed) *closed = true;
+        return got;
+      }
+      got.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (closed) *closed = false;
+    return got;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+std::string Post(const std::string& body, const std::string& headers = {}) {
+  return "POST /v1 HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\nConnection: close\r\n" + headers +
+         "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+const std::string kServerTime = R"({"jsonrpc":"2.0","method":"getServerTime","params":[],"id":1})";
+
+std::string Gzip(const std::string& text) {
+  z_stream z{};
+  deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&z, text.size()), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+// Log lines written while it lives.
+class LogLines {
+ public:
+  LogLines() {
+    id_ = engine::Log::AddListener([this](const engine::LogMessage& m) {
+      std::lock_guard lock(mutex_);
+      lines_.emplace_back(m.message);
+    });
+  }
+  ~LogLines() { engine::Log::RemoveListener(id_); }
+  std::vector<std::string> lines() {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
+
+ private:
+  std::uint64_t id_;
+  std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+bool AnyContains(const std::vector<std::string>& lines, const std::string& text) {
+  for (const auto& line : lines) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+class HostileClientsTest : public ::testing::Test {
+ protected:
+  void Start(server::GameServerOptions options = {}) {
+    server = std::make_unique<server::GameServer>(options);
+    server->Start();
+  }
+  std::unique_ptr<server::GameServer> server;
+};
+
+TEST_F(HostileClientsTest, SlowAndIdleConnectionsLeaveNormalCallsServed) {
+  Start();
+  std::vector<std::unique_ptr<RawClient>> held;
+  // Each address stays under its own cap; together they pass what a worker pool could hold.
+  const char* idleFrom[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"};
+  for (const char* from : idleFrom) {
+    for (int i = 0; i < 200; ++i) held.push_back(std::make_unique<RawClient>(server->port(), from));
+  }
+  for (int i = 0; i < 100; ++i) {
+    held.push_back(std::make_unique<RawClient>(server->port(), "127.0.0.7"));
+    ASSERT_TRUE(held.back()->Send("POST /v1 HTTP/1.1\r\nHost: te"));
+  }
+  for (const auto& client : held) ASSERT_TRUE(client->connected());
+
+  const auto start = Clock::now();
+  RawClient normal(server->port());
+  ASSERT_TRUE(normal.Send(Post(kServerTime)));
+  const std::string reply = normal.Read(1000);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+  EXPECT_NE(reply.find("HTTP/1.1 200"), std::string::npos) << reply;
+  EXPECT_NE(reply.find("\"result\""), std::string::npos) << reply;
+}
+
+TEST_F(HostileClientsTest, OneAddressMayHoldOnlyItsShareOfConnections) {
+  server::GameServerOptions options;
+  options.maxConnectionsPerAddress = 8;
+  Start(options);
+  std::vector<std::unique_ptr<RawClient>> held;
+  for (int i = 0; i < 8; ++i) held.push_back(std::make_unique<RawClient>(server->port(), "127.0.0.8"));
+  // The eighth is served, so all eight have been counted before the ninth comes.
+  ASSERT_TRUE(held.back()->Send("POST /v1 HTTP/1.1\r\nHost: test\r\nContent-Length: " + std::to_string(kServerTime.size()) +
+                                 "\r\n\r\n" + kServerTime));
+  EXPECT_NE(held.back()->Read(1000).find("HTTP/1.1 200"), std::string::npos);
+
+  RawClient ninth(server->port(), "127.0.0.8");
+  ninth.Send(Post(kServerTime));
+  bool closed = false;
+  EXPECT_EQ(ninth.Read(5000, &closed), "");
+  EXPECT_TRUE(closed);
+  RawClient other(server->port(), "127.0.0.9");
+  ASSERT_TRUE(other.Send(Post(kServerTime)));
+  EXPECT_NE(other.Read(5000).find("HTTP/1.1 200"), std::string::npos);
+}
+
+TEST_F(HostileClientsTest, AHeaderMustArriveWholeWithinItsDeadline) {
+  server::GameServerOptions options;
+  options.headerSeconds = 1;
+  Start(options);
+  RawClient slow(server->port());
+  const std::string header = "POST /v1 HTTP/1.1\r\nHost: test\r\nX-Padding: " + std::string(200, 'a');
+  bool closed = false;
+  const auto start = Clock::now();
+  // A byte now and then keeps each read short of any per-read time-out.
+  for (char byte : header) {
+    if (!slow.Send(std::string(1, byte))) break;
+    slow.Read(100, &closed);
+    if (closed) break;
+  }
+  EXPECT_TRUE(closed);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST_F(HostileClientsTest, BodiesPastTheLimitAreRefusedWhileRead) {
+  Start();
+  LogLines log;
+  const std::string bomb = Gzip(std::string(200u << 20, ' '));
+  ASSERT_LT(bomb.size(), 1u << 20);
+  testing_support::PeakMemory memory;
+  {
+    RawClient chunked(server->port());
+    ASSERT_TRUE(chunked.Send("POST /v1 HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: chunked\r\n\r\n"));
+    const std::string chunk = "10000\r\n" + std::string(0x10000, ' ') + "\r\n";
+    std::string reply;
+    for (int sent = 0; sent < 160 && reply.empty(); ++sent) {  // 10 MB
+      if (!chunked.Send(chunk)) break;
+      reply = chunked.Read(0);
+    }
+    reply += chunked.Read(1000);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 413", 0), 0u) << reply.substr(0, 100);
+  }
+  {
+    RawClient gzip(server->port());
+    ASSERT_TRUE(gzip.Send(Post(bomb, "Content-Encoding: gzip\r\n")));
+    EXPECT_EQ(gzip.Read(5000).rfind("HTTP/1.1 413", 0), 0u);
+  }
+  EXPECT_LT(memory.GrowthBytes(), 100u << 20);
+  EXPECT_TRUE(AnyContains(log.lines(), "refused 127.0.0.1: body"));
+
+  // A small gzip body is still read as the call it holds.
+  RawClient small(server->port());
+  ASSERT_TRUE(small.Send(Post(Gzip(kServerTime), "Content-Encoding: gzip\r\n")));
+  EXPECT_NE(small.Read(5000).find("\"result\""), std::string::npos);
+}
+
+class StoreTest : public ::testing::Test {
+ protected:
+  Json Call(server::GameServer& gameServer, const std::string& method, Json params) {
+    Json request = {{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}, {"id", "t"}};
+    return Json::parse(gameServer.Handle(request.dump()).body);
+  }
+  std::string Login(server::GameServer& gameServer, const std::string& device) {
+    return Call(gameServer, "authByDeviceID", Json::array({device, Json::object()}))["result"]["data"].get<std::string>();
+  }
+};
+
+TEST_F(StoreTest, AnotherAccountIsAnsweredWhileABigStoreIsRead) {
+  testing_support::TempFolder folder;
+  server::GameServerOptions options;
+  options.database = (folder.path() / "big.db").string();
+  {
+    server::ServerDatabase database(options.database);
+    const std::string account = database.CreateAccount();
+    database.SetIdentity(account, server::ServerDatabase::Identity::Device, "big-device");
+    std::vector<std::pair<std::string, Json>> pairs;
+    for (int i = 0; i < 100000; ++i) pairs.emplace_back("Key" + std::to_string(i), i);
+    ASSERT_TRUE(database.SetProps(account, pairs));
+  }
+  server::GameServer gameServer(options);
+  gameServer.Start();
+  const std::string big = Login(gameServer, "big-device");
+  const std::string small = Login(gameServer, "small-device");
+
+  std::atomic<bool> done = false;
+  std::string body;
+  std::thread reader([&] {
+    body = gameServer.Handle(Json({{"jsonrpc", "2.0"}, {"method", "getProps"}, {"params", {big}}, {"id", 1}}).dump()).body;
+    done = true;
+  });
+  int answered = 0;
+  Clock::duration slowest{};
+  while (!done) {
+    const auto start = Clock::now();
+    EXPECT_EQ(Call(gameServer, "heartBeat", Json::array({small}))["result"]["code"], 0);
+    slowest = std::max(slowest, Clock::now() - start);
+    ++answered;
+  }
+  reader.join();
+  // An ordered object parses key by key in quadratic time; a sorted one does not.
+  const auto props = nlohmann::json::parse(body)["result"]["data"];
+  ASSERT_EQ(props.size(), 100001u);
+  EXPECT_EQ(props["Key99999"], 99999);
+  // Insertion order survives the paged read.
+  EXPECT_LT(body.find("\"AccountId\""), body.find("\"Key0\""));
+  EXPECT_LT(body.find("\"Key511\""), body.find("\"Key512\""));
+  EXPECT_LT(body.find("\"Key512\""), body.find("\"Key99999\""));
+  EXPECT_GT(answered, 1);
+  EXPECT_LT(slowest, std::chrono::milliseconds(100));
+}
+
+TEST_F(StoreTest, AFullStoreRefusesMoreWithItsOwnCodeAndTheFailureIsLogged) {
+  server::GameServer gameServer;
+  gameServer.Start();
+  const std::string session = Login(gameServer, "device");
+  // With "AccountId", ten batches fill the store to its ten thousand keys exactly.
+  for (int batch = 0; batch < 10; ++batch) {
+    Json keys = Json::array();
+    Json values = Json::array();
+    for (int i = 0; i < (batch < 9 ? 1000 : 999); ++i) {
+      keys.push_back("K" + std::to_string(batch * 1000 + i));
+      values.push_back(i);
+    }
+    ASSERT_EQ(Call(gameServer, "setProps", Json::array({session, keys, values}))["result"]["code"], 0);
+  }
+  LogLines log;
+  EXPECT_EQ(Call(gameServer, "setProp", Json::array({session, "Another", 1}))["error"]["code"], -32002);
+  // Overwriting a stored key adds nothing, and a big value still fits.
+  EXPECT_EQ(Call(gameServer, "setProp", Json::array({session, "K5", std::string(60000, 'x')}))["result"]["code"], 0);
+  EXPECT_EQ(Call(gameServer, "setProps", Json::array({session, Json::array({"K1", "More"}), Json::array({1, 2})}))["error"]["code"],
+            -32002);
+  const Json props = Call(gameServer, "getProps", Json::array({session}))["result"]["data"];
+  EXPECT_EQ(props.size(), 10000u);
+  EXPECT_FALSE(props.contains("Another"));
+  EXPECT_EQ(props["K1"], 1);
+
+  const auto lines = log.lines();
+  EXPECT_TRUE(AnyContains(lines, "setProp failed in ")) << lines.size();
+  EXPECT_TRUE(AnyContains(lines, "-32002"));
+  EXPECT_FALSE(AnyContains(lines, session));
+}
+
+}  // namespace
