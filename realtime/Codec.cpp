@@ -156,10 +156,16 @@ class Reader {
     if (n > (in_.size() - pos_) / minBytes) return Fail("length beyond the input");
     return true;
   }
+  // Charged before each allocation, so a refused message allocates no more than the cap.
+  bool Spend(std::size_t count, std::size_t each) {
+    if (count > (Codec::kMaxDecodedBytes - spent_) / each) return Fail("message too large to decode");
+    spent_ += count * each;
+    return true;
+  }
   template <class T>
   bool FixedArray(std::vector<T>& out) {
     std::size_t n;
-    if (!Size(n, sizeof(T))) return false;
+    if (!Size(n, sizeof(T)) || !Spend(n, sizeof(T))) return false;
     out.resize(n);
     for (auto& e : out) Fixed(e);
     return true;
@@ -191,7 +197,7 @@ class Reader {
       case kDouble: return Scalar<double>(v);
       case kString: {
         std::size_t n;
-        if (!Size(n, 1)) return false;
+        if (!Size(n, 1) || !Spend(n, 1)) return false;
         v = Value(std::string(reinterpret_cast<const char*>(in_.data() + pos_), n));
         pos_ += n;
         return true;
@@ -219,7 +225,7 @@ class Reader {
       case kFloatArray: return Array<float>(v);
       case kArray: {
         std::size_t n;
-        if (!Size(n, 1)) return false;
+        if (!Size(n, 1) || !Spend(n, sizeof(Value))) return false;
         engine::ValueArray a(n);
         for (auto& e : a) {
           if (!Read(e, depth + 1)) return false;
@@ -229,7 +235,7 @@ class Reader {
       }
       case kDict: {
         std::size_t n;
-        if (!Size(n, 2)) return false;
+        if (!Size(n, 2) || !Spend(n, sizeof(engine::ValueDict::value_type))) return false;
         engine::ValueDict d(n);
         for (auto& [k, e] : d) {
           if (!Read(k, depth + 1) || !Read(e, depth + 1)) return false;
@@ -260,6 +266,7 @@ class Reader {
   std::span<const std::uint8_t> in_;
   std::string* error_;
   std::size_t pos_ = 0;
+  std::size_t spent_ = 0;
   bool failed_ = false;
 };
 

@@ -30,6 +30,7 @@ std::unique_ptr<ClientTransport> EnetClientTransport::Open(const std::string& ad
     engine::Log::Error("Realtime: cannot open a UDP socket");
     return nullptr;
   }
+  host->checksum = enet_crc32;  // the room server sums its datagrams and drops those that do not
   ENetPeer* peer = enet_host_connect(host, &addr, 2, 0);
   if (!peer) {
     enet_host_destroy(host);

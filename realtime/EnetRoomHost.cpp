@@ -8,6 +8,12 @@
 
 namespace realtime {
 
+namespace {
+
+constexpr std::size_t kPeersPerAddress = 32;
+
+}  // namespace
+
 std::unique_ptr<EnetRoomHost> EnetRoomHost::Listen(const char* host, std::uint16_t port, std::size_t maxPeers) {
   if (!EnetLibrary::Ensure()) return nullptr;
   ENetAddress addr;
@@ -21,6 +27,10 @@ std::unique_ptr<EnetRoomHost> EnetRoomHost::Listen(const char* host, std::uint16
     engine::Log::Error("Room server: cannot bind port " + std::to_string(port));
     return nullptr;
   }
+  // Damaged datagrams are dropped and resent rather than taken for protocol faults; clients sum too.
+  h->checksum = enet_crc32;
+  // Counts handshakes still open, so one address cannot fill the slots with forged connects.
+  h->duplicatePeers = kPeersPerAddress;
   return std::unique_ptr<EnetRoomHost>(new EnetRoomHost(h));
 }
 

@@ -14,7 +14,7 @@ class RoomServer;
 class EnetRoomHost {
  public:
   // Nullptr (logged) when the port cannot be bound; port 0 binds a free one.
-  static std::unique_ptr<EnetRoomHost> Listen(const char* host, std::uint16_t port, std::size_t maxPeers = 256);
+  static std::unique_ptr<EnetRoomHost> Listen(const char* host, std::uint16_t port, std::size_t maxPeers = 4095);
   ~EnetRoomHost();
 
   std::uint16_t port() const;

@@ -13,7 +13,11 @@ using engine::ValueArray;
 using engine::ValueDict;
 
 namespace {
-}
+
+// As long as the game's clients wait for a master's beat before they elect another.
+constexpr double kMasterSilenceSeconds = 2.0;
+
+}  // namespace
 
 RoomServer::RoomServer(SendFn send) : send_(std::move(send)) {}
 RoomServer::~RoomServer() = default;
@@ -40,6 +44,9 @@ void RoomServer::Receive(PeerId id, std::span<const std::uint8_t> bytes) {
   if (!it->second.greeted && m->op != Op::Hello && m->op != Op::Ping) {
     Fail(id, *m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not connected");
     return;
+  }
+  if (Room* room = RoomOf(it->second); room && m->op != Op::Ping) {
+    if (Actor* self = FindActor(*room, it->second.actor)) self->lastHeard = now_;
   }
   Handle(id, it->second, *m);
 }
@@ -208,10 +215,7 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
       if (!actor) return bad();
       if (!needRoom()) return;
       Actor* target = FindActor(*room, *actor);
-      // a non-master may switch only from the master it names (a claim over a silent master)
-      auto* expectedMaster = m.Get<std::int32_t>(1);
-      const bool fromMaster = room->master == self->number;
-      if (!fromMaster && (!expectedMaster || *expectedMaster != room->master)) {
+      if (room->master != self->number && !MayReplaceMaster(*room, m.At(1))) {
         return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not the master client");
       }
       if (!target || target->inactive) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "No such active player");
@@ -341,10 +345,7 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
       auto* scene = m.Get<std::string>(0);
       if (!scene) return bad();
       if (!needRoom()) return;
-      // a non-master may switch only from the master it names (a claim over a silent master)
-      auto* expectedMaster = m.Get<std::int32_t>(1);
-      const bool fromMaster = room->master == self->number;
-      if (!fromMaster && (!expectedMaster || *expectedMaster != room->master)) {
+      if (room->master != self->number && !MayReplaceMaster(*room, m.At(1))) {
         return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not the master client");
       }
       room->scene = *scene;
@@ -354,6 +355,14 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
     default:
       return bad();
   }
+}
+
+bool RoomServer::MayReplaceMaster(Room& room, const Value* namedMaster) const {
+  const auto* named = namedMaster ? namedMaster->as<std::int32_t>() : nullptr;
+  if (!named || *named != room.master) return false;
+  if (now_ - room.serverChoseMasterAt < kMasterSilenceSeconds) return true;
+  const Actor* master = FindActor(room, room.master);
+  return !master || master->inactive || now_ - master->lastHeard >= kMasterSilenceSeconds;
 }
 
 void RoomServer::DestroyView(Room& room, std::int32_t viewId, std::int32_t sender) {
@@ -412,6 +421,7 @@ void RoomServer::Join(PeerId id, Peer& peer, const WireMessage& m, Room& room, b
     }
     actor->inactive = false;
     actor->peer = id;
+    actor->lastHeard = now_;
     actor->nickName = peer.nickName;
   } else {
     Actor a;
@@ -419,6 +429,7 @@ void RoomServer::Join(PeerId id, Peer& peer, const WireMessage& m, Room& room, b
     a.userId = peer.userId;
     a.nickName = peer.nickName;
     a.peer = id;
+    a.lastHeard = now_;
     room.actors.push_back(std::move(a));
     actor = &room.actors.back();
   }
@@ -507,6 +518,7 @@ void RoomServer::RemoveActor(Room& room, std::int32_t number) {
 
 void RoomServer::ChooseMaster(Room& room) {
   room.master = 0;
+  room.serverChoseMasterAt = now_;
   for (const Actor& a : room.actors) {
     if (!a.inactive) {
       room.master = a.number;

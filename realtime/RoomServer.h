@@ -41,6 +41,7 @@ class RoomServer {
  private:
   struct Actor {
     std::int32_t number = 0;
+    double lastHeard = 0;  // the last message other than a ping
     std::string userId;
     std::string nickName;
     engine::ValueDict properties;
@@ -63,6 +64,7 @@ class RoomServer {
     std::vector<Actor> actors;  // ascending actor number
     std::int32_t nextActor = 1;
     std::int32_t master = 0;
+    double serverChoseMasterAt = -1e9;  // a master the server named in place of a leaver is provisional
     std::string scene;
     std::map<std::int32_t, View> views;
     std::vector<CachedMessage> cache;
@@ -100,6 +102,8 @@ class RoomServer {
   Room* RoomOf(const Peer& peer);
   static Actor* FindActor(Room& room, std::int32_t number);
   static bool Controls(const Room& room, std::int32_t actor, std::int32_t viewId);
+  // Whether a non-master may take over from the master it names.
+  bool MayReplaceMaster(Room& room, const engine::Value* namedMaster) const;
 
   SendFn send_;
   std::map<PeerId, Peer> peers_;

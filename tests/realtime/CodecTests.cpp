@@ -3,6 +3,7 @@
 #include "realtime/Codec.h"
 #include "realtime/LobbyFilter.h"
 #include "realtime/WireMessage.h"
+#include "tests/support/PeakMemory.h"
 
 using engine::Value;
 using engine::ValueArray;
@@ -83,4 +84,31 @@ TEST(LobbyFilter, ComparesAndJoinsWithAnd) {
   for (const char* bad : {"C0 >=", "C0 3", "C0 = 1 OR C1 = 2", "= 3", "C0 = 'open"}) {
     EXPECT_FALSE(realtime::LobbyFilter::Parse(bad)) << bad;
   }
+}
+
+TEST(Codec, AMessageMayNotAllocateMoreThanItsCap) {
+  // 31 MB of nulls: every byte a whole engine::Value once decoded.
+  std::vector<std::uint8_t> nulls;
+  {
+    const auto header = Codec::Encode(Value(ValueArray{}));
+    nulls.push_back(header[0]);
+    std::size_t n = 31u << 20;
+    do {
+      std::uint8_t b = n & 0x7f;
+      n >>= 7;
+      nulls.push_back(n ? (b | 0x80) : b);
+    } while (n);
+    nulls.resize(nulls.size() + (31u << 20), 0);
+  }
+  testing_support::PeakMemory memory;
+  std::string error;
+  EXPECT_FALSE(Codec::Decode(nulls, &error));
+  EXPECT_NE(error.find("too large"), std::string::npos) << error;
+  EXPECT_LT(memory.GrowthBytes(), 100u << 20);
+
+  // Within the cap the same shapes still decode.
+  const Value fits = ValueArray(Codec::kMaxDecodedBytes / sizeof(Value) / 2);
+  EXPECT_TRUE(Codec::Decode(Codec::Encode(fits)));
+  const Value bytes = std::vector<std::uint8_t>(Codec::kMaxDecodedBytes + 1, 7);
+  EXPECT_FALSE(Codec::Decode(Codec::Encode(bytes)));
 }

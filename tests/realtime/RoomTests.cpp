@@ -144,6 +144,40 @@ TEST(Rooms, ServerTakesTheSenderFromTheConnectionNotTheMessage) {
   EXPECT_TRUE(sent.empty()) << "garbage is dropped";
 }
 
+TEST(Rooms, ANonMasterTakesOverOnlyFromASilentMaster) {
+  std::vector<std::pair<std::uint32_t, realtime::WireMessage>> sent;
+  realtime::RoomServer server([&](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool) {
+    sent.emplace_back(peer, *realtime::WireMessage::Decode(bytes));
+  });
+  using realtime::Op;
+  auto send = [&](std::uint32_t peer, Op op, ValueArray args) { server.Receive(peer, realtime::WireMessage{op, std::move(args)}.Encode()); };
+  auto lastOp = [&] { return sent.empty() ? Op::Ping : sent.back().second.op; };
+  server.Connect(1);
+  server.Connect(2);
+  send(1, Op::Hello, {"v", "a", "A"});
+  send(2, Op::Hello, {"v", "b", "B"});
+  send(1, Op::CreateRoom, {"r", RoomOptions{}.ToValue()});
+  send(2, Op::JoinRoom, {"r", false});
+  for (double t = 0.5; t <= 5.0; t += 0.5) {
+    server.Step(t);
+    send(1, Op::RaiseEvent, {std::uint8_t{11}, Value(), 0, std::vector<std::int32_t>{}, 0, false});
+    sent.clear();
+    send(2, Op::SetMasterClient, {2, 1});
+    EXPECT_EQ(lastOp(), Op::Failed) << "the master is heard at " << t;
+    sent.clear();
+    send(2, Op::LoadScene, {"Elsewhere", 1});
+    EXPECT_EQ(lastOp(), Op::Failed) << "the master is heard at " << t;
+  }
+  // Pings alone do not keep a master that has stopped playing.
+  for (double t = 5.5; t <= 7.0; t += 0.5) {
+    server.Step(t);
+    send(1, Op::Ping, {t});
+  }
+  sent.clear();
+  send(2, Op::SetMasterClient, {2, 1});
+  EXPECT_EQ(lastOp(), Op::MasterSwitched);
+}
+
 TEST(Messages, RaisedEventsReachEveryReceiverGroupAndTheCache) {
   RoomFixture f;
   f.Gather("ev", {}, 2);
