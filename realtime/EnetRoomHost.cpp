@@ -11,6 +11,8 @@ namespace realtime {
 namespace {
 
 constexpr std::size_t kPeersPerAddress = 32;
+// A handshake not finished by then is forged or lost; ENet alone would keep its slot for 30 s.
+constexpr double kHandshakeSeconds = 2;
 
 }  // namespace
 
@@ -40,6 +42,11 @@ EnetRoomHost::EnetRoomHost(ENetHost* host) : host_(host) {
     if (it == peers_.end()) return;
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (enet_peer_send(it->second, reliable ? 0 : 1, packet) != 0) enet_packet_destroy(packet);
+  }, [this](std::uint32_t peer) {
+    auto it = peers_.find(peer);
+    if (it == peers_.end()) return;
+    enet_peer_disconnect(it->second, 0);
+    peers_.erase(it);
   });
 }
 
@@ -79,8 +86,26 @@ void EnetRoomHost::Poll(std::uint32_t waitMs, double now) {
     }
     got = enet_host_service(host_, &event, 0);
   }
+  ExpireHandshakes(now);
   server_->Step(now);
   enet_host_flush(host_);
+}
+
+void EnetRoomHost::ExpireHandshakes(double now) {
+  for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
+    const bool opening = peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+                         peer->state == ENET_PEER_STATE_CONNECTION_PENDING ||
+                         peer->state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+    if (!opening) {
+      handshakes_.erase(peer);
+      continue;
+    }
+    const auto [it, fresh] = handshakes_.try_emplace(peer, now);
+    if (!fresh && now - it->second >= kHandshakeSeconds) {
+      enet_peer_reset(peer);
+      handshakes_.erase(it);
+    }
+  }
 }
 
 }  // namespace realtime

@@ -24,10 +24,14 @@ class EnetRoomHost {
 
  private:
   explicit EnetRoomHost(ENetHost* host);
+  // Frees the slots of handshakes that have not finished in time.
+  void ExpireHandshakes(double now);
+
   ENetHost* host_;
   std::unique_ptr<RoomServer> server_;
   std::map<std::uint32_t, ENetPeer*> peers_;
   std::uint32_t nextPeer_ = 1;
+  std::map<const ENetPeer*, double> handshakes_;  // when each open handshake was first seen
 };
 
 }  // namespace realtime

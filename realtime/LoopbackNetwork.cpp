@@ -33,6 +33,12 @@ struct LoopbackNetwork::Shared {
           auto it = links.find(peer);
           if (it == links.end() || !it->second->open) return;
           Queue(it->second->toClient, it->second->lastToClient, bytes, reliable);
+        }, [this](std::uint32_t peer) {
+          auto it = links.find(peer);
+          if (it == links.end()) return;
+          it->second->open = false;
+          it->second->dropCause = "DisconnectByServerLogic";
+          links.erase(it);
         }) {}
 
   // Reliable traffic keeps its order; unreliable may be lost.

@@ -19,10 +19,51 @@ constexpr double kMasterSilenceSeconds = 2.0;
 
 }  // namespace
 
-RoomServer::RoomServer(SendFn send) : send_(std::move(send)) {}
+RoomServer::RoomServer(SendFn send, DropFn drop) : send_(std::move(send)), drop_(std::move(drop)) {}
 RoomServer::~RoomServer() = default;
 
-void RoomServer::Connect(PeerId peer) { peers_[peer] = Peer{}; }
+void RoomServer::Connect(PeerId peer) { peers_[peer] = Peer{.connectedAt = now_}; }
+
+bool RoomServer::Fault(PeerId id, Peer& peer, const std::string& what) {
+  ++peer.faults;
+  if (peer.faults <= kLoggedFaults) {
+    engine::Log::Error("Room server: peer " + std::to_string(id) + " sent " + what +
+                       (peer.faults == kLoggedFaults ? "; its further faults are not logged" : ""));
+  }
+  if (peer.faults < kMaxFaults) return true;
+  Drop(id, std::to_string(kMaxFaults) + " malformed messages");
+  return false;
+}
+
+void RoomServer::Drop(PeerId id, const std::string& why) {
+  engine::Log::Warning("Room server: dropping peer " + std::to_string(id) + ": " + why);
+  Disconnect(id);
+  if (drop_) drop_(id);
+}
+
+bool RoomServer::Cache(Room& room, CachedMessage message) {
+  const std::size_t size = message.bytes.size();
+  std::size_t& fromSender = room.cacheBytesBySender[message.sender];
+  if (room.cacheBytes + size > kRoomCacheBytes || fromSender + size > kSenderCacheBytes) {
+    if (fromSender == 0) room.cacheBytesBySender.erase(message.sender);
+    return false;
+  }
+  fromSender += size;
+  room.cacheBytes += size;
+  room.cache.push_back(std::move(message));
+  return true;
+}
+
+template <class Pred>
+void RoomServer::Uncache(Room& room, Pred pred) {
+  std::erase_if(room.cache, [&](const CachedMessage& c) {
+    if (!pred(c)) return false;
+    room.cacheBytes -= c.bytes.size();
+    auto it = room.cacheBytesBySender.find(c.sender);
+    if ((it->second -= c.bytes.size()) == 0) room.cacheBytesBySender.erase(it);
+    return true;
+  });
+}
 
 void RoomServer::Disconnect(PeerId id) {
   auto it = peers_.find(id);
@@ -38,7 +79,7 @@ void RoomServer::Receive(PeerId id, std::span<const std::uint8_t> bytes) {
   std::string error;
   auto m = WireMessage::Decode(bytes, &error);
   if (!m) {
-    engine::Log::Error("Room server: malformed message from peer " + std::to_string(id) + ": " + error);
+    Fault(id, it->second, "a malformed message: " + error);
     return;
   }
   if (!it->second.greeted && m->op != Op::Hello && m->op != Op::Ping) {
@@ -92,7 +133,12 @@ bool RoomServer::Controls(const Room& room, std::int32_t actor, std::int32_t vie
 }
 
 void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
-  const auto bad = [&] { Fail(id, m, static_cast<std::int32_t>(ErrorCode::BadRequest), "Malformed request"); };
+  const auto bad = [&] {
+    // the peer may be gone after this one
+    if (Fault(id, peer, "a malformed request of op " + std::to_string(static_cast<int>(m.op)))) {
+      Fail(id, m, static_cast<std::int32_t>(ErrorCode::BadRequest), "Malformed request");
+    }
+  };
   Room* room = RoomOf(peer);
   Actor* self = room ? FindActor(*room, peer.actor) : nullptr;
   const auto needRoom = [&] {
@@ -233,8 +279,8 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
       if (!needRoom()) return;
       const WireMessage out{Op::Event, {*code, *m.At(1), self->number}};
       const auto bytes = out.Encode();
-      if (*cache == static_cast<std::int32_t>(EventCaching::AddToRoomCache)) {
-        room->cache.push_back({self->number, 0, false, bytes});
+      if (*cache == static_cast<std::int32_t>(EventCaching::AddToRoomCache) && !Cache(*room, {self->number, 0, false, bytes})) {
+        return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Room cache full");
       }
       if (!targets->empty()) {
         for (std::int32_t t : *targets) {
@@ -266,7 +312,9 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
       switch (static_cast<RpcTarget>(*target)) {
         case RpcTarget::AllBuffered:
         case RpcTarget::OthersBuffered:
-          room->cache.push_back({self->number, *viewId, false, bytes});
+          if (!Cache(*room, {self->number, *viewId, false, bytes})) {
+            return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Room cache full");
+          }
           [[fallthrough]];
         case RpcTarget::All:
         case RpcTarget::Others:
@@ -299,10 +347,12 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
           (*sceneObject && room->master != self->number)) {
         return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "View id not yours");
       }
-      room->views[*viewId] = View{owner};
       const auto bytes =
           WireMessage{Op::Instantiated, {*viewId, *templ, *pos, *rot, *data, owner, *sceneObject, self->number}}.Encode();
-      room->cache.push_back({self->number, *viewId, true, bytes});
+      if (!Cache(*room, {self->number, *viewId, true, bytes})) {
+        return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Room cache full");
+      }
+      room->views[*viewId] = View{owner};
       SendBytes(*room, bytes, self->number, true);
       return;
     }
@@ -367,7 +417,7 @@ bool RoomServer::MayReplaceMaster(Room& room, const Value* namedMaster) const {
 
 void RoomServer::DestroyView(Room& room, std::int32_t viewId, std::int32_t sender) {
   room.views.erase(viewId);
-  std::erase_if(room.cache, [&](const CachedMessage& c) { return c.viewId == viewId; });
+  Uncache(room, [&](const CachedMessage& c) { return c.viewId == viewId; });
   ToRoom(room, {Op::Destroyed, {viewId, sender}}, sender);
 }
 
@@ -383,6 +433,8 @@ void RoomServer::Create(PeerId id, Peer& peer, const WireMessage& m, std::string
   auto room = std::make_unique<Room>();
   room->name = name;
   room->options = options ? RoomOptions::FromValue(*options) : RoomOptions{};
+  room->options.playerTtl = std::min(room->options.playerTtl, kMaxTtlMs);
+  room->options.emptyRoomTtl = std::min(room->options.emptyRoomTtl, kMaxTtlMs);
   room->order = nextRoomOrder_++;
   Room& r = *room;
   rooms_.emplace(name, std::move(room));
@@ -507,9 +559,9 @@ void RoomServer::RemoveActor(Room& room, std::int32_t number) {
     }
     for (std::int32_t view : owned) {
       room.views.erase(view);
-      std::erase_if(room.cache, [&](const CachedMessage& c) { return c.viewId == view; });
+      Uncache(room, [&](const CachedMessage& c) { return c.viewId == view; });
     }
-    std::erase_if(room.cache, [&](const CachedMessage& c) { return c.sender == number && c.viewId == 0; });
+    Uncache(room, [&](const CachedMessage& c) { return c.sender == number && c.viewId == 0; });
   }
   ToRoom(room, {Op::PlayerLeft, {number}});
   if (room.master == number) ChooseMaster(room);
@@ -530,6 +582,11 @@ void RoomServer::ChooseMaster(Room& room) {
 
 void RoomServer::Step(double now) {
   now_ = now;
+  std::vector<PeerId> silent;
+  for (const auto& [id, peer] : peers_) {
+    if (!peer.greeted && now_ - peer.connectedAt >= kHelloSeconds) silent.push_back(id);
+  }
+  for (PeerId id : silent) Drop(id, "no hello");
   for (auto it = rooms_.begin(); it != rooms_.end();) {
     Room& room = *it->second;
     const double ttl = room.options.playerTtl / 1000.0;
@@ -559,6 +616,8 @@ engine::Value RoomServer::RoomList() const {
   for (const auto& [name, room] : rooms_) {
     const RoomOptions& o = room->options;
     if (!o.isVisible) continue;
+    // A flood of rooms makes no list bigger than this; joins by name or at random still reach them all.
+    if (list.size() == kMaxListedRooms) break;
     ValueDict lobbyProps;
     for (const auto& key : o.customRoomPropertiesForLobby) {
       if (auto* v = Properties::Find(o.customRoomProperties, Value(key))) lobbyProps.emplace_back(key, *v);

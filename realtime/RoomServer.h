@@ -22,8 +22,19 @@ class RoomServer {
  public:
   using PeerId = std::uint32_t;
   using SendFn = std::function<void(PeerId, std::span<const std::uint8_t>, bool reliable)>;
+  // The transport closes a peer the server gave up on; the server has forgotten it already.
+  using DropFn = std::function<void(PeerId)>;
 
-  explicit RoomServer(SendFn send);
+  explicit RoomServer(SendFn send, DropFn drop = {});
+
+  // What one client may make the server keep or send.
+  static constexpr double kHelloSeconds = 5;                    // from connecting to its hello
+  static constexpr int kLoggedFaults = 5;                       // malformed messages logged per peer
+  static constexpr int kMaxFaults = 20;                         // malformed messages before it is dropped
+  static constexpr std::size_t kRoomCacheBytes = 8u << 20;      // cached messages of one room
+  static constexpr std::size_t kSenderCacheBytes = 2u << 20;    // of them, one actor's
+  static constexpr std::int32_t kMaxTtlMs = 5 * 60 * 1000;      // a player's or an empty room's time-to-live
+  static constexpr std::size_t kMaxListedRooms = 500;           // rooms in one lobby list
   ~RoomServer();
 
   void Connect(PeerId peer);
@@ -68,10 +79,14 @@ class RoomServer {
     std::string scene;
     std::map<std::int32_t, View> views;
     std::vector<CachedMessage> cache;
+    std::size_t cacheBytes = 0;
+    std::map<std::int32_t, std::size_t> cacheBytesBySender;
     double emptySince = 0;
     std::uint64_t order = 0;  // creation order, for random joins
   };
   struct Peer {
+    double connectedAt = 0;
+    int faults = 0;
     bool greeted = false;
     std::string appVersion;
     std::string userId;
@@ -82,6 +97,13 @@ class RoomServer {
   };
 
   void Handle(PeerId id, Peer& peer, const WireMessage& m);
+  // Counts a malformed message against the peer, logging the first few; false when it was dropped.
+  bool Fault(PeerId id, Peer& peer, const std::string& what);
+  void Drop(PeerId id, const std::string& why);
+  // False, caching nothing, when the room or the sender would pass its share.
+  bool Cache(Room& room, CachedMessage message);
+  template <class Pred>
+  void Uncache(Room& room, Pred pred);
   void Send(PeerId peer, const WireMessage& m, bool reliable = true);
   void Fail(PeerId peer, const WireMessage& request, std::int32_t code, const std::string& message);
   void ToRoom(Room& room, const WireMessage& m, std::int32_t except = 0, bool reliable = true);
@@ -106,6 +128,7 @@ class RoomServer {
   bool MayReplaceMaster(Room& room, const engine::Value* namedMaster) const;
 
   SendFn send_;
+  DropFn drop_;
   std::map<PeerId, Peer> peers_;
   std::map<std::string, std::unique_ptr<Room>> rooms_;
   double now_ = 0;
