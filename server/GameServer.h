@@ -4,12 +4,14 @@
 #include <string>
 
 #include "server/GameServerOptions.h"
+#include "server/HttpReply.h"
 #include "server/ServerTestControls.h"
 
 namespace server {
 
 class GameServerMethods;
 class HttpListener;
+class RpcEndpoint;
 class ServerDatabase;
 class ServerDocuments;
 
@@ -17,11 +19,7 @@ class ServerDocuments;
 // listener's workers at once; the database orders what they do to each account.
 class GameServer {
  public:
-  // An HTTP status and its body.
-  struct Reply {
-    int status;
-    std::string body;
-  };
+  using Reply = HttpReply;
 
   explicit GameServer(GameServerOptions options = {});
   ~GameServer();
@@ -43,23 +41,16 @@ class GameServer {
   // The account a messaging token was given to; for the messaging server.
   std::optional<std::string> AccountForMessagingToken(const std::string& token);
 
-  // One request body in, the HTTP reply out; what the listener does for each POST. Failed calls are
-  // logged with their method, error and duration, never their parameters.
+  // One request body in, the HTTP reply out; what the listener does for each POST.
   Reply Handle(const std::string& body);
 
  private:
-  // What went wrong with a call, for the log.
-  struct Failure {
-    int code;
-    std::string message;
-  };
-  Reply Dispatch(const std::string& body, std::string& method, std::optional<Failure>& failure);
-
   GameServerOptions options_;
   ServerTestControls testControls_;
   std::unique_ptr<ServerDocuments> documents_;
   std::unique_ptr<ServerDatabase> database_;
   std::unique_ptr<GameServerMethods> methods_;
+  std::unique_ptr<RpcEndpoint> endpoint_;
   std::unique_ptr<HttpListener> listener_;
   int port_ = 0;
 };

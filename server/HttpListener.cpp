@@ -117,7 +117,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
       body = std::move(inflated);
     }
     asio::post(listener_.workers(), [self = this->shared_from_this(), body = std::move(body)] {
-      GameServer::Reply reply = self->listener_.Call(body);
+      HttpReply reply = self->listener_.Call(body);
       asio::post(self->stream_.get_executor(),
                  [self, reply = std::move(reply)]() mutable { self->Write(std::move(reply)); });
     });
@@ -130,7 +130,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     Write({static_cast<int>(status), {}});
   }
 
-  void Write(GameServer::Reply reply) {
+  void Write(HttpReply reply) {
     response_.emplace(static_cast<http::status>(reply.status), version_);
     if (!reply.body.empty()) response_->set(http::field::content_type, "application/json; charset=utf-8");
     response_->body() = std::move(reply.body);

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "server/GameServer.h"
+#include "server/HttpReply.h"
 #include "server/GameServerOptions.h"
 
 namespace boost::asio {
@@ -26,7 +26,7 @@ namespace server {
 // worker pool. Bodies are limited as read, whatever their framing, and again as inflated.
 class HttpListener {
  public:
-  using Handler = std::function<GameServer::Reply(const std::string& body)>;
+  using Handler = std::function<HttpReply(const std::string& body)>;
 
   HttpListener(const GameServerOptions& options, std::size_t maxBodyBytes, Handler handler);
   ~HttpListener();
@@ -43,7 +43,7 @@ class HttpListener {
   void Release(const std::string& address);
   const GameServerOptions& options() const { return options_; }
   std::size_t maxBodyBytes() const { return maxBodyBytes_; }
-  GameServer::Reply Call(const std::string& body) const { return handler_(body); }
+  HttpReply Call(const std::string& body) const { return handler_(body); }
   boost::asio::thread_pool& workers() { return *workers_; }
 
  private:

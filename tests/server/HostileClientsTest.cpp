@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -246,7 +247,9 @@ class StoreTest : public ::testing::Test {
 };
 
 TEST_F(StoreTest, AnotherAccountIsAnsweredWhileABigStoreIsRead) {
-  testing_support::TempFolder folder;
+  // Memory-backed files where the system has them: a disk flush under load is no figure of the server's.
+  const bool shm = std::filesystem::is_directory("/dev/shm");
+  testing_support::TempFolder folder(shm ? "/dev/shm/velmora-test" : "velmora-test");
   server::GameServerOptions options;
   options.database = (folder.path() / "big.db").string();
   {
