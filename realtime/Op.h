@@ -6,6 +6,9 @@ namespace realtime {
 // A view id's owner is id / kViewsPerActor; ids below it are room objects the master controls.
 constexpr std::int32_t kViewsPerActor = 1000;
 
+// The event a master raises while it runs; the server takes its absence as the master's silence.
+constexpr std::uint8_t kMasterBeatEvent = 11;
+
 // The operations of the room protocol. Requests go from client to server, the rest back.
 enum class Op : std::uint8_t {
   // requests: [args]

@@ -86,7 +86,9 @@ void RoomServer::Receive(PeerId id, std::span<const std::uint8_t> bytes) {
     Fail(id, *m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not connected");
     return;
   }
-  if (Room* room = RoomOf(it->second); room && m->op != Op::Ping) {
+  // Only the beat counts: state streams and other events go on while the game's master logic is stuck.
+  const auto* event = m->op == Op::RaiseEvent ? m->Get<std::uint8_t>(0) : nullptr;
+  if (Room* room = RoomOf(it->second); room && event && *event == kMasterBeatEvent) {
     if (Actor* self = FindActor(*room, it->second.actor)) self->lastHeard = now_;
   }
   Handle(id, it->second, *m);

@@ -52,7 +52,7 @@ class RoomServer {
  private:
   struct Actor {
     std::int32_t number = 0;
-    double lastHeard = 0;  // the last message other than a ping
+    double lastHeard = 0;  // its last master beat
     std::string userId;
     std::string nickName;
     engine::ValueDict properties;

@@ -4,6 +4,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
@@ -219,18 +220,23 @@ int HttpListener::Start() {
 void HttpListener::Accept() {
   acceptor_->socket.async_accept(asio::make_strand(*io_), [this](beast::error_code ec, tcp::socket socket) {
     if (ec == asio::error::operation_aborted) return;
-    if (!ec) {
-      beast::error_code ignored;
-      const std::string address = socket.remote_endpoint(ignored).address().to_string();
-      if (!Admit(address)) {
-        Refusal(address, "too many connections");
-        socket.close(ignored);
-      } else if (tls_) {
-        using TlsStream = beast::ssl_stream<beast::tcp_stream>;
-        std::make_shared<Connection<TlsStream>>(*this, TlsStream(beast::tcp_stream(std::move(socket)), *tls_), address)->Start();
-      } else {
-        std::make_shared<Connection<beast::tcp_stream>>(*this, beast::tcp_stream(std::move(socket)), address)->Start();
-      }
+    if (ec) {
+      // Out of descriptors, most likely: wait for connections to close rather than spin.
+      engine::Log::Warning("game server: cannot accept: " + ec.message());
+      auto timer = std::make_shared<asio::steady_timer>(*io_, std::chrono::milliseconds(100));
+      timer->async_wait([this, timer](beast::error_code) { Accept(); });
+      return;
+    }
+    beast::error_code ignored;
+    const std::string address = socket.remote_endpoint(ignored).address().to_string();
+    if (!Admit(address)) {
+      Refusal(address, "too many connections");
+      socket.close(ignored);
+    } else if (tls_) {
+      using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+      std::make_shared<Connection<TlsStream>>(*this, TlsStream(beast::tcp_stream(std::move(socket)), *tls_), address)->Start();
+    } else {
+      std::make_shared<Connection<beast::tcp_stream>>(*this, beast::tcp_stream(std::move(socket)), address)->Start();
     }
     Accept();
   });

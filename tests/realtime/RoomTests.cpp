@@ -160,7 +160,7 @@ TEST(Rooms, ANonMasterTakesOverOnlyFromASilentMaster) {
   send(2, Op::JoinRoom, {"r", false});
   for (double t = 0.5; t <= 5.0; t += 0.5) {
     server.Step(t);
-    send(1, Op::RaiseEvent, {std::uint8_t{11}, Value(), 0, std::vector<std::int32_t>{}, 0, false});
+    send(1, Op::RaiseEvent, {realtime::kMasterBeatEvent, Value(), 0, std::vector<std::int32_t>{}, 0, false});
     sent.clear();
     send(2, Op::SetMasterClient, {2, 1});
     EXPECT_EQ(lastOp(), Op::Failed) << "the master is heard at " << t;
@@ -168,10 +168,12 @@ TEST(Rooms, ANonMasterTakesOverOnlyFromASilentMaster) {
     send(2, Op::LoadScene, {"Elsewhere", 1});
     EXPECT_EQ(lastOp(), Op::Failed) << "the master is heard at " << t;
   }
-  // Pings alone do not keep a master that has stopped playing.
+  // Pings, state and other events do not keep a master whose beat has stopped.
   for (double t = 5.5; t <= 7.0; t += 0.5) {
     server.Step(t);
     send(1, Op::Ping, {t});
+    send(1, Op::Serialize, {1001, ValueArray{}});
+    send(1, Op::RaiseEvent, {std::uint8_t{40}, Value(), 0, std::vector<std::int32_t>{}, 0, false});
   }
   sent.clear();
   send(2, Op::SetMasterClient, {2, 1});

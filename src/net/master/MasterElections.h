@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Value.h"
+#include "realtime/Op.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/net/connection/PhotonCallbacks.h"
 
@@ -13,7 +14,7 @@ namespace net {
 // beat a client claims mastership in a room of two, or opens an election (events 12 and 13).
 class MasterElections : public PhotonCallbacks {
  public:
-  static constexpr std::uint8_t kHeartbeatEvent = 11;
+  static constexpr std::uint8_t kHeartbeatEvent = realtime::kMasterBeatEvent;
   static constexpr std::uint8_t kStartElectionsEvent = 12;
   static constexpr std::uint8_t kCandidateEvent = 13;
 
