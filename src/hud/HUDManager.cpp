@@ -1,24 +1,146 @@
 #include "src/hud/HUDManager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
+#include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Singleton.h"
+#include "engine/input/InputActions.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/hud/ConsoleUsers.h"
+#include "src/hud/HUDManagerEvents.h"
+#include "src/hud/MapEvents.h"
 #include "src/hud/StartLvlTooltipController.h"
 #include "src/run/SceneChanger.h"
+#include "src/social/ChatEvents.h"
 
 namespace hud {
 
 void HUDManager::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &HUDManager::canvasAnimatorGroup_);
   t.Widget("SafeArea/StartLvlTooltip", &HUDManager::startLvlTooltipController_);
-  t.Widget("SafeArea/Experience/Fill", &HUDManager::experienceBar_);
-  t.Widget("SafeArea/Experience/Level", &HUDManager::levelText_);
+  t.Widget("SafeArea", &HUDManager::mainUICnvsGrp_);
+  t.Widget("SafeArea/HeroUI", &HUDManager::heroUICanvasGroup_);
+  t.Widget("SafeArea/MiniMap", &HUDManager::mapCanvasGroup_);
+  t.Widget("Console", &HUDManager::consoleCanvasGroup_);
+  t.Widget("Statistic", &HUDManager::statisticCanvasGroup_);
+  t.Widget("SafeArea/HeroUI/Experience", &HUDManager::experiencePanel_);
+  t.Widget("SafeArea/HeroUI/Experience/Fill", &HUDManager::experienceBar_);
+  t.Widget("SafeArea/HeroUI/Experience/LevelShadow", &HUDManager::levelTextShadow_);
+  t.Widget("SafeArea/HeroUI/Experience/Level", &HUDManager::levelText_);
+  t.Widget("SafeArea/PingText", &HUDManager::pingText_);
+  t.Widget("SafeArea/HintPanel", &HUDManager::hintPanel_);
+  t.Widget("SafeArea/HintPanel/Text", &HUDManager::hintText_);
+}
+
+namespace {
+
+void SetShown(engine::CanvasGroup* group, bool shown) {
+  if (!group) return;
+  group->set_alpha(shown ? 1.0f : 0.0f);
+  group->set_interactable(shown);
+  group->set_blocksRaycasts(shown);
+}
+
+}  // namespace
+
+void HUDManager::Start() {
+  try {
+    consoleUsers_ = ConsoleUsers::Get().consoleUsers;
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("HUD: the console users are not read; the console stays closed: ") + error.what());
+  }
+  subs_.Add<core::ChatActiveStateEvent>(this, &HUDManager::OnChatActiveState);
+  subs_.Add<OnMapOpenEvent>(this, &HUDManager::OnMapOpen);
+  subs_.Add<OnMapCloseEvent>(this, &HUDManager::OnMapClose);
+}
+
+void HUDManager::Update() {
+  const int ping = std::max(0, realtime::RealtimeClient::Get().roundTripTime());
+  if (ping == shownPing_) return;
+  shownPing_ = ping;
+  char text[32];
+  std::snprintf(text, sizeof(text), "Ping: %d", ping);
+  if (engine::Text* label = pingText_.get()) label->set_text(text);
+}
+
+void HUDManager::setPingText(const std::string& text) {
+  if (engine::Text* label = pingText_.get()) label->set_text(text);
+}
+
+void HUDManager::OnChatActiveState(core::ChatActiveStateEventArgs* args) {
+  engine::InputActions::Get().set_isBlock(args->isActive);
+}
+
+void HUDManager::OnMapOpen() { SetShown(heroUICanvasGroup_.get(), false); }
+void HUDManager::OnMapClose() { SetShown(heroUICanvasGroup_.get(), true); }
+
+void HUDManager::HideMainUI() {
+  isMainUiHide_ = true;
+  SetShown(mainUICnvsGrp_.get(), false);
+  if (engine::CanvasGroup* map = mapCanvasGroup_.get()) map->set_alpha(0.0f);
+}
+
+void HUDManager::ShowMainUI() {
+  isMainUiHide_ = false;
+  SetShown(mainUICnvsGrp_.get(), true);
+  if (engine::CanvasGroup* map = mapCanvasGroup_.get()) map->set_alpha(1.0f);
+}
+
+void HUDManager::ToggleMainUI() {
+  if (isMainUiHide_) {
+    ShowMainUI();
+  } else {
+    HideMainUI();
+  }
+}
+
+void HUDManager::ShowExpPanel() {
+  if (engine::GameObject* panel = experiencePanel_.get()) panel->SetActive(true);
+}
+
+void HUDManager::HideExpPanel() {
+  if (engine::GameObject* panel = experiencePanel_.get()) panel->SetActive(false);
+}
+
+void HUDManager::ShowStatisticPanel() { SetShown(statisticCanvasGroup_.get(), true); }
+void HUDManager::HideStatisticPanel() { SetShown(statisticCanvasGroup_.get(), false); }
+
+void HUDManager::ShowConsolPanel() {
+  const std::string& account = backend::NetworkPrefs::accountID();
+  if (account.empty() || std::find(consoleUsers_.begin(), consoleUsers_.end(), account) == consoleUsers_.end()) return;
+  engine::CanvasGroup* console = consoleCanvasGroup_.get();
+  if (!console) return;
+  const bool open = !(console->alpha() > 0.0f);
+  core::ConsolStatusChangedArgs args(open);
+  core::GlobalEventManager::Get().GetEvent<core::ConsolStatusChanged>().Publish(&args);
+  SetShown(console, open);
+  engine::InputActions::Get().set_isBlock(open);
+}
+
+void HUDManager::ShowHintPanel(engine::GameObject*, const std::string& descriptionTerm, bool isLocal) {
+  engine::GameObject* panel = hintPanel_.get();
+  if (!isLocal || !panel) return;
+  if (engine::Text* text = hintText_.get()) text->set_text(engine::Localization::Translate(descriptionTerm));
+  panel->SetActive(true);
+  if (hintRoutine_) StopCoroutine(hintRoutine_);
+  hintRoutine_ = StartCoroutine(HideHintLater());
+}
+
+engine::Routine HUDManager::HideHintLater() {
+  co_await engine::WaitForSeconds{kHintSeconds};
+  hintRoutine_ = {};
+  if (engine::GameObject* panel = hintPanel_.get()) panel->SetActive(false);
 }
 
 void HUDManager::SetExperience(float fraction) {
@@ -26,7 +148,9 @@ void HUDManager::SetExperience(float fraction) {
 }
 
 void HUDManager::SetLevel(int level) {
-  if (engine::Text* text = levelText_.get()) text->set_text(engine::Localization::Translate("tkLvl") + " " + std::to_string(level));
+  const std::string text = engine::Localization::Translate("tkLvl") + " " + std::to_string(level);
+  if (engine::Text* label = levelText_.get()) label->set_text(text);
+  if (engine::Text* shadow = levelTextShadow_.get()) shadow->set_text(text);
 }
 
 void HUDManager::ShowLoadWindow(bool show, bool, int) {

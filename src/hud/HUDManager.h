@@ -5,22 +5,33 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class CanvasGroup;
+class GameObject;
 class Image;
 class Text;
 class WidgetTable;
+}
+namespace core {
+struct ChatActiveStateEventArgs;
 }
 
 namespace hud {
 
 class StartLvlTooltipController;
 
-// The run HUD of the scene.
+// The run HUD of the scene, and the one way other subsystems reach it.
 class HUDManager final : public engine::Component {
  public:
+  static constexpr float kHintSeconds = 2.0f;
+
   static void BindWidgets(engine::WidgetTable& t);
+
+  void Start() override;
+  // Writes the ping text; nothing is allocated while the ping stays the same.
+  void Update() override;
 
   // Set by the room map's portal mark when a map teleport starts; the arrival clears it.
   bool mapIsActive() const { return mapIsActive_; }
@@ -41,18 +52,38 @@ class HUDManager final : public engine::Component {
   void SetDamageBar(float value, int number);
   // Accepted and ignored: the health text is not shown.
   void setHealthText(const std::string&) {}
-  // The own hero's progress within its run level (0..1), and the level as "tkLvl" and the number.
+  // The own hero's progress within its run level (0..1), and the level as "tkLvl" and the number
+  // on the label and its shadow.
   void SetExperience(float fraction);
   void SetLevel(int level);
+  void ShowExpPanel();
+  void HideExpPanel();
+  void setPingText(const std::string& text);
+
+  // The main HUD (and the mini-map) in alpha, interaction and touch blocking; the mini-map follows
+  // in alpha only when toggled.
+  void HideMainUI();
+  void ShowMainUI();
+  void ToggleMainUI();
+  bool isMainUiHide() const { return isMainUiHide_; }
+  void ShowStatisticPanel();
+  void HideStatisticPanel();
+  // Toggles the developer console for the account ids of ConsoleUsers; anyone else: nothing.
+  void ShowConsolPanel();
+  // Shows the hint term for kHintSeconds to the local player (isLocal); a new hint replaces it.
+  void ShowHintPanel(engine::GameObject* affected, const std::string& descriptionTerm, bool isLocal);
   // Accepted and ignored: the mana bar is not shown.
   void SetSecondRes(float, float) {}
   void SetSecondResColor(engine::Color) {}
   const engine::Ref<engine::Image>& experienceBar() const { return experienceBar_; }
   const engine::Ref<engine::Text>& levelText() const { return levelText_; }
+  const engine::Ref<engine::Text>& levelTextShadow() const { return levelTextShadow_; }
+  const engine::Ref<engine::Text>& pingText() const { return pingText_; }
 
   // The HUD windows open now; never below 0 (a negative value stores 0).
   int windowsOpenCount() const { return windowsOpenCount_; }
   void set_windowsOpenCount(int count) { windowsOpenCount_ = count < 0 ? 0 : count; }
+  void RemoveOpenWindow() { set_windowsOpenCount(windowsOpenCount_ - 1); }
 
   // A bar no update has named reads full.
   float GetBossHpFill(int number) const;
@@ -66,14 +97,33 @@ class HUDManager final : public engine::Component {
   };
   BossBar& Bar(int number);
   const BossBar* FindBar(int number) const;
+  void OnChatActiveState(core::ChatActiveStateEventArgs* args);
+  void OnMapOpen();
+  void OnMapClose();
+  engine::Routine HideHintLater();
 
   std::vector<BossBar> bossBars_;
   bool mapIsActive_ = false;
+  bool isMainUiHide_ = false;
   int windowsOpenCount_ = 0;
+  int shownPing_ = -1;
+  std::vector<std::string> consoleUsers_;
+  engine::Coroutine hintRoutine_;
+  core::Subscriptions subs_;
   engine::Ref<StartLvlTooltipController> startLvlTooltipController_;
   engine::Ref<engine::CanvasGroup> canvasAnimatorGroup_;
+  engine::Ref<engine::CanvasGroup> mainUICnvsGrp_;
+  engine::Ref<engine::CanvasGroup> heroUICanvasGroup_;
+  engine::Ref<engine::CanvasGroup> mapCanvasGroup_;
+  engine::Ref<engine::CanvasGroup> consoleCanvasGroup_;
+  engine::Ref<engine::CanvasGroup> statisticCanvasGroup_;
+  engine::Ref<engine::GameObject> experiencePanel_;
   engine::Ref<engine::Image> experienceBar_;
   engine::Ref<engine::Text> levelText_;
+  engine::Ref<engine::Text> levelTextShadow_;
+  engine::Ref<engine::Text> pingText_;
+  engine::Ref<engine::GameObject> hintPanel_;
+  engine::Ref<engine::Text> hintText_;
 };
 
 }  // namespace hud

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 namespace core {
 class Item;
@@ -7,12 +6,13 @@ class Item;
 
 namespace items {
 
-// One owned copy of an item, as the store's "Items" lists it.
+// One owned copy of an item, as the store's "Items" lists it. Its level is derived from the
+// experience (Item::GetLevel), never stored.
 struct ItemData {
   int id = 0;
   const core::Item* itemConfig = nullptr;
-  int exp = 0;
-  int equipedSlot = -1;  // below 0: not equipped
+  int experience = 0;
+  int equipedSlot = -1;  // -1 not equipped; 0 the single place (a ring: the left place); 1 the right ring place
 };
 
 }  // namespace items

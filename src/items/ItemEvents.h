@@ -10,6 +10,10 @@ class ItemSlot;
 // The character (hero) window was opened from the menu.
 struct CharacterButtonClickEvent final : core::GlobalEvent<> {};
 struct CharacterPanelCloseEvent final : core::GlobalEvent<> {};
+// The owned items were loaded after the battle-pass data became ready.
+struct OnItemsLoadedEvent final : core::GlobalEvent<> {};
+// Owned items were changed outside a load (tutorial weapon, upgrades, grants).
+struct OnItemsListChangeEvent final : core::GlobalEvent<> {};
 
 struct OnItemEquipEventArgs {
   ItemSlot* slot = nullptr;

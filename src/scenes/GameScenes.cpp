@@ -42,6 +42,7 @@
 #include "src/heroes/AtlasController.h"
 #include "src/heroes/HeroesController.h"
 #include "src/items/Items.h"
+#include "src/items/ItemsController.h"
 #include "src/progression/BattlePassData.h"
 #include "src/settings/DontDestroyAudioController.h"
 #include "src/settings/options/ZiviRedirExtension.h"
@@ -94,7 +95,9 @@ void BuildLoadingScene(engine::Scene&) {
   searcher.AddComponent<net::GameSearcher>();
   searcher.AddComponent<social::FriendListController>();
   searcher.AddComponent<net::SteamFriendsInvite>();
-  engine::GameObject::Create("Items").AddComponent<items::Items>();
+  engine::GameObject& itemsRoot = engine::GameObject::Create("Items");
+  itemsRoot.AddComponent<items::Items>();
+  itemsRoot.AddComponent<items::ItemsController>();
   // Kept across scene loads; a later loading scene's copy goes.
   engine::GameObject::Create("GamepadWindowManager").AddComponent<ui::GamepadWindowManager>();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "src/core/data/Chest.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/HeroesController.h"
@@ -17,6 +18,12 @@ BuyChestTransaction::BuyChestTransaction(const core::Chest& chest, int crystals,
     : chest_(chest), crystals_(crystals), onTransactionSuccess_(std::move(onTransactionSuccess)) {}
 
 void BuyChestTransaction::StartTransaction() {
+  items::ItemsController* owned = items::ItemsController::Get();
+  // A blocked store would overwrite the stored list it could not read.
+  if (owned == nullptr || owned->isSaveBlocked()) {
+    engine::Log::Error("BuyChestTransaction: the owned items are not loaded; the chest is not bought");
+    return;
+  }
   const int bought = Crystals::GetBuyedCrystals();
   const int earned = Crystals::GetEarnedCrystals();
   Result result;
@@ -29,9 +36,8 @@ void BuyChestTransaction::StartTransaction() {
   Add("Crystals", bought - result.buyedSpent);
   Add("CrystalsEarned", earned - result.earnedSpent);
   Add("Gold", Gold::GetCurrentGold() + reward->gold);
-  items::ItemsController& owned = items::ItemsController::Get();
-  for (const core::ItemsCount& entry : reward->items) newItems_.push_back(owned.AddItemWithoutSave(*entry.item).id);
-  Add("Items", owned.GetJsonForSave());
+  for (const core::ItemsCount& entry : reward->items) newItems_.push_back(owned->AddItemWithoutSave(*entry.item).id);
+  Add("Items", owned->GetJsonForSave());
   if (reward->newHero && std::none_of(reward->heroesParts.begin(), reward->heroesParts.end(),
                                       [&](const auto& parts) { return parts.first == reward->newHero; })) {
     reward->heroesParts.emplace_back(reward->newHero, 0);
@@ -48,7 +54,7 @@ void BuyChestTransaction::StartTransaction() {
   Crystals::UpdateCrystals();
   core::GlobalEventManager::Get().GetEvent<GoldChangeEvent>().Publish();
   if (!written) {
-    for (int id : newItems_) owned.RemoveItemFromList(id);
+    for (int id : newItems_) owned->RemoveItemFromList(id);
     return;
   }
   if (onTransactionSuccess_) onTransactionSuccess_(result);

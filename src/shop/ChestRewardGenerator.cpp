@@ -86,11 +86,12 @@ std::vector<const core::Item*> ChestRewardGenerator::GetItemByQuality(const core
                                                                      core::ItemQuality quality) {
   std::vector<const core::Item*> items;
   if (chest.itemsMap == nullptr) return items;
-  const auto& owned = items::ItemsController::Get().items();
+  const items::ItemsController* store = items::ItemsController::Get();
   for (const core::Item* item : chest.itemsMap->GetAllUnlockedItems()) {
     if (item->itemQuality != quality) continue;
-    const bool maxed = item->progress != nullptr && std::any_of(owned.begin(), owned.end(), [item](const auto& data) {
-                         return data->itemConfig == item && item->GetLevel(data->exp) >= item->progress->Count();
+    const bool maxed = store && item->progress != nullptr &&
+                       std::any_of(store->GetAllItemsData().begin(), store->GetAllItemsData().end(), [item](const auto& data) {
+                         return data->itemConfig == item && item->GetLevel(data->experience) >= item->progress->Count();
                        });
     if (!maxed) items.push_back(item);
   }

@@ -39,7 +39,7 @@ struct Transactions : testing_support::RosterFixture {
                    MakeItem(3, core::ItemQuality::epic), MakeItem(4, core::ItemQuality::gold)}) {
     testing_support::LoadStore("a", {{"Crystals", 30}, {"CrystalsEarned", 100}, {"Gold", 5}});
     engine::GameObject::Create("NetworkPrefs").AddComponent<backend::NetworkPrefs>();
-    items::ItemsController::Get().set_catalogue(&catalogue);
+    engine::GameObject::Create("ItemsController").AddComponent<items::ItemsController>().set_catalogue(&catalogue);
     Ready();
     chest.type = core::ChestType::red;
     chest.chestName = "ShopChest";

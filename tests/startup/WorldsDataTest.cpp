@@ -14,7 +14,7 @@
 #include "src/core/pools/Pool.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/progression/WorldsData.h"
-#include "tests/startup/WrittenKeys.h"
+#include "tests/support/WrittenKeys.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
@@ -64,7 +64,7 @@ TEST(WorldsDataTest, ProgressWritesAreClampedAndOnlyChangesAreWritten) {
     engine::ContextScope scope{world.client(0)};
     testing_support::LoadStore("a", c.prefs);
     c.write();
-    EXPECT_EQ(startup_tests::WrittenKeys(), c.written);
+    EXPECT_EQ(testing_support::WrittenKeys(), c.written);
     EXPECT_EQ(WorldsData::GetWorldNumber(), c.world);
     EXPECT_EQ(WorldsData::GetCurrentWorldNumber(), c.current);
     EXPECT_EQ(WorldsData::GetHardmodeMapNumber(), c.hardmode);
@@ -76,15 +76,15 @@ TEST(WorldsDataTest, NewHardmodeMapIsWrittenOnlyWhenItChanges) {
   engine::ContextScope scope{world.client(0)};
   testing_support::LoadStore("a");
   WorldsData::SetNewHardmodeMap(0);
-  EXPECT_TRUE(startup_tests::WrittenKeys().empty());
+  EXPECT_TRUE(testing_support::WrittenKeys().empty());
   EXPECT_FALSE(WorldsData::IsNewHardmodeMap());
   WorldsData::SetNewHardmodeMap(1);
   EXPECT_TRUE(WorldsData::IsNewHardmodeMap());
-  ASSERT_EQ(startup_tests::WrittenKeys(), std::vector<std::string>{"NewHardmodeMap"});
+  ASSERT_EQ(testing_support::WrittenKeys(), std::vector<std::string>{"NewHardmodeMap"});
   // A second 1 adds no write: the queue still holds the first one only.
   engine::ClientStatic<backend::NetworkPrefsState>().networkPrefsQueue->Clear();
   WorldsData::SetNewHardmodeMap(1);
-  EXPECT_TRUE(startup_tests::WrittenKeys().empty());
+  EXPECT_TRUE(testing_support::WrittenKeys().empty());
 }
 
 TEST(WorldsDataTest, SwitchFlagIsDeviceLocalAndLastLevelIsWorldSeven) {

@@ -47,7 +47,7 @@ const SceneDraws kScenes[] = {
      {}},
     // Once the level is built and the hero seated in its start room.
     {"Generated", "Generated", false, 200,
-     {"HUD/SafeArea/FireButton", "SafeArea/Joystick/Base", "Joystick/Base/Knob", "SafeArea/Experience/Level",
+     {"HUD/SafeArea/FireButton", "SafeArea/Joystick/Base", "Joystick/Base/Knob", "HeroUI/Experience/Level", "SafeArea/PingText", "Experience/Back",
       "RunCurrencies/Gold/goldText", "RunCurrencies/Crystals/crystalsText", "SafeArea/Tokens/simpleTokens"},
      {"Dungeon Items/Floor", "Dungeon Items/Walls", "* mine/MageModel/Body"},
      {"* mine"}},

@@ -6,7 +6,7 @@
 #include "engine/Json.h"
 #include "src/backend/store/NetworkPrefsState.h"
 
-namespace startup_tests {
+namespace testing_support {
 
 // The keys written through the current client's store and not yet confirmed by a server.
 inline std::vector<std::string> WrittenKeys() {
@@ -17,4 +17,4 @@ inline std::vector<std::string> WrittenKeys() {
   return keys;
 }
 
-}  // namespace startup_tests
+}  // namespace testing_support
