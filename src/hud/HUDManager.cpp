@@ -54,6 +54,12 @@ void SetShown(engine::CanvasGroup* group, bool shown) {
 
 }  // namespace
 
+void HUDManager::Awake() {
+  // Closed panels neither draw nor take touches meant for the HUD under them.
+  SetShown(consoleCanvasGroup_.get(), false);
+  SetShown(statisticCanvasGroup_.get(), false);
+}
+
 void HUDManager::Start() {
   try {
     consoleUsers_ = ConsoleUsers::Get().consoleUsers;

@@ -29,6 +29,7 @@ class HUDManager final : public engine::Component {
 
   static void BindWidgets(engine::WidgetTable& t);
 
+  void Awake() override;
   void Start() override;
   // Writes the ping text; nothing is allocated while the ping stays the same.
   void Update() override;

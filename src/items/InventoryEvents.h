@@ -1,7 +1,14 @@
 #pragma once
 #include "src/core/events/GlobalEvent.h"
 
+namespace effects {
+class GameEffect;
+}
+
 namespace core {
+
+struct InventoryItem;
+struct ItemInfo;
 
 // Holders are made by the publisher for one publication; handlers read them during their call only.
 struct InventoryEvent final : GlobalEvent<bool> {};
@@ -16,5 +23,21 @@ struct ItemSlotClickEventArgs {
 struct ItemSlotClickEvent final : GlobalEvent<ItemSlotClickEventArgs*> {};
 
 struct SellItemWindowChangeStateEvent final : GlobalEvent<bool> {};
+
+// An in-run inventory slot's content changed; itemInfo none: the slot is empty now.
+struct ItemSlotChangedEventArgs {
+  const ItemInfo* itemInfo;
+  int slotId;
+};
+struct ItemSlotChangedEvent final : GlobalEvent<ItemSlotChangedEventArgs*> {};
+struct IremSlotIconChangeEvent final : GlobalEvent<ItemSlotChangedEventArgs*> {};
+
+// After an inventory item was used on the local hero; PotionApplyEvent only for potions.
+struct InventoryItemUseEventArgs {
+  const effects::GameEffect* gameEffect;
+  const InventoryItem* inventoryItem;
+};
+struct PotionApplyEvent final : GlobalEvent<InventoryItemUseEventArgs*> {};
+struct GameEffectApplyEvent final : GlobalEvent<InventoryItemUseEventArgs*> {};
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include "engine/DataAssets.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/perks/LevelUpTables.h"
 
 namespace core {
 
@@ -11,9 +12,7 @@ namespace {
 std::string EffectLockKey(const std::string& effectName) { return effectName + "_locked"; }
 }  // namespace
 
-const GameEffectsMap& GameEffectsMap::Get() {
-  return engine::DataAssets::Load<GameEffectsMap>("heroes/GameEffectsMap.json");
-}
+const GameEffectsMap& GameEffectsMap::Get() { return perks::LevelUpTables::Get().full; }
 
 void GameEffectsMap::AfterRead(const engine::DataReader& reader) const {
   const engine::DataReader list = reader.Child("levlUpEffects");

@@ -7,7 +7,7 @@
 
 namespace core {
 
-// The level-up effects (data/heroes/GameEffectsMap.json) and their per-account lock flags under
+// A table of level-up effects (the full one: Get) and their per-account lock flags under
 // effect name + "_locked" (1 locked, 0 unlocked, absent reads as unlocked).
 class GameEffectsMap {
  public:

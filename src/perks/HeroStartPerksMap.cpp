@@ -1,19 +1,78 @@
 #include "src/perks/HeroStartPerksMap.h"
 
+#include <string>
+#include <string_view>
+#include <type_traits>
+
 #include "engine/DataAssets.h"
+#include "src/perks/AddBaseParamValueStartPerk.h"
+#include "src/perks/AddGoldPerk.h"
+#include "src/perks/AddHeroPerk.h"
+#include "src/perks/AmplifyEffectsPerk.h"
+#include "src/perks/CardsOpen.h"
+#include "src/perks/ChangeRerollsCount.h"
+#include "src/perks/ChangeStartPerksCount.h"
+#include "src/perks/HeroLevelPerk.h"
 #include "src/perks/HeroStartPerk.h"
+#include "src/perks/OpenHero.h"
+#include "src/perks/SaveGoldStartPerk.h"
 
 namespace perks {
+namespace {
+
+template <class T>
+std::shared_ptr<const HeroStartPerk> Read(const engine::DataReader& entry) {
+  auto perk = std::make_shared<T>();
+  static constexpr auto kBase = HeroStartPerk::Fields();
+  kBase.Read(entry, static_cast<HeroStartPerk&>(*perk));
+  if constexpr (!std::is_same_v<T, HeroStartPerk>) {
+    static constexpr auto kOwn = T::OwnFields();
+    kOwn.Read(entry, *perk);
+  }
+  perk->AfterRead(entry);
+  return perk;
+}
+
+using Reader = std::shared_ptr<const HeroStartPerk> (*)(const engine::DataReader&);
+
+template <class T>
+constexpr std::pair<std::string_view, Reader> PerkClass(std::string_view name) {
+  return {name, &Read<T>};
+}
+
+constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
+    PerkClass<HeroStartPerk>("HeroStartPerk"),
+    PerkClass<AddBaseParamValueStartPerk>("AddBaseParamValueStartPerk"),
+    PerkClass<AddGoldPerk>("AddGoldPerk"),
+    PerkClass<AddHeroPerk>("AddHeroPerk"),
+    PerkClass<AmplifyEffectsPerk>("AmplifyEffectsPerk"),
+    PerkClass<CardsOpen>("CardsOpen"),
+    PerkClass<ChangeRerollsCount>("ChangeRerollsCount"),
+    PerkClass<ChangeStartPerksCount>("ChangeStartPerksCount"),
+    PerkClass<HeroLevelPerk>("HeroLevelPerk"),
+    PerkClass<OpenHero>("OpenHero"),
+    PerkClass<SaveGoldStartPerk>("SaveGoldStartPerk"),
+};
+
+}  // namespace
 
 const HeroStartPerksMap& HeroStartPerksMap::Get() {
   return engine::DataAssets::Load<HeroStartPerksMap>("perks/HeroStartPerksMap.json");
+}
+
+std::shared_ptr<const HeroStartPerk> HeroStartPerksMap::ReadPerk(const engine::DataReader& entry) {
+  const std::string className = entry.Optional<std::string>("class", "HeroStartPerk");
+  for (const auto& [name, read] : kPerkClasses) {
+    if (name == className) return read(entry);
+  }
+  entry.Fail("class", "not a perk class: " + className);
 }
 
 HeroStartPerksMap HeroStartPerksMap::FromData(const engine::DataReader& reader) {
   HeroStartPerksMap map;
   const engine::DataReader list = reader.Child("perks");
   for (std::size_t i = 0; i < list.size(); ++i) {
-    auto perk = std::make_shared<const HeroStartPerk>(list.At(i).As<HeroStartPerk>());
+    std::shared_ptr<const HeroStartPerk> perk = ReadPerk(list.At(i));
     if (map.Find(perk->name)) list.At(i).Fail("name", "another perk has this name");
     map.perks.push_back(std::move(perk));
   }

@@ -17,6 +17,8 @@ class HeroStartPerksMap {
  public:
   static const HeroStartPerksMap& Get();
   static HeroStartPerksMap FromData(const engine::DataReader& reader);
+  // One perk asset of the class its "class" names (none: the base); an unknown class fails the file.
+  static std::shared_ptr<const HeroStartPerk> ReadPerk(const engine::DataReader& entry);
 
   std::vector<std::shared_ptr<const HeroStartPerk>> perks;
 

@@ -14,5 +14,7 @@ struct PerkApplyEventArgs {
 
 // A level-up perk was taken or replayed, or a start effect given to the new hero.
 struct PerkApplyEvent final : core::GlobalEvent<PerkApplyEventArgs> {};
+// After every level-up pick was recorded.
+struct OnNewPerkApplyEvent final : core::GlobalEvent<> {};
 
 }  // namespace perks

@@ -31,6 +31,7 @@
 #include "src/core/time/TimeManager.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/heroes/HeroesController.h"
+#include "src/items/InventoryController.h"
 #include "src/hud/BadConnectionPanel.h"
 #include "src/hud/CameraController.h"
 #include "src/items/SelectHeroController.h"
@@ -463,6 +464,7 @@ void GameManager::SetPlayer(engine::GameObject& hero) {
   if (auto* skills = player_->GetComponent<skills::SkillController>()) skills->SetCurrentSkills();
   core::PlayerCreateEventArgs adopted(&hero, false);
   core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&adopted);
+  if (items::InventoryController* inventory = items::InventoryController::Get()) inventory->LoadItems();
   if (ownView_) ownView_->RPC<&GameManager::AddCurPlayerRPC>(realtime::RpcTarget::All, thisPlayerViewId_);
 }
 
@@ -520,6 +522,7 @@ void GameManager::ResetCurHero() {
 void GameManager::LoadCitadel() {
   if (isLoadingCitadel_) return;
   isLoadingCitadel_ = true;
+  if (items::InventoryController* inventory = items::InventoryController::Get()) inventory->SaveCurItems();
   core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Publish();
   StartCoroutine(LoadingCitadel());
 }

@@ -1,5 +1,6 @@
 #include "src/run/LevelProgressSave.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -135,6 +136,16 @@ void LevelProgressSave::SaveHeroPerk(const std::string& perkName) {
   std::string& names = Save().perksNames;
   names += names.empty() ? perkName : "|" + perkName;
   Settings::SetString(kPerks, names);
+}
+
+void LevelProgressSave::RemoveHeroPerk(const std::string& perkName) {
+  if (!RunRule()) return;
+  std::vector<std::string> names = LoadHeroPerks();
+  const auto it = std::find(names.begin(), names.end(), perkName);
+  if (it == names.end()) return;
+  names.erase(it);
+  Save().perksNames = Join(names, '|');
+  Settings::SetString(kPerks, Save().perksNames);
 }
 
 std::vector<std::string> LevelProgressSave::LoadHeroPerks() {

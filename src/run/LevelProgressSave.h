@@ -46,6 +46,8 @@ class LevelProgressSave {
   static int LoadHeroExperience();
   static std::string LoadExpProgress();
   static void SaveHeroPerk(const std::string& perkName);
+  // Takes the first saved perk of that name back out.
+  static void RemoveHeroPerk(const std::string& perkName);
   static std::vector<std::string> LoadHeroPerks();
   static void SaveLvlUpPerks(const std::vector<std::string>& effectNames);
   static std::vector<std::string> LoadLvlUpPerks();

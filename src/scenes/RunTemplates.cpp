@@ -27,6 +27,8 @@
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/items/PlayerInventoryController.h"
+#include "src/shop/GoldController.h"
 #include "src/run/DontDestroyHero.h"
 #include "src/run/PlayerVisibilityController.h"
 #include "src/scenes/HeroModelTemplates.h"
@@ -82,6 +84,8 @@ void RegisterRunTemplates() {
     go.AddComponent<player::NetworkPlayer>();
     go.AddComponent<player::PlayerColisions>();
     go.AddComponent<player::PlayerInteractController>();
+    go.AddComponent<items::PlayerInventoryController>();
+    go.AddComponent<shop::GoldController>();
     go.AddComponent<skills::SkillAmplifier>();
     go.AddComponent<skills::SkillResource>().SetValues(0, kUltMax, kUltStepTime, kUltStep, kUltNoDamageTime);
     go.AddComponent<skills::SkillController>();

@@ -15,6 +15,8 @@
 #include "src/items/Items.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/perks/HeroStartPerksMap.h"
+#include "src/perks/AmplifyEffectsPerk.h"
+#include "src/perks/LevelUpTables.h"
 #include "src/perks/LevelupPanelController.h"
 #include "src/perks/PerkApplyEvent.h"
 #include "src/perks/RunStartPerks.h"
@@ -95,9 +97,14 @@ TEST_F(RunStartPerksTest, PerksThenEffectsInListOrder) {
   const RecordingEffect haste("Haste");
   const RecordingEffect unrelated("Unrelated");
   // A stackable perk is two entries of one effect; the newcomer pool lists one of them.
-  const core::LevelUpEffect table[] = {Entry(regen, "R"), Entry(unrelated, "U"), Entry(regen, "R")};
-  perks::LevelupPanelController::SetPools({&table[0], &table[1], &table[2]}, {&table[1], &table[0]});
-  engine::GameObject::Create("LevelupPanel").AddComponent<perks::LevelupPanelController>();
+  perks::LevelUpTables tables;
+  tables.full.levlUpEffects = {Entry(regen, "R"), Entry(unrelated, "U"), Entry(regen, "R")};
+  tables.newcomer.levlUpEffects = {Entry(unrelated, "U"), Entry(regen, "R")};
+  const auto& table = tables.full.levlUpEffects;
+  engine::GameObject& panel = engine::GameObject::Create("LevelupPanel");
+  panel.SetActive(false);
+  panel.AddComponent<perks::LevelupPanelController>().set_tables(&tables);
+  panel.SetActive(true);
 
   auto& store = engine::GameObject::Create("Items").AddComponent<items::Items>();
   store.AddPerk(std::make_shared<RecordingPerk>("ThickSkin"));
@@ -139,8 +146,14 @@ TEST_F(RunStartPerksTest, WithoutALevelUpPanelEffectsStillApply) {
 TEST(HeroStartPerksMap, FindsByAssetNameAndRejectsBrokenEntries) {
   const engine::Json good = engine::Json::parse(R"({"perks": [
       {"name": "ThickSkin", "perkNameLocalizationKey": "tkPerkThickSkin"},
-      {"name": "Fortune", "perkNameLocalizationKey": "tkPerkFortune"}]})");
+      {"name": "Fortune", "perkNameLocalizationKey": "tkPerkFortune"},
+      {"name": "Greed", "perkNameLocalizationKey": "tkPerkGreed", "class": "AmplifyEffectsPerk",
+       "perkValue": 0.25, "perkType": "add_gold_from_coins"}]})");
   const auto map = engine::DataReader(good, "p.json").As<perks::HeroStartPerksMap>();
+  const auto* greed = dynamic_cast<const perks::AmplifyEffectsPerk*>(map.Find("Greed"));
+  ASSERT_NE(greed, nullptr) << "a perk reads as the class it names";
+  EXPECT_EQ(greed->perkType, player::PerkType::add_gold_from_coins);
+  EXPECT_EQ(greed->GetValue(), 0.25f);
   ASSERT_NE(map.Find("Fortune"), nullptr);
   EXPECT_EQ(map.Find("Fortune")->perkNameLocalizationKey, "tkPerkFortune");
   EXPECT_EQ(map.Find("fortune"), nullptr);
@@ -154,6 +167,11 @@ TEST(HeroStartPerksMap, FindsByAssetNameAndRejectsBrokenEntries) {
        "perks[1].name"},
       {R"({"perks": [{"name": "A"}]})", "perks[0].perkNameLocalizationKey"},
       {R"({"perks": [{"name": "", "perkNameLocalizationKey": "a"}]})", "perks[0].name"},
+      {R"({"perks": [{"name": "A", "perkNameLocalizationKey": "a", "class": "NoSuchPerk"}]})", "perks[0].class"},
+      {R"({"perks": [{"name": "A", "perkNameLocalizationKey": "a", "class": "AddHeroPerk", "perkValue": 1,
+           "perk": "no_such_perk"}]})", "perks[0].perk"},
+      {R"({"perks": [{"name": "A", "perkNameLocalizationKey": "a", "class": "SaveGoldStartPerk", "goldValues": []}]})",
+       "perks[0].goldValues"},
   };
   for (const Case& c : cases) {
     const engine::Json json = engine::Json::parse(c.json);

@@ -4,6 +4,7 @@
 
 #include "engine/FieldTable.h"
 #include "src/core/data/AssetRefs.h"
+#include "src/core/data/ItemInfo.h"
 
 namespace engine {
 class DataReader;
@@ -14,14 +15,15 @@ class GameEffect;
 
 namespace core {
 
-// A usable item of the in-run inventory.
+// A usable item of the in-run inventory. The asset is read-only; the inventory holds a copy per
+// pickup, whose gameEffect none marks an empty slot.
 struct InventoryItem {
   enum class ItemType : std::int32_t { potion = 0, scroll = 1, item = 2, mutation = 3, rune = 4, book = 5 };
 
   std::string name;  // asset name
   ItemType itemType = ItemType::potion;
   bool desctroyAfterUse = true;
-  std::string UIItemSlot;  // the slot's user-interface template
+  ItemInfo UIItemSlot;
   const effects::GameEffect* gameEffect = nullptr;  // applied on use
   bool isScroll = false;
 

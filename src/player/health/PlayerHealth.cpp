@@ -15,6 +15,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/bots/Bot.h"
+#include "src/perks/LevelupPanelController.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/DifficultData.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -302,6 +303,7 @@ engine::Routine PlayerHealth::ActivationRoutine() {
   ShowBar();
   isDead_ = false;
   if (IsOwnHero()) {
+    if (perks::LevelupPanelController* levelup = perks::LevelupPanelController::Get()) levelup->LoadPerks();
     const int saved = run::LevelProgressSave::LoadHealth();
     if (saved >= 0) {
       // The hero is alive from here on: a saved 0 would leave it standing at 0 hit points.

@@ -1,0 +1,177 @@
+#include "src/items/InventoryController.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+
+#include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
+#include "src/core/data/GameEffect.h"
+#include "src/core/data/InventoryItem.h"
+#include "src/core/data/Potions.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/items/InventoryEvents.h"
+#include "src/items/PlayerInventoryController.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PerkType.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "src/shop/GoldController.h"
+
+namespace items {
+namespace {
+
+engine::GameObject* LocalHero() { return run::GameManager::Get().GetCurrentPlayer(); }
+
+bool IsEmpty(const InventoryController::Item& item) { return !item || item->gameEffect == nullptr; }
+
+void RecordPotion(const effects::GameEffect* effect) {
+  try {
+    core::Potions::Get().UpdatePotionInAtlas(effect);
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Inventory: the potions table is not read: ") + error.what());
+  }
+}
+
+}  // namespace
+
+InventoryController* InventoryController::Get() { return engine::Singleton<InventoryController>::Get(); }
+
+void InventoryController::Awake() {
+  for (int i = 0; i < kSlotCount; ++i) slotItems_.push_back(std::make_shared<core::InventoryItem>());
+  subs_.Add<core::ItemSlotClickEvent>(this, &InventoryController::OnItemSlotClick);
+}
+
+void InventoryController::OnItemSlotClick(core::ItemSlotClickEventArgs* args) {
+  if (args->actionOnSlot == core::ItemSlotClickEventArgs::ActionOnSlot::sell) {
+    SellItemOnSlot(args->slotId);
+  } else {
+    UseSlot(args->slotId);
+  }
+}
+
+void InventoryController::PublishSlotChanged(int slotId) const {
+  const Item& item = slotItems_[static_cast<std::size_t>(slotId)];
+  core::ItemSlotChangedEventArgs args{IsEmpty(item) ? nullptr : &item->UIItemSlot, slotId};
+  core::GlobalEventManager::Get().GetEvent<core::ItemSlotChangedEvent>().Publish(&args);
+}
+
+int InventoryController::IndexOf(const core::InventoryItem& inventoryItem) const {
+  const auto it = std::find_if(slotItems_.begin(), slotItems_.end(), [&](const Item& item) { return item.get() == &inventoryItem; });
+  return it == slotItems_.end() ? -1 : static_cast<int>(it - slotItems_.begin());
+}
+
+void InventoryController::FillUIItemSlotWithEffectDescription(core::InventoryItem& inventoryItem) const {
+  if (!inventoryItem.gameEffect) return;
+  inventoryItem.UIItemSlot.Name = inventoryItem.gameEffect->effectName;
+  inventoryItem.UIItemSlot.Description = inventoryItem.gameEffect->effectDescription;
+}
+
+void InventoryController::AddItem(Item item) {
+  if (IsEmpty(item)) return;
+  const auto slot = std::find_if(slotItems_.begin(), slotItems_.end(), IsEmpty);
+  if (slot == slotItems_.end()) return;
+  FillUIItemSlotWithEffectDescription(*item);
+  *slot = std::move(item);
+  PublishSlotChanged(static_cast<int>(slot - slotItems_.begin()));
+}
+
+bool InventoryController::IsInventoryFull() const { return std::none_of(slotItems_.begin(), slotItems_.end(), IsEmpty); }
+
+void InventoryController::UseSlot(int slotID) {
+  if (!canUseInventory_) return;
+  engine::Log::Info("slot pressed " + std::to_string(slotID));
+  if (slotID < 0 || slotID >= static_cast<int>(slotItems_.size())) return;
+  engine::GameObject* hero = LocalHero();
+  const auto* health = hero ? hero->GetComponent<player::PlayerHealth>() : nullptr;
+  const Item item = slotItems_[static_cast<std::size_t>(slotID)];
+  if (!health || health->isDead() || IsEmpty(item)) return;
+  isSlotUsing_ = true;
+  if (item->itemType == core::InventoryItem::ItemType::potion) RecordPotion(item->gameEffect);
+  ApplySlotEffect(slotID);
+  core::InventoryItemUseEventArgs used{item->gameEffect, item.get()};
+  if (item->itemType == core::InventoryItem::ItemType::potion) {
+    core::GlobalEventManager::Get().GetEvent<core::PotionApplyEvent>().Publish(&used);
+  }
+  core::GlobalEventManager::Get().GetEvent<core::GameEffectApplyEvent>().Publish(&used);
+  if (item->desctroyAfterUse) DeleteInventoryItem(slotID);
+  isSlotUsing_ = false;
+}
+
+void InventoryController::ApplySlotEffect(int slotID) {
+  engine::GameObject* hero = LocalHero();
+  const Item item = slotItems_.at(static_cast<std::size_t>(slotID));
+  // Usable items find their inventory item in the data.
+  if (hero && !IsEmpty(item)) item->gameEffect->Apply(*hero, nullptr, nullptr, std::any(item));
+}
+
+void InventoryController::SellItemOnSlot(int slotID) {
+  if (slotID < 0 || slotID >= static_cast<int>(slotItems_.size())) return;
+  const Item& item = slotItems_[static_cast<std::size_t>(slotID)];
+  if (IsEmpty(item) || item->UIItemSlot.price == 0) return;
+  engine::GameObject* hero = LocalHero();
+  const auto* perks = hero ? hero->GetComponent<player::PlayerPerks>() : nullptr;
+  if (!perks || !perks->HavePerk(player::PerkType::sell_item)) return;
+  OnApplySell(slotID);
+}
+
+void InventoryController::OnApplySell(int slotID) {
+  engine::GameObject* hero = LocalHero();
+  const auto* perks = hero ? hero->GetComponent<player::PlayerPerks>() : nullptr;
+  auto* gold = hero ? hero->GetComponent<shop::GoldController>() : nullptr;
+  const Item& item = slotItems_.at(static_cast<std::size_t>(slotID));
+  if (!perks || !gold || IsEmpty(item)) return;
+  const int amount = static_cast<int>(perks->GetPerkValue(player::PerkType::sell_item) * static_cast<float>(item->UIItemSlot.price));
+  gold->SetGold(amount, amount);
+  DeleteInventoryItem(slotID);
+}
+
+void InventoryController::DeleteInventoryItem(int slotId) {
+  if (slotId < 0 || slotId >= static_cast<int>(slotItems_.size())) return;
+  slotItems_[static_cast<std::size_t>(slotId)]->gameEffect = nullptr;
+  PublishSlotChanged(slotId);
+}
+
+void InventoryController::DeleteInventoryItem(const core::InventoryItem& inventoryItem) {
+  StartCoroutine(DeleteWhenUnused(&inventoryItem));
+}
+
+engine::Routine InventoryController::DeleteWhenUnused(const core::InventoryItem* inventoryItem) {
+  co_await engine::WaitWhile{[this] { return isSlotUsing_; }};
+  const int index = IndexOf(*inventoryItem);
+  if (index >= 0) DeleteInventoryItem(index);
+}
+
+const core::InventoryItem* InventoryController::GetLastNotEmptySlot() const {
+  const auto it = std::find_if(slotItems_.rbegin(), slotItems_.rend(), [](const Item& item) { return !IsEmpty(item); });
+  return it == slotItems_.rend() ? nullptr : it->get();
+}
+
+void InventoryController::UpdateInventoryItemIcon(const core::InventoryItem& inventoryItem, std::string sprite) {
+  const int index = IndexOf(inventoryItem);
+  if (index < 0) return;
+  core::InventoryItem& item = *slotItems_[static_cast<std::size_t>(index)];
+  item.UIItemSlot.Icon = std::move(sprite);
+  core::ItemSlotChangedEventArgs args{&item.UIItemSlot, index};
+  core::GlobalEventManager::Get().GetEvent<core::IremSlotIconChangeEvent>().Publish(&args);
+}
+
+void InventoryController::SaveCurItems() {
+  engine::GameObject* hero = LocalHero();
+  if (auto* kept = hero ? hero->GetComponent<PlayerInventoryController>() : nullptr) kept->SetItems(slotItems_);
+}
+
+void InventoryController::LoadItems() {
+  engine::GameObject* hero = LocalHero();
+  const auto* kept = hero ? hero->GetComponent<PlayerInventoryController>() : nullptr;
+  if (!kept) return;
+  // A copy: adding may not change the list being walked.
+  const PlayerInventoryController::Items saved = kept->GetItems();
+  for (const Item& item : saved) {
+    if (!IsEmpty(item)) AddItem(item);
+  }
+}
+
+}  // namespace items

@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
+
+namespace core {
+struct InventoryItem;
+struct ItemSlotClickEventArgs;
+}  // namespace core
+
+namespace items {
+
+// The game scene's in-run inventory row of the local player: items go into the first empty slot,
+// a tap uses one on the local hero, the selling perk sells one for in-run gold. Nothing of it
+// crosses the realtime service; between levels the row is kept on the hero.
+class InventoryController final : public engine::Component {
+ public:
+  using Item = std::shared_ptr<core::InventoryItem>;
+  static constexpr int kSlotCount = 6;
+  static constexpr int kMaxPotionsCount = 8;
+
+  static InventoryController* Get();
+
+  void Awake() override;
+
+  // Nothing when every slot is taken; callers that grant items test IsInventoryFull first.
+  void AddItem(Item item);
+  bool IsInventoryFull() const;
+  void UseSlot(int slotID);
+  void SellItemOnSlot(int slotID);
+  // The sale's confirmation: the perk's share of the price, truncated, as a coin pickup.
+  void OnApplySell(int slotID);
+  void ApplySlotEffect(int slotID);
+  // Empties the slot at once.
+  void DeleteInventoryItem(int slotId);
+  // Empties the slot holding the item once no use is in progress (the item's own use may call it).
+  void DeleteInventoryItem(const core::InventoryItem& inventoryItem);
+  // The item of the last non-empty slot, or none.
+  const core::InventoryItem* GetLastNotEmptySlot() const;
+  const std::vector<Item>& GetSlotItems() const { return slotItems_; }
+  void UpdateInventoryItemIcon(const core::InventoryItem& inventoryItem, std::string sprite);
+  void FillUIItemSlotWithEffectDescription(core::InventoryItem& inventoryItem) const;
+  // The row to and from the local hero's kept list: before the party leaves a level, and when a
+  // new game scene takes the hero.
+  void SaveCurItems();
+  void LoadItems();
+
+  bool canUseInventory() const { return canUseInventory_; }
+  // The sell window clears it while it is open.
+  void set_canUseInventory(bool canUse) { canUseInventory_ = canUse; }
+  bool isSlotUsing() const { return isSlotUsing_; }
+
+ private:
+  void OnItemSlotClick(core::ItemSlotClickEventArgs* args);
+  void PublishSlotChanged(int slotId) const;
+  int IndexOf(const core::InventoryItem& inventoryItem) const;
+  engine::Routine DeleteWhenUnused(const core::InventoryItem* inventoryItem);
+
+  std::vector<Item> slotItems_;
+  bool isSlotUsing_ = false;
+  bool canUseInventory_ = true;
+  core::Subscriptions subs_;
+};
+
+}  // namespace items

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/ui/Screen.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/GameEffect.h"
+#include "src/core/data/InventoryItem.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/Subscriptions.h"
+#include "src/items/InventoryController.h"
+#include "src/items/InventoryEvents.h"
+#include "src/player/stats/PerkType.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "src/scenes/GameScenes.h"
+#include "src/shop/GoldController.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using items::InventoryController;
+
+// An effect that counts its applications and keeps the data it was given.
+class CountingEffect final : public effects::GameEffect {
+ public:
+  void Apply(engine::GameObject&, engine::GameObject*, engine::GameObject*, const std::any& data) const override {
+    ++applied;
+    lastData = data;
+  }
+  mutable int applied = 0;
+  mutable std::any lastData;
+};
+
+// A usable item that gives its slot back while it is being used.
+class SelfDeletingEffect final : public effects::GameEffect {
+ public:
+  void Apply(engine::GameObject&, engine::GameObject*, engine::GameObject*, const std::any& data) const override {
+    InventoryController::Get()->DeleteInventoryItem(*std::any_cast<InventoryController::Item>(data));
+  }
+};
+
+// A run level with its hero, in an offline room, with the tutorial passed.
+struct RunInventory : ::testing::Test {
+  void SetUp() override {
+    scenes::RegisterScenes(world.client(0));
+    engine::Screen::SetSize(1280, 720);
+    backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+    realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+    client.set_offlineMode(true);
+    client.CreateRoom("offline");
+    ASSERT_TRUE(world.RunUntil([&] { return client.inRoom(); }, 2.0));
+    LoadLevel();
+    subs.Add<core::ItemSlotChangedEvent>(this, &RunInventory::OnSlotChanged);
+  }
+  void LoadLevel() {
+    engine::SceneManager::Get().LoadScene("Generated");
+    world.Step();
+    ASSERT_TRUE(world.RunUntil([] { return run::GameManager::Get().GetCurrentPlayer() != nullptr; }, 20.0));
+    world.RunFor(1.5);  // the hero's activation: it is alive from here on
+  }
+  void OnSlotChanged(core::ItemSlotChangedEventArgs* args) { changes.emplace_back(args->slotId, args->itemInfo != nullptr); }
+  InventoryController::Item Item(core::InventoryItem::ItemType type, int price = 0) {
+    auto item = std::make_shared<core::InventoryItem>();
+    item->itemType = type;
+    item->gameEffect = &effect;
+    item->UIItemSlot.price = price;
+    return item;
+  }
+  engine::GameObject& Hero() { return *run::GameManager::Get().GetCurrentPlayer(); }
+  InventoryController& Inventory() { return *InventoryController::Get(); }
+
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+  CountingEffect effect;
+  core::Subscriptions subs;
+  std::vector<std::pair<int, bool>> changes;
+};
+
+TEST_F(RunInventory, AnItemGoesIntoTheFirstEmptySlot) {
+  InventoryController& inventory = Inventory();
+  for (int i = 0; i < 3; ++i) inventory.AddItem(Item(core::InventoryItem::ItemType::scroll));
+  inventory.DeleteInventoryItem(1);
+  const InventoryController::Item next = Item(core::InventoryItem::ItemType::rune);
+  inventory.AddItem(next);
+  EXPECT_EQ(inventory.GetSlotItems()[1], next);
+  EXPECT_EQ(changes.back(), (std::pair{1, true}));
+  EXPECT_EQ(next->UIItemSlot.Name, effect.effectName);
+
+  for (int i = 0; i < 3; ++i) inventory.AddItem(Item(core::InventoryItem::ItemType::scroll));
+  EXPECT_TRUE(inventory.IsInventoryFull());
+  const std::size_t before = changes.size();
+  inventory.AddItem(Item(core::InventoryItem::ItemType::scroll));
+  EXPECT_EQ(changes.size(), before) << "a full row drops the item";
+}
+
+TEST_F(RunInventory, AUseAppliesTheEffectWithItsItemAndEmptiesTheSlot) {
+  InventoryController& inventory = Inventory();
+  const InventoryController::Item potion = Item(core::InventoryItem::ItemType::potion);
+  inventory.AddItem(potion);
+  core::ItemSlotClickEventArgs click(0, core::ItemSlotClickEventArgs::ActionOnSlot::use);
+  core::GlobalEventManager::Get().GetEvent<core::ItemSlotClickEvent>().Publish(&click);
+  EXPECT_EQ(effect.applied, 1);
+  EXPECT_EQ(std::any_cast<InventoryController::Item>(effect.lastData), potion);
+  EXPECT_EQ(potion->gameEffect, nullptr);
+  core::GlobalEventManager::Get().GetEvent<core::ItemSlotClickEvent>().Publish(&click);
+  EXPECT_EQ(effect.applied, 1) << "an empty slot does nothing";
+}
+
+TEST_F(RunInventory, AnItemDeletingItselfDuringItsUseEmptiesOnlyAfterTheUse) {
+  InventoryController& inventory = Inventory();
+  const SelfDeletingEffect selfDeleting;
+  const InventoryController::Item item = Item(core::InventoryItem::ItemType::item);
+  item->gameEffect = &selfDeleting;
+  item->desctroyAfterUse = false;
+  inventory.AddItem(item);
+  inventory.UseSlot(0);
+  EXPECT_NE(item->gameEffect, nullptr);
+  world.Step();
+  EXPECT_EQ(item->gameEffect, nullptr);
+}
+
+TEST_F(RunInventory, ASaleCreditsThePerksShareOfThePriceTruncated) {
+  InventoryController& inventory = Inventory();
+  auto* gold = Hero().GetComponent<shop::GoldController>();
+  ASSERT_NE(gold, nullptr);
+  inventory.AddItem(Item(core::InventoryItem::ItemType::potion, 15));
+  inventory.SellItemOnSlot(0);
+  EXPECT_EQ(gold->goldval(), 0) << "no selling perk: no sale";
+  Hero().GetComponent<player::PlayerPerks>()->AddPerk(player::PerkType::sell_item, 0.5f, true);
+  inventory.SellItemOnSlot(0);
+  EXPECT_EQ(gold->goldval(), 7);
+  EXPECT_EQ(inventory.GetSlotItems()[0]->gameEffect, nullptr);
+}
+
+// The next scene's inventory takes the row back from the kept hero when its director adopts it.
+TEST_F(RunInventory, TheRowSurvivesTheLevelChange) {
+  const InventoryController::Item first = Item(core::InventoryItem::ItemType::scroll);
+  const InventoryController::Item second = Item(core::InventoryItem::ItemType::book);
+  Inventory().AddItem(first);
+  Inventory().AddItem(second);
+  Inventory().DeleteInventoryItem(0);
+  Inventory().SaveCurItems();
+  engine::Destroy(Inventory().gameObject());
+  world.Step();
+  auto& next = engine::GameObject::Create("InventoryController").AddComponent<InventoryController>();
+  ASSERT_EQ(InventoryController::Get(), &next);
+  run::GameManager::Get().SetPlayer(Hero());
+  const auto& row = next.GetSlotItems();
+  EXPECT_EQ(row[0], second) << "the emptied slot is not carried";
+  EXPECT_EQ(row[1]->gameEffect, nullptr);
+}
+
+}  // namespace
