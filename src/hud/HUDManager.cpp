@@ -69,6 +69,7 @@ void HUDManager::Start() {
   subs_.Add<core::ChatActiveStateEvent>(this, &HUDManager::OnChatActiveState);
   subs_.Add<OnMapOpenEvent>(this, &HUDManager::OnMapOpen);
   subs_.Add<OnMapCloseEvent>(this, &HUDManager::OnMapClose);
+  engine::Log::Info("HUD: started");
 }
 
 void HUDManager::Update() {

@@ -42,6 +42,7 @@ InventoryController* InventoryController::Get() { return engine::Singleton<Inven
 void InventoryController::Awake() {
   for (int i = 0; i < kSlotCount; ++i) slotItems_.push_back(std::make_shared<core::InventoryItem>());
   subs_.Add<core::ItemSlotClickEvent>(this, &InventoryController::OnItemSlotClick);
+  engine::Log::Info("Inventory: " + std::to_string(kSlotCount) + " slots");
 }
 
 void InventoryController::OnItemSlotClick(core::ItemSlotClickEventArgs* args) {
