@@ -21,9 +21,9 @@ TEST(TalantDefinition, TextsComeFromItsStartPerk) {
   const core::TalantDefinition* health = core::TalantMap::Get().Find("TalentHealth");
   ASSERT_NE(health, nullptr);
   EXPECT_EQ(health->GetTalentLocKey(), "tkPerk" + health->perk);
-  // The start perks carry no description value yet.
-  EXPECT_EQ(health->GetCurrentPerkValueForDescription(), "");
-  EXPECT_EQ(health->GetNextPerkValueForDescription(), "");
+  // ThickSkin adds 50 maximum hit points a talent level: none learnt yet, the next level 50.
+  EXPECT_EQ(health->GetCurrentPerkValueForDescription(), "0");
+  EXPECT_EQ(health->GetNextPerkValueForDescription(), "50");
 
   core::TalantDefinition orphan;
   orphan.name = "TalentOrphan";
