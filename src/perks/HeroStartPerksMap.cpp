@@ -10,12 +10,15 @@
 #include "src/perks/AddHeroPerk.h"
 #include "src/perks/AmplifyEffectsPerk.h"
 #include "src/perks/CardsOpen.h"
+#include "src/perks/ChangeBaseSkillPerk.h"
 #include "src/perks/ChangeRerollsCount.h"
 #include "src/perks/ChangeStartPerksCount.h"
 #include "src/perks/HeroLevelPerk.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/perks/OpenHero.h"
+#include "src/perks/ResourceValueGettingChangePerk.h"
 #include "src/perks/SaveGoldStartPerk.h"
+#include "src/perks/SetSkillOnStart.h"
 
 namespace perks {
 namespace {
@@ -47,11 +50,14 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<AddHeroPerk>("AddHeroPerk"),
     PerkClass<AmplifyEffectsPerk>("AmplifyEffectsPerk"),
     PerkClass<CardsOpen>("CardsOpen"),
+    PerkClass<ChangeBaseSkillPerk>("ChangeBaseSkillPerk"),
     PerkClass<ChangeRerollsCount>("ChangeRerollsCount"),
     PerkClass<ChangeStartPerksCount>("ChangeStartPerksCount"),
     PerkClass<HeroLevelPerk>("HeroLevelPerk"),
     PerkClass<OpenHero>("OpenHero"),
+    PerkClass<ResourceValueGettingChangePerk>("ResourceValueGettingChangePerk"),
     PerkClass<SaveGoldStartPerk>("SaveGoldStartPerk"),
+    PerkClass<SetSkillOnStart>("SetSkillOnStart"),
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Context.h"
+#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
