@@ -13,6 +13,8 @@
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/items/ItemsController.h"
+#include "src/progression/BattlePassEvents.h"
 #include "src/progression/LevelRewardsController.h"
 #include "src/progression/RewardsTable.h"
 #include "src/progression/WorldsData.h"
@@ -242,9 +244,12 @@ TEST_F(ProgressPass, PremiumItemsAndIngotsAreGrantedAndStoredNotOnlyMarked) {
   premiums[2].rewardType = core::RewardType::item;
   premiums[2].item = "tkNoSuchItem";
   pass->set_rewardsTable(&premiumTable);
+  engine::GameObject::Create("Items").AddComponent<items::ItemsController>();
   Load({{"ProgressPassPremium", R"({"isPremium":1,"collected_rewards":[]})"}, {"itemResource", 3}});
+  GlobalEventManager::Get().GetEvent<progression::OnBattlePassDataReadyEvent>().Publish();
   for (int ID : {1, 2, 3}) GlobalEventManager::Get().GetEvent<progression::GetPremiumRewardEvent>().Publish(premiumTable.GetReward(ID));
   EXPECT_EQ(NetworkPrefs::GetInt("itemResource"), 10);
+  ASSERT_TRUE(world.RunUntil([] { return NetworkPrefs::HasKey("Items"); }, 1.0)) << "the owned items are saved a frame later";
   const engine::Json owned = engine::Json::parse(NetworkPrefs::GetString("Items"));
   ASSERT_EQ(owned.size(), 1u);
   EXPECT_EQ(owned[0]["itemName"], "tkTombArmorCommon");

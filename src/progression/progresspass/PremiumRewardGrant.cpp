@@ -4,7 +4,6 @@
 
 #include "engine/DataAssets.h"
 #include "engine/Log.h"
-#include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/ItemsMap.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/HeroesController.h"
@@ -39,9 +38,12 @@ void GrantItem(const items::Reward& reward) {
     engine::Log::Error("Progress pass premium reward: no item \"" + reward.item + "\"; nothing granted");
     return;
   }
-  items::ItemsController& owned = items::ItemsController::Get();
-  owned.AddItem(*item);
-  backend::NetworkPrefs::SetString("Items", owned.GetJsonForSave());
+  items::ItemsController* owned = items::ItemsController::Get();
+  if (!owned) {
+    engine::Log::Error("Progress pass premium reward: no owned-items store; \"" + reward.item + "\" not granted");
+    return;
+  }
+  owned->AddItemAndSave(*item);
 }
 
 }  // namespace
@@ -63,9 +65,11 @@ void GrantPremiumReward(const items::Reward& reward) {
       bus.GetEvent<shop::OnOpenChestEvent>().Publish(reward.chest);
       break;
     case core::RewardType::ingots: {
-      items::ItemsController& owned = items::ItemsController::Get();
-      owned.AddItemResourceWithoutSave(reward.count);
-      backend::NetworkPrefs::SetInt("itemResource", owned.itemResource());
+      if (items::ItemsController* owned = items::ItemsController::Get()) {
+        owned->AddItemResourceAndSave(reward.count);
+      } else {
+        engine::Log::Error("Progress pass premium reward: no owned-items store; ingots not granted");
+      }
       break;
     }
     case core::RewardType::hero:
