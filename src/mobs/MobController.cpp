@@ -18,6 +18,7 @@
 #include "realtime/NetworkView.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
+#include "src/core/pools/PoolsManager.h"
 #include "src/mobs/AgroController.h"
 #include "src/mobs/MobScaling.h"
 #include "src/mobs/RoomMobsManager.h"
@@ -153,6 +154,10 @@ void MobController::ResetForPool() {
     params->speed.onValueChange.Unsubscribe(speedListener_);
   }
   speedListener_ = 0;
+  for (const auto& fx : currentFxs_) {
+    if (fx) core::PoolsManager::Despawn(fx.get());
+  }
+  currentFxs_.clear();
 }
 
 engine::Routine MobController::RecordStartPosition() {

@@ -120,6 +120,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   // Every client turns the mob for duration s, starting 1 s later; a new call restarts it.
   void StartRotate(float coef, float duration);
   void StopRotation();
+  // The effects attached to the mob go back to their pools when it does.
+  void AddFx(engine::GameObject& fx) { currentFxs_.emplace_back(fx); }
 
   // Every client strikes; the struck object's own client applies the hit.
   void Attack(player::Health& target, int damage);
@@ -202,6 +204,7 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   engine::Ref<engine::bt::BehaviourTree> beh_;
   engine::Ref<engine::NavMeshAgent> navMeshAgent_;
   engine::Coroutine rotationCoroutine_;
+  std::vector<engine::Ref<engine::GameObject>> currentFxs_;
   std::uint64_t speedListener_ = 0;
   core::Subscriptions subs_;
 };

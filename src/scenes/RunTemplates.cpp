@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "src/core/data/HeroModels.h"
+#include "src/effects/buffs/CurrentBuffs.h"
 #include "src/heroes/HeroLook.h"
 #include "src/player/PlayerInteractController.h"
 #include "src/player/health/PlayerHealth.h"
@@ -81,6 +82,7 @@ void RegisterRunTemplates() {
     go.AddComponent<player::SecondRes>().SetValues(kHeroMana, kHeroMana, kManaColor);
     go.AddComponent<player::PlayerAnimator>().set_isHero(true);
     go.AddComponent<player::PlayerController>();
+    go.AddComponent<effects::CurrentBuffs>();
     go.AddComponent<player::NetworkPlayer>();
     go.AddComponent<player::PlayerColisions>();
     go.AddComponent<player::PlayerInteractController>();

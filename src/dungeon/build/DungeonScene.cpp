@@ -21,6 +21,7 @@
 #include "src/core/data/LevelMap.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/effects/buffs/CurrentBuffs.h"
 #include "src/dungeon/build/LevelNetworkStarter.h"
 #include "src/dungeon/build/VolumesPlacer.h"
 #include "src/dungeon/hostages/HostagesController.h"
@@ -117,6 +118,7 @@ void RegisterMob(const std::string& name) {
     params.SetSkillPowerIncrease(values.damageAdd);
     go.AddComponent<player::PlayerPerks>();
     go.AddComponent<player::MobHealth>().SetBoss(values.boss);
+    go.AddComponent<effects::CurrentBuffs>();
     go.AddComponent<mobs::PlayersInAgroRange>().SetSensor(values.agroRange, 3.0f, false);
     go.AddComponent<mobs::AgroController>();
     go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(1.0f, 2.0f, 1.0f));

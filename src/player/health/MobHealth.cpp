@@ -17,6 +17,7 @@
 #include "src/core/data/BossConfigs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/effects/buffs/CurrentBuffs.h"
 #include "src/dungeon/DoorEvents.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/HUDManager.h"
@@ -177,6 +178,7 @@ void MobHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   if (auto* collider = GetComponent<engine::Collider>()) collider->set_enabled(true);
   isDead_ = false;
   set_enabled(true);
+  if (auto* buffs = GetComponent<effects::CurrentBuffs>()) buffs->IgnoreControlBuffs(isBoss_);
 }
 
 void MobHealth::OnDespawned() {

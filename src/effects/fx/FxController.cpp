@@ -1,0 +1,79 @@
+#include "src/effects/fx/FxController.h"
+
+#include "engine/MethodTable.h"
+#include "engine/effects/ParticleSystem.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/mobs/MobController.h"
+
+namespace effects {
+
+void FxController::BindMethods(engine::MethodTable& t) {
+  t.Method("StartParticlesRPC", &FxController::StartParticlesRPC);
+  t.Method("StopParticlesRPC", &FxController::StopParticlesRPC);
+}
+
+void FxController::Awake() {
+  std::vector<engine::ParticleSystem*> found;
+  gameObject().GetComponentsInChildren(found, true);
+  for (engine::ParticleSystem* system : found) particleSystems_.emplace_back(system);
+  view_ = GetComponent<realtime::NetworkView>();
+}
+
+void FxController::SetParent(engine::Transform& parent) {
+  transform().set_position(parent.position());
+  transform().SetParent(&parent);
+  parent_ = &parent.gameObject();
+  if (mobs::MobController* mob = mobs::MobController::GetMobController(&parent.gameObject())) mob->AddFx(gameObject());
+  for (const auto& system : particleSystems_) {
+    if (system) system->Play();
+  }
+}
+
+void FxController::StopAndDestroyFx() {
+  if (!gameObject().activeInHierarchy()) return;
+  StartCoroutine(DestroyRoutine());
+  if (!IsParticlesExists()) return;
+  if (realtime::NetworkView* view = view_.get()) {
+    view->RPC<&FxController::StopParticlesRPC>(realtime::RpcTarget::All);
+  } else {
+    for (const auto& system : particleSystems_) {
+      if (system) system->Stop();
+    }
+  }
+}
+
+engine::Routine FxController::DestroyRoutine() {
+  co_await engine::NextFrame{};
+  if (!view_) {
+    core::PoolsManager::Despawn(&gameObject());
+    co_return;
+  }
+  while (gameObject().activeInHierarchy()) {
+    realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+    realtime::NetworkView& view = *view_;
+    const bool ownerPresent = client.FindPlayer(view.ownerActorNr()) != nullptr;
+    if ((ownerPresent && view.isMine()) || (!ownerPresent && client.isMasterClient())) {
+      client.Destroy(view);
+      co_return;
+    }
+    co_await engine::WaitForSeconds{1};
+  }
+}
+
+void FxController::StartParticlesNet() {
+  if (realtime::NetworkView* view = view_.get()) view->RPC<&FxController::StartParticlesRPC>(realtime::RpcTarget::All);
+}
+
+void FxController::StartParticlesRPC() { SetEmission(true); }
+
+void FxController::StopParticlesRPC() { SetEmission(false); }
+
+void FxController::SetEmission(bool enabled) {
+  for (const auto& system : particleSystems_) {
+    if (system) system->set_emissionEnabled(enabled);
+  }
+}
+
+}  // namespace effects

@@ -1,0 +1,88 @@
+#include "tests/buffs/BuffsFixture.h"
+
+#include "engine/Context.h"
+#include "engine/Template.h"
+#include "engine/effects/ParticleSystem.h"
+#include "src/effects/buffs/CurrentBuffs.h"
+#include "src/effects/fx/FxController.h"
+#include "src/mobs/MobController.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/health/Shield.h"
+#include "src/player/hero/PlayerController.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "src/run/LevelProgressSave.h"
+
+namespace buffs_tests {
+
+void RecordingEffect::Apply(engine::GameObject& affected, engine::GameObject* affecting, engine::GameObject* owner,
+                            const std::any& data) const {
+  calls->push_back(Call{engine::Current().time().time, &affected, affecting, owner, data});
+}
+
+namespace {
+void RegisterMob(const std::string& name, bool boss) {
+  engine::TemplateRegistry::Get().Register(name, [boss](engine::GameObject& go) {
+    go.AddComponent<player::PlayerParams>().maxHp.baseValue = 500;
+    go.AddComponent<player::PlayerPerks>();
+    go.AddComponent<mobs::MobController>();
+    go.AddComponent<player::MobHealth>().SetBoss(boss);
+    go.AddComponent<effects::CurrentBuffs>();
+  });
+}
+}  // namespace
+
+BuffsFixture::BuffsFixture() : room(2) {
+  for (int i = 0; i < 2; ++i) {
+    engine::ContextScope scope(room.ctx(i));
+    auto& reg = engine::TemplateRegistry::Get();
+    RegisterMob("Mob", false);
+    RegisterMob("Boss", true);
+    reg.Register("Hero", [](engine::GameObject& go) {
+      go.set_tag("Player");
+      go.AddComponent<player::PlayerParams>();
+      go.AddComponent<player::PlayerPerks>();
+      go.AddComponent<player::Shield>();
+      go.AddComponent<player::PlayerHealth>();
+      go.AddComponent<player::PlayerController>();
+      go.AddComponent<effects::CurrentBuffs>();
+    });
+    reg.Register("Spark", [](engine::GameObject& go) {
+      go.AddComponent<engine::ParticleSystem>().set_playOnAwake(false);
+      go.AddComponent<effects::FxController>();
+    });
+    run::LevelProgressSave::Reset();
+  }
+  room.Gather("level_0", {}, 2);
+}
+
+std::int32_t BuffsFixture::SpawnHero(int client) {
+  const std::int32_t id = In(client, [] {
+    engine::GameObject* go = run::GameManager::Get().CreatePlayer("Hero", "model", 100, 10, "hero");
+    return go->GetComponent<realtime::NetworkView>()->viewID();
+  });
+  EXPECT_TRUE(room.RunUntil([&] {
+    for (int i = 0; i < 2; ++i) {
+      const auto* h = On<player::PlayerHealth>(i, id);
+      if (!h || h->isDead() || h->health() != 100) return false;
+    }
+    return true;
+  }));
+  Wait(1.0);
+  return id;
+}
+
+std::int32_t BuffsFixture::SpawnSceneObject(const std::string& templateName) {
+  const std::int32_t id = In(0, [&] {
+    return room.client(0)
+        .InstantiateSceneObject(templateName, engine::Vector3(0), engine::Quaternion(1, 0, 0, 0))
+        ->GetComponent<realtime::NetworkView>()
+        ->viewID();
+  });
+  EXPECT_TRUE(room.RunUntil([&] { return room.client(1).FindView(id) != nullptr; }));
+  return id;
+}
+
+}  // namespace buffs_tests
