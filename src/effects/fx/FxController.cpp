@@ -18,7 +18,6 @@ void FxController::Awake() {
   std::vector<engine::ParticleSystem*> found;
   gameObject().GetComponentsInChildren(found, true);
   for (engine::ParticleSystem* system : found) particleSystems_.emplace_back(system);
-  view_ = GetComponent<realtime::NetworkView>();
 }
 
 void FxController::SetParent(engine::Transform& parent) {
@@ -35,7 +34,7 @@ void FxController::StopAndDestroyFx() {
   if (!gameObject().activeInHierarchy()) return;
   StartCoroutine(DestroyRoutine());
   if (!IsParticlesExists()) return;
-  if (realtime::NetworkView* view = view_.get()) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
     view->RPC<&FxController::StopParticlesRPC>(realtime::RpcTarget::All);
   } else {
     for (const auto& system : particleSystems_) {
@@ -46,13 +45,14 @@ void FxController::StopAndDestroyFx() {
 
 engine::Routine FxController::DestroyRoutine() {
   co_await engine::NextFrame{};
-  if (!view_) {
+  const engine::Ref<realtime::NetworkView> networked = GetComponent<realtime::NetworkView>();
+  if (!networked) {
     core::PoolsManager::Despawn(&gameObject());
     co_return;
   }
-  while (gameObject().activeInHierarchy()) {
+  while (networked && gameObject().activeInHierarchy()) {
     realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-    realtime::NetworkView& view = *view_;
+    realtime::NetworkView& view = *networked;
     const bool ownerPresent = client.FindPlayer(view.ownerActorNr()) != nullptr;
     if ((ownerPresent && view.isMine()) || (!ownerPresent && client.isMasterClient())) {
       client.Destroy(view);
@@ -63,7 +63,7 @@ engine::Routine FxController::DestroyRoutine() {
 }
 
 void FxController::StartParticlesNet() {
-  if (realtime::NetworkView* view = view_.get()) view->RPC<&FxController::StartParticlesRPC>(realtime::RpcTarget::All);
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&FxController::StartParticlesRPC>(realtime::RpcTarget::All);
 }
 
 void FxController::StartParticlesRPC() { SetEmission(true); }

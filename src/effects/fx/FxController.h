@@ -8,9 +8,6 @@ namespace engine {
 class MethodTable;
 class ParticleSystem;
 }  // namespace engine
-namespace realtime {
-class NetworkView;
-}
 
 namespace effects {
 
@@ -20,7 +17,7 @@ class FxController : public engine::Component {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  // The particle systems under the object and the network view are taken here.
+  // The particle systems under the object are taken here.
   void Awake() override;
 
   // Follows the parent from its position on; a mob keeps it in its effect list.
@@ -41,7 +38,6 @@ class FxController : public engine::Component {
   void SetEmission(bool enabled);
 
   std::vector<engine::Ref<engine::ParticleSystem>> particleSystems_;
-  engine::Ref<realtime::NetworkView> view_;
   engine::Ref<engine::GameObject> parent_;
 };
 

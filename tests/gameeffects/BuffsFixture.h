@@ -13,7 +13,7 @@
 #include "src/core/data/GameEffect.h"
 #include "tests/support/RoomFixture.h"
 
-namespace buffs_tests {
+namespace effects_tests {
 
 // An effect that records each application: the game time, the target and what came with it.
 class RecordingEffect final : public effects::GameEffect {
@@ -34,6 +34,9 @@ class RecordingEffect final : public effects::GameEffect {
 // effect "Spark" registered on both; every combatant carries a buff registry.
 class BuffsFixture : public ::testing::Test {
  protected:
+  // The world's frame.
+  static constexpr double kFrame = 1.0 / 60.0;
+
   BuffsFixture();
 
   template <class T>
@@ -58,4 +61,4 @@ class BuffsFixture : public ::testing::Test {
   testing_support::RoomFixture room;
 };
 
-}  // namespace buffs_tests
+}  // namespace effects_tests

@@ -1,4 +1,4 @@
-#include "tests/buffs/BuffsFixture.h"
+#include "tests/gameeffects/BuffsFixture.h"
 
 #include "engine/Context.h"
 #include "engine/Template.h"
@@ -15,7 +15,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
 
-namespace buffs_tests {
+namespace effects_tests {
 
 void RecordingEffect::Apply(engine::GameObject& affected, engine::GameObject* affecting, engine::GameObject* owner,
                             const std::any& data) const {
@@ -85,4 +85,4 @@ std::int32_t BuffsFixture::SpawnSceneObject(const std::string& templateName) {
   return id;
 }
 
-}  // namespace buffs_tests
+}  // namespace effects_tests

@@ -14,16 +14,14 @@
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManagerEvents.h"
-#include "tests/buffs/BuffsFixture.h"
+#include "tests/gameeffects/BuffsFixture.h"
 
-namespace buffs_tests {
+namespace effects_tests {
 namespace {
 
 using effects::BuffBase;
 using effects::BuffTag;
 using effects::CurrentBuffs;
-
-constexpr double kFrame = 1.0 / 60.0;
 
 // Counts its start steps; with countsFights it loses a stack at every fight end of its hero.
 class CountingBuff final : public BuffBase {
@@ -328,4 +326,4 @@ TEST_F(BuffsFixture, HerosTimedBuffsEndBeforeTheSceneChanges) {
 }
 
 }  // namespace
-}  // namespace buffs_tests
+}  // namespace effects_tests

@@ -1,0 +1,45 @@
+#pragma once
+#include <any>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Renderer;
+}
+namespace player {
+class MobHealth;
+}
+
+namespace effects {
+
+// The white flash of a mob hit by the local hero. The colour is the shader's added colour, so its
+// channels go far above 1 during the flash.
+class HighlightMob : public engine::Component {
+ public:
+  void SetRenderers(engine::Renderer* meshRenderer, std::vector<engine::Renderer*> renderers);
+  engine::GameObject* GetMeshObject() const;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnDamaged(engine::GameObject* damager);
+  void OnDie();
+  void StopFlash();
+  void SetColor(engine::Color color);
+  engine::Routine Flash();
+
+  engine::Ref<engine::Renderer> meshRenderer_;
+  std::vector<engine::Ref<engine::Renderer>> renderers_;
+  float highlighTime_ = 0.2f;
+  engine::Ref<player::MobHealth> health_;
+  engine::Coroutine flash_;
+  std::uint64_t damageListener_ = 0;
+  std::uint64_t dieListener_ = 0;
+};
+
+}  // namespace effects
