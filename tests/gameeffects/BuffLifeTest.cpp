@@ -12,6 +12,7 @@
 #include "src/mobs/MobController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/PlayerController.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManagerEvents.h"
 #include "tests/gameeffects/BuffsFixture.h"
@@ -311,6 +312,23 @@ TEST_F(BuffsFixture, FearCallAppliesTheFearEffectOnEveryClient) {
     EXPECT_TRUE(std::any_cast<bool>(call.data));
   }
   EXPECT_NE((*fear.calls)[0].affected, (*fear.calls)[1].affected);
+}
+
+TEST_F(BuffsFixture, HeroFearCallGivesTheNamedBuffOnTheHeroOwnerOnly) {
+  const std::int32_t hero = SpawnHero(1);
+  const std::int32_t mob = SpawnSceneObject("Mob");
+  BuffBase fear = Asset("Fear");
+  fear.buffTag = BuffTag::control;
+  for (int i = 0; i < 2; ++i) On<CurrentBuffs>(i, hero)->SetBuffsDb({&fear});
+  In(0, [&] {
+    auto* controller = On<player::PlayerController>(0, hero);
+    controller->ApplyFearBuff("Unknown", mob);
+    controller->ApplyFearBuff("Fear", mob);
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return On<CurrentBuffs>(1, hero)->HaveBuff("Fear"); }));
+  EXPECT_EQ(On<CurrentBuffs>(1, hero)->FindBuff("Fear")->GetOwner(), &Object(1, mob));
+  EXPECT_FALSE(On<CurrentBuffs>(0, hero)->HaveBuff("Fear"));
+  EXPECT_EQ(On<CurrentBuffs>(1, hero)->GetBuffId("Fear"), 0);
 }
 
 TEST_F(BuffsFixture, HerosTimedBuffsEndBeforeTheSceneChanges) {

@@ -14,8 +14,11 @@
 #include "engine/input/InputActions.h"
 #include "realtime/NetworkStream.h"
 #include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
 #include "src/dungeon/DoorEvents.h"
+#include "src/effects/buffs/BuffBase.h"
+#include "src/effects/buffs/CurrentBuffs.h"
 #include "src/heroes/HeroesControl.h"
 #include "src/hud/HUDManagerEvents.h"
 #include "src/player/ObjectRegistry.h"
@@ -23,6 +26,7 @@
 #include "src/player/hero/HeroModelData.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/skills/core/SkillController.h"
@@ -53,6 +57,7 @@ float SignedAngle(const engine::Transform& hero, engine::Vector3 direction) {
 void PlayerController::BindMethods(engine::MethodTable& t) {
   t.Method("DisablePlayerRPC", &PlayerController::DisablePlayerRPC);
   t.Method("EnablePlayerRPC", &PlayerController::EnablePlayerRPC);
+  t.Method("ApplyFearBuffRPC", &PlayerController::ApplyFearBuffRPC);
 }
 
 PlayerController* PlayerController::GetPlayerController(const engine::GameObject* go) {
@@ -217,6 +222,28 @@ void PlayerController::DisablePlayerRPC(std::int32_t viewId) {
   engine::InputActions::Get().set_isBlock(true);
   _canMove = false;
   if (skills::SkillController* skills = skillController_.get()) skills->SetCanUseSkills(false);
+}
+
+void PlayerController::ApplyFearBuff(const std::string& buffName, std::int32_t ownerViewId) {
+  const PlayerPerks* perks = PlayerPerks::GetPlayerPerks(&gameObject());
+  if (perks && perks->HavePerk(PerkType::stuned)) return;
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC<&PlayerController::ApplyFearBuffRPC>(realtime::RpcTarget::All, buffName, ownerViewId);
+  }
+}
+
+void PlayerController::ApplyFearBuffRPC(const std::string& buffName, std::int32_t ownerViewId) {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  if (!view || !view->isMine()) return;
+  const auto* buffs = GetComponent<effects::CurrentBuffs>();
+  const effects::BuffBase* fear = buffs ? buffs->GetBuffFromBuffDb(buffName) : nullptr;
+  if (!fear) {
+    engine::Log::Error("Fear buff not found in current buffs on " + gameObject().name());
+    return;
+  }
+  realtime::NetworkView* owner = realtime::RealtimeClient::Get().FindView(ownerViewId);
+  engine::GameObject* ownerObject = owner ? &owner->gameObject() : nullptr;
+  effects::BuffBase::AddBuff(*fear, gameObject(), ownerObject, ownerObject);
 }
 
 void PlayerController::EnablePlayerRPC(std::int32_t viewId) {

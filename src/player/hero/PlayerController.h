@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -73,6 +74,10 @@ class PlayerController final : public engine::Component,
   void EnablePlayer(std::int32_t viewId);
   void DisablePlayerRPC(std::int32_t viewId);
   void EnablePlayerRPC(std::int32_t viewId);
+  // Unless the hero is stunned, its owner gives it the fear buff of that name from its registry's
+  // buffs, credited to the owner view's object.
+  void ApplyFearBuff(const std::string& buffName, std::int32_t ownerViewId);
+  void ApplyFearBuffRPC(const std::string& buffName, std::int32_t ownerViewId);
 
  private:
   bool IsAddressedOwner(std::int32_t viewId) const;
