@@ -1,6 +1,9 @@
 #include "tests/gameeffects/BuffsFixture.h"
 
 #include "engine/Context.h"
+#include "engine/DataAssets.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/Template.h"
 #include "engine/effects/ParticleSystem.h"
 #include "src/effects/buffs/CurrentBuffs.h"
@@ -9,6 +12,8 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
+#include "src/player/hero/Experience.h"
+#include "src/player/hero/HeroLevels.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
@@ -30,6 +35,8 @@ void RegisterMob(const std::string& name, bool boss) {
     go.AddComponent<mobs::MobController>();
     go.AddComponent<player::MobHealth>().SetBoss(boss);
     go.AddComponent<effects::CurrentBuffs>();
+    go.set_layer(engine::PhysicsLayers::Mob);
+    go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(0.5f));
   });
 }
 }  // namespace
@@ -48,6 +55,7 @@ BuffsFixture::BuffsFixture() : room(2) {
       go.AddComponent<player::PlayerHealth>();
       go.AddComponent<player::PlayerController>();
       go.AddComponent<effects::CurrentBuffs>();
+      go.AddComponent<player::Experience>().SetLevels(engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"));
     });
     reg.Register("Spark", [](engine::GameObject& go) {
       go.AddComponent<engine::ParticleSystem>().set_playOnAwake(false);

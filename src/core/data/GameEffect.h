@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -10,7 +11,8 @@ namespace effects {
 
 // A data-driven effect asset, known by its asset name; effectName is its key (level-up pool, run
 // save, lock flag "_locked") and effectDescription the term of its description. The asset is
-// shared: Apply runs on it for every application.
+// shared and never changes: Apply runs on it for every application, and what one application
+// needs lives in that application. The kinds' Apply are the effects subsystem's.
 class GameEffect {
  public:
   virtual ~GameEffect() = default;
@@ -18,11 +20,27 @@ class GameEffect {
   std::string name;
   std::string effectName;
   std::string effectDescription;
+  std::string hintDescription;
+  bool isLocalHint = false;
+  bool showHint = false;
+  std::string applySound;
+  std::string applyFx;  // pooled template spawned at the target
+  float fxLifeTime = 1;  // seconds
+  // On a projectile: applied on its first hit only; only by the cast's main projectile.
+  bool useOnes = false;
+  bool isForMainProjectile = false;
 
-  // affectingObject and owner are null for perks and items; data's shape depends on the caller.
-  // The base does nothing.
+  // affectingObject and owner are null for perks and items; data's shape depends on the caller,
+  // a shape a kind does not expect reads as absent. The base does nothing.
   virtual void Apply(engine::GameObject& affectedObject, engine::GameObject* affectingObject,
                      engine::GameObject* owner, const std::any& data) const;
+  // The icon; empty for kinds without one.
+  virtual std::string_view GetSprite() const { return {}; }
+
+  // applyFx at the target for fxLifeTime seconds, when set.
+  void SpawnFx(const engine::GameObject& target) const;
+  // applySound, when set.
+  void PlaySound() const;
 };
 
 }  // namespace effects

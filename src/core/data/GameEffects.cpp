@@ -4,10 +4,38 @@
 #include <string>
 
 #include "engine/DataAssets.h"
+#include "src/core/data/AddPerkEffect.h"
+#include "src/core/data/ChageShieldGameEffect.h"
+#include "src/core/data/ChangePlayerParamsEffect.h"
 #include "src/core/data/GameEffect.h"
+#include "src/core/data/GetXpEffect.h"
+#include "src/core/data/HealEffect.h"
+#include "src/core/data/HealPercentEffect.h"
 #include "src/core/data/ShadowsBuff.h"
 
 namespace effects {
+
+namespace {
+
+template <class Kind>
+std::shared_ptr<GameEffect> Read(const engine::DataReader& entry) {
+  return std::make_shared<Kind>(entry.As<Kind>());
+}
+
+// The entry's kind with its own fields; the base kind does nothing when applied.
+std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
+  const std::string kind = entry.Optional<std::string>("kind", "GameEffect");
+  if (kind == "GameEffect") return std::make_shared<GameEffect>();
+  if (kind == "HealEffect") return Read<HealEffect>(entry);
+  if (kind == "HealPercentEffect") return Read<HealPercentEffect>(entry);
+  if (kind == "AddPerkEffect") return Read<AddPerkEffect>(entry);
+  if (kind == "ChageShieldGameEffect") return Read<ChageShieldGameEffect>(entry);
+  if (kind == "GetXpEffect") return Read<GetXpEffect>(entry);
+  if (kind == "ChangePlayerParamsEffect") return Read<ChangePlayerParamsEffect>(entry);
+  entry.Fail("kind", "no effect kind \"" + kind + "\"");
+}
+
+}  // namespace
 
 const GameEffects& GameEffects::Get() { return engine::DataAssets::Load<GameEffects>("effects/GameEffects.json"); }
 
@@ -17,10 +45,18 @@ GameEffects GameEffects::FromData(const engine::DataReader& reader) {
   const engine::DataReader list = reader.Child("effects");
   for (std::size_t i = 0; i < list.size(); ++i) {
     const engine::DataReader entry = list.At(i);
-    auto effect = std::make_shared<GameEffect>();
+    std::shared_ptr<GameEffect> effect = ReadKind(entry);
     effect->name = entry.Required<std::string>("name");
     effect->effectName = entry.Optional<std::string>("effectName", effect->name);
     effect->effectDescription = entry.Optional<std::string>("effectDescription", "");
+    effect->hintDescription = entry.Optional<std::string>("hintDescription", "");
+    effect->isLocalHint = entry.Optional("isLocalHint", false);
+    effect->showHint = entry.Optional("showHint", false);
+    effect->applySound = entry.Optional<std::string>("applySound", "");
+    effect->applyFx = entry.Optional<std::string>("applyFx", "");
+    effect->fxLifeTime = entry.Optional("fxLifeTime", 1.0f);
+    effect->useOnes = entry.Optional("useOnes", false);
+    effect->isForMainProjectile = entry.Optional("isForMainProjectile", false);
     if (!names.insert(effect->name).second) entry.Fail("name", "another effect has this name");
     result.effects_.push_back(std::move(effect));
   }

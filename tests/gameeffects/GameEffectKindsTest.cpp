@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "engine/DataAssets.h"
+#include "engine/Json.h"
+#include "engine/Value.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "src/core/data/AddPerkEffect.h"
+#include "src/core/data/ChageShieldGameEffect.h"
+#include "src/core/data/ChangePlayerParamsEffect.h"
+#include "src/core/data/GameEffects.h"
+#include "src/core/data/GetXpEffect.h"
+#include "src/core/data/HealEffect.h"
+#include "src/core/data/HealPercentEffect.h"
+#include "src/effects/buffs/BuffBase.h"
+#include "src/effects/buffs/CurrentBuffs.h"
+#include "src/effects/kinds/ApplyBuffEffect.h"
+#include "src/effects/kinds/SpreadBuffEffect.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/health/Shield.h"
+#include "src/player/hero/Experience.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "tests/gameeffects/BuffsFixture.h"
+
+namespace effects_tests {
+namespace {
+
+using effects::CurrentBuffs;
+using player::PerkType;
+
+TEST(GameEffectKinds, EntriesReadTheirKindAndItsFields) {
+  const engine::Json json = engine::Json::parse(R"({"effects": [
+      {"name": "Mend", "kind": "HealEffect", "healValue": 30, "applyFx": "Sparkle", "fxLifeTime": 2},
+      {"name": "Bulk", "kind": "ChangePlayerParamsEffect", "maxHpAdd": 100, "speedMult": 0.1},
+      {"name": "Plain"}], "buffs": []})");
+  const auto effects = engine::DataReader(json, "e.json").As<effects::GameEffects>();
+  const auto* mend = dynamic_cast<const effects::HealEffect*>(effects.Find("Mend"));
+  ASSERT_NE(mend, nullptr);
+  EXPECT_EQ(mend->healValue, 30);
+  EXPECT_EQ(mend->applyFx, "Sparkle");
+  EXPECT_FLOAT_EQ(mend->fxLifeTime, 2);
+  const auto* bulk = dynamic_cast<const effects::ChangePlayerParamsEffect*>(effects.Find("Bulk"));
+  ASSERT_NE(bulk, nullptr);
+  EXPECT_FLOAT_EQ(bulk->maxHpAdd, 100);
+  EXPECT_FLOAT_EQ(bulk->speedMult, 0.1f);
+  EXPECT_FLOAT_EQ(effects.Find("Plain")->fxLifeTime, 1);
+
+  const engine::Json unknown = engine::Json::parse(R"({"effects": [{"name": "X", "kind": "Teleport"}], "buffs": []})");
+  try {
+    (void)engine::DataReader(unknown, "e.json").As<effects::GameEffects>();
+    FAIL() << "an unknown kind was read";
+  } catch (const engine::DataError& error) {
+    EXPECT_NE(error.field().find("kind"), std::string::npos);
+  }
+}
+
+TEST_F(BuffsFixture, HealsFollowTheTargetsPerks) {
+  struct Case {
+    const char* what;
+    PerkType perk;
+    float perkValue;
+    bool percent;
+    std::any data;
+    int health;
+  };
+  const Case cases[] = {
+      {"flat heal", PerkType::none, 0, false, {}, 80},
+      {"no flat heal while it heals on level-up", PerkType::heal_on_lvlUp, 1, false, {}, 50},
+      {"percent of the maximum", PerkType::none, 0, true, {}, 60},
+      {"amplified", PerkType::heal_amplify, 0.5f, true, {}, 65},
+      {"binding heal scales by its perk", PerkType::binding_healing, 2, true, std::any(PerkType::binding_healing), 70},
+  };
+  const std::int32_t hero = SpawnHero(0);
+  effects::HealEffect flat;
+  flat.healValue = 30;
+  effects::HealPercentEffect percent;
+  percent.healPercent = 0.1f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    In(0, [&] {
+      auto* health = On<player::PlayerHealth>(0, hero);
+      auto* perks = On<player::PlayerPerks>(0, hero);
+      perks->RemoveAllPerks();
+      if (c.perk != PerkType::none) perks->AddPerk(c.perk, c.perkValue, true);
+      health->SetHealth(50);
+      const effects::GameEffect& effect = c.percent ? static_cast<const effects::GameEffect&>(percent) : flat;
+      effect.Apply(Object(0, hero), nullptr, nullptr, c.data);
+      EXPECT_EQ(health->health(), c.health);
+    });
+  }
+  // Only the owner's client heals for an effect that says so.
+  percent.isOnlyMine = true;
+  In(1, [&] {
+    const int before = On<player::PlayerHealth>(1, hero)->health();
+    percent.Apply(Object(1, hero), nullptr, nullptr, {});
+    EXPECT_EQ(On<player::PlayerHealth>(1, hero)->health(), before);
+  });
+}
+
+TEST_F(BuffsFixture, StatPerkShieldAndExperienceKindsChangeTheirTarget) {
+  const std::int32_t hero = SpawnHero(0);
+  In(0, [&] {
+    engine::GameObject& go = Object(0, hero);
+    auto* health = On<player::PlayerHealth>(0, hero);
+    auto* params = On<player::PlayerParams>(0, hero);
+    health->SetHealth(50);
+    effects::ChangePlayerParamsEffect bulk;
+    bulk.maxHpAdd = 100;
+    bulk.skillPowerMult = 0.5f;
+    const float power = params->skillPower.GetValue();
+    bulk.Apply(go, nullptr, nullptr, {});
+    EXPECT_FLOAT_EQ(params->maxHp.GetValue(), 200);
+    EXPECT_EQ(health->health(), 100);
+    EXPECT_GT(params->skillPower.GetValue(), power);
+
+    effects::AddPerkEffect perk;
+    perk.perkType = static_cast<std::uint8_t>(PerkType::stoneskin);
+    perk.value = 0.25f;
+    perk.Apply(go, nullptr, nullptr, {});
+    EXPECT_FLOAT_EQ(On<player::PlayerPerks>(0, hero)->GetPerkValue(PerkType::stoneskin), 0.25f);
+
+    auto* shield = go.GetComponent<player::Shield>();
+    effects::ChageShieldGameEffect shieldUp;
+    shieldUp.value = 20;
+    shieldUp.Apply(go, nullptr, nullptr, {});
+    EXPECT_EQ(shield->GetHealth(), 20);
+    shieldUp.value = -50;
+    shieldUp.Apply(go, nullptr, nullptr, {});
+    EXPECT_EQ(shield->GetHealth(), 0);
+
+    auto* experience = go.GetComponent<player::Experience>();
+    const int span = experience->GetHighBorderOfCurLvl() - experience->GetLowBorderOfCurLvl();
+    const int before = experience->GetCurrentExperience();
+    effects::GetXpEffect xp;
+    xp.expPercent = 1.5f;
+    xp.Apply(go, nullptr, nullptr, {});
+    EXPECT_EQ(experience->GetCurrentExperience(), before + span);
+    EXPECT_FLOAT_EQ(xp.expPercent, 1.5f);
+  });
+}
+
+TEST_F(BuffsFixture, BuffEffectGivesTheCriticalBuffOnlyForACriticalHitWithOne) {
+  const std::int32_t mob = SpawnSceneObject("Mob");
+  SpawnHero(0);
+  effects::BuffBase burn;
+  burn.name = "Burn";
+  effects::BuffBase scorch;
+  scorch.name = "Scorch";
+  effects::ApplyBuffEffect effect;
+  effect.buff = &burn;
+  struct Case {
+    const char* what;
+    bool withCritBuff;
+    std::any data;
+    const char* given;
+  };
+  const Case cases[] = {
+      {"critical hit record", true, std::any(engine::ValueArray{engine::Value(true), engine::Value(10), engine::Value(0.5f)}), "Scorch"},
+      {"boxed critical flag", true, std::any(true), "Scorch"},
+      {"plain hit", true, std::any(engine::ValueArray{engine::Value(false), engine::Value(10), engine::Value(0.5f)}), "Burn"},
+      {"critical without a critical buff", false, std::any(true), "Burn"},
+      {"data of another shape", true, std::any(3), "Burn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    effect.critHitBuff = c.withCritBuff ? &scorch : nullptr;
+    In(0, [&] {
+      auto* buffs = On<CurrentBuffs>(0, mob);
+      buffs->RemoveAllBuffs();
+      effect.Apply(Object(0, mob), nullptr, nullptr, c.data);
+      EXPECT_TRUE(buffs->HaveBuff(c.given));
+      EXPECT_EQ(buffs->HaveBuff("Burn") + buffs->HaveBuff("Scorch"), 1);
+    });
+  }
+  // A client without a hero of its own gives nothing.
+  In(1, [&] {
+    effect.Apply(Object(1, mob), nullptr, nullptr, {});
+    EXPECT_FALSE(On<CurrentBuffs>(1, mob)->HaveBuff("Burn"));
+  });
+}
+
+TEST_F(BuffsFixture, SpreadBuffReachesTheNeighboursInItsRadiusOnly) {
+  const std::int32_t center = SpawnSceneObject("Mob");
+  const std::int32_t near = SpawnSceneObject("Mob");
+  const std::int32_t far = SpawnSceneObject("Mob");
+  In(0, [&] {
+    Object(0, near).transform().set_position(engine::Vector3(1.5f, 0, 0));
+    Object(0, far).transform().set_position(engine::Vector3(3, 0, 0));
+  });
+  Wait(2 * kFrame);
+  effects::BuffBase poison;
+  poison.name = "Poison";
+  effects::SpreadBuffEffect spread;
+  spread.buff = &poison;
+  spread.spreadRadius = 2;
+  spread.layer = 1u << engine::PhysicsLayers::Mob;
+  In(0, [&] { spread.Apply(Object(0, center), nullptr, nullptr, {}); });
+  EXPECT_FALSE(On<CurrentBuffs>(0, center)->HaveBuff("Poison"));
+  EXPECT_TRUE(On<CurrentBuffs>(0, near)->HaveBuff("Poison"));
+  EXPECT_FALSE(On<CurrentBuffs>(0, far)->HaveBuff("Poison"));
+}
+
+}  // namespace
+}  // namespace effects_tests
