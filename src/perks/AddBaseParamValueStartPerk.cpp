@@ -26,20 +26,20 @@ void AddBaseParamValueStartPerk::Impact(engine::GameObject& hero) const {
   }
   if (maxHpAdd != 0) params->maxHp.AddAdditiveValue(maxHpAdd);
   if (speedAdd != 0) params->speed.AddAdditiveValue(speedAdd);
-  if (rotationSpeedAdd != 0) params->AddRotatonSpeedAdditive(rotationSpeedAdd);
+  if (rotationSpeedAdd != 0) params->AddRotatonSpeedModifier(rotationSpeedAdd, false);
   if (baseAttack != 0) params->skillPower.baseValue += baseAttack;
   if (skillPowerAdd != 0) params->skillPower.AddAdditiveValue(skillPowerAdd);
   if (resistAdd != 0) params->resist.AddAdditiveValue(resistAdd);
   if (critChanceAdd != 0) params->critChance.AddAdditiveValue(critChanceAdd);
   if (baseCastSpeed != 0) params->SetCastSpeed(baseCastSpeed);
-  if (castSpeedAdd != 0) params->AddCastSpeedAdditive(castSpeedAdd);
+  if (castSpeedAdd != 0) params->AddCastSpeedModifier(castSpeedAdd, false);
   if (maxHpMult != 0) params->maxHp.AddMultValue(maxHpMult);
   if (speedMult != 0) params->speed.AddMultValue(speedMult);
-  if (rotationSpeedMult != 0) params->AddRotatonSpeedMult(rotationSpeedMult);
+  if (rotationSpeedMult != 0) params->AddRotatonSpeedModifier(rotationSpeedMult, true);
   if (skillPowerMult != 0) params->skillPower.AddMultValue(skillPowerMult);
   if (resistMult != 0) params->resist.AddMultValue(resistMult);
   if (critChanceMult != 0) params->critChance.AddMultValue(critChanceMult);
-  if (castSpeedMult != 0) params->AddCastSpeedMult(castSpeedMult);
+  if (castSpeedMult != 0) params->AddCastSpeedModifier(castSpeedMult, true);
   if (auto* health = hero.GetComponent<player::PlayerHealth>()) health->SetHealth(static_cast<int>(params->maxHp.GetValue()));
   const auto* view = hero.GetComponent<realtime::NetworkView>();
   if (view && view->isMine() && !bots::BotsController::IsBot(&hero)) {

@@ -66,15 +66,15 @@ BuffsFixture::BuffsFixture() : room(2) {
   room.Gather("level_0", {}, 2);
 }
 
-std::int32_t BuffsFixture::SpawnHero(int client) {
-  const std::int32_t id = In(client, [] {
-    engine::GameObject* go = run::GameManager::Get().CreatePlayer("Hero", "model", 100, 10, "hero");
+std::int32_t BuffsFixture::SpawnHero(int client, float hp) {
+  const std::int32_t id = In(client, [hp] {
+    engine::GameObject* go = run::GameManager::Get().CreatePlayer("Hero", "model", hp, 10, "hero");
     return go->GetComponent<realtime::NetworkView>()->viewID();
   });
   EXPECT_TRUE(room.RunUntil([&] {
     for (int i = 0; i < 2; ++i) {
       const auto* h = On<player::PlayerHealth>(i, id);
-      if (!h || h->isDead() || h->health() != 100) return false;
+      if (!h || h->isDead() || h->health() != static_cast<int>(hp)) return false;
     }
     return true;
   }));

@@ -52,7 +52,7 @@ class BuffsFixture : public ::testing::Test {
     return room.world.In(client, std::forward<F>(f));
   }
   // A hero owned by that client, alive on both once this returns.
-  std::int32_t SpawnHero(int client);
+  std::int32_t SpawnHero(int client, float hp = 100);
   // A scene object of the master, present on both once this returns.
   std::int32_t SpawnSceneObject(const std::string& templateName);
   void Wait(double seconds) { room.world.RunFor(seconds); }

@@ -40,15 +40,15 @@ void ChangePlayerParamsEffect::Apply(engine::GameObject& affectedObject, engine:
   Add(params->skillPower, damageFromBaseValueAdd * params->skillPower.baseValue);
   Add(params->resist, resistAdd);
   Add(params->critChance, critChanceAdd);
-  if (rotationSpeedAdd != 0) params->AddRotatonSpeedAdditive(rotationSpeedAdd);
-  if (castSpeedAdd != 0) params->AddCastSpeedAdditive(castSpeedAdd);
+  if (rotationSpeedAdd != 0) params->AddRotatonSpeedModifier(rotationSpeedAdd, false);
+  if (castSpeedAdd != 0) params->AddCastSpeedModifier(castSpeedAdd, false);
   Mult(params->maxHp, maxHpMult);
   Mult(params->speed, speedMult);
   Mult(params->skillPower, skillPowerMult);
   Mult(params->resist, armorMult);
   Mult(params->critChance, critChanceMult);
-  if (rotationSpeedMult != 0) params->AddRotatonSpeedMult(rotationSpeedMult);
-  if (castSpeedMult != 0) params->AddCastSpeedMult(castSpeedMult);
+  if (rotationSpeedMult != 0) params->AddRotatonSpeedModifier(rotationSpeedMult, true);
+  if (castSpeedMult != 0) params->AddCastSpeedModifier(castSpeedMult, true);
   const auto* view = affectedObject.GetComponent<realtime::NetworkView>();
   if (view && view->isMine()) params->UpdateUI();
 }

@@ -187,6 +187,27 @@ void PlayerParams::SetStatsOnLevelUp() {
   UpdateUI();
 }
 
+namespace {
+int AddModifier(CharackterParam& param, float value, bool isMult) {
+  return isMult ? param.AddMultValue(value) : param.AddAdditiveValue(value);
+}
+void RemoveModifier(CharackterParam& param, int handle, bool isMult) {
+  if (isMult) {
+    param.RemoveMultValue(handle);
+  } else {
+    param.RemoveAdditiveValue(handle);
+  }
+}
+}  // namespace
+
+int PlayerParams::AddRotatonSpeedModifier(float value, bool isMult) { return AddModifier(rotatonSpeed_, value, isMult); }
+
+void PlayerParams::RemoveRotatonSpeedModifier(int handle, bool isMult) { RemoveModifier(rotatonSpeed_, handle, isMult); }
+
+int PlayerParams::AddCastSpeedModifier(float value, bool isMult) { return AddModifier(castSpeed_, value, isMult); }
+
+void PlayerParams::RemoveCastSpeedModifier(int handle, bool isMult) { RemoveModifier(castSpeed_, handle, isMult); }
+
 void PlayerParams::UpdateUI() {
   if (!GetComponent<PlayerController>() || !engine::Singleton<hud::HUDManager>::Get() || !IsMine()) return;
   if (PlayerHealth* health = GetComponent<PlayerHealth>()) health->UpdateHealthUI();

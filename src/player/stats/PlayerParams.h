@@ -33,11 +33,11 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
     castSpeed_.baseValue = base;
     castSpeed_.UpdateFullVal();
   }
-  // Modifier handles of the turning and cast-speed stats, as CharackterParam gives them.
-  int AddRotatonSpeedAdditive(float value) { return rotatonSpeed_.AddAdditiveValue(value); }
-  int AddRotatonSpeedMult(float value) { return rotatonSpeed_.AddMultValue(value); }
-  int AddCastSpeedAdditive(float value) { return castSpeed_.AddAdditiveValue(value); }
-  int AddCastSpeedMult(float value) { return castSpeed_.AddMultValue(value); }
+  // Modifiers of the turning and cast-speed stats; the handle removes it again.
+  int AddRotatonSpeedModifier(float value, bool isMult);
+  void RemoveRotatonSpeedModifier(int handle, bool isMult);
+  int AddCastSpeedModifier(float value, bool isMult);
+  void RemoveCastSpeedModifier(int handle, bool isMult);
   // For behaviour-tree tasks.
   float SpeedForBehTree() const { return speed.GetValue(); }
   float RotationSpeedForBehTree() const { return rotatonSpeed_.GetValue(); }

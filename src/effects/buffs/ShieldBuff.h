@@ -1,0 +1,28 @@
+#pragma once
+#include "src/effects/buffs/BuffBase.h"
+
+namespace player {
+class Shield;
+}
+
+namespace effects {
+
+// A shield of a share of the maximum health that loses a share of its start every tick until it
+// is empty, whether the buff has ended or not.
+class ShieldBuff final : public BuffBase {
+ public:
+  float shieldValuePercent = 0.15f;
+  float reduceShieldPercent = 0.1f;
+  float reduceTickTime = 1;  // seconds
+
+ protected:
+  std::shared_ptr<BuffBase> Clone() const override { return std::make_shared<ShieldBuff>(*this); }
+  void OnStart() override;
+
+ private:
+  static engine::Routine Decay(engine::Ref<player::Shield> shield, float tickTime, int step);
+
+  engine::Coroutine decay_;
+};
+
+}  // namespace effects
