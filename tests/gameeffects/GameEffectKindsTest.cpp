@@ -6,7 +6,6 @@
 
 #include "engine/DataAssets.h"
 #include "engine/Json.h"
-#include "engine/Value.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "src/core/data/AddPerkEffect.h"
 #include "src/core/data/ChageShieldGameEffect.h"
@@ -24,6 +23,7 @@
 #include "src/player/hero/Experience.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/skills/projectiles/ProjectileHitArgs.h"
 #include "tests/gameeffects/BuffsFixture.h"
 
 namespace effects_tests {
@@ -159,9 +159,9 @@ TEST_F(BuffsFixture, BuffEffectGivesTheCriticalBuffOnlyForACriticalHitWithOne) {
     const char* given;
   };
   const Case cases[] = {
-      {"critical hit record", true, std::any(engine::ValueArray{engine::Value(true), engine::Value(10), engine::Value(0.5f)}), "Scorch"},
+      {"critical hit record", true, std::any(skills::ProjectileHitArgs{true, 10, 0.5f}), "Scorch"},
       {"boxed critical flag", true, std::any(true), "Scorch"},
-      {"plain hit", true, std::any(engine::ValueArray{engine::Value(false), engine::Value(10), engine::Value(0.5f)}), "Burn"},
+      {"plain hit", true, std::any(skills::ProjectileHitArgs{false, 10, 0.5f}), "Burn"},
       {"critical without a critical buff", false, std::any(true), "Burn"},
       {"data of another shape", true, std::any(3), "Burn"},
   };

@@ -1,11 +1,11 @@
 #include "src/effects/kinds/ApplyBuffEffect.h"
 
-#include "engine/Value.h"
 #include "engine/audio/AudioManager.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/BotsController.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/skills/projectiles/ProjectileHitArgs.h"
 
 namespace effects {
 
@@ -13,10 +13,7 @@ namespace {
 
 bool IsCritical(const std::any& data) {
   if (const bool* critical = std::any_cast<bool>(&data)) return *critical;
-  if (const auto* record = std::any_cast<engine::ValueArray>(&data); record && !record->empty()) {
-    const bool* critical = record->front().as<bool>();
-    return critical && *critical;
-  }
+  if (const auto* hit = std::any_cast<skills::ProjectileHitArgs>(&data)) return hit->isCritical;
   return false;
 }
 

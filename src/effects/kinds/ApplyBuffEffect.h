@@ -17,7 +17,7 @@ class ApplyBuffEffect final : public GameEffect {
   float soundDelay = 0.2f;
   std::string sprite;
 
-  // data: a bool, or an array whose first value is a bool, tells a critical hit.
+  // data: a projectile's hit record or a boxed bool tells a critical hit.
   void Apply(engine::GameObject& affectedObject, engine::GameObject* affectingObject, engine::GameObject* owner,
              const std::any& data) const override;
   std::string_view GetSprite() const override { return sprite; }
