@@ -23,6 +23,10 @@ struct MobTemplate {
   std::string projectile;
   // Its behaviour tree file under data/.
   std::string tree = "mobs/trees/MeleeMob.json";
+  // A table of data/mobs/MobLoots.json; empty: the mob drops nothing.
+  std::string lootTable;
+  // Heroes far above the mob's level get nothing from it.
+  bool levelBorders = false;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -39,6 +43,8 @@ struct MobTemplate {
         engine::Opt("soundMobHit", &MobTemplate::soundMobHit),
         engine::Opt("projectile", &MobTemplate::projectile),
         engine::Opt("tree", &MobTemplate::tree),
+        engine::Opt("lootTable", &MobTemplate::lootTable),
+        engine::Opt("levelBorders", &MobTemplate::levelBorders),
     };
   }
   // Fails the file on values no mob can use.

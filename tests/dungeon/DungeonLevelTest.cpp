@@ -36,7 +36,9 @@
 #include "src/hud/MobHealthBar.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobsSpawner.h"
+#include "src/mobs/LootPickup.h"
 #include "src/mobs/MobTemplates.h"
+#include "engine/DeviceSettings.h"
 #include "src/mobs/PoolBridge.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/player/stats/PlayerParams.h"
@@ -485,6 +487,46 @@ TEST_F(DungeonLevel, APackSpawnerFightsOutItsPackInTheRoomOfTheAskingHero) {
   ASSERT_EQ(spawners().size(), 1u);
   EXPECT_EQ(spawners().front()->roomPlacer(), start);
   EXPECT_EQ(starts, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DungeonLevel, EachClientDropsItsOwnPlayersPickupsAtAKilledMob) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  RoomPlacer* room = FightRoom();
+  ASSERT_TRUE(room);
+  WalkHeroesInto(*room);
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return !room->GetAllMobs().empty(); }); }, 15.0));
+  const std::int32_t mobId = f.In(0, [&] { return room->GetAllMobs().front()->GetComponent<realtime::NetworkView>()->viewID(); });
+  const std::int32_t heroes[] = {OwnHero(0), OwnHero(1)};
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return realtime::RealtimeClient::Get().FindView(mobId) != nullptr; }); }));
+  const auto hit = [&](int i, int damage) {
+    f.In(i, [&] {
+      engine::GameObject& hero = realtime::RealtimeClient::Get().FindView(heroes[i])->gameObject();
+      realtime::RealtimeClient::Get().FindView(mobId)->GetComponent<player::MobHealth>()->Damage(
+          damage, realtime::RealtimeClient::Get().localActorNumber(), &hero, engine::Vector3(0), false, true, nullptr);
+    });
+  };
+  for (int i = 0; i < 2; ++i) f.In(i, [] { engine::DeviceSettings::SetInt("MobsKilled", 0); });
+  hit(1, 1);
+  hit(0, 1000000);
+  const auto pickupsAt = [&](int i) {
+    return f.In(i, [] { return mobs::LootPickup::CountActive("ExperienceObject"); });
+  };
+  // The first world's common table drops two experience objects for sure.
+  ASSERT_TRUE(f.RunUntil([&] { return pickupsAt(0) == 2 && pickupsAt(1) == 2; }, 5.0));
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [] {
+      EXPECT_EQ(engine::DeviceSettings::GetInt("MobsKilled"), 1);
+      for (const mobs::LootPickup* pickup : engine::FindObjectsOfType<mobs::LootPickup>()) {
+        // Drawn where it lies, and this client's alone.
+        EXPECT_EQ(pickup->GetComponent<realtime::NetworkView>(), nullptr);
+        EXPECT_NE(pickup->GetComponent<engine::MeshShape>(), nullptr);
+      }
+    });
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/grid/Dungeon.h"
@@ -33,6 +34,10 @@
 #include "src/mobai/MobTasks.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/AgroController.h"
+#include "src/mobs/LootPickup.h"
+#include "src/mobs/LootTable.h"
+#include "src/mobs/MobLoots.h"
+#include "src/core/data/MobLevelBorders.h"
 #include "src/mobs/MobLooks.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/mobs/PlayersInAgroRange.h"
@@ -102,7 +107,12 @@ void RegisterMob(const std::string& name) {
   const mobs::MobLook look = looks.Find(name);
   const float scale = values.boss ? looks.bossScale : 1.0f;
   RegisterProjectile(values.projectile);
-  templates.Register(name, [values, look, scale](engine::GameObject& go) {
+  const core::MobLoot* loot = values.lootTable.empty() ? nullptr : core::MobLoots::Get().Find(values.lootTable);
+  if (!values.lootTable.empty() && !loot) {
+    engine::Log::Error("mob " + name + ": no loot table \"" + values.lootTable + "\"; it drops nothing");
+  }
+  const core::MobLevelBorders* borders = values.levelBorders ? &core::MobLevelBorders::Get() : nullptr;
+  templates.Register(name, [values, look, scale, loot, borders](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Mob);
     go.set_tag("Mob");
     auto& controller = go.AddComponent<mobs::MobController>();
@@ -123,11 +133,23 @@ void RegisterMob(const std::string& name) {
     go.AddComponent<mobs::AgroController>();
     go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(1.0f, 2.0f, 1.0f));
     go.AddComponent<engine::bt::BehaviourTree>().Load(values.tree);
+    auto& lootTable = go.AddComponent<mobs::LootTable>();
+    lootTable.SetTable(loot);
+    lootTable.SetLevelBorders(borders);
     const engine::Vector3 size = engine::Vector3(look.size.x, look.size.y, look.size.x) * scale;
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Capsule, size, look.color,
                                              engine::Vector3(0, size.y * 0.5f, 0));
     engine::GameObject& bar = engine::GameObject::Create<engine::RectTransform>("HpBar", &go.transform());
     bar.AddComponent<hud::MobHealthBar>().SetLook(hud::MobHealthBar::kFill, scale, size.y + 0.5f);
+  });
+}
+
+// A pickup a mob's loot drops, drawn as a small token of its kind's colour.
+void RegisterPickup(const std::string& name, engine::Color color) {
+  engine::TemplateRegistry::Get().Register(name, [name, color](engine::GameObject& go) {
+    go.AddComponent<mobs::LootPickup>(name);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.35f), color,
+                                             engine::Vector3(0, 0.3f, 0));
   });
 }
 
@@ -154,6 +176,10 @@ void DungeonScene::RegisterTemplates() {
   for (const char* effect : {kOpenDoorParticle, kCanOpenDoorParticle, kClosedDoorParticle}) RegisterEmpty(effect);
   // Every authored kind, so the spawners' elites and waves find theirs too.
   for (const mobs::MobTemplate& mob : mobs::MobTemplates::Get().templates) RegisterMob(mob.mob);
+  RegisterPickup("ExperienceObject", engine::Color{0.35f, 0.8f, 1.0f});
+  RegisterPickup("HealRune", engine::Color{0.3f, 0.95f, 0.35f});
+  RegisterPickup("SimpleToken", engine::Color{1.0f, 0.8f, 0.2f});
+  RegisterPickup("Key", engine::Color{0.85f, 0.85f, 0.9f});
   std::set<std::string> doors;
   for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {
     if (doors.insert(level.door).second) RegisterDoor(level.door, false);

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/loc/Localization.h"
+#include "src/core/data/MobLevelBorders.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/mobs/LootPickup.h"
+#include "src/mobs/LootTable.h"
+#include "src/mobs/MobController.h"
+#include "src/mobs/MobLoot.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/hero/Experience.h"
+#include "src/player/hero/HeroLevels.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/progression/SeasonQuestEvents.h"
+#include "src/run/GameManager.h"
+#include "src/social/GroupController.h"
+#include "src/ui/NoExpTip.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using player::MobTag;
+
+// One client with its hero and one mob whose loot table holds the given rows.
+class Looting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* kind : {"ExperienceObject", "HealRune", "SimpleToken", "Key"}) {
+      engine::TemplateRegistry::Get().Register(kind, [kind](engine::GameObject& go) {
+        go.AddComponent<mobs::LootPickup>(kind);
+      });
+    }
+    hero.transform().set_position(engine::Vector3(0));
+    run::GameManager::Get().SetPlayer(hero);
+    engine::DeviceSettings::SetInt("MobsKilled", 0);
+    core::GlobalEventManager::Get().GetEvent<progression::SeasonQuestProgressEvent>().Subscribe(
+        core::EventHandler<progression::SeasonQuestProgressEventArgs*>::Bind(
+            &quests, [this](progression::SeasonQuestProgressEventArgs* const& args) { quests.push_back(args->type); }));
+  }
+  void TearDown() override { social::GroupController::SetGroup(false, {}); }
+
+  player::MobHealth& Mob(std::vector<mobs::Loot> rows, mobs::MobType type = mobs::MobType::common,
+                         engine::Vector3 at = engine::Vector3(0), bool borders = false) {
+    table.loot = std::move(rows);
+    engine::GameObject& go = engine::GameObject::Create("Mob");
+    go.transform().set_position(at);
+    go.AddComponent<player::PlayerParams>().maxHp.baseValue = 100;
+    go.AddComponent<player::PlayerPerks>();
+    go.AddComponent<mobs::MobController>().SetType(type);
+    auto& health = go.AddComponent<player::MobHealth>();
+    auto& loot = go.AddComponent<mobs::LootTable>();
+    loot.SetTable(&table);
+    if (borders) loot.SetLevelBorders(&core::MobLevelBorders::Get());
+    health.OnPhotonInstantiate({});
+    loot.OnPhotonInstantiate({});
+    return health;
+  }
+  void Die(player::MobHealth& health) { health.onDie.Emit(&health, engine::Vector3(0)); }
+
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+  engine::GameObject& hero = engine::GameObject::Create("Hero");
+  core::MobLoot table;
+  std::vector<progression::SeasonQuestType> quests;
+};
+
+const mobs::Loot kExperience{"ExperienceObject", 2, 1.0f};
+
+TEST_F(Looting, WhoLootsAKill) {
+  struct Case {
+    const char* name;
+    bool party;
+    float distance;
+    bool heroHit;
+    bool looted;
+  };
+  const Case cases[] = {
+      {"a party member 79 units away", true, 79.0f, false, true},
+      {"a party member 81 units away", true, 81.0f, false, false},
+      {"alone, another's kill without a hit of ours", false, 1.0f, false, false},
+      {"alone, after a hit of ours", false, 1.0f, true, true},
+  };
+  engine::GameObject& other = engine::GameObject::Create("OtherHero");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    social::GroupController::SetGroup(c.party, {});
+    engine::DeviceSettings::SetInt("MobsKilled", 0);
+    quests.clear();
+    player::MobHealth& mob = Mob({kExperience}, mobs::MobType::common, engine::Vector3(c.distance, 0, 0));
+    if (c.heroHit) mob.Damage(1, -1, &hero, engine::Vector3(0), false, true, nullptr);
+    mob.Damage(1, -1, &other, engine::Vector3(0), false, true, nullptr);
+    const int before = mobs::LootPickup::CountActive("ExperienceObject");
+    Die(mob);
+    EXPECT_EQ(mobs::LootPickup::CountActive("ExperienceObject") - before, c.looted ? 2 : 0);
+    // No loot means nothing at all: no quest and no count.
+    EXPECT_EQ(engine::DeviceSettings::GetInt("MobsKilled"), c.looted ? 1 : 0);
+    EXPECT_EQ(quests.empty(), !c.looted);
+  }
+}
+
+TEST_F(Looting, AHeroFarAboveTheMobGetsTheNoExperienceTipInstead) {
+  player::HeroLevels levels;
+  for (int l = 1; l <= 20; ++l) levels.levelsTable.push_back(10 * l);
+  levels.maxLvl = 20;
+  auto& experience = hero.AddComponent<player::Experience>();
+  experience.SetLevels(levels);
+  experience.SetLevel(12);
+  ASSERT_EQ(run::GameManager::Get().GetCurrentPlayerLevel(), 12);
+  player::MobHealth& mob = Mob({kExperience}, mobs::MobType::common, engine::Vector3(0), true);
+  mob.Damage(1, -1, &hero, engine::Vector3(0), false, true, nullptr);
+  Die(mob);
+  EXPECT_EQ(mobs::LootPickup::CountActive("ExperienceObject"), 0);
+  EXPECT_EQ(engine::DeviceSettings::GetInt("MobsKilled"), 0);
+  const std::vector<ui::NoExpTip*> tips = engine::FindObjectsOfType<ui::NoExpTip>();
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_EQ(tips[0]->text(), engine::Localization::Translate("tkNoExp"));
+  EXPECT_NE(tips[0]->text(), "tkNoExp");
+}
+
+TEST_F(Looting, AKillCountsTheKindQuestOfTheFirstTagInTheQuestOrder) {
+  player::MobHealth& mob = Mob({kExperience});
+  mob.SetTags({MobTag::crab, MobTag::spider});
+  mob.Damage(1, -1, &hero, engine::Vector3(0), false, true, nullptr);
+  Die(mob);
+  EXPECT_EQ(quests, (std::vector{progression::SeasonQuestType::KillMobs, progression::SeasonQuestType::KillSpiders}));
+}
+
+TEST_F(Looting, AnEliteDropsEveryRowWithoutARollOneTenthOfASecondApart) {
+  player::MobHealth& mob = Mob({{"SimpleToken", 3, 0.0f}}, mobs::MobType::elite);
+  mob.Damage(1, -1, &hero, engine::Vector3(0), false, true, nullptr);
+  Die(mob);
+  EXPECT_EQ(engine::DeviceSettings::GetInt("MobsKilled"), 1);
+  world.RunFor(0.45);
+  EXPECT_EQ(mobs::LootPickup::CountActive("SimpleToken"), 0);
+  world.RunFor(0.1);
+  EXPECT_EQ(mobs::LootPickup::CountActive("SimpleToken"), 1);
+  world.RunFor(0.1);
+  EXPECT_EQ(mobs::LootPickup::CountActive("SimpleToken"), 2);
+  world.RunFor(0.1);
+  EXPECT_EQ(mobs::LootPickup::CountActive("SimpleToken"), 3);
+}
+
+}  // namespace
