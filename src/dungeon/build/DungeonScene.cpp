@@ -37,6 +37,9 @@
 #include "src/mobs/LootPickup.h"
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobLoots.h"
+#include "src/mobs/MobSpawnerArea.h"
+#include "src/core/data/EliteMobsList.h"
+#include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/mobs/MobLooks.h"
 #include "src/mobs/MobTemplates.h"
@@ -176,6 +179,7 @@ void DungeonScene::RegisterTemplates() {
   for (const char* effect : {kOpenDoorParticle, kCanOpenDoorParticle, kClosedDoorParticle}) RegisterEmpty(effect);
   // Every authored kind, so the spawners' elites and waves find theirs too.
   for (const mobs::MobTemplate& mob : mobs::MobTemplates::Get().templates) RegisterMob(mob.mob);
+  mobs::MobSpawnerArea::RegisterTemplate();
   RegisterPickup("ExperienceObject", engine::Color{0.35f, 0.8f, 1.0f});
   RegisterPickup("HealRune", engine::Color{0.3f, 0.95f, 0.35f});
   RegisterPickup("SimpleToken", engine::Color{1.0f, 0.8f, 0.2f});

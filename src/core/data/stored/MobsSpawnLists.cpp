@@ -3,6 +3,8 @@
 #include "engine/DataAssets.h"
 #include "src/core/data/UniqueNames.h"
 
+#include <string>
+
 namespace core {
 
 void MobsWave::AfterRead(const engine::DataReader& reader) const {
@@ -27,6 +29,15 @@ void MobsSpawnLists::AfterRead(const engine::DataReader& reader) const {
 
 const MobsSpawnList* MobsSpawnLists::Find(std::string_view name) const {
   return FindByName(lists_, name);
+}
+
+}  // namespace core
+
+namespace core {
+
+const MobsSpawnList* MobsSpawnLists::ForWorld(int world) const {
+  if (const MobsSpawnList* list = Find("World" + std::to_string(world) + "Mobs")) return list;
+  return lists_.empty() ? nullptr : &lists_.front();
 }
 
 }  // namespace core

@@ -21,6 +21,8 @@ class MobsSpawnLists {
 
   // nullptr when no list has that name.
   const MobsSpawnList* Find(std::string_view name) const;
+  // The spawn areas' list of that world ("World<N>Mobs"), else the first; nullptr without lists.
+  const MobsSpawnList* ForWorld(int world) const;
   const std::vector<MobsSpawnList>& all() const { return lists_; }
 
  private:
