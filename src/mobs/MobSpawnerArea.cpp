@@ -273,11 +273,11 @@ void MobSpawnerArea::SetMobNumber() {
 }
 
 engine::Routine MobSpawnerArea::WaitAndGetMobNumber() {
-  const std::string key = spawnerNumberKey + std::to_string(number_);
-  co_await engine::WaitUntil{[key] {
-    return realtime::Properties::Find(realtime::RealtimeClient::Get().roomProperties(), key) != nullptr;
-  }};
-  mobNumber_ = ReadIntProperty(key);
+  while (!realtime::Properties::Find(realtime::RealtimeClient::Get().roomProperties(),
+                                     spawnerNumberKey + std::to_string(number_))) {
+    co_await engine::WaitForSeconds{0.25f};
+  }
+  mobNumber_ = ReadIntProperty(spawnerNumberKey + std::to_string(number_));
   numberCoroutine_ = {};
   ApplyMobNumber();
 }
@@ -436,8 +436,12 @@ void MobSpawnerArea::OnMobGone(player::MobHealth* health) {
   } else {
     mobs_.erase(found);
   }
-  if (!IsConstantArea() && parentArea_ && HasQueuedPacks()) return;
   if (gone && gone->type() != MobType::common) return;
+  ResetIfCleared();
+}
+
+void MobSpawnerArea::ResetIfCleared() {
+  if (!IsConstantArea() && parentArea_ && HasQueuedPacks()) return;
   const bool commonLeft = std::any_of(mobs_.begin(), mobs_.end(), [](const engine::Ref<MobController>& mob) {
     return mob && mob->type() == MobType::common;
   });

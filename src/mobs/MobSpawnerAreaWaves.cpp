@@ -145,6 +145,8 @@ engine::Routine MobSpawnerArea::SpawnMobs(MobPacks pack) {
     }
   }
   --waveSpawningCoroutines_;
+  // A wave cleared while this routine still waited after its last mob has no death left to rest it.
+  if (client.isMasterClient() && !HasQueuedPacks()) ResetIfCleared();
 }
 
 void MobSpawnerArea::SetPackNumber(std::uint8_t number) {

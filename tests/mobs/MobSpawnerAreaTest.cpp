@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/mobs/MobController.h"
+#include "src/mobs/MobSpawnerArea.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "tests/mobs/MobsNet.h"
+
+namespace {
+
+using mobs::MobSpawnerArea;
+
+mobs::MobPacks Pack(float spawnTime, const std::string& mob = "SkeletonMob") {
+  mobs::MobPacks pack;
+  pack.spawnTime = spawnTime;
+  pack.pack.push_back(mobs::MobGroup{1.0f, mob, std::nullopt, 1, 1});
+  return pack;
+}
+
+// Two clients (client 0 the master) on an open floor with one hero each, and a constant area with
+// its wave area of the first world's spawn list at the origin.
+class SpawnAreas : public testing_support::MobsNet {
+ protected:
+  void SetUp() override {
+    f.GatherInRun(2);
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [] {
+        backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+        const auto mob = [](mobs::MobType type) {
+          return [type](engine::GameObject& go) {
+            go.AddComponent<player::PlayerParams>().maxHp.baseValue = 10;
+            go.AddComponent<player::PlayerPerks>();
+            go.AddComponent<mobs::MobController>().SetType(type);
+            go.AddComponent<player::MobHealth>();
+          };
+        };
+        auto& templates = engine::TemplateRegistry::Get();
+        templates.Register("SkeletonMob", mob(mobs::MobType::common));
+        templates.Register("SkeletonArcherMob", mob(mobs::MobType::common));
+        templates.Register("AreaElite", mob(mobs::MobType::elite));
+        MobSpawnerArea::RegisterTemplate();
+        engine::NavMeshGeometry geometry;
+        geometry.AddFloor({0, 0, 0}, {120, 120});
+        auto& surface = engine::GameObject::Create("Floor").AddComponent<engine::NavMeshSurface>();
+        surface.SetGeometry(geometry);
+        ASSERT_TRUE(surface.BuildNavMesh());
+        engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
+      });
+    }
+    // Far from the area until a test walks it in.
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&] {
+        engine::GameObject& hero = engine::GameObject::Create("Hero");
+        hero.set_tag("Player");
+        hero.AddComponent<player::PlayerParams>().maxHp.baseValue = 100;
+        hero.AddComponent<player::PlayerPerks>();
+        hero.AddComponent<player::PlayerHealth>();
+        hero.transform().set_position(engine::Vector3(50, 0, 50));
+        run::GameManager::Get().AddHero(hero);
+        heroes_[i] = &hero;
+      });
+    }
+    const auto [area, wave] = f.In(0, [] {
+      const auto made = MobSpawnerArea::CreatePair(engine::Vector3(0), 1, 1, "World0Mobs");
+      return std::pair{made.first->GetComponent<realtime::NetworkView>()->viewID(),
+                       made.second->GetComponent<realtime::NetworkView>()->viewID()};
+    });
+    areaId_ = area;
+    waveId_ = wave;
+    ASSERT_TRUE(f.RunUntil([&] { return Area(1, waveId_) && Area(1, areaId_)->waveArea(); }));
+    // Both have the master's spawn type, and with it the wave of the list.
+    ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return Area(1, areaId_)->mobNumber() != -1; }); }));
+  }
+
+  MobSpawnerArea* Area(int i, std::int32_t id) {
+    return f.In(i, [id] {
+      realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(id);
+      return view ? view->GetComponent<MobSpawnerArea>() : nullptr;
+    });
+  }
+  void MoveHeroes(engine::Vector3 to) {
+    for (int i = 0; i < 2; ++i) f.In(i, [&] { heroes_[i]->transform().set_position(to); });
+  }
+  // The master kills what the area holds now.
+  void KillAll(std::int32_t id) {
+    f.In(0, [&] {
+      const std::vector<engine::Ref<mobs::MobController>> living = Area(0, id)->mobs();
+      for (const auto& mob : living) {
+        if (mob) mob->GetComponent<player::MobHealth>()->KillMob(engine::Vector3(0));
+      }
+    });
+    f.world.Step();
+  }
+  double Now(int i) { return f.In(i, [] { return realtime::RealtimeClient::Get().time(); }); }
+
+  engine::GameObject* heroes_[2] = {};
+  std::int32_t areaId_ = 0;
+  std::int32_t waveId_ = 0;
+};
+
+TEST_F(SpawnAreas, AConstantAreaCreatesAMobEveryTenSecondsUpToFourThatEveryClientKnowsAsItsOwn) {
+  MobSpawnerArea* area = Area(0, areaId_);
+  const auto count = [&] { return f.In(0, [&] { return area->GetSpawnedMobsCount(); }); };
+  ASSERT_TRUE(f.RunUntil([&] { return count() == 1; }, 10.5));
+  f.world.RunFor(9.8);
+  EXPECT_EQ(count(), 1);
+  f.world.RunFor(0.4);
+  EXPECT_EQ(count(), 2);
+  f.world.RunFor(20.0);
+  EXPECT_EQ(count(), 4);
+  f.world.RunFor(20.0);
+  EXPECT_EQ(count(), 4);
+  const std::vector<std::int32_t> ids = f.In(0, [&] {
+    std::vector<std::int32_t> seen;
+    for (const auto& mob : area->mobs()) seen.push_back(mob->GetComponent<realtime::NetworkView>()->viewID());
+    return seen;
+  });
+  // Only the master spawns; the others know the mobs by their creation data.
+  EXPECT_EQ(f.In(1, [&] { return Area(1, areaId_)->GetSpawnedMobsCount(); }), 0);
+  for (const std::int32_t id : ids) EXPECT_EQ(f.In(1, [&] { return Mob(1, id)->GetMobAreaViewID(); }), areaId_);
+}
+
+TEST_F(SpawnAreas, TheLastCommonMobKilledNearTheWaveAreaStartsItsPacksAndTheAreaRestsOnceTheHeroesLeave) {
+  f.In(0, [&] {
+    Area(0, areaId_)->SetCounts(1, 1.0f, 60.0f);
+    core::MobsWave wave;
+    wave.packsGroup = {Pack(0), Pack(5), Pack(5)};
+    Area(0, waveId_)->SetWave(wave);
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return Area(0, areaId_)->GetSpawnedMobsCount() == 1; }); }, 15.0));
+  MoveHeroes(engine::Vector3(15, 0, 0));
+  KillAll(areaId_);
+  // The packs start at 0, 5 and 10 s, counted on every client.
+  const auto packs = [&](int i) { return f.In(i, [&] { return Area(i, waveId_)->wavePackNumber(); }); };
+  EXPECT_EQ(packs(0), 1);
+  f.world.RunFor(4.9);
+  EXPECT_EQ(packs(0), 1);
+  f.world.RunFor(0.2);
+  EXPECT_EQ(packs(0), 2);
+  f.world.RunFor(5.0);
+  EXPECT_EQ(packs(0), 3);
+  ASSERT_TRUE(f.RunUntil([&] { return packs(1) == 3; }, 0.5));
+  // Cleared, the wave area holds the rest until the heroes leave; then 60 × 0.333 s.
+  f.world.RunFor(1.0);
+  KillAll(waveId_);
+  f.world.RunFor(3.0);
+  EXPECT_EQ(f.In(0, [&] { return Area(0, waveId_)->GetEndTime(); }), 0.0);
+  MoveHeroes(engine::Vector3(50, 0, 50));
+  const double left = Now(0);
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return Area(0, waveId_)->GetEndTime() > 0; }); }, 3.0));
+  EXPECT_NEAR(f.In(0, [&] { return Area(0, waveId_)->GetEndTime(); }) - left, 19.98, 1.05);
+}
+
+TEST_F(SpawnAreas, WithoutAHeroNearTheWaveAreaNoWaveStartsAndTheRestIsShort) {
+  f.In(0, [&] { Area(0, areaId_)->SetCounts(1, 1.0f, 60.0f); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return Area(0, areaId_)->GetSpawnedMobsCount() == 1; }); }, 15.0));
+  const double killed = Now(0);
+  KillAll(areaId_);
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return Area(0, areaId_)->GetEndTime() > 0; }); }, 3.0));
+  EXPECT_NEAR(f.In(0, [&] { return Area(0, areaId_)->GetEndTime(); }) - killed, 3.33, 0.1);
+  EXPECT_EQ(f.In(0, [&] { return Area(0, waveId_)->wavePackNumber(); }), 0);
+  // The other client rests too, from the same call.
+  EXPECT_TRUE(f.In(1, [&] { return Area(1, areaId_)->isResting(); }));
+}
+
+TEST_F(SpawnAreas, TheEliteJoinsWavesOneThreeAndFiveWithACooldownOfTwo) {
+  f.In(0, [&] {
+    Area(0, areaId_)->SetCounts(1, 1.0f, 3.0f);
+    Area(0, areaId_)->SetEliteMob("AreaElite", 2, {});
+    core::MobsWave wave;
+    wave.packsGroup = {Pack(0)};
+    Area(0, waveId_)->SetWave(wave);
+  });
+  std::vector<bool> elites;
+  for (int wave = 1; wave <= 5; ++wave) {
+    SCOPED_TRACE(wave);
+    MoveHeroes(engine::Vector3(50, 0, 50));
+    ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return Area(0, areaId_)->GetSpawnedMobsCount() == 1; }); }, 15.0));
+    MoveHeroes(engine::Vector3(15, 0, 0));
+    KillAll(areaId_);
+    f.world.RunFor(0.5);
+    elites.push_back(f.In(0, [&] {
+      for (const auto& mob : Area(0, waveId_)->mobs()) {
+        if (mob && mob->type() == mobs::MobType::elite) return true;
+      }
+      return false;
+    }));
+    KillAll(waveId_);
+    f.world.RunFor(0.5);
+  }
+  EXPECT_EQ(elites, (std::vector<bool>{true, false, true, false, true}));
+}
+
+TEST_F(SpawnAreas, ANewMasterContinuesAHalfStartedWaveWithItsRemainingPacks) {
+  f.In(0, [&] {
+    Area(0, areaId_)->SetCounts(1, 1.0f, 60.0f);
+    core::MobsWave wave;
+    wave.packsGroup = {Pack(0), Pack(5), Pack(5), Pack(5), Pack(5)};
+    Area(0, waveId_)->SetWave(wave);
+  });
+  f.In(1, [&] {
+    core::MobsWave wave;
+    wave.packsGroup = {Pack(0), Pack(5), Pack(5), Pack(5), Pack(5)};
+    Area(1, waveId_)->SetWave(wave);
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return Area(0, areaId_)->GetSpawnedMobsCount() == 1; }); }, 15.0));
+  MoveHeroes(engine::Vector3(15, 0, 0));
+  KillAll(areaId_);
+  f.world.RunFor(5.5);
+  ASSERT_EQ(f.In(1, [&] { return Area(1, waveId_)->wavePackNumber(); }), 2);
+  f.In(0, [] {
+    realtime::RealtimeClient::Get().SetMasterClient(realtime::RealtimeClient::Get().players()[1].actorNumber);
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [] { return realtime::RealtimeClient::Get().isMasterClient(); }); }));
+  // Pack 3 at once, 4 and 5 each after its own wait.
+  f.world.RunFor(0.2);
+  EXPECT_EQ(f.In(1, [&] { return Area(1, waveId_)->wavePackNumber(); }), 3);
+  f.world.RunFor(5.0);
+  EXPECT_EQ(f.In(1, [&] { return Area(1, waveId_)->wavePackNumber(); }), 4);
+  f.world.RunFor(5.0);
+  EXPECT_EQ(f.In(1, [&] { return Area(1, waveId_)->wavePackNumber(); }), 5);
+}
+
+TEST_F(SpawnAreas, MasterCallsFromAnotherClientAndPropertiesOfTheWrongTypeAreLoggedAndIgnored) {
+  f.In(1, [&] {
+    auto* view = Area(1, waveId_)->GetComponent<realtime::NetworkView>();
+    view->RPC<&MobSpawnerArea::SetPackNumber>(realtime::RpcTarget::All, std::uint8_t{3});
+    view->RPC<&MobSpawnerArea::ResetSpawnRPC>(realtime::RpcTarget::All, 1.0f);
+  });
+  f.world.RunFor(0.5);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(f.In(i, [&] { return Area(i, waveId_)->wavePackNumber(); }), 0);
+    EXPECT_FALSE(f.In(i, [&] { return Area(i, waveId_)->isResting(); }));
+  }
+  f.In(0, [&] {
+    const std::string id = std::to_string(areaId_);
+    realtime::RealtimeClient::Get().SetRoomProperties(
+        {{engine::Value("spawnAreaActive_" + id), engine::Value(std::int32_t{0})},
+         {engine::Value("spawnAreaTime_" + id), engine::Value("soon")}});
+  });
+  f.world.RunFor(0.5);
+  EXPECT_TRUE(f.In(1, [&] { return Area(1, areaId_)->IsAreaActive(); }));
+  EXPECT_EQ(f.In(1, [&] { return Area(1, areaId_)->GetEndTime(); }), 0.0);
+}
+
+}  // namespace
