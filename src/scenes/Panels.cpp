@@ -22,6 +22,7 @@
 #include "src/shop/Crystals.h"
 #include "src/shop/Gold.h"
 #include "src/shop/Tokens.h"
+#include "src/hud/WaveTimer.h"
 #include "src/social/GroupPanelController.h"
 #include "src/social/GroupSlotView.h"
 #include "src/social/ui/NameEnteringPanel.h"
@@ -129,6 +130,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<shop::Gold>("Gold");
   Layouts::RegisterPanel<shop::Crystals>("Crystals");
   Layouts::RegisterPanel<shop::Tokens>("Tokens");
+  Layouts::RegisterPanel<hud::WaveTimer>("WaveTimer");
   Layouts::RegisterPanel<ui::PleaseWaitPanel>("PleaseWaitPanel");
   Layouts::RegisterPanel<offers::RewardsUIAnimationController>("RewardsUIAnimationController");
   Layouts::RegisterPanel<progression::BattlePassPanel>("BattlePassPanel");

@@ -55,6 +55,7 @@ engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("Crystals", currencies ? &currencies->transform() : nullptr);
   Layouts::Instantiate("Gold", currencies ? &currencies->transform() : nullptr);
   Layouts::Instantiate("Tokens", safeArea);
+  Layouts::Instantiate("WaveTimer", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
 
