@@ -54,18 +54,19 @@ void MobSpawnerArea::RegisterTemplate() {
 }
 
 std::pair<engine::GameObject*, engine::GameObject*> MobSpawnerArea::CreatePair(engine::Vector3 position, int number,
-                                                                             int level, const std::string& spawnList) {
+                                                                             int level, const std::string& spawnList,
+                                                                             float radius) {
   auto& client = realtime::RealtimeClient::Get();
   engine::GameObject* area = client.InstantiateSceneObject(
       kTemplate, position, engine::Quat::identity(),
-      {std::int32_t{number}, std::int32_t{level}, spawnList, std::int32_t{-1}});
+      {std::int32_t{number}, std::int32_t{level}, spawnList, std::int32_t{-1}, radius});
   auto* view = area ? area->GetComponent<realtime::NetworkView>() : nullptr;
   if (!view) {
     engine::Log::Error("MobSpawnerArea: the area " + std::to_string(number) + " could not be created");
     return {};
   }
   engine::GameObject* wave = client.InstantiateSceneObject(
-      kTemplate, position, engine::Quat::identity(), {std::int32_t{-1}, std::int32_t{level}, std::string(), view->viewID()});
+      kTemplate, position, engine::Quat::identity(), {std::int32_t{-1}, std::int32_t{level}, std::string(), view->viewID(), radius});
   return {area, wave};
 }
 
@@ -82,14 +83,17 @@ const std::vector<MobSpawnerArea*>& MobSpawnerArea::GetConstSpawnAreas() { retur
 void MobSpawnerArea::OnPhotonInstantiate(const realtime::MessageInfo&) {
   const auto* view = GetComponent<realtime::NetworkView>();
   const engine::ValueArray& data = view->instantiationData();
-  const auto* number = data.size() == 4 ? data[0].as<std::int32_t>() : nullptr;
-  const auto* level = data.size() == 4 ? data[1].as<std::int32_t>() : nullptr;
-  const auto* list = data.size() == 4 ? data[2].as<std::string>() : nullptr;
-  const auto* parent = data.size() == 4 ? data[3].as<std::int32_t>() : nullptr;
-  if (!number || !level || !list || !parent) {
-    engine::Log::Error("MobSpawnerArea: creation data is not [int, int, string, int]; the area stays idle");
+  const bool sized = data.size() == 5;
+  const auto* number = sized ? data[0].as<std::int32_t>() : nullptr;
+  const auto* level = sized ? data[1].as<std::int32_t>() : nullptr;
+  const auto* list = sized ? data[2].as<std::string>() : nullptr;
+  const auto* parent = sized ? data[3].as<std::int32_t>() : nullptr;
+  const auto* radius = sized ? data[4].as<float>() : nullptr;
+  if (!number || !level || !list || !parent || !radius || !(*radius > 0)) {
+    engine::Log::Error("MobSpawnerArea: creation data is not [int, int, string, int, float > 0]; the area stays idle");
     return;
   }
+  radius_ = waveRadius_ = *radius;
   number_ = *number;
   level_ = *level;
   if (*parent == -1) {

@@ -53,11 +53,12 @@ class MobSpawnerArea : public engine::Component, public realtime::RealtimeCallba
 
   static void BindMethods(engine::MethodTable& t);
   // The networked area template: creation data [int number, int level, string spawn list, int
-  // constant area's view id for a wave area, else -1].
+  // constant area's view id for a wave area, else -1, float radius of its mobs' points].
   static void RegisterTemplate();
   // The master creates a constant area with its wave area there; both, or none when they could
   // not be created.
-  static std::pair<engine::GameObject*, engine::GameObject*> CreatePair(engine::Vector3 position, int number, int level, const std::string& spawnList);
+  static std::pair<engine::GameObject*, engine::GameObject*> CreatePair(engine::Vector3 position, int number, int level, const std::string& spawnList,
+                                                                         float radius);
 
   static MobSpawnerArea* GetSpawnerArea(std::int32_t viewId);
   static const std::vector<MobSpawnerArea*>& GetAllSpawnAreas();

@@ -76,7 +76,7 @@ class SpawnAreas : public testing_support::MobsNet {
       });
     }
     const auto [area, wave] = f.In(0, [] {
-      const auto made = MobSpawnerArea::CreatePair(engine::Vector3(0), 1, 1, "World0Mobs");
+      const auto made = MobSpawnerArea::CreatePair(engine::Vector3(0), 1, 1, "World0Mobs", 20.0f);
       return std::pair{made.first->GetComponent<realtime::NetworkView>()->viewID(),
                        made.second->GetComponent<realtime::NetworkView>()->viewID()};
     });

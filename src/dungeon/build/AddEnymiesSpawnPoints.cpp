@@ -1,7 +1,5 @@
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 
-#include <algorithm>
-
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -21,10 +19,6 @@
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
-#include "src/core/data/stored/MobsSpawnLists.h"
-#include "src/mobs/MobSpawnerArea.h"
-#include "src/net/rooms/CitadelPortals.h"
-#include "src/progression/WorldsData.h"
 
 namespace dungeon {
 
@@ -142,7 +136,6 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
 
   engine::Transform* parent = points_.spawnsParent ? &points_.spawnsParent->transform() : nullptr;
   int j = 0;
-  std::vector<const Cell*> quietRooms;
   for (const Cell& cell : model.cells()) {
     if (cell.cellType != CellType::Room) continue;
     engine::GameObject* point =
@@ -173,17 +166,12 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
         kind = RoomPlacer::RoomType::start;
       }
       placer->Init(*level, cell, kind);
-      if (kind != RoomPlacer::RoomType::fight && kind != RoomPlacer::RoomType::start && kind != RoomPlacer::RoomType::end) {
-        quietRooms.push_back(&cell);
-      }
     } else {
       engine::Log::Error("roomPlacer == null");
     }
     registry->AddRoom(cell.id, placer);
     ++j;
   }
-
-  AddSpawnAreas(model, std::move(quietRooms));
 
   registry->ClearDoors();
   for (const engine::grid::CellDoor& cellDoor : model.doors()) {
@@ -207,35 +195,6 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
       door->SetCellDoor(cellDoor, !(registry->HasRoom(cellDoor.adjacentCells[0]) && registry->HasRoom(cellDoor.adjacentCells[1])));
     }
     registry->AddDoor(cellDoor, door);
-  }
-}
-
-void AddEnymiesSpawnPoints::AddSpawnAreas(const GridDungeonModel& model, std::vector<const Cell*> rooms) {
-  const core::MobsSpawnList* list = core::MobsSpawnLists::Get().ForWorld(core::WorldsData::GetCurrentWorldNumber());
-  if (!list || !startCell_) {
-    engine::Log::Error("AddEnymiesSpawnPoints: no spawn list or no start room; the level has no spawn areas");
-    return;
-  }
-  // The rooms without a fight of their own nearest the start hold the areas, so that the heroes
-  // meet them first.
-  const engine::Vector3 start = model.WorldCenter(*startCell_);
-  const auto distance = [&](const Cell* cell) {
-    const engine::Vector3 d = model.WorldCenter(*cell) - start;
-    return d.x * d.x + d.z * d.z;
-  };
-  std::stable_sort(rooms.begin(), rooms.end(),
-                   [&](const Cell* a, const Cell* b) { return distance(a) < distance(b); });
-  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
-  const int level = net::CitadelPortals::GetDifficult() + (director ? director->extraMobLevelsForLoop() : 0);
-  engine::Log::Info("Spawn areas in " + std::to_string(std::min<std::size_t>(kSpawnAreas, rooms.size())) + " of " +
-                    std::to_string(rooms.size()) + " rooms without a fight");
-  int number = 0;
-  for (const Cell* cell : rooms) {
-    if (number == kSpawnAreas) break;
-    const auto [area, wave] = mobs::MobSpawnerArea::CreatePair(model.WorldCenter(*cell), ++number, level, list->name);
-    for (engine::GameObject* made : {area, wave}) {
-      if (made) spawnPointObjects_.emplace_back(made);
-    }
   }
 }
 

@@ -18,8 +18,6 @@ namespace dungeon {
 class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
  public:
   static constexpr int kMaxRedraws = 100;
-  // Constant spawn areas, each with its wave area, in the rooms without a fight nearest the start.
-  static constexpr int kSpawnAreas = 3;
 
   // The scene's markers, set once when the scene is built.
   struct Points {
@@ -49,7 +47,6 @@ class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
   // The model of the last master build.
   static std::shared_ptr<const engine::grid::GridDungeonModel>& gridModel();
   void MasterWork(const engine::grid::GridDungeonModel& model);
-  void AddSpawnAreas(const engine::grid::GridDungeonModel& model, std::vector<const engine::grid::Cell*> rooms);
   int DrawVendorRoom(const std::vector<const engine::grid::Cell*>& roomCells, int avoid, const char* message) const;
 
   std::string spawnPoint_ = "RoomPoint";  // networked room point template
