@@ -39,7 +39,6 @@
 #include "src/mobs/MobLoots.h"
 #include "src/mobs/MobSpawnerArea.h"
 #include "src/core/data/EliteMobsList.h"
-#include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/mobs/MobLooks.h"
 #include "src/mobs/MobTemplates.h"
