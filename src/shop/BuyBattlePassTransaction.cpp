@@ -7,9 +7,7 @@
 namespace shop {
 
 BuyBattlePassTransaction::BuyBattlePassTransaction(Callback onTransactionFailure, Callback onTransactionSuccess)
-    : onTransactionFailure_(std::move(onTransactionFailure)), onTransactionSuccess_(std::move(onTransactionSuccess)) {
-  ClaimSlot();
-}
+    : PassTransaction(std::move(onTransactionFailure), std::move(onTransactionSuccess)) {}
 
 void BuyBattlePassTransaction::StartTransaction() {
   if (!HoldsSlot()) {
@@ -23,21 +21,9 @@ void BuyBattlePassTransaction::StartTransaction() {
       [this, explorer] {
         Add(explorer ? progression::BattlePass::prefsKeyExplorerPass : progression::BattlePass::prefsKeyBattlePass, 1);
         WriteBatch();
-        const Callback success = std::move(onTransactionSuccess_);
-        onTransactionFailure_ = {};
-        RunThenFinish([&] {
-          if (success) success();
-        });
+        Succeed();
       },
       [this] { Fail(); });
-}
-
-void BuyBattlePassTransaction::Fail() {
-  const Callback failure = std::move(onTransactionFailure_);
-  onTransactionSuccess_ = {};
-  RunThenFinish([&] {
-    if (failure) failure();
-  });
 }
 
 }  // namespace shop

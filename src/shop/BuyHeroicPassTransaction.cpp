@@ -10,9 +10,7 @@
 namespace shop {
 
 BuyHeroicPassTransaction::BuyHeroicPassTransaction(Callback onTransactionFailure, Callback onTransactionSuccess)
-    : onTransactionFailure_(std::move(onTransactionFailure)), onTransactionSuccess_(std::move(onTransactionSuccess)) {
-  ClaimSlot();
-}
+    : PassTransaction(std::move(onTransactionFailure), std::move(onTransactionSuccess)) {}
 
 void BuyHeroicPassTransaction::StartTransaction() {
   if (!HoldsSlot()) {
@@ -39,22 +37,10 @@ void BuyHeroicPassTransaction::StartTransaction() {
         WriteBatch();
         manager.SetHeroicPassActive();
         manager.AddPoints(events::GameEventsManager::GetHeroicPassPoints());
-        const Callback success = std::move(onTransactionSuccess_);
-        onTransactionFailure_ = {};
-        RunThenFinish([&] {
-          if (success) success();
-        });
+        Succeed();
         core::GlobalEventManager::Get().GetEvent<OnInAppPurchaseAnimationEndEvent>().Publish();
       },
       [this] { Fail(); });
-}
-
-void BuyHeroicPassTransaction::Fail() {
-  const Callback failure = std::move(onTransactionFailure_);
-  onTransactionSuccess_ = {};
-  RunThenFinish([&] {
-    if (failure) failure();
-  });
 }
 
 }  // namespace shop

@@ -1,28 +1,18 @@
 #pragma once
-#include <functional>
-
-#include "src/shop/PurchaseTransaction.h"
+#include "src/shop/PassTransaction.h"
 
 namespace shop {
 
 // The current game event's heroic pass, bought in the store: a slot-holding offer transaction
 // whose grant, the pass record active with the pass's points added, follows the store's success.
-class BuyHeroicPassTransaction final : public PurchaseTransaction {
+class BuyHeroicPassTransaction final : public PassTransaction {
  public:
   static constexpr const char* kProductId = "heroic_pass";
   static constexpr const char* kPrice = "4.99";
-  using Callback = std::function<void()>;
-
   BuyHeroicPassTransaction(Callback onTransactionFailure, Callback onTransactionSuccess);
 
   // Without the slot or without a current event, fails at once.
   void StartTransaction();
-
- private:
-  void Fail();
-
-  Callback onTransactionFailure_;
-  Callback onTransactionSuccess_;
 };
 
 }  // namespace shop

@@ -7,9 +7,7 @@
 namespace shop {
 
 BuyProgressPassTransaction::BuyProgressPassTransaction(Callback onTransactionFailure, Callback onTransactionSuccess)
-    : onTransactionFailure_(std::move(onTransactionFailure)), onTransactionSuccess_(std::move(onTransactionSuccess)) {
-  ClaimSlot();
-}
+    : PassTransaction(std::move(onTransactionFailure), std::move(onTransactionSuccess)) {}
 
 void BuyProgressPassTransaction::StartTransaction() {
   if (!HoldsSlot()) {
@@ -24,21 +22,9 @@ void BuyProgressPassTransaction::StartTransaction() {
         premium.isPremium = true;
         Add(progression::PremiumProgressDocument::key, premium.Write());
         WriteBatch();
-        const Callback success = std::move(onTransactionSuccess_);
-        onTransactionFailure_ = {};
-        RunThenFinish([&] {
-          if (success) success();
-        });
+        Succeed();
       },
       [this] { Fail(); });
-}
-
-void BuyProgressPassTransaction::Fail() {
-  const Callback failure = std::move(onTransactionFailure_);
-  onTransactionSuccess_ = {};
-  RunThenFinish([&] {
-    if (failure) failure();
-  });
 }
 
 }  // namespace shop

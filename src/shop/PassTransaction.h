@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+
+#include "src/shop/PurchaseTransaction.h"
+
+namespace shop {
+
+// A pass bought in the store for money: it holds the slot from its making and answers the caller
+// through exactly one of its two callbacks.
+class PassTransaction : public PurchaseTransaction {
+ public:
+  using Callback = std::function<void()>;
+
+ protected:
+  PassTransaction(Callback onTransactionFailure, Callback onTransactionSuccess);
+
+  // Each runs its callback, drops the other one, and finishes the transaction.
+  void Succeed();
+  void Fail();
+
+ private:
+  Callback onTransactionFailure_;
+  Callback onTransactionSuccess_;
+};
+
+}  // namespace shop
