@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/bt/TaskReader.h"
+#include "src/mobai/Nearest.h"
 #include "src/mobs/MobController.h"
 #include "src/run/GameManager.h"
 
@@ -25,17 +26,8 @@ void IsInAgroRange::OnAwake() {
 TaskStatus IsInAgroRange::OnUpdate() {
   const engine::Vector3 mob = transform().position();
   if (!target_.Value()) {
-    engine::GameObject* nearest = nullptr;
-    float best = 0;
     run::GameManager::Get().FillAllPlayers(heroes_);
-    for (engine::GameObject* hero : heroes_) {
-      const float d = glm::distance2(hero->transform().position(), mob);
-      if (!nearest || d < best) {
-        nearest = hero;
-        best = d;
-      }
-    }
-    target_.SetValue(nearest);
+    target_.SetValue(Nearest(heroes_, mob, [](engine::GameObject&) { return true; }));
   }
   const engine::GameObject* target = target_.Value().get();
   if (!target) return TaskStatus::Failure;

@@ -1,10 +1,9 @@
 #include "src/mobai/targets/GetNearestPlayer.h"
 
-#include <glm/gtx/norm.hpp>
-
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/bt/TaskReader.h"
+#include "src/mobai/Nearest.h"
 #include "src/bots/Bot.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/PlayersInAgroRange.h"
@@ -35,25 +34,16 @@ TaskStatus GetNearestPlayer::OnUpdate() {
     return TaskStatus::Success;
   }
   const mobs::PlayersInAgroRange* sensor = sensor_.get();
-  const engine::Vector3 mob = transform().position();
-  engine::GameObject* nearest = nullptr;
-  float best = 0;
   run::GameManager::Get().FillAllPlayers(heroes_);
-  for (engine::GameObject* hero : heroes_) {
-    if (sensor && !sensor->IsOnAgroRange(*hero, 2.0f)) continue;
-    const player::PlayerHealth* health = player::PlayerHealth::GetPlayerHealth(hero);
-    if (isNotDeadPlayer_ && health && health->isDead()) continue;
-    if (const bots::Bot* bot = hero->GetComponent<bots::Bot>(); bot && bot->isOnJinn()) continue;
-    if (health && health->isOnBoss()) continue;
-    const player::PlayerPerks* perks = player::PlayerPerks::GetPlayerPerks(hero);
-    if (perks && perks->HavePerk(player::PerkType::invisible)) continue;
-    const float d = glm::distance2(hero->transform().position(), mob);
-    if (!nearest || d < best) {
-      nearest = hero;
-      best = d;
-    }
-  }
-  target_.SetValue(nearest);
+  target_.SetValue(Nearest(heroes_, transform().position(), [&](engine::GameObject& hero) {
+    if (sensor && !sensor->IsOnAgroRange(hero, 2.0f)) return false;
+    const player::PlayerHealth* health = player::PlayerHealth::GetPlayerHealth(&hero);
+    if (isNotDeadPlayer_ && health && health->isDead()) return false;
+    if (const bots::Bot* bot = hero.GetComponent<bots::Bot>(); bot && bot->isOnJinn()) return false;
+    if (health && health->isOnBoss()) return false;
+    const player::PlayerPerks* perks = player::PlayerPerks::GetPlayerPerks(&hero);
+    return !(perks && perks->HavePerk(player::PerkType::invisible));
+  }));
   return TaskStatus::Success;
 }
 
