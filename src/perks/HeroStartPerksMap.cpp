@@ -6,6 +6,7 @@
 
 #include "engine/DataAssets.h"
 #include "src/perks/AddBaseParamValueStartPerk.h"
+#include "src/perks/AddBuffPerk.h"
 #include "src/perks/AddGoldPerk.h"
 #include "src/perks/AddHeroPerk.h"
 #include "src/perks/AmplifyEffectsPerk.h"
@@ -46,6 +47,7 @@ constexpr std::pair<std::string_view, Reader> PerkClass(std::string_view name) {
 constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<HeroStartPerk>("HeroStartPerk"),
     PerkClass<AddBaseParamValueStartPerk>("AddBaseParamValueStartPerk"),
+    PerkClass<AddBuffPerk>("AddBuffPerk"),
     PerkClass<AddGoldPerk>("AddGoldPerk"),
     PerkClass<AddHeroPerk>("AddHeroPerk"),
     PerkClass<AmplifyEffectsPerk>("AmplifyEffectsPerk"),

@@ -11,7 +11,9 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "src/core/data/HeroModels.h"
+#include "src/effects/buffs/BuffAssets.h"
 #include "src/effects/buffs/CurrentBuffs.h"
+#include "src/effects/buffs/FearPlayerBuff.h"
 #include "src/heroes/HeroLook.h"
 #include "src/player/PlayerInteractController.h"
 #include "src/player/health/PlayerHealth.h"
@@ -82,7 +84,8 @@ void RegisterRunTemplates() {
     go.AddComponent<player::SecondRes>().SetValues(kHeroMana, kHeroMana, kManaColor);
     go.AddComponent<player::PlayerAnimator>().set_isHero(true);
     go.AddComponent<player::PlayerController>();
-    go.AddComponent<effects::CurrentBuffs>();
+    // The fears a mob may name in its remote call.
+    go.AddComponent<effects::CurrentBuffs>().SetBuffsDb(effects::BuffAssets::Get().OfKind<effects::FearPlayerBuff>());
     go.AddComponent<player::NetworkPlayer>();
     go.AddComponent<player::PlayerColisions>();
     go.AddComponent<player::PlayerInteractController>();

@@ -57,6 +57,8 @@
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/core/data/stored/TournamentWavesLists.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/effects/buffs/BuffAssets.h"
+#include "src/effects/buffs/ShadowsBuff.h"
 #include "src/heroes/HeroesMap.h"
 #include "src/heroes/TalantMap.h"
 #include "src/mobai/MobTasks.h"
@@ -87,6 +89,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"skills/Projectiles.json", [] { skills::ProjectileTemplates::Get(); }},
       {"skills/SpellDatabase.json", [] { skills::UISpellDatabase::Get(); }},
       {"effects/GameEffects.json", [] { effects::GameEffects::Get(); }},
+      {"effects/Buffs.json", [] { effects::BuffAssets::Get(); }},
       {"items/ItemProgressLists.json", [] { core::ItemProgressLists::Get(); }},
       {"items/ItemsBackGrounds.json", [] { core::ItemsBackGrounds::Get(); }},
       {"items/ItemSellData.json", [] { core::ItemSellData::Get(); }},
@@ -285,6 +288,11 @@ TEST(ShippedData, SpawnAndLootRecordsNameKnownMobsAndPickups) {
   for (const core::MobLoot& table : core::MobLoots::Get().all()) {
     for (const mobs::Loot& row : table.loot) EXPECT_TRUE(pickups.contains(row.lootObject)) << table.name << ": " << row.lootObject;
   }
+}
+
+TEST(ShippedData, TheWitchsShadowsNameAShadowsBuff) {
+  const effects::BuffBase* buff = effects::BuffAssets::Get().Find(core::HeroTraits::Get().witch.buff);
+  EXPECT_NE(dynamic_cast<const effects::ShadowsBuff*>(buff), nullptr) << core::HeroTraits::Get().witch.buff;
 }
 
 TEST(ShippedData, EveryNamedStartPerkExists) {

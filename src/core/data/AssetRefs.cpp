@@ -16,11 +16,6 @@ const effects::GameEffect* ReadEffectRef(const engine::DataReader& value) {
   return ReadRef<effects::GameEffect>(value, [](const std::string& n) { return effects::GameEffects::Get().Find(n); });
 }
 
-const effects::ShadowsBuff* ReadBuffRef(const engine::DataReader& value) {
-  return ReadRef<effects::ShadowsBuff>(value,
-                                       [](const std::string& n) { return effects::GameEffects::Get().FindBuff(n); });
-}
-
 const Item* ReadItemRef(const engine::DataReader& value) {
   return ReadRef<Item>(value, [](const std::string& n) { return ItemsMap::Get().GetByName(n); });
 }

@@ -5,7 +5,6 @@ class DataReader;
 }
 namespace effects {
 class GameEffect;
-class ShadowsBuff;
 }  // namespace effects
 namespace skills {
 class SkillDescription;
@@ -21,7 +20,6 @@ class ItemProgressList;
 // Converters for field tables: an asset reference authored as the asset's name, resolved in its
 // catalogue; a name that finds nothing fails the file.
 const effects::GameEffect* ReadEffectRef(const engine::DataReader& value);
-const effects::ShadowsBuff* ReadBuffRef(const engine::DataReader& value);
 const Item* ReadItemRef(const engine::DataReader& value);
 const ItemProgressList* ReadItemProgressRef(const engine::DataReader& value);
 const skills::SkillDescription* ReadSkillRef(const engine::DataReader& value);

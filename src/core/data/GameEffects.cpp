@@ -11,7 +11,6 @@
 #include "src/core/data/GetXpEffect.h"
 #include "src/core/data/HealEffect.h"
 #include "src/core/data/HealPercentEffect.h"
-#include "src/core/data/ShadowsBuff.h"
 
 namespace effects {
 
@@ -60,25 +59,12 @@ GameEffects GameEffects::FromData(const engine::DataReader& reader) {
     if (!names.insert(effect->name).second) entry.Fail("name", "another effect has this name");
     result.effects_.push_back(std::move(effect));
   }
-  const engine::DataReader buffs = reader.Child("buffs");
-  for (std::size_t i = 0; i < buffs.size(); ++i) {
-    auto buff = std::make_shared<ShadowsBuff>();
-    buff->name = buffs.At(i).Required<std::string>("name");
-    result.buffs_.push_back(std::move(buff));
-  }
   return result;
 }
 
 const GameEffect* GameEffects::Find(std::string_view name) const {
   for (const auto& effect : effects_) {
     if (effect->name == name) return effect.get();
-  }
-  return nullptr;
-}
-
-const ShadowsBuff* GameEffects::FindBuff(std::string_view name) const {
-  for (const auto& buff : buffs_) {
-    if (buff->name == name) return buff.get();
   }
   return nullptr;
 }

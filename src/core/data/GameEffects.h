@@ -10,9 +10,8 @@ class DataReader;
 namespace effects {
 
 class GameEffect;
-class ShadowsBuff;
 
-// The effect and buff assets of data/effects/GameEffects.json, by asset name.
+// The game effect assets of data/effects/GameEffects.json, by asset name.
 class GameEffects {
  public:
   static const GameEffects& Get();
@@ -20,12 +19,10 @@ class GameEffects {
 
   // nullptr when no asset has that name.
   const GameEffect* Find(std::string_view name) const;
-  const ShadowsBuff* FindBuff(std::string_view name) const;
   std::size_t size() const { return effects_.size(); }
 
  private:
   std::vector<std::shared_ptr<const GameEffect>> effects_;
-  std::vector<std::shared_ptr<const ShadowsBuff>> buffs_;
 };
 
 }  // namespace effects

@@ -1,11 +1,8 @@
 #pragma once
-#include "engine/FieldTable.h"
-#include "src/core/data/AssetRefs.h"
-#include "src/core/data/HeroTrait.h"
+#include <string>
 
-namespace effects {
-class ShadowsBuff;
-}
+#include "engine/FieldTable.h"
+#include "src/core/data/HeroTrait.h"
 
 namespace core {
 
@@ -14,14 +11,14 @@ class WitchTrait final : public HeroTrait {
   float startChance = 0.25f;
   float chancePerLevel = 0.03f;
   float shadowLifeTime = 60.0f;  // seconds
-  const effects::ShadowsBuff* buff = nullptr;
+  std::string buff;  // the shadows' buff asset (data/effects/Buffs.json)
 
   static constexpr auto Fields() {
     return engine::FieldTable{
         engine::Opt("startChance", &WitchTrait::startChance),
         engine::Opt("chancePerLevel", &WitchTrait::chancePerLevel),
         engine::Opt("shadowLifeTime", &WitchTrait::shadowLifeTime),
-        engine::Opt("buff", &WitchTrait::buff, ReadBuffRef),
+        engine::Opt("buff", &WitchTrait::buff),
     };
   }
   // Fails the file when the shadows have no buff.

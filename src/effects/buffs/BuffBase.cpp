@@ -175,6 +175,23 @@ void BuffBase::IncreaseStack() {
   if (useMaxStacks && curStacksCount_ == maxStacks) ForceStop();
 }
 
+void BuffBase::LinkAssets(const engine::DataReader&, const BuffAssets&) {}
+
+void BuffBase::CountFightsDown() {
+  CurrentBuffs* buffs = affectedObjBuffs();
+  if (!buffs || fightListener_ != 0) return;
+  fightListener_ = buffs->onPotionUpdate.Subscribe([this] { ReduceStack(); });
+}
+
+void BuffBase::CountFightsDownWhenFullStacked() {
+  if (useStacks && curStacksCount_ == maxStacks && infinityDuration) CountFightsDown();
+}
+
+void BuffBase::StopCountingFights() {
+  if (CurrentBuffs* buffs = affectedObjBuffs(); buffs && fightListener_ != 0) buffs->onPotionUpdate.Unsubscribe(fightListener_);
+  fightListener_ = 0;
+}
+
 void BuffBase::ReduceStack() {
   --curStacksCount_;
   if (curStacksCount_ <= 0 && isEndOnZeroStack) ForceStop();

@@ -4,8 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/FieldTable.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "src/core/data/AssetRefs.h"
+#include "src/core/data/EnumNames.h"
 #include "src/effects/buffs/BuffTag.h"
 
 namespace engine {
@@ -20,6 +23,7 @@ class NetworkView;
 
 namespace effects {
 
+class BuffAssets;
 class CurrentBuffs;
 class GameEffect;
 
@@ -51,6 +55,31 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
   std::string icon;
   std::string buffFx;  // particle template, carrying an FxController
   bool isDeleteFxOnEnd = true;
+
+  // The authored fields every kind shares; a kind adds its own OwnFields.
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("name", &BuffBase::name),
+        engine::Opt("buffTag", &BuffBase::buffTag,
+                    [](const engine::DataReader& value) { return core::ReadEnumByName<BuffTag>(value, kBuffTagNames); }),
+        engine::Opt("tkBuffName", &BuffBase::tkBuffName),
+        engine::Opt("tkBuffDescription", &BuffBase::tkBuffDescription),
+        engine::Opt("isSingle", &BuffBase::isSingle),
+        engine::Opt("useStacks", &BuffBase::useStacks),
+        engine::Opt("useMaxStacks", &BuffBase::useMaxStacks),
+        engine::Opt("isEndOnZeroStack", &BuffBase::isEndOnZeroStack),
+        engine::Opt("maxStacks", &BuffBase::maxStacks),
+        engine::Opt("infinityDuration", &BuffBase::infinityDuration),
+        engine::Opt("duration", &BuffBase::duration),
+        engine::Opt("tickTime", &BuffBase::tickTime),
+        engine::Opt("tickEffect", &BuffBase::tickEffect, core::ReadEffectRef),
+        engine::Opt("icon", &BuffBase::icon),
+        engine::Opt("buffFx", &BuffBase::buffFx),
+        engine::Opt("isDeleteFxOnEnd", &BuffBase::isDeleteFxOnEnd),
+    };
+  }
+  // A kind that names other buffs resolves them here, once every asset of the file is read.
+  virtual void LinkAssets(const engine::DataReader& entry, const BuffAssets& assets);
 
   // The only way to give a buff. None when the target refuses it, or when a single stacking buff
   // already runs (it gains a stack); a single non-stacking one that runs is returned unchanged.
@@ -88,6 +117,12 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
   virtual void InstanceFx(const std::string& templateName);
   virtual void DeleteFx(engine::GameObject* fx);
 
+  // The fight count-down: a stack goes at every fight end of the hero. Subscribed once, withdrawn
+  // at the end; by tag for potions, by stacks for a full-stacked endless buff.
+  void CountFightsDown();
+  void CountFightsDownWhenFullStacked();
+  void StopCountingFights();
+
   CurrentBuffs* affectedObjBuffs() const { return affectedObjBuffs_.get(); }
   player::Health* affectedObjHealth() const { return affectedObjHealth_.get(); }
   realtime::NetworkView* ownerView() const { return ownerView_.get(); }
@@ -121,6 +156,7 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
   engine::Coroutine tickRoutine_;
   engine::Coroutine fxRoutine_;
   std::uint64_t deathListener_ = 0;
+  std::uint64_t fightListener_ = 0;
 };
 
 }  // namespace effects

@@ -42,10 +42,7 @@ void ChangeBaseParamsBuff::OnStart() {
   BuffBase::OnStart();
   if (IsForeign()) return;
   if (useStacks && curStacksCount() == maxStacks && buffTag != BuffTag::potion) return;
-  CurrentBuffs* buffs = affectedObjBuffs();
-  if (buffTag == BuffTag::potion && buffs && potionListener_ == 0) {
-    potionListener_ = buffs->onPotionUpdate.Subscribe([this] { ReduceStack(); });
-  }
+  if (buffTag == BuffTag::potion) CountFightsDown();
   player::PlayerParams* params = player::PlayerParams::GetPlayerParams(affectedObject());
   if (!params) return;
   const float adds[] = {maxHpAdd, speedAdd, rotationSpeedAdd, skillPowerAdd, resistAdd, critChanceAdd, castSpeedAdd};
@@ -91,8 +88,7 @@ void ChangeBaseParamsBuff::Remove(player::PlayerParams& params, const Modifier& 
 
 void ChangeBaseParamsBuff::OnEnd() {
   if (!IsForeign()) {
-    if (CurrentBuffs* buffs = affectedObjBuffs(); buffs && potionListener_ != 0) buffs->onPotionUpdate.Unsubscribe(potionListener_);
-    potionListener_ = 0;
+    StopCountingFights();
     if (player::PlayerParams* params = player::PlayerParams::GetPlayerParams(affectedObject())) {
       // Maximum health first, then the others in the order they were added.
       for (const Modifier& modifier : modifiers_) {

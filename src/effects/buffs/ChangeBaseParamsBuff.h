@@ -32,6 +32,26 @@ class ChangeBaseParamsBuff : public BuffBase {
   float critChanceMult = 0;
   float castSpeedMult = 0;
 
+  static constexpr auto OwnFields() {
+    return engine::FieldTable{
+        engine::Opt("isOnlyMine", &ChangeBaseParamsBuff::isOnlyMine),
+        engine::Opt("maxHpAdd", &ChangeBaseParamsBuff::maxHpAdd),
+        engine::Opt("speedAdd", &ChangeBaseParamsBuff::speedAdd),
+        engine::Opt("rotationSpeedAdd", &ChangeBaseParamsBuff::rotationSpeedAdd),
+        engine::Opt("skillPowerAdd", &ChangeBaseParamsBuff::skillPowerAdd),
+        engine::Opt("resistAdd", &ChangeBaseParamsBuff::resistAdd),
+        engine::Opt("critChanceAdd", &ChangeBaseParamsBuff::critChanceAdd),
+        engine::Opt("castSpeedAdd", &ChangeBaseParamsBuff::castSpeedAdd),
+        engine::Opt("maxHpMult", &ChangeBaseParamsBuff::maxHpMult),
+        engine::Opt("speedMult", &ChangeBaseParamsBuff::speedMult),
+        engine::Opt("rotationSpeedMult", &ChangeBaseParamsBuff::rotationSpeedMult),
+        engine::Opt("skillPowerMult", &ChangeBaseParamsBuff::skillPowerMult),
+        engine::Opt("resistMult", &ChangeBaseParamsBuff::resistMult),
+        engine::Opt("critChanceMult", &ChangeBaseParamsBuff::critChanceMult),
+        engine::Opt("castSpeedMult", &ChangeBaseParamsBuff::castSpeedMult),
+    };
+  }
+
  protected:
   std::shared_ptr<BuffBase> Clone() const override { return std::make_shared<ChangeBaseParamsBuff>(*this); }
   void OnStart() override;
@@ -51,7 +71,6 @@ class ChangeBaseParamsBuff : public BuffBase {
   void Remove(player::PlayerParams& params, const Modifier& modifier);
 
   std::vector<Modifier> modifiers_;
-  std::uint64_t potionListener_ = 0;
 };
 
 }  // namespace effects

@@ -15,6 +15,14 @@ class ShieldBuff final : public BuffBase {
   float reduceShieldPercent = 0.1f;
   float reduceTickTime = 1;  // seconds
 
+  static constexpr auto OwnFields() {
+    return engine::FieldTable{
+        engine::Opt("shieldValuePercent", &ShieldBuff::shieldValuePercent),
+        engine::Opt("reduceShieldPercent", &ShieldBuff::reduceShieldPercent),
+        engine::Opt("reduceTickTime", &ShieldBuff::reduceTickTime),
+    };
+  }
+
  protected:
   std::shared_ptr<BuffBase> Clone() const override { return std::make_shared<ShieldBuff>(*this); }
   void OnStart() override;

@@ -4,20 +4,10 @@
 #include "realtime/RealtimeClient.h"
 #include "src/bots/BotsController.h"
 #include "src/effects/buffs/BuffBase.h"
+#include "src/effects/buffs/HitData.h"
 #include "src/player/health/PlayerHealth.h"
-#include "src/skills/projectiles/ProjectileHitArgs.h"
 
 namespace effects {
-
-namespace {
-
-bool IsCritical(const std::any& data) {
-  if (const bool* critical = std::any_cast<bool>(&data)) return *critical;
-  if (const auto* hit = std::any_cast<skills::ProjectileHitArgs>(&data)) return hit->isCritical;
-  return false;
-}
-
-}  // namespace
 
 void ApplyBuffEffect::Apply(engine::GameObject& affectedObject, engine::GameObject* affectingObject,
                             engine::GameObject* owner, const std::any& data) const {
@@ -27,7 +17,7 @@ void ApplyBuffEffect::Apply(engine::GameObject& affectedObject, engine::GameObje
   } else if (!player::PlayerHealth::GetCurrentPlayerHealth()) {
     return;
   }
-  if (critHitBuff && IsCritical(data)) {
+  if (critHitBuff && IsCriticalHit(data)) {
     BuffBase::AddBuff(*critHitBuff, affectedObject, affectingObject, owner, data);
     return;
   }

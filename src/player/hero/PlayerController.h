@@ -42,6 +42,8 @@ class PlayerController final : public engine::Component,
   static PlayerController* GetPlayerController(const engine::GameObject* go);
 
   bool canMove() const { return _canMove; }
+  // Between "DisablePlayerRPC" and "EnablePlayerRPC" on the owner.
+  bool isPlayerDisable() const { return isPlayerDisable_; }
   void set_canMove(bool value) { _canMove = value; }
   bool canRotate() const { return _canRotate; }
   void set_canRotate(bool value) { _canRotate = value; }
