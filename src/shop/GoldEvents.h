@@ -26,5 +26,7 @@ struct GoldChangeEvent final : core::GlobalEvent<> {};
 // One flying coin landed with this value.
 struct Coin2DGetEvent final : core::GlobalEvent<int> {};
 struct OnGoldPanelPressed final : core::GlobalEvent<> {};
+// A gold effect gave the hero this much in-run gold.
+struct OnGetGoldEffectApplyEvent final : core::GlobalEvent<int> {};
 
 }  // namespace shop

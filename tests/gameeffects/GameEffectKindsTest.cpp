@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -11,9 +12,11 @@
 #include "src/core/data/ChageShieldGameEffect.h"
 #include "src/core/data/ChangePlayerParamsEffect.h"
 #include "src/core/data/GameEffects.h"
+#include "src/core/data/GetGoldEffect.h"
 #include "src/core/data/GetXpEffect.h"
 #include "src/core/data/HealEffect.h"
 #include "src/core/data/HealPercentEffect.h"
+#include "src/core/data/ManaRestoreEffect.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/effects/kinds/ApplyBuffEffect.h"
@@ -21,6 +24,9 @@
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/Experience.h"
+#include "src/player/hero/SecondRes.h"
+#include "src/run/GameModeController.h"
+#include "src/shop/GoldController.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/skills/projectiles/ProjectileHitArgs.h"
@@ -140,6 +146,40 @@ TEST_F(BuffsFixture, StatPerkShieldAndExperienceKindsChangeTheirTarget) {
     xp.Apply(go, nullptr, nullptr, {});
     EXPECT_EQ(experience->GetCurrentExperience(), before + span);
     EXPECT_FLOAT_EQ(xp.expPercent, 1.5f);
+  });
+}
+
+TEST_F(BuffsFixture, GoldComesByWorldLessTheIncrementHalfTheTimeAndManaByShare) {
+  const std::int32_t hero = SpawnHero(0);
+  effects::GetGoldEffect fortune;
+  fortune.values = {40};
+  struct Case {
+    run::GameModeType mode;
+    int full;
+    int less;
+  };
+  auto& gold = *In(0, [&] { return &Object(0, hero).AddComponent<shop::GoldController>(); });
+  for (const Case c : {Case{run::GameModeType::adventure, 40, 35}, Case{run::GameModeType::expedition, 20, 17}}) {
+    In(0, [&] {
+      run::GameModeController::set_gameMode(c.mode);
+      std::set<int> gains;
+      for (int i = 0; i < 40; ++i) {
+        const int before = gold.goldval();
+        fortune.Apply(Object(0, hero), nullptr, nullptr, {});
+        gains.insert(gold.goldval() - before);
+      }
+      EXPECT_EQ(gains, (std::set<int>{c.less, c.full}));
+      run::GameModeController::set_gameMode(run::GameModeType::adventure);
+    });
+  }
+
+  In(0, [&] {
+    auto& mana = Object(0, hero).AddComponent<player::SecondRes>();
+    mana.SetValues(200, 0, engine::Color());
+    effects::ManaRestoreEffect potion;
+    potion.manaPercent = 0.25f;
+    potion.Apply(Object(0, hero), nullptr, nullptr, {});
+    EXPECT_FLOAT_EQ(mana.curValue(), 50);
   });
 }
 

@@ -8,9 +8,12 @@
 #include "src/core/data/ChageShieldGameEffect.h"
 #include "src/core/data/ChangePlayerParamsEffect.h"
 #include "src/core/data/GameEffect.h"
+#include "src/core/data/GetGoldEffect.h"
 #include "src/core/data/GetXpEffect.h"
 #include "src/core/data/HealEffect.h"
 #include "src/core/data/HealPercentEffect.h"
+#include "src/core/data/LearnSkillEffect.h"
+#include "src/core/data/ManaRestoreEffect.h"
 
 namespace effects {
 
@@ -31,6 +34,9 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "ChageShieldGameEffect") return Read<ChageShieldGameEffect>(entry);
   if (kind == "GetXpEffect") return Read<GetXpEffect>(entry);
   if (kind == "ChangePlayerParamsEffect") return Read<ChangePlayerParamsEffect>(entry);
+  if (kind == "GetGoldEffect") return Read<GetGoldEffect>(entry);
+  if (kind == "ManaRestoreEffect") return Read<ManaRestoreEffect>(entry);
+  if (kind == "LearnSkillEffect") return std::make_shared<LearnSkillEffect>();
   entry.Fail("kind", "no effect kind \"" + kind + "\"");
 }
 
