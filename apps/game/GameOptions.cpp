@@ -83,6 +83,13 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
         o.error = "--frames needs a whole number of frames, not '" + *n + "'";
         return o;
       }
+    } else if (a == "--hero-level") {
+      const std::string* n = value("a level");
+      if (!n) return o;
+      if (!ParseWhole(*n, o.heroLevel) || o.heroLevel < 2) {
+        o.error = "--hero-level needs a level of 2 or more, not '" + *n + "'";
+        return o;
+      }
     } else {
       o.error = "unknown option '" + a + "'";
       return o;
@@ -95,7 +102,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
 
 const char* GameOptions::Usage() {
   return "usage: game [--headless] [--window WxH] [--scene NAME] [--frames N] [--screenshot FILE]\n"
-         "            [--test-panel] [--data-dir DIR] [--server HOST] [--room-server HOST:PORT] [--help]\n"
+         "            [--test-panel] [--hero-level N] [--data-dir DIR] [--server HOST] [--room-server HOST:PORT] [--help]\n"
          "  --headless         run without a window\n"
          "  --window WxH       the window's size in pixels (default 1280x720; 720x1280 is a phone)\n"
          "  --scene NAME       go to the scene as a player would before counting frames: LoadingScene,\n"
@@ -104,6 +111,7 @@ const char* GameOptions::Usage() {
          "  --screenshot FILE  write frame N of --frames N as a PNG (with a window), and what it drew\n"
          "                     as JSON beside it in FILE.json (shot.png -> shot.png.json)\n"
          "  --test-panel       show the UI test panel over the scenes\n"
+         "  --hero-level N     raise the own hero to level N once it is there, as its experience would\n"
          "  --data-dir DIR     keep the device's data (settings, device id, local server's progress)\n"
          "                     in DIR: a fresh folder is a new device with a new account\n"
          "  --server HOST      play against the game server on HOST (https, port 5443)\n"

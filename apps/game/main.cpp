@@ -12,13 +12,26 @@
 #include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/window/GameWindow.h"
+#include "src/player/hero/Experience.h"
+#include "src/run/GameManager.h"
 #include "src/scenes/GameScenes.h"
 
 namespace {
 
 // Real seconds a --scene road may take before the game gives up on it.
 constexpr double kRoadLimitSeconds = 120;
+
+// Raises the own hero to the level through its experience; false while there is no own hero yet.
+bool RaiseHero(long long level) {
+  const run::GameManager* director = engine::Singleton<run::GameManager>::Get();
+  engine::GameObject* hero = director ? director->GetCurrentPlayer() : nullptr;
+  auto* experience = hero ? hero->GetComponent<player::Experience>() : nullptr;
+  if (!experience) return false;
+  experience->SetLevel(static_cast<std::int32_t>(level));
+  return true;
+}
 
 }  // namespace
 
@@ -58,6 +71,7 @@ int main(int argc, char** argv) {
   }
   std::optional<SceneRoad> road;
   if (!options.scene.empty()) road.emplace(context, options.scene);
+  long long heroLevel = options.heroLevel;
 
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
@@ -86,6 +100,8 @@ int main(int argc, char** argv) {
       }
     } else {
       ++frame;
+      engine::ContextScope scope(context);
+      if (heroLevel > 1 && RaiseHero(heroLevel)) heroLevel = 0;
     }
     // The screenshot is of the last frame asked for.
     const bool lastFrame = !road && options.frames >= 0 && frame >= options.frames;

@@ -10,16 +10,21 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/UiBuilder.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/LevelUpEffect.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/perks/LevelUpTables.h"
+#include "src/perks/LevelupButtonController.h"
 #include "src/perks/PerkApplyEvent.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/skills/core/SkillController.h"
+#include "src/skills/core/UISpellDatabase.h"
 
 namespace perks {
 namespace {
@@ -184,6 +189,7 @@ Entries LevelupPanelController::GetRandomEffects(const Entries& list) const {
 }
 
 void LevelupPanelController::SpawnButtons(const Entries& list) {
+  Clear();
   generatedEffects_.clear();
   const Entries open = GetNotBlockedEffects(list);
   if (!backend::TutorialManager::IsPassed()) {
@@ -194,12 +200,72 @@ void LevelupPanelController::SpawnButtons(const Entries& list) {
         generatedEffects_.push_back(entry);
       }
     }
-    return;
+  } else {
+    generatedEffects_ = GetRandomEffects(open);
+    std::vector<std::string> names;
+    for (const core::LevelUpEffect* entry : generatedEffects_) names.push_back(entry->stats->effectName);
+    run::LevelProgressSave::SaveLvlUpPerks(names);
   }
-  generatedEffects_ = GetRandomEffects(open);
-  std::vector<std::string> names;
-  for (const core::LevelUpEffect* entry : generatedEffects_) names.push_back(entry->stats->effectName);
-  run::LevelProgressSave::SaveLvlUpPerks(names);
+  if (gameObject().activeInHierarchy()) spawning_ = StartCoroutine(SpawnRoutine(generatedEffects_));
+}
+
+void LevelupPanelController::Clear() {
+  if (spawning_) StopCoroutine(spawning_);
+  spawning_ = {};
+  engine::UiBuilder::Clear(transform());
+  LevelupButtonController::EndReveals();
+}
+
+engine::Routine LevelupPanelController::SpawnRoutine(Entries offer) {
+  const std::vector<skills::UISpellInfo>* spells = nullptr;
+  try {
+    spells = &skills::UISpellDatabase::Get().spells();
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Level-up: the spell records are not read; perk skills show as plain perks: ") + error.what());
+  }
+  for (std::size_t position = 0; position < offer.size(); ++position) {
+    const core::LevelUpEffect& entry = *offer[position];
+    engine::GameObject* go = engine::Layouts::Instantiate(kButtonLayout, &transform());
+    auto* button = go ? go->GetComponent<LevelupButtonController>() : nullptr;
+    if (!button) {
+      engine::Log::Error("Level-up: the perk button layout has no button; the offer shows no buttons");
+      co_return;
+    }
+    // Named by place, so that the window's record tells the three apart.
+    go->set_name("Perk" + std::to_string(position + 1));
+    button->HideAllBacks();
+    button->ShowBack(static_cast<int>(position));
+    button->ClearSlots();
+    button->SetOnApplyEffect([this](const core::LevelUpEffect& picked) { OnEffectApply(picked); });
+    const skills::UISpellInfo* spell =
+        spells && entry.skillDescripton ? skills::UISpellDatabase::FindByDescription(*spells, entry.skillDescripton) : nullptr;
+    if (spell) button->SetPassiveSpell(spell->ID, spell->nameLocalizationKey);
+    button->SetEffect(entry);
+    button->SetAnimation(levelUpEffects(), kRevealSeconds);
+    button->SetLastSlot(position + 1 == offer.size());
+    button->StartAnimation();
+    co_await engine::WaitForSeconds{kRevealSeconds};
+  }
+  spawning_ = {};
+}
+
+void LevelupPanelController::RerollPerks() {
+  Clear();
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  const auto* skills = hero ? hero->GetComponent<skills::SkillController>() : nullptr;
+  Entries candidates;
+  for (const core::LevelUpEffect* entry : levelUpEffects()) {
+    const bool active = skills && entry->skillDescripton && skills->IsPassiveSkillActive(entry->skillDescripton);
+    if (!active && std::find(candidates.begin(), candidates.end(), entry) == candidates.end()) candidates.push_back(entry);
+  }
+  Entries rerolled;
+  for (const core::LevelUpEffect* entry : candidates) {
+    const bool shown = std::any_of(generatedEffects_.begin(), generatedEffects_.end(), [&](const core::LevelUpEffect* e) {
+      return e->stats->effectName == entry->stats->effectName;
+    });
+    if (!shown) rerolled.push_back(entry);
+  }
+  SpawnButtons(rerolled.size() >= 3 ? rerolled : candidates);
 }
 
 void LevelupPanelController::GenerateBlessingButtons() {

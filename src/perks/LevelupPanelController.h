@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
 
 namespace core {
 struct LevelUpEffect;
@@ -24,6 +25,9 @@ class LevelupPanelController final : public engine::Component {
  public:
   using Entries = std::vector<const core::LevelUpEffect*>;
   static constexpr int kNewbieOfferLimit = 6;
+  // Each button's reveal, and the wait before the next button appears.
+  static constexpr float kRevealSeconds = 0.5f;
+  static constexpr const char* kButtonLayout = "LevelupButton";
 
   static LevelupPanelController* Get();
 
@@ -55,6 +59,11 @@ class LevelupPanelController final : public engine::Component {
   // The blessing's three entries: the heal, a random jinn entry and a random open entry of
   // another icon, which normal offers leave out until the blessing is chosen.
   void GenerateBlessingButtons();
+  // A new offer of other entries than the current one, after the reroll advertisement; neither the
+  // icon rule nor the newcomer pool apply.
+  void RerollPerks();
+  // Destroys the buttons.
+  void Clear();
   // The offer saved in the run save, offered again (filtered, drawn and saved anew).
   void ShowSavedLvlUpPerks();
   // The prerequisite filter; no list: the newcomer pool or the open pool, as an offer would take.
@@ -86,6 +95,7 @@ class LevelupPanelController final : public engine::Component {
   bool UsesNewbiePool(std::size_t minimumNewbies) const;
   Entries PickOffer(const Entries& source) const;
   void SpawnButtons(const Entries& list);
+  engine::Routine SpawnRoutine(Entries offer);
   static void Record(const core::LevelUpEffect& entry);
 
   const LevelUpTables* tables_ = nullptr;
@@ -93,6 +103,7 @@ class LevelupPanelController final : public engine::Component {
   int levels_ = 0;
   bool isPerksLoaded_ = false;
   Entries generatedEffects_;
+  engine::Coroutine spawning_;
   std::vector<std::pair<const core::LevelUpEffect*, int>> countOfEffects_;
 };
 

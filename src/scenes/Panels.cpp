@@ -73,6 +73,13 @@
 #include "src/ui/widgets/CounterUI.h"
 #include "src/ui/widgets/SButton.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
+#include "src/perks/LevelUpPanel.h"
+#include "src/perks/LevelupButtonController.h"
+#include "src/perks/LevelupPanelController.h"
+#include "src/perks/PerkPanelAnimation.h"
+#include "src/hud/HotKeyController.h"
+#include "src/items/InventorySlotsController.h"
+#include "src/items/UIItemSlot.h"
 
 namespace scenes {
 namespace {
@@ -150,6 +157,13 @@ void RegisterPanels() {
   Layouts::RegisterPanel<settings::bl_BrightnessImage>("bl_BrightnessImage");
   Layouts::RegisterPanel<settings::bl_KeyOptionsUI>("bl_KeyOptionsUI");
   Layouts::RegisterPanel<settings::bl_KeyInfoUI>("bl_KeyInfoUI");
+  Layouts::RegisterPanel<perks::LevelUpPanel>("LevelUpPanel");
+  Layouts::RegisterPanel<perks::PerkPanelAnimation>("PerkPanelAnimation");
+  Layouts::RegisterPanel<perks::LevelupPanelController>("LevelupPanelController");
+  Layouts::RegisterPanel<perks::LevelupButtonController>("LevelupButtonController");
+  Layouts::RegisterPanel<hud::HotKeyController>("HotKeyController");
+  Layouts::RegisterPanel<items::InventorySlotsController>("InventorySlotsController");
+  Layouts::RegisterPanel<items::UIItemSlot>("UIItemSlot");
 }
 
 }  // namespace

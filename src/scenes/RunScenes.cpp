@@ -10,7 +10,6 @@
 #include "src/dungeon/Room.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/items/InventoryController.h"
-#include "src/perks/LevelupPanelController.h"
 #include "src/hud/CameraController.h"
 #include "src/heroes/HeroPlace.h"
 #include "src/items/SelectHeroController.h"
@@ -56,12 +55,13 @@ engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("Gold", currencies ? &currencies->transform() : nullptr);
   Layouts::Instantiate("Tokens", safeArea);
   Layouts::Instantiate("WaveTimer", safeArea);
+  Layouts::Instantiate("SlotBar", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
 
   engine::GameObject::Create("InventoryController").AddComponent<items::InventoryController>();
-  // Set up before the hero spawn marks the effects it starts with as taken.
-  engine::GameObject::Create("LevelupPanelController").AddComponent<perks::LevelupPanelController>();
+  // Its choice is set up before the hero spawn marks the effects it starts with as taken.
+  Layouts::Instantiate("LevelUpPanel", safeArea);
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
   engine::GameObject& spawnPoint = engine::GameObject::Create("SpawnPoint");
   spawnPoint.set_tag("SpawnPoint");

@@ -7,13 +7,14 @@
 
 TEST(GameOptionsTest, WindowSceneAndDataFolderAreReadAndBadValuesNamed) {
   const GameOptions o = GameOptions::Parse({"--window", "720x1280", "--scene", "\xD0\xA1itadel", "--data-dir", "/tmp/device",
-                                            "--frames", "5", "--screenshot", "shot.png"});
+                                            "--frames", "5", "--screenshot", "shot.png", "--hero-level", "3"});
   EXPECT_EQ(o.error, "");
   EXPECT_EQ(o.windowWidth, 720);
   EXPECT_EQ(o.windowHeight, 1280);
   EXPECT_EQ(o.scene, "\xD0\xA1itadel");
   EXPECT_EQ(o.dataFolder, "/tmp/device");
   EXPECT_EQ(o.frames, 5);
+  EXPECT_EQ(o.heroLevel, 3);
   const GameOptions defaults = GameOptions::Parse({});
   EXPECT_EQ(defaults.windowWidth, 1280);
   EXPECT_EQ(defaults.windowHeight, 720);
@@ -36,6 +37,8 @@ TEST(GameOptionsTest, WindowSceneAndDataFolderAreReadAndBadValuesNamed) {
       {{"--frames", "five"}, "--frames needs a whole number"},
       {{"--screenshot", "shot.png"}, "--screenshot needs --frames N"},
       {{"--screenshot", "shot.png", "--frames", "1", "--headless"}, "--screenshot needs a window"},
+      {{"--hero-level", "1"}, "--hero-level needs a level of 2 or more"},
+      {{"--hero-level"}, "--hero-level needs a level"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
   };
   for (const Bad& b : bad) {
