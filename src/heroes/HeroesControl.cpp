@@ -20,15 +20,6 @@ constexpr float kDeadZone = 50.0f;
 constexpr float kNoLength = 0.00001f;
 constexpr float kMovingSq = 1e-10f;
 
-ControlType StoredControlType() {
-  const int stored = engine::DeviceSettings::GetInt("ControlType");
-  if (stored < 0 || stored > static_cast<int>(ControlType::flexible)) {
-    engine::Log::Error("HeroesControl: unknown \"ControlType\" " + std::to_string(stored) + "; the joystick is fully flexible");
-    return ControlType::fullyFlexible;
-  }
-  return static_cast<ControlType>(stored);
-}
-
 engine::Vector2 Unit(engine::Vector2 d, float length) { return length <= kNoLength ? engine::Vector2(0) : d / length; }
 }  // namespace
 

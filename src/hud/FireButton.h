@@ -1,24 +1,36 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/heroes/ControlType.h"
 
 namespace engine {
 class Image;
+class RectTransform;
+class Tween;
 class WidgetTable;
 }
 
 namespace hud {
 
 // The run HUD's touch attack button: held, it drives the hero's main skill and its slow-down. A
-// selectable, so that pad navigation reaches it; the pad's "use" on it is a tap.
-class FireButton final : public engine::Selectable, public engine::ISubmitHandler {
+// selectable, so that pad navigation reaches it; the pad's "use" on it is a tap. In the fully
+// flexible layout its image follows the finger within its touch area.
+class FireButton final : public engine::Selectable, public engine::ISubmitHandler, public engine::IDragHandler {
  public:
+  // Units per frame, not per second.
+  static constexpr float kMoveSpeed = 15.0f;
+  static constexpr float kSnapDistance = 50.0f;
+  static constexpr float kPressedScale = 0.7f;
+  static constexpr float kPressSeconds = 0.1f;
+
   static void BindWidgets(engine::WidgetTable& t);
   // Whether the client's button is held now.
   static bool isPressed();
@@ -32,15 +44,20 @@ class FireButton final : public engine::Selectable, public engine::ISubmitHandle
   float GetFireMinTime() const { return fireMinTime_; }
   void SetSkillImage(std::string sprite);
 
-  void Press();
+  // With pointer data, the fully flexible layout puts the image at the finger.
+  void Press(const engine::PointerEventData* data = nullptr);
   void Release();
+  engine::Vector2 imagePosition() const;
+  engine::Vector2 endPosition() const { return endPosition_; }
 
   void Awake() override;
   void OnDisable() override;
   void Update() override;
   void OnPointerDown(engine::PointerEventData& data) override;
   void OnPointerUp(engine::PointerEventData& data) override;
+  void OnPointerEnter(engine::PointerEventData& data) override;
   void OnPointerExit(engine::PointerEventData& data) override;
+  void OnDrag(engine::PointerEventData& data) override;
   void OnSubmit() override;
 
  private:
@@ -48,10 +65,20 @@ class FireButton final : public engine::Selectable, public engine::ISubmitHandle
   // disconnect and ends with the rejoin event.
   void OnDisconnected() { rejoining_ = true; }
   void OnRejoined() { rejoining_ = false; }
+  // The finger's point in the touch area's space, plus the offset that keeps the image in sight.
+  bool TargetOf(const engine::PointerEventData& data, engine::Vector2& target) const;
+  void ScaleImage(float from, float to);
 
   float fireMinTime_ = 0.5f;
   float fireTime_ = 0;
   bool rejoining_ = false;
+  heroes::ControlType controlType_ = heroes::ControlType::fullyFlexible;
+  engine::Vector2 startPosition_{0, 0};
+  engine::Vector2 endPosition_{0, 0};
+  engine::Vector2 offset_{0, 0};
+  std::shared_ptr<engine::Tween> scaling_;
+  engine::Ref<engine::RectTransform> touchArea_;
+  engine::Ref<engine::RectTransform> buttonImage_;
   engine::Ref<engine::Image> background_;
   engine::Ref<engine::Image> skillImage_;
   core::Subscriptions subs_;

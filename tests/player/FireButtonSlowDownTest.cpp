@@ -78,6 +78,9 @@ TEST_F(FireButtonSlowDown, OnlyTheOwnersHeroSlowsAndADisabledButtonLetsGo) {
   Press();
   In(1, [&] { button->gameObject().SetActive(false); });
   In(1, [] { EXPECT_FALSE(hud::FireButton::isPressed()); });
+  // Let go as a release: the slow-down ends after the minimum time instead of staying.
+  Wait(0.6);
+  EXPECT_FLOAT_EQ(Speed(1), 10);
 }
 
 TEST_F(FireButtonSlowDown, HeldTimeStandsStillWhileTheRoomIsRejoined) {

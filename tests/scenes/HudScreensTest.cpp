@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "engine/Context.h"
+#include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/World.h"
 #include "src/heroes/HeroesMap.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
@@ -102,6 +105,46 @@ TEST_F(HudScreens, PadNavigationReachesTheFireButtonAndItsUseIsATap) {
   ASSERT_EQ(EventSystem::current().currentSelectedGameObject(), &button.gameObject());
   EventSystem::current().Submit();
   EXPECT_EQ(states, (std::vector<bool>{true, false}));
+}
+
+// Fully flexible: the image jumps to the finger and then creeps after a dragging finger 15 units a
+// frame, landing once within 50; the other layouts never move it, and hold and release alike.
+TEST_F(HudScreens, OnlyTheFullyFlexibleLayoutMovesTheFireButtonsImage) {
+  for (const int layout : {0, 1, 2}) {
+    engine::DeviceSettings::SetInt("ControlType", layout);
+    hud::FireButton& button = BuildFireButton();
+    world.Step();
+    const Vector2 rest = button.imagePosition();
+    const Vector2 centre = Centre(Drawn(button.gameObject()));
+    engine::PointerEventData finger;
+    finger.position = centre;
+    button.Press(&finger);
+    const Vector2 pressedAt = button.imagePosition();
+    finger.position = centre + Vector2(200, 0);
+    button.OnDrag(finger);
+    std::vector<float> steps;
+    for (int frame = 0; frame < 12; ++frame) {
+      const float before = button.imagePosition().x;
+      world.Step();
+      steps.push_back(button.imagePosition().x - before);
+    }
+    EXPECT_TRUE(hud::FireButton::isPressed()) << layout;
+    if (layout == 0) {
+      EXPECT_NE(pressedAt, rest) << "the image jumps to the finger";
+      const std::vector<float> creeping(steps.begin(), steps.begin() + 10);
+      for (const float step : creeping) EXPECT_NEAR(step, 15, 0.01f);
+      EXPECT_NEAR(steps[10], 50, 0.01f) << "within 50 it lands";
+      EXPECT_EQ(button.imagePosition(), button.endPosition());
+    } else {
+      EXPECT_EQ(pressedAt, rest) << layout;
+      EXPECT_EQ(button.imagePosition(), rest) << layout;
+    }
+    button.Release();
+    world.RunFor(0.2);
+    EXPECT_EQ(button.imagePosition(), rest) << layout << ": a released image rests again";
+    engine::Destroy(button.transform().parent()->parent()->gameObject());
+    world.Step();
+  }
 }
 
 TEST_F(HudScreens, TheHeroChoiceShowsACardPerRolledHeroAndChooseHandsTheSelectedOneToTheHub) {

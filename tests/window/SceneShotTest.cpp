@@ -27,6 +27,8 @@ struct SceneDraws {
   std::vector<std::string> shapes;
   // World labels (bars, levels) by their object's path end.
   std::vector<std::string> labels = {};
+  // Once the own hero is there, it rises to this level (0: it stays as it is).
+  int heroLevel = 0;
 };
 
 const SceneDraws kScenes[] = {
@@ -35,7 +37,7 @@ const SceneDraws kScenes[] = {
      {"LoadingScreen/Background", "LoadingScreen/SafeArea/Title", "SafeArea/Progress/Bar", "SafeArea/Progress/Step"},
      {}},
     {"Tutorial", "Tutorial", false, 10,
-     {"HUD/SafeArea/FireButton", "FireButton/Label", "SafeArea/Joystick/Base", "Joystick/Base/Knob"},
+     {"SafeArea/FireButton/Button", "FireButton/Button/Label", "SafeArea/Joystick/Base", "Joystick/Base/Knob"},
      {"TutorialRoom/Floor", "TutorialRoom/WallNorth", "* mine/MageModel/Body"}},
     {"MainMenu", "MainMenu", false, 10,
      {"MenuBg/Background", "TopPanel/Account/AccountIcon", "Currencies/Gold/goldText", "Currencies/Crystals/crystalsText",
@@ -47,12 +49,21 @@ const SceneDraws kScenes[] = {
      {}},
     // Once the level is built and the hero seated in its start room.
     {"Generated", "Generated", false, 200,
-     {"HUD/SafeArea/FireButton", "SafeArea/Joystick/Base", "Joystick/Base/Knob", "HeroUI/Experience/Level", "SafeArea/PingText", "Experience/Back",
-      "RunCurrencies/Gold/goldText", "RunCurrencies/Crystals/crystalsText", "SafeArea/Tokens/simpleTokens"},
+     {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base", "Joystick/Base/Knob", "HeroUI/Experience/Level", "SafeArea/PingText", "Experience/Back",
+      "RunCurrencies/Gold/goldText", "RunCurrencies/Crystals/crystalsText", "SafeArea/Tokens/simpleTokens",
+      "SafeArea/SlotBar/Slots/Slot1", "SlotBar/Slots/Slot6"},
      {"Dungeon Items/Floor", "Dungeon Items/Walls", "* mine/MageModel/Body"},
      {"* mine"}},
+    // Two levels up: the level-up window offers three perks over the slot bar and the hero's bar.
+    {"LevelUp", "Generated", false, 200,
+     {"SafeArea/LevelUpPanel/Window/LevelUpBanner/Text", "LevelUpPanel/Window/ChoosePerk",
+      "PerkPanel/Buttons/Perk1/Name", "Buttons/Perk2/Name", "Buttons/Perk3/Name", "Buttons/Perk3/EffectImage",
+      "SafeArea/SlotBar/Slots/Slot1", "SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body"},
+     {"* mine"},
+     3},
     {"Citadel", "\xD0\xA1itadel", false, 10,
-     {"HUD/SafeArea/FireButton", "HudLayer/SafeArea/RegionDropdown", "DifficultSelect/Frame", "SafeArea/Joystick/Base"},
+     {"SafeArea/FireButton/Button", "HudLayer/SafeArea/RegionDropdown", "DifficultSelect/Frame", "SafeArea/Joystick/Base"},
      {"HubRoom/Floor", "* mine/MageModel/Body", "HeroPlace/Plinth", "MageModel(Clone)/Body"}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
@@ -140,6 +151,10 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
                                    "--window", std::to_string(shape.width) + "x" + std::to_string(shape.height),
                                    "--frames", std::to_string(scene.frames), "--screenshot", png.string()};
   if (scene.testPanel) args.push_back("--test-panel");
+  if (scene.heroLevel > 0) {
+    args.push_back("--hero-level");
+    args.push_back(std::to_string(scene.heroLevel));
+  }
   {
     const VirtualDisplay display(xvfb, std::max(shape.width, shape.height), std::max(shape.width, shape.height));
     // GL and D-Bus keep small allocations to the process's end.
