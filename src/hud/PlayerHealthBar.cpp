@@ -1,6 +1,7 @@
 #include "src/hud/PlayerHealthBar.h"
 
 #include "engine/GameObject.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -56,7 +57,7 @@ void PlayerHealthBar::SetAsOtherPlayer(const std::string& name, int level) {
   isLocal_ = false;
   if (hpText_) hpText_->set_text("");
   if (engine::Image* fill = healthBar()) fill->set_sprite(otherPlayerSprite_);
-  if (playerName_) playerName_->set_text(name.empty() ? "nickname" : name);
+  if (playerName_) playerName_->set_text(name.empty() ? engine::Localization::Translate("nickname") : name);
   SetLevel(level);
 }
 

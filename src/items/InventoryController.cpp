@@ -14,11 +14,13 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/InventoryEvents.h"
 #include "src/items/PlayerInventoryController.h"
+#include "src/items/SkillLevel.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "src/shop/GoldController.h"
+#include "src/skills/core/SkillController.h"
 
 namespace items {
 namespace {
@@ -91,6 +93,7 @@ void InventoryController::UseSlot(int slotID) {
   if (!health || health->isDead() || IsEmpty(item)) return;
   isSlotUsing_ = true;
   if (item->itemType == core::InventoryItem::ItemType::potion) RecordPotion(item->gameEffect);
+  if (item->itemType == core::InventoryItem::ItemType::book) ImproveMainSkill(*hero);
   ApplySlotEffect(slotID);
   core::InventoryItemUseEventArgs used{item->gameEffect, item.get()};
   if (item->itemType == core::InventoryItem::ItemType::potion) {
@@ -99,6 +102,13 @@ void InventoryController::UseSlot(int slotID) {
   core::GlobalEventManager::Get().GetEvent<core::GameEffectApplyEvent>().Publish(&used);
   if (item->desctroyAfterUse) DeleteInventoryItem(slotID);
   isSlotUsing_ = false;
+}
+
+void InventoryController::ImproveMainSkill(engine::GameObject& hero) {
+  auto* levels = hero.GetComponent<SkillLevel>();
+  const auto* skills = hero.GetComponent<skills::SkillController>();
+  const skills::SkillDescription* main = skills ? skills->mainSkill() : nullptr;
+  if (levels && main && !levels->IsMaxLevel(main)) levels->IncreaseLevel(main);
 }
 
 void InventoryController::ApplySlotEffect(int slotID) {

@@ -35,6 +35,8 @@ class InventoryController final : public engine::Component {
   // The sale's confirmation: the perk's share of the price, truncated, as a coin pickup.
   void OnApplySell(int slotID);
   void ApplySlotEffect(int slotID);
+  // A book raises the level of the skill in the hero's main slot, up to its highest.
+  static void ImproveMainSkill(engine::GameObject& hero);
   // Empties the slot at once.
   void DeleteInventoryItem(int slotId);
   // Empties the slot holding the item once no use is in progress (the item's own use may call it).

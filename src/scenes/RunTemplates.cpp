@@ -31,6 +31,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/items/PlayerInventoryController.h"
+#include "src/items/SkillLevel.h"
 #include "src/shop/GoldController.h"
 #include "src/run/DontDestroyHero.h"
 #include "src/run/PlayerVisibilityController.h"
@@ -94,6 +95,7 @@ void RegisterRunTemplates() {
     go.AddComponent<skills::SkillAmplifier>();
     go.AddComponent<skills::SkillResource>().SetValues(0, kUltMax, kUltStepTime, kUltStep, kUltNoDamageTime);
     go.AddComponent<skills::SkillController>();
+    go.AddComponent<items::SkillLevel>();
     // The built-in model is the first hero's first skin, so that hero in that skin makes no model object.
     const std::string& builtInName = player::HeroesConfigs::Get().configs.front().GetDefaultSkin();
     engine::GameObject& model = engine::GameObject::Create(builtInName, &go.transform());

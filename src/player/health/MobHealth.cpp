@@ -30,8 +30,13 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
+#include "src/ui/WorldCanvasDrawer.h"
 
 namespace player {
+namespace {
+// Over the mob's middle, under its bar.
+constexpr float kDamageNumberHeight = 2.0f;
+}  // namespace
 
 void MobHealth::BindMethods(engine::MethodTable& t) {
   t.Method("MobDie", &MobHealth::MobDie);
@@ -310,6 +315,8 @@ void MobHealth::ApplyHit(int counted, int credited, int playerId, bool isCritica
     if (local && playerId == local->ownerActorNr()) {
       bus.GetEvent<OnInflictMobDamageEvent>().Publish(credited);
       bus.GetEvent<OnMobDamageEvent>().Publish({&gameObject(), isCritical, false, isBoss_, nullptr});
+      ui::WorldCanvasDrawer::Get().ShowDamage(transform().position() + engine::Vector3(0, kDamageNumberHeight, 0), counted,
+                                              isCritical);
     }
   }
   const int h = std::max(0, _health - counted);
