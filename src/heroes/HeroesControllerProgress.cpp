@@ -229,6 +229,10 @@ std::vector<const player::HeroSkinConfig*> HeroesController::GetHeroSkinConfigs(
   return list;
 }
 
+const player::HeroConfig* HeroesController::GetHeroConfig(std::string_view heroName) const {
+  return heroConfigs_ ? heroConfigs_->GetHeroConfig(heroName) : nullptr;
+}
+
 const player::HeroConfig* HeroesController::GetHeroConfigForSkin(std::string_view skinName) const {
   return GetHeroAndSkinConfigByName(skinName).first;
 }

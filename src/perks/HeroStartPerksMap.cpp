@@ -15,6 +15,13 @@
 #include "src/perks/ChangeRerollsCount.h"
 #include "src/perks/ChangeStartPerksCount.h"
 #include "src/perks/HeroLevelPerk.h"
+#include "src/perks/HeroPerkConfigAlchemistPoison.h"
+#include "src/perks/HeroPerkConfigAngelJustice.h"
+#include "src/perks/HeroPerkConfigAngelRetribution.h"
+#include "src/perks/HeroPerkConfigDemonCastMeteor.h"
+#include "src/perks/HeroPerkConfigDemonHealing.h"
+#include "src/perks/HeroPerkConfigMageCastProjectiles.h"
+#include "src/perks/HeroPerkConfigMageEliteAndBossDamage.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/perks/OpenHero.h"
 #include "src/perks/ResourceValueGettingChangePerk.h"
@@ -56,6 +63,13 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<ChangeRerollsCount>("ChangeRerollsCount"),
     PerkClass<ChangeStartPerksCount>("ChangeStartPerksCount"),
     PerkClass<HeroLevelPerk>("HeroLevelPerk"),
+    PerkClass<HeroPerkConfigAlchemistPoison>("HeroPerkConfigAlchemistPoison"),
+    PerkClass<HeroPerkConfigAngelJustice>("HeroPerkConfigAngelJustice"),
+    PerkClass<HeroPerkConfigAngelRetribution>("HeroPerkConfigAngelRetribution"),
+    PerkClass<HeroPerkConfigDemonCastMeteor>("HeroPerkConfigDemonCastMeteor"),
+    PerkClass<HeroPerkConfigDemonHealing>("HeroPerkConfigDemonHealing"),
+    PerkClass<HeroPerkConfigMageCastProjectiles>("HeroPerkConfigMageCastProjectiles"),
+    PerkClass<HeroPerkConfigMageEliteAndBossDamage>("HeroPerkConfigMageEliteAndBossDamage"),
     PerkClass<OpenHero>("OpenHero"),
     PerkClass<ResourceValueGettingChangePerk>("ResourceValueGettingChangePerk"),
     PerkClass<SaveGoldStartPerk>("SaveGoldStartPerk"),

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
@@ -15,6 +16,9 @@
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/effects/buffs/FearPlayerBuff.h"
 #include "src/heroes/HeroLook.h"
+#include "src/perks/AlchemistBottleVoidZone.h"
+#include "src/perks/AlchemistPoisonBottle.h"
+#include "src/perks/HeroPerks.h"
 #include "src/player/PlayerInteractController.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
@@ -49,6 +53,15 @@ constexpr float kHeroSpeed = 6.0f;
 constexpr float kHeroTurning = 10.0f;
 constexpr float kHeroMana = 100.0f;
 constexpr engine::Color kManaColor{0.2f, 0.45f, 1.0f};
+constexpr engine::Color kJusticeZoneColor{1.0f, 0.9f, 0.35f, 0.35f};
+// The Angel's justice zone is scaled to its radius / 2.35, so at scale 1 it is 4.7 across.
+constexpr float kJusticeZoneWidth = 4.7f;
+constexpr engine::Color kDemonMeteorColor{0.95f, 0.35f, 0.1f};
+constexpr float kDemonMeteorSize = 2.0f;
+constexpr engine::Color kPoisonColor{0.45f, 0.9f, 0.2f};
+constexpr engine::Color kPoisonZoneColor{0.45f, 0.9f, 0.2f, 0.35f};
+constexpr float kBottleSpeed = 15.0f;
+constexpr float kPoisonZoneRadius = 9.0f;
 // The ultimate resource: from empty to full in 50 steps of a second while the hero keeps hitting.
 constexpr float kUltMax = 100.0f;
 constexpr float kUltStepTime = 1.0f;
@@ -96,6 +109,7 @@ void RegisterRunTemplates() {
     go.AddComponent<skills::SkillResource>().SetValues(0, kUltMax, kUltStepTime, kUltStep, kUltNoDamageTime);
     go.AddComponent<skills::SkillController>();
     go.AddComponent<items::SkillLevel>();
+    go.AddComponent<perks::HeroPerks>();
     // The built-in model is the first hero's first skin, so that hero in that skin makes no model object.
     const std::string& builtInName = player::HeroesConfigs::Get().configs.front().GetDefaultSkin();
     engine::GameObject& model = engine::GameObject::Create(builtInName, &go.transform());
@@ -111,6 +125,27 @@ void RegisterRunTemplates() {
     auto& visibility = go.AddComponent<run::PlayerVisibilityController>();
     visibility.set_playerModel(&model);
     visibility.set_hpBar(&hpBar);
+  });
+  engine::TemplateRegistry::Get().Register("AngelJusticeZone", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder,
+                                             engine::Vector3(kJusticeZoneWidth, 0.05f, kJusticeZoneWidth), kJusticeZoneColor);
+  });
+  engine::TemplateRegistry::Get().Register("DemonMeteor", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(kDemonMeteorSize), kDemonMeteorColor);
+  });
+  engine::TemplateRegistry::Get().Register("AlchemistBottle", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.5f), kPoisonColor);
+    go.AddComponent<perks::AlchemistPoisonBottle>().SetFlight(
+        kBottleSpeed, engine::AnimationCurve({{0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}}), 1.0f);
+  });
+  engine::TemplateRegistry::Get().Register("AlchemistPoisonZone", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(kPoisonZoneRadius * 2, 0.05f, kPoisonZoneRadius * 2),
+                                             kPoisonZoneColor);
+    go.AddComponent<perks::AlchemistBottleVoidZone>().set_radius(kPoisonZoneRadius);
   });
   // Pooled, never network-created: every client spawns its own copies of a shot.
   for (const skills::ProjectileTemplate& authored : skills::ProjectileTemplates::Get().all()) {

@@ -15,6 +15,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/bots/Bot.h"
+#include "src/perks/HeroPerkAngelRetribution.h"
 #include "src/perks/LevelupPanelController.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/DifficultData.h"
@@ -350,6 +351,10 @@ void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, 
   if (perks && perks->HavePerk(PerkType::stoneskin)) {
     d -= static_cast<int>(perks->GetPerkValue(PerkType::stoneskin) * static_cast<float>(d));
   }
+  if (const perks::HeroPerkAngelRetribution* retribution = retributionPerk_.get();
+      retribution && retribution->IsRetributionActive()) {
+    d -= static_cast<int>(retribution->ReduceDamagePercent() * static_cast<float>(d));
+  }
   // Reductions past 100 percent stop the hit; they never heal nor hurt more.
   d = std::max(0, d);
   int lost = d;
@@ -372,6 +377,12 @@ void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, 
   }
   onGetDamaged.Emit(total, damager, data);
   SaveHealth();
+}
+
+void PlayerHealth::SetAngelRetributionPerk(perks::HeroPerkAngelRetribution* perk) { retributionPerk_ = perk; }
+
+void PlayerHealth::RemoveAngelRetributionPerk(const perks::HeroPerkAngelRetribution* perk) {
+  if (retributionPerk_.get() == perk) retributionPerk_ = nullptr;
 }
 
 void PlayerHealth::PureDamage(int value, int, engine::GameObject* damager, engine::Vector3, bool) {

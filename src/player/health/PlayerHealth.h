@@ -11,6 +11,9 @@ class MethodTable;
 namespace hud {
 class PlayerHealthBar;
 }
+namespace perks {
+class HeroPerkAngelRetribution;
+}
 
 namespace player {
 
@@ -88,6 +91,10 @@ class PlayerHealth : public Health {
   void ShowBlockDamageShield();
   void ShowShieldForOthers(bool show);
   void SetIsNewbie(bool newbie) { isNewbie_ = newbie; }
+  // The Angel's retribution perk (player's or bot's) whose retribution cuts the hits taken here.
+  void SetAngelRetributionPerk(perks::HeroPerkAngelRetribution* perk);
+  // Clears it when it is the given one.
+  void RemoveAngelRetributionPerk(const perks::HeroPerkAngelRetribution* perk);
   // Damage to the target view's Health, credited to the damager view's owner.
   void DotDamageRPC(std::int32_t damage, std::int32_t damagerViewId, std::int32_t targetViewId);
 
@@ -138,6 +145,7 @@ class PlayerHealth : public Health {
   engine::Ref<engine::GameObject> immortalShield_;
   float resurectHpDecrease_ = 0.5f;
   float mobDamageCoef_ = 1;
+  engine::Ref<perks::HeroPerkAngelRetribution> retributionPerk_;
   core::Subscriptions subs_;
 };
 

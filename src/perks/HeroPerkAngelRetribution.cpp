@@ -1,0 +1,109 @@
+#include "src/perks/HeroPerkAngelRetribution.h"
+
+#include "engine/GameObject.h"
+#include "engine/MethodTable.h"
+#include "engine/Random.h"
+#include "engine/Ref.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/audio/AudioManager.h"
+#include "realtime/NetworkView.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/player/health/HealthEvents.h"
+#include "src/player/health/PlayerHealth.h"
+
+namespace perks {
+
+namespace {
+constexpr float kShieldStartHeight = 1.7f;
+constexpr float kShieldTopHeight = 3.0f;
+constexpr float kRiseSpeed = 2.0f;
+}  // namespace
+
+void HeroPerkAngelRetribution::BindMethods(engine::MethodTable& t) {
+  t.Method("ActivateRetribution", &HeroPerkAngelRetribution::ActivateRetribution);
+  t.Method("OnDespawned", &HeroPerkAngelRetribution::OnDespawned);
+}
+
+void HeroPerkAngelRetribution::Start() {
+  if (!CacheHero()) return;
+  if (!IsBotPerk() && !hero_.IsDecider()) return;
+  if (player::PlayerHealth* health = GetComponent<player::PlayerHealth>()) health->SetAngelRetributionPerk(this);
+  if (IsBotPerk()) {
+    subs_.Add<player::OnMobBotDamageEvent>(this, &HeroPerkAngelRetribution::OnMobDamage);
+  } else {
+    subs_.Add<player::OnMobDamageEvent>(this, &HeroPerkAngelRetribution::OnMobDamage);
+  }
+}
+
+void HeroPerkAngelRetribution::OnDestroy() { Release(); }
+
+void HeroPerkAngelRetribution::OnDespawned() {
+  Release();
+  engine::Destroy(*this);
+}
+
+void HeroPerkAngelRetribution::Release() {
+  subs_.Clear();
+  if (player::PlayerHealth* health = GetComponent<player::PlayerHealth>()) health->RemoveAngelRetributionPerk(this);
+}
+
+void HeroPerkAngelRetribution::OnMobDamage(const player::MobDamageEventArgs& args) {
+  if (IsBotPerk() && (!hero_.IsDecider() || args.damager != &gameObject())) return;
+  const float now = engine::Time::time();
+  if (isRetributionActive_ || now <= delayTime_ + kHitGap) return;
+  delayTime_ = now;
+  if (now <= retributionStopTime_ + config_->cd || engine::Random::value() > config_->chance) return;
+  if (realtime::NetworkView* view = hero_.view()) {
+    view->RPC<&HeroPerkAngelRetribution::ActivateRetribution>(realtime::RpcTarget::All);
+  }
+}
+
+void HeroPerkAngelRetribution::ActivateRetribution() {
+  if (!config_ || !hero_.FromDecider()) return;
+  isRetributionActive_ = true;
+  damage_ = config_->GetFullDamage(hero_.PerkLevel(1));
+  if (engine::AudioManager::Exists()) engine::AudioManager::Get().PlayAt("angelRetribution", transform().position());
+  StartCoroutine(ShieldRoutine());
+  StartCoroutine(SizeRoutine());
+}
+
+engine::Routine HeroPerkAngelRetribution::ShieldRoutine() {
+  engine::Ref<engine::GameObject> shield;
+  if (!config_->shieldFx.empty()) {
+    shield = core::PoolsManager::Inst(config_->shieldFx, transform().position(), transform().rotation());
+  }
+  float timeLeft = config_->duration;
+  float y = kShieldStartHeight;
+  while (timeLeft > 0.0f) {
+    timeLeft -= engine::Time::deltaTime();
+    if (y < kShieldTopHeight) y += kRiseSpeed * engine::Time::deltaTime();
+    const engine::Vector3 at = transform().position();
+    if (shield) shield->transform().set_position(engine::Vector3(at.x, y, at.z));
+    co_await engine::NextFrame{};
+  }
+  if (shield) core::PoolsManager::Despawn(shield.get());
+  retributionStopTime_ = engine::Time::time();
+  isRetributionActive_ = false;
+}
+
+engine::Routine HeroPerkAngelRetribution::SizeRoutine() {
+  const float top = config_->scaleCoef;
+  const float d = top - 1.0f;
+  float s = 1.0f;
+  while (s < top) {
+    transform().set_localScale(engine::Vector3(s));
+    s += d * engine::Time::deltaTime() * 2.0f;
+    co_await engine::NextFrame{};
+  }
+  transform().set_localScale(engine::Vector3(top));
+  co_await engine::WaitForSeconds{config_->duration};
+  while (s > 1.0f) {
+    transform().set_localScale(engine::Vector3(s));
+    s -= d * engine::Time::deltaTime() * 2.0f;
+    co_await engine::NextFrame{};
+  }
+  transform().set_localScale(engine::Vector3(1.0f));
+}
+
+}  // namespace perks

@@ -1,0 +1,38 @@
+#include "src/perks/HeroPerkClasses.h"
+
+#include "engine/ComponentRegistry.h"
+#include "src/perks/HeroPerkAlchemistPoison.h"
+#include "src/perks/HeroPerkAngelJustice.h"
+#include "src/perks/HeroPerkAngelRetribution.h"
+#include "src/perks/HeroPerkBotAlchemistPoison.h"
+#include "src/perks/HeroPerkBotAngelJustice.h"
+#include "src/perks/HeroPerkBotAngelRetribution.h"
+#include "src/perks/HeroPerkBotDemonCastMeteor.h"
+#include "src/perks/HeroPerkBotDemonHealing.h"
+#include "src/perks/HeroPerkBotMageCastProjectiles.h"
+#include "src/perks/HeroPerkDemonCastMeteor.h"
+#include "src/perks/HeroPerkDemonHealing.h"
+#include "src/perks/HeroPerkMageCastProjectiles.h"
+
+namespace perks {
+
+void RegisterHeroPerkClasses() {
+  static const bool registered = [] {
+    engine::ComponentRegistry::Register<HeroPerkAngelJustice>("HeroPerkAngelJustice");
+    engine::ComponentRegistry::Register<HeroPerkBotAngelJustice>("HeroPerkBotAngelJustice");
+    engine::ComponentRegistry::Register<HeroPerkAngelRetribution>("HeroPerkAngelRetribution");
+    engine::ComponentRegistry::Register<HeroPerkBotAngelRetribution>("HeroPerkBotAngelRetribution");
+    engine::ComponentRegistry::Register<HeroPerkDemonHealing>("HeroPerkDemonHealing");
+    engine::ComponentRegistry::Register<HeroPerkBotDemonHealing>("HeroPerkBotDemonHealing");
+    engine::ComponentRegistry::Register<HeroPerkMageCastProjectiles>("HeroPerkMageCastProjectiles");
+    engine::ComponentRegistry::Register<HeroPerkBotMageCastProjectiles>("HeroPerkBotMageCastProjectiles");
+    engine::ComponentRegistry::Register<HeroPerkDemonCastMeteor>("HeroPerkDemonCastMeteor");
+    engine::ComponentRegistry::Register<HeroPerkBotDemonCastMeteor>("HeroPerkBotDemonCastMeteor");
+    engine::ComponentRegistry::Register<HeroPerkAlchemistPoison>("HeroPerkAlchemistPoison");
+    engine::ComponentRegistry::Register<HeroPerkBotAlchemistPoison>("HeroPerkBotAlchemistPoison");
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace perks

@@ -1,0 +1,79 @@
+#include "tests/perks/PerkHeroFixture.h"
+
+#include "engine/DeviceSettings.h"
+#include "engine/Template.h"
+#include "src/heroes/HeroesControl.h"
+#include "src/heroes/HeroesController.h"
+#include "src/hud/HUDManager.h"
+#include "src/mobs/MobController.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/run/GameManager.h"
+#include "src/run/LevelProgressSave.h"
+#include "src/scenes/RunTemplates.h"
+#include "tests/support/PanelLayouts.h"
+
+namespace perks_tests {
+
+PerkHeroFixture::PerkHeroFixture() : room(2, realtime::LoopbackSettings{0.05}) {
+  for (int i = 0; i < 2; ++i) {
+    engine::ContextScope scope(room.ctx(i));
+    scenes::RegisterRunTemplates();
+    auto& hud = testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
+    testing_support::InstantiatePanel<heroes::HeroesControl>("Joystick", &hud.transform());
+    engine::GameObject::Create("Roster").AddComponent<heroes::HeroesController>();
+    engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
+    engine::TemplateRegistry::Get().Register("PerkTestMob", [](engine::GameObject& go) {
+      go.AddComponent<player::PlayerParams>();
+      go.AddComponent<player::PlayerPerks>();
+      go.AddComponent<mobs::MobController>();
+      go.AddComponent<player::MobHealth>();
+    });
+    run::LevelProgressSave::Reset();
+    run::LevelProgressSave::StartSaving();
+  }
+  room.Gather("level_0", {}, 2);
+}
+
+PerkHeroFixture::~PerkHeroFixture() {
+  In(0, [] { engine::DeviceSettings::DeleteKey("IsTraining"); });
+}
+
+std::int32_t PerkHeroFixture::SpawnMob(engine::Vector3 position) {
+  const std::int32_t id = In(0, [&] {
+    // Spawn area 0, level 1, and the config {damage, damage per level, health, health per level}.
+    engine::ValueArray data{engine::Value(std::int32_t{0}), engine::Value(std::uint8_t{1}),
+                            engine::Value(std::vector<std::int32_t>{10, 0, 1000, 0})};
+    engine::GameObject* go = realtime::RealtimeClient::Get().InstantiateSceneObject(
+        "PerkTestMob", position, engine::Quaternion(1, 0, 0, 0), std::move(data));
+    return go ? go->GetComponent<realtime::NetworkView>()->viewID() : 0;
+  });
+  EXPECT_TRUE(room.RunUntil([&] { return In(1, [&] { return room.client(1).FindView(id) != nullptr; }); }));
+  return id;
+}
+
+int PerkHeroFixture::MobHealthOn(int client, std::int32_t mobId) {
+  return In(client, [&] { return room.client(client).FindView(mobId)->GetComponent<player::MobHealth>()->health(); });
+}
+
+void PerkHeroFixture::CreateHero(const std::string& heroName, bool training) {
+  In(0, [&] {
+    if (training) engine::DeviceSettings::SetInt("IsTraining", 1);
+    engine::GameObject* hero = run::GameManager::Get().CreatePlayer("Hero", "model", 1000, 10, heroName);
+    heroId = hero->GetComponent<realtime::NetworkView>()->viewID();
+  });
+  ASSERT_TRUE(room.RunUntil([&] {
+    for (int i = 0; i < 2; ++i) {
+      const realtime::NetworkView* view = room.client(i).FindView(heroId);
+      const auto* health = view ? view->GetComponent<player::PlayerHealth>() : nullptr;
+      if (!health || health->isDead() || health->health() != 1000) return false;
+    }
+    return true;
+  }));
+  Wait(1.0);
+}
+
+}  // namespace perks_tests
