@@ -41,8 +41,9 @@ void HeroPerks::DestroyPerks() {
 void HeroPerks::AssignPerks() {
   DestroyPerks();
   const realtime::NetworkView* view = GetComponent<realtime::NetworkView>();
-  const engine::ValueArray* data = view ? &view->instantiationData() : nullptr;
-  const std::string* name = data && data->size() > kHeroNameIndex ? (*data)[kHeroNameIndex].as<std::string>() : nullptr;
+  if (!view) return;
+  const engine::ValueArray& data = view->instantiationData();
+  const std::string* name = data.size() > kHeroNameIndex ? data[kHeroNameIndex].as<std::string>() : nullptr;
   const std::string heroName = name ? *name : std::string();
   heroes::HeroesController* roster = heroes::HeroesController::Get();
   const player::HeroConfig* config = roster ? roster->GetHeroConfig(heroName) : nullptr;
