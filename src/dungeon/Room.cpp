@@ -1,12 +1,62 @@
 #include "src/dungeon/Room.h"
 
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
+#include "engine/Template.h"
+#include "engine/grid/GridDungeonModel.h"
 #include "realtime/RealtimeClient.h"
+#include "src/core/data/BossLists.h"
+#include "src/core/data/EliteMobsList.h"
+#include "src/dungeon/build/BuildEvents.h"
+#include "src/dungeon/rooms/RoomsController.h"
+#include "src/mobskills/BossArena.h"
+#include "src/mobskills/BossSpawner.h"
+#include "src/progression/WorldsData.h"
+#include "src/run/GameModeController.h"
+#include "src/run/GameModeType.h"
 
 namespace dungeon {
+
+void Room::Awake() { subs_.Add<DungeonCreateEvent>(this, &Room::OnDungeonCreate); }
 
 void Room::Start() {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (client.isMasterClient() && !client.offlineMode()) client.SetRoomOpen(true);
+}
+
+void Room::OnDestroy() { subs_.Clear(); }
+
+void Room::OnDungeonCreate(DungeonCreateEventArgs* const& args) {
+  const run::GameModeType mode = run::GameModeController::gameMode();
+  if (mode == run::GameModeType::expedition || mode == run::GameModeType::trials) return;
+  const RoomsController* rooms = engine::Singleton<RoomsController>::Get();
+  if (!rooms || !rooms->endRoom() || !args->dungeonGridModel) return;
+  const engine::Vector3 center = args->dungeonGridModel->WorldCenter(*rooms->endRoom());
+  // A rebuilt layout keeps its arena, and with it the room's keys for that arena.
+  if (mobskills::BossSpawner* built = arena_.get()) {
+    built->transform().set_position(engine::Vector3(center.x, 0.0f, center.z));
+    return;
+  }
+  const engine::TemplateRef arenaTemplate = engine::TemplateRegistry::Get().Find(mobskills::BossArena::kTemplate);
+  if (!arenaTemplate) return;
+  engine::GameObject& go = arenaTemplate->Instantiate(engine::Vector3(center.x, 0.0f, center.z));
+  auto* spawner = go.GetComponent<mobskills::BossSpawner>();
+  if (!spawner) return;
+  const std::string listName = "World" + std::to_string(core::WorldsData::GetCurrentWorldNumber()) + "Bosses";
+  const core::BossList* list = core::BossLists::Get().Find(listName);
+  if (!list) {
+    engine::Log::Error("Room: no boss list \"" + listName + "\"; the end room has no arena");
+    engine::Destroy(go);
+    return;
+  }
+  spawner->SetNumber(kArenaNumber);
+  spawner->SetBossList(*list);
+  spawner->SetEliteMobs(core::EliteMobsList::Get().mobs);
+  arena_ = spawner;
+  if (spawner->InitSpawner()) spawner->SetElites();
 }
 
 }  // namespace dungeon

@@ -21,6 +21,7 @@
 #include "src/hud/HUDManagerEvents.h"
 #include "src/hud/MapEvents.h"
 #include "src/hud/StartLvlTooltipController.h"
+#include "src/mobskills/BossHpBarController.h"
 #include "src/run/SceneChanger.h"
 #include "src/social/ChatEvents.h"
 
@@ -168,36 +169,30 @@ void HUDManager::ShowLoadWindow(bool show, bool, int) {
   if (run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get()) fader->EndLoadScreen();
 }
 
-const HUDManager::BossBar* HUDManager::FindBar(int number) const {
-  auto it = std::find_if(bossBars_.begin(), bossBars_.end(), [number](const BossBar& b) { return b.number == number; });
-  return it == bossBars_.end() ? nullptr : &*it;
+namespace {
+
+mobskills::BossHpBarController* BossBar() { return engine::Singleton<mobskills::BossHpBarController>::Get(); }
+
+}  // namespace
+
+void HUDManager::SetBossNumber(int number) {
+  if (auto* bar = BossBar()) bar->SetBossNumber(number);
 }
 
-HUDManager::BossBar& HUDManager::Bar(int number) {
-  auto it = std::find_if(bossBars_.begin(), bossBars_.end(), [number](const BossBar& b) { return b.number == number; });
-  if (it != bossBars_.end()) return *it;
-  return bossBars_.emplace_back(BossBar{number, 1.0f, 1.0f});
+void HUDManager::ShowBossHpBar(int number) {
+  if (auto* bar = BossBar()) bar->ShowHpBar(number);
+}
+
+void HUDManager::HideBossHpBar(int number) {
+  if (auto* bar = BossBar()) bar->Hide(number);
 }
 
 void HUDManager::SetFillAmountBar(float value, int number) {
-  BossBar& bar = Bar(number);
-  bar.hp = value;
-  bar.damage = std::max(bar.damage, value);
+  if (auto* bar = BossBar()) bar->SetHpBar(value, number);
 }
 
 void HUDManager::SetDamageBar(float value, int number) {
-  BossBar& bar = Bar(number);
-  if (bar.damage > bar.hp) bar.damage = std::max(bar.hp, bar.damage - value);
-}
-
-float HUDManager::GetBossHpFill(int number) const {
-  const BossBar* bar = FindBar(number);
-  return bar ? bar->hp : 1.0f;
-}
-
-float HUDManager::GetBossDamageFill(int number) const {
-  const BossBar* bar = FindBar(number);
-  return bar ? bar->damage : 1.0f;
+  if (auto* bar = BossBar()) bar->SetDamageBar(value, number);
 }
 
 }  // namespace hud

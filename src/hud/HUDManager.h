@@ -45,11 +45,11 @@ class HUDManager final : public engine::Component {
   // type are accepted and ignored.
   void ShowLoadWindow(bool show, bool showSubtitle, int imageType);
 
-  // The boss bar of the boss number: its health fill (0..1). The trailing damage fill never stays
-  // below it.
+  // The boss bar (BossHpBarController) for the boss number; updates for another number are ignored.
+  void SetBossNumber(int number);
+  void ShowBossHpBar(int number);
+  void HideBossHpBar(int number);
   void SetFillAmountBar(float value, int number);
-  // Lowers the boss bar's trailing damage fill by value, down to its health fill; the boss's
-  // health sends its shrink rate times the frame time every frame.
   void SetDamageBar(float value, int number);
   // Accepted and ignored: the health text is not shown.
   void setHealthText(const std::string&) {}
@@ -86,24 +86,12 @@ class HUDManager final : public engine::Component {
   void set_windowsOpenCount(int count) { windowsOpenCount_ = count < 0 ? 0 : count; }
   void RemoveOpenWindow() { set_windowsOpenCount(windowsOpenCount_ - 1); }
 
-  // A bar no update has named reads full.
-  float GetBossHpFill(int number) const;
-  float GetBossDamageFill(int number) const;
-
  private:
-  struct BossBar {
-    int number;
-    float hp;
-    float damage;
-  };
-  BossBar& Bar(int number);
-  const BossBar* FindBar(int number) const;
   void OnChatActiveState(core::ChatActiveStateEventArgs* args);
   void OnMapOpen();
   void OnMapClose();
   engine::Routine HideHintLater();
 
-  std::vector<BossBar> bossBars_;
   bool mapIsActive_ = false;
   bool isMainUiHide_ = false;
   int windowsOpenCount_ = 0;

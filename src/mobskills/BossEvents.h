@@ -11,6 +11,14 @@ namespace mobskills {
 struct OnKillBossEvent final : core::GlobalEvent<int> {};
 // The player used a boss summon trigger; the payload is the trigger's object (valid for the call).
 struct OnSpawnBossClickEvent final : core::GlobalEvent<engine::GameObject*> {};
+// The master begins creating a boss.
+struct OnBossSummonedEvent final : core::GlobalEvent<> {};
+// The local hero was counted into a boss fight, and on its client that fight ended.
+struct OnBossFightStartEvent final : core::GlobalEvent<> {};
+struct OnBossFightEndEvent final : core::GlobalEvent<> {};
+// On every client when a boss fight ends; the payload is the spawner number.
+struct OnBotsKillBossEvent final : core::GlobalEvent<int> {};
+struct OnBotsDefeatBossEvent final : core::GlobalEvent<int> {};
 
 }  // namespace mobskills
 

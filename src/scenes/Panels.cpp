@@ -23,6 +23,7 @@
 #include "src/shop/Gold.h"
 #include "src/shop/Tokens.h"
 #include "src/hud/WaveTimer.h"
+#include "src/mobskills/BossHpBarController.h"
 #include "src/social/GroupPanelController.h"
 #include "src/social/GroupSlotView.h"
 #include "src/social/ui/NameEnteringPanel.h"
@@ -138,6 +139,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<shop::Crystals>("Crystals");
   Layouts::RegisterPanel<shop::Tokens>("Tokens");
   Layouts::RegisterPanel<hud::WaveTimer>("WaveTimer");
+  Layouts::RegisterPanel<mobskills::BossHpBarController>("BossHpBarController");
   Layouts::RegisterPanel<ui::PleaseWaitPanel>("PleaseWaitPanel");
   Layouts::RegisterPanel<offers::RewardsUIAnimationController>("RewardsUIAnimationController");
   Layouts::RegisterPanel<progression::BattlePassPanel>("BattlePassPanel");

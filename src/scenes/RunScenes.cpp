@@ -56,6 +56,7 @@ engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("Tokens", safeArea);
   Layouts::Instantiate("WaveTimer", safeArea);
   Layouts::Instantiate("SlotBar", safeArea);
+  Layouts::Instantiate("BossHpBar", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
 

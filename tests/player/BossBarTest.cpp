@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "src/hud/HUDManager.h"
+#include "src/mobskills/BossHpBarController.h"
 #include "src/player/health/MobHealth.h"
 #include "tests/player/CombatFixture.h"
 #include "tests/support/PanelLayouts.h"
@@ -19,7 +20,12 @@ class BossBar : public CombatFixture {
 
   BossBar() {
     for (int i = 0; i < 2; ++i) {
-      In(i, [] { testing_support::InstantiatePanel<hud::HUDManager>("HudScreen"); });
+      In(i, [] {
+        testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
+        auto& bar = testing_support::InstantiatePanel<mobskills::BossHpBarController>("BossHpBar");
+        bar.SetBossNumber(kRoom);
+        bar.ShowHpBar(kRoom);
+      });
     }
     In(0, [&] {
       boss = room.client(0)
@@ -30,16 +36,14 @@ class BossBar : public CombatFixture {
     });
     EXPECT_TRUE(room.RunUntil([&] { return room.client(1).FindView(boss) != nullptr; }));
     OnEach<MobHealth>(boss, [](int, MobHealth& m) { m.SetBoss(true); });
+    // The bars' refill is over.
+    Wait(0.5);
   }
-  float Fill(int client, int number = kRoom) {
-    float value = 0;
-    In(client, [&] { value = engine::Singleton<hud::HUDManager>::Get()->GetBossHpFill(number); });
-    return value;
+  float Fill(int client) {
+    return In(client, [] { return engine::Singleton<mobskills::BossHpBarController>::Get()->hpFill(); });
   }
   float Trail(int client) {
-    float value = 0;
-    In(client, [&] { value = engine::Singleton<hud::HUDManager>::Get()->GetBossDamageFill(kRoom); });
-    return value;
+    return In(client, [] { return engine::Singleton<mobskills::BossHpBarController>::Get()->damageFill(); });
   }
 
   std::int32_t boss = 0;
@@ -48,11 +52,7 @@ class BossBar : public CombatFixture {
 TEST_F(BossBar, HitFillsTheRoomsBarOnBothAndTheTrailCatchesUpAtTheShrinkRate) {
   OnEach<MobHealth>(boss, [](int, MobHealth& m) { m.Damage(100, -1, nullptr, engine::Vector3(0), false, false, nullptr); });
   const float fill = 434.0f / 500.0f;
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_FLOAT_EQ(Fill(i), fill) << "client " << i;
-    // Another room's bar is not touched.
-    EXPECT_FLOAT_EQ(Fill(i, kRoom + 1), 1.0f);
-  }
+  for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(Fill(i), fill) << "client " << i;
   Wait(0.2);
   EXPECT_NEAR(Trail(1), 1.0f - 0.3f * 0.2f, 0.02f);
   Wait(1.0);

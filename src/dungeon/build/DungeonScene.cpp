@@ -38,6 +38,8 @@
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobLoots.h"
 #include "src/mobs/MobSpawnerArea.h"
+#include "src/mobskills/BossArena.h"
+#include "src/core/data/BossLists.h"
 #include "src/core/data/EliteMobsList.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/mobs/MobLooks.h"
@@ -101,10 +103,11 @@ void RegisterDoor(const std::string& name, bool boss) {
 
 // A mob kind's template from its data: stats, kind, sensor and projectile, drawn as its look; a
 // boss stands larger, with a wider bar higher up.
-void RegisterMob(const std::string& name) {
+void RegisterMob(const std::string& name, bool isBoss = false) {
   auto& templates = engine::TemplateRegistry::Get();
   if (name.empty() || templates.Find(name)) return;
-  const mobs::MobTemplate values = mobs::MobTemplates::Get().Find(name);
+  mobs::MobTemplate values = mobs::MobTemplates::Get().Find(name);
+  values.boss = values.boss || isBoss;
   const mobs::MobLooks& looks = mobs::MobLooks::Get();
   const mobs::MobLook look = looks.Find(name);
   const float scale = values.boss ? looks.bossScale : 1.0f;
@@ -179,6 +182,10 @@ void DungeonScene::RegisterTemplates() {
   // Every authored kind, so the spawners' elites and waves find theirs too.
   for (const mobs::MobTemplate& mob : mobs::MobTemplates::Get().templates) RegisterMob(mob.mob);
   mobs::MobSpawnerArea::RegisterTemplate();
+  templates.Register(mobskills::BossArena::kTemplate, &mobskills::BossArena::Build);
+  for (const core::BossList& list : core::BossLists::Get().all()) {
+    for (const core::BossListItem& boss : list.bosses) RegisterMob(boss.bossPrefab, true);
+  }
   RegisterPickup("ExperienceObject", engine::Color{0.35f, 0.8f, 1.0f});
   RegisterPickup("HealRune", engine::Color{0.3f, 0.95f, 0.35f});
   RegisterPickup("SimpleToken", engine::Color{1.0f, 0.8f, 0.2f});

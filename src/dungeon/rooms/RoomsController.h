@@ -62,6 +62,7 @@ class RoomsController : public engine::Component {
   std::vector<RoomPlacer*> GetRoomsOfDoor(const engine::grid::CellDoor& door) const;
   bool HasRoom(std::int32_t cellId) const;
   RoomPlacer* GetRoom(std::int32_t cellId) const;
+  const std::optional<engine::grid::Cell>& endRoom() const { return endRoom_; }
   RoomPlacer* GetStartRoomPlacer() const;
 
   void IsPlayerInRoom(std::int32_t heroViewId, Answer onAnswer);

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "realtime/NetworkView.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/mobs/MobController.h"
+#include "src/mobskills/BossCooldownText.h"
+#include "src/mobskills/BossEvents.h"
+#include "src/mobskills/BossHpBarController.h"
+#include "src/mobskills/BossSpawnTrigger.h"
+#include "src/mobskills/BossSpawner.h"
+#include "src/mobskills/FeatureNumbersText.h"
+#include "src/player/health/MobHealth.h"
+#include "src/run/GameManager.h"
+#include "tests/mobskills/BossRoomFixture.h"
+
+namespace mobskills_tests {
+namespace {
+
+using mobskills::BossSpawner;
+
+const engine::Vector3 kSummonPoint(mobskills::BossArena::kSummonOffset, 0, 0);
+// In the arena, away from its summon point.
+const engine::Vector3 kAside(-10.0f, 0, 0);
+
+TEST(FeatureNumbersText, JoinsWithColonsAndSkipsPiecesThatAreNoNumbers) {
+  EXPECT_EQ(mobskills::FeatureNumbersText::Join({3, 5, 7}), "3:5:7");
+  EXPECT_EQ(mobskills::FeatureNumbersText::Join({}), "");
+  const struct {
+    const char* text;
+    std::vector<int> numbers;
+  } cases[] = {{"3:5:7", {3, 5, 7}}, {"", {}}, {"3:x:7", {3, 7}}, {"4:", {4}}, {"12a:-2", {-2}}};
+  for (const auto& c : cases) EXPECT_EQ(mobskills::FeatureNumbersText::Parse(c.text), c.numbers) << c.text;
+}
+
+class BossRoom : public BossRoomFixture {
+ protected:
+  // Both clients' arena 1 over two bosses, the choice known on both.
+  void TwoClientArena(int number = 1, bool isLastBoss = false) {
+    ASSERT_TRUE(Arena(0, number, List(2, 2), engine::Vector3(0), isLastBoss));
+    ASSERT_TRUE(room.RunUntil([&] { return RoomKey(1, BossSpawner::levelBossNumberKey + std::to_string(number)); }));
+    ASSERT_TRUE(Arena(1, number, List(2, 2), engine::Vector3(0), isLastBoss));
+  }
+  // Both heroes stand in the summon point until the master has created the boss.
+  void BothHeroesToTheSummonPoint() {
+    heroes[0] = SpawnHero(0, kAside);
+    heroes[1] = SpawnHero(1, kAside);
+    MoveHero(0, heroes[0], kSummonPoint);
+    MoveHero(1, heroes[1], kSummonPoint);
+  }
+  std::int32_t SummonWithBothHeroes(int number = 1) {
+    BothHeroesToTheSummonPoint();
+    EXPECT_TRUE(room.RunUntil([&] { return BossesOf(1, number).size() == 1; }, 5.0));
+    const auto bosses = BossesOf(0, number);
+    EXPECT_EQ(bosses.size(), 1u);
+    return bosses.empty() ? 0 : bosses[0];
+  }
+  void KillBoss(std::int32_t boss) {
+    for (int i = 0; i < 2; ++i) {
+      In(i, [&] {
+        auto* health = room.client(i).FindView(boss)->GetComponent<player::MobHealth>();
+        health->Damage(100000, -1, nullptr, engine::Vector3(0), false, false, nullptr);
+      });
+    }
+  }
+  std::string CooldownText(int client, int number = 1) {
+    return In(client, [&] {
+      return BossSpawner::GetBossSpawner(number)->gameObject().transform().Find("CooldownText")->gameObject()
+          .GetComponent<mobskills::BossCooldownText>()->text();
+    });
+  }
+
+  std::int32_t heroes[2] = {0, 0};
+};
+
+TEST_F(BossRoom, TwoArenasOfThreeBossesDifferAndALateJoinerReadsTheChoiceAtOnce) {
+  In(0, [] { backend::NetworkPrefs::SetInt("IsNotNewbie", 1); });
+  for (int number : {1, 2}) ASSERT_TRUE(Arena(0, number, List(3)));
+  ASSERT_TRUE(room.RunUntil([&] { return RoomKey(1, "LevelBossNumber1") && RoomKey(1, "LevelBossNumber2"); }));
+  const int first = *RoomKey(1, "LevelBossNumber1")->as<std::int32_t>();
+  const int second = *RoomKey(1, "LevelBossNumber2")->as<std::int32_t>();
+  EXPECT_NE(first, second);
+  for (int number : {1, 2}) {
+    BossSpawner* late = Arena(1, number, List(3));
+    ASSERT_TRUE(late);
+    // Known in the same call: no waiting for the key.
+    EXPECT_EQ(late->bossNumber(), number == 1 ? first : second);
+    EXPECT_EQ(late->boss(), ArenaOn(0, number)->boss());
+  }
+}
+
+TEST_F(BossRoom, ANewbieMasterPicksNewbieBossesAndFallsBackToAllWhenTheyAreTaken) {
+  // Two of four are newbie bosses; three arenas take both of them first, then any.
+  for (int number : {1, 2, 4}) ASSERT_TRUE(Arena(0, number, List(4, 2)));
+  std::vector<int> chosen;
+  for (int number : {1, 2, 4}) chosen.push_back(ArenaOn(0, number)->bossNumber());
+  EXPECT_LT(chosen[0], 2);
+  EXPECT_LT(chosen[1], 2);
+  EXPECT_NE(chosen[0], chosen[1]);
+  EXPECT_GE(chosen[2], 0);
+}
+
+TEST_F(BossRoom, NumbersWhoseKeysCollideAndListsWithoutASpawnableBossAreRefused) {
+  ASSERT_TRUE(Arena(0, 3, List(2)));
+  EXPECT_FALSE(Arena(0, 23, List(2)));  // its first elite's key is arena 3's second elite's
+  EXPECT_FALSE(Arena(0, 3, List(2)));
+  EXPECT_FALSE(Arena(0, BossSpawner::kMaxNumber, List(2)));
+  core::BossList none = List(2);
+  for (auto& boss : none.bosses) boss.canSpawn = false;
+  BossSpawner* empty = Arena(0, 5, none);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->bossNumber(), -1);
+  EXPECT_EQ(RoomKey(0, "LevelBossNumber5"), nullptr);
+}
+
+TEST_F(BossRoom, BothHeroesSummonOneBossForTwoAndTheBarRefillsInTwentyFrames) {
+  TwoClientArena();
+  BothHeroesToTheSummonPoint();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(In(i, [] { return BossSpawner::GetBossSpawner(1)->GetSpawnTrigger()->playersInside(); }), 2) << i;
+  }
+  // Full in 2 s from the first arrival: not yet, and then the boss follows.
+  Wait(1.0);
+  EXPECT_TRUE(BossesOf(0, 1).empty());
+  ASSERT_TRUE(room.RunUntil([&] { return BossesOf(1, 1).size() == 1; }, 2.0));
+  Wait(1.0);
+  ASSERT_EQ(BossesOf(0, 1).size(), 1u);
+  const std::int32_t boss = BossesOf(0, 1)[0];
+  const engine::ValueArray data = In(1, [&] { return room.client(1).FindView(boss)->instantiationData(); });
+  ASSERT_EQ(data.size(), 4u);
+  EXPECT_EQ(*data[0].as<std::int32_t>(), BossSpawner::kFirstViewId + 1);
+  EXPECT_EQ(*data[1].as<std::uint8_t>(), 1);
+  EXPECT_EQ(*data[2].as<std::int32_t>(), 1);
+  EXPECT_EQ(*data[3].as<std::uint8_t>(), 2);
+  ASSERT_TRUE(RoomKey(1, "boss_st_1"));
+  EXPECT_TRUE(*RoomKey(1, "boss_st_1")->as<bool>());
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(ArenaOn(i, 1)->IsSpawned()) << i;
+    EXPECT_EQ(In(i, [] { return BossSpawner::GetBossSpawner(1)->GetAllHeroes().size(); }), 2u) << i;
+    EXPECT_TRUE(In(i, [] { return BossSpawner::IsPlayerOnBoss(); })) << i;
+    EXPECT_FLOAT_EQ(Bar(i).alpha(), 1.0f) << i;
+    EXPECT_FLOAT_EQ(Bar(i).hpFill(), 1.0f) << i;
+    EXPECT_TRUE(Bar(i).isRefillBarEnd()) << i;
+  }
+}
+
+TEST_F(BossRoom, TheKillEndsTheFightOnceAndTheCooldownCountsDownOnBoth) {
+  TwoClientArena(2);
+  int kills[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      int* count = &kills[i];
+      core::GlobalEventManager::Get().GetEvent<mobskills::OnKillBossEvent>().Subscribe(
+          core::EventHandler<int>::Bind(count, [count](const int&) { ++*count; }));
+    });
+  }
+  const std::int32_t boss = SummonWithBothHeroes(2);
+  ASSERT_NE(boss, 0);
+  Wait(0.5);
+  const double before = room.client(0).time();
+  KillBoss(boss);
+  ASSERT_TRUE(room.RunUntil([&] { return RoomKey(1, "boss_dth_2") != nullptr; }));
+  const double end = *RoomKey(1, "boss_dth_2")->as<double>();
+  // The end time and 60 s, as an absolute time: the death itself takes a moment.
+  EXPECT_GE(end, before + 60.0);
+  EXPECT_LE(end, before + 63.0);
+  EXPECT_FALSE(*RoomKey(1, "boss_st_2")->as<bool>());
+  // A repeated end call counts nothing again.
+  In(0, [&] {
+    BossSpawner::GetBossSpawner(2)->view()->RPC<&BossSpawner::OpenRoomAndStartCooldown>(realtime::RpcTarget::All, false,
+                                                                                         std::int32_t{2}, end - 60.0);
+  });
+  Wait(2.5);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(kills[i], 1) << i;
+    EXPECT_EQ(In(i, [] { return BossSpawner::GetKilledBossesCount(); }), 1) << i;
+    EXPECT_TRUE(ArenaOn(i, 2)->IsOnCD()) << i;
+    EXPECT_FALSE(ArenaOn(i, 2)->IsSpawned()) << i;
+  }
+  EXPECT_EQ(CooldownText(0, 2), "00:57");
+  Wait(30.0);
+  EXPECT_EQ(CooldownText(1, 2), "00:27");
+  Wait(28.5);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(CooldownText(i, 2), "") << i;
+    EXPECT_EQ(ArenaOn(i, 2)->curSeconds(), 0) << i;
+    EXPECT_FALSE(ArenaOn(i, 2)->IsOnCD()) << i;
+    // The world's first arena 2 kill makes the account no newbie.
+    EXPECT_EQ(In(i, [] { return backend::NetworkPrefs::GetInt("IsNotNewbie", 0); }), 1) << i;
+  }
+}
+
+TEST_F(BossRoom, TheCooldownTextShowsMinutesAndSeconds) {
+  In(0, [] {
+    engine::GameObject& go = engine::GameObject::Create("Text");
+    auto& text = go.AddComponent<mobskills::BossCooldownText>();
+    for (const auto& [seconds, shown] : {std::pair{60, "01:00"}, std::pair{9, "00:09"}, std::pair{125, "02:05"}}) {
+      text.SetSeconds(seconds);
+      EXPECT_EQ(text.text(), shown) << seconds;
+    }
+  });
+}
+
+TEST_F(BossRoom, HeroesLeavingTheArenaRadiusEndTheFightAsADefeatForNobody) {
+  TwoClientArena();
+  bool defeated[2] = {false, false};
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      bool* seen = &defeated[i];
+      core::GlobalEventManager::Get().GetEvent<mobskills::OnBotsDefeatBossEvent>().Subscribe(
+          core::EventHandler<int>::Bind(seen, [seen](const int& number) { *seen = number == 1; }));
+    });
+  }
+  const std::int32_t boss = SummonWithBothHeroes();
+  ASSERT_NE(boss, 0);
+  Wait(0.5);
+  MoveHero(0, heroes[0], engine::Vector3(44.0f, 0, 0));
+  Wait(0.5);
+  EXPECT_TRUE(ArenaOn(0, 1)->IsSpawned());
+  MoveHero(0, heroes[0], engine::Vector3(46.0f, 0, 0));
+  MoveHero(1, heroes[1], engine::Vector3(0, 0, 50.0f));
+  ASSERT_TRUE(room.RunUntil([&] { return defeated[0] && defeated[1]; }, 3.0));
+  EXPECT_FALSE(*RoomKey(0, "boss_st_1")->as<bool>());
+  // The master switches the fight's mobs off at once, and their objects go everywhere later.
+  EXPECT_TRUE(BossesOf(0, 1).empty());
+  EXPECT_TRUE(room.RunUntil([&] { return BossesOf(1, 1).empty(); }, 13.0));
+  EXPECT_EQ(In(0, [] { return BossSpawner::GetKilledBossesCount(); }), 0);
+}
+
+TEST_F(BossRoom, TheLastBossKillWinsTheRunOnce) {
+  TwoClientArena(1, true);
+  const std::int32_t boss = SummonWithBothHeroes();
+  ASSERT_NE(boss, 0);
+  Wait(0.5);
+  KillBoss(boss);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(room.RunUntil([&] { return In(i, [] { return run::GameManager::Get().IsWin(); }); }, 3.0)) << i;
+  }
+}
+
+TEST_F(BossRoom, ASpawnRequestAtAClientThatIsNotMasterIsIgnored) {
+  TwoClientArena();
+  In(1, [] { BossSpawner::GetBossSpawner(1)->SpawnBoss(); });
+  Wait(1.0);
+  EXPECT_TRUE(BossesOf(0, 1).empty());
+  EXPECT_FALSE(ArenaOn(1, 1)->IsSpawned());
+}
+
+class BossBar : public BossRoomFixture {
+ protected:
+  mobskills::BossHpBarController& bar() { return Bar(0); }
+  void Frames(int n) {
+    for (int k = 0; k < n; ++k) room.world.Step();
+  }
+};
+
+TEST_F(BossBar, RefillsInTwentyFramesKeepingAValueThatArrivesMeanwhile) {
+  In(0, [&] {
+    bar().SetBossNumber(3);
+    bar().ShowHpBar(3);
+  });
+  Frames(5);
+  In(0, [&] { bar().SetHpBar(0.4f, 3); });
+  Frames(15);
+  EXPECT_FLOAT_EQ(bar().hpFill(), 1.0f);
+  EXPECT_TRUE(bar().isRefillBarEnd());
+  // A second show while fully shown does not refill again.
+  In(0, [&] { bar().ShowHpBar(3); });
+  In(0, [&] { bar().SetHpBar(0.4f, 3); });
+  EXPECT_FLOAT_EQ(bar().hpFill(), 0.4f);
+  // The trailing fill drops by its step and stops at the health fill.
+  In(0, [&] { bar().SetDamageBar(0.5f, 3); });
+  EXPECT_FLOAT_EQ(bar().damageFill(), 0.5f);
+  In(0, [&] { bar().SetDamageBar(0.5f, 3); });
+  EXPECT_FLOAT_EQ(bar().damageFill(), 0.4f);
+}
+
+TEST_F(BossBar, UpdatesForAnotherNumberOrAfterTheFadeStartsAreIgnored) {
+  In(0, [&] {
+    bar().SetBossNumber(3);
+    bar().ShowHpBar(4);
+  });
+  EXPECT_FLOAT_EQ(bar().alpha(), 0.0f);
+  In(0, [&] { bar().ShowHpBar(3); });
+  Frames(20);
+  In(0, [&] {
+    bar().SetHpBar(0.2f, 4);
+    bar().SetDamageBar(0.3f, 4);
+  });
+  EXPECT_FLOAT_EQ(bar().hpFill(), 1.0f);
+  EXPECT_FLOAT_EQ(bar().damageFill(), 1.0f);
+  In(0, [&] {
+    bar().Hide(3);
+    bar().SetHpBar(0.2f, 3);
+  });
+  EXPECT_FLOAT_EQ(bar().hpFill(), 1.0f);
+  EXPECT_EQ(bar().bossNumber(), mobskills::BossHpBarController::kNoBoss);
+  Wait(1.0);
+  EXPECT_FLOAT_EQ(bar().alpha(), 0.0f);
+}
+
+}  // namespace
+}  // namespace mobskills_tests
