@@ -9,8 +9,8 @@
 #include "engine/Time.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
-#include "src/core/pools/PoolsManager.h"
 #include "src/mobs/MobController.h"
+#include "src/mobskills/MobSkillCast.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/player/health/MobHealth.h"
 #include "src/run/GameModeController.h"
@@ -96,21 +96,10 @@ bool MobController::ReadShot(const engine::Value& entry, bool withPoint, Shot& s
 }
 
 skills::Projectile* MobController::SpawnProjectile(const std::string& templateName, const Shot& shot) {
-  engine::GameObject* go = core::PoolsManager::Inst(templateName, shot.point, shot.rotation);
-  skills::Projectile* projectile = go ? go->GetComponent<skills::Projectile>() : nullptr;
-  if (!projectile) {
-    engine::Log::Error("MobController: no projectile \"" + templateName + "\" for " + gameObject().name());
-    if (go) core::PoolsManager::Despawn(go);
-    return nullptr;
-  }
-  projectile->ResetProjectile();
-  projectile->SetID(shot.id);
-  projectile->SetOwner(GetComponent<realtime::NetworkView>());
-  projectile->SetStartPosition(shot.point);
-  projectile->SetHitDamage(shot.damage);
+  skills::Projectile* projectile = mobskills::MobSkillCast::Launch(*this, templateName, shot.point, shot.rotation, shot.id, shot.damage);
+  if (!projectile) return nullptr;
   projectile->SetVelocityOffset(shot.speedOffset);
   projectile->SetLifetimeOffset(shot.lifetimeOffset);
-  projectile->SetCheckWallPoint(transform().position() + engine::Vector3(0, 2, 0));
   projectile->SetHoming(shot.homing);
   return projectile;
 }

@@ -23,11 +23,13 @@
 #include "src/player/health/HealthEvents.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/mobskills/MobsProjectiles.h"
 #include "src/skills/SkillEvents.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
 #include "src/skills/projectiles/PhysicsExt.h"
 #include "src/skills/projectiles/ProjectileHitArgs.h"
 #include "src/skills/projectiles/ProjectileHitQueue.h"
+#include "src/skills/projectiles/ProjectileSinTraectory.h"
 #include "src/skills/projectiles/ProjectileTemplate.h"
 
 namespace skills {
@@ -75,6 +77,8 @@ void Projectile::SetAreaDamage(float damage, float radius) {
 
 void Projectile::ResetProjectile() {
   id_ = 0;
+  // A pooled copy weaves only when this shot's caster asks again.
+  if (auto* sine = GetComponent<ProjectileSinTraectory>()) sine->set_enabled(false);
   SetOwner(nullptr);
   playerOwner_ = false;
   castProjectileSkill_ = nullptr;
@@ -126,6 +130,14 @@ void Projectile::Run() {
   position_ = startPosition_;
   position_.y = std::max(position_.y, kFloorHeight);
   transform().set_position(position_);
+  ProjectileSinTraectory* sine = GetComponent<ProjectileSinTraectory>();
+  sine_ = sine && sine->enabled() ? sine : nullptr;
+  if (!playerOwner_ && !isListed_) {
+    danger_.position = position_;
+    danger_.direction = transform().forward();
+    mobskills::MobsProjectiles::AddProjectile(&danger_);
+    isListed_ = true;
+  }
   if (isHoming_) {
     targetHealth_ = player::Health::GetHealth(target_.get());
     const float ramp = GetFullLifetTime() * angleSpeedCoef_;
@@ -190,7 +202,9 @@ void Projectile::Update() {
     if (isHoming_ && target_) SteerToTarget(engine::Time::deltaTime());
     position_ += direction * step;
     position_.y = std::max(position_.y, kFloorHeight);
-    t.set_position(position_);
+    const ProjectileSinTraectory* sine = sine_.get();
+    t.set_position(sine ? position_ + t.right() * sine->Offset(curTime_ + dt) : position_);
+    danger_.position = t.position();
   }
   curTime_ += dt;
   if (running_ && curTime_ >= GetFullLifetTime()) EndFlight(DecidesHits() ? 0.5f : 0.3f);
@@ -346,14 +360,22 @@ void Projectile::ExplodeProjectile(engine::Vector3 point) {
   EndFlight(0.5f);
 }
 
+void Projectile::Unlist() {
+  if (!isListed_) return;
+  mobskills::MobsProjectiles::RemoveProjectile(&danger_);
+  isListed_ = false;
+}
+
 void Projectile::EndFlight(float despawnDelay) {
   running_ = false;
+  Unlist();
   if (auto* body = GetComponent<engine::MeshShape>()) body->set_enabled(false);
   despawnAt_ = engine::Time::time() + despawnDelay;
 }
 
 void Projectile::StopUntilLifetimeEnds() {
   running_ = false;
+  Unlist();
   despawnAt_ = engine::Time::time() + std::max(0.0f, GetFullLifetTime() - curTime_) + 0.5f;
 }
 
@@ -361,6 +383,7 @@ void Projectile::OnDisable() {
   // A pooled copy never matches a late event.
   id_ = -1;
   running_ = false;
+  Unlist();
   despawnAt_ = -1;
   forgetTargetAt_ = -1;
 }

@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "realtime/RealtimeCallbacks.h"
+#include "src/mobskills/MobProjectileData.h"
 
 namespace effects {
 class GameEffect;
@@ -21,6 +22,7 @@ class NetworkView;
 namespace skills {
 
 class CastProjectileSkill;
+class ProjectileSinTraectory;
 struct ProjectileTemplate;
 
 // A pooled projectile of heroes and mobs. Its caster sets the shot before Run; every client flies
@@ -108,6 +110,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   // Stops where it is without exploding; it goes back to its pool when its lifetime ends.
   void StopUntilLifetimeEnds();
   void SearchHomingTarget();
+  // A mob's projectile stands in the danger registry while it flies.
+  void Unlist();
   void SteerToTarget(float frameTime);
 
   // Authored.
@@ -156,6 +160,9 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   bool ignoreEffects_ = false;
   const effects::GameEffect* hitEffect_ = nullptr;
   double lastUpdateTime_ = 0;
+  engine::Ref<ProjectileSinTraectory> sine_;
+  mobskills::MobProjectileData danger_;
+  bool isListed_ = false;
   float curTime_ = 0;
   bool running_ = false;
   engine::Ref<engine::GameObject> lastHittedTarget_;

@@ -1,0 +1,66 @@
+#include "src/mobskills/MobCastSinProjectiles.h"
+
+#include "engine/GameObject.h"
+#include "engine/MethodTable.h"
+#include "realtime/NetworkView.h"
+#include "src/core/data/BossConfig.h"
+#include "src/mobs/MobController.h"
+#include "src/mobskills/BossSpawner.h"
+#include "src/mobskills/MobSkillCast.h"
+#include "src/skills/projectiles/Projectile.h"
+#include "src/skills/projectiles/ProjectileSinTraectory.h"
+
+namespace mobskills {
+
+void MobCastSinProjectiles::BindMethods(engine::MethodTable& t) {
+  t.Method("CastSinProjectilesRPC", &MobCastSinProjectiles::CastSinProjectilesRPC);
+}
+
+void MobCastSinProjectiles::Awake() { mobController_ = GetComponent<mobs::MobController>(); }
+
+void MobCastSinProjectiles::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  const mobs::MobController* controller = mobController_.get();
+  if (!controller || !controller->IsBoss()) return;
+  if (const core::BossConfig* config = BossSpawner::GetBossConfig(gameObject().name())) values_.damage = config->GetBasseDamage();
+}
+
+void MobCastSinProjectiles::CastProjectiles() {
+  mobs::MobController* controller = mobController_.get();
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (!controller || !view) return;
+  const std::int32_t startID = static_cast<std::int32_t>(static_cast<std::uint32_t>(controller->GetProjectileID()) + 1u);
+  const std::int32_t yRot = MobSkillCast::PackYaw(transform());
+  const std::int32_t damage = MobSkillCast::ModeAdjustedDamage(*controller, values_.damage);
+  view->RPC<&MobCastSinProjectiles::CastSinProjectilesRPC>(realtime::RpcTarget::All, damage, startID, yRot);
+  MobSkillCast::ReserveIds(*controller, values_.count);
+}
+
+void MobCastSinProjectiles::CastSinProjectilesRPC(std::int32_t damage, std::int32_t startID, std::int32_t yRot) {
+  if (MobSkillCast::IsPauseDelay()) return;
+  MobSkillCast::PlayAttack(gameObject());
+  const float yaw = MobSkillCast::Unpack(static_cast<std::int16_t>(yRot));
+  if (cast_) StopCoroutine(cast_);
+  cast_ = StartCoroutine(Casting(damage, startID, yaw));
+}
+
+engine::Routine MobCastSinProjectiles::Casting(std::int32_t damage, std::int32_t startID, float yRotation) {
+  const engine::Quaternion rotation = MobSkillCast::YawRotation(yRotation);
+  for (int k = 0; k < values_.count; ++k) {
+    mobs::MobController* controller = mobController_.get();
+    if (!controller) break;
+    const std::int32_t id = static_cast<std::int32_t>(static_cast<std::uint32_t>(startID) + static_cast<std::uint32_t>(k));
+    skills::Projectile* projectile =
+        MobSkillCast::Launch(*controller, controller->projectile(), transform().position(), rotation, id, damage);
+    if (projectile) {
+      auto* sine = projectile->GetComponent<skills::ProjectileSinTraectory>();
+      if (!sine) sine = &projectile->gameObject().AddComponent<skills::ProjectileSinTraectory>();
+      sine->Set(values_.frequency, values_.amplitude);
+      projectile->SetLifetimeOffset(values_.lifetimeOffset);
+      projectile->Run();
+    }
+    co_await engine::WaitForSeconds{values_.delay};
+  }
+  cast_ = {};
+}
+
+}  // namespace mobskills

@@ -1,0 +1,100 @@
+#include "src/mobskills/MobSkillCast.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Quat.h"
+#include "engine/Random.h"
+#include "engine/Singleton.h"
+#include "realtime/NetworkView.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/mobs/MobController.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "src/net/connection/PhotonNetworkManager.h"
+#include "src/player/hero/PlayerAnimator.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/skills/projectiles/Projectile.h"
+
+namespace mobskills {
+
+std::int16_t MobSkillCast::Pack(float value) {
+  const float scaled = value * 50.0f;
+  if (std::isnan(scaled) || scaled == std::numeric_limits<float>::infinity()) return 0;
+  std::int32_t whole = 0;
+  if (scaled >= 2147483647.0f) {
+    whole = std::numeric_limits<std::int32_t>::max();
+  } else if (scaled <= -2147483648.0f) {
+    whole = std::numeric_limits<std::int32_t>::min();
+  } else {
+    whole = static_cast<std::int32_t>(scaled);
+  }
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(whole) & 0xFFFFu));
+}
+
+float MobSkillCast::Unpack(std::int16_t packed) { return static_cast<float>(packed) / 50.0f; }
+
+std::int16_t MobSkillCast::PackYaw(const engine::Transform& caster) {
+  float yaw = std::fmod(engine::Quat::EulerAngles(caster.rotation()).y, 360.0f);
+  if (yaw < 0) yaw += 360.0f;
+  return Pack(yaw);
+}
+
+engine::Quaternion MobSkillCast::YawRotation(float degrees) { return engine::Quat::Euler(0.0f, degrees, 0.0f); }
+
+std::int32_t MobSkillCast::ReserveIds(mobs::MobController& caster, int count) {
+  const std::uint32_t id = static_cast<std::uint32_t>(caster.GetProjectileID());
+  const std::uint32_t first = id + 1u;
+  caster.SetProjectileID(static_cast<std::int32_t>(first + static_cast<std::uint32_t>(count > 0 ? count : 0)));
+  return static_cast<std::int32_t>(first);
+}
+
+int MobSkillCast::ModeAdjustedDamage(const mobs::MobController& caster, int damage) {
+  return caster.IsBoss() ? player::PlayerParams::GetBossDefaulDamage(damage) : player::PlayerParams::GetMobDefaultDamage(damage);
+}
+
+int MobSkillCast::WithBossPlayers(const mobs::MobController& caster, int damage) {
+  const int players = caster.IsBoss() ? caster.GetPlayersOnBoss() : 0;
+  if (players < 1) return damage;
+  const float coef = mobs::RoomMobsManager::Get().GetBossDamageCoef();
+  return damage + static_cast<int>(coef * static_cast<float>(damage * (players - 1)));
+}
+
+int MobSkillCast::WithSkillPower(const mobs::MobController& caster, int damage) {
+  const auto* params = caster.GetComponent<player::PlayerParams>();
+  const float power = params ? params->skillPower.GetValue() : 0.0f;
+  return static_cast<int>(static_cast<float>(damage) + power);
+}
+
+std::int32_t MobSkillCast::DrawShortSeed() { return engine::Random::Range(0, 32767); }
+std::uint8_t MobSkillCast::DrawByteSeed() { return static_cast<std::uint8_t>(engine::Random::Range(0, 255)); }
+
+bool MobSkillCast::IsPauseDelay() {
+  const net::PhotonNetworkManager* network = engine::Singleton<net::PhotonNetworkManager>::Get();
+  return network && network->IsPauseDelay();
+}
+
+void MobSkillCast::PlayAttack(engine::GameObject& caster) {
+  if (player::PlayerAnimator* animator = player::PlayerAnimator::GetPlayerAnimator(&caster)) animator->AttackAnim(1);
+}
+
+skills::Projectile* MobSkillCast::Launch(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at,
+                                         engine::Quaternion rotation, std::int32_t id, int damage) {
+  engine::GameObject* go = core::PoolsManager::Inst(templateName, at, rotation);
+  skills::Projectile* projectile = go ? go->GetComponent<skills::Projectile>() : nullptr;
+  if (!projectile) {
+    engine::Log::Error("MobSkillCast: no projectile \"" + templateName + "\" for " + caster.gameObject().name());
+    if (go) core::PoolsManager::Despawn(go);
+    return nullptr;
+  }
+  projectile->ResetProjectile();
+  projectile->SetID(id);
+  projectile->SetOwner(caster.GetComponent<realtime::NetworkView>());
+  projectile->SetStartPosition(at);
+  projectile->SetHitDamage(damage);
+  projectile->SetCheckWallPoint(caster.transform().position() + engine::Vector3(0, 2, 0));
+  return projectile;
+}
+
+}  // namespace mobskills

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}
+namespace mobs {
+class MobController;
+}
+namespace skills {
+class Projectile;
+}
+
+namespace mobskills {
+
+// What every mob skill cast shares: the master settles damage, ids, packed directions and seeds
+// and sends one remote call; each client's handler plays the same pooled attack objects with them.
+class MobSkillCast {
+ public:
+  // A float as a signed 16-bit count of 0.02 units: × 50 truncated (saturating at the 32-bit
+  // limits; infinity and NaN give 0), then the low 16 bits, so 700 arrives as -610.72.
+  static std::int16_t Pack(float value);
+  static float Unpack(std::int16_t packed);
+  // The caster's yaw in degrees, in [0, 360), packed.
+  static std::int16_t PackYaw(const engine::Transform& caster);
+  static engine::Quaternion YawRotation(float degrees);
+
+  // The cast's first id; the caster's counter moves to first + count, that id left unused.
+  // 32-bit wrapping arithmetic.
+  static std::int32_t ReserveIds(mobs::MobController& caster, int count);
+
+  // Trials' and expeditions' mob or boss damage in those modes, else damage.
+  static int ModeAdjustedDamage(const mobs::MobController& caster, int damage);
+  // A boss fought by p heroes (p ≥ 1): damage + trunc(coef × damage × (p − 1)).
+  static int WithBossPlayers(const mobs::MobController& caster, int damage);
+  static int WithSkillPower(const mobs::MobController& caster, int damage);
+
+  // Seeds the master sends: a short in [0, 32766] and a byte in [0, 254].
+  static std::int32_t DrawShortSeed();
+  static std::uint8_t DrawByteSeed();
+
+  // A handler heard within the pause delay after a resume plays nothing.
+  static bool IsPauseDelay();
+  static void PlayAttack(engine::GameObject& caster);
+
+  // One pooled projectile of the caster, numbered id, ready for its optional fields and Run;
+  // nullptr (logged) when the template makes no projectile.
+  static skills::Projectile* Launch(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at,
+                                    engine::Quaternion rotation, std::int32_t id, int damage);
+};
+
+}  // namespace mobskills

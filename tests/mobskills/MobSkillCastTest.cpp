@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/Quat.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/data/DifficultData.h"
+#include "src/mobs/MobController.h"
+#include "src/mobs/PoolBridge.h"
+#include "src/mobskills/MobCastSinProjectiles.h"
+#include "src/mobskills/MobRayData.h"
+#include "src/mobskills/MobSkillCast.h"
+#include "src/mobskills/MobsBombs.h"
+#include "src/mobskills/MobsProjectiles.h"
+#include "src/mobskills/MobsVoids.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/skills/projectiles/Projectile.h"
+#include "src/skills/projectiles/ProjectileSinTraectory.h"
+#include "tests/mobskills/BossRoomFixture.h"
+
+namespace mobskills_tests {
+namespace {
+
+using mobskills::MobSkillCast;
+
+TEST(MobSkillCastPacking, KeepsFiftiethsAndWrapsOutOfRange) {
+  const struct {
+    float value;
+    std::int16_t packed;
+    float arrives;
+  } cases[] = {{359.999f, 17999, 359.98f}, {0.0f, 0, 0.0f},         {123.456f, 6172, 123.44f},
+               {-3.339f, -166, -3.32f},   {700.0f, -30536, -610.72f}, {std::numeric_limits<float>::infinity(), 0, 0.0f},
+               {std::nanf(""), 0, 0.0f}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(MobSkillCast::Pack(c.value), c.packed) << c.value;
+    EXPECT_FLOAT_EQ(MobSkillCast::Unpack(MobSkillCast::Pack(c.value)), c.arrives) << c.value;
+  }
+}
+
+TEST(DangerRegistries, ListTheSameRecordTwiceAndRemoveByIdentity) {
+  engine::Context context;
+  engine::ContextScope scope(context);
+  mobskills::MobBombData bomb;
+  mobskills::MobBombData twin = bomb;
+  mobskills::MobsBombs::AddBomb(&bomb);
+  mobskills::MobsBombs::AddBomb(&bomb);
+  mobskills::MobsBombs::RemoveBomb(&twin);  // equal values, another record
+  EXPECT_EQ(mobskills::MobsBombs::GetBombs().size(), 2u);
+  mobskills::MobsBombs::RemoveBomb(&bomb);
+  ASSERT_EQ(mobskills::MobsBombs::GetBombs().size(), 1u);
+  mobskills::MobsBombs::RemoveBomb(&bomb);
+  mobskills::MobsBombs::RemoveBomb(&bomb);
+  EXPECT_TRUE(mobskills::MobsBombs::GetBombs().empty());
+  mobskills::MobVoidData zone;
+  mobskills::MobsVoids::AddVoid(nullptr);
+  mobskills::MobsVoids::AddVoid(&zone);
+  mobskills::MobsVoids::RemoveNulls();
+  ASSERT_EQ(mobskills::MobsVoids::GetVoids().size(), 1u);
+  EXPECT_EQ(mobskills::MobsVoids::GetVoids()[0], &zone);
+}
+
+TEST(MobRayData, ReportsItsMiddleAndTheAimedShare) {
+  mobskills::MobRayData ray;
+  ray.startPoint = engine::Vector3(0, 1, 0);
+  ray.endPoint = engine::Vector3(10, 3, 4);
+  EXPECT_EQ(ray.GetPosition(), engine::Vector3(5, 1, 2));
+  engine::Context context;
+  engine::ContextScope scope(context);
+  const float now = engine::Time::time();
+  ray.startTime = now - 5.0f;
+  ray.endTime = now + 5.0f;
+  EXPECT_FLOAT_EQ(ray.GetTimePercentToBlast(), 0.5f);
+  ray.endTime = now - 1.0f;
+  EXPECT_FLOAT_EQ(ray.GetTimePercentToBlast(), 1.0f);
+}
+
+// A caster with the Sin stream on both clients, its bolts slow and long-lived.
+class MobCast : public BossRoomFixture {
+ protected:
+  MobCast() {
+    for (int i = 0; i < 2; ++i) {
+      In(i, [] {
+        auto& reg = engine::TemplateRegistry::Get();
+        reg.Register("Bolt", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>().SetFlight(1.0f, 4.0f, 0.1f); });
+        reg.Register("Caster", [](engine::GameObject& go) {
+          go.AddComponent<player::PlayerParams>();
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<mobs::MobController>().SetProjectile("Bolt");
+          go.AddComponent<player::MobHealth>();
+          go.AddComponent<mobskills::MobCastSinProjectiles>();
+        });
+        engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
+      });
+    }
+  }
+  std::int32_t SpawnCaster(engine::ValueArray data = {}) {
+    const std::int32_t id = In(0, [&] {
+      engine::GameObject* go = room.client(0).InstantiateSceneObject("Caster", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
+                                                                      std::move(data));
+      return go->GetComponent<realtime::NetworkView>()->viewID();
+    });
+    EXPECT_TRUE(room.RunUntil([&] { return room.client(1).FindView(id) != nullptr; }));
+    return id;
+  }
+  mobs::MobController& Caster(int client, std::int32_t id) {
+    return *In(client, [&] { return room.client(client).FindView(id)->GetComponent<mobs::MobController>(); });
+  }
+  // The ids of this caster's projectiles in flight on a client.
+  std::vector<std::int32_t> Flying(int client, std::int32_t caster) {
+    return In(client, [&] {
+      std::vector<std::int32_t> ids;
+      for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+        if (p->isRunning() && p->owner() && p->owner()->viewID() == caster) ids.push_back(p->ID());
+      }
+      std::sort(ids.begin(), ids.end());
+      return ids;
+    });
+  }
+};
+
+TEST_F(MobCast, ASinCastLaunchesTheReservedIdsOnBothAlongThePackedYaw) {
+  const std::int32_t caster = SpawnCaster();
+  In(0, [&] {
+    mobs::MobController& master = Caster(0, caster);
+    master.SetProjectileID(40);
+    master.transform().set_rotation(engine::Quat::Euler(0.0f, 359.999f, 0.0f));
+    master.GetComponent<mobskills::MobCastSinProjectiles>()->CastProjectiles();
+  });
+  EXPECT_EQ(Caster(0, caster).GetProjectileID(), 46);
+  // One every 0.25 s: all five fly after a second, and the registry lists them only meanwhile.
+  Wait(1.2);
+  const std::vector<std::int32_t> ids{41, 42, 43, 44, 45};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Flying(i, caster), ids) << i;
+    EXPECT_EQ(In(i, [] { return mobskills::MobsProjectiles::GetProjectiles().size(); }), 5u) << i;
+    const float yaw = In(i, [&] {
+      for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+        if (p->isRunning()) return engine::Quat::EulerAngles(p->transform().rotation()).y;
+      }
+      return -1.0f;
+    });
+    EXPECT_NEAR(std::fmod(yaw + 360.0f, 360.0f), 359.98f, 0.01f) << i;
+  }
+  Wait(5.0);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(Flying(i, caster).empty()) << i;
+    EXPECT_TRUE(In(i, [] { return mobskills::MobsProjectiles::GetProjectiles().empty(); })) << i;
+  }
+}
+
+TEST_F(MobCast, IdsWrapAndTheCounterSkipsItsLargestValue) {
+  const std::int32_t caster = SpawnCaster();
+  In(0, [&] {
+    mobs::MobController& master = Caster(0, caster);
+    master.SetProjectileID(2147483646);
+    EXPECT_EQ(MobSkillCast::ReserveIds(master, 0), 2147483647);
+    EXPECT_EQ(master.GetProjectileID(), 0);
+    EXPECT_EQ(MobSkillCast::ReserveIds(master, 3), 1);
+    EXPECT_EQ(master.GetProjectileID(), 4);
+  });
+}
+
+TEST_F(MobCast, ABossDealsMoreForEachHeroBeyondTheFirst) {
+  const float coef = In(0, [] { return core::DifficultData::Get().bossDamageCoef; });
+  const auto bossWith = [&](std::uint8_t players) {
+    return SpawnCaster({engine::Value(std::int32_t{1}), engine::Value(std::uint8_t{1}), engine::Value(std::int32_t{1}),
+                        engine::Value(players)});
+  };
+  const std::int32_t three = bossWith(3);
+  const std::int32_t one = bossWith(1);
+  const std::int32_t none = SpawnCaster();
+  for (std::int32_t id : {three, one, none}) {
+    In(0, [&] { room.client(0).FindView(id)->GetComponent<player::MobHealth>()->SetBoss(true); });
+  }
+  EXPECT_EQ(In(0, [&] { return MobSkillCast::WithBossPlayers(Caster(0, three), 100); }),
+            100 + static_cast<int>(coef * 200.0f));
+  EXPECT_EQ(In(0, [&] { return MobSkillCast::WithBossPlayers(Caster(0, one), 100); }), 100);
+  EXPECT_EQ(In(0, [&] { return MobSkillCast::WithBossPlayers(Caster(0, none), 100); }), 100);
+}
+
+}  // namespace
+}  // namespace mobskills_tests
