@@ -120,6 +120,9 @@ class BossSpawner final : public engine::Component {
   // behaving and registered.
   engine::GameObject* SpawnMob(const std::string& templateName, engine::Vector3 position, engine::Quaternion rotation,
                                int level);
+  // As SpawnMob, its kamikaze sent after the target.
+  engine::GameObject* SpawnKamikadze(const std::string& templateName, engine::Vector3 position, engine::Quaternion rotation,
+                                     int level, engine::GameObject* target);
   void AddMob(engine::GameObject& mob);
   void OpenDoors();
   void StartTimer();
@@ -161,6 +164,7 @@ class BossSpawner final : public engine::Component {
   void SetContentShown(bool shown);
   void StopRoutine(engine::Coroutine& routine);
   void CountKill();
+  engine::GameObject* Enlist(engine::GameObject* mob);
   engine::GameObject* CreateMob(const std::string& templateName, engine::Vector3 position, engine::Quaternion rotation,
                                 int level, int playersCount);
 

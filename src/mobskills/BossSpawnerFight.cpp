@@ -16,10 +16,12 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/PlayersOnBossArenaChecker.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/mobskills/BossSpawnTrigger.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/mobskills/BossSpawnerStatics.h"
+#include "src/mobskills/MobSkillKamikadze.h"
 #include "src/player/health/Health.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
@@ -248,7 +250,20 @@ engine::Routine BossSpawner::WaitAndAddAgro(engine::Ref<engine::GameObject> mob,
 
 engine::GameObject* BossSpawner::SpawnMob(const std::string& templateName, engine::Vector3 position,
                                           engine::Quaternion rotation, int level) {
+  return Enlist(CreateMob(templateName, position, rotation, level, static_cast<int>(players_.size())));
+}
+
+engine::GameObject* BossSpawner::SpawnKamikadze(const std::string& templateName, engine::Vector3 position,
+                                                engine::Quaternion rotation, int level, engine::GameObject* target) {
   engine::GameObject* mob = CreateMob(templateName, position, rotation, level, static_cast<int>(players_.size()));
+  if (!mob) return nullptr;
+  const auto* targetView = target ? target->GetComponent<realtime::NetworkView>() : nullptr;
+  auto* kamikaze = mob->GetComponent<MobSkillKamikadze>();
+  if (kamikaze && targetView) kamikaze->SetTarget(targetView->viewID());
+  return Enlist(mob);
+}
+
+engine::GameObject* BossSpawner::Enlist(engine::GameObject* mob) {
   if (!mob) return nullptr;
   if (mobs::MobController* controller = mob->GetComponent<mobs::MobController>()) {
     controller->SetIsInCombat(true);
