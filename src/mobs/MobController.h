@@ -101,6 +101,11 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void SetOnBoss() { isOnBoss_ = true; }
   // The largest id stands for none and stores 0.
   void SetProjectileID(std::int32_t id);
+  // A projectile of this mob was launched here: a client that becomes master numbers its own casts
+  // above every id it has seen.
+  void NoteLaunchedProjectileID(std::int32_t id) {
+    if (id > projectileID_) projectileID_ = id;
+  }
 
   // A higher level adds level × the increases to health and skill power, keeping the health share.
   void UpdateLevel(std::int32_t level);

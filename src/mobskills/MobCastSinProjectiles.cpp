@@ -28,11 +28,11 @@ void MobCastSinProjectiles::CastProjectiles() {
   mobs::MobController* controller = mobController_.get();
   auto* view = GetComponent<realtime::NetworkView>();
   if (!controller || !view) return;
-  const std::int32_t startID = static_cast<std::int32_t>(static_cast<std::uint32_t>(controller->GetProjectileID()) + 1u);
+  // Reserved before the call: the master plays its own cast inside it.
+  const std::int32_t startID = MobSkillCast::ReserveIds(*controller, values_.count);
   const std::int32_t yRot = MobSkillCast::PackYaw(transform());
   const std::int32_t damage = MobSkillCast::ModeAdjustedDamage(*controller, values_.damage);
   view->RPC<&MobCastSinProjectiles::CastSinProjectilesRPC>(realtime::RpcTarget::All, damage, startID, yRot);
-  MobSkillCast::ReserveIds(*controller, values_.count);
 }
 
 void MobCastSinProjectiles::CastSinProjectilesRPC(std::int32_t damage, std::int32_t startID, std::int32_t yRot) {

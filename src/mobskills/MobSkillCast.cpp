@@ -90,6 +90,7 @@ skills::Projectile* MobSkillCast::Launch(mobs::MobController& caster, const std:
   }
   projectile->ResetProjectile();
   projectile->SetID(id);
+  caster.NoteLaunchedProjectileID(id);
   projectile->SetOwner(caster.GetComponent<realtime::NetworkView>());
   projectile->SetStartPosition(at);
   projectile->SetHitDamage(damage);

@@ -148,6 +148,8 @@ TEST_F(MobCast, ASinCastLaunchesTheReservedIdsOnBothAlongThePackedYaw) {
     });
     EXPECT_NEAR(std::fmod(yaw + 360.0f, 360.0f), 359.98f, 0.01f) << i;
   }
+  // Should client 1 become master, its next cast starts above them.
+  EXPECT_EQ(Caster(1, caster).GetProjectileID(), 45);
   Wait(5.0);
   for (int i = 0; i < 2; ++i) {
     EXPECT_TRUE(Flying(i, caster).empty()) << i;
