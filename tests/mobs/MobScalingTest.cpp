@@ -189,12 +189,13 @@ TEST_F(MobScaling, AVolleyTakesConsecutiveIdsAndFliesTheSameOnEveryClient) {
   ASSERT_TRUE(f.RunUntil([&] { return flying(1).size() == 3; }));
   for (int i = 0; i < 2; ++i) EXPECT_EQ(flying(i), (std::vector<std::int32_t>{11, 12, 13})) << "client " << i;
 
-  // Not the master: nothing is cast.
+  // Not the master: nothing is cast; its counter stands on the highest id it launched, for the day
+  // it becomes master.
   f.In(1, [&] {
     const std::vector<core::CastProjectileData> volley{{5, engine::Quaternion(1, 0, 0, 0), 0, false, "", 0, false}};
     Mob(1, id)->CastProjectiles(volley);
   });
-  EXPECT_EQ(f.In(1, [&] { return Mob(1, id)->GetProjectileID(); }), 0);
+  EXPECT_EQ(f.In(1, [&] { return Mob(1, id)->GetProjectileID(); }), 13);
 }
 
 TEST_F(MobScaling, AMalformedVolleyEntryIsDroppedAndTheRestFly) {
