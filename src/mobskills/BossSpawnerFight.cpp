@@ -91,7 +91,11 @@ engine::GameObject* BossSpawner::CreateMob(const std::string& templateName, engi
 
 engine::Routine BossSpawner::GetPlayersCountInRoomAndSpawnBoss() {
   mobs::PlayersOnBossArenaChecker* checker = playersChecker_.get();
-  if (checker) checker->gameObject().SetActive(true);
+  // A fresh count: the last fight's heroes who have left would scale the boss for nobody.
+  if (checker) {
+    checker->Clear();
+    checker->gameObject().SetActive(true);
+  }
   co_await engine::NextFrame{};
   co_await engine::NextFrame{};
   std::vector<engine::Ref<engine::GameObject>> heroes;
