@@ -63,6 +63,11 @@ class MobSpawnerArea : public engine::Component, public realtime::RealtimeCallba
   static MobSpawnerArea* GetSpawnerArea(std::int32_t viewId);
   static const std::vector<MobSpawnerArea*>& GetAllSpawnAreas();
   static const std::vector<MobSpawnerArea*>& GetConstSpawnAreas();
+  // Bots: among the active constant areas but skip, the nearest to point whose level lies from
+  // level - 2 to level, else the nearest of level + 1; none when neither exists.
+  static MobSpawnerArea* GetNearestActiveAreaForBots(engine::Vector3 point, int level, const MobSpawnerArea* skip);
+  // Bots: the nearest resting constant area of level - 2 to level spawns again; false when none.
+  static bool ResetNearestFittedAreaForBots(engine::Vector3 point, int level);
   // The first point of the navigation mesh near center within radius, outside the bands along
   // both axes through every listed hero; none after 50 tries.
   static std::optional<engine::Vector3> GetPositionInRadius(engine::Vector3 center, float radius,

@@ -40,7 +40,7 @@ void HeroPerkAngelJustice::Start() {
   if (hero_.IsDecider()) {
     const int size = std::clamp(config_->GetTotalAreaSize(hero_.PerkLevel(2)), 0, HeroPerkConfigAngelJustice::kMaxAreaSize);
     if (bots::Bot* bot = hero_.bot(); IsBotPerk() && bot) {
-      bot->SetInt(bots::BotProperty::angelAreaSize, size);
+      bot->SetPhotonProperty(bots::BotPhotonProperty::angelAreaSize, static_cast<std::uint8_t>(size));
     } else if (const realtime::RoomPlayer* local = realtime::RealtimeClient::Get().localPlayer(); !IsBotPerk() && local) {
       net::PhotonPlayerExtensions::Set<std::uint8_t>(*local, net::PlayerProperty::angelAreaSize, static_cast<std::uint8_t>(size));
     }
@@ -71,7 +71,7 @@ void HeroPerkAngelJustice::OnDestroy() {
 void HeroPerkAngelJustice::OnDespawned() { engine::Destroy(*this); }
 
 int HeroPerkAngelJustice::OwnerAreaSize() const {
-  if (IsBotPerk()) return hero_.bot() ? hero_.bot()->GetInt(bots::BotProperty::angelAreaSize) : 0;
+  if (IsBotPerk()) return hero_.bot() ? hero_.bot()->GetPhotonProperty<std::uint8_t>(bots::BotPhotonProperty::angelAreaSize) : 0;
   const realtime::NetworkView* view = hero_.view();
   const realtime::RoomPlayer* owner = view ? realtime::RealtimeClient::Get().FindPlayer(view->ownerActorNr()) : nullptr;
   return net::PhotonPlayerExtensions::Get<std::uint8_t>(owner, net::PlayerProperty::angelAreaSize);

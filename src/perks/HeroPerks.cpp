@@ -53,7 +53,7 @@ void HeroPerks::AssignPerks() {
   }
   if (bot_) {
     // A byte, read unsigned: 255 is the top power, not -1.
-    const auto power = static_cast<std::uint8_t>(bot_->GetInt(bots::BotProperty::powerLevel));
+    const std::uint8_t power = bot_->GetPhotonProperty<std::uint8_t>(bots::BotPhotonProperty::powerLevel);
     if (power >= roster->GetPerk1UnlockLevel(*config)) Apply(config->heroPerk1, true);
     if (power >= roster->GetPerk2UnlockLevel()) Apply(config->heroPerk2, true);
     return;

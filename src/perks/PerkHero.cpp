@@ -30,7 +30,7 @@ bool PerkHero::FromDecider() const {
 int PerkHero::PerkLevel(int perkNumber) const {
   if (isBot_) {
     if (!bot_) return 0;
-    return bot_->GetInt(perkNumber == 1 ? bots::BotProperty::perk1Level : bots::BotProperty::perk2Level);
+    return bot_->GetPhotonProperty<std::uint8_t>(perkNumber == 1 ? bots::BotPhotonProperty::perk1Level : bots::BotPhotonProperty::perk2Level);
   }
   if (view_ && view_->isMine()) {
     const heroes::HeroesController* roster = heroes::HeroesController::Get();

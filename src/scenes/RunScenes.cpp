@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "engine/ui/Layouts.h"
+#include "src/bots/BotsController.h"
 #include "src/dungeon/Room.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/items/InventoryController.h"
@@ -111,6 +112,7 @@ void BuildLevelScene(engine::Scene&) {
   // The level's own templates follow the world being played.
   dungeon::DungeonScene::RegisterTemplates();
   dungeon::DungeonScene::Build(&spawnPoint);
+  engine::GameObject::Create("BotsController").AddComponent<bots::BotsController>();
 }
 
 // The stand that shows the current hero in the hub, on a plinth beside the spawn.

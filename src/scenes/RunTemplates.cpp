@@ -8,9 +8,13 @@
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/bt/BehaviourTree.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
+#include "src/bots/Bot.h"
+#include "src/bots/BotsController.h"
 #include "src/core/data/HeroModels.h"
 #include "src/effects/buffs/BuffAssets.h"
 #include "src/effects/buffs/CurrentBuffs.h"
@@ -71,60 +75,72 @@ constexpr float kUltNoDamageTime = 3.0f;
 // The transformation potion's creature.
 const core::HeroModels::HeroModelInfo kLizardModel{"lizard_base", engine::MeshShape::Shape::Box, engine::Color{0.3f, 0.7f, 0.25f},
                                                    engine::Vector3(1.2f, 1.1f, 1.8f)};
+
+// What a player's hero and a bot hero share: stats, health, experience, skills, perks and models.
+void BuildHeroBody(engine::GameObject& go) {
+  go.set_tag("Player");
+  go.set_layer(engine::PhysicsLayers::Player);
+  go.AddComponent<engine::CapsuleCollider>();
+  auto& params = go.AddComponent<player::PlayerParams>();
+  params.speed.baseValue = kHeroSpeed;
+  params.speed.UpdateFullVal();
+  params.SetRotatonSpeed(kHeroTurning);
+  go.AddComponent<player::PlayerPerks>();
+  go.AddComponent<player::Shield>();
+  auto& health = go.AddComponent<player::PlayerHealth>();
+  for (auto [name, setShield] : {std::pair{"ImmortalShield", &player::PlayerHealth::SetImmortalShield},
+                                 std::pair{"BlockDamageShield", &player::PlayerHealth::SetBlockDamageShield}}) {
+    engine::GameObject& child = engine::GameObject::Create(name, &go.transform());
+    child.SetActive(false);
+    (health.*setShield)(&child);
+  }
+  go.AddComponent<player::Experience>().SetLevels(engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"));
+  go.AddComponent<player::SecondRes>().SetValues(kHeroMana, kHeroMana, kManaColor);
+  go.AddComponent<player::PlayerAnimator>().set_isHero(true);
+  go.AddComponent<player::PlayerController>();
+  // The fears a mob may name in its remote call.
+  go.AddComponent<effects::CurrentBuffs>().SetBuffsDb(effects::BuffAssets::Get().OfKind<effects::FearPlayerBuff>());
+  go.AddComponent<player::NetworkPlayer>();
+  go.AddComponent<player::PlayerColisions>();
+  go.AddComponent<player::PlayerInteractController>();
+  go.AddComponent<items::PlayerInventoryController>();
+  go.AddComponent<shop::GoldController>();
+  go.AddComponent<skills::SkillAmplifier>();
+  go.AddComponent<skills::SkillResource>().SetValues(0, kUltMax, kUltStepTime, kUltStep, kUltNoDamageTime);
+  go.AddComponent<skills::SkillController>();
+  go.AddComponent<items::SkillLevel>();
+  go.AddComponent<perks::HeroPerks>();
+  // The built-in model is the first hero's first skin, so that hero in that skin makes no model object.
+  const std::string& builtInName = player::HeroesConfigs::Get().configs.front().GetDefaultSkin();
+  engine::GameObject& model = engine::GameObject::Create(builtInName, &go.transform());
+  go.AddComponent<heroes::HeroLook>().SetFigure(&BuildHeroModel(model, core::HeroModels::Get().GetModelInfo(builtInName)));
+  go.AddComponent<player::HeroSkin>().set_defaultModel(&model);
+  engine::GameObject& lizard = engine::GameObject::Create(kLizardModel.prefab, &go.transform());
+  BuildHeroModel(lizard, kLizardModel);
+  lizard.SetActive(false);
+  auto& models = go.AddComponent<player::ChangeModelController>();
+  models.set_mainModel(&model);
+  models.set_models({&lizard});
+  engine::GameObject& hpBar = engine::GameObject::Create("HpBar", &go.transform());
+  auto& visibility = go.AddComponent<run::PlayerVisibilityController>();
+  visibility.set_playerModel(&model);
+  visibility.set_hpBar(&hpBar);
+}
 }  // namespace
 
 void RegisterRunTemplates() {
   RegisterHeroModelTemplates();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
-    go.set_tag("Player");
-    go.set_layer(engine::PhysicsLayers::Player);
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<run::DontDestroyHero>();
-    go.AddComponent<engine::CapsuleCollider>();
-    auto& params = go.AddComponent<player::PlayerParams>();
-    params.speed.baseValue = kHeroSpeed;
-    params.speed.UpdateFullVal();
-    params.SetRotatonSpeed(kHeroTurning);
-    go.AddComponent<player::PlayerPerks>();
-    go.AddComponent<player::Shield>();
-    auto& health = go.AddComponent<player::PlayerHealth>();
-    for (auto [name, setShield] : {std::pair{"ImmortalShield", &player::PlayerHealth::SetImmortalShield},
-                                   std::pair{"BlockDamageShield", &player::PlayerHealth::SetBlockDamageShield}}) {
-      engine::GameObject& child = engine::GameObject::Create(name, &go.transform());
-      child.SetActive(false);
-      (health.*setShield)(&child);
-    }
-    go.AddComponent<player::Experience>().SetLevels(engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"));
-    go.AddComponent<player::SecondRes>().SetValues(kHeroMana, kHeroMana, kManaColor);
-    go.AddComponent<player::PlayerAnimator>().set_isHero(true);
-    go.AddComponent<player::PlayerController>();
-    // The fears a mob may name in its remote call.
-    go.AddComponent<effects::CurrentBuffs>().SetBuffsDb(effects::BuffAssets::Get().OfKind<effects::FearPlayerBuff>());
-    go.AddComponent<player::NetworkPlayer>();
-    go.AddComponent<player::PlayerColisions>();
-    go.AddComponent<player::PlayerInteractController>();
-    go.AddComponent<items::PlayerInventoryController>();
-    go.AddComponent<shop::GoldController>();
-    go.AddComponent<skills::SkillAmplifier>();
-    go.AddComponent<skills::SkillResource>().SetValues(0, kUltMax, kUltStepTime, kUltStep, kUltNoDamageTime);
-    go.AddComponent<skills::SkillController>();
-    go.AddComponent<items::SkillLevel>();
-    go.AddComponent<perks::HeroPerks>();
-    // The built-in model is the first hero's first skin, so that hero in that skin makes no model object.
-    const std::string& builtInName = player::HeroesConfigs::Get().configs.front().GetDefaultSkin();
-    engine::GameObject& model = engine::GameObject::Create(builtInName, &go.transform());
-    go.AddComponent<heroes::HeroLook>().SetFigure(&BuildHeroModel(model, core::HeroModels::Get().GetModelInfo(builtInName)));
-    go.AddComponent<player::HeroSkin>().set_defaultModel(&model);
-    engine::GameObject& lizard = engine::GameObject::Create(kLizardModel.prefab, &go.transform());
-    BuildHeroModel(lizard, kLizardModel);
-    lizard.SetActive(false);
-    auto& models = go.AddComponent<player::ChangeModelController>();
-    models.set_mainModel(&model);
-    models.set_models({&lizard});
-    engine::GameObject& hpBar = engine::GameObject::Create("HpBar", &go.transform());
-    auto& visibility = go.AddComponent<run::PlayerVisibilityController>();
-    visibility.set_playerModel(&model);
-    visibility.set_hpBar(&hpBar);
+    BuildHeroBody(go);
+  });
+  // The master's AI hero: a hero that its tree walks with a navigation agent; it stays with its level.
+  engine::TemplateRegistry::Get().Register(bots::BotsController::kBotTemplate, [](engine::GameObject& go) {
+    BuildHeroBody(go);
+    go.AddComponent<engine::NavMeshAgent>().set_speed(kHeroSpeed);
+    go.AddComponent<engine::bt::BehaviourTree>();
+    go.AddComponent<bots::Bot>();
   });
   engine::TemplateRegistry::Get().Register("AngelJusticeZone", [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);

@@ -66,8 +66,8 @@ TEST_F(HeroPerksHost, ABotReadsItsPowerLevelAsAnUnsignedByte) {
         engine::ValueArray{engine::Value(std::string()), engine::Value(0.0f), engine::Value(0.0f), engine::Value(std::string("tkMage"))});
     botId = bot->GetComponent<realtime::NetworkView>()->viewID();
     EXPECT_TRUE(bot->GetComponent<HeroPerks>()->heroPerks().empty()) << "power 0 opens no perk";
-    bot->GetComponent<bots::Bot>()->SetInt(bots::BotProperty::powerLevel, 255);
-    bot->GetComponent<bots::Bot>()->SetInt(bots::BotProperty::perk2Level, 1);
+    bot->GetComponent<bots::Bot>()->SetPhotonProperty(bots::BotPhotonProperty::powerLevel, static_cast<std::uint8_t>(255));
+    bot->GetComponent<bots::Bot>()->SetPhotonProperty(bots::BotPhotonProperty::perk2Level, static_cast<std::uint8_t>(1));
   });
   Wait(0.5);
   for (int client : {0, 1}) {

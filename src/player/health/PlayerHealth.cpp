@@ -232,7 +232,7 @@ void PlayerHealth::ShowOtherPlayerOnBar() {
   if (!curHealthBar_) return;
   if (const bots::Bot* bot = GetComponent<bots::Bot>()) {
     // The bot's name property is not read by the bot yet: the bar shows the default name.
-    curHealthBar_->SetAsOtherPlayer("", bot->GetInt(bots::BotProperty::level));
+    curHealthBar_->SetAsOtherPlayer(bot->GetName(), bot->Level());
     return;
   }
   const auto* view = GetComponent<realtime::NetworkView>();

@@ -23,7 +23,7 @@ float CharackterParam::GetValue() const {
     }
   }
   if (bots::Bot* bot = bot_.get(); bot && !realtime::RealtimeClient::Get().isMasterClient()) {
-    return static_cast<float>(bot->GetInt(bots::BotProperty::maxHp));
+    return static_cast<float>(bot->GetPhotonProperty<std::int32_t>(bots::BotPhotonProperty::maxHp));
   }
   return LocalValue();
 }
@@ -33,7 +33,7 @@ void CharackterParam::UpdateFullVal() {
   onValueChange.Emit();
   // The bot's shared properties are the master's to write.
   if (bots::Bot* bot = bot_.get(); bot && realtime::RealtimeClient::Get().isMasterClient()) {
-    bot->SetInt(bots::BotProperty::maxHp, static_cast<int>(fullVal));
+    bot->SetPhotonProperty(bots::BotPhotonProperty::maxHp, static_cast<std::int32_t>(fullVal));
   }
   if (isPlayerHealth_) {
     realtime::NetworkView* view = view_.get();

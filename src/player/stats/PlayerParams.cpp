@@ -208,6 +208,8 @@ int PlayerParams::AddCastSpeedModifier(float value, bool isMult) { return AddMod
 
 void PlayerParams::RemoveCastSpeedModifier(int handle, bool isMult) { RemoveModifier(castSpeed_, handle, isMult); }
 
+int PlayerParams::AddCritDamageModifier(float value, bool isMult) { return AddModifier(critDamage_, value, isMult); }
+
 void PlayerParams::UpdateUI() {
   if (!GetComponent<PlayerController>() || !engine::Singleton<hud::HUDManager>::Get() || !IsMine()) return;
   if (PlayerHealth* health = GetComponent<PlayerHealth>()) health->UpdateHealthUI();

@@ -37,6 +37,7 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   int AddRotatonSpeedModifier(float value, bool isMult);
   void RemoveRotatonSpeedModifier(int handle, bool isMult);
   int AddCastSpeedModifier(float value, bool isMult);
+  int AddCritDamageModifier(float value, bool isMult);
   void RemoveCastSpeedModifier(int handle, bool isMult);
   // For behaviour-tree tasks.
   float SpeedForBehTree() const { return speed.GetValue(); }

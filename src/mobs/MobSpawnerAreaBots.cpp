@@ -1,0 +1,48 @@
+#include "src/mobs/MobSpawnerArea.h"
+
+#include <cmath>
+
+#include "engine/Transform.h"
+
+namespace mobs {
+
+namespace {
+float AreaDistance(engine::Vector3 a, engine::Vector3 b) {
+  const engine::Vector3 d = a - b;
+  return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+template <class Keep>
+MobSpawnerArea* Nearest(engine::Vector3 point, Keep keep) {
+  MobSpawnerArea* best = nullptr;
+  float bestDistance = 0;
+  for (MobSpawnerArea* area : MobSpawnerArea::GetConstSpawnAreas()) {
+    if (!keep(*area)) continue;
+    const float distance = AreaDistance(area->transform().position(), point);
+    if (!best || distance < bestDistance) {
+      best = area;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+}  // namespace
+
+MobSpawnerArea* MobSpawnerArea::GetNearestActiveAreaForBots(engine::Vector3 point, int level, const MobSpawnerArea* skip) {
+  const auto active = [skip](const MobSpawnerArea& area) { return &area != skip && area.IsAreaActive() && !area.isResting(); };
+  if (MobSpawnerArea* fitted = Nearest(point, [&](const MobSpawnerArea& a) { return active(a) && a.level() >= level - 2 && a.level() <= level; })) {
+    return fitted;
+  }
+  return Nearest(point, [&](const MobSpawnerArea& a) { return active(a) && a.level() == level + 1; });
+}
+
+bool MobSpawnerArea::ResetNearestFittedAreaForBots(engine::Vector3 point, int level) {
+  MobSpawnerArea* area = Nearest(point, [level](const MobSpawnerArea& a) {
+    return a.isResting() && a.level() >= level - 2 && a.level() <= level;
+  });
+  if (!area) return false;
+  area->ForceResetCd();
+  return true;
+}
+
+}  // namespace mobs
