@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "src/player/health/MobHealth.h"
 
@@ -23,6 +24,15 @@ struct NextMemory {
 float Square(engine::Vector3 a, engine::Vector3 b) {
   const engine::Vector3 d = a - b;
   return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+// The cast starts inside the target's own body, which this engine's sweeps report; only other
+// colliders block a direction.
+bool Blocked(const engine::GameObject& target, const std::vector<engine::RaycastHit>& hits) {
+  for (const engine::RaycastHit& hit : hits) {
+    if (hit.collider && &hit.collider->gameObject() != &target) return true;
+  }
+  return false;
 }
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
@@ -75,8 +85,9 @@ engine::Vector3 BotNextTarget::GetPointToTarget(const engine::GameObject& target
     const engine::Vector3 w(std::sin(angle), 0, std::cos(angle));
     const float r = engine::Random::Range(0.1f, 0.6f);
     const float length = combatDistance - r * combatDistance;
-    engine::RaycastHit hit;
-    if (engine::Physics::SphereCast(raised - w, 0.9f, w, hit, length, mask_, engine::Physics::QTI::Collide)) continue;
+    if (Blocked(target, engine::Physics::SphereCastAll(raised - w, 0.9f, w, length, mask_, engine::Physics::QTI::Collide))) {
+      continue;
+    }
     const engine::Vector3 candidate = targetPosition + w * length;
     if (Square(candidate, memory.movePoint) < 1e-10f) continue;
     const float s = Square(candidate, position);
