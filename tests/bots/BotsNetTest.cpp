@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "realtime/LoopbackNetwork.h"
+#include "realtime/Properties.h"
+#include "realtime/RealtimeCallbacks.h"
+#include "realtime/RealtimeClient.h"
+#include "src/bots/Bot.h"
+#include "src/bots/BotConfig.h"
+#include "src/bots/BotConfigsReader.h"
+#include "src/bots/BotTasks.h"
+#include "src/bots/BotsController.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/HeroesController.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "src/net/connection/PhotonEvents.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/scenes/RunTemplates.h"
+#include "engine/bt/BehaviourTree.h"
+#include "engine/bt/TreeAsset.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using bots::Bot;
+using bots::BotPhotonProperty;
+using bots::BotsController;
+
+// Hands the service's master switch to the bus, as the game's master changer does.
+class MasterSwitchForwarder : public engine::Component, public realtime::RealtimeCallbacks {
+ public:
+  void OnMasterClientSwitched(const realtime::RoomPlayer& master) override {
+    core::GlobalEventManager::Get().GetEvent<net::MasterChangedEvent>().Publish(master);
+  }
+};
+
+// Up to three clients with the bot hero template over one in-process room server, stepped in
+// tenths of a second; the run's scene is its spawn point, the mob registry and the bots controller.
+class BotsNet : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 0.1f;
+
+  void Prepare(int count) {
+    for (int i = 0; i < 3; ++i) {
+      world.In(i, [this] {
+        engine::PhysicsLayers::Register();
+        scenes::RegisterRunTemplates();
+        engine::GameObject::Create("Heroes").AddComponent<heroes::HeroesController>();
+        engine::GameObject::Create("Forwarder").AddComponent<MasterSwitchForwarder>();
+        engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
+        engine::GameObject::Create("SpawnPoint").set_tag("SpawnPoint");
+        BotsController::SetBotsEnable(true);
+        realtime::RealtimeClient::Get().SetTransportFactory([this](const realtime::ConnectSettings&) { return network.Connect(); });
+      });
+    }
+    for (int i = 0; i < count; ++i) {
+      world.In(i, [i] {
+        realtime::ConnectSettings s;
+        s.appVersion = "1.0.0";
+        s.userId = "user" + std::to_string(i);
+        s.nickName = "Nick" + std::to_string(i);
+        realtime::RealtimeClient::Get().ConnectUsingSettings(s);
+      });
+      ASSERT_TRUE(world.RunUntil([&] { return Client(i).insideLobby(); }, 10));
+      world.In(i, [i] {
+        if (i == 0) {
+          realtime::RealtimeClient::Get().CreateRoom("run");
+        } else {
+          realtime::RealtimeClient::Get().JoinRoom("run");
+        }
+      });
+      ASSERT_TRUE(world.RunUntil([&] { return Client(i).inRoom(); }, 10));
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return Client(0).playerCount() == count; }, 10));
+  }
+  realtime::RealtimeClient& Client(int i) { return world.client(i).Static<realtime::RealtimeClient>(); }
+
+  // The controller starts as the scene does: with the master's first roll below 0.5 or not.
+  void StartControllers(int count, bool firstRollLow) {
+    std::uint32_t seed = 1;
+    world.In(0, [&] {
+      for (;; ++seed) {
+        engine::Random::InitState(seed);
+        engine::Random::Range(BotsController::kMinSpawnTime, BotsController::kMaxSpawnTime);
+        if ((engine::Random::value() < 0.5f) == firstRollLow) break;
+      }
+    });
+    for (int i = 0; i < count; ++i) {
+      world.In(i, [&] {
+        engine::Random::InitState(seed);
+        engine::GameObject::Create("BotsController").AddComponent<BotsController>();
+      });
+    }
+  }
+  std::vector<Bot*> Bots(int i) {
+    return world.In(i, [] { return BotsController::GetAllBots(); });
+  }
+  const engine::Value* Room(int i, const std::string& key) {
+    return realtime::Properties::Find(Client(i).roomProperties(), engine::Value(key));
+  }
+
+  testing_support::TestWorld world{3, kFrame};
+  realtime::LoopbackNetwork network;
+
+  void SetUp() override {
+    world.AddStepper([this](float dt) { network.Advance(dt); });
+  }
+};
+
+TEST_F(BotsNet, ALoneMastersLuckyFirstRollBringsAStrongStartedBotAfterASecond) {
+  Prepare(1);
+  StartControllers(1, true);
+  world.RunFor(0.8);
+  EXPECT_TRUE(Bots(0).empty());
+  world.RunFor(0.4);
+  ASSERT_EQ(Bots(0).size(), 1u) << "one bot about 1 s after the scene starts";
+  Bot* bot = Bots(0).front();
+  const int level = world.In(0, [&] { return bot->Level(); });
+  EXPECT_GE(level, 4);
+  EXPECT_LE(level, 9);
+  const int id = world.In(0, [&] { return bot->id(); });
+  EXPECT_EQ(id, BotsController::kFirstId);
+  world.RunFor(0.2);
+  ASSERT_NE(Room(0, "bot_id"), nullptr);
+  EXPECT_EQ(*Room(0, "bot_id")->as<std::int32_t>(), id);
+  for (BotPhotonProperty p : {BotPhotonProperty::level, BotPhotonProperty::botName, BotPhotonProperty::lifes,
+                              BotPhotonProperty::isGirlVisited, BotPhotonProperty::configID}) {
+    EXPECT_NE(Room(0, Bot::PropertyKey(id, p)), nullptr) << Bot::PropertyKey(id, p);
+  }
+  EXPECT_EQ(*Room(0, Bot::PropertyKey(id, BotPhotonProperty::level))->as<std::uint8_t>(), level);
+  EXPECT_TRUE(world.In(0, [&] { return bot->GetPhotonProperty<bool>(BotPhotonProperty::isGirlVisited); }));
+  EXPECT_FALSE(world.In(0, [&] { return bot->GetName().empty(); }));
+
+  EXPECT_TRUE(bot->botPerks().perksNumbers().empty()) << "the start perks wait half a second";
+  const std::size_t open = world.In(0, [&] {
+    bots::BotPerks fresh;
+    fresh.Set(*bot);
+    return fresh.poolSize();
+  });
+  world.RunFor(0.5);
+  // A bot that has taken every open effect picks no more.
+  EXPECT_EQ(bot->botPerks().perksNumbers().size(), std::min(open, static_cast<std::size_t>(level + 3)));
+  EXPECT_TRUE(bot->GetPlayerHealth()->isImmortal());
+  world.RunFor(5.5);
+  EXPECT_TRUE(bot->GetPlayerHealth()->isImmortal()) << "immortal for 7 s";
+  world.RunFor(1.0);
+  EXPECT_FALSE(bot->GetPlayerHealth()->isImmortal());
+}
+
+struct ScheduleCase {
+  int players;
+  double quiet;  // seconds from the scene's start with no bot
+  double first;  // by then one level-1 bot
+  std::size_t most;
+};
+
+class BotsSchedule : public BotsNet, public ::testing::WithParamInterface<ScheduleCase> {};
+
+TEST_P(BotsSchedule, ByPlayerCountLevelOneBotsComeOnTimeAndNoMore) {
+  const ScheduleCase& k = GetParam();
+  Prepare(k.players);
+  StartControllers(k.players, false);
+  world.RunFor(k.quiet);
+  EXPECT_TRUE(Bots(0).empty());
+  if (k.most == 0) return;
+  world.RunFor(k.first - k.quiet);
+  ASSERT_EQ(Bots(0).size(), 1u);
+  EXPECT_EQ(world.In(0, [&] { return Bots(0).front()->Level(); }), 1);
+  for (int i = 1; i < k.players; ++i) EXPECT_EQ(Bots(i).size(), 1u) << "every client lists the bot";
+  world.RunFor(260);
+  EXPECT_EQ(Bots(0).size(), k.most);
+}
+
+// A lone player: after 10 s, 60 to 120 s counted while at most one bot lives, up to two bots; two
+// players: 300 s while none lives, one bot; three: none.
+INSTANTIATE_TEST_SUITE_P(Players, BotsSchedule,
+                         ::testing::Values(ScheduleCase{1, 69.5, 131, 2}, ScheduleCase{2, 309.5, 312, 1},
+                                           ScheduleCase{3, 400, 400, 0}),
+                         [](const ::testing::TestParamInfo<ScheduleCase>& info) {
+                           return std::to_string(info.param.players) + "Players";
+                         });
+
+TEST_F(BotsNet, ANewMasterRebuildsTheBotOnceAndItsDestructionClearsItsKeys) {
+  Prepare(2);
+  StartControllers(2, false);
+  world.Step();  // the controllers read their texts when the scene starts
+  world.In(0, [] { engine::FindObjectOfType<BotsController>()->CreateBot(4); });
+  ASSERT_TRUE(world.RunUntil([&] { return Bots(1).size() == 1; }, 3));
+  world.RunFor(1.5);
+  Bot* before = Bots(0).front();
+  const std::vector<std::uint8_t> perks = before->botPerks().perksNumbers();
+  ASSERT_EQ(perks.size(), 7u);
+  const float maxHp = world.In(0, [&] { return before->GetComponent<player::PlayerParams>()->maxHp.LocalValue(); });
+  const int id = world.In(0, [&] { return before->id(); });
+
+  world.In(0, [] { realtime::RealtimeClient::Get().LeaveRoom(); });
+  ASSERT_TRUE(world.RunUntil([&] { return Client(1).isMasterClient(); }, 10));
+  world.RunFor(0.5);
+  Bot* bot = Bots(1).front();
+  EXPECT_EQ(bot->botPerks().perksNumbers(), perks);
+  EXPECT_EQ(bot->botPerks().poolSize() + perks.size(), world.In(1, [&] {
+              bots::BotPerks fresh;
+              fresh.Set(*bot);
+              return fresh.poolSize();
+            }));
+  EXPECT_FLOAT_EQ(world.In(1, [&] { return bot->GetComponent<player::PlayerParams>()->maxHp.LocalValue(); }), maxHp)
+      << "configuration plus item bonuses and perks, each once";
+  EXPECT_TRUE(world.In(1, [&] { return bot->GetComponent<engine::bt::BehaviourTree>()->isTreeEnabled(); }));
+
+  world.In(1, [&] { bot->DestroyBot(); });
+  ASSERT_TRUE(world.RunUntil([&] { return Bots(1).empty(); }, 3));
+  world.RunFor(0.5);
+  for (int n = 0; n < static_cast<int>(BotPhotonProperty::lastProperty); ++n) {
+    EXPECT_EQ(Room(1, Bot::PropertyKey(id, static_cast<BotPhotonProperty>(n))), nullptr) << n;
+  }
+  ASSERT_NE(Room(1, "bot_id"), nullptr);
+  EXPECT_EQ(*Room(1, "bot_id")->as<std::int32_t>(), id);
+}
+
+TEST(BotTrees, EveryBehaviourHasATreeOfKnownTasks) {
+  testing_support::TestWorld world(1);
+  engine::ContextScope scope(world.client(0));
+  bots::BotTasks::Register();
+  const std::vector<bots::BotBehaviorConfig> behaviors = bots::BotConfigsReader::LoadBehaviors();
+  ASSERT_FALSE(behaviors.empty());
+  for (std::size_t i = 0; i < behaviors.size(); ++i) {
+    EXPECT_NO_THROW(engine::bt::TreeAsset::Load(bots::BotTasks::TreeFile(static_cast<int>(i)))) << i;
+  }
+  EXPECT_GT(bots::BotConfigsReader::LoadNames().size(), 2u) << "more names than bots alive at once";
+}
+
+}  // namespace
