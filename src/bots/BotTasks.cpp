@@ -11,6 +11,7 @@
 #include "src/bots/tasks/BotGetSafeMovePoint.h"
 #include "src/bots/tasks/BotResetNearestFittedSpawner.h"
 #include "src/bots/tasks/BotRespawn.h"
+#include "src/bots/tasks/BotSetOnJinn.h"
 #include "src/bots/tasks/BotStartAttack.h"
 #include "src/bots/tasks/BotStop.h"
 #include "src/bots/tasks/BotStopAttack.h"
@@ -22,9 +23,12 @@
 #include "src/bots/tasks/HasBotActiveSpawner.h"
 #include "src/bots/tasks/HasBotTarget.h"
 #include "src/bots/tasks/IsBotDead.h"
+#include "src/bots/tasks/IsBotFinishLastBoss.h"
 #include "src/bots/tasks/IsBotLevelUp.h"
 #include "src/bots/tasks/IsBotMaxLevel.h"
 #include "src/bots/tasks/IsBotNearEnemy.h"
+#include "src/bots/tasks/IsBotVisitGirl.h"
+#include "src/bots/tasks/SetBotHeroSkin.h"
 
 namespace bots {
 
@@ -40,6 +44,7 @@ void BotTasks::Register() {
   engine::bt::TaskRegistry::Register<BotGetSafeMovePoint>("BotGetSafeMovePoint");
   engine::bt::TaskRegistry::Register<BotResetNearestFittedSpawner>("BotResetNearestFittedSpawner");
   engine::bt::TaskRegistry::Register<BotRespawn>("BotRespawn");
+  engine::bt::TaskRegistry::Register<BotSetOnJinn>("BotSetOnJinn");
   engine::bt::TaskRegistry::Register<BotStartAttack>("BotStartAttack");
   engine::bt::TaskRegistry::Register<BotStop>("BotStop");
   engine::bt::TaskRegistry::Register<BotStopAttack>("BotStopAttack");
@@ -51,9 +56,12 @@ void BotTasks::Register() {
   engine::bt::TaskRegistry::Register<HasBotActiveSpawner>("HasBotActiveSpawner");
   engine::bt::TaskRegistry::Register<HasBotTarget>("HasBotTarget");
   engine::bt::TaskRegistry::Register<IsBotDead>("IsBotDead");
+  engine::bt::TaskRegistry::Register<IsBotFinishLastBoss>("IsBotFinishLastBoss");
   engine::bt::TaskRegistry::Register<IsBotLevelUp>("IsBotLevelUp");
   engine::bt::TaskRegistry::Register<IsBotMaxLevel>("IsBotMaxLevel");
   engine::bt::TaskRegistry::Register<IsBotNearEnemy>("IsBotNearEnemy");
+  engine::bt::TaskRegistry::Register<IsBotVisitGirl>("IsBotVisitGirl");
+  engine::bt::TaskRegistry::Register<SetBotHeroSkin>("SetBotHeroSkin");
 }
 
 std::string BotTasks::TreeFile(int behavior) { return "bots/trees/Behavior" + std::to_string(behavior) + ".json"; }

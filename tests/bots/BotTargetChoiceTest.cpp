@@ -103,12 +103,11 @@ TEST_F(BotTargets, TheNextTargetSkipsTheRememberedMobWhileAnotherIsThere) {
 
 TEST_F(BotTargets, AnApproachPointWalledInOnEverySideIsTheEnemysPosition) {
   player::MobHealth* mob = Mob("M", {10, 0, 10});
-  for (const engine::Vector3 side : {engine::Vector3(1.5f, 0, 0), engine::Vector3(-1.5f, 0, 0)}) {
-    Wall(engine::Vector3(10, 1, 10) + side, {0.5f, 3, 4});
-  }
-  for (const engine::Vector3 side : {engine::Vector3(0, 0, 1.5f), engine::Vector3(0, 0, -1.5f)}) {
-    Wall(engine::Vector3(10, 1, 10) + side, {4, 3, 0.5f});
-  }
+  const engine::Vector3 centre(10, 1, 10);
+  Wall(centre + engine::Vector3(1.5f, 0, 0), {0.5f, 3, 4});
+  Wall(centre + engine::Vector3(-1.5f, 0, 0), {0.5f, 3, 4});
+  Wall(centre + engine::Vector3(0, 0, 1.5f), {4, 3, 0.5f});
+  Wall(centre + engine::Vector3(0, 0, -1.5f), {4, 3, 0.5f});
   engine::Physics::SyncTransforms();
   EXPECT_EQ(next.GetPointToTarget(mob->gameObject(), engine::Vector3(10, 0, 10), 15), engine::Vector3(10, 0, 10));
   Mob("Open", {-20, 0, -20}, 1.2f);

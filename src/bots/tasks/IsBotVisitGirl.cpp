@@ -1,0 +1,7 @@
+#include "src/bots/tasks/IsBotVisitGirl.h"
+
+namespace bots {
+
+engine::bt::TaskStatus IsBotVisitGirl::OnUpdate() { return Result(bot_->GetPhotonProperty<bool>(BotPhotonProperty::isGirlVisited)); }
+
+}  // namespace bots
