@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "src/core/events/Subscriptions.h"
 
