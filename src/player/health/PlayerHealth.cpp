@@ -231,7 +231,6 @@ float PlayerHealth::ModeDamageCoef(const engine::GameObject* damager) {
 void PlayerHealth::ShowOtherPlayerOnBar() {
   if (!curHealthBar_) return;
   if (const bots::Bot* bot = GetComponent<bots::Bot>()) {
-    // The bot's name property is not read by the bot yet: the bar shows the default name.
     curHealthBar_->SetAsOtherPlayer(bot->GetName(), bot->Level());
     return;
   }
