@@ -32,6 +32,8 @@ class PlayerInteractController final : public engine::Component {
   void OnDestroy() override;
 
   void ForceStopInteract();
+  // The use action of the hold-together point the hero stands in; empty clears it.
+  void set_portalUse(std::function<void()> use) { portalUse_ = std::move(use); }
 
  private:
   bool IsLocalHero() const;

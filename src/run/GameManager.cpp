@@ -22,7 +22,15 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "engine/input/InputActions.h"
+#include "realtime/Properties.h"
 #include "src/backend/services/GameAnalytics.h"
+#include "src/backend/services/UpdateSteamAchievementsEvent.h"
+#include "src/core/data/LevelDefinition.h"
+#include "src/dungeon/build/DungeonScene.h"
+#include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/hud/OpenEndPanelEvent.h"
+#include "src/net/rooms/CitadelPortals.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -119,6 +127,11 @@ void GameManager::BindMethods(engine::MethodTable& t) {
   t.Method("SetPlayerInPauseRPC", &GameManager::SetPlayerInPauseRPC);
   t.Method("PlayerLeaveGameRPC", &GameManager::PlayerLeaveGameRPC);
   t.Method("IgnorePlayerDisconnectRPC", &GameManager::IgnorePlayerDisconnectRPC);
+  t.Method("WinRPC", &GameManager::WinRPC);
+  t.Method("GameOverRPC", &GameManager::GameOverRPC);
+  t.Method("StartLevelRPC", &GameManager::StartLevelRPC);
+  t.Method("ReturnToCitadelRPC", &GameManager::ReturnToCitadelRPC);
+  t.Method("StartPlayerTeleportEffectRPC", &GameManager::StartPlayerTeleportEffectRPC);
 }
 
 GameManager& GameManager::Get() {
@@ -227,7 +240,10 @@ void GameManager::SetCursor(const std::string& texture) {
 }
 
 std::optional<std::string> GameManager::GetParameterValue(std::string_view name) {
-  if (name == "LEVEL") return std::to_string(currLevel_ + 1);
+  if (name == "LEVEL") {
+    const dungeon::LevelBuildDirector* build = engine::Singleton<dungeon::LevelBuildDirector>::Get();
+    return std::to_string((build ? build->currLevel() : 0) + 1);
+  }
   return std::nullopt;
 }
 
@@ -517,6 +533,151 @@ void GameManager::ResetCurHero() {
   player_.reset();
   playerView_.reset();
   thisPlayerViewId_ = 0;
+}
+
+void GameManager::Win() {
+  if (!EndRun(true)) return;
+  if (ownView_) ownView_->RPC<&GameManager::WinRPC>(realtime::RpcTarget::Others);
+}
+
+void GameManager::GameOver(bool) {
+  if (!EndRun(false)) return;
+  if (ownView_) ownView_->RPC<&GameManager::GameOverRPC>(realtime::RpcTarget::Others);
+}
+
+void GameManager::WinRPC() {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.messageInfo().senderActor != client.masterActorNumber()) {
+    engine::Log::Error("WinRPC from actor " + std::to_string(client.messageInfo().senderActor) +
+                       ", who is not the master; ignored");
+    return;
+  }
+  EndRun(true);
+}
+
+void GameManager::GameOverRPC() { EndRun(false); }
+
+bool GameManager::EndRun(bool win) {
+  if (isEndGame_) {
+    engine::Log::Error(win ? "Second call win" : "Second call defeat");
+    return false;
+  }
+  engine::Log::Info(win ? "Victory!" : "Defeat!");
+  isWin_ = win;
+  isEndGame_ = true;
+  if (!win) core::GlobalEventManager::Get().GetEvent<core::GameDeffiteEveng>().Publish();
+  StopGame();
+  StartCoroutine(ShowEndWindow());
+  return true;
+}
+
+void GameManager::StopGame() {
+  engine::Log::Info("Stop Game");
+  if (heroes::HeroesController* roster = heroes::HeroesController::Get()) roster->SetEndPlayTime();
+  if (const realtime::RoomPlayer* local = realtime::RealtimeClient::Get().localPlayer()) {
+    net::PhotonPlayerExtensions::Set<bool>(*local, net::PlayerProperty::isEndGame, true);
+  }
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::EndLevelEvent>().Publish();
+  core::EndGameEventArgs ended;
+  bus.GetEvent<core::EndGameEvent>().Publish(&ended);
+  for (const RegisteredHero& entry : allPlayers_) {
+    if (!entry.hero) continue;
+    if (auto* controller = entry.hero->GetComponent<player::PlayerController>()) controller->set_enabled(false);
+    if (auto* skills = entry.hero->GetComponent<skills::SkillController>()) skills->set_enabled(false);
+    if (auto* health = entry.hero->GetComponent<player::PlayerHealth>()) health->SetEndGame();
+  }
+  // The movement joystick and every other action stop answering.
+  engine::InputActions::Get().set_isBlock(true);
+}
+
+engine::Routine GameManager::ShowEndWindow() {
+  co_await engine::WaitForSeconds{1.0f};
+  core::GlobalEventManager::Get().GetEvent<hud::OpenEndPanelEvent>().Publish();
+}
+
+void GameManager::StartLevel(const std::string& levelName, bool isAdvanced) {
+  if (levelName == kFinalBossLevelName) {
+    Win();
+    return;
+  }
+  engine::Log::Info("Star Level " + levelName);
+  if (ownView_) ownView_->RPC<&GameManager::StartLevelRPC>(realtime::RpcTarget::All, levelName, isAdvanced);
+}
+
+void GameManager::StartLevelRPC(const std::string& levelName, bool isAdvanced) {
+  net::CitadelManager::SetRunBegin(true);
+  if (!isAdvanced) net::CitadelPortals::SetCurrentPortal(dungeon::DungeonScene::GetLevelIndex(levelName));
+  if (PlayerTeleportController* teleports = engine::Singleton<PlayerTeleportController>::Get()) {
+    teleports->SaveTeleportPoint();
+    teleports->StartPlayerPortalsTeleport();
+  }
+  engine::DeviceSettings::SetString("LevelName", levelName);
+  StartCoroutine(WaitAndLoadLevel());
+}
+
+engine::Routine GameManager::WaitAndLoadLevel() {
+  co_await engine::WaitForSeconds{teleportDelay_};
+  core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Publish();
+  co_await engine::WaitWhile{SceneChanger::IsFading};
+  if (items::InventoryController* inventory = items::InventoryController::Get()) inventory->SaveCurItems();
+  if (player_) {
+    if (auto* collisions = player_->GetComponent<player::PlayerColisions>()) collisions->set_enabled(false);
+    player_->transform().set_position(engine::Vector3(0.0f, 10000.0f, 0.0f));
+  }
+  realtime::RealtimeClient::Get().LoadLevel("Generated");
+}
+
+void GameManager::ReturnToCitadel(std::int32_t) {
+  engine::Log::Info("LoadCitadel");
+  if (ownView_ && realtime::RealtimeClient::Get().isMasterClient()) {
+    ownView_->RPC<&GameManager::ReturnToCitadelRPC>(realtime::RpcTarget::All);
+  }
+}
+
+void GameManager::ReturnToCitadelRPC() {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.messageInfo().senderActor != client.masterActorNumber()) {
+    engine::Log::Error("ReturnToCitadelRPC from actor " + std::to_string(client.messageInfo().senderActor) +
+                       ", who is not the master; ignored");
+    return;
+  }
+  if (items::InventoryController* inventory = items::InventoryController::Get()) inventory->SaveCurItems();
+  const dungeon::LevelBuildDirector* build = engine::Singleton<dungeon::LevelBuildDirector>::Get();
+  if (const core::LevelDefinition* level = build ? build->GetCurrentLevelDefinition() : nullptr) {
+    net::CitadelPortals::SaveToPortalsDoneList(*level);
+    backend::UpdateSteamAchievementsEventArgs finished(backend::Achievement::finishLevel, level->levelName);
+    core::GlobalEventManager::Get().GetEvent<backend::UpdateSteamAchievementsEvent>().Publish(&finished);
+  }
+  StartCoroutine(WaitAndReturnToCitadel());
+}
+
+engine::Routine GameManager::WaitAndReturnToCitadel() {
+  co_await engine::WaitForSeconds{teleportDelay_};
+  core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Publish();
+  co_await engine::WaitWhile{SceneChanger::IsFading};
+  realtime::RealtimeClient::Get().LoadLevel(kCitadelScene);
+}
+
+void GameManager::StartPlayerTeleportEffect() {
+  if (ownView_) ownView_->RPC<&GameManager::StartPlayerTeleportEffectRPC>(realtime::RpcTarget::All);
+}
+
+void GameManager::StartPlayerTeleportEffectRPC() {
+  if (PlayerTeleportController* teleports = engine::Singleton<PlayerTeleportController>::Get()) {
+    teleports->StartPlayerPortalsTeleport();
+  }
+}
+
+void GameManager::UpdateLevelProgress() {
+  const engine::ValueDict& room = realtime::RealtimeClient::Get().roomProperties();
+  const engine::Value* key = realtime::Properties::Find(room, "levelProgressKey");
+  const engine::Value* index = realtime::Properties::Find(room, "levelIndex");
+  const std::string* keyName = key ? key->as<std::string>() : nullptr;
+  const std::int32_t* levelIndex = index ? index->as<std::int32_t>() : nullptr;
+  if (!keyName || !levelIndex) return;
+  const int stored = engine::DeviceSettings::GetInt(*keyName);
+  if (*levelIndex >= stored) engine::DeviceSettings::SetInt(*keyName, stored + 1);
 }
 
 void GameManager::LoadCitadel() {

@@ -118,7 +118,6 @@ class GameManager final : public engine::Component,
   bool IsCutSceneActive() const { return isCutsceneActive_; }
   void OnCatscene(const bool& active) { isCutsceneActive_ = active; }
   void ChangeBattleStateRPC(bool inBattle);
-  int CurrLevel() const { return currLevel_; }
   const engine::DateTime& startLevelTime() const { return startLevelTime_; }
   const std::optional<std::vector<std::int32_t>>& LoadedPlayers() const { return loadedPlayers_; }
   void OnPlayerDie() {}
@@ -131,6 +130,24 @@ class GameManager final : public engine::Component,
   void SetCursor(const std::string& texture);
   const std::string& cursor() const { return cursor_; }
   engine::Vector2 cursorHotspot() const { return cursorHotspot_; }
+
+  // End of run. Each client ends once; the caller's end reaches the others (a win only from the
+  // master), and a second end logs "Second call win" or "Second call defeat".
+  void Win();
+  void GameOver(bool ignored = false);
+  void WinRPC();
+  void GameOverRPC();
+  // Level start from a hub portal: the final portal's term wins at once.
+  static constexpr const char* kFinalBossLevelName = "tkFinalBossLevelName";
+  void StartLevel(const std::string& levelName, bool isAdvanced);
+  void StartLevelRPC(const std::string& levelName, bool isAdvanced);
+  // The exit portal's trigger, on the master: the party goes back to the hub.
+  void ReturnToCitadel(std::int32_t ignored);
+  void ReturnToCitadelRPC();
+  void StartPlayerTeleportEffect();
+  void StartPlayerTeleportEffectRPC();
+  // Raises the branch progress named by the run room's "levelProgressKey" past "levelIndex".
+  static void UpdateLevelProgress();
 
   // Hub and players leaving.
   // Once per scene: loads "Сitadel" once the client is in a room and the fader is idle.
@@ -171,6 +188,12 @@ class GameManager final : public engine::Component,
   engine::Routine LoadingCitadel();
   engine::Routine ClearPlayerChangesRoom();
   engine::Routine SendReturnToCitadelEvent();
+  engine::Routine WaitAndLoadLevel();
+  engine::Routine WaitAndReturnToCitadel();
+  engine::Routine ShowEndWindow();
+  // The local end of a win or a defeat; false when the run had already ended.
+  bool EndRun(bool win);
+  void StopGame();
   // The pool set of the game mode (the tutorial's before it is passed).
   void PreparePools();
   void WritePlayerProperties();
@@ -191,7 +214,6 @@ class GameManager final : public engine::Component,
   engine::Ref<realtime::NetworkView> ownView_;
   engine::Ref<realtime::NetworkView> playerView_;
   std::int32_t thisPlayerViewId_ = 0;
-  int currLevel_ = 0;
   bool isInBattle_ = false;
   bool isCutsceneActive_ = false;
   bool isWin_ = false;

@@ -8,7 +8,9 @@
 #include "engine/render/MeshShape.h"
 #include "engine/ui/Layouts.h"
 #include "src/bots/BotsController.h"
+#include "src/core/data/LevelMap.h"
 #include "src/dungeon/Room.h"
+#include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/items/InventoryController.h"
 #include "src/hud/CameraController.h"
@@ -20,6 +22,8 @@
 #include "src/net/rooms/Difficult.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
+#include "src/run/LevelEndPointInteract.h"
+#include "src/run/hub/PortalToLevel.h"
 #include "src/ui/layout/UIHider.h"
 #include "src/ui/widgets/OpenWindowEffectsController.h"
 
@@ -129,11 +133,43 @@ void BuildHeroStand() {
   stand.AddComponent<heroes::HeroPlace>().set_chooseHeroFx(&fx);
 }
 
+// One hub portal: its use volume and disc, its trigger and its hold-together point.
+run::PortalToLevel& BuildHubPortal(const char* name, engine::Vector3 position, engine::Color color,
+                                   run::PortalToLevel::Links links) {
+  engine::GameObject& go = engine::GameObject::Create(name);
+  go.transform().set_position(position);
+  run::LevelEndPointInteract::AddPortalBody(go, color);
+  links.startNextLvlTrigger = &go.AddComponent<dungeon::Trigger>();
+  links.levelEndPointInteract = &go.AddComponent<run::LevelEndPointInteract>();
+  links.levelEndPointInteract->SetTrigger(links.startNextLvlTrigger, 0);
+  auto& portal = go.AddComponent<run::PortalToLevel>();
+  portal.Setup(links);
+  return portal;
+}
+
+// The hub's portals to the first levels of the world along the north wall, and the final portal
+// in the middle of the square.
+void BuildHubPortals() {
+  constexpr int kHubPortals = 3;
+  constexpr engine::Color kPortalColor{0.35f, 0.55f, 1.0f};
+  constexpr engine::Color kFinalPortalColor{0.95f, 0.8f, 0.3f};
+  const std::vector<core::LevelDefinition>& levels = dungeon::DungeonScene::CurrentLevelMap().levelDefinitions;
+  for (int i = 0; i < kHubPortals && i < static_cast<int>(levels.size()); ++i) {
+    const core::LevelDefinition& level = levels[static_cast<std::size_t>(i)];
+    const std::string name = "PortalToLevel" + std::to_string(i);
+    BuildHubPortal(name.c_str(), engine::Vector3(-10.0f + 10.0f * static_cast<float>(i), 0.05f, 14.0f), kPortalColor,
+                   {i, level.levelName, level.isAdvanced});
+  }
+  BuildHubPortal("FinalPortal", engine::Vector3(0.0f, 0.05f, 6.0f), kFinalPortalColor,
+                 {kHubPortals, run::GameManager::kFinalBossLevelName, false});
+}
+
 void BuildHubScene(engine::Scene&) {
   BuildGameScene();
   // The hub's square until its own grounds are laid out.
   BuildWalledRoom("HubRoom", 40.0f);
   BuildHeroStand();
+  BuildHubPortals();
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
   // Two screen layers: the hub's own controls, and the hero choice with the difficulty over them.
   engine::GameObject* mainUi = Layouts::Instantiate("HubScreen", nullptr);

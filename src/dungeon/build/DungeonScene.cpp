@@ -1,5 +1,6 @@
 #include "src/dungeon/build/DungeonScene.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -20,6 +21,11 @@
 #include "engine/render/MeshShape.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/data/LevelMap.h"
+#include "src/dungeon/Trigger.h"
+#include "src/dungeon/objects/EndGamePoint.h"
+#include "src/dungeon/objects/EndGamePortal.h"
+#include "src/dungeon/objects/LevelEndPointController.h"
+#include "src/run/LevelEndInteract.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/build/LevelNetworkStarter.h"
@@ -62,14 +68,6 @@ constexpr const char* kOpenDoorParticle = "OpenDoorParticle";
 constexpr const char* kCanOpenDoorParticle = "CanOpenDoorParticle";
 constexpr const char* kClosedDoorParticle = "ClosedDoorParticle";
 
-const core::LevelMap& CurrentLevelMap() {
-  const std::string world = std::to_string(core::WorldsData::GetCurrentWorldNumber());
-  try {
-    return engine::DataAssets::Load<core::LevelMap>("levels/LevelMap" + world + ".json");
-  } catch (const engine::DataError&) {
-    return engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json");
-  }
-}
 
 // A mob's projectile: a small ball that flies its template's flight.
 void RegisterProjectile(const std::string& name) {
@@ -158,11 +156,53 @@ void RegisterPickup(const std::string& name, engine::Color color) {
   });
 }
 
+// The exit portal of a cleared end room.
+void RegisterLevelEndPoint() {
+  engine::TemplateRegistry::Get().Register(RoomPlacer::kLevelEndPointTemplate, [](engine::GameObject& go) {
+    go.set_tag("Portal");  // the next level's build takes it down
+    run::LevelEndPointInteract::AddPortalBody(go, engine::Color{0.35f, 0.55f, 1.0f});
+    auto& trigger = go.AddComponent<Trigger>();
+    auto& point = go.AddComponent<run::LevelEndPointInteract>();
+    point.SetTrigger(&trigger, 0);
+    go.AddComponent<LevelEndPointController>().Setup(&trigger, &point);
+  });
+}
+
+// The end-game point of a run's last dungeon.
+void RegisterEndGamePoint(const std::string& name) {
+  auto& templates = engine::TemplateRegistry::Get();
+  if (name.empty() || templates.Find(name)) return;
+  templates.Register(name, [](engine::GameObject& go) {
+    engine::Collider& volume = run::LevelEndPointInteract::AddPortalBody(go, engine::Color{0.95f, 0.8f, 0.3f});
+    auto& trigger = go.AddComponent<Trigger>();
+    auto& point = go.AddComponent<run::LevelEndInteract>();
+    point.SetTrigger(&trigger, 0);
+    go.AddComponent<EndGamePortal>().Setup(&trigger, &point, &volume);
+    go.AddComponent<EndGamePoint>();
+  });
+}
+
 void RegisterEmpty(const std::string& name) {
   auto& templates = engine::TemplateRegistry::Get();
   if (!name.empty() && !templates.Find(name)) templates.Register(name, [](engine::GameObject&) {});
 }
 }  // namespace
+
+const core::LevelMap& DungeonScene::CurrentLevelMap() {
+  const std::string world = std::to_string(core::WorldsData::GetCurrentWorldNumber());
+  try {
+    return engine::DataAssets::Load<core::LevelMap>("levels/LevelMap" + world + ".json");
+  } catch (const engine::DataError&) {
+    return engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json");
+  }
+}
+
+int DungeonScene::GetLevelIndex(const std::string& levelName) {
+  const std::vector<core::LevelDefinition>& levels = CurrentLevelMap().levelDefinitions;
+  const auto found = std::find_if(levels.begin(), levels.end(),
+                                  [&](const core::LevelDefinition& level) { return level.levelName == levelName; });
+  return static_cast<int>(found - levels.begin());
+}
 
 void DungeonScene::RegisterTemplates() {
   mobai::MobTasks::Register();
@@ -191,7 +231,9 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("SimpleToken", engine::Color{1.0f, 0.8f, 0.2f});
   RegisterPickup("Key", engine::Color{0.85f, 0.85f, 0.9f});
   std::set<std::string> doors;
+  RegisterLevelEndPoint();
   for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {
+    RegisterEndGamePoint(level.endGamePoint);
     if (doors.insert(level.door).second) RegisterDoor(level.door, false);
     if (doors.insert(level.bossDoor).second) RegisterDoor(level.bossDoor, true);
     for (const std::string& theme : level.dungeonThemes) RegisterEmpty(theme);

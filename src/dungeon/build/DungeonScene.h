@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class GameObject;
+}
+namespace core {
+struct LevelMap;
 }
 
 namespace dungeon {
@@ -10,6 +15,11 @@ namespace dungeon {
 // special-room volumes with their markers, the navigation surface, and the starter that makes the
 // master create the level's networked object (seed, room registry, hostage registry).
 struct DungeonScene {
+  // The level list of the world being played (the first world's when that world has none).
+  static const core::LevelMap& CurrentLevelMap();
+  // The position of the first level named so in that list; the list's size when none is.
+  static int GetLevelIndex(const std::string& levelName);
+
   static constexpr const char* kLevelNetworkTemplate = "LevelNetwork";
   static constexpr const char* kRoomPointTemplate = "RoomPoint";
   // Recast voxel size of the level's surface: six voxels to a grid unit keep the four-unit corridors

@@ -22,6 +22,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/LevelMap.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/StartNextLevelEvent.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/dungeon/build/BuildEvents.h"
 #include "src/dungeon/build/VolumesPlacer.h"
@@ -67,6 +68,8 @@ void LevelBuildDirector::BindMethods(engine::MethodTable& t) {
   t.Method("LevelSeedGotRPC", &LevelBuildDirector::LevelSeedGotRPC);
   t.Method("SendLoadedStateRPC", &LevelBuildDirector::SendLoadedStateRPC);
   t.Method("GetOkFromMasterRPC", &LevelBuildDirector::GetOkFromMasterRPC);
+  t.Method("StartNextLvlRPC", &LevelBuildDirector::StartNextLvlRPC);
+  t.Method("StartLevelsLoopRPC", &LevelBuildDirector::StartLevelsLoopRPC);
 }
 
 std::int32_t LevelBuildDirector::SeedFromDraw(float u) {
@@ -105,6 +108,56 @@ void LevelBuildDirector::CreateNewLevel() {
 const core::LevelDefinition* LevelBuildDirector::GetCurrentLevelDefinition() const {
   if (!levelMap_ || currLevel_ < 0 || currLevel_ >= static_cast<int>(levelMap_->levelDefinitions.size())) return nullptr;
   return &levelMap_->levelDefinitions[static_cast<std::size_t>(currLevel_)];
+}
+
+int LevelBuildDirector::LevelCount() const {
+  return levelMap_ ? static_cast<int>(levelMap_->levelDefinitions.size()) : 0;
+}
+
+int LevelBuildDirector::GetCurLevelWithLoop() const { return loopNum_ == 0 ? currLevel_ : LevelCount() + loopNum_; }
+
+bool LevelBuildDirector::FromMaster(const char* call) const {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.messageInfo().senderActor == client.masterActorNumber()) return true;
+  engine::Log::Error(std::string(call) + " from actor " + std::to_string(client.messageInfo().senderActor) +
+                     ", who is not the master; ignored");
+  return false;
+}
+
+void LevelBuildDirector::StartNextLvl(std::int32_t) {
+  engine::Log::Info("StartNextLvl");
+  if (!DirectorIsMaster()) return;
+  levelSeed_ = SeedFromDraw(engine::Random::value());
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&LevelBuildDirector::StartNextLvlRPC>(realtime::RpcTarget::All, levelSeed_);
+}
+
+void LevelBuildDirector::StartNextLvlRPC(std::int32_t seed) {
+  if (!FromMaster("StartNextLvlRPC")) return;
+  loadedPlayers_.reset();
+  core::StartNextLevelEventArgs next;
+  core::GlobalEventManager::Get().GetEvent<core::StartNextLevelEvent>().Publish(&next);
+  if (!DirectorIsMaster()) levelSeed_ = seed;
+  if (currLevel_ + 1 >= LevelCount()) return;
+  ++currLevel_;
+  if (DirectorIsMaster()) FindOpenRooms();
+  StartCoroutine(WaitAndRebuildLevel());
+}
+
+engine::Routine LevelBuildDirector::WaitAndRebuildLevel() {
+  co_await engine::WaitForSeconds{teleportDelay_};
+  RoomPlacer::ResetRoomComplided();
+  co_await RebuildLevel();
+}
+
+void LevelBuildDirector::StartLevelsLoop() {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&LevelBuildDirector::StartLevelsLoopRPC>(realtime::RpcTarget::All);
+}
+
+void LevelBuildDirector::StartLevelsLoopRPC() {
+  if (!FromMaster("StartLevelsLoopRPC")) return;
+  currLevel_ = -1;
+  extraMobLevelsForLoop_ += kExtraMobLevelsPerLoop;
+  ++loopNum_;
 }
 
 int LevelBuildDirector::LocationLevel() const {
@@ -202,6 +255,7 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
   ++builds_;
   if (DirectorIsMaster()) {
     loadedPlayers_.emplace();
+    startRoomOpened_ = false;
     if (PartySize() == 1) allPlayersGotSeed_ = true;
     while (!allPlayersGotSeed_) co_await engine::WaitForSeconds{0.5f};
     if (net::Difficult* difficult = engine::Singleton<net::Difficult>::Get()) difficult->SetDifficultOthers();
@@ -365,18 +419,28 @@ void LevelBuildDirector::SendLoadedStateRPC(std::int32_t actorNumber) {
   std::vector<std::int32_t>& loaded = *loadedPlayers_;
   if (std::find(loaded.begin(), loaded.end(), actorNumber) == loaded.end()) {
     loaded.push_back(actorNumber);
-    const int party = PartySize();
     engine::Log::Info("Add to loaded players id: " + std::to_string(actorNumber));
     engine::Log::Info("Players loaded: " + std::to_string(loaded.size()));
-    engine::Log::Info("players in group: " + std::to_string(party));
-    if (static_cast<int>(loaded.size()) == party) {
-      if (RoomsController* registry = engine::Singleton<RoomsController>::Get()) {
-        if (RoomPlacer* start = registry->GetStartRoomPlacer()) start->UnblockFirstRoom();
-      }
-    }
+    OpenStartRoomWhenAllLoaded();
   }
   if (auto* view = GetComponent<realtime::NetworkView>()) view->RpcToPlayer<&LevelBuildDirector::GetOkFromMasterRPC>(actorNumber);
 }
+
+void LevelBuildDirector::OpenStartRoomWhenAllLoaded() {
+  if (!loadedPlayers_ || startRoomOpened_ || !DirectorIsMaster()) return;
+  const auto& client = realtime::RealtimeClient::Get();
+  int loadedInRoom = 0;
+  for (std::int32_t actor : *loadedPlayers_) loadedInRoom += client.FindPlayer(actor) != nullptr;
+  engine::Log::Info("players in room: " + std::to_string(client.playerCount()));
+  if (loadedInRoom < client.playerCount()) return;
+  RoomsController* registry = engine::Singleton<RoomsController>::Get();
+  RoomPlacer* start = registry ? registry->GetStartRoomPlacer() : nullptr;
+  if (!start) return;
+  startRoomOpened_ = true;
+  start->UnblockFirstRoom();
+}
+
+void LevelBuildDirector::OnPhotonPlayerDisconnected(const realtime::RoomPlayer&) { OpenStartRoomWhenAllLoaded(); }
 
 void LevelBuildDirector::GetOkFromMasterRPC() {
   if (!reporting_) return;

@@ -43,6 +43,15 @@ class LevelBuildDirector : public engine::Component,
   void set_levelMap(const core::LevelMap& levelMap) { levelMap_ = &levelMap; }
   int currLevel() const { return currLevel_; }
   int extraMobLevelsForLoop() const { return extraMobLevelsForLoop_; }
+  int loopNum() const { return loopNum_; }
+  // Loops of the level list after the first; the end room of the last level of the last one wins.
+  static constexpr int kLoopMaxNum = 2;
+  // Each loop adds this many levels to every mob.
+  static constexpr int kExtraMobLevelsPerLoop = 8;
+  // The level number counting loops: past the first loop, the list's size plus the loop number.
+  int GetCurLevelWithLoop() const;
+  int LevelCount() const;
+  bool IsLastLevel() const { return currLevel_ + 1 == LevelCount(); }
   // The cell the hero spawns in, as the level's start point reports it.
   std::int32_t playerSpawnCellId() const { return playerSpawnCellId_; }
   void set_playerSpawnCellId(std::int32_t cellId) { playerSpawnCellId_ = cellId; }
@@ -68,7 +77,15 @@ class LevelBuildDirector : public engine::Component,
   // Whether the matchmaking searcher runs a tournament (false without one).
   static bool IsTournament();
 
-  // Remote calls.
+  // Master: a new seed for the next level of the list, sent to every client.
+  void StartNextLvl(std::int32_t ignored);
+  // Master: the list starts again one loop harder.
+  void StartLevelsLoop();
+  void OnPhotonPlayerDisconnected(const realtime::RoomPlayer& player) override;
+
+  // Remote calls; those only the master sends are ignored (logged) from anyone else.
+  void StartNextLvlRPC(std::int32_t seed);
+  void StartLevelsLoopRPC();
   void LevelSeedGotRPC();
   void SendLoadedStateRPC(std::int32_t actorNumber);
   void GetOkFromMasterRPC();
@@ -79,6 +96,10 @@ class LevelBuildDirector : public engine::Component,
   int PartySize() const;
   void RollRoomVolumes(const core::LevelDefinition& level, VolumesPlacer& placer);
   engine::Routine RebuildLevel();
+  engine::Routine WaitAndRebuildLevel();
+  bool FromMaster(const char* call) const;
+  // The start room opens once every player still in the room has reported its build.
+  void OpenStartRoomWhenAllLoaded();
   engine::Routine SendLoadedStateToMaster();
   engine::Routine WaitAndShowLevelTooltip();
 
@@ -92,6 +113,8 @@ class LevelBuildDirector : public engine::Component,
   int builds_ = 0;
   int loopNum_ = 0;
   float minLoadTime_ = 2.0f;
+  float teleportDelay_ = 2.0f;
+  bool startRoomOpened_ = false;
   int currLevel_ = 0;
   int extraMobLevelsForLoop_ = 0;
   const core::LevelMap* levelMap_ = nullptr;

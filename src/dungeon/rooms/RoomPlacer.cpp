@@ -33,6 +33,8 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobsSpawner.h"
 #include "src/net/rooms/CitadelPortals.h"
+#include "src/net/rooms/Difficult.h"
+#include "src/player/hero/PlayerAnimator.h"
 #include "src/player/health/Health.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
@@ -99,6 +101,12 @@ void RoomPlacer::OnDestroy() {
     if (auto* view = entry.mob->GetComponent<realtime::NetworkView>()) client.Destroy(*view);
   }
   allMobs_.clear();
+  if (PlacerIsMaster()) {
+    for (const engine::Ref<engine::GameObject>& placed : {levelEndPoint_, endGamePoint_}) {
+      auto* view = placed ? placed->GetComponent<realtime::NetworkView>() : nullptr;
+      if (view) client.Destroy(*view);
+    }
+  }
   PlacerStatics().isFrozenChestAdded = false;
 }
 
@@ -490,6 +498,7 @@ void RoomPlacer::FinishRoom() {
     isForceStartRoom_ = false;
   } else if (PlacerIsMaster() && isEndRoom_) {
     ReportLevelFinished();
+    if (!FinishLevel()) return;
   }
   DoorsUnblockEventArgs args{*cell_};
   core::GlobalEventManager::Get().GetEvent<DoorsUnblockEvent>().Publish(&args);
@@ -502,6 +511,40 @@ void RoomPlacer::ReportLevelFinished() {
   levelFinishedParams_["stars"] = 0;
   levelFinishedParams_["playerCount"] = HeroCount();
   backend::GameAnalytics::CustomEvent("LevelFinished", levelFinishedParams_);
+}
+
+bool RoomPlacer::FinishLevel() {
+  LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
+  if (director && director->IsLastLevel()) {
+    if (director->loopNum() == LevelBuildDirector::kLoopMaxNum) {
+      engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+      if (auto* animator = hero ? hero->GetComponent<player::PlayerAnimator>() : nullptr) animator->MoveAnim(0.0f, 0.0f);
+      run::GameManager::Get().Win();
+      return false;
+    }
+    director->StartLevelsLoop();
+  }
+  SpawnPortal();
+  return true;
+}
+
+void RoomPlacer::SpawnPortal() {
+  const engine::Vector3 p = engine::NavMesh::NearestWalkablePoint(CellCenter(2.0f));
+  const int portals = net::CitadelPortals::GetCurrentPortalNumber();
+  const net::Difficult* difficult = engine::Singleton<net::Difficult>::Get();
+  const int difficultIndex = difficult ? difficult->GetDifficult() : 0;
+  auto& client = realtime::RealtimeClient::Get();
+  const bool portalsLeft = portals < kPortalsBeforeEndGame || (portals == kPortalsBeforeEndGame && difficultIndex > 0);
+  if (portalsLeft) {
+    if (!levelEndPointPrefaub_.empty()) levelEndPoint_ = client.InstantiateSceneObject(levelEndPointPrefaub_, p, engine::Quaternion(1, 0, 0, 0));
+  } else if (!endGamePointPrefab_.empty()) {
+    endGamePoint_ = client.InstantiateSceneObject(endGamePointPrefab_, p, engine::Quaternion(1, 0, 0, 0));
+  }
+  if (roomMusic_) {
+    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomPlacer::EndMusic>(realtime::RpcTarget::All);
+  }
+  core::PortalSpawnEventArgs spawned(p.x, p.y, p.z, cellId_);
+  core::GlobalEventManager::Get().GetEvent<core::PortalSpawnEvent>().Publish(&spawned);
 }
 
 engine::Routine RoomPlacer::CheckFinishWithOverlap() {

@@ -53,6 +53,10 @@ class RoomPlacer : public engine::Component {
   static std::int32_t roomComplided();
   static void ResetRoomComplided();
   static RoomPlacer* currentRoomPlacer();
+  // The exit portal the cleared end room creates while hub portals are left.
+  static constexpr const char* kLevelEndPointTemplate = "LevelEndPoint";
+  // Hub portals after which the end room holds the end-game point on the lowest difficulty.
+  static constexpr int kPortalsBeforeEndGame = 3;
   // Tries for a spawn point inside the cell before the room's centre is taken.
   static constexpr int kSpawnPointTries = 32;
 
@@ -82,6 +86,11 @@ class RoomPlacer : public engine::Component {
   void ForceEndFight();
   void ForceFinishRoom();
   engine::Vector3 GetCenterOfRoom() const;
+  // The cleared end room's way on: the exit portal, or the end-game point once the hub portals
+  // are done.
+  void SpawnPortal();
+  engine::GameObject* levelEndPoint() const { return levelEndPoint_.get(); }
+  engine::GameObject* endGamePoint() const { return endGamePoint_.get(); }
   // A navigation point inside the cell (its centre when none is found); the room's and its pack
   // spawners' mobs stand there.
   engine::Vector3 DrawSpawnPoint() const;
@@ -127,6 +136,8 @@ class RoomPlacer : public engine::Component {
   void RollGoldChest();
   void FinishRoom();
   void ReportLevelFinished();
+  // The end room's end of the level on the master; false when the run was won.
+  bool FinishLevel();
   int MobLevel() const;
   engine::Vector3 CellCenter(float yFactor) const;
   engine::Vector3 HalfBox() const;
@@ -169,6 +180,9 @@ class RoomPlacer : public engine::Component {
   std::string additionalVendor_;
   std::string well_;
   std::string endGamePointPrefab_;
+  std::string levelEndPointPrefaub_ = kLevelEndPointTemplate;
+  engine::Ref<engine::GameObject> levelEndPoint_;
+  engine::Ref<engine::GameObject> endGamePoint_;
   bool isSpawned_ = false;
   bool isOpen_ = false;
   bool isEndRoom_ = false;

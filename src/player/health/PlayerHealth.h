@@ -51,6 +51,9 @@ class PlayerHealth : public Health {
   void SetCrowState(bool active);
   void SetCheatImmortal(bool on) { isCheatImmortal_ = on; }
   void SetImmortall(float time);
+  // The run ended: no more hits or deaths.
+  void SetEndGame() { isEndGame_ = true; }
+  bool isEndGame() const { return isEndGame_; }
   // Sets the remaining time of a running immortality window; nothing when none runs.
   void SetImmortalTime(float time);
   // Newbie: the current world is the first and the account's "IsNotNewbie" is not 1.

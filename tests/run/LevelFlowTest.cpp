@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Singleton.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/input/InputActions.h"
+#include "engine/input/InputState.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/SphereCollider.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/NetworkPrefsState.h"
+#include "src/core/data/LevelMap.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/build/DungeonScene.h"
+#include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/objects/LevelEndPointController.h"
+#include "src/dungeon/rooms/RoomDoor.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/net/rooms/CitadelPortals.h"
+#include "src/player/PlayerInteractController.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "src/run/GameManagerEvents.h"
+#include "src/run/LevelEndPointInteract.h"
+#include "src/run/hub/PortalToLevel.h"
+#include "src/scenes/Panels.h"
+#include "src/scenes/RunScenes.h"
+#include "tests/support/NetFixture.h"
+
+namespace {
+
+using dungeon::LevelBuildDirector;
+using dungeon::RoomPlacer;
+using run::GameManager;
+
+constexpr const char* kHubScene = "\xD0\xA1itadel";
+
+// Two players in one run room who stand in its first level.
+class LevelFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&, i] {
+        engine::PhysicsLayers::Register();
+        engine::ClientStatic<backend::NetworkPrefsState>().isReady = true;
+        backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+        backend::NetworkPrefs::SetString("PlayerName", "player " + std::to_string(i));
+        engine::InputActions::Get().AddAction(player::PlayerInteractController::kInteractAction, engine::KeyCode::E);
+        auto& sm = engine::SceneManager::Get();
+        scenes::RegisterLayouts();
+        scenes::RegisterRunScenes(sm);
+        engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
+          go.set_tag("Player");
+          engine::DontDestroyOnLoad(go);
+          go.AddComponent<player::PlayerParams>();
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<player::PlayerHealth>();
+          go.set_layer(engine::PhysicsLayers::Player);
+          go.AddComponent<engine::SphereCollider>().set_radius(0.5f);
+          go.AddComponent<player::PlayerInteractController>();
+        });
+        logListener[i] = engine::Log::AddListener([this, i](const engine::LogMessage& line) {
+          if (line.type == engine::LogType::Error) errors[i].emplace_back(line.message);
+        });
+        core::GlobalEventManager::Get().GetEvent<core::EndLevelEvent>().Subscribe(
+            core::EventHandler<core::Untyped>::Bind(&endLevels[i], [n = &endLevels[i]] { ++*n; }));
+      });
+    }
+    f.GatherInRun(2);
+    for (int i = 0; i < 2; ++i) f.In(i, [] { engine::SceneManager::Get().LoadScene("Generated"); });
+    ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0) && HeroReady(1) && Heroes(0) == 2 && Heroes(1) == 2; }, 20.0));
+    ASSERT_TRUE(f.RunUntil([&] { return StartRoomOpen(); }, 20.0));
+  }
+  void TearDown() override {
+    for (int i = 0; i < 2; ++i) f.In(i, [&, i] { engine::Log::RemoveListener(logListener[i]); });
+  }
+
+  std::string Scene(int i) { return f.In(i, [] { return engine::SceneManager::Get().GetActiveScene().name; }); }
+  bool HeroReady(int i) { return f.In(i, [&] { return Scene(i) == "Generated" && GameManager::Get().GetCurrentPlayer(); }); }
+  int Heroes(int i) { return f.In(i, [] { return GameManager::Get().GetPlayersCount(); }); }
+  LevelBuildDirector* Director(int i) { return f.In(i, [] { return engine::Singleton<LevelBuildDirector>::Get(); }); }
+  bool StartRoomOpen() {
+    return f.In(0, [] {
+      const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
+      return director && director->LoadedPlayers() && director->LoadedPlayers()->size() == 2 &&
+             dungeon::RoomDoor::doorKeysCount() == 1;
+    });
+  }
+  RoomPlacer* EndRoom() {
+    return f.In(0, [] {
+      for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+        if (room->isEndRoom()) return room;
+      }
+      return static_cast<RoomPlacer*>(nullptr);
+    });
+  }
+  // Client i moves its own hero there.
+  void MoveHero(int i, engine::Vector3 to) {
+    f.In(i, [&] { GameManager::Get().GetCurrentPlayer()->transform().set_position(to); });
+  }
+  void Press(int i) {
+    f.In(i, [] { engine::InputState::Get().PressKey(engine::KeyCode::E); });
+    f.world.RunFor(0.1);
+    f.In(i, [] { engine::InputState::Get().ReleaseKey(engine::KeyCode::E); });
+    f.world.RunFor(0.1);
+  }
+  template <class T>
+  T* Find(int i) {
+    return f.In(i, [] { return engine::FindObjectOfType<T>(); });
+  }
+  std::string Counter(int i, run::LevelEndPointInteract* point) { return f.In(i, [&] { return point->counterText(); }); }
+  bool Ended(int i) { return f.In(i, [] { return GameManager::Get().IsEndGame(); }); }
+  // Whether client i sees client j's "isEndGame" (p8) property set.
+  bool SeesEnded(int i, int j) {
+    return f.In(i, [&] {
+      const realtime::RoomPlayer* player = f.client(i).FindPlayer(f.client(j).localActorNumber());
+      return net::PhotonPlayerExtensions::Get<bool>(player, net::PlayerProperty::isEndGame);
+    });
+  }
+  bool Logged(int i, const std::string& line) const {
+    return std::find(errors[i].begin(), errors[i].end(), line) != errors[i].end();
+  }
+  // Clears the master's end room and waits until both clients have its exit portal.
+  void ClearEndRoom() {
+    RoomPlacer* end = EndRoom();
+    ASSERT_TRUE(end);
+    ASSERT_FALSE(end->mobPacks());  // the first level has no boss: its end room finishes on entry
+    const engine::Vector3 center = f.In(0, [&] { return end->transform().position(); });
+    MoveHero(0, center);
+    ASSERT_TRUE(f.RunUntil([&] { return end->IsFinish(); }, 5.0));
+  }
+
+  testing_support::NetFixture f;
+  std::uint64_t logListener[2] = {0, 0};
+  std::vector<std::string> errors[2];
+  int endLevels[2] = {0, 0};
+};
+
+TEST_F(LevelFlow, TheExitPortalGathersBothPlayersInTheHubWhoseCountedPortalStartsTheNextLevel) {
+  ClearEndRoom();
+  ASSERT_TRUE(f.RunUntil([&] { return Find<dungeon::LevelEndPointController>(0) && Find<dungeon::LevelEndPointController>(1); }));
+  run::LevelEndPointInteract* exit[2] = {Find<dungeon::LevelEndPointController>(0)->levelEndPointInteract(),
+                                          Find<dungeon::LevelEndPointController>(1)->levelEndPointInteract()};
+  EXPECT_EQ(Counter(0, exit[0]), "0/2");
+  for (int i = 0; i < 2; ++i) MoveHero(i, f.In(i, [&] { return exit[i]->transform().position(); }));
+  f.world.RunFor(0.2);
+  Press(0);
+  ASSERT_TRUE(f.RunUntil([&] { return Counter(1, exit[1]) == "1/2"; }));
+  EXPECT_EQ(Counter(0, exit[0]), "1/2");
+  f.world.RunFor(1.0);
+  EXPECT_EQ(Scene(0), "Generated") << "one of two holding does not leave";
+  Press(1);
+  ASSERT_TRUE(f.RunUntil([&] { return Counter(0, exit[0]) == "2/2" && Counter(1, exit[1]) == "2/2"; }));
+  // Both load the hub after the teleport delay, and the finished level is in the done list.
+  f.world.RunFor(1.5);
+  EXPECT_EQ(Scene(0), "Generated");
+  ASSERT_TRUE(f.RunUntil([&] { return Scene(0) == kHubScene && Scene(1) == kHubScene; }, 3.0));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(f.In(i, [] { return net::CitadelPortals::GetPortalsDoneList(); }), std::vector<std::string>{"level_0_1"});
+  }
+
+  // In the hub each player takes a hero and both hold the first portal.
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [] { return GameManager::Get().GetCurrentPlayer(); }) &&
+                                      f.In(1, [] { return GameManager::Get().GetCurrentPlayer(); }); }, 10.0));
+  auto portalTo = [&](int i) {
+    return f.In(i, [] {
+      for (run::PortalToLevel* portal : engine::FindObjectsOfType<run::PortalToLevel>()) {
+        if (portal->levelNum() == 1) return portal;
+      }
+      return static_cast<run::PortalToLevel*>(nullptr);
+    });
+  };
+  ASSERT_TRUE(portalTo(0) && portalTo(1));
+  for (int i = 0; i < 2; ++i) MoveHero(i, f.In(i, [&] { return portalTo(i)->transform().position(); }));
+  f.world.RunFor(0.2);
+  Press(0);
+  Press(1);
+  ASSERT_TRUE(f.RunUntil([&] { return Scene(0) == "Generated" && Scene(1) == "Generated"; }, 4.0));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(f.In(i, [] { return net::CitadelPortals::GetCurrentPortalNumber(); }), 1);
+  }
+}
+
+TEST_F(LevelFlow, AWinEndsTheRunOnceOnEveryClient) {
+  f.In(0, [] { GameManager::Get().Win(); });
+  ASSERT_TRUE(f.RunUntil([&] { return Ended(1) && SeesEnded(0, 1) && SeesEnded(1, 0); }));
+  f.world.RunFor(1.0);
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      EXPECT_TRUE(GameManager::Get().IsWin());
+      for (engine::GameObject* hero : GameManager::Get().GetAllPlayersCloneList()) {
+        EXPECT_TRUE(hero->GetComponent<player::PlayerHealth>()->isEndGame());
+      }
+    });
+    EXPECT_EQ(endLevels[i], 1);
+  }
+  f.In(0, [] { GameManager::Get().Win(); });
+  f.In(1, [] { GameManager::Get().GameOver(); });
+  f.world.RunFor(1.0);
+  EXPECT_TRUE(Logged(0, "Second call win"));
+  EXPECT_TRUE(Logged(1, "Second call defeat"));
+  EXPECT_TRUE(f.In(1, [] { return GameManager::Get().IsWin(); }));
+  EXPECT_EQ(endLevels[0], 1);
+  EXPECT_EQ(endLevels[1], 1);
+}
+
+TEST_F(LevelFlow, ADefeatOfEitherPlayerEndsTheRunForBoth) {
+  f.In(1, [] { GameManager::Get().GameOver(); });
+  ASSERT_TRUE(f.RunUntil([&] { return Ended(0); }));
+  EXPECT_FALSE(f.In(0, [] { return GameManager::Get().IsWin(); }));
+  f.world.RunFor(0.5);
+  EXPECT_EQ(endLevels[0], 1);
+  EXPECT_EQ(endLevels[1], 1);
+}
+
+TEST_F(LevelFlow, OnlyTheMastersWinAndLevelCommandsAreTaken) {
+  f.In(1, [&] {
+    GameManager::Get().GetView()->RPC<&GameManager::WinRPC>(realtime::RpcTarget::Others);
+    Director(1)->GetComponent<realtime::NetworkView>()->RPC<&LevelBuildDirector::StartLevelsLoopRPC>(realtime::RpcTarget::All);
+  });
+  f.world.RunFor(1.0);
+  EXPECT_FALSE(Ended(0));
+  EXPECT_EQ(f.In(0, [&] { return Director(0)->loopNum(); }), 0);
+  EXPECT_EQ(f.In(1, [&] { return Director(1)->loopNum(); }), 0);
+  EXPECT_FALSE(errors[0].empty());
+}
+
+// The level list of three levels played one after another in the scene.
+TEST_F(LevelFlow, TheLastLevelsEndRoomLoopsTheListHarderAndWinsOnTheLastLoop) {
+  core::LevelMap three;
+  f.In(0, [&] {
+    const core::LevelMap& world = dungeon::DungeonScene::CurrentLevelMap();
+    three.levelDefinitions.assign(world.levelDefinitions.begin(), world.levelDefinitions.begin() + 3);
+    // boss-free end rooms finish on entry
+    for (core::LevelDefinition& level : three.levelDefinitions) level.bosses.clear();
+  });
+  for (int i = 0; i < 2; ++i) f.In(i, [&] { Director(i)->set_levelMap(three); });
+  auto nextLevel = [&] {
+    const int builds[2] = {Director(0)->builds(), Director(1)->builds()};
+    f.In(0, [&] { Director(0)->StartNextLvl(0); });
+    ASSERT_TRUE(f.RunUntil([&] { return Director(0)->builds() > builds[0] && Director(1)->builds() > builds[1] && StartRoomOpen(); }, 30.0));
+  };
+  nextLevel();
+  nextLevel();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(f.In(i, [&] { return Director(i)->currLevel(); }), 2);
+  ClearEndRoom();
+  ASSERT_TRUE(f.RunUntil([&] { return Director(1)->loopNum() == 1; }));
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      EXPECT_EQ(Director(i)->currLevel(), -1);
+      EXPECT_EQ(Director(i)->extraMobLevelsForLoop(), 8);
+      EXPECT_EQ(Director(i)->GetCurLevelWithLoop(), 4);
+    });
+  }
+  EXPECT_FALSE(Ended(0));
+  ASSERT_TRUE(f.RunUntil([&] { return Find<dungeon::LevelEndPointController>(1); }));
+
+  // The second loop's last level wins instead of looping.
+  f.In(0, [&] { Director(0)->StartLevelsLoop(); });
+  ASSERT_TRUE(f.RunUntil([&] { return Director(1)->loopNum() == 2; }));
+  nextLevel();
+  nextLevel();
+  nextLevel();
+  ClearEndRoom();
+  ASSERT_TRUE(f.RunUntil([&] { return Ended(0) && Ended(1); }));
+  EXPECT_EQ(f.In(0, [&] { return Director(0)->loopNum(); }), 2);
+  EXPECT_FALSE(Find<dungeon::LevelEndPointController>(0));
+}
+
+}  // namespace
