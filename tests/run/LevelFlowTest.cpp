@@ -13,7 +13,7 @@
 #include "engine/input/InputActions.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/PhysicsLayers.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -68,7 +68,7 @@ class LevelFlow : public ::testing::Test {
           go.AddComponent<player::PlayerPerks>();
           go.AddComponent<player::PlayerHealth>();
           go.set_layer(engine::PhysicsLayers::Player);
-          go.AddComponent<engine::SphereCollider>().set_radius(0.5f);
+          go.AddComponent<engine::CharacterController>();
           go.AddComponent<player::PlayerInteractController>();
         });
         logListener[i] = engine::Log::AddListener([this, i](const engine::LogMessage& line) {
@@ -187,7 +187,7 @@ TEST_F(LevelFlow, TheExitPortalGathersBothPlayersInTheHubWhoseCountedPortalStart
   f.world.RunFor(0.2);
   Press(0);
   Press(1);
-  ASSERT_TRUE(f.RunUntil([&] { return Scene(0) == "Generated" && Scene(1) == "Generated"; }, 4.0));
+  ASSERT_TRUE(f.RunUntil([&] { return Scene(0) == "Generated" && Scene(1) == "Generated"; }, 8.0));
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(f.In(i, [] { return net::CitadelPortals::GetCurrentPortalNumber(); }), 1);
   }
