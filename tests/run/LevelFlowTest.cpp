@@ -22,6 +22,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
@@ -132,6 +133,14 @@ class LevelFlow : public ::testing::Test {
   bool Logged(int i, const std::string& line) const {
     return std::find(errors[i].begin(), errors[i].end(), line) != errors[i].end();
   }
+  // Each client's hero stands in its copy of the point and each player uses it.
+  template <class PointOf>
+  void HoldTogether(PointOf pointOf) {
+    for (int i = 0; i < 2; ++i) MoveHero(i, f.In(i, [&] { return pointOf(i)->transform().position(); }));
+    f.world.RunFor(0.2);
+    Press(0);
+    Press(1);
+  }
   // Clears the master's end room and waits until both clients have its exit portal.
   void ClearEndRoom() {
     RoomPlacer* end = EndRoom();
@@ -191,6 +200,42 @@ TEST_F(LevelFlow, TheExitPortalGathersBothPlayersInTheHubWhoseCountedPortalStart
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(f.In(i, [] { return net::CitadelPortals::GetCurrentPortalNumber(); }), 1);
   }
+}
+
+TEST_F(LevelFlow, AfterTheLastHubPortalTheEndRoomsEndGamePointWinsForBoth) {
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [] {
+      for (int level = 0; level < dungeon::RoomPlacer::kPortalsBeforeEndGame; ++level) net::CitadelPortals::SetCurrentPortal(level);
+    });
+  }
+  ClearEndRoom();
+  ASSERT_TRUE(f.RunUntil([&] { return Find<dungeon::EndGamePortal>(0) && Find<dungeon::EndGamePortal>(1); }));
+  EXPECT_FALSE(Find<dungeon::LevelEndPointController>(0));
+  HoldTogether([&](int i) { return Find<dungeon::EndGamePortal>(i)->endInteract(); });
+  ASSERT_TRUE(f.RunUntil([&] { return Ended(0) && Ended(1); }));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(f.In(i, [] { return GameManager::Get().IsWin(); }));
+    EXPECT_EQ(endLevels[i], 1);
+  }
+}
+
+TEST_F(LevelFlow, TheHubsFinalPortalWinsForBoth) {
+  for (int i = 0; i < 2; ++i) f.In(i, [] { engine::SceneManager::Get().LoadScene(kHubScene); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [] { return GameManager::Get().GetCurrentPlayer(); }) &&
+                                      f.In(1, [] { return GameManager::Get().GetCurrentPlayer(); }); }, 10.0));
+  auto finalPortal = [&](int i) {
+    return f.In(i, [] {
+      for (run::PortalToLevel* portal : engine::FindObjectsOfType<run::PortalToLevel>()) {
+        if (portal->levelName() == GameManager::kFinalBossLevelName) return portal->levelEndPointInteract();
+      }
+      return static_cast<run::LevelEndPointInteract*>(nullptr);
+    });
+  };
+  ASSERT_TRUE(finalPortal(0) && finalPortal(1));
+  HoldTogether(finalPortal);
+  ASSERT_TRUE(f.RunUntil([&] { return Ended(0) && Ended(1); }));
+  EXPECT_EQ(Scene(0), kHubScene);
+  EXPECT_TRUE(f.In(1, [] { return GameManager::Get().IsWin(); }));
 }
 
 TEST_F(LevelFlow, AWinEndsTheRunOnceOnEveryClient) {
