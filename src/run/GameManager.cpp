@@ -24,7 +24,11 @@
 #include "realtime/RealtimeClient.h"
 #include "engine/input/InputActions.h"
 #include "realtime/Properties.h"
+#include "engine/Time.h"
 #include "src/backend/services/GameAnalytics.h"
+#include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "src/backend/store/NetworkPrefsEvents.h"
+#include "src/run/OnRequestFinishedEvent.h"
 #include "src/backend/services/UpdateSteamAchievementsEvent.h"
 #include "src/core/data/LevelDefinition.h"
 #include "src/dungeon/build/DungeonScene.h"
@@ -168,6 +172,9 @@ void GameManager::Awake() {
   loadedPlayers_.reset();
   subs_.Add<core::NetworkPlayerDestroyedEvent>(this, &GameManager::OnNetworkPlayerDestroyed);
   subs_.Add<core::CutsceneEvent>(this, &GameManager::OnCatscene);
+  subs_.Add<backend::OnReauthFailureEvent>(this, &GameManager::OnReathFailure);
+  subs_.Add<backend::OnReauthSuccessEvent>(this, &GameManager::OnReauthSuccess);
+  subs_.Add<core::OnRequestFinishedEvent>(this, &GameManager::OnServerRequest);
   // A client that becomes master later does not relay fights.
   if (realtime::RealtimeClient::Get().isMasterClient()) {
     subs_.Add<dungeon::FightStartEvent>(this, &GameManager::OnFightStart);
@@ -725,6 +732,11 @@ void GameManager::KickToLobby() {
   engine::Log::Info("Kick to lobby");
   core::GlobalEventManager::Get().GetEvent<OnKickedFromRun>().Publish();
   kickedToLobby_ = true;
+  // Neither watchdog may start a second kick.
+  for (engine::Coroutine* watchdog : {&waitServerAuth_, &waitForOurServerRequest_}) {
+    if (*watchdog) StopCoroutine(*watchdog);
+    *watchdog = {};
+  }
   StartCoroutine(GoToLobbyWithDelay());
 }
 
@@ -752,6 +764,51 @@ engine::Routine GameManager::LoadingLoadingScene() {
   co_await engine::WaitForSeconds{1.0f};
   realtime::RealtimeClient::Get().LoadLevel("LoadingScene");
   if (SceneChanger* fader = engine::Singleton<SceneChanger>::Get()) fader->UnfadeScreen();
+}
+
+void GameManager::OnReathFailure() {
+  if (!waitServerAuth_) waitServerAuth_ = StartCoroutine(WaitServerAuth());
+}
+
+// The handle is let go, so a later failure is watched again.
+void GameManager::OnReauthSuccess() {
+  if (!waitServerAuth_) return;
+  StopCoroutine(waitServerAuth_);
+  waitServerAuth_ = {};
+}
+
+engine::Routine GameManager::WaitServerAuth() {
+  co_await engine::WaitForSeconds{5.0f};
+  waitServerAuth_ = {};
+  backend::ServerConnectionProblemPanel::SetAuthError();
+  KickToLobby();
+}
+
+void GameManager::OnServerRequest(core::OnRequestFinishedEventArgs* const& args) {
+  if (!args) return;
+  isRequestError_ = args->isRequestError;
+  if (!isRequestError_) {
+    isRun_ = false;
+    return;
+  }
+  if (isRun_) return;
+  isRun_ = true;
+  if (waitForOurServerRequest_) StopCoroutine(waitForOurServerRequest_);
+  waitForOurServerRequest_ = StartCoroutine(WaitForRequest());
+}
+
+engine::Routine GameManager::WaitForRequest() {
+  const double start = engine::Time::time();
+  while (engine::Time::time() - start < 10.0) {
+    engine::Log::Error("Reqest to our server error");
+    co_await engine::WaitForSeconds{2.0f};
+    if (!isRequestError_) {
+      waitForOurServerRequest_ = {};
+      co_return;
+    }
+  }
+  waitForOurServerRequest_ = {};
+  KickToLobby();
 }
 
 void GameManager::SetPlayerInPause(bool paused) {

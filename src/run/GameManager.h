@@ -18,6 +18,7 @@
 
 namespace core {
 struct NetworkPlayerDestroyedEventArgs;
+struct OnRequestFinishedEventArgs;
 class WorldsData;
 }
 namespace dungeon {
@@ -173,6 +174,11 @@ class GameManager final : public engine::Component,
   void OnJoinedLobby() override { playerInLobby_ = true; }
   void OnConnectedToMaster() override { playerInLobby_ = true; }
   bool playerInLobby() const { return playerInLobby_; }
+  // Server watchdogs: a re-authentication not answered by a success within 5 s, or game-server
+  // requests failing for 10 s, kick to the menu.
+  void OnReathFailure();
+  void OnReauthSuccess();
+  void OnServerRequest(core::OnRequestFinishedEventArgs* const& args);
 
  private:
   struct RegisteredHero {
@@ -187,6 +193,8 @@ class GameManager final : public engine::Component,
   engine::Routine LoadingLoadingScene();
   engine::Routine LoadingCitadel();
   engine::Routine ClearPlayerChangesRoom();
+  engine::Routine WaitServerAuth();
+  engine::Routine WaitForRequest();
   engine::Routine SendReturnToCitadelEvent();
   engine::Routine WaitAndLoadLevel();
   engine::Routine WaitAndReturnToCitadel();
@@ -221,6 +229,10 @@ class GameManager final : public engine::Component,
   std::optional<std::vector<std::int32_t>> loadedPlayers_;
   engine::Coroutine reconnecting_;
   engine::Coroutine fetchingTime_;
+  engine::Coroutine waitServerAuth_;
+  engine::Coroutine waitForOurServerRequest_;
+  bool isRequestError_ = false;
+  bool isRun_ = false;  // the request watchdog runs
   bool playerInLobby_ = false;
   bool kickedToLobby_ = false;
   bool madeOnDemand_ = false;  // stands in until the scene's own director awakes; spawns nothing

@@ -11,7 +11,10 @@
 #include "realtime/RealtimeClient.h"
 #include "realtime/RoomOptions.h"
 #include "services/AnalyticsSdk.h"
+#include "src/backend/startup/ServerConnectionProblemPanel.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/NetworkPrefsEvents.h"
+#include "src/run/OnRequestFinishedEvent.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
@@ -176,6 +179,52 @@ TEST_F(RunDirector, ADisconnectAfterTheEndOfTheRunStartsNoReconnect) {
   EXPECT_FALSE(IsRejoin());
   EXPECT_FALSE(client().connected());
   In([] { EXPECT_EQ(engine::DeviceSettings::GetInt("Disconnects"), 0); });
+}
+
+}  // namespace
+
+namespace {
+
+// Failing game-server requests kick after 10 s unless one succeeds meanwhile.
+TEST_F(RunDirector, TheRequestWatchdogKicksOnlyWhileTheErrorsLast) {
+  EnterRun();
+  auto request = [&](bool error) {
+    In([error] {
+      core::OnRequestFinishedEventArgs args(error);
+      core::GlobalEventManager::Get().GetEvent<core::OnRequestFinishedEvent>().Publish(&args);
+    });
+  };
+  // a request error that clears after 4 s ends its watchdog
+  request(true);
+  world.RunFor(4.0);
+  request(false);
+  world.RunFor(8.0);
+  EXPECT_EQ(kicks, 0);
+  EXPECT_EQ(ActiveScene(), "Game");
+
+  request(true);
+  request(true);  // one watchdog for errors in a row
+  world.RunFor(9.0);
+  EXPECT_EQ(kicks, 0);
+  ASSERT_TRUE(world.RunUntil([&] { return kicks == 1; }, 2.5));
+  ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MainMenu"; }, 5.0));
+}
+
+TEST_F(RunDirector, AFailedReauthenticationKicksFiveSecondsLaterUnlessASuccessComesFirst) {
+  EnterRun();
+  In([] { core::GlobalEventManager::Get().GetEvent<backend::OnReauthFailureEvent>().Publish(); });
+  world.RunFor(4.0);
+  In([] { core::GlobalEventManager::Get().GetEvent<backend::OnReauthSuccessEvent>().Publish(); });
+  world.RunFor(3.0);
+  EXPECT_EQ(kicks, 0);
+  // the next failure is watched again
+  In([] { core::GlobalEventManager::Get().GetEvent<backend::OnReauthFailureEvent>().Publish(); });
+  world.RunFor(4.5);
+  EXPECT_EQ(kicks, 0);
+  ASSERT_TRUE(world.RunUntil([&] { return kicks == 1; }, 1.0));
+  EXPECT_TRUE(In([] { return backend::ServerConnectionProblemPanel::serverAuthError(); }));
+  world.RunFor(10.0);
+  EXPECT_EQ(kicks, 1);
 }
 
 }  // namespace
