@@ -66,6 +66,7 @@
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/run/PlayerResurectController.h"
 #include "src/run/PlayerTeleportController.h"
 #include "src/run/SceneChanger.h"
 #include "src/shop/ChestRewardGenerator.h"
@@ -136,6 +137,7 @@ void GameManager::BindMethods(engine::MethodTable& t) {
   t.Method("StartLevelRPC", &GameManager::StartLevelRPC);
   t.Method("ReturnToCitadelRPC", &GameManager::ReturnToCitadelRPC);
   t.Method("StartPlayerTeleportEffectRPC", &GameManager::StartPlayerTeleportEffectRPC);
+  t.Method("FinishResurectRPC", &GameManager::FinishResurectRPC);
 }
 
 GameManager& GameManager::Get() {
@@ -674,6 +676,17 @@ void GameManager::StartPlayerTeleportEffectRPC() {
   if (PlayerTeleportController* teleports = engine::Singleton<PlayerTeleportController>::Get()) {
     teleports->StartPlayerPortalsTeleport();
   }
+}
+
+void GameManager::FinishResurectRPC(std::int32_t heroViewId) {
+  if (!realtime::RealtimeClient::Get().isMasterClient()) return;
+  realtime::NetworkView* hero = realtime::RealtimeClient::Get().FindView(heroViewId);
+  auto* spot = hero ? hero->gameObject().GetComponentInChildren<PlayerResurectController>() : nullptr;
+  if (!spot) {
+    engine::Log::Error("FinishResurectRPC: view " + std::to_string(heroViewId) + " is no hero with a revive spot; ignored");
+    return;
+  }
+  spot->FinishInteract();
 }
 
 void GameManager::UpdateLevelProgress() {

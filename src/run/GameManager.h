@@ -147,6 +147,8 @@ class GameManager final : public engine::Component,
   void ReturnToCitadelRPC();
   void StartPlayerTeleportEffect();
   void StartPlayerTeleportEffectRPC();
+  // Master: an ally finished holding the revive spot of that hero.
+  void FinishResurectRPC(std::int32_t heroViewId);
   // Raises the branch progress named by the run room's "levelProgressKey" past "levelIndex".
   static void UpdateLevelProgress();
 

@@ -24,6 +24,7 @@
 #include "src/perks/AlchemistPoisonBottle.h"
 #include "src/perks/HeroPerks.h"
 #include "src/player/PlayerInteractController.h"
+#include "src/run/PlayerResurectController.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/ChangeModelController.h"
@@ -134,6 +135,7 @@ void RegisterRunTemplates() {
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<run::DontDestroyHero>();
     BuildHeroBody(go);
+    run::PlayerResurectController::AddTo(go);
   });
   // The master's AI hero: a hero that its tree walks with a navigation agent; it stays with its level.
   engine::TemplateRegistry::Get().Register(bots::BotsController::kBotTemplate, [](engine::GameObject& go) {

@@ -35,6 +35,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/LevelEndPointInteract.h"
+#include "src/run/PlayerResurectController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/scenes/Panels.h"
 #include "src/scenes/RunScenes.h"
@@ -71,6 +72,7 @@ class LevelFlow : public ::testing::Test {
           go.set_layer(engine::PhysicsLayers::Player);
           go.AddComponent<engine::CharacterController>();
           go.AddComponent<player::PlayerInteractController>();
+          run::PlayerResurectController::AddTo(go);
         });
         logListener[i] = engine::Log::AddListener([this, i](const engine::LogMessage& line) {
           if (line.type == engine::LogType::Error) errors[i].emplace_back(line.message);
@@ -236,6 +238,45 @@ TEST_F(LevelFlow, TheHubsFinalPortalWinsForBoth) {
   ASSERT_TRUE(f.RunUntil([&] { return Ended(0) && Ended(1); }));
   EXPECT_EQ(Scene(0), kHubScene);
   EXPECT_TRUE(f.In(1, [] { return GameManager::Get().IsWin(); }));
+}
+
+TEST_F(LevelFlow, AnAllysOneSecondHoldRevivesAFallenHeroOnceAndAReleaseCancels) {
+  auto heroOf = [&](int i, int owner) {
+    return f.In(i, [&] {
+      for (engine::GameObject* hero : GameManager::Get().GetAllPlayersCloneList()) {
+        if (hero->GetComponent<realtime::NetworkView>()->ownerActorNr() == f.client(owner).localActorNumber()) return hero;
+      }
+      return static_cast<engine::GameObject*>(nullptr);
+    });
+  };
+  auto fallen = [&](int i) { return f.In(i, [&] { return heroOf(i, 1)->GetComponent<player::PlayerHealth>()->isDead(); }); };
+  auto spot = [&](int i) { return f.In(i, [&] { return heroOf(i, 1)->GetComponentInChildren<run::PlayerResurectController>(); }); };
+  f.In(1, [&] { heroOf(1, 1)->GetComponent<realtime::NetworkView>()->RPC<&player::PlayerHealth::Die>(realtime::RpcTarget::All, 0); });
+  ASSERT_TRUE(f.RunUntil([&] { return fallen(0) && fallen(1); }));
+  EXPECT_TRUE(f.In(0, [&] { return spot(0)->isActive(); }));
+  // the fallen player's own hero lies in its spot but cannot hold it
+  f.In(1, [] { engine::InputState::Get().PressKey(engine::KeyCode::E); });
+  f.world.RunFor(1.5);
+  f.In(1, [] { engine::InputState::Get().ReleaseKey(engine::KeyCode::E); });
+  EXPECT_TRUE(fallen(1));
+
+  MoveHero(0, f.In(0, [&] { return heroOf(0, 1)->transform().position(); }));
+  f.world.RunFor(0.2);
+  f.In(0, [] { engine::InputState::Get().PressKey(engine::KeyCode::E); });
+  f.world.RunFor(0.5);
+  EXPECT_TRUE(f.In(0, [&] { return spot(0)->isHolding() && spot(0)->progress() > 0.3f && spot(0)->progress() < 0.7f; }));
+  f.In(0, [] { engine::InputState::Get().ReleaseKey(engine::KeyCode::E); });
+  f.world.RunFor(1.0);
+  EXPECT_FALSE(f.In(0, [&] { return spot(0)->isHolding(); }));
+  EXPECT_TRUE(fallen(0) && fallen(1)) << "a released hold revives nobody";
+  EXPECT_TRUE(f.In(0, [&] { return spot(0)->isActive(); }));
+
+  f.In(0, [] { engine::InputState::Get().PressKey(engine::KeyCode::E); });
+  f.world.RunFor(0.8);
+  EXPECT_TRUE(fallen(1));
+  ASSERT_TRUE(f.RunUntil([&] { return !fallen(0) && !fallen(1); }, 1.0));
+  f.In(0, [] { engine::InputState::Get().ReleaseKey(engine::KeyCode::E); });
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(f.In(i, [&] { return spot(i)->isActive(); }));
 }
 
 TEST_F(LevelFlow, AWinEndsTheRunOnceOnEveryClient) {
