@@ -66,11 +66,15 @@ void LevelEndPointInteract::UpdateCounterUI() {
   counterText_ = std::to_string(interactCount_) + "/" + std::to_string(RoomPlayers());
 }
 
-void LevelEndPointInteract::Activate(std::int32_t) { isActive_ = true; }
+void LevelEndPointInteract::Activate(std::int32_t) {
+  isActive_ = true;
+  counterShown_ = true;
+}
 
 void LevelEndPointInteract::Deactivate() {
   if (isInteracting_) PlayerInteractStop();
   isActive_ = false;
+  counterShown_ = false;
 }
 
 void LevelEndPointInteract::FinishInteract() {

@@ -23,6 +23,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelEndPointInteract.h"
+#include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/ui/layout/UIHider.h"
 #include "src/ui/widgets/OpenWindowEffectsController.h"
@@ -147,21 +148,31 @@ run::PortalToLevel& BuildHubPortal(const char* name, engine::Vector3 position, e
   return portal;
 }
 
-// The hub's portals to the first levels of the world along the north wall, and the final portal
-// in the middle of the square.
+// The hub's obelisk with its hold-together point, gating the portals to the first levels of the
+// world along the north wall and the final portal in the middle of the square.
 void BuildHubPortals() {
   constexpr int kHubPortals = 3;
   constexpr engine::Color kPortalColor{0.35f, 0.55f, 1.0f};
   constexpr engine::Color kFinalPortalColor{0.95f, 0.8f, 0.3f};
   const std::vector<core::LevelDefinition>& levels = dungeon::DungeonScene::CurrentLevelMap().levelDefinitions;
+  run::ObeliskController::Links obelisk;
   for (int i = 0; i < kHubPortals && i < static_cast<int>(levels.size()); ++i) {
     const core::LevelDefinition& level = levels[static_cast<std::size_t>(i)];
     const std::string name = "PortalToLevel" + std::to_string(i);
-    BuildHubPortal(name.c_str(), engine::Vector3(-10.0f + 10.0f * static_cast<float>(i), 0.05f, 14.0f), kPortalColor,
-                   {i, level.levelName, level.isAdvanced});
+    obelisk.portals.push_back(&BuildHubPortal(name.c_str(), engine::Vector3(-10.0f + 10.0f * static_cast<float>(i), 0.05f, 14.0f),
+                                              kPortalColor, {i, level.levelName, level.isAdvanced}));
   }
-  BuildHubPortal("FinalPortal", engine::Vector3(0.0f, 0.05f, 6.0f), kFinalPortalColor,
-                 {kHubPortals, run::GameManager::kFinalBossLevelName, false});
+  obelisk.finalPortal = &BuildHubPortal("FinalPortal", engine::Vector3(0.0f, 0.05f, 6.0f), kFinalPortalColor,
+                                        {kHubPortals, run::GameManager::kFinalBossLevelName, false});
+  engine::GameObject& go = engine::GameObject::Create("Obelisk");
+  go.transform().set_position(engine::Vector3(0.0f, 0.05f, -8.0f));
+  run::LevelEndPointInteract::AddPortalBody(go, engine::Color{0.6f, 0.6f, 0.7f});
+  Solid(go.transform(), "Stone", engine::PhysicsLayers::Walls, engine::Vector3(0.0f, 1.5f, -10.5f), engine::Vector3(0.8f, 3.0f, 0.8f),
+        engine::Color{0.3f, 0.3f, 0.38f});
+  obelisk.interactTrigger = &go.AddComponent<dungeon::Trigger>();
+  obelisk.interact = &go.AddComponent<run::LevelEndPointInteract>();
+  obelisk.interact->SetTrigger(obelisk.interactTrigger, 0);
+  go.AddComponent<run::ObeliskController>().Setup(obelisk);
 }
 
 void BuildHubScene(engine::Scene&) {

@@ -36,6 +36,7 @@
 #include "src/run/GameManagerEvents.h"
 #include "src/run/LevelEndPointInteract.h"
 #include "src/run/PlayerResurectController.h"
+#include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/scenes/Panels.h"
 #include "src/scenes/RunScenes.h"
@@ -143,6 +144,14 @@ class LevelFlow : public ::testing::Test {
     Press(0);
     Press(1);
   }
+  // Both players hold the hub's obelisk: its portals open one a second.
+  void ActivateObelisk() {
+    HoldTogether([&](int i) { return f.In(i, [] { return engine::FindObjectOfType<run::ObeliskController>()->GetComponent<run::LevelEndPointInteract>(); }); });
+    ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [] { return run::ObeliskController::isObeliskActive(); }); }));
+  }
+  bool HubHeroes() {
+    return f.In(0, [] { return GameManager::Get().GetCurrentPlayer(); }) && f.In(1, [] { return GameManager::Get().GetCurrentPlayer(); });
+  }
   // Clears the master's end room and waits until both clients have its exit portal.
   void ClearEndRoom() {
     RoomPlacer* end = EndRoom();
@@ -182,9 +191,9 @@ TEST_F(LevelFlow, TheExitPortalGathersBothPlayersInTheHubWhoseCountedPortalStart
     EXPECT_EQ(f.In(i, [] { return net::CitadelPortals::GetPortalsDoneList(); }), std::vector<std::string>{"level_0_1"});
   }
 
-  // In the hub each player takes a hero and both hold the first portal.
-  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [] { return GameManager::Get().GetCurrentPlayer(); }) &&
-                                      f.In(1, [] { return GameManager::Get().GetCurrentPlayer(); }); }, 10.0));
+  // In the hub both players wake the obelisk and hold the second portal once it opens.
+  ASSERT_TRUE(f.RunUntil([&] { return HubHeroes(); }, 10.0));
+  ActivateObelisk();
   auto portalTo = [&](int i) {
     return f.In(i, [] {
       for (run::PortalToLevel* portal : engine::FindObjectsOfType<run::PortalToLevel>()) {
@@ -193,7 +202,7 @@ TEST_F(LevelFlow, TheExitPortalGathersBothPlayersInTheHubWhoseCountedPortalStart
       return static_cast<run::PortalToLevel*>(nullptr);
     });
   };
-  ASSERT_TRUE(portalTo(0) && portalTo(1));
+  ASSERT_TRUE(f.RunUntil([&] { return portalTo(0) && portalTo(1); }, 3.0));
   for (int i = 0; i < 2; ++i) MoveHero(i, f.In(i, [&] { return portalTo(i)->transform().position(); }));
   f.world.RunFor(0.2);
   Press(0);
@@ -221,10 +230,30 @@ TEST_F(LevelFlow, AfterTheLastHubPortalTheEndRoomsEndGamePointWinsForBoth) {
   }
 }
 
-TEST_F(LevelFlow, TheHubsFinalPortalWinsForBoth) {
-  for (int i = 0; i < 2; ++i) f.In(i, [] { engine::SceneManager::Get().LoadScene(kHubScene); });
-  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [] { return GameManager::Get().GetCurrentPlayer(); }) &&
-                                      f.In(1, [] { return GameManager::Get().GetCurrentPlayer(); }); }, 10.0));
+TEST_F(LevelFlow, TheObeliskLocksFinishedPortalsAndOpensTheFinalOneWhichWinsForBoth) {
+  auto toHub = [&] {
+    for (int i = 0; i < 2; ++i) f.In(i, [] { engine::SceneManager::Get().LoadScene(kHubScene); });
+    ASSERT_TRUE(f.RunUntil([&] { return HubHeroes(); }, 10.0));
+  };
+  auto shown = [&](int i, const char* name) { return f.In(i, [&] { return engine::GameObject::Find(name) != nullptr; }); };
+  toHub();
+  EXPECT_FALSE(shown(1, "PortalToLevel0"));
+  ActivateObelisk();
+  ASSERT_TRUE(f.RunUntil([&] { return shown(1, "PortalToLevel2"); }, 3.5));
+  EXPECT_FALSE(shown(1, "FinalPortal"));
+  // one portal finished: it stays closed at the next visit
+  for (int i = 0; i < 2; ++i) f.In(i, [] { net::CitadelPortals::SetCurrentPortal(0); });
+  toHub();
+  EXPECT_FALSE(shown(0, "PortalToLevel0"));
+  EXPECT_TRUE(shown(0, "PortalToLevel1"));
+  EXPECT_FALSE(shown(0, "FinalPortal"));
+  // all finished: the final portal opens 2 s later
+  for (int i = 0; i < 2; ++i) f.In(i, [] { net::CitadelPortals::SetCurrentPortal(1); net::CitadelPortals::SetCurrentPortal(2); });
+  toHub();
+  EXPECT_FALSE(shown(1, "PortalToLevel2"));
+  f.world.RunFor(1.5);
+  EXPECT_FALSE(shown(1, "FinalPortal"));
+  ASSERT_TRUE(f.RunUntil([&] { return shown(0, "FinalPortal") && shown(1, "FinalPortal"); }, 1.0));
   auto finalPortal = [&](int i) {
     return f.In(i, [] {
       for (run::PortalToLevel* portal : engine::FindObjectsOfType<run::PortalToLevel>()) {

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "src/core/events/Subscriptions.h"
+
+namespace core {
+struct EndGameEventArgs;
+}
+namespace dungeon {
+class Trigger;
+}
+
+namespace run {
+
+class LevelEndPointInteract;
+class PortalToLevel;
+
+// The hub's gate to the run's portals. At the first visit the portals are closed until the party
+// activates the obelisk, which then opens them one by one; at later visits a portal already
+// finished stays closed, and once all are finished the final portal opens two seconds later.
+// Whether it was activated lasts for the whole application run.
+class ObeliskController final : public engine::Component {
+ public:
+  static constexpr std::int32_t kSceneViewId = 939;
+  static void BindMethods(engine::MethodTable& t);
+  static bool isObeliskActive();
+
+  struct Links {
+    dungeon::Trigger* interactTrigger = nullptr;
+    LevelEndPointInteract* interact = nullptr;  // the party's hold that runs the trigger
+    std::vector<PortalToLevel*> portals;  // in opening order
+    PortalToLevel* finalPortal = nullptr;
+  };
+  void Setup(const Links& links);
+
+  void Awake() override;
+  void Start() override;
+  // The trigger's listener on the master.
+  void OnInteractFinish(std::int32_t ignored);
+  void ActivateObeliskRPC();
+
+ private:
+  void ResetObelisk();
+  void OnEndGame(core::EndGameEventArgs* const& args);
+  void UpdateLockers();
+  engine::Routine OpenPortals();
+  engine::Routine ShowFinalPortal();
+
+  float portalsDelay_ = 1.0f;
+  float finalPortalDelay_ = 2.0f;
+  engine::Ref<dungeon::Trigger> interactTrigger_;
+  engine::Ref<LevelEndPointInteract> interact_;
+  std::vector<engine::Ref<PortalToLevel>> portals_;
+  engine::Ref<PortalToLevel> finalPortal_;
+  core::Subscriptions subs_;
+};
+
+}  // namespace run
