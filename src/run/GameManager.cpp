@@ -22,7 +22,6 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
-#include "engine/input/InputActions.h"
 #include "realtime/Properties.h"
 #include "engine/Time.h"
 #include "src/backend/services/GameAnalytics.h"
@@ -596,8 +595,6 @@ void GameManager::StopGame() {
     if (auto* skills = entry.hero->GetComponent<skills::SkillController>()) skills->set_enabled(false);
     if (auto* health = entry.hero->GetComponent<player::PlayerHealth>()) health->SetEndGame();
   }
-  // The movement joystick and every other action stop answering.
-  engine::InputActions::Get().set_isBlock(true);
 }
 
 engine::Routine GameManager::ShowEndWindow() {

@@ -1,6 +1,7 @@
 #include "src/run/PlayerResurectController.h"
 
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "engine/Transform.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/SphereCollider.h"
