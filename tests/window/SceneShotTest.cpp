@@ -64,7 +64,7 @@ const SceneDraws kScenes[] = {
      3},
     {"Citadel", "\xD0\xA1itadel", false, 10,
      {"SafeArea/FireButton/Button", "HudLayer/SafeArea/RegionDropdown", "DifficultSelect/Frame", "SafeArea/Joystick/Base"},
-     {"HubRoom/Floor", "* mine/MageModel/Body", "HeroPlace/Plinth", "MageModel(Clone)/Body", "Obelisk", "Obelisk/Stone"}},
+     {"HubRoom/Floor", "* mine/MageModel/Body", "HeroPlace/Plinth", "MageModel(Clone)/Body", "Obelisk"}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
