@@ -905,10 +905,4 @@ engine::Routine GameManager::WaitAndSendRejoinEvent() {
 
 void GameManager::OnLeftRoom() { engine::Log::Info("OnLeftRoom in gamemanager"); }
 
-void GameManager::Win() {
-  if (isWin_) return;
-  isWin_ = true;
-  engine::Log::Info("GameManager: win");
-}
-
 }  // namespace run

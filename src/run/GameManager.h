@@ -113,8 +113,6 @@ class GameManager final : public engine::Component,
   bool IsEndGame() const { return isEndGame_; }
   void SetEndGame() override { isEndGame_ = true; }
   bool IsWin() const { return isWin_; }
-  // The run is won: the level's last boss fell.
-  void Win();
   bool IsInBattle() const { return isInBattle_; }
   bool IsCutSceneActive() const { return isCutsceneActive_; }
   void OnCatscene(const bool& active) { isCutsceneActive_ = active; }
