@@ -738,6 +738,25 @@ engine::Routine GameManager::ClearPlayerChangesRoom() {
   isPlayerChangesRoom_ = false;
 }
 
+void GameManager::GameOver(bool) {
+  if (isEndGame_) {
+    engine::Log::Error("Second call defeat");
+    return;
+  }
+  engine::Log::Info("Defeat!");
+  isEndGame_ = true;
+  core::EndGameEventArgs args;
+  core::GlobalEventManager::Get().GetEvent<core::EndGameEvent>().Publish(&args);
+}
+
+void GameManager::LoadMainMenu() {
+  isEndGame_ = true;
+  core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Publish();
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.inRoom()) client.LeaveRoom();
+  engine::SceneManager::Get().LoadScene("MainMenu");
+}
+
 void GameManager::KickToLobby() {
   engine::Log::Info("Kick to lobby");
   core::GlobalEventManager::Get().GetEvent<OnKickedFromRun>().Publish();

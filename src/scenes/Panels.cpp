@@ -81,6 +81,10 @@
 #include "src/hud/HotKeyController.h"
 #include "src/items/InventorySlotsController.h"
 #include "src/items/UIItemSlot.h"
+#include "src/hud/EndGamePanel.h"
+#include "src/hud/HardModeTokensAnimation.h"
+#include "src/hud/RevivePanel.h"
+#include "src/progression/StatisticPanel.h"
 
 namespace scenes {
 namespace {
@@ -166,6 +170,10 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::HotKeyController>("HotKeyController");
   Layouts::RegisterPanel<items::InventorySlotsController>("InventorySlotsController");
   Layouts::RegisterPanel<items::UIItemSlot>("UIItemSlot");
+  Layouts::RegisterPanel<hud::EndGamePanel>("EndGamePanel");
+  Layouts::RegisterPanel<hud::HardModeTokensAnimation>("HardModeTokensAnimation");
+  Layouts::RegisterPanel<hud::RevivePanel>("RevivePanel");
+  Layouts::RegisterPanel<progression::StatisticPanel>("StatisticPanel");
 }
 
 }  // namespace

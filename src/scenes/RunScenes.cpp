@@ -27,11 +27,21 @@
 #include "src/run/hub/PortalToLevel.h"
 #include "src/ui/layout/UIHider.h"
 #include "src/ui/widgets/OpenWindowEffectsController.h"
+#include "src/progression/StatisticPanel.h"
 
 namespace scenes {
 
 namespace {
 using engine::Layouts;
+
+// The revive window over the HUD, and the statistics window that opens the end-of-run panel.
+void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
+  Layouts::Instantiate("RevivePanel", safeArea);
+  engine::Transform* statistic = Layouts::Find(hud, "Statistic");
+  engine::GameObject* statistics = Layouts::Instantiate("StatisticPanel", statistic);
+  engine::GameObject* endPanel = Layouts::Instantiate("EndGamePanel", statistic);
+  if (statistics) statistics->GetComponent<progression::StatisticPanel>()->SetEndGamePanel(endPanel);
+}
 
 // What every game scene holds: the fader, the mode, the mob registry and pool bridge, the camera, the HUD
 // with the movement joystick, the teleports' black screen and the dialogue window, and the director with
@@ -65,6 +75,7 @@ engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("BossHpBar", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
+  BuildRunEndWindows(hud, safeArea);
 
   engine::GameObject::Create("InventoryController").AddComponent<items::InventoryController>();
   // Its choice is set up before the hero spawn marks the effects it starts with as taken.

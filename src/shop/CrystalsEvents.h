@@ -20,5 +20,7 @@ struct OnCrystalsBuyTransactionSuccessEvent final : core::GlobalEvent<CrystalsRe
 // One flying crystal landed with this value.
 struct Crystal2DGetEvent final : core::GlobalEvent<int> {};
 struct OnCrystalPanelPressed final : core::GlobalEvent<> {};
+// A price in crystals could not be paid; the not-enough-crystals panel opens.
+struct OnPurchaseForCrystalsFailEvent final : core::GlobalEvent<> {};
 
 }  // namespace shop

@@ -67,7 +67,7 @@ int Tokens::GetMaxTokens() {
                                                                                      : maxTokensAdventure;
 }
 
-int Tokens::GetCurrentSimpleTokens() const { return static_cast<int>(Run().simpleTokensGetted); }
+int Tokens::GetCurrentSimpleTokens() { return static_cast<int>(Run().simpleTokensGetted); }
 int Tokens::GetCurrentGoldTokens() const { return Run().goldTokensGetted; }
 
 void Tokens::Awake() {

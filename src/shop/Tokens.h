@@ -41,7 +41,8 @@ class Tokens final : public engine::Component {
   // The cap on a run's simple tokens that loot and the end of a run apply.
   static int GetMaxTokens();
 
-  int GetCurrentSimpleTokens() const;
+  // The run's simple tokens counted so far.
+  static int GetCurrentSimpleTokens();
   int GetCurrentGoldTokens() const;
   engine::Text* simpleTokensText() const { return simpleTokens_.get(); }
   engine::Text* goldTokensText() const { return goldTokens_.get(); }

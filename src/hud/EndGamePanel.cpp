@@ -1,0 +1,301 @@
+#include "src/hud/EndGamePanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Mathf.h"
+#include "engine/Singleton.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/loc/Localization.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/ui/WidgetTable.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/account/AccountLevel.h"
+#include "src/backend/account/AccountLevelEvents.h"
+#include "src/backend/tutorial/TutorialManager.h"
+#include "src/core/data/AccountLevelData.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/HeroesController.h"
+#include "src/hud/EndGameEvents.h"
+#include "src/hud/HardModeTokensAnimation.h"
+#include "src/net/master/MasterChanger.h"
+#include "src/run/GameManager.h"
+#include "src/run/GameModeController.h"
+#include "src/run/LevelProgressSave.h"
+#include "src/shop/Tokens.h"
+#include "src/ui/widgets/SButton.h"
+
+namespace hud {
+
+namespace {
+using run::GameModeType;
+
+constexpr float kSlotStartScale = 2.0f;
+constexpr float kProceedDelay = 0.25f;  // seconds
+constexpr float kExitDelay = 0.5f;      // seconds
+constexpr float kHandOverWait = 3.0f;   // seconds the exit waits for a new master
+
+void PlaySound(const char* name) {
+  if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play(name);
+}
+
+bool IsEventMode(GameModeType mode) { return mode == GameModeType::time || mode == GameModeType::survival; }
+
+// Whether the shown tokens are credited to the hero's power at once.
+bool CreditsHeroPower(GameModeType mode) {
+  switch (mode) {
+    case GameModeType::adventure:
+      return backend::TutorialManager::IsPassed();
+    case GameModeType::expedition:
+    case GameModeType::trials:
+    case GameModeType::time:
+    case GameModeType::survival:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+}
+}  // namespace
+
+void EndGamePanel::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("content", &EndGamePanel::content_);
+  t.Widget("content/resultsText", &EndGamePanel::resultsTextPanel_);
+  t.Widget("content/percentText", &EndGamePanel::percentText_);
+  t.Widget("content/tokensSlot", &EndGamePanel::simpleSlotRT_);
+  t.Widget("content/tokensSlot", &EndGamePanel::simpleTokensSLotCanvasGroup_);
+  t.Widget("content/tokensSlot/simpleTokensText", &EndGamePanel::simpleTokensText_);
+  t.Widget("content/tokensSlot/tokensAnimation", &EndGamePanel::simpleTokensAnimation_);
+  t.Widget("content/accountProgress", &EndGamePanel::accountProgressPanel_);
+  t.Widget("content/accountProgress", &EndGamePanel::progressBarCanvasGroup_);
+  t.Widget("content/accountProgress/bar/fill", &EndGamePanel::accountLvlProgressBar_);
+  t.Widget("content/accountProgress/levelText", &EndGamePanel::accountLevelText_);
+  t.Widget("content/proceedButton", &EndGamePanel::proceedButton_);
+  t.Widget("content/exitButton", &EndGamePanel::exitButton_);
+  t.Click("content/proceedButton", &EndGamePanel::Proceed);
+  t.Click("content/exitButton", &EndGamePanel::ExitLevel);
+}
+
+int EndGamePanel::RewardedTokens(int tokens, int rewardPercent) {
+  return engine::Mathf::RoundToInt(static_cast<float>(tokens) * static_cast<float>(rewardPercent) / 100.0f);
+}
+
+void EndGamePanel::Awake() {
+  if (heroes::HeroesController::IsTrainingGame()) {
+    isTraining_ = true;
+    ExitLevel();
+    gameObject().SetActive(false);
+    return;
+  }
+  proceedButton_->gameObject().SetActive(false);
+  exitButton_->gameObject().SetActive(false);
+  slotYPos_ = simpleSlotRT_->anchoredPosition().y;
+  isPaused_ = false;
+  simpleTokensSLotCanvasGroup_->set_alpha(0);
+  progressBarCanvasGroup_->set_alpha(0);
+  simpleSlotRT_->set_localScale(engine::Vector3(kSlotStartScale));
+  subs_.Add<backend::CloseLevelPanelEvent>(this, &EndGamePanel::OnCloseLevelPanel);
+}
+
+void EndGamePanel::OnEnable() {
+  if (isTraining_) return;
+  SetEndGame(true);
+  percentText_->set_text("");
+  accountLevel_ = backend::AccountLevel::GetCurLevel();
+  RefreshBar();
+  run::LevelProgressSave::ResetSaves();
+  const bool counting =
+      run::GameModeController::gameMode() == GameModeType::adventure && run::GameModeController::GetRewardPercent() != 100;
+  simpleTokensText_->gameObject().SetActive(!counting);
+  simpleTokensAnimation_->gameObject().SetActive(counting);
+  StartAnimation();
+}
+
+void EndGamePanel::OnDestroy() {
+  if (!isTraining_) SetEndGame(false);
+}
+
+void EndGamePanel::StartAnimation() {
+  PlaySound("totalTokens");
+  const GameModeType mode = run::GameModeController::gameMode();
+  const int tokens = shop::Tokens::GetCurrentSimpleTokens();
+  int shown = tokens;
+  int extra = 0;
+  bool counting = false;
+  if (mode == GameModeType::adventure) {
+    const int percent = run::GameModeController::GetRewardPercent();
+    counting = percent != 100;
+    shown = RewardedTokens(tokens, percent);
+    const int lost = tokens - shown;
+    if (lost > 0) {
+      std::string notice = engine::Localization::Translate("tkYouWillGetOfReward");
+      ReplaceAll(notice, "[N]", std::to_string(percent));
+      percentText_->set_text(notice);
+    } else if (lost < 0) {
+      extra = -lost;
+    }
+  }
+  // Stored after the cap, so the battle pass never banks more than a run may earn.
+  const int value = std::min(shown, shop::Tokens::GetMaxTokens());
+  if (!IsEventMode(mode)) shop::Tokens::SaveSimpleTokensGetted(value);
+  if (CreditsHeroPower(mode)) CreditHeroPower(value);
+  simpleTokensText_->set_text("x" + std::to_string(value));
+
+  simpleSlotRT_->set_anchoredPosition(engine::Vector2(simpleSlotRT_->anchoredPosition().x, 0.0f));
+  engine::UiTweens::Fade(*simpleTokensSLotCanvasGroup_, 1.0f, slotApearTime_);
+  engine::Tweens::Scale(*simpleSlotRT_, 1.0f, slotApearTime_);
+  if (sequence_) StopCoroutine(sequence_);
+  sequence_ = StartCoroutine(Appearance(counting, value, extra));
+  core::GlobalEventManager::Get().GetEvent<OnEndGameTokensApplyEvent>().Publish(value);
+}
+
+void EndGamePanel::CreditHeroPower(int tokens) const {
+  heroes::HeroesController* heroes = heroes::HeroesController::Get();
+  player::HeroData* hero = heroes ? heroes->GetCurrentHeroData() : nullptr;
+  if (!hero) {
+    engine::Log::Error("EndGamePanel: no current hero to credit the run's tokens to");
+    return;
+  }
+  heroes->UpdateHeroProgress(*hero, tokens + heroes->GetPowerGuarantedValue());
+}
+
+engine::Routine EndGamePanel::Appearance(bool counting, int value, int extra) {
+  co_await engine::WaitForSeconds{slotApearTime_};
+  if (counting) {
+    countingDone_ = false;
+    simpleTokensAnimation_->StartAnimation([this] { countingDone_ = true; }, value, extra);
+    co_await engine::WaitUntil{[this] { return countingDone_; }};
+  }
+  engine::UiTweens::AnchorPosY(*simpleSlotRT_, slotYPos_, slotsLiftUpTime_);
+  co_await engine::WaitForSeconds{slotsLiftUpTime_};
+  experience_ = static_cast<float>(shop::Tokens::GetSimpleTokensGetted());
+  engine::Log::Info("experience: " + std::to_string(static_cast<int>(experience_)));
+  curProgress_ = backend::AccountLevel::GetCurProgress();
+  RefreshBar();
+  const bool tutorialPassed = backend::TutorialManager::IsPassed();
+  if (tutorialPassed) {
+    engine::UiTweens::Fade(*progressBarCanvasGroup_, 1.0f, progressAppearTime_);
+    co_await engine::WaitForSeconds{progressAppearTime_};
+    co_await FillExperience();
+  }
+  if (tutorialPassed) {
+    co_await ShowButtonLater(proceedButton_, kProceedDelay);
+  } else {
+    engine::Log::Info("WaitAndShowExitButton");
+    co_await ShowButtonLater(exitButton_, kExitDelay);
+  }
+  sequence_ = {};
+}
+
+engine::Routine EndGamePanel::FillExperience() {
+  const core::AccountLevelData& levels = Levels();
+  if (levels.IsLastLevel(accountLevel_)) {
+    engine::Log::Info("End adventure level");
+    co_return;
+  }
+  const float ticksPerSecond = 1.0f / engine::Time::fixedDeltaTime();
+  float rate = static_cast<float>(levels.GetProgress(accountLevel_)) / ticksPerSecond;
+  for (;;) {
+    co_await engine::WaitForFixedUpdate{};
+    if (experience_ <= 0.0f) {
+      backend::AccountLevel::SetCurProgress(curProgress_);
+      co_return;
+    }
+    // The last tick adds only what is left, so the stored progress is the run's experience exactly.
+    const float step = std::min(rate, experience_);
+    curProgress_ += step;
+    experience_ -= step;
+    const float required = static_cast<float>(levels.GetProgress(accountLevel_));
+    if (curProgress_ < required) {
+      PlaySound("accountExperience");
+      RefreshBar();
+      continue;
+    }
+    backend::AccountLevel::SetCurProgress(required);
+    RefreshBar();
+    ++accountLevel_;
+    rate = static_cast<float>(levels.GetProgress(accountLevel_)) / ticksPerSecond;
+    backend::AccountLevel::SetCurLevel(accountLevel_);
+    // What passed the requirement belongs to the new level.
+    curProgress_ -= required;
+    isPaused_ = true;
+    backend::OpenLevelPanelEventArgs args(&levels.Item(accountLevel_), accountLevel_);
+    core::GlobalEventManager::Get().GetEvent<backend::OpenLevelPanelEvent>().Publish(&args);
+    co_await engine::WaitWhile{[this] { return isPaused_; }};
+    RefreshBar();
+  }
+}
+
+const core::AccountLevelData& EndGamePanel::Levels() const {
+  return accountLevelData_ ? *accountLevelData_ : core::AccountLevelData::Get();
+}
+
+void EndGamePanel::RefreshBar() {
+  const core::AccountLevelData& levels = Levels();
+  if (levels.IsLastLevel(accountLevel_)) {
+    accountLvlProgressBar_->set_fillAmount(1.0f);
+    accountLevelText_->set_text(std::to_string(levels.list.size()));
+    return;
+  }
+  accountLvlProgressBar_->set_fillAmount(curProgress_ / static_cast<float>(levels.GetProgress(accountLevel_)));
+  accountLevelText_->set_text(std::to_string(accountLevel_ + 1));
+}
+
+engine::Routine EndGamePanel::ShowButtonLater(engine::Ref<ui::SButton> button, float seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  if (button) button->gameObject().SetActive(true);
+}
+
+// Without a hero progress panel and a piggy bank in the run, their part is through at once.
+void EndGamePanel::Proceed() {
+  accountProgressPanel_->SetActive(false);
+  proceedButton_->gameObject().SetActive(false);
+  resultsTextPanel_->SetActive(false);
+  isHeroProgressApplied_ = true;
+  core::GlobalEventManager::Get().GetEvent<OnEndGamePanelAnimationsFinishEvent>().Publish();
+  StartCoroutine(ShowButtonLater(exitButton_, kExitDelay));
+}
+
+void EndGamePanel::ExitLevel() {
+  engine::Log::Info("Exit level");
+  if (exitButton_) exitButton_->SetInteractable(false);
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  net::MasterChanger* changer = engine::Singleton<net::MasterChanger>::Get();
+  if (!client.isMasterClient() || client.playerCount() < 2 || !changer) {
+    run::GameManager::Get().LoadMainMenu();
+    return;
+  }
+  changer->SetNextMaster();
+  StartCoroutine(ExitWait());
+}
+
+engine::Routine EndGamePanel::ExitWait() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  co_await engine::NextFrame{};
+  float waited = 0.0f;
+  while (client.isMasterClient()) {
+    if (waited >= kHandOverWait) {
+      if (net::MasterChanger* changer = engine::Singleton<net::MasterChanger>::Get()) changer->SetNextMaster();
+      break;
+    }
+    co_await engine::NextFrame{};
+    waited += engine::Time::deltaTime();
+  }
+  co_await engine::NextFrame{};
+  run::GameManager::Get().LoadMainMenu();
+}
+
+}  // namespace hud

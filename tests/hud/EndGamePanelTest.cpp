@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/backend/account/AccountLevel.h"
+#include "src/backend/account/AccountLevelEvents.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/AccountLevelData.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/Subscriptions.h"
+#include "src/hud/EndGameEvents.h"
+#include "src/hud/EndGamePanel.h"
+#include "src/hud/HardModeTokensAnimation.h"
+#include "src/run/GameModeController.h"
+#include "src/shop/Tokens.h"
+#include "src/ui/widgets/SButton.h"
+#include "tests/support/LoadedStore.h"
+#include "tests/support/PanelLayouts.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using backend::NetworkPrefs;
+using core::GlobalEventManager;
+
+core::AccountLevelData Levels(std::vector<int> requirements) {
+  core::AccountLevelData data;
+  for (int experience : requirements) data.list.push_back({experience, {}});
+  return data;
+}
+
+// An adventure run that ended with some tokens on the counter, at a reward percentage, on an
+// account with the tutorial passed.
+class EndOfRunWorld {
+ public:
+  void Start(int tokens, int percent, int accountLevel = 0, const char* progress = "0.00", int tutorialPassed = 1) {
+    testing_support::LoadStore("a", {{"TutorialPassed", tutorialPassed},
+                                     {"AccountLevel", accountLevel},
+                                     {"AccountProgressValue", progress},
+                                     {"LevelRewardPercent", percent}});
+    run::GameModeController::set_gameMode(run::GameModeType::adventure);
+    engine::DeviceSettings::SetInt("SimpleTokensGetted", tokens);
+    testing_support::InstantiatePanel<shop::Tokens>("Tokens");
+    panel = &testing_support::InstantiatePanel<hud::EndGamePanel>("EndGamePanel");
+    panel->SetAccountLevelData(levels);
+    subs.Add<hud::OnEndGameTokensApplyEvent>(this, &EndOfRunWorld::OnTokens);
+    subs.Add<backend::OpenLevelPanelEvent>(this, &EndOfRunWorld::OnLevelPanel);
+    panel->gameObject().SetActive(true);
+  }
+  void OnTokens(const int& value) { applied.push_back(value); }
+  void OnLevelPanel(backend::OpenLevelPanelEventArgs* const& args) { levelPanels.push_back(args->level); }
+  void CloseLevelPanel() { GlobalEventManager::Get().GetEvent<backend::CloseLevelPanelEvent>().Publish(); }
+  bool ButtonShown(ui::SButton* button) const { return button->gameObject().activeInHierarchy(); }
+
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  core::AccountLevelData levels = Levels({90, 150, 200});
+  hud::EndGamePanel* panel = nullptr;
+  std::vector<int> applied;
+  std::vector<int> levelPanels;
+  core::Subscriptions subs;
+};
+
+struct EndOfRun : ::testing::Test, EndOfRunWorld {};
+
+struct TokenCase {
+  int tokens;
+  int percent;
+  int stored;
+  const char* notice;  // a part of the notice; empty: none
+};
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.tokens << " at " << c.percent << "%"; }
+struct EndOfRunTokens : ::testing::TestWithParam<TokenCase>, EndOfRunWorld {};
+
+TEST(EndGameTokens, RewardPercentRoundsHalvesToTheEvenNeighbour) {
+  EXPECT_EQ(hud::EndGamePanel::RewardedTokens(37, 80), 30);
+  EXPECT_EQ(hud::EndGamePanel::RewardedTokens(25, 50), 12);
+  EXPECT_EQ(hud::EndGamePanel::RewardedTokens(15, 50), 8);
+  EXPECT_EQ(hud::EndGamePanel::RewardedTokens(10, 120), 12);
+}
+
+TEST(EndGameTokens, TheCountStepsByTheSizeOfTheValue) {
+  struct Case {
+    int value;
+    int step;
+  };
+  for (const Case c : {Case{10, 10}, Case{11, 2}, Case{49, 2}, Case{50, 5}, Case{99, 5}, Case{100, 10}}) {
+    EXPECT_EQ(hud::HardModeTokensAnimation::Increment(c.value), c.step) << c.value;
+  }
+}
+
+TEST_P(EndOfRunTokens, TheTokensShownAreStoredAfterTheCap) {
+  const TokenCase& c = GetParam();
+  Start(c.tokens, c.percent);
+  EXPECT_EQ(shop::Tokens::GetSimpleTokensGetted(), c.stored);
+  ASSERT_EQ(applied, std::vector<int>{c.stored});
+  EXPECT_EQ(panel->simpleTokensText()->text(), "x" + std::to_string(c.stored));
+  const std::string notice = panel->percentText()->text();
+  if (*c.notice) {
+    EXPECT_NE(notice.find(c.notice), std::string::npos) << notice;
+  } else {
+    EXPECT_EQ(notice, "");
+  }
+  EXPECT_TRUE(hud::EndGamePanel::isEndGame());
+}
+INSTANTIATE_TEST_SUITE_P(Runs, EndOfRunTokens,
+                         ::testing::Values(TokenCase{37, 80, 30, "80"}, TokenCase{25, 50, 12, "50"},
+                                           TokenCase{230, 100, 200, ""}, TokenCase{10, 120, 12, ""}));
+
+TEST_F(EndOfRun, BelowFullRewardTheTokensCountUpInStepsThenShowTheExtra) {
+  Start(37, 80);
+  std::vector<std::string> seen;
+  hud::HardModeTokensAnimation& counter = *panel->simpleTokensAnimation();
+  world.RunUntil(
+      [&] {
+        const std::string& shown = counter.mainValueText()->text();
+        if (!shown.empty() && (seen.empty() || seen.back() != shown)) seen.push_back(shown);
+        return shown == "x30";
+      },
+      3.0);
+  std::vector<std::string> expected;
+  for (int count = 0; count < 30; count += 2) expected.push_back("x" + std::to_string(count));
+  expected.push_back("x30");
+  EXPECT_EQ(seen, expected);
+  EXPECT_FALSE(counter.addValueText()->gameObject().activeSelf()) << "no extra below 100 %";
+}
+
+TEST_F(EndOfRun, AboveFullRewardTheExtraShowsWithAPlus) {
+  Start(10, 120);
+  hud::HardModeTokensAnimation& counter = *panel->simpleTokensAnimation();
+  EXPECT_TRUE(world.RunUntil([&] { return counter.addValueText()->text() == " + 2"; }, 3.0));
+  EXPECT_EQ(counter.mainValueText()->text(), "x12");
+}
+
+TEST_F(EndOfRun, EachAccountLevelWaitsForItsLevelPanelAndTheRestCarriesOver) {
+  // 30 of 90 plus 200: level 0 fills (60), level 1 fills (100), 40 are left in level 2.
+  levels = Levels({90, 100, 200});
+  Start(200, 100, 0, "30.00");
+  ASSERT_TRUE(world.RunUntil([&] { return levelPanels.size() == 1; }, 6.0));
+  EXPECT_EQ(levelPanels.front(), 1);
+  EXPECT_EQ(backend::AccountLevel::GetCurLevel(), 1);
+  EXPECT_EQ(NetworkPrefs::GetString("AccountProgressValue"), "90.00") << "the full requirement of the old level";
+  world.RunFor(3.0);
+  EXPECT_EQ(levelPanels.size(), 1u) << "the fill waits for the level panel to close";
+  EXPECT_TRUE(panel->isPaused());
+  CloseLevelPanel();
+  ASSERT_TRUE(world.RunUntil([&] { return levelPanels.size() == 2; }, 6.0));
+  EXPECT_EQ(levelPanels.back(), 2);
+  world.RunFor(3.0);
+  EXPECT_FALSE(ButtonShown(panel->proceedButton()));
+  CloseLevelPanel();
+  ASSERT_TRUE(world.RunUntil([&] { return ButtonShown(panel->proceedButton()); }, 6.0));
+  EXPECT_EQ(backend::AccountLevel::GetCurLevel(), 2);
+  EXPECT_NEAR(backend::AccountLevel::GetCurProgress(), 40.0f, 0.01f);
+  EXPECT_EQ(panel->accountLevelText()->text(), "3");
+}
+
+TEST_F(EndOfRun, BeforeTheTutorialNoExperienceIsAddedAndTheExitShows) {
+  Start(40, 100, 0, "0.00", 0);
+  ASSERT_TRUE(world.RunUntil([&] { return ButtonShown(panel->exitButton()); }, 6.0));
+  EXPECT_FALSE(ButtonShown(panel->proceedButton()));
+  EXPECT_EQ(backend::AccountLevel::GetCurProgress(), 0.0f);
+}
+
+}  // namespace
