@@ -20,6 +20,7 @@ struct LoopbackNetwork::Link {
   bool open = true;
   bool announced = false;  // the server has seen it connect
   bool connectedToClient = false;
+  int resends = 0;
   std::string dropCause;
   std::deque<Packet> toServer;
   std::deque<Packet> toClient;
@@ -66,6 +67,7 @@ class LoopbackTransport final : public ClientTransport {
       : shared_(std::move(shared)), link_(std::move(link)) {}
   ~LoopbackTransport() override { Close(); }
 
+  int resentCommands() const override { return link_->resends; }
   void Send(std::span<const std::uint8_t> bytes, bool reliable) override {
     if (link_->open) shared_->Queue(link_->toServer, link_->lastToServer, bytes, reliable);
   }
@@ -146,6 +148,11 @@ void LoopbackNetwork::Disconnect(std::size_t index) {
   link->dropCause = "ServerTimeout";
   if (link->announced) shared_->server.Disconnect(link->peer);
   shared_->links.erase(it);
+}
+
+void LoopbackNetwork::AddResends(std::size_t index, int count) {
+  if (index >= shared_->links.size()) return;
+  std::next(shared_->links.begin(), static_cast<std::ptrdiff_t>(index))->second->resends += count;
 }
 
 void LoopbackNetwork::DisconnectAll() {

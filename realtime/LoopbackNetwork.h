@@ -30,6 +30,10 @@ class LoopbackNetwork {
   // Drops one link (in connection order, from 0).
   void Disconnect(std::size_t link);
 
+  // Counts reliable commands as sent again on one link (in connection order, from 0), as a lossy
+  // network would make its client do.
+  void AddResends(std::size_t link, int count);
+
   void set_settings(const LoopbackSettings& settings);
   RoomServer& server();
   double now() const;
