@@ -56,6 +56,23 @@ std::string RichText::Bold(std::string_view text) { return Wrapped("<b>", text, 
 
 std::string RichText::Italic(std::string_view text) { return Wrapped("<i>", text, "</i>"); }
 
+std::string RichText::Escape(std::string_view text) {
+  constexpr std::string_view kEnd = "</noparse>";
+  std::string out = "<noparse>";
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find(kEnd, from);
+    if (at == std::string_view::npos) {
+      out.append(text.substr(from));
+      break;
+    }
+    // A closing tag in the text: its '<' ends one literal run, the rest opens the next.
+    out.append(text.substr(from, at - from)).append("<</noparse><noparse>").append(kEnd.substr(1));
+    from = at + kEnd.size();
+  }
+  out.append(kEnd);
+  return out;
+}
+
 std::string RichText::Strip(std::string_view text) {
   std::string out;
   out.reserve(text.size());

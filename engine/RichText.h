@@ -13,6 +13,8 @@ struct RichText {
   static std::string Sized(std::string_view text, int size);
   static std::string Bold(std::string_view text);
   static std::string Italic(std::string_view text);
+  // Text drawn as written inside a rich text (a player's name): wrapped in noparse tags.
+  static std::string Escape(std::string_view text);
 
   // Removes the tags color, size, b, i, u, s, sprite, material and quad (opening with or without a
   // value or attributes, closing, self-closing), names in lower case as written; any other "<...>"

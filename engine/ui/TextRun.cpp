@@ -11,7 +11,9 @@ struct Style {
   bool bold;
 };
 
-enum class Tag { None, Color, EndColor, Size, EndSize, Bold, EndBold };
+enum class Tag { None, Color, EndColor, Size, EndSize, Bold, EndBold, NoParse };
+
+constexpr std::string_view kEndNoParse = "</noparse>";
 
 // Reads a known tag at text[0] ('<'); sets length and the value it carries.
 Tag ReadTag(std::string_view text, std::size_t& length, Color& color, float& size) {
@@ -20,6 +22,7 @@ Tag ReadTag(std::string_view text, std::size_t& length, Color& color, float& siz
   length = close + 1;
   const std::string_view body = text.substr(1, close - 1);
   if (body == "b") return Tag::Bold;
+  if (body == "noparse") return Tag::NoParse;
   if (body == "/b") return Tag::EndBold;
   if (body == "/color") return Tag::EndColor;
   if (body == "/size") return Tag::EndSize;
@@ -64,6 +67,14 @@ std::vector<TextRun> TextRun::Parse(std::string_view text, Color color, float si
       Color tagColor;
       float tagSize = 0;
       const Tag tag = ReadTag(text.substr(i), length, tagColor, tagSize);
+      if (tag == Tag::NoParse) {
+        // Drawn as written up to the closing tag (or the end): texts from other players.
+        const std::size_t from = i + length;
+        const std::size_t end = text.find(kEndNoParse, from);
+        current.append(text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
+        i = end == std::string_view::npos ? text.size() : end + kEndNoParse.size();
+        continue;
+      }
       if (tag != Tag::None) {
         flush(false);
         switch (tag) {
@@ -73,7 +84,8 @@ std::vector<TextRun> TextRun::Parse(std::string_view text, Color color, float si
           case Tag::EndSize: if (sizes.size() > 1) sizes.pop_back(); break;
           case Tag::Bold: ++boldDepth; break;
           case Tag::EndBold: if (boldDepth > (bold ? 1 : 0)) --boldDepth; break;
-          case Tag::None: break;
+          case Tag::None:
+          case Tag::NoParse: break;
         }
         i += length;
         continue;

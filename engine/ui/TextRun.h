@@ -16,7 +16,8 @@ struct TextRun {
   bool lineBreak = false;
 
   // Splits text at the tags <color=...>, </color>, <size=N>, </size>, <b>, </b> (nested as a
-  // stack) and at line breaks. A tag that does not parse is kept as text; other tags too.
+  // stack) and at line breaks. A tag that does not parse is kept as text; other tags too. What stands
+  // between <noparse> and </noparse> is text as written.
   static std::vector<TextRun> Parse(std::string_view text, Color color, float size, bool bold, bool richText);
 };
 

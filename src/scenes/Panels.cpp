@@ -83,6 +83,8 @@
 #include "src/items/UIItemSlot.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/HardModeTokensAnimation.h"
+#include "src/hud/MessagePanel.h"
+#include "src/hud/MessageRow.h"
 #include "src/hud/RevivePanel.h"
 #include "src/progression/StatisticPanel.h"
 
@@ -173,6 +175,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::EndGamePanel>("EndGamePanel");
   Layouts::RegisterPanel<hud::HardModeTokensAnimation>("HardModeTokensAnimation");
   Layouts::RegisterPanel<hud::RevivePanel>("RevivePanel");
+  Layouts::RegisterPanel<hud::MessagePanel>("MessagePanel");
+  Layouts::RegisterPanel<hud::MessageRow>("MessageRow");
   Layouts::RegisterPanel<progression::StatisticPanel>("StatisticPanel");
 }
 
