@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "apps/game/RunMoment.h"
 #include "apps/game/SceneRoad.h"
 
 namespace {
@@ -69,6 +70,14 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
         return o;
       }
       o.scene = *scene;
+    } else if (a == "--then") {
+      const std::string* moment = value("a moment");
+      if (!moment) return o;
+      if (!RunMoment::Known(*moment)) {
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost";
+        return o;
+      }
+      o.moment = *moment;
     } else if (a == "--window") {
       const std::string* size = value("a size");
       if (!size) return o;
@@ -102,12 +111,16 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
 
 const char* GameOptions::Usage() {
   return "usage: game [--headless] [--window WxH] [--scene NAME] [--frames N] [--screenshot FILE]\n"
-         "            [--test-panel] [--hero-level N] [--data-dir DIR] [--server HOST] [--room-server HOST:PORT] [--help]\n"
+         "            [--then MOMENT] [--test-panel] [--hero-level N] [--data-dir DIR] [--server HOST]\n"
+         "            [--room-server HOST:PORT] [--help]\n"
          "  --headless         run without a window\n"
          "  --window WxH       the window's size in pixels (default 1280x720; 720x1280 is a phone)\n"
          "  --scene NAME       go to the scene as a player would before counting frames: LoadingScene,\n"
          "                     Tutorial (a new account), MainMenu, Generated (a run), \xD0\xA1itadel (the hub)\n"
-         "  --frames N         stop after N frames (after the scene's arrival with --scene)\n"
+         "  --frames N         stop after N frames (after the scene's arrival with --scene, after the\n"
+         "                     moment with --then)\n"
+         "  --then MOMENT      once the hero stands in the run: hero-dies (the revive countdown) or\n"
+         "                     run-lost (the end-of-run panel)\n"
          "  --screenshot FILE  write frame N of --frames N as a PNG (with a window), and what it drew\n"
          "                     as JSON beside it in FILE.json (shot.png -> shot.png.json)\n"
          "  --test-panel       show the UI test panel over the scenes\n"

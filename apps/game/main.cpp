@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "apps/game/GameOptions.h"
+#include "apps/game/RunMoment.h"
 #include "apps/game/SceneRoad.h"
 #include "apps/game/TestPanel.h"
 #include "engine/Application.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   auto last = start;
-  long long frame = 0;  // frames since the start, or since the road arrived
+  long long frame = 0;  // frames since the start, or since the road arrived (and the moment played)
   while (!context.quitRequested() && (options.frames < 0 || road || frame < options.frames)) {
     int fps = 60;
     {
@@ -94,10 +95,14 @@ int main(int argc, char** argv) {
       if (road->arrived()) {
         engine::Log::Info("arrived in " + options.scene);
         road.reset();
+        if (!options.moment.empty()) RunMoment::Start(options.moment);
       } else if (std::chrono::duration<double>(frameStart - start).count() > kRoadLimitSeconds) {
         engine::Log::Error("could not reach " + options.scene + ": stuck in " + context.scenes().GetActiveScene().name);
         return 1;
       }
+    } else if (!options.moment.empty()) {
+      engine::ContextScope scope(context);
+      if (!RunMoment::Pending()) ++frame;
     } else {
       ++frame;
       engine::ContextScope scope(context);

@@ -82,7 +82,7 @@ void EndGamePanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("content/accountProgress", &EndGamePanel::accountProgressPanel_);
   t.Widget("content/accountProgress", &EndGamePanel::progressBarCanvasGroup_);
   t.Widget("content/accountProgress/bar/fill", &EndGamePanel::accountLvlProgressBar_);
-  t.Widget("content/accountProgress/levelText", &EndGamePanel::accountLevelText_);
+  t.Widget("content/accountProgress/levelBadge/levelText", &EndGamePanel::accountLevelText_);
   t.Widget("content/proceedButton", &EndGamePanel::proceedButton_);
   t.Widget("content/exitButton", &EndGamePanel::exitButton_);
   t.Click("content/proceedButton", &EndGamePanel::Proceed);

@@ -29,6 +29,8 @@ struct SceneDraws {
   std::vector<std::string> labels = {};
   // Once the own hero is there, it rises to this level (0: it stays as it is).
   int heroLevel = 0;
+  // What happens in the run before the frames count (the game's --then), or nothing.
+  const char* moment = nullptr;
 };
 
 const SceneDraws kScenes[] = {
@@ -65,6 +67,15 @@ const SceneDraws kScenes[] = {
     {"Citadel", "\xD0\xA1itadel", false, 10,
      {"SafeArea/FireButton/Button", "HudLayer/SafeArea/RegionDropdown", "DifficultSelect/Frame", "SafeArea/Joystick/Base"},
      {"HubRoom/Floor", "* mine/MageModel/Body", "HeroPlace/Plinth", "MageModel(Clone)/Body", "Obelisk"}},
+    // The own hero fell: the revive countdown over the run.
+    {"ReviveCountdown", "Generated", false, 150,
+     {"SafeArea/RevivePanel/frame", "frame/timerText", "progressBar/fill", "buttons/crystalsButton", "buttons/ADButton"},
+     {"Dungeon Items/Floor"}, {}, 0, "hero-dies"},
+    // The run was lost and its statistics passed: the end-of-run panel.
+    {"EndOfRun", "Generated", false, 90,
+     {"Statistic/EndGamePanel/content", "content/resultsText", "tokensSlot/simpleTokensText",
+      "accountProgress/bar", "levelBadge/levelText"},
+     {}, {}, 0, "run-lost"},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
@@ -155,6 +166,7 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
     args.push_back("--hero-level");
     args.push_back(std::to_string(scene.heroLevel));
   }
+  if (scene.moment) args.insert(args.end(), {"--then", scene.moment});
   {
     const VirtualDisplay display(xvfb, std::max(shape.width, shape.height), std::max(shape.width, shape.height));
     // GL and D-Bus keep small allocations to the process's end.
