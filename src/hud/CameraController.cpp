@@ -2,14 +2,49 @@
 
 #include <algorithm>
 
+#include "engine/Context.h"
+#include "engine/GameObject.h"
 #include "engine/Quat.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/camera/Camera.h"
+#include "src/heroes/HeroesControl.h"
+#include "src/hud/FireButton.h"
 
 namespace hud {
 
+namespace {
+struct Framing {
+  bool useCameraOffsets = false;
+};
+bool& UseOffsets() { return engine::ClientStatic<Framing>().useCameraOffsets; }
+
+engine::Vector3 Flat(engine::Vector3 v) { return engine::Vector3(v.x, 0.0f, v.z); }
+}  // namespace
+
+void CameraController::UseCameraOffsets(bool use) {
+  UseOffsets() = use;
+  CameraController* camera = engine::Singleton<CameraController>::Get();
+  if (!camera) return;
+  camera->fov_ = kFramingFov;
+  camera->DeriveFovRange();
+  camera->curFov_ = use ? camera->fovMin_ : kFramingFov;
+}
+
+bool CameraController::useCameraOffsets() { return UseOffsets(); }
+
+void CameraController::DeriveFovRange() {
+  fovMin_ = fov_ * fovMinCoef_;
+  fovMax_ = fov_ * fovMaxCoef_;
+  fovDelta_ = fovMax_ - fovMin_;
+}
+
 void CameraController::Awake() {
+  curCamera_ = GetComponent<engine::Camera>();
+  if (curCamera_) fov_ = curCamera_->fieldOfView();
+  DeriveFovRange();
+  curFov_ = UseOffsets() ? fovMin_ : fov_;
   currPos_ = transform().position();
   transform().set_rotation(engine::Quat::Euler(rotation_));
 }
@@ -20,13 +55,63 @@ void CameraController::SetPosition(engine::Vector3 point) {
 }
 
 void CameraController::LateUpdate() {
-  if (!isWork_ || !player_) return;
+  if (!isWork_) return;
+  DeriveFovRange();
+  if (!player_) return;
   const float dt = engine::Time::deltaTime();
-  const engine::Vector3 target = player_->transform().position() + offset_;
+  if (UseOffsets()) {
+    heroes::HeroesControl* control = heroes::HeroesControl::Get();
+    const engine::Vector3 direction = control ? control->GetDirection() : engine::Vector3(0.0f);
+    const bool moving = control && control->IsMoving();
+    const bool firing = FireButton::isPressed();
+    AimStep(moving, firing, direction);
+    FovStep(moving, firing);
+  }
+  const engine::Vector3 target = player_->transform().position() + offset_ + curAimOffset_;
   currPos_ = glm::mix(currPos_, target, std::clamp(dt * lerpF_, 0.0f, 1.0f));
   transform().set_position(currPos_);
   const engine::Quaternion facing = engine::Quat::Euler(rotation_);
   transform().set_rotation(engine::Quat::Lerp(transform().rotation(), facing, std::min(1.0f, dt * lerpRot_)));
+  if (curCamera_) curCamera_->set_fieldOfView(curFov_);
+}
+
+void CameraController::AimStep(bool moving, bool firing, engine::Vector3 direction) {
+  const float t = std::clamp(aimOffsetLerp_, 0.0f, 1.0f);
+  if (moving) {
+    curResetTime_ = 0.0f;
+    mooveDirection_ = direction;
+    const engine::Vector3 aim = direction * aimOffsetVal_ * (firing ? walkOffsetCoef_ : 1.0f);
+    const engine::Vector3 mixed = glm::mix(curAimOffset_, aim, t);
+    curAimOffset_ = engine::Vector3(mixed.x, curAimOffset_.y, mixed.z);
+  } else if (firing) {
+    curResetTime_ = 0.0f;
+    mooveDirection_ = Flat(player_->transform().rotation() * engine::Vector3(0, 0, 1));
+    curAimOffset_ = Flat(glm::mix(curAimOffset_, mooveDirection_ * aimOffsetVal_ * walkOffsetCoef_, t));
+  } else if (curResetTime_ < zoomInDelay_) {
+    curResetTime_ += engine::Time::deltaTime();
+  } else {
+    curAimOffset_ = glm::mix(curAimOffset_, engine::Vector3(0.0f), t);
+  }
+}
+
+// The change goes on from wherever the view stands.
+void CameraController::FovStep(bool moving, bool firing) {
+  if (fovDelta_ <= 0.0f) return;
+  if (moving || firing) {
+    if (!isPlayerActive_) {
+      isPlayerActive_ = true;
+      fovChangeTime_ = fovChangeDuration_ * (curFov_ - fovMin_) / fovDelta_;
+    }
+    curFov_ = std::min(fovMax_, fovMin_ + fovDelta_ * fovChangeCurve_.Evaluate(fovChangeTime_ / fovChangeDuration_));
+  } else {
+    if (curResetTime_ < zoomInDelay_) return;
+    if (isPlayerActive_) {
+      isPlayerActive_ = false;
+      fovChangeTime_ = fovChangeDuration_ * (fovMax_ - curFov_) / fovDelta_;
+    }
+    curFov_ = std::max(fovMin_, fovMax_ - fovDelta_ * fovChangeCurve_.Evaluate(fovChangeTime_ / fovChangeDuration_));
+  }
+  fovChangeTime_ += engine::Time::deltaTime();
 }
 
 }  // namespace hud

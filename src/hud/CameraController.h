@@ -2,14 +2,27 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/camera/OverheadView.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace hud {
 
 // The run camera: follows one object with a fixed offset and smoothing, turning toward a fixed
-// viewing angle; by default the overhead view's, down on the hero from above and behind.
+// viewing angle; by default the overhead view's, down on the hero from above and behind. With the
+// dynamic framing on it also looks ahead of the hero's movement or aim and widens the view while
+// the hero moves or fires, narrowing it back after zoomInDelay seconds of rest.
 class CameraController final : public engine::Component {
  public:
+  static constexpr float kFramingFov = 35.0f;  // degrees, the base view with the dynamic framing
+
+  // The switch every camera shares; off from start-up.
+  static void UseCameraOffsets(bool use);
+  static bool useCameraOffsets();
+
   // Followed; none stands still.
   engine::GameObject* player() const { return player_.get(); }
   void SetPlayer(engine::GameObject* player) { player_ = player; }
@@ -19,18 +32,46 @@ class CameraController final : public engine::Component {
   // Places the camera at point + offset + mouseOffset at once, turned to its viewing angle.
   void SetPosition(engine::Vector3 point);
   engine::Vector3 currPos() const { return currPos_; }
+  float curFov() const { return curFov_; }
+  engine::Vector3 curAimOffset() const { return curAimOffset_; }
+  // Explosions and bosses ask; the camera does not shake.
+  bool CanShake(engine::Vector3) const { return false; }
+  void Shake(float, float, float) {}
 
   void Awake() override;
   void LateUpdate() override;
   void OnApplicationFocus(bool focused) override { isWork_ = focused; }
 
  private:
+  void DeriveFovRange();
+  void AimStep(bool moving, bool firing, engine::Vector3 direction);
+  void FovStep(bool moving, bool firing);
+
   engine::Ref<engine::GameObject> player_;
+  engine::Ref<engine::Camera> curCamera_;
   engine::Vector3 offset_{engine::OverheadView::Offset()};
   engine::Vector3 rotation_{engine::OverheadView::EulerAngles()};  // Euler degrees
   engine::Vector3 mouseOffset_{0.0f};  // only when placed at once
+  float fov_ = 60.0f;                  // degrees; the camera's own until the framing sets 35
   float lerpF_ = 5.0f;                 // follow rate, per second
   float lerpRot_ = 3.0f;               // turn rate, per second
+  float zoomInDelay_ = 3.0f;           // seconds of rest before the view settles back
+  float aimOffsetVal_ = 1.2f;          // world units
+  float walkOffsetCoef_ = 0.4f;        // the aim offset's share while firing
+  float aimOffsetLerp_ = 4.0f;         // clamped to 0..1 when used
+  float fovMinCoef_ = 0.85f;
+  float fovMaxCoef_ = 1.1f;
+  float fovChangeDuration_ = 1.2f;     // seconds
+  engine::AnimationCurve fovChangeCurve_ = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  float fovMin_ = 0.0f;
+  float fovMax_ = 0.0f;
+  float fovDelta_ = 0.0f;
+  float curFov_ = 60.0f;
+  float fovChangeTime_ = 0.0f;
+  engine::Vector3 curAimOffset_{0.0f};
+  engine::Vector3 mooveDirection_{0.0f};
+  float curResetTime_ = 0.0f;
+  bool isPlayerActive_ = false;
   engine::Vector3 currPos_{0.0f};
   bool isWork_ = true;
 };
