@@ -20,7 +20,7 @@ struct Framing {
 };
 bool& UseOffsets() { return engine::ClientStatic<Framing>().useCameraOffsets; }
 
-engine::Vector3 Flat(engine::Vector3 v) { return engine::Vector3(v.x, 0.0f, v.z); }
+engine::Vector3 Horizontal(engine::Vector3 v) { return engine::Vector3(v.x, 0.0f, v.z); }
 }  // namespace
 
 void CameraController::UseCameraOffsets(bool use) {
@@ -85,8 +85,8 @@ void CameraController::AimStep(bool moving, bool firing, engine::Vector3 directi
     curAimOffset_ = engine::Vector3(mixed.x, curAimOffset_.y, mixed.z);
   } else if (firing) {
     curResetTime_ = 0.0f;
-    mooveDirection_ = Flat(player_->transform().rotation() * engine::Vector3(0, 0, 1));
-    curAimOffset_ = Flat(glm::mix(curAimOffset_, mooveDirection_ * aimOffsetVal_ * walkOffsetCoef_, t));
+    mooveDirection_ = Horizontal(player_->transform().rotation() * engine::Vector3(0, 0, 1));
+    curAimOffset_ = Horizontal(glm::mix(curAimOffset_, mooveDirection_ * aimOffsetVal_ * walkOffsetCoef_, t));
   } else if (curResetTime_ < zoomInDelay_) {
     curResetTime_ += engine::Time::deltaTime();
   } else {

@@ -43,7 +43,7 @@ constexpr float kProceedDelay = 0.25f;  // seconds
 constexpr float kExitDelay = 0.5f;      // seconds
 constexpr float kHandOverWait = 3.0f;   // seconds the exit waits for a new master
 
-void PlaySound(const char* name) {
+void PlayPanelSound(const char* name) {
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play(name);
 }
 
@@ -61,12 +61,6 @@ bool CreditsHeroPower(GameModeType mode) {
       return true;
     default:
       return false;
-  }
-}
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
   }
 }
 }  // namespace
@@ -129,7 +123,7 @@ void EndGamePanel::OnDestroy() {
 }
 
 void EndGamePanel::StartAnimation() {
-  PlaySound("totalTokens");
+  PlayPanelSound("totalTokens");
   const GameModeType mode = run::GameModeController::gameMode();
   const int tokens = shop::Tokens::GetCurrentSimpleTokens();
   int shown = tokens;
@@ -142,7 +136,7 @@ void EndGamePanel::StartAnimation() {
     const int lost = tokens - shown;
     if (lost > 0) {
       std::string notice = engine::Localization::Translate("tkYouWillGetOfReward");
-      ReplaceAll(notice, "[N]", std::to_string(percent));
+      if (const std::size_t at = notice.find("[N]"); at != std::string::npos) notice.replace(at, 3, std::to_string(percent));
       percentText_->set_text(notice);
     } else if (lost < 0) {
       extra = -lost;
@@ -220,7 +214,7 @@ engine::Routine EndGamePanel::FillExperience() {
     experience_ -= step;
     const float required = static_cast<float>(levels.GetProgress(accountLevel_));
     if (curProgress_ < required) {
-      PlaySound("accountExperience");
+      PlayPanelSound("accountExperience");
       RefreshBar();
       continue;
     }

@@ -28,7 +28,7 @@ namespace hud {
 namespace {
 using run::LevelProgressSave;
 
-void SetShown(engine::CanvasGroup& group, bool shown) {
+void ShowReviveGroup(engine::CanvasGroup& group, bool shown) {
   group.set_alpha(shown ? 1.0f : 0.0f);
   group.set_interactable(shown);
   group.set_blocksRaycasts(shown);
@@ -49,7 +49,7 @@ void RevivePanel::BindWidgets(engine::WidgetTable& t) {
 }
 
 void RevivePanel::Awake() {
-  SetShown(*canvasGroup_, false);
+  ShowReviveGroup(*canvasGroup_, false);
   subs_.Add<player::PlayerDieEvent>(this, &RevivePanel::OnPlayerDie);
   tutorialPassed_ = backend::TutorialManager::IsPassed();
   if (tutorialPassed_) {
@@ -63,8 +63,8 @@ void RevivePanel::Awake() {
   progressBarFrame_->SetActive(false);
 }
 
-void RevivePanel::Show() { SetShown(*canvasGroup_, true); }
-void RevivePanel::Hide() { SetShown(*canvasGroup_, false); }
+void RevivePanel::Show() { ShowReviveGroup(*canvasGroup_, true); }
+void RevivePanel::Hide() { ShowReviveGroup(*canvasGroup_, false); }
 bool RevivePanel::isShown() const { return canvasGroup_->alpha() > 0.0f; }
 
 void RevivePanel::OnPlayerDie(const player::PlayerDieEventArgs& args) {
