@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "src/hud/RevivePanel.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/run/GameManager.h"
@@ -21,6 +22,12 @@ void RunMoment::Start(const std::string& moment) {
 bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != nullptr; }
 
 void RunMoment::Update() {
+  if (played_) {
+    // The fallen hero's moment lasts until the revive window is up, however fast the frames go.
+    const hud::RevivePanel* revive = engine::FindObjectOfType<hud::RevivePanel>();
+    if (!revive || revive->isShown()) engine::Destroy(gameObject());
+    return;
+  }
   player::PlayerHealth* hero = player::PlayerHealth::GetCurrentPlayerHealth();
   // The level shows once the loading screen has faded out.
   if (run::SceneChanger::IsFading()) {
@@ -29,12 +36,13 @@ void RunMoment::Update() {
   }
   if (!hero || hero->isDead() || !loadingFaded_) return;
   engine::Log::Info("moment: " + moment_);
+  played_ = true;
   if (moment_ == "hero-dies") {
     hero->PureDamage(1000000, -1, nullptr, engine::Vector3(0), false);
-  } else {
-    run::GameManager::Get().GameOver(false);
-    // The player reads the statistics and goes on.
-    if (auto* statistics = engine::FindObjectOfType<progression::StatisticPanel>()) statistics->Proceed();
+    return;
   }
+  run::GameManager::Get().GameOver(false);
+  // The player reads the statistics and goes on.
+  if (auto* statistics = engine::FindObjectOfType<progression::StatisticPanel>()) statistics->Proceed();
   engine::Destroy(gameObject());
 }

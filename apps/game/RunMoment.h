@@ -14,7 +14,7 @@ class RunMoment final : public engine::Component {
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero, then plays the moment once.
   static void Start(const std::string& moment);
-  // Started and not played yet.
+  // Started and not played out yet (the fallen hero's, until the revive window shows).
   static bool Pending();
 
   void Update() override;
@@ -22,4 +22,5 @@ class RunMoment final : public engine::Component {
  private:
   std::string moment_;
   bool loadingFaded_ = false;
+  bool played_ = false;
 };

@@ -79,14 +79,13 @@ void CameraController::AimStep(bool moving, bool firing, engine::Vector3 directi
   const float t = std::clamp(aimOffsetLerp_, 0.0f, 1.0f);
   if (moving) {
     curResetTime_ = 0.0f;
-    mooveDirection_ = direction;
     const engine::Vector3 aim = direction * aimOffsetVal_ * (firing ? walkOffsetCoef_ : 1.0f);
     const engine::Vector3 mixed = glm::mix(curAimOffset_, aim, t);
     curAimOffset_ = engine::Vector3(mixed.x, curAimOffset_.y, mixed.z);
   } else if (firing) {
     curResetTime_ = 0.0f;
-    mooveDirection_ = Horizontal(player_->transform().rotation() * engine::Vector3(0, 0, 1));
-    curAimOffset_ = Horizontal(glm::mix(curAimOffset_, mooveDirection_ * aimOffsetVal_ * walkOffsetCoef_, t));
+    const engine::Vector3 facing = Horizontal(player_->transform().rotation() * engine::Vector3(0, 0, 1));
+    curAimOffset_ = Horizontal(glm::mix(curAimOffset_, facing * aimOffsetVal_ * walkOffsetCoef_, t));
   } else if (curResetTime_ < zoomInDelay_) {
     curResetTime_ += engine::Time::deltaTime();
   } else {

@@ -69,7 +69,6 @@ class CameraController final : public engine::Component {
   float curFov_ = 60.0f;
   float fovChangeTime_ = 0.0f;
   engine::Vector3 curAimOffset_{0.0f};
-  engine::Vector3 mooveDirection_{0.0f};
   float curResetTime_ = 0.0f;
   bool isPlayerActive_ = false;
   engine::Vector3 currPos_{0.0f};

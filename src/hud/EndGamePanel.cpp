@@ -66,7 +66,6 @@ bool CreditsHeroPower(GameModeType mode) {
 }  // namespace
 
 void EndGamePanel::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("content", &EndGamePanel::content_);
   t.Widget("content/resultsText", &EndGamePanel::resultsTextPanel_);
   t.Widget("content/percentText", &EndGamePanel::percentText_);
   t.Widget("content/tokensSlot", &EndGamePanel::simpleSlotRT_);

@@ -77,7 +77,6 @@ class EndGamePanel final : public engine::Component {
   engine::Routine ExitWait();
 
   const core::AccountLevelData* accountLevelData_ = nullptr;
-  engine::Ref<engine::GameObject> content_;
   engine::Ref<engine::GameObject> resultsTextPanel_;
   engine::Ref<engine::GameObject> accountProgressPanel_;
   engine::Ref<ui::SButton> exitButton_;

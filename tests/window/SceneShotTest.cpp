@@ -68,7 +68,7 @@ const SceneDraws kScenes[] = {
      {"SafeArea/FireButton/Button", "HudLayer/SafeArea/RegionDropdown", "DifficultSelect/Frame", "SafeArea/Joystick/Base"},
      {"HubRoom/Floor", "* mine/MageModel/Body", "HeroPlace/Plinth", "MageModel(Clone)/Body", "Obelisk"}},
     // The own hero fell: the revive countdown over the run.
-    {"ReviveCountdown", "Generated", false, 150,
+    {"ReviveCountdown", "Generated", false, 10,
      {"SafeArea/RevivePanel/frame", "frame/timerText", "progressBar/fill", "buttons/crystalsButton", "buttons/ADButton"},
      {"Dungeon Items/Floor"}, {}, 0, "hero-dies"},
     // The run was lost and its statistics passed: the end-of-run panel.
