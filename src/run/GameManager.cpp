@@ -738,17 +738,6 @@ engine::Routine GameManager::ClearPlayerChangesRoom() {
   isPlayerChangesRoom_ = false;
 }
 
-void GameManager::GameOver(bool) {
-  if (isEndGame_) {
-    engine::Log::Error("Second call defeat");
-    return;
-  }
-  engine::Log::Info("Defeat!");
-  isEndGame_ = true;
-  core::EndGameEventArgs args;
-  core::GlobalEventManager::Get().GetEvent<core::EndGameEvent>().Publish(&args);
-}
-
 void GameManager::LoadMainMenu() {
   isEndGame_ = true;
   core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Publish();

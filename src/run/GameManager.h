@@ -163,8 +163,6 @@ class GameManager final : public engine::Component,
   bool isPlayerChangesRoom() const { return isPlayerChangesRoom_; }
 
   // Leaving and reconnection.
-  // Ends the run as a defeat once (EndGameEvent); a second call logs "Second call defeat".
-  void GameOver(bool isLeave);
   // Marks the run ended and loads the main menu, leaving the room.
   void LoadMainMenu();
   // Publishes OnKickedFromRun and goes back to the menu (the loading scene before the tutorial).
