@@ -32,6 +32,7 @@ void PlayerHealthBar::Awake() {
   playerName_->set_richText(false);  // another player chose the name: drawn as typed, never as markup
   masterIcon_ = &AddBarIcon(transform(), "masterIcon");
   crownIcon_ = &AddBarIcon(transform(), "crownIcon");
+  resourceBar_.Build(transform());
 }
 
 engine::WorldLabel::Content PlayerHealthBar::content() const {

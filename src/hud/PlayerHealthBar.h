@@ -4,6 +4,7 @@
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "src/hud/HealthBar.h"
+#include "src/hud/ResourceBar.h"
 
 namespace engine {
 class GameObject;
@@ -34,6 +35,15 @@ class PlayerHealthBar final : public HealthBar {
   void ShowMasterIcon();
   void HideMasterIcon();
   void SetCrownActive(bool active);
+  // The resource bar of the hero's perk (the Demon's meteor, the Alchemist's essence).
+  void ShowResourceBar() { resourceBar_.Show(); }
+  void HideResourceBar() { resourceBar_.Hide(); }
+  void SetResourceBarFillValue(float value) { resourceBar_.SetFill(value); }
+  void SetResourcebarSprite(const std::string& sprite) { resourceBar_.SetSprite(sprite); }
+  void SetResourcebarBgSprite(const std::string& sprite) { resourceBar_.SetBgSprite(sprite); }
+  void ShowBottleFlare() { resourceBar_.ShowFlare(); }
+  void HideBottleFlare() { resourceBar_.HideFlare(); }
+  const ResourceBar& resourceBar() const { return resourceBar_; }
 
   bool isLocal() const { return isLocal_; }
   engine::Text* hpText() const { return hpText_.get(); }
@@ -46,6 +56,7 @@ class PlayerHealthBar final : public HealthBar {
   engine::Ref<engine::Text> playerName_;
   engine::Ref<engine::GameObject> masterIcon_;
   engine::Ref<engine::GameObject> crownIcon_;
+  ResourceBar resourceBar_;
   bool isLocal_ = false;
   std::string otherPlayerSprite_ = "OtherPlayerHp";
   engine::Color levelColor_ = engine::Color::white;

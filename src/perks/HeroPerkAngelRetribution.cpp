@@ -9,8 +9,10 @@
 #include "engine/audio/AudioManager.h"
 #include "realtime/NetworkView.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/perks/HeroGrowth.h"
 #include "src/player/health/HealthEvents.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/run/PlayerVisibilityController.h"
 
 namespace perks {
 
@@ -65,7 +67,10 @@ void HeroPerkAngelRetribution::ActivateRetribution() {
   damage_ = config_->GetFullDamage(hero_.PerkLevel(1));
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().PlayAt("angelRetribution", transform().position());
   StartCoroutine(ShieldRoutine());
-  StartCoroutine(SizeRoutine());
+  const auto* visibility = GetComponent<run::PlayerVisibilityController>();
+  StartCoroutine(HeroGrowth::Run(transform(), config_->scaleCoef, config_->duration,
+                                 engine::Ref<engine::GameObject>(visibility ? visibility->playerModel() : nullptr),
+                                 config_->yOffset));
 }
 
 engine::Routine HeroPerkAngelRetribution::ShieldRoutine() {
@@ -85,25 +90,6 @@ engine::Routine HeroPerkAngelRetribution::ShieldRoutine() {
   if (shield) core::PoolsManager::Despawn(shield.get());
   retributionStopTime_ = engine::Time::time();
   isRetributionActive_ = false;
-}
-
-engine::Routine HeroPerkAngelRetribution::SizeRoutine() {
-  const float top = config_->scaleCoef;
-  const float d = top - 1.0f;
-  float s = 1.0f;
-  while (s < top) {
-    transform().set_localScale(engine::Vector3(s));
-    s += d * engine::Time::deltaTime() * 2.0f;
-    co_await engine::NextFrame{};
-  }
-  transform().set_localScale(engine::Vector3(top));
-  co_await engine::WaitForSeconds{config_->duration};
-  while (s > 1.0f) {
-    transform().set_localScale(engine::Vector3(s));
-    s -= d * engine::Time::deltaTime() * 2.0f;
-    co_await engine::NextFrame{};
-  }
-  transform().set_localScale(engine::Vector3(1.0f));
 }
 
 }  // namespace perks

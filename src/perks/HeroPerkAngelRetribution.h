@@ -38,7 +38,6 @@ class HeroPerkAngelRetribution : public HeroPerkComponent<HeroPerkConfigAngelRet
   void OnMobDamage(const player::MobDamageEventArgs& args);
   void Release();
   engine::Routine ShieldRoutine();
-  engine::Routine SizeRoutine();
 
   core::Subscriptions subs_;
   float retributionStopTime_ = 0.0f;

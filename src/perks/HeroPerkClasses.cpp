@@ -1,9 +1,11 @@
 #include "src/perks/HeroPerkClasses.h"
 
 #include "engine/ComponentRegistry.h"
+#include "src/perks/HeroPerkAlchemistBoost.h"
 #include "src/perks/HeroPerkAlchemistPoison.h"
 #include "src/perks/HeroPerkAngelJustice.h"
 #include "src/perks/HeroPerkAngelRetribution.h"
+#include "src/perks/HeroPerkBotAlchemistBoost.h"
 #include "src/perks/HeroPerkBotAlchemistPoison.h"
 #include "src/perks/HeroPerkBotAngelJustice.h"
 #include "src/perks/HeroPerkBotAngelRetribution.h"
@@ -30,6 +32,8 @@ void RegisterHeroPerkClasses() {
     engine::ComponentRegistry::Register<HeroPerkBotDemonCastMeteor>("HeroPerkBotDemonCastMeteor");
     engine::ComponentRegistry::Register<HeroPerkAlchemistPoison>("HeroPerkAlchemistPoison");
     engine::ComponentRegistry::Register<HeroPerkBotAlchemistPoison>("HeroPerkBotAlchemistPoison");
+    engine::ComponentRegistry::Register<HeroPerkAlchemistBoost>("HeroPerkAlchemistBoost");
+    engine::ComponentRegistry::Register<HeroPerkBotAlchemistBoost>("HeroPerkBotAlchemistBoost");
     return true;
   }();
   (void)registered;

@@ -18,6 +18,7 @@ class HeroPerkConfigAngelRetribution final : public HeroPerkConfig {
   float reduceDamagePercent = 0.5f;  // share of each incoming hit removed during retribution
   std::string shieldFx;              // pooled template above the Angel; none shows nothing
   float scaleCoef = 1.5f;
+  float yOffset = 1.0f;  // how far the hero's model floats up
 
   int GetFullDamage(int perkLevel) const;
   int GetNextDamage(int perkLevel) const;
@@ -33,6 +34,7 @@ class HeroPerkConfigAngelRetribution final : public HeroPerkConfig {
         engine::Opt("reduceDamagePercent", &HeroPerkConfigAngelRetribution::reduceDamagePercent),
         engine::Opt("shieldFx", &HeroPerkConfigAngelRetribution::shieldFx),
         engine::Opt("scaleCoef", &HeroPerkConfigAngelRetribution::scaleCoef),
+        engine::Opt("yOffset", &HeroPerkConfigAngelRetribution::yOffset),
     };
   }
 

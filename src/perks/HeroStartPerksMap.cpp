@@ -15,6 +15,7 @@
 #include "src/perks/ChangeRerollsCount.h"
 #include "src/perks/ChangeStartPerksCount.h"
 #include "src/perks/HeroLevelPerk.h"
+#include "src/perks/HeroPerkConfigAlchemistBoost.h"
 #include "src/perks/HeroPerkConfigAlchemistPoison.h"
 #include "src/perks/HeroPerkConfigAngelJustice.h"
 #include "src/perks/HeroPerkConfigAngelRetribution.h"
@@ -63,6 +64,7 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<ChangeRerollsCount>("ChangeRerollsCount"),
     PerkClass<ChangeStartPerksCount>("ChangeStartPerksCount"),
     PerkClass<HeroLevelPerk>("HeroLevelPerk"),
+    PerkClass<HeroPerkConfigAlchemistBoost>("HeroPerkConfigAlchemistBoost"),
     PerkClass<HeroPerkConfigAlchemistPoison>("HeroPerkConfigAlchemistPoison"),
     PerkClass<HeroPerkConfigAngelJustice>("HeroPerkConfigAngelJustice"),
     PerkClass<HeroPerkConfigAngelRetribution>("HeroPerkConfigAngelRetribution"),

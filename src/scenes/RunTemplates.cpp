@@ -25,6 +25,7 @@
 #include "src/perks/HeroPerks.h"
 #include "src/player/PlayerInteractController.h"
 #include "src/run/PlayerResurectController.h"
+#include "src/run/PickUp.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/ChangeModelController.h"
@@ -67,6 +68,7 @@ constexpr engine::Color kPoisonColor{0.45f, 0.9f, 0.2f};
 constexpr engine::Color kPoisonZoneColor{0.45f, 0.9f, 0.2f, 0.35f};
 constexpr float kBottleSpeed = 15.0f;
 constexpr float kPoisonZoneRadius = 9.0f;
+constexpr engine::Color kEssenceColor{0.7f, 0.3f, 0.95f};
 // The ultimate resource: from empty to full in 50 steps of a second while the hero keeps hitting.
 constexpr float kUltMax = 100.0f;
 constexpr float kUltStepTime = 1.0f;
@@ -164,6 +166,11 @@ void RegisterRunTemplates() {
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(kPoisonZoneRadius * 2, 0.05f, kPoisonZoneRadius * 2),
                                              kPoisonZoneColor);
     go.AddComponent<perks::AlchemistBottleVoidZone>().set_radius(kPoisonZoneRadius);
+  });
+  engine::TemplateRegistry::Get().Register("AlchemistEssence", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.4f), kEssenceColor);
+    go.AddComponent<run::PickUp>().SetEffects({"AlchemistEssence"});
   });
   // Pooled, never network-created: every client spawns its own copies of a shot.
   for (const skills::ProjectileTemplate& authored : skills::ProjectileTemplates::Get().all()) {

@@ -8,6 +8,7 @@
 #include "src/core/data/ChageShieldGameEffect.h"
 #include "src/core/data/ChangePlayerParamsEffect.h"
 #include "src/core/data/GameEffect.h"
+#include "src/core/data/GetAlchemistEssenceEffect.h"
 #include "src/core/data/GetGoldEffect.h"
 #include "src/core/data/GetXpEffect.h"
 #include "src/core/data/HealEffect.h"
@@ -36,6 +37,7 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "ChangePlayerParamsEffect") return Read<ChangePlayerParamsEffect>(entry);
   if (kind == "GetGoldEffect") return Read<GetGoldEffect>(entry);
   if (kind == "ManaRestoreEffect") return Read<ManaRestoreEffect>(entry);
+  if (kind == "GetAlchemistEssenceEffect") return Read<GetAlchemistEssenceEffect>(entry);
   if (kind == "LearnSkillEffect") return std::make_shared<LearnSkillEffect>();
   entry.Fail("kind", "no effect kind \"" + kind + "\"");
 }
