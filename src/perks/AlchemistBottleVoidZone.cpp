@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/MethodTable.h"
 #include "engine/Time.h"
 #include "realtime/NetworkView.h"
@@ -26,6 +27,7 @@ void AlchemistBottleVoidZone::Set(int damage, float tickTime, float duration, re
 }
 
 void AlchemistBottleVoidZone::Run() {
+  if (auto* particles = GetComponent<engine::ParticleSystem>()) particles->Play();
   StartCoroutine(DamageRoutine());
   StartCoroutine(EndRoutine());
 }
@@ -59,6 +61,8 @@ engine::Routine AlchemistBottleVoidZone::DamageRoutine() {
 
 engine::Routine AlchemistBottleVoidZone::EndRoutine() {
   co_await engine::WaitForSeconds{std::max(0.0f, duration_ - kFadeTime)};
+  // The live particles fade out while no new ones come.
+  if (auto* particles = GetComponent<engine::ParticleSystem>()) particles->Stop();
   co_await engine::WaitForSeconds{kFadeTime};
   core::PoolsManager::Despawn(&gameObject());
 }

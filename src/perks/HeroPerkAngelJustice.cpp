@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/audio/AudioManager.h"
@@ -13,6 +14,7 @@
 #include "src/core/pools/PoolsManager.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/perks/JusticeZones.h"
 #include "src/perks/PerkMobIds.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
@@ -64,6 +66,8 @@ void HeroPerkAngelJustice::Update() {
 
 void HeroPerkAngelJustice::OnDestroy() {
   LeaveZone();
+  // The last zone the hero stood in takes the shared effect with it.
+  if (config_) engine::Singleton<JusticeZones>::Get().Refresh(IsBotPerk(), config_->heroFx, nullptr);
   if (zoneFx_) core::PoolsManager::Despawn(zoneFx_.get());
   zoneFx_ = nullptr;
 }
@@ -141,18 +145,21 @@ engine::Routine HeroPerkAngelJustice::ZoneCheckRoutine() {
         LeaveZone();
       } else if (!isPlayerInsideArea_ && d2 < r2) {
         isPlayerInsideArea_ = true;
+        engine::Singleton<JusticeZones>::Get().Enter(IsBotPerk(), this);
         currentPlayerParams_ = player::PlayerParams::GetPlayerParams(local);
         if (currentPlayerParams_) {
           damageParamID_ = currentPlayerParams_->skillPower.AddMultValue(config_->addOtherHeroesDamagePercent);
         }
       }
     }
+    engine::Singleton<JusticeZones>::Get().Refresh(IsBotPerk(), config_->heroFx, local);
     co_await engine::WaitForSeconds{kZoneCheckInterval};
   }
 }
 
 void HeroPerkAngelJustice::LeaveZone() {
   isPlayerInsideArea_ = false;
+  engine::Singleton<JusticeZones>::Get().Leave(IsBotPerk(), this);
   if (currentPlayerParams_ && damageParamID_ != -1) currentPlayerParams_->skillPower.RemoveMultValue(damageParamID_);
   damageParamID_ = -1;
 }

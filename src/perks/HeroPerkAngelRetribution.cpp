@@ -29,6 +29,8 @@ void HeroPerkAngelRetribution::BindMethods(engine::MethodTable& t) {
 
 void HeroPerkAngelRetribution::Start() {
   if (!CacheHero()) return;
+  // Every client applies the blasts of this Angel's projectiles, with this Angel's damage.
+  if (const effects::RetributionExplosionEffect* asset = config_->RetributionEffect()) explosion_.emplace(*asset);
   if (!IsBotPerk() && !hero_.IsDecider()) return;
   if (player::PlayerHealth* health = GetComponent<player::PlayerHealth>()) health->SetAngelRetributionPerk(this);
   if (IsBotPerk()) {
@@ -39,6 +41,15 @@ void HeroPerkAngelRetribution::Start() {
 }
 
 void HeroPerkAngelRetribution::OnDestroy() { Release(); }
+
+const std::string& HeroPerkAngelRetribution::GetProjectilePrefab() const {
+  static const std::string kNone;
+  return config_ ? config_->projectilePrefab : kNone;
+}
+
+const effects::GameEffect* HeroPerkAngelRetribution::GetRetributionEffect() const {
+  return explosion_ ? &*explosion_ : nullptr;
+}
 
 void HeroPerkAngelRetribution::OnDespawned() {
   Release();
@@ -65,6 +76,7 @@ void HeroPerkAngelRetribution::ActivateRetribution() {
   if (!config_ || !hero_.FromDecider()) return;
   isRetributionActive_ = true;
   damage_ = config_->GetFullDamage(hero_.PerkLevel(1));
+  if (explosion_) explosion_->damage = damage_;
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().PlayAt("angelRetribution", transform().position());
   StartCoroutine(ShieldRoutine());
   const auto* visibility = GetComponent<run::PlayerVisibilityController>();

@@ -21,6 +21,7 @@ class HeroPerkConfigAngelJustice final : public HeroPerkConfig {
   int baseAreaSize = 20;
   std::vector<int> addAreaSize;
   std::string zoneFx;  // pooled zone effect that follows the Angel
+  std::string heroFx;  // pooled effect on this client's hero while it stands in a zone
   float addOtherHeroesDamagePercent = 0.1f;
 
   // Level L adds addAreaSize entry ceil(i / 2) at every step i below L.
@@ -41,6 +42,7 @@ class HeroPerkConfigAngelJustice final : public HeroPerkConfig {
         engine::Opt("baseAreaSize", &HeroPerkConfigAngelJustice::baseAreaSize),
         engine::Opt("addAreaSize", &HeroPerkConfigAngelJustice::addAreaSize),
         engine::Opt("zoneFx", &HeroPerkConfigAngelJustice::zoneFx),
+        engine::Opt("heroFx", &HeroPerkConfigAngelJustice::heroFx),
         engine::Opt("addOtherHeroesDamagePercent", &HeroPerkConfigAngelJustice::addOtherHeroesDamagePercent),
     };
   }

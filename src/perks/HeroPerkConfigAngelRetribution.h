@@ -4,6 +4,10 @@
 
 #include "src/perks/HeroPerkConfig.h"
 
+namespace effects {
+class RetributionExplosionEffect;
+}
+
 namespace perks {
 
 // The Angel's perk 1: by chance on its hits the Angel enters retribution for a while, rising
@@ -16,13 +20,18 @@ class HeroPerkConfigAngelRetribution final : public HeroPerkConfig {
   float chance = 0.1f;
   float duration = 5.0f;
   float reduceDamagePercent = 0.5f;  // share of each incoming hit removed during retribution
-  std::string shieldFx;              // pooled template above the Angel; none shows nothing
+  // The game effect of the blast at each hit of a retribution projectile.
+  std::string retributionEffect = "RetributionExplosion";
+  std::string projectilePrefab;  // main-skill projectile during retribution
+  std::string shieldFx;          // pooled template above the Angel; none shows nothing
   float scaleCoef = 1.5f;
   float yOffset = 1.0f;  // how far the hero's model floats up
 
   int GetFullDamage(int perkLevel) const;
   int GetNextDamage(int perkLevel) const;
   std::vector<std::string> GetDescriptionAndStats(int perkLevel, bool isShowAddValue) const override;
+  // The blast's asset; none (logged) when the game effects lack it.
+  const effects::RetributionExplosionEffect* RetributionEffect() const;
 
   static constexpr auto OwnFields() {
     return engine::FieldTable{
@@ -32,6 +41,8 @@ class HeroPerkConfigAngelRetribution final : public HeroPerkConfig {
         engine::Opt("chance", &HeroPerkConfigAngelRetribution::chance),
         engine::Opt("duration", &HeroPerkConfigAngelRetribution::duration),
         engine::Opt("reduceDamagePercent", &HeroPerkConfigAngelRetribution::reduceDamagePercent),
+        engine::Opt("retributionEffect", &HeroPerkConfigAngelRetribution::retributionEffect),
+        engine::Opt("projectilePrefab", &HeroPerkConfigAngelRetribution::projectilePrefab),
         engine::Opt("shieldFx", &HeroPerkConfigAngelRetribution::shieldFx),
         engine::Opt("scaleCoef", &HeroPerkConfigAngelRetribution::scaleCoef),
         engine::Opt("yOffset", &HeroPerkConfigAngelRetribution::yOffset),

@@ -17,6 +17,8 @@ class HeroPerkConfigDemonCastMeteor final : public HeroPerkConfig {
   float projectileSpeed = 15.0f;
   float explosionRadius = 5.0f;
   std::string explosionFx;
+  std::string resourceIconBg;  // background and fill sprites of the resource bar
+  std::string resourceIcon;
   float resourceAdd = 1.0f;
   float resourceAddDelay = 1.0f;  // seconds between steps
   float resourceMaxValue = 100.0f;
@@ -34,6 +36,8 @@ class HeroPerkConfigDemonCastMeteor final : public HeroPerkConfig {
         engine::Opt("projectileSpeed", &HeroPerkConfigDemonCastMeteor::projectileSpeed),
         engine::Opt("explosionRadius", &HeroPerkConfigDemonCastMeteor::explosionRadius),
         engine::Opt("explosionFx", &HeroPerkConfigDemonCastMeteor::explosionFx),
+        engine::Opt("resourceIconBg", &HeroPerkConfigDemonCastMeteor::resourceIconBg),
+        engine::Opt("resourceIcon", &HeroPerkConfigDemonCastMeteor::resourceIcon),
         engine::Opt("resourceAdd", &HeroPerkConfigDemonCastMeteor::resourceAdd),
         engine::Opt("resourceAddDelay", &HeroPerkConfigDemonCastMeteor::resourceAddDelay),
         engine::Opt("resourceMaxValue", &HeroPerkConfigDemonCastMeteor::resourceMaxValue),

@@ -11,7 +11,9 @@
 #include "src/core/pools/PoolsManager.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/PhotonNetworkManager.h"
+#include "src/hud/PlayerHealthBar.h"
 #include "src/perks/PerkMobIds.h"
+#include "src/player/health/PlayerHealth.h"
 #include "src/player/health/MobHealth.h"
 #include "src/run/GameManager.h"
 #include "src/settings/GameQualityController.h"
@@ -32,11 +34,26 @@ void HeroPerkDemonCastMeteor::BindMethods(engine::MethodTable& t) {
 
 void HeroPerkDemonCastMeteor::Start() {
   if (!CacheHero()) return;
+  if (hud::PlayerHealthBar* bar = OwnBar()) {
+    bar->SetResourcebarBgSprite(config_->resourceIconBg);
+    bar->SetResourcebarSprite(config_->resourceIcon);
+    bar->ShowResourceBar();
+    bar->SetResourceBarFillValue(0.0f);
+  }
   // A bot's fill runs everywhere and fills only on the master, so a new master carries on.
   if (IsBotPerk() || hero_.IsDecider()) StartCoroutine(FillResource());
 }
 
-void HeroPerkDemonCastMeteor::OnDespawned() { engine::Destroy(*this); }
+void HeroPerkDemonCastMeteor::OnDespawned() {
+  if (hud::PlayerHealthBar* bar = OwnBar()) bar->HideResourceBar();
+  engine::Destroy(*this);
+}
+
+hud::PlayerHealthBar* HeroPerkDemonCastMeteor::OwnBar() {
+  if (!config_ || IsBotPerk() || !hero_.IsDecider()) return nullptr;
+  const auto* health = GetComponent<player::PlayerHealth>();
+  return health ? health->GetHPBar() : nullptr;
+}
 
 engine::Routine HeroPerkDemonCastMeteor::FillResource() {
   for (;;) {
@@ -58,6 +75,7 @@ engine::Routine HeroPerkDemonCastMeteor::FillResource() {
           resource_ = 0.0f;
         }
       }
+      if (hud::PlayerHealthBar* bar = OwnBar()) bar->SetResourceBarFillValue(resource_ / config_->resourceMaxValue);
     }
     co_await engine::WaitForSeconds{config_->resourceAddDelay};
   }

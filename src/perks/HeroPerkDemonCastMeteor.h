@@ -10,6 +10,10 @@ namespace engine {
 class MethodTable;
 }
 
+namespace hud {
+class PlayerHealthBar;
+}
+
 namespace perks {
 
 // The Demon's meteor. The deciding client fills the resource while the hero fights and, when it
@@ -34,6 +38,8 @@ class HeroPerkDemonCastMeteor : public HeroPerkComponent<HeroPerkConfigDemonCast
   engine::Routine FillResource();
   engine::Routine Fall(engine::Vector3 point);
   void Explode(engine::Vector3 point);
+  // The owner's bar of a human's Demon; none for a bot or on other clients.
+  hud::PlayerHealthBar* OwnBar();
 
   std::vector<std::int32_t> blastIds_;
   float resource_ = 0.0f;

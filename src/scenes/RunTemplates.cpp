@@ -10,6 +10,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
@@ -22,10 +23,11 @@
 #include "src/heroes/HeroLook.h"
 #include "src/perks/AlchemistBottleVoidZone.h"
 #include "src/perks/AlchemistPoisonBottle.h"
+#include "src/perks/AngelJusticeHeroFx.h"
 #include "src/perks/HeroPerks.h"
 #include "src/player/PlayerInteractController.h"
-#include "src/run/PlayerResurectController.h"
 #include "src/run/PickUp.h"
+#include "src/run/PlayerResurectController.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/ChangeModelController.h"
@@ -151,6 +153,11 @@ void RegisterRunTemplates() {
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder,
                                              engine::Vector3(kJusticeZoneWidth, 0.05f, kJusticeZoneWidth), kJusticeZoneColor);
   });
+  engine::TemplateRegistry::Get().Register("AngelJusticeHeroFx", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.6f, 0.05f, 1.6f), kJusticeZoneColor);
+    go.AddComponent<perks::AngelJusticeHeroFx>();
+  });
   engine::TemplateRegistry::Get().Register("DemonMeteor", [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(kDemonMeteorSize), kDemonMeteorColor);
@@ -165,6 +172,9 @@ void RegisterRunTemplates() {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(kPoisonZoneRadius * 2, 0.05f, kPoisonZoneRadius * 2),
                                              kPoisonZoneColor);
+    auto& particles = go.AddComponent<engine::ParticleSystem>();
+    particles.set_playOnAwake(false);
+    particles.set_startColor(kPoisonColor);
     go.AddComponent<perks::AlchemistBottleVoidZone>().set_radius(kPoisonZoneRadius);
   });
   engine::TemplateRegistry::Get().Register("AlchemistEssence", [](engine::GameObject& go) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/effects/ParticleSystem.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/perks/AlchemistBottleVoidZone.h"
 #include "src/perks/HeroPerkAlchemistPoison.h"
 #include "tests/perks/PerkHeroFixture.h"
 
@@ -24,6 +27,23 @@ TEST_F(AlchemistPoison, AThrowReachesFifteenUnitsAndNoFurther) {
     EXPECT_EQ(MobHealthOn(client, beyond), full) << "out of the zone's reach";
   }
   EXPECT_EQ(MobHealthOn(0, limit), MobHealthOn(1, limit));
+}
+
+TEST_F(AlchemistPoison, TheZoneStopsEmittingThreeSecondsBeforeItGoes) {
+  engine::GameObject* zone = In(0, [] {
+    engine::GameObject* go = core::PoolsManager::Inst("AlchemistPoisonZone", engine::Vector3(50, 0, 0), engine::Quaternion(1, 0, 0, 0));
+    go->GetComponent<perks::AlchemistBottleVoidZone>()->Set(1, 1.0f, 5.0f, nullptr);
+    go->GetComponent<perks::AlchemistBottleVoidZone>()->Run();
+    return go;
+  });
+  const auto emitting = [&] { return In(0, [&] { return zone->GetComponent<engine::ParticleSystem>()->isEmitting(); }); };
+  Wait(1.5);
+  EXPECT_TRUE(emitting());
+  Wait(1.0);
+  EXPECT_FALSE(emitting()) << "the particles fade from 2 s on";
+  EXPECT_TRUE(In(0, [&] { return zone->activeSelf(); }));
+  Wait(2.7);
+  EXPECT_FALSE(In(0, [&] { return zone->activeSelf(); })) << "back in its pool at 5 s";
 }
 
 }  // namespace

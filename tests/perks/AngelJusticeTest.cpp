@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/World.h"
 #include "realtime/NetworkView.h"
+#include "src/perks/AngelJusticeHeroFx.h"
 #include "src/perks/HeroPerkAngelJustice.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManager.h"
@@ -37,10 +39,16 @@ TEST_F(AngelJustice, OtherHeroesInsideTheZoneHitHarderButTheAngelsOwnNever) {
   EXPECT_TRUE(In(1, [&] { return On<HeroPerkAngelJustice>(1)->isPlayerInsideArea(); }));
   EXPECT_FALSE(In(0, [&] { return On<HeroPerkAngelJustice>(0)->isPlayerInsideArea(); })) << "never from its own zone";
   const float inside = power();
+  const auto heroFxShown = [&](int client) {
+    return In(client, [] { return engine::FindObjectsOfType<perks::AngelJusticeHeroFx>().size(); });
+  };
+  EXPECT_EQ(heroFxShown(1), 1u) << "the one effect on the hero inside a zone";
+  EXPECT_EQ(heroFxShown(0), 0u);
   In(1, [&] { ally->transform().set_position(engine::Vector3(30, 0, 0)); });
   Wait(1.5);
   EXPECT_FALSE(In(1, [&] { return On<HeroPerkAngelJustice>(1)->isPlayerInsideArea(); }));
   EXPECT_LT(power(), inside) << "the bonus goes with the hero leaving";
+  EXPECT_EQ(heroFxShown(1), 0u) << "and the effect too";
 }
 
 TEST_F(AngelJustice, ABlastDamagesTheSameMobsOnBothClients) {

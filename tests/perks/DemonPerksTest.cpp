@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/hud/PlayerHealthBar.h"
 #include "src/perks/HeroPerkConfigDemonHealing.h"
 #include "src/perks/HeroPerkDemonHealing.h"
 #include "src/player/health/HealthEvents.h"
@@ -25,6 +26,13 @@ TEST_F(DemonPerks, InContinuousCombatAMeteorFallsEveryHundredSecondsOnANearMob) 
   const float start = In(0, [] { return engine::Time::time(); });
   for (int step = 0; step < 215 * 4; ++step) {
     Wait(0.25);
+    if (step == 40) {
+      In(0, [&] {
+        const hud::ResourceBar& bar = On<player::PlayerHealth>(0)->GetHPBar()->resourceBar();
+        EXPECT_TRUE(bar.isShown());
+        EXPECT_NEAR(bar.fill(), 0.1f, 0.011f) << "10 of 100 after ten seconds";
+      });
+    }
     const int now = MobHealthOn(0, mob);
     if (now < last) hits.push_back(In(0, [] { return engine::Time::time(); }) - start);
     last = now;

@@ -2,6 +2,8 @@
 
 #include "engine/DeviceSettings.h"
 #include "engine/Template.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "src/heroes/HeroesControl.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/HUDManager.h"
@@ -14,6 +16,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/scenes/RunTemplates.h"
+#include "tests/perks/RecordingMobHealth.h"
 #include "tests/support/PanelLayouts.h"
 
 namespace perks_tests {
@@ -32,6 +35,14 @@ PerkHeroFixture::PerkHeroFixture() : room(2, realtime::LoopbackSettings{0.05}) {
       go.AddComponent<mobs::MobController>();
       go.AddComponent<player::MobHealth>();
     });
+    engine::TemplateRegistry::Get().Register("PerkTestMobBody", [](engine::GameObject& go) {
+      go.set_layer(engine::PhysicsLayers::Mob);
+      go.AddComponent<engine::CapsuleCollider>();
+      go.AddComponent<player::PlayerParams>();
+      go.AddComponent<player::PlayerPerks>();
+      go.AddComponent<mobs::MobController>();
+      go.AddComponent<RecordingMobHealth>();
+    });
     run::LevelProgressSave::Reset();
     run::LevelProgressSave::StartSaving();
   }
@@ -42,13 +53,13 @@ PerkHeroFixture::~PerkHeroFixture() {
   In(0, [] { engine::DeviceSettings::DeleteKey("IsTraining"); });
 }
 
-std::int32_t PerkHeroFixture::SpawnMob(engine::Vector3 position) {
+std::int32_t PerkHeroFixture::SpawnMob(engine::Vector3 position, const std::string& templateName) {
   const std::int32_t id = In(0, [&] {
     // Spawn area 0, level 1, and the config {damage, damage per level, health, health per level}.
     engine::ValueArray data{engine::Value(std::int32_t{0}), engine::Value(std::uint8_t{1}),
                             engine::Value(std::vector<std::int32_t>{10, 0, 1000, 0})};
     engine::GameObject* go = realtime::RealtimeClient::Get().InstantiateSceneObject(
-        "PerkTestMob", position, engine::Quaternion(1, 0, 0, 0), std::move(data));
+        templateName, position, engine::Quaternion(1, 0, 0, 0), std::move(data));
     return go ? go->GetComponent<realtime::NetworkView>()->viewID() : 0;
   });
   EXPECT_TRUE(room.RunUntil([&] { return In(1, [&] { return room.client(1).FindView(id) != nullptr; }); }));

@@ -20,8 +20,9 @@ class PerkHeroFixture : public ::testing::Test {
   // Creates the hero of that catalogue name on client 0, alive on both; training gives the owner
   // every perk.
   void CreateHero(const std::string& heroName, bool training);
-  // A plain mob made by the master at the point, registered on both clients; its view id.
-  std::int32_t SpawnMob(engine::Vector3 position);
+  // A plain mob made by the master at the point, registered on both clients; its view id. The
+  // "PerkTestMobBody" kind has a collider on the mobs' layer and a RecordingMobHealth.
+  std::int32_t SpawnMob(engine::Vector3 position, const std::string& templateName = "PerkTestMob");
   int MobHealthOn(int client, std::int32_t mobId);
   engine::GameObject& Hero(int client) { return room.client(client).FindView(heroId)->gameObject(); }
   template <class T>

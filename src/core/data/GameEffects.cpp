@@ -15,6 +15,7 @@
 #include "src/core/data/HealPercentEffect.h"
 #include "src/core/data/LearnSkillEffect.h"
 #include "src/core/data/ManaRestoreEffect.h"
+#include "src/core/data/RetributionExplosionEffect.h"
 
 namespace effects {
 
@@ -38,6 +39,7 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "GetGoldEffect") return Read<GetGoldEffect>(entry);
   if (kind == "ManaRestoreEffect") return Read<ManaRestoreEffect>(entry);
   if (kind == "GetAlchemistEssenceEffect") return Read<GetAlchemistEssenceEffect>(entry);
+  if (kind == "RetributionExplosionEffect") return Read<RetributionExplosionEffect>(entry);
   if (kind == "LearnSkillEffect") return std::make_shared<LearnSkillEffect>();
   entry.Fail("kind", "no effect kind \"" + kind + "\"");
 }

@@ -21,6 +21,7 @@
 #include "src/skills/core/SkillAmplifier.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/projectiles/PackedFloat.h"
+#include "src/skills/projectiles/MainProjectileSwap.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/ProjectileHitQueue.h"
 #include "src/skills/projectiles/ProjectileIdCounter.h"
@@ -301,10 +302,14 @@ engine::Routine CastProjectileSkill::Multicast(Shot shot, std::int32_t id, int c
 void CastProjectileSkill::SpawnProjectile(const Shot& shot, engine::Vector3 position, engine::Quaternion rotation,
                                           std::int32_t id, bool isMain) {
   const CastProjectileSkillDescription* description = myDescription_;
-  engine::GameObject* go = core::PoolsManager::Inst(description->projectile, position, rotation);
+  const engine::GameObject* owner = playerGo();
+  const MainProjectileSwap* swap = owner ? owner->GetComponent<MainProjectileSwap>() : nullptr;
+  if (swap && (!swap->IsRetributionActive() || swap->GetProjectilePrefab().empty())) swap = nullptr;
+  const std::string& templateName = swap ? swap->GetProjectilePrefab() : description->projectile;
+  engine::GameObject* go = core::PoolsManager::Inst(templateName, position, rotation);
   Projectile* projectile = go ? go->GetComponent<Projectile>() : nullptr;
   if (!projectile) {
-    engine::Log::Error("CastProjectileSkill: " + description->projectile + " makes no projectile");
+    engine::Log::Error("CastProjectileSkill: " + templateName + " makes no projectile");
     if (go) core::PoolsManager::Despawn(go);
     return;
   }
@@ -327,9 +332,9 @@ void CastProjectileSkill::SpawnProjectile(const Shot& shot, engine::Vector3 posi
   }
   projectile->SetHitDamage(damage);
   projectile->SetHitEffect(description->hitEffect);
+  if (swap) projectile->SetExtraHitEffect(swap->GetRetributionEffect());
   projectile->SetVelocityOffset(shot.projSpeedOffset);
-  const engine::GameObject* hero = playerGo();
-  projectile->SetCheckWallPoint((hero ? hero->transform().position() : position) + engine::Vector3(0, 2, 0));
+  projectile->SetCheckWallPoint((owner ? owner->transform().position() : position) + engine::Vector3(0, 2, 0));
   projectile->SetRicochet((flags & kRicochet) != 0);
   projectile->SetThrough((flags & kThrough) != 0);
   if ((flags & kAoe) != 0) {

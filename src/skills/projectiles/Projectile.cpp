@@ -82,6 +82,7 @@ void Projectile::ResetProjectile() {
   SetOwner(nullptr);
   playerOwner_ = false;
   castProjectileSkill_ = nullptr;
+  extraHitEffect_ = nullptr;
   startPosition_ = transform().position();
   position_ = startPosition_;
   checkWallPoint_ = startPosition_;
@@ -323,10 +324,12 @@ void Projectile::PlayerHit(std::int32_t targetViewId, std::uint8_t seed) {
 }
 
 void Projectile::ApplyHitEffects(engine::GameObject& target, std::uint8_t seed) {
-  if (!hitEffect_) return;
+  if (!hitEffect_ && !extraHitEffect_) return;
   engine::Rng rng(seed);
   const ProjectileHitArgs args{isCritical_, nonCritDamage_, rng.value()};
-  hitEffect_->Apply(target, &gameObject(), owner_ ? &owner_->gameObject() : nullptr, std::any(args));
+  engine::GameObject* owner = owner_ ? &owner_->gameObject() : nullptr;
+  if (hitEffect_) hitEffect_->Apply(target, &gameObject(), owner, std::any(args));
+  if (extraHitEffect_) extraHitEffect_->Apply(target, &gameObject(), owner, std::any(args));
 }
 
 void Projectile::InflictAOEDamage(const engine::GameObject& hitTarget) {

@@ -82,6 +82,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void SetAreaDamage(float damage, float radius);
   void SetIgnoreEffects(bool ignore) { ignoreEffects_ = ignore; }
   void SetHitEffect(const effects::GameEffect* effect) { hitEffect_ = effect; }
+  // Applied after the hit effect.
+  void SetExtraHitEffect(const effects::GameEffect* effect) { extraHitEffect_ = effect; }
   // In flight and able to hit.
   bool isRunning() const { return running_; }
 
@@ -159,6 +161,7 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   bool isReturning_ = false;
   bool ignoreEffects_ = false;
   const effects::GameEffect* hitEffect_ = nullptr;
+  const effects::GameEffect* extraHitEffect_ = nullptr;
   double lastUpdateTime_ = 0;
   engine::Ref<ProjectileSinTraectory> sine_;
   mobskills::MobProjectileData danger_;
