@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/World.h"
@@ -9,6 +10,8 @@
 #include "src/perks/HeroPerkBotDemonCastMeteor.h"
 #include "src/perks/HeroPerkConfigDemonCastMeteor.h"
 #include "src/perks/HeroPerkDemonCastMeteor.h"
+#include "src/skills/core/SkillController.h"
+#include "src/skills/projectiles/Projectile.h"
 #include "tests/perks/PerkHeroFixture.h"
 #include "tests/perks/RecordingMobHealth.h"
 
@@ -55,6 +58,36 @@ TEST_F(PerkDamage, ARetributionBlastHitsTheMobsOnItsFourBeamsOnceEach) {
     });
   }
   EXPECT_EQ(MobHealthOn(0, onX), MobHealthOn(1, onX));
+}
+
+TEST_F(PerkDamage, DuringRetributionTheMainSkillShootsRetributionProjectilesOnEveryClient) {
+  CreateHero("tkAngel", true);
+  const auto shotNames = [&](int client) {
+    return In(client, [] {
+      std::vector<std::string> names;
+      for (const skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+        if (p->isRunning()) names.push_back(p->gameObject().name());
+      }
+      return names;
+    });
+  };
+  const auto castMain = [&] {
+    In(0, [&] { On<skills::SkillController>(0)->UseSkill(skills::SkillController::mainSlotId); });
+    Wait(0.2);
+  };
+  castMain();
+  ASSERT_FALSE(shotNames(0).empty());
+  for (const std::string& name : shotNames(0)) EXPECT_NE(name, "RetributionProjectile");
+  Wait(2.0);
+  In(0, [&] { Hero(0).GetComponent<realtime::NetworkView>()->RPC<&HeroPerkAngelRetribution::ActivateRetribution>(realtime::RpcTarget::All); });
+  Wait(0.2);
+  castMain();
+  for (int client : {0, 1}) {
+    SCOPED_TRACE(client);
+    const std::vector<std::string> names = shotNames(client);
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) EXPECT_EQ(name, "RetributionProjectile");
+  }
 }
 
 TEST_F(PerkDamage, APlayersPerkCreditsItsOwnerAsAHeroSkillAndABotsPerkNobody) {
