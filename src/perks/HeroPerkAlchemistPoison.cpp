@@ -10,6 +10,7 @@
 #include "engine/audio/AudioManager.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/bots/Bot.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/PhotonNetworkManager.h"
@@ -57,9 +58,14 @@ void HeroPerkAlchemistPoison::OnMainSkillCastEnd() {
 
 bool HeroPerkAlchemistPoison::TryThrow() {
   const engine::Vector3 from = transform().position();
-  const player::MobHealth* mob = mobs::RoomMobsManager::Get().GetNearestMob(from, nullptr);
-  if (!mob) return false;
-  const engine::Vector3 to = mob->transform().position();
+  const engine::GameObject* target = nullptr;
+  if (IsBotPerk()) {
+    target = hero_.bot() ? hero_.bot()->GetTarget() : nullptr;
+  } else if (const player::MobHealth* mob = mobs::RoomMobsManager::Get().GetNearestMob(from, nullptr)) {
+    target = &mob->gameObject();
+  }
+  if (!target) return false;
+  const engine::Vector3 to = target->transform().position();
   const engine::Vector3 d = to - from;
   const float maxDistance = config_->bottleThrowMaxDistance;
   if (d.x * d.x + d.y * d.y + d.z * d.z > maxDistance * maxDistance) return false;
@@ -83,10 +89,10 @@ void HeroPerkAlchemistPoison::AlchemistThrowBottle(std::int32_t xStart, std::int
 engine::Routine HeroPerkAlchemistPoison::ThrowAfterDelay(engine::Vector3 start, engine::Vector3 end, int damage) {
   co_await engine::WaitForSeconds{kThrowDelay};
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().PlayAt("AlchemistBottleThrow", transform().position());
-  // A bot's skin travels in its room properties, which this client reads as numbers only, so a
-  // bot throws its hero's first bottle.
   std::string skin;
-  if (const realtime::NetworkView* view = hero_.view(); view && !IsBotPerk()) {
+  if (IsBotPerk()) {
+    if (const bots::Bot* bot = hero_.bot()) skin = bot->GetPhotonProperty<std::string>(bots::BotPhotonProperty::skinName);
+  } else if (const realtime::NetworkView* view = hero_.view()) {
     skin = net::PhotonPlayerExtensions::Get<std::string>(realtime::RealtimeClient::Get().FindPlayer(view->ownerActorNr()),
                                                          net::PlayerProperty::skinName);
   }

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/audio/AudioManager.h"
 #include "realtime/NetworkView.h"
+#include "src/bots/Bot.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/PhotonNetworkManager.h"
@@ -49,6 +50,12 @@ void HeroPerkDemonCastMeteor::OnDespawned() {
   engine::Destroy(*this);
 }
 
+bool HeroPerkDemonCastMeteor::IsFighting() const {
+  // A bot fights while it stands in its mob spawn area.
+  if (IsBotPerk()) return hero_.bot() && hero_.bot()->IsInArea();
+  return run::GameManager::Get().IsInBattle();
+}
+
 hud::PlayerHealthBar* HeroPerkDemonCastMeteor::OwnBar() {
   if (!config_ || IsBotPerk() || !hero_.IsDecider()) return nullptr;
   const auto* health = GetComponent<player::PlayerHealth>();
@@ -59,7 +66,7 @@ engine::Routine HeroPerkDemonCastMeteor::FillResource() {
   for (;;) {
     if (!hero_.IsDecider()) {
       resource_ = 0.0f;
-    } else if (run::GameManager::Get().IsInBattle()) {
+    } else if (IsFighting()) {
       resource_ += config_->resourceAdd;
       if (resource_ >= config_->resourceMaxValue) {
         const auto mobs = mobs::RoomMobsManager::Get().GetMobsInRadius(transform().position(), config_->castInRadius, nullptr);

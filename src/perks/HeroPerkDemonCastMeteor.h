@@ -38,6 +38,7 @@ class HeroPerkDemonCastMeteor : public HeroPerkComponent<HeroPerkConfigDemonCast
   engine::Routine FillResource();
   engine::Routine Fall(engine::Vector3 point);
   void Explode(engine::Vector3 point);
+  bool IsFighting() const;
   // The owner's bar of a human's Demon; none for a bot or on other clients.
   hud::PlayerHealthBar* OwnBar();
 
