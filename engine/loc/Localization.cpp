@@ -55,6 +55,13 @@ std::string Localization::TranslateRaw(std::string_view term) {
 
 std::string Localization::ApplyParameters(std::string_view text) { return Get().ApplyParametersImpl(text); }
 
+void Localization::ReplaceAll(std::string& text, std::string_view placeholder, std::string_view with) {
+  if (placeholder.empty()) return;
+  for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + with.size())) {
+    text.replace(at, placeholder.size(), with);
+  }
+}
+
 const std::string& Localization::CurrentLanguage() { return Get().current_; }
 
 void Localization::SetCurrentLanguage(std::string_view language) {

@@ -32,6 +32,8 @@ class Localization {
   static std::string TranslateRaw(std::string_view term);
   // Replaces each "{[NAME]}" with the first provider's value for NAME; unknown names stay as written.
   static std::string ApplyParameters(std::string_view text);
+  // Replaces every placeholder (such as "[N]") in a translated text; the inserted text is not searched again.
+  static void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view with);
 
   static const std::string& CurrentLanguage();
   // Accepts a known language's name in any letter case; an unknown one is logged and ignored.

@@ -62,10 +62,7 @@ int HeroesController::GetPerk2UnlockLevel() const { return heroConfigs_->perk2Un
 
 std::string HeroesController::GetPerkUnlockCondition(const HeroConfig& heroConfig, int perkNumber) const {
   std::string text = engine::Localization::Translate("tkUnlockHeroPerkCondition");
-  const std::string level = std::to_string(GetPerkUnlockLevel(heroConfig, perkNumber) + 1);
-  for (std::size_t at = text.find("[N]"); at != std::string::npos; at = text.find("[N]", at + level.size())) {
-    text.replace(at, 3, level);
-  }
+  engine::Localization::ReplaceAll(text, "[N]", std::to_string(GetPerkUnlockLevel(heroConfig, perkNumber) + 1));
   return text;
 }
 

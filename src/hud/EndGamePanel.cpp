@@ -135,7 +135,7 @@ void EndGamePanel::StartAnimation() {
     const int lost = tokens - shown;
     if (lost > 0) {
       std::string notice = engine::Localization::Translate("tkYouWillGetOfReward");
-      if (const std::size_t at = notice.find("[N]"); at != std::string::npos) notice.replace(at, 3, std::to_string(percent));
+      engine::Localization::ReplaceAll(notice, "[N]", std::to_string(percent));
       percentText_->set_text(notice);
     } else if (lost < 0) {
       extra = -lost;

@@ -32,17 +32,11 @@ constexpr const char* kKilledSprite = "PlayerKilled";
 constexpr const char* kPlayerKilledBossSprite = "PlayerKilledBoss";
 constexpr const char* kPlayersKilledBossSprite = "PlayersKilledBoss";
 
-void ReplaceEach(std::string& text, std::string_view what, const std::string& with) {
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
-  }
-}
-
 std::string ColoredName(const std::string& name) { return RichText::Colored(RichText::Escape(name), kNameColor); }
 
 std::string PlayerText(const char* term, std::string_view color, const std::string& name) {
   std::string text = RichText::Colored(engine::Localization::Translate(term), color);
-  ReplaceEach(text, "[Player]", ColoredName(name));
+  engine::Localization::ReplaceAll(text, "[Player]", ColoredName(name));
   return text;
 }
 
@@ -114,8 +108,8 @@ std::string MessageRow::GetKilledByMobText(const std::string& name, MobTag tag) 
   std::erase(mobName, '"');
   mobName = Capitalised(std::move(mobName));
   std::string text = RichText::Colored(translation, kDeathColor);
-  ReplaceEach(text, "[Player]", ColoredName(name));
-  if (!mobName.empty()) ReplaceEach(text, quoted, RichText::Colored(mobName, kNameColor));
+  engine::Localization::ReplaceAll(text, "[Player]", ColoredName(name));
+  if (!mobName.empty()) engine::Localization::ReplaceAll(text, quoted, RichText::Colored(mobName, kNameColor));
   return text;
 }
 
@@ -144,7 +138,7 @@ std::vector<std::string> MessageRow::GetBossTranslation(const std::vector<std::s
       continue;
     }
     part = RichText::Colored(part, kill ? kKillBossColor : kFightBossColor);
-    ReplaceEach(part, placeholder, RichText::Colored(joined, kNameColor));
+    engine::Localization::ReplaceAll(part, placeholder, RichText::Colored(joined, kNameColor));
   }
   return parts;
 }

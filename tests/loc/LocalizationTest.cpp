@@ -70,4 +70,24 @@ TEST_F(LocalizationTest, ContextsKeepTheirOwnLanguage) {
   EXPECT_EQ(Localization::CurrentLanguage(), "Russian");
 }
 
+TEST(LocalizationReplaceAll, ReplacesEveryPlaceholderButNotInsideWhatItInserted) {
+  struct Case {
+    const char* text;
+    const char* placeholder;
+    const char* with;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"[N] of [N]", "[N]", "3", "3 of 3"},
+      {"hello [N]", "[N]", "[N][N]", "hello [N][N]"},
+      {"no placeholder", "[N]", "3", "no placeholder"},
+      {"kept", "", "x", "kept"},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    Localization::ReplaceAll(text, c.placeholder, c.with);
+    EXPECT_EQ(text, c.expected) << c.text;
+  }
+}
+
 }  // namespace

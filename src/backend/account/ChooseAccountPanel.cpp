@@ -21,13 +21,6 @@ namespace backend {
 
 namespace {
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 }  // namespace
 
 void ChooseAccountPanel::BindWidgets(engine::WidgetTable& t) {
@@ -47,9 +40,9 @@ void ChooseAccountPanel::SetID(std::string text) { ID_ = std::move(text); }
 
 void ChooseAccountPanel::Open() {
   std::string text = engine::Localization::Translate("tkChoseDeviceDescription");
-  text = ReplaceAll(std::move(text), "[ID]", "Google play ID");
-  text = ReplaceAll(std::move(text), "<>", "<color=#EEC650FF>");
-  text = ReplaceAll(std::move(text), "</>", "</color>");
+  engine::Localization::ReplaceAll(text, "[ID]", "Google play ID");
+  engine::Localization::ReplaceAll(text, "<>", "<color=#EEC650FF>");
+  engine::Localization::ReplaceAll(text, "</>", "</color>");
   description_->set_text(std::move(text));
   content_->SetActive(true);
 }

@@ -154,10 +154,7 @@ void PlayersGroupController::OnLoginEvent() { curPlayerName_ = OwnName(); }
 
 std::string PlayersGroupController::GetTranslate(const std::string& term, const std::string& playerName) {
   std::string text = engine::Localization::Translate(term);
-  const std::string tag = "(PlayerName)";
-  for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + playerName.size())) {
-    text.replace(at, tag.size(), playerName);
-  }
+  engine::Localization::ReplaceAll(text, "(PlayerName)", playerName);
   return text;
 }
 

@@ -17,12 +17,6 @@
 namespace ui {
 namespace {
 
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
-  }
-}
-
 }  // namespace
 
 void PlayButton::BindWidgets(engine::WidgetTable& t) {
@@ -55,7 +49,7 @@ void PlayButton::OnPlayButtonClicked() {
                                  ? engine::Localization::Translate(worlds.worlds[static_cast<std::size_t>(before)].worldName)
                                  : std::string();
     std::string tip = engine::Localization::Translate("tkBlockMapTip");
-    ReplaceAll(tip, "[N]", name);
+    engine::Localization::ReplaceAll(tip, "[N]", name);
     popupDescription_->set_text(tip);
     if (tipRoutine_) StopCoroutine(tipRoutine_);
     tipRoutine_ = StartCoroutine(ShowTip());
