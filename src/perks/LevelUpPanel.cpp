@@ -93,20 +93,20 @@ void LevelUpPanel::OpenPerkspanel() {
 
 void LevelUpPanel::OnLevelUp(core::PlayerLevelUpEventArgs*) {
   isLevelUp_ = true;
-  AddChoice();
+  AddChoice(opensOnLevelUp_);
 }
 
 void LevelUpPanel::OnBonusChoice() {
-  AddChoice();
+  AddChoice(true);
   isLevelUp_ = false;
 }
 
-void LevelUpPanel::AddChoice() {
+void LevelUpPanel::AddChoice(bool opens) {
   LevelupPanelController* choice = controller();
   if (!choice) return;
   choice->set_levels(choice->levels() + 1);
   // A choice won while the window is open waits for the picks before it.
-  if (isShown()) return;
+  if (isShown() || !opens) return;
   choice->Clear();
   if (waitingEndCombat_) StopCoroutine(waitingEndCombat_);
   waitingEndCombat_ = StartCoroutine(OpenNextFrame());

@@ -38,19 +38,23 @@ class LevelUpPanel final : public engine::Component {
   void Reroll();
 
   bool isShown() const;
+  // Off when the hero's stats window opens the choice after a level-up; a bonus choice still opens
+  // it at once.
+  void set_opensOnLevelUp(bool opens) { opensOnLevelUp_ = opens; }
   bool isLevelUp() const { return isLevelUp_; }
   LevelupPanelController* controller() const;
 
  private:
   void OnLevelUp(core::PlayerLevelUpEventArgs* args);
   void OnBonusChoice();
-  void AddChoice();
+  void AddChoice(bool opens);
   void GenerateNextLevel(const bool& isBlessing);
   void OnPlayerCreate(core::PlayerCreateEventArgs* args);
   void ShowRerollButton(bool shown);
   engine::Routine OpenNextFrame();
 
   bool isLevelUp_ = false;
+  bool opensOnLevelUp_ = true;
   engine::Coroutine waitingEndCombat_;
   core::Subscriptions subs_;
   engine::Ref<engine::CanvasGroup> canvasGroup_;

@@ -718,6 +718,17 @@ void GameManager::SendLeaveGameToOthers() {
   }
 }
 
+bool GameManager::OnLeaveGame() {
+  if (isEndGame_) {
+    engine::Log::Warning("GameManager: the run has already ended; it is not left again");
+    return false;
+  }
+  isEndGame_ = true;
+  SendLeaveGameToOthers();
+  LoadCitadel();
+  return true;
+}
+
 void GameManager::PlayerLeaveGameRPC(const std::string&) { engine::Log::Info("PlayerLeaveGameRPC"); }
 
 void GameManager::IgnorePlayerDisconnect(const std::string& playerName) {

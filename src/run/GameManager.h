@@ -154,6 +154,9 @@ class GameManager final : public engine::Component,
   // Once per scene: loads "Сitadel" once the client is in a room and the fader is idle.
   void LoadCitadel();
   void SendLeaveGameToOthers();
+  // The player walks out of the run, once: the others are told and the hub loads. False, logged,
+  // when the run has already ended or is being left.
+  bool OnLeaveGame();
   void PlayerLeaveGameRPC(const std::string& playerName);
   void IgnorePlayerDisconnect(const std::string& playerName);
   void IgnorePlayerDisconnectRPC(const std::string& playerName);

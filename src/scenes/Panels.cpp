@@ -87,6 +87,14 @@
 #include "src/hud/MessageRow.h"
 #include "src/hud/RevivePanel.h"
 #include "src/progression/StatisticPanel.h"
+#include "src/hud/GuildLevelPanel.h"
+#include "src/hud/HeroStatsWindowController.h"
+#include "src/hud/LeaveRunPanel.h"
+#include "src/hud/LevelPanel.h"
+#include "src/hud/PausePanel.h"
+#include "src/hud/PausePanelAnimation.h"
+#include "src/hud/PerkSlot.h"
+#include "src/ui/widgets/PopupAnimation.h"
 
 namespace scenes {
 namespace {
@@ -178,6 +186,14 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::MessagePanel>("MessagePanel");
   Layouts::RegisterPanel<hud::MessageRow>("MessageRow");
   Layouts::RegisterPanel<progression::StatisticPanel>("StatisticPanel");
+  Layouts::RegisterPanel<hud::PausePanel>("PausePanel");
+  Layouts::RegisterPanel<hud::PausePanelAnimation>("PausePanelAnimation");
+  Layouts::RegisterPanel<hud::PerkSlot>("PerkSlot");
+  Layouts::RegisterPanel<ui::PopupAnimation>("PopupAnimation");
+  Layouts::RegisterPanel<hud::LeaveRunPanel>("LeaveRunPanel");
+  Layouts::RegisterPanel<hud::LevelPanel>("LevelPanel");
+  Layouts::RegisterPanel<hud::GuildLevelPanel>("GuildLevelPanel");
+  Layouts::RegisterPanel<hud::HeroStatsWindowController>("HeroStatsWindowController");
 }
 
 }  // namespace

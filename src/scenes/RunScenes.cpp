@@ -75,13 +75,19 @@ engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("WaveTimer", safeArea);
   Layouts::Instantiate("SlotBar", safeArea);
   Layouts::Instantiate("BossHpBar", safeArea);
+  Layouts::Instantiate("LevelPanel", safeArea);
+  Layouts::Instantiate("GuildLevelPanel", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
   BuildRunEndWindows(hud, safeArea);
 
   engine::GameObject::Create("InventoryController").AddComponent<items::InventoryController>();
+  // Under the level-up window it opens.
+  Layouts::Instantiate("HeroStatsWindow", safeArea);
   // Its choice is set up before the hero spawn marks the effects it starts with as taken.
   Layouts::Instantiate("LevelUpPanel", safeArea);
+  Layouts::Instantiate("LeaveRunPanel", safeArea);
+  Layouts::Instantiate("PausePanel", safeArea);
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
   engine::GameObject& spawnPoint = engine::GameObject::Create("SpawnPoint");
   spawnPoint.set_tag("SpawnPoint");

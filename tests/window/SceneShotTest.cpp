@@ -53,11 +53,14 @@ const SceneDraws kScenes[] = {
     {"Generated", "Generated", false, 200,
      {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base", "Joystick/Base/Knob", "HeroUI/Experience/Level", "SafeArea/PingText", "Experience/Back",
       "RunCurrencies/Gold/goldText", "RunCurrencies/Crystals/crystalsText", "SafeArea/Tokens/simpleTokens",
-      "SafeArea/SlotBar/Slots/Slot1", "SlotBar/Slots/Slot6"},
+      "SafeArea/SlotBar/Slots/Slot1", "SlotBar/Slots/Slot6", "SafeArea/PausePanel/PauseButton",
+      "SafeArea/LeaveRunPanel/OpenButton", "SafeArea/HeroStatsWindow/ToggleButton", "SafeArea/LevelPanel/RoomNumber",
+      "SafeArea/GuildLevelPanel/LevelText"},
      {"Dungeon Items/Floor", "Dungeon Items/Walls", "* mine/MageModel/Body"},
      {"* mine"}},
-    // Two levels up: the level-up window offers three perks over the slot bar and the hero's bar.
-    {"LevelUp", "Generated", false, 200,
+    // Two levels up: once no mob is near, the hero's window opens the level-up window, which offers
+    // three perks over the slot bar and the hero's bar.
+    {"LevelUp", "Generated", false, 320,
      {"SafeArea/LevelUpPanel/Window/LevelUpBanner/Text", "LevelUpPanel/Window/ChoosePerk",
       "PerkPanel/Buttons/Perk1/Name", "Buttons/Perk2/Name", "Buttons/Perk3/Name", "Buttons/Perk3/EffectImage",
       "SafeArea/SlotBar/Slots/Slot1", "SafeArea/FireButton/Button"},

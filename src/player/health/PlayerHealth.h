@@ -50,6 +50,11 @@ class PlayerHealth : public Health {
   // The crown on the hero's bar; the party panel decides who wears it.
   void SetCrowState(bool active);
   void SetCheatImmortal(bool on) { isCheatImmortal_ = on; }
+  // The pause window's marks on this client: nothing targets or hurts a hero marked both.
+  void SetPauseMarks(bool immortal, bool dead) {
+    isImmortal_ = immortal;
+    isDead_ = dead;
+  }
   void SetImmortall(float time);
   // The run ended: no more hits or deaths.
   void SetEndGame() { isEndGame_ = true; }

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/Subscriptions.h"
+#include "src/heroes/AtlasEvents.h"
+#include "src/hud/GuildLevelPanel.h"
+#include "src/hud/HeroStatsWindowController.h"
+#include "src/hud/HUDManager.h"
+#include "src/hud/LeaveRunPanel.h"
+#include "src/hud/LevelPanel.h"
+#include "src/hud/PausePanel.h"
+#include "src/hud/PausePanelEvents.h"
+#include "src/hud/PerkSlot.h"
+#include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/perks/LevelUpPanel.h"
+#include "src/perks/LevelupPanelController.h"
+#include "src/perks/PerkApplyEvent.h"
+#include "src/player/stats/PlayerLevelUpEvent.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/run/GameManager.h"
+#include "src/scenes/GameScenes.h"
+#include "src/ui/widgets/PopupAnimation.h"
+#include "tests/support/PanelLayouts.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using hud::PausePanel;
+
+// A run level with its hero, in an offline room, with the tutorial passed.
+struct RunPanels : ::testing::Test {
+  void SetUp() override {
+    scenes::RegisterScenes(world.client(0));
+    engine::Screen::SetSize(1280, 720);
+    backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+    realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+    client.set_offlineMode(true);
+    client.CreateRoom("offline");
+    ASSERT_TRUE(world.RunUntil([&] { return client.inRoom(); }, 2.0));
+    engine::SceneManager::Get().LoadScene("Generated");
+    world.Step();
+    ASSERT_TRUE(world.RunUntil([] { return run::GameManager::Get().GetCurrentPlayer() != nullptr; }, 20.0));
+    world.RunFor(1.5);  // the hero's activation: it is alive from here on
+    pause = engine::FindObjectOfType<PausePanel>();
+    leave = engine::FindObjectOfType<hud::LeaveRunPanel>();
+    hud = engine::FindObjectOfType<hud::HUDManager>();
+    ASSERT_TRUE(pause && leave && hud);
+    subs.Add<hud::OnLeaveGameEvent>(this, &RunPanels::OnLeave);
+    subs.Add<hud::OnPausePanelShowEvent>(this, &RunPanels::OnShow);
+  }
+  void OnLeave(const realtime::RoomPlayer* const&) { ++leaves; }
+  void OnShow() { ++shows; }
+
+  void Click(engine::Component& panel, const std::string& path) {
+    panel.transform().Find(path)->gameObject().GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress);
+  }
+  static bool InPause() {
+    return net::PhotonPlayerExtensions::Get<bool>(realtime::RealtimeClient::Get().localPlayer(),
+                                                  net::PlayerProperty::isInPause);
+  }
+  bool NoPerksTextShown() const { return pause->transform().Find("Window/HaventPerksText")->gameObject().activeSelf(); }
+  static void ApplyPerk(const std::string& icon, const std::string& description) {
+    core::GlobalEventManager::Get().GetEvent<perks::PerkApplyEvent>().Publish({"name", description, icon, true});
+  }
+
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  PausePanel* pause = nullptr;
+  hud::LeaveRunPanel* leave = nullptr;
+  hud::HUDManager* hud = nullptr;
+  core::Subscriptions subs;
+  int leaves = 0;
+  int shows = 0;
+};
+
+// In a fight the pause button only tells why; a training game pauses anyway.
+TEST_F(RunPanels, PauseIsRefusedInAFightOutsideTraining) {
+  struct Case {
+    const char* name;
+    bool training;
+    bool inFight;
+    bool opens;
+  };
+  for (const Case& c : {Case{"in a fight", false, true, false}, Case{"training, in a fight", true, true, true},
+                        Case{"out of a fight", false, false, true}}) {
+    engine::DeviceSettings::SetInt("IsTraining", c.training ? 1 : 0);
+    run::GameManager::Get().ChangeBattleStateRPC(c.inFight);
+    Click(*pause, "PauseButton");
+    const engine::Transform* tooltip = pause->transform().Find("InBattleTooltip");
+    EXPECT_EQ(pause->isShown(), c.opens) << c.name;
+    EXPECT_EQ(tooltip->localScale().x > 0, !c.opens) << c.name << ": the in-battle pop-up";
+    EXPECT_EQ(hud->windowsOpenCount(), c.opens ? 1 : 0) << c.name;
+    EXPECT_EQ(InPause(), c.opens) << c.name;
+    pause->Hide();
+    ui::PopupAnimation::StopCurrentAnimation();
+  }
+  EXPECT_EQ(shows, 2);
+}
+
+// Paused, the own hero is out of reach and the others see the player paused; closing gives both back.
+TEST_F(RunPanels, PauseMarksTheHeroAndThePlayerUntilClosed) {
+  player::PlayerHealth* health = player::PlayerHealth::GetCurrentPlayerHealth();
+  ASSERT_NE(health, nullptr);
+  Click(*pause, "PauseButton");
+  ASSERT_TRUE(pause->isShown());
+  EXPECT_TRUE(InPause());
+  EXPECT_TRUE(health->isImmortal());
+  EXPECT_TRUE(health->isDead());
+  EXPECT_EQ(hud->windowsOpenCount(), 1);
+
+  Click(*pause, "Window/PlayButton");
+  EXPECT_FALSE(pause->isShown());
+  EXPECT_FALSE(InPause());
+  EXPECT_FALSE(health->isImmortal());
+  EXPECT_FALSE(health->isDead());
+  EXPECT_EQ(hud->windowsOpenCount(), 0);
+}
+
+// With no perk the appear ends on the no-perk text; each perk taken gets a slot with its icon and
+// description, all shown once the appear has played.
+TEST_F(RunPanels, ThePauseWindowListsThePerksTakenThisRun) {
+  Click(*pause, "PauseButton");
+  EXPECT_FALSE(NoPerksTextShown()) << "hidden while the window appears";
+  world.RunFor(0.5);
+  EXPECT_TRUE(NoPerksTextShown());
+  pause->Hide();
+
+  ApplyPerk("IconA", "DescriptionA");
+  ApplyPerk("IconB", "DescriptionB");
+  ASSERT_EQ(pause->slots().size(), 2u);
+  EXPECT_EQ(pause->slots()[0]->GetSprite(), "IconA");
+  EXPECT_EQ(pause->slots()[1]->descriptionTerm(), "DescriptionB");
+  Click(*pause, "PauseButton");
+  world.RunFor(0.5);
+  EXPECT_FALSE(NoPerksTextShown());
+  for (const engine::Ref<hud::PerkSlot>& slot : pause->slots()) {
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::GroupAlpha(slot->gameObject()), 1.0f);
+    EXPECT_NEAR(slot->transform().Find("Content")->localScale().x, 1.0f, 1e-4f);
+  }
+}
+
+TEST_F(RunPanels, TheSoundSwitchSilencesAndRestoresTheSoundEffects) {
+  Click(*pause, "PauseButton");
+  Click(*pause, "Window/SoundButton/SoundsOffButton");
+  EXPECT_EQ(engine::DeviceSettings::GetInt("SFX", 1), 0);
+  EXPECT_FLOAT_EQ(engine::AudioManager::Get().CategoryVolume("sounds"), 0.0f);
+  EXPECT_TRUE(pause->transform().Find("Window/SoundButton/SoundsOnButton")->gameObject().activeSelf());
+  EXPECT_FALSE(pause->transform().Find("Window/SoundButton/SoundsOffButton")->gameObject().activeSelf());
+  Click(*pause, "Window/SoundButton/SoundsOnButton");
+  EXPECT_EQ(engine::DeviceSettings::GetInt("SFX", 1), 1);
+  EXPECT_FLOAT_EQ(engine::AudioManager::Get().CategoryVolume("sounds"), 1.0f);
+}
+
+// The pause window's way out and the leave-run panel's yes end the run together once. Called
+// straight away: the hub starts loading after the first.
+TEST_F(RunPanels, LeavingTwiceEndsTheRunOnce) {
+  Click(*pause, "PauseButton");
+  pause->Exit();
+  EXPECT_FALSE(pause->isShown());
+  EXPECT_TRUE(run::GameManager::Get().IsEndGame());
+  EXPECT_EQ(leaves, 1);
+  EXPECT_EQ(hud->windowsOpenCount(), 0);
+
+  pause->Show();
+  pause->Exit();
+  leave->Open();
+  leave->OnYesButtonClick();
+  EXPECT_EQ(leaves, 1);
+  EXPECT_FALSE(run::GameManager::Get().OnLeaveGame()) << "the run is already being left";
+}
+
+TEST_F(RunPanels, OpeningAndCancellingTheLeavePanelKeepsTheWindowCount) {
+  hud->set_windowsOpenCount(1);
+  Click(*leave, "OpenButton");
+  EXPECT_EQ(hud->windowsOpenCount(), 2) << "counted before it shows";
+  world.RunFor(0.5);
+  Click(*leave, "Window/Frame/CancelButton");
+  world.RunFor(0.5);
+  EXPECT_FALSE(leave->isOpen());
+  EXPECT_EQ(hud->windowsOpenCount(), 1);
+  EXPECT_FALSE(run::GameManager::Get().IsEndGame());
+}
+
+// A player who never finished a room; in a room the guild level shows at once.
+TEST_F(RunPanels, TheTopWaveAndGuildLevelLabels) {
+  auto* wave = engine::FindObjectOfType<hud::LevelPanel>();
+  auto* guild = engine::FindObjectOfType<hud::GuildLevelPanel>();
+  ASSERT_TRUE(wave && guild);
+  EXPECT_EQ(wave->transform().Find("RoomNumber")->gameObject().GetComponent<engine::Text>()->text(), "top wave: 0/25");
+  EXPECT_EQ(guild->transform().Find("LevelText")->gameObject().GetComponent<engine::Text>()->text(), "1");
+}
+
+// The level-up is counted once though both the choice and the hero's window hear it; the window
+// opens the choice only after 1.5 s in a row with no mob within 15 units.
+TEST_F(RunPanels, TheHerosWindowOpensTheLevelUpChoiceOnceNoMobIsNear) {
+  auto* stats = hud::HeroStatsWindowController::Get();
+  auto* levelUp = engine::FindObjectOfType<perks::LevelUpPanel>();
+  ASSERT_NE(stats, nullptr);
+  ASSERT_NE(levelUp, nullptr);
+  // Carried by the hero, so that it keeps its distance wherever the hero is put.
+  engine::Transform& hero = run::GameManager::Get().GetCurrentPlayer()->transform();
+  engine::GameObject& mob = engine::GameObject::Create("Mob", &hero);
+  mob.set_layer(engine::PhysicsLayers::Mob);
+  mob.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(1));
+  mob.transform().set_localPosition(engine::Vector3(14, 0, 0));
+
+  core::PlayerLevelUpEventArgs args(2);
+  core::GlobalEventManager::Get().GetEvent<core::PlayerLevelUpEvent>().Publish(&args);
+  EXPECT_EQ(levelUp->controller()->levels(), 1);
+  world.RunFor(3.0);
+  EXPECT_FALSE(stats->IsOpen()) << "a mob 14 units away";
+  EXPECT_FALSE(levelUp->isShown());
+
+  mob.transform().set_localPosition(engine::Vector3(16, 0, 0));
+  world.RunFor(1.3);
+  EXPECT_FALSE(stats->IsOpen()) << "not yet 1.5 s";
+  world.RunFor(0.4);
+  EXPECT_TRUE(stats->IsOpen());
+  EXPECT_TRUE(stats->isPerkPanelOpen());
+  EXPECT_TRUE(levelUp->isShown());
+  EXPECT_EQ(levelUp->controller()->levels(), 1);
+  EXPECT_EQ(hud->windowsOpenCount(), 2);
+
+  // Closing the choice closes the window with it.
+  levelUp->Hide();
+  EXPECT_FALSE(stats->IsOpen());
+  EXPECT_EQ(hud->windowsOpenCount(), 0);
+}
+
+// Outside a room the guild level waits for the atlas.
+TEST(GuildLevelPanel, OutsideARoomItWaitsForTheAtlas) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  backend::NetworkPrefs::SetInt("GuildLevel", 4);
+  auto& panel = testing_support::InstantiatePanel<hud::GuildLevelPanel>("GuildLevelPanel");
+  world.Step();
+  engine::Text* text = panel.transform().Find("LevelText")->gameObject().GetComponent<engine::Text>();
+  EXPECT_EQ(text->text(), "");
+  core::CardsEndLoadEventArgs args;
+  core::GlobalEventManager::Get().GetEvent<core::CardsEndLoadEvent>().Publish(&args);
+  EXPECT_EQ(text->text(), "4");
+}
+
+}  // namespace
