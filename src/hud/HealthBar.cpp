@@ -53,6 +53,10 @@ void HealthBar::SetLevel(int value, engine::Color color) {
   level_->set_color(color);
 }
 
+void HealthBar::SetHpBarSprite(const std::string& sprite) {
+  if (healthBar_) healthBar_->set_sprite(sprite);
+}
+
 void HealthBar::SetFilling(float fraction) {
   if (healthBar_) healthBar_->set_fillAmount(fraction);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "engine/render/WorldLabel.h"
@@ -30,6 +32,7 @@ class HealthBar : public engine::WorldLabel {
   virtual void SetBar(int) {}
   virtual void SetHp(int) {}
 
+  void SetHpBarSprite(const std::string& sprite);
   // 0 writes an empty text and keeps the colour.
   void SetLevel(int value, engine::Color color);
   void SetFilling(float fraction);

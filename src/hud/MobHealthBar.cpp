@@ -1,9 +1,48 @@
 #include "src/hud/MobHealthBar.h"
 
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "src/player/health/MobHealth.h"
+#include "src/player/stats/PlayerLevelUpEvent.h"
+#include "src/run/GameManager.h"
+#include "src/run/GameModeController.h"
 
 namespace hud {
+
+void MobHealthBar::Awake() {
+  HealthBar::Awake();
+  subs_.Add<core::PlayerLevelUpEvent>(this, &MobHealthBar::OnLevelUp);
+}
+
+// The event carries the hero's new level before the hero's own count has it.
+void MobHealthBar::OnLevelUp(core::PlayerLevelUpEventArgs* args) {
+  if (gameObject().activeInHierarchy() && levelBorders_) ChooseLook(args->level);
+}
+
+void MobHealthBar::SetBar(int level) {
+  mobLevel_ = level;
+  const run::GameManager* director = engine::Singleton<run::GameManager>::Get();
+  ChooseLook(director && director->GetCurrentPlayer() ? director->GetCurrentPlayerLevel() : 0);
+}
+
+void MobHealthBar::ChooseLook(int heroLevel) {
+  const MobLevelBorders& borders = *levelBorders_;
+  look_ = Look::regular;
+  if (!useRegularBar_ && run::GameModeController::GetMode() != run::GameModeType::time) {
+    // The danger comes first: a mob far above a strong hero still looks dangerous.
+    if (mobLevel_ - heroLevel >= borders.highLevelDifference) {
+      look_ = Look::high;
+    } else if (heroLevel > 11 || heroLevel - mobLevel_ >= borders.lowLevelDifference) {
+      look_ = Look::low;
+    }
+  }
+  Apply(look_ == Look::high ? borders.high : look_ == Look::low ? borders.low : borders.regular);
+}
+
+void MobHealthBar::Apply(const MobLevelBorders::Look& look) {
+  SetHpBarSprite(look.sprite);
+  SetLevel(mobLevel_, look.color);
+}
 
 void MobHealthBar::Start() {
   if (const engine::Transform* mob = transform().parent()) health_ = mob->gameObject().GetComponent<player::MobHealth>();
@@ -17,11 +56,8 @@ void MobHealthBar::LateUpdate() {
   }
   ShowHp();
   SetFilling(health->GetCurrentHealthPercent());
-  // The level's text changes rarely: written only then.
-  if (const int level = health->GetLevel(); level != shownLevel_) {
-    shownLevel_ = level;
-    SetLevel(level, engine::Color::white);
-  }
+  // The level changes rarely: the look is chosen only then.
+  if (const int level = health->GetLevel(); level != mobLevel_) SetBar(level);
 }
 
 }  // namespace hud

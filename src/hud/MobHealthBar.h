@@ -1,6 +1,12 @@
 #pragma once
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/hud/HealthBar.h"
+#include "src/hud/MobLevelBorders.h"
+
+namespace core {
+struct PlayerLevelUpEventArgs;
+}
 
 namespace player {
 class MobHealth;
@@ -9,17 +15,33 @@ class MobHealth;
 namespace hud {
 
 // The bar over a mob or a boss: hangs on a child of the mob, follows its hit points and level
-// every frame, and hides once the mob is dead or its bar is hidden.
+// every frame, and hides once the mob is dead or its bar is hidden. Its look follows the level gap
+// to the own hero, again after each of the hero's level-ups; the time mode keeps the regular look.
 class MobHealthBar final : public HealthBar {
  public:
   static constexpr engine::Color kFill{0.85f, 0.22f, 0.18f};
+  enum class Look { regular, high, low };
 
+  void Awake() override;
   void Start() override;
   void LateUpdate() override;
 
+  // The mob's level, and the look it takes against the own hero's level.
+  void SetBar(int level) override;
+  void set_useRegularBar(bool regular) { useRegularBar_ = regular; }
+  Look look() const { return look_; }
+
  private:
+  void OnLevelUp(core::PlayerLevelUpEventArgs* args);
+  void ChooseLook(int heroLevel);
+  void Apply(const MobLevelBorders::Look& look);
+
   engine::Ref<player::MobHealth> health_;
-  int shownLevel_ = 0;
+  const MobLevelBorders* levelBorders_ = &MobLevelBorders::Default();
+  bool useRegularBar_ = false;
+  int mobLevel_ = 0;
+  Look look_ = Look::regular;
+  core::Subscriptions subs_;
 };
 
 }  // namespace hud

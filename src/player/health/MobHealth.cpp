@@ -153,7 +153,7 @@ int MobHealth::GetMobAreaViewID() const {
 }
 
 void MobHealth::SetLevelText(int level) {
-  if (hud::MobHealthBar* bar = gameObject().GetComponentInChildren<hud::MobHealthBar>(true)) bar->SetLevel(level, engine::Color::white);
+  if (hud::MobHealthBar* bar = gameObject().GetComponentInChildren<hud::MobHealthBar>(true)) bar->SetBar(level);
 }
 
 mobs::MobType MobHealth::GetMobType() const {

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,7 @@
 #include "src/hud/HUDManager.h"
 #include "src/hud/LeaveRunPanel.h"
 #include "src/hud/LevelPanel.h"
+#include "src/hud/MobHealthBar.h"
 #include "src/hud/PausePanel.h"
 #include "src/hud/PausePanelEvents.h"
 #include "src/hud/PerkSlot.h"
@@ -35,6 +37,8 @@
 #include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
+#include "src/run/GameModeController.h"
+#include "src/player/hero/Experience.h"
 #include "src/scenes/GameScenes.h"
 #include "src/ui/widgets/PopupAnimation.h"
 #include "tests/support/PanelLayouts.h"
@@ -45,7 +49,7 @@ namespace {
 using hud::PausePanel;
 
 // A run level with its hero, in an offline room, with the tutorial passed.
-struct RunPanels : ::testing::Test {
+struct RunHud : ::testing::Test {
   void SetUp() override {
     scenes::RegisterScenes(world.client(0));
     engine::Screen::SetSize(1280, 720);
@@ -62,8 +66,8 @@ struct RunPanels : ::testing::Test {
     leave = engine::FindObjectOfType<hud::LeaveRunPanel>();
     hud = engine::FindObjectOfType<hud::HUDManager>();
     ASSERT_TRUE(pause && leave && hud);
-    subs.Add<hud::OnLeaveGameEvent>(this, &RunPanels::OnLeave);
-    subs.Add<hud::OnPausePanelShowEvent>(this, &RunPanels::OnShow);
+    subs.Add<hud::OnLeaveGameEvent>(this, &RunHud::OnLeave);
+    subs.Add<hud::OnPausePanelShowEvent>(this, &RunHud::OnShow);
   }
   void OnLeave(const realtime::RoomPlayer* const&) { ++leaves; }
   void OnShow() { ++shows; }
@@ -92,7 +96,7 @@ struct RunPanels : ::testing::Test {
 };
 
 // In a fight the pause button only tells why; a training game pauses anyway.
-TEST_F(RunPanels, PauseIsRefusedInAFightOutsideTraining) {
+TEST_F(RunHud, PauseIsRefusedInAFightOutsideTraining) {
   struct Case {
     const char* name;
     bool training;
@@ -116,7 +120,7 @@ TEST_F(RunPanels, PauseIsRefusedInAFightOutsideTraining) {
 }
 
 // Paused, the own hero is out of reach and the others see the player paused; closing gives both back.
-TEST_F(RunPanels, PauseMarksTheHeroAndThePlayerUntilClosed) {
+TEST_F(RunHud, PauseMarksTheHeroAndThePlayerUntilClosed) {
   player::PlayerHealth* health = player::PlayerHealth::GetCurrentPlayerHealth();
   ASSERT_NE(health, nullptr);
   Click(*pause, "PauseButton");
@@ -136,7 +140,7 @@ TEST_F(RunPanels, PauseMarksTheHeroAndThePlayerUntilClosed) {
 
 // With no perk the appear ends on the no-perk text; each perk taken gets a slot with its icon and
 // description, all shown once the appear has played.
-TEST_F(RunPanels, ThePauseWindowListsThePerksTakenThisRun) {
+TEST_F(RunHud, ThePauseWindowListsThePerksTakenThisRun) {
   Click(*pause, "PauseButton");
   EXPECT_FALSE(NoPerksTextShown()) << "hidden while the window appears";
   world.RunFor(0.5);
@@ -157,7 +161,7 @@ TEST_F(RunPanels, ThePauseWindowListsThePerksTakenThisRun) {
   }
 }
 
-TEST_F(RunPanels, TheSoundSwitchSilencesAndRestoresTheSoundEffects) {
+TEST_F(RunHud, TheSoundSwitchSilencesAndRestoresTheSoundEffects) {
   Click(*pause, "PauseButton");
   Click(*pause, "Window/SoundButton/SoundsOffButton");
   EXPECT_EQ(engine::DeviceSettings::GetInt("SFX", 1), 0);
@@ -171,7 +175,7 @@ TEST_F(RunPanels, TheSoundSwitchSilencesAndRestoresTheSoundEffects) {
 
 // The pause window's way out and the leave-run panel's yes end the run together once. Called
 // straight away: the hub starts loading after the first.
-TEST_F(RunPanels, LeavingTwiceEndsTheRunOnce) {
+TEST_F(RunHud, LeavingTwiceEndsTheRunOnce) {
   Click(*pause, "PauseButton");
   pause->Exit();
   EXPECT_FALSE(pause->isShown());
@@ -187,7 +191,7 @@ TEST_F(RunPanels, LeavingTwiceEndsTheRunOnce) {
   EXPECT_FALSE(run::GameManager::Get().OnLeaveGame()) << "the run is already being left";
 }
 
-TEST_F(RunPanels, OpeningAndCancellingTheLeavePanelKeepsTheWindowCount) {
+TEST_F(RunHud, OpeningAndCancellingTheLeavePanelKeepsTheWindowCount) {
   hud->set_windowsOpenCount(1);
   Click(*leave, "OpenButton");
   EXPECT_EQ(hud->windowsOpenCount(), 2) << "counted before it shows";
@@ -200,7 +204,7 @@ TEST_F(RunPanels, OpeningAndCancellingTheLeavePanelKeepsTheWindowCount) {
 }
 
 // A player who never finished a room; in a room the guild level shows at once.
-TEST_F(RunPanels, TheTopWaveAndGuildLevelLabels) {
+TEST_F(RunHud, TheTopWaveAndGuildLevelLabels) {
   auto* wave = engine::FindObjectOfType<hud::LevelPanel>();
   auto* guild = engine::FindObjectOfType<hud::GuildLevelPanel>();
   ASSERT_TRUE(wave && guild);
@@ -210,7 +214,7 @@ TEST_F(RunPanels, TheTopWaveAndGuildLevelLabels) {
 
 // The level-up is counted once though both the choice and the hero's window hear it; the window
 // opens the choice only after 1.5 s in a row with no mob within 15 units.
-TEST_F(RunPanels, TheHerosWindowOpensTheLevelUpChoiceOnceNoMobIsNear) {
+TEST_F(RunHud, TheHerosWindowOpensTheLevelUpChoiceOnceNoMobIsNear) {
   auto* stats = hud::HeroStatsWindowController::Get();
   auto* levelUp = engine::FindObjectOfType<perks::LevelUpPanel>();
   ASSERT_NE(stats, nullptr);
@@ -243,6 +247,29 @@ TEST_F(RunPanels, TheHerosWindowOpensTheLevelUpChoiceOnceNoMobIsNear) {
   levelUp->Hide();
   EXPECT_FALSE(stats->IsOpen());
   EXPECT_EQ(hud->windowsOpenCount(), 0);
+}
+
+// A level-20 mob looks dangerous to a level-12 hero and easy to a level-16 one (a hero above 11),
+// again after the hero's level-up; the time mode keeps the regular look.
+TEST_F(RunHud, AMobBarsLookFollowsTheLevelGapToTheOwnHero) {
+  auto* experience = run::GameManager::Get().GetCurrentPlayer()->GetComponent<player::Experience>();
+  ASSERT_NE(experience, nullptr);
+  experience->SetLevel(12);
+  auto& bar = engine::GameObject::Create("Bar").AddComponent<hud::MobHealthBar>();
+  bar.SetBar(20);
+  EXPECT_EQ(bar.look(), hud::MobHealthBar::Look::high);
+  EXPECT_EQ(bar.healthBar()->sprite(), hud::MobLevelBorders::Default().high.sprite);
+  EXPECT_EQ(bar.level()->text(), "20");
+  experience->SetLevel(16);
+  EXPECT_EQ(bar.look(), hud::MobHealthBar::Look::low) << "the level-up looks again";
+  EXPECT_EQ(bar.level()->color(), hud::MobLevelBorders::Default().low.color);
+
+  run::GameModeController::set_gameMode(run::GameModeType::time);
+  for (int mob : {20, 8}) {
+    bar.SetBar(mob);
+    EXPECT_EQ(bar.look(), hud::MobHealthBar::Look::regular) << mob;
+  }
+  run::GameModeController::set_gameMode(run::GameModeType::adventure);
 }
 
 // Outside a room the guild level waits for the atlas.
