@@ -31,7 +31,9 @@ engine::CanvasGroup* PausePanelAnimation::Group(Part part) const {
 
 void PausePanelAnimation::Awake() {
   for (int i = 0; i < kPartCount; ++i) {
-    if (engine::CanvasGroup* group = Group(static_cast<Part>(i))) startScales_[static_cast<std::size_t>(i)] = group->transform().localScale().x;
+    if (engine::CanvasGroup* group = Group(static_cast<Part>(i))) {
+      startScales_[static_cast<std::size_t>(i)] = group->transform().localScale().x;
+    }
   }
 }
 
@@ -63,7 +65,8 @@ void PausePanelAnimation::Play(const std::vector<engine::Ref<PerkSlot>>& slots, 
   PopPart(kPlayButton);
   PopPart(kSoundButton);
   auto afterTitles = [self = engine::Ref<PausePanelAnimation>(this), onEnd = std::move(onEnd)]() mutable {
-    if (PausePanelAnimation* animation = self.get()) animation->slotsRoutine_ = animation->StartCoroutine(animation->PlayingSlots(std::move(onEnd)));
+    PausePanelAnimation* animation = self.get();
+    if (animation) animation->slotsRoutine_ = animation->StartCoroutine(animation->PlayingSlots(std::move(onEnd)));
   };
   std::shared_ptr<engine::Sequence> title = PopPart(kPauseTitle);
   if (!title) {

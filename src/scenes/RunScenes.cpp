@@ -82,12 +82,12 @@ engine::GameObject& BuildGameScene() {
   BuildRunEndWindows(hud, safeArea);
 
   engine::GameObject::Create("InventoryController").AddComponent<items::InventoryController>();
-  // Under the level-up window it opens.
+  // Under the level-up window, which the hero's window opens.
+  Layouts::Instantiate("PausePanel", safeArea);
+  Layouts::Instantiate("LeaveRunPanel", safeArea);
   Layouts::Instantiate("HeroStatsWindow", safeArea);
   // Its choice is set up before the hero spawn marks the effects it starts with as taken.
   Layouts::Instantiate("LevelUpPanel", safeArea);
-  Layouts::Instantiate("LeaveRunPanel", safeArea);
-  Layouts::Instantiate("PausePanel", safeArea);
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
   engine::GameObject& spawnPoint = engine::GameObject::Create("SpawnPoint");
   spawnPoint.set_tag("SpawnPoint");
