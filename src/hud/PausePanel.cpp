@@ -137,7 +137,9 @@ void PausePanel::MarkHeroPaused(bool paused) {
 void PausePanel::Exit() {
   Hide();
   run::GameManager* director = engine::Singleton<run::GameManager>::Get();
-  if (!director || !director->OnLeaveGame()) return;
+  // A run already over is not lost again.
+  if (!director || director->IsEndGame()) return;
+  director->GameOver(true);
   core::GlobalEventManager::Get().GetEvent<OnLeaveGameEvent>().Publish(realtime::RealtimeClient::Get().localPlayer());
 }
 

@@ -173,15 +173,15 @@ TEST_F(RunHud, TheSoundSwitchSilencesAndRestoresTheSoundEffects) {
   EXPECT_FLOAT_EQ(engine::AudioManager::Get().CategoryVolume("sounds"), 1.0f);
 }
 
-// The pause window's way out and the leave-run panel's yes end the run together once. Called
-// straight away: the hub starts loading after the first.
+// The pause window's way out loses the run once; the leave-run panel's yes and a second way out
+// find it over.
 TEST_F(RunHud, LeavingTwiceEndsTheRunOnce) {
   Click(*pause, "PauseButton");
   pause->Exit();
   EXPECT_FALSE(pause->isShown());
   EXPECT_TRUE(run::GameManager::Get().IsEndGame());
+  EXPECT_FALSE(run::GameManager::Get().IsWin());
   EXPECT_EQ(leaves, 1);
-  EXPECT_EQ(hud->windowsOpenCount(), 0);
 
   pause->Show();
   pause->Exit();
