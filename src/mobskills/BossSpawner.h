@@ -171,11 +171,13 @@ class BossSpawner final : public engine::Component {
   engine::Routine WaitAndGetBossNumber();
   engine::Routine SetElitesForSlaves();
   engine::Routine WaitAndSendEventForMap();
+  // The heroes the arena's checker finds after a fresh two-frame count.
+  engine::Routine CountHeroesOnArena(std::vector<engine::Ref<player::Health>>& heroes);
   engine::Routine GetPlayersCountInRoomAndSpawnBoss();
   engine::Routine GetPlayersInRoom();
   engine::Routine CheckPlayers();
   engine::Routine WaitAndSpawnElites(std::int64_t unixSeconds);
-  engine::Routine WaitAndAddAgro(engine::Ref<engine::GameObject> mob, std::vector<engine::Ref<engine::GameObject>> heroes,
+  engine::Routine WaitAndAddAgro(engine::Ref<engine::GameObject> mob, std::vector<engine::Ref<player::Health>> heroes,
                                  int amount);
   engine::Routine WaitAndOpenRoom();
   engine::Routine WaitAndOpenDoors(float seconds);

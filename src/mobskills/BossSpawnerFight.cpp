@@ -89,7 +89,7 @@ engine::GameObject* BossSpawner::CreateMob(const std::string& templateName, engi
   return mob;
 }
 
-engine::Routine BossSpawner::GetPlayersCountInRoomAndSpawnBoss() {
+engine::Routine BossSpawner::CountHeroesOnArena(std::vector<engine::Ref<player::Health>>& heroes) {
   mobs::PlayersOnBossArenaChecker* checker = playersChecker_.get();
   // A fresh count: the last fight's heroes who have left would scale the boss for nobody.
   if (checker) {
@@ -98,11 +98,16 @@ engine::Routine BossSpawner::GetPlayersCountInRoomAndSpawnBoss() {
   }
   co_await engine::NextFrame{};
   co_await engine::NextFrame{};
-  std::vector<engine::Ref<engine::GameObject>> heroes;
+  heroes.clear();
   if ((checker = playersChecker_.get())) {
-    for (player::Health* h : checker->GetPlayers()) heroes.emplace_back(&h->gameObject());
+    for (player::Health* h : checker->GetPlayers()) heroes.emplace_back(h);
     checker->gameObject().SetActive(false);
   }
+}
+
+engine::Routine BossSpawner::GetPlayersCountInRoomAndSpawnBoss() {
+  std::vector<engine::Ref<player::Health>> heroes;
+  co_await CountHeroesOnArena(heroes);
   const engine::Vector3 at = spawnPoint_ ? spawnPoint_->transform().position() : transform().position();
   engine::GameObject* boss = CreateMob(boss_, at, engine::Quaternion(1, 0, 0, 0), 1, static_cast<int>(heroes.size()));
   spawningBoss_ = {};
@@ -140,18 +145,7 @@ void BossSpawner::OnBossSpawned() {
 
 engine::Routine BossSpawner::GetPlayersInRoom() {
   engine::Log::Info("GetPlayersInRoom");
-  mobs::PlayersOnBossArenaChecker* checker = playersChecker_.get();
-  if (checker) {
-    checker->Clear();
-    checker->gameObject().SetActive(true);
-  }
-  co_await engine::NextFrame{};
-  co_await engine::NextFrame{};
-  players_.clear();
-  if ((checker = playersChecker_.get())) {
-    for (player::Health* h : checker->GetPlayers()) players_.emplace_back(h);
-    checker->gameObject().SetActive(false);
-  }
+  co_await CountHeroesOnArena(players_);
   const engine::GameObject* local = run::GameManager::Get().GetCurrentPlayer();
   for (const auto& hero : players_) {
     if (!hero || &hero->gameObject() != local) continue;
@@ -225,10 +219,6 @@ void BossSpawner::SpawnElites() {
 }
 
 void BossSpawner::SetBossElitesFeatures(const std::vector<std::int32_t>& viewIds) {
-  std::vector<engine::Ref<engine::GameObject>> heroes;
-  for (const auto& p : players_) {
-    if (p) heroes.emplace_back(&p->gameObject());
-  }
   for (std::size_t i = 0; i < viewIds.size(); ++i) {
     realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(viewIds[i]);
     if (!view) continue;
@@ -238,17 +228,17 @@ void BossSpawner::SetBossElitesFeatures(const std::vector<std::int32_t>& viewIds
       controller->SetIsInCombat(true);
     }
     if (auto* loot = mob.GetComponent<mobs::LootTable>()) loot->DisableLoot();
-    if (IsMaster()) StartCoroutine(WaitAndAddAgro(engine::Ref<engine::GameObject>(&mob), heroes, 10));
+    if (IsMaster()) StartCoroutine(WaitAndAddAgro(engine::Ref<engine::GameObject>(&mob), players_, 10));
   }
 }
 
 engine::Routine BossSpawner::WaitAndAddAgro(engine::Ref<engine::GameObject> mob,
-                                            std::vector<engine::Ref<engine::GameObject>> heroes, int amount) {
+                                            std::vector<engine::Ref<player::Health>> heroes, int amount) {
   co_await engine::NextFrame{};
   mobs::AgroController* agro = mob ? mobs::AgroController::GetAgroController(mob.get()) : nullptr;
   if (!agro) co_return;
   for (const auto& hero : heroes) {
-    if (hero) agro->AddAgro(hero.get(), amount);
+    if (hero) agro->AddAgro(&hero->gameObject(), amount);
   }
 }
 

@@ -41,6 +41,7 @@
 #include "src/player/hero/Experience.h"
 #include "src/scenes/GameScenes.h"
 #include "src/ui/widgets/PopupAnimation.h"
+#include "tests/support/OfflineRunLevel.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
@@ -51,17 +52,7 @@ using hud::PausePanel;
 // A run level with its hero, in an offline room, with the tutorial passed.
 struct RunHud : ::testing::Test {
   void SetUp() override {
-    scenes::RegisterScenes(world.client(0));
-    engine::Screen::SetSize(1280, 720);
-    backend::NetworkPrefs::SetInt("TutorialPassed", 1);
-    realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-    client.set_offlineMode(true);
-    client.CreateRoom("offline");
-    ASSERT_TRUE(world.RunUntil([&] { return client.inRoom(); }, 2.0));
-    engine::SceneManager::Get().LoadScene("Generated");
-    world.Step();
-    ASSERT_TRUE(world.RunUntil([] { return run::GameManager::Get().GetCurrentPlayer() != nullptr; }, 20.0));
-    world.RunFor(1.5);  // the hero's activation: it is alive from here on
+    ASSERT_TRUE(testing_support::EnterOfflineRunLevel(world));
     pause = engine::FindObjectOfType<PausePanel>();
     leave = engine::FindObjectOfType<hud::LeaveRunPanel>();
     hud = engine::FindObjectOfType<hud::HUDManager>();

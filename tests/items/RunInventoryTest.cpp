@@ -22,6 +22,7 @@
 #include "src/run/GameManager.h"
 #include "src/scenes/GameScenes.h"
 #include "src/shop/GoldController.h"
+#include "tests/support/OfflineRunLevel.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -50,21 +51,8 @@ class SelfDeletingEffect final : public effects::GameEffect {
 // A run level with its hero, in an offline room, with the tutorial passed.
 struct RunInventory : ::testing::Test {
   void SetUp() override {
-    scenes::RegisterScenes(world.client(0));
-    engine::Screen::SetSize(1280, 720);
-    backend::NetworkPrefs::SetInt("TutorialPassed", 1);
-    realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-    client.set_offlineMode(true);
-    client.CreateRoom("offline");
-    ASSERT_TRUE(world.RunUntil([&] { return client.inRoom(); }, 2.0));
-    LoadLevel();
+    ASSERT_TRUE(testing_support::EnterOfflineRunLevel(world));
     subs.Add<core::ItemSlotChangedEvent>(this, &RunInventory::OnSlotChanged);
-  }
-  void LoadLevel() {
-    engine::SceneManager::Get().LoadScene("Generated");
-    world.Step();
-    ASSERT_TRUE(world.RunUntil([] { return run::GameManager::Get().GetCurrentPlayer() != nullptr; }, 20.0));
-    world.RunFor(1.5);  // the hero's activation: it is alive from here on
   }
   void OnSlotChanged(core::ItemSlotChangedEventArgs* args) { changes.emplace_back(args->slotId, args->itemInfo != nullptr); }
   InventoryController::Item Item(core::InventoryItem::ItemType type, int price = 0) {
