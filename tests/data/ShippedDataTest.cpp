@@ -20,6 +20,7 @@
 #include "src/core/data/BossLists.h"
 #include "src/core/data/CardsDataBase.h"
 #include "src/core/data/DifficultData.h"
+#include "src/core/data/DifficultMap.h"
 #include "src/core/data/EliteMobsList.h"
 #include "src/core/data/FireFloorAnimationsMap.h"
 #include "src/core/data/GameEffects.h"
@@ -153,6 +154,8 @@ const std::map<std::string, std::function<void()>>& Loaders() {
        }},
       {"perks/HeroStartPerksMap.json", [] { perks::HeroStartPerksMap::Get(); }},
       {"mobs/DifficultData.json", [] { engine::DataAssets::Load<core::DifficultData>("mobs/DifficultData.json"); }},
+      // Loaded directly: DifficultMap::Get logs and swallows a malformed file.
+      {"mobs/DifficultMap.json", [] { engine::DataAssets::Load<core::DifficultMap>("mobs/DifficultMap.json"); }},
       // Loaded directly: WorldsData::Get logs and swallows a malformed file.
       {"worlds/WorldsData.json", [] { engine::DataAssets::Load<core::WorldsData>("worlds/WorldsData.json"); }},
       // Loaded directly: MenuFrameData::Get logs and swallows a malformed file.

@@ -50,12 +50,23 @@ TEST(ShadowsMobsMap, FirstEntryOfTheMobsNameWins) {
   EXPECT_EQ(map.GetShadow(engine::GameObject::Create("Skeleton")), nullptr);
 }
 
-TEST(DifficultData, UnauthoredFieldsKeepTheirDefaults) {
-  const engine::Json partial = engine::Json::parse(R"({"hardModBossDamageCoef": 3})");
+TEST(DifficultData, FieldsKeepTheirDefaultsWhileTheGettersAnswerTheTestsDefault) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope(world.client(0));
+  const core::DifficultData fresh;
+  EXPECT_FLOAT_EQ(fresh.eliteMobHpCoef, 10.0f);
+  EXPECT_FLOAT_EQ(fresh.minibossHpCoef, 40.0f);
+  EXPECT_FLOAT_EQ(fresh.hardModMobHpCoef, 1.2f);
+  // the mobs test is off: the asset's own fields are not what the getters answer
+  EXPECT_FLOAT_EQ(core::DifficultData::GetEliteMobHpCoef(3), 1.5f);
+  EXPECT_FLOAT_EQ(core::DifficultData::GetMinibossHpCoef(3), 1.5f);
+
+  const engine::Json partial = engine::Json::parse(R"({"hardModBossDamageCoef": 3, "healRuneDropCoef": 0.5})");
   const core::DifficultData data = engine::DataReader(partial, "d.json").As<core::DifficultData>();
   EXPECT_FLOAT_EQ(data.hardModBossDamageCoef, 3.0f);
+  EXPECT_FLOAT_EQ(data.healRuneDropCoef, 0.5f);
   EXPECT_FLOAT_EQ(data.hardModMobDamageCoef, 1.2f);
-  EXPECT_FLOAT_EQ(data.eliteMobHardModeDamageCoef, 2.0f);
+  EXPECT_FLOAT_EQ(data.eliteMobHardModeHpCoef, 10.0f);
   EXPECT_FLOAT_EQ(data.minibossHardModeDamageCoef, 2.0f);
 }
 

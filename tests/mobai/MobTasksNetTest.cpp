@@ -114,7 +114,7 @@ class MobTasksNet : public testing_support::MobsNet {
           go.AddComponent<engine::BoxCollider>().set_size(Vector3(1, 2, 1));
         });
         auto& difficult = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
-        difficult.set_difficultMap({net::DifficultData{1, 1, 1, 1, 1}});
+        difficult.set_difficultMap({core::DifficultData{1, 1, 1, 1, 1}});
         engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
       });
     }

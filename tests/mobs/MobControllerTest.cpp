@@ -40,7 +40,7 @@ class MobControllerNet : public testing_support::MobsNet {
         templates.Register("Boss", mob(100, true, mobs::MobType::common));
         templates.Register("Elite", mob(100, false, mobs::MobType::elite));
         auto& difficult = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
-        difficult.set_difficultMap({net::DifficultData{1.5f, 1, 3.0f, 1, 1}});
+        difficult.set_difficultMap({core::DifficultData{1.5f, 1, 3.0f, 1, 1}});
         engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
       });
     }

@@ -20,7 +20,7 @@ namespace net_tests {
 using testing_support::NetFixture;
 namespace {
 
-const std::vector<net::DifficultData> kTable = {{1, 1, 1, 1, 1}, {2, 3, 4, 5, 6}, {7, 8, 9, 10, 11}};
+const std::vector<core::DifficultData> kTable = {{1, 1, 1, 1, 1}, {2, 3, 4, 5, 6}, {7, 8, 9, 10, 11}};
 
 net::Difficult& AddDifficult(NetFixture& f, int i) {
   return *f.In(i, [] {
@@ -47,6 +47,21 @@ TEST(Difficulty, FirstCreationSavesZeroAndRatesFollowTheRow) {
             std::vector<float>({2, 3, 4, 5, 6}));
   f.In(0, [&] { d.SetDifficult(7); });
   EXPECT_EQ(d.GetBossHpRate(), 1.0f) << "outside the table";
+}
+
+TEST(Difficulty, TheShippedTablesThirdRowIsTheHardestChoice) {
+  NetFixture f;
+  net::Difficult& d = *f.In(0, [] { return &engine::GameObject::Create("Difficult").AddComponent<net::Difficult>(); });
+  ASSERT_EQ(d.rowCount(), 3);
+  const std::vector<float> easiest = {d.GetMobHpRate(), d.GetBossHpRate()};
+  f.In(0, [&] { d.SetDifficult(2); });
+  const core::DifficultData third = f.In(0, [] { return core::DifficultMap::Get().difficultDatas()[2]; });
+  EXPECT_EQ(std::vector<float>({d.GetMobHpRate(), d.GetMobDamageRate(), d.GetBossHpRate(), d.GetBossDamageRate(),
+                                d.GetHealRuneRate()}),
+            std::vector<float>({third.mobHpCoef, third.mobDamageCoef, third.bossHpCoef, third.bossDamageCoef,
+                                third.healRuneDropCoef}));
+  EXPECT_GT(d.GetMobHpRate(), easiest[0]);
+  EXPECT_GT(d.GetBossHpRate(), easiest[1]);
 }
 
 TEST(Difficulty, TheMastersIndexOverwritesTheMembersSavedChoice) {

@@ -59,7 +59,7 @@ TEST_F(CombatFixture, StructureScalesByPortalAndDifficultyAndResetsOnReuse) {
     In(i, [&] {
       for (int portal = 0; portal < 3; ++portal) net::CitadelPortals::SetCurrentPortal(portal);
       auto& difficult = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
-      difficult.set_difficultMap({net::DifficultData{}, net::DifficultData{1.5f}});
+      difficult.set_difficultMap({core::DifficultData{}, core::DifficultData{1.5f}});
       difficult.SetDifficult(1);
     });
   }

@@ -14,41 +14,54 @@ struct MapDifficultSettings;
 // The mob, elite, miniboss and boss coefficients of the remote mobs A/B test, per map number; every
 // getter answers defaultValue while the test isn't in force. The fields are the authored asset's
 // (data/mobs/DifficultData.json): the hard mode's multipliers of the damage mobs deal to heroes, and
-// the health coefficients every client scales its mobs by.
+// the health coefficients every client scales its mobs by. The same record is a row of DifficultMap.
 class DifficultData {
  public:
   static constexpr float defaultValue = 1.5f;
 
-  float hardModMobDamageCoef = 1.2f;
-  float hardModBossDamageCoef = 1.2f;
-  float eliteMobHardModeDamageCoef = 2;
-  float minibossHardModeDamageCoef = 2;
-  float hardModMobHpCoef = 1.2f;
-  float hardModMobAddHpCoef = 1;
-  float hardModBossHpCoef = 1.2f;
-  float eliteMobHpCoef = 10;
-  float minibossHpCoef = 40;
+  // The five rates a room difficulty row answers (net::Difficult).
+  float mobHpCoef = 1;
+  float mobDamageCoef = 1;
   // Each hero beyond the first adds this share of a boss's base health.
   float bossHpCoef = 1;
-  float mobHpCoef = 1;
   float bossDamageCoef = 1;
+  float healRuneDropCoef = 1;
+  float hardModMobHpCoef = 1.2f;
+  float hardModMobAddHpCoef = 1;
+  float hardModMobDamageCoef = 1.2f;
+  float hardModBossHpCoef = 1.2f;
+  float hardModBossDamageCoef = 1.2f;
+  float eliteMobHpCoef = 10;
+  float eliteMobDamageCoef = 2;
+  float eliteMobHardModeHpCoef = 10;
+  float eliteMobHardModeDamageCoef = 2;
+  float minibossHpCoef = 40;
+  float minibossDamageCoef = 2;
+  float minibossHardModeHpCoef = 40;
+  float minibossHardModeDamageCoef = 2;
 
   // The authored asset; the defaults above, with a logged error, when its file can't be read.
   static const DifficultData& Get();
   static constexpr auto Fields() {
     return engine::FieldTable{
-        engine::Opt("hardModMobDamageCoef", &DifficultData::hardModMobDamageCoef),
-        engine::Opt("hardModBossDamageCoef", &DifficultData::hardModBossDamageCoef),
-        engine::Opt("eliteMobHardModeDamageCoef", &DifficultData::eliteMobHardModeDamageCoef),
-        engine::Opt("minibossHardModeDamageCoef", &DifficultData::minibossHardModeDamageCoef),
+        engine::Opt("mobHpCoef", &DifficultData::mobHpCoef),
+        engine::Opt("mobDamageCoef", &DifficultData::mobDamageCoef),
+        engine::Opt("bossHpCoef", &DifficultData::bossHpCoef),
+        engine::Opt("bossDamageCoef", &DifficultData::bossDamageCoef),
+        engine::Opt("healRuneDropCoef", &DifficultData::healRuneDropCoef),
         engine::Opt("hardModMobHpCoef", &DifficultData::hardModMobHpCoef),
         engine::Opt("hardModMobAddHpCoef", &DifficultData::hardModMobAddHpCoef),
+        engine::Opt("hardModMobDamageCoef", &DifficultData::hardModMobDamageCoef),
         engine::Opt("hardModBossHpCoef", &DifficultData::hardModBossHpCoef),
+        engine::Opt("hardModBossDamageCoef", &DifficultData::hardModBossDamageCoef),
         engine::Opt("eliteMobHpCoef", &DifficultData::eliteMobHpCoef),
+        engine::Opt("eliteMobDamageCoef", &DifficultData::eliteMobDamageCoef),
+        engine::Opt("eliteMobHardModeHpCoef", &DifficultData::eliteMobHardModeHpCoef),
+        engine::Opt("eliteMobHardModeDamageCoef", &DifficultData::eliteMobHardModeDamageCoef),
         engine::Opt("minibossHpCoef", &DifficultData::minibossHpCoef),
-        engine::Opt("bossHpCoef", &DifficultData::bossHpCoef),
-        engine::Opt("mobHpCoef", &DifficultData::mobHpCoef),
-        engine::Opt("bossDamageCoef", &DifficultData::bossDamageCoef),
+        engine::Opt("minibossDamageCoef", &DifficultData::minibossDamageCoef),
+        engine::Opt("minibossHardModeHpCoef", &DifficultData::minibossHardModeHpCoef),
+        engine::Opt("minibossHardModeDamageCoef", &DifficultData::minibossHardModeDamageCoef),
     };
   }
 

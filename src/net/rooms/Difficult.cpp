@@ -19,6 +19,7 @@ void Difficult::Awake() {
   if (!view) view = &gameObject().AddComponent<realtime::NetworkView>();
   realtime::RealtimeClient::Get().RegisterSceneView(*view, sceneViewId_);
   photonView_ = view;
+  difficultMap_ = core::DifficultMap::Get();
   SetDifficult(engine::DeviceSettings::GetInt(difficultKey, 0));
 }
 
@@ -34,7 +35,7 @@ void Difficult::SetDifficultRPC(std::int32_t index) {
     engine::Log::Error("SetDifficult from a player who is not the master ignored");
     return;
   }
-  if (index < 0 || index >= static_cast<std::int32_t>(difficultMap_.size())) {
+  if (!difficultMap_.Item(index)) {
     engine::Log::Error("SetDifficult: no difficulty row " + std::to_string(index));
     return;
   }
@@ -47,18 +48,19 @@ void Difficult::SetDifficultOthers() {
 
 bool Difficult::IsDifficultSaved() { return engine::DeviceSettings::HasKey(difficultKey); }
 
-float Difficult::Rate(float DifficultData::*field) const {
-  if (curDifficultInex_ < 0 || curDifficultInex_ >= static_cast<int>(difficultMap_.size())) {
+float Difficult::Rate(float core::DifficultData::*field) const {
+  const core::DifficultData* row = difficultMap_.Item(curDifficultInex_);
+  if (!row) {
     engine::Log::Error("No difficulty row " + std::to_string(curDifficultInex_));
     return 1;
   }
-  return difficultMap_[static_cast<std::size_t>(curDifficultInex_)].*field;
+  return row->*field;
 }
 
-float Difficult::GetMobHpRate() const { return Rate(&DifficultData::mobHpCoef); }
-float Difficult::GetMobDamageRate() const { return Rate(&DifficultData::mobDamageCoef); }
-float Difficult::GetBossHpRate() const { return Rate(&DifficultData::bossHpCoef); }
-float Difficult::GetBossDamageRate() const { return Rate(&DifficultData::bossDamageCoef); }
-float Difficult::GetHealRuneRate() const { return Rate(&DifficultData::healRuneDropCoef); }
+float Difficult::GetMobHpRate() const { return Rate(&core::DifficultData::mobHpCoef); }
+float Difficult::GetMobDamageRate() const { return Rate(&core::DifficultData::mobDamageCoef); }
+float Difficult::GetBossHpRate() const { return Rate(&core::DifficultData::bossHpCoef); }
+float Difficult::GetBossDamageRate() const { return Rate(&core::DifficultData::bossDamageCoef); }
+float Difficult::GetHealRuneRate() const { return Rate(&core::DifficultData::healRuneDropCoef); }
 
 }  // namespace net

@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "src/net/rooms/DifficultData.h"
+#include "src/core/data/DifficultMap.h"
 
 namespace engine {
 class MethodTable;
@@ -24,9 +24,9 @@ class Difficult final : public engine::Component {
 
   static void BindMethods(engine::MethodTable& t);
 
-  // Authored: the difficulty table.
-  void set_difficultMap(std::vector<DifficultData> difficultMap) { difficultMap_ = std::move(difficultMap); }
-  int rowCount() const { return static_cast<int>(difficultMap_.size()); }
+  // The shipped table (core::DifficultMap::Get) from Awake on, unless another one is set.
+  void set_difficultMap(std::vector<core::DifficultData> rows) { difficultMap_ = core::DifficultMap(std::move(rows)); }
+  int rowCount() const { return static_cast<int>(difficultMap_.difficultDatas().size()); }
 
   void Awake() override;
 
@@ -45,9 +45,9 @@ class Difficult final : public engine::Component {
  private:
   // The remote call: taken from the master only, for a row of the table.
   void SetDifficultRPC(std::int32_t index);
-  float Rate(float DifficultData::*field) const;
+  float Rate(float core::DifficultData::*field) const;
 
-  std::vector<DifficultData> difficultMap_;
+  core::DifficultMap difficultMap_;
   std::int32_t sceneViewId_ = 902;  // the component's view, the same on every client
   int curDifficultInex_ = 0;
   engine::Ref<realtime::NetworkView> photonView_;
