@@ -68,7 +68,7 @@ WorldsData::WorldData WorldsData::WorldData::FromData(const engine::DataReader& 
   world.worldName = reader.Optional<std::string>("worldName", {});
   world.sprite = reader.Optional<std::string>("sprite", {});
   world.levelImage = reader.Optional<std::string>("levelImage", {});
-  if (reader.Has("mapData")) world.mapData.mapImage = reader.Child("mapData").Optional<std::string>("mapImage", {});
+  world.mapData = reader.Optional<MapData>("mapData", {});
   world.perks = reader.Optional<std::vector<core::LevelUpEffect>>("perks", {});
   world.loadingScreensPath = reader.Optional<std::string>("loadingScreensPath", {});
   world.loadingBgPath = reader.Optional<std::string>("loadingBgPath", {});
@@ -91,6 +91,7 @@ const WorldsData& WorldsData::Get() {
 WorldsData WorldsData::FromData(const engine::DataReader& reader) {
   WorldsData data;
   data.chestsData = reader.Optional<ChestsData>("chestsData", {});
+  data.tutorialMapData = reader.Optional<MapData>("tutorialMapData", {});
   data.tutorAndroidPool = ReadWorldsPoolSet(reader.Child("tutorAndroidPool"));
   data.worlds = reader.List<WorldData>("worlds");
   if (data.worlds.size() != static_cast<std::size_t>(worldsCount)) reader.Fail("worlds", "expected 8 worlds");

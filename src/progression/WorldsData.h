@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/FieldTable.h"
+#include "engine/Math.h"
 #include "engine/Template.h"
 #include "src/core/data/LevelUpEffect.h"
 
@@ -24,6 +25,29 @@ class WorldsData {
   // How the world's map picture is shown in the map views.
   struct MapData {
     std::string mapImage;
+    engine::Vector2 imageOffset{0, 0};
+    float mapScale = 0.619263f;
+    float mapContentScale = 1;
+    engine::Vector3 offset{0, 0, 0};
+    float scale = 1;
+    engine::Vector3 maskOffset{0, 0, 0};
+    engine::Vector2 fogOffset{0, 0};
+    float fogScale = 1;
+    std::string fogTexture;  // the fog of war's texture
+    static constexpr auto Fields() {
+      return engine::FieldTable{
+          engine::Opt("mapImage", &MapData::mapImage),
+          engine::Opt("imageOffset", &MapData::imageOffset),
+          engine::Opt("mapScale", &MapData::mapScale),
+          engine::Opt("mapContentScale", &MapData::mapContentScale),
+          engine::Opt("offset", &MapData::offset),
+          engine::Opt("scale", &MapData::scale),
+          engine::Opt("maskOffset", &MapData::maskOffset),
+          engine::Opt("fogOffset", &MapData::fogOffset),
+          engine::Opt("fogScale", &MapData::fogScale),
+          engine::Opt("fogTexture", &MapData::fogTexture),
+      };
+    }
   };
 
   // The menu's fields are optional: a world without them shows its name term empty and no pictures.
@@ -59,6 +83,7 @@ class WorldsData {
   };
 
   ChestsData chestsData;
+  MapData tutorialMapData;
   engine::TemplateRef tutorAndroidPool;
   std::vector<WorldData> worlds;  // exactly worldsCount, world 0 first
 

@@ -21,6 +21,8 @@
 #include "src/core/data/CardsDataBase.h"
 #include "src/core/data/DifficultData.h"
 #include "src/core/data/DifficultMap.h"
+#include "src/core/data/LevelMap.h"
+#include "src/core/data/LevelMapBase.h"
 #include "src/core/data/EliteMobsList.h"
 #include "src/core/data/FireFloorAnimationsMap.h"
 #include "src/core/data/GameEffects.h"
@@ -154,6 +156,15 @@ const std::map<std::string, std::function<void()>>& Loaders() {
        }},
       {"perks/HeroStartPerksMap.json", [] { perks::HeroStartPerksMap::Get(); }},
       {"mobs/DifficultData.json", [] { engine::DataAssets::Load<core::DifficultData>("mobs/DifficultData.json"); }},
+      {"levels/LevelMapBase.json", [] { core::LevelMapBase::Get(); }},
+      {"levels/LevelMap0.json", [] { engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json"); }},
+      {"levels/LevelMap1.json", [] { engine::DataAssets::Load<core::LevelMap>("levels/LevelMap1.json"); }},
+      {"levels/LevelMap2.json", [] { engine::DataAssets::Load<core::LevelMap>("levels/LevelMap2.json"); }},
+      {"levels/LevelMap3.json", [] { engine::DataAssets::Load<core::LevelMap>("levels/LevelMap3.json"); }},
+      {"levels/LevelMap4.json", [] { engine::DataAssets::Load<core::LevelMap>("levels/LevelMap4.json"); }},
+      {"levels/LevelMap5.json", [] { engine::DataAssets::Load<core::LevelMap>("levels/LevelMap5.json"); }},
+      {"levels/LevelMap6.json", [] { engine::DataAssets::Load<core::LevelMap>("levels/LevelMap6.json"); }},
+      {"levels/LevelMap7.json", [] { engine::DataAssets::Load<core::LevelMap>("levels/LevelMap7.json"); }},
       // Loaded directly: DifficultMap::Get logs and swallows a malformed file.
       {"mobs/DifficultMap.json", [] { engine::DataAssets::Load<core::DifficultMap>("mobs/DifficultMap.json"); }},
       // Loaded directly: WorldsData::Get logs and swallows a malformed file.
@@ -167,7 +178,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
 
 TEST(ShippedData, EveryFileLoadsThroughItsTable) {
   std::set<std::string> seen;
-  for (const char* folder : {"skills", "effects", "items", "heroes", "rewards", "account", "bosses", "atlas", "traders", "extras", "mobs", "perks", "worlds", "menu", "audio"}) {
+  for (const char* folder : {"skills", "effects", "items", "heroes", "rewards", "account", "bosses", "atlas", "traders", "extras", "mobs", "perks", "worlds", "menu", "audio", "levels"}) {
     for (const auto& entry : std::filesystem::directory_iterator(engine::DataAssets::Root() / folder)) {
       seen.insert(std::string(folder) + "/" + entry.path().filename().string());
     }

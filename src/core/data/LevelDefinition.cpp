@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/Color.h"
 #include "engine/DataAssets.h"
 #include "engine/Random.h"
 
@@ -31,15 +32,22 @@ const std::string& LevelDefinition::ChooseChest(bool isSkipfrozenChest, float dr
 
 LevelDefinition::ChestRoomCount LevelDefinition::ReadChestRoomCount(const engine::DataReader& value) {
   const int rooms = value.As<int>();
-  if (rooms < 0 || rooms > 2) throw engine::DataError(value.file(), "chestRoomsCount", "expected 0, 1 or 2");
+  if (rooms < 0 || rooms > 2) value.Fail("expected 0, 1 or 2");
   return static_cast<ChestRoomCount>(rooms);
 }
 
 void LevelDefinition::AfterRead(const engine::DataReader& reader) const {
-  if (chests.empty()) throw engine::DataError(reader.file(), "chests", "a level needs at least one chest");
-  if (dungeonThemesChanses.size() != dungeonThemes.size()) {
-    throw engine::DataError(reader.file(), "dungeonThemesChanses", "expected one weight per theme");
-  }
+  if (chests.empty()) reader.Fail("chests", "a level needs at least one chest");
+  if (dungeonThemesChanses.size() != dungeonThemes.size()) reader.Fail("dungeonThemesChanses", "expected one weight per theme");
+  const auto checkColor = [&](std::string_view field, const std::string& text) {
+    engine::Color color;
+    if (!text.empty() && !engine::TryParseHtmlString(text, color)) reader.Fail(field, "expected a colour such as \"#RRGGBB\"");
+  };
+  checkColor("baseLightColor", baseLightColor);
+  checkColor("skyColor", skyColor);
+  checkColor("equatorColor", equatorColor);
+  checkColor("groundColor", groundColor);
+  for (const std::string& key : fog) checkColor("fog", key);
 }
 
 }  // namespace core

@@ -13,7 +13,8 @@ class DataReader;
 
 namespace core {
 
-// One generated dungeon level of a world. Templates, themes and colours are named by their assets.
+// One generated dungeon level of a world. Templates, themes and pictures are named by their assets;
+// colours are "#RRGGBB(AA)" texts, empty for none.
 struct LevelDefinition {
   enum class ChestRoomCount : std::int32_t { none = 0, one = 1, two = 2 };
 
@@ -55,6 +56,8 @@ struct LevelDefinition {
   std::string skyColor;
   std::string equatorColor;
   std::string groundColor;
+  // The fog's colour gradient, near to far, its keys evenly spread.
+  std::vector<std::string> fog;
   std::string door;
   std::string bossDoor;
   std::vector<RoomChance> roomDefinitions;
@@ -107,6 +110,7 @@ struct LevelDefinition {
         engine::Opt("skyColor", &LevelDefinition::skyColor),
         engine::Opt("equatorColor", &LevelDefinition::equatorColor),
         engine::Opt("groundColor", &LevelDefinition::groundColor),
+        engine::Opt("fog", &LevelDefinition::fog),
         engine::Opt("door", &LevelDefinition::door),
         engine::Opt("bossDoor", &LevelDefinition::bossDoor),
         engine::Opt("roomDefinitions", &LevelDefinition::roomDefinitions),

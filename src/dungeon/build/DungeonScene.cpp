@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/Context.h"
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -21,6 +22,7 @@
 #include "engine/render/MeshShape.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/data/LevelMap.h"
+#include "src/core/data/LevelMapBase.h"
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/objects/EndGamePoint.h"
 #include "src/dungeon/objects/EndGamePortal.h"
@@ -182,27 +184,48 @@ void RegisterEndGamePoint(const std::string& name) {
   });
 }
 
+// Answers when the level maps can't be read: no level, so nothing is built.
+struct NoLevelMap {
+  core::LevelMap levels;
+};
+
 void RegisterEmpty(const std::string& name) {
   auto& templates = engine::TemplateRegistry::Get();
   if (!name.empty() && !templates.Find(name)) templates.Register(name, [](engine::GameObject&) {});
 }
+
+// A level's object whose package has not registered it: an empty object stands in, so the room
+// still builds, and the log says which.
+void RegisterStandIn(const std::string& name) {
+  if (name.empty() || engine::TemplateRegistry::Get().Find(name)) return;
+  engine::Log::Warning("Level object \"" + name + "\" has no template yet; an empty stand-in is placed");
+  RegisterEmpty(name);
+}
+
+void RegisterLevelObjects(const core::LevelDefinition& level) {
+  for (const core::ChestData& chest : level.chests) RegisterStandIn(chest.chest);
+  for (const std::string* name : {&level.vendor, &level.bossChest, &level.hostageCage, &level.fireFloor}) {
+    RegisterStandIn(*name);
+  }
+  for (const std::vector<std::string>* names : {&level.additionalVendors, &level.randomVendors, &level.wells}) {
+    for (const std::string& name : *names) RegisterStandIn(name);
+  }
+}
 }  // namespace
 
 const core::LevelMap& DungeonScene::CurrentLevelMap() {
-  const std::string world = std::to_string(core::WorldsData::GetCurrentWorldNumber());
+  const int world = core::WorldsData::GetCurrentWorldNumber();
   try {
-    return engine::DataAssets::Load<core::LevelMap>("levels/LevelMap" + world + ".json");
-  } catch (const engine::DataError&) {
-    return engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json");
+    if (const core::LevelMap* map = core::LevelMapBase::Get().Find(world)) return *map;
+    engine::Log::Error("No level map for world " + std::to_string(world) + "; the first world's levels are played");
+    if (const core::LevelMap* first = core::LevelMapBase::Get().Find(0)) return *first;
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Level maps not read, no level is built: ") + error.what());
   }
+  return engine::ClientStatic<NoLevelMap>().levels;
 }
 
-int DungeonScene::GetLevelIndex(const std::string& levelName) {
-  const std::vector<core::LevelDefinition>& levels = CurrentLevelMap().levelDefinitions;
-  const auto found = std::find_if(levels.begin(), levels.end(),
-                                  [&](const core::LevelDefinition& level) { return level.levelName == levelName; });
-  return static_cast<int>(found - levels.begin());
-}
+int DungeonScene::GetLevelIndex(const std::string& levelName) { return CurrentLevelMap().GetLevelIndex(levelName); }
 
 void DungeonScene::RegisterTemplates() {
   mobai::MobTasks::Register();
@@ -239,7 +262,8 @@ void DungeonScene::RegisterTemplates() {
     for (const std::string& theme : level.dungeonThemes) RegisterEmpty(theme);
     RegisterEmpty(level.dungeonBossTheme);
     RegisterEmpty(level.dungeonStartRoomTheme);
-    for (const std::string& boss : level.bosses) RegisterMob(boss);
+    for (const std::string& boss : level.bosses) RegisterMob(boss, true);
+    RegisterLevelObjects(level);
     for (const core::RoomChance& entry : level.roomDefinitions) {
       if (const RoomDefinition* definition = RoomDefinition::Find(entry.definition)) {
         for (const mobs::MobPacks& pack : definition->packsGroup) {

@@ -15,7 +15,8 @@ namespace dungeon {
 // special-room volumes with their markers, the navigation surface, and the starter that makes the
 // master create the level's networked object (seed, room registry, hostage registry).
 struct DungeonScene {
-  // The level list of the world being played (the first world's when that world has none).
+  // The level list of the world being played (the first world's when that world has none); an empty
+  // one, logged with the file and field at fault, when the level maps can't be read.
   static const core::LevelMap& CurrentLevelMap();
   // The position of the first level named so in that list; the list's size when none is.
   static int GetLevelIndex(const std::string& levelName);

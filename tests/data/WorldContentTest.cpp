@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Context.h"
+#include "engine/DataAssets.h"
+#include "engine/Json.h"
+#include "engine/Template.h"
+#include "src/core/data/BossLists.h"
+#include "src/core/data/LevelMap.h"
+#include "src/core/data/LevelMapBase.h"
+#include "src/dungeon/RoomDefinition.h"
+#include "src/dungeon/build/DungeonScene.h"
+#include "src/progression/WorldsData.h"
+#include "tests/support/LoadedStore.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+std::vector<std::string> LevelTemplates(const core::LevelDefinition& level) {
+  std::vector<std::string> names = {level.endGamePoint, level.vendor, level.bossChest, level.hostageCage,
+                                    level.door,         level.bossDoor, level.fireFloor, level.dungeonBossTheme,
+                                    level.dungeonStartRoomTheme};
+  for (const core::ChestData& chest : level.chests) names.push_back(chest.chest);
+  for (const auto* list : {&level.additionalVendors, &level.randomVendors, &level.wells, &level.bosses, &level.dungeonThemes}) {
+    names.insert(names.end(), list->begin(), list->end());
+  }
+  names.erase(std::remove(names.begin(), names.end(), std::string()), names.end());
+  return names;
+}
+
+// Each world's levels as its run builds them: every object, theme and room type they name exists
+// once the level scene's templates are registered, and the bosses of its end rooms are its world's.
+TEST(LevelMaps, EveryWorldsLevelsNameWhatTheirSceneRegisters) {
+  const core::LevelMapBase& base = core::LevelMapBase::Get();
+  ASSERT_EQ(base.levelMaps().size(), static_cast<std::size_t>(core::WorldsData::worldsCount));
+  for (int world = 0; world < core::WorldsData::worldsCount; ++world) {
+    SCOPED_TRACE("world " + std::to_string(world));
+    testing_support::TestWorld testWorld;
+    engine::ContextScope scope(testWorld.client(0));
+    testing_support::LoadStore("a");
+    core::WorldsData::SetWorldNumber(world);
+    const core::LevelMap& map = dungeon::DungeonScene::CurrentLevelMap();
+    ASSERT_EQ(&map, base.Find(world));
+    ASSERT_FALSE(map.levelDefinitions.empty());
+    dungeon::DungeonScene::RegisterTemplates();
+    const core::BossList* bosses = core::BossLists::Get().Find("World" + std::to_string(world) + "Bosses");
+    ASSERT_NE(bosses, nullptr);
+    for (const core::LevelDefinition& level : map.levelDefinitions) {
+      SCOPED_TRACE(level.levelName);
+      EXPECT_EQ(level.levelName.rfind("level_" + std::to_string(world) + "_", 0), 0u);
+      for (const std::string& name : LevelTemplates(level)) {
+        EXPECT_NE(engine::TemplateRegistry::Get().Find(name), nullptr) << name;
+      }
+      for (const core::RoomChance& room : level.roomDefinitions) {
+        EXPECT_NE(dungeon::RoomDefinition::Find(room.definition), nullptr) << room.definition;
+      }
+      // The first level of a world leads in without a boss; every later one ends at one.
+      EXPECT_EQ(level.bosses.empty(), &level == &map.levelDefinitions.front());
+      for (const std::string& boss : level.bosses) {
+        EXPECT_TRUE(std::any_of(bosses->bosses.begin(), bosses->bosses.end(),
+                                [&](const core::BossListItem& item) { return item.bossPrefab == boss; }))
+            << boss << " is not a boss of its world";
+      }
+      // The frozen chest comes first and the highest chance is present, so a skipped frozen chest
+      // still leaves a chest to choose.
+      ASSERT_GE(level.chests.size(), 2u);
+      EXPECT_EQ(&level.GetMaximumChanceChest(), &level.chests.front());
+    }
+  }
+}
+
+TEST(LevelMaps, AMalformedLevelNamesItsFileAndField) {
+  struct Case {
+    const char* label;
+    const char* level;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"no chests", R"({"levelName": "a", "chests": []})", "levelDefinitions[1].chests"},
+      {"a weight short", R"({"levelName": "a", "chests": [{"chest": "C", "chance": 1}], "dungeonThemes": ["T"]})",
+       "levelDefinitions[1].dungeonThemesChanses"},
+      {"a colour that is none", R"({"levelName": "a", "chests": [{"chest": "C", "chance": 1}], "skyColor": "#12"})",
+       "levelDefinitions[1].skyColor"},
+      {"a fog key that is none", R"({"levelName": "a", "chests": [{"chest": "C", "chance": 1}], "fog": ["#000", "dusk"]})",
+       "levelDefinitions[1].fog"},
+      {"a chest-room count out of range", R"({"levelName": "a", "chests": [{"chest": "C", "chance": 1}], "chestRoomsCount": 3})",
+       "levelDefinitions[1].chestRoomsCount"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const engine::Json json = engine::Json::parse(std::string(R"({"levelDefinitions": [{"levelName": "fine", "chests": [{"chest": "C", "chance": 1}]}, )") +
+                                                  c.level + "]}");
+    try {
+      engine::DataReader(json, "levels/LevelMap3.json").As<core::LevelMap>();
+      ADD_FAILURE() << "read";
+    } catch (const engine::DataError& error) {
+      EXPECT_EQ(error.file(), "levels/LevelMap3.json");
+      EXPECT_EQ(error.field(), c.field);
+    }
+  }
+}
+
+TEST(WorldsContent, EveryWorldHasItsNamePicturesAndMapView) {
+  const core::WorldsData& data = engine::DataAssets::Load<core::WorldsData>("worlds/WorldsData.json");
+  const engine::Json english = engine::DataAssets::LoadJson("loc/English.json");
+  for (std::size_t w = 0; w < data.worlds.size(); ++w) {
+    const core::WorldsData::WorldData& world = data.worlds[w];
+    SCOPED_TRACE(world.worldName);
+    EXPECT_TRUE(english.contains(world.worldName));
+    EXPECT_FALSE(world.sprite.empty());
+    EXPECT_FALSE(world.loadingScreensPath.empty());
+    EXPECT_FALSE(world.mapData.mapImage.empty());
+    EXPECT_FLOAT_EQ(world.mapData.mapScale, 0.619263f);
+    EXPECT_FLOAT_EQ(world.mapData.mapContentScale, 1.0f);
+    // A world's own perks are the ones its opening unlocks.
+    for (const core::LevelUpEffect& perk : world.perks) {
+      EXPECT_EQ(perk.mapNumber, static_cast<int>(w));
+      EXPECT_TRUE(perk.isLock);
+      EXPECT_NE(perk.stats, nullptr);
+    }
+  }
+  EXPECT_FALSE(data.chestsData.freeRewardChest.empty());
+  EXPECT_FALSE(data.tutorialMapData.mapImage.empty());
+
+  // Unauthored map-view fields keep their defaults.
+  const core::WorldsData::MapData partial =
+      engine::DataReader(engine::Json::parse(R"({"mapImage": "M", "fogScale": 2})"), "w.json").As<core::WorldsData::MapData>();
+  EXPECT_FLOAT_EQ(partial.mapScale, 0.619263f);
+  EXPECT_FLOAT_EQ(partial.mapContentScale, 1.0f);
+  EXPECT_FLOAT_EQ(partial.fogScale, 2.0f);
+}
+
+}  // namespace
