@@ -4,6 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/SceneLight.h"
 #include "engine/window/CameraView.h"
 #include "engine/window/InstancedMesh.h"
 #include "engine/window/LabelPainter.h"
@@ -23,7 +24,11 @@ layout(location = 4) in vec3 iScale;
 layout(location = 5) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform vec3 uToLight;
-uniform float uAmbient;
+uniform float uDirect;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uEquator;
+uniform vec3 uGround;
 flat out vec4 vColor;
 vec3 Rotate(vec4 q, vec3 v) {
   vec3 t = 2.0 * cross(q.xyz, v);
@@ -33,7 +38,8 @@ void main() {
   vec3 world = iCenter + Rotate(iRotation, aPosition * iScale);
   // Normals follow the inverse scale, so a stretched box keeps square faces lit as faces.
   vec3 normal = normalize(Rotate(iRotation, aNormal / iScale));
-  float light = uAmbient + (1.0 - uAmbient) * max(dot(normal, uToLight), 0.0);
+  vec3 ambient = normal.y >= 0.0 ? mix(uEquator, uSky, normal.y) : mix(uEquator, uGround, -normal.y);
+  vec3 light = ambient + uDirect * uLightColor * max(dot(normal, uToLight), 0.0);
   vColor = vec4(iColor.rgb * light, iColor.a);
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -47,7 +53,12 @@ void main() { fragColor = vColor; }
 
 // From the upper left front, so that floors, and walls facing the camera, read apart.
 const Vector3 kToLight = glm::normalize(Vector3(-0.35f, 1.0f, -0.45f));
-constexpr float kAmbient = 0.35f;
+// The direct light's share: with the default grey ambient of 0.35 a lit face reaches full colour.
+constexpr float kDirect = 0.65f;
+
+void SetColor(const ShaderProgram& program, const char* uniform, const Color& color) {
+  glUniform3f(program.Uniform(uniform), color.r, color.g, color.b);
+}
 
 }  // namespace
 
@@ -82,7 +93,12 @@ void WorldRenderer::Draw(int width, int height, FrameRecord& record) {
     program_->Use();
     glUniformMatrix4fv(program_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection()));
     glUniform3fv(program_->Uniform("uToLight"), 1, glm::value_ptr(kToLight));
-    glUniform1f(program_->Uniform("uAmbient"), kAmbient);
+    glUniform1f(program_->Uniform("uDirect"), kDirect);
+    const SceneLight& light = SceneLight::Get();
+    SetColor(*program_, "uLightColor", light.color);
+    SetColor(*program_, "uSky", light.skyColor);
+    SetColor(*program_, "uEquator", light.equatorColor);
+    SetColor(*program_, "uGround", light.groundColor);
     for (int i = 0; i < ShapeMeshBuilder::kMeshCount; ++i) {
       meshes_[static_cast<std::size_t>(i)]->Draw(batcher_.instances(static_cast<ShapeMeshBuilder::Mesh>(i)));
     }

@@ -27,6 +27,12 @@
 #include "engine/ui/Button.h"
 #include "realtime/NetworkView.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
+#include "src/progression/WorldsData.h"
+#include "src/core/data/LevelDefinition.h"
+#include "engine/render/SceneLight.h"
+#include "engine/Color.h"
 #include "src/heroes/HeroPlace.h"
 #include "src/heroes/HeroesController.h"
 #include "src/items/SelectHeroController.h"
@@ -156,6 +162,60 @@ TEST_F(WorldScenes, TheLevelSeatsItsHeroAtTheStartRoomsSpawnPointWithTheCameraOv
   const engine::Vector3 onScreen = engine::Camera::main()->WorldToScreenPoint(at);
   EXPECT_NEAR(onScreen.x, 640.0f, 20.0f);
   EXPECT_NEAR(onScreen.y, 360.0f, 20.0f);
+}
+
+TEST_F(WorldScenes, TheFourthWorldsLevelIsBuiltFromItsMapUnderItsLightAndItsEndRoomBringsItsBoss) {
+  backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+  core::WorldsData::SetWorldNumber(3);
+  JoinOfflineRoom();
+  Load("Generated");
+  const auto built = [] {
+    const auto* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
+    const auto* rooms = engine::Singleton<dungeon::RoomsController>::Get();
+    return director && director->playerSpawnCellId() >= 0 && rooms && rooms->endRoom() && run::GameManager::FindKeptHero();
+  };
+  ASSERT_TRUE(world.RunUntil(built, 20.0));
+  // The world's first level leads in without a boss; the second ends at one.
+  dungeon::LevelBuildDirector& director = *engine::Singleton<dungeon::LevelBuildDirector>::Get();
+  EXPECT_EQ(director.GetCurrentLevelDefinition()->levelName, "level_3_1");
+  EXPECT_TRUE(director.GetCurrentLevelDefinition()->bosses.empty());
+  director.StartNextLvl(0);
+  const auto bossEndRoom = []() -> dungeon::RoomPlacer* {
+    const auto* rooms = engine::Singleton<dungeon::RoomsController>::Get();
+    if (!rooms) return nullptr;
+    for (const auto& [cell, placer] : rooms->rooms()) {
+      if (placer && placer->isEndRoom() && !placer->bossName().empty()) return placer.get();
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(world.RunUntil([&] { return bossEndRoom() != nullptr; }, 20.0));
+  const core::LevelDefinition* level = director.GetCurrentLevelDefinition();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->levelName, "level_3_2");
+
+  const engine::SceneLight& light = engine::SceneLight::Get();
+  const auto parsed = [](const std::string& text) {
+    engine::Color color;
+    EXPECT_TRUE(engine::TryParseHtmlString(text, color)) << text;
+    return color;
+  };
+  EXPECT_EQ(light.color, parsed(level->baseLightColor));
+  EXPECT_EQ(light.skyColor, parsed(level->skyColor));
+  EXPECT_EQ(light.equatorColor, parsed(level->equatorColor));
+  EXPECT_EQ(light.groundColor, parsed(level->groundColor));
+  EXPECT_EQ(light.cookie, level->cookie);
+  EXPECT_NE(light.skyColor, engine::SceneLight{}.skyColor) << "the level's light, not the default";
+
+  dungeon::RoomPlacer* end = bossEndRoom();
+  EXPECT_EQ(end->bossName(), "MirekingBoss");
+  end->StartSpawn();
+  const auto bossOut = [] {
+    for (engine::GameObject* mob : engine::GameObject::FindGameObjectsWithTag("Mob")) {
+      if (mob->name().rfind("MirekingBoss", 0) == 0) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(world.RunUntil(bossOut, 5.0));
 }
 
 TEST_F(WorldScenes, AHeroStandsInItsCatalogueColourAndAnUnknownOneInTheDefault) {

@@ -16,6 +16,7 @@
 #include "engine/grid/GridDungeonConfig.h"
 #include "engine/grid/ThemeOverrideVolume.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/render/SceneLight.h"
 #include "realtime/NetworkStream.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
@@ -79,6 +80,8 @@ std::int32_t LevelBuildDirector::SeedFromDraw(float u) {
 }
 
 void LevelBuildDirector::Start() { CreateNewLevel(); }
+
+void LevelBuildDirector::OnDestroy() { engine::SceneLight::Set({}); }
 
 void LevelBuildDirector::OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo&) {
   if (stream.isWriting()) {
@@ -222,6 +225,23 @@ void LevelBuildDirector::SetDungeonParams() {
       SetOverrideTheme(volume, level->dungeonStartRoomTheme);
     }
   }
+  SetSceneLight(*level);
+}
+
+void LevelBuildDirector::SetSceneLight(const core::LevelDefinition& level) {
+  // The file's colours were checked when it was read; an empty one keeps the neutral default.
+  const auto take = [](const std::string& text, engine::Color& into) {
+    engine::Color parsed;
+    if (engine::TryParseHtmlString(text, parsed)) into = parsed;
+  };
+  engine::SceneLight light;
+  take(level.baseLightColor, light.color);
+  light.cookie = level.cookie;
+  light.cookieSize = level.cookieSize;
+  take(level.skyColor, light.skyColor);
+  take(level.equatorColor, light.equatorColor);
+  take(level.groundColor, light.groundColor);
+  engine::SceneLight::Set(light);
 }
 
 void LevelBuildDirector::RollRoomVolumes(const core::LevelDefinition& level, VolumesPlacer& placer) {

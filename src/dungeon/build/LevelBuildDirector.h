@@ -57,10 +57,13 @@ class LevelBuildDirector : public engine::Component,
   void set_playerSpawnCellId(std::int32_t cellId) { playerSpawnCellId_ = cellId; }
 
   void Start() override;
+  // The level's light leaves with the level.
+  void OnDestroy() override;
   void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
 
   void CreateNewLevel();
   void FindOpenRooms();
+  // The level's themes, override themes and scene light.
   void SetDungeonParams();
   void RebuildNavigation();
   const core::LevelDefinition* GetCurrentLevelDefinition() const;
@@ -91,6 +94,7 @@ class LevelBuildDirector : public engine::Component,
   void GetOkFromMasterRPC();
 
  private:
+  void SetSceneLight(const core::LevelDefinition& level);
   engine::grid::Dungeon* FindDungeon() const;
   VolumesPlacer* FindPlacer() const;
   int PartySize() const;
