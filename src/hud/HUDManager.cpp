@@ -1,7 +1,6 @@
 #include "src/hud/HUDManager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/DataAssets.h"
@@ -39,7 +38,7 @@ void HUDManager::BindWidgets(engine::WidgetTable& t) {
   t.Widget("SafeArea/HeroUI/Experience/Fill", &HUDManager::experienceBar_);
   t.Widget("SafeArea/HeroUI/Experience/LevelShadow", &HUDManager::levelTextShadow_);
   t.Widget("SafeArea/HeroUI/Experience/Level", &HUDManager::levelText_);
-  t.Widget("SafeArea/PingText", &HUDManager::pingText_);
+  t.Widget("SafeArea/FPSPing/PingText", &HUDManager::pingText_);
   t.Widget("SafeArea/HintPanel", &HUDManager::hintPanel_);
   t.Widget("SafeArea/HintPanel/Text", &HUDManager::hintText_);
 }
@@ -77,9 +76,7 @@ void HUDManager::Update() {
   const int ping = std::max(0, realtime::RealtimeClient::Get().roundTripTime());
   if (ping == shownPing_) return;
   shownPing_ = ping;
-  char text[32];
-  std::snprintf(text, sizeof(text), "Ping: %d", ping);
-  if (engine::Text* label = pingText_.get()) label->set_text(text);
+  if (engine::Text* label = pingText_.get()) label->set_text(engine::Localization::Translate("tkPingLabel") + std::to_string(ping));
 }
 
 void HUDManager::setPingText(const std::string& text) {

@@ -91,7 +91,10 @@
 #include "src/hud/HeroStatsWindowController.h"
 #include "src/hud/LeaveRunPanel.h"
 #include "src/hud/LevelPanel.h"
+#include "src/hud/FPSPingController.h"
 #include "src/hud/PausePanel.h"
+#include "src/hud/PhotonStatisticPanel.h"
+#include "src/hud/PhotonStatisticRow.h"
 #include "src/hud/PausePanelAnimation.h"
 #include "src/hud/PerkSlot.h"
 #include "src/ui/widgets/PopupAnimation.h"
@@ -194,6 +197,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::LevelPanel>("LevelPanel");
   Layouts::RegisterPanel<hud::GuildLevelPanel>("GuildLevelPanel");
   Layouts::RegisterPanel<hud::HeroStatsWindowController>("HeroStatsWindowController");
+  Layouts::RegisterPanel<hud::FPSPingController>("FPSPingController");
+  Layouts::RegisterPanel<hud::PhotonStatisticPanel>("PhotonStatisticPanel");
+  Layouts::RegisterPanel<hud::PhotonStatisticRow>("PhotonStatisticRow");
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("BossHpBar", safeArea);
   Layouts::Instantiate("LevelPanel", safeArea);
   Layouts::Instantiate("GuildLevelPanel", safeArea);
+  Layouts::Instantiate("PhotonStatisticPanel", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
   BuildRunEndWindows(hud, safeArea);

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/DateTime.h"
 #include "engine/DeviceSettings.h"
 #include "engine/Singleton.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/time/DeviceClock.h"
 #include "src/net/master/MasterChanger.h"
+#include "src/hud/PhotonStatisticPanel.h"
+#include "src/hud/PhotonStatisticRow.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/Text.h"
+#include "realtime/RealtimeClient.h"
+#include "tests/support/PanelLayouts.h"
 #include "src/progression/QuestController.h"
 #include "tests/support/NetFixture.h"
 
@@ -109,6 +119,30 @@ TEST(MasterStatistics, ReportsKeepFrameCountsAndRangeCheckValues) {
     EXPECT_EQ(stats->totalPacketsLost, 0) << "7, then 0 resends lower it by 10, never below 0";
     EXPECT_FLOAT_EQ(stats->grade, 5.0f);
   });
+}
+
+TEST(MasterStatistics, TheShownOverlayGetsBothPlayersReportsEveryFrame) {
+  NetFixture f;
+  f.GatherInRun(2);
+  hud::PhotonStatisticPanel& overlay =
+      *f.In(0, [] { return &testing_support::InstantiatePanel<hud::PhotonStatisticPanel>("PhotonStatisticPanel"); });
+  const auto names = [&] {
+    return f.In(0, [&] { return std::vector<std::string>{overlay.row(0)->nameText()->text(), overlay.row(1)->nameText()->text()}; });
+  };
+  // the players report every 3 s; a hidden overlay is not fed
+  f.world.RunFor(3.5);
+  EXPECT_EQ(names(), (std::vector<std::string>{"", ""}));
+  f.In(0, [&] { overlay.Toggle(); });
+  f.world.Step();
+  std::vector<std::string> players;
+  for (int i = 0; i < 2; ++i) players.push_back(f.In(i, [] { return realtime::RealtimeClient::Get().localPlayer()->nickName; }));
+  std::vector<std::string> shown = names();
+  std::sort(players.begin(), players.end());
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, players);
+  const std::string ping = f.In(0, [] { return engine::Localization::Translate("tkPingLabel"); });
+  EXPECT_EQ(f.In(0, [&] { return overlay.row(0)->pingText()->text(); }).rfind(ping, 0), 0u);
+  EXPECT_EQ(f.In(0, [&] { return overlay.row(2)->nameText()->text(); }), "");
 }
 
 }  // namespace

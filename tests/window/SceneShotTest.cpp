@@ -51,7 +51,7 @@ const SceneDraws kScenes[] = {
      {}},
     // Once the level is built and the hero seated in its start room.
     {"Generated", "Generated", false, 200,
-     {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base", "Joystick/Base/Knob", "HeroUI/Experience/Level", "SafeArea/PingText", "Experience/Back",
+     {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base", "Joystick/Base/Knob", "HeroUI/Experience/Level", "Experience/Back",
       "RunCurrencies/Gold/goldText", "RunCurrencies/Crystals/crystalsText", "SafeArea/Tokens/simpleTokens",
       "SafeArea/SlotBar/Slots/Slot1", "SlotBar/Slots/Slot6", "SafeArea/PausePanel/PauseButton",
       "SafeArea/LeaveRunPanel/OpenButton", "SafeArea/HeroStatsWindow/ToggleButton", "SafeArea/LevelPanel/RoomNumber",

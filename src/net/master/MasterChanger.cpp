@@ -13,6 +13,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/PhotonData.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/hud/PhotonStatisticPanel.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/net/connection/PlayerConnectionProblemsData.h"
 
@@ -53,7 +54,11 @@ void MasterChanger::OnDestroy() {
   registered_ = false;
 }
 
-void MasterChanger::Update() { ++doneFrames_; }
+void MasterChanger::Update() {
+  ++doneFrames_;
+  hud::PhotonStatisticPanel* overlay = hud::PhotonStatisticPanel::Get();
+  if (overlay && overlay->isShown() && realtime::RealtimeClient::Get().inRoom()) overlay->UpdatePlayerStats(playersNetworkStats_);
+}
 
 void MasterChanger::OnJoinedLobby() {
   doneFrames_ = 0;

@@ -13,7 +13,8 @@ namespace net {
 
 // Keeps the room's master healthy from the master's side: every client reports its network
 // statistics (event 10); the master hands over after repeated bad self-checks, before it pauses or
-// leaves, and the best remaining client claims when the master leaves.
+// leaves, and the best remaining client claims when the master leaves. The network statistics overlay,
+// while shown, gets the table every frame.
 class MasterChanger : public PhotonCallbacks {
  public:
   static constexpr std::uint8_t kNetworkStatsEvent = 10;
