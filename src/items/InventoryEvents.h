@@ -24,6 +24,12 @@ struct ItemSlotClickEvent final : GlobalEvent<ItemSlotClickEventArgs*> {};
 
 struct SellItemWindowChangeStateEvent final : GlobalEvent<bool> {};
 
+// An item left the inventory by a swap onto the ground.
+struct ItemDropOffEventArgs {
+  const InventoryItem* inventoryItem;
+};
+struct ItemDropOffEvent final : GlobalEvent<ItemDropOffEventArgs*> {};
+
 // An in-run inventory slot's content changed; itemInfo none: the slot is empty now.
 struct ItemSlotChangedEventArgs {
   const ItemInfo* itemInfo;

@@ -66,6 +66,16 @@ struct DoorLockStateChangedEventArgs {
 };
 struct DoorLockStateChangedEvent final : core::GlobalEvent<DoorLockStateChangedEventArgs*> {};
 
+// Declared for the catalogue; nothing publishes or hears them yet.
+struct AfterDoorOpenedEventArgs {
+  engine::grid::CellDoor cellDoor;
+};
+struct AfterDoorOpenedEvent final : core::GlobalEvent<AfterDoorOpenedEventArgs*> {};
+struct RoomVisitedEventArgs {
+  engine::grid::Cell room;
+};
+struct RoomVisitedEvent final : core::GlobalEvent<RoomVisitedEventArgs*> {};
+
 struct DoorsParticlesChangeEventArgs {
   DoorParticleSet doorParticle;
 };

@@ -1,0 +1,12 @@
+#pragma once
+#include "src/core/events/GlobalEvent.h"
+
+namespace core {
+
+struct TalantDefinition;
+
+// The talent a player bought, and the talent chosen in the talents window (nothing chooses one yet).
+struct TalantHasBoughtEvent final : GlobalEvent<const TalantDefinition*> {};
+struct TalantItemSelectEvent final : GlobalEvent<const TalantDefinition*> {};
+
+}  // namespace core
