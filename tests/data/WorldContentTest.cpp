@@ -32,11 +32,12 @@ std::vector<std::string> LevelTemplates(const core::LevelDefinition& level) {
   return names;
 }
 
-// Each world's levels as its run builds them: every object, theme and room type they name exists
+// Each world's levels as its run builds them: their names are terms, every object, theme and room type they name exists
 // once the level scene's templates are registered, and the bosses of its end rooms are its world's.
 TEST(LevelMaps, EveryWorldsLevelsNameWhatTheirSceneRegisters) {
   const core::LevelMapBase& base = core::LevelMapBase::Get();
   ASSERT_EQ(base.levelMaps().size(), static_cast<std::size_t>(core::WorldsData::worldsCount));
+  const engine::Json english = engine::DataAssets::LoadJson("loc/English.json");
   for (int world = 0; world < core::WorldsData::worldsCount; ++world) {
     SCOPED_TRACE("world " + std::to_string(world));
     testing_support::TestWorld testWorld;
@@ -52,6 +53,7 @@ TEST(LevelMaps, EveryWorldsLevelsNameWhatTheirSceneRegisters) {
     for (const core::LevelDefinition& level : map.levelDefinitions) {
       SCOPED_TRACE(level.levelName);
       EXPECT_EQ(level.levelName.rfind("level_" + std::to_string(world) + "_", 0), 0u);
+      EXPECT_TRUE(english.contains(level.levelName)) << "the start tooltip shows its translation";
       for (const std::string& name : LevelTemplates(level)) {
         EXPECT_NE(engine::TemplateRegistry::Get().Find(name), nullptr) << name;
       }
