@@ -69,9 +69,13 @@
 #include "src/mobai/attacks/AOEAttack.h"
 #include "src/mobai/attacks/Attack.h"
 #include "src/mobai/attacks/CastMultiProjectile.h"
+#include "src/mobai/attacks/CastSkill.h"
 #include "src/mobai/attacks/CastProjectileWave.h"
 #include "src/mobai/attacks/ChangeWaveAngle.h"
 #include "src/mobai/attacks/HalfMoonProjectilesCast.h"
+#include "src/mobskills/MobCastSinMultiProjectiles.h"
+#include "src/mobskills/MobCastSinProjectiles.h"
+#include "src/mobskills/MobCastSpiralProjectiles.h"
 
 namespace mobai {
 
@@ -147,6 +151,15 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<CastProjectileWave>("CastProjectileWave");
   engine::bt::TaskRegistry::Register<ChangeWaveAngle>("ChangeWaveAngle");
   engine::bt::TaskRegistry::Register<HalfMoonProjectilesCast>("HalfMoonProjectilesCast");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobCastSinProjectiles, &mobskills::MobCastSinProjectiles::CastProjectiles>>(
+      "CastSkillMobSinProjectiles");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobCastSinMultiProjectiles, &mobskills::MobCastSinMultiProjectiles::CastMultiProjecties>>(
+      "CastSkillSinMultiProjectiles");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobCastSpiralProjectiles, &mobskills::MobCastSpiralProjectiles::CastProjectiles>>(
+      "CastSkillMobSpiralProjectiles");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
 }
 

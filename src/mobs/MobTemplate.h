@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/FieldTable.h"
+#include "src/mobs/MobSkillValues.h"
 
 namespace mobs {
 
@@ -27,6 +29,8 @@ struct MobTemplate {
   std::string lootTable;
   // Heroes far above the mob's level get nothing from it.
   bool levelBorders = false;
+  // Its cast skills, which its tree calls.
+  std::vector<MobSkillValues> skills;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -45,6 +49,7 @@ struct MobTemplate {
         engine::Opt("tree", &MobTemplate::tree),
         engine::Opt("lootTable", &MobTemplate::lootTable),
         engine::Opt("levelBorders", &MobTemplate::levelBorders),
+        engine::Opt("skills", &MobTemplate::skills),
     };
   }
   // Fails the file on values no mob can use.

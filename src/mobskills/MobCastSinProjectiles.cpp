@@ -3,12 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
 #include "realtime/NetworkView.h"
-#include "src/core/data/BossConfig.h"
 #include "src/mobs/MobController.h"
-#include "src/mobskills/BossSpawner.h"
 #include "src/mobskills/MobSkillCast.h"
-#include "src/skills/projectiles/Projectile.h"
-#include "src/skills/projectiles/ProjectileSinTraectory.h"
 
 namespace mobskills {
 
@@ -19,9 +15,7 @@ void MobCastSinProjectiles::BindMethods(engine::MethodTable& t) {
 void MobCastSinProjectiles::Awake() { mobController_ = GetComponent<mobs::MobController>(); }
 
 void MobCastSinProjectiles::OnPhotonInstantiate(const realtime::MessageInfo&) {
-  const mobs::MobController* controller = mobController_.get();
-  if (!controller || !controller->IsBoss()) return;
-  if (const core::BossConfig* config = BossSpawner::GetBossConfig(gameObject().name())) values_.damage = config->GetBasseDamage();
+  values_.damage = MobSkillCast::BossBaseDamage(mobController_.get(), values_.damage);
 }
 
 void MobCastSinProjectiles::CastProjectiles() {
@@ -48,16 +42,8 @@ engine::Routine MobCastSinProjectiles::Casting(std::int32_t damage, std::int32_t
   for (int k = 0; k < values_.count; ++k) {
     mobs::MobController* controller = mobController_.get();
     if (!controller) break;
-    const std::int32_t id = static_cast<std::int32_t>(static_cast<std::uint32_t>(startID) + static_cast<std::uint32_t>(k));
-    skills::Projectile* projectile =
-        MobSkillCast::Launch(*controller, controller->projectile(), transform().position(), rotation, id, damage);
-    if (projectile) {
-      auto* sine = projectile->GetComponent<skills::ProjectileSinTraectory>();
-      if (!sine) sine = &projectile->gameObject().AddComponent<skills::ProjectileSinTraectory>();
-      sine->Set(values_.frequency, values_.amplitude);
-      projectile->SetLifetimeOffset(values_.lifetimeOffset);
-      projectile->Run();
-    }
+    MobSkillCast::LaunchWeaving(*controller, transform().position(), rotation, MobSkillCast::IdAt(startID, k), damage,
+                                values_, 0, true);
     co_await engine::WaitForSeconds{values_.delay};
   }
   cast_ = {};

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "realtime/RealtimeCallbacks.h"
+#include "src/mobs/MobSkillValues.h"
 
 namespace engine {
 class MethodTable;
@@ -21,17 +22,8 @@ class MobCastSinProjectiles final : public engine::Component, public realtime::R
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  // Authored per mob.
-  struct Values {
-    int count = 5;
-    int damage = 10;
-    float amplitude = 2;
-    float frequency = 5;
-    float delay = 0.25f;
-    float lifetimeOffset = 0;
-  };
-  void SetValues(const Values& values) { values_ = values; }
-  const Values& values() const { return values_; }
+  void SetValues(const mobs::MobSkillValues& values) { values_ = values; }
+  const mobs::MobSkillValues& values() const { return values_; }
 
   void Awake() override;
   // A boss takes its configuration's base damage.
@@ -45,7 +37,7 @@ class MobCastSinProjectiles final : public engine::Component, public realtime::R
  private:
   engine::Routine Casting(std::int32_t damage, std::int32_t startID, float yRotation);
 
-  Values values_;
+  mobs::MobSkillValues values_;
   engine::Ref<mobs::MobController> mobController_;
   engine::Coroutine cast_;
 };

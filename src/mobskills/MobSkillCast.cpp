@@ -9,13 +9,17 @@
 #include "engine/Random.h"
 #include "engine/Singleton.h"
 #include "realtime/NetworkView.h"
+#include "src/core/data/BossConfig.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/MobSkillValues.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/mobskills/BossSpawner.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/skills/projectiles/Projectile.h"
+#include "src/skills/projectiles/ProjectileSinTraectory.h"
 
 namespace mobskills {
 
@@ -48,6 +52,12 @@ std::int32_t MobSkillCast::ReserveIds(mobs::MobController& caster, int count) {
   const std::uint32_t first = id + 1u;
   caster.SetProjectileID(static_cast<std::int32_t>(first + static_cast<std::uint32_t>(count > 0 ? count : 0)));
   return static_cast<std::int32_t>(first);
+}
+
+int MobSkillCast::BossBaseDamage(const mobs::MobController* caster, int damage) {
+  if (!caster || !caster->IsBoss()) return damage;
+  const core::BossConfig* config = BossSpawner::GetBossConfig(caster->gameObject().name());
+  return config ? config->GetBasseDamage() : damage;
 }
 
 int MobSkillCast::ModeAdjustedDamage(const mobs::MobController& caster, int damage) {
@@ -96,6 +106,23 @@ skills::Projectile* MobSkillCast::Launch(mobs::MobController& caster, const std:
   projectile->SetHitDamage(damage);
   projectile->SetCheckWallPoint(caster.transform().position() + engine::Vector3(0, 2, 0));
   return projectile;
+}
+
+std::int32_t MobSkillCast::IdAt(std::int32_t startID, int k) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(startID) + static_cast<std::uint32_t>(k));
+}
+
+void MobSkillCast::LaunchWeaving(mobs::MobController& caster, engine::Vector3 at, engine::Quaternion rotation,
+                                 std::int32_t id, int damage, const mobs::MobSkillValues& values, float phase,
+                                 bool withDirection) {
+  skills::Projectile* projectile = Launch(caster, caster.projectile(), at, rotation, id, damage);
+  if (!projectile) return;
+  auto* sine = projectile->GetComponent<skills::ProjectileSinTraectory>();
+  if (!sine) sine = &projectile->gameObject().AddComponent<skills::ProjectileSinTraectory>();
+  sine->Set(values.frequency, values.amplitude, phase);
+  projectile->SetLifetimeOffset(values.lifetimeOffset);
+  if (withDirection) projectile->SetMobDirection(rotation * engine::Vector3(0, 0, 1));
+  projectile->Run();
 }
 
 }  // namespace mobskills

@@ -10,6 +10,7 @@ class Transform;
 }
 namespace mobs {
 class MobController;
+struct MobSkillValues;
 }
 namespace skills {
 class Projectile;
@@ -32,7 +33,12 @@ class MobSkillCast {
   // The cast's first id; the caster's counter moves to first + count, that id left unused.
   // 32-bit wrapping arithmetic.
   static std::int32_t ReserveIds(mobs::MobController& caster, int count);
+  // The cast's k-th id, wrapping.
+  static std::int32_t IdAt(std::int32_t startID, int k);
 
+  // What a boss's skill hits for: its configuration's base damage, found by the object's name;
+  // a mob's authored damage stays.
+  static int BossBaseDamage(const mobs::MobController* caster, int damage);
   // Trials' and expeditions' mob or boss damage in those modes, else damage.
   static int ModeAdjustedDamage(const mobs::MobController& caster, int damage);
   // A boss fought by p heroes (p ≥ 1): damage + trunc(coef × damage × (p − 1)).
@@ -51,6 +57,10 @@ class MobSkillCast {
   // nullptr (logged) when the template makes no projectile.
   static skills::Projectile* Launch(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at,
                                     engine::Quaternion rotation, std::int32_t id, int damage);
+  // Launches one of the caster's own projectiles weaving on the skill's sine curve with this phase,
+  // its lifetime offset added; withDirection tells bots its launch direction.
+  static void LaunchWeaving(mobs::MobController& caster, engine::Vector3 at, engine::Quaternion rotation, std::int32_t id,
+                            int damage, const mobs::MobSkillValues& values, float phase, bool withDirection);
 };
 
 }  // namespace mobskills

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
@@ -12,7 +13,9 @@
 #include "src/core/data/DifficultData.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/PoolBridge.h"
+#include "src/mobskills/MobCastSinMultiProjectiles.h"
 #include "src/mobskills/MobCastSinProjectiles.h"
+#include "src/mobskills/MobCastSpiralProjectiles.h"
 #include "src/mobskills/MobRayData.h"
 #include "src/mobskills/MobSkillCast.h"
 #include "src/mobskills/MobsBombs.h"
@@ -96,13 +99,27 @@ class MobCast : public BossRoomFixture {
           go.AddComponent<player::MobHealth>();
           go.AddComponent<mobskills::MobCastSinProjectiles>();
         });
+        // The siblings; the spiral answers the Sin stream's call name, so it needs a caster of its own.
+        reg.Register("Weaver", [](engine::GameObject& go) {
+          go.AddComponent<player::PlayerParams>();
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<mobs::MobController>().SetProjectile("Bolt");
+          go.AddComponent<player::MobHealth>();
+          mobs::MobSkillValues spiral;
+          spiral.count = 3;
+          go.AddComponent<mobskills::MobCastSpiralProjectiles>().SetValues(spiral);
+          mobs::MobSkillValues multi;
+          multi.count = 2;
+          multi.castPointsCount = 4;
+          go.AddComponent<mobskills::MobCastSinMultiProjectiles>().SetValues(multi);
+        });
         engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
       });
     }
   }
-  std::int32_t SpawnCaster(engine::ValueArray data = {}) {
+  std::int32_t SpawnCaster(engine::ValueArray data = {}, const char* kind = "Caster") {
     const std::int32_t id = In(0, [&] {
-      engine::GameObject* go = room.client(0).InstantiateSceneObject("Caster", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
+      engine::GameObject* go = room.client(0).InstantiateSceneObject(kind, engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
                                                                       std::move(data));
       return go->GetComponent<realtime::NetworkView>()->viewID();
     });
@@ -154,6 +171,58 @@ TEST_F(MobCast, ASinCastLaunchesTheReservedIdsOnBothAlongThePackedYaw) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_TRUE(Flying(i, caster).empty()) << i;
     EXPECT_TRUE(In(i, [] { return mobskills::MobsProjectiles::GetProjectiles().empty(); })) << i;
+  }
+}
+
+// What a client sees of one flying projectile: its sine phase, its yaw and the flight bots read.
+struct Shot {
+  float phase = 0;
+  float yaw = 0;
+  engine::Vector3 dangerDirection{0};
+};
+
+TEST_F(MobCast, TheSpiralBraidsPairsAndTheMultiStreamRepeatsEvenDirections) {
+  const std::int32_t caster = SpawnCaster({}, "Weaver");
+  In(0, [&] {
+    mobs::MobController& master = Caster(0, caster);
+    master.SetProjectileID(10);
+    master.transform().set_rotation(engine::Quat::Euler(0.0f, 90.0f, 0.0f));
+    master.GetComponent<mobskills::MobCastSpiralProjectiles>()->CastProjectiles();
+  });
+  EXPECT_EQ(Caster(0, caster).GetProjectileID(), 17);
+  In(0, [&] { Caster(0, caster).GetComponent<mobskills::MobCastSinMultiProjectiles>()->CastMultiProjecties(); });
+  // Four directions twice: ids 18 to 25, the counter one above.
+  EXPECT_EQ(Caster(0, caster).GetProjectileID(), 26);
+  Wait(1.0);
+  std::vector<std::int32_t> ids;
+  for (std::int32_t id = 11; id <= 16; ++id) ids.push_back(id);
+  for (std::int32_t id = 18; id <= 25; ++id) ids.push_back(id);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Flying(i, caster), ids) << i;
+    const std::map<std::int32_t, Shot> shots = In(i, [&] {
+      std::map<std::int32_t, Shot> seen;
+      for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+        if (!p->isRunning()) continue;
+        Shot shot;
+        shot.phase = p->GetComponent<skills::ProjectileSinTraectory>()->angleOffset();
+        shot.yaw = std::fmod(engine::Quat::EulerAngles(p->transform().rotation()).y + 360.0f, 360.0f);
+        for (const mobskills::MobProjectileData* d : mobskills::MobsProjectiles::GetProjectiles()) {
+          if (glm::length(d->position - p->transform().position()) < 0.001f) shot.dangerDirection = d->direction;
+        }
+        seen[p->ID()] = shot;
+      }
+      return seen;
+    });
+    for (std::int32_t id = 11; id <= 16; ++id) {
+      const Shot& shot = shots.at(id);
+      EXPECT_FLOAT_EQ(shot.phase, (id - 11) % 2 == 0 ? 0.0f : mobskills::MobCastSpiralProjectiles::kSecondPhase) << id;
+      EXPECT_NEAR(shot.yaw, 90.0f, 0.02f) << id;
+      EXPECT_NEAR(shot.dangerDirection.x, 1.0f, 0.001f) << id;
+    }
+    for (std::int32_t id = 18; id <= 25; ++id) {
+      EXPECT_NEAR(std::fmod(shots.at(id).yaw - 90.0f + 360.0f + 0.01f, 360.0f), 90.0f * static_cast<float>((id - 18) % 4), 0.05f)
+          << id;
+    }
   }
 }
 

@@ -47,6 +47,7 @@
 #include "src/mobs/MobLoots.h"
 #include "src/mobs/MobSpawnerArea.h"
 #include "src/mobskills/BossArena.h"
+#include "src/mobskills/MobSkills.h"
 #include "src/core/data/BossLists.h"
 #include "src/core/data/EliteMobsList.h"
 #include "src/core/data/MobLevelBorders.h"
@@ -137,6 +138,7 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     go.AddComponent<mobs::PlayersInAgroRange>().SetSensor(values.agroRange, 3.0f, false);
     go.AddComponent<mobs::AgroController>();
     go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(1.0f, 2.0f, 1.0f));
+    mobskills::MobSkills::AddTo(go, values.skills);
     go.AddComponent<engine::bt::BehaviourTree>().Load(values.tree);
     auto& lootTable = go.AddComponent<mobs::LootTable>();
     lootTable.SetTable(loot);

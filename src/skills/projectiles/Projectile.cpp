@@ -86,6 +86,7 @@ void Projectile::ResetProjectile() {
   startPosition_ = transform().position();
   position_ = startPosition_;
   checkWallPoint_ = startPosition_;
+  mobDirection_ = engine::Vector3(0);
   hitDamage_ = 0;
   nonCritDamage_ = 0;
   isCritical_ = false;
@@ -135,7 +136,7 @@ void Projectile::Run() {
   sine_ = sine && sine->enabled() ? sine : nullptr;
   if (!playerOwner_ && !isListed_) {
     danger_.position = position_;
-    danger_.direction = transform().forward();
+    danger_.direction = mobDirection_ != engine::Vector3(0) ? mobDirection_ : transform().forward();
     mobskills::MobsProjectiles::AddProjectile(&danger_);
     isListed_ = true;
   }

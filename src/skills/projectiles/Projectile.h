@@ -67,6 +67,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   float GetFullLifetTime() const { return lifetime_ + lifetTimeOffset_; }
   void SetCheckWallPoint(engine::Vector3 point) { checkWallPoint_ = point; }
   engine::Vector3 checkWallPoint() const { return checkWallPoint_; }
+  // A mob's launch direction, which bots read as the flight of this danger; zero: its forward axis.
+  void SetMobDirection(engine::Vector3 direction) { mobDirection_ = direction; }
   void SetHoming(bool homing) { isHoming_ = homing; }
   bool isHoming() const { return isHoming_; }
   void SetTarget(engine::GameObject* target);
@@ -135,6 +137,7 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   engine::Ref<CastProjectileSkill> castProjectileSkill_;
   engine::Vector3 startPosition_{0};
   engine::Vector3 checkWallPoint_{0};
+  engine::Vector3 mobDirection_{0};
   engine::Vector3 position_{0};
   int hitDamage_ = 0;
   int nonCritDamage_ = 0;

@@ -1,0 +1,25 @@
+#include "src/mobskills/MobSkills.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "src/mobskills/MobCastSinMultiProjectiles.h"
+#include "src/mobskills/MobCastSinProjectiles.h"
+#include "src/mobskills/MobCastSpiralProjectiles.h"
+
+namespace mobskills {
+
+void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillValues>& skills) {
+  for (const mobs::MobSkillValues& values : skills) {
+    if (values.skill == "SinProjectiles") {
+      mob.AddComponent<MobCastSinProjectiles>().SetValues(values);
+    } else if (values.skill == "SinMultiProjectiles") {
+      mob.AddComponent<MobCastSinMultiProjectiles>().SetValues(values);
+    } else if (values.skill == "SpiralProjectiles") {
+      mob.AddComponent<MobCastSpiralProjectiles>().SetValues(values);
+    } else {
+      engine::Log::Error("mob " + mob.name() + ": no skill \"" + values.skill + "\"; it casts without it");
+    }
+  }
+}
+
+}  // namespace mobskills
