@@ -22,6 +22,7 @@
 #include "src/bots/BotsController.h"
 #include "src/bots/BotTasks.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/mobskills/BossEvents.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/Experience.h"
@@ -72,6 +73,8 @@ void Bot::Awake() {
     levelUpListener_ = experience->levelUp.Subscribe([this](int level) { OnlevelUp(level); });
   }
   subs_.Add<mobs::OnMobBotsLootEvent>(this, &Bot::OnMobBotsLoot);
+  subs_.Add<mobskills::OnBotsKillBossEvent>(this, &Bot::OnBossKilled);
+  subs_.Add<mobskills::OnBotsDefeatBossEvent>(this, &Bot::OnBotsDefeatBoss);
   BotTasks::Register();
 }
 

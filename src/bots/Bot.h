@@ -31,6 +31,9 @@ class PlayerHealth;
 class PlayerParams;
 class PlayerPerks;
 }  // namespace player
+namespace mobskills {
+class BossSpawner;
+}
 namespace skills {
 class SkillController;
 }
@@ -116,6 +119,22 @@ class Bot : public engine::Component, public realtime::RealtimeCallbacks {
   bool TryGetVisibleTarget();
   engine::Vector3 GetNearestEnemyMovePoint(const engine::GameObject& enemy);
 
+  // Goals: the bosses. The current boss room is the one the bot goes to or fights in.
+  bool TryGetBossSpawner();
+  engine::Vector3 GetBossPoint() const;
+  // The bot is counted into a fight; a bot with no current room takes that fight's.
+  bool IsBotInBossFight();
+  bool IsBosssInCombat() const;
+  // Also true with no current room.
+  bool IsBossOnCD() const;
+  bool IsHeroOnBoss() const { return GetPhotonProperty<std::uint8_t>(BotPhotonProperty::bossNumber) != 0; }
+  engine::GameObject* GetBossVisibleTarget();
+  engine::GameObject* GetNearestBossTarget() const;
+  // The door of the last boss room (number 4).
+  engine::Vector3 GetLastBossDoorPosition() const;
+  // Master: the boss room counted the bot into its fight.
+  void OnBotsStartFightBoss(int number);
+
   // Perks of the bot's hero join it: called after each level-up perk.
   engine::Signal<> onLevelUpApply;
 
@@ -127,6 +146,9 @@ class Bot : public engine::Component, public realtime::RealtimeCallbacks {
   void BindConfigs();
   void OnlevelUp(int level);
   void OnMobBotsLoot(const mobs::MobBotsLoot& loot);
+  void OnBossKilled(int number);
+  void OnBotsDefeatBoss(int number);
+  bool ActsOnBossResult() const;
   void StopTree();
   void Despawn();
   void Face();
@@ -142,6 +164,7 @@ class Bot : public engine::Component, public realtime::RealtimeCallbacks {
   BotMobsSpawner botMobsSpawner_;
   engine::Vector3 movePoint_;
   engine::Ref<engine::GameObject> target_;
+  engine::Ref<mobskills::BossSpawner> currentBossSpawner_;
   engine::Ref<player::PlayerParams> playerParams_;
   engine::Ref<player::PlayerHealth> playerHealth_;
   engine::Ref<player::PlayerPerks> playerPerks_;

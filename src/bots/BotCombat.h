@@ -24,6 +24,12 @@ class BotCombat {
   engine::GameObject* GetNearestTarget(const std::vector<player::MobHealth*>& enemies) {
     return botNextTarget_.GetNearestTarget(enemies);
   }
+  engine::GameObject* GetBossNearestVisibleTarget(const std::vector<player::Health*>& combatants, float attackRange) const {
+    return botVisibleTarget_.GetBossNearestVisibleTarget(combatants, attackRange);
+  }
+  engine::GameObject* GetNearestBossTarget(const std::vector<player::Health*>& combatants) const {
+    return botNextTarget_.GetNearestBossTarget(combatants);
+  }
   engine::Vector3 GetPointToTarget(const engine::GameObject& target, engine::Vector3 curMovePoint, float combatDistance) {
     return botNextTarget_.GetPointToTarget(target, curMovePoint, combatDistance);
   }

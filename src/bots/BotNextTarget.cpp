@@ -100,4 +100,20 @@ engine::Vector3 BotNextTarget::GetPointToTarget(const engine::GameObject& target
   return answer;
 }
 
+engine::GameObject* BotNextTarget::GetNearestBossTarget(const std::vector<player::Health*>& combatants) const {
+  engine::GameObject* best = nullptr;
+  float bestSquare = 0;
+  const engine::Vector3 at = bot_->transform().position();
+  for (player::Health* combatant : combatants) {
+    if (combatant->isDead()) continue;
+    const engine::Vector3 d = combatant->transform().position() - at;
+    const float square = d.x * d.x + d.y * d.y + d.z * d.z;
+    if (!best || square < bestSquare) {
+      best = &combatant->gameObject();
+      bestSquare = square;
+    }
+  }
+  return best;
+}
+
 }  // namespace bots

@@ -8,6 +8,7 @@ namespace engine {
 class GameObject;
 }
 namespace player {
+class Health;
 class MobHealth;
 }  // namespace player
 
@@ -22,6 +23,8 @@ class BotNextTarget {
   // Of eight directions around the target (a fan turned 30 degrees further at each request), the
   // free point 40 % to 90 % of combatDistance away nearest to the bot; curMovePoint when all are walled.
   engine::Vector3 GetPointToTarget(const engine::GameObject& target, engine::Vector3 curMovePoint, float combatDistance);
+  // The nearest living combatant of a boss fight; the first wins ties.
+  engine::GameObject* GetNearestBossTarget(const std::vector<player::Health*>& combatants) const;
 
  private:
   engine::GameObject* bot_ = nullptr;

@@ -3,10 +3,16 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Layers.h"
 #include "engine/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/mobskills/MobsBombs.h"
+#include "src/mobskills/MobsProjectiles.h"
+#include "src/mobskills/MobsRays.h"
+#include "src/mobskills/MobsVoids.h"
 #include "src/player/health/MobHealth.h"
 
 namespace bots {
@@ -29,6 +35,7 @@ engine::Vector3 Ground(engine::Vector3 p) { return engine::Vector3(p.x, 0, p.z);
 void BotObstaclesAndDangers::Set(engine::GameObject& bot) {
   bot_ = &bot;
   mask_ = engine::Layers::GetMask({"Default", "Walls"});
+  playerMask_ = engine::Layers::GetMask({"Player"});
   swept_ = false;
 }
 
@@ -84,12 +91,96 @@ bool BotObstaclesAndDangers::CheckMob(engine::Vector3 start, engine::Vector3 end
   return false;
 }
 
+bool BotObstaclesAndDangers::Crosses(engine::Vector3 start, engine::Vector3 end, engine::Vector3 center, float h) const {
+  engine::Vector3 a, b, crossing;
+  GuardSegment(center, bot_->transform().position(), h, a, b);
+  return LineSegmentsIntersection(start, end, a, b, crossing);
+}
+
+void BotObstaclesAndDangers::FindProjectileGuards(float combatDistance) {
+  projectileGuards_.clear();
+  const engine::Vector3 position = bot_->transform().position();
+  for (const mobskills::MobProjectileData* projectile : mobskills::MobsProjectiles::GetProjectiles()) {
+    if (DangerDistance(projectile->position, position) > combatDistance) continue;
+    engine::RaycastHit hit;
+    const bool hits = engine::Physics::SphereCast(projectile->position, 1.0f, projectile->direction, hit, combatDistance,
+                                                  playerMask_, engine::Physics::QTI::Ignore);
+    if (!hits || !hit.collider || &hit.collider->gameObject() != bot_) continue;
+    Guard near;
+    GuardSegment(projectile->position, position, kProjectileGuard, near.a, near.b);
+    projectileGuards_.push_back(near);
+    // The same guard half the combat distance beyond the bot, along the projectile's approach.
+    const engine::Vector3 w = position - projectile->position;
+    const float length = DangerDistance(position, projectile->position);
+    const engine::Vector3 u = length > 0.00001f ? w / length : engine::Vector3(0);
+    const engine::Vector3 c(position.x + u.x * combatDistance * 0.5f, 0, position.z + u.z * combatDistance * 0.5f);
+    Guard far;
+    far.a = engine::Vector3(c.x - kProjectileGuard * u.z, 0, c.z + kProjectileGuard * u.x);
+    far.b = engine::Vector3(c.x + kProjectileGuard * u.z, 0, c.z - kProjectileGuard * u.x);
+    projectileGuards_.push_back(far);
+  }
+}
+
+bool BotObstaclesAndDangers::CheckProjectiles(engine::Vector3 start, engine::Vector3 end) const {
+  engine::Vector3 crossing;
+  for (const Guard& guard : projectileGuards_) {
+    if (LineSegmentsIntersection(start, end, guard.a, guard.b, crossing)) return true;
+  }
+  return false;
+}
+
+bool BotObstaclesAndDangers::CheckRays(engine::Vector3 start, engine::Vector3 end) const {
+  const engine::Vector3 path = end - start;
+  const float length = std::sqrt(path.x * path.x + path.y * path.y + path.z * path.z);
+  const engine::Vector3 from = length > 0 ? start + path / length : start;
+  const engine::Vector3 position = bot_->transform().position();
+  for (const mobskills::MobRayData* ray : mobskills::MobsRays::GetRays()) {
+    if (DangerDistance(ray->GetPosition(), position) > kRayReach || !(ray->GetTimePercentToBlast() > 0)) continue;
+    const auto [a, b] = ray->GetLineCoordinates();
+    engine::Vector3 crossing;
+    if (!LineSegmentsIntersection(Ground(from), Ground(end), Ground(a), Ground(b), crossing)) continue;
+    if (DangerDistance(crossing, Ground(from)) < kRayNear) return true;
+  }
+  return false;
+}
+
+bool BotObstaclesAndDangers::CheckBombs(engine::Vector3 start, engine::Vector3 end, float combatDistance) const {
+  const engine::Vector3 position = bot_->transform().position();
+  for (const mobskills::MobBombData* bomb : mobskills::MobsBombs::GetBombs()) {
+    engine::Vector3 center = bomb->position;
+    // Right under the bot the way to it has no direction: a random nudge gives it one.
+    if (center.x == position.x && center.z == position.z) {
+      center.x += engine::Random::Range(-1.0f, 1.0f);
+      center.z += engine::Random::Range(-1.0f, 1.0f);
+    }
+    if (DangerDistance(center, position) > combatDistance) continue;
+    if (Crosses(start, end, center, bomb->damageDistance)) return true;
+  }
+  return false;
+}
+
+bool BotObstaclesAndDangers::CheckVoidZones(engine::Vector3 start, engine::Vector3 end) const {
+  const engine::Vector3 position = bot_->transform().position();
+  bool sawEmpty = false;
+  for (const mobskills::MobVoidData* zone : mobskills::MobsVoids::GetVoids()) {
+    if (!zone) {
+      sawEmpty = true;
+      continue;
+    }
+    if (DangerDistance(zone->position, position) > kVoidReach) continue;
+    if (Crosses(start, end, zone->position, zone->damageDistance)) return true;
+  }
+  if (sawEmpty) mobskills::MobsVoids::RemoveNulls();
+  return false;
+}
+
 engine::Vector3 BotObstaclesAndDangers::GetSafePoint(float combatDistance, float speed) {
   freeCount_ = 0;
   const engine::Vector3 position = bot_->transform().position();
   if (!swept_) return position;
   const engine::Vector3 s = position + engine::Vector3(0, 1, 0);
   mobs_ = mobs::RoomMobsManager::Get().GetMobsInRadius(Ground(s), combatDistance, nullptr);
+  FindProjectileGuards(combatDistance);
   int dangers = 0;
   player::MobHealth* closeMob = nullptr;
   for (int i = 0; i < SafeArc::kAngles; ++i) {
@@ -101,7 +192,8 @@ engine::Vector3 BotObstaclesAndDangers::GetSafePoint(float combatDistance, float
     const float angle = static_cast<float>(i) * SafeArc::kStep;
     const engine::Vector3 start = Ground(s);
     const engine::Vector3 end = start + Direction(angle) * combatDistance;
-    if (CheckMob(start, end, closeMob)) {
+    if (CheckMob(start, end, closeMob) || CheckProjectiles(start, end) || CheckRays(start, end) ||
+        CheckBombs(start, end, combatDistance) || CheckVoidZones(start, end)) {
       ways_[slot] = SafeArc::Way::dangerous;
       ++dangers;
       continue;

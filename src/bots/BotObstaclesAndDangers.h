@@ -23,6 +23,10 @@ class BotObstaclesAndDangers {
   static constexpr float kWallRay = 3.0f;
   static constexpr float kCloseMob = 10.0f;
   static constexpr float kMobGuard = 1.0f;
+  static constexpr float kProjectileGuard = 1.25f;
+  static constexpr float kRayReach = 100.0f;
+  static constexpr float kRayNear = 7.0f;
+  static constexpr float kVoidReach = 7.0f;
 
   void Set(engine::GameObject& bot);
   void CheckObstacles();
@@ -38,6 +42,15 @@ class BotObstaclesAndDangers {
  private:
   // Mobs closer than kCloseMob to the bot guard it; nearest is the nearest of those examined.
   bool CheckMob(engine::Vector3 start, engine::Vector3 end, player::MobHealth*& nearest) const;
+  // The live dangers of the boss rooms' registries.
+  bool CheckProjectiles(engine::Vector3 start, engine::Vector3 end) const;
+  bool CheckRays(engine::Vector3 start, engine::Vector3 end) const;
+  bool CheckBombs(engine::Vector3 start, engine::Vector3 end, float combatDistance) const;
+  bool CheckVoidZones(engine::Vector3 start, engine::Vector3 end) const;
+  // The guards of the projectiles that fly at the bot, found once per search: their answer is the
+  // same for every direction tried.
+  void FindProjectileGuards(float combatDistance);
+  bool Crosses(engine::Vector3 start, engine::Vector3 end, engine::Vector3 center, float h) const;
 
   engine::GameObject* bot_ = nullptr;
   std::uint32_t mask_ = 0;
@@ -48,6 +61,13 @@ class BotObstaclesAndDangers {
   int freeCount_ = 0;
   // The living mobs around the bot, gathered once per search.
   std::vector<player::MobHealth*> mobs_;
+  struct Guard {
+    engine::Vector3 a;
+    engine::Vector3 b;
+  };
+  // Kept between searches so a search allocates nothing once it has seen as many.
+  std::vector<Guard> projectileGuards_;
+  std::uint32_t playerMask_ = 0;
 };
 
 }  // namespace bots

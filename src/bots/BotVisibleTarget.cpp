@@ -63,4 +63,20 @@ engine::GameObject* BotVisibleTarget::GetNearestVisibleTarget(const std::vector<
   return answer;
 }
 
+engine::GameObject* BotVisibleTarget::GetBossNearestVisibleTarget(const std::vector<player::Health*>& combatants,
+                                                                  float attackRange) const {
+  engine::GameObject* best = nullptr;
+  float bestSquare = 0;
+  const engine::Vector3 at = bot_->transform().position();
+  for (player::Health* combatant : combatants) {
+    const engine::Vector3 d = combatant->transform().position() - at;
+    const float square = d.x * d.x + d.y * d.y + d.z * d.z;
+    if (square < attackRange * attackRange && (!best || square > bestSquare)) {
+      best = &combatant->gameObject();
+      bestSquare = square;
+    }
+  }
+  return best;
+}
+
 }  // namespace bots

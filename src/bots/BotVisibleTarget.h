@@ -6,6 +6,7 @@ namespace engine {
 class GameObject;
 }
 namespace player {
+class Health;
 class MobHealth;
 }  // namespace player
 
@@ -22,6 +23,8 @@ class BotVisibleTarget {
   // The nearest enemy strictly within attackRange whose sphere cast from the bot first hits a
   // target collider; else the remembered one when it was in the list; else none.
   engine::GameObject* GetNearestVisibleTarget(const std::vector<player::MobHealth*>& enemies, float attackRange);
+  // In a boss fight: the farthest combatant within attackRange, with no sight test; nothing remembered.
+  engine::GameObject* GetBossNearestVisibleTarget(const std::vector<player::Health*>& combatants, float attackRange) const;
 
  private:
   engine::GameObject* bot_ = nullptr;

@@ -34,6 +34,7 @@ void BossSpawner::BindMethods(engine::MethodTable& t) {
   t.Method("OnBossSpawned", &BossSpawner::OnBossSpawned);
   t.Method("SetBossElitesFeatures", &BossSpawner::SetBossElitesFeatures);
   t.Method("OpenRoomAndStartCooldown", &BossSpawner::OpenRoomAndStartCooldown);
+  t.Method("SetMobHpAndDamageRPC", &BossSpawner::SetMobHpAndDamageRPC);
 }
 
 void BossSpawner::Setup(const Arena& arena) {

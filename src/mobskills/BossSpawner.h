@@ -19,6 +19,7 @@ class PlayersOnBossArenaChecker;
 }
 namespace player {
 class Health;
+class MobHealth;
 }
 namespace realtime {
 class NetworkView;
@@ -110,9 +111,18 @@ class BossSpawner final : public engine::Component {
   engine::Vector3 GetDoorPosition() const;
   realtime::NetworkView* view() const { return view_.get(); }
   std::int32_t viewId() const;
+  // The fight mobs still there.
+  std::vector<player::Health*> GetMobs() const;
   int GetMobsCount() const { return static_cast<int>(mobs_.size()); }
+  // Fight mobs whose object carries exactly this name.
+  int GetMobsCount(const std::string& name) const;
+  // Where bot heroes wait: 8 units from the summon trigger in a random direction.
+  engine::Vector3 GetPointForBot() const;
   engine::GameObject* GetCurBoss() const;
   std::vector<player::Health*> GetAllHeroes() const;
+  std::vector<engine::GameObject*> GetAllNotDeadHeroes() const;
+  // One of the living heroes of the fight, drawn uniformly; none when all are down.
+  engine::GameObject* GetRandomHero() const;
   bool IsPlayerInRoom(const player::Health& hero) const;
   bool IsCurrentPlayerInRoom() const;
 
@@ -123,7 +133,12 @@ class BossSpawner final : public engine::Component {
   // As SpawnMob, its kamikaze sent after the target.
   engine::GameObject* SpawnKamikadze(const std::string& templateName, engine::Vector3 position, engine::Quaternion rotation,
                                      int level, engine::GameObject* target);
+  // As SpawnMob, with the health and damage every client then gives it.
+  engine::GameObject* SpawnMob(const std::string& templateName, engine::Vector3 position, engine::Quaternion rotation,
+                               int health, int damage, int level);
   void AddMob(engine::GameObject& mob);
+  // Master: a mob of the arena that is not one of the fight's goes.
+  void CheckMobInSpawner(player::MobHealth& mob);
   void OpenDoors();
   void StartTimer();
 
@@ -138,6 +153,8 @@ class BossSpawner final : public engine::Component {
   void SpawnBoss();
   void OnBossSpawned();
   void SetBossElitesFeatures(const std::vector<std::int32_t>& viewIds);
+  // Unknown views are skipped.
+  void SetMobHpAndDamageRPC(std::int32_t viewId, std::int32_t health, std::int32_t damage);
   // The master's end of the fight: the last fight mob died, or the arena emptied (isDefeat).
   void OpenRoomAndStartCooldown(bool isDefeat, std::int32_t playersCount, double endFightTime);
 

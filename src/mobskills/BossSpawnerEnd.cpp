@@ -91,7 +91,7 @@ void BossSpawner::OpenDoors() {
   BossSpawnerStatics& s = Statics();
   if (s.isPlayerOnBoss) {
     const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
-    if (auto* health = hero ? hero->GetComponent<player::PlayerHealth>() : nullptr) health->SetOnBossRPC(false);
+    if (auto* health = hero ? hero->GetComponent<player::PlayerHealth>() : nullptr) health->SetOnBoss(false);
     s.isPlayerOnBoss = false;
   }
   SetDoorsActive(false);

@@ -7,6 +7,7 @@
 #include "realtime/NetworkView.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
+#include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
@@ -148,12 +149,17 @@ engine::Routine BossSpawner::GetPlayersInRoom() {
   co_await CountHeroesOnArena(players_);
   const engine::GameObject* local = run::GameManager::Get().GetCurrentPlayer();
   for (const auto& hero : players_) {
-    if (!hero || &hero->gameObject() != local) continue;
+    if (!hero) continue;
+    if (bots::Bot* bot = bots::BotsController::GetBot(&hero->gameObject())) {
+      bot->OnBotsStartFightBoss(number_);
+      continue;
+    }
+    if (&hero->gameObject() != local) continue;
     if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) {
       hud->SetBossNumber(number_);
       hud->ShowBossHpBar(number_);
     }
-    if (auto* health = hero->gameObject().GetComponent<player::PlayerHealth>()) health->SetOnBossRPC(true);
+    if (auto* health = hero->gameObject().GetComponent<player::PlayerHealth>()) health->SetOnBoss(true);
     Statics().curSpawner = this;
     Statics().isPlayerOnBoss = true;
     core::GlobalEventManager::Get().GetEvent<OnBossFightStartEvent>().Publish();

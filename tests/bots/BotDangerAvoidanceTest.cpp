@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -12,6 +14,10 @@
 #include "src/bots/SafeArc.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/mobskills/MobsBombs.h"
+#include "src/mobskills/MobsProjectiles.h"
+#include "src/mobskills/MobsRays.h"
+#include "src/mobskills/MobsVoids.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
@@ -115,6 +121,63 @@ TEST_F(BotDangers, AMobCloserThanTenSendsTheBotAwayFromIt) {
   const engine::Vector3 point = SafePoint();
   EXPECT_LT(point.z, 0.0f) << "the free step farthest from the mob";
   EXPECT_NEAR(std::hypot(point.x, point.z), kSpeed, 1e-3f);
+}
+
+// Each registry's danger, north of a bot at the origin; the answer is where the bot steps.
+TEST_F(BotDangers, TheBossRoomsLiveDangersTurnTheBotAway) {
+  bot->set_layer(engine::PhysicsLayers::Player);
+  bot->AddComponent<engine::BoxCollider>().set_size(engine::Vector3(1, 2, 1));
+  const float now = engine::Time::time();
+  mobskills::MobBombData bomb{3.0f, engine::Vector3(0, 0, 4)};
+  mobskills::MobVoidData zone{2.0f, engine::Vector3(0, 0, 3)};
+  mobskills::MobRayData nearRay{now - 1, now + 1, engine::Vector3(-10, 0, 4), engine::Vector3(10, 0, 4)};
+  // Its crossing is exactly 7 from the path's shifted start.
+  mobskills::MobRayData farRay{now - 1, now + 1, engine::Vector3(-10, 0, 8), engine::Vector3(10, 0, 8)};
+  mobskills::MobRayData blastedRay{now - 2, now - 1, engine::Vector3(-10, 0, 4), engine::Vector3(10, 0, 4)};
+  mobskills::MobProjectileData shot{engine::Vector3(0, 1, 8), engine::Vector3(0, 0, -1)};
+  mobskills::MobProjectileData missing{engine::Vector3(5, 1, 8), engine::Vector3(0, 0, -1)};
+  struct Case {
+    const char* what;
+    std::function<void()> add;
+    std::function<void()> remove;
+    bool moves;
+    bool sideways;
+  };
+  const Case cases[] = {
+      {"a bomb", [&] { mobskills::MobsBombs::AddBomb(&bomb); }, [&] { mobskills::MobsBombs::RemoveBomb(&bomb); }, true, false},
+      {"a void zone beside an empty entry", [&] {
+         mobskills::MobsVoids::AddVoid(nullptr);
+         mobskills::MobsVoids::AddVoid(&zone);
+       }, [&] { mobskills::MobsVoids::RemoveVoid(&zone); }, true, false},
+      {"an aiming ray", [&] { mobskills::MobsRays::AddRay(&nearRay); }, [&] { mobskills::MobsRays::RemoveRay(&nearRay); }, true,
+       false},
+      {"a ray 7 out", [&] { mobskills::MobsRays::AddRay(&farRay); }, [&] { mobskills::MobsRays::RemoveRay(&farRay); }, false,
+       false},
+      {"a ray that has blasted", [&] { mobskills::MobsRays::AddRay(&blastedRay); },
+       [&] { mobskills::MobsRays::RemoveRay(&blastedRay); }, true, false},
+      // Guarded before and beyond the bot: it steps aside, east by the lower of two equal runs.
+      {"a projectile flying at the bot", [&] { mobskills::MobsProjectiles::AddProjectile(&shot); },
+       [&] { mobskills::MobsProjectiles::RemoveProjectile(&shot); }, true, true},
+      {"a projectile passing by", [&] { mobskills::MobsProjectiles::AddProjectile(&missing); },
+       [&] { mobskills::MobsProjectiles::RemoveProjectile(&missing); }, false, false},
+  };
+  for (const Case& c : cases) {
+    c.add();
+    const engine::Vector3 point = SafePoint();
+    c.remove();
+    if (!c.moves) {
+      EXPECT_EQ(point, engine::Vector3(0)) << c.what;
+    } else if (c.sideways) {
+      // Runs 15-170 and 190-345 around the guards of 350-10 and 175-185: the middle of the first.
+      const float middle = 92.5f * 3.14159265f / 180.0f;
+      EXPECT_NEAR(point.x, kSpeed * std::sin(middle), 1e-3f) << c.what;
+      EXPECT_NEAR(point.z, kSpeed * std::cos(middle), 1e-3f) << c.what;
+    } else {
+      EXPECT_LT(point.z, 0.0f) << c.what;
+      EXPECT_NEAR(std::hypot(point.x, point.z), kSpeed, 1e-3f) << c.what;
+    }
+  }
+  EXPECT_TRUE(mobskills::MobsVoids::GetVoids().empty()) << "the empty entry was dropped";
 }
 
 TEST(SafeArc, BeforeTheFirstSweepTheSearchAnswersTheBotsPosition) {

@@ -121,6 +121,12 @@ bool PlayerHealth::IsDecidingClient() const {
   return view && view->isMine();
 }
 
+void PlayerHealth::SetOnBoss(bool onBoss) {
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (!view || !IsDecidingClient()) return;
+  view->RPC<&PlayerHealth::SetOnBossRPC>(realtime::RpcTarget::All, onBoss);
+}
+
 int PlayerHealth::MaxHpValue() const {
   const PlayerParams* params = GetComponent<PlayerParams>();
   return params ? static_cast<int>(params->maxHp.GetValue()) : 0;

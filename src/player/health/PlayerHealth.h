@@ -92,6 +92,8 @@ class PlayerHealth : public Health {
   void SetPlayerHealthRPC(std::int32_t decrease);
   void SetAsDead(bool dead);
   void SetOnBossRPC(bool onBoss) { isOnBoss_ = onBoss; }
+  // The deciding client tells every client that the hero stands on a boss arena or left it.
+  void SetOnBoss(bool onBoss);
   // Standing on a boss arena.
   bool isOnBoss() const { return isOnBoss_; }
   // Back in its pool: the mobs forget the hero's aggro.
