@@ -6,7 +6,12 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "src/hud/RevivePanel.h"
+#include "src/mobskills/BossCooldownText.h"
+#include "src/mobskills/BossSpawnTrigger.h"
+#include "src/mobskills/BossSpawner.h"
+#include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/PlayerColisions.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/run/GameManager.h"
 #include "src/run/SceneChanger.h"
@@ -19,13 +24,32 @@ void RunMoment::Start(const std::string& moment) {
   engine::GameObject::Create("RunMoment").AddComponent<RunMoment>().moment_ = moment;
 }
 
+// Lasts however fast the frames go: until what it brings is up.
+bool RunMoment::PlayedOut() const {
+  if (moment_ == "hero-dies") {
+    const hud::RevivePanel* revive = engine::FindObjectOfType<hud::RevivePanel>();
+    return !revive || revive->isShown();
+  }
+  return BossPlayedOut();
+}
+
+bool RunMoment::BossPlayedOut() const {
+  mobskills::BossSpawner* spawner = engine::FindObjectOfType<mobskills::BossSpawner>();
+  if (!spawner) return true;
+  if (!mobskills::BossSpawner::IsPlayerOnBoss()) return false;
+  if (moment_ == "boss-fight") return true;
+  if (engine::GameObject* boss = spawner->GetCurBoss()) {
+    if (auto* health = boss->GetComponent<player::MobHealth>(); health && !health->isDead()) health->KillMob(engine::Vector3(0));
+  }
+  const mobskills::BossCooldownText* text = spawner->cooldownText();
+  return text && !text->text().empty();
+}
+
 bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != nullptr; }
 
 void RunMoment::Update() {
   if (played_) {
-    // The fallen hero's moment lasts until the revive window is up, however fast the frames go.
-    const hud::RevivePanel* revive = engine::FindObjectOfType<hud::RevivePanel>();
-    if (!revive || revive->isShown()) engine::Destroy(gameObject());
+    if (PlayedOut()) engine::Destroy(gameObject());
     return;
   }
   player::PlayerHealth* hero = player::PlayerHealth::GetCurrentPlayerHealth();
@@ -39,6 +63,21 @@ void RunMoment::Update() {
   played_ = true;
   if (moment_ == "hero-dies") {
     hero->PureDamage(1000000, -1, nullptr, engine::Vector3(0), false);
+    return;
+  }
+  if (moment_.starts_with("boss-")) {
+    const mobskills::BossSpawner* spawner = engine::FindObjectOfType<mobskills::BossSpawner>();
+    const mobskills::BossSpawnTrigger* trigger = spawner ? spawner->GetSpawnTrigger() : nullptr;
+    if (!trigger) {
+      engine::Log::Error("moment: the level has no boss arena");
+      return;
+    }
+    // The collision check takes a jump for a pass through walls: it restarts from the new place.
+    auto* collisions = hero->GetComponent<player::PlayerColisions>();
+    const bool checking = collisions && collisions->enabled();
+    if (checking) collisions->set_enabled(false);
+    hero->transform().set_position(trigger->transform().position());
+    if (checking) collisions->set_enabled(true);
     return;
   }
   run::GameManager::Get().GameOver(false);

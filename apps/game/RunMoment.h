@@ -7,19 +7,23 @@
 
 // Something that happens in a run once the own hero stands in it, for a look at the windows it
 // brings: "hero-dies" (the revive countdown), "run-lost" (the statistics window proceeded to the
-// end-of-run panel).
+// end-of-run panel), "boss-fight" (the hero summons the level's boss and its bar shows),
+// "boss-cooldown" (the summoned boss dies at once and its arena's cooldown counts down).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 2> kMoments = {"hero-dies", "run-lost"};
+  static constexpr std::array<std::string_view, 4> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero, then plays the moment once.
   static void Start(const std::string& moment);
-  // Started and not played out yet (the fallen hero's, until the revive window shows).
+  // Started and not played out yet (the fallen hero's until the revive window shows, the boss's
+  // until its bar or countdown shows).
   static bool Pending();
 
   void Update() override;
 
  private:
+  bool PlayedOut() const;
+  bool BossPlayedOut() const;
   std::string moment_;
   bool loadingFaded_ = false;
   bool played_ = false;

@@ -106,6 +106,7 @@ class BossSpawner final : public engine::Component {
   const std::vector<std::string>& elites() const { return elites_; }
   const std::vector<std::vector<int>>& elitesFeatures() const { return elitesFeatures_; }
   BossSpawnTrigger* GetSpawnTrigger() const { return spawnTrigger_.get(); }
+  const BossCooldownText* cooldownText() const { return cooldownText_.get(); }
   engine::GameObject* GetCenterPoint() const;
   engine::Vector3 GetCenterPointPosition() const;
   engine::Vector3 GetDoorPosition() const;

@@ -147,6 +147,11 @@ void BossSpawner::OnBossSpawned() {
 engine::Routine BossSpawner::GetPlayersInRoom() {
   engine::Log::Info("GetPlayersInRoom");
   co_await CountHeroesOnArena(players_);
+  // A fight that ended during the count takes no one in: the bar would stay up over an open arena.
+  if (!isBossSpawned_) {
+    players_.clear();
+    co_return;
+  }
   const engine::GameObject* local = run::GameManager::Get().GetCurrentPlayer();
   for (const auto& hero : players_) {
     if (!hero) continue;

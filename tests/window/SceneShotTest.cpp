@@ -79,6 +79,12 @@ const SceneDraws kScenes[] = {
      {"Statistic/EndGamePanel/content", "content/resultsText", "tokensSlot/simpleTokensText",
       "accountProgress/bar", "levelBadge/levelText"},
      {}, {}, 0, "run-lost"},
+    // The hero summons the level's boss: its bar is up, refilled.
+    {"BossFight", "Generated", false, 40, {"SafeArea/BossHpBar/Health", "BossHpBar/Icon"}, {"Dungeon Items/Floor"}, {}, 0,
+     "boss-fight"},
+    // The boss died: the arena counts its cooldown down.
+    {"BossCooldown", "Generated", false, 5, {"SafeArea/FireButton/Button"}, {"Dungeon Items/Floor"},
+     {"BossArena(Clone)/CooldownText"}, 0, "boss-cooldown"},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
