@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "src/mobskills/BossSpawner.h"
 #include "src/mobskills/FeatureNumbersText.h"
 #include "src/player/health/MobHealth.h"
+#include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManager.h"
 #include "tests/mobskills/BossRoomFixture.h"
 
@@ -145,6 +147,60 @@ TEST_F(BossRoom, BothHeroesSummonOneBossForTwoAndTheBarRefillsInTwentyFrames) {
     EXPECT_FLOAT_EQ(Bar(i).hpFill(), 1.0f) << i;
     EXPECT_TRUE(Bar(i).isRefillBarEnd()) << i;
   }
+}
+
+TEST_F(BossRoom, AFightMobWithSetStatsJoinsOnBothAndAStrayMobOfTheArenaGoes) {
+  TwoClientArena();
+  const std::int32_t boss = SummonWithBothHeroes();
+  ASSERT_NE(boss, 0);
+  const std::int32_t added = In(0, [] {
+    engine::GameObject* mob = BossSpawner::GetBossSpawner(1)->SpawnMob("BossC", kAside, engine::Quaternion(1, 0, 0, 0), 777, 33, 2);
+    return mob ? mob->GetComponent<realtime::NetworkView>()->viewID() : 0;
+  });
+  ASSERT_NE(added, 0);
+  ASSERT_TRUE(room.RunUntil([&] {
+    return In(1, [&] {
+      const realtime::NetworkView* view = room.client(1).FindView(added);
+      return view && view->GetComponent<player::PlayerParams>()->maxHp.baseValue == 777.0f;
+    });
+  }));
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      engine::GameObject& mob = room.client(i).FindView(added)->gameObject();
+      EXPECT_FLOAT_EQ(mob.GetComponent<player::PlayerParams>()->skillPower.baseValue, 33.0f) << i;
+      // The stat's value, the level's increase on top of the new base.
+      const float maxHp = mob.GetComponent<player::PlayerParams>()->maxHp.GetValue();
+      EXPECT_GE(maxHp, 777.0f) << i;
+      EXPECT_EQ(mob.GetComponent<player::MobHealth>()->health(), static_cast<int>(maxHp)) << i;
+    });
+  }
+  In(0, [&] {
+    BossSpawner& arena = *BossSpawner::GetBossSpawner(1);
+    const std::string name = room.client(0).FindView(added)->gameObject().name();
+    EXPECT_EQ(arena.GetMobsCount(), 2);
+    EXPECT_EQ(arena.GetMobsCount(name), 1);
+    EXPECT_EQ(arena.GetMobsCount(name + " "), 0);
+    EXPECT_EQ(arena.GetAllNotDeadHeroes().size(), 2u);
+    const engine::GameObject* drawn = arena.GetRandomHero();
+    const std::vector<engine::GameObject*> alive = arena.GetAllNotDeadHeroes();
+    EXPECT_NE(std::find(alive.begin(), alive.end(), drawn), alive.end());
+    // Bots wait on the circle of 8 around the summon point.
+    const engine::Vector3 point = arena.GetPointForBot();
+    EXPECT_NEAR(glm::distance(point, arena.GetSpawnTrigger()->transform().position()), 8.0f, 1e-3f);
+    // A fight mob stays; one that came into the arena otherwise goes.
+    arena.CheckMobInSpawner(*room.client(0).FindView(added)->GetComponent<player::MobHealth>());
+  });
+  const std::int32_t stray = In(0, [&] {
+    return room.client(0).InstantiateSceneObject("BossD", kAside, engine::Quaternion(1, 0, 0, 0), {})
+        ->GetComponent<realtime::NetworkView>()->viewID();
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return In(1, [&] { return room.client(1).FindView(stray) != nullptr; }); }));
+  In(0, [&] {
+    BossSpawner::GetBossSpawner(1)->CheckMobInSpawner(*room.client(0).FindView(stray)->GetComponent<player::MobHealth>());
+  });
+  // A boss kind lingers 10 s before it goes.
+  EXPECT_TRUE(room.RunUntil([&] { return In(1, [&] { return room.client(1).FindView(stray) == nullptr; }); }, 15.0));
+  EXPECT_NE(In(1, [&] { return room.client(1).FindView(added); }), nullptr);
 }
 
 TEST_F(BossRoom, TheKillEndsTheFightOnceAndTheCooldownCountsDownOnBoth) {
