@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "engine/loc/Localization.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/hud/DamageUI.h"
 #include "src/mobs/MobController.h"
 #include "src/mobskills/MobExplosion.h"
 #include "src/mobskills/MobSkillImmortal.h"
@@ -98,6 +103,16 @@ TEST_F(MobSelfSkills, ImmortalityFollowsTheLastCallOnBothWithItsShield) {
   };
   ASSERT_TRUE(room.RunUntil([&] { return On<player::MobHealth>(0, mob)->isImmortal(); }));
   EXPECT_TRUE(shieldShown(0));
+  // A hit meanwhile takes nothing and says so over the mob.
+  In(0, [&] {
+    auto* health = On<player::MobHealth>(0, mob);
+    const int before = health->health();
+    health->Damage(50, -1, nullptr, engine::Vector3(0), false, false, nullptr);
+    EXPECT_EQ(health->health(), before);
+    const std::string immune = engine::Localization::Translate("tkImmune");
+    const auto tips = engine::FindObjectsOfType<hud::DamageUI>();
+    EXPECT_TRUE(std::any_of(tips.begin(), tips.end(), [&](const hud::DamageUI* tip) { return tip->text() == immune; }));
+  });
   In(0, [&] { On<mobskills::MobSkillImmortal>(0, mob)->SetImmortal(false); });
   Wait(0.5);
   for (int i = 0; i < 2; ++i) {

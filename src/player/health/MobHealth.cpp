@@ -8,6 +8,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Singleton.h"
 #include "engine/bt/BehaviourTree.h"
+#include "engine/loc/Localization.h"
 #include "engine/physics/Collider.h"
 #include "engine/Time.h"
 #include "realtime/NetworkView.h"
@@ -36,6 +37,7 @@ namespace player {
 namespace {
 // Over the mob's middle, under its bar.
 constexpr float kDamageNumberHeight = 2.0f;
+constexpr engine::Color kImmuneTipColor{0.75f, 0.85f, 1.0f};
 }  // namespace
 
 void MobHealth::BindMethods(engine::MethodTable& t) {
@@ -199,7 +201,11 @@ void MobHealth::SetHealth(int h) {
 void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, engine::Vector3, bool isCritical, bool,
                        const std::any* data) {
   const bool byBot = bots::BotsController::IsBot(damager);
-  if (isImmortal_) return;
+  if (isImmortal_) {
+    ui::WorldCanvasDrawer::Get().ShowTip(transform().position() + engine::Vector3(0, kDamageNumberHeight, 0),
+                                         engine::Localization::Translate("tkImmune"), kImmuneTipColor);
+    return;
+  }
   lastDamager_ = engine::Ref<engine::GameObject>(damager);
   if (mobs::MobController* mc = GetMobController()) mc->SetIsInCombat(true);
 
