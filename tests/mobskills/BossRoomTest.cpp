@@ -17,6 +17,8 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManager.h"
+#include "src/run/GameModeController.h"
+#include "src/run/GameModeType.h"
 #include "tests/mobskills/BossRoomFixture.h"
 
 namespace mobskills_tests {
@@ -147,6 +149,20 @@ TEST_F(BossRoom, BothHeroesSummonOneBossForTwoAndTheBarRefillsInTwentyFrames) {
     EXPECT_FLOAT_EQ(Bar(i).hpFill(), 1.0f) << i;
     EXPECT_TRUE(Bar(i).isRefillBarEnd()) << i;
   }
+}
+
+TEST_F(BossRoom, InSurvivalTheSummonWaitsForEveryPlayerOfTheRoom) {
+  for (int i = 0; i < 2; ++i) In(i, [] { run::GameModeController::set_gameMode(run::GameModeType::survival); });
+  TwoClientArena();
+  heroes[0] = SpawnHero(0, kAside);
+  heroes[1] = SpawnHero(1, kAside);
+  MoveHero(0, heroes[0], kSummonPoint);
+  // One of two: the ring does not fill.
+  Wait(3.0);
+  EXPECT_TRUE(BossesOf(0, 1).empty());
+  MoveHero(1, heroes[1], kSummonPoint);
+  EXPECT_TRUE(room.RunUntil([&] { return BossesOf(1, 1).size() == 1; }, 4.0));
+  for (int i = 0; i < 2; ++i) In(i, [] { run::GameModeController::set_gameMode(run::GameModeType::adventure); });
 }
 
 TEST_F(BossRoom, AFightMobWithSetStatsJoinsOnBothAndAStrayMobOfTheArenaGoes) {
