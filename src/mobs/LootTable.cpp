@@ -141,6 +141,18 @@ bool LootTable::PassesLevelGate(const player::MobHealth& health) const {
 }
 
 void LootTable::CountKillQuests(const player::MobHealth& health) const {
+  using progression::QuestType;
+  const bool elite = health.GetMobType() != MobType::common;
+  QuestType daily = QuestType::empty;
+  switch (run::GameModeController::gameMode()) {
+    case GameModeType::adventure: daily = elite ? QuestType::KillElites : QuestType::KillMobs; break;
+    case GameModeType::hard: daily = elite ? QuestType::KillElitesHard : QuestType::KillMobsHard; break;
+    case GameModeType::expedition: daily = elite ? QuestType::KillElitesExpedition : QuestType::KillMobsExpedition; break;
+    case GameModeType::time: daily = elite ? QuestType::KillElitesTimeMode : QuestType::KillMobsTimeMode; break;
+    case GameModeType::trials: daily = elite ? QuestType::KillElitesTrials : QuestType::KillMobsTrials; break;
+    default: break;
+  }
+  if (daily != QuestType::empty) progression::QuestController::AddProgress(daily, 1);
   progression::QuestController::AddSeasonQuestProgress(SeasonQuestType::KillMobs, 1);
   const std::vector<MobTag>& tags = health.tags();
   for (const auto& [tag, quest] : kTagQuests) {

@@ -15,6 +15,7 @@
 #include "src/core/data/LevelUpEffect.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/perks/PerkChooseEvent.h"
+#include "src/progression/QuestController.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/skills/core/SkillController.h"
@@ -145,6 +146,8 @@ void LevelupButtonController::ApplyEffect() {
     if (auto* skills = hero->GetComponent<skills::SkillController>()) skills->ApplyPassiveSkill(passiveSpellId_);
   }
   if (!isBlessing_) run::LevelProgressSave::ResetLvlUpPerks();
+  progression::QuestController::AddSeasonQuestProgress(progression::SeasonQuestType::GetPerks, 1);
+  progression::QuestController::AddProgress(progression::QuestType::LearnPerksWithHero, 1);
   core::GlobalEventManager::Get().GetEvent<PerkChooseEvent>().Publish(isBlessing_);
 }
 

@@ -14,6 +14,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/HeroesController.h"
 #include "src/perks/GameEffectsMap.h"
+#include "src/progression/QuestController.h"
 #include "src/progression/RewardsTable.h"
 #include "src/progression/WorldsData.h"
 #include "src/progression/progresspass/PremiumProgressDocument.h"
@@ -60,6 +61,9 @@ void ReapplyUnlock(const core::ProgressReward& reward) {
       if (reward.modeType == static_cast<int>(run::GameModeType::hard) && !run::HardModeController::IsUnlock()) {
         run::HardModeController::UnlockMode();
       }
+      break;
+    case core::ProgressRewardType::quests:
+      if (!QuestController::IsUnlock()) QuestController::UnlockQuests();
       break;
     case core::ProgressRewardType::hero:
       if (heroes::HeroesController* roster = heroes::HeroesController::Get()) {

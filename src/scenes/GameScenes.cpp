@@ -23,6 +23,7 @@
 #include "src/offers/DailyOffersController.h"
 #include "src/progression/BattlePass.h"
 #include "src/progression/LevelRewardsController.h"
+#include "src/progression/QuestController.h"
 #include "src/progression/progresspass/RewardsTasks.h"
 #include "src/shop/BigAdsChestController.h"
 #include "src/shop/DailyRewardsController.h"
@@ -118,6 +119,7 @@ void BuildControllers() {
   bootstrap.set_dailyOffersController(&go.AddComponent<offers::DailyOffersController>());
   bootstrap.set_levelRewardsController(&go.AddComponent<progression::LevelRewardsController>());
   go.AddComponent<progression::BattlePass>();
+  go.AddComponent<progression::QuestController>();
   go.AddComponent<progression::RewardsTasks>();
   go.AddComponent<heroes::AtlasController>();
   go.AddComponent<social::CentrifugeManager>();

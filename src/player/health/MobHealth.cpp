@@ -29,6 +29,7 @@
 #include "src/player/health/HealthEvents.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/progression/QuestController.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/ui/WorldCanvasDrawer.h"
@@ -320,6 +321,10 @@ void MobHealth::ApplyHit(int counted, int credited, int playerId, bool isCritica
     const realtime::NetworkView* local = gm.GetCurrentPlayer() ? gm.GetCurrentPlayer()->GetComponent<realtime::NetworkView>() : nullptr;
     if (local && playerId == local->ownerActorNr()) {
       bus.GetEvent<OnInflictMobDamageEvent>().Publish(credited);
+      if (GetLevel() >= gm.GetCurrentPlayerLevel() - 2) {
+        progression::QuestController::AddSeasonQuestProgress(progression::SeasonQuestType::InflictDamage, credited);
+        progression::QuestController::AddProgress(progression::QuestType::InflictDamageWithHero, credited);
+      }
       bus.GetEvent<OnMobDamageEvent>().Publish({&gameObject(), isCritical, false, isBoss_, nullptr});
       ui::WorldCanvasDrawer::Get().ShowDamage(transform().position() + engine::Vector3(0, kDamageNumberHeight, 0), counted,
                                               isCritical);

@@ -1,0 +1,98 @@
+#include "engine/DeviceSettings.h"
+#include "engine/Time.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/tutorial/TutorialManager.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/time/TimeManager.h"
+#include "src/heroes/HeroesController.h"
+#include "src/player/roster/HeroData.h"
+#include "src/progression/QuestController.h"
+#include "src/progression/SeasonQuestEvents.h"
+#include "src/progression/WorldsData.h"
+#include "src/progression/quests/QuestEvents.h"
+#include "src/progression/quests/QuestGroup.h"
+#include "src/progression/quests/QuestState.h"
+#include "src/run/GameModeController.h"
+
+namespace progression {
+namespace {
+
+using Keys = QuestSlotKeys;
+
+const std::string* CurrentHeroName() {
+  const heroes::HeroesController* roster = heroes::HeroesController::Get();
+  const player::HeroData* hero = roster ? roster->GetCurrentHeroData() : nullptr;
+  return hero ? &hero->heroName() : nullptr;
+}
+
+}  // namespace
+
+void QuestController::AddProgress(QuestType questType, int val) {
+  QuestState& state = Quests();
+  if (!state.isUnlock || !backend::TutorialManager::IsPassed()) return;
+  const bool heroQuest = GetQuestGroup(questType) == QuestGroup::hero;
+  const run::GameModeType mode = run::GameModeController::gameMode();
+  const bool onWorld = !heroQuest && (mode == run::GameModeType::adventure || mode == run::GameModeType::hard);
+  // Read only when a quest needs it: reading the world builds a key text.
+  int world = -2;
+  const std::string* heroName = nullptr;
+  for (std::size_t i = 0; i < state.questData.size(); ++i) {
+    const QuestData& record = state.questData[i];
+    if (record.isEmpty || record.isComplete || record.questType != questType) continue;
+    if (heroQuest) {
+      if (!heroName) heroName = CurrentHeroName();
+      if (!heroName || record.heroName != *heroName) continue;
+    } else if (onWorld) {
+      if (world == -2) world = core::WorldsData::GetCurrentWorldNumber();
+      if (record.mapNum != world) continue;
+    }
+    ApplyAddProgress(static_cast<int>(i), val);
+  }
+}
+
+void QuestController::ApplyAddProgress(int questNumber, int val) {
+  QuestState& state = Quests();
+  if (!Keys::HasSlot(questNumber)) return;
+  QuestData& record = state.questData[static_cast<std::size_t>(questNumber)];
+  const std::string& startKey = Keys::Of(Keys::progressStartValue, questNumber);
+  if (!engine::DeviceSettings::HasKey(startKey)) engine::DeviceSettings::SetInt(startKey, record.progress);
+  const int before = record.progress;
+  record.progress += val;
+  if (record.progress >= record.maxProgress) {
+    record.progress = record.maxProgress;
+    if (!record.isComplete) {
+      record.isComplete = true;
+      backend::NetworkPrefs::SetString(Keys::Of(Keys::isComplete, questNumber), COMPLETE);
+    }
+  }
+  if (record.progress != before) SaveUpdatedQuest(questNumber);
+  engine::DeviceSettings::SetInt(Keys::Of(Keys::progress, questNumber), record.progress);
+  const std::int64_t frame = engine::Time::frameCount();
+  if (state.timeTextFrame != frame) {
+    state.timeText = core::TimeManager::GetUtcNow().ToString(TIME_FORMAT);
+    state.timeTextFrame = frame;
+  }
+  std::int64_t& written = state.timeWrittenFrame[static_cast<std::size_t>(questNumber)];
+  if (written != frame + 1) {
+    engine::DeviceSettings::SetString(Keys::Of(Keys::updateTime, questNumber), state.timeText);
+    written = frame + 1;
+  }
+}
+
+bool QuestController::CollectQuestReward(int num) {
+  std::vector<QuestData>& list = Quests().questData;
+  if (num < 0 || num >= static_cast<int>(list.size()) || !Keys::HasSlot(num)) return false;
+  QuestData& record = list[static_cast<std::size_t>(num)];
+  if (record.isEmpty || !record.isComplete || record.isCollected) return false;
+  record.isCollected = true;
+  backend::NetworkPrefs::SetInt(Keys::Of(Keys::isCollected, num), 1);
+  core::GlobalEventManager::Get().GetEvent<OnQuestRewardCollectedEvent>().Publish();
+  return true;
+}
+
+void QuestController::AddSeasonQuestProgress(SeasonQuestType type, int amount) {
+  SeasonQuestProgressEventArgs progress{type, amount};
+  core::GlobalEventManager::Get().GetEvent<SeasonQuestProgressEvent>().Publish(&progress);
+}
+
+}  // namespace progression

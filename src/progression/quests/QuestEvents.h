@@ -1,0 +1,17 @@
+#pragma once
+#include "src/core/events/GlobalEvent.h"
+
+namespace progression {
+
+// The quest list was loaded or a special quest was placed; quest views refresh.
+struct OnQuestsDataUpdateEvent final : core::GlobalEvent<> {};
+// A daily, special or season quest was claimed.
+struct OnQuestRewardCollectedEvent final : core::GlobalEvent<> {};
+// Once per non-empty daily quest drawn.
+struct OnNewQuestGenerateEvent final : core::GlobalEvent<> {};
+// The progress pass granted its quests reward.
+struct OnUnlockQuestsEvent final : core::GlobalEvent<> {};
+// The quests tab opened; its timers write their texts.
+struct OnQuestPanelOpenEvent final : core::GlobalEvent<> {};
+
+}  // namespace progression
