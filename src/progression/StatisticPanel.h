@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "src/core/events/Subscriptions.h"
 
 namespace engine {
@@ -14,8 +15,13 @@ struct EndGameEventArgs;
 
 namespace progression {
 
-// The window a run ends on: opens when the run ends, discards the in-run save, and its proceed
-// activates the end-of-run panel (at once in the training mode).
+class ScorePanel;
+class StatisticPanelQuests;
+
+// The window a run ends on: opens when the run ends and discards the in-run save; in adventure mode
+// it plays the score, then, once quests are unlocked, copies the run's quest progress and pages
+// through the quests that moved; its proceed activates the end-of-run panel (at once in the
+// training mode, and outside adventure mode when no quest moved).
 class StatisticPanel final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -23,6 +29,8 @@ class StatisticPanel final : public engine::Component {
   // The end-of-run panel that proceed activates; set by the scene.
   void SetEndGamePanel(engine::GameObject* panel) { endGamePanel_ = panel; }
   bool isShown() const;
+  bool isProceedShown() const;
+  const StatisticPanelQuests& quests() const { return *quests_; }
 
   void Awake() override;
   void Proceed();
@@ -30,8 +38,15 @@ class StatisticPanel final : public engine::Component {
  private:
   void OnEndGame(core::EndGameEventArgs* const& args);
   void SetShown(bool shown);
+  engine::Routine Sequence(bool adventure);
+  void QuestsStep(bool adventure);
+  // Nobody may join a finished run of a lone online player.
+  static void CloseLoneRoom();
 
   engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<engine::GameObject> proceedButton_;
+  engine::Ref<ScorePanel> scorePanel_;
+  engine::Ref<StatisticPanelQuests> quests_;
   engine::Ref<engine::GameObject> endGamePanel_;
   core::Subscriptions subs_;
 };

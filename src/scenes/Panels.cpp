@@ -87,6 +87,10 @@
 #include "src/hud/MessageRow.h"
 #include "src/hud/RevivePanel.h"
 #include "src/progression/StatisticPanel.h"
+#include "src/progression/endofrun/QuestsPage.h"
+#include "src/progression/endofrun/ScorePanel.h"
+#include "src/progression/endofrun/StatisticPanelQuestSlot.h"
+#include "src/progression/endofrun/StatisticPanelQuests.h"
 #include "src/hud/GuildLevelPanel.h"
 #include "src/hud/HeroStatsWindowController.h"
 #include "src/hud/LeaveRunPanel.h"
@@ -189,6 +193,10 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::MessagePanel>("MessagePanel");
   Layouts::RegisterPanel<hud::MessageRow>("MessageRow");
   Layouts::RegisterPanel<progression::StatisticPanel>("StatisticPanel");
+  Layouts::RegisterPanel<progression::ScorePanel>("ScorePanel");
+  Layouts::RegisterPanel<progression::StatisticPanelQuests>("StatisticPanelQuests");
+  Layouts::RegisterPanel<progression::QuestsPage>("QuestsPage");
+  Layouts::RegisterPanel<progression::StatisticPanelQuestSlot>("StatisticPanelQuestSlot");
   Layouts::RegisterPanel<hud::PausePanel>("PausePanel");
   Layouts::RegisterPanel<hud::PausePanelAnimation>("PausePanelAnimation");
   Layouts::RegisterPanel<hud::PerkSlot>("PerkSlot");

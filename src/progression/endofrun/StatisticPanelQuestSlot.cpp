@@ -1,0 +1,126 @@
+#include "src/progression/endofrun/StatisticPanelQuestSlot.h"
+
+#include <string>
+
+#include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/loc/Localization.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetTable.h"
+#include "src/backend/abtests/ABTestManager.h"
+#include "src/heroes/HeroesController.h"
+#include "src/player/roster/HeroConfig.h"
+#include "src/player/roster/HeroData.h"
+#include "src/progression/QuestController.h"
+#include "src/progression/WorldsData.h"
+#include "src/progression/quests/QuestGroup.h"
+#include "src/progression/quests/QuestsConfig.h"
+
+namespace progression {
+namespace {
+
+constexpr float kPopSeconds = 0.2f;
+constexpr float kCountDelay = 0.5f;
+constexpr int kCountSteps = 30;
+
+std::string WorldName(int mapNum) {
+  try {
+    const auto& worlds = core::WorldsData::Get().worlds;
+    if (mapNum >= 0 && mapNum < static_cast<int>(worlds.size())) {
+      return engine::Localization::Translate(worlds[static_cast<std::size_t>(mapNum)].worldName);
+    }
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Quest slot: the worlds are not read: ") + error.what());
+  }
+  return {};
+}
+
+// An adventure quest names its world after the text, a hard one in place of "[N]".
+std::string Description(const QuestData& quest, const Quest& definition) {
+  std::string text = engine::Localization::Translate(definition.description);
+  switch (GetQuestGroup(quest.questType)) {
+    case QuestGroup::adventure:
+      return text + " " + WorldName(quest.mapNum);
+    case QuestGroup::hard: {
+      const std::string world = WorldName(quest.mapNum);
+      for (std::size_t at = text.find("[N]"); at != std::string::npos; at = text.find("[N]", at + world.size())) {
+        text.replace(at, 3, world);
+      }
+      return text;
+    }
+    default:
+      return text.empty() ? definition.description : text;
+  }
+}
+
+}  // namespace
+
+void StatisticPanelQuestSlot::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("icon", &StatisticPanelQuestSlot::icon_);
+  t.Widget("iconHero", &StatisticPanelQuestSlot::iconHero_);
+  t.Widget("description", &StatisticPanelQuestSlot::descriptionText_);
+  t.Widget("reward/value", &StatisticPanelQuestSlot::rewardText_);
+  t.Widget("progressBack/progressBar", &StatisticPanelQuestSlot::progressBar_);
+  t.Widget("progressBack/progressText", &StatisticPanelQuestSlot::progressText_);
+}
+
+void StatisticPanelQuestSlot::Awake() {
+  transform().set_localScale(engine::Vector3(0));
+  progressBar_->set_fillAmount(0);
+}
+
+void StatisticPanelQuestSlot::UpdateQuest(int questSlot, const QuestData& quest, const QuestsConfig& config) {
+  progressBar_->set_fillAmount(0);
+  const Quest* definition = config.Find(quest.questType);
+  if (quest.isCollected || !definition) {
+    if (!definition) engine::Log::Error("Quest slot: no definition of the quest type " +
+                                        std::to_string(static_cast<int>(quest.questType)));
+    gameObject().SetActive(false);
+    return;
+  }
+  const auto& ab = backend::ABTestManager::state();
+  rewardText_->set_text(std::to_string(quest.isSpecial ? ab.specialQuestReward : ab.questReward));
+  icon_->set_sprite(definition->icon);
+  const bool heroQuest = GetQuestGroup(quest.questType) == QuestGroup::hero;
+  icon_->gameObject().SetActive(!heroQuest);
+  iconHero_->gameObject().SetActive(heroQuest);
+  if (heroQuest) {
+    const heroes::HeroesController* roster = heroes::HeroesController::Get();
+    const player::HeroData* hero = roster ? roster->GetHeroDataByName(quest.heroName) : nullptr;
+    iconHero_->set_sprite(hero ? hero->config->icon : quest.heroName);
+  }
+  descriptionText_->set_text(Description(quest, *definition));
+  StartCoroutine(BarAnimation(QuestController::GetQuestProgressStartValue(questSlot), quest.progress, quest.maxProgress));
+}
+
+void StatisticPanelQuestSlot::ShowValue(int value, float fill, int maxProgress) {
+  progressText_->set_text(std::to_string(value) + "/" + std::to_string(maxProgress));
+  progressBar_->set_fillAmount(fill);
+}
+
+engine::Routine StatisticPanelQuestSlot::BarAnimation(int start, int progress, int maxProgress) {
+  const float max = static_cast<float>(std::max(1, maxProgress));
+  float shown = static_cast<float>(start);
+  ShowValue(start, shown / max, maxProgress);
+  engine::Tweens::Scale(transform(), 1.0f, kPopSeconds)->SetLink(gameObject());
+  co_await engine::WaitForSeconds{kCountDelay};
+  const float step = static_cast<float>(progress) / kCountSteps;
+  while (static_cast<float>(progress) > shown) {
+    ShowValue(static_cast<int>(shown), shown / max, maxProgress);
+    shown += step;
+    co_await engine::NextFrame{};
+  }
+  ShowValue(progress, static_cast<float>(progress) / max, maxProgress);
+  if (progress < maxProgress) co_return;
+  progressBar_->set_sprite(kCompleteBarSprite);
+  auto bounce = engine::Tweens::NewSequence();
+  bounce->Append(engine::Tweens::Scale(transform(), 1.2f, 0.25f));
+  bounce->Append(engine::Tweens::Scale(transform(), 1.0f, kPopSeconds));
+  bounce->SetLink(gameObject());
+}
+
+}  // namespace progression

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+class WidgetTable;
+}  // namespace engine
+
+namespace progression {
+
+struct QuestData;
+struct QuestsConfig;
+
+// One quest row of the end-of-run pages: its icon or hero portrait, description, token reward and
+// a bar that counts from the quest's value before the run up to its value now.
+class StatisticPanelQuestSlot final : public engine::Component {
+ public:
+  static constexpr const char* kCompleteBarSprite = "QuestBarComplete";
+
+  static void BindWidgets(engine::WidgetTable& t);
+
+  void Awake() override;
+  // Fills the slot with the quest of that slot number and starts its count; a collected quest
+  // hides the slot.
+  void UpdateQuest(int questSlot, const QuestData& quest, const QuestsConfig& config);
+
+  const engine::Text* progressText() const { return progressText_.get(); }
+  const engine::Image* progressBar() const { return progressBar_.get(); }
+  const engine::Text* descriptionText() const { return descriptionText_.get(); }
+
+ private:
+  engine::Routine BarAnimation(int start, int progress, int maxProgress);
+  void ShowValue(int value, float fill, int maxProgress);
+
+  engine::Ref<engine::Image> icon_;
+  engine::Ref<engine::Image> iconHero_;
+  engine::Ref<engine::Text> descriptionText_;
+  engine::Ref<engine::Text> rewardText_;
+  engine::Ref<engine::Text> progressText_;
+  engine::Ref<engine::Image> progressBar_;
+};
+
+}  // namespace progression

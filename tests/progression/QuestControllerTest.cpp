@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/DateTime.h"
+#include "engine/Device.h"
+#include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/QuestType.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/core/time/DayOffsetReader.h"
+#include "src/core/time/TimeManager.h"
+#include "src/progression/QuestController.h"
+#include "src/run/GameModeController.h"
+#include "tests/support/LoadedStore.h"
+#include "tests/support/RosterFixture.h"
+
+namespace {
+
+using backend::NetworkPrefs;
+using engine::DateTime;
+using engine::DateTimeKind;
+using progression::QuestController;
+using progression::QuestType;
+
+std::string Key(const char* prefix, int slot) { return prefix + std::to_string(slot); }
+
+struct DaysAhead final : core::DayOffsetReader {
+  int days = 0;
+  int GetDays() const override { return days; }
+  bool ShiftsUtc() const override { return true; }
+};
+
+// Quests unlocked on an account that passed the tutorial and owns the default hero tkMage, with
+// the clock at a local moment (the device's zone is UTC) and the worlds 0 and 1 open.
+struct Quests : testing_support::RosterFixture {
+  void Start(DateTime local, engine::Json prefs = engine::Json::object()) {
+    engine::Device::Get().set_utcOffset(0);
+    core::TimeManager::SetServerTime(DateTime(local.Ticks(), DateTimeKind::Utc).ToUnixSeconds());
+    core::TimeManager::SetDayOffsetReader(&days);
+    prefs["IsQuestsUnlock"] = 1;
+    prefs["TutorialPassed"] = 1;
+    prefs["WorldNumber"] = 1;
+    testing_support::LoadStore("a", std::move(prefs));
+    engine::GameObject::Create("NetworkPrefs").AddComponent<backend::NetworkPrefs>();
+    Ready();
+    run::GameModeController::set_gameMode(run::GameModeType::adventure);
+    quests = &engine::GameObject::Create("Controllers").AddComponent<QuestController>();
+    core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
+  }
+  ~Quests() override { core::TimeManager::SetDayOffsetReader(nullptr); }
+
+  // A stored quest of slot n, generated on 1 March 2026 at 09:00 UTC.
+  static void Stored(engine::Json& prefs, int n, QuestType type, int mapNum, const std::string& hero = "",
+                     const char* state = "inProgress") {
+    prefs[Key("QuestData_isComplete_", n)] = state;
+    prefs[Key("QuestData_questType_", n)] = static_cast<int>(type);
+    prefs[Key("QuestData_progress_", n)] = 0;
+    prefs[Key("QuestData_mapNum_", n)] = mapNum;
+    prefs[Key("QuestData_isCollected_", n)] = 0;
+    prefs[Key("QuestData_Update_Time_", n)] = DateTime(2026, 3, 1, 9, 0, 0).ToString(QuestController::TIME_FORMAT);
+    if (!hero.empty()) prefs[Key("QuestData_hero_", n)] = hero;
+  }
+  // A store whose daily quests are still today's at kNoon.
+  static engine::Json Today() {
+    engine::Json prefs = engine::Json::object();
+    prefs["TimeToRefreshDailyQuests"] = DateTime(2026, 3, 2, 1, 0, 0, DateTimeKind::Utc).ToUnixSeconds();
+    return prefs;
+  }
+  static int Progress(int slot) { return QuestController::questData().at(static_cast<std::size_t>(slot)).progress; }
+
+  DaysAhead days;
+  QuestController* quests = nullptr;
+};
+
+const DateTime kNoon(2026, 3, 1, 12, 0, 0);
+
+struct RefreshCase {
+  DateTime local;
+  DateTime refresh;
+};
+void PrintTo(const RefreshCase& c, std::ostream* os) { *os << c.local.ToString(); }
+
+struct FreshAccount : Quests, ::testing::WithParamInterface<RefreshCase> {};
+
+TEST_P(FreshAccount, DrawsTheDailyCountAndStoresTheNextOneOClock) {
+  Start(GetParam().local);
+  quests->LoadQuests();
+  EXPECT_EQ(NetworkPrefs::GetLong("TimeToRefreshDailyQuests"),
+            DateTime(GetParam().refresh.Ticks(), DateTimeKind::Utc).ToUnixSeconds());
+  const auto& list = QuestController::questData();
+  ASSERT_EQ(list.size(), 4u);
+  int adventure = 0;
+  for (std::size_t n = 0; n < 2; ++n) {
+    EXPECT_FALSE(list[n].isEmpty);
+    EXPECT_EQ(NetworkPrefs::GetString(Key("QuestData_isComplete_", static_cast<int>(n))), "inProgress");
+    if (list[n].questType == QuestType::KillMobs || list[n].questType == QuestType::KillBosses ||
+        list[n].questType == QuestType::KillElites) {
+      ++adventure;
+      EXPECT_EQ(list[n].mapNum, 1) << "on the highest open world";
+    } else {
+      EXPECT_EQ(list[n].heroName, "tkMage");
+    }
+  }
+  EXPECT_LE(adventure, 1) << "a daily adventure quest blocks its group";
+  EXPECT_TRUE(list[2].isEmpty && list[3].isEmpty);
+  EXPECT_FALSE(NetworkPrefs::HasKey("QuestData_isComplete_2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FreshAccount,
+                         ::testing::Values(RefreshCase{DateTime(2026, 3, 1, 0, 30, 0), DateTime(2026, 3, 1, 1, 0, 0)},
+                                           RefreshCase{DateTime(2026, 3, 1, 1, 0, 0), DateTime(2026, 3, 2, 1, 0, 0)},
+                                           RefreshCase{DateTime(2026, 3, 1, 18, 0, 0), DateTime(2026, 3, 2, 1, 0, 0)}));
+
+TEST_F(Quests, ProgressCountsOnTheQuestsWorldAndWithItsHeroOnly) {
+  engine::Json prefs = Today();
+  Stored(prefs, 0, QuestType::KillMobs, 1);
+  Stored(prefs, 1, QuestType::KillMobs, 0);
+  prefs["CurrentLevelNumber"] = 0;
+  Start(kNoon, prefs);
+  quests->LoadQuests();
+  QuestController::AddProgress(QuestType::KillMobs, 3);
+  EXPECT_EQ(Progress(0), 0) << "bound to world 1";
+  EXPECT_EQ(Progress(1), 3);
+  run::GameModeController::set_gameMode(run::GameModeType::expedition);
+  QuestController::AddProgress(QuestType::KillMobs, 1);
+  EXPECT_EQ(Progress(0), 1) << "outside adventure and hard mode the world does not matter";
+}
+
+TEST_F(Quests, HeroQuestsCountOnlyWithTheirHeroInPlay) {
+  engine::Json prefs = Today();
+  Stored(prefs, 0, QuestType::InflictDamageWithHero, 0, "tkNinja");
+  Stored(prefs, 1, QuestType::InflictDamageWithHero, 0, "tkMage");
+  Start(kNoon, prefs);
+  quests->LoadQuests();
+  run::GameModeController::set_gameMode(run::GameModeType::hard);
+  QuestController::AddProgress(QuestType::InflictDamageWithHero, 250);
+  EXPECT_EQ(Progress(0), 0);
+  EXPECT_EQ(Progress(1), 250);
+}
+
+TEST_F(Quests, CompletionIsStoredAtOnceAndProgressOnlyThroughTheRelay) {
+  engine::Json prefs = Today();
+  Stored(prefs, 0, QuestType::KillElites, 0);
+  Stored(prefs, 1, QuestType::KillMobs, 0);
+  Start(kNoon, prefs);
+  quests->LoadQuests();
+  QuestController::AddProgress(QuestType::KillElites, 1000);
+  QuestController::AddProgress(QuestType::KillMobs, 7);
+  QuestController::AddProgress(QuestType::KillMobs, 2);
+  const int target = QuestController::questData()[0].maxProgress;
+  EXPECT_EQ(Progress(0), target) << "clipped to the target";
+  EXPECT_EQ(NetworkPrefs::GetString("QuestData_isComplete_0"), "complete");
+  EXPECT_EQ(NetworkPrefs::GetInt("QuestData_progress_0"), 0);
+  EXPECT_EQ(NetworkPrefs::GetInt("QuestData_progress_1"), 0);
+  EXPECT_EQ(engine::DeviceSettings::GetString("UpdatedQuests"), "0|1");
+  EXPECT_EQ(QuestController::GetQuestProgressStartValue(1), 0);
+
+  QuestController::SaveUpdatedQuestsData();
+  EXPECT_EQ(NetworkPrefs::GetInt("QuestData_progress_0"), target);
+  EXPECT_EQ(NetworkPrefs::GetInt("QuestData_progress_1"), 9);
+
+  EXPECT_TRUE(QuestController::CollectQuestReward(0));
+  EXPECT_FALSE(QuestController::CollectQuestReward(0)) << "paid once";
+  EXPECT_FALSE(QuestController::CollectQuestReward(1)) << "not complete";
+  EXPECT_FALSE(QuestController::CollectQuestReward(9)) << "no such record";
+  EXPECT_EQ(NetworkPrefs::GetInt("QuestData_isCollected_0"), 1);
+}
+
+TEST_F(Quests, LockedQuestsAndAnUnpassedTutorialCountNothing) {
+  engine::Json prefs = Today();
+  Stored(prefs, 0, QuestType::KillMobs, 0);
+  Start(kNoon, prefs);
+  quests->LoadQuests();
+  NetworkPrefs::SetInt("TutorialPassed", 0);
+  QuestController::AddProgress(QuestType::KillMobs, 1);
+  EXPECT_EQ(Progress(0), 0);
+}
+
+TEST_F(Quests, RestoredSlotsKeepTheirNumbersAndUnknownEntriesAreSkipped) {
+  engine::Json prefs = Today();
+  Stored(prefs, 0, QuestType::KillMobs, 0);
+  prefs["QuestData_questType_0"] = 77;  // no such type
+  Stored(prefs, 1, QuestType::LearnPerksWithHero, 0, "tkMage");
+  Start(kNoon, prefs);
+  quests->LoadQuests();
+  const auto& list = QuestController::questData();
+  ASSERT_GE(list.size(), 2u);
+  EXPECT_EQ(list[1].questType, QuestType::LearnPerksWithHero) << "slot 1 stays slot 1";
+  EXPECT_FALSE(list[0].isEmpty) << "the unreadable slot is drawn anew";
+  EXPECT_EQ(NetworkPrefs::GetInt("QuestData_questType_1"), static_cast<int>(QuestType::LearnPerksWithHero));
+  EXPECT_NE(NetworkPrefs::GetInt("QuestData_questType_0"), 77);
+}
+
+TEST_F(Quests, TheRefreshIsCheckedAtEveryLoadOfASession) {
+  Start(DateTime(2026, 3, 1, 23, 0, 0));
+  quests->LoadQuests();
+  const std::string firstGeneration = NetworkPrefs::GetString("QuestData_Update_Time_0");
+  QuestController::AddProgress(QuestController::questData()[0].questType, 1);
+  days.days = 1;
+  quests->LoadQuests();
+  EXPECT_EQ(NetworkPrefs::GetLong("TimeToRefreshDailyQuests"),
+            DateTime(2026, 3, 3, 1, 0, 0, DateTimeKind::Utc).ToUnixSeconds());
+  EXPECT_NE(NetworkPrefs::GetString("QuestData_Update_Time_0"), firstGeneration) << "a new day's quest";
+  EXPECT_EQ(Progress(0), 0);
+  QuestController::SaveUpdatedQuestsData();
+  EXPECT_EQ(NetworkPrefs::GetInt("QuestData_progress_0"), 0) << "the old quest's progress stays off the new one";
+}
+
+TEST_F(Quests, TheHardModesSpecialQuestIsPlacedOnce) {
+  engine::Json prefs = Today();
+  // No daily hard quest, which would refuse the whole group.
+  Stored(prefs, 0, QuestType::LearnPerksWithHero, 0, "tkMage");
+  Stored(prefs, 1, QuestType::InflictDamageWithHero, 0, "tkMage");
+  prefs["HardmodeMapNumber"] = 0;
+  Start(kNoon, prefs);
+  quests->LoadQuests();
+  quests->AddNewModeSpecialQuest(run::GameModeType::hard, true);
+  quests->AddNewModeSpecialQuest(run::GameModeType::hard, true);
+  quests->LoadQuests();
+  quests->LoadQuests();
+  int specials = 0;
+  for (const auto& quest : QuestController::questData()) specials += quest.isSpecial ? 1 : 0;
+  EXPECT_EQ(specials, 1);
+  EXPECT_EQ(NetworkPrefs::GetInt("QuestData_questType_4"), static_cast<int>(QuestType::KillMobsHard));
+  EXPECT_FALSE(NetworkPrefs::HasKey("QuestData_isComplete_5"));
+  EXPECT_EQ(NetworkPrefs::GetInt("hard_spetial_quest_added"), 1);
+}
+
+}  // namespace
