@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/progression/QuestController.h"
+#include "src/progression/StatisticPanel.h"
+#include "src/progression/endofrun/QuestsPage.h"
+#include "src/progression/endofrun/ScorePanel.h"
+#include "src/progression/endofrun/StatisticPanelQuestSlot.h"
+#include "src/progression/endofrun/StatisticPanelQuests.h"
+#include "src/run/GameManagerEvents.h"
+#include "src/run/GameModeController.h"
+#include "tests/support/PanelLayouts.h"
+#include "tests/support/QuestsFixture.h"
+
+namespace {
+
+using backend::NetworkPrefs;
+using progression::QuestController;
+using progression::QuestType;
+using progression::ScorePanel;
+using testing_support::QuestsFixture;
+
+
+// A run ending with the statistic panel and the end window of the run HUD.
+struct EndOfRun : QuestsFixture {
+  void Open(run::GameModeType mode) {
+    panel = &testing_support::InstantiatePanel<progression::StatisticPanel>("StatisticPanel");
+    endWindow = &engine::GameObject::Create("EndGamePanel");
+    endWindow->SetActive(false);
+    panel->SetEndGamePanel(endWindow);
+    run::GameModeController::set_gameMode(mode);
+    core::EndGameEventArgs args;
+    core::GlobalEventManager::Get().GetEvent<core::EndGameEvent>().Publish(&args);
+  }
+  // Two daily quests and two special expedition quests, each moved once in the run.
+  void FourMovedQuests() {
+    engine::Json prefs = Today();
+    Stored(prefs, 0, QuestType::KillMobs, 0);
+    Stored(prefs, 1, QuestType::InflictDamageWithHero, 0, "tkMage");
+    Stored(prefs, 4, QuestType::KillMobsExpedition, 0);
+    Stored(prefs, 5, QuestType::KillElitesExpedition, 0);
+    prefs["CurrentLevelNumber"] = 0;
+    Start(kNoon, prefs);
+    quests->LoadQuests();
+    QuestController::AddProgress(QuestType::KillMobs, 5);
+    QuestController::AddProgress(QuestType::InflictDamageWithHero, 40);
+    run::GameModeController::set_gameMode(run::GameModeType::expedition);
+    QuestController::AddProgress(QuestType::KillMobsExpedition, 3);
+    QuestController::AddProgress(QuestType::KillElitesExpedition, 1000);
+  }
+  void Click(const std::string& arrow) {
+    panel->transform().Find("frame/quests/" + arrow)->gameObject().GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress);
+  }
+  static bool Active(const progression::QuestsPage& page, int slot) {
+    return page.Slot(slot).gameObject().activeSelf();
+  }
+
+  progression::StatisticPanel* panel = nullptr;
+  engine::GameObject* endWindow = nullptr;
+};
+
+TEST_F(EndOfRun, FourMovedQuestsMakeTwoPagesAndTheirProgressReachesTheStore) {
+  FourMovedQuests();
+  Open(run::GameModeType::expedition);
+  const progression::StatisticPanelQuests& list = panel->quests();
+  ASSERT_EQ(list.pagesCount(), 2);
+  EXPECT_TRUE(Active(list.page(0), 0) && Active(list.page(0), 1) && Active(list.page(0), 2));
+  EXPECT_TRUE(Active(list.page(1), 0));
+  EXPECT_FALSE(Active(list.page(1), 1) || Active(list.page(1), 2));
+  EXPECT_EQ(list.pagesText()->text(), "1/2");
+  EXPECT_EQ(list.completeQuests(), 1);
+  EXPECT_TRUE(panel->isProceedShown());
+  EXPECT_FALSE(endWindow->activeSelf());
+
+  EXPECT_EQ(NetworkPrefs::GetInt("QuestData_progress_0"), 5);
+  EXPECT_EQ(NetworkPrefs::GetInt("QuestData_progress_4"), 3);
+  EXPECT_TRUE(QuestController::updatedQuestsIDs().empty());
+  EXPECT_EQ(engine::DeviceSettings::GetString("UpdatedQuests"), "");
+  EXPECT_FALSE(engine::DeviceSettings::HasKey("QuestData_progress_start_value_0"));
+
+  // The completed quest leads; its bar counts up to the target.
+  world.RunFor(1.5);
+  const auto& first = list.page(0).Slot(0);
+  EXPECT_EQ(first.progressText()->text(), "10/10");
+  EXPECT_EQ(first.progressBar()->sprite(), progression::StatisticPanelQuestSlot::kCompleteBarSprite);
+}
+
+TEST_F(EndOfRun, PagingMovesTheCounterAndStopsAtTheEnds) {
+  FourMovedQuests();
+  Open(run::GameModeType::expedition);
+  const progression::StatisticPanelQuests& list = panel->quests();
+  const auto shown = [&](const char* arrow) { return panel->transform().Find(std::string("frame/quests/") + arrow)->gameObject().activeSelf(); };
+  EXPECT_FALSE(shown("prevButton"));
+  Click("nextButton");
+  EXPECT_EQ(list.curPage(), 1);
+  EXPECT_EQ(list.pagesText()->text(), "2/2");
+  EXPECT_FALSE(shown("nextButton")) << "on the last page";
+  EXPECT_TRUE(shown("prevButton"));
+  Click("prevButton");
+  EXPECT_EQ(list.pagesText()->text(), "1/2");
+  EXPECT_FALSE(shown("prevButton"));
+}
+
+TEST_F(EndOfRun, OutsideAdventureWithNothingMovedTheEndWindowOpensAtOnce) {
+  Start(kNoon, Today());
+  quests->LoadQuests();
+  Open(run::GameModeType::expedition);
+  EXPECT_TRUE(endWindow->activeSelf());
+  EXPECT_FALSE(panel->isShown());
+  EXPECT_FALSE(panel->isProceedShown());
+  EXPECT_EQ(panel->quests().pagesCount(), 0);
+}
+
+TEST_F(EndOfRun, InATrainingLevelTheEndWindowOpensAtOnce) {
+  Start(kNoon, Today());
+  engine::DeviceSettings::SetInt("IsTraining", 1);
+  Open(run::GameModeType::adventure);
+  EXPECT_TRUE(endWindow->activeSelf());
+  EXPECT_FALSE(panel->isShown());
+}
+
+TEST_F(EndOfRun, AdventureShowsTheScoreBeforeTheProceedButton) {
+  Start(kNoon, Today());
+  NetworkPrefs::SetInt("IsQuestsUnlock", 0);
+  core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
+  Open(run::GameModeType::adventure);
+  EXPECT_FALSE(panel->isProceedShown()) << "the score plays first";
+  EXPECT_TRUE(world.RunUntil([&] { return panel->isProceedShown(); }, 20.0));
+  EXPECT_FALSE(endWindow->activeSelf()) << "quests locked: the player proceeds";
+}
+
+TEST(ScoreCount, StepsOfTwoThenOneThenSlowOnes) {
+  struct Case {
+    float target;
+    std::vector<int> shown;  // every value shown before the final text
+    int slowSteps;
+    std::string last;
+  };
+  const Case cases[] = {
+      {10, {0, 2, 4, 5, 6, 7, 8, 9}, 3, "10%"},
+      {3, {0, 1, 2}, 3, "3%"},
+      {0, {}, 0, "0%"},
+      {5.5f, {0, 1, 2, 3, 4, 5}, 4, "5.5%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    std::vector<int> shown;
+    int slow = 0;
+    for (int v = 0; static_cast<float>(v) < c.target;) {
+      shown.push_back(v);
+      const ScorePanel::CountStep step = ScorePanel::NextCount(c.target, v);
+      slow += step.slow ? 1 : 0;
+      v = step.next;
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(slow, c.slowSteps);
+    EXPECT_EQ(ScorePanel::PercentText(c.target), c.last);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+#include <string>
+
+#include "engine/DateTime.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/QuestType.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/core/time/DayOffsetReader.h"
+#include "src/core/time/TimeManager.h"
+#include "src/progression/QuestController.h"
+#include "src/run/GameModeController.h"
+#include "tests/support/LoadedStore.h"
+#include "tests/support/RosterFixture.h"
+
+namespace testing_support {
+
+inline std::string Key(const char* prefix, int slot) { return prefix + std::to_string(slot); }
+
+// The developer day offset, moving the clock ahead by whole days.
+struct DaysAhead final : core::DayOffsetReader {
+  int days = 0;
+  int GetDays() const override { return days; }
+  bool ShiftsUtc() const override { return true; }
+};
+
+// Quests unlocked on an account that passed the tutorial and owns the default hero tkMage, with
+// the clock at a local moment (the device's zone is UTC) and the worlds 0 and 1 open.
+class QuestsFixture : public RosterFixture {
+ public:
+  static inline const engine::DateTime kNoon{2026, 3, 1, 12, 0, 0};
+
+  void Start(engine::DateTime local, engine::Json prefs = engine::Json::object()) {
+    engine::Device::Get().set_utcOffset(0);
+    core::TimeManager::SetServerTime(engine::DateTime(local.Ticks(), engine::DateTimeKind::Utc).ToUnixSeconds());
+    core::TimeManager::SetDayOffsetReader(&days);
+    prefs["IsQuestsUnlock"] = 1;
+    prefs["TutorialPassed"] = 1;
+    prefs["WorldNumber"] = 1;
+    testing_support::LoadStore("a", std::move(prefs));
+    engine::GameObject::Create("NetworkPrefs").AddComponent<backend::NetworkPrefs>();
+    Ready();
+    run::GameModeController::set_gameMode(run::GameModeType::adventure);
+    quests = &engine::GameObject::Create("Controllers").AddComponent<progression::QuestController>();
+    core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
+  }
+  ~QuestsFixture() override { core::TimeManager::SetDayOffsetReader(nullptr); }
+
+  // A stored quest of slot n, generated on 1 March 2026 at 09:00 UTC.
+  static void Stored(engine::Json& prefs, int n, progression::QuestType type, int mapNum, const std::string& hero = "",
+                     const char* state = "inProgress") {
+    prefs[Key("QuestData_isComplete_", n)] = state;
+    prefs[Key("QuestData_questType_", n)] = static_cast<int>(type);
+    prefs[Key("QuestData_progress_", n)] = 0;
+    prefs[Key("QuestData_mapNum_", n)] = mapNum;
+    prefs[Key("QuestData_isCollected_", n)] = 0;
+    prefs[Key("QuestData_Update_Time_", n)] = engine::DateTime(2026, 3, 1, 9, 0, 0).ToString(progression::QuestController::TIME_FORMAT);
+    if (!hero.empty()) prefs[Key("QuestData_hero_", n)] = hero;
+  }
+  // A store whose daily quests are still today's on 1 March 2026.
+  static engine::Json Today() {
+    engine::Json prefs = engine::Json::object();
+    prefs["TimeToRefreshDailyQuests"] = engine::DateTime(2026, 3, 2, 1, 0, 0, engine::DateTimeKind::Utc).ToUnixSeconds();
+    return prefs;
+  }
+  static int Progress(int slot) { return progression::QuestController::questData().at(static_cast<std::size_t>(slot)).progress; }
+
+  DaysAhead days;
+  progression::QuestController* quests = nullptr;
+};
+
+}  // namespace testing_support
