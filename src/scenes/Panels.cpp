@@ -91,6 +91,7 @@
 #include "src/progression/endofrun/ScorePanel.h"
 #include "src/progression/endofrun/StatisticPanelQuestSlot.h"
 #include "src/progression/endofrun/StatisticPanelQuests.h"
+#include "src/progression/quests/DailyQuestsTimer.h"
 #include "src/hud/GuildLevelPanel.h"
 #include "src/hud/HeroStatsWindowController.h"
 #include "src/hud/LeaveRunPanel.h"
@@ -197,6 +198,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<progression::StatisticPanelQuests>("StatisticPanelQuests");
   Layouts::RegisterPanel<progression::QuestsPage>("QuestsPage");
   Layouts::RegisterPanel<progression::StatisticPanelQuestSlot>("StatisticPanelQuestSlot");
+  Layouts::RegisterPanel<progression::DailyQuestsTimer>("DailyQuestsTimer");
   Layouts::RegisterPanel<hud::PausePanel>("PausePanel");
   Layouts::RegisterPanel<hud::PausePanelAnimation>("PausePanelAnimation");
   Layouts::RegisterPanel<hud::PerkSlot>("PerkSlot");

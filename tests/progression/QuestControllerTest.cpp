@@ -8,6 +8,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/QuestType.h"
 #include "src/progression/QuestController.h"
+#include "src/progression/quests/QuestTimerText.h"
 #include "src/run/GameModeController.h"
 #include "tests/support/QuestsFixture.h"
 
@@ -173,6 +174,21 @@ TEST_F(Quests, TheHardModesSpecialQuestIsPlacedOnce) {
   EXPECT_EQ(NetworkPrefs::GetInt("QuestData_questType_4"), static_cast<int>(QuestType::KillMobsHard));
   EXPECT_FALSE(NetworkPrefs::HasKey("QuestData_isComplete_5"));
   EXPECT_EQ(NetworkPrefs::GetInt("hard_spetial_quest_added"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuestTimerText, HoursAndMinutesWithTheUnitsOfTheLanguage) {
+  using progression::QuestTimerText;
+  testing_support::TestWorld world;
+  engine::ContextScope scope(world.client(0));
+  const engine::TimeSpan left = engine::TimeSpan::FromMinutes(5 * 60 + 7) + engine::TimeSpan::FromSeconds(42);
+  EXPECT_EQ(QuestTimerText::Build(left, "tkRefreshesIn", true), "Refreshes in:<color=#FDE200FF>\n5h 7m");
+  EXPECT_EQ(QuestTimerText::Build(left, "tkRefreshesIn", false), "Refreshes in:<color=#FDE200FF> 5h 7m");
+  EXPECT_EQ(QuestTimerText::Build(engine::TimeSpan(0), "tkRefreshesIn", true), "") << "at the refresh moment";
+  EXPECT_EQ(QuestTimerText::Build(engine::TimeSpan::FromSeconds(-5), "tkRefreshesIn", true), "");
 }
 
 }  // namespace
