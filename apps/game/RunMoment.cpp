@@ -12,6 +12,7 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/PlayerColisions.h"
+#include "src/progression/QuestController.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/run/GameManager.h"
 #include "src/run/SceneChanger.h"
@@ -43,6 +44,17 @@ bool RunMoment::BossPlayedOut() const {
   }
   const mobskills::BossCooldownText* text = spawner->cooldownText();
   return text && !text->text().empty();
+
+void RunMoment::MoveQuests() {
+  progression::QuestController::UnlockQuests();
+  if (progression::QuestController* quests = progression::QuestController::Get()) quests->LoadQuests();
+  // The first quest completes, the others move a third of the way.
+  bool first = true;
+  for (const progression::QuestData quest : progression::QuestController::questData()) {
+    if (quest.isEmpty) continue;
+    progression::QuestController::AddProgress(quest.questType, first ? quest.maxProgress : std::max(1, quest.maxProgress / 3));
+    first = false;
+  }
 }
 
 bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != nullptr; }
@@ -78,6 +90,12 @@ void RunMoment::Update() {
     if (checking) collisions->set_enabled(false);
     hero->transform().set_position(trigger->transform().position());
     if (checking) collisions->set_enabled(true);
+    return;
+  }
+  if (moment_ == "run-quests") {
+    MoveQuests();
+    run::GameManager::Get().GameOver(false);
+    engine::Destroy(gameObject());
     return;
   }
   run::GameManager::Get().GameOver(false);

@@ -8,10 +8,12 @@
 // Something that happens in a run once the own hero stands in it, for a look at the windows it
 // brings: "hero-dies" (the revive countdown), "run-lost" (the statistics window proceeded to the
 // end-of-run panel), "boss-fight" (the hero summons the level's boss and its bar shows),
-// "boss-cooldown" (the summoned boss dies at once and its arena's cooldown counts down).
+// "boss-cooldown" (the summoned boss dies at once and its arena's cooldown counts down), "run-quests"
+// (quests moved in a lost run: the statistic panel's quest pages).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 4> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown"};
+  static constexpr std::array<std::string_view, 5> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+                                                              "run-quests"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero, then plays the moment once.
   static void Start(const std::string& moment);
@@ -24,6 +26,9 @@ class RunMoment final : public engine::Component {
  private:
   bool PlayedOut() const;
   bool BossPlayedOut() const;
+  // Unlocks the quests, draws them and moves each.
+  static void MoveQuests();
+
   std::string moment_;
   bool loadingFaded_ = false;
   bool played_ = false;

@@ -26,6 +26,7 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 constexpr float kCountDelay = 0.5f;
 constexpr int kCountSteps = 30;
+constexpr engine::Color kCompleteBarColor(0.56f, 0.82f, 0.31f);
 
 std::string WorldName(int mapNum) {
   try {
@@ -117,6 +118,7 @@ engine::Routine StatisticPanelQuestSlot::BarAnimation(int start, int progress, i
   ShowValue(progress, static_cast<float>(progress) / max, maxProgress);
   if (progress < maxProgress) co_return;
   progressBar_->set_sprite(kCompleteBarSprite);
+  progressBar_->set_color(kCompleteBarColor);
   auto bounce = engine::Tweens::NewSequence();
   bounce->Append(engine::Tweens::Scale(transform(), 1.2f, 0.25f));
   bounce->Append(engine::Tweens::Scale(transform(), 1.0f, kPopSeconds));
