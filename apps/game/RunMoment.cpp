@@ -13,6 +13,8 @@
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/progression/QuestController.h"
+#include "src/progression/quests/SeasonQuestData.h"
+#include "src/progression/quests/SeasonQuestsConfig.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/run/GameManager.h"
 #include "src/run/SceneChanger.h"
@@ -48,12 +50,17 @@ bool RunMoment::BossPlayedOut() const {
 void RunMoment::MoveQuests() {
   progression::QuestController::UnlockQuests();
   if (progression::QuestController* quests = progression::QuestController::Get()) quests->LoadQuests();
-  // The first quest completes, the others move a third of the way.
+  // The first daily quest completes, the others move a third of the way.
   bool first = true;
   for (const progression::QuestData quest : progression::QuestController::questData()) {
     if (quest.isEmpty) continue;
     progression::QuestController::AddProgress(quest.questType, first ? quest.maxProgress : std::max(1, quest.maxProgress / 3));
     first = false;
+  }
+  const progression::SeasonQuestsConfig* season = progression::QuestController::seasonQuestsConfigs();
+  for (const progression::SeasonQuestData quest : progression::QuestController::seasonQuestData()) {
+    const progression::SeasonQuestConfig* config = season ? season->GetConfig(quest.ID) : nullptr;
+    if (config) progression::QuestController::AddSeasonQuestProgress(quest.questType, std::max(1, config->tiers[0].maxProgress / 3));
   }
 }
 

@@ -60,6 +60,7 @@ engine::DateTime QuestController::GetDailyQuestRefreshDate() { return core::Time
 void QuestController::LoginNetPrefsReady() {
   Quests().isUnlock = NetworkPrefs::GetInt(IS_QUESTS_UNLOCK) == 1;
   LoadUpdatedQuests();
+  LoadUpdatedSeasonQuests();
 }
 
 void QuestController::OnBattlePassSeasonUpdate() {
@@ -82,7 +83,10 @@ void QuestController::OnQuestsUnlock() {
 
 void QuestController::OnNewModeOpen(const run::GameModeType& mode) { AddNewModeSpecialQuest(mode, true); }
 
-void QuestController::OnContinuePlayPanelChecked() { ResetUpdatedQuests(); }
+void QuestController::OnContinuePlayPanelChecked() {
+  ResetUpdatedSeasonQuests();
+  ResetUpdatedQuests();
+}
 
 void QuestController::LoadQuests() {
   engine::Log::Info("Load quests");
@@ -104,6 +108,7 @@ void QuestController::LoadQuests() {
                           engine::DateTime(next.Ticks(), engine::DateTimeKind::Utc).ToUnixSeconds());
     RebuildDailyQuests();
   }
+  GetSeasonQuests();
   core::GlobalEventManager::Get().GetEvent<OnQuestsDataUpdateEvent>().Publish();
 }
 

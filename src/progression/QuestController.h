@@ -15,6 +15,9 @@
 namespace progression {
 
 struct QuestsConfig;
+struct SeasonQuestConfig;
+struct SeasonQuestsConfig;
+struct SeasonQuestData;
 
 // The player's daily and special quests: drawn at the local 01:00 refresh, counted from what runs
 // report, completed and claimed. Slots 0 to 3 are the daily quests, 4 to 9 the special quests a
@@ -37,6 +40,7 @@ class QuestController final : public engine::Component {
   static QuestController* Get();
   // Another definitions table than the shipped one; before the first load.
   void set_questsConfig(const QuestsConfig& config) { questsConfig_ = &config; }
+  void set_seasonQuestsConfig(const SeasonQuestsConfig& config) { seasonQuestsConfig_ = &config; }
 
   void Awake() override;
 
@@ -60,8 +64,16 @@ class QuestController final : public engine::Component {
   // pays the tokens only on true.
   static bool CollectQuestReward(int num);
 
-  // Adds the amount to the active season quests of that type (SeasonQuestProgressEvent).
+  // Season quests. Called at the end of every quest load: a new pass season starts the list over
+  // with two quests; the first load after the local 01:00 adds three, the last a battle-pass quest.
+  void GetSeasonQuests();
+  static const std::vector<SeasonQuestData>& seasonQuestData();
+  // Gameplay's report, on every hit for damage: counts the matching season quests in memory and
+  // device-local settings (and tells SeasonQuestProgressEvent's listeners).
   static void AddSeasonQuestProgress(SeasonQuestType type, int amount);
+  // The claim: removes the quest and resets its stored record; false for an ID not in play or a
+  // quest not complete, so the caller pays only on true.
+  static bool SetFinish(int ID);
 
   // Relay. Copies each changed slot's local progress to the store when the local change is later
   // than the slot's generation time on the server.
@@ -75,6 +87,15 @@ class QuestController final : public engine::Component {
   static int GetQuestProgressStartValue(int slot);
   // Forgets the changed slots and their start values; the local progress and times stay.
   static void ResetUpdatedQuests();
+  // The season copy: all changed season quests once the local change is later than the last copy.
+  static void SaveUpdatedSeasonQuestsData();
+  static void LoadUpdatedSeasonQuests();
+  // The IDs of changed season quests in play with a tier left, in the order they first changed.
+  static std::vector<int> GetUpdatedSeasonQuests();
+  static int GetSeasonProgressStartValue(int ID);
+  static void ResetUpdatedSeasonQuests();
+  // The season quests' configuration of the last load; none before it.
+  static const SeasonQuestsConfig* seasonQuestsConfigs();
 
  private:
   struct NewSpecialQuest {
@@ -107,7 +128,22 @@ class QuestController final : public engine::Component {
   static void ApplyAddProgress(int questNumber, int val);
   static void SaveUpdatedQuest(int slot);
 
+  const SeasonQuestsConfig& SeasonConfig() const;
+  void LoadSeasonQuests();
+  void AddSeasonQuests(bool isNewSeason);
+  std::vector<const SeasonQuestConfig*> SelectNewSeasonQuests() const;
+  void AddMapQuests(int mapNumber, std::vector<const SeasonQuestConfig*>& into) const;
+  void AddHardMapQuests(int mapNumber, std::vector<const SeasonQuestConfig*>& into) const;
+  static bool CanAddHeroPowerUpSeasonQuest(const SeasonQuestConfig& config);
+  static void AddNewQuest(const SeasonQuestConfig& config, bool isBattlePassQuest);
+  static void SetSelectedSeasonQuestsIDs();
+  static void ApplySeasonQuestProgress(SeasonQuestData& quest, const SeasonQuestConfig& config, int val);
+  static void SetSeasonQuestProgress(SeasonQuestData& quest);
+  static void SaveSeasonQuestProgress(int ID, int value);
+  static std::string GetSeasonQuestFullID(int ID);
+
   const QuestsConfig* questsConfig_ = nullptr;
+  const SeasonQuestsConfig* seasonQuestsConfig_ = nullptr;
   std::vector<NewSpecialQuest> newSpecialQuests_;
   engine::Coroutine loading_;
   core::Subscriptions subs_;

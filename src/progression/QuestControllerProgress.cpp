@@ -7,7 +7,6 @@
 #include "src/heroes/HeroesController.h"
 #include "src/player/roster/HeroData.h"
 #include "src/progression/QuestController.h"
-#include "src/progression/SeasonQuestEvents.h"
 #include "src/progression/WorldsData.h"
 #include "src/progression/quests/QuestEvents.h"
 #include "src/progression/quests/QuestGroup.h"
@@ -88,11 +87,6 @@ bool QuestController::CollectQuestReward(int num) {
   backend::NetworkPrefs::SetInt(Keys::Of(Keys::isCollected, num), 1);
   core::GlobalEventManager::Get().GetEvent<OnQuestRewardCollectedEvent>().Publish();
   return true;
-}
-
-void QuestController::AddSeasonQuestProgress(SeasonQuestType type, int amount) {
-  SeasonQuestProgressEventArgs progress{type, amount};
-  core::GlobalEventManager::Get().GetEvent<SeasonQuestProgressEvent>().Publish(&progress);
 }
 
 }  // namespace progression

@@ -8,6 +8,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/quests/QuestState.h"
+#include "src/progression/quests/SeasonQuestsConfig.h"
 
 namespace progression {
 namespace {
@@ -20,10 +21,13 @@ bool ParseSlot(std::string_view text, int& slot) {
   return ec == std::errc{} && ptr == end;
 }
 
-// The distinct slot numbers of the "|"-joined device-local list, in order.
-std::vector<int> ParseUpdatedList() {
+constexpr const char* kUpdatedSeasonQuests = "UpdatedSeasonQuests";
+constexpr const char* kSeasonUpdateTime = "SeasonQuestData_Update_Time";
+
+// The distinct numbers of a "|"-joined device-local list, in order.
+std::vector<int> ParseUpdatedList(const char* key = QuestController::UPDATED_QUESTS) {
   std::vector<int> list;
-  const std::string text = engine::DeviceSettings::GetString(QuestController::UPDATED_QUESTS);
+  const std::string text = engine::DeviceSettings::GetString(key);
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t bar = std::min(text.find('|', start), text.size());
@@ -92,6 +96,44 @@ void QuestController::ResetUpdatedQuests() {
   }
   list.clear();
   engine::DeviceSettings::SetString(UPDATED_QUESTS, "");
+}
+
+void QuestController::LoadUpdatedSeasonQuests() { Quests().updatedSeasonQuestsIDs = ParseUpdatedList(kUpdatedSeasonQuests); }
+
+void QuestController::SaveUpdatedSeasonQuestsData() {
+  engine::DateTime local;
+  if (!engine::DateTime::TryParseExact(engine::DeviceSettings::GetString(kSeasonUpdateTime), TIME_FORMAT, local)) return;
+  engine::DateTime server;
+  engine::DateTime::TryParseExact(backend::NetworkPrefs::GetString(kSeasonUpdateTime), TIME_FORMAT, server);
+  if (!(local > server)) return;
+  LoadUpdatedSeasonQuests();
+  for (const int id : Quests().updatedSeasonQuestsIDs) {
+    SaveSeasonQuestProgress(id, engine::DeviceSettings::GetInt("SeasonQuestData_Progress_" + std::to_string(id)));
+  }
+}
+
+std::vector<int> QuestController::GetUpdatedSeasonQuests() {
+  std::vector<int> ids = ParseUpdatedList(kUpdatedSeasonQuests);
+  const QuestState& state = Quests();
+  // A record past its last tier has no target to show.
+  std::erase_if(ids, [&state](int id) {
+    const auto it = std::find_if(state.seasonQuestData.begin(), state.seasonQuestData.end(),
+                                 [id](const SeasonQuestData& q) { return q.ID == id; });
+    const SeasonQuestConfig* config = state.seasonQuestsConfigs ? state.seasonQuestsConfigs->GetConfig(id) : nullptr;
+    return it == state.seasonQuestData.end() || !config || it->tier >= static_cast<int>(config->tiers.size());
+  });
+  return ids;
+}
+
+int QuestController::GetSeasonProgressStartValue(int ID) {
+  return engine::DeviceSettings::GetInt("SeasonQuestData_Progress_Start_Value_" + std::to_string(ID));
+}
+
+void QuestController::ResetUpdatedSeasonQuests() {
+  std::vector<int>& list = Quests().updatedSeasonQuestsIDs;
+  for (const int id : list) engine::DeviceSettings::DeleteKey("SeasonQuestData_Progress_Start_Value_" + std::to_string(id));
+  list.clear();
+  engine::DeviceSettings::SetString(kUpdatedSeasonQuests, "");
 }
 
 }  // namespace progression

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class DataReader;
+}
+
 namespace progression {
 
 // The kinds of season quest progress; values are the season quests' own numbers.
@@ -46,5 +50,8 @@ enum class SeasonQuestType {
   KillWerewolfs = 39,
   KillGhostKings = 40,
 };
+
+// Authored by member name; an unknown name fails the file.
+SeasonQuestType ReadSeasonQuestType(const engine::DataReader& value);
 
 }  // namespace progression

@@ -9,6 +9,12 @@
 #include "src/core/data/QuestType.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/quests/QuestTimerText.h"
+#include "src/progression/quests/SeasonQuestData.h"
+#include "src/progression/quests/SeasonQuestsConfig.h"
+#include "src/progression/BattlePassData.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include <vector>
 #include "src/run/GameModeController.h"
 #include "tests/support/QuestsFixture.h"
 
@@ -189,6 +195,94 @@ TEST(QuestTimerText, HoursAndMinutesWithTheUnitsOfTheLanguage) {
   EXPECT_EQ(QuestTimerText::Build(left, "tkRefreshesIn", false), "Refreshes in:<color=#FDE200FF> 5h 7m");
   EXPECT_EQ(QuestTimerText::Build(engine::TimeSpan(0), "tkRefreshesIn", true), "") << "at the refresh moment";
   EXPECT_EQ(QuestTimerText::Build(engine::TimeSpan::FromSeconds(-5), "tkRefreshesIn", true), "");
+}
+
+}  // namespace
+
+namespace {
+
+using progression::SeasonQuestType;
+
+// Six plain season quests open on worlds 0 and 1, ten to reach, and season 3 of the pass.
+struct SeasonQuests : testing_support::QuestsFixture {
+  SeasonQuests() {
+    int id = 11;
+    for (SeasonQuestType type : {SeasonQuestType::KillMobs, SeasonQuestType::KillBosses, SeasonQuestType::InflictDamage,
+                                 SeasonQuestType::GetPerks, SeasonQuestType::KillSpiders, SeasonQuestType::KillWasps}) {
+      progression::SeasonQuestConfig quest;
+      quest.ID = id++;
+      quest.type = type;
+      quest.questLevels = {0, 1};
+      quest.tiers = {{10}};
+      config.quests.push_back(quest);
+    }
+  }
+  void StartSeason() {
+    Start(kNoon, Today());
+    quests->set_seasonQuestsConfig(config);
+    auto& data = engine::GameObject::Create("BattlePassData").AddComponent<progression::BattlePassData>();
+    data.SetSeasonConfig(R"([{"seasonNumber": 3, "startDate": "01.02.2026", "endDate": "01.05.2026", "rewards": [)"
+                         R"({"tokensCost": 10, "freeReward": {"gold": 1}, "battlepassReward": {"gold": 2}}]}])",
+                         DateTime(kNoon.Ticks(), DateTimeKind::Utc));
+    quests->LoadQuests();
+  }
+  static const progression::SeasonQuestData& InPlay(std::size_t i) { return QuestController::seasonQuestData().at(i); }
+  progression::SeasonQuestsConfig config;
+};
+
+TEST_F(SeasonQuests, ANewSeasonStartsWithTwoAndEachDayAddsThreeTheLastForThePass) {
+  StartSeason();
+  ASSERT_EQ(QuestController::seasonQuestData().size(), 2u);
+  EXPECT_FALSE(InPlay(0).isBattlePass || InPlay(1).isBattlePass);
+  EXPECT_EQ(NetworkPrefs::GetInt("QuestsSeasonShowed"), 3);
+  quests->LoadQuests();
+  EXPECT_EQ(QuestController::seasonQuestData().size(), 2u) << "the same day adds nothing";
+
+  days.days = 1;
+  quests->LoadQuests();
+  ASSERT_EQ(QuestController::seasonQuestData().size(), 5u);
+  EXPECT_FALSE(InPlay(2).isBattlePass || InPlay(3).isBattlePass);
+  EXPECT_TRUE(InPlay(4).isBattlePass);
+  EXPECT_EQ(engine::Json::parse(NetworkPrefs::GetString("CurrentSeasonQuestsIDs")).size(), 5u);
+  EXPECT_EQ(engine::Json::parse(NetworkPrefs::GetString("CurrentSeasonQuestsBPIDs")),
+            engine::Json::array({InPlay(4).ID}));
+  for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t j = i + 1; j < 5; ++j) EXPECT_NE(InPlay(i).ID, InPlay(j).ID);
+  }
+}
+
+TEST_F(SeasonQuests, ProgressIsRelayedAndAClaimResetsTheRecord) {
+  StartSeason();
+  const int id = InPlay(0).ID;
+  const SeasonQuestType type = InPlay(0).questType;
+  QuestController::AddSeasonQuestProgress(type, 4);
+  EXPECT_EQ(InPlay(0).progress, 4);
+  const std::string stored = "SeasonQuestData_Progress_3_" + std::to_string(id);
+  EXPECT_FALSE(NetworkPrefs::HasKey(stored)) << "progress waits for the relay";
+  EXPECT_FALSE(QuestController::SetFinish(id)) << "not complete";
+
+  QuestController::SaveUpdatedSeasonQuestsData();
+  EXPECT_EQ(NetworkPrefs::GetInt(stored), 4);
+  EXPECT_EQ(QuestController::GetUpdatedSeasonQuests(), std::vector<int>{id});
+  EXPECT_EQ(QuestController::GetSeasonProgressStartValue(id), 0);
+
+  QuestController::AddSeasonQuestProgress(type, 100);
+  EXPECT_EQ(InPlay(0).progress, 10) << "clipped to the tier's target";
+  EXPECT_EQ(NetworkPrefs::GetInt("SeasonQuestData_isComplete_3_" + std::to_string(id)), 1) << "stored at once";
+  EXPECT_TRUE(QuestController::SetFinish(id));
+  EXPECT_EQ(QuestController::seasonQuestData().size(), 1u);
+  EXPECT_EQ(NetworkPrefs::GetInt(stored), 0);
+  EXPECT_EQ(NetworkPrefs::GetInt("SeasonQuestData_isComplete_3_" + std::to_string(id)), 0);
+  EXPECT_EQ(engine::Json::parse(NetworkPrefs::GetString("CurrentSeasonQuestsIDs")), engine::Json::array({InPlay(0).ID}));
+}
+
+TEST_F(SeasonQuests, ABattlePassQuestCountsNothingWithoutThePremiumPass) {
+  StartSeason();
+  days.days = 1;
+  quests->LoadQuests();
+  ASSERT_TRUE(InPlay(4).isBattlePass);
+  QuestController::AddSeasonQuestProgress(InPlay(4).questType, 3);
+  EXPECT_EQ(InPlay(4).progress, 0);
 }
 
 }  // namespace

@@ -85,11 +85,11 @@ const SceneDraws kScenes[] = {
     // The boss died: the arena counts its cooldown down.
     {"BossCooldown", "Generated", false, 5, {"SafeArea/FireButton/Button"}, {"Dungeon Items/Floor"},
      {"BossArena(Clone)/CooldownText"}, 0, "boss-cooldown"},
-    // Quests moved in a lost run: the score and the statistic panel's quest bars.
+    // Daily and season quests moved in a lost run: the score and the statistic panel's quest bars.
     {"RunQuests", "Generated", false, 300,
      {"Statistic/StatisticPanel/frame", "scorePanel/score/scorePercent", "quests/comleteQuestsText", "quests/pagesText",
       "slot0/description", "slot0/progressBack/progressBar", "slot0/progressBack/progressText", "slot1/progressBack/progressBar",
-      "frame/proceedButton"},
+      "slot2/description", "quests/nextButton", "frame/proceedButton"},
      {}, {}, 0, "run-quests"},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},

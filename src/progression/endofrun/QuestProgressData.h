@@ -2,12 +2,13 @@
 
 namespace progression {
 
-// One row of the end-of-run quest list: a daily or special quest that moved in the run.
+// One row of the end-of-run quest list: a daily, special or season quest that moved in the run.
 struct QuestProgressData {
   int progress = 0;
   int maxProgress = 0;
   bool isComplete = false;
-  int questSlot = 0;  // its index in QuestController::questData
+  int questSlot = -1;      // a daily or special quest's index in QuestController::questData
+  int seasonQuestID = -1;  // or a season quest's ID
 };
 
 }  // namespace progression

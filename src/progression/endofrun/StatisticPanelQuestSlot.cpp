@@ -19,6 +19,8 @@
 #include "src/progression/WorldsData.h"
 #include "src/progression/quests/QuestGroup.h"
 #include "src/progression/quests/QuestsConfig.h"
+#include "src/progression/quests/SeasonQuestData.h"
+#include "src/progression/quests/SeasonQuestsConfig.h"
 
 namespace progression {
 namespace {
@@ -85,17 +87,39 @@ void StatisticPanelQuestSlot::UpdateQuest(int questSlot, const QuestData& quest,
   }
   const auto& ab = backend::ABTestManager::state();
   rewardText_->set_text(std::to_string(quest.isSpecial ? ab.specialQuestReward : ab.questReward));
-  icon_->set_sprite(definition->icon);
-  const bool heroQuest = GetQuestGroup(quest.questType) == QuestGroup::hero;
-  icon_->gameObject().SetActive(!heroQuest);
-  iconHero_->gameObject().SetActive(heroQuest);
-  if (heroQuest) {
-    const heroes::HeroesController* roster = heroes::HeroesController::Get();
-    const player::HeroData* hero = roster ? roster->GetHeroDataByName(quest.heroName) : nullptr;
-    iconHero_->set_sprite(hero ? hero->config->icon : quest.heroName);
-  }
+  ShowIcon(definition->icon, GetQuestGroup(quest.questType) == QuestGroup::hero, quest.heroName);
   descriptionText_->set_text(Description(quest, *definition));
   StartCoroutine(BarAnimation(QuestController::GetQuestProgressStartValue(questSlot), quest.progress, quest.maxProgress));
+}
+
+void StatisticPanelQuestSlot::UpdateSeasonQuest(const SeasonQuestData& quest, const SeasonQuestConfig& config) {
+  progressBar_->set_fillAmount(0);
+  if (quest.tier < 0 || quest.tier >= static_cast<int>(config.tiers.size())) {
+    gameObject().SetActive(false);
+    return;
+  }
+  rewardText_->set_text(std::to_string(backend::ABTestManager::state().seasonQuestReward));
+  const bool heroQuest = quest.questType == SeasonQuestType::HeroPowerUp;
+  ShowIcon(config.icon, heroQuest, quest.heroName);
+  std::string text = engine::Localization::Translate(config.description);
+  // A power-up quest asks for two levels above the one at its draw, shown 1-based.
+  if (heroQuest) {
+    const std::size_t at = text.find("[N]");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(quest.heroLevel + 3));
+  }
+  descriptionText_->set_text(text);
+  const int target = config.tiers[static_cast<std::size_t>(quest.tier)].maxProgress;
+  StartCoroutine(BarAnimation(QuestController::GetSeasonProgressStartValue(quest.ID), quest.progress, target));
+}
+
+void StatisticPanelQuestSlot::ShowIcon(const std::string& icon, bool heroQuest, const std::string& heroName) {
+  icon_->set_sprite(icon);
+  icon_->gameObject().SetActive(!heroQuest);
+  iconHero_->gameObject().SetActive(heroQuest);
+  if (!heroQuest) return;
+  const heroes::HeroesController* roster = heroes::HeroesController::Get();
+  const player::HeroData* hero = roster ? roster->GetHeroDataByName(heroName) : nullptr;
+  iconHero_->set_sprite(hero ? hero->config->icon : heroName);
 }
 
 void StatisticPanelQuestSlot::ShowValue(int value, float fill, int maxProgress) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -14,6 +16,8 @@ namespace progression {
 
 struct QuestData;
 struct QuestsConfig;
+struct SeasonQuestConfig;
+struct SeasonQuestData;
 
 // One quest row of the end-of-run pages: its icon or hero portrait, description, token reward and
 // a bar that counts from the quest's value before the run up to its value now.
@@ -27,6 +31,8 @@ class StatisticPanelQuestSlot final : public engine::Component {
   // Fills the slot with the quest of that slot number and starts its count; a collected quest
   // hides the slot.
   void UpdateQuest(int questSlot, const QuestData& quest, const QuestsConfig& config);
+  // The same for a season quest, its target the tier it is on; a quest past its last tier hides the slot.
+  void UpdateSeasonQuest(const SeasonQuestData& quest, const SeasonQuestConfig& config);
 
   const engine::Text* progressText() const { return progressText_.get(); }
   const engine::Image* progressBar() const { return progressBar_.get(); }
@@ -35,6 +41,7 @@ class StatisticPanelQuestSlot final : public engine::Component {
  private:
   engine::Routine BarAnimation(int start, int progress, int maxProgress);
   void ShowValue(int value, float fill, int maxProgress);
+  void ShowIcon(const std::string& icon, bool heroQuest, const std::string& heroName);
 
   engine::Ref<engine::Image> icon_;
   engine::Ref<engine::Image> iconHero_;

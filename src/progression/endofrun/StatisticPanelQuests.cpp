@@ -17,6 +17,8 @@
 #include "src/progression/endofrun/QuestsPage.h"
 #include "src/progression/endofrun/StatisticPanelQuestSlot.h"
 #include "src/progression/quests/QuestsConfig.h"
+#include "src/progression/quests/SeasonQuestData.h"
+#include "src/progression/quests/SeasonQuestsConfig.h"
 #include "src/ui/widgets/SButton.h"
 
 namespace progression {
@@ -36,7 +38,10 @@ void StatisticPanelQuests::Awake() {
   prevButton_->gameObject().SetActive(false);
 }
 
-void StatisticPanelQuests::SaveUpdatedQuests() { QuestController::SaveUpdatedQuestsData(); }
+void StatisticPanelQuests::SaveUpdatedQuests() {
+  QuestController::SaveUpdatedSeasonQuestsData();
+  QuestController::SaveUpdatedQuestsData();
+}
 
 int StatisticPanelQuests::ShowQuests() {
   const QuestsConfig& config = questsConfig_ ? *questsConfig_ : QuestsConfig::Get();
@@ -44,9 +49,17 @@ int StatisticPanelQuests::ShowQuests() {
   std::vector<QuestProgressData> rows;
   for (const int slot : QuestController::GetUpdatedQuests()) {
     const QuestData& quest = quests[static_cast<std::size_t>(slot)];
-    rows.push_back({quest.progress, quest.maxProgress, quest.isComplete, slot});
-    if (quest.isComplete) ++completeQuests_;
+    rows.push_back({quest.progress, quest.maxProgress, quest.isComplete, slot, -1});
   }
+  const std::vector<SeasonQuestData>& seasonQuests = QuestController::seasonQuestData();
+  const SeasonQuestsConfig* seasonConfig = QuestController::seasonQuestsConfigs();
+  for (const int id : QuestController::GetUpdatedSeasonQuests()) {
+    const auto quest = std::find_if(seasonQuests.begin(), seasonQuests.end(), [id](const SeasonQuestData& q) { return q.ID == id; });
+    const SeasonQuestConfig& definition = *seasonConfig->GetConfig(id);
+    rows.push_back({quest->progress, definition.tiers[static_cast<std::size_t>(quest->tier)].maxProgress,
+                    quest->isComplete, -1, id});
+  }
+  for (const QuestProgressData& row : rows) completeQuests_ += row.isComplete ? 1 : 0;
   const auto fraction = [](const QuestProgressData& row) {
     return row.maxProgress > 0 ? static_cast<float>(row.progress) / static_cast<float>(row.maxProgress) : 0.0f;
   };
@@ -65,7 +78,14 @@ int StatisticPanelQuests::ShowQuests() {
     }
     StatisticPanelQuestSlot& slot = page->Slot(inPage);
     slot.gameObject().SetActive(true);
-    slot.UpdateQuest(rows[r].questSlot, quests[static_cast<std::size_t>(rows[r].questSlot)], config);
+    const QuestProgressData& row = rows[r];
+    if (row.questSlot >= 0) {
+      slot.UpdateQuest(row.questSlot, quests[static_cast<std::size_t>(row.questSlot)], config);
+    } else {
+      const auto quest = std::find_if(seasonQuests.begin(), seasonQuests.end(),
+                                      [&row](const SeasonQuestData& q) { return q.ID == row.seasonQuestID; });
+      slot.UpdateSeasonQuest(*quest, *seasonConfig->GetConfig(row.seasonQuestID));
+    }
   }
   if (page) {
     for (int i = static_cast<int>(rows.size() % QuestsPage::kSlots); i != 0 && i < QuestsPage::kSlots; ++i) {
@@ -77,6 +97,7 @@ int StatisticPanelQuests::ShowQuests() {
   comleteQuestsText_->gameObject().SetActive(!pages_.empty());
   pagesText_->gameObject().SetActive(!pages_.empty());
   RefreshTexts();
+  QuestController::ResetUpdatedSeasonQuests();
   QuestController::ResetUpdatedQuests();
   return static_cast<int>(pages_.size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/DateTime.h"
 #include "engine/Ref.h"
 #include "src/core/events/Subscriptions.h"
 

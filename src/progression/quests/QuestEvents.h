@@ -11,6 +11,8 @@ struct OnQuestRewardCollectedEvent final : core::GlobalEvent<> {};
 struct OnNewQuestGenerateEvent final : core::GlobalEvent<> {};
 // The progress pass granted its quests reward.
 struct OnUnlockQuestsEvent final : core::GlobalEvent<> {};
+// The season quests were loaded; true when a new pass season began.
+struct OnSeasonQuestLoadEvent final : core::GlobalEvent<bool> {};
 // The quests tab opened; its timers write their texts.
 struct OnQuestPanelOpenEvent final : core::GlobalEvent<> {};
 

@@ -1,6 +1,9 @@
 #include "src/progression/quests/QuestsConfig.h"
 
+#include <string>
+
 #include "engine/DataAssets.h"
+#include "engine/Log.h"
 
 namespace progression {
 
@@ -15,6 +18,15 @@ const Quest* QuestsConfig::Find(QuestType type) const {
   return nullptr;
 }
 
-const QuestsConfig& QuestsConfig::Get() { return engine::DataAssets::Load<QuestsConfig>("quests/QuestsConfig.json"); }
+const QuestsConfig& QuestsConfig::Get() {
+  try {
+    return engine::DataAssets::Load<QuestsConfig>("quests/QuestsConfig.json");
+  } catch (const engine::DataError& error) {
+    // Without the file no quest of it is drawn or restored.
+    static const QuestsConfig none;
+    engine::Log::Error(std::string("Quests: ") + error.what());
+    return none;
+  }
+}
 
 }  // namespace progression

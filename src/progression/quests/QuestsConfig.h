@@ -17,7 +17,7 @@ struct QuestsConfig {
   // The first definition of that type; none for a type the file does not know.
   const Quest* Find(QuestType type) const;
 
-  // The shipped file; a malformed file throws engine::DataError naming it.
+  // The shipped file; an unreadable one is logged and reads as no quests.
   static const QuestsConfig& Get();
   static constexpr auto Fields() { return engine::FieldTable{engine::Req("quests", &QuestsConfig::quests)}; }
 };
