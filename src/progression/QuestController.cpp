@@ -36,6 +36,11 @@ void QuestController::Awake() {
   subs_.Add<core::LoginNetPrefsReadyEvent>(this, &QuestController::LoginNetPrefsReady);
 }
 
+void QuestController::OnApplicationQuit() {
+  SaveUpdatedQuestsData();
+  SaveUpdatedSeasonQuestsData();
+}
+
 const QuestsConfig& QuestController::Config() const {
   return questsConfig_ ? *questsConfig_ : QuestsConfig::Get();
 }

@@ -43,6 +43,8 @@ class QuestController final : public engine::Component {
   void set_seasonQuestsConfig(const SeasonQuestsConfig& config) { seasonQuestsConfig_ = &config; }
 
   void Awake() override;
+  // The run's progress must not wait for the next load.
+  void OnApplicationQuit() override;
 
   // Restores, refreshes at a passed 01:00 and fills the quests, then publishes OnQuestsDataUpdateEvent.
   // Nothing while quests are locked.

@@ -87,7 +87,9 @@
 #include "src/hud/MessageRow.h"
 #include "src/hud/RevivePanel.h"
 #include "src/progression/StatisticPanel.h"
+#include "src/progression/endofrun/PlayerLabels.h"
 #include "src/progression/endofrun/QuestsPage.h"
+#include "src/progression/endofrun/ScoreWindow.h"
 #include "src/progression/endofrun/ScorePanel.h"
 #include "src/progression/endofrun/StatisticPanelQuestSlot.h"
 #include "src/progression/endofrun/StatisticPanelQuests.h"
@@ -199,6 +201,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<progression::QuestsPage>("QuestsPage");
   Layouts::RegisterPanel<progression::StatisticPanelQuestSlot>("StatisticPanelQuestSlot");
   Layouts::RegisterPanel<progression::DailyQuestsTimer>("DailyQuestsTimer");
+  Layouts::RegisterPanel<progression::ScoreWindow>("ScoreWindow");
+  Layouts::RegisterPanel<progression::PlayerLabels>("PlayerLabels");
   Layouts::RegisterPanel<hud::PausePanel>("PausePanel");
   Layouts::RegisterPanel<hud::PausePanelAnimation>("PausePanelAnimation");
   Layouts::RegisterPanel<hud::PerkSlot>("PerkSlot");

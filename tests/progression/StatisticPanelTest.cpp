@@ -15,12 +15,15 @@
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/endofrun/QuestsPage.h"
 #include "src/progression/endofrun/ScorePanel.h"
+#include "src/progression/endofrun/ScoreWindow.h"
 #include "src/progression/endofrun/StatisticPanelQuestSlot.h"
 #include "src/progression/endofrun/StatisticPanelQuests.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
 #include "tests/support/PanelLayouts.h"
+#include "tests/support/LoadedStore.h"
 #include "tests/support/QuestsFixture.h"
+#include "tests/support/RoomFixture.h"
 
 namespace {
 
@@ -166,6 +169,42 @@ TEST(ScoreCount, StepsOfTwoThenOneThenSlowOnes) {
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(slow, c.slowSteps);
     EXPECT_EQ(ScorePanel::PercentText(c.target), c.last);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Scoreboard, MoreKillsFirstThenFewerDeathsThenNamesDescending) {
+  using progression::ScoreWindow;
+  std::vector<ScoreWindow::PlayerScore> players = {
+      {"Ann", 5, 3, false}, {"Bob", 5, 1, true}, {"Cid", 7, 9, false}, {"Ada", 5, 1, false}};
+  ScoreWindow::SortPlayers(players);
+  std::vector<std::string> order;
+  for (const auto& p : players) order.push_back(p.name);
+  EXPECT_EQ(order, (std::vector<std::string>{"Cid", "Bob", "Ada", "Ann"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Nobody may join the finished run of a lone online player; a party's room stays as it is.
+TEST(FinishedRun, ALonePlayersRoomIsClosedAndHiddenAPairsStaysOpen) {
+  for (const int players : {1, 2}) {
+    SCOPED_TRACE(players);
+    testing_support::RoomFixture rooms(2);
+    rooms.Gather("run", {}, players);
+    engine::ContextScope scope(rooms.ctx(0));
+    testing_support::LoadStore("a");
+    auto& panel = testing_support::InstantiatePanel<progression::StatisticPanel>("StatisticPanel");
+    panel.SetEndGamePanel(&engine::GameObject::Create("EndGamePanel"));
+    run::GameModeController::set_gameMode(run::GameModeType::expedition);
+    core::EndGameEventArgs args;
+    core::GlobalEventManager::Get().GetEvent<core::EndGameEvent>().Publish(&args);
+    EXPECT_EQ(rooms.client(0).roomIsOpen(), players == 2);
+    EXPECT_EQ(rooms.client(0).roomIsVisible(), players == 2);
   }
 }
 

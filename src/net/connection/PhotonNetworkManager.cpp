@@ -237,6 +237,7 @@ void PhotonNetworkManager::GoToBackground() {
   engine::Log::Info("Change master before pause: " + std::to_string(engine::Time::time()));
   if (MasterChanger* changer = engine::Singleton<MasterChanger>::Get()) changer->SetNextMaster();
   progression::QuestController::SaveUpdatedQuestsData();
+  progression::QuestController::SaveUpdatedSeasonQuestsData();
 }
 
 void PhotonNetworkManager::ComeBack() {
