@@ -45,9 +45,11 @@ void UnlockWorldPerks(int world) {
 }
 
 void OpenWorld(const core::ProgressReward& reward) {
-  if (core::WorldsData::GetWorldNumber() < reward.worldNum) core::WorldsData::SetWorldNumber(reward.worldNum);
+  const bool opened = core::WorldsData::GetWorldNumber() < reward.worldNum;
+  if (opened) core::WorldsData::SetWorldNumber(reward.worldNum);
   core::WorldsData::SetCurrentWorldNumber(core::WorldsData::GetWorldNumber());
   run::GameModeController::SetDefaultAdventureMode();
+  if (opened) core::GlobalEventManager::Get().GetEvent<progression::OnWorldChangedEvent>().Publish(reward.worldNum);
 }
 
 // What a collected reward opened is opened again at every load.

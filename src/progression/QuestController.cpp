@@ -12,6 +12,7 @@
 #include "src/hud/ContinuePlayEvents.h"
 #include "src/progression/BattlePassEvents.h"
 #include "src/progression/WorldsData.h"
+#include "src/progression/progresspass/ProgressPassEvents.h"
 #include "src/progression/quests/QuestEvents.h"
 #include "src/progression/quests/QuestState.h"
 #include "src/progression/quests/QuestsConfig.h"
@@ -34,6 +35,7 @@ void QuestController::Awake() {
   subs_.Add<OnUnlockQuestsEvent>(this, &QuestController::OnQuestsUnlock);
   subs_.Add<hud::OnContinuePlayPanelCheckedEvent>(this, &QuestController::OnContinuePlayPanelChecked);
   subs_.Add<core::LoginNetPrefsReadyEvent>(this, &QuestController::LoginNetPrefsReady);
+  subs_.Add<OnWorldChangedEvent>(this, &QuestController::OnNewWorldOpen);
 }
 
 void QuestController::OnApplicationQuit() {
@@ -87,6 +89,12 @@ void QuestController::OnQuestsUnlock() {
 }
 
 void QuestController::OnNewModeOpen(const run::GameModeType& mode) { AddNewModeSpecialQuest(mode, true); }
+
+// The empty daily slots are drawn again in place, where a new world may offer a quest.
+void QuestController::OnNewWorldOpen(const int&) {
+  if (Quests().questData.empty()) return;
+  GenerateNewQuestIfEmpty();
+}
 
 void QuestController::OnContinuePlayPanelChecked() {
   ResetUpdatedSeasonQuests();

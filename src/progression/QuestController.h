@@ -111,6 +111,7 @@ class QuestController final : public engine::Component {
   void OnQuestsUnlock();
   void OnNewModeOpen(const run::GameModeType& mode);
   void OnContinuePlayPanelChecked();
+  void OnNewWorldOpen(const int& world);
   engine::Routine WaitForModesUpdateAndLoadQuests();
 
   const QuestsConfig& Config() const;

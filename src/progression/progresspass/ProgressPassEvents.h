@@ -19,6 +19,8 @@ struct GetRewardEvent final : core::GlobalEvent<const core::ProgressReward*> {};
 struct GetPremiumRewardEvent final : core::GlobalEvent<const core::ProgressReward*> {};
 // The premium progress pass's buy button was pressed.
 struct OnPremiumPassBuyButtonClickEvent final : core::GlobalEvent<> {};
+// The progress pass opened a new highest world; the payload is its number.
+struct OnWorldChangedEvent final : core::GlobalEvent<int> {};
 // A progress pass task was completed; the payload is its store key.
 struct OnTaskCompleteEvent final : core::GlobalEvent<std::string> {};
 
