@@ -46,6 +46,7 @@ bool RunMoment::BossPlayedOut() const {
   }
   const mobskills::BossCooldownText* text = spawner->cooldownText();
   return text && !text->text().empty();
+}
 
 void RunMoment::MoveQuests() {
   progression::QuestController::UnlockQuests();

@@ -10,7 +10,9 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/BossLists.h"
 #include "src/core/data/EliteMobsList.h"
+#include "src/core/data/LevelDefinition.h"
 #include "src/dungeon/build/BuildEvents.h"
+#include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/mobskills/BossArena.h"
 #include "src/mobskills/BossSpawner.h"
@@ -32,6 +34,15 @@ void Room::OnDestroy() { subs_.Clear(); }
 void Room::OnDungeonCreate(DungeonCreateEventArgs* const& args) {
   const run::GameModeType mode = run::GameModeController::gameMode();
   if (mode == run::GameModeType::expedition || mode == run::GameModeType::trials) return;
+  // A level that lists bosses fights one of them as the end room's own pack; a second, summoned boss
+  // beside it would double the fight.
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
+  const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
+  if (level && !level->bosses.empty()) {
+    if (mobskills::BossSpawner* earlier = arena_.get()) engine::Destroy(earlier->gameObject());
+    arena_ = nullptr;
+    return;
+  }
   const RoomsController* rooms = engine::Singleton<RoomsController>::Get();
   if (!rooms || !rooms->endRoom() || !args->dungeonGridModel) return;
   const engine::Vector3 center = args->dungeonGridModel->WorldCenter(*rooms->endRoom());

@@ -28,6 +28,7 @@
 #include "realtime/NetworkView.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/mobskills/BossSpawner.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/progression/WorldsData.h"
 #include "src/core/data/LevelDefinition.h"
@@ -179,6 +180,8 @@ TEST_F(WorldScenes, TheFourthWorldsLevelIsBuiltFromItsMapUnderItsLightAndItsEndR
   dungeon::LevelBuildDirector& director = *engine::Singleton<dungeon::LevelBuildDirector>::Get();
   EXPECT_EQ(director.GetCurrentLevelDefinition()->levelName, "level_3_1");
   EXPECT_TRUE(director.GetCurrentLevelDefinition()->bosses.empty());
+  EXPECT_TRUE(world.RunUntil([] { return engine::FindObjectOfType<mobskills::BossSpawner>() != nullptr; }, 5.0))
+      << "a level without bosses summons one at its arena";
   director.StartNextLvl(0);
   const auto bossEndRoom = []() -> dungeon::RoomPlacer* {
     const auto* rooms = engine::Singleton<dungeon::RoomsController>::Get();
@@ -206,6 +209,8 @@ TEST_F(WorldScenes, TheFourthWorldsLevelIsBuiltFromItsMapUnderItsLightAndItsEndR
   EXPECT_EQ(light.cookie, level->cookie);
   EXPECT_NE(light.skyColor, engine::SceneLight{}.skyColor) << "the level's light, not the default";
 
+  EXPECT_TRUE(world.RunUntil([] { return engine::FindObjectOfType<mobskills::BossSpawner>() == nullptr; }, 5.0))
+      << "the end room's own boss is the only one";
   dungeon::RoomPlacer* end = bossEndRoom();
   EXPECT_EQ(end->bossName(), "MirekingBoss");
   end->StartSpawn();
