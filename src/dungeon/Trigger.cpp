@@ -29,14 +29,13 @@ void Trigger::RunBase(std::int32_t data) {
   for (const Handler& handler : listeners) handler(data);
 }
 
+// Listeners are kept on every client, so that a later master runs them too.
 void Trigger::Subscribe(const Handler& handler) {
-  if (!IsMaster()) return;
   engine::Log::Info("Subscribe to trigger " + triggerName_ + ": " + kHandlerText);
   onTrigger_.push_back(handler);
 }
 
 void Trigger::Unsubscribe(const Handler& handler) {
-  if (!IsMaster()) return;
   engine::Log::Info("Unsubscribe from trigger " + triggerName_ + ": " + kHandlerText);
   for (auto it = onTrigger_.rbegin(); it != onTrigger_.rend(); ++it) {
     if (*it == handler) {

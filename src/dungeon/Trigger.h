@@ -8,7 +8,8 @@
 
 namespace dungeon {
 
-// A named trigger that acts on the room's master client only: it decides everything shared.
+// A named trigger that runs on the room's master client only: it decides everything shared. Every
+// client keeps its listeners, so a later master runs them.
 class Trigger : public engine::Component {
  public:
   using Handler = core::EventHandler<std::int32_t>;

@@ -176,11 +176,9 @@ void GameManager::Awake() {
   subs_.Add<backend::OnReauthFailureEvent>(this, &GameManager::OnReathFailure);
   subs_.Add<backend::OnReauthSuccessEvent>(this, &GameManager::OnReauthSuccess);
   subs_.Add<core::OnRequestFinishedEvent>(this, &GameManager::OnServerRequest);
-  // A client that becomes master later does not relay fights.
-  if (realtime::RealtimeClient::Get().isMasterClient()) {
-    subs_.Add<dungeon::FightStartEvent>(this, &GameManager::OnFightStart);
-    subs_.Add<dungeon::FightEndEvent>(this, &GameManager::OnFightEnd);
-  }
+  // Heard on every client: whoever is master when a fight starts or ends relays it.
+  subs_.Add<dungeon::FightStartEvent>(this, &GameManager::OnFightStart);
+  subs_.Add<dungeon::FightEndEvent>(this, &GameManager::OnFightEnd);
   engine::Installed<net::HubDirector>::Install(engine::Singleton<SceneDirectorForHub>::Get());
   auto* view = GetComponent<realtime::NetworkView>();
   if (!view) view = &gameObject().AddComponent<realtime::NetworkView>();
@@ -234,12 +232,13 @@ void GameManager::PreparePools() {
   if (pool) engine::Instantiate(*pool);
 }
 
-void GameManager::OnFightStart(dungeon::FightStatusEventArgs* const&) {
-  if (ownView_ && ownView_->viewID() >= 1) ownView_->RPC<&GameManager::ChangeBattleStateRPC>(realtime::RpcTarget::All, true);
-}
+void GameManager::OnFightStart(dungeon::FightStatusEventArgs* const&) { RelayBattleState(true); }
 
-void GameManager::OnFightEnd(dungeon::FightStatusEventArgs* const&) {
-  if (ownView_ && ownView_->viewID() >= 1) ownView_->RPC<&GameManager::ChangeBattleStateRPC>(realtime::RpcTarget::All, false);
+void GameManager::OnFightEnd(dungeon::FightStatusEventArgs* const&) { RelayBattleState(false); }
+
+void GameManager::RelayBattleState(bool inBattle) {
+  if (!realtime::RealtimeClient::Get().isMasterClient()) return;
+  if (ownView_ && ownView_->viewID() >= 1) ownView_->RPC<&GameManager::ChangeBattleStateRPC>(realtime::RpcTarget::All, inBattle);
 }
 
 void GameManager::SetCursor(const std::string& texture) {

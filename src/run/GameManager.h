@@ -123,6 +123,7 @@ class GameManager final : public engine::Component,
   // The master at creation relays the room fights to everyone.
   void OnFightStart(dungeon::FightStatusEventArgs* const& args);
   void OnFightEnd(dungeon::FightStatusEventArgs* const& args);
+  void RelayBattleState(bool inBattle);
 
   // Hotspot (16, 16) for cursorTexture, (0, 0) for any other. The engine has no hardware cursor:
   // the window layer reads cursor() and cursorHotspot().

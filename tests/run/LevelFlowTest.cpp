@@ -26,9 +26,11 @@
 #include "src/dungeon/objects/LevelEndPointController.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/player/PlayerInteractController.h"
+#include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
@@ -53,6 +55,7 @@ constexpr const char* kHubScene = "\xD0\xA1itadel";
 // Two players in one run room who stand in its first level.
 class LevelFlow : public ::testing::Test {
  protected:
+  explicit LevelFlow(realtime::LoopbackSettings link = {}) : f(link) {}
   void SetUp() override {
     for (int i = 0; i < 2; ++i) {
       f.In(i, [&, i] {
@@ -392,6 +395,72 @@ TEST_F(LevelFlow, TheLastLevelsEndRoomLoopsTheListHarderAndWinsOnTheLastLoop) {
   ASSERT_TRUE(f.RunUntil([&] { return Ended(0) && Ended(1); }));
   EXPECT_EQ(f.In(0, [&] { return Director(0)->loopNum(); }), 2);
   EXPECT_FALSE(Find<dungeon::LevelEndPointController>(0));
+}
+
+// 10 % of the unreliable traffic lost, up to 100 ms jitter.
+realtime::LoopbackSettings JitteryLink() {
+  realtime::LoopbackSettings link;
+  link.delay = 0.02;
+  link.jitter = 0.1;
+  link.unreliableLoss = 0.1f;
+  link.seed = 11;
+  return link;
+}
+
+class LevelFlowOnAJitteryLink : public LevelFlow {
+ protected:
+  LevelFlowOnAJitteryLink() : LevelFlow(JitteryLink()) {}
+};
+
+TEST_F(LevelFlowOnAJitteryLink, AfterTheMasterPausesTheNewMastersNextRoomLocksSpawnsAndUnlocks) {
+  ASSERT_EQ(f.masterIndex(), 0);
+  f.ctx(0).SetPaused(true);
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient() && !f.client(0).isMasterClient(); }, 5.0));
+  f.ctx(0).SetPaused(false);
+  f.world.RunFor(0.5);
+  ASSERT_TRUE(f.client(1).isMasterClient());
+
+  // the new master knows every room of the level and picks a fight room nobody has entered
+  const auto roomCount = [&](int i) {
+    return f.In(i, [] { return engine::Singleton<dungeon::RoomsController>::Get()->rooms().size(); });
+  };
+  ASSERT_EQ(roomCount(1), roomCount(0));
+  RoomPlacer* next = f.In(1, [] {
+    for (const auto& [id, room] : engine::Singleton<dungeon::RoomsController>::Get()->rooms()) {
+      if (room && room->CurRoomType() == RoomPlacer::RoomType::fight && !room->isStartRoom() && !room->isOpen() &&
+          room->mobPacks() && !room->mobPacks()->empty()) {
+        return room.get();
+      }
+    }
+    return static_cast<RoomPlacer*>(nullptr);
+  });
+  ASSERT_TRUE(next);
+  const engine::Vector3 center = f.In(1, [&] { return next->GetCenterOfRoom(); });
+  MoveHero(0, center);
+  MoveHero(1, center + engine::Vector3(1.0f, 0.0f, 0.0f));
+  const auto blocked = [&](int i) { return f.In(i, [] { return dungeon::RoomDoor::isDoorsBlocked(); }); };
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return next->isSpawned(); }) && blocked(0) && blocked(1); }, 5.0));
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return !next->GetAllMobs().empty(); }); }, 10.0));
+  // every pack is killed as it comes, by whoever is master by then: the link's ping may hand the
+  // role on again
+  const std::int32_t cellId = f.In(1, [&] { return next->cellId(); });
+  ASSERT_TRUE(f.RunUntil([&] {
+    const int master = f.masterIndex();
+    if (master < 0) return false;
+    return f.In(master, [&] {
+      RoomPlacer* room = engine::Singleton<dungeon::RoomsController>::Get()->GetRoom(cellId);
+      for (engine::GameObject* mob : room ? room->GetAllMobs() : std::vector<engine::GameObject*>{}) {
+        mob->GetComponent<player::MobHealth>()->KillMob(engine::Vector3(0));
+      }
+      return room && room->IsFinish();
+    });
+  }, 60.0));
+  const auto keys = [&](int i) { return f.In(i, [] { return dungeon::RoomDoor::doorKeysCount(); }); };
+  ASSERT_TRUE(f.RunUntil([&] { return !blocked(0) && !blocked(1) && keys(0) == 1 && keys(1) == 1; }, 3.0));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(f.In(i, [] { return GameManager::Get().IsInBattle(); }));
+    for (const std::string& error : errors[i]) EXPECT_EQ(error.find("Mob instantiate"), std::string::npos) << error;
+  }
 }
 
 }  // namespace

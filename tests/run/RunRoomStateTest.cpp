@@ -89,7 +89,7 @@ class RunRoomState : public ::testing::Test {
   int battleEvents[2] = {0, 0};
 };
 
-TEST_F(RunRoomState, OnlyTheMasterAtCreationRelaysFightsToEveryone) {
+TEST_F(RunRoomState, WhoeverIsMasterRelaysFightsToEveryone) {
   Fight(0, true);
   ASSERT_TRUE(f.RunUntil([&] { return InBattle(0) && InBattle(1); }));
   EXPECT_EQ(battleEvents[0], 1);
@@ -97,16 +97,18 @@ TEST_F(RunRoomState, OnlyTheMasterAtCreationRelaysFightsToEveryone) {
   Fight(0, false);
   ASSERT_TRUE(f.RunUntil([&] { return !InBattle(0) && !InBattle(1); }));
 
-  // the other client's fights are not relayed, also once it has become master
-  Fight(1, true);
-  f.world.RunFor(1.0);
-  f.In(0, [this] { f.client(0).SetMasterClient(f.client(1).localActorNumber()); });
-  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient(); }));
+  // another client's fights are not relayed until it has become master
   Fight(1, true);
   f.world.RunFor(1.0);
   EXPECT_FALSE(InBattle(0));
-  EXPECT_FALSE(InBattle(1));
-  EXPECT_EQ(battleEvents[1], 2);
+  f.In(0, [this] { f.client(0).SetMasterClient(f.client(1).localActorNumber()); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient(); }));
+  Fight(0, true);
+  f.world.RunFor(1.0);
+  EXPECT_FALSE(InBattle(1)) << "the former master relays no more";
+  Fight(1, true);
+  ASSERT_TRUE(f.RunUntil([&] { return InBattle(0) && InBattle(1); }));
+  EXPECT_EQ(battleEvents[0], 3);
 }
 
 TEST_F(RunRoomState, ARejoiningClientsMobsAreReconciledWithTheMasters) {

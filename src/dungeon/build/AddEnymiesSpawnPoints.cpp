@@ -139,7 +139,7 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
   for (const Cell& cell : model.cells()) {
     if (cell.cellType != CellType::Room) continue;
     engine::GameObject* point =
-        client.InstantiateSceneObject(spawnPoint_, model.WorldCenter(cell), engine::Quaternion(1, 0, 0, 0));
+        client.InstantiateSceneObject(spawnPoint_, model.WorldCenter(cell), engine::Quaternion(1, 0, 0, 0), {cell.id});
     RoomPlacer* placer = point ? point->GetComponent<RoomPlacer>() : nullptr;
     if (point) {
       if (parent) point->transform().SetParent(parent, true);
@@ -174,6 +174,9 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
   }
 
   registry->ClearDoors();
+  // A room carries its cell id and a door its index in the grid: a later master matches them to
+  // its own build.
+  std::int32_t doorIndex = 0;
   for (const engine::grid::CellDoor& cellDoor : model.doors()) {
     const bool endDoor = SameCell(endCell_, cellDoor.adjacentCells[0]) || SameCell(endCell_, cellDoor.adjacentCells[1]);
     const std::string& templ = endDoor ? level->bossDoor : level->door;
@@ -185,7 +188,7 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
     const bool rotated = (GridMath::Truncate(position.x) & 3) == 0;
     const engine::Quaternion rotation =
         rotated ? engine::Quat::LookRotation(engine::Vector3(-1, 0, 0)) : engine::Quaternion(1, 0, 0, 0);
-    engine::GameObject* doorObject = client.InstantiateSceneObject(templ, position, rotation);
+    engine::GameObject* doorObject = client.InstantiateSceneObject(templ, position, rotation, {doorIndex++});
     RoomDoor* door = doorObject ? doorObject->GetComponent<RoomDoor>() : nullptr;
     if (doorObject) {
       if (parent) doorObject->transform().SetParent(parent, true);

@@ -23,18 +23,10 @@ void LevelEndPointController::OnPhotonInstantiate(const realtime::MessageInfo&) 
     engine::Log::Error("LevelEndPointController. startNextLvlTrigger == null");
     return;
   }
-  Listen();
-  startNextLvlTrigger_->set_alreadyWasRun(false);
-}
-
-void LevelEndPointController::Listen() {
   run::GameManager& director = run::GameManager::Get();
   startNextLvlTrigger_->Unsubscribe(&director, &run::GameManager::ReturnToCitadel);
   startNextLvlTrigger_->Subscribe(&director, &run::GameManager::ReturnToCitadel);
-}
-
-void LevelEndPointController::OnMasterClientSwitched(const realtime::RoomPlayer&) {
-  if (startNextLvlTrigger_) Listen();
+  startNextLvlTrigger_->set_alreadyWasRun(false);
 }
 
 void LevelEndPointController::OnDestroy() {

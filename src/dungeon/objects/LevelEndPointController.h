@@ -23,13 +23,10 @@ class LevelEndPointController final : public engine::Component, public realtime:
   run::LevelEndPointInteract* levelEndPointInteract() const { return levelEndPointInteract_.get(); }
 
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
-  // A new master takes the trigger's listener over: triggers keep theirs on the master only.
-  void OnMasterClientSwitched(const realtime::RoomPlayer& newMaster) override;
   void OnDestroy() override;
 
  private:
   void PlaySound();
-  void Listen();
 
   engine::Ref<Trigger> startNextLvlTrigger_;
   engine::Ref<run::LevelEndPointInteract> levelEndPointInteract_;

@@ -87,7 +87,8 @@ void RoomDoor::OnPhotonInstantiate(const realtime::MessageInfo&) {
   isClosing_ = false;
   set_isLocked(true);
   if (isBossDoor_ && interactObject_) interactObject_->SetIsActive(true);
-  if (DoorIsMaster()) StartCoroutine(OpenCheck());
+  // On every client: a later master keeps checking.
+  StartCoroutine(OpenCheck());
 }
 
 engine::Routine RoomDoor::OpenCheck() {

@@ -19,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "realtime/NetworkStream.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/services/GameAnalytics.h"
@@ -110,18 +111,36 @@ void RoomPlacer::OnDestroy() {
   PlacerStatics().isFrozenChestAdded = false;
 }
 
-void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Cell& cell, RoomType kind) {
-  engine::Log::Info("\nInit room");
+void RoomPlacer::TakeLevel(const core::LevelDefinition& level, const engine::grid::Cell& cell) {
   level_ = &level;
   endGamePointPrefab_ = level.endGamePoint;
   boundersSecretChance_ = level.boundersSecretChance;
-  isFinish_ = fightFinished_ = isOpen_ = isSpawned_ = isVendorRoom_ = isPlayerApeared_ = false;
-  overlapCounter_ = packNum_ = playersCount_ = mobCount_ = 0;
+  overlapCounter_ = playersCount_ = mobCount_ = 0;
   playersInsideRoom_.clear();
-  auto& bus = core::GlobalEventManager::Get();
-  if (!initialised_) subs_.Add<core::EndGameEvent>(this, &RoomPlacer::OnEndGame);
   cell_ = cell;
   cellId_ = cell.id;
+  const RoomsController* registry = engine::Singleton<RoomsController>::Get();
+  isStartRoom_ = registry && registry->startRoom() && registry->startRoom()->id == cellId_;
+  if (collider_) {
+    const engine::grid::Rectangle& b = cell.bounds;
+    collider_->set_size(engine::Vector3(static_cast<float>(b.width()) * 4.0f - 2.5f, 8.0f,
+                                        static_cast<float>(b.length()) * 4.0f - 2.5f));
+  }
+}
+
+void RoomPlacer::SubscribeOnce() {
+  if (initialised_) return;
+  subs_.Add<core::EndGameEvent>(this, &RoomPlacer::OnEndGame);
+  subs_.Add<DoorClosedEvent>(this, &RoomPlacer::OnDoorClosed);
+  initialised_ = true;
+}
+
+void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Cell& cell, RoomType kind) {
+  engine::Log::Info("\nInit room");
+  TakeLevel(level, cell);
+  isFinish_ = fightFinished_ = isOpen_ = isSpawned_ = isVendorRoom_ = isPlayerApeared_ = isForceStartRoom_ = false;
+  packNum_ = 0;
+  auto& bus = core::GlobalEventManager::Get();
   engine::Log::Info("Room cell id: " + std::to_string(cellId_));
   roomType_ = kind;
 
@@ -136,8 +155,6 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
       marker->Instantiate(CellCenter(4.0f));
     }
   }
-  const RoomsController* registry = engine::Singleton<RoomsController>::Get();
-  isStartRoom_ = registry && registry->startRoom() && registry->startRoom()->id == cellId_;
   if (isStartRoom_) RoomDoor::SetDoorKeysCount(0);
   bossChest_ = level.bossChest;
   vendor_ = level.vendor;
@@ -166,6 +183,8 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   engine::Log::Info(std::string("Room type: ") + RoomTypeName(roomType_));
 
   mobPacks_.reset();
+  roomDefenition_.reset();
+  bossName_.clear();
   if (!isEndRoom_) {
     mobPacks_ = DrawFightPacks();
   } else if (!level.bosses.empty()) {
@@ -178,14 +197,119 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
     bossName_ = boss;
   }
   if (mobPacks_) engine::Log::Info("Room's mob pack count: " + std::to_string(mobPacks_->size()) + "\n");
+  SubscribeOnce();
+}
 
-  if (collider_) {
-    const engine::grid::Rectangle& b = cell.bounds;
-    collider_->set_size(engine::Vector3(static_cast<float>(b.width()) * 4.0f - 2.5f, 8.0f,
-                                        static_cast<float>(b.length()) * 4.0f - 2.5f));
+void RoomPlacer::Adopt(const core::LevelDefinition& level, const engine::grid::Cell& cell) {
+  TakeLevel(level, cell);
+  isPlayerApeared_ = true;
+  mobPacks_.reset();
+  if (!bossName_.empty()) {
+    mobs::MobGroup group;
+    group.prefab = bossName_;
+    group.count = 1;
+    mobPacks_ = std::vector<mobs::MobPacks>{mobs::MobPacks{0.0f, {group}}};
+  } else if (roomDefenition_) {
+    mobPacks_ = roomDefenition_->packsGroup;
   }
-  if (!initialised_) subs_.Add<DoorClosedEvent>(this, &RoomPlacer::OnDoorClosed);
-  initialised_ = true;
+  SubscribeOnce();
+  UnhookAll();
+  engine::Log::Info("Room " + std::to_string(cellId_) + " taken over: " + RoomTypeName(roomType_) +
+                    (isFinish_ ? ", finished" : isSpawned_ ? ", fighting" : ""));
+  // The start room's fight never runs: the level's handshake opens it.
+  if (isFinish_ || isStartRoom_) return;
+  if (isSpawned_) {
+    ResumeFight();
+    return;
+  }
+  // Heroes already inside entered before this client decided anything.
+  for (engine::Collider* c : engine::Physics::OverlapBox(transform().position(), HalfBox(), engine::Quaternion(1, 0, 0, 0),
+                                                         1u << engine::PhysicsLayers::Player)) {
+    if (!IsHero(c->gameObject())) continue;
+    playersInsideRoom_.emplace_back(&c->gameObject());
+    ++playersCount_;
+  }
+}
+
+void RoomPlacer::Release() {
+  StopAllCoroutines();
+  UnhookAll();
+}
+
+void RoomPlacer::ResumeFight() {
+  PlacerStatics().currentRoomPlacer = this;
+  RoomDoor::SetDoorsBlocked(true);
+  if (fightFinished_ || !mobPacks_) {
+    // The last master was between the last death and the room's end, or the room holds no fight.
+    FinishRoom();
+    return;
+  }
+  for (engine::Collider* c : engine::Physics::OverlapBox(transform().position(), HalfBox(), engine::Quaternion(1, 0, 0, 0),
+                                                         1u << engine::PhysicsLayers::Mob)) {
+    const player::Health* health = player::Health::GetHealth(&c->gameObject());
+    if (health && !health->isDead()) HookMob(c->gameObject());
+  }
+  mobCount_ = static_cast<int>(allMobs_.size());
+  engine::Log::Info("Fight taken over in room " + std::to_string(cellId_) + " at pack " + std::to_string(packNum_) +
+                    " with " + std::to_string(mobCount_) + " mobs");
+  // A pack the last master had not yet placed is placed again.
+  if (mobCount_ == 0 && packNum_ < static_cast<int>(mobPacks_->size())) StartCoroutine(Spawn(packNum_));
+  if (mobCount_ == 0 && packNum_ >= static_cast<int>(mobPacks_->size())) StartCoroutine(FightEndDelay(2.0f));
+  StartCoroutine(CheckFinishWithOverlap());
+}
+
+void RoomPlacer::OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo&) {
+  if (stream.isWriting()) {
+    stream.SendNext(static_cast<std::int32_t>(roomType_));
+    stream.SendNext(isEndRoom_);
+    stream.SendNext(isOpen_);
+    stream.SendNext(isSpawned_);
+    stream.SendNext(isFinish_);
+    stream.SendNext(fightFinished_);
+    stream.SendNext(isForceStartRoom_);
+    stream.SendNext(static_cast<std::int32_t>(packNum_));
+    stream.SendNext(roomDefenition_ ? roomDefenition_->name : std::string());
+    stream.SendNext(bossName_);
+    return;
+  }
+  const engine::Value kind = stream.ReceiveNext();
+  bool flags[6] = {};
+  for (bool& flag : flags) {
+    const engine::Value value = stream.ReceiveNext();
+    const bool* read = value.as<bool>();
+    if (!read) return engine::Log::Error("RoomPlacer: a room state flag is not a bool; the state is ignored");
+    flag = *read;
+  }
+  const engine::Value pack = stream.ReceiveNext();
+  const engine::Value definition = stream.ReceiveNext();
+  const engine::Value boss = stream.ReceiveNext();
+  const std::int32_t* kindValue = kind.as<std::int32_t>();
+  const std::int32_t* packValue = pack.as<std::int32_t>();
+  const std::string* definitionName = definition.as<std::string>();
+  const std::string* bossName = boss.as<std::string>();
+  if (!kindValue || *kindValue < 0 || *kindValue > static_cast<std::int32_t>(RoomType::hostage) || !packValue ||
+      *packValue < 0 || !definitionName || !bossName) {
+    engine::Log::Error("RoomPlacer: a malformed room state; ignored");
+    return;
+  }
+  roomType_ = static_cast<RoomType>(*kindValue);
+  isEndRoom_ = flags[0];
+  isOpen_ = flags[1];
+  isSpawned_ = flags[2];
+  isFinish_ = flags[3];
+  fightFinished_ = flags[4];
+  isForceStartRoom_ = flags[5];
+  packNum_ = *packValue;
+  bossName_ = *bossName;
+  if (!bossName_.empty()) {
+    roomDefenition_ = RoomDefinition::Boss();
+  } else if (definitionName->empty()) {
+    roomDefenition_.reset();
+  } else if (!roomDefenition_ || roomDefenition_->name != *definitionName) {
+    const RoomDefinition* found = RoomDefinition::Find(*definitionName);
+    if (!found) engine::Log::Error("RoomPlacer: no room definition \"" + *definitionName + "\"");
+    roomDefenition_ = found ? std::optional<RoomDefinition>(*found) : std::nullopt;
+  }
 }
 
 std::vector<mobs::MobPacks> RoomPlacer::DrawFightPacks() {
@@ -392,12 +516,7 @@ engine::Routine RoomPlacer::Spawn(int packIndex) {
         controller->SetLevelNoMaster(level);
         controller->ApplyRates();
       }
-      HookedMob entry{engine::Ref<engine::GameObject>(mob), engine::Ref<player::Health>(player::Health::GetHealth(mob)), 0};
-      if (entry.health) {
-        player::Health* health = entry.health.get();
-        entry.handler = health->onDie.Subscribe([this](player::Health* dead, engine::Vector3) { OnMobDie(dead); });
-      }
-      allMobs_.push_back(entry);
+      HookMob(*mob);
       placed.emplace_back(mob);
       StartCoroutine(mobs::MobController::WakeAfterSpawn(engine::Ref<engine::GameObject>(mob)));
     }
@@ -627,12 +746,16 @@ bool RoomPlacer::IsAllPlayersInRoom() const {
   return count == HeroCount();
 }
 
-void RoomPlacer::AddMobs(engine::GameObject& mob) {
+void RoomPlacer::HookMob(engine::GameObject& mob) {
   HookedMob entry{engine::Ref<engine::GameObject>(&mob), engine::Ref<player::Health>(player::Health::GetHealth(&mob)), 0};
   if (entry.health) {
     entry.handler = entry.health->onDie.Subscribe([this](player::Health* dead, engine::Vector3) { OnMobDie(dead); });
   }
   allMobs_.push_back(entry);
+}
+
+void RoomPlacer::AddMobs(engine::GameObject& mob) {
+  HookMob(mob);
   engine::Log::Info("AddMobs allMobs " + std::to_string(allMobs_.size()));
   engine::Log::Info("AddMobs mobCount: " + std::to_string(mobCount_));
 }

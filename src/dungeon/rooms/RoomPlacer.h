@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/grid/Cell.h"
+#include "realtime/NetworkObserver.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/dungeon/RoomDefinition.h"
 
@@ -32,8 +33,9 @@ struct DungeonCreateEventArgs;
 
 // The fight runtime of one room cell. The master initialises and drives it: it counts the heroes
 // that enter its box, starts the fight once all are in and the room's doors are shut, spawns the
-// packs, follows the deaths and finishes the room. The other clients' copies play its calls.
-class RoomPlacer : public engine::Component {
+// packs, follows the deaths and finishes the room. The other clients' copies play its calls and
+// follow its set-up and state, so that a new master takes the room over where it stood.
+class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
  public:
   enum class RoomType : std::int32_t {
     fight = 0,
@@ -76,6 +78,12 @@ class RoomPlacer : public engine::Component {
 
   // Master, once per build.
   void Init(const core::LevelDefinition& level, const engine::grid::Cell& cell, RoomType kind);
+  // A new master's take-over: the room keeps the set-up and state the last master shared, counts
+  // the heroes standing in it and follows a running fight's mobs.
+  void Adopt(const core::LevelDefinition& level, const engine::grid::Cell& cell);
+  // Another client is master now: this copy stops driving the room.
+  void Release();
+  void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
   void UnblockFirstRoom();
   void StartSpawn();
   bool IsAllPlayersInRoom() const;
@@ -128,6 +136,10 @@ class RoomPlacer : public engine::Component {
   static int HeroCount();
   static bool IsHero(const engine::GameObject& go);
   void CheckDoorsStatesAndStartSpawn();
+  void TakeLevel(const core::LevelDefinition& level, const engine::grid::Cell& cell);
+  void SubscribeOnce();
+  void ResumeFight();
+  void HookMob(engine::GameObject& mob);
   void OnDoorClosed(DoorClosedEventArgs* const& args);
   void OnDungeonCreate(DungeonCreateEventArgs* const& args);
   void OnEndGame(core::EndGameEventArgs* const& args);

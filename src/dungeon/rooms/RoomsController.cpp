@@ -6,9 +6,15 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Singleton.h"
+#include "engine/World.h"
+#include "engine/grid/Dungeon.h"
+#include "engine/grid/GridDungeonModel.h"
+#include "realtime/NetworkStream.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "realtime/RoomPlayer.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/rooms/RectContains.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomEvents.h"
@@ -18,7 +24,16 @@ namespace dungeon {
 
 namespace {
 bool RegistryIsMaster() { return realtime::RealtimeClient::Get().isMasterClient(); }
+
+// The first creation value of a room or door object: its cell id or its door's index in the grid.
+std::optional<std::int32_t> CreationIndex(const engine::Component& c) {
+  const auto* view = c.GetComponent<realtime::NetworkView>();
+  if (!view || view->instantiationData().empty()) return std::nullopt;
+  const std::int32_t* value = view->instantiationData().front().as<std::int32_t>();
+  return value ? std::optional<std::int32_t>(*value) : std::nullopt;
+}
 }  // namespace
+
 
 void RoomsController::BindMethods(engine::MethodTable& t) {
   t.Method("AskMasterIsPlayerInRoom", &RoomsController::AskMasterIsPlayerInRoom);
@@ -38,6 +53,76 @@ void RoomsController::Awake() {
   subs_.Add<DoorLockStateChangedEvent>(this, &RoomsController::OnDoorLockStateChanged);
   subs_.Add<FightStartEvent>(this, &RoomsController::OnFightStart);
   subs_.Add<DoorsUnblockEvent>(this, &RoomsController::OnDoorsUnblock);
+}
+
+void RoomsController::OnMasterClientSwitched(const realtime::RoomPlayer& newMaster) {
+  if (newMaster.isLocal) {
+    AdoptRooms();
+    return;
+  }
+  for (const auto& [id, placer] : rooms_) {
+    if (placer) placer->Release();
+  }
+}
+
+void RoomsController::AdoptRooms() {
+  const engine::grid::Dungeon* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
+  const std::shared_ptr<const engine::grid::GridDungeonModel> model = dungeon ? dungeon->model() : nullptr;
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
+  const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
+  // Before its own build this client has no cells to match; that build then fills the registry.
+  if (!model || !level) return;
+  SetAllCells(model->cells());
+  for (RoomPlacer* placer : engine::FindObjectsOfType<RoomPlacer>()) {
+    const std::optional<std::int32_t> id = CreationIndex(*placer);
+    const engine::grid::Cell* cell = id ? FindCellById(*id) : nullptr;
+    if (!cell) {
+      engine::Log::Error("RoomsController: a room runtime without a cell of this build; it is left out");
+      continue;
+    }
+    placer->Adopt(*level, *cell);
+    AddRoom(cell->id, placer);
+    if (placer->CurRoomType() == RoomPlacer::RoomType::chest) chestRoom_ = *cell;
+    if (placer->CurRoomType() == RoomPlacer::RoomType::vendor || placer->CurRoomType() == RoomPlacer::RoomType::randomVendor) {
+      vendorRoom_ = *cell;
+    }
+  }
+  const std::vector<engine::grid::CellDoor>& cellDoors = model->doors();
+  std::vector<RoomDoor*> byIndex(cellDoors.size(), nullptr);
+  for (RoomDoor* door : engine::FindObjectsOfType<RoomDoor>()) {
+    const std::optional<std::int32_t> index = CreationIndex(*door);
+    if (!index || *index < 0 || *index >= static_cast<std::int32_t>(byIndex.size())) {
+      engine::Log::Error("RoomsController: a door without a grid door of this build; it is left out");
+      continue;
+    }
+    byIndex[static_cast<std::size_t>(*index)] = door;
+  }
+  ClearDoors();
+  for (std::size_t i = 0; i < cellDoors.size(); ++i) {
+    const engine::grid::CellDoor& cellDoor = cellDoors[i];
+    if (byIndex[i]) byIndex[i]->SetCellDoor(cellDoor, !(HasRoom(cellDoor.adjacentCells[0]) && HasRoom(cellDoor.adjacentCells[1])));
+    AddDoor(cellDoor, byIndex[i]);
+  }
+  engine::Log::Info("RoomsController: " + std::to_string(rooms_.size()) + " rooms and " + std::to_string(doors_.size()) +
+                    " doors taken over");
+}
+
+void RoomsController::OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo&) {
+  if (stream.isWriting()) {
+    stream.SendNext(RoomDoor::doorKeysCount());
+    stream.SendNext(RoomDoor::isDoorsBlocked());
+    return;
+  }
+  const engine::Value keys = stream.ReceiveNext();
+  const engine::Value blocked = stream.ReceiveNext();
+  const std::int32_t* keysValue = keys.as<std::int32_t>();
+  const bool* blockedValue = blocked.as<bool>();
+  if (!keysValue || !blockedValue) {
+    engine::Log::Error("RoomsController: a malformed door state; ignored");
+    return;
+  }
+  RoomDoor::SetDoorKeysCount(*keysValue);
+  RoomDoor::SetDoorsBlocked(*blockedValue);
 }
 
 void RoomsController::SetAllCells(const std::vector<engine::grid::Cell>& cells) {

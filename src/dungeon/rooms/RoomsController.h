@@ -11,6 +11,8 @@
 #include "engine/Ref.h"
 #include "engine/grid/Cell.h"
 #include "engine/grid/CellDoor.h"
+#include "realtime/NetworkObserver.h"
+#include "realtime/RealtimeCallbacks.h"
 #include "src/core/events/Subscriptions.h"
 
 namespace engine {
@@ -33,8 +35,12 @@ struct RoomEnterdEventArgs;
 
 // The registry of a dungeon scene: its cells, the room runtime of every room cell, its doors, and
 // the start, end, chest and vendor rooms. The maps are filled on the client that was master when
-// the dungeon was built; the start and end rooms reach every client.
-class RoomsController : public engine::Component {
+// the dungeon was built; the start and end rooms reach every client. A client that becomes master
+// fills them from the rooms and doors of its own build of the same dungeon and takes the rooms
+// over; the dungeon-wide door state travels with the registry's synchronised state for that.
+class RoomsController : public engine::Component,
+                        public realtime::RealtimeCallbacks,
+                        public realtime::NetworkObserver {
  public:
   using Answer = std::function<void(std::int32_t, bool)>;
 
@@ -53,6 +59,8 @@ class RoomsController : public engine::Component {
   void AddDoor(const engine::grid::CellDoor& cellDoor, RoomDoor* door);
 
   void Awake() override;
+  void OnMasterClientSwitched(const realtime::RoomPlayer& newMaster) override;
+  void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
 
   const engine::grid::Cell* FindCellById(std::int32_t id) const;
   // point in grid coordinates (world x and z times 0.25).
@@ -84,6 +92,7 @@ class RoomsController : public engine::Component {
   // The room runtime under the hero, or none (a corridor, no cell, an unknown hero).
   RoomPlacer* FindHeroRoom(std::int32_t heroViewId) const;
   void SendParticles(std::int32_t doorParticle);
+  void AdoptRooms();
   void OnStartRoomChanged(RoomChangedEventArgs* const& args);
   void OnEndRoomChanged(RoomChangedEventArgs* const& args);
   void OnChestRoomOrVendorCheck(ChestRoomOrVendorCheckEventArgs* const& args);
