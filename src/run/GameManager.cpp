@@ -724,8 +724,31 @@ bool GameManager::OnLeaveGame() {
   }
   isEndGame_ = true;
   SendLeaveGameToOthers();
-  LoadCitadel();
+  StartCoroutine(LeaveRoomWithDelayAndEnterOwnRoom());
+  // Loaded once the own room is entered: a master loading in the run's room would take the party along.
+  StartCoroutine(LoadCitadelWithDelay(1.1f));
   return true;
+}
+
+engine::Routine GameManager::LoadCitadelWithDelay(float delay) {
+  co_await engine::WaitForSeconds{delay};
+  LoadCitadel();
+}
+
+engine::Routine GameManager::LeaveRoomWithDelayAndEnterOwnRoom() {
+  co_await engine::WaitForSeconds{1.0f};
+  // The slot is kept for a later return.
+  realtime::RealtimeClient::Get().LeaveRoom(true);
+  co_await engine::WaitForSeconds{0.5f};
+  co_await WaitAndEnterOwnRoom();
+}
+
+engine::Routine GameManager::WaitAndEnterOwnRoom() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.inRoom()) client.LeaveRoom();
+  co_await engine::WaitUntil{[] { return realtime::RealtimeClient::Get().insideLobby(); }};
+  co_await engine::NextFrame{};
+  net::CitadelManager::CreatePhotonRoom();
 }
 
 void GameManager::PlayerLeaveGameRPC(const std::string&) { engine::Log::Info("PlayerLeaveGameRPC"); }

@@ -198,6 +198,9 @@ class GameManager final : public engine::Component,
   engine::Routine GoToLobbyWithDelay();
   engine::Routine LoadingLoadingScene();
   engine::Routine LoadingCitadel();
+  engine::Routine LoadCitadelWithDelay(float delay);
+  engine::Routine LeaveRoomWithDelayAndEnterOwnRoom();
+  engine::Routine WaitAndEnterOwnRoom();
   engine::Routine ClearPlayerChangesRoom();
   engine::Routine WaitServerAuth();
   engine::Routine WaitForRequest();

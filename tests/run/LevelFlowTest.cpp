@@ -25,6 +25,7 @@
 #include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
 #include "src/dungeon/rooms/RoomDoor.h"
+#include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
@@ -37,7 +38,9 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/LevelEndPointInteract.h"
+#include "src/run/LevelPortalsController.h"
 #include "src/run/PlayerResurectController.h"
+#include "src/run/RoomPortalController.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/scenes/Panels.h"
@@ -355,6 +358,57 @@ TEST_F(LevelFlow, OnlyTheMastersWinAndLevelCommandsAreTaken) {
   EXPECT_FALSE(errors[0].empty());
 }
 
+TEST_F(LevelFlow, FourRoomPortalsStandInTheLevelAndAClearedPortalRoomLightsItsPortalForBoth) {
+  const auto portals = [&](int i) { return f.In(i, [] { return engine::FindObjectsOfType<run::RoomPortalController>(); }); };
+  ASSERT_TRUE(f.RunUntil([&] { return portals(0).size() == 4 && portals(1).size() == 4; }));
+  const std::vector<std::int32_t> rooms =
+      f.In(0, [] { return engine::Singleton<run::LevelPortalsController>::Get()->roomWithPortals(); });
+  ASSERT_EQ(rooms.size(), 4u);
+  f.In(0, [&] {
+    const dungeon::RoomsController* registry = engine::Singleton<dungeon::RoomsController>::Get();
+    for (const std::int32_t id : rooms) {
+      EXPECT_NE(id, registry->startRoom()->id);
+      EXPECT_NE(id, registry->endRoom()->id);
+      EXPECT_TRUE(registry->HasRoom(id));
+    }
+  });
+  auto glow = [&](int i, std::int32_t room) {
+    return f.In(i, [&] {
+      for (run::RoomPortalController* portal : engine::FindObjectsOfType<run::RoomPortalController>()) {
+        if (portal->GetComponent<realtime::NetworkView>()->instantiationData().front() == engine::Value(room)) return portal->emission();
+      }
+      return -1.0f;
+    });
+  };
+  EXPECT_EQ(glow(1, rooms[0]), 0.0f);
+  f.In(0, [&] {
+    dungeon::DoorsUnblockEventArgs cleared{*engine::Singleton<dungeon::RoomsController>::Get()->FindCellById(rooms[0])};
+    core::GlobalEventManager::Get().GetEvent<dungeon::DoorsUnblockEvent>().Publish(&cleared);
+  });
+  f.world.RunFor(1.0);
+  EXPECT_GT(glow(1, rooms[0]), 0.5f);
+  EXPECT_LT(glow(1, rooms[0]), 1.5f);
+  ASSERT_TRUE(f.RunUntil([&] { return glow(0, rooms[0]) >= 2.0f && glow(1, rooms[0]) >= 2.0f; }, 1.5));
+  EXPECT_LT(glow(1, rooms[0]), 2.1f);
+  EXPECT_EQ(glow(1, rooms[1]), 0.0f) << "the other rooms' portals stay dark";
+}
+
+// The master leaves: it moves alone to a hub room of its own, and the party plays on.
+TEST_F(LevelFlow, ALeavingMasterGoesToItsOwnHubRoomAndThePartyPlaysOn) {
+  ASSERT_EQ(f.masterIndex(), 0);
+  const std::string runRoom = f.client(1).roomName();
+  ASSERT_TRUE(f.In(0, [] { return GameManager::Get().OnLeaveGame(); }));
+  EXPECT_FALSE(f.In(0, [] { return GameManager::Get().OnLeaveGame(); }));
+  ASSERT_TRUE(f.RunUntil([&] { return Scene(0) == kHubScene; }, 10.0));
+  EXPECT_EQ(f.client(0).roomName().rfind("room of player 0", 0), 0u) << f.client(0).roomName();
+  EXPECT_EQ(f.client(0).playerCount(), 1);
+  f.world.RunFor(2.0);
+  EXPECT_EQ(Scene(1), "Generated");
+  EXPECT_EQ(f.client(1).roomName(), runRoom);
+  EXPECT_TRUE(f.client(1).isMasterClient());
+  EXPECT_FALSE(Ended(1));
+}
+
 // The level list of three levels played one after another in the scene.
 TEST_F(LevelFlow, TheLastLevelsEndRoomLoopsTheListHarderAndWinsOnTheLastLoop) {
   core::LevelMap three;
@@ -425,6 +479,13 @@ TEST_F(LevelFlowOnAJitteryLink, AfterTheMasterPausesTheNewMastersNextRoomLocksSp
     return f.In(i, [] { return engine::Singleton<dungeon::RoomsController>::Get()->rooms().size(); });
   };
   ASSERT_EQ(roomCount(1), roomCount(0));
+  const auto portalRooms = [&](int i) {
+    std::vector<std::int32_t> rooms = f.In(i, [] { return engine::Singleton<run::LevelPortalsController>::Get()->roomWithPortals(); });
+    std::sort(rooms.begin(), rooms.end());
+    return rooms;
+  };
+  EXPECT_EQ(portalRooms(1).size(), 4u);
+  EXPECT_EQ(portalRooms(1), portalRooms(0)) << "the new master reads the portal choice back";
   RoomPlacer* next = f.In(1, [] {
     for (const auto& [id, room] : engine::Singleton<dungeon::RoomsController>::Get()->rooms()) {
       if (room && room->CurRoomType() == RoomPlacer::RoomType::fight && !room->isStartRoom() && !room->isOpen() &&

@@ -91,7 +91,7 @@ TEST_F(SaveTest, AOnceOnlyTriggerFiresOnceOnTheMaster) {
   client.set_offlineMode(true);
   client.CreateRoom("offline");
   ASSERT_TRUE(world.RunUntil([&] { return client.isMasterClient(); }, 2.0));
-  trigger.Subscribe(dungeon::Trigger::Handler::Bind(&calls, [&calls](const std::int32_t&) { ++calls; }));
+  // the listener taken before this client was master runs now that it is
   trigger.Run(3);
   trigger.Run(3);
   EXPECT_EQ(calls, 1);

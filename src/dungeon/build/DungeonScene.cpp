@@ -28,6 +28,8 @@
 #include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
 #include "src/run/LevelEndInteract.h"
+#include "src/run/LevelPortalsController.h"
+#include "src/run/RoomPortalController.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/build/LevelNetworkStarter.h"
@@ -237,7 +239,9 @@ void DungeonScene::RegisterTemplates() {
     director.set_levelMap(CurrentLevelMap());
     go.AddComponent<RoomsController>();
     go.AddComponent<HostagesController>();
+    go.AddComponent<run::LevelPortalsController>();
   });
+  templates.Register(run::RoomPortalController::kTemplate, &run::RoomPortalController::Build);
   templates.Register(kRoomPointTemplate, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Triggers);
     go.AddComponent<engine::BoxCollider>().set_isTrigger(true);

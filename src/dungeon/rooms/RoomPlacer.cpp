@@ -784,6 +784,17 @@ engine::Vector3 RoomPlacer::CellCenter(float yFactor) const {
 
 engine::Vector3 RoomPlacer::GetCenterOfRoom() const { return engine::NavMesh::NearestWalkablePoint(CellCenter(4.0f)); }
 
+engine::Vector3 RoomPlacer::GetMapPortalSpawnPosition() const {
+  const engine::Vector3 c = GetCenterOfRoom();
+  int dx = 0;
+  int dz = 0;
+  while (dx == 0 && dz == 0) {
+    dx = engine::Random::Range(-1, 2);
+    dz = engine::Random::Range(-1, 2);
+  }
+  return engine::NavMesh::NearestWalkablePoint(engine::Vector3(c.x + 4.0f * static_cast<float>(dx), c.y, c.z + 4.0f * static_cast<float>(dz)));
+}
+
 engine::Vector3 RoomPlacer::HalfBox() const {
   return collider_ ? collider_->size() * 0.5f : engine::Vector3(0.5f);
 }

@@ -94,6 +94,9 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   void ForceEndFight();
   void ForceFinishRoom();
   engine::Vector3 GetCenterOfRoom() const;
+  // Where the level's room portal stands: one grid step from the centre in a random one of the
+  // eight directions.
+  engine::Vector3 GetMapPortalSpawnPosition() const;
   // The cleared end room's way on: the exit portal, or the end-game point once the hub portals
   // are done.
   void SpawnPortal();

@@ -134,7 +134,7 @@ void CitadelManager::CreatePhotonRoom() {
   realtime::RealtimeClient::Get().CreateRoom(prefix + std::to_string(number), options);
 }
 
-bool CitadelManager::IsRoomExists(const std::string& name) const {
+bool CitadelManager::IsRoomExists(const std::string& name) {
   for (const realtime::RoomInfo& room : realtime::RealtimeClient::Get().roomList()) {
     if (room.name == name) return true;
   }

@@ -54,8 +54,9 @@ class CitadelManager final : public PhotonCallbacks {
   void UseCitadel();
   void CreateSelectedHero();
   engine::Routine CreateOwnRoom();
-  void CreatePhotonRoom();
-  bool IsRoomExists(const std::string& name) const;
+  // The own hub room: "room of " + name + the next number no listed room has.
+  static void CreatePhotonRoom();
+  static bool IsRoomExists(const std::string& name);
   void LeaveRoomAndInvitePlayer(const std::string& playerName, int slotId, bool inGroup);
   void CancelDisband();
   void DisbandGroup();
