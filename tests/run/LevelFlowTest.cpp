@@ -31,6 +31,7 @@
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/player/PlayerInteractController.h"
+#include "src/player/hero/NetworkPlayerEvents.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
@@ -60,41 +61,45 @@ class LevelFlow : public ::testing::Test {
  protected:
   explicit LevelFlow(realtime::LoopbackSettings link = {}) : f(link) {}
   void SetUp() override {
-    for (int i = 0; i < 2; ++i) {
-      f.In(i, [&, i] {
-        engine::PhysicsLayers::Register();
-        engine::ClientStatic<backend::NetworkPrefsState>().isReady = true;
-        backend::NetworkPrefs::SetInt("TutorialPassed", 1);
-        backend::NetworkPrefs::SetString("PlayerName", "player " + std::to_string(i));
-        engine::InputActions::Get().AddAction(player::PlayerInteractController::kInteractAction, engine::KeyCode::E);
-        auto& sm = engine::SceneManager::Get();
-        scenes::RegisterLayouts();
-        scenes::RegisterRunScenes(sm);
-        engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
-          go.set_tag("Player");
-          engine::DontDestroyOnLoad(go);
-          go.AddComponent<player::PlayerParams>();
-          go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<player::PlayerHealth>();
-          go.set_layer(engine::PhysicsLayers::Player);
-          go.AddComponent<engine::CharacterController>();
-          go.AddComponent<player::PlayerInteractController>();
-          run::PlayerResurectController::AddTo(go);
-        });
-        logListener[i] = engine::Log::AddListener([this, i](const engine::LogMessage& line) {
-          if (line.type == engine::LogType::Error) errors[i].emplace_back(line.message);
-        });
-        core::GlobalEventManager::Get().GetEvent<core::EndLevelEvent>().Subscribe(
-            core::EventHandler<core::Untyped>::Bind(&endLevels[i], [n = &endLevels[i]] { ++*n; }));
-      });
-    }
+    for (int i = 0; i < 2; ++i) Prepare(i);
     f.GatherInRun(2);
     for (int i = 0; i < 2; ++i) f.In(i, [] { engine::SceneManager::Get().LoadScene("Generated"); });
     ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0) && HeroReady(1) && Heroes(0) == 2 && Heroes(1) == 2; }, 20.0));
     ASSERT_TRUE(f.RunUntil([&] { return StartRoomOpen(); }, 20.0));
   }
+  // Client i's scenes, hero template and listeners.
+  void Prepare(int i) {
+    f.In(i, [&, i] {
+      engine::PhysicsLayers::Register();
+      engine::ClientStatic<backend::NetworkPrefsState>().isReady = true;
+      backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+      backend::NetworkPrefs::SetString("PlayerName", "player " + std::to_string(i));
+      engine::InputActions::Get().AddAction(player::PlayerInteractController::kInteractAction, engine::KeyCode::E);
+      auto& sm = engine::SceneManager::Get();
+      scenes::RegisterLayouts();
+      scenes::RegisterRunScenes(sm);
+      engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
+        go.set_tag("Player");
+        engine::DontDestroyOnLoad(go);
+        go.AddComponent<player::PlayerParams>();
+        go.AddComponent<player::PlayerPerks>();
+        go.AddComponent<player::PlayerHealth>();
+        go.set_layer(engine::PhysicsLayers::Player);
+        go.AddComponent<engine::CharacterController>();
+        go.AddComponent<player::PlayerInteractController>();
+        run::PlayerResurectController::AddTo(go);
+      });
+      logListener[i] = engine::Log::AddListener([this, i](const engine::LogMessage& line) {
+        if (line.type == engine::LogType::Error) errors[i].emplace_back(line.message);
+      });
+      core::GlobalEventManager::Get().GetEvent<core::EndLevelEvent>().Subscribe(
+          core::EventHandler<core::Untyped>::Bind(&endLevels[i], [n = &endLevels[i]] { ++*n; }));
+    });
+  }
   void TearDown() override {
-    for (int i = 0; i < 2; ++i) f.In(i, [&, i] { engine::Log::RemoveListener(logListener[i]); });
+    for (int i = 0; i < 3; ++i) {
+      if (logListener[i]) f.In(i, [&, i] { engine::Log::RemoveListener(logListener[i]); });
+    }
   }
 
   std::string Scene(int i) { return f.In(i, [] { return engine::SceneManager::Get().GetActiveScene().name; }); }
@@ -169,9 +174,9 @@ class LevelFlow : public ::testing::Test {
   }
 
   testing_support::NetFixture f;
-  std::uint64_t logListener[2] = {0, 0};
-  std::vector<std::string> errors[2];
-  int endLevels[2] = {0, 0};
+  std::uint64_t logListener[3] = {0, 0, 0};
+  std::vector<std::string> errors[3];
+  int endLevels[3] = {0, 0, 0};
 };
 
 TEST_F(LevelFlow, TheExitPortalGathersBothPlayersInTheHubWhoseCountedPortalStartsTheNextLevel) {
@@ -273,6 +278,35 @@ TEST_F(LevelFlow, TheObeliskLocksFinishedPortalsAndOpensTheFinalOneWhichWinsForB
   ASSERT_TRUE(f.RunUntil([&] { return Ended(0) && Ended(1); }));
   EXPECT_EQ(Scene(0), kHubScene);
   EXPECT_TRUE(f.In(1, [] { return GameManager::Get().IsWin(); }));
+}
+
+TEST_F(LevelFlow, APlayerJoiningTheHubRoomAfterTheObeliskRoseSeesItsPortalsOpen) {
+  for (int i = 0; i < 2; ++i) f.In(i, [] { engine::SceneManager::Get().LoadScene(kHubScene); });
+  ASSERT_TRUE(f.RunUntil([&] { return HubHeroes(); }, 10.0));
+  ActivateObelisk();
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [] { return engine::GameObject::Find("PortalToLevel2") != nullptr; }); }, 3.5));
+
+  Prepare(2);
+  f.WaitForOpenListing(2);
+  f.JoinRoom(2, "level_3");
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(2).inRoom(); }));
+  f.In(2, [] { engine::SceneManager::Get().LoadScene(kHubScene); });
+  ASSERT_TRUE(f.RunUntil([&] { return Scene(2) == kHubScene && f.In(2, [] { return GameManager::Get().GetCurrentPlayer() != nullptr; }); }, 10.0));
+  EXPECT_FALSE(f.In(2, [] { return engine::GameObject::Find("PortalToLevel0") != nullptr; }));
+  // The master hears of the new hero as its networked-player part (which these lean heroes lack)
+  // announces it.
+  const std::int32_t joiner = f.In(2, [] { return GameManager::Get().GetCurrentPlayer()->GetComponent<realtime::NetworkView>()->viewID(); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).FindView(joiner) != nullptr; }));
+  f.In(0, [&] {
+    realtime::NetworkView* view = f.client(0).FindView(joiner);
+    core::NetworkPlayerCreateEventArgs created(&view->gameObject(), view);
+    core::GlobalEventManager::Get().GetEvent<core::NetworkPlayerCreateEvent>().Publish(&created);
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(2, [] { return run::ObeliskController::isObeliskActive(); }); }, 3.0));
+  for (const char* portal : {"PortalToLevel0", "PortalToLevel1", "PortalToLevel2"}) {
+    EXPECT_TRUE(f.In(2, [&] { return engine::GameObject::Find(portal) != nullptr; })) << portal;
+  }
+  EXPECT_TRUE(f.In(1, [] { return engine::GameObject::Find("PortalToLevel0") != nullptr; })) << "the others stay as they were";
 }
 
 TEST_F(LevelFlow, AnAllysOneSecondHoldRevivesAFallenHeroOnceAndAReleaseCancels) {

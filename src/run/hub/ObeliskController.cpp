@@ -9,6 +9,8 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/Trigger.h"
 #include "src/net/rooms/CitadelPortals.h"
+#include "src/player/hero/NetworkPlayerEvents.h"
+#include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/LevelEndPointInteract.h"
 #include "src/run/hub/PortalToLevel.h"
@@ -28,6 +30,7 @@ void Show(const engine::Ref<PortalToLevel>& portal, bool shown) {
 
 void ObeliskController::BindMethods(engine::MethodTable& t) {
   t.Method("ActivateObeliskRPC", &ObeliskController::ActivateObeliskRPC);
+  t.Method("UpdateObeliskStateRPC", &ObeliskController::UpdateObeliskStateRPC);
 }
 
 bool ObeliskController::isObeliskActive() { return State().isObeliskActive; }
@@ -46,6 +49,7 @@ void ObeliskController::Awake() {
   realtime::RealtimeClient::Get().RegisterSceneView(*view, kSceneViewId);
   view->set_synchronizePosition(false);
   subs_.Add<core::EndGameEvent>(this, &ObeliskController::OnEndGame);
+  subs_.Add<core::NetworkPlayerCreateEvent>(this, &ObeliskController::OnNetworkPlayerCreate);
 }
 
 void ObeliskController::Start() {
@@ -98,6 +102,29 @@ void ObeliskController::ResetObelisk() {
 }
 
 void ObeliskController::OnEndGame(core::EndGameEventArgs* const&) { ResetObelisk(); }
+
+void ObeliskController::OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs* const& args) {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (!client.isMasterClient() || !args || !args->view || args->view->ownerActorNr() == client.localActorNumber()) return;
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC<&ObeliskController::UpdateObeliskStateRPC>(realtime::RpcTarget::Others, State().isObeliskActive, args->view->viewID());
+  }
+}
+
+void ObeliskController::UpdateObeliskStateRPC(bool active, std::int32_t heroViewId) {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.messageInfo().senderActor != client.masterActorNumber()) {
+    engine::Log::Error("UpdateObeliskStateRPC from a player who is not the master; ignored");
+    return;
+  }
+  const engine::GameObject* hero = GameManager::Get().GetCurrentPlayer();
+  const auto* view = hero ? hero->GetComponent<realtime::NetworkView>() : nullptr;
+  if (!view || view->viewID() != heroViewId || !active || State().isObeliskActive) return;
+  engine::Log::Info("The obelisk is already up in this hub room");
+  State().isObeliskActive = true;
+  if (interact_) interact_->Deactivate();
+  UpdateLockers();
+}
 
 void ObeliskController::UpdateLockers() {
   bool allFinished = true;

@@ -9,6 +9,7 @@
 
 namespace core {
 struct EndGameEventArgs;
+struct NetworkPlayerCreateEventArgs;
 }
 namespace dungeon {
 class Trigger;
@@ -22,7 +23,8 @@ class PortalToLevel;
 // The hub's gate to the run's portals. At the first visit the portals are closed until the party
 // activates the obelisk, which then opens them one by one; at later visits a portal already
 // finished stays closed, and once all are finished the final portal opens two seconds later.
-// Whether it was activated lasts for the whole application run.
+// Whether it was activated lasts for the whole application run; a player who joins the hub room
+// later is told by the master.
 class ObeliskController final : public engine::Component {
  public:
   static constexpr std::int32_t kSceneViewId = 939;
@@ -42,10 +44,14 @@ class ObeliskController final : public engine::Component {
   // The trigger's listener on the master.
   void OnInteractFinish(std::int32_t ignored);
   void ActivateObeliskRPC();
+  // The master's answer to a hero created after the obelisk may have risen; only that hero's
+  // client acts on it.
+  void UpdateObeliskStateRPC(bool active, std::int32_t heroViewId);
 
  private:
   void ResetObelisk();
   void OnEndGame(core::EndGameEventArgs* const& args);
+  void OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs* const& args);
   void UpdateLockers();
   engine::Routine OpenPortals();
   engine::Routine ShowFinalPortal();
