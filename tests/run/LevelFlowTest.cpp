@@ -14,7 +14,9 @@
 #include "engine/input/InputState.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/DeviceSettings.h"
 #include "realtime/NetworkView.h"
+#include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/NetworkPrefsState.h"
@@ -441,6 +443,29 @@ TEST_F(LevelFlow, ALeavingMasterGoesToItsOwnHubRoomAndThePartyPlaysOn) {
   EXPECT_EQ(f.client(1).roomName(), runRoom);
   EXPECT_TRUE(f.client(1).isMasterClient());
   EXPECT_FALSE(Ended(1));
+}
+
+TEST_F(LevelFlow, TheBranchProgressRisesOnlyWhenTheRoomsLevelHasReachedIt) {
+  const auto update = [&] {
+    return f.In(1, [] {
+      GameManager::UpdateLevelProgress();
+      return engine::DeviceSettings::GetInt("branchA");
+    });
+  };
+  f.In(1, [] { engine::DeviceSettings::SetInt("branchA", 2); });
+  EXPECT_EQ(update(), 2) << "without the room's progress key nothing changes";
+  const struct {
+    std::int32_t levelIndex;
+    int after;
+  } cases[] = {{1, 2}, {2, 3}, {4, 4}};
+  for (const auto& c : cases) {
+    f.In(0, [&] { f.client(0).SetRoomProperties({{"levelProgressKey", "branchA"}, {"levelIndex", c.levelIndex}}); });
+    ASSERT_TRUE(f.RunUntil([&] {
+      const engine::Value* index = realtime::Properties::Find(f.client(1).roomProperties(), "levelIndex");
+      return index && *index == engine::Value(c.levelIndex);
+    }));
+    EXPECT_EQ(update(), c.after) << c.levelIndex;
+  }
 }
 
 // The level list of three levels played one after another in the scene.
