@@ -32,6 +32,7 @@
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/net/rooms/CitadelPortals.h"
+#include "src/net/rooms/Difficult.h"
 #include "src/player/PlayerInteractController.h"
 #include "src/player/hero/NetworkPlayerEvents.h"
 #include "src/player/health/MobHealth.h"
@@ -47,6 +48,7 @@
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/scenes/Panels.h"
+#include "src/ui/DialogueWindowController.h"
 #include "src/scenes/RunScenes.h"
 #include "tests/support/NetFixture.h"
 
@@ -241,6 +243,84 @@ TEST_F(LevelFlow, AfterTheLastHubPortalTheEndRoomsEndGamePointWinsForBoth) {
     EXPECT_TRUE(f.In(i, [] { return GameManager::Get().IsWin(); }));
     EXPECT_EQ(endLevels[i], 1);
   }
+}
+
+// An end-game point made by the master for each difficulty: who bids farewell, and when each
+// player's portal opens.
+TEST_F(LevelFlow, AboveTheLowestDifficultyEachPlayerHearsAFarewellBeforeItsPortalOpens) {
+  const std::string endGamePoint = f.In(0, [&] { return Director(0)->GetCurrentLevelDefinition()->endGamePoint; });
+  auto make = [&](int difficulty) {
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&] {
+        // the choice comes along from the hub, which these runs skip
+        net::Difficult* chosen = engine::Singleton<net::Difficult>::Get();
+        if (!chosen) chosen = &engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
+        chosen->SetDifficult(difficulty);
+      });
+    }
+    const std::int32_t id = f.In(0, [&] {
+      return f.client(0).InstantiateSceneObject(endGamePoint, engine::Vector3(0), engine::Quaternion(1, 0, 0, 0))
+          ->GetComponent<realtime::NetworkView>()
+          ->viewID();
+    });
+    EXPECT_TRUE(f.RunUntil([&] { return f.client(1).FindView(id) != nullptr; }));
+    return id;
+  };
+  auto shown = [&](int i, std::int32_t id, const char* part) {
+    return f.In(i, [&] {
+      const engine::Transform* found = f.client(i).FindView(id)->transform().Find(part);
+      return found && found->gameObject().activeInHierarchy();
+    });
+  };
+  auto portalOpen = [&](int i, std::int32_t id) {
+    return f.In(i, [&] { return f.client(i).FindView(id)->GetComponent<dungeon::EndGamePortal>()->isActive(); });
+  };
+  const struct {
+    int difficulty;
+    const char* character;  // none on the lowest difficulty
+  } cases[] = {{0, nullptr}, {2, "DarkCharacter"}, {-1, "DarkCharacter"}, {1, "GuildMaster"}};
+  std::int32_t point = 0;
+  for (const auto& c : cases) {
+    if (point) f.In(0, [&] { f.client(0).Destroy(*f.client(0).FindView(point)); });
+    point = make(c.difficulty);
+    f.world.RunFor(0.2);
+    EXPECT_EQ(portalOpen(1, point), c.character == nullptr) << c.difficulty;
+    f.world.RunFor(2.0);  // the appear delay and the effect's second
+    for (const char* character : {"GuildMaster", "DarkCharacter"}) {
+      const bool expected = c.character && std::string(c.character) == character;
+      EXPECT_EQ(shown(1, point, (std::string(character) + "/Model").c_str()), expected) << c.difficulty << " " << character;
+    }
+    EXPECT_EQ(portalOpen(1, point), c.character == nullptr) << c.difficulty;
+  }
+
+  // The guild master's farewell, player by player.
+  auto window = [&](int i) { return f.In(i, [] { return engine::Singleton<ui::DialogueWindowController>::Get(); }); };
+  auto talk = [&](int i) {
+    MoveHero(i, f.In(i, [&] { return f.client(i).FindView(point)->transform().Find("GuildMaster/Interact")->position(); }));
+    f.world.RunFor(0.2);
+    Press(i);
+  };
+  talk(0);
+  ASSERT_TRUE(f.In(0, [&] { return window(0)->isShown(); }));
+  f.In(0, [&] { window(0)->OnContinueClick(); });
+  Press(0);  // a second use while it still stands opens no second dialogue
+  EXPECT_EQ(f.In(0, [&] { return window(0)->sentenceIndex(); }), 1);
+  f.In(0, [&] { window(0)->OnContinueClick(); });
+  EXPECT_FALSE(f.In(0, [&] { return window(0)->isShown(); }));
+  EXPECT_TRUE(portalOpen(0, point));
+  EXPECT_FALSE(portalOpen(1, point)) << "the other player has not heard it yet";
+  f.world.RunFor(1.2);
+  EXPECT_FALSE(shown(0, point, "GuildMaster/Model"));
+  EXPECT_TRUE(shown(1, point, "GuildMaster/Model"));
+  talk(1);
+  f.In(1, [&] {
+    window(1)->OnContinueClick();
+    window(1)->OnContinueClick();
+  });
+  EXPECT_TRUE(portalOpen(1, point));
+  HoldTogether([&](int i) { return f.In(i, [&] { return f.client(i).FindView(point)->GetComponent<dungeon::EndGamePortal>()->endInteract(); }); });
+  ASSERT_TRUE(f.RunUntil([&] { return Ended(0) && Ended(1); }));
+  EXPECT_TRUE(f.In(1, [] { return GameManager::Get().IsWin(); }));
 }
 
 TEST_F(LevelFlow, TheObeliskLocksFinishedPortalsAndOpensTheFinalOneWhichWinsForBoth) {

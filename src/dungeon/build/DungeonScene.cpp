@@ -18,13 +18,19 @@
 #include "engine/grid/ThemeOverrideVolume.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "src/core/data/LevelMap.h"
 #include "src/core/data/LevelMapBase.h"
 #include "src/dungeon/Trigger.h"
+#include "src/core/data/DialogueData.h"
+#include "src/dungeon/VendorTrigger.h"
 #include "src/dungeon/objects/EndGamePoint.h"
+#include "src/dungeon/objects/EndGamePointCharacter.h"
 #include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
 #include "src/run/LevelEndInteract.h"
@@ -39,6 +45,7 @@
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
+#include "src/dungeon/traders/VendorInteract.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/hud/MobHealthBar.h"
 #include "src/mobai/MobTasks.h"
@@ -174,7 +181,39 @@ void RegisterLevelEndPoint() {
   });
 }
 
-// The end-game point of a run's last dungeon.
+// A farewell character beside the end-game portal, hidden until it appears: its effect, its
+// model and the zone where the local hero talks to it.
+EndGamePointCharacter& AddFarewellCharacter(engine::GameObject& point, const char* name, const char* dialogue,
+                                            engine::Color color) {
+  engine::GameObject& go = engine::GameObject::Create(name, &point.transform());
+  go.transform().set_localPosition(engine::Vector3(3.0f, 0.0f, 0.0f));
+  auto& character = go.AddComponent<EndGamePointCharacter>();
+  character.set_dialogueData(&core::DialogueData::Load(dialogue));
+  engine::GameObject& fx = engine::GameObject::Create("Fx", &go.transform());
+  fx.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(2.0f), engine::Color{0.6f, 0.4f, 0.9f},
+                                           engine::Vector3(0, 1.0f, 0));
+  fx.SetActive(false);
+  engine::GameObject& model = engine::GameObject::Create("Model", &go.transform());
+  model.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Capsule, engine::Vector3(0.8f, 1.9f, 0.8f), color,
+                                              engine::Vector3(0, 0.95f, 0));
+  model.SetActive(false);
+  engine::GameObject& zone = engine::GameObject::Create("Interact", &go.transform());
+  zone.set_layer(engine::PhysicsLayers::Triggers);
+  auto& volume = zone.AddComponent<engine::SphereCollider>();
+  volume.set_radius(2.0f);
+  volume.set_isTrigger(true);
+  auto& startDialogue = zone.AddComponent<VendorTrigger>();
+  engine::GameObject& prompt = engine::GameObject::Create<engine::RectTransform>("InteractUI", &zone.transform());
+  prompt.AddComponent<engine::Text>();
+  prompt.AddComponent<engine::LocalizedText>().SetTerm("tkFarewellTalk");
+  auto& interact = zone.AddComponent<VendorInteract>();
+  interact.Setup({&startDialogue, nullptr, &prompt});
+  zone.SetActive(false);
+  character.Setup({&fx, &model, &interact, &startDialogue});
+  return character;
+}
+
+// The end-game point of a run's last dungeon, with its two farewell characters.
 void RegisterEndGamePoint(const std::string& name) {
   auto& templates = engine::TemplateRegistry::Get();
   if (name.empty() || templates.Find(name)) return;
@@ -184,7 +223,11 @@ void RegisterEndGamePoint(const std::string& name) {
     auto& point = go.AddComponent<run::LevelEndInteract>();
     point.SetTrigger(&trigger, 0);
     go.AddComponent<EndGamePortal>().Setup(&trigger, &point, &volume);
-    go.AddComponent<EndGamePoint>();
+    EndGamePointCharacter& guildMaster =
+        AddFarewellCharacter(go, "GuildMaster", "dungeon/GuildMasterFarewell.json", engine::Color{0.8f, 0.65f, 0.3f});
+    EndGamePointCharacter& dark =
+        AddFarewellCharacter(go, "DarkCharacter", "dungeon/DarkCharacterFarewell.json", engine::Color{0.2f, 0.1f, 0.3f});
+    go.AddComponent<EndGamePoint>().SetCharacters(&guildMaster, &dark);
   });
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace player {
+class PlayerInteractController;
+}
+
+namespace dungeon {
+
+class VendorTrigger;
+
+// A character's interaction zone with its prompt, for the local hero only: interacting while
+// standing in it runs its finish trigger, walking out runs its exit trigger.
+class VendorInteract final : public engine::Component {
+ public:
+  static constexpr int kPlayerLayer = 9;
+
+  struct Links {
+    VendorTrigger* runTriggerWhenInteractFinish = nullptr;
+    VendorTrigger* runTriggerWhenExit = nullptr;
+    engine::GameObject* interactUI = nullptr;
+  };
+  void Setup(const Links& links);
+  // After one use the zone stays off once the hero walks out.
+  void SetSingleUse(bool singleUse) { isSingleUse_ = singleUse; }
+  bool isActive() const { return isActive_; }
+  bool isUsed() const { return isUsed_; }
+
+  void Start() override;
+  void OnDestroy() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+  void PlayerInteractStart();
+  void FinishInteracting();
+  // Re-arms the zone and shows the prompt.
+  void EnableInteractObject();
+  // Lets the hero go and hides the prompt.
+  void DisableInteractObject();
+
+ private:
+  bool IsLocalHero(const engine::GameObject& go) const;
+  void LetGo();
+
+  bool isActive_ = true;
+  bool isSingleUse_ = false;
+  bool isUsed_ = false;
+  engine::Ref<VendorTrigger> runTriggerWhenInteractFinish_;
+  engine::Ref<VendorTrigger> runTriggerWhenExit_;
+  engine::Ref<engine::GameObject> interactUI_;
+  engine::Ref<player::PlayerInteractController> currInteractController_;
+  std::uint64_t startHandler_ = 0;
+};
+
+}  // namespace dungeon
