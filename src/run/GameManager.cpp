@@ -68,6 +68,7 @@
 #include "src/run/PlayerResurectController.h"
 #include "src/run/PlayerTeleportController.h"
 #include "src/run/SceneChanger.h"
+#include "src/settings/LevelMusicController.h"
 #include "src/shop/ChestRewardGenerator.h"
 #include "src/shop/Tokens.h"
 #include "src/skills/core/SkillController.h"
@@ -572,7 +573,10 @@ bool GameManager::EndRun(bool win) {
   engine::Log::Info(win ? "Victory!" : "Defeat!");
   isWin_ = win;
   isEndGame_ = true;
-  if (!win) core::GlobalEventManager::Get().GetEvent<core::GameDeffiteEveng>().Publish();
+  if (!win) {
+    core::GlobalEventManager::Get().GetEvent<core::GameDeffiteEveng>().Publish();
+    if (settings::LevelMusicController* music = settings::LevelMusicController::Get()) music->StopLevelMusic();
+  }
   StopGame();
   StartCoroutine(ShowEndWindow());
   return true;
