@@ -247,7 +247,9 @@ void RoomPlacer::ResumeFight() {
   for (engine::Collider* c : engine::Physics::OverlapBox(transform().position(), HalfBox(), engine::Quaternion(1, 0, 0, 0),
                                                          1u << engine::PhysicsLayers::Mob)) {
     const player::Health* health = player::Health::GetHealth(&c->gameObject());
-    if (health && !health->isDead()) HookMob(c->gameObject());
+    // A mob with several colliders is hooked once.
+    const bool hooked = std::any_of(allMobs_.begin(), allMobs_.end(), [&](const HookedMob& entry) { return entry.health.get() == health; });
+    if (health && !health->isDead() && !hooked) HookMob(health->gameObject());
   }
   mobCount_ = static_cast<int>(allMobs_.size());
   engine::Log::Info("Fight taken over in room " + std::to_string(cellId_) + " at pack " + std::to_string(packNum_) +
