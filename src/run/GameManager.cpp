@@ -29,6 +29,7 @@
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/run/OnRequestFinishedEvent.h"
 #include "src/backend/services/UpdateSteamAchievementsEvent.h"
+#include "src/core/data/DifficultData.h"
 #include "src/core/data/LevelDefinition.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
@@ -82,8 +83,20 @@ struct DirectorStatics {
 };
 DirectorStatics& Statics() { return engine::ClientStatic<DirectorStatics>(); }
 
-// The health coefficients without the mobs A/B configuration.
-constexpr float kDefaultHpCoef = 1.5f;
+// The sixteen health coefficients in property order, adventure then hard mode.
+using CoefGetter = float (*)(int mapNumber);
+constexpr CoefGetter kAdventureCoefs[] = {
+    &core::DifficultData::GetMobHpCoef,      &core::DifficultData::GetMobAddHpCoef,
+    &core::DifficultData::GetEliteMobHpCoef, &core::DifficultData::GetEliteMobAddHpCoef,
+    &core::DifficultData::GetMinibossHpCoef, &core::DifficultData::GetMinibossAddHpCoef,
+    &core::DifficultData::GetBossHpCoef,     &core::DifficultData::GetBossAddHpCoef,
+};
+constexpr CoefGetter kHardModeCoefs[] = {
+    &core::DifficultData::GetHardModeMobHpCoef,      &core::DifficultData::GetHardModeMobAddHpCoef,
+    &core::DifficultData::GetHardModeEliteMobHpCoef, &core::DifficultData::GetHardModeEliteMobAddHpCoef,
+    &core::DifficultData::GetHardModeMinibossHpCoef, &core::DifficultData::GetHardModeMinibossAddHpCoef,
+    &core::DifficultData::GetHardModeBossHpCoef,     &core::DifficultData::GetHardModeBossAddHpCoef,
+};
 
 bool SpawnPointExists() { return engine::GameObject::FindWithTag("SpawnPoint") != nullptr; }
 bool PoolsReady() { return core::PoolsManager::Get().isPoolsInitializeEnd(); }
@@ -382,8 +395,11 @@ void GameManager::WritePlayerProperties() {
   Props::Set<std::string>(*local, PlayerProperty::skinName, currentHero_.skinName);
   const GameModeType mode = GameModeController::GetMode();
   if (!IsDungeonMode(mode)) return;
-  const int first = static_cast<int>(mode == GameModeType::hard ? PlayerProperty::HM_MobHpCoef : PlayerProperty::MobHpCoef);
-  for (int i = 0; i < 8; ++i) Props::Set<float>(*local, static_cast<PlayerProperty>(first + i), kDefaultHpCoef);
+  const bool hard = mode == GameModeType::hard;
+  const int first = static_cast<int>(hard ? PlayerProperty::HM_MobHpCoef : PlayerProperty::MobHpCoef);
+  const CoefGetter* coefs = hard ? kHardModeCoefs : kAdventureCoefs;
+  const int map = core::WorldsData::GetCurrentWorldNumber();
+  for (int i = 0; i < 8; ++i) Props::Set<float>(*local, static_cast<PlayerProperty>(first + i), coefs[i](map));
 }
 
 void GameManager::TakeCurrentHero() {
