@@ -42,6 +42,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
     };
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--second-player") {
+      o.secondPlayer = true;
     } else if (a == "--test-panel") {
       o.testPanel = true;
     } else if (a == "--help" || a == "-h") {
@@ -74,7 +76,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics";
         return o;
       }
       o.moment = *moment;
@@ -105,6 +107,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
     }
   }
   if (!o.screenshot.empty() && o.headless) o.error = "--screenshot needs a window, not --headless";
+  if (o.secondPlayer && o.scene != "Generated") o.error = "--second-player joins a run: it needs --scene Generated";
   if (!o.screenshot.empty() && o.frames < 0) o.error = "--screenshot needs --frames N: the PNG is of frame N";
   return o;
 }
@@ -112,7 +115,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
 const char* GameOptions::Usage() {
   return "usage: game [--headless] [--window WxH] [--scene NAME] [--frames N] [--screenshot FILE]\n"
          "            [--then MOMENT] [--test-panel] [--hero-level N] [--data-dir DIR] [--server HOST]\n"
-         "            [--room-server HOST:PORT] [--help]\n"
+         "            [--room-server HOST:PORT] [--second-player] [--help]\n"
          "  --headless         run without a window\n"
          "  --window WxH       the window's size in pixels (default 1280x720; 720x1280 is a phone)\n"
          "  --scene NAME       go to the scene as a player would before counting frames: LoadingScene,\n"
@@ -123,10 +126,13 @@ const char* GameOptions::Usage() {
          "                     window's showing), run-lost (the end-of-run panel), boss-fight (from\n"
          "                     the boss bar's showing), boss-cooldown (from the arena's countdown)\n"
          "                     or run-quests (quests unlocked and moved, the run lost: the\n"
-         "                     statistic panel with its quest pages)\n"
+         "                     statistic panel with its quest pages) or network-statistics (the\n"
+         "                     network statistics overlay, once it shows every player's row)\n"
          "  --screenshot FILE  write frame N of --frames N as a PNG (with a window), and what it drew\n"
          "                     as JSON beside it in FILE.json (shot.png -> shot.png.json)\n"
          "  --test-panel       show the UI test panel over the scenes\n"
+         "  --second-player    with --scene Generated: a second, windowless player of this process\n"
+         "                     (its device in DIR/second-player) joins the run before frames count\n"
          "  --hero-level N     raise the own hero to level N once it is there, as its experience would\n"
          "  --data-dir DIR     keep the device's data (settings, device id, local server's progress)\n"
          "                     in DIR: a fresh folder is a new device with a new account\n"

@@ -4,7 +4,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "realtime/RealtimeClient.h"
+#include "src/hud/PhotonStatisticPanel.h"
+#include "src/hud/PhotonStatisticRow.h"
 #include "src/hud/RevivePanel.h"
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/BossSpawnTrigger.h"
@@ -33,7 +38,19 @@ bool RunMoment::PlayedOut() const {
     const hud::RevivePanel* revive = engine::FindObjectOfType<hud::RevivePanel>();
     return !revive || revive->isShown();
   }
+  if (moment_ == "network-statistics") return StatisticsPlayedOut();
   return BossPlayedOut();
+}
+
+bool RunMoment::StatisticsPlayedOut() const {
+  const hud::PhotonStatisticPanel* overlay = hud::PhotonStatisticPanel::Get();
+  if (!overlay) return true;
+  // The master changer fills the rows from the players' reports, a few seconds apart.
+  const int rows = std::min(realtime::RealtimeClient::Get().playerCount(), hud::PhotonStatisticPanel::kRows);
+  for (int i = 0; i < rows; ++i) {
+    if (overlay->row(i)->pingText()->text().empty()) return false;
+  }
+  return true;
 }
 
 bool RunMoment::BossPlayedOut() const {
@@ -78,11 +95,18 @@ void RunMoment::Update() {
     loadingFaded_ = true;
     return;
   }
+  // A moment started later (after a second player's arrival) finds the screen clear already.
+  const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
+  if (fader && !fader->isFaded()) loadingFaded_ = true;
   if (!hero || hero->isDead() || !loadingFaded_) return;
   engine::Log::Info("moment: " + moment_);
   played_ = true;
   if (moment_ == "hero-dies") {
     hero->PureDamage(1000000, -1, nullptr, engine::Vector3(0), false);
+    return;
+  }
+  if (moment_ == "network-statistics") {
+    if (hud::PhotonStatisticPanel* overlay = hud::PhotonStatisticPanel::Get()) overlay->Toggle();
     return;
   }
   if (moment_.starts_with("boss-")) {

@@ -9,16 +9,17 @@
 // brings: "hero-dies" (the revive countdown), "run-lost" (the statistics window proceeded to the
 // end-of-run panel), "boss-fight" (the hero summons the level's boss and its bar shows),
 // "boss-cooldown" (the summoned boss dies at once and its arena's cooldown counts down), "run-quests"
-// (quests moved in a lost run: the statistic panel's quest pages).
+// (quests moved in a lost run: the statistic panel's quest pages), "network-statistics" (the network
+// statistics overlay toggled on, until it has a row for each player of the room).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 5> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
-                                                              "run-quests"};
+  static constexpr std::array<std::string_view, 6> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+                                                              "run-quests", "network-statistics"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero, then plays the moment once.
   static void Start(const std::string& moment);
   // Started and not played out yet (the fallen hero's until the revive window shows, the boss's
-  // until its bar or countdown shows).
+  // until its bar or countdown shows, the statistics' until each player's row is filled).
   static bool Pending();
 
   void Update() override;
@@ -26,6 +27,7 @@ class RunMoment final : public engine::Component {
  private:
   bool PlayedOut() const;
   bool BossPlayedOut() const;
+  bool StatisticsPlayedOut() const;
   // Unlocks the quests, draws them and moves each.
   static void MoveQuests();
 

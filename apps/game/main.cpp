@@ -8,6 +8,7 @@
 #include "apps/game/GameOptions.h"
 #include "apps/game/RunMoment.h"
 #include "apps/game/SceneRoad.h"
+#include "apps/game/SecondPlayer.h"
 #include "apps/game/TestPanel.h"
 #include "engine/Application.h"
 #include "engine/Context.h"
@@ -72,11 +73,12 @@ int main(int argc, char** argv) {
   }
   std::optional<SceneRoad> road;
   if (!options.scene.empty()) road.emplace(context, options.scene);
+  std::optional<SecondPlayer> second;  // goes before the servers and the first player's context
   long long heroLevel = options.heroLevel;
 
   using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  auto last = start;
+  auto roadStart = Clock::now();  // the second player's road has a limit of its own
+  auto last = roadStart;
   long long frame = 0;  // frames since the start, or since the road arrived (and the moment played)
   while (!context.quitRequested() && (options.frames < 0 || road || frame < options.frames)) {
     int fps = 60;
@@ -89,14 +91,26 @@ int main(int argc, char** argv) {
     last = frameStart;
     if (window) window->PumpEvents();
     context.Step(delta);
+    if (second) second->Step(delta);
     if (road) {
       engine::ContextScope scope(context);
       if (!road->error().empty()) return 1;
-      if (road->arrived()) {
-        engine::Log::Info("arrived in " + options.scene);
+      if (road->arrived() && !second && options.secondPlayer) {
+        engine::Log::Info("arrived in " + options.scene + "; a second player follows");
+        try {
+          second.emplace(servers, options.servers, context.options().dataFolder / "second-player");
+          roadStart = frameStart;
+        } catch (const std::exception& e) {
+          engine::Log::Error(std::string("the second player can't reach the servers: ") + e.what());
+          return 1;
+        }
+      } else if (road->arrived() && (!second || second->arrived())) {
+        engine::Log::Info(second ? "the second player joined the run" : "arrived in " + options.scene);
         road.reset();
         if (!options.moment.empty()) RunMoment::Start(options.moment);
-      } else if (std::chrono::duration<double>(frameStart - start).count() > kRoadLimitSeconds) {
+      } else if (second && !second->error().empty()) {
+        return 1;
+      } else if (std::chrono::duration<double>(frameStart - roadStart).count() > kRoadLimitSeconds) {
         engine::Log::Error("could not reach " + options.scene + ": stuck in " + context.scenes().GetActiveScene().name);
         return 1;
       }

@@ -35,6 +35,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/devtools/CheatPanel.h"
 #include "src/net/connection/PhotonNetworkManager.h"
+#include "src/net/master/MasterChanger.h"
 #include "src/net/party/PlayerPingController.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/net/party/SteamFriendsInvite.h"
@@ -88,9 +89,10 @@ void BuildLoadingScene(engine::Scene&) {
     engine::Layouts::Instantiate(panel, safeArea);
   }
 
-  // Parties and room search live across scenes.
+  // Parties, room search and the network reports live across scenes.
   auto& searcher = engine::GameObject::Create("GameSearcher");
   engine::DontDestroyOnLoad(searcher);
+  searcher.AddComponent<net::MasterChanger>();
   searcher.AddComponent<net::PlayersGroupController>();
   searcher.AddComponent<net::PlayerPingController>();
   searcher.AddComponent<net::GameSearcher>();

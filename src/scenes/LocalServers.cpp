@@ -20,6 +20,8 @@ void LocalServers::Connect(engine::Context& context, const ServerSettings& setti
   engine::ContextScope scope(context);
   if (!settings.gameServerHost.empty()) {
     engine::Singleton<backend::GameServerAddress>::Get().SetHost(settings.gameServerHost);
+  } else if (gameServer_) {
+    engine::Singleton<backend::GameServerAddress>::Get().SetUrl(gameServer_->url());
   } else {
     server::GameServerOptions options;
     // Progress kept beside the device's settings, so a restart finds the same account.
@@ -33,6 +35,8 @@ void LocalServers::Connect(engine::Context& context, const ServerSettings& setti
   const std::string messagingHost = settings.messagingHost.empty() ? settings.gameServerHost : settings.messagingHost;
   if (!messagingHost.empty()) {
     messaging.SetHosts(messagingHost, settings.messagingTestHost);
+  } else if (messagingServer_) {
+    messaging.SetUrl(messagingServer_->url());
   } else {
     server::GameServer* tokens = gameServer_.get();
     messagingServer_ = std::make_unique<server::MessagingServer>(
@@ -46,8 +50,10 @@ void LocalServers::Connect(engine::Context& context, const ServerSettings& setti
     realtime::RealtimeClient::Get().SetTransportFactory(
         [address](const realtime::ConnectSettings&) { return realtime::EnetClientTransport::Open(address); });
   } else {
-    roomNetwork_ = std::make_unique<realtime::LoopbackNetwork>();
-    roomNetwork_->ServeIn(context);
+    if (!roomNetwork_) {
+      roomNetwork_ = std::make_unique<realtime::LoopbackNetwork>();
+      roomNetwork_->ServeIn(context);
+    }
     realtime::LoopbackNetwork* network = roomNetwork_.get();
     realtime::RealtimeClient::Get().SetTransportFactory(
         [network](const realtime::ConnectSettings&) { return network->Connect(); });

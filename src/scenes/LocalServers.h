@@ -34,7 +34,8 @@ class LocalServers {
   LocalServers(const LocalServers&) = delete;
   LocalServers& operator=(const LocalServers&) = delete;
 
-  // Throws std::runtime_error when an in-process server can't start.
+  // A later client is pointed at the in-process servers the first one started, so both play in
+  // one world. Throws std::runtime_error when an in-process server can't start.
   void Connect(engine::Context& context, const ServerSettings& settings);
 
  private:

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/TempFolder.h"
@@ -31,6 +32,10 @@ struct SceneDraws {
   int heroLevel = 0;
   // What happens in the run before the frames count (the game's --then), or nothing.
   const char* moment = nullptr;
+  // A second client of the game's process joins the run first (the game's --second-player).
+  bool secondPlayer = false;
+  // Drawn texts by their widget's path end, each with what it must start with.
+  std::vector<std::pair<std::string, std::string>> texts = {};
 };
 
 const SceneDraws kScenes[] = {
@@ -91,6 +96,11 @@ const SceneDraws kScenes[] = {
       "slot0/description", "slot0/progressBack/progressBar", "slot0/progressBack/progressText", "slot1/progressBack/progressBar",
       "slot2/description", "quests/nextButton", "frame/proceedButton"},
      {}, {}, 0, "run-quests"},
+    // Two players in the run and the network statistics overlay on: a row for each.
+    {"NetworkStatistics", "Generated", false, 10,
+     {"PhotonStatisticPanel/Rows/Row1/Name", "Rows/Row2/Name"}, {}, {}, 0, "network-statistics", true,
+     {{"Rows/Row1/Ping", "Ping: "}, {"Rows/Row1/Fps", "FPS: "}, {"Rows/Row1/Grade", "Grade: "},
+      {"Rows/Row2/Ping", "Ping: "}, {"Rows/Row2/Fps", "FPS: "}, {"Rows/Row2/Grade", "Grade: "}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
@@ -182,6 +192,7 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
     args.push_back(std::to_string(scene.heroLevel));
   }
   if (scene.moment) args.insert(args.end(), {"--then", scene.moment});
+  if (scene.secondPlayer) args.push_back("--second-player");
   {
     const VirtualDisplay display(xvfb, std::max(shape.width, shape.height), std::max(shape.width, shape.height));
     // GL and D-Bus keep small allocations to the process's end.
@@ -235,6 +246,15 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
       continue;
     }
     EXPECT_TRUE(picture.DrawnIn(BoxOf(label->at("rect")))) << "label " << path << " is recorded but not in the picture";
+  }
+  for (const auto& [path, start] : scene.texts) {
+    const nlohmann::json* w = FindByPath(widgets, path);
+    if (!w) {
+      ADD_FAILURE() << "text " << path << " was not drawn";
+      continue;
+    }
+    EXPECT_TRUE(w->value("text", "").starts_with(start)) << path << " reads \"" << w->value("text", "") << "\"";
+    EXPECT_TRUE(picture.DrawnIn(BoxOf(w->at("rect")))) << "text " << path << " is recorded but not in the picture";
   }
 }
 

@@ -40,7 +40,9 @@ float SecondsSinceStart() { return engine::Time::realtimeSinceStartup(); }
 }  // namespace
 
 void MasterChanger::Awake() {
-  engine::Singleton<MasterChanger>::Remembered() = this;
+  auto& remembered = engine::Singleton<MasterChanger>::Remembered();
+  if (remembered && remembered.get() != this) return;  // the copy of a later pass through the loading scene stays inert
+  remembered = this;
   eventHandler_ = realtime::RealtimeClient::Get().AddEventHandler(
       [this](std::uint8_t code, const engine::Value& content, std::int32_t sender) {
         OnUpdateNetworkStats(code, content, sender);
@@ -55,12 +57,14 @@ void MasterChanger::OnDestroy() {
 }
 
 void MasterChanger::Update() {
+  if (!registered_) return;
   ++doneFrames_;
   hud::PhotonStatisticPanel* overlay = hud::PhotonStatisticPanel::Get();
   if (overlay && overlay->isShown() && realtime::RealtimeClient::Get().inRoom()) overlay->UpdatePlayerStats(playersNetworkStats_);
 }
 
 void MasterChanger::OnJoinedLobby() {
+  if (!registered_) return;
   doneFrames_ = 0;
   playersNetworkStats_.clear();
   if (!updatingStatistic_) updatingStatistic_ = StartCoroutine(UpdatePlayerStatistic());
