@@ -40,6 +40,7 @@ TEST(GameOptionsTest, WindowSceneAndDataFolderAreReadAndBadValuesNamed) {
       {{"--hero-level", "1"}, "--hero-level needs a level of 2 or more"},
       {{"--hero-level"}, "--hero-level needs a level"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
+      {{"--second-player", "--scene", "MainMenu"}, "--second-player joins a run: it needs --scene Generated"},
   };
   for (const Bad& b : bad) {
     const std::string error = GameOptions::Parse(b.args).error;
