@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Singleton.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "realtime/RealtimeClient.h"
@@ -28,8 +27,10 @@ bool RunMoment::Known(std::string_view moment) {
   return std::find(kMoments.begin(), kMoments.end(), moment) != kMoments.end();
 }
 
-void RunMoment::Start(const std::string& moment) {
-  engine::GameObject::Create("RunMoment").AddComponent<RunMoment>().moment_ = moment;
+void RunMoment::Start(const std::string& moment, bool levelShown) {
+  RunMoment& started = engine::GameObject::Create("RunMoment").AddComponent<RunMoment>();
+  started.moment_ = moment;
+  started.loadingFaded_ = levelShown;
 }
 
 // Lasts however fast the frames go: until what it brings is up.
@@ -95,9 +96,6 @@ void RunMoment::Update() {
     loadingFaded_ = true;
     return;
   }
-  // A moment started later (after a second player's arrival) finds the screen clear already.
-  const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
-  if (fader && !fader->isFaded()) loadingFaded_ = true;
   if (!hero || hero->isDead() || !loadingFaded_) return;
   engine::Log::Info("moment: " + moment_);
   played_ = true;

@@ -16,8 +16,9 @@ class RunMoment final : public engine::Component {
   static constexpr std::array<std::string_view, 6> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
                                                               "run-quests", "network-statistics"};
   static bool Known(std::string_view moment);
-  // Waits in the current scene for the own hero, then plays the moment once.
-  static void Start(const std::string& moment);
+  // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
+  // screen has gone already), then plays the moment once.
+  static void Start(const std::string& moment, bool levelShown = false);
   // Started and not played out yet (the fallen hero's until the revive window shows, the boss's
   // until its bar or countdown shows, the statistics' until each player's row is filled).
   static bool Pending();

@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
       } else if (road->arrived() && (!second || second->arrived())) {
         engine::Log::Info(second ? "the second player joined the run" : "arrived in " + options.scene);
         road.reset();
-        if (!options.moment.empty()) RunMoment::Start(options.moment);
+        // After the second player's road the first player's level has long shown.
+        if (!options.moment.empty()) RunMoment::Start(options.moment, second.has_value());
       } else if (second && !second->error().empty()) {
         return 1;
       } else if (std::chrono::duration<double>(frameStart - roadStart).count() > kRoadLimitSeconds) {
