@@ -19,6 +19,7 @@
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeType.h"
+#include "src/social/GroupController.h"
 
 namespace dungeon {
 
@@ -27,6 +28,17 @@ void Room::Awake() { subs_.Add<DungeonCreateEvent>(this, &Room::OnDungeonCreate)
 void Room::Start() {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (client.isMasterClient() && !client.offlineMode()) client.SetRoomOpen(true);
+  WritePartyCoefs();
+}
+
+// Only the party leader's level scales the party's mobs; the coefficients are floats, as the mobs
+// and heroes read them.
+void Room::WritePartyCoefs() {
+  const run::GameModeType mode = run::GameModeController::gameMode();
+  if (mode == run::GameModeType::expedition || mode == run::GameModeType::trials) return;
+  if (!social::GroupController::isInGroup() || !social::GroupController::IsLeader()) return;
+  realtime::RealtimeClient::Get().SetRoomProperties({{std::string("mobHPCoef"), social::GroupController::GetMobHpCoef()},
+                                                     {std::string("mobDamageCoef"), social::GroupController::GetMobDamageCoef()}});
 }
 
 void Room::OnDestroy() { subs_.Clear(); }

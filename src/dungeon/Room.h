@@ -13,6 +13,7 @@ struct DungeonCreateEventArgs;
 
 // A room of the generated dungeon. Each layout build puts the boss arena in its end room, and the
 // room sets the arena up with the world's boss list and the elites (not in expeditions and trials).
+// A party leader's room also carries the party's mob coefficients.
 class Room : public engine::Component {
  public:
   // The end room's arena number: its room-property keys end in it.
@@ -27,6 +28,7 @@ class Room : public engine::Component {
 
  private:
   void OnDungeonCreate(DungeonCreateEventArgs* const& args);
+  void WritePartyCoefs();
 
   engine::Ref<mobskills::BossSpawner> arena_;
   core::Subscriptions subs_;

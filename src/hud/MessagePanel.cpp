@@ -16,6 +16,7 @@
 #include "src/player/health/Health.h"
 #include "src/player/health/HealthEvents.h"
 #include "src/player/hero/NetworkPlayer.h"
+#include "src/net/connection/PhotonEvents.h"
 #include "src/player/hero/NetworkPlayerEvents.h"
 
 namespace hud {
@@ -43,7 +44,7 @@ void MessagePanel::Awake() {
   canvasGroup_->set_alpha(0.0f);
   engine::Log::Info("Players in room: " + std::to_string(realtime::RealtimeClient::Get().playerCount()));
   subs_.Add<core::NetworkPlayerCreateEvent>(this, &MessagePanel::OnNetworkPlayerCreate);
-  subs_.Add<core::PlayerDisconnectEvent>(this, &MessagePanel::OnPlayerDisconnect);
+  subs_.Add<net::PlayerDisconnectEvent>(this, &MessagePanel::OnPlayerDisconnect);
   subs_.Add<player::PlayerDieEvent>(this, &MessagePanel::OnPlayerDie);
 }
 

@@ -3,6 +3,7 @@
 #include "src/run/GameManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -38,6 +39,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/social/GroupController.h"
 #include "src/social/friends/FriendsController.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/core/time/TimeManager.h"
@@ -444,8 +446,15 @@ void GameManager::CreatePlayer() {
 
   const bool useSkinModel = !currentHero_.isDefaultHero || mode == GameModeType::time || mode == GameModeType::survival;
   const std::string model = useSkinModel ? currentHero_.modelName : engine::DeviceSettings::GetString("ModelName");
-  engine::GameObject* hero =
-      CreatePlayer(heroDefinition_, model, currentHero_.health, currentHero_.damage, currentHero_.heroName, position);
+  float baseHealth = currentHero_.health;
+  float damage = currentHero_.damage;
+  // A party hero plays with the party's health and damage; the instantiation data carries them
+  // to every client.
+  if ((mode == GameModeType::adventure || mode == GameModeType::hard) && social::GroupController::isInGroup()) {
+    baseHealth = static_cast<float>(social::GroupController::GetPlayerHealth());
+    damage = std::ceil(social::GroupController::GetCastSpeed() * social::GroupController::GetPlayerDPS());
+  }
+  engine::GameObject* hero = CreatePlayer(heroDefinition_, model, baseHealth, damage, currentHero_.heroName, position);
   if (!hero) {
     engine::Log::Error("GameManager: the hero template " + heroDefinition_ + " could not be created");
     return;

@@ -28,6 +28,7 @@
 #include "src/shop/BigAdsChestController.h"
 #include "src/shop/DailyRewardsController.h"
 #include "src/social/DeeplinkManager.h"
+#include "src/social/GroupController.h"
 #include "src/social/friends/FriendsController.h"
 #include "src/social/messaging/CentrifugeManager.h"
 #include "src/backend/startup/LoadingGameManager.h"
@@ -126,6 +127,7 @@ void BuildControllers() {
   go.AddComponent<heroes::AtlasController>();
   go.AddComponent<social::CentrifugeManager>();
   go.AddComponent<social::FriendsController>();
+  go.AddComponent<social::GroupController>();
   go.AddComponent<settings::ZiviRedirExtension>();
 }
 

@@ -1,39 +1,611 @@
 #include "src/social/GroupController.h"
 
-#include <utility>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "engine/Context.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
+#include "engine/Time.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/config/GameVersion.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/items/CharacterStats.h"
+#include "src/net/connection/PhotonNetworkManager.h"
+#include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/net/connection/PhotonEvents.h"
+#include "src/progression/WorldsData.h"
+#include "src/run/GameManagerEvents.h"
+#include "src/run/GameModeController.h"
+#include "src/run/GameStartEvents.h"
+#include "src/social/CommandText.h"
+#include "src/social/DeeplinkManager.h"
+#include "src/social/GroupEvents.h"
+#include "src/social/PlayerName.h"
+#include "src/social/friends/FriendsController.h"
+#include "src/social/friends/FriendsEvents.h"
+#include "src/social/messaging/CentrifugeEvents.h"
+#include "src/social/messaging/CentrifugeManager.h"
+#include "src/ui/MainMenuControler.h"
+#include "src/ui/modes/WorldsSelectPanel.h"
 
 namespace social {
 namespace {
 
+using Ids = std::vector<std::string>;
+
 struct GroupState {
+  std::vector<GroupController::PendingInvite> waitingList;
+  Ids players;
+  std::map<std::string, bool> playersInRun;
+  PartyStats stats;
   bool isInGroup = false;
-  std::vector<std::string> members;
+  std::optional<std::string> roomName;
+  float castSpeed = 0;
+  bool resetGroupInLobby = false;
+  // While alone, the one account whose member list this player takes.
+  std::string acceptedInviter;
+  run::GameModeType myGameModeInSingleGame = run::GameModeType::adventure;
 };
+
+GroupState& Group() { return engine::ClientStatic<GroupState>(); }
+
+template <class E, class... A>
+void PublishGroup(A&&... payload) {
+  core::GlobalEventManager::Get().GetEvent<E>().Publish(std::forward<A>(payload)...);
+}
+
+std::string OwnId() { return backend::NetworkPrefs::accountID(); }
+
+bool HasId(const Ids& ids, const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+bool IsMember(const std::string& id) { return Group().isInGroup && HasId(Group().players, id); }
+
+auto FindPending(const std::string& id) {
+  auto& list = Group().waitingList;
+  return std::find_if(list.begin(), list.end(), [&](const GroupController::PendingInvite& p) { return p.id == id; });
+}
+bool IsPending(const std::string& id) { return FindPending(id) != Group().waitingList.end(); }
+bool RemovePending(const std::string& id) {
+  const auto found = FindPending(id);
+  if (found == Group().waitingList.end()) return false;
+  Group().waitingList.erase(found);
+  return true;
+}
+
+void SendTo(const std::string& receiver, const std::string& command, const std::string& data = {}) {
+  CentrifugeManager::SendCommand(receiver, command, data);
+}
+
+// A float as the member list carries it: general form, "." whatever the device's locale.
+std::string ProgressText(float value) {
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
+  return error == std::errc() ? std::string(buffer, end) : "0";
+}
+
+bool SameWorld() {
+  const PartyStats& stats = Group().stats;
+  switch (run::GameModeController::GetMode()) {
+    case run::GameModeType::hard:
+      return stats.IsSameCurrentHardWorldNumber();
+    case run::GameModeType::adventure:
+      return stats.IsSameCurrentAdvenntureWorldNumber();
+    default:
+      return false;
+  }
+}
+
+PartyStats::Stats OwnHero() {
+  return {items::CharacterStats::GetHealth(), std::trunc(items::CharacterStats::GetDps())};
+}
+
+void RecordOwnMaps() {
+  Group().stats.UpdatePlayerMaps(OwnId(), core::WorldsData::GetWorldNumber(), core::WorldsData::GetHardmodeMapNumber());
+}
+
+net::PhotonNetworkManager* Network() { return engine::Singleton<net::PhotonNetworkManager>::Get(); }
+
+void SendUpdateGroup() {
+  GroupState& s = Group();
+  std::string data;
+  for (const std::string& id : s.players) {
+    const FriendData member = FriendsController::GetFriendData(id);
+    if (!data.empty()) data += "+";
+    data += id + "->" + member.nickName.value_or("") + ", " + std::to_string(member.level) + ", " +
+            std::to_string(member.iconID) + ", " + ProgressText(member.progressVal);
+  }
+  const std::string own = OwnId();
+  for (const std::string& id : s.players) {
+    if (id != own) SendTo(id, "update_group", data);
+  }
+}
+
+void ResetGroup() {
+  engine::Log::Info("ResetGroup");
+  GroupState& s = Group();
+  s.roomName.reset();
+  s.players.clear();
+  s.waitingList.clear();
+  s.playersInRun.clear();
+  s.stats.Clear();
+  s.isInGroup = false;
+  s.acceptedInviter.clear();
+  if (net::PhotonNetworkManager* network = Network()) network->UseBestRegion();
+  if (s.myGameModeInSingleGame == run::GameModeType::hard) {
+    run::GameModeController::SetHardMode();
+  } else {
+    run::GameModeController::SetAdventureMode();
+  }
+  ui::WorldsSelectPanel::SetAdventureModMap(core::WorldsData::GetWorldNumber());
+  ui::WorldsSelectPanel::SetHardModeMap(core::WorldsData::GetHardmodeMapNumber());
+  PublishGroup<OnGroupChangeEvent>();
+  PublishGroup<OnGroupResetEvent>();
+  FriendsController::ResetTempPlayers();
+}
+
+// Inside a realtime room (a run, the hub) the reset waits for the next store-ready event.
+void TryResetGroup() {
+  GroupState& s = Group();
+  if (!s.isInGroup) return;
+  if (!realtime::RealtimeClient::Get().inRoom()) {
+    ResetGroup();
+    return;
+  }
+  s.resetGroupInLobby = true;
+}
+
+// The leader's reaction to a change: a leader left alone ends the party, pending invitations too.
+void UpdateGroup() {
+  GroupState& s = Group();
+  if (!s.players.empty() || !s.waitingList.empty()) {
+    if (!(s.players.size() == 1 && GroupController::IsLeader())) {
+      PublishGroup<OnGroupChangeEvent>();
+      SendUpdateGroup();
+      return;
+    }
+    s.players.clear();
+  }
+  TryResetGroup();
+}
+
+void RemoveMember(const std::string& id) {
+  std::erase(Group().players, id);
+  Group().playersInRun.erase(id);
+}
+
+void Leave() {
+  if (!Group().players.empty()) SendTo(Group().players.front(), "leave");
+  TryResetGroup();
+}
+
+void Exclude(const std::string& id) {
+  SendTo(id, "exclude");
+  RemoveMember(id);
+  UpdateGroup();
+}
+
+void Disband() {
+  for (const std::string& id : Ids(Group().players)) SendTo(id, "disband");
+  TryResetGroup();
+}
+
+void OnInviteData(const std::string& sender, const std::string& data) {
+  if (Group().isInGroup) return;
+  const std::vector<std::string> fields = CommandText::Split(data, "+");
+  if (fields.size() < 2) return;
+  const std::string& name = fields[0];
+  const std::string& version = fields[1];
+  const std::string own = backend::GameVersion::GetFake();
+  if (version == own) {
+    PublishGroup<OnInviteCommandGetEvent>(std::make_pair(sender, name));
+    return;
+  }
+  const std::optional<int> theirs = GroupController::VersionNumber(version);
+  const std::optional<int> mine = GroupController::VersionNumber(own);
+  if (!theirs || !mine) {
+    engine::Log::Error("GroupController: an invitation with the version \"" + version + "\" is ignored");
+    return;
+  }
+  if (*theirs < *mine) {
+    SendTo(sender, "inviter_low_version");
+  } else if (*mine < *theirs) {
+    SendTo(sender, "player_low_version", PlayerName::GetName());
+  }
+}
+
+// A party-invitation link waits for the main menu and a player in no party; it then comes in as
+// an invitation by message would, so the invite pop-up answers it.
+void CheckDeeplinkData() {
+  const std::string data = DeeplinkManager::GroupInviteData();
+  if (data.empty() || !engine::Singleton<ui::MainMenuControler>::Get()) return;
+  engine::Log::Info("Invite link: " + data);
+  const std::vector<std::string> fields = CommandText::Split(data, ":");
+  if (fields.size() == 4 && fields[1] == "invite" && fields[0] != OwnId()) {
+    OnInviteData(fields[0], fields[2] + "+" + fields[3]);
+  }
+  DeeplinkManager::ClearGroupInviteData();
+}
+
+void OnInviteAccept(const std::string& sender, const std::string& data) {
+  const std::vector<std::string> fields = CommandText::Split(data, "+");
+  const std::optional<int> normal = fields.size() == 2 ? CommandText::ParseInt(fields[0]) : std::nullopt;
+  const std::optional<int> hard = fields.size() == 2 ? CommandText::ParseInt(fields[1]) : std::nullopt;
+  if (!normal || !hard) return;
+  GroupState& s = Group();
+  const std::string own = OwnId();
+  if (!s.isInGroup) {
+    RecordOwnMaps();
+    s.players.clear();
+  }
+  s.myGameModeInSingleGame = run::GameModeController::GetMode();
+  s.isInGroup = true;
+  if (s.players.empty()) {
+    s.players.push_back(own);
+    s.playersInRun[own] = false;
+  }
+  RemovePending(sender);
+  s.roomName = "group_room_" + own;
+  s.players.push_back(sender);
+  s.playersInRun[sender] = false;
+  s.stats.UpdatePlayerMaps(sender, *normal, *hard);
+  run::GameModeController::SetAdventureMode();
+  ui::WorldsSelectPanel::SetAdventureModMap(s.stats.GetMaxNormalMapNumber());
+  ui::WorldsSelectPanel::SetHardModeMap(s.stats.GetMaxHardMapNumber());
+  PublishGroup<OnGroupChangeEvent>();
+  SendUpdateGroup();
+}
+
+struct ListedMember {
+  std::string id;
+  std::vector<std::string> summary;  // nickname, level, icon id, progress
+};
+
+void OnUpdateGroup(const std::string& sender, const std::string& data) {
+  const std::string own = OwnId();
+  std::vector<ListedMember> listed;
+  for (const std::string& entry : CommandText::Split(data, "+")) {
+    const std::vector<std::string> parts = CommandText::Split(entry, "->");
+    if (parts.size() != 2) return;
+    std::vector<std::string> summary = CommandText::Split(parts[1], ", ");
+    if (summary.size() != 4) return;
+    listed.push_back({parts[0], std::move(summary)});
+  }
+  if (std::none_of(listed.begin(), listed.end(), [&](const ListedMember& m) { return m.id == own; })) {
+    engine::Log::Error("GroupController: a member list without this player is ignored");
+    return;
+  }
+  GroupState& s = Group();
+  s.players.clear();
+  for (const ListedMember& member : listed) {
+    if (HasId(s.players, member.id)) continue;
+    s.players.push_back(member.id);
+    if (member.id != own && !FriendsController::IsFriendInLists(member.id)) {
+      FriendsController::AddTempPlayer(member.id, member.summary[0], member.summary[1], member.summary[2],
+                                       member.summary[3]);
+    }
+  }
+  if (!s.isInGroup) {
+    s.isInGroup = true;
+    if (sender != own) PublishGroup<OnInviteAcceptClickEvent>();
+  }
+  PublishGroup<OnGroupChangeEvent>();
+}
+
+void OnStart(const std::string& data) {
+  const std::vector<std::string> fields = CommandText::Split(data, "+");
+  if (fields.size() != 9) return;
+  std::optional<int> numbers[9];
+  for (int i : {1, 3, 4, 5, 6, 7}) {
+    numbers[i] = CommandText::ParseInt(fields[static_cast<std::size_t>(i)]);
+    if (!numbers[i]) return;
+  }
+  GroupState& s = Group();
+  const std::string own = OwnId();
+  s.castSpeed = items::CharacterStats::GetCastSpeed();
+  const PartyStats::Stats hero = OwnHero();
+  s.stats.AddPlayerStats(own, hero);
+  RecordOwnMaps();
+  const std::string stats = std::to_string(hero.health) + "+" + std::to_string(static_cast<int>(hero.dps));
+  for (const std::string& id : s.players) {
+    if (id != own) SendTo(id, "send_hero_stats", stats);
+  }
+  if (GroupController::IsLeader()) return;
+
+  s.roomName = fields[0];
+  const int world = *numbers[1];
+  core::WorldsData::SetCurrentWorldNumber(world);
+  const std::string& leader = fields[8];
+  s.stats.AddPlayerStats(leader, {*numbers[6], static_cast<float>(*numbers[7])});
+  s.stats.UpdatePlayerMaps(leader, *numbers[4], *numbers[5]);
+  if (*numbers[3] != 0) {
+    run::GameModeController::SetHardMode();
+    ui::WorldsSelectPanel::SetHardModeMap(world);
+  } else {
+    run::GameModeController::SetAdventureMode();
+    ui::WorldsSelectPanel::SetAdventureModMap(world);
+  }
+  if (net::PhotonNetworkManager* network = Network()) network->UseRegion(fields[2]);
+  PublishGroup<OnCommandStartGetEvent>();
+}
+
+void OnMapUpdate(const std::string& sender, const std::string& data, bool hard) {
+  const std::optional<int> value = CommandText::ParseInt(data);
+  if (!value) return;
+  Group().stats.UpdatePlayerMaps(sender, hard ? -1 : *value, hard ? *value : -1);
+  PublishGroup<OnMapsInGroupUpdateEvent>();
+}
+
+void SendOwnMap(bool hard) {
+  GroupState& s = Group();
+  if (!s.isInGroup) return;
+  const int value = hard ? core::WorldsData::GetHardmodeMapNumber() : core::WorldsData::GetWorldNumber();
+  if (GroupController::IsLeader()) {
+    s.stats.UpdatePlayerMaps(OwnId(), hard ? -1 : value, hard ? value : -1);
+    return;
+  }
+  SendTo(GroupController::GetLeaderID(), hard ? "update_hard_mode" : "update_normal_mode", std::to_string(value));
+}
 
 }  // namespace
 
-bool GroupController::isInGroup() { return engine::ClientStatic<GroupState>().isInGroup; }
-const std::vector<std::string>& GroupController::members() { return engine::ClientStatic<GroupState>().members; }
+bool GroupController::isInGroup() { return Group().isInGroup; }
+const std::vector<std::string>& GroupController::GetPlayers() { return Group().players; }
 
 void GroupController::SetGroup(bool isInGroup, std::vector<std::string> members) {
-  GroupState& state = engine::ClientStatic<GroupState>();
-  state.isInGroup = isInGroup;
-  state.members = std::move(members);
+  Group().isInGroup = isInGroup;
+  Group().players = std::move(members);
 }
 
 std::string GroupController::GetLeaderID() {
-  const auto& list = members();
+  const Ids& list = Group().players;
   return list.empty() ? std::string() : list.front();
 }
 
 std::string GroupController::GetRoomName() { return "room_" + GetLeaderID(); }
+bool GroupController::IsLeader() { return IsLeader(OwnId()); }
 
-bool GroupController::IsLeader() {
-  const auto& list = members();
-  return !list.empty() && list.front() == backend::NetworkPrefs::accountID();
+bool GroupController::IsLeader(const std::string& id) {
+  const Ids& list = Group().players;
+  return !list.empty() && list.front() == id;
+}
+
+std::vector<std::string> GroupController::GetOtherPlayers() {
+  const std::string own = OwnId();
+  Ids others;
+  for (const std::string& id : Group().players) {
+    if (id != own && !HasId(others, id)) others.push_back(id);
+  }
+  return others;
+}
+
+int GroupController::GetPlayersInGroup() { return static_cast<int>(Group().players.size()); }
+const std::vector<GroupController::PendingInvite>& GroupController::GetWaitingPlayers() { return Group().waitingList; }
+
+int GroupController::GetPlayersInGame() {
+  const auto& inRun = Group().playersInRun;
+  return static_cast<int>(std::count_if(inRun.begin(), inRun.end(), [](const auto& entry) { return entry.second; }));
+}
+
+float GroupController::GetCastSpeed() { return Group().castSpeed; }
+const PartyStats& GroupController::GetPartyStats() { return Group().stats; }
+int GroupController::GetMaxNormalMapNumber() { return Group().stats.GetMaxNormalMapNumber(); }
+int GroupController::GetMaxHardMapNumber() { return Group().stats.GetMaxHardMapNumber(); }
+int GroupController::GetPlayerHealth() { return Group().stats.PartyHero(OwnId(), OwnHero(), SameWorld()).health; }
+float GroupController::GetPlayerDPS() { return Group().stats.PartyHero(OwnId(), OwnHero(), SameWorld()).dps; }
+float GroupController::GetMobHpCoef() { return Group().stats.GetMobHpCoef(SameWorld()); }
+float GroupController::GetMobDamageCoef() { return Group().stats.GetMobDamageCoef(SameWorld()); }
+void GroupController::SendUpdateNormalMapNumber() { SendOwnMap(false); }
+void GroupController::SendUpdateHardMapNumber() { SendOwnMap(true); }
+
+void GroupController::AcceptInvite(const std::string& inviterId) {
+  Group().acceptedInviter = inviterId;
+  const std::string data =
+      std::to_string(core::WorldsData::GetWorldNumber()) + "+" + std::to_string(core::WorldsData::GetHardmodeMapNumber());
+  engine::Log::Info(data);
+  engine::Log::Info("Send invite accept: " + inviterId);
+  SendTo(inviterId, "invite_accept", data);
+}
+
+void GroupController::RejectInvite(const std::string& inviterId) { SendTo(inviterId, "invite_reject", OwnId()); }
+
+std::optional<int> GroupController::VersionNumber(const std::string& version) {
+  const std::vector<std::string> parts = CommandText::Split(version, ".");
+  if (parts.size() != 3) return std::nullopt;
+  int number = 0;
+  for (const std::string& part : parts) {
+    const std::optional<int> value = CommandText::ParseInt(part);
+    if (!value || *value < 0) return std::nullopt;
+    number = number * 10 + *value;
+  }
+  return number;
+}
+
+void GroupController::Awake() {
+  subs_.Add<OnInvitePlayerToGroupClickEvent>(this, &GroupController::OnInvitePlayer);
+  subs_.Add<OnCancelPlayerInviteClickEvent>(this, &GroupController::OnCancelInvite);
+  subs_.Add<OnInviteGroupRejectEvent>(this, &GroupController::OnInviteReject);
+  subs_.Add<OnInviteAcceptClickEvent>(this, &GroupController::OnInviteAccepted);
+  subs_.Add<OnLeaveFromGroupClickEvent>(this, &GroupController::OnLeaveClick);
+  subs_.Add<OnExcludeFromGroupClickEvent>(this, &GroupController::OnExcludeClick);
+  subs_.Add<OnDisbandGroupClickEvent>(this, &GroupController::OnDisbandClick);
+  subs_.Add<run::OnLeaderCreateRoomEvent>(this, &GroupController::OnLeaderCreateRoom);
+  subs_.Add<core::PlayerCreateEvent>(this, &GroupController::OnPlayerCreate);
+  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &GroupController::OnPrefsReady);
+  subs_.Add<run::OnKickedFromRun>(this, &GroupController::OnKickedFromRun);
+  subs_.Add<net::PlayerDisconnectEvent>(this, &GroupController::OnPlayerDisconnect);
+  subs_.Add<OnOnlineFriendsChangeEvent>(this, &GroupController::OnOnlineFriendsChange);
+  subs_.Add<OnCentrifugePrivateMessageGetEvent>(this, &GroupController::OnCentrifugeMessage);
+}
+
+// An invitation nobody answered lapses at its end time, whether or not a window counts it down.
+void GroupController::Update() {
+  const float now = engine::Time::time();
+  auto& list = Group().waitingList;
+  const std::size_t before = list.size();
+  std::erase_if(list, [now](const PendingInvite& p) { return p.endTime <= now; });
+  if (list.size() != before) PublishGroup<OnGroupChangeEvent>();
+}
+
+void GroupController::OnDestroy() { subs_.Clear(); }
+
+void GroupController::OnInvitePlayer(const std::pair<std::string, bool>& invitee) {
+  const auto& [id, isOnline] = invitee;
+  if (id.empty()) {
+    engine::Log::Error("Cant invite player with null or empty ID");
+    return;
+  }
+  GroupState& s = Group();
+  if (s.isInGroup && !IsLeader()) return;
+  const int others = s.isInGroup ? static_cast<int>(GetOtherPlayers().size()) : 0;
+  if (IsPending(id) || IsMember(id) || others + static_cast<int>(s.waitingList.size()) >= 2) return;
+  const std::string name = PlayerName::GetName();
+  const std::string version = backend::GameVersion::GetFake();
+  const float wait = GetWaitingTime(isOnline);
+  if (isOnline) {
+    SendTo(id, "invite", name + "+" + version);
+  } else {
+    DeeplinkManager::InviteToParty(name, OwnId() + ":invite:" + name + ":" + version);
+  }
+  s.waitingList.push_back({id, wait, engine::Time::time() + wait});
+  PublishGroup<OnGroupChangeEvent>();
+}
+
+void GroupController::OnCancelInvite(const std::string& id) {
+  RemovePending(id);
+  PublishGroup<OnGroupChangeEvent>();
+}
+
+void GroupController::OnInviteReject(const std::string& id) {
+  if (RemovePending(id)) PublishGroup<OnGroupChangeEvent>();
+}
+
+void GroupController::OnInviteAccepted() { Group().myGameModeInSingleGame = run::GameModeController::GetMode(); }
+
+void GroupController::OnLeaveClick(const std::string&) { Leave(); }
+void GroupController::OnExcludeClick(const std::string& id) { Exclude(id); }
+void GroupController::OnDisbandClick() { Disband(); }
+
+void GroupController::OnLeaderCreateRoom() {
+  GroupState& s = Group();
+  if (!s.isInGroup || !IsLeader()) return;
+  const net::PhotonNetworkManager* network = Network();
+  const std::string region = network ? network->BestRegion() : std::string();
+  const std::string data = s.roomName.value_or("") + "+" + std::to_string(core::WorldsData::GetCurrentWorldNumber()) +
+                           "+" + region + "+" + std::to_string(static_cast<int>(run::GameModeController::GetMode())) +
+                           "+" + std::to_string(core::WorldsData::GetWorldNumber()) + "+" +
+                           std::to_string(core::WorldsData::GetHardmodeMapNumber()) + "+" +
+                           std::to_string(items::CharacterStats::GetHealth()) + "+" +
+                           std::to_string(static_cast<int>(items::CharacterStats::GetDps())) + "+" + OwnId();
+  for (const std::string& id : Ids(s.players)) SendTo(id, "start", data);
+}
+
+void GroupController::OnPlayerCreate(core::PlayerCreateEventArgs* const&) {
+  GroupState& s = Group();
+  if (!s.isInGroup) return;
+  if (IsLeader()) {
+    s.playersInRun[OwnId()] = true;
+  } else {
+    SendTo(GetLeaderID(), "IN_RUN");
+  }
+}
+
+void GroupController::OnPrefsReady() {
+  GroupState& s = Group();
+  if (!s.isInGroup) {
+    StartCoroutine(WaitAndCheckDeeplink());
+    return;
+  }
+  if (s.resetGroupInLobby) {
+    s.resetGroupInLobby = false;
+    ResetGroup();
+    return;
+  }
+  if (IsLeader()) {
+    s.playersInRun[OwnId()] = false;
+  } else {
+    SendTo(GetLeaderID(), "IN_LOBBY");
+  }
+}
+
+engine::Routine GroupController::WaitAndCheckDeeplink() {
+  co_await engine::NextFrame{};
+  if (!Group().isInGroup) CheckDeeplinkData();
+}
+
+void GroupController::OnKickedFromRun() { TryResetGroup(); }
+
+void GroupController::OnPlayerDisconnect(const realtime::RoomPlayer* const& player) {
+  if (!Group().isInGroup || !player) return;
+  using Props = net::PhotonPlayerExtensions;
+  const std::string id = Props::Get<std::string>(player, net::PlayerProperty::AccountID);
+  if (!IsMember(id) || Props::Get<bool>(player, net::PlayerProperty::isEndGame)) return;
+  if (IsLeader(id)) {
+    Leave();
+  } else if (IsLeader()) {
+    Exclude(id);
+  }
+}
+
+void GroupController::OnOnlineFriendsChange() {
+  if (!Group().isInGroup) return;
+  const Ids online = FriendsController::GetOnlineFriendsForGroup();
+  for (const std::string& id : GetOtherPlayers()) {
+    if (HasId(online, id)) continue;
+    if (IsLeader()) {
+      Disband();
+    } else {
+      Leave();
+    }
+    return;
+  }
+}
+
+void GroupController::OnCentrifugeMessage(const std::pair<std::string, std::string>& message) {
+  const auto& [sender, text] = message;
+  const std::vector<std::string> chunks = CommandText::Split(text, "|");
+  const std::string& command = chunks[0];
+  const std::string data = chunks.size() == 2 ? chunks[1] : std::string();
+  GroupState& s = Group();
+  const bool fromLeader = s.isInGroup && IsLeader(sender);
+  const bool fromMember = IsMember(sender);
+  const bool fromInvitee = IsPending(sender);
+  if (command == "invite") {
+    OnInviteData(sender, data);
+  } else if (command == "invite_accept") {
+    if (fromInvitee) OnInviteAccept(sender, data);
+  } else if (command == "invite_reject") {
+    if (fromInvitee) PublishGroup<OnInviteGroupRejectEvent>(sender);
+  } else if (command == "inviter_low_version") {
+    if (fromInvitee) PublishGroup<OnPlayerInviteFailEvent>(std::make_pair(std::string("ownLowVersion"), data));
+  } else if (command == "player_low_version") {
+    if (fromInvitee) PublishGroup<OnPlayerInviteFailEvent>(std::make_pair(std::string("playerLowVersion"), data));
+  } else if (command == "update_group") {
+    if (fromLeader || (!s.isInGroup && !s.acceptedInviter.empty() && sender == s.acceptedInviter)) {
+      OnUpdateGroup(sender, data);
+    }
+  } else if (command == "leave") {
+    if (fromMember) {
+      RemoveMember(sender);
+      UpdateGroup();
+    }
+  } else if (command == "exclude" || command == "disband") {
+    if (fromLeader) TryResetGroup();
+  } else if (command == "start") {
+    if (fromLeader) OnStart(data);
+  } else if (command == "IN_RUN" || command == "IN_LOBBY") {
+    if (fromMember) s.playersInRun[sender] = command == "IN_RUN";
+  } else if (command == "send_hero_stats") {
+    const std::vector<std::string> fields = CommandText::Split(data, "+");
+    const std::optional<int> health = fields.size() == 2 ? CommandText::ParseInt(fields[0]) : std::nullopt;
+    const std::optional<int> dps = fields.size() == 2 ? CommandText::ParseInt(fields[1]) : std::nullopt;
+    if (fromMember && health && dps) s.stats.AddPlayerStats(sender, {*health, static_cast<float>(*dps)});
+  } else if (command == "update_normal_mode" || command == "update_hard_mode") {
+    if (fromMember) OnMapUpdate(sender, data, command == "update_hard_mode");
+  }
 }
 
 }  // namespace social

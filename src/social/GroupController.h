@@ -1,20 +1,99 @@
 #pragma once
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
+#include "src/social/PartyStats.h"
+
+namespace core {
+struct PlayerCreateEventArgs;
+}
+namespace realtime {
+struct RoomPlayer;
+}
 
 namespace social {
 
-// The party of the messaging channel as the rooms see it: members by account id, leader first.
-class GroupController {
+// The party of up to three players over the messaging channel: members by account id, leader
+// first, the invitations this player sent, what the members share of their progress and strength,
+// and the leader's "start" that brings every member into the party's realtime room. The state is
+// the process's; the component, on the kept start-up object, hears the bus in menu, hub and run.
+// Every command counts only from the sender its role allows.
+class GroupController final : public engine::Component {
  public:
+  static constexpr float waitingTime = 12;         // an invitation by message
+  static constexpr float offlineWaitingTime = 120;  // an invitation by link
+
+  struct PendingInvite {
+    std::string id;
+    float wait = 0;
+    float endTime = 0;  // the engine's running time
+  };
+
   static bool isInGroup();
-  static const std::vector<std::string>& members();
-  // Nothing in this build joins the channel's party; tests stand in for it.
+  static const std::vector<std::string>& GetPlayers();
+  // Sets the membership without the channel's protocol (rooms and mob tests).
   static void SetGroup(bool isInGroup, std::vector<std::string> members);
   // Empty when there are no members.
   static std::string GetLeaderID();
+  // The party's realtime room: "room_" and the leader's id.
   static std::string GetRoomName();
   static bool IsLeader();
+  static bool IsLeader(const std::string& id);
+  // The members but the own account, in party order.
+  static std::vector<std::string> GetOtherPlayers();
+  static int GetPlayersInGroup();
+  static const std::vector<PendingInvite>& GetWaitingPlayers();
+  static float GetWaitingTime(bool isOnline) { return isOnline ? waitingTime : offlineWaitingTime; }
+  static int GetPlayersInGame();
+  static float GetCastSpeed();
+
+  static const PartyStats& GetPartyStats();
+  static int GetMaxNormalMapNumber();
+  static int GetMaxHardMapNumber();
+  // The hero a party member plays and the mob coefficients, by the current game mode.
+  static int GetPlayerHealth();
+  static float GetPlayerDPS();
+  static float GetMobHpCoef();
+  static float GetMobDamageCoef();
+  // The own world or hard-mode map advanced: the leader stores it, a member tells the leader.
+  static void SendUpdateNormalMapNumber();
+  static void SendUpdateHardMapNumber();
+
+  // The invitee's answers (invite pop-up, invite link). Accepting makes the inviter the one
+  // account whose member list this player takes while alone.
+  static void AcceptInvite(const std::string& inviterId);
+  static void RejectInvite(const std::string& inviterId);
+
+  // major × 100 + minor × 10 + patch; none for text that is no such version.
+  static std::optional<int> VersionNumber(const std::string& version);
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void OnInvitePlayer(const std::pair<std::string, bool>& invitee);
+  void OnCancelInvite(const std::string& id);
+  void OnInviteReject(const std::string& id);
+  void OnInviteAccepted();
+  void OnLeaveClick(const std::string& id);
+  void OnExcludeClick(const std::string& id);
+  void OnDisbandClick();
+  void OnLeaderCreateRoom();
+  void OnPlayerCreate(core::PlayerCreateEventArgs* const& args);
+  void OnPrefsReady();
+  void OnKickedFromRun();
+  void OnPlayerDisconnect(const realtime::RoomPlayer* const& player);
+  void OnOnlineFriendsChange();
+  void OnCentrifugeMessage(const std::pair<std::string, std::string>& message);
+  engine::Routine WaitAndCheckDeeplink();
+
+  core::Subscriptions subs_;
 };
 
 }  // namespace social

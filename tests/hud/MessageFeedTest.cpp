@@ -12,7 +12,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/MessagePanel.h"
 #include "src/hud/MessageRow.h"
-#include "src/player/hero/NetworkPlayerEvents.h"
+#include "src/net/connection/PhotonEvents.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
@@ -29,7 +29,7 @@ struct MessageFeed : ::testing::Test {
   void Leave(const std::string& nick) {
     realtime::RoomPlayer player;
     player.nickName = nick;
-    core::GlobalEventManager::Get().GetEvent<core::PlayerDisconnectEvent>().Publish(&player);
+    core::GlobalEventManager::Get().GetEvent<net::PlayerDisconnectEvent>().Publish(&player);
   }
   MessageRow& Row() { return testing_support::InstantiatePanel<MessageRow>("MessageRow"); }
 

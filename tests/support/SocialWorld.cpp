@@ -9,6 +9,7 @@
 #include "src/backend/abtests/ABTestEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/social/GroupController.h"
 #include "src/social/friends/FriendsController.h"
 #include "src/social/messaging/CentrifugeManager.h"
 #include "tests/support/BackendScene.h"
@@ -31,6 +32,7 @@ void SocialWorld::Boot(int i) {
     engine::DontDestroyOnLoad(kept);
     kept.AddComponent<social::CentrifugeManager>();
     kept.AddComponent<social::FriendsController>();
+    kept.AddComponent<social::GroupController>();
   }
   world.RunUntil([&] { return In(i, [] { return backend::NetworkPrefs::IsReady(); }); }, 30.0);
   In(i, [] { core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Publish(); });

@@ -11,5 +11,7 @@ struct OnFailedConnectToPhoton final : core::GlobalEvent<> {};
 struct ToggleFPSPingEvent final : core::GlobalEvent<> {};
 // Published by MasterChanger on every master switch, with the new master.
 struct MasterChangedEvent final : core::GlobalEvent<realtime::RoomPlayer> {};
+// A realtime room player left, in a run or the hub.
+struct PlayerDisconnectEvent final : core::GlobalEvent<const realtime::RoomPlayer*> {};
 
 }  // namespace net

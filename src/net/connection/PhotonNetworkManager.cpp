@@ -1,5 +1,6 @@
 #include "src/net/connection/PhotonNetworkManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +22,7 @@
 #include "src/core/time/DeviceClock.h"
 #include "src/net/connection/NetworkNeighbours.h"
 #include "src/net/connection/PhotonEvents.h"
+#include "src/net/connection/RegionConnectionController.h"
 #include "src/net/connection/RunDirector.h"
 #include "src/net/master/MasterChanger.h"
 #include "src/progression/QuestController.h"
@@ -29,6 +31,7 @@ namespace net {
 namespace {
 
 constexpr int kMaxConnectionTries = 3;
+constexpr const char* kDefaultRegion = "eu";
 constexpr double kLongAbsenceMinutes = 2.0;
 
 engine::DateTime UtcNow() { return engine::Singleton<core::DeviceClock>::Get().UtcNow(); }
@@ -78,6 +81,20 @@ void PhotonNetworkManager::SetPhotonProtocol() {
   if (backend::GameConfigManager::GetTCPOnVersion() == backend::GameVersion::GetFake()) {
     protocol_ = realtime::ConnectionProtocol::Tcp;
   }
+}
+
+void PhotonNetworkManager::UseRegion(const std::string& code) {
+  const std::vector<std::string>& codes = RegionConnectionController::RegionCodes();
+  const bool known = code != "none" && std::find(codes.begin(), codes.end(), code) != codes.end();
+  useBestRegion_ = false;
+  region_ = known ? code : kDefaultRegion;
+}
+
+// The realtime layer measures no regions: the best region is the one the client holds.
+std::string PhotonNetworkManager::BestRegion() const { return realtime::RealtimeClient::Get().region(); }
+
+void PhotonNetworkManager::OnPhotonPlayerDisconnected(const realtime::RoomPlayer& player) {
+  core::GlobalEventManager::Get().GetEvent<PlayerDisconnectEvent>().Publish(&player);
 }
 
 void PhotonNetworkManager::DeleteBestRegionCache() { engine::DeviceSettings::DeleteKey(BEST_REGION_CACHE); }

@@ -46,6 +46,12 @@ class PhotonNetworkManager : public PhotonCallbacks {
   realtime::ConnectionProtocol protocol() const { return protocol_; }
   void set_protocol(realtime::ConnectionProtocol protocol) { protocol_ = protocol; }
   bool isConnected() const { return isConnected_; }
+  // The region the next connection uses: the one the service finds best, or a party leader's.
+  // Text that is no region code gives the default region.
+  void UseBestRegion() { useBestRegion_ = true; }
+  void UseRegion(const std::string& code);
+  // The region the realtime layer holds as best, as a party leader passes it on.
+  std::string BestRegion() const;
   int connectionTryNumber() const { return connectionTryNumber_; }
 
   // 16-bit packing with a resolution of 0.02; values beyond the packable range are clamped.
@@ -66,6 +72,7 @@ class PhotonNetworkManager : public PhotonCallbacks {
   void OnFailedToConnectToPhoton(const std::string& cause) override;
   void OnDisconnectedFromPhoton() override;
   void OnJoinedRoom() override;
+  void OnPhotonPlayerDisconnected(const realtime::RoomPlayer& player) override;
 
  private:
   void ConnectToPhoton();

@@ -110,7 +110,8 @@ engine::Routine PhotonNetworkManager::PartyJoinRoutine(std::string key) {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   curRoomName_ = key;
   std::string remembered;
-  while (true) {
+  // A party that ends while its room is awaited has no room left to wait for.
+  while (social::GroupController::isInGroup()) {
     if (!remembered.empty()) {
       client.JoinRoom(remembered);
       co_return;
@@ -121,6 +122,7 @@ engine::Routine PhotonNetworkManager::PartyJoinRoutine(std::string key) {
     }
     co_await engine::WaitForSeconds{0.1f};
   }
+  engine::Log::Info("The party ended before its room opened");
 }
 
 engine::Routine PhotonNetworkManager::LocalRoomRoutine() {

@@ -84,7 +84,6 @@ void NetworkPlayer::OnPhotonPlayerDisconnected(const realtime::RoomPlayer& playe
   engine::Log::Info("OnPhotonPlayerDisconnected");
   engine::Log::Info("player " + name + " disconnected");
   run::GameManager::Get().OnPlayerDisconnect(name);
-  core::GlobalEventManager::Get().GetEvent<core::PlayerDisconnectEvent>().Publish(&player);
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (client.isMasterClient()) client.DestroyPlayerObjects(player.actorNumber);
 }

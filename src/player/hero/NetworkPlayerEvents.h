@@ -29,7 +29,4 @@ struct NetworkPlayerDestroyedEventArgs {
 };
 struct NetworkPlayerDestroyedEvent final : GlobalEvent<NetworkPlayerDestroyedEventArgs*> {};
 
-// A room player left; published on the client of the local player's own hero.
-struct PlayerDisconnectEvent final : GlobalEvent<const realtime::RoomPlayer*> {};
-
 }  // namespace core

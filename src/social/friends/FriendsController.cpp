@@ -13,6 +13,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/social/CommandText.h"
 #include "src/social/PlayerName.h"
 #include "src/social/friends/FriendsEvents.h"
 #include "src/social/messaging/CentrifugeEvents.h"
@@ -74,25 +75,11 @@ void Uncache(const std::string& id) {
   std::erase_if(Friends().friendsData, [&id](const auto& entry) { return entry.first == id; });
 }
 
-std::vector<std::string> Split(const std::string& text, std::string_view separator) {
-  std::vector<std::string> chunks;
-  std::size_t start = 0;
-  for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size()) {
-    chunks.push_back(text.substr(start, at - start));
-  }
-  chunks.push_back(text.substr(start));
-  return chunks;
-}
-
 // A field from another player or the server: a bad one is logged and reads as 0.
 int ParseInteger(const std::string& text, const char* what) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    engine::Log::Error(std::string("Friends: ") + what + " is not an integer: \"" + text + "\"");
-    return 0;
-  }
-  return value;
+  const std::optional<int> value = CommandText::ParseInt(text);
+  if (!value) engine::Log::Error(std::string("Friends: ") + what + " is not an integer: \"" + text + "\"");
+  return value.value_or(0);
 }
 
 // "." or "," as the decimal separator; anything else reads as 0.
@@ -105,7 +92,7 @@ float ParseProgress(std::string text) {
 
 // "level, nickname, progress, icon id".
 FriendData ParseSummary(const std::string& summary) {
-  const std::vector<std::string> fields = Split(summary, ", ");
+  const std::vector<std::string> fields = CommandText::Split(summary, ", ");
   if (fields.size() != 4) {
     engine::Log::Error("Friends: a player summary without its four fields: \"" + summary + "\"");
     return FriendData{.nickName = std::string()};
@@ -207,7 +194,7 @@ void OnRequestsLoaded(const Json& result, Ids& list, bool& loaded) {
 void LoadFriends() {
   FriendsState& s = Friends();
   s.friends.clear();
-  for (const std::string& id : Split(backend::NetworkPrefs::GetString("FriendsList"), ", ")) {
+  for (const std::string& id : CommandText::Split(backend::NetworkPrefs::GetString("FriendsList"), ", ")) {
     if (id.empty()) continue;
     s.friends.push_back(id);
     CachePlaceholder(id);
@@ -415,7 +402,7 @@ void FriendsController::OnPrefsReady() {
 void FriendsController::OnCentrifugeMessage(const std::pair<std::string, std::string>& message) {
   const auto& [sender, text] = message;
   engine::Log::Info("OnCentrifugeMessageGet: " + sender);
-  const std::vector<std::string> chunks = Split(text, "|");
+  const std::vector<std::string> chunks = CommandText::Split(text, "|");
   const std::string& command = chunks[0];
   const std::string data = chunks.size() == 2 ? chunks[1] : std::string();
   FriendsState& s = Friends();
