@@ -392,6 +392,12 @@ int GroupController::GetPlayersInGame() {
 
 float GroupController::GetCastSpeed() { return Group().castSpeed; }
 const PartyStats& GroupController::GetPartyStats() { return Group().stats; }
+void GroupController::UpdatePlayerMaps(const std::string& id, int normal, int hard) {
+  Group().stats.UpdatePlayerMaps(id, normal, hard);
+}
+void GroupController::AddPlayerStats(const std::string& id, PartyStats::Stats stats) {
+  Group().stats.AddPlayerStats(id, stats);
+}
 int GroupController::GetMaxNormalMapNumber() { return Group().stats.GetMaxNormalMapNumber(); }
 int GroupController::GetMaxHardMapNumber() { return Group().stats.GetMaxHardMapNumber(); }
 int GroupController::GetPlayerHealth() { return Group().stats.PartyHero(OwnId(), OwnHero(), SameWorld()).health; }

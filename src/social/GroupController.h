@@ -53,6 +53,8 @@ class GroupController final : public engine::Component {
   static float GetCastSpeed();
 
   static const PartyStats& GetPartyStats();
+  static void UpdatePlayerMaps(const std::string& id, int normal, int hard);
+  static void AddPlayerStats(const std::string& id, PartyStats::Stats stats);
   static int GetMaxNormalMapNumber();
   static int GetMaxHardMapNumber();
   // The hero a party member plays and the mob coefficients, by the current game mode.

@@ -28,18 +28,22 @@ std::string LinkName(const realtime::LoopbackSettings& link) {
   return link.delay == 0 && link.jitter == 0 && link.unreliableLoss == 0 ? "Clean" : "Lossy";
 }
 
+void AddRealtimeObjects(engine::GameObject& go, realtime::RealtimeClient& client, realtime::LoopbackNetwork& network) {
+  client.SetTransportFactory([&network](const realtime::ConnectSettings&) { return network.Connect(); });
+  go.AddComponent<net::PlayerConnectionProblemsData>();
+  go.AddComponent<net::PhotonNetworkManager>();
+  go.AddComponent<net::MasterChanger>();
+  go.AddComponent<FakeDirector>();
+  engine::GameObject::Create("Elections").AddComponent<net::MasterElections>();
+}
+
 NetFixture::NetFixture(realtime::LoopbackSettings settings) : world(3), network(settings) {
   world.AddStepper([this](float dt) { network.Advance(dt); });
   for (int i = 0; i < 3; ++i) {
     engine::ContextScope scope(ctx(i));
-    client(i).SetTransportFactory([this](const realtime::ConnectSettings&) { return network.Connect(); });
     engine::GameObject& go = engine::GameObject::Create("Net");
     go.AddComponent<backend::NetworkPrefs>();
-    go.AddComponent<net::PlayerConnectionProblemsData>();
-    go.AddComponent<net::PhotonNetworkManager>();
-    go.AddComponent<net::MasterChanger>();
-    go.AddComponent<FakeDirector>();
-    engine::GameObject::Create("Elections").AddComponent<net::MasterElections>();
+    AddRealtimeObjects(go, client(i), network);
     int* counter = &masterChanges_[i];
     core::GlobalEventManager::Get().GetEvent<net::MasterChangedEvent>().Subscribe(
         core::EventHandler<realtime::RoomPlayer>::Bind(counter, [counter](const realtime::RoomPlayer&) { ++*counter; }));

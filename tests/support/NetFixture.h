@@ -26,6 +26,9 @@ class FakeDirector : public engine::Component, public net::RunDirector {
 
 // Delay, jitter and loss of unreliable traffic on every link.
 realtime::LoopbackSettings LossyLink();
+// Client ctx's connection manager, master components and run director on go, over network's
+// transport; ctx must be current.
+void AddRealtimeObjects(engine::GameObject& go, realtime::RealtimeClient& client, realtime::LoopbackNetwork& network);
 // A parameterised test's name for its link: "Clean" or "Lossy" (gtest would print the settings' bytes).
 std::string LinkName(const realtime::LoopbackSettings& link);
 

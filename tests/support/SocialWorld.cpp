@@ -6,13 +6,16 @@
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
+#include "realtime/RealtimeClient.h"
 #include "src/backend/abtests/ABTestEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/social/DeeplinkManager.h"
 #include "src/social/GroupController.h"
 #include "src/social/friends/FriendsController.h"
 #include "src/social/messaging/CentrifugeManager.h"
 #include "tests/support/BackendScene.h"
+#include "tests/support/NetFixture.h"
 
 namespace testing_support {
 
@@ -33,9 +36,19 @@ void SocialWorld::Boot(int i) {
     kept.AddComponent<social::CentrifugeManager>();
     kept.AddComponent<social::FriendsController>();
     kept.AddComponent<social::GroupController>();
+    kept.AddComponent<social::DeeplinkManager>().Init();
   }
   world.RunUntil([&] { return In(i, [] { return backend::NetworkPrefs::IsReady(); }); }, 30.0);
   In(i, [] { core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Publish(); });
+}
+
+void SocialWorld::AddRealtime(const realtime::LoopbackSettings& link) {
+  network = std::make_unique<realtime::LoopbackNetwork>(link);
+  world.AddStepper([this](float dt) { network->Advance(dt); });
+  for (int i = 0; i < world.clientCount(); ++i) {
+    engine::ContextScope scope(world.client(i));
+    AddRealtimeObjects(engine::GameObject::Create("Net"), realtime::RealtimeClient::Get(), *network);
+  }
 }
 
 void SocialWorld::Restart(int i) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Context.h"
+#include "realtime/LoopbackNetwork.h"
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/TestWorld.h"
 
@@ -17,6 +19,9 @@ class SocialWorld {
   engine::Context& client(int i) const { return world.client(i); }
   // Logs client i in and waits for its store; the A/B readiness then opens its messaging channel.
   void Boot(int i);
+  // Gives every client the connection manager and the master components over one in-process
+  // room server with that link.
+  void AddRealtime(const realtime::LoopbackSettings& link);
   // A new process on the same device, booted.
   void Restart(int i);
   bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 10.0) {
@@ -33,6 +38,7 @@ class SocialWorld {
 
   // Declared before the world: the servers outlive every client.
   LocalGameServer local;
+  std::unique_ptr<realtime::LoopbackNetwork> network;
   TestWorld world;
 };
 
