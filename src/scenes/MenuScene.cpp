@@ -13,7 +13,6 @@
 #include "src/settings/options/ChangeSettingsController.h"
 #include "src/shop/Gold.h"
 #include "src/social/PlayerName.h"
-#include "src/social/friends/FriendsController.h"
 #include "src/ui/menu/MainMenuCameraController.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
 
@@ -43,8 +42,6 @@ void BuildMainMenu(engine::Scene&) {
   engine::Transform* safeArea = Layouts::Find(screen, "SafeArea");
   // Before the top bar, which shows the name it resolves.
   engine::GameObject::Create("PlayerName").AddComponent<social::PlayerName>();
-  // A run paused the friends' presence polling; the menu has no social panel yet to resume it.
-  social::FriendsController::SetCanGetOnline(true);
 
   // The bottom bar slides the line of screens; the start screen and the play controls are the map's.
   engine::GameObject* frame = Layouts::Instantiate("BottomMenu", safeArea);
@@ -61,7 +58,7 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("WorldsSelectPanel", &mainScreen->transform());
   Layouts::Instantiate("PlayControls", &mainScreen->transform());
   Layouts::Instantiate("PlayersCount", &mainScreen->transform());
-  Layouts::Instantiate("LeftMenu", mapScreen);
+  engine::GameObject* leftMenu = Layouts::Instantiate("LeftMenu", mapScreen);
   Layouts::Instantiate("BattlePassPanel", mapScreen);
 
   engine::GameObject* top = Layouts::Instantiate("TopPanel", safeArea);
@@ -77,6 +74,15 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("PlayerPanel", safeArea);
   Layouts::Instantiate("NameEnteringPanel", safeArea);
   Layouts::Instantiate("NameEnteringPanelController", safeArea);
+  // The party and social windows: the places by the play controls, the friends button in the
+  // side menu, the social screen, the party panel and, over them, the invitation pop-up and the menu's warnings.
+  Layouts::Instantiate("PartyPlaces", &mainScreen->transform());
+  if (leftMenu) Layouts::Instantiate("FriendsButton", &leftMenu->transform());
+  Layouts::Instantiate("SocialPanel", safeArea);
+  Layouts::Instantiate("PartyPanel", safeArea);
+  Layouts::Instantiate("VersionMismatchPanel", safeArea);
+  Layouts::Instantiate("GroupInvitePanel", safeArea);
+  Layouts::Instantiate("WarningPanel", safeArea);
   // Over every other panel; the top bar's settings button opens it.
   engine::GameObject* options = Layouts::Instantiate("OptionsPanel", safeArea);
   if (options) {

@@ -105,6 +105,21 @@
 #include "src/hud/PausePanelAnimation.h"
 #include "src/hud/PerkSlot.h"
 #include "src/ui/widgets/PopupAnimation.h"
+#include "src/social/ui/FriendInviteSlot.h"
+#include "src/social/ui/FriendRequestSlot.h"
+#include "src/social/ui/FriendSlot.h"
+#include "src/social/ui/FriendsButton.h"
+#include "src/social/ui/FriendsInvites.h"
+#include "src/social/ui/FriendsList.h"
+#include "src/social/ui/FriendsRequests.h"
+#include "src/social/ui/GroupInvitePanel.h"
+#include "src/social/ui/GroupPanel.h"
+#include "src/social/ui/GroupPanelSlot.h"
+#include "src/social/ui/GroupSlot.h"
+#include "src/social/ui/GroupSlots.h"
+#include "src/social/ui/SocialPanel.h"
+#include "src/ui/menu/VersionMismatchPanel.h"
+#include "src/ui/menu/WarningPanel.h"
 
 namespace scenes {
 namespace {
@@ -214,6 +229,21 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::FPSPingController>("FPSPingController");
   Layouts::RegisterPanel<hud::PhotonStatisticPanel>("PhotonStatisticPanel");
   Layouts::RegisterPanel<hud::PhotonStatisticRow>("PhotonStatisticRow");
+  Layouts::RegisterPanel<social::GroupInvitePanel>("GroupInvitePanel");
+  Layouts::RegisterPanel<social::GroupPanel>("GroupPanel");
+  Layouts::RegisterPanel<social::GroupPanelSlot>("GroupPanelSlot");
+  Layouts::RegisterPanel<social::GroupSlots>("GroupSlots");
+  Layouts::RegisterPanel<social::GroupSlot>("GroupSlot");
+  Layouts::RegisterPanel<social::SocialPanel>("SocialPanel");
+  Layouts::RegisterPanel<social::FriendsList>("FriendsList");
+  Layouts::RegisterPanel<social::FriendSlot>("FriendSlot");
+  Layouts::RegisterPanel<social::FriendsRequests>("FriendsRequests");
+  Layouts::RegisterPanel<social::FriendRequestSlot>("FriendRequestSlot");
+  Layouts::RegisterPanel<social::FriendsInvites>("FriendsInvites");
+  Layouts::RegisterPanel<social::FriendInviteSlot>("FriendInviteSlot");
+  Layouts::RegisterPanel<social::FriendsButton>("FriendsButton");
+  Layouts::RegisterPanel<ui::WarningPanel>("WarningPanel");
+  Layouts::RegisterPanel<ui::VersionMismatchPanel>("VersionMismatchPanel");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/Context.h"
 #include "engine/Log.h"
+#include "engine/Signal.h"
 #include "services/AppLinks.h"
 #include "services/ShareSheet.h"
 #include "src/social/CommandText.h"
@@ -16,6 +17,7 @@ struct LinkState {
   std::string friendID;
   std::string groupInviteData;
   std::string lastUrl;
+  engine::Signal<> onLinkActivated;
 };
 
 LinkState& Links() { return engine::ClientStatic<LinkState>(); }
@@ -82,15 +84,21 @@ void DeeplinkManager::OnDeepLinkActivated(const std::string& address) {
     return;
   }
   const std::optional<std::string> data = GetQueryParam(address, "data");
-  if (!data || data->empty()) return;
-  if (data->find(':') != std::string::npos) {
+  if (data && data->find(':') != std::string::npos) {
     s.groupInviteData = *data;
     engine::Log::Info("[Deeplink] Group invite data received: " + *data);
-  } else {
+  } else if (data && !data->empty()) {
     s.friendID = *data;
     engine::Log::Info("[Deeplink] Friend ID received: " + *data);
   }
+  s.onLinkActivated.Emit();
 }
+
+std::uint64_t DeeplinkManager::SubscribeLinkActivated(std::function<void()> listener) {
+  return Links().onLinkActivated.Subscribe(std::move(listener));
+}
+
+void DeeplinkManager::UnsubscribeLinkActivated(std::uint64_t id) { Links().onLinkActivated.Unsubscribe(id); }
 
 void DeeplinkManager::UpdateLink() {
   const std::string& address = services::AppLinks::Get().absoluteURL();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +23,10 @@ class DeeplinkManager final : public engine::Component {
   static void OnDeepLinkActivated(const std::string& address);
   // The launch address again, when it differs from the last one handled.
   static void UpdateLink();
+
+  // Runs after every handled link; the id removes it again.
+  static std::uint64_t SubscribeLinkActivated(std::function<void()> listener);
+  static void UnsubscribeLinkActivated(std::uint64_t id);
 
   // Empty when no link of that kind waits.
   static const std::string& FriendID();

@@ -32,5 +32,9 @@ struct OnCancelPlayerInviteClickEvent final : core::GlobalEvent<std::string> {};
 struct OnExcludeFromGroupClickEvent final : core::GlobalEvent<std::string> {};
 struct OnLeaveFromGroupClickEvent final : core::GlobalEvent<std::string> {};
 struct OnDisbandGroupClickEvent final : core::GlobalEvent<> {};
+// A party window asks for a friend to invite: the social screen opens on the friends list.
+struct OnInviteClickEvent final : core::GlobalEvent<> {};
+// A party place's invite button.
+struct OnGroupSlotClickEvent final : core::GlobalEvent<> {};
 
 }  // namespace social

@@ -1,0 +1,9 @@
+#include "services/Clipboard.h"
+
+#include "engine/Context.h"
+
+namespace services {
+
+Clipboard& Clipboard::Get() { return engine::ClientStatic<Clipboard>(); }
+
+}  // namespace services

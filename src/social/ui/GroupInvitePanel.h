@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <utility>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+class WidgetTable;
+}  // namespace engine
+
+namespace social {
+
+// The pop-up of a party invitation: who invites, a 10 s countdown, accept and decline. Its end, the
+// close button and decline refuse the invitation; a second invitation during the countdown takes
+// the pop-up over without restarting it.
+class GroupInvitePanel final : public engine::Component {
+ public:
+  static constexpr float kAnswerSeconds = 10;
+
+  static void BindWidgets(engine::WidgetTable& t);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  bool isShown() const;
+  const std::string& senderID() const { return senderID_; }
+  engine::Text* description() const { return description_.get(); }
+  engine::Text* timerText() const { return timerText_.get(); }
+
+ private:
+  void OnInvite(const std::pair<std::string, std::string>& invite);
+  void Accept();
+  void Decline();
+  void StopTimer();
+  engine::Routine Countdown();
+
+  engine::Ref<engine::GameObject> content_;
+  engine::Ref<engine::Text> description_;
+  engine::Ref<engine::Text> timerText_;
+  engine::Ref<engine::Image> progressBar_;
+  engine::Coroutine timer_;
+  std::string senderID_;
+  core::Subscriptions subs_;
+};
+
+}  // namespace social

@@ -1,0 +1,90 @@
+#include "src/social/ui/GroupPanelSlot.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetTable.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/social/GroupController.h"
+#include "src/social/GroupEvents.h"
+#include "src/social/ui/AvatarIcon.h"
+
+namespace social {
+
+void GroupPanelSlot::BindWidgets(engine::WidgetTable& t) {
+  using P = GroupPanelSlot;
+  t.Widget("playerName", &P::playerName_);
+  t.Widget("icon", &P::icon_);
+  t.Widget("timerBar", &P::timerBarRoot_);
+  t.Widget("timerBar/Fill", &P::timerBar_);
+  t.Widget("cancelButton", &P::cancelButton_);
+  t.Widget("excludeButton", &P::excludeButton_);
+  t.Widget("leaveButton", &P::leaveButton_);
+  t.Click("cancelButton", &P::Cancel);
+  t.Click("excludeButton", &P::Exclude);
+  t.Click("leaveButton", &P::Leave);
+}
+
+void GroupPanelSlot::Awake() { timerBarRoot_->SetActive(false); }
+
+void GroupPanelSlot::Fill(const std::string& playerID, const std::string& playerName, int iconID) {
+  playerID_ = playerID;
+  playerName_->set_text(playerName);
+  AvatarIcon::Show(*icon_, iconID);
+}
+
+void GroupPanelSlot::SetButtons(bool cancel, bool exclude, bool leave) {
+  cancelButton_->SetActive(cancel);
+  excludeButton_->SetActive(exclude);
+  leaveButton_->SetActive(leave);
+}
+
+// A countdown under way keeps going: the panel asks again at every party change.
+void GroupPanelSlot::StartTimer(float endTime) {
+  if (timer_) return;
+  timer_ = StartCoroutine(Countdown(endTime));
+}
+
+engine::Routine GroupPanelSlot::Countdown(float endTime) {
+  timerBarRoot_->SetActive(true);
+  timerBar_->set_fillAmount(1);
+  const float start = endTime - engine::Time::time();
+  float remaining = start;
+  while (remaining > 0) {
+    co_await engine::NextFrame{};
+    remaining -= engine::Time::deltaTime();
+    timerBar_->set_fillAmount(std::max(remaining, 0.0f) / start);
+  }
+  timerBar_->set_fillAmount(0);
+  timerBarRoot_->SetActive(false);
+  timer_ = {};
+}
+
+void GroupPanelSlot::StopTimer() {
+  if (timer_) StopCoroutine(timer_);
+  timer_ = {};
+  timerBarRoot_->SetActive(false);
+}
+
+void GroupPanelSlot::Cancel() {
+  core::GlobalEventManager::Get().GetEvent<OnCancelPlayerInviteClickEvent>().Publish(playerID_);
+  StopTimer();
+}
+
+void GroupPanelSlot::Exclude() {
+  core::GlobalEventManager::Get().GetEvent<OnExcludeFromGroupClickEvent>().Publish(playerID_);
+}
+
+void GroupPanelSlot::Leave() {
+  auto& bus = core::GlobalEventManager::Get();
+  if (GroupController::IsLeader()) {
+    bus.GetEvent<OnDisbandGroupClickEvent>().Publish();
+  } else {
+    bus.GetEvent<OnLeaveFromGroupClickEvent>().Publish(playerID_);
+  }
+}
+
+}  // namespace social
