@@ -52,7 +52,8 @@ const SceneDraws kScenes[] = {
       "PlayControls/playButtonCanvas/PlayButton", "PlayButton/EnergyCost/Text", "WorldsSelectPanel/Content/Line/MapElement",
       "Line/MapElement/Picture", "MapElement/LevelName", "MapElement/RewardDescription", "PlayersCount/Dropdown/Caption", "GroupPanel/Frame", "BottomMenu/Bar/map", "BottomMenu/Bar/shop",
       "DifficultSelect/Frame/Levels/Hard/selectingBg", "BossFigure/Figures/DefaultFigure", "BossPanel/Stars/Star3",
-      "PlayerPanel/nickname", "PlayerPanel/id", "PlayerPanel/lvl", "LeftMenu/settingsButton"},
+      "PlayerPanel/nickname", "PlayerPanel/id", "PlayerPanel/lvl", "LeftMenu/settingsButton",
+      "LeftMenu/FriendsButton/Label", "PartyPlaces/slot1/content/inviteButton/Label"},
      {}},
     // Once the level is built and the hero seated in its start room.
     {"Generated", "Generated", false, 200,
