@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
+#include "engine/ui/Text.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
 #include "services/AppLinks.h"
@@ -28,7 +29,9 @@
 #include "src/social/friends/FriendsController.h"
 #include "src/social/messaging/CentrifugeManager.h"
 #include "src/ui/MainMenuControler.h"
+#include "src/ui/menu/VersionMismatchPanel.h"
 #include "tests/support/NetFixture.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/social/PartyFixture.h"
 #include "tests/support/SocialWorld.h"
 
@@ -82,6 +85,8 @@ TEST_F(PartyTest, AnAcceptedInvitationMakesThePartyAndPendingOnesLapseAtTheirTim
 }
 
 TEST_F(PartyTest, InvitationsOfAnotherVersionAreAnsweredWithWhoseIsOlder) {
+  ui::VersionMismatchPanel* window = nullptr;
+  social.In(2, [&] { window = &testing_support::InstantiatePanel<ui::VersionMismatchPanel>("VersionMismatchPanel"); });
   // Cid's invitation makes Ann an account Cid waits for; Ann then answers raw invitations.
   SendInvite(2, 0);
   ASSERT_TRUE(RunUntilIn(0, [&] { return !invites[0].empty(); }));
@@ -94,6 +99,10 @@ TEST_F(PartyTest, InvitationsOfAnotherVersionAreAnsweredWithWhoseIsOlder) {
   std::sort(fails[2].begin(), fails[2].end());
   EXPECT_EQ(fails[2], (std::vector<Answer>{{"ownLowVersion", ""}, {"playerLowVersion", "Ann"}}));
   EXPECT_EQ(invites[0].size(), 1u) << "a one-field invitation is ignored";
+  social.In(2, [&] {
+    EXPECT_TRUE(window->isShown());
+    EXPECT_NE(window->description()->text().find("Ann"), std::string::npos);
+  });
   social.world.RunFor(0.5);
   EXPECT_EQ(fails[2].size(), 2u);
 }

@@ -7,8 +7,12 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "services/AppLinks.h"
+#include "src/social/DeeplinkManager.h"
 #include "src/social/ui/FriendSlot.h"
 #include "src/social/ui/FriendsList.h"
 #include "src/social/ui/GroupInvitePanel.h"
@@ -17,6 +21,7 @@
 #include "src/social/ui/GroupSlot.h"
 #include "src/social/ui/GroupSlots.h"
 #include "src/social/ui/SocialPanel.h"
+#include "src/ui/menu/WarningPanel.h"
 #include "tests/social/PartyFixture.h"
 #include "tests/support/PanelLayouts.h"
 
@@ -135,6 +140,27 @@ TEST_F(SocialWindowsTest, AnUnansweredPopUpRefusesAfterTenSeconds) {
       << "Ann hears the refusal before her own 12 s are up";
   EXPECT_FALSE(social.In(2, [&] { return popup->isShown(); }));
   EXPECT_TRUE(Members(0).empty());
+}
+
+TEST_F(SocialWindowsTest, AFriendLinkSendsItsRequestOnceAndTheOwnIdOnlyWarns) {
+  const std::string stranger = "0123456789abcdef";
+  ui::WarningPanel* warning = nullptr;
+  social::SocialPanel* panel = nullptr;
+  social.In(0, [&] {
+    warning = &testing_support::InstantiatePanel<ui::WarningPanel>("WarningPanel");
+    panel = engine::FindObjectOfType<social::SocialPanel>();
+    panel->inputField()->set_text(ids[0]);
+    Press(*panel, "Frame/addFriendButton");
+  });
+  social.world.RunFor(testing_support::kButtonPress);
+  social.In(0, [&] {
+    EXPECT_FLOAT_EQ(warning->alpha(), 1.0f);
+    EXPECT_TRUE(social::FriendsController::GetMyFriendsRequests().empty());
+    EXPECT_EQ(panel->inputField()->text(), "");
+    services::AppLinks::Get().Activate("velmora://open?data=" + stranger);
+    EXPECT_TRUE(party_tests::IsIn(social::FriendsController::GetMyFriendsRequests(), stranger));
+    EXPECT_TRUE(social::DeeplinkManager::FriendID().empty());
+  });
 }
 
 }  // namespace social_windows_tests
