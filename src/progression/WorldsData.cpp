@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/social/GroupController.h"
 
 namespace core {
 
@@ -122,6 +123,7 @@ void WorldsData::SetWorldNumber(int val) {
   engine::Log::Info("SetWorldNumber: " + std::to_string(val));
   backend::NetworkPrefs::SetInt(kWorldNumberKey, val);
   SetCurrentWorldNumber(val);
+  social::GroupController::SendUpdateNormalMapNumber();
 }
 
 int WorldsData::GetCurrentWorldNumber() { return backend::NetworkPrefs::GetInt(kCurrentWorldKey); }
@@ -145,6 +147,7 @@ void WorldsData::SetHardmodeMapNumber(int val) {
   if (val == GetHardmodeMapNumber()) return;
   engine::Log::Info("SetHardmodeMapNumber: " + std::to_string(val));
   backend::NetworkPrefs::SetInt(kHardmodeMapKey, val);
+  social::GroupController::SendUpdateHardMapNumber();
 }
 
 bool WorldsData::IsNewHardmodeMap() { return backend::NetworkPrefs::GetInt(kNewHardmodeMapKey) == 1; }

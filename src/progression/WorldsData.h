@@ -96,14 +96,14 @@ class WorldsData {
   engine::TemplateRef GetEmptyPool() const;
 
   static int GetWorldNumber();
-  // Clamped to 0..7; unlocking a world also selects it. Nothing when unchanged.
+  // Clamped to 0..7; unlocking a world also selects it, and a party shares it. Nothing when unchanged.
   static void SetWorldNumber(int val);
   static int GetCurrentWorldNumber();
   // Clamped to 0 and the unlocked world; written only when it changes.
   static void SetCurrentWorldNumber(int val);
   // -1 while hard mode is locked (key absent); a stored value above 7 reads as 7.
   static int GetHardmodeMapNumber();
-  // Clamped to 0..7; written only when it differs from GetHardmodeMapNumber.
+  // Clamped to 0..7; written, and shared with a party, only when it differs from GetHardmodeMapNumber.
   static void SetHardmodeMapNumber(int val);
   static bool IsNewHardmodeMap();
   // Written only when val differs from the stored value (absent reads 0).

@@ -63,6 +63,14 @@ TEST_F(PartyTest, AnAcceptedInvitationMakesThePartyAndPendingOnesLapseAtTheirTim
     EXPECT_EQ(GroupController::GetOtherPlayers(), Ids{ids[0]});
   });
 
+  // Bob's next world reaches his leader's table.
+  social.In(1, [] { core::WorldsData::SetWorldNumber(4); });
+  ASSERT_TRUE(RunUntilIn(0, [&] {
+    const auto& maps = GroupController::GetPartyStats().maps();
+    return maps.count(ids[1]) && maps.at(ids[1]).normal == 4;
+  }));
+  EXPECT_EQ(social.In(0, [] { return GroupController::GetMaxNormalMapNumber(); }), 0) << "Ann is still on her first world";
+
   // A member's list and the stranger's are both refused while Bob follows Ann.
   social.In(2, [&] { CentrifugeManager::SendCommand(ids[1], "update_group", list); });
   social.In(1, [&] { CentrifugeManager::SendCommand(ids[1], "update_group", list); });
