@@ -11,7 +11,8 @@ struct OnFailedConnectToPhoton final : core::GlobalEvent<> {};
 struct ToggleFPSPingEvent final : core::GlobalEvent<> {};
 // Published by MasterChanger on every master switch, with the new master.
 struct MasterChangedEvent final : core::GlobalEvent<realtime::RoomPlayer> {};
-// A realtime room player left, in a run or the hub.
+// A realtime room player left: published by the connection manager of the menu scenes, and in
+// runs and the hub, which have none, by the own hero.
 struct PlayerDisconnectEvent final : core::GlobalEvent<const realtime::RoomPlayer*> {};
 
 }  // namespace net

@@ -94,6 +94,7 @@ void PhotonNetworkManager::UseRegion(const std::string& code) {
 std::string PhotonNetworkManager::BestRegion() const { return realtime::RealtimeClient::Get().region(); }
 
 void PhotonNetworkManager::OnPhotonPlayerDisconnected(const realtime::RoomPlayer& player) {
+  if (!registered_) return;
   core::GlobalEventManager::Get().GetEvent<PlayerDisconnectEvent>().Publish(&player);
 }
 

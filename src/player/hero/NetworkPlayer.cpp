@@ -12,6 +12,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/net/connection/PhotonEvents.h"
 #include "src/net/connection/PlayerProperty.h"
 #include "src/player/health/Health.h"
 #include "src/player/hero/AnimatorIK.h"
@@ -84,6 +85,7 @@ void NetworkPlayer::OnPhotonPlayerDisconnected(const realtime::RoomPlayer& playe
   engine::Log::Info("OnPhotonPlayerDisconnected");
   engine::Log::Info("player " + name + " disconnected");
   run::GameManager::Get().OnPlayerDisconnect(name);
+  core::GlobalEventManager::Get().GetEvent<net::PlayerDisconnectEvent>().Publish(&player);
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (client.isMasterClient()) client.DestroyPlayerObjects(player.actorNumber);
 }
