@@ -3,44 +3,61 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "src/ui/WorldCanvasDrawer.h"
 
 namespace hud {
 
+namespace {
+constexpr engine::Color kFrameColor{0.05f, 0.05f, 0.07f, 0.85f};
+constexpr engine::Color kShieldColor{0.55f, 0.85f, 1.0f, 0.9f};
+constexpr engine::Color kShieldMarkColor{0.55f, 0.85f, 1.0f};
+}  // namespace
+
 void HealthBar::Awake() {
-  canvasGroup_ = &gameObject().AddComponent<engine::CanvasGroup>();
-  auto& fill = engine::GameObject::Create<engine::RectTransform>("healthBar", &transform());
-  healthBar_ = &fill.AddComponent<engine::Image>();
-  healthBar_->set_type(engine::Image::Type::Filled);
-  healthBar_->set_fillMethod(engine::Image::FillMethod::Horizontal);
-  level_ = &engine::GameObject::Create<engine::RectTransform>("level", &transform()).AddComponent<engine::Text>();
+  engine::UiBuilder bar(gameObject());
+  bar.Size(engine::Vector2(kWidth, kBarHeight)).Group();
+  canvasGroup_ = gameObject().GetComponent<engine::CanvasGroup>();
+  engine::UiBuilder frame = bar.Child("frame");
+  frame.Anchor(engine::UiBuilder::kStretch).Size(engine::Vector2(4, 4)).Image("HpBarFrame", kFrameColor);
+  otherImages_.emplace_back(frame.object().GetComponent<engine::Image>());
+  engine::UiBuilder fill = bar.Child("healthBar");
+  fill.Anchor(engine::UiBuilder::kStretch).Size(engine::Vector2(0, 0)).Image("HpBar", engine::Color(0.85f, 0.2f, 0.2f)).Fill(1);
+  healthBar_ = fill.object().GetComponent<engine::Image>();
+  // Left of the bar, its right edge a little off the bar's.
+  engine::UiBuilder level = bar.Child("level");
+  level.Anchor({{0, 0.5f}, {0, 0.5f}, {1, 0.5f}}).Size(engine::Vector2(72, 36)).At(engine::Vector2(-8, 0))
+      .Text(15, engine::Color::white, engine::TextAnchor::MiddleRight);
+  level_ = level.object().GetComponent<engine::Text>();
 }
 
-void HealthBar::SetLook(engine::Color barColor, float width, float height) {
-  barColor_ = barColor;
-  width_ = width;
-  height_ = height;
+void HealthBar::BuildShield() {
+  engine::UiBuilder bar(gameObject());
+  engine::UiBuilder fill = bar.Child("shieldBar");
+  fill.Anchor(engine::UiBuilder::kStretch).Size(engine::Vector2(0, 0)).Image("ShieldBar", kShieldColor).Fill(0);
+  shieldBar_ = fill.object().GetComponent<engine::Image>();
+  engine::UiBuilder mark = bar.Child("shield");
+  mark.Anchor({{1, 0.5f}, {1, 0.5f}, {0, 0.5f}}).Size(engine::Vector2(20, 20)).At(engine::Vector2(6, 0))
+      .Image("ShieldIcon", kShieldMarkColor).Active(false);
+  shield_ = &mark.object();
 }
 
-const engine::Transform& HealthBar::anchor() const {
-  const engine::Transform* parent = transform().parent();
-  return parent ? *parent : transform();
+void HealthBar::SetLook(engine::Color barColor, float width) {
+  if (healthBar_) healthBar_->set_color(barColor);
+  rect().set_sizeDelta(engine::Vector2(kWidth * width, kBarHeight));
 }
 
-engine::WorldLabel::Content HealthBar::content() const {
-  Content c;
-  if (healthBar_) c.fill = healthBar_->fillAmount();
-  if (level_) {
-    c.level = level_->text();
-    c.levelColor = level_->color();
-  }
-  c.barColor = barColor_;
-  c.barWidth = width_;
-  c.alpha = canvasGroup_ ? canvasGroup_->alpha() : 1.0f;
-  return c;
+engine::RectTransform& HealthBar::rect() const { return *gameObject().GetComponent<engine::RectTransform>(); }
+
+void HealthBar::PlaceAt(engine::Vector3 world, engine::RectTransform* companion) {
+  const engine::Vector2 at = ui::WorldCanvasDrawer::Get().WorldToAnchored(world);
+  rect().set_anchoredPosition(at);
+  if (companion) companion->set_anchoredPosition(at);
 }
 
 void HealthBar::SetLevel(int value, engine::Color color) {
@@ -53,8 +70,20 @@ void HealthBar::SetLevel(int value, engine::Color color) {
   level_->set_color(color);
 }
 
-void HealthBar::SetHpBarSprite(const std::string& sprite) {
+void HealthBar::HideLevel() {
+  if (level_) level_->gameObject().SetActive(false);
+}
+
+void HealthBar::ShowLevel() {
+  if (level_) level_->gameObject().SetActive(true);
+}
+
+engine::Transform* HealthBar::GetLevelTransform() const { return level_ ? &level_->transform() : nullptr; }
+
+void HealthBar::SetHpBarSprite(const std::string& sprite, const std::vector<std::string>* sprites) {
   if (healthBar_) healthBar_->set_sprite(sprite);
+  if (!sprites || sprites->empty() || otherImages_.empty()) return;
+  if (engine::Image* frame = otherImages_.front().get()) frame->set_sprite(sprites->front());
 }
 
 void HealthBar::SetFilling(float fraction) {
@@ -67,6 +96,15 @@ void HealthBar::ShowHp() {
 
 void HealthBar::Hide() {
   if (canvasGroup_) canvasGroup_->set_alpha(0.0f);
+}
+
+void HealthBar::UpdateShieldBar(float fraction) {
+  if (!shieldBar_) {
+    engine::Log::Error("hp bar hasn't a shield bar");
+    return;
+  }
+  shieldBar_->set_fillAmount(fraction);
+  if (shield_) shield_->SetActive(fraction != 0.0f);
 }
 
 }  // namespace hud

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
+#include "engine/Time.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/run/GameManager.h"
@@ -44,13 +45,34 @@ void MobHealthBar::Apply(const MobLevelBorders::Look& look) {
   SetLevel(mobLevel_, look.color);
 }
 
-void MobHealthBar::Start() {
-  if (const engine::Transform* mob = transform().parent()) health_ = mob->gameObject().GetComponent<player::MobHealth>();
+void MobHealthBar::SetMobHealth(player::MobHealth& health) {
+  health_ = &health;
+  timeToHide_ = 0;
+  Place();
+}
+
+void MobHealthBar::OnEnable() {
+  if (health_) Place();
+}
+
+void MobHealthBar::Place() {
+  if (const player::MobHealth* health = health_.get()) PlaceAt(health->GetHpBarPoint(), nullptr);
 }
 
 void MobHealthBar::LateUpdate() {
-  const player::MobHealth* health = health_.get();
-  if (!health || health->isDead() || !health->isHpBarShown()) {
+  player::MobHealth* health = health_.get();
+  if (!health) {
+    Hide();
+    return;
+  }
+  Place();
+  if (health->gameObject().activeInHierarchy()) {
+    timeToHide_ = 0;
+  } else if ((timeToHide_ += engine::Time::deltaTime()) > kTimeToHide) {
+    timeToHide_ = 0;
+    health->HideHpBar();
+  }
+  if (health->isDead() || !health->isHpBarShown()) {
     Hide();
     return;
   }

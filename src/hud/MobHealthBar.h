@@ -14,17 +14,24 @@ class MobHealth;
 
 namespace hud {
 
-// The bar over a mob or a boss: hangs on a child of the mob, follows its hit points and level
-// every frame, and hides once the mob is dead or its bar is hidden. Its look follows the level gap
-// to the own hero, again after each of the hero's level-ups; the time mode keeps the regular look.
+// The bar over a mob or a boss, taken from the world canvas' pool: stands over the mob's bar point,
+// follows its hit points and level every frame, and hides once the mob is dead or its bar is
+// hidden; a mob gone from the scene for over kTimeToHide seconds has its bar hidden. Its look
+// follows the level gap to the own hero, again after each of the hero's level-ups; the time mode
+// keeps the regular look.
 class MobHealthBar final : public HealthBar {
  public:
   static constexpr engine::Color kFill{0.85f, 0.22f, 0.18f};
+  static constexpr float kTimeToHide = 5.0f;
   enum class Look { regular, high, low };
 
   void Awake() override;
-  void Start() override;
+  void OnEnable() override;
   void LateUpdate() override;
+
+  // The mob the bar stands over; placed there at once.
+  void SetMobHealth(player::MobHealth& health);
+  player::MobHealth* mobHealth() const { return health_.get(); }
 
   // The mob's level, and the look it takes against the own hero's level.
   void SetBar(int level) override;
@@ -35,11 +42,13 @@ class MobHealthBar final : public HealthBar {
   void OnLevelUp(core::PlayerLevelUpEventArgs* args);
   void ChooseLook(int heroLevel);
   void Apply(const MobLevelBorders::Look& look);
+  void Place();
 
   engine::Ref<player::MobHealth> health_;
   const MobLevelBorders* levelBorders_ = &MobLevelBorders::Default();
   bool useRegularBar_ = false;
   int mobLevel_ = 0;
+  float timeToHide_ = 0;
   Look look_ = Look::regular;
   core::Subscriptions subs_;
 };

@@ -8,22 +8,33 @@
 
 namespace engine {
 class GameObject;
+class Image;
+class RectTransform;
 class Text;
 }
 
 namespace hud {
 
-// A hero's bar: hit points, name and level for the other players' heroes, master and crown icons.
+// A hero's bar: hit points, name and level for the other players' heroes, master and crown icons,
+// the shield, the perk's resource bar, the stack badge, and the gold and item resource the hero
+// picked up, which stand on the canvas' numbers layer over every bar.
 class PlayerHealthBar final : public HealthBar {
  public:
+  // Over the hero's feet, in world units.
+  static constexpr float kHeight = 4.2f;
+
   void SetLevelColor(engine::Color color) { levelColor_ = color; }
   // The fill sprite of the local player's own bar.
   const std::string& localPlayerHpSprite() const { return localPlayerHpSprite_; }
 
   void Awake() override;
-  // The other players' names over their bars; the local player's bar in its own colour.
-  Content content() const override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // After every frame's moves: over the bound hero.
+  void LateUpdate() override;
 
+  // The hero the bar follows; its numbers panel joins the canvas' numbers layer.
+  void SetPlayerHealth(engine::GameObject& hero);
   void SetBar(int level) override { SetLevel(level); }
   // The number in the health text.
   void SetHp(int value) override;
@@ -35,6 +46,13 @@ class PlayerHealthBar final : public HealthBar {
   void ShowMasterIcon();
   void HideMasterIcon();
   void SetCrownActive(bool active);
+  // The counters show nothing for 0.
+  void ShowGold();
+  void HideGold();
+  void SetGold(int value);
+  void ShowItemResource();
+  void HideItemResource();
+  void SetItemResource(int value);
   // The resource bar of the hero's perk (the Demon's meteor, the Alchemist's essence).
   void ShowResourceBar() { resourceBar_.Show(); }
   void HideResourceBar() { resourceBar_.Hide(); }
@@ -44,18 +62,38 @@ class PlayerHealthBar final : public HealthBar {
   void ShowBottleFlare() { resourceBar_.ShowFlare(); }
   void HideBottleFlare() { resourceBar_.HideFlare(); }
   const ResourceBar& resourceBar() const { return resourceBar_; }
+  // Below 1 the level shows; from 1 on the stack badge stands in its place with the count.
+  void UpdateStacks(int stacks);
 
   bool isLocal() const { return isLocal_; }
+  engine::GameObject* player() const { return player_.get(); }
   engine::Text* hpText() const { return hpText_.get(); }
   engine::Text* playerName() const { return playerName_.get(); }
   engine::GameObject* masterIcon() const { return masterIcon_.get(); }
   engine::GameObject* crownIcon() const { return crownIcon_.get(); }
+  engine::GameObject* goldPanel() const { return goldPanel_.get(); }
+  engine::Text* goldText() const { return goldText_.get(); }
+  engine::GameObject* itemResourcePanel() const { return itemResourcePanel_.get(); }
+  engine::Text* itemResourceText() const { return itemResourceText_.get(); }
+  engine::GameObject* stacksBg() const { return stacksBg_.get(); }
+  engine::Text* stacksText() const { return stacksText_.get(); }
+  engine::RectTransform* numbersPanel() const { return numbersPanel_.get(); }
 
  private:
+  void BuildNumbersPanel();
+
   engine::Ref<engine::Text> hpText_;
   engine::Ref<engine::Text> playerName_;
   engine::Ref<engine::GameObject> masterIcon_;
   engine::Ref<engine::GameObject> crownIcon_;
+  engine::Ref<engine::GameObject> stacksBg_;
+  engine::Ref<engine::Text> stacksText_;
+  engine::Ref<engine::RectTransform> numbersPanel_;
+  engine::Ref<engine::GameObject> goldPanel_;
+  engine::Ref<engine::Text> goldText_;
+  engine::Ref<engine::GameObject> itemResourcePanel_;
+  engine::Ref<engine::Text> itemResourceText_;
+  engine::Ref<engine::GameObject> player_;
   ResourceBar resourceBar_;
   bool isLocal_ = false;
   std::string otherPlayerSprite_ = "OtherPlayerHp";

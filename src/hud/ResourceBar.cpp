@@ -3,25 +3,30 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
+#include "src/hud/HealthBar.h"
 
 namespace hud {
 
 namespace {
-engine::Image& AddImage(engine::Transform& parent, const char* name) {
-  auto& go = engine::GameObject::Create<engine::RectTransform>(name, &parent);
-  go.SetActive(false);
-  return go.AddComponent<engine::Image>();
+constexpr engine::Color kBackColor{0.08f, 0.08f, 0.1f, 0.85f};
+constexpr engine::Color kFillColor{0.95f, 0.6f, 0.2f};
+constexpr engine::Color kFlareColor{1.0f, 0.95f, 0.6f, 0.6f};
+
+// Just under the health bar, as wide as a common one until a sprite gives its own size.
+engine::UiBuilder Below(engine::Transform& parent, const char* name) {
+  engine::UiBuilder image(name, &parent);
+  image.Anchor({{0.5f, 0}, {0.5f, 0}, {0.5f, 1}}).Size(engine::Vector2(HealthBar::kWidth, 8)).At(engine::Vector2(0, -3)).Active(false);
+  return image;
 }
 }  // namespace
 
 void ResourceBar::Build(engine::Transform& parent) {
-  background_ = &AddImage(parent, "resourceBarBg");
-  bar_ = &AddImage(parent, "resourceBar");
-  bar_->set_type(engine::Image::Type::Filled);
-  bar_->set_fillMethod(engine::Image::FillMethod::Horizontal);
-  bar_->set_fillAmount(0.0f);
-  flare_ = &AddImage(parent, "bottleFlare").gameObject();
-  flare_->GetComponent<engine::Image>()->set_sprite("bottleFlare");
+  background_ = Below(parent, "resourceBarBg").Image("resourceBarBg", kBackColor).object().GetComponent<engine::Image>();
+  bar_ = Below(parent, "resourceBar").Image("resourceBar", kFillColor).Fill(0).object().GetComponent<engine::Image>();
+  engine::UiBuilder flare = Below(parent, "bottleFlare");
+  flare.Size(engine::Vector2(8, 16)).Image("bottleFlare", kFlareColor);
+  flare_ = &flare.object();
 }
 
 void ResourceBar::Show() {

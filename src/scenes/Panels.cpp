@@ -33,6 +33,7 @@
 #include "src/ui/PropsResendPanel.h"
 #include "src/hud/BadConnectionPanel.h"
 #include "src/heroes/HeroesControl.h"
+#include "src/hud/HealthBar.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/StartLvlTooltipController.h"
@@ -253,6 +254,10 @@ void RegisterLayouts() {
   // There are no textures: the full-screen backdrops take the 2:1 shape their fitters expect.
   for (const char* backdrop : {"LoadingBackground", "MenuBackground"}) {
     engine::Image::RegisterSpriteSize(backdrop, {2048, 1024});
+  }
+  // The perks' resource bars under a hero's bar, in the bar's units.
+  for (const char* resource : {"AlchemistEssenceBarBg", "AlchemistEssenceBar", "DemonMeteorBarBg", "DemonMeteorBar"}) {
+    engine::Image::RegisterSpriteSize(resource, {hud::HealthBar::kWidth, 10});
   }
   engine::Layouts::SetButtonClass("SButton");
   engine::Layouts::RegisterAll();

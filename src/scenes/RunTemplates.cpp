@@ -29,6 +29,7 @@
 #include "src/run/PickUp.h"
 #include "src/run/PlayerResurectController.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/hud/HeroUI.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/ChangeModelController.h"
 #include "src/player/hero/Experience.h"
@@ -99,6 +100,7 @@ void BuildHeroBody(engine::GameObject& go) {
     child.SetActive(false);
     (health.*setShield)(&child);
   }
+  go.AddComponent<hud::HeroUI>();
   go.AddComponent<player::Experience>().SetLevels(engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"));
   go.AddComponent<player::SecondRes>().SetValues(kHeroMana, kHeroMana, kManaColor);
   go.AddComponent<player::PlayerAnimator>().set_isHero(true);

@@ -18,7 +18,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
-#include "engine/render/WorldLabel.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "services/AnalyticsSdk.h"
@@ -259,13 +261,12 @@ TEST_F(DungeonLevel, AFightLocksTheDoorsSpawnsItsPacksAndClearingItUnblocksThem)
       ASSERT_NE(figure, nullptr);
       EXPECT_TRUE(figure->isActiveAndEnabled());
       EXPECT_EQ(figure->shape(), engine::MeshShape::Shape::Capsule);
-      const auto* bar = mob->GetComponentInChildren<hud::MobHealthBar>();
+      const hud::MobHealthBar* bar = mob->GetComponent<player::MobHealth>()->GetHpBar();
       ASSERT_NE(bar, nullptr);
-      EXPECT_EQ(&bar->anchor(), &mob->transform());
-      const engine::WorldLabel::Content shown = bar->content();
-      EXPECT_EQ(shown.fill, 1.0f);
-      EXPECT_EQ(shown.alpha, 1.0f);
-      EXPECT_EQ(shown.level, "1");
+      EXPECT_EQ(bar->mobHealth(), mob->GetComponent<player::MobHealth>());
+      EXPECT_EQ(bar->healthBar()->fillAmount(), 1.0f);
+      EXPECT_EQ(bar->canvasGroup()->alpha(), 1.0f);
+      EXPECT_EQ(bar->level()->text(), "1");
     }
   });
   int killed = 0;

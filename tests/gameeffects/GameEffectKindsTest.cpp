@@ -13,6 +13,7 @@
 #include "src/core/data/ChangePlayerParamsEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/GetGoldEffect.h"
+#include "src/hud/HeroUI.h"
 #include "src/core/data/GetXpEffect.h"
 #include "src/core/data/HealEffect.h"
 #include "src/core/data/HealPercentEffect.h"
@@ -158,15 +159,15 @@ TEST_F(BuffsFixture, GoldComesByWorldLessTheIncrementHalfTheTimeAndManaByShare) 
     int full;
     int less;
   };
-  auto& gold = *In(0, [&] { return &Object(0, hero).AddComponent<shop::GoldController>(); });
+  auto& gold = *In(0, [&] { return &Object(0, hero).AddComponent<hud::HeroUI>(); });
   for (const Case c : {Case{run::GameModeType::adventure, 40, 35}, Case{run::GameModeType::expedition, 20, 17}}) {
     In(0, [&] {
       run::GameModeController::set_gameMode(c.mode);
       std::set<int> gains;
       for (int i = 0; i < 40; ++i) {
-        const int before = gold.goldval();
+        const int before = gold.curGold();
         fortune.Apply(Object(0, hero), nullptr, nullptr, {});
-        gains.insert(gold.goldval() - before);
+        gains.insert(gold.curGold() - before);
       }
       EXPECT_EQ(gains, (std::set<int>{c.less, c.full}));
       run::GameModeController::set_gameMode(run::GameModeType::adventure);

@@ -27,6 +27,8 @@
 #include "src/hud/LeaveRunPanel.h"
 #include "src/hud/LevelPanel.h"
 #include "src/hud/MobHealthBar.h"
+#include "src/mobs/MobType.h"
+#include "src/ui/WorldCanvasDrawer.h"
 #include "src/hud/PausePanel.h"
 #include "src/hud/PausePanelEvents.h"
 #include "src/hud/PerkSlot.h"
@@ -246,7 +248,7 @@ TEST_F(RunHud, AMobBarsLookFollowsTheLevelGapToTheOwnHero) {
   auto* experience = run::GameManager::Get().GetCurrentPlayer()->GetComponent<player::Experience>();
   ASSERT_NE(experience, nullptr);
   experience->SetLevel(12);
-  auto& bar = engine::GameObject::Create("Bar").AddComponent<hud::MobHealthBar>();
+  auto& bar = ui::WorldCanvasDrawer::Get().TakeMobBar(mobs::MobType::common);
   bar.SetBar(20);
   EXPECT_EQ(bar.look(), hud::MobHealthBar::Look::high);
   EXPECT_EQ(bar.healthBar()->sprite(), hud::MobLevelBorders::Default().high.sprite);

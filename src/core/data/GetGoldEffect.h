@@ -6,8 +6,8 @@
 
 namespace effects {
 
-// In-run gold by world (the hard-mode list in hard mode), less randomIncrement half of the time;
-// half in an expedition.
+// Gold by world (the hard-mode list in hard mode), less randomIncrement half of the time; half in
+// an expedition. Summed on the hero's bar and paid into the wallet after a quiet pause.
 class GetGoldEffect final : public GameEffect {
  public:
   std::vector<int> values;

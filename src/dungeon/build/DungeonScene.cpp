@@ -47,7 +47,6 @@
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/dungeon/traders/VendorInteract.h"
 #include "src/effects/buffs/CurrentBuffs.h"
-#include "src/hud/MobHealthBar.h"
 #include "src/mobai/MobTasks.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/AgroController.h"
@@ -155,8 +154,7 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     const engine::Vector3 size = engine::Vector3(look.size.x, look.size.y, look.size.x) * scale;
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Capsule, size, look.color,
                                              engine::Vector3(0, size.y * 0.5f, 0));
-    engine::GameObject& bar = engine::GameObject::Create<engine::RectTransform>("HpBar", &go.transform());
-    bar.AddComponent<hud::MobHealthBar>().SetLook(hud::MobHealthBar::kFill, scale, size.y + 0.5f);
+    go.GetComponent<player::MobHealth>()->SetHpBarHeight(size.y + 0.5f);
   });
 }
 

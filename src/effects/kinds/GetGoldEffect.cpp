@@ -6,9 +6,9 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/hud/HeroUI.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
-#include "src/shop/GoldController.h"
 #include "src/shop/GoldEvents.h"
 
 namespace effects {
@@ -22,12 +22,12 @@ void GetGoldEffect::Apply(engine::GameObject& affectedObject, engine::GameObject
   const int world = std::clamp(core::WorldsData::GetCurrentWorldNumber(), 0, static_cast<int>(list.size()) - 1);
   int gold = list[static_cast<std::size_t>(world)] + engine::Random::Range(-1, 1) * randomIncrement;
   if (mode == run::GameModeType::expedition) gold = static_cast<int>(static_cast<float>(gold) * 0.5f);
-  auto* wallet = affectedObject.GetComponent<shop::GoldController>();
-  if (!wallet) {
-    engine::Log::Error("GetGoldEffect: " + affectedObject.name() + " has no in-run gold");
+  auto* counter = affectedObject.GetComponent<hud::HeroUI>();
+  if (!counter) {
+    engine::Log::Error("GetGoldEffect: " + affectedObject.name() + " has no pick-up counter");
     return;
   }
-  wallet->set_goldval(wallet->goldval() + gold);
+  counter->AddGoldVal(gold);
   core::GlobalEventManager::Get().GetEvent<shop::OnGetGoldEffectApplyEvent>().Publish(gold);
 }
 

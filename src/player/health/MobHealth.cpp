@@ -23,6 +23,7 @@
 #include "src/heroes/HeroesController.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/MobHealthBar.h"
+#include "src/ui/WorldCanvasDrawer.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
@@ -58,6 +59,12 @@ void MobHealth::Awake() {
   subs_.Add<dungeon::OnDoorEnterEvent>(this, &MobHealth::OnDoorEnter);
 }
 
+void MobHealth::Start() {
+  if (hpBarHeight_ <= 0) return;
+  hpBar_ = &ui::WorldCanvasDrawer::Get().TakeMobBar(isBoss_ ? mobs::MobType::miniboss : GetMobType());
+  hpBar_->SetMobHealth(*this);
+}
+
 void MobHealth::OnEnable() {
   if (!isBoss_) return;
   const core::BossConfig* config = core::BossConfigs::Get().Find(gameObject().name());
@@ -65,6 +72,13 @@ void MobHealth::OnEnable() {
   if (PlayerParams* params = GetComponent<PlayerParams>()) params->maxHp.baseValue = static_cast<float>(config->GetHealth());
   if (auto* tree = GetComponent<engine::bt::BehaviourTree>()) config->ApplyConfig(*tree);
 }
+
+void MobHealth::OnDestroy() {
+  Health::OnDestroy();
+  if (hud::MobHealthBar* bar = hpBar_.get()) ui::WorldCanvasDrawer::ReturnBar(*bar);
+}
+
+engine::Vector3 MobHealth::GetHpBarPoint() const { return transform().position() + engine::Vector3(0, hpBarHeight_, 0); }
 
 void MobHealth::Update() {
   if (!isBoss_) return;
@@ -156,7 +170,7 @@ int MobHealth::GetMobAreaViewID() const {
 }
 
 void MobHealth::SetLevelText(int level) {
-  if (hud::MobHealthBar* bar = gameObject().GetComponentInChildren<hud::MobHealthBar>(true)) bar->SetBar(level);
+  if (hud::MobHealthBar* bar = hpBar_.get()) bar->SetBar(level);
 }
 
 mobs::MobType MobHealth::GetMobType() const {

@@ -14,6 +14,9 @@ class MethodTable;
 namespace mobs {
 class MobController;
 }
+namespace hud {
+class MobHealthBar;
+}
 
 namespace player {
 
@@ -39,7 +42,9 @@ class MobHealth : public Health {
 
   void Awake() override;
   // A boss takes its health from its configuration, found by the object's name.
+  void Start() override;
   void OnEnable() override;
+  void OnDestroy() override;
   void Update() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   // Back from the background, a boss asks the master for its hit points.
@@ -63,6 +68,11 @@ class MobHealth : public Health {
   // The creating area's view id from the creation data, 0 without one.
   int GetMobAreaViewID() const;
   void SetLevelText(int level);
+  // The mob kind's bar stands that high over its feet; a mob without a height shows no bar.
+  void SetHpBarHeight(float height) { hpBarHeight_ = height; }
+  engine::Vector3 GetHpBarPoint() const;
+  // Taken from the world canvas' pool as the mob first shows; back to it when the mob goes.
+  hud::MobHealthBar* GetHpBar() const { return hpBar_.get(); }
   // Hidden, the bar stays hidden while the mob lives.
   void HideHpBar() { isHpBarShown_ = false; }
   void ShowHpBar() { isHpBarShown_ = true; }
@@ -124,6 +134,8 @@ class MobHealth : public Health {
   bool canResurect_ = false;
   bool isImmortal_ = false;
   bool isHpBarShown_ = true;
+  float hpBarHeight_ = 0;
+  engine::Ref<hud::MobHealthBar> hpBar_;
   // How fast a boss bar's trailing part shrinks, per second.
   float reduceHpCoef_ = 0.3f;
   // Seconds the master waits for a death call after the hit points reached 0.

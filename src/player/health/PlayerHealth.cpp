@@ -9,7 +9,6 @@
 #include "engine/Random.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "realtime/NetworkView.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
@@ -21,6 +20,7 @@
 #include "src/core/data/DifficultData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/PlayerHealthBar.h"
+#include "src/ui/WorldCanvasDrawer.h"
 #include "src/mobs/AgroController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
@@ -96,9 +96,8 @@ void PlayerHealth::Awake() {
   Health::Awake();
   engine::Singleton<ObjectRegistry<PlayerHealth>>::Get().Add(gameObject(), *this);
   ShowPlayerShield(immortalShield_, false, 0);
-  // Stands in for the world-space canvas' hero bar: it travels with the hero.
-  auto& bar = engine::GameObject::Create<engine::RectTransform>("playerHp", &transform());
-  curHealthBar_ = &bar.AddComponent<hud::PlayerHealthBar>();
+  curHealthBar_ = &ui::WorldCanvasDrawer::Get().TakePlayerBar();
+  curHealthBar_->SetPlayerHealth(gameObject());
   HideBar();
   subs_.Add<ui::OnJihnInteractStartEvent>(this, &PlayerHealth::OnDialogStart);
   subs_.Add<ui::OnJihnInteractEndEvent>(this, &PlayerHealth::OnDialogEnd);
@@ -106,6 +105,7 @@ void PlayerHealth::Awake() {
 
 void PlayerHealth::OnDestroy() {
   Health::OnDestroy();
+  if (hud::PlayerHealthBar* bar = curHealthBar_.get()) ui::WorldCanvasDrawer::ReturnBar(*bar);
   engine::Singleton<ObjectRegistry<PlayerHealth>>::Get().Remove(gameObject(), *this);
   run::GameManager::Get().RemoveHero(gameObject());
 }

@@ -2,17 +2,39 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "realtime/NetworkStream.h"
+#include "src/hud/PlayerHealthBar.h"
+#include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
 
 namespace player {
 
-void Shield::SetHealth(int value) { shieldHealth = std::max(0, value); }
+void Shield::SetHealth(int value) {
+  shieldHealth = std::max(0, value);
+  Refresh();
+}
 
 void Shield::AddHealth(int value) {
+  shieldHealth = std::min(MaxHp(), shieldHealth + value);
+  Refresh();
+}
+
+int Shield::MaxHp() const {
   const PlayerParams* params = GetComponent<PlayerParams>();
-  const int max = params ? static_cast<int>(params->maxHp.GetValue()) : 0;
-  shieldHealth = std::min(max, shieldHealth + value);
+  return params ? static_cast<int>(params->maxHp.GetValue()) : 0;
+}
+
+void Shield::Refresh() {
+  const PlayerHealth* health = GetComponent<PlayerHealth>();
+  hud::PlayerHealthBar* bar = health ? health->GetHPBar() : nullptr;
+  if (!bar) {
+    engine::Log::Error(gameObject().name() + " hasn't a hp bar");
+    return;
+  }
+  const int max = MaxHp();
+  bar->UpdateShieldBar(max > 0 ? static_cast<float>(shieldHealth) / static_cast<float>(max) : 0.0f);
 }
 
 int Shield::Absorb(int damage) {

@@ -4,7 +4,8 @@
 
 namespace player {
 
-// A hero's absorbing hit points; hero damage takes from it first. The owner syncs the value.
+// A hero's absorbing hit points, shown on the hero's bar; hero damage takes from it first. The
+// owner syncs the value.
 class Shield : public engine::Component, public realtime::NetworkObserver {
  public:
   void SetHealth(int value);
@@ -16,6 +17,10 @@ class Shield : public engine::Component, public realtime::NetworkObserver {
   void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
 
  private:
+  int MaxHp() const;
+  // The hero bar's shield part: the shield against the maximum hit points.
+  void Refresh();
+
   int shieldHealth = 0;
 };
 
