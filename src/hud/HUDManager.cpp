@@ -17,6 +17,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/ConsoleUsers.h"
+#include "src/hud/CoolDownPanelController.h"
 #include "src/hud/HUDManagerEvents.h"
 #include "src/hud/MapEvents.h"
 #include "src/hud/StartLvlTooltipController.h"
@@ -61,6 +62,7 @@ void HUDManager::Awake() {
 }
 
 void HUDManager::Start() {
+  coolDownPanelController_ = GetComponent<CoolDownPanelController>();
   try {
     consoleUsers_ = ConsoleUsers::Get().consoleUsers;
   } catch (const engine::DataError& error) {
@@ -70,6 +72,10 @@ void HUDManager::Start() {
   subs_.Add<OnMapOpenEvent>(this, &HUDManager::OnMapOpen);
   subs_.Add<OnMapCloseEvent>(this, &HUDManager::OnMapClose);
   engine::Log::Info("HUD: started");
+}
+
+void HUDManager::InstPanel(double value, const std::string& icon, TooltipType type) {
+  if (CoolDownPanelController* tooltip = coolDownPanelController_.get()) tooltip->InstObject(value, icon, type);
 }
 
 void HUDManager::Update() {

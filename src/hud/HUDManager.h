@@ -20,7 +20,9 @@ struct ChatActiveStateEventArgs;
 
 namespace hud {
 
+class CoolDownPanelController;
 class StartLvlTooltipController;
+enum class TooltipType;
 
 // The run HUD of the scene, and the one way other subsystems reach it.
 class HUDManager final : public engine::Component {
@@ -73,6 +75,9 @@ class HUDManager final : public engine::Component {
   void ShowConsolPanel();
   // Shows the hint term for kHintSeconds to the local player (isLocal); a new hint replaces it.
   void ShowHintPanel(engine::GameObject* affected, const std::string& descriptionTerm, bool isLocal);
+  // The refused skill's tooltip (CoolDownPanelController::InstObject).
+  void InstPanel(double value, const std::string& icon, TooltipType type);
+  CoolDownPanelController* coolDownPanelController() const { return coolDownPanelController_.get(); }
   // Accepted and ignored: the mana bar is not shown.
   void SetSecondRes(float, float) {}
   void SetSecondResColor(engine::Color) {}
@@ -100,6 +105,7 @@ class HUDManager final : public engine::Component {
   engine::Coroutine hintRoutine_;
   core::Subscriptions subs_;
   engine::Ref<StartLvlTooltipController> startLvlTooltipController_;
+  engine::Ref<CoolDownPanelController> coolDownPanelController_;
   engine::Ref<engine::CanvasGroup> canvasAnimatorGroup_;
   engine::Ref<engine::CanvasGroup> mainUICnvsGrp_;
   engine::Ref<engine::CanvasGroup> heroUICanvasGroup_;

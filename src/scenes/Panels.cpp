@@ -80,6 +80,8 @@
 #include "src/perks/LevelupPanelController.h"
 #include "src/perks/PerkPanelAnimation.h"
 #include "src/hud/HotKeyController.h"
+#include "src/hud/ActionBarSlotController.h"
+#include "src/hud/SlotController.h"
 #include "src/items/InventorySlotsController.h"
 #include "src/items/UIItemSlot.h"
 #include "src/hud/EndGamePanel.h"
@@ -204,6 +206,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<perks::LevelupPanelController>("LevelupPanelController");
   Layouts::RegisterPanel<perks::LevelupButtonController>("LevelupButtonController");
   Layouts::RegisterPanel<hud::HotKeyController>("HotKeyController");
+  Layouts::RegisterPanel<hud::ActionBarSlotController>("ActionBarSlotController");
+  Layouts::RegisterPanel<hud::SlotController>("SlotController");
   Layouts::RegisterPanel<items::InventorySlotsController>("InventorySlotsController");
   Layouts::RegisterPanel<items::UIItemSlot>("UIItemSlot");
   Layouts::RegisterPanel<hud::EndGamePanel>("EndGamePanel");

@@ -14,6 +14,8 @@
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/items/InventoryController.h"
 #include "src/hud/CameraController.h"
+#include "src/hud/CoolDownPanelController.h"
+#include "src/hud/CursorController.h"
 #include "src/heroes/HeroPlace.h"
 #include "src/items/SelectHeroController.h"
 #include "src/mobs/PoolBridge.h"
@@ -61,7 +63,9 @@ engine::GameObject& BuildGameScene() {
   // Over the origin until it has a hero to follow.
   camera.AddComponent<hud::CameraController>().SetPosition(engine::Vector3(0));
 
+  engine::GameObject::Create("CursorController").AddComponent<hud::CursorController>();
   engine::GameObject* hud = Layouts::Instantiate("HudScreen", nullptr);
+  if (hud) hud->AddComponent<hud::CoolDownPanelController>();
   engine::Transform* safeArea = Layouts::Find(hud, "SafeArea");
   Layouts::Instantiate("Joystick", safeArea);
   if (engine::GameObject* fireButton = Layouts::Instantiate("FireButton", safeArea)) {
@@ -74,6 +78,7 @@ engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("Tokens", safeArea);
   Layouts::Instantiate("WaveTimer", safeArea);
   Layouts::Instantiate("SlotBar", safeArea);
+  Layouts::Instantiate("ActionBar", safeArea);
   Layouts::Instantiate("BossHpBar", safeArea);
   Layouts::Instantiate("LevelPanel", safeArea);
   Layouts::Instantiate("GuildLevelPanel", safeArea);

@@ -29,6 +29,8 @@
 #include "src/run/PickUp.h"
 #include "src/run/PlayerResurectController.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/hud/CoolDownPanelController.h"
+#include "src/hud/CoolDownTooltip.h"
 #include "src/hud/HeroUI.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/ChangeModelController.h"
@@ -183,6 +185,9 @@ void RegisterRunTemplates() {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.4f), kEssenceColor);
     go.AddComponent<run::PickUp>().SetEffects({"AlchemistEssence"});
+  });
+  engine::TemplateRegistry::Get().Register(hud::CoolDownPanelController::kTooltipTemplate, [](engine::GameObject& go) {
+    go.AddComponent<hud::CoolDownTooltip>();
   });
   // Pooled, never network-created: every client spawns its own copies of a shot.
   for (const skills::ProjectileTemplate& authored : skills::ProjectileTemplates::Get().all()) {

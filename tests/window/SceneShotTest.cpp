@@ -61,7 +61,8 @@ const SceneDraws kScenes[] = {
       "RunCurrencies/Gold/goldText", "RunCurrencies/Crystals/crystalsText", "SafeArea/Tokens/simpleTokens",
       "SafeArea/SlotBar/Slots/Slot1", "SlotBar/Slots/Slot6", "SafeArea/PausePanel/PauseButton",
       "SafeArea/LeaveRunPanel/OpenButton", "SafeArea/HeroStatsWindow/ToggleButton", "SafeArea/LevelPanel/RoomNumber",
-      "SafeArea/GuildLevelPanel/LevelText", "Bars/PlayerHealthBar/healthBar", "PlayerHealthBar/frame"},
+      "SafeArea/GuildLevelPanel/LevelText", "Bars/PlayerHealthBar/healthBar", "PlayerHealthBar/frame",
+      "ActionBar/Slots/Main", "Slots/Ultimate/HotKey"},
      {"Dungeon Items/Floor", "Dungeon Items/Walls", "* mine/MageModel/Body"}},
     // Two levels up: once no mob is near, the hero's window opens the level-up window, which offers
     // three perks over the slot bar and the hero's bar.

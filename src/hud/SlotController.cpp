@@ -1,0 +1,48 @@
+#include "src/hud/SlotController.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/WidgetTable.h"
+#include "src/core/data/SkillDescription.h"
+#include "src/hud/HotKeyController.h"
+#include "src/skills/core/UISpellInfo.h"
+
+namespace hud {
+
+void SlotController::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("Icon", &SlotController::icon_);
+  t.Widget("Block", &SlotController::blockImage_);
+  t.Widget("Border", &SlotController::skillBorder_);
+  t.Widget("HotKey", &SlotController::hotKey_);
+}
+
+void SlotController::Awake() {
+  HideMarks();
+  Assign(nullptr);
+}
+
+void SlotController::Assign(const skills::UISpellInfo* info) {
+  spellInfo_ = info;
+  engine::Image* image = icon_.get();
+  if (!image) return;
+  const skills::SkillDescription* description = info ? info->skillDescription : nullptr;
+  image->set_sprite(description ? description->icon : std::string());
+  image->gameObject().SetActive(info != nullptr);
+}
+
+void SlotController::ShowSkillBorder() {
+  if (skillBorder_) skillBorder_->SetActive(true);
+  if (blockImage_) blockImage_->SetActive(false);
+}
+
+void SlotController::ShowBlockImage() {
+  if (skillBorder_) skillBorder_->SetActive(false);
+  if (blockImage_) blockImage_->SetActive(true);
+}
+
+void SlotController::HideMarks() {
+  if (skillBorder_) skillBorder_->SetActive(false);
+  if (blockImage_) blockImage_->SetActive(false);
+}
+
+}  // namespace hud

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "src/core/data/SkillDescription.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/hud/ActionBarSlotController.h"
+#include "src/hud/CoolDownPanelController.h"
+#include "src/hud/CoolDownTooltip.h"
+#include "src/hud/HUDManager.h"
+#include "src/hud/HotKeyController.h"
+#include "src/hud/SlotController.h"
+#include "src/run/GameManager.h"
+#include "src/settings/options/ZiviRedirExtension.h"
+#include "src/skills/SkillEvents.h"
+#include "src/skills/core/UISpellInfo.h"
+#include "tests/support/OfflineRunLevel.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using hud::SlotController;
+
+// The run level's HUD with its action bar and cooldown tooltip.
+struct CombatControls : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(testing_support::EnterOfflineRunLevel(world));
+    bar = engine::FindObjectOfType<hud::ActionBarSlotController>();
+    hud = engine::FindObjectOfType<hud::HUDManager>();
+    ASSERT_TRUE(bar && hud && hud->coolDownPanelController());
+  }
+  static void Announce(const skills::UISpellInfo* info, int slot) {
+    core::SkillSlotChangedEventArgs args(info, slot);
+    core::GlobalEventManager::Get().GetEvent<core::SkillSlotChangedEvent>().Publish(&args);
+  }
+  static void Drag(bool start, skills::SpellSlot type) {
+    core::SkillDrugEventArgs args(start, type);
+    core::GlobalEventManager::Get().GetEvent<core::SkillDrugEvent>().Publish(&args);
+  }
+  // A collider of the tooltip's layer under the whole level, and the pointer at the screen's centre.
+  void PointAtTheFloor() {
+    engine::GameObject& floor = engine::GameObject::Create("CursorFloor");
+    floor.set_layer(16);
+    floor.transform().set_position(run::GameManager::Get().GetCurrentPlayer()->transform().position());
+    floor.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(2000, 0.2f, 2000));
+    engine::InputState::Get().SetMousePosition(engine::Screen::size() * 0.5f);
+    world.Step();
+  }
+
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  hud::ActionBarSlotController* bar = nullptr;
+  hud::HUDManager* hud = nullptr;
+};
+
+TEST_F(CombatControls, TheActionBarShowsTheAnnouncedSpellsAndSkipsSlotsBeyondIt) {
+  skills::SkillDescription description;
+  description.icon = "FrostIcon";
+  skills::UISpellInfo info;
+  info.skillDescription = &description;
+  Announce(&info, 2);
+  SlotController* support = bar->slot(2);
+  ASSERT_NE(support, nullptr);
+  EXPECT_EQ(support->spellInfo(), &info);
+  EXPECT_EQ(support->icon()->sprite(), "FrostIcon");
+  EXPECT_TRUE(support->icon()->gameObject().activeSelf());
+
+  Announce(&info, 4);  // a passive's slot: not on the bar
+  for (int i = 0; i < hud::ActionBarSlotController::kSlotCount; ++i) {
+    if (i != 2) EXPECT_NE(bar->slot(i)->spellInfo(), &info) << i;
+  }
+  EXPECT_EQ(bar->slot(4), nullptr);
+
+  Announce(nullptr, 2);
+  EXPECT_EQ(support->spellInfo(), nullptr);
+  EXPECT_FALSE(support->icon()->gameObject().activeSelf());
+}
+
+TEST_F(CombatControls, ADraggedSpellMarksTheSlotsOfItsKindAndBlocksTheOthers) {
+  Drag(true, skills::SpellSlot::advance);
+  for (int i = 0; i < hud::ActionBarSlotController::kSlotCount; ++i) {
+    const SlotController& s = *bar->slot(i);
+    const bool fits = s.spellType() == skills::SpellSlot::advance;
+    EXPECT_EQ(fits, i == 1) << i;
+    EXPECT_EQ(s.skillBorder()->activeSelf(), fits) << i;
+    EXPECT_EQ(s.blockImage()->activeSelf(), !fits) << i;
+  }
+  Drag(false, skills::SpellSlot::advance);
+  for (int i = 0; i < hud::ActionBarSlotController::kSlotCount; ++i) {
+    EXPECT_FALSE(bar->slot(i)->skillBorder()->activeSelf()) << i;
+    EXPECT_FALSE(bar->slot(i)->blockImage()->activeSelf()) << i;
+  }
+}
+
+// A key with a glyph shows the glyph; any other shows its name; other actions change nothing.
+TEST_F(CombatControls, ARebindingRelabelsItsSpellSlot) {
+  const hud::HotKeyController& ultimate = *bar->slot(3)->hotKey();
+  settings::ZiviRedirExtension::Publish("UltimateSpell", engine::KeyCode::Mouse1);
+  EXPECT_TRUE(ultimate.hotKeyImage()->gameObject().activeSelf());
+  EXPECT_FALSE(ultimate.hotKeyText()->gameObject().activeSelf());
+  settings::ZiviRedirExtension::Publish("UltimateSpell", engine::KeyCode::R);
+  EXPECT_FALSE(ultimate.hotKeyImage()->gameObject().activeSelf());
+  EXPECT_EQ(ultimate.hotKeyText()->text(), "R");
+  settings::ZiviRedirExtension::Publish("Interact", engine::KeyCode::T);
+  for (int i = 0; i < hud::ActionBarSlotController::kSlotCount; ++i) {
+    EXPECT_NE(bar->slot(i)->hotKey()->hotKeyText()->text(), "T") << i;
+  }
+}
+
+TEST_F(CombatControls, ARefusedSkillsTooltipStandsWhereThePointerPointsForASecond) {
+  struct Case {
+    double value;
+    hud::TooltipType type;
+    const char* text;
+    engine::Color color;
+  };
+  const Case cases[] = {{2.3, hud::TooltipType::mana, "3 mana", hud::CoolDownPanelController::kManaTextColor},
+                        {3, hud::TooltipType::cd, "3s", hud::CoolDownPanelController::kCdTextColor},
+                        {4, hud::TooltipType::resource, "4res", hud::CoolDownPanelController::kResourceTextColor}};
+  const hud::CoolDownPanelController& tooltips = *hud->coolDownPanelController();
+  hud->InstPanel(1, "Icon", hud::TooltipType::cd);
+  EXPECT_EQ(tooltips.currentPanel(), nullptr) << "no collider of the layer under the pointer: nothing shows";
+
+  PointAtTheFloor();
+  hud::CoolDownTooltip* previous = nullptr;
+  for (const Case& c : cases) {
+    hud->InstPanel(c.value, "SkillIcon", c.type);
+    hud::CoolDownTooltip* shown = tooltips.currentPanel();
+    ASSERT_NE(shown, nullptr) << c.text;
+    EXPECT_EQ(shown->text(), c.text);
+    EXPECT_EQ(shown->color(), c.color);
+    EXPECT_EQ(shown->icon(), "SkillIcon");
+    if (previous && previous != shown) EXPECT_FALSE(previous->gameObject().activeSelf()) << "a newer one replaces it";
+    previous = shown;
+    world.RunFor(0.5);
+  }
+  EXPECT_TRUE(previous->gameObject().activeSelf()) << "a replaced tooltip's removal does not take the new one";
+  world.RunFor(0.6);
+  EXPECT_EQ(tooltips.currentPanel(), nullptr);
+  EXPECT_FALSE(previous->gameObject().activeSelf());
+}
+
+}  // namespace
