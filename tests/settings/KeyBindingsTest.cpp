@@ -120,7 +120,7 @@ struct RebindingPanel : KeyBindings {
 };
 
 TEST_F(RebindingPanel, RefusesAKeyOfAnotherActionThenTakesAFreeOne) {
-  ASSERT_EQ(panel->cacheKeysInfoUI().size(), 6u);
+  ASSERT_EQ(panel->cacheKeysInfoUI().size(), 16u);
   EXPECT_EQ(Row("Up").KeyText()->text(), "W");
   EXPECT_FALSE(panel->WaitKeyWindowUI()->activeSelf());
   Pick("Up");
