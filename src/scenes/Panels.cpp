@@ -82,6 +82,7 @@
 #include "src/hud/HotKeyController.h"
 #include "src/hud/ActionBarSlotController.h"
 #include "src/hud/SlotController.h"
+#include "src/perks/ApplyPerkPanel.h"
 #include "src/items/InventorySlotsController.h"
 #include "src/items/UIItemSlot.h"
 #include "src/hud/EndGamePanel.h"
@@ -208,6 +209,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::HotKeyController>("HotKeyController");
   Layouts::RegisterPanel<hud::ActionBarSlotController>("ActionBarSlotController");
   Layouts::RegisterPanel<hud::SlotController>("SlotController");
+  Layouts::RegisterPanel<perks::ApplyPerkPanel>("ApplyPerkPanel");
   Layouts::RegisterPanel<items::InventorySlotsController>("InventorySlotsController");
   Layouts::RegisterPanel<items::UIItemSlot>("UIItemSlot");
   Layouts::RegisterPanel<hud::EndGamePanel>("EndGamePanel");

@@ -79,6 +79,7 @@ engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("WaveTimer", safeArea);
   Layouts::Instantiate("SlotBar", safeArea);
   Layouts::Instantiate("ActionBar", safeArea);
+  Layouts::Instantiate("ApplyPerkPanel", safeArea);
   Layouts::Instantiate("BossHpBar", safeArea);
   Layouts::Instantiate("LevelPanel", safeArea);
   Layouts::Instantiate("GuildLevelPanel", safeArea);

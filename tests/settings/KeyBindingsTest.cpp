@@ -70,7 +70,10 @@ TEST_F(KeyBindings, StartUpStoresTheDefaultsTakesStoredKeysAndMendsUnreadableOne
     EXPECT_EQ(engine::InputActions::Get().GetPrimaryKey(c.action), c.key) << c.action;
   }
   EXPECT_EQ(errors.size(), 2u);
-  const std::vector<std::string> expected = {"Pause=Escape", "Up=UpArrow", "Down=S", "Left=A", "Right=D", "Interact=E"};
+  const std::vector<std::string> expected = {"Pause=Escape",     "Up=UpArrow",       "Down=S",           "Left=A",
+                                             "Right=D",          "Interact=E",       "MainSpell=LMB",    "AdvanceSpell=RMB",
+                                             "SupportSpell=Q",   "UltimateSpell=R",  "InventorySlot1=1", "InventorySlot2=2",
+                                             "InventorySlot3=3", "InventorySlot4=4", "InventorySlot5=5", "InventorySlot6=6"};
   EXPECT_EQ(heard, expected);
 }
 
