@@ -20,9 +20,12 @@ constexpr engine::Color kShieldMarkColor{0.55f, 0.85f, 1.0f};
 }  // namespace
 
 void HealthBar::Awake() {
-  engine::UiBuilder bar(gameObject());
-  bar.Size(engine::Vector2(kWidth, kBarHeight)).Group();
+  engine::UiBuilder root(gameObject());
+  root.Size(engine::Vector2(kWidth, kBarHeight)).Group();
   canvasGroup_ = gameObject().GetComponent<engine::CanvasGroup>();
+  engine::UiBuilder bar = root.Child("content");
+  bar.Anchor(engine::UiBuilder::kStretch).Size(engine::Vector2(0, 0));
+  content_ = &bar.rect();
   engine::UiBuilder frame = bar.Child("frame");
   frame.Anchor(engine::UiBuilder::kStretch).Size(engine::Vector2(4, 4)).Image("HpBarFrame", kFrameColor);
   otherImages_.emplace_back(frame.object().GetComponent<engine::Image>());
@@ -37,7 +40,7 @@ void HealthBar::Awake() {
 }
 
 void HealthBar::BuildShield() {
-  engine::UiBuilder bar(gameObject());
+  engine::UiBuilder bar(content());
   engine::UiBuilder fill = bar.Child("shieldBar");
   fill.Anchor(engine::UiBuilder::kStretch).Size(engine::Vector2(0, 0)).Image("ShieldBar", kShieldColor).Fill(0);
   shieldBar_ = fill.object().GetComponent<engine::Image>();
@@ -54,10 +57,16 @@ void HealthBar::SetLook(engine::Color barColor, float width) {
 
 engine::RectTransform& HealthBar::rect() const { return *gameObject().GetComponent<engine::RectTransform>(); }
 
+engine::GameObject& HealthBar::content() const { return content_->gameObject(); }
+
 void HealthBar::PlaceAt(engine::Vector3 world, engine::RectTransform* companion) {
   const engine::Vector2 at = ui::WorldCanvasDrawer::Get().WorldToAnchored(world);
   rect().set_anchoredPosition(at);
   if (companion) companion->set_anchoredPosition(at);
+  // Over a combatant out of sight the bar is not drawn.
+  const bool seen = ui::WorldCanvasDrawer::IsOnScreen(at);
+  if (content_ && content_->gameObject().activeSelf() != seen) content_->gameObject().SetActive(seen);
+  if (companion && companion->gameObject().activeSelf() != seen) companion->gameObject().SetActive(seen);
 }
 
 void HealthBar::SetLevel(int value, engine::Color color) {

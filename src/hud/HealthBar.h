@@ -58,11 +58,15 @@ class HealthBar : public engine::Component {
  protected:
   // Hero bars carry a shield; the others are built without one.
   void BuildShield();
-  // The bar and what travels with it, at a point of the world.
+  // The bar and what travels with it, at a point of the world; neither is drawn while the point is
+  // off the screen.
   void PlaceAt(engine::Vector3 world, engine::RectTransform* companion);
   engine::RectTransform& rect() const;
+  // What the bar draws; hidden while it is out of sight.
+  engine::GameObject& content() const;
 
  private:
+  engine::Ref<engine::RectTransform> content_;
   engine::Ref<engine::Image> healthBar_;
   engine::Ref<engine::Image> shieldBar_;
   engine::Ref<engine::GameObject> shield_;

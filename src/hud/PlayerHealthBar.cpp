@@ -30,7 +30,7 @@ engine::Text& Counter(const engine::UiBuilder& panel, engine::Color color) {
 void PlayerHealthBar::Awake() {
   HealthBar::Awake();
   BuildShield();
-  engine::UiBuilder bar(gameObject());
+  engine::UiBuilder bar(content());
   engine::UiBuilder hp = bar.Child("hpText");
   hp.Anchor({{1, 0.5f}, {1, 0.5f}, {0, 0.5f}}).Size(engine::Vector2(90, 36)).At(engine::Vector2(36, 0))
       .Text(13, engine::Color::white, engine::TextAnchor::MiddleLeft);
@@ -51,7 +51,7 @@ void PlayerHealthBar::Awake() {
       .Image("stacksBg", kBadgeColor).Active(false);
   stacksBg_ = &stacks.object();
   stacksText_ = &Counter(stacks, engine::Color::white);
-  resourceBar_.Build(transform());
+  resourceBar_.Build(content().transform());
   BuildNumbersPanel();
 }
 

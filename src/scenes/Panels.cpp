@@ -83,6 +83,8 @@
 #include "src/hud/ActionBarSlotController.h"
 #include "src/hud/SlotController.h"
 #include "src/perks/ApplyPerkPanel.h"
+#include "src/perks/HeroPerksPanel.h"
+#include "src/perks/PerkUIElement.h"
 #include "src/items/InventorySlotsController.h"
 #include "src/items/UIItemSlot.h"
 #include "src/hud/EndGamePanel.h"
@@ -210,6 +212,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::ActionBarSlotController>("ActionBarSlotController");
   Layouts::RegisterPanel<hud::SlotController>("SlotController");
   Layouts::RegisterPanel<perks::ApplyPerkPanel>("ApplyPerkPanel");
+  Layouts::RegisterPanel<perks::HeroPerksPanel>("HeroPerksPanel");
+  Layouts::RegisterPanel<perks::PerkUIElement>("PerkUIElement");
   Layouts::RegisterPanel<items::InventorySlotsController>("InventorySlotsController");
   Layouts::RegisterPanel<items::UIItemSlot>("UIItemSlot");
   Layouts::RegisterPanel<hud::EndGamePanel>("EndGamePanel");

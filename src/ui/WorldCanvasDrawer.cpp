@@ -1,6 +1,7 @@
 #include "src/ui/WorldCanvasDrawer.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
@@ -49,6 +50,11 @@ engine::Vector2 WorldCanvasDrawer::WorldToAnchored(engine::Vector3 world) const 
   if (screen.z <= 0) return engine::Vector2(kOffCanvas);
   // The layers stretch over the canvas, which covers the screen: the screen point less the centre.
   return engine::Vector2(screen.x, screen.y) - engine::Screen::size() * 0.5f;
+}
+
+bool WorldCanvasDrawer::IsOnScreen(engine::Vector2 anchored) {
+  const engine::Vector2 half = engine::Screen::size() * 0.5f;
+  return std::abs(anchored.x) <= half.x && std::abs(anchored.y) <= half.y;
 }
 
 void WorldCanvasDrawer::AddToNumbers(engine::RectTransform& panel) {

@@ -46,6 +46,8 @@ class WorldCanvasDrawer final : public engine::Component {
   // A world point on the bars' canvas, from the main camera; a point behind it (or with no camera)
   // lands far off the canvas.
   engine::Vector2 WorldToAnchored(engine::Vector3 world) const;
+  // Whether a point of the bars' canvas lies on the screen.
+  static bool IsOnScreen(engine::Vector2 anchored);
   // Moves a bar's companion panel onto the numbers layer, over every bar.
   void AddToNumbers(engine::RectTransform& panel);
   // A free bar of the pool, active and shown, or a new one; the taker binds it.

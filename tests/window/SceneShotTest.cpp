@@ -61,7 +61,7 @@ const SceneDraws kScenes[] = {
       "RunCurrencies/Gold/goldText", "RunCurrencies/Crystals/crystalsText", "SafeArea/Tokens/simpleTokens",
       "SafeArea/SlotBar/Slots/Slot1", "SlotBar/Slots/Slot6", "SafeArea/PausePanel/PauseButton",
       "SafeArea/LeaveRunPanel/OpenButton", "SafeArea/HeroStatsWindow/ToggleButton", "SafeArea/LevelPanel/RoomNumber",
-      "SafeArea/GuildLevelPanel/LevelText", "Bars/PlayerHealthBar/healthBar", "PlayerHealthBar/frame",
+      "SafeArea/GuildLevelPanel/LevelText", "PlayerHealthBar/content/healthBar", "PlayerHealthBar/content/frame",
       "ActionBar/Slots/Main", "Slots/Ultimate/HotKey"},
      {"Dungeon Items/Floor", "Dungeon Items/Walls", "* mine/MageModel/Body"}},
     // Two levels up: once no mob is near, the hero's window opens the level-up window, which offers
@@ -69,7 +69,7 @@ const SceneDraws kScenes[] = {
     {"LevelUp", "Generated", false, 320,
      {"SafeArea/LevelUpPanel/Window/LevelUpBanner/Text", "LevelUpPanel/Window/ChoosePerk",
       "PerkPanel/Buttons/Perk1/Name", "Buttons/Perk2/Name", "Buttons/Perk3/Name", "Buttons/Perk3/EffectImage",
-      "SafeArea/SlotBar/Slots/Slot1", "SafeArea/FireButton/Button", "Bars/PlayerHealthBar/healthBar"},
+      "SafeArea/SlotBar/Slots/Slot1", "SafeArea/FireButton/Button", "PlayerHealthBar/content/healthBar"},
      {"* mine/MageModel/Body"},
      {},
      3},
