@@ -8,16 +8,12 @@ namespace hud {
 // with; it follows the pointer each frame.
 class CursorController final : public engine::Component {
  public:
-  static constexpr float kCursorDistance = 150;
-
   // The scene's holder, found once and remembered; null in a scene without one.
   static CursorController* Get();
 
   void Update() override;
 
   engine::Vector3 GetMousePosition() const { return curCursorPosition_; }
-  // Accepted and ignored: the position follows the pointer.
-  void SetMousePosition(engine::Vector3) {}
 
  private:
   engine::Vector3 curCursorPosition_{0, 0, 0};

@@ -87,8 +87,6 @@ void HealthBar::ShowLevel() {
   if (level_) level_->gameObject().SetActive(true);
 }
 
-engine::Transform* HealthBar::GetLevelTransform() const { return level_ ? &level_->transform() : nullptr; }
-
 void HealthBar::SetHpBarSprite(const std::string& sprite, const std::vector<std::string>* sprites) {
   if (healthBar_) healthBar_->set_sprite(sprite);
   if (!sprites || sprites->empty() || otherImages_.empty()) return;

@@ -44,7 +44,6 @@ class HealthBar : public engine::Component {
   void SetFilling(float fraction);
   void ShowHp();
   void Hide();
-  engine::Transform* GetLevelTransform() const;
   // The shield's fill; the shield mark shows exactly while it is not 0. A bar built without a
   // shield fill logs instead.
   void UpdateShieldBar(float fraction);
