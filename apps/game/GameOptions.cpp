@@ -76,7 +76,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open";
         return o;
       }
       o.moment = *moment;
@@ -124,10 +124,11 @@ const char* GameOptions::Usage() {
          "                     moment with --then)\n"
          "  --then MOMENT      once the hero stands in the run: hero-dies (frames count from the revive\n"
          "                     window's showing), run-lost (the end-of-run panel), boss-fight (from\n"
-         "                     the boss bar's showing), boss-cooldown (from the arena's countdown)\n"
-         "                     or run-quests (quests unlocked and moved, the run lost: the\n"
-         "                     statistic panel with its quest pages) or network-statistics (the\n"
+         "                     the boss bar's showing), boss-cooldown (from the arena's countdown),\n"
+         "                     run-quests (quests unlocked and moved, the run lost: the\n"
+         "                     statistic panel with its quest pages), network-statistics (the\n"
          "                     network statistics overlay, once it shows every player's row)\n"
+         "                     or party-open (the party panel)\n"
          "  --screenshot FILE  write frame N of --frames N as a PNG (with a window), and what it drew\n"
          "                     as JSON beside it in FILE.json (shot.png -> shot.png.json)\n"
          "  --test-panel       show the UI test panel over the scenes\n"

@@ -9,6 +9,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/hud/PhotonStatisticPanel.h"
 #include "src/hud/PhotonStatisticRow.h"
+#include "src/hud/PlayersPanel.h"
 #include "src/hud/RevivePanel.h"
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/BossSpawnTrigger.h"
@@ -125,6 +126,11 @@ void RunMoment::Update() {
   if (moment_ == "run-quests") {
     MoveQuests();
     run::GameManager::Get().GameOver(false);
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "party-open") {
+    if (auto* party = engine::FindObjectOfType<hud::PlayersPanel>()) party->Show();
     engine::Destroy(gameObject());
     return;
   }

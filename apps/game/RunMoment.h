@@ -10,11 +10,12 @@
 // end-of-run panel), "boss-fight" (the hero summons the level's boss and its bar shows),
 // "boss-cooldown" (the summoned boss dies at once and its arena's cooldown counts down), "run-quests"
 // (quests moved in a lost run: the statistic panel's quest pages), "network-statistics" (the network
-// statistics overlay toggled on, until it has a row for each player of the room).
+// statistics overlay toggled on, until it has a row for each player of the room), "party-open" (the
+// party panel opened).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 6> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
-                                                              "run-quests", "network-statistics"};
+  static constexpr std::array<std::string_view, 7> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+                                                              "run-quests", "network-statistics", "party-open"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.

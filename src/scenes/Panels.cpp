@@ -91,6 +91,8 @@
 #include "src/hud/HardModeTokensAnimation.h"
 #include "src/hud/MessagePanel.h"
 #include "src/hud/MessageRow.h"
+#include "src/hud/PlayersItem.h"
+#include "src/hud/PlayersPanel.h"
 #include "src/hud/RevivePanel.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/endofrun/PlayerLabels.h"
@@ -255,6 +257,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<social::FriendsButton>("FriendsButton");
   Layouts::RegisterPanel<ui::WarningPanel>("WarningPanel");
   Layouts::RegisterPanel<ui::VersionMismatchPanel>("VersionMismatchPanel");
+  Layouts::RegisterPanel<hud::PlayersPanel>("PlayersPanel");
+  Layouts::RegisterPanel<hud::PlayersItem>("PlayersItem");
 }
 
 }  // namespace

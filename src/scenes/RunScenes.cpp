@@ -36,10 +36,11 @@ namespace scenes {
 namespace {
 using engine::Layouts;
 
-// The message feed and the revive window over the HUD, and the statistics window that opens the
+// The message feed, the party panel and the revive window over the HUD, and the statistics window that opens the
 // end-of-run panel.
 void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
   Layouts::Instantiate("MessagePanel", safeArea);
+  Layouts::Instantiate("PlayersPanel", safeArea);
   Layouts::Instantiate("RevivePanel", safeArea);
   engine::Transform* statistic = Layouts::Find(hud, "Statistic");
   engine::GameObject* statistics = Layouts::Instantiate("StatisticPanel", statistic);

@@ -59,7 +59,7 @@ const SceneDraws kScenes[] = {
     {"Generated", "Generated", false, 200,
      {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base", "Joystick/Base/Knob", "HeroUI/Experience/Level", "Experience/Back",
       "RunCurrencies/Gold/goldText", "RunCurrencies/Crystals/crystalsText", "SafeArea/Tokens/simpleTokens",
-      "SafeArea/SlotBar/Slots/Slot1", "SlotBar/Slots/Slot6", "SafeArea/PausePanel/PauseButton",
+      "SafeArea/SlotBar/Slots/Slot1", "SlotBar/Slots/Slot6", "SafeArea/PausePanel/PauseButton", "SafeArea/PlayersPanel/OpenButton",
       "SafeArea/LeaveRunPanel/OpenButton", "SafeArea/HeroStatsWindow/ToggleButton", "SafeArea/LevelPanel/RoomNumber",
       "SafeArea/GuildLevelPanel/LevelText", "PlayerHealthBar/content/healthBar", "PlayerHealthBar/content/frame",
       "ActionBar/Slots/Main", "Slots/Ultimate/HotKey"},
@@ -102,6 +102,11 @@ const SceneDraws kScenes[] = {
      {"PhotonStatisticPanel/Rows/Row1/Name", "Rows/Row2/Name"}, {}, {}, 0, "network-statistics", true,
      {{"Rows/Row1/Ping", "Ping: "}, {"Rows/Row1/Fps", "FPS: "}, {"Rows/Row1/Grade", "Grade: "},
       {"Rows/Row2/Ping", "Ping: "}, {"Rows/Row2/Fps", "FPS: "}, {"Rows/Row2/Grade", "Grade: "}}},
+    // The party panel opened over the run: the own hero's row.
+    {"PartyPanel", "Generated", false, 90,
+     {"SafeArea/PlayersPanel/Window/Frame/Title", "Frame/content/PlayersItem/playerImage", "PlayersItem/info/playerName",
+      "info/lvlText", "info/crown", "hpBar/hpText", "PlayersItem/info/expBar"},
+     {}, {}, 0, "party-open"},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
