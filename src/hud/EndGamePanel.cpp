@@ -155,11 +155,11 @@ void EndGamePanel::StartAnimation() {
   core::GlobalEventManager::Get().GetEvent<OnEndGameTokensApplyEvent>().Publish(value);
 }
 
-void EndGamePanel::CreditHeroPower(int tokens) const {
+void EndGamePanel::CreditHeroPower(int tokens) {
   heroes::HeroesController* heroes = heroes::HeroesController::Get();
   player::HeroData* hero = heroes ? heroes->GetCurrentHeroData() : nullptr;
   if (!hero) {
-    engine::Log::Error("EndGamePanel: no current hero to credit the run's tokens to");
+    engine::Log::Error("No current hero to credit the run's tokens to");
     return;
   }
   heroes->UpdateHeroProgress(*hero, tokens + heroes->GetPowerGuarantedValue());

@@ -37,6 +37,8 @@ class EndGamePanel final : public engine::Component {
   // The token number shown for T run tokens at reward percentage R: T x R / 100 in single
   // precision, halves to the even neighbour.
   static int RewardedTokens(int tokens, int rewardPercent);
+  // The current hero's power grows by the tokens and the guaranteed share.
+  static void CreditHeroPower(int tokens);
 
   // The account level table; the shipped one when none is set.
   void SetAccountLevelData(const core::AccountLevelData& data) { accountLevelData_ = &data; }
@@ -70,7 +72,6 @@ class EndGamePanel final : public engine::Component {
   void OnCloseLevelPanel() { isPaused_ = false; }
   const core::AccountLevelData& Levels() const;
   void RefreshBar();
-  void CreditHeroPower(int tokens) const;
   engine::Routine Appearance(bool counting, int value, int extra);
   engine::Routine FillExperience();
   engine::Routine ShowButtonLater(engine::Ref<ui::SButton> button, float seconds);

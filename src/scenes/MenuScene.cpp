@@ -89,6 +89,8 @@ void BuildMainMenu(engine::Scene&) {
     options->AddComponent<settings::ChangeSettingsController>();
     Layouts::Instantiate("KeyOptionsPanel", Layouts::Find(options, "SettingsPanel/Pages/Controls"));
   }
+  // Over the menu until it is answered: the rest of the menu waits for its check.
+  Layouts::Instantiate("ContinuePlayPanel", safeArea);
   if (screen) Layouts::Instantiate("BrightnessImage", &screen->transform());
 
   BuildMenuCameras();

@@ -91,6 +91,7 @@
 #include "src/hud/HardModeTokensAnimation.h"
 #include "src/hud/MessagePanel.h"
 #include "src/hud/MessageRow.h"
+#include "src/hud/ContinuePlayPanel.h"
 #include "src/hud/PlayersItem.h"
 #include "src/hud/PlayersPanel.h"
 #include "src/hud/RevivePanel.h"
@@ -259,6 +260,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::VersionMismatchPanel>("VersionMismatchPanel");
   Layouts::RegisterPanel<hud::PlayersPanel>("PlayersPanel");
   Layouts::RegisterPanel<hud::PlayersItem>("PlayersItem");
+  Layouts::RegisterPanel<hud::ContinuePlayPanel>("ContinuePlayPanel");
 }
 
 }  // namespace

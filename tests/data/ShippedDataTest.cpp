@@ -81,6 +81,7 @@
 #include "src/shop/FreeRewardTable.h"
 #include "src/settings/UiSounds.h"
 #include "src/ui/menu/MenuFrameData.h"
+#include "src/hud/ContinuePlayMaps.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -171,6 +172,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"worlds/WorldsData.json", [] { engine::DataAssets::Load<core::WorldsData>("worlds/WorldsData.json"); }},
       // Loaded directly: MenuFrameData::Get logs and swallows a malformed file.
       {"menu/MenuFrame.json", [] { engine::DataAssets::Load<ui::MenuFrameData>("menu/MenuFrame.json"); }},
+      {"menu/ContinuePlayMaps.json", [] { hud::ContinuePlayMaps::Get(); }},
       {"audio/UiSounds.json", [] { engine::DataAssets::Load<settings::UiSounds>("audio/UiSounds.json"); }},
   };
   return loaders;

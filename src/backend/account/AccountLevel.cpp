@@ -66,6 +66,14 @@ void AccountLevel::UpdateAccountLevel() {
   core::GlobalEventManager::Get().GetEvent<OnAccountLevelUpdateEvent>().Publish();
 }
 
+void AccountLevel::GrantLevelReward(const core::ProgressReward& reward) {
+  if (reward.gold > 0) shop::Gold::SetLevelGold(shop::Gold::GetLevelGold() + reward.gold);
+  if (reward.crystals > 0) {
+    shop::Crystals::SetEarnedCrystals(shop::Crystals::GetEarnedCrystals() + reward.crystals, "account_lvl_up");
+    shop::Crystals::UpdateCrystals();
+  }
+}
+
 float AccountLevel::GetProgressFillValue() {
   const AccountLevel* badge = AccountLevelStateOf().instance.get();
   if (!badge) return 0;

@@ -12,6 +12,7 @@ class Text;
 }  // namespace engine
 namespace core {
 class AccountLevelData;
+struct ProgressReward;
 }
 
 namespace backend {
@@ -28,6 +29,8 @@ class AccountLevel final : public engine::Component {
   static void SetCurProgress(float val);
   // Refreshes the live badge, then publishes OnAccountLevelUpdateEvent.
   static void UpdateAccountLevel();
+  // A reached level's reward: its gold to "LevelGold", its crystals to the earned ones.
+  static void GrantLevelReward(const core::ProgressReward& reward);
   // The live badge's progress over its level's requirement; 0 when no badge lives.
   static float GetProgressFillValue();
 

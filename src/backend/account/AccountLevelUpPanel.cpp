@@ -13,11 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "src/backend/account/AccountLevel.h"
 #include "src/backend/account/AccountLevelEvents.h"
 #include "src/core/data/AccountProgressData.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/shop/Crystals.h"
-#include "src/shop/Gold.h"
 
 namespace backend {
 
@@ -75,19 +74,12 @@ void AccountLevelUpPanel::OnOpenLevelPanel(OpenLevelPanelEventArgs* const& args)
 }
 
 void AccountLevelUpPanel::Grant(const core::ProgressReward& reward) {
+  AccountLevel::GrantLevelReward(reward);
   const bool hasGold = reward.gold > 0;
-  if (hasGold) {
-    shop::Gold::SetLevelGold(shop::Gold::GetLevelGold() + reward.gold);
-    goldText_->set_text(std::to_string(reward.gold));
-  }
+  if (hasGold) goldText_->set_text(std::to_string(reward.gold));
   goldText_->gameObject().SetActive(hasGold);
-
   const bool hasCrystals = reward.crystals > 0;
-  if (hasCrystals) {
-    shop::Crystals::SetEarnedCrystals(shop::Crystals::GetEarnedCrystals() + reward.crystals, "account_lvl_up");
-    shop::Crystals::UpdateCrystals();
-    crystalsText_->set_text(std::to_string(reward.crystals));
-  }
+  if (hasCrystals) crystalsText_->set_text(std::to_string(reward.crystals));
   crystalsText_->gameObject().SetActive(hasCrystals);
 }
 
