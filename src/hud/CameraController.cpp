@@ -11,6 +11,7 @@
 #include "engine/camera/Camera.h"
 #include "src/heroes/HeroesControl.h"
 #include "src/hud/FireButton.h"
+#include "src/mobskills/BossSpawner.h"
 
 namespace hud {
 
@@ -64,7 +65,11 @@ void CameraController::LateUpdate() {
     const engine::Vector3 direction = control ? control->GetDirection() : engine::Vector3(0.0f);
     const bool moving = control && control->IsMoving();
     const bool firing = FireButton::isPressed();
-    AimStep(moving, firing, direction);
+    if (mobskills::BossSpawner::IsPlayerOnBoss()) {
+      BossFocusStep();
+    } else {
+      AimStep(moving, firing, direction);
+    }
     FovStep(moving, firing);
   }
   const engine::Vector3 target = player_->transform().position() + offset_ + curAimOffset_;
@@ -91,6 +96,19 @@ void CameraController::AimStep(bool moving, bool firing, engine::Vector3 directi
   } else {
     curAimOffset_ = glm::mix(curAimOffset_, engine::Vector3(0.0f), t);
   }
+}
+
+void CameraController::BossFocusStep() {
+  curResetTime_ = 0.0f;
+  const mobskills::BossSpawner* spawner = mobskills::BossSpawner::GetCurSpawner();
+  const engine::GameObject* boss = spawner ? spawner->GetCurBoss() : nullptr;
+  engine::Vector3 direction(0.0f);
+  if (boss) {
+    const engine::Vector3 toBoss = boss->transform().position() - player_->transform().position();
+    if (glm::length(toBoss) >= 0.00001f) direction = Horizontal(glm::normalize(toBoss));
+  }
+  const float t = std::clamp(aimOffsetLerp_, 0.0f, 1.0f);
+  curAimOffset_ = Horizontal(glm::mix(curAimOffset_, direction * aimOffsetVal_, t));
 }
 
 // The change goes on from wherever the view stands.

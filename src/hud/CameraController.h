@@ -45,6 +45,8 @@ class CameraController final : public engine::Component {
  private:
   void DeriveFovRange();
   void AimStep(bool moving, bool firing, engine::Vector3 direction);
+  // In a boss fight the view leads toward the boss; without one it eases back.
+  void BossFocusStep();
   void FovStep(bool moving, bool firing);
 
   engine::Ref<engine::GameObject> player_;

@@ -12,6 +12,9 @@
 #include "engine/ui/WidgetTable.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/bots/Bot.h"
+#include "src/bots/BotEvents.h"
+#include "src/bots/BotsController.h"
 #include "src/hud/MessageRow.h"
 #include "src/player/health/Health.h"
 #include "src/player/health/HealthEvents.h"
@@ -46,6 +49,8 @@ void MessagePanel::Awake() {
   subs_.Add<core::NetworkPlayerCreateEvent>(this, &MessagePanel::OnNetworkPlayerCreate);
   subs_.Add<net::PlayerDisconnectEvent>(this, &MessagePanel::OnPlayerDisconnect);
   subs_.Add<player::PlayerDieEvent>(this, &MessagePanel::OnPlayerDie);
+  subs_.Add<bots::OnBotCreateEvent>(this, &MessagePanel::OnBotCreate);
+  subs_.Add<bots::OnBotDestroyEvent>(this, &MessagePanel::OnBotDestroy);
 }
 
 float MessagePanel::alpha() const { return canvasGroup_->alpha(); }
@@ -74,8 +79,19 @@ void MessagePanel::OnPlayerDisconnect(const realtime::RoomPlayer* const& player)
   if (MessageRow* row = AddRow()) row->ShowPlayerLeftGame(player->nickName);
 }
 
+void MessagePanel::OnBotCreate(bots::Bot* const& bot) {
+  if (!bot) return;
+  if (MessageRow* row = AddRow()) row->ShowPlayerEnterGame(bot->GetName());
+}
+
+void MessagePanel::OnBotDestroy(bots::Bot* const& bot) {
+  if (!bot) return;
+  if (MessageRow* row = AddRow()) row->ShowPlayerLeftGame(bot->GetName());
+}
+
 void MessagePanel::OnPlayerDie(const player::PlayerDieEventArgs& args) {
-  if (MessageRow* row = AddRow()) row->ShowPlayDie(args.playerName, args.mobTag);
+  const bots::Bot* bot = bots::BotsController::GetBot(args.player);
+  if (MessageRow* row = AddRow()) row->ShowPlayDie(bot ? bot->GetName() : args.playerName, args.mobTag);
 }
 
 void MessagePanel::OnPlayersKillBoss(const std::vector<player::Health*>& heroes, int bossNumber) {

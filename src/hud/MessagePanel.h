@@ -11,6 +11,9 @@ class CanvasGroup;
 class GameObject;
 class WidgetTable;
 }  // namespace engine
+namespace bots {
+class Bot;
+}
 namespace core {
 struct NetworkPlayerCreateEventArgs;
 }
@@ -26,8 +29,9 @@ namespace hud {
 
 class MessageRow;
 
-// The run's message feed: a row per join, leave, death, boss fight and boss kill; the rows of a
-// burst stay fadeDelay seconds after the last one, fade over fadeDuration and are cleared together.
+// The run's message feed: a row per join, leave (players' and bots'), death, boss fight and boss
+// kill; the rows of a burst stay fadeDelay seconds after the last one, fade over fadeDuration and
+// are cleared together.
 class MessagePanel final : public engine::Component {
  public:
   static constexpr float kFadeDelay = 3.0f;     // seconds
@@ -50,6 +54,8 @@ class MessagePanel final : public engine::Component {
   void OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs* const& args);
   void OnPlayerDisconnect(const realtime::RoomPlayer* const& player);
   void OnPlayerDie(const player::PlayerDieEventArgs& args);
+  void OnBotCreate(bots::Bot* const& bot);
+  void OnBotDestroy(bots::Bot* const& bot);
   MessageRow* AddRow();
   engine::Routine ShowAndFade();
 

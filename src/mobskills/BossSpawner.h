@@ -193,6 +193,8 @@ class BossSpawner final : public engine::Component {
   engine::Routine CountHeroesOnArena(std::vector<engine::Ref<player::Health>>& heroes);
   engine::Routine GetPlayersCountInRoomAndSpawnBoss();
   engine::Routine GetPlayersInRoom();
+  // Once the arena's heroes are known: the feed's fight-start row.
+  engine::Routine WaitAndSendFightBossMessage();
   engine::Routine CheckPlayers();
   engine::Routine WaitAndSpawnElites(std::int64_t unixSeconds);
   engine::Routine WaitAndAddAgro(engine::Ref<engine::GameObject> mob, std::vector<engine::Ref<player::Health>> heroes,

@@ -9,6 +9,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/HUDManager.h"
+#include "src/hud/MessagePanel.h"
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/mobskills/BossSpawner.h"
@@ -40,6 +41,9 @@ void BossSpawner::OpenRoomAndStartCooldown(bool isDefeat, std::int32_t, double e
   SetRoomKey(Key(bossEndCDKey), engine::Value(static_cast<double>(bossCooldown_) + endFightTime));
   SetRoomKey(Key(bossStateKey), engine::Value(false));
   const bool wasRunning = isBossSpawned_;
+  if (wasRunning && !isDefeat) {
+    if (hud::MessagePanel* feed = hud::MessagePanel::Get()) feed->OnPlayersKillBoss(GetAllHeroes(), number_);
+  }
   isBossSpawned_ = false;
   StopRoutine(waitAndOpenRoom_);
   waitAndOpenRoom_ = StartCoroutine(WaitAndOpenRoom());

@@ -12,6 +12,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/hud/HUDManager.h"
+#include "src/hud/MessagePanel.h"
 #include "src/mobs/AgroController.h"
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobController.h"
@@ -142,6 +143,12 @@ void BossSpawner::OnBossSpawned() {
   SetContentShown(false);
   StartCoroutine(GetPlayersInRoom());
   if (engine::GameObject* ifrit = ifritGo_.get()) ifrit->SetActive(false);
+  StartCoroutine(WaitAndSendFightBossMessage());
+}
+
+engine::Routine BossSpawner::WaitAndSendFightBossMessage() {
+  for (int frame = 0; frame < 3; ++frame) co_await engine::NextFrame{};
+  if (hud::MessagePanel* feed = hud::MessagePanel::Get()) feed->OnBossStartFight(GetAllHeroes(), number_);
 }
 
 engine::Routine BossSpawner::GetPlayersInRoom() {

@@ -9,10 +9,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "realtime/RoomPlayer.h"
+#include "engine/World.h"
+#include "src/bots/Bot.h"
+#include "src/bots/BotEvents.h"
+#include "src/bots/BotsController.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/MessagePanel.h"
 #include "src/hud/MessageRow.h"
 #include "src/net/connection/PhotonEvents.h"
+#include "src/player/health/HealthEvents.h"
+#include "src/player/hero/NetworkPlayerEvents.h"
+#include "tests/support/OfflineRunLevel.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
@@ -113,6 +120,39 @@ TEST_F(MessageFeed, BossNumbersBelowOneAddNoRow) {
   EXPECT_TRUE(panel->rows().empty());
   panel->OnBossStartFight({}, 1);
   EXPECT_EQ(panel->rows().size(), 1u);
+}
+
+// A run level with its hero and one bot hero that the master adds.
+struct MessageFeedWithBot : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(testing_support::EnterOfflineRunLevel(world));
+    panel = MessagePanel::Get();
+    ASSERT_TRUE(panel);
+    bots::BotsController::SetBotsEnable(true);
+    engine::FindObjectOfType<bots::BotsController>()->CreateBot(1);
+    ASSERT_TRUE(world.RunUntil([] { return !bots::BotsController::GetAllBots().empty(); }, 5.0));
+    bot = bots::BotsController::GetAllBots().front();
+  }
+  bool LastRowNames(const std::string& name) const {
+    return !panel->rows().empty() && panel->rows().back()->firstTextPart()->text().find(Name(name)) != std::string::npos;
+  }
+
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  MessagePanel* panel = nullptr;
+  bots::Bot* bot = nullptr;
+};
+
+TEST_F(MessageFeedWithBot, ABotsJoinDeathAndLeaveNameTheBot) {
+  EXPECT_TRUE(LastRowNames(bot->GetName())) << "the join";
+  core::GlobalEventManager::Get().GetEvent<player::PlayerDieEvent>().Publish(
+      {&bot->gameObject(), "not the bot's name", player::MobTag::golemOneHand});
+  EXPECT_TRUE(LastRowNames(bot->GetName())) << "the death";
+  EXPECT_EQ(panel->rows().back()->firstTextPart()->text(),
+            MessageRow::GetKilledByMobText(bot->GetName(), player::MobTag::golemOneHand));
+  core::GlobalEventManager::Get().GetEvent<bots::OnBotDestroyEvent>().Publish(bot);
+  EXPECT_TRUE(LastRowNames(bot->GetName())) << "the leave";
+  EXPECT_NE(panel->rows().back()->firstTextPart()->text().find("#FE7B53"), std::string::npos);
 }
 
 }  // namespace

@@ -5,7 +5,12 @@
 
 #include "engine/GameObject.h"
 #include "realtime/NetworkView.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/Text.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/hud/CameraController.h"
+#include "src/hud/MessagePanel.h"
+#include "src/hud/MessageRow.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/mobs/MobController.h"
 #include "src/mobskills/BossCooldownText.h"
@@ -20,6 +25,7 @@
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeType.h"
 #include "tests/mobskills/BossRoomFixture.h"
+#include "tests/support/PanelLayouts.h"
 
 namespace mobskills_tests {
 namespace {
@@ -263,6 +269,31 @@ TEST_F(BossRoom, TheKillEndsTheFightOnceAndTheCooldownCountsDownOnBoth) {
     // The world's first arena 2 kill makes the account no newbie.
     EXPECT_EQ(In(i, [] { return backend::NetworkPrefs::GetInt("IsNotNewbie", 0); }), 1) << i;
   }
+}
+
+TEST_F(BossRoom, TheFeedTellsOfTheFightAndTheKillAndTheCameraLeadsTowardTheBoss) {
+  TwoClientArena();
+  hud::MessagePanel* feed = nullptr;
+  hud::CameraController* camera = nullptr;
+  In(0, [&] {
+    feed = &testing_support::InstantiatePanel<hud::MessagePanel>("MessagePanel");
+    engine::GameObject& go = engine::GameObject::Create("Main Camera");
+    go.AddComponent<engine::Camera>();
+    camera = &go.AddComponent<hud::CameraController>();
+    hud::CameraController::UseCameraOffsets(true);
+  });
+  const std::int32_t boss = SummonWithBothHeroes();
+  ASSERT_NE(boss, 0);
+  In(0, [&] { camera->SetPlayer(&room.client(0).FindView(heroes[0])->gameObject()); });
+  MoveHero(0, heroes[0], kAside);
+  ASSERT_TRUE(room.RunUntil([&] { return feed->rows().size() == 1; }, 1.0));
+  EXPECT_NE(feed->rows()[0]->firstTextPart()->text().find("fighting the first boss"), std::string::npos);
+  EXPECT_GT(camera->curAimOffset().x, 0.0f) << "toward the boss at the summon point";
+  EXPECT_NEAR(camera->curAimOffset().z, 0.0f, 1e-4f);
+  KillBoss(boss);
+  ASSERT_TRUE(room.RunUntil([&] { return feed->rows().size() == 2; }, 2.0));
+  EXPECT_NE(feed->rows()[1]->firstTextPart()->text().find("defeated the first boss"), std::string::npos);
+  In(0, [] { hud::CameraController::UseCameraOffsets(false); });
 }
 
 TEST_F(BossRoom, TheCooldownTextShowsMinutesAndSeconds) {
