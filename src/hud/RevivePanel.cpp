@@ -21,6 +21,7 @@
 #include "src/run/LevelProgressSave.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/CrystalsEvents.h"
+#include "src/shop/NotEnoughCrystalsPanel.h"
 #include "src/ui/widgets/SButton.h"
 
 namespace hud {
@@ -37,6 +38,7 @@ void ShowReviveGroup(engine::CanvasGroup& group, bool shown) {
 
 void RevivePanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &RevivePanel::canvasGroup_);
+  t.Widget("shop", &RevivePanel::canvasShop_);
   t.Widget("frame/closeButton", &RevivePanel::closeButton_);
   t.Widget("frame/buttons/crystalsButton", &RevivePanel::crystalsButton_);
   t.Widget("frame/buttons/ADButton", &RevivePanel::ADButton_);
@@ -48,8 +50,11 @@ void RevivePanel::BindWidgets(engine::WidgetTable& t) {
   t.Click("frame/buttons/ADButton", &RevivePanel::OnADButtonClick);
 }
 
+bool RevivePanel::IsPaused() { return shop::NotEnoughCrystalsPanel::IsOpen(); }
+
 void RevivePanel::Awake() {
   ShowReviveGroup(*canvasGroup_, false);
+  ShowReviveGroup(*canvasShop_, false);
   subs_.Add<player::PlayerDieEvent>(this, &RevivePanel::OnPlayerDie);
   tutorialPassed_ = backend::TutorialManager::IsPassed();
   if (tutorialPassed_) {
@@ -64,8 +69,12 @@ void RevivePanel::Awake() {
 }
 
 void RevivePanel::Show() { ShowReviveGroup(*canvasGroup_, true); }
-void RevivePanel::Hide() { ShowReviveGroup(*canvasGroup_, false); }
+void RevivePanel::Hide() {
+  ShowReviveGroup(*canvasGroup_, false);
+  ShowReviveGroup(*canvasShop_, false);
+}
 bool RevivePanel::isShown() const { return canvasGroup_->alpha() > 0.0f; }
+bool RevivePanel::isShopShown() const { return canvasShop_->alpha() > 0.0f; }
 
 void RevivePanel::OnPlayerDie(const player::PlayerDieEventArgs& args) {
   if (heroes::HeroesController::IsTrainingGame()) {
@@ -107,7 +116,7 @@ engine::Routine RevivePanel::Countdown() {
       Defeat();
       co_return;
     }
-    if (isTimerStop_) continue;
+    if (isTimerStop_ || IsPaused()) continue;
     const float dt = engine::Time::deltaTime();
     curTime_ -= dt;
     progressBar_->set_fillAmount(progressBar_->fillAmount() + dt / time_);
@@ -164,6 +173,7 @@ void RevivePanel::TryReviveForAD() {
 void RevivePanel::TryReviveForCrystals() {
   if (!shop::Crystals::CanBuy(kCrystalsCost)) {
     core::GlobalEventManager::Get().GetEvent<shop::OnPurchaseForCrystalsFailEvent>().Publish();
+    ShowReviveGroup(*canvasShop_, true);
     return;
   }
   StopTimer();

@@ -32,12 +32,15 @@ class RevivePanel final : public engine::Component {
   static void BindWidgets(engine::WidgetTable& t);
   // The run's revive has been used.
   static bool IsRevived() { return engine::ClientStatic<State>().isRevived; }
+  // The countdown waits while the not-enough-crystals panel is open.
+  static bool IsPaused();
 
   void Awake() override;
 
   void Show();
   void Hide();
   bool isShown() const;
+  bool isShopShown() const;
   // Button actions.
   void OnCloseButtonClick();
   void TryReviveForCrystals();
@@ -64,6 +67,7 @@ class RevivePanel final : public engine::Component {
   engine::Routine Respawning();
 
   engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<engine::CanvasGroup> canvasShop_;
   engine::Ref<ui::SButton> closeButton_;
   engine::Ref<ui::SButton> crystalsButton_;
   engine::Ref<ui::SButton> ADButton_;

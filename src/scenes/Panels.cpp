@@ -95,6 +95,7 @@
 #include "src/hud/PlayersItem.h"
 #include "src/hud/PlayersPanel.h"
 #include "src/hud/RevivePanel.h"
+#include "src/shop/NotEnoughCrystalsPanel.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/endofrun/PlayerLabels.h"
 #include "src/progression/endofrun/QuestsPage.h"
@@ -261,6 +262,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::PlayersPanel>("PlayersPanel");
   Layouts::RegisterPanel<hud::PlayersItem>("PlayersItem");
   Layouts::RegisterPanel<hud::ContinuePlayPanel>("ContinuePlayPanel");
+  Layouts::RegisterPanel<shop::NotEnoughCrystalsPanel>("NotEnoughCrystalsPanel");
 }
 
 }  // namespace

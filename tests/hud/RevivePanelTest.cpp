@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "realtime/RealtimeClient.h"
 #include "services/AdsMediationSdk.h"
@@ -142,16 +143,28 @@ TEST_F(Revive, ThirtyCrystalsReviveAndTheSecondDeathLosesTheRunAtOnce) {
   EXPECT_FALSE(panel->isShown());
 }
 
-TEST_F(Revive, TwentyNineCrystalsPublishThePurchaseFailure) {
+TEST_F(Revive, TwentyNineCrystalsOpenTheShopOverlayWhichHoldsTheCountdownUntilItCloses) {
   crystals = 29;
   Restarted();
   Die();
   ASSERT_TRUE(ShownAfterDeath());
+  world.RunFor(1.0);
   panel->TryReviveForCrystals();
   EXPECT_EQ(purchaseFails, 1);
   EXPECT_EQ(shop::Crystals::GetAllCrystals(), 29);
   EXPECT_TRUE(panel->isShown());
+  EXPECT_TRUE(panel->isShopShown());
+  EXPECT_TRUE(hud::RevivePanel::IsPaused());
   EXPECT_FALSE(hud::RevivePanel::IsRevived());
+  const float left = panel->curTime();
+  world.RunFor(10.0);
+  EXPECT_EQ(panel->curTime(), left) << "paused while the not-enough-crystals panel is open";
+  EXPECT_EQ(defeats, 0);
+  panel->transform().Find("shop/NotEnoughCrystals/frame/closeButton")->gameObject().GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_FALSE(hud::RevivePanel::IsPaused());
+  ASSERT_TRUE(world.RunUntil([&] { return defeats > 0; }, left + 0.5));
+  EXPECT_GT(engine::Time::time() - deathAt, 7.0 + 10.0) << "the paused seconds did not count";
 }
 
 TEST_F(Revive, AUsedReviveHoldsAfterARestart) {
