@@ -9,6 +9,7 @@
 #include "engine/Json.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "src/core/data/AddPerkEffect.h"
+#include "src/core/data/ApplyBuffEffect.h"
 #include "src/core/data/ChageShieldGameEffect.h"
 #include "src/core/data/ChangePlayerParamsEffect.h"
 #include "src/core/data/GameEffects.h"
@@ -18,10 +19,10 @@
 #include "src/core/data/HealEffect.h"
 #include "src/core/data/HealPercentEffect.h"
 #include "src/core/data/ManaRestoreEffect.h"
+#include "src/core/data/SpreadBuffEffect.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/CurrentBuffs.h"
-#include "src/effects/kinds/ApplyBuffEffect.h"
-#include "src/effects/kinds/SpreadBuffEffect.h"
+#include "src/effects/buffs/BuffAssets.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/Experience.h"
@@ -184,43 +185,45 @@ TEST_F(BuffsFixture, GoldComesByWorldLessTheIncrementHalfTheTimeAndManaByShare) 
   });
 }
 
+// The first world's buffs of the catalogue: Poison stacks on mobs, Rage is the rage potion's.
 TEST_F(BuffsFixture, BuffEffectGivesTheCriticalBuffOnlyForACriticalHitWithOne) {
   const std::int32_t mob = SpawnSceneObject("Mob");
   SpawnHero(0);
-  effects::BuffBase burn;
-  burn.name = "Burn";
-  effects::BuffBase scorch;
-  scorch.name = "Scorch";
   effects::ApplyBuffEffect effect;
-  effect.buff = &burn;
+  effect.name = "Test";
+  effect.buff = "Poison";
   struct Case {
     const char* what;
-    bool withCritBuff;
+    const char* critHitBuff;
     std::any data;
     const char* given;
   };
   const Case cases[] = {
-      {"critical hit record", true, std::any(skills::ProjectileHitArgs{true, 10, 0.5f}), "Scorch"},
-      {"boxed critical flag", true, std::any(true), "Scorch"},
-      {"plain hit", true, std::any(skills::ProjectileHitArgs{false, 10, 0.5f}), "Burn"},
-      {"critical without a critical buff", false, std::any(true), "Burn"},
-      {"data of another shape", true, std::any(3), "Burn"},
+      {"critical hit record", "Rage", std::any(skills::ProjectileHitArgs{true, 10, 0.5f}), "Rage"},
+      {"boxed critical flag", "Rage", std::any(true), "Rage"},
+      {"plain hit", "Rage", std::any(skills::ProjectileHitArgs{false, 10, 0.5f}), "Poison"},
+      {"critical without a critical buff", "", std::any(true), "Poison"},
+      {"data of another shape", "Rage", std::any(3), "Poison"},
+      {"critical buff the catalogue lacks", "NoSuchBuff", std::any(true), nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    effect.critHitBuff = c.withCritBuff ? &scorch : nullptr;
+    effect.critHitBuff = c.critHitBuff;
     In(0, [&] {
       auto* buffs = On<CurrentBuffs>(0, mob);
       buffs->RemoveAllBuffs();
       effect.Apply(Object(0, mob), nullptr, nullptr, c.data);
-      EXPECT_TRUE(buffs->HaveBuff(c.given));
-      EXPECT_EQ(buffs->HaveBuff("Burn") + buffs->HaveBuff("Scorch"), 1);
+      if (c.given) {
+        EXPECT_TRUE(buffs->HaveBuff(c.given));
+      }
+      EXPECT_EQ(buffs->HaveBuff("Poison") + buffs->HaveBuff("Rage"), c.given ? 1 : 0);
     });
   }
   // A client without a hero of its own gives nothing.
+  effect.critHitBuff = "";
   In(1, [&] {
     effect.Apply(Object(1, mob), nullptr, nullptr, {});
-    EXPECT_FALSE(On<CurrentBuffs>(1, mob)->HaveBuff("Burn"));
+    EXPECT_FALSE(On<CurrentBuffs>(1, mob)->HaveBuff("Poison"));
   });
 }
 
@@ -233,16 +236,55 @@ TEST_F(BuffsFixture, SpreadBuffReachesTheNeighboursInItsRadiusOnly) {
     Object(0, far).transform().set_position(engine::Vector3(3, 0, 0));
   });
   Wait(2 * kFrame);
-  effects::BuffBase poison;
-  poison.name = "Poison";
   effects::SpreadBuffEffect spread;
-  spread.buff = &poison;
+  spread.buff = "Poison";
   spread.spreadRadius = 2;
   spread.layer = 1u << engine::PhysicsLayers::Mob;
   In(0, [&] { spread.Apply(Object(0, center), nullptr, nullptr, {}); });
   EXPECT_FALSE(On<CurrentBuffs>(0, center)->HaveBuff("Poison"));
   EXPECT_TRUE(On<CurrentBuffs>(0, near)->HaveBuff("Poison"));
   EXPECT_FALSE(On<CurrentBuffs>(0, far)->HaveBuff("Poison"));
+
+  spread.buff = "NoSuchBuff";
+  In(0, [&] {
+    On<CurrentBuffs>(0, near)->RemoveAllBuffs();
+    spread.Apply(Object(0, center), nullptr, nullptr, {});
+    EXPECT_FALSE(On<CurrentBuffs>(0, near)->HaveBuff("NoSuchBuff"));
+  });
+}
+
+// Buff-giving effects are authored by buff name; every name the shipped effects give is in the
+// buff catalogue, so none of them is a silent no-op.
+TEST(GameEffectKinds, ShippedBuffEffectsNameCatalogueBuffs) {
+  const auto& catalogue = effects::BuffAssets::Get();
+  const engine::Json json = engine::Json::parse(R"({"effects": [
+      {"name": "Potion", "kind": "ApplyBuffEffect", "buff": "Rage", "critHitBuff": "Poison", "sprite": "P"},
+      {"name": "Cloud", "kind": "SpreadBuffEffect", "buff": "Poison", "spreadRadius": 3, "layer": 4096}]})");
+  const auto read = engine::DataReader(json, "e.json").As<effects::GameEffects>();
+  const auto* potion = dynamic_cast<const effects::ApplyBuffEffect*>(read.Find("Potion"));
+  ASSERT_NE(potion, nullptr);
+  EXPECT_EQ(potion->critHitBuff, "Poison");
+  EXPECT_EQ(potion->GetSprite(), "P");
+  const auto* cloud = dynamic_cast<const effects::SpreadBuffEffect*>(read.Find("Cloud"));
+  ASSERT_NE(cloud, nullptr);
+  EXPECT_EQ(cloud->layer, 4096u);
+
+  int giving = 0;
+  for (const auto& effect : effects::GameEffects::Get().all()) {
+    SCOPED_TRACE(effect->name);
+    if (const auto* apply = dynamic_cast<const effects::ApplyBuffEffect*>(effect.get())) {
+      ++giving;
+      EXPECT_NE(catalogue.Find(apply->buff), nullptr);
+      if (!apply->critHitBuff.empty()) {
+        EXPECT_NE(catalogue.Find(apply->critHitBuff), nullptr);
+      }
+    }
+    if (const auto* spreadEffect = dynamic_cast<const effects::SpreadBuffEffect*>(effect.get())) {
+      ++giving;
+      EXPECT_NE(catalogue.Find(spreadEffect->buff), nullptr);
+    }
+  }
+  EXPECT_GT(giving, 0);
 }
 
 }  // namespace

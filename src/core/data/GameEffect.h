@@ -41,6 +41,9 @@ class GameEffect {
   void SpawnFx(const engine::GameObject& target) const;
   // applySound, when set.
   void PlaySound() const;
+  // With showHint, the HUD's hint of the term for the target (isLocalHint passed on); the effects
+  // subsystem gives it, as the HUD is a feature.
+  void ShowHint(engine::GameObject* target, const std::string& term) const;
 };
 
 }  // namespace effects

@@ -5,6 +5,7 @@
 
 #include "engine/DataAssets.h"
 #include "src/core/data/AddPerkEffect.h"
+#include "src/core/data/ApplyBuffEffect.h"
 #include "src/core/data/ChageShieldGameEffect.h"
 #include "src/core/data/ChangePlayerParamsEffect.h"
 #include "src/core/data/GameEffect.h"
@@ -16,6 +17,7 @@
 #include "src/core/data/LearnSkillEffect.h"
 #include "src/core/data/ManaRestoreEffect.h"
 #include "src/core/data/RetributionExplosionEffect.h"
+#include "src/core/data/SpreadBuffEffect.h"
 
 namespace effects {
 
@@ -40,6 +42,8 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "ManaRestoreEffect") return Read<ManaRestoreEffect>(entry);
   if (kind == "GetAlchemistEssenceEffect") return Read<GetAlchemistEssenceEffect>(entry);
   if (kind == "RetributionExplosionEffect") return Read<RetributionExplosionEffect>(entry);
+  if (kind == "ApplyBuffEffect") return Read<ApplyBuffEffect>(entry);
+  if (kind == "SpreadBuffEffect") return Read<SpreadBuffEffect>(entry);
   if (kind == "LearnSkillEffect") return std::make_shared<LearnSkillEffect>();
   entry.Fail("kind", "no effect kind \"" + kind + "\"");
 }

@@ -20,6 +20,8 @@ class GameEffects {
   // nullptr when no asset has that name.
   const GameEffect* Find(std::string_view name) const;
   std::size_t size() const { return effects_.size(); }
+  // Every asset, in file order.
+  const std::vector<std::shared_ptr<const GameEffect>>& all() const { return effects_; }
 
  private:
   std::vector<std::shared_ptr<const GameEffect>> effects_;

@@ -1,18 +1,18 @@
 #pragma once
 #include <string>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/GameEffect.h"
 
 namespace effects {
 
-class BuffBase;
-
 // Gives its buff to the target, or critHitBuff on a critical hit. Buffs are local: every client
-// that applies the effect gives its own copy, for a bot hero the master only.
+// that applies the effect gives its own copy, for a bot hero the master only. The buffs are named
+// assets of the buff catalogue; a name it lacks is logged and gives nothing.
 class ApplyBuffEffect final : public GameEffect {
  public:
-  const BuffBase* buff = nullptr;
-  const BuffBase* critHitBuff = nullptr;
+  std::string buff;
+  std::string critHitBuff;
   std::string buffSound;  // played at the target on every client
   float soundDelay = 0.2f;
   std::string sprite;
@@ -21,6 +21,16 @@ class ApplyBuffEffect final : public GameEffect {
   void Apply(engine::GameObject& affectedObject, engine::GameObject* affectingObject, engine::GameObject* owner,
              const std::any& data) const override;
   std::string_view GetSprite() const override { return sprite; }
+
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Opt("buff", &ApplyBuffEffect::buff),
+        engine::Opt("critHitBuff", &ApplyBuffEffect::critHitBuff),
+        engine::Opt("buffSound", &ApplyBuffEffect::buffSound),
+        engine::Opt("soundDelay", &ApplyBuffEffect::soundDelay),
+        engine::Opt("sprite", &ApplyBuffEffect::sprite),
+    };
+  }
 };
 
 }  // namespace effects
