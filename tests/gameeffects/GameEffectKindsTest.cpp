@@ -14,14 +14,18 @@
 #include "src/core/data/ChangePlayerParamsEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/GetGoldEffect.h"
+#include "src/core/data/GetResourceEffect.h"
+#include "src/core/data/GetTokenEffect.h"
 #include "src/hud/HeroUI.h"
 #include "src/core/data/GetXpEffect.h"
 #include "src/core/data/HealEffect.h"
 #include "src/core/data/HealPercentEffect.h"
 #include "src/core/data/ManaRestoreEffect.h"
+#include "src/core/data/RandomPerksEffect.h"
 #include "src/core/data/SpreadBuffEffect.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/CurrentBuffs.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/effects/buffs/BuffAssets.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
@@ -30,7 +34,10 @@
 #include "src/run/GameModeController.h"
 #include "src/shop/GoldController.h"
 #include "src/player/stats/PlayerParams.h"
+#include "src/perks/LevelUpPanelEvents.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/shop/TokenEvents.h"
+#include "src/skills/core/SkillResource.h"
 #include "src/skills/projectiles/ProjectileHitArgs.h"
 #include "tests/gameeffects/BuffsFixture.h"
 
@@ -182,6 +189,51 @@ TEST_F(BuffsFixture, GoldComesByWorldLessTheIncrementHalfTheTimeAndManaByShare) 
     potion.manaPercent = 0.25f;
     potion.Apply(Object(0, hero), nullptr, nullptr, {});
     EXPECT_FLOAT_EQ(mana.curValue(), 50);
+  });
+}
+
+TEST_F(BuffsFixture, PickupKindsGiveTokensResourceAndAPerkChoiceToTheirOwnTarget) {
+  const std::int32_t hero = SpawnHero(0);
+  const std::int32_t other = SpawnHero(1);
+  struct Counts {
+    int gold = 0;
+    int simple = 0;
+    int perkChoices = 0;
+  } counts;
+  In(0, [&] {
+    Counts* c = &counts;
+    auto& bus = core::GlobalEventManager::Get();
+    bus.GetEvent<shop::OnGoldTokensGetEvent>().Subscribe(
+        shop::OnGoldTokensGetEvent::Handler::Bind(this, [c](const int& n) { c->gold += n; }));
+    bus.GetEvent<shop::OnSimpleTokensGetEvent>().Subscribe(
+        shop::OnSimpleTokensGetEvent::Handler::Bind(this, [c](const int& n) { c->simple += n; }));
+    bus.GetEvent<perks::OnRandomPerksGenerateEffect>().Subscribe(
+        perks::OnRandomPerksGenerateEffect::Handler::Bind(this, [c] { ++c->perkChoices; }));
+
+    effects::GetTokenEffect tokens;
+    tokens.count = 3;
+    tokens.Apply(Object(0, hero), nullptr, nullptr, {});
+    tokens.goldToken = true;
+    tokens.count = 2;
+    tokens.Apply(Object(0, hero), nullptr, nullptr, {});
+    EXPECT_EQ(counts.simple, 3);
+    EXPECT_EQ(counts.gold, 2);
+
+    // Only the own hero is offered the choice.
+    effects::RandomPerksEffect choice;
+    choice.Apply(Object(0, other), nullptr, nullptr, {});
+    EXPECT_EQ(counts.perkChoices, 0);
+    choice.Apply(Object(0, hero), nullptr, nullptr, {});
+    EXPECT_EQ(counts.perkChoices, 1);
+
+    auto& resource = Object(0, hero).AddComponent<skills::SkillResource>();
+    resource.SetValues(10, 50, 1, 0, 1);
+    effects::GetResourceEffect fill;
+    fill.resourceVal = 25;
+    fill.Apply(Object(0, hero), nullptr, nullptr, {});
+    EXPECT_FLOAT_EQ(resource.curValue(), 35);
+    fill.Apply(Object(0, hero), nullptr, nullptr, {});
+    EXPECT_FLOAT_EQ(resource.curValue(), 50);
   });
 }
 

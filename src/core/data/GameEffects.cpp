@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/DataAssets.h"
+#include "src/core/data/AddInventoryItemEffect.h"
 #include "src/core/data/AddPerkEffect.h"
 #include "src/core/data/ApplyBuffEffect.h"
 #include "src/core/data/ChageShieldGameEffect.h"
@@ -11,11 +12,16 @@
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GetAlchemistEssenceEffect.h"
 #include "src/core/data/GetGoldEffect.h"
+#include "src/core/data/GetResourceEffect.h"
+#include "src/core/data/GetTokenEffect.h"
 #include "src/core/data/GetXpEffect.h"
 #include "src/core/data/HealEffect.h"
 #include "src/core/data/HealPercentEffect.h"
+#include "src/core/data/LearnPrivateSkillEffect.h"
 #include "src/core/data/LearnSkillEffect.h"
 #include "src/core/data/ManaRestoreEffect.h"
+#include "src/core/data/RandomPerksEffect.h"
+#include "src/core/data/RemoveSkillEffect.h"
 #include "src/core/data/RetributionExplosionEffect.h"
 #include "src/core/data/SpreadBuffEffect.h"
 
@@ -44,6 +50,12 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "RetributionExplosionEffect") return Read<RetributionExplosionEffect>(entry);
   if (kind == "ApplyBuffEffect") return Read<ApplyBuffEffect>(entry);
   if (kind == "SpreadBuffEffect") return Read<SpreadBuffEffect>(entry);
+  if (kind == "GetTokenEffect") return Read<GetTokenEffect>(entry);
+  if (kind == "GetResourceEffect") return Read<GetResourceEffect>(entry);
+  if (kind == "RemoveSkillEffect") return Read<RemoveSkillEffect>(entry);
+  if (kind == "AddInventoryItemEffect") return Read<AddInventoryItemEffect>(entry);
+  if (kind == "RandomPerksEffect") return std::make_shared<RandomPerksEffect>();
+  if (kind == "LearnPrivateSkillEffect") return std::make_shared<LearnPrivateSkillEffect>();
   if (kind == "LearnSkillEffect") return std::make_shared<LearnSkillEffect>();
   entry.Fail("kind", "no effect kind \"" + kind + "\"");
 }
