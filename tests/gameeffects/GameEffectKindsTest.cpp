@@ -7,10 +7,13 @@
 
 #include "engine/DataAssets.h"
 #include "engine/Json.h"
+#include "engine/World.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "src/core/data/AddPerkEffect.h"
 #include "src/core/data/ApplyBuffEffect.h"
 #include "src/core/data/ChageShieldGameEffect.h"
+#include "src/core/data/DamageEffect.h"
+#include "src/core/data/DamageEffectFromWeapon.h"
 #include "src/core/data/ChangePlayerParamsEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/GetGoldEffect.h"
@@ -27,6 +30,7 @@
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/effects/buffs/BuffAssets.h"
+#include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/Experience.h"
@@ -40,6 +44,7 @@
 #include "src/skills/core/SkillResource.h"
 #include "src/skills/projectiles/ProjectileHitArgs.h"
 #include "tests/gameeffects/BuffsFixture.h"
+#include "tests/support/TestWorld.h"
 
 namespace effects_tests {
 namespace {
@@ -235,6 +240,104 @@ TEST_F(BuffsFixture, PickupKindsGiveTokensResourceAndAPerkChoiceToTheirOwnTarget
     fill.Apply(Object(0, hero), nullptr, nullptr, {});
     EXPECT_FLOAT_EQ(resource.curValue(), 50);
   });
+}
+
+TEST(GameEffectKinds, DamageAddsItsPartsWithinOneAndMaxDamage) {
+  struct Case {
+    const char* what;
+    int damage;
+    float skillDamageCoeff;
+    float damageMult;
+    float damageHealthPercent;
+    int amount;
+  };
+  const Case cases[] = {
+      {"a share of the target's maximum health", 0, 0, 1, 0.1f, 50},
+      {"a total of 0 hits for 1", 0, 0.001f, 1, 0, 1},
+      {"capped at the maximum", 1500, 0, 1, 0, 1000},
+      {"skill part and flat damage, multiplied", 10, 0.5f, 2, 0, 120},
+      {"no part that hits", 0, 0, 1, 0, 0},
+  };
+  testing_support::TestWorld world;
+  engine::ContextScope scope(world.client(0));
+  engine::GameObject& target = engine::GameObject::Create("Target");
+  target.AddComponent<player::PlayerParams>().maxHp.baseValue = 500;
+  engine::GameObject& caster = engine::GameObject::Create("Caster");
+  caster.AddComponent<player::PlayerParams>().skillPower.baseValue = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    effects::DamageEffect hit;
+    hit.damage = c.damage;
+    hit.skillDamageCoeff = c.skillDamageCoeff;
+    hit.damageMult = c.damageMult;
+    hit.damageHealthPercent = c.damageHealthPercent;
+    EXPECT_EQ(hit.Amount(target, &caster), c.amount);
+  }
+}
+
+TEST_F(BuffsFixture, DamageKindsHitAfterTheirDelayOnlyATargetThatIsStillThere) {
+  const std::int32_t mob = SpawnSceneObject("Mob");
+  const std::int32_t gone = SpawnSceneObject("Mob");
+  effects::DamageEffect hit;
+  hit.damage = 30;
+  hit.skillDamageCoeff = 0;
+  hit.damageDelay = 0.5f;
+  effects::DamageEffectFromWeapon share;
+  share.damageWeaponPercent = 0.5f;
+  share.damageDelay = 0.5f;
+  auto health = [&](std::int32_t id) { return In(0, [&] { return On<player::MobHealth>(0, id)->health(); }); };
+  const int full = health(mob);
+  In(0, [&] {
+    hit.Apply(Object(0, mob), nullptr, nullptr, {});
+    share.Apply(Object(0, mob), nullptr, nullptr, std::any(skills::ProjectileHitArgs{true, 40, 0.5f}));
+    // Without a hit record the weapon's share is 0.
+    share.Apply(Object(0, mob), nullptr, nullptr, {});
+    hit.Apply(Object(0, gone), nullptr, nullptr, {});
+    engine::Destroy(Object(0, gone));
+  });
+  Wait(0.4);
+  EXPECT_EQ(health(mob), full);
+  Wait(0.2);
+  EXPECT_EQ(health(mob), full - 30 - 20);
+}
+
+TEST_F(BuffsFixture, ChanceAndPeriodicKindsApplyTheEffectTheyName) {
+  const engine::Json json = engine::Json::parse(R"({"effects": [
+      {"name": "Mend", "kind": "HealEffect", "healValue": 10},
+      {"name": "Lucky", "kind": "ChanceApplyEffect", "chance": 0.3, "gameEffect": "Mend"},
+      {"name": "Regen", "kind": "PeriodicalEffect", "applyingEffect": "Mend", "duration": 3, "periodTime": 1},
+      {"name": "Once", "kind": "PeriodicalEffect", "applyingEffect": "Mend", "duration": 3, "periodTime": 5}]})");
+  const auto read = engine::DataReader(json, "e.json").As<effects::GameEffects>();
+  const std::int32_t hero = SpawnHero(0, 1000);
+  auto healed = [&](const char* effect, std::any data) {
+    return In(0, [&] {
+      auto* health = On<player::PlayerHealth>(0, hero);
+      health->SetHealth(100);
+      read.Find(effect)->Apply(Object(0, hero), nullptr, nullptr, data);
+      return health->health() - 100;
+    });
+  };
+  EXPECT_EQ(healed("Lucky", std::any(skills::ProjectileHitArgs{false, 5, 0.3f})), 10) << "a roll equal to the chance";
+  EXPECT_EQ(healed("Lucky", std::any(skills::ProjectileHitArgs{false, 5, 0.31f})), 0);
+  EXPECT_EQ(healed("Lucky", {}), 10) << "no hit record rolls 0";
+
+  struct Case {
+    const char* effect;
+    int ticks;
+  };
+  for (const Case c : {Case{"Regen", 3}, Case{"Once", 1}}) {
+    SCOPED_TRACE(c.effect);
+    EXPECT_EQ(healed(c.effect, {}), 10) << "the first tick is at once";
+    Wait(3.5);
+    EXPECT_EQ(In(0, [&] { return On<player::PlayerHealth>(0, hero)->health(); }), 100 + 10 * c.ticks);
+  }
+
+  for (const char* bad : {R"({"effects": [{"name": "L", "kind": "ChanceApplyEffect", "chance": 1, "gameEffect": "None"}]})",
+                          R"({"effects": [{"name": "L", "kind": "PeriodicalEffect", "duration": 1, "applyingEffect": "L"}]})"}) {
+    SCOPED_TRACE(bad);
+    const engine::Json file = engine::Json::parse(bad);
+    EXPECT_THROW((void)engine::DataReader(file, "e.json").As<effects::GameEffects>(), engine::DataError);
+  }
 }
 
 // The first world's buffs of the catalogue: Poison stacks on mobs, Rage is the rage potion's.

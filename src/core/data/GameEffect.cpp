@@ -8,6 +8,8 @@ namespace effects {
 
 void GameEffect::Apply(engine::GameObject&, engine::GameObject*, engine::GameObject*, const std::any&) const {}
 
+void GameEffect::LinkEffects(const engine::DataReader&, const GameEffects&) {}
+
 void GameEffect::SpawnFx(const engine::GameObject& target) const {
   if (applyFx.empty()) return;
   if (engine::GameObject* fx = core::PoolsManager::Inst(applyFx, target.transform().position(), target.transform().rotation())) {

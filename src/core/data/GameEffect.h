@@ -4,10 +4,13 @@
 #include <string_view>
 
 namespace engine {
+class DataReader;
 class GameObject;
-}
+}  // namespace engine
 
 namespace effects {
+
+class GameEffects;
 
 // A data-driven effect asset, known by its asset name; effectName is its key (level-up pool, run
 // save, lock flag "_locked") and effectDescription the term of its description. The asset is
@@ -36,6 +39,9 @@ class GameEffect {
                      engine::GameObject* owner, const std::any& data) const;
   // The icon; empty for kinds without one.
   virtual std::string_view GetSprite() const { return {}; }
+  // A kind that applies other effects of the file resolves them here, once the file is read; an
+  // unknown name fails the file.
+  virtual void LinkEffects(const engine::DataReader& entry, const GameEffects& effects);
 
   // applyFx at the target for fxLifeTime seconds, when set.
   void SpawnFx(const engine::GameObject& target) const;

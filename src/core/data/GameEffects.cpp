@@ -2,13 +2,17 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/DataAssets.h"
 #include "src/core/data/AddInventoryItemEffect.h"
 #include "src/core/data/AddPerkEffect.h"
 #include "src/core/data/ApplyBuffEffect.h"
 #include "src/core/data/ChageShieldGameEffect.h"
+#include "src/core/data/ChanceApplyEffect.h"
 #include "src/core/data/ChangePlayerParamsEffect.h"
+#include "src/core/data/DamageEffect.h"
+#include "src/core/data/DamageEffectFromWeapon.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GetAlchemistEssenceEffect.h"
 #include "src/core/data/GetGoldEffect.h"
@@ -20,6 +24,7 @@
 #include "src/core/data/LearnPrivateSkillEffect.h"
 #include "src/core/data/LearnSkillEffect.h"
 #include "src/core/data/ManaRestoreEffect.h"
+#include "src/core/data/PeriodicalEffect.h"
 #include "src/core/data/RandomPerksEffect.h"
 #include "src/core/data/RemoveSkillEffect.h"
 #include "src/core/data/RetributionExplosionEffect.h"
@@ -56,6 +61,10 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "AddInventoryItemEffect") return Read<AddInventoryItemEffect>(entry);
   if (kind == "RandomPerksEffect") return std::make_shared<RandomPerksEffect>();
   if (kind == "LearnPrivateSkillEffect") return std::make_shared<LearnPrivateSkillEffect>();
+  if (kind == "DamageEffect") return Read<DamageEffect>(entry);
+  if (kind == "DamageEffectFromWeapon") return Read<DamageEffectFromWeapon>(entry);
+  if (kind == "ChanceApplyEffect") return Read<ChanceApplyEffect>(entry);
+  if (kind == "PeriodicalEffect") return Read<PeriodicalEffect>(entry);
   if (kind == "LearnSkillEffect") return std::make_shared<LearnSkillEffect>();
   entry.Fail("kind", "no effect kind \"" + kind + "\"");
 }
@@ -67,6 +76,7 @@ const GameEffects& GameEffects::Get() { return engine::DataAssets::Load<GameEffe
 GameEffects GameEffects::FromData(const engine::DataReader& reader) {
   GameEffects result;
   std::set<std::string> names;
+  std::vector<std::shared_ptr<GameEffect>> read;
   const engine::DataReader list = reader.Child("effects");
   for (std::size_t i = 0; i < list.size(); ++i) {
     const engine::DataReader entry = list.At(i);
@@ -83,9 +93,20 @@ GameEffects GameEffects::FromData(const engine::DataReader& reader) {
     effect->useOnes = entry.Optional("useOnes", false);
     effect->isForMainProjectile = entry.Optional("isForMainProjectile", false);
     if (!names.insert(effect->name).second) entry.Fail("name", "another effect has this name");
+    read.push_back(effect);
     result.effects_.push_back(std::move(effect));
   }
+  for (std::size_t i = 0; i < read.size(); ++i) read[i]->LinkEffects(list.At(i), result);
   return result;
+}
+
+const GameEffect& GameEffects::Ref(const engine::DataReader& entry, std::string_view field,
+                                    const GameEffect& from) const {
+  const std::string name = entry.Required<std::string>(field);
+  const GameEffect* found = Find(name);
+  if (!found) entry.Fail(field, "no effect named \"" + name + "\"");
+  if (found == &from) entry.Fail(field, "an effect does not apply itself");
+  return *found;
 }
 
 const GameEffect* GameEffects::Find(std::string_view name) const {

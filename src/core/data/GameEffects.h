@@ -19,6 +19,9 @@ class GameEffects {
 
   // nullptr when no asset has that name.
   const GameEffect* Find(std::string_view name) const;
+  // The effect the entry's field names, for a kind that applies it; an unknown name, or from
+  // itself, fails the file.
+  const GameEffect& Ref(const engine::DataReader& entry, std::string_view field, const GameEffect& from) const;
   std::size_t size() const { return effects_.size(); }
   // Every asset, in file order.
   const std::vector<std::shared_ptr<const GameEffect>>& all() const { return effects_; }
