@@ -12,6 +12,7 @@
 #include "src/core/data/AddPerkEffect.h"
 #include "src/core/data/ApplyBuffEffect.h"
 #include "src/core/data/ChageShieldGameEffect.h"
+#include "src/core/data/ChainEffect.h"
 #include "src/core/data/DamageEffect.h"
 #include "src/core/data/DamageEffectFromWeapon.h"
 #include "src/core/data/ChangePlayerParamsEffect.h"
@@ -338,6 +339,42 @@ TEST_F(BuffsFixture, ChanceAndPeriodicKindsApplyTheEffectTheyName) {
     const engine::Json file = engine::Json::parse(bad);
     EXPECT_THROW((void)engine::DataReader(file, "e.json").As<effects::GameEffects>(), engine::DataError);
   }
+}
+
+TEST_F(BuffsFixture, ChainJumpsToTheNearestWithinItsRadiusAndHitsEachJumpForLess) {
+  const std::int32_t first = SpawnSceneObject("Mob");
+  const std::int32_t near = SpawnSceneObject("Mob");
+  const std::int32_t mid = SpawnSceneObject("Mob");
+  const std::int32_t far = SpawnSceneObject("Mob");
+  const std::int32_t lone = SpawnSceneObject("Mob");
+  In(0, [&] {
+    Object(0, near).transform().set_position(engine::Vector3(1, 0, 0));
+    Object(0, mid).transform().set_position(engine::Vector3(0, 0, 1.5f));
+    Object(0, far).transform().set_position(engine::Vector3(3, 0, 0));
+    Object(0, lone).transform().set_position(engine::Vector3(50, 0, 0));
+  });
+  Wait(2 * kFrame);
+  effects::ChainEffect chain;
+  chain.chainBranches = 2;
+  chain.radius = 2;
+  chain.targetLayer = 1u << engine::PhysicsLayers::Mob;
+  const std::any record = skills::ProjectileHitArgs{false, 100, 0.5f};
+  const int full = In(0, [&] { return On<player::MobHealth>(0, first)->health(); });
+  auto lost = [&](std::int32_t id) { return full - On<player::MobHealth>(0, id)->health(); };
+  In(0, [&] {
+    chain.Apply(Object(0, first), nullptr, nullptr, record);
+    // A tenth of the hit's 100 for the first target, half of that for each jump.
+    EXPECT_EQ(lost(first), 10);
+    EXPECT_EQ(lost(near), 5);
+    EXPECT_EQ(lost(mid), 5);
+    EXPECT_EQ(lost(far), 0);
+
+    chain.Apply(Object(0, lone), nullptr, nullptr, record);
+    EXPECT_EQ(lost(lone), 0) << "no neighbour, no chain";
+    chain.applyOnSingleTarget = true;
+    chain.Apply(Object(0, lone), nullptr, nullptr, {});
+    EXPECT_EQ(lost(lone), 10) << "without a hit record the chain hits for 10";
+  });
 }
 
 // The first world's buffs of the catalogue: Poison stacks on mobs, Rage is the rage potion's.

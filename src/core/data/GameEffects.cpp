@@ -9,6 +9,7 @@
 #include "src/core/data/AddPerkEffect.h"
 #include "src/core/data/ApplyBuffEffect.h"
 #include "src/core/data/ChageShieldGameEffect.h"
+#include "src/core/data/ChainEffect.h"
 #include "src/core/data/ChanceApplyEffect.h"
 #include "src/core/data/ChangePlayerParamsEffect.h"
 #include "src/core/data/DamageEffect.h"
@@ -61,6 +62,7 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "AddInventoryItemEffect") return Read<AddInventoryItemEffect>(entry);
   if (kind == "RandomPerksEffect") return std::make_shared<RandomPerksEffect>();
   if (kind == "LearnPrivateSkillEffect") return std::make_shared<LearnPrivateSkillEffect>();
+  if (kind == "ChainEffect") return Read<ChainEffect>(entry);
   if (kind == "DamageEffect") return Read<DamageEffect>(entry);
   if (kind == "DamageEffectFromWeapon") return Read<DamageEffectFromWeapon>(entry);
   if (kind == "ChanceApplyEffect") return Read<ChanceApplyEffect>(entry);
