@@ -20,6 +20,7 @@
 #include "src/effects/buffs/BuffAssets.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/effects/buffs/FearPlayerBuff.h"
+#include "src/effects/fx/FootDust.h"
 #include "src/heroes/HeroLook.h"
 #include "src/perks/AlchemistBottleVoidZone.h"
 #include "src/perks/AlchemistPoisonBottle.h"
@@ -74,6 +75,7 @@ constexpr engine::Color kPoisonZoneColor{0.45f, 0.9f, 0.2f, 0.35f};
 constexpr float kBottleSpeed = 15.0f;
 constexpr float kPoisonZoneRadius = 9.0f;
 constexpr engine::Color kEssenceColor{0.7f, 0.3f, 0.95f};
+constexpr engine::Color kDustColor{0.75f, 0.68f, 0.55f, 0.6f};
 // The ultimate resource: from empty to full in 50 steps of a second while the hero keeps hitting.
 constexpr float kUltMax = 100.0f;
 constexpr float kUltStepTime = 1.0f;
@@ -130,6 +132,7 @@ void BuildHeroBody(engine::GameObject& go) {
   auto& models = go.AddComponent<player::ChangeModelController>();
   models.set_mainModel(&model);
   models.set_models({&lizard});
+  go.AddComponent<effects::FootDust>().SetDust("FootDust", nullptr);
   engine::GameObject& hpBar = engine::GameObject::Create("HpBar", &go.transform());
   auto& visibility = go.AddComponent<run::PlayerVisibilityController>();
   visibility.set_playerModel(&model);
@@ -151,6 +154,15 @@ void RegisterRunTemplates() {
     go.AddComponent<engine::NavMeshAgent>().set_speed(kHeroSpeed);
     go.AddComponent<engine::bt::BehaviourTree>();
     go.AddComponent<bots::Bot>();
+  });
+  // A puff under a walking hero's feet, pooled.
+  engine::TemplateRegistry::Get().Register("FootDust", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    auto& dust = go.AddComponent<engine::ParticleSystem>();
+    dust.set_startColor(kDustColor);
+    dust.set_loop(false);
+    dust.set_duration(0.3f);
+    dust.set_startLifetime(0.6f);
   });
   engine::TemplateRegistry::Get().Register("AngelJusticeZone", [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
@@ -18,6 +19,7 @@
 #include "src/effects/buffs/GroupBuff.h"
 #include "src/effects/buffs/PoisonBuff.h"
 #include "src/effects/buffs/RigorBuff.h"
+#include "src/effects/buffs/ScorchBuff.h"
 #include "src/effects/buffs/SettedHealBuff.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
@@ -263,6 +265,43 @@ TEST_F(BuffsFixture, PerkGroupAndFearBuffsUndoWhatTheyDid) {
   In(0, [&] { On<player::PlayerHealth>(0, hero)->Damage(1000, -1, nullptr, {0, 0, 0}, false, false, nullptr); });
   Wait(0.2);
   EXPECT_FALSE(controller->isPlayerDisable()) << "a dead hero stayed without control";
+}
+
+}  // namespace
+}  // namespace effects_tests
+
+namespace effects_tests {
+namespace {
+
+TEST(ScorchBuffFan, ProjectilesSpreadEvenlyAroundStraightAhead) {
+  struct Case {
+    std::int32_t count;
+    float angle;
+    std::vector<float> angles;
+  };
+  for (const Case& c : {Case{3, 45, {-45, 0, 45}}, Case{1, 0, {0}}, Case{1, 45, {0}}, Case{2, 30, {-15, 15}}}) {
+    EXPECT_EQ(effects::ScorchBuff::FanAngles(c.count, c.angle), c.angles) << c.count << " at " << c.angle;
+  }
+}
+
+// The mark's death handler outlives the buff the death ends for that one notification only.
+TEST_F(BuffsFixture, ScorchOfAnImprovedOwnerLeavesNoDeathHandlerBehind) {
+  const std::int32_t mob = SpawnSceneObject("Mob");
+  const std::int32_t hero = SpawnHero(0);
+  In(0, [&] {
+    On<player::PlayerPerks>(0, hero)->AddPerk(PerkType::improved_scorch, 1, true);
+    auto* health = On<player::MobHealth>(0, mob);
+    const std::size_t before = health->onDie.count();
+    effects::ScorchBuff scorch = Named<effects::ScorchBuff>("Scorch", false);
+    scorch.duration = 10;
+    ASSERT_NE(BuffBase::AddBuff(scorch, Object(0, mob), nullptr, &Object(0, hero),
+                                std::any(skills::ProjectileHitArgs{false, 30, 0.5f})),
+              nullptr);
+    EXPECT_GT(health->onDie.count(), before);
+    health->KillMob(engine::Vector3(0));
+    EXPECT_FALSE(On<effects::CurrentBuffs>(0, mob)->HaveBuff("Scorch"));
+    EXPECT_EQ(health->onDie.count(), before);
+  });
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "src/effects/buffs/PoisonBuff.h"
 #include "src/effects/buffs/PumpkinTrickBuff.h"
 #include "src/effects/buffs/RigorBuff.h"
+#include "src/effects/buffs/ScorchBuff.h"
 #include "src/effects/buffs/SettedHealBuff.h"
 #include "src/effects/buffs/ShadowsBuff.h"
 #include "src/effects/buffs/ShieldBuff.h"
@@ -68,6 +69,7 @@ constexpr std::pair<std::string_view, Reader> kKinds[] = {
     Kind<GroupBuff>("GroupBuff"),
     Kind<DisablePlayerBuff>("DisablePlayerBuff"),
     Kind<ShadowsBuff>("ShadowsBuff"),
+    Kind<ScorchBuff>("ScorchBuff"),
 };
 
 std::shared_ptr<BuffBase> ReadKind(const engine::DataReader& entry) {
