@@ -9,6 +9,8 @@
 #include "realtime/RealtimeClient.h"
 #include "src/hud/PhotonStatisticPanel.h"
 #include "src/hud/PhotonStatisticRow.h"
+#include "src/core/data/GameEffect.h"
+#include "src/core/data/GameEffects.h"
 #include "src/hud/PlayersPanel.h"
 #include "src/hud/RevivePanel.h"
 #include "src/mobskills/BossCooldownText.h"
@@ -126,6 +128,13 @@ void RunMoment::Update() {
   if (moment_ == "run-quests") {
     MoveQuests();
     run::GameManager::Get().GameOver(false);
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "potion-drunk") {
+    if (const effects::GameEffect* potion = effects::GameEffects::Get().Find("RagePotion")) {
+      potion->Apply(hero->gameObject(), nullptr, nullptr, {});
+    }
     engine::Destroy(gameObject());
     return;
   }

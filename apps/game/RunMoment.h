@@ -11,11 +11,12 @@
 // "boss-cooldown" (the summoned boss dies at once and its arena's cooldown counts down), "run-quests"
 // (quests moved in a lost run: the statistic panel's quest pages), "network-statistics" (the network
 // statistics overlay toggled on, until it has a row for each player of the room), "party-open" (the
-// party panel opened).
+// party panel opened), "potion-drunk" (the hero drinks a rage potion: its buff icon and list entry).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 7> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
-                                                              "run-quests", "network-statistics", "party-open"};
+  static constexpr std::array<std::string_view, 8> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+                                                              "run-quests", "network-statistics", "party-open",
+                                                              "potion-drunk"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
+#include "engine/ui/UiBuilder.h"
+#include "src/hud/MobBuffPanel.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/run/GameManager.h"
@@ -12,6 +14,10 @@ namespace hud {
 
 void MobHealthBar::Awake() {
   HealthBar::Awake();
+  engine::UiBuilder buffs = engine::UiBuilder(content()).Child("buffPanel");
+  buffs.Anchor({{0.5f, 1}, {0.5f, 1}, {0.5f, 0}}).Size(engine::Vector2(kWidth * 2, 20)).At(engine::Vector2(0, 4))
+      .Row(2, engine::TextAnchor::LowerCenter);
+  buffPanel_ = &buffs.object().AddComponent<MobBuffPanel>();
   subs_.Add<core::PlayerLevelUpEvent>(this, &MobHealthBar::OnLevelUp);
 }
 
@@ -48,6 +54,8 @@ void MobHealthBar::Apply(const MobLevelBorders::Look& look) {
 void MobHealthBar::SetMobHealth(player::MobHealth& health) {
   health_ = &health;
   timeToHide_ = 0;
+  // A pooled bar comes back from another mob: its icons were that mob's.
+  if (MobBuffPanel* buffs = buffPanel_.get()) buffs->Clear();
   Place();
 }
 

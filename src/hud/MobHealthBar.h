@@ -14,6 +14,8 @@ class MobHealth;
 
 namespace hud {
 
+class MobBuffPanel;
+
 // The bar over a mob or a boss, taken from the world canvas' pool: stands over the mob's bar point,
 // follows its hit points and level every frame, and hides once the mob is dead or its bar is
 // hidden; a mob gone from the scene for over kTimeToHide seconds has its bar hidden. Its look
@@ -32,6 +34,8 @@ class MobHealthBar final : public HealthBar {
   // The mob the bar stands over; placed there at once.
   void SetMobHealth(player::MobHealth& health);
   player::MobHealth* mobHealth() const { return health_.get(); }
+  // Over the bar: the local player's buffs on the mob.
+  MobBuffPanel* buffPanel() const { return buffPanel_.get(); }
 
   // The mob's level, and the look it takes against the own hero's level.
   void SetBar(int level) override;
@@ -45,6 +49,7 @@ class MobHealthBar final : public HealthBar {
   void Place();
 
   engine::Ref<player::MobHealth> health_;
+  engine::Ref<MobBuffPanel> buffPanel_;
   const MobLevelBorders* levelBorders_ = &MobLevelBorders::Default();
   bool useRegularBar_ = false;
   int mobLevel_ = 0;

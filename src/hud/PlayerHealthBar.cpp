@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/hud/BuffPanel.h"
 #include "src/ui/WorldCanvasDrawer.h"
 
 namespace hud {
@@ -19,6 +20,7 @@ constexpr engine::Color kItemResourceColor{0.75f, 0.85f, 0.95f};
 constexpr engine::Color kBadgeColor{0.15f, 0.12f, 0.2f, 0.9f};
 
 engine::UiBuilder::Anchors Above(float x) { return {{x, 1}, {x, 1}, {0.5f, 0}}; }
+constexpr engine::UiBuilder::Anchors kBelow{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}};
 
 engine::Text& Counter(const engine::UiBuilder& panel, engine::Color color) {
   engine::UiBuilder text = panel.Child("text");
@@ -52,6 +54,10 @@ void PlayerHealthBar::Awake() {
   stacksBg_ = &stacks.object();
   stacksText_ = &Counter(stacks, engine::Color::white);
   resourceBar_.Build(content().transform());
+  engine::UiBuilder buffs = bar.Child("buffPanel");
+  buffs.Anchor(kBelow).Size(engine::Vector2(kWidth * 2, 28)).At(engine::Vector2(0, -6))
+      .Row(2, engine::TextAnchor::UpperCenter);
+  buffPanel_ = &buffs.object().AddComponent<BuffPanel>();
   BuildNumbersPanel();
 }
 

@@ -15,9 +15,11 @@ class Text;
 
 namespace hud {
 
+class BuffPanel;
+
 // A hero's bar: hit points, name and level for the other players' heroes, master and crown icons,
 // the shield, the perk's resource bar, the stack badge, and the gold and item resource the hero
-// picked up, which stand on the canvas' numbers layer over every bar.
+// picked up, which stand on the canvas' numbers layer over every bar; under it the own hero's buff icons.
 class PlayerHealthBar final : public HealthBar {
  public:
   // Over the hero's feet, in world units.
@@ -78,6 +80,7 @@ class PlayerHealthBar final : public HealthBar {
   engine::GameObject* stacksBg() const { return stacksBg_.get(); }
   engine::Text* stacksText() const { return stacksText_.get(); }
   engine::RectTransform* numbersPanel() const { return numbersPanel_.get(); }
+  BuffPanel* buffPanel() const { return buffPanel_.get(); }
 
  private:
   void BuildNumbersPanel();
@@ -95,6 +98,7 @@ class PlayerHealthBar final : public HealthBar {
   engine::Ref<engine::Text> itemResourceText_;
   engine::Ref<engine::GameObject> player_;
   ResourceBar resourceBar_;
+  engine::Ref<BuffPanel> buffPanel_;
   bool isLocal_ = false;
   std::string otherPlayerSprite_ = "OtherPlayerHp";
   engine::Color levelColor_ = engine::Color::white;

@@ -104,6 +104,7 @@
 #include "src/progression/endofrun/StatisticPanelQuestSlot.h"
 #include "src/progression/endofrun/StatisticPanelQuests.h"
 #include "src/progression/quests/DailyQuestsTimer.h"
+#include "src/hud/BuffsPanelController.h"
 #include "src/hud/GuildLevelPanel.h"
 #include "src/hud/HeroStatsWindowController.h"
 #include "src/hud/LeaveRunPanel.h"
@@ -240,6 +241,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::LeaveRunPanel>("LeaveRunPanel");
   Layouts::RegisterPanel<hud::LevelPanel>("LevelPanel");
   Layouts::RegisterPanel<hud::GuildLevelPanel>("GuildLevelPanel");
+  Layouts::RegisterPanel<hud::BuffsPanelController>("BuffsPanelController");
   Layouts::RegisterPanel<hud::HeroStatsWindowController>("HeroStatsWindowController");
   Layouts::RegisterPanel<hud::FPSPingController>("FPSPingController");
   Layouts::RegisterPanel<hud::PhotonStatisticPanel>("PhotonStatisticPanel");

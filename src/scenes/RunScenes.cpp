@@ -85,6 +85,7 @@ engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("LevelPanel", safeArea);
   Layouts::Instantiate("GuildLevelPanel", safeArea);
   Layouts::Instantiate("PhotonStatisticPanel", safeArea);
+  Layouts::Instantiate("BuffsPanel", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
   BuildRunEndWindows(hud, safeArea);

@@ -33,7 +33,9 @@ void RegisterMob(const std::string& name, bool boss) {
     go.AddComponent<player::PlayerParams>().maxHp.baseValue = 500;
     go.AddComponent<player::PlayerPerks>();
     go.AddComponent<mobs::MobController>();
-    go.AddComponent<player::MobHealth>().SetBoss(boss);
+    auto& health = go.AddComponent<player::MobHealth>();
+    health.SetBoss(boss);
+    health.SetHpBarHeight(1);
     go.AddComponent<effects::CurrentBuffs>();
     go.set_layer(engine::PhysicsLayers::Mob);
     go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(0.5f));

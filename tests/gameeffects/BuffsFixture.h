@@ -30,7 +30,7 @@ class RecordingEffect final : public effects::GameEffect {
   std::shared_ptr<std::vector<Call>> calls = std::make_shared<std::vector<Call>>();
 };
 
-// Two clients in one room (client 0 the master) with a mob, a boss, a hero and a pooled particle
+// Two clients in one room (client 0 the master) with a mob (with its bar and buff icons), a boss, a hero and a pooled particle
 // effect "Spark" registered on both; every combatant carries a buff registry.
 class BuffsFixture : public ::testing::Test {
  protected:

@@ -107,6 +107,10 @@ const SceneDraws kScenes[] = {
      {"SafeArea/PlayersPanel/Window/Frame/Title", "Frame/content/PlayersItem/playerImage", "PlayersItem/info/playerName",
       "info/lvlText", "info/crown", "hpBar/hpText", "PlayersItem/info/expBar"},
      {}, {}, 0, "party-open"},
+    // The hero drank a rage potion: its buff icon under the hero's bar and its entry in the buff list.
+    {"BuffIcon", "Generated", false, 10,
+     {"SafeArea/BuffsPanel/Content/BuffEntry/icon", "BuffEntry/icon/stacksUi", "content/buffPanel/BuffSlot"},
+     {"* mine/MageModel/Body"}, {}, 0, "potion-drunk"},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

@@ -5,11 +5,16 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
+#include "engine/Time.h"
 #include "realtime/NetworkView.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/effects/fx/FxController.h"
+#include "src/hud/BuffSlot.h"
+#include "src/hud/BuffsPanelController.h"
+#include "src/hud/MobBuffPanel.h"
+#include "src/hud/MobHealthBar.h"
 #include "src/net/rooms/GameSearcher.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
@@ -104,7 +109,15 @@ void BuffBase::StartDurationRoutine() {
 
 engine::Routine BuffBase::DurationRoutine(std::shared_ptr<BuffBase> self) {
   if (self->tickEffect) co_await engine::WaitForSeconds{self->tickTime};
-  co_await engine::WaitForSeconds{self->duration};
+  if (!self->buffSlot_) {
+    co_await engine::WaitForSeconds{self->duration};
+  } else {
+    // The icon's fill grows from 0 to 1 over the duration.
+    for (float remaining = self->duration; remaining > 0; remaining -= engine::Time::deltaTime()) {
+      if (hud::BuffSlot* slot = self->buffSlot_.get()) slot->SetProgress(1 - remaining / self->duration);
+      co_await engine::NextFrame{};
+    }
+  }
   self->durationRoutine_ = {};
   self->OnEnd();
   self->Release();
@@ -133,12 +146,44 @@ void BuffBase::OnStart() {
   }
   const auto* heroHealth = dynamic_cast<const player::PlayerHealth*>(affectedObjHealth_.get());
   const auto* view = affectedObject_ ? affectedObject_->GetComponent<realtime::NetworkView>() : nullptr;
-  if (heroHealth && !icon.empty() && view && view->isMine() && IsTournament() && maxStacks > 1) curStacksCount_ = 2;
+  if (!heroHealth || icon.empty() || !view || !view->isMine()) return;
+  if (IsTournament() && maxStacks > 1) curStacksCount_ = 2;
+  if (!buffSlot_) {
+    if (CurrentBuffs* buffs = affectedObjBuffs()) buffSlot_ = buffs->AddSlot(icon);
+  }
+  if (buffSlot_) ShowInBuffList();
+}
+
+void BuffBase::ShowInBuffList() {
+  hud::BuffsPanelController* list = engine::Singleton<hud::BuffsPanelController>::Get();
+  if (!list) return;
+  list->RemoveBuffSlot(buffListId_);
+  const float shown = infinityDuration ? 0 : (tickEffect ? tickTime : 0) + duration;
+  buffListId_ = list->InstanceBuffSlot(icon, shown, curStacksCount_, tkBuffName, tkBuffDescription);
+}
+
+void BuffBase::HideFromBuffList() {
+  if (buffListId_ == 0) return;
+  if (hud::BuffsPanelController* list = engine::Singleton<hud::BuffsPanelController>::Get()) list->RemoveBuffSlot(buffListId_);
+  buffListId_ = 0;
 }
 
 void BuffBase::OnEnd() {
-  if (CurrentBuffs* buffs = affectedObjBuffs()) buffs->RemoveBuff(curBuffIndex_);
+  if (hud::MobBuffPanel* panel = MobPanel()) panel->ResetBufs(buffName_);
+  CurrentBuffs* buffs = affectedObjBuffs();
+  if (hud::BuffSlot* slot = buffSlot_.get()) {
+    if (buffs) buffs->RemoveSlot(slot);
+    buffSlot_ = nullptr;
+  }
+  HideFromBuffList();
+  if (buffs) buffs->RemoveBuff(curBuffIndex_);
   DeleteFx(buffFxInstantiated_.get());
+}
+
+hud::MobBuffPanel* BuffBase::MobPanel() const {
+  const auto* mob = dynamic_cast<const player::MobHealth*>(affectedObjHealth());
+  const hud::MobHealthBar* bar = mob ? mob->GetHpBar() : nullptr;
+  return bar ? bar->buffPanel() : nullptr;
 }
 
 void BuffBase::InstanceFx(const std::string& templateName) {
@@ -171,7 +216,16 @@ void BuffBase::IncreaseStack() {
     OnStart();
     StartDurationRoutine();
   }
-  if (curStacksCount_ < maxStacks) ++curStacksCount_;
+  if (curStacksCount_ < maxStacks) {
+    ++curStacksCount_;
+    if (buffListId_ != 0) {
+      if (auto* list = engine::Singleton<hud::BuffsPanelController>::Get()) list->UpdateStacks(buffListId_, curStacksCount_);
+    }
+    const realtime::NetworkView* owner = ownerView();
+    if (owner && owner->isMine()) {
+      if (hud::MobBuffPanel* panel = MobPanel()) panel->InstanceBuffSlot(icon, buffName_);
+    }
+  }
   if (useMaxStacks && curStacksCount_ == maxStacks) ForceStop();
 }
 

@@ -14,6 +14,10 @@
 namespace engine {
 class GameObject;
 }
+namespace hud {
+class BuffSlot;
+class MobBuffPanel;
+}  // namespace hud
 namespace player {
 class Health;
 }
@@ -102,6 +106,8 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
   std::int32_t curStacksCount() const { return curStacksCount_; }
   void SetStacks(std::int32_t count) { curStacksCount_ = count; }
   engine::GameObject* buffFxInstantiated() const { return buffFxInstantiated_.get(); }
+  // The icon on the own hero's bar, while this copy runs there.
+  hud::BuffSlot* buffSlot() const { return buffSlot_.get(); }
 
   // Ends the buff early; nothing once its name is no longer registered on the target.
   virtual void ForceStop();
@@ -132,6 +138,11 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
                                                  engine::GameObject* owner, std::any data) const;
   void Apply(engine::GameObject& affected, engine::GameObject* affecting, engine::GameObject* owner, std::any data);
   void TryIncreaseControlDuration();
+  // The own hero's entry in the screen's buff list, made afresh with every start of the timer.
+  void ShowInBuffList();
+  void HideFromBuffList();
+  // The icons over the target when it is a mob with a panel.
+  hud::MobBuffPanel* MobPanel() const;
   void OnAffectedObjectDie(player::Health* health);
   void StartDurationRoutine();
   // Marks the end for every holder and lets the registry's and the routines' hold go.
@@ -152,6 +163,8 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
   std::string buffName_;
   std::int32_t curBuffIndex_ = -1;
   engine::Ref<engine::GameObject> buffFxInstantiated_;
+  engine::Ref<hud::BuffSlot> buffSlot_;
+  std::int32_t buffListId_ = 0;  // the own hero's entry in the screen's buff list, 0 for none
   engine::Coroutine durationRoutine_;
   engine::Coroutine tickRoutine_;
   engine::Coroutine fxRoutine_;

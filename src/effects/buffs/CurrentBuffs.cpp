@@ -8,10 +8,13 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/GameEffect.h"
+#include "src/bots/BotsController.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/OnApplyMobControlEvent.h"
+#include "src/hud/BuffPanel.h"
+#include "src/hud/PlayerHealthBar.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/run/GameManagerEvents.h"
@@ -162,6 +165,27 @@ void CurrentBuffs::OnSceneChange(const core::Untyped&) {
   for (const std::shared_ptr<BuffBase>& buff : Running()) {
     if (!buff->infinityDuration) buff->ForceStop();
   }
+}
+
+namespace {
+
+hud::BuffPanel* OwnHeroPanel(const player::PlayerHealth* hero) {
+  if (!hero || bots::BotsController::IsBot(&hero->gameObject())) return nullptr;
+  const auto* view = hero->GetComponent<realtime::NetworkView>();
+  if (!view || !view->isMine()) return nullptr;
+  const hud::PlayerHealthBar* bar = hero->GetHPBar();
+  return bar ? bar->buffPanel() : nullptr;
+}
+
+}  // namespace
+
+hud::BuffSlot* CurrentBuffs::AddSlot(const std::string& sprite) {
+  hud::BuffPanel* panel = OwnHeroPanel(playerHealth_.get());
+  return panel ? panel->AddSlot(sprite) : nullptr;
+}
+
+void CurrentBuffs::RemoveSlot(hud::BuffSlot* slot) {
+  if (hud::BuffPanel* panel = OwnHeroPanel(playerHealth_.get())) panel->RemoveSlot(slot);
 }
 
 }  // namespace effects

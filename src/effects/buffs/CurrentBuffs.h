@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ class MethodTable;
 }
 namespace dungeon {
 struct FightStatusEventArgs;
+}
+namespace hud {
+class BuffSlot;
 }
 namespace player {
 class PlayerController;
@@ -77,6 +81,9 @@ class CurrentBuffs : public engine::Component {
   engine::Vector3 GetFxPointPosition() const;
   // Ends every running buff.
   void RemoveAllBuffs();
+  // An icon on the own hero's bar (not a bot's, nor another client's hero): none for anyone else.
+  hud::BuffSlot* AddSlot(const std::string& sprite);
+  void RemoveSlot(hud::BuffSlot* slot);
   // Every client applies fearApplyEffect to the target, the damager as source and owner.
   void ApplyFearBuff(std::int32_t targetID, std::int32_t damagerID, bool isCrit);
   void GetCurrentBuffsDebug() const;
