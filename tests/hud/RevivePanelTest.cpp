@@ -206,7 +206,9 @@ TEST_F(Revive, AnAdvertisementRevivesOnlyWhenWatchedToTheEnd) {
       world.RunFor(1.0);
       EXPECT_EQ(panel->curTime(), frozen);
     }
-    if (c.revived) EXPECT_FALSE(Health().isDead());
+    if (c.revived) {
+      EXPECT_FALSE(Health().isDead());
+    }
   }
 }
 
