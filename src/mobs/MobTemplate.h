@@ -4,6 +4,7 @@
 
 #include "engine/FieldTable.h"
 #include "src/mobs/MobSkillValues.h"
+#include "src/player/health/MobTag.h"
 
 namespace mobs {
 
@@ -31,6 +32,8 @@ struct MobTemplate {
   bool levelBorders = false;
   // Its cast skills, which its tree calls.
   std::vector<MobSkillValues> skills;
+  // What kill quests count it as.
+  std::vector<player::MobTag> tags;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -50,6 +53,7 @@ struct MobTemplate {
         engine::Opt("lootTable", &MobTemplate::lootTable),
         engine::Opt("levelBorders", &MobTemplate::levelBorders),
         engine::Opt("skills", &MobTemplate::skills),
+        engine::Opt("tags", &MobTemplate::tags, engine::EachOf(player::ReadMobTag)),
     };
   }
   // Fails the file on values no mob can use.

@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "src/core/data/BossList.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/run/GameModeType.h"
 
 namespace engine {
 class GameObject;
@@ -181,7 +182,12 @@ class BossSpawner final : public engine::Component {
   void SetDoorsActive(bool active);
   void SetContentShown(bool shown);
   void StopRoutine(engine::Coroutine& routine);
+  // A participant's rewards for the kill: quests, progress and, at the level's last boss, the win.
   void CountKill();
+  // The last boss's quests and hard-mode progress.
+  void FinishMap(run::GameModeType mode);
+  // The season quest of the boss's kind.
+  void AddKillBossQuestProgress() const;
   engine::GameObject* Enlist(engine::GameObject* mob);
   engine::GameObject* CreateMob(const std::string& templateName, engine::Vector3 position, engine::Quaternion rotation,
                                 int level, int playersCount);

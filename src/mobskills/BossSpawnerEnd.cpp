@@ -6,7 +6,6 @@
 #include "realtime/NetworkView.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
-#include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/MessagePanel.h"
@@ -16,7 +15,6 @@
 #include "src/mobskills/BossSpawnerStatics.h"
 #include "src/player/health/Health.h"
 #include "src/player/health/PlayerHealth.h"
-#include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
 
 namespace mobskills {
@@ -74,21 +72,6 @@ void BossSpawner::OpenRoomAndStartCooldown(bool isDefeat, std::int32_t, double e
     StartCoroutine(WaitAndOpenDoors(12.0f));
   }
   bus.GetEvent<OnBossFightEndEvent>().Publish();
-}
-
-void BossSpawner::CountKill() {
-  core::GlobalEventManager::Get().GetEvent<OnKillBossEvent>().Publish(number_);
-  std::vector<int>& killed = Statics().killedBosses;
-  if (std::find(killed.begin(), killed.end(), number_) == killed.end()) killed.push_back(number_);
-  if (isLastBoss_) {
-    run::GameManager::Get().Win();
-    return;
-  }
-  if (core::WorldsData::GetWorldNumber() == 0 && number_ == 2 && backend::NetworkPrefs::GetInt("IsNotNewbie", 0) == 0) {
-    backend::NetworkPrefs::SetInt("IsNotNewbie", 1);
-    const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
-    if (auto* health = hero ? hero->GetComponent<player::PlayerHealth>() : nullptr) health->UpdateNewbieState();
-  }
 }
 
 void BossSpawner::OpenDoors() {

@@ -25,7 +25,8 @@
 namespace mobskills_tests {
 
 namespace {
-constexpr int kBossTemplates = 4;
+// The generic bosses of List and one shipped boss, whose kind its authored template names.
+constexpr const char* kBossTemplates[] = {"BossA", "BossB", "BossC", "BossD", "GrukBoss"};
 }
 
 BossRoomFixture::BossRoomFixture() : room(2) {
@@ -33,8 +34,8 @@ BossRoomFixture::BossRoomFixture() : room(2) {
     engine::ContextScope scope(room.ctx(i));
     engine::PhysicsLayers::Register();
     auto& reg = engine::TemplateRegistry::Get();
-    for (int b = 0; b < kBossTemplates; ++b) {
-      reg.Register(std::string("Boss") + static_cast<char>('A' + b), [](engine::GameObject& go) {
+    for (const char* name : kBossTemplates) {
+      reg.Register(name, [](engine::GameObject& go) {
         auto& params = go.AddComponent<player::PlayerParams>();
         params.maxHp.baseValue = 100;
         go.AddComponent<player::PlayerPerks>();

@@ -29,7 +29,7 @@ class BossRoomFixture : public ::testing::Test {
   }
   void Wait(double seconds) { room.RunUntil([] { return false; }, seconds); }
 
-  // Bosses "BossA", "BossB", ...: the first `newbie` of them are newbie bosses.
+  // Bosses "BossA", "BossB", ...: the first `newbie` of them are newbie bosses. "GrukBoss" is there too.
   static core::BossList List(int count, int newbie = 0);
   // The arena of that number on one client, registered; nullptr when it is refused.
   mobskills::BossSpawner* Arena(int client, int number, const core::BossList& list, engine::Vector3 at = engine::Vector3(0),

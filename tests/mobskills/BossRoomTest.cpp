@@ -12,6 +12,15 @@
 #include "src/hud/MessagePanel.h"
 #include "src/hud/MessageRow.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/backend/abtests/ABTestEvents.h"
+#include "src/core/data/ProgressReward.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/core/time/TimeManager.h"
+#include "src/progression/LevelRewardsController.h"
+#include "src/progression/QuestController.h"
+#include "src/progression/RewardsTable.h"
+#include "src/progression/SeasonQuestEvents.h"
+#include "src/progression/WorldsData.h"
 #include "src/mobs/MobController.h"
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/BossEvents.h"
@@ -25,12 +34,15 @@
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeType.h"
 #include "tests/mobskills/BossRoomFixture.h"
+#include "tests/support/LoadedStore.h"
+#include "tests/support/QuestsFixture.h"
 #include "tests/support/PanelLayouts.h"
 
 namespace mobskills_tests {
 namespace {
 
 using mobskills::BossSpawner;
+using progression::SeasonQuestType;
 
 const engine::Vector3 kSummonPoint(mobskills::BossArena::kSummonOffset, 0, 0);
 // In the arena, away from its summon point.
@@ -341,6 +353,118 @@ TEST_F(BossRoom, TheLastBossKillWinsTheRunOnce) {
   KillBoss(boss);
   for (int i = 0; i < 2; ++i) {
     EXPECT_TRUE(room.RunUntil([&] { return In(i, [] { return run::GameManager::Get().IsWin(); }); }, 3.0)) << i;
+  }
+}
+
+// The rewards a kill gives the account on each client of the fight.
+class BossRewards : public BossRoom {
+ protected:
+  BossRewards() {
+    for (int i = 0; i < 2; ++i) {
+      In(i, [&] {
+        std::vector<SeasonQuestType>* seen = &season[i];
+        core::GlobalEventManager::Get().GetEvent<progression::SeasonQuestProgressEvent>().Subscribe(
+            core::EventHandler<progression::SeasonQuestProgressEventArgs*>::Bind(
+                seen, [seen](progression::SeasonQuestProgressEventArgs* const& args) { seen->push_back(args->type); }));
+      });
+    }
+  }
+  // Both clients' arena 1 over the shipped cobold boss.
+  void GrukArena(bool isLastBoss) {
+    core::BossList list;
+    list.name = "Gruk";
+    list.bosses.emplace_back().bossPrefab = "GrukBoss";
+    ASSERT_TRUE(Arena(0, 1, list, engine::Vector3(0), isLastBoss));
+    ASSERT_TRUE(room.RunUntil([&] { return RoomKey(1, "LevelBossNumber1"); }));
+    ASSERT_TRUE(Arena(1, 1, list, engine::Vector3(0), isLastBoss));
+  }
+  void SummonAndKill() {
+    const std::int32_t boss = SummonWithBothHeroes();
+    ASSERT_NE(boss, 0);
+    Wait(0.5);
+    KillBoss(boss);
+    ASSERT_TRUE(room.RunUntil([&] { return RoomKey(1, "boss_dth_1") != nullptr; }, 3.0));
+    Wait(0.5);
+  }
+  // A progress pass of two worlds with one boss task each; world 0's done or still to do.
+  void ProgressPass(int client, bool worldPassed) {
+    In(client, [&] {
+      if (worldPassed) backend::NetworkPrefs::SetInt("CompleteRewardTask_1", 1);
+      auto& pass = engine::GameObject::Create("Pass").AddComponent<progression::LevelRewardsController>();
+      pass.set_rewardsTable(&passTable);
+      pass.Init();
+      core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Publish();
+    });
+  }
+  // Client 0's quests of today, slot 0 a daily boss quest of world 0.
+  void DailyBossQuest() {
+    In(0, [] {
+      core::TimeManager::SetServerTime(
+          engine::DateTime(testing_support::QuestsFixture::kNoon.Ticks(), engine::DateTimeKind::Utc).ToUnixSeconds());
+      engine::Json prefs = testing_support::QuestsFixture::Today();
+      testing_support::QuestsFixture::Stored(prefs, 0, progression::QuestType::KillBosses, 0);
+      prefs["IsQuestsUnlock"] = 1;
+      prefs["TutorialPassed"] = 1;
+      testing_support::LoadStore("account0", std::move(prefs));
+      auto& quests = engine::GameObject::Create("Quests").AddComponent<progression::QuestController>();
+      core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
+      quests.LoadQuests();
+    });
+  }
+  static core::ProgressReward BossTask(int ID) {
+    core::ProgressReward reward;
+    reward.ID = ID;
+    reward.task.taskType = core::Task::TaskType::killBoss;
+    reward.task.bossNumber = 1;
+    return reward;
+  }
+
+  core::RewardsTable passTable{{core::WorldReward{{BossTask(1)}, {items::Reward{}}},
+                                core::WorldReward{{BossTask(2)}, {items::Reward{}}}}};
+  std::vector<SeasonQuestType> season[2];
+};
+
+TEST_F(BossRewards, AKillCountsTheBossQuestsOfItsKindAndOpensTheNextWorldOnceTheWorldIsPassed) {
+  DailyBossQuest();
+  ProgressPass(0, true);
+  ProgressPass(1, false);
+  GrukArena(false);
+  SummonAndKill();
+  const std::vector<SeasonQuestType> kill{SeasonQuestType::KillBosses, SeasonQuestType::KillCoboldBoss};
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(season[i], kill) << i;
+  EXPECT_EQ(In(0, [] { return testing_support::QuestsFixture::Progress(0); }), 1);
+  EXPECT_EQ(In(0, [] { return core::WorldsData::GetWorldNumber(); }), 1);
+  EXPECT_TRUE(In(0, [] { return core::WorldsData::CanSwitchToNextMap(); }));
+  EXPECT_EQ(In(1, [] { return core::WorldsData::GetWorldNumber(); }), 0) << "its world's boss task is still to do";
+  EXPECT_FALSE(In(1, [] { return core::WorldsData::CanSwitchToNextMap(); }));
+  EXPECT_FALSE(In(0, [] { return run::GameManager::Get().IsWin(); }));
+}
+
+TEST_F(BossRewards, AProgressPassNotLoadedYetOpensNoWorld) {
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      auto& pass = engine::GameObject::Create("Pass").AddComponent<progression::LevelRewardsController>();
+      pass.set_rewardsTable(&passTable);
+      pass.Init();
+    });
+  }
+  GrukArena(false);
+  SummonAndKill();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(In(i, [] { return core::WorldsData::GetWorldNumber(); }), 0) << i;
+}
+
+TEST_F(BossRewards, TheLastBossKillInHardModeFinishesTheMapAndRaisesTheHardMapOfThatWorldOnly) {
+  In(0, [] { core::WorldsData::SetHardmodeMapNumber(0); });
+  In(1, [] { core::WorldsData::SetHardmodeMapNumber(1); });
+  for (int i = 0; i < 2; ++i) In(i, [] { run::GameModeController::set_gameMode(run::GameModeType::hard); });
+  GrukArena(true);
+  SummonAndKill();
+  const std::vector<SeasonQuestType> finish{SeasonQuestType::FinishHardmodeMap, SeasonQuestType::KillBosses,
+                                            SeasonQuestType::KillCoboldBoss};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(season[i], finish) << i;
+    EXPECT_TRUE(In(i, [] { return run::GameManager::Get().IsWin(); })) << i;
+    EXPECT_EQ(In(i, [] { return core::WorldsData::GetHardmodeMapNumber(); }), 1) << i;
   }
 }
 

@@ -141,7 +141,9 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     params.skillPower.baseValue = static_cast<float>(values.damage);
     params.SetSkillPowerIncrease(values.damageAdd);
     go.AddComponent<player::PlayerPerks>();
-    go.AddComponent<player::MobHealth>().SetBoss(values.boss);
+    auto& health = go.AddComponent<player::MobHealth>();
+    health.SetBoss(values.boss);
+    health.SetTags(values.tags);
     go.AddComponent<effects::CurrentBuffs>();
     go.AddComponent<mobs::PlayersInAgroRange>().SetSensor(values.agroRange, 3.0f, false);
     go.AddComponent<mobs::AgroController>();
