@@ -190,6 +190,10 @@ void HUDManager::HideBossHpBar(int number) {
   if (auto* bar = BossBar()) bar->Hide(number);
 }
 
+void HUDManager::SetBossIcon(const std::string& sprite) {
+  if (auto* bar = BossBar()) bar->SetIcon(sprite);
+}
+
 void HUDManager::SetFillAmountBar(float value, int number) {
   if (auto* bar = BossBar()) bar->SetHpBar(value, number);
 }

@@ -51,6 +51,7 @@ class HUDManager final : public engine::Component {
   void SetBossNumber(int number);
   void ShowBossHpBar(int number);
   void HideBossHpBar(int number);
+  void SetBossIcon(const std::string& sprite);
   void SetFillAmountBar(float value, int number);
   void SetDamageBar(float value, int number);
   // Accepted and ignored: the health text is not shown.

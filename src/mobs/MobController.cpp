@@ -50,6 +50,8 @@ void MobController::BindMethods(engine::MethodTable& t) {
   t.Method("ApplyRatesRPC", &MobController::ApplyRatesRPC);
   t.Method("SetBossVisibilityRPC", &MobController::SetBossVisibilityRPC);
   t.Method("DespawnIfNoNearPlayersRPC", &MobController::DespawnIfNoNearPlayersRPC);
+  t.Method("BossAppearRPC", &MobController::BossAppearRPC);
+  t.Method("SetBossIconRPC", &MobController::SetBossIconRPC);
   t.Method("PlaySoundRPC", &MobController::PlaySoundRPC);
   t.Method("EnableColliderRPC", &MobController::EnableColliderRPC);
   t.Method("AddMaxHpMultValRPC", &MobController::AddMaxHpMultValRPC);

@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Signal.h"
 #include "realtime/RealtimeCallbacks.h"
 #include "src/core/data/MobSpawnConfig.h"
 #include "src/core/events/Subscriptions.h"
@@ -117,6 +118,11 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void SetBossVisibility(bool visible);
   bool isVisible() const { return isVisible_; }
   void DespawnIfNoNearPlayers();
+  // Every client plays the boss's entrance: a frame later its collider is on and onBossAppearEnd fires.
+  void BossAppear(float modelDelay);
+  engine::Signal<> onBossAppearEnd;
+  // Every client's boss bar shows the icon of that atlas boss id.
+  void SetBossIcon(std::int32_t bossId);
   // Nothing for an empty name.
   void PlaySound(const std::string& soundName);
   // Disabled, the collider lets everything through as a trigger.
@@ -146,6 +152,9 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void ApplyRatesRPC();
   void SetBossVisibilityRPC(bool visible);
   void DespawnIfNoNearPlayersRPC();
+  void BossAppearRPC(const std::string& bossName, float modelDelay);
+  // Ids come from other players: one outside the atlas shows no icon.
+  void SetBossIconRPC(std::int32_t bossId);
   void PlaySoundRPC(const std::string& soundName);
   void EnableColliderRPC(bool enabled);
   void AddMaxHpMultValRPC(float coef);
@@ -180,6 +189,7 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   engine::Routine SetUpNavigation();
   engine::Routine RecordStartPosition();
   engine::Routine Rotate(float coef, float duration);
+  engine::Routine Appear();
   // Creation data checked once: an int and a byte first, or nothing is read from it.
   bool HasCreationData() const;
 

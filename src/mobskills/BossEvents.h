@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "engine/Math.h"
 #include "src/core/events/GlobalEvent.h"
 
 namespace engine {
@@ -11,6 +14,14 @@ namespace mobskills {
 struct OnKillBossEvent final : core::GlobalEvent<int> {};
 // The player used a boss summon trigger; the payload is the trigger's object (valid for the call).
 struct OnSpawnBossClickEvent final : core::GlobalEvent<engine::GameObject*> {};
+// A boss arena is known on this client, for the map: its summon point, spawner number and boss
+// template (empty while the choice has not arrived). Made by the publisher for one publication.
+struct OnBossPlaceAppearEventArgs {
+  engine::Vector3 position{0};
+  int number = 0;
+  const std::string* boss = nullptr;
+};
+struct OnBossPlaceAppearEvent final : core::GlobalEvent<OnBossPlaceAppearEventArgs*> {};
 // The master begins creating a boss.
 struct OnBossSummonedEvent final : core::GlobalEvent<> {};
 // The local hero was counted into a boss fight, and on its client that fight ended.

@@ -11,6 +11,7 @@
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/mobs/PlayersOnBossArenaChecker.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/mobskills/BossSpawnTrigger.h"
@@ -271,6 +272,10 @@ void BossSpawner::RunSpawner() { StartCoroutine(WaitAndSendEventForMap()); }
 engine::Routine BossSpawner::WaitAndSendEventForMap() {
   if (bossNumber_ == -1) co_await engine::NextFrame{};
   CheckBossState();
+  co_await engine::WaitForSeconds{1.0f};
+  const engine::GameObject* trigger = spawnBossTrigger_.get();
+  OnBossPlaceAppearEventArgs place{trigger ? trigger->transform().position() : transform().position(), number_, &boss_};
+  core::GlobalEventManager::Get().GetEvent<OnBossPlaceAppearEvent>().Publish(&place);
 }
 
 void BossSpawner::EnableSummonBossTrigger() {

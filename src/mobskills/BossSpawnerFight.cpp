@@ -11,6 +11,7 @@
 #include "src/bots/BotsController.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
+#include "src/heroes/AtlasController.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/MessagePanel.h"
 #include "src/mobs/AgroController.h"
@@ -116,8 +117,11 @@ engine::Routine BossSpawner::GetPlayersCountInRoomAndSpawnBoss() {
   if (!boss) co_return;
   if (mobs::MobController* controller = boss->GetComponent<mobs::MobController>()) {
     controller->SetMobPrefab(boss_);
+    controller->BossAppear(0.0f);
     controller->EnableBehavior();
     controller->SetIsInCombat(true);
+    const heroes::AtlasController* atlas = heroes::AtlasController::Get();
+    if (const int bossId = atlas ? atlas->GetBossId(boss_) : -1; bossId >= 0) controller->SetBossIcon(bossId);
   }
   StartCoroutine(WaitAndAddAgro(engine::Ref<engine::GameObject>(boss), heroes, 10));
   AddMob(*boss);

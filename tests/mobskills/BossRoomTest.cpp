@@ -12,6 +12,8 @@
 #include "src/hud/MessagePanel.h"
 #include "src/hud/MessageRow.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "engine/ui/Image.h"
+#include "src/heroes/AtlasController.h"
 #include "src/backend/abtests/ABTestEvents.h"
 #include "src/core/data/ProgressReward.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
@@ -356,10 +358,11 @@ TEST_F(BossRoom, TheLastBossKillWinsTheRunOnce) {
   }
 }
 
-// The rewards a kill gives the account on each client of the fight.
-class BossRewards : public BossRoom {
+// The arena of a shipped boss: the rewards a kill gives the account on each client, and what the
+// boss brings to the map and the bar.
+class GrukBossRoom : public BossRoom {
  protected:
-  BossRewards() {
+  GrukBossRoom() {
     for (int i = 0; i < 2; ++i) {
       In(i, [&] {
         std::vector<SeasonQuestType>* seen = &season[i];
@@ -424,7 +427,7 @@ class BossRewards : public BossRoom {
   std::vector<SeasonQuestType> season[2];
 };
 
-TEST_F(BossRewards, AKillCountsTheBossQuestsOfItsKindAndOpensTheNextWorldOnceTheWorldIsPassed) {
+TEST_F(GrukBossRoom, AKillCountsTheBossQuestsOfItsKindAndOpensTheNextWorldOnceTheWorldIsPassed) {
   DailyBossQuest();
   ProgressPass(0, true);
   ProgressPass(1, false);
@@ -440,7 +443,7 @@ TEST_F(BossRewards, AKillCountsTheBossQuestsOfItsKindAndOpensTheNextWorldOnceThe
   EXPECT_FALSE(In(0, [] { return run::GameManager::Get().IsWin(); }));
 }
 
-TEST_F(BossRewards, AProgressPassNotLoadedYetOpensNoWorld) {
+TEST_F(GrukBossRoom, AProgressPassNotLoadedYetOpensNoWorld) {
   for (int i = 0; i < 2; ++i) {
     In(i, [&] {
       auto& pass = engine::GameObject::Create("Pass").AddComponent<progression::LevelRewardsController>();
@@ -453,7 +456,7 @@ TEST_F(BossRewards, AProgressPassNotLoadedYetOpensNoWorld) {
   for (int i = 0; i < 2; ++i) EXPECT_EQ(In(i, [] { return core::WorldsData::GetWorldNumber(); }), 0) << i;
 }
 
-TEST_F(BossRewards, TheLastBossKillInHardModeFinishesTheMapAndRaisesTheHardMapOfThatWorldOnly) {
+TEST_F(GrukBossRoom, TheLastBossKillInHardModeFinishesTheMapAndRaisesTheHardMapOfThatWorldOnly) {
   In(0, [] { core::WorldsData::SetHardmodeMapNumber(0); });
   In(1, [] { core::WorldsData::SetHardmodeMapNumber(1); });
   for (int i = 0; i < 2; ++i) In(i, [] { run::GameModeController::set_gameMode(run::GameModeType::hard); });
@@ -465,6 +468,51 @@ TEST_F(BossRewards, TheLastBossKillInHardModeFinishesTheMapAndRaisesTheHardMapOf
     EXPECT_EQ(season[i], finish) << i;
     EXPECT_TRUE(In(i, [] { return run::GameManager::Get().IsWin(); })) << i;
     EXPECT_EQ(In(i, [] { return core::WorldsData::GetHardmodeMapNumber(); }), 1) << i;
+  }
+}
+
+TEST_F(GrukBossRoom, EveryClientAnnouncesTheArenaForTheMapASecondAfterItsStateCheck) {
+  std::vector<mobskills::OnBossPlaceAppearEventArgs> places[2];
+  std::vector<std::string> bosses[2];
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      auto* seen = &places[i];
+      auto* names = &bosses[i];
+      core::GlobalEventManager::Get().GetEvent<mobskills::OnBossPlaceAppearEvent>().Subscribe(
+          core::EventHandler<mobskills::OnBossPlaceAppearEventArgs*>::Bind(
+              seen, [seen, names](mobskills::OnBossPlaceAppearEventArgs* const& place) {
+                seen->push_back(*place);
+                names->push_back(place->boss ? *place->boss : "");
+              }));
+    });
+  }
+  GrukArena(false);
+  Wait(0.5);
+  EXPECT_TRUE(places[1].empty());
+  Wait(1.0);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(places[i].size(), 1u) << i;
+    EXPECT_EQ(places[i][0].number, 1) << i;
+    EXPECT_EQ(bosses[i][0], "GrukBoss") << i;
+    EXPECT_LT(glm::distance(places[i][0].position, kSummonPoint), 0.01f) << i;
+  }
+}
+
+TEST_F(GrukBossRoom, TheCreatedBossPutsItsAtlasIconOnEveryBar) {
+  std::string icon;
+  for (int i = 0; i < 2; ++i) {
+    icon = In(i, [] {
+      const auto& atlas = engine::GameObject::Create("Atlas").AddComponent<heroes::AtlasController>();
+      return atlas.GetBossIconById(atlas.GetBossId("GrukBoss"));
+    });
+  }
+  ASSERT_FALSE(icon.empty());
+  GrukArena(false);
+  ASSERT_NE(SummonWithBothHeroes(), 0);
+  Wait(0.5);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(In(i, [&] { return Bar(i).transform().Find("Icon")->gameObject().GetComponent<engine::Image>()->sprite(); }), icon)
+        << i;
   }
 }
 

@@ -1,0 +1,37 @@
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Singleton.h"
+#include "engine/physics/Collider.h"
+#include "realtime/NetworkView.h"
+#include "src/heroes/AtlasController.h"
+#include "src/hud/HUDManager.h"
+#include "src/mobs/MobController.h"
+
+namespace mobs {
+
+void MobController::BossAppear(float modelDelay) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC<&MobController::BossAppearRPC>(realtime::RpcTarget::All, std::string(), modelDelay);
+  }
+}
+
+void MobController::BossAppearRPC(const std::string&, float) { StartCoroutine(Appear()); }
+
+engine::Routine MobController::Appear() {
+  co_await engine::NextFrame{};
+  if (auto* collider = GetComponent<engine::Collider>()) collider->set_enabled(true);
+  onBossAppearEnd.Emit();
+}
+
+void MobController::SetBossIcon(std::int32_t bossId) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&MobController::SetBossIconRPC>(realtime::RpcTarget::All, bossId);
+}
+
+void MobController::SetBossIconRPC(std::int32_t bossId) {
+  const heroes::AtlasController* atlas = heroes::AtlasController::Get();
+  hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get();
+  if (atlas && hud) hud->SetBossIcon(atlas->GetBossIconById(bossId));
+}
+
+}  // namespace mobs
