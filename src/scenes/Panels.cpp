@@ -104,6 +104,7 @@
 #include "src/progression/endofrun/StatisticPanelQuestSlot.h"
 #include "src/progression/endofrun/StatisticPanelQuests.h"
 #include "src/progression/quests/DailyQuestsTimer.h"
+#include "src/progression/quests/SeasonQuestsTimer.h"
 #include "src/hud/BuffsPanelController.h"
 #include "src/hud/GuildLevelPanel.h"
 #include "src/hud/HeroStatsWindowController.h"
@@ -232,6 +233,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<progression::QuestsPage>("QuestsPage");
   Layouts::RegisterPanel<progression::StatisticPanelQuestSlot>("StatisticPanelQuestSlot");
   Layouts::RegisterPanel<progression::DailyQuestsTimer>("DailyQuestsTimer");
+  Layouts::RegisterPanel<progression::SeasonQuestsTimer>("SeasonQuestsTimer");
   Layouts::RegisterPanel<progression::ScoreWindow>("ScoreWindow");
   Layouts::RegisterPanel<progression::PlayerLabels>("PlayerLabels");
   Layouts::RegisterPanel<hud::PausePanel>("PausePanel");

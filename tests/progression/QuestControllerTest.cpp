@@ -5,10 +5,16 @@
 
 #include "engine/DateTime.h"
 #include "engine/DeviceSettings.h"
+#include "engine/ui/Text.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/time/TimeManager.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/QuestType.h"
 #include "src/progression/QuestController.h"
+#include "src/progression/quests/DailyQuestsTimer.h"
+#include "src/progression/quests/QuestEvents.h"
 #include "src/progression/quests/QuestTimerText.h"
+#include "src/progression/quests/SeasonQuestsTimer.h"
 #include "src/progression/quests/SeasonQuestData.h"
 #include "src/progression/quests/SeasonQuestsConfig.h"
 #include "src/progression/BattlePassData.h"
@@ -16,6 +22,7 @@
 #include "engine/Json.h"
 #include <vector>
 #include "src/run/GameModeController.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/QuestsFixture.h"
 
 namespace {
@@ -195,6 +202,22 @@ TEST(QuestTimerText, HoursAndMinutesWithTheUnitsOfTheLanguage) {
   EXPECT_EQ(QuestTimerText::Build(left, "tkRefreshesIn", false), "Refreshes in:<color=#FDE200FF> 5h 7m");
   EXPECT_EQ(QuestTimerText::Build(engine::TimeSpan(0), "tkRefreshesIn", true), "") << "at the refresh moment";
   EXPECT_EQ(QuestTimerText::Build(engine::TimeSpan::FromSeconds(-5), "tkRefreshesIn", true), "");
+}
+
+TEST(QuestTimers, BothLabelsTellTheTimeToTheNextLocalOneOClockWhenTheTabOpens) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope(world.client(0));
+  engine::Device::Get().set_utcOffset(0);
+  core::TimeManager::SetServerTime(DateTime(2026, 3, 1, 19, 53, 0, DateTimeKind::Utc).ToUnixSeconds());
+  auto& daily = testing_support::InstantiatePanel<progression::DailyQuestsTimer>("DailyQuestsTimer");
+  auto& season = testing_support::InstantiatePanel<progression::SeasonQuestsTimer>("SeasonQuestsTimer");
+  const auto text = [](const engine::Component& label) { return label.GetComponent<engine::Text>()->text(); };
+  EXPECT_EQ(text(season), "");
+  core::GlobalEventManager::Get().GetEvent<progression::OnQuestPanelOpenEvent>().Publish();
+  EXPECT_EQ(text(daily), "Refreshes in:<color=#FDE200FF>\n5h 7m") << "two daily slots leave room only below";
+  EXPECT_EQ(text(season), "New quests in:<color=#FDE200FF> 5h 7m");
+  core::TimeManager::SetServerTime(DateTime(2026, 3, 1, 20, 30, 0, DateTimeKind::Utc).ToUnixSeconds());
+  EXPECT_EQ(text(season), "New quests in:<color=#FDE200FF> 5h 7m") << "written when the tab opens only";
 }
 
 }  // namespace
