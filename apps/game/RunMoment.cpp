@@ -7,6 +7,9 @@
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "realtime/RealtimeClient.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/InputState.h"
+#include "src/hud/FireButton.h"
 #include "src/hud/PhotonStatisticPanel.h"
 #include "src/hud/PhotonStatisticRow.h"
 #include "src/core/data/GameEffect.h"
@@ -25,6 +28,7 @@
 #include "src/progression/StatisticPanel.h"
 #include "src/run/GameManager.h"
 #include "src/run/SceneChanger.h"
+#include "src/skills/core/SkillController.h"
 
 bool RunMoment::Known(std::string_view moment) {
   return std::find(kMoments.begin(), kMoments.end(), moment) != kMoments.end();
@@ -43,6 +47,7 @@ bool RunMoment::PlayedOut() const {
     return !revive || revive->isShown();
   }
   if (moment_ == "network-statistics") return StatisticsPlayedOut();
+  if (moment_ == "skill-refused") return RefusalPlayedOut();
   return BossPlayedOut();
 }
 
@@ -54,6 +59,22 @@ bool RunMoment::StatisticsPlayedOut() const {
   for (int i = 0; i < rows; ++i) {
     if (overlay->row(i)->pingText()->text().empty()) return false;
   }
+  return true;
+}
+
+bool RunMoment::RefusalPlayedOut() const {
+  const player::PlayerHealth* hero = player::PlayerHealth::GetCurrentPlayerHealth();
+  auto* skills = hero ? hero->GetComponent<skills::SkillController>() : nullptr;
+  hud::FireButton* button = hud::FireButton::GetFireButton();
+  if (!skills || !button) return true;
+  if (!skills->IsSkillOnCd(skills::SkillController::mainSlotId)) return false;
+  button->Release();
+  // The pointer on the hero, where the tooltip then stands.
+  if (const engine::Camera* camera = engine::Camera::main()) {
+    const engine::Vector3 at = camera->WorldToScreenPoint(hero->transform().position());
+    engine::InputState::Get().SetMousePosition(engine::Vector2(at.x, at.y));
+  }
+  skills->PressSlot(skills::SkillController::mainSlotId);
   return true;
 }
 
@@ -136,6 +157,10 @@ void RunMoment::Update() {
       potion->Apply(hero->gameObject(), nullptr, nullptr, {});
     }
     engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "skill-refused") {
+    if (hud::FireButton* button = hud::FireButton::GetFireButton()) button->Press();
     return;
   }
   if (moment_ == "party-open") {

@@ -11,12 +11,14 @@
 // "boss-cooldown" (the summoned boss dies at once and its arena's cooldown counts down), "run-quests"
 // (quests moved in a lost run: the statistic panel's quest pages), "network-statistics" (the network
 // statistics overlay toggled on, until it has a row for each player of the room), "party-open" (the
-// party panel opened), "potion-drunk" (the hero drinks a rage potion: its buff icon and list entry).
+// party panel opened), "potion-drunk" (the hero drinks a rage potion: its buff icon and list entry),
+// "skill-refused" (the fire button casts the main skill, whose slot, pressed again within its
+// cooldown, is refused: the cooldown over the button and the tooltip where the pointer points).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 8> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+  static constexpr std::array<std::string_view, 9> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
                                                               "run-quests", "network-statistics", "party-open",
-                                                              "potion-drunk"};
+                                                              "potion-drunk", "skill-refused"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -31,6 +33,8 @@ class RunMoment final : public engine::Component {
   bool PlayedOut() const;
   bool BossPlayedOut() const;
   bool StatisticsPlayedOut() const;
+  // Once the fire button's cast has started the main slot's cooldown.
+  bool RefusalPlayedOut() const;
   // Unlocks the quests, draws them and moves each.
   static void MoveQuests();
 

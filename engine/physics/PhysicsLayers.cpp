@@ -13,6 +13,7 @@ void PhysicsLayers::Register() {
   layers.SetName(Mob, "Mob");
   layers.SetName(IgnoreProjectile, "IgnoreProjectile");
   layers.SetName(Fx, "fx");
+  layers.SetName(PointerPlane, "PointerPlane");
   layers.SetName(TipUI, "TipUI");
   layers.SetName(EnemyStructure, "EnemyStructure");
   layers.SetName(EnemyShild, "EnemyShild");

@@ -11,6 +11,8 @@ struct PhysicsLayers {
   static constexpr int Mob = 12;
   static constexpr int IgnoreProjectile = 14;
   static constexpr int Fx = 15;
+  // Under the floors: what the pointer points at for world-space tooltips.
+  static constexpr int PointerPlane = 16;
   static constexpr int TipUI = 18;
   static constexpr int EnemyStructure = 19;
   static constexpr int EnemyShild = 21;

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/physics/PhysicsLayers.h"
 
 namespace hud {
 
@@ -20,7 +21,7 @@ class CoolDownPanelController final : public engine::Component {
  public:
   static constexpr const char* kTooltipTemplate = "CoolDownTooltip";
   // The layer of the scene's colliders the pointer's ray looks for.
-  static constexpr std::uint32_t kTooltipLayerMask = 1u << 16;
+  static constexpr std::uint32_t kTooltipLayerMask = 1u << engine::PhysicsLayers::PointerPlane;
   static constexpr float kRayLength = 1000;
   static constexpr float kShownSeconds = 1;
   static constexpr engine::Color kManaTextColor{0.35f, 0.6f, 1.0f};

@@ -6,13 +6,16 @@
 #include "engine/Context.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputActions.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetTable.h"
+#include "src/hud/CooldownFill.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/run/GameManagerEvents.h"
 
@@ -37,6 +40,7 @@ void FireButton::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Button", &FireButton::buttonImage_);
   t.Widget("Button", &FireButton::background_);
   t.Widget("Button/SkillIcon", &FireButton::skillImage_);
+  t.Widget("Button/Cooldown", &FireButton::cooldown_);
 }
 
 void FireButton::Awake() {
@@ -113,7 +117,22 @@ void FireButton::OnDisable() {
   if (ButtonState().instance.get() == this) Release();
 }
 
+void FireButton::FollowMainSpellKey() {
+  const engine::InputActions& input = engine::InputActions::Get();
+  if (heldByKey_) {
+    if (input.GetAction(kMainSpellAction)) return;
+    heldByKey_ = false;
+    Release();
+    return;
+  }
+  if (ButtonState().pressed || !IsInteractable() || !input.GetActionDown(kMainSpellAction)) return;
+  if (engine::EventSystem::current().IsPointerOverGameObject()) return;
+  heldByKey_ = true;
+  Press();
+}
+
 void FireButton::Update() {
+  FollowMainSpellKey();
   if (!ButtonState().pressed || rejoining_) return;
   fireTime_ += engine::Time::deltaTime();
   engine::RectTransform* image = buttonImage_.get();

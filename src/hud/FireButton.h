@@ -20,6 +20,8 @@ class WidgetTable;
 
 namespace hud {
 
+class CooldownFill;
+
 // The run HUD's touch attack button: held, it drives the hero's main skill and its slow-down. A
 // selectable, so that pad navigation reaches it; the pad's "use" on it is a tap. In the fully
 // flexible layout its image follows the finger within its touch area.
@@ -30,6 +32,7 @@ class FireButton final : public engine::Selectable, public engine::ISubmitHandle
   static constexpr float kSnapDistance = 50.0f;
   static constexpr float kPressedScale = 0.7f;
   static constexpr float kPressSeconds = 0.1f;
+  static constexpr const char* kMainSpellAction = "MainSpell";
 
   static void BindWidgets(engine::WidgetTable& t);
   // Whether the client's button is held now.
@@ -43,6 +46,8 @@ class FireButton final : public engine::Selectable, public engine::ISubmitHandle
   float GetFireTime() const { return fireTime_; }
   float GetFireMinTime() const { return fireMinTime_; }
   void SetSkillImage(std::string sprite);
+  // The main skill's cooldown over the button.
+  CooldownFill* cooldown() const { return cooldown_.get(); }
 
   // With pointer data, the fully flexible layout puts the image at the finger.
   void Press(const engine::PointerEventData* data = nullptr);
@@ -68,10 +73,14 @@ class FireButton final : public engine::Selectable, public engine::ISubmitHandle
   // The finger's point in the touch area's space, plus the offset that keeps the image in sight.
   bool TargetOf(const engine::PointerEventData& data, engine::Vector2& target) const;
   void ScaleImage(float from, float to);
+  // The main spell's key holds the button as a finger does, unless the pointer is on the HUD,
+  // whose click that is.
+  void FollowMainSpellKey();
 
   float fireMinTime_ = 0.5f;
   float fireTime_ = 0;
   bool rejoining_ = false;
+  bool heldByKey_ = false;
   heroes::ControlType controlType_ = heroes::ControlType::fullyFlexible;
   engine::Vector2 startPosition_{0, 0};
   engine::Vector2 endPosition_{0, 0};
@@ -81,6 +90,7 @@ class FireButton final : public engine::Selectable, public engine::ISubmitHandle
   engine::Ref<engine::RectTransform> buttonImage_;
   engine::Ref<engine::Image> background_;
   engine::Ref<engine::Image> skillImage_;
+  engine::Ref<CooldownFill> cooldown_;
   core::Subscriptions subs_;
 };
 

@@ -16,10 +16,14 @@
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/hud/ActionBarSlotController.h"
 #include "src/hud/ConsoleUsers.h"
 #include "src/hud/CoolDownPanelController.h"
+#include "src/hud/CooldownFill.h"
+#include "src/hud/FireButton.h"
 #include "src/hud/HUDManagerEvents.h"
 #include "src/hud/MapEvents.h"
+#include "src/hud/SlotController.h"
 #include "src/hud/StartLvlTooltipController.h"
 #include "src/mobskills/BossHpBarController.h"
 #include "src/run/SceneChanger.h"
@@ -45,6 +49,18 @@ void HUDManager::BindWidgets(engine::WidgetTable& t) {
 }
 
 namespace {
+
+// The bar's first slot is the main slot, which the fire button casts.
+template <class F>
+void ForEachCooldownFill(int slot, F f) {
+  if (const FireButton* button = slot == 0 ? FireButton::GetFireButton() : nullptr) {
+    if (CooldownFill* fill = button->cooldown()) f(*fill);
+  }
+  const ActionBarSlotController* bar = engine::Singleton<ActionBarSlotController>::Get();
+  if (const SlotController* shown = bar ? bar->slot(slot) : nullptr) {
+    if (CooldownFill* fill = shown->cooldown()) f(*fill);
+  }
+}
 
 void SetShown(engine::CanvasGroup* group, bool shown) {
   if (!group) return;
@@ -72,6 +88,14 @@ void HUDManager::Start() {
   subs_.Add<OnMapOpenEvent>(this, &HUDManager::OnMapOpen);
   subs_.Add<OnMapCloseEvent>(this, &HUDManager::OnMapClose);
   engine::Log::Info("HUD: started");
+}
+
+void HUDManager::SetSkillCD(int slot, float cd) {
+  ForEachCooldownFill(slot, [cd](CooldownFill& fill) { fill.Show(cd); });
+}
+
+void HUDManager::ResetSkillCd(int slot) {
+  ForEachCooldownFill(slot, [](CooldownFill& fill) { fill.Clear(); });
 }
 
 void HUDManager::InstPanel(double value, const std::string& icon, TooltipType type) {

@@ -79,6 +79,10 @@ class HUDManager final : public engine::Component {
   // The refused skill's tooltip (CoolDownPanelController::InstObject).
   void InstPanel(double value, const std::string& icon, TooltipType type);
   CoolDownPanelController* coolDownPanelController() const { return coolDownPanelController_.get(); }
+  // A skill slot's cooldown of cd seconds starts now: on its action bar slot, and the main slot's
+  // on the fire button too; a slot beyond the bar has none.
+  void SetSkillCD(int slot, float cd);
+  void ResetSkillCd(int slot);
   // Accepted and ignored: the mana bar is not shown.
   void SetSecondRes(float, float) {}
   void SetSecondResColor(engine::Color) {}

@@ -10,6 +10,7 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/WidgetTable.h"
 #include "realtime/RealtimeClient.h"
+#include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/PlayersItem.h"

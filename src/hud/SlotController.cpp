@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/data/SkillDescription.h"
+#include "src/hud/CooldownFill.h"
 #include "src/hud/HotKeyController.h"
 #include "src/skills/core/UISpellInfo.h"
 
@@ -14,6 +15,7 @@ void SlotController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Block", &SlotController::blockImage_);
   t.Widget("Border", &SlotController::skillBorder_);
   t.Widget("HotKey", &SlotController::hotKey_);
+  t.Widget("Cooldown", &SlotController::cooldown_);
 }
 
 void SlotController::Awake() {

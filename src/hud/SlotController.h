@@ -14,6 +14,7 @@ struct UISpellInfo;
 
 namespace hud {
 
+class CooldownFill;
 class HotKeyController;
 
 // One skill slot of the action bar: the spell it shows, the kind of spell it takes, and the marks
@@ -37,6 +38,7 @@ class SlotController final : public engine::Component {
   engine::GameObject* blockImage() const { return blockImage_.get(); }
   engine::GameObject* skillBorder() const { return skillBorder_.get(); }
   HotKeyController* hotKey() const { return hotKey_.get(); }
+  CooldownFill* cooldown() const { return cooldown_.get(); }
 
  private:
   skills::SpellSlot spellType_ = skills::SpellSlot::main;
@@ -46,6 +48,7 @@ class SlotController final : public engine::Component {
   engine::Ref<engine::GameObject> blockImage_;
   engine::Ref<engine::GameObject> skillBorder_;
   engine::Ref<HotKeyController> hotKey_;
+  engine::Ref<CooldownFill> cooldown_;
 };
 
 }  // namespace hud

@@ -38,6 +38,7 @@ void InventorySlotsController::Awake() {
       if (!widget) continue;
       const int index = static_cast<int>(itemSlots_.size());
       itemSlots_.emplace_back(widget);
+      slotActions_.push_back(std::string(kSlotAction) + std::to_string(index + 1));
       widget->onClick().Subscribe([this, index] { Click(index, 0); });
       widget->onRightClick().Subscribe([this, index] { Click(index, 1); });
       engine::Transform* key = slot.Find("HotKey");
@@ -57,9 +58,18 @@ void InventorySlotsController::Awake() {
       [this](const std::string& action, const std::string& key) { ChangeSlotHotkey(action, key); });
   // The bindings were told before this bar existed: it reads them itself.
   const engine::InputActions& input = engine::InputActions::Get();
-  for (int i = 1; i <= slotCount(); ++i) {
-    const std::string action = std::string(kSlotAction) + std::to_string(i);
+  for (const std::string& action : slotActions_) {
     if (input.HasAction(action)) ChangeSlotHotkey(action, settings::ZiviRedirExtension::GetHotKeyName(input.GetPrimaryKey(action)));
+  }
+}
+
+void InventorySlotsController::Update() {
+  if (isGameMenuActive_) return;
+  if (const hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get(); hud && hud->windowsOpenCount() > 0) return;
+  const engine::InputActions& input = engine::InputActions::Get();
+  for (int i = 0; i < slotCount(); ++i) {
+    const UIItemSlot* widget = itemSlot(i);
+    if (widget && widget->isAssigned() && input.GetActionDown(slotActions_[static_cast<std::size_t>(i)])) Click(i, 0);
   }
 }
 

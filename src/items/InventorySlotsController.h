@@ -32,6 +32,8 @@ class InventorySlotsController final : public engine::Component {
   // Listens from creation, so the inventory's refill after a scene load reaches it.
   void Awake() override;
   void OnDestroy() override;
+  // A slot's key uses the item there, like a tap, while no HUD window or game menu is open.
+  void Update() override;
 
   bool IsSelectingMode() const { return isSelectMode_; }
   bool isGameMenuActive() const { return isGameMenuActive_; }
@@ -56,6 +58,8 @@ class InventorySlotsController final : public engine::Component {
 
   std::vector<engine::Ref<UIItemSlot>> itemSlots_;
   std::vector<engine::Ref<hud::HotKeyController>> hotKeys_;
+  // The key action of each slot, "InventorySlot1" onwards.
+  std::vector<std::string> slotActions_;
   std::vector<engine::Ref<engine::GameObject>> jostikHightLight_;
   engine::Ref<engine::GameObject> slots_;
   engine::Ref<engine::GameObject> gamepadTooltip_;

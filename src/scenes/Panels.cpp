@@ -82,6 +82,7 @@
 #include "src/hud/HotKeyController.h"
 #include "src/hud/ActionBarSlotController.h"
 #include "src/hud/SlotController.h"
+#include "src/hud/CooldownFill.h"
 #include "src/perks/ApplyPerkPanel.h"
 #include "src/perks/HeroPerksPanel.h"
 #include "src/perks/PerkUIElement.h"
@@ -217,6 +218,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::HotKeyController>("HotKeyController");
   Layouts::RegisterPanel<hud::ActionBarSlotController>("ActionBarSlotController");
   Layouts::RegisterPanel<hud::SlotController>("SlotController");
+  Layouts::RegisterPanel<hud::CooldownFill>("CooldownFill");
   Layouts::RegisterPanel<perks::ApplyPerkPanel>("ApplyPerkPanel");
   Layouts::RegisterPanel<perks::HeroPerksPanel>("HeroPerksPanel");
   Layouts::RegisterPanel<perks::PerkUIElement>("PerkUIElement");

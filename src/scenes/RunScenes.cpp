@@ -65,6 +65,12 @@ engine::GameObject& BuildGameScene() {
   camera.AddComponent<hud::CameraController>().SetPosition(engine::Vector3(0));
 
   engine::GameObject::Create("CursorController").AddComponent<hud::CursorController>();
+  // What the pointer's ray finds for a refused skill's tooltip: a plane just under every floor, on
+  // a layer nothing else looks for.
+  engine::GameObject& pointerPlane = engine::GameObject::Create("PointerPlane");
+  pointerPlane.set_layer(engine::PhysicsLayers::PointerPlane);
+  pointerPlane.transform().set_position(engine::Vector3(0, -0.3f, 0));
+  pointerPlane.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(4000, 0.02f, 4000));
   engine::GameObject* hud = Layouts::Instantiate("HudScreen", nullptr);
   if (hud) hud->AddComponent<hud::CoolDownPanelController>();
   engine::Transform* safeArea = Layouts::Find(hud, "SafeArea");

@@ -111,6 +111,10 @@ const SceneDraws kScenes[] = {
     {"BuffIcon", "Generated", false, 10,
      {"SafeArea/BuffsPanel/Content/BuffEntry/icon", "BuffEntry/icon/stacksUi", "content/buffPanel/BuffSlot"},
      {"* mine/MageModel/Body"}, {}, 0, "potion-drunk"},
+    // The fire button cast the main skill and its slot, pressed again at once, was refused: the
+    // cooldown over the button and its bar slot, and the tooltip where the pointer points.
+    {"SkillRefused", "Generated", false, 5, {"FireButton/Button/Cooldown", "ActionBar/Slots/Main/Cooldown"},
+     {"Dungeon Items/Floor"}, {"CoolDownTooltip"}, 0, "skill-refused"},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

@@ -27,6 +27,10 @@ struct SkillDroppedOnMainSlotEventArgs;
 struct SkillDrugEventArgs;
 }
 
+namespace hud {
+enum class TooltipType;
+}
+
 namespace skills {
 
 class Skill;
@@ -95,6 +99,10 @@ class SkillController final : public engine::Component, public realtime::Realtim
 
   // Uses the slot when its cooldown, shortened by the cast speed, has passed.
   void TryUse(std::int32_t index);
+  // A slot's key: uses the slot like TryUse; refused, the HUD's tooltip tells the whole seconds of
+  // cooldown left, the missing resource of a resource-paid skill or the missing mana of a
+  // mana-paid one. The fire button's held main slot is never refused this way.
+  void PressSlot(std::int32_t index);
   // Uses the slot without the cooldown test.
   void UseSkill(std::int32_t index);
   void EnableSkillCd(std::int32_t index);
@@ -128,6 +136,10 @@ class SkillController final : public engine::Component, public realtime::Realtim
   const SkillDescription* HeroSkill(const std::string& name) const;
   void Use(std::int32_t index);
   double ShortenedCd(const SkillDescription& description) const;
+  // The description's mana cost less the hero's reduction perk.
+  float ManaCost(const SkillDescription& description) const;
+  // Own hero only: the HUD's tooltip for the refused slot.
+  void Refuse(std::int32_t index, double value, hud::TooltipType type) const;
   void SetCastAnimation(bool cast);
   void ClearSlot(std::int32_t index);
   // Empties every other slot that holds the description; the owner announces each.

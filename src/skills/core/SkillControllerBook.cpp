@@ -6,7 +6,6 @@
 #include "engine/Random.h"
 #include "engine/loc/Localization.h"
 #include "realtime/NetworkView.h"
-#include "realtime/RealtimeClient.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/heroes/HeroDefinition.h"
 #include "src/skills/SkillEvents.h"
@@ -153,7 +152,7 @@ void SkillController::ActivateTalentSkill(const SkillDescription* description) {
 void SkillController::SetOnSkillPanel(const UISpellInfo& info, std::int32_t index) {
   PublishSlot(&info, index);
   if (index == passiveSlotId1 || index == passiveSlotId2) return;
-  if (Skill* skill = slot(index)) skill->set_useLastTime(realtime::RealtimeClient::Get().time());
+  EnableSkillCd(index);
 }
 
 void SkillController::LearnPassiveSkill(const SkillDescription* description) {

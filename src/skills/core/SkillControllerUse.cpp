@@ -1,6 +1,9 @@
 // The using half of SkillController: fire-button input, cooldowns in network time, mana, bot casts
 // and the extra volley.
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Quat.h"
@@ -11,6 +14,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/hud/CoolDownPanelController.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/HUDManagerEvents.h"
@@ -22,10 +26,22 @@
 #include "src/skills/SkillEvents.h"
 #include "src/skills/core/Skill.h"
 #include "src/skills/core/SkillController.h"
+#include "src/skills/core/SkillResource.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/ProjectileIdCounter.h"
 
 namespace skills {
+
+namespace {
+// The keys of the slots a key uses; the main slot's key holds the fire button.
+constexpr std::pair<std::string_view, std::int32_t> kSlotKeys[] = {
+    {"AdvanceSpell", SkillController::advanceSlotId},
+    {"SupportSpell", SkillController::supportSlotId},
+    {"UltimateSpell", SkillController::ultSlotId},
+};
+
+hud::HUDManager* OwnHud() { return engine::Singleton<hud::HUDManager>::Get(); }
+}  // namespace
 
 void SkillController::OnConsolStatusChanged(core::ConsolStatusChangedArgs* const& args) { consolBlock_ = args->isConsolActive; }
 
@@ -48,7 +64,11 @@ void SkillController::SetCastAnimation(bool cast) {
 
 void SkillController::Update() {
   if (!IsMine() || IsBot() || !canUseSkills_ || consolBlock_ || engine::InputActions::Get().isBlock()) return;
-  if (const hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get(); hud && hud->windowsOpenCount() > 0) return;
+  if (const hud::HUDManager* hud = OwnHud(); hud && hud->windowsOpenCount() > 0) return;
+  const engine::InputActions& input = engine::InputActions::Get();
+  for (const auto& [action, index] : kSlotKeys) {
+    if (input.GetActionDown(action)) PressSlot(index);
+  }
   if (!hud::FireButton::isPressed()) {
     SetCastAnimation(false);
     return;
@@ -84,17 +104,57 @@ void SkillController::TryUse(std::int32_t index) {
   Use(index);
 }
 
+void SkillController::PressSlot(std::int32_t index) {
+  const Skill* skill = slot(index);
+  if (!skill || !skill->description()) return;
+  const SkillDescription& description = *skill->description();
+  const double left = skill->useLastTime() + ShortenedCd(description) - realtime::RealtimeClient::Get().time();
+  if (left > 0) {
+    Refuse(index, std::ceil(left), hud::TooltipType::cd);
+    return;
+  }
+  if (description.resourceCost > 0) {
+    const auto* resource = GetComponent<SkillResource>();
+    if (resource && resource->curValue() < static_cast<float>(description.resourceCost)) {
+      Refuse(index, static_cast<double>(description.resourceCost) - resource->curValue(), hud::TooltipType::resource);
+      return;
+    }
+  } else if (const auto* mana = GetComponent<player::SecondRes>()) {
+    const float cost = ManaCost(description);
+    if (mana->curValue() < cost) {
+      Refuse(index, static_cast<double>(cost - mana->curValue()), hud::TooltipType::mana);
+      return;
+    }
+  }
+  EnableSkillCd(index);
+  Use(index);
+}
+
+void SkillController::Refuse(std::int32_t index, double value, hud::TooltipType type) const {
+  const Skill* skill = slot(index);
+  hud::HUDManager* hud = OwnHud();
+  if (!hud || !skill || !skill->description() || !IsMine() || IsBot()) return;
+  hud->InstPanel(value, skill->description()->icon, type);
+}
+
 void SkillController::UseSkill(std::int32_t index) {
   EnableSkillCd(index);
   Use(index);
 }
 
 void SkillController::EnableSkillCd(std::int32_t index) {
-  if (Skill* skill = slot(index)) skill->set_useLastTime(realtime::RealtimeClient::Get().time());
+  Skill* skill = slot(index);
+  if (!skill) return;
+  skill->set_useLastTime(realtime::RealtimeClient::Get().time());
+  hud::HUDManager* hud = OwnHud();
+  if (hud && skill->description() && IsMine() && !IsBot()) hud->SetSkillCD(index, static_cast<float>(ShortenedCd(*skill->description())));
 }
 
 void SkillController::ResetSpellSlotCd(std::int32_t index) {
-  if (Skill* skill = slot(index)) skill->set_useLastTime(0);
+  Skill* skill = slot(index);
+  if (!skill) return;
+  if (hud::HUDManager* hud = OwnHud(); hud && IsMine() && !IsBot()) hud->ResetSkillCd(index);
+  skill->set_useLastTime(0);
 }
 
 bool SkillController::IsSkillOnCd(std::int32_t index) const {
@@ -116,11 +176,8 @@ void SkillController::Use(std::int32_t index) {
   if (onMainSkillCastEnd_) onMainSkillCastEnd_();
 }
 
-void SkillController::ReduceMana(std::int32_t index) {
-  auto* mana = GetComponent<player::SecondRes>();
-  const Skill* skill = slot(index);
-  if (!mana || !skill || !skill->description()) return;
-  const float cost = static_cast<float>(skill->description()->secondResCost);
+float SkillController::ManaCost(const SkillDescription& description) const {
+  const float cost = static_cast<float>(description.secondResCost);
   float refund = 0;
   if (const auto* perks = GetComponent<player::PlayerPerks>()) {
     // The mutation's reduction replaces the perk's; they never add.
@@ -129,7 +186,14 @@ void SkillController::ReduceMana(std::int32_t index) {
       refund = perks->GetPerkValue(player::PerkType::mutation_reduce_adv_skill_mana_cost) * cost;
     }
   }
-  mana->set_curValue(mana->curValue() - cost + refund);
+  return cost - refund;
+}
+
+void SkillController::ReduceMana(std::int32_t index) {
+  auto* mana = GetComponent<player::SecondRes>();
+  const Skill* skill = slot(index);
+  if (!mana || !skill || !skill->description()) return;
+  mana->set_curValue(mana->curValue() - ManaCost(*skill->description()));
 }
 
 void SkillController::CastProjectiles(engine::Vector3 position, std::int32_t damage, const std::vector<float>& angles,
