@@ -5,10 +5,12 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/camera/Camera.h"
+#include "engine/input/InputActions.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "src/core/data/SkillDescription.h"
@@ -16,12 +18,17 @@
 #include "src/hud/ActionBarSlotController.h"
 #include "src/hud/CoolDownPanelController.h"
 #include "src/hud/CoolDownTooltip.h"
+#include "src/hud/CooldownFill.h"
+#include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/HotKeyController.h"
 #include "src/hud/SlotController.h"
+#include "src/player/hero/SecondRes.h"
 #include "src/run/GameManager.h"
 #include "src/settings/options/ZiviRedirExtension.h"
 #include "src/skills/SkillEvents.h"
+#include "src/skills/core/Skill.h"
+#include "src/skills/core/SkillController.h"
 #include "src/skills/core/UISpellInfo.h"
 #include "tests/support/OfflineRunLevel.h"
 #include "tests/support/TestWorld.h"
@@ -46,12 +53,8 @@ struct CombatControls : ::testing::Test {
     core::SkillDrugEventArgs args(start, type);
     core::GlobalEventManager::Get().GetEvent<core::SkillDrugEvent>().Publish(&args);
   }
-  // A collider of the tooltip's layer under the whole level, and the pointer at the screen's centre.
+  // The pointer at the screen's centre, where the scene's pointer plane lies under the floor.
   void PointAtTheFloor() {
-    engine::GameObject& floor = engine::GameObject::Create("CursorFloor");
-    floor.set_layer(16);
-    floor.transform().set_position(run::GameManager::Get().GetCurrentPlayer()->transform().position());
-    floor.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(2000, 0.2f, 2000));
     engine::InputState::Get().SetMousePosition(engine::Screen::size() * 0.5f);
     world.Step();
   }
@@ -127,10 +130,14 @@ TEST_F(CombatControls, ARefusedSkillsTooltipStandsWhereThePointerPointsForASecon
                         {3, hud::TooltipType::cd, "3s", hud::CoolDownPanelController::kCdTextColor},
                         {4, hud::TooltipType::resource, "4res", hud::CoolDownPanelController::kResourceTextColor}};
   const hud::CoolDownPanelController& tooltips = *hud->coolDownPanelController();
+  PointAtTheFloor();
+  engine::GameObject* plane = engine::GameObject::Find("PointerPlane");
+  ASSERT_NE(plane, nullptr);
+  plane->SetActive(false);
   hud->InstPanel(1, "Icon", hud::TooltipType::cd);
   EXPECT_EQ(tooltips.currentPanel(), nullptr) << "no collider of the layer under the pointer: nothing shows";
+  plane->SetActive(true);
 
-  PointAtTheFloor();
   hud::CoolDownTooltip* previous = nullptr;
   for (const Case& c : cases) {
     hud->InstPanel(c.value, "SkillIcon", c.type);
@@ -147,6 +154,85 @@ TEST_F(CombatControls, ARefusedSkillsTooltipStandsWhereThePointerPointsForASecon
   world.RunFor(0.6);
   EXPECT_EQ(tooltips.currentPanel(), nullptr);
   EXPECT_FALSE(previous->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using skills::SkillController;
+
+// The own hero's advance slot holds the flask throw (a 0.9 s cooldown and the default 20 mana) and
+// its key is F: a ready press casts it and starts its cooldown on the bar; a refused one casts
+// nothing and tells why where the pointer points.
+TEST_F(CombatControls, ASpellKeyCastsAReadySlotAndTellsWhyItRefusesOne) {
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  ASSERT_NE(hero, nullptr);
+  auto& skills = *hero->GetComponent<SkillController>();
+  auto& mana = *hero->GetComponent<player::SecondRes>();
+  constexpr std::int32_t kFlaskThrow = 1;
+  skills.ApplySkillRPC(SkillController::advanceSlotId, kFlaskThrow);
+  ASSERT_NE(skills.slot(SkillController::advanceSlotId), nullptr);
+  skills.ResetSpellSlotCd(SkillController::advanceSlotId);
+  int casts = 0;
+  skills.SetOnMainSkillCastEnd([&] { ++casts; });
+  engine::InputActions::Get().AddAction("AdvanceSpell", engine::KeyCode::F);
+  PointAtTheFloor();
+  const hud::CooldownFill& fill = *bar->slot(SkillController::advanceSlotId)->cooldown();
+  const hud::CoolDownPanelController& tooltips = *hud->coolDownPanelController();
+  const auto press = [&] {
+    engine::InputState::Get().PressKey(engine::KeyCode::F);
+    world.Step();
+    engine::InputState::Get().ReleaseKey(engine::KeyCode::F);
+    world.Step();
+  };
+  const auto tooltip = [&] { return tooltips.currentPanel() ? tooltips.currentPanel()->text() : std::string(); };
+
+  mana.set_curValue(mana.maxValue());
+  press();
+  EXPECT_EQ(casts, 1);
+  EXPECT_EQ(tooltip(), "");
+  EXPECT_GT(fill.secondsLeft(), 0.5f);
+  EXPECT_LE(fill.secondsLeft(), 0.9f);
+
+  world.RunFor(0.3);
+  press();
+  EXPECT_EQ(tooltip(), "1s") << "the part of a second left, rounded up";
+
+  skills.ResetSpellSlotCd(SkillController::advanceSlotId);
+  EXPECT_EQ(fill.secondsLeft(), 0.0f) << "a reset clears the bar's cooldown";
+  mana.set_curValue(7.5f);
+  press();
+  EXPECT_EQ(tooltip(), "13 mana") << "12.5 missing, rounded up";
+  EXPECT_FLOAT_EQ(mana.curValue(), 7.5f);
+  EXPECT_EQ(casts, 1);
+  skills.SetOnMainSkillCastEnd(nullptr);
+}
+
+// The main spell's key holds the fire button while the pointer is off the HUD; on the HUD the key's
+// click is the HUD's.
+TEST_F(CombatControls, TheMainSpellKeyHoldsTheFireButtonOffTheHud) {
+  ASSERT_NE(hud::FireButton::GetFireButton(), nullptr);
+  engine::InputActions::Get().AddAction("MainSpell", engine::KeyCode::Space);
+  engine::InputState& input = engine::InputState::Get();
+  engine::EventSystem& events = engine::EventSystem::current();
+  events.PointerMove(engine::Screen::size() * 0.5f);
+  ASSERT_FALSE(events.IsPointerOverGameObject());
+  input.PressKey(engine::KeyCode::Space);
+  world.Step();
+  world.Step();
+  EXPECT_TRUE(hud::FireButton::isPressed());
+  input.ReleaseKey(engine::KeyCode::Space);
+  world.Step();
+  EXPECT_FALSE(hud::FireButton::isPressed());
+
+  events.PointerMove(hud::FireButton::GetFireButton()->GetComponent<engine::RectTransform>()->worldRect().center());
+  ASSERT_TRUE(events.IsPointerOverGameObject());
+  input.PressKey(engine::KeyCode::Space);
+  world.Step();
+  EXPECT_FALSE(hud::FireButton::isPressed());
+  input.ReleaseKey(engine::KeyCode::Space);
+  world.Step();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/input/InputActions.h"
+#include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -10,6 +12,7 @@
 #include "src/core/data/ItemInfo.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/hud/HUDManager.h"
 #include "src/hud/HotKeyController.h"
 #include "src/items/InventoryEvents.h"
 #include "src/items/InventorySlotsController.h"
@@ -67,6 +70,28 @@ TEST_F(SlotBar, ATapUsesAndARightClickSellsOncePerClickWhileTheSlotHoldsAnItem) 
   Tap(2, 0);
   Tap(2, 1);
   EXPECT_EQ(clicks, (std::vector<Click>{{2, 0}, {2, 0}, {2, 1}}));
+}
+
+// Its key uses a slot's item as a tap does; not an empty slot's, nor while a HUD window is open.
+TEST_F(SlotBar, ASlotsKeyUsesItsItem) {
+  auto& hud = testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
+  engine::InputActions::Get().AddAction("InventorySlot4", engine::KeyCode::Alpha4);
+  engine::InputActions::Get().AddAction("InventorySlot5", engine::KeyCode::Alpha5);
+  const auto press = [&](engine::KeyCode key) {
+    engine::InputState::Get().PressKey(key);
+    world.Step();
+    world.Step();  // held: no second use
+    engine::InputState::Get().ReleaseKey(key);
+    world.Step();
+  };
+  Change(&potion, 3);
+  press(engine::KeyCode::Alpha4);
+  press(engine::KeyCode::Alpha5);
+  hud.set_windowsOpenCount(1);
+  press(engine::KeyCode::Alpha4);
+  hud.set_windowsOpenCount(0);
+  press(engine::KeyCode::Alpha4);
+  EXPECT_EQ(clicks, (std::vector<Click>{{3, 0}, {3, 0}}));
 }
 
 TEST_F(SlotBar, ASlotBeyondTheBarIsIgnored) {
