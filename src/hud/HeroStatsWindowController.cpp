@@ -1,11 +1,14 @@
 #include "src/hud/HeroStatsWindowController.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/HeroesControl.h"
@@ -15,6 +18,7 @@
 #include "src/perks/LevelUpPanelEvents.h"
 #include "src/perks/LevelupPanelController.h"
 #include "src/player/stats/PlayerLevelUpEvent.h"
+#include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManager.h"
 
 namespace hud {
@@ -23,7 +27,19 @@ void HeroStatsWindowController::BindWidgets(engine::WidgetTable& t) {
   t.Click("ToggleButton", &HeroStatsWindowController::Toggle);
   t.Widget("Window", &HeroStatsWindowController::canvasGroup_);
   t.Click("Window/Frame/CrossButton", &HeroStatsWindowController::Hide);
+  t.Widget("ToggleButton/Mark", &HeroStatsWindowController::playerStatsMark_);
+  t.Widget("Window/Frame/Stats/Health/Slots", &HeroStatsWindowController::healthSlotPanel_);
+  t.Widget("Window/Frame/Stats/Armor/Slots", &HeroStatsWindowController::armorSlotPanel_);
+  t.Widget("Window/Frame/Stats/SpellPower/Slots", &HeroStatsWindowController::spSlotPanel_);
+  t.Widget("Window/Frame/Stats/CritChance/Slots", &HeroStatsWindowController::critSlotPanel_);
+  t.Widget("Window/Frame/Stats/SpeedCast/Slots", &HeroStatsWindowController::speedCastSlotPanel_);
 }
+
+namespace {
+constexpr engine::Color kOpenSlotColor{0.55f, 0.85f, 0.45f};
+constexpr engine::Color kClosedSlotColor{0.25f, 0.28f, 0.33f};
+constexpr engine::Vector2 kSlotSize{28, 28};
+}  // namespace
 
 HeroStatsWindowController* HeroStatsWindowController::Get() {
   return engine::Singleton<HeroStatsWindowController>::Get();
@@ -33,6 +49,7 @@ void HeroStatsWindowController::Awake() {
   subs_.Add<core::PlayerLevelUpEvent>(this, &HeroStatsWindowController::OnLevelUp);
   subs_.Add<perks::OnPerkPanelHide>(this, &HeroStatsWindowController::OnPerkPanelHide);
   if (engine::CanvasGroup* group = canvasGroup_.get()) group->SetShown(false);
+  if (engine::GameObject* mark = playerStatsMark_.get()) mark->SetActive(false);
 }
 
 void HeroStatsWindowController::Start() {
@@ -56,6 +73,84 @@ int HeroStatsWindowController::PendingLevels() const {
   const perks::LevelUpPanel* panel = lvlupPanel_.get();
   const perks::LevelupPanelController* choice = panel ? panel->controller() : nullptr;
   return choice ? choice->levels() : 0;
+}
+
+void HeroStatsWindowController::SetPendingLevels(int levels) {
+  perks::LevelUpPanel* panel = lvlupPanel_.get();
+  if (perks::LevelupPanelController* choice = panel ? panel->controller() : nullptr) choice->set_levels(levels);
+}
+
+engine::GameObject* HeroStatsWindowController::row(player::LevelUpStat stat) const {
+  switch (stat) {
+    case player::LevelUpStat::health:
+      return healthSlotPanel_.get();
+    case player::LevelUpStat::resist:
+      return armorSlotPanel_.get();
+    case player::LevelUpStat::spellPower:
+      return spSlotPanel_.get();
+    case player::LevelUpStat::critChance:
+      return critSlotPanel_.get();
+    case player::LevelUpStat::speedCast:
+      return speedCastSlotPanel_.get();
+    default:
+      return nullptr;
+  }
+}
+
+void HeroStatsWindowController::FillRow(player::LevelUpStat stat, int open, int closed) {
+  engine::GameObject* slots = row(stat);
+  if (!slots) return;
+  engine::UiBuilder::Clear(slots->transform());
+  for (int i = 0; i < closed; ++i) {
+    engine::UiBuilder("ClosedSlot", &slots->transform()).Size(kSlotSize).Image("StatSlotClosed", kClosedSlotColor);
+  }
+  for (int i = 0; i < open; ++i) {
+    engine::UiBuilder("OpenSlot", &slots->transform()).Size(kSlotSize).Image("StatSlotOpen", kOpenSlotColor);
+  }
+}
+
+void HeroStatsWindowController::OnStatApply(player::LevelUpStat stat, int open, int closed) {
+  if (!row(stat)) return;
+  FillRow(stat, std::max(0, open), std::max(0, closed));
+  statSlots_[stat] = std::max(0, closed);
+}
+
+player::PlayerParams* HeroStatsWindowController::OwnHeroParams() {
+  const run::GameManager* director = engine::Singleton<run::GameManager>::Get();
+  engine::GameObject* hero = director ? director->GetCurrentPlayer() : nullptr;
+  return hero ? hero->GetComponent<player::PlayerParams>() : nullptr;
+}
+
+void HeroStatsWindowController::SaveStatsSlots() {
+  player::PlayerParams* params = OwnHeroParams();
+  if (!params) return;
+  params->SetStatSlots(statSlots_);
+  params->SaveUnuseLevels(PendingLevels());
+}
+
+void HeroStatsWindowController::LoadStatsSlots() {
+  player::PlayerParams* params = OwnHeroParams();
+  if (!params) return;
+  statSlots_ = params->GetStatSlots();
+  for (const auto& [stat, closed] : statSlots_) {
+    // A saved record beyond the row's slots shows a full row.
+    const int shown = std::clamp(closed, 0, kRowSlots);
+    FillRow(stat, kRowSlots - shown, shown);
+  }
+  // The director may take the hero before this window has started.
+  if (!lvlupPanel_) lvlupPanel_ = engine::FindObjectOfType<perks::LevelUpPanel>();
+  // Taken once and added: a level-up this scene counted before the hero was taken stays, and a
+  // second taking in the same scene adds nothing.
+  const int saved = std::max(0, params->LoadUnuseLevels());
+  params->SaveUnuseLevels(0);
+  SetPendingLevels(PendingLevels() + saved);
+  if (saved == 0) return;
+  ActivateLevelupPanel();
+  if (engine::GameObject* mark = playerStatsMark_.get()) mark->SetActive(true);
+}
+
+void HeroStatsWindowController::ResetStatsSlots() {
+  if (player::PlayerParams* params = OwnHeroParams()) params->DeleteStatSlots();
 }
 
 void HeroStatsWindowController::Show() {
@@ -112,6 +207,7 @@ void HeroStatsWindowController::ActivateLevelupPanel() {
     OpenPerkspanel();
     return;
   }
+  if (engine::GameObject* mark = playerStatsMark_.get()) mark->SetActive(false);
   Hide();
 }
 

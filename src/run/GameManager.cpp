@@ -48,6 +48,7 @@
 #include "src/items/InventoryController.h"
 #include "src/hud/BadConnectionPanel.h"
 #include "src/hud/CameraController.h"
+#include "src/hud/HeroStatsWindowController.h"
 #include "src/items/SelectHeroController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/GameTimeTracker.h"
@@ -514,7 +515,12 @@ void GameManager::SetPlayer(engine::GameObject& hero) {
   core::PlayerCreateEventArgs adopted(&hero, false);
   core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&adopted);
   if (items::InventoryController* inventory = items::InventoryController::Get()) inventory->LoadItems();
+  if (hud::HeroStatsWindowController* stats = hud::HeroStatsWindowController::Get()) stats->LoadStatsSlots();
   if (ownView_) ownView_->RPC<&GameManager::AddCurPlayerRPC>(realtime::RpcTarget::All, thisPlayerViewId_);
+}
+
+void GameManager::SaveStatsSlots() {
+  if (hud::HeroStatsWindowController* stats = hud::HeroStatsWindowController::Get()) stats->SaveStatsSlots();
 }
 
 void GameManager::ResetGeneratedHeroesAndStartPerks() {
@@ -655,6 +661,7 @@ engine::Routine GameManager::WaitAndLoadLevel() {
   core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>().Publish();
   co_await engine::WaitWhile{SceneChanger::IsFading};
   if (items::InventoryController* inventory = items::InventoryController::Get()) inventory->SaveCurItems();
+  SaveStatsSlots();
   if (player_) {
     if (auto* collisions = player_->GetComponent<player::PlayerColisions>()) collisions->set_enabled(false);
     player_->transform().set_position(engine::Vector3(0.0f, 10000.0f, 0.0f));
@@ -677,6 +684,7 @@ void GameManager::ReturnToCitadelRPC() {
     return;
   }
   if (items::InventoryController* inventory = items::InventoryController::Get()) inventory->SaveCurItems();
+  SaveStatsSlots();
   const dungeon::LevelBuildDirector* build = engine::Singleton<dungeon::LevelBuildDirector>::Get();
   if (const core::LevelDefinition* level = build ? build->GetCurrentLevelDefinition() : nullptr) {
     net::CitadelPortals::SaveToPortalsDoneList(*level);

@@ -205,6 +205,8 @@ class GameManager final : public engine::Component,
   engine::Routine WaitServerAuth();
   engine::Routine WaitForRequest();
   engine::Routine SendReturnToCitadelEvent();
+  // The hero stats window's rows and unspent level-ups go with the hero to the next scene.
+  static void SaveStatsSlots();
   engine::Routine WaitAndLoadLevel();
   engine::Routine WaitAndReturnToCitadel();
   engine::Routine ShowEndWindow();

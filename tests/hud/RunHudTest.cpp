@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@
 #include "src/perks/PerkApplyEvent.h"
 #include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/player/hero/Experience.h"
@@ -240,6 +242,63 @@ TEST_F(RunHud, TheHerosWindowOpensTheLevelUpChoiceOnceNoMobIsNear) {
   levelUp->Hide();
   EXPECT_FALSE(stats->IsOpen());
   EXPECT_EQ(hud->windowsOpenCount(), 0);
+}
+
+// The sprites of a stat row's shown slots, in order.
+std::vector<std::string> RowSlots(const hud::HeroStatsWindowController& stats, player::LevelUpStat stat) {
+  std::vector<std::string> sprites;
+  const engine::Transform& row = stats.row(stat)->transform();
+  for (int i = 0; i < row.childCount(); ++i) {
+    const engine::GameObject& slot = row.GetChild(i).gameObject();
+    if (slot.activeSelf()) sprites.push_back(slot.GetComponent<engine::Image>()->sprite());
+  }
+  return sprites;
+}
+
+// The window's rows and unspent level-ups go to the hero before a scene change and come back when
+// the director takes the hero in the next scene: the choice reopens with the button's mark on.
+TEST_F(RunHud, TheStatRowsAndUnspentLevelUpsGoWithTheHeroAcrossScenes) {
+  auto* stats = hud::HeroStatsWindowController::Get();
+  auto* levelUp = engine::FindObjectOfType<perks::LevelUpPanel>();
+  ASSERT_TRUE(stats && levelUp);
+  engine::GameObject& hero = *run::GameManager::Get().GetCurrentPlayer();
+  auto& params = *hero.GetComponent<player::PlayerParams>();
+  using player::LevelUpStat;
+  const std::vector<std::string> none;
+
+  stats->OnStatApply(LevelUpStat::spellPower, 2, 1);
+  stats->OnStatApply(LevelUpStat::speed, 1, 2);  // no row
+  EXPECT_EQ(RowSlots(*stats, LevelUpStat::spellPower), (std::vector<std::string>{"StatSlotClosed", "StatSlotOpen", "StatSlotOpen"}));
+  for (int i = 0; i < 2; ++i) {
+    core::PlayerLevelUpEventArgs args(2 + i);
+    core::GlobalEventManager::Get().GetEvent<core::PlayerLevelUpEvent>().Publish(&args);
+  }
+  stats->SaveStatsSlots();
+  EXPECT_EQ(params.GetStatSlots(), (std::map<LevelUpStat, int>{{LevelUpStat::spellPower, 1}}));
+  EXPECT_EQ(params.LoadUnuseLevels(), 2);
+
+  // What the previous scene saved, taken in a fresh window.
+  levelUp->controller()->set_levels(0);
+  params.SetStatSlots({{LevelUpStat::health, 2}, {LevelUpStat::critChance, 5}});
+  run::GameManager::Get().SetPlayer(hero);
+  EXPECT_EQ(RowSlots(*stats, LevelUpStat::health), (std::vector<std::string>{"StatSlotClosed", "StatSlotClosed", "StatSlotOpen"}));
+  EXPECT_EQ(RowSlots(*stats, LevelUpStat::critChance), (std::vector<std::string>(3, "StatSlotClosed"))) << "beyond the row: full";
+  EXPECT_EQ(levelUp->controller()->levels(), 2);
+  EXPECT_TRUE(stats->IsOpen());
+  EXPECT_TRUE(stats->isPerkPanelOpen());
+  EXPECT_TRUE(stats->playerStatsMark()->activeSelf());
+  run::GameManager::Get().SetPlayer(hero);
+  EXPECT_EQ(levelUp->controller()->levels(), 2) << "taken twice in one scene, counted once";
+
+  // No record: no row comes back, and the level-up not spent still does.
+  stats->Hide();
+  levelUp->controller()->set_levels(0);
+  params.DeleteStatSlots();
+  params.SaveUnuseLevels(1);
+  run::GameManager::Get().SetPlayer(hero);
+  EXPECT_TRUE(stats->statSlots().empty());
+  EXPECT_EQ(levelUp->controller()->levels(), 1);
+  EXPECT_TRUE(stats->IsOpen());
 }
 
 // A level-20 mob looks dangerous to a level-12 hero and easy to a level-16 one (a hero above 11),

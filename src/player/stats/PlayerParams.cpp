@@ -56,6 +56,8 @@ void PlayerParams::OnDestroy() {
 }
 
 void PlayerParams::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  playerParamsSlots_.clear();
+  unuseLevelsCount_ = 0;
   const bool hero = GetComponent<PlayerHealth>() != nullptr;
   if (hero) ClearAll();
   bots::Bot* bot = GetComponent<bots::Bot>();
@@ -71,6 +73,7 @@ void PlayerParams::OnPhotonInstantiate(const realtime::MessageInfo&) {
 
 void PlayerParams::OnDespawned() {
   StopListeningFireButton();
+  unuseLevelsCount_ = 0;
   for (int i = 0; CharackterParam* s = AllStats(i); ++i) s->SetDefaultValues();
   maxHpIncrease_ = d_maxHpIncrease;
   skillPowerIncrease_ = d_skillPowerIncrease;

@@ -1,7 +1,10 @@
 #pragma once
+#include <map>
+
 #include "engine/Component.h"
 #include "realtime/RealtimeCallbacks.h"
 #include "src/player/stats/CharackterParam.h"
+#include "src/player/stats/LevelUpStat.h"
 
 namespace engine {
 class MethodTable;
@@ -52,6 +55,14 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   // Skill power gained per level.
   int skillPowerIncrease() const { return skillPowerIncrease_; }
   void SetSkillPowerIncrease(int increase) { skillPowerIncrease_ = increase; }
+
+  // The hero stats window's record, carried across scene changes with the hero: the closed slots
+  // of each stat row, and the level-ups not spent yet.
+  void SetStatSlots(const std::map<LevelUpStat, int>& slots) { playerParamsSlots_ = slots; }
+  const std::map<LevelUpStat, int>& GetStatSlots() const { return playerParamsSlots_; }
+  void DeleteStatSlots() { playerParamsSlots_.clear(); }
+  void SaveUnuseLevels(int count) { unuseLevelsCount_ = count; }
+  int LoadUnuseLevels() const { return unuseLevelsCount_; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -121,6 +132,8 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   CharackterParam castSpeed_;
   int skillPowerIncrease_ = 0;
   int armorIncrease_ = 5;
+  std::map<LevelUpStat, int> playerParamsSlots_;
+  int unuseLevelsCount_ = 0;
 };
 
 }  // namespace player
