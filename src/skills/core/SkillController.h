@@ -109,7 +109,7 @@ class SkillController final : public engine::Component, public realtime::Realtim
   void ResetSpellSlotCd(std::int32_t index);
   // Without the cast-speed reduction.
   bool IsSkillOnCd(std::int32_t index) const;
-  // Pays the slot's mana; a cast is never refused for lack of mana.
+  // Pays the slot's mana; the cast never checks it (a key's press does, PressSlot).
   void ReduceMana(std::int32_t index);
   // A bot's behaviour casts through these, untouched by the input gates.
   void BotStartCast();
