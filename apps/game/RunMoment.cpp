@@ -15,6 +15,9 @@
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/hud/PlayersPanel.h"
+#include "src/hud/WaveTimer.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/mobs/RoomMobsManager.h"
 #include "src/hud/RevivePanel.h"
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/BossSpawnTrigger.h"
@@ -29,6 +32,15 @@
 #include "src/run/GameManager.h"
 #include "src/run/SceneChanger.h"
 #include "src/skills/core/SkillController.h"
+
+// The collision check takes a jump for a pass through walls: it restarts from the new place.
+void RunMoment::JumpTo(engine::GameObject& hero, engine::Vector3 position) {
+  auto* collisions = hero.GetComponent<player::PlayerColisions>();
+  const bool checking = collisions && collisions->enabled();
+  if (checking) collisions->set_enabled(false);
+  hero.transform().set_position(position);
+  if (checking) collisions->set_enabled(true);
+}
 
 bool RunMoment::Known(std::string_view moment) {
   return std::find(kMoments.begin(), kMoments.end(), moment) != kMoments.end();
@@ -48,6 +60,7 @@ bool RunMoment::PlayedOut() const {
   }
   if (moment_ == "network-statistics") return StatisticsPlayedOut();
   if (moment_ == "skill-refused") return RefusalPlayedOut();
+  if (moment_ == "wave-rest") return WaveRestPlayedOut();
   return BossPlayedOut();
 }
 
@@ -107,6 +120,22 @@ void RunMoment::MoveQuests() {
   }
 }
 
+// Every mob dies as it comes, until a cleared wave's rest counts down.
+bool RunMoment::WaveRestPlayedOut() const {
+  const hud::WaveTimer* timer = engine::FindObjectOfType<hud::WaveTimer>();
+  if (timer && timer->isShown()) return true;
+  // Every hero, the bots too, stands in the room for its fight (a jump trips no room trigger), off
+  // its centre, where the area that the cleared room takes would find no free point beside them.
+  if (fightRoom_ && !fightRoom_->isSpawned()) {
+    for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
+      JumpTo(*hero, fightRoom_->transform().position() + engine::Vector3(7.0f, 0.0f, 7.0f));
+    }
+    fightRoom_->StartSpawn();
+  }
+  for (player::MobHealth* mob : mobs::RoomMobsManager::Get().GetNotDeadMobsHealths()) mob->KillMob(engine::Vector3(0));
+  return false;
+}
+
 bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != nullptr; }
 
 void RunMoment::Update() {
@@ -138,12 +167,19 @@ void RunMoment::Update() {
       engine::Log::Error("moment: the level has no boss arena");
       return;
     }
-    // The collision check takes a jump for a pass through walls: it restarts from the new place.
-    auto* collisions = hero->GetComponent<player::PlayerColisions>();
-    const bool checking = collisions && collisions->enabled();
-    if (checking) collisions->set_enabled(false);
-    hero->transform().set_position(trigger->transform().position());
-    if (checking) collisions->set_enabled(true);
+    JumpTo(hero->gameObject(), trigger->transform().position());
+    return;
+  }
+  if (moment_ == "wave-rest") {
+    dungeon::RoomPlacer* fight = nullptr;
+    for (dungeon::RoomPlacer* room : engine::FindObjectsOfType<dungeon::RoomPlacer>()) {
+      if (room->CurRoomType() == dungeon::RoomPlacer::RoomType::fight && !room->isEndRoom() && room->mobPacks()) fight = room;
+    }
+    if (!fight) {
+      engine::Log::Error("moment: the level has no fight room");
+      return;
+    }
+    fightRoom_ = fight;
     return;
   }
   if (moment_ == "run-quests") {

@@ -4,6 +4,15 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace dungeon {
+class RoomPlacer;
+}
+namespace engine {
+class GameObject;
+}
 
 // Something that happens in a run once the own hero stands in it, for a look at the windows it
 // brings: "hero-dies" (the revive countdown), "run-lost" (the statistics window proceeded to the
@@ -13,12 +22,14 @@
 // statistics overlay toggled on, until it has a row for each player of the room), "party-open" (the
 // party panel opened), "potion-drunk" (the hero drinks a rage potion: its buff icon and list entry),
 // "skill-refused" (the fire button casts the main skill, whose slot, pressed again within its
-// cooldown, is refused: the cooldown over the button and the tooltip where the pointer points).
+// cooldown, is refused: the cooldown over the button and the tooltip where the pointer points),
+// "wave-rest" (the hero clears a fight room, the spawn area it then holds and that area's wave, all
+// mobs dying as they come, until the wave timer counts the rest down).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 9> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+  static constexpr std::array<std::string_view, 10> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
                                                               "run-quests", "network-statistics", "party-open",
-                                                              "potion-drunk", "skill-refused"};
+                                                              "potion-drunk", "skill-refused", "wave-rest"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -35,10 +46,13 @@ class RunMoment final : public engine::Component {
   bool StatisticsPlayedOut() const;
   // Once the fire button's cast has started the main slot's cooldown.
   bool RefusalPlayedOut() const;
+  bool WaveRestPlayedOut() const;
+  static void JumpTo(engine::GameObject& hero, engine::Vector3 position);
   // Unlocks the quests, draws them and moves each.
   static void MoveQuests();
 
   std::string moment_;
+  engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s room
   bool loadingFaded_ = false;
   bool played_ = false;
 };

@@ -5,6 +5,8 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/tutorial/TutorialManager.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/hud/WaveEvents.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobSpawnerArea.h"
 #include "src/mobs/RoomMobsManager.h"
@@ -20,6 +22,8 @@ void MobSpawnerArea::ResetSpawnRPC(float cdCoef) {
   if (!backend::TutorialManager::IsPassed()) return;
   if (resetingCoroutine_) StopCoroutine(resetingCoroutine_);
   resetingCoroutine_ = StartCoroutine(Reseting(cdCoef));
+  // A wave area rests only after its wave is cleared: the HUD counts its rest down.
+  if (parentArea_) core::GlobalEventManager::Get().GetEvent<hud::FinishWaveEvent>().Publish(respawnPackCd_ * cdCoef);
 }
 
 engine::Routine MobSpawnerArea::Reseting(float cdCoef) {

@@ -11,6 +11,9 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/EventHandler.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/hud/WaveEvents.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobSpawnerArea.h"
 #include "src/mobs/RoomMobsManager.h"
@@ -142,6 +145,14 @@ TEST_F(SpawnAreas, TheLastCommonMobKilledNearTheWaveAreaStartsItsPacksAndTheArea
     wave.packsGroup = {Pack(0), Pack(5), Pack(5)};
     Area(0, waveId_)->SetWave(wave);
   });
+  // The rests each client's HUD is told of.
+  std::vector<float> finished[2];
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&, i] {
+      core::GlobalEventManager::Get().GetEvent<hud::FinishWaveEvent>().Subscribe(
+          core::EventHandler<float>::Bind(&finished[i], [heard = &finished[i]](const float& rest) { heard->push_back(rest); }));
+    });
+  }
   ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return Area(0, areaId_)->GetSpawnedMobsCount() == 1; }); }, 15.0));
   MoveHeroes(engine::Vector3(15, 0, 0));
   KillAll(areaId_);
@@ -157,8 +168,13 @@ TEST_F(SpawnAreas, TheLastCommonMobKilledNearTheWaveAreaStartsItsPacksAndTheArea
   ASSERT_TRUE(f.RunUntil([&] { return packs(1) == 3; }, 0.5));
   // Cleared, the wave area holds the rest until the heroes leave; then 60 × 0.333 s.
   f.world.RunFor(1.0);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(finished[i].empty()) << "client " << i << ": the constant area's rest ends no wave";
   KillAll(waveId_);
   f.world.RunFor(3.0);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(finished[i].size(), 1u) << "client " << i;
+    EXPECT_NEAR(finished[i][0], 19.98f, 1e-3f);
+  }
   EXPECT_EQ(f.In(0, [&] { return Area(0, waveId_)->GetEndTime(); }), 0.0);
   MoveHeroes(engine::Vector3(50, 0, 50));
   const double left = Now(0);

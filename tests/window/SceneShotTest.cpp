@@ -115,6 +115,9 @@ const SceneDraws kScenes[] = {
     // cooldown over the button and its bar slot, and the tooltip where the pointer points.
     {"SkillRefused", "Generated", false, 5, {"FireButton/Button/Cooldown", "ActionBar/Slots/Main/Cooldown"},
      {"Dungeon Items/Floor"}, {"CoolDownTooltip"}, 0, "skill-refused"},
+    // A cleared fight room's spawn area and its wave were cleared: the wave timer counts the rest down.
+    {"WaveRest", "Generated", false, 60, {"SafeArea/WaveTimer/text", "WaveTimer/textShadow"}, {"Dungeon Items/Floor"}, {}, 0,
+     "wave-rest", false, {{"WaveTimer/text", "wave 1: 1"}, {"WaveTimer/textShadow", "wave 1: 1"}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

@@ -1,5 +1,7 @@
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 
+#include <algorithm>
+
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -19,6 +21,10 @@
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
+#include "src/core/data/stored/MobsSpawnLists.h"
+#include "src/mobs/MobSpawnerArea.h"
+#include "src/net/rooms/CitadelPortals.h"
+#include "src/progression/WorldsData.h"
 
 namespace dungeon {
 
@@ -39,6 +45,7 @@ std::optional<Cell> CellAtMarker(const GridDungeonModel& model, const engine::Re
 }
 
 bool SameCell(const std::optional<Cell>& cell, std::int32_t id) { return cell && cell->id == id; }
+
 }  // namespace
 
 std::shared_ptr<const GridDungeonModel>& AddEnymiesSpawnPoints::gridModel() {
@@ -136,6 +143,8 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
 
   engine::Transform* parent = points_.spawnsParent ? &points_.spawnsParent->transform() : nullptr;
   int j = 0;
+  areaRooms_.clear();
+  spawnAreas_ = 0;
   for (const Cell& cell : model.cells()) {
     if (cell.cellType != CellType::Room) continue;
     engine::GameObject* point =
@@ -166,6 +175,7 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
         kind = RoomPlacer::RoomType::start;
       }
       placer->Init(*level, cell, kind);
+      if (kind == RoomPlacer::RoomType::fight && !SameCell(endCell_, cell.id)) areaRooms_.push_back(cell);
     } else {
       engine::Log::Error("roomPlacer == null");
     }
@@ -198,6 +208,35 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
       door->SetCellDoor(cellDoor, !(registry->HasRoom(cellDoor.adjacentCells[0]) && registry->HasRoom(cellDoor.adjacentCells[1])));
     }
     registry->AddDoor(cellDoor, door);
+  }
+}
+
+void AddEnymiesSpawnPoints::Awake() { subs_.Add<FightEndEvent>(this, &AddEnymiesSpawnPoints::OnFightEnd); }
+
+void AddEnymiesSpawnPoints::OnDestroy() { subs_.Clear(); }
+
+// A cleared fight room fills again from a spawn area: it fights no more of its own, so its mobs
+// join no other room's fight.
+void AddEnymiesSpawnPoints::OnFightEnd(FightStatusEventArgs* const& args) {
+  if (!realtime::RealtimeClient::Get().isMasterClient() || spawnAreas_ == kSpawnAreas || !gridModel()) return;
+  const auto room = std::find_if(areaRooms_.begin(), areaRooms_.end(), [&](const Cell& cell) { return cell.id == args->room.id; });
+  if (room == areaRooms_.end()) return;
+  const Cell cell = *room;
+  areaRooms_.erase(room);
+  const core::MobsSpawnList* list = core::MobsSpawnLists::Get().ForWorld(core::WorldsData::GetCurrentWorldNumber());
+  if (!list) {
+    engine::Log::Error("AddEnymiesSpawnPoints: no spawn list for the world; the cleared room has no spawn area");
+    return;
+  }
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
+  const int level = net::CitadelPortals::GetDifficult() + (director ? director->extraMobLevelsForLoop() : 0);
+  const float cellSize = gridModel()->gridCellSize().x;
+  // The mobs' points stay a cell inside the room's walls.
+  const float halfSide = static_cast<float>(std::min(cell.bounds.width(), cell.bounds.length())) * cellSize * 0.5f;
+  const auto [area, wave] = mobs::MobSpawnerArea::CreatePair(gridModel()->WorldCenter(cell), ++spawnAreas_, level, list->name,
+                                                             std::max(halfSide - cellSize, cellSize));
+  for (engine::GameObject* made : {area, wave}) {
+    if (made) spawnPointObjects_.emplace_back(made);
   }
 }
 

@@ -9,8 +9,11 @@
 #include "engine/Ref.h"
 #include "engine/grid/Cell.h"
 #include "engine/grid/DungeonEventListener.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace dungeon {
+
+struct FightStatusEventArgs;
 
 // The level's post-build listener: finds the start, end and special rooms on every client and, on
 // the master, creates a networked room point with its RoomPlacer for every room cell and a
@@ -18,6 +21,8 @@ namespace dungeon {
 class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
  public:
   static constexpr int kMaxRedraws = 100;
+  // Constant spawn areas, each with its wave area, in the first fight rooms cleared.
+  static constexpr int kSpawnAreas = 3;
 
   // The scene's markers, set once when the scene is built.
   struct Points {
@@ -35,6 +40,8 @@ class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
 
   void SetPoints(Points points) { points_ = std::move(points); }
 
+  void Awake() override;
+  void OnDestroy() override;
   void OnPostDungeonBuild(engine::grid::Dungeon& dungeon, const engine::grid::GridDungeonModel& model) override;
   void OnDungeonDestroyed(engine::grid::Dungeon& dungeon) override;
 
@@ -47,6 +54,7 @@ class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
   // The model of the last master build.
   static std::shared_ptr<const engine::grid::GridDungeonModel>& gridModel();
   void MasterWork(const engine::grid::GridDungeonModel& model);
+  void OnFightEnd(FightStatusEventArgs* const& args);
   int DrawVendorRoom(const std::vector<const engine::grid::Cell*>& roomCells, int avoid, const char* message) const;
 
   std::string spawnPoint_ = "RoomPoint";  // networked room point template
@@ -56,6 +64,9 @@ class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
   std::vector<engine::Ref<engine::GameObject>> spawnPointObjects_;
   std::vector<engine::Ref<engine::GameObject>> spawnDoorObjects_;
   engine::Vector3 doorOffest_{0.0f};
+  std::vector<engine::grid::Cell> areaRooms_;  // fight rooms that take an area once cleared
+  int spawnAreas_ = 0;
+  core::Subscriptions subs_;
 };
 
 }  // namespace dungeon
