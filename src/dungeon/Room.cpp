@@ -14,6 +14,7 @@
 #include "src/dungeon/build/BuildEvents.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/rooms/RoomsController.h"
+#include "src/mobs/SpawnAreaEvents.h"
 #include "src/mobskills/BossArena.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/progression/WorldsData.h"
@@ -23,12 +24,16 @@
 
 namespace dungeon {
 
-void Room::Awake() { subs_.Add<DungeonCreateEvent>(this, &Room::OnDungeonCreate); }
+void Room::Awake() {
+  subs_.Add<DungeonCreateEvent>(this, &Room::OnDungeonCreate);
+  subs_.Add<mobs::SpawnAreaReadyEvent>(this, &Room::OnSpawnArea);
+}
 
 void Room::Start() {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (client.isMasterClient() && !client.offlineMode()) client.SetRoomOpen(true);
   WritePartyCoefs();
+  SetUpSpawners();
 }
 
 // Only the party leader's level scales the party's mobs; the coefficients are floats, as the mobs

@@ -13,6 +13,7 @@
 #include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
 #include "realtime/NetworkView.h"
+#include "src/backend/tutorial/TutorialManager.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -20,6 +21,7 @@
 #include "src/mobs/LootEvents.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobLoot.h"
+#include "src/mobskills/BossSpawner.h"
 #include "src/net/rooms/GameSearcher.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerPerks.h"
@@ -89,7 +91,8 @@ void LootTable::OnPhotonInstantiate(const realtime::MessageInfo&) {
 void LootTable::OnDespawned() {
   Unhook();
   if (elitesLooting_) StopCoroutine(elitesLooting_);
-  elitesLooting_ = {};
+  if (bossLooting_) StopCoroutine(bossLooting_);
+  elitesLooting_ = bossLooting_ = {};
   isLootEnable_ = true;
 }
 
@@ -202,18 +205,27 @@ void LootTable::OnDie() {
   }
   const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   if (!health->GetLastDamager() || !hero) return;
-  // A boss's loot waits for its boss room, which decides who is in it.
-  if (health->isBoss() || !MayLoot(*hero)) return;
+  const bool boss = health->isBoss();
+  if (boss) {
+    // The boss room decides who shares its boss's loot.
+    const mobskills::BossSpawner* room = mobskills::BossSpawner::GetBossSpawner(transform().position());
+    if (!room || !room->IsCurrentPlayerInRoom()) return;
+  } else if (!MayLoot(*hero)) {
+    return;
+  }
   if (!table_ || !PassesLevelGate(*health)) return;
-  CountKillQuests(*health);
+  if (!boss) CountKillQuests(*health);
   core::GlobalEventManager::Get().GetEvent<OnMobLootedEvent>().Publish(health);
 
   CopyRows();
   const engine::Quaternion rotation = transform().rotation();
-  if (canSpawnRune_) Drop(kHealRune, GetRandomPosition(), rotation);
-  if (special) {
+  if (canSpawnRune_ && !boss) Drop(kHealRune, GetRandomPosition(), rotation);
+  if (boss) {
+    if (bossLooting_) StopCoroutine(bossLooting_);
+    bossLooting_ = StartCoroutine(EliteDrops(true));
+  } else if (special) {
     if (elitesLooting_) StopCoroutine(elitesLooting_);
-    elitesLooting_ = StartCoroutine(EliteDrops());
+    elitesLooting_ = StartCoroutine(EliteDrops(false));
   } else {
     const bool highLevel = run::GameManager::Get().GetCurrentPlayerLevel() > kNoLootLevel;
     for (const Loot& row : rows_) {
@@ -227,9 +239,11 @@ void LootTable::OnDie() {
   engine::DeviceSettings::SetInt("MobsKilled", engine::DeviceSettings::GetInt("MobsKilled") + 1);
 }
 
-engine::Routine LootTable::EliteDrops() {
+engine::Routine LootTable::EliteDrops(bool boss) {
   engine::Vector3 position = GetRandomPosition();
   co_await engine::WaitForSeconds{0.5f};
+  const engine::Ref<mobskills::BossSpawner> room = boss ? mobskills::BossSpawner::GetBossSpawner(transform().position()) : nullptr;
+  while (room && room->IsSpawned()) co_await engine::NextFrame{};
   for (const Loot& row : rows_) {
     for (int n = 0; n < row.count; ++n) {
       if (row.lootObject == kSimpleToken && !TokensMayDrop()) continue;
@@ -238,7 +252,11 @@ engine::Routine LootTable::EliteDrops() {
       position = GetRandomPosition() + engine::Vector3(0.0f, 2.0f, 0.0f);
     }
   }
-  elitesLooting_ = {};
+  const GameModeType mode = run::GameModeController::gameMode();
+  const bool modeRoom = mode == GameModeType::expedition || mode == GameModeType::survival || mode == GameModeType::trials;
+  // Elsewhere the boss room opens its doors after the reward's showing.
+  if (room && modeRoom && backend::TutorialManager::IsPassed()) room->OpenDoors();
+  (boss ? bossLooting_ : elitesLooting_) = {};
 }
 
 }  // namespace mobs

@@ -66,7 +66,8 @@ class LootTable final : public engine::Component, public realtime::RealtimeCallb
   void CopyRows();
   void Drop(const std::string& pickup, engine::Vector3 position, engine::Quaternion rotation) const;
   static bool TokensMayDrop();
-  engine::Routine EliteDrops();
+  // Every copied row count times, 0.1 s apart; a boss's once its room reports the boss gone.
+  engine::Routine EliteDrops(bool boss);
   void Unhook();
 
   const core::MobLoot* table_ = nullptr;
@@ -76,7 +77,7 @@ class LootTable final : public engine::Component, public realtime::RealtimeCallb
   engine::Ref<MobController> mobController_;
   std::vector<engine::GameObject*> bots_;
   std::vector<Loot> rows_;  // this kill's copy, its capacity kept from kill to kill
-  engine::Coroutine elitesLooting_;
+  engine::Coroutine elitesLooting_, bossLooting_;
   std::uint64_t dieHandler_ = 0;
   std::uint64_t damageHandler_ = 0;
   bool canSpawnRune_ = false;

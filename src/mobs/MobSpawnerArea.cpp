@@ -18,6 +18,8 @@
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/SpawnAreaEvents.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/player/health/MobHealth.h"
 #include "src/run/GameManager.h"
@@ -110,6 +112,7 @@ void MobSpawnerArea::OnPhotonInstantiate(const realtime::MessageInfo&) {
   constant->waveArea_ = this;
   constant->InitConstantAndWaveSpawners();
   constant->SetWaveMobsLevel(level_);
+  core::GlobalEventManager::Get().GetEvent<SpawnAreaReadyEvent>().Publish(constant);
   constant->RunConstAndWaveSpawners();
 }
 

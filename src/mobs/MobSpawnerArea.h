@@ -103,6 +103,7 @@ class MobSpawnerArea : public engine::Component, public realtime::RealtimeCallba
   int GetSpawnedMobsCount() const { return static_cast<int>(mobs_.size()); }
   int spawnedCount() const { return spawnedCount_; }
   int mobNumber() const { return mobNumber_; }
+  int number() const { return number_; }
   int level() const { return level_; }
   int wavePackNumber() const { return wavePackNumber_; }
   bool canSpawnWaves() const { return canSpawnWaves_; }

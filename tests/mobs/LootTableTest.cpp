@@ -149,4 +149,15 @@ TEST_F(Looting, AnEliteDropsEveryRowWithoutARollOneTenthOfASecondApart) {
   EXPECT_EQ(mobs::LootPickup::CountActive("SimpleToken"), 3);
 }
 
+TEST_F(Looting, ABossKilledOutsideAnyBossRoomLeavesNoLootAndCountsNoKill) {
+  player::MobHealth& boss = Mob({kExperience, {"SimpleToken", 1, 1.0f}}, mobs::MobType::common);
+  boss.SetBoss(true);
+  boss.Damage(1, -1, &hero, engine::Vector3(0), false, true, nullptr);
+  Die(boss);
+  world.RunFor(1.0);
+  EXPECT_EQ(mobs::LootPickup::CountActive("ExperienceObject"), 0);
+  EXPECT_EQ(mobs::LootPickup::CountActive("SimpleToken"), 0);
+  EXPECT_EQ(engine::DeviceSettings::GetInt("MobsKilled"), 0);
+}
+
 }  // namespace

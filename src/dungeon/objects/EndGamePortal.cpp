@@ -1,6 +1,7 @@
 #include "src/dungeon/objects/EndGamePortal.h"
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/PlayingSound.h"
 #include "engine/physics/Collider.h"
