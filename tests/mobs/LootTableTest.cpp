@@ -20,8 +20,10 @@
 #include "src/player/hero/HeroLevels.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/net/rooms/GameSearcher.h"
 #include "src/progression/SeasonQuestEvents.h"
 #include "src/run/GameManager.h"
+#include "src/run/GameModeController.h"
 #include "src/social/GroupController.h"
 #include "src/ui/NoExpTip.h"
 #include "tests/support/TestWorld.h"
@@ -158,6 +160,52 @@ TEST_F(Looting, ABossKilledOutsideAnyBossRoomLeavesNoLootAndCountsNoKill) {
   EXPECT_EQ(mobs::LootPickup::CountActive("ExperienceObject"), 0);
   EXPECT_EQ(mobs::LootPickup::CountActive("SimpleToken"), 0);
   EXPECT_EQ(engine::DeviceSettings::GetInt("MobsKilled"), 0);
+}
+
+// A heal rune row of chance 0.5 over 40 kills: raised to 1 it drops every time, as it is it misses
+// some (all 40 of 0.5 draws hitting happens once in 10^12); time and survival mode keep only the
+// experience rows.
+TEST_F(Looting, AHealRuneRowIsDoubledInATournamentRaisedByTheMobsAddRunesAndDroppedOnlyOutsideExperienceModes) {
+  struct Case {
+    const char* name;
+    bool tournament;
+    float addRunes;
+    void (*mode)();
+    bool everyKill;  // a heal rune at each kill
+    bool none;       // no heal rune at all
+  };
+  const Case cases[] = {
+      {"as authored", false, 0.0f, &run::GameModeController::SetAdventureMode, false, false},
+      {"in a tournament", true, 0.0f, &run::GameModeController::SetAdventureMode, true, false},
+      {"with add_runes 0.5", false, 0.5f, &run::GameModeController::SetAdventureMode, true, false},
+      {"in a tournament, add_runes aside", true, 0.25f, &run::GameModeController::SetAdventureMode, true, false},
+      {"in time mode", true, 0.5f, &run::GameModeController::SetTimeMode, false, true},
+      {"in survival mode", true, 0.5f, &run::GameModeController::SetSurvivalMode, false, true},
+  };
+  auto& searcher = engine::GameObject::Create("GameSearcher").AddComponent<net::GameSearcher>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    searcher.SetTournament(c.tournament);
+    c.mode();
+    const int runes = mobs::LootPickup::CountActive("HealRune");
+    const int experience = mobs::LootPickup::CountActive("ExperienceObject");
+    constexpr int kKills = 40;
+    for (int k = 0; k < kKills; ++k) {
+      player::MobHealth& mob = Mob({kExperience, {"HealRune", 1, 0.5f}});
+      if (c.addRunes > 0) mob.GetComponent<player::PlayerPerks>()->AddPerk(player::PerkType::add_runes, c.addRunes, true);
+      mob.Damage(1, -1, &hero, engine::Vector3(0), false, true, nullptr);
+      Die(mob);
+    }
+    const int dropped = mobs::LootPickup::CountActive("HealRune") - runes;
+    if (c.everyKill) EXPECT_EQ(dropped, kKills);
+    if (c.none) EXPECT_EQ(dropped, 0);
+    if (!c.everyKill && !c.none) {
+      EXPECT_GT(dropped, 0);
+      EXPECT_LT(dropped, kKills);
+    }
+    EXPECT_EQ(mobs::LootPickup::CountActive("ExperienceObject") - experience, 2 * kKills) << "the experience drops always";
+  }
+  run::GameModeController::SetAdventureMode();
 }
 
 }  // namespace
