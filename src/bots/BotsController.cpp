@@ -261,9 +261,7 @@ std::string BotsController::GetBotName(int id) const {
 
 engine::Vector3 BotsController::GetSpawnPoint(int level) const {
   if (level != 1) {
-    for (const mobs::MobSpawnerArea* area : mobs::MobSpawnerArea::GetConstSpawnAreas()) {
-      if (area->level() == level) return area->transform().position();
-    }
+    if (const mobs::MobSpawnerArea* area = mobs::MobSpawnerArea::GetConstSpawnAreaByLevel(level)) return area->transform().position();
   }
   const engine::GameObject* spawn = engine::GameObject::FindWithTag("SpawnPoint");
   return spawn ? spawn->transform().position() : engine::Vector3(0);

@@ -66,6 +66,8 @@ class MobSpawnerArea : public engine::Component, public realtime::RealtimeCallba
   // Bots: among the active constant areas but skip, the nearest to point whose level lies from
   // level - 2 to level, else the nearest of level + 1; none when neither exists.
   static MobSpawnerArea* GetNearestActiveAreaForBots(engine::Vector3 point, int level, const MobSpawnerArea* skip);
+  // Bots' spawn point: a constant area of that level, else the first constant area; none without any.
+  static MobSpawnerArea* GetConstSpawnAreaByLevel(int level);
   // Bots: the nearest resting constant area of level - 2 to level spawns again; false when none.
   static bool ResetNearestFittedAreaForBots(engine::Vector3 point, int level);
   // The first point of the navigation mesh near center within radius, outside the bands along

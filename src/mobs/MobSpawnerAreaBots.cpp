@@ -1,5 +1,6 @@
 #include "src/mobs/MobSpawnerArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Transform.h"
@@ -34,6 +35,13 @@ MobSpawnerArea* MobSpawnerArea::GetNearestActiveAreaForBots(engine::Vector3 poin
     return fitted;
   }
   return Nearest(point, [&](const MobSpawnerArea& a) { return active(a) && a.level() == level + 1; });
+}
+
+MobSpawnerArea* MobSpawnerArea::GetConstSpawnAreaByLevel(int level) {
+  const std::vector<MobSpawnerArea*>& areas = GetConstSpawnAreas();
+  const auto fitted = std::find_if(areas.begin(), areas.end(), [level](const MobSpawnerArea* a) { return a->level() == level; });
+  if (fitted != areas.end()) return *fitted;
+  return areas.empty() ? nullptr : areas.front();
 }
 
 bool MobSpawnerArea::ResetNearestFittedAreaForBots(engine::Vector3 point, int level) {

@@ -182,6 +182,20 @@ TEST_F(SpawnAreas, TheLastCommonMobKilledNearTheWaveAreaStartsItsPacksAndTheArea
   EXPECT_NEAR(f.In(0, [&] { return Area(0, waveId_)->GetEndTime(); }) - left, 19.98, 1.05);
 }
 
+TEST_F(SpawnAreas, ABotsSpawnPointIsTheAreaOfItsLevelElseTheFirstConstantArea) {
+  MobSpawnerArea* level1 = Area(0, areaId_);
+  const std::int32_t level3Id = f.In(0, [] {
+    return MobSpawnerArea::CreatePair(engine::Vector3(60, 0, 0), 2, 3, "World0Mobs", 20.0f)
+        .first->GetComponent<realtime::NetworkView>()->viewID();
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return Area(1, level3Id) && Area(1, level3Id)->waveArea(); }));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(f.In(i, [] { return MobSpawnerArea::GetConstSpawnAreaByLevel(3); }), Area(i, level3Id)) << "client " << i;
+    EXPECT_EQ(f.In(i, [] { return MobSpawnerArea::GetConstSpawnAreaByLevel(7); }), Area(i, areaId_)) << "client " << i;
+  }
+  EXPECT_EQ(f.In(0, [] { return MobSpawnerArea::GetConstSpawnAreaByLevel(1); }), level1);
+}
+
 TEST_F(SpawnAreas, WithoutAHeroNearTheWaveAreaNoWaveStartsAndTheRestIsShort) {
   f.In(0, [&] { Area(0, areaId_)->SetCounts(1, 1.0f, 60.0f); });
   ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return Area(0, areaId_)->GetSpawnedMobsCount() == 1; }); }, 15.0));
