@@ -254,7 +254,7 @@ engine::Routine LootTable::EliteDrops(bool boss) {
   }
   const GameModeType mode = run::GameModeController::gameMode();
   const bool modeRoom = mode == GameModeType::expedition || mode == GameModeType::survival || mode == GameModeType::trials;
-  // Elsewhere the boss room opens its doors after the reward's showing.
+  // In the other modes the boss room opens them itself once its reward is shown.
   if (room && modeRoom && backend::TutorialManager::IsPassed()) room->OpenDoors();
   (boss ? bossLooting_ : elitesLooting_) = {};
 }

@@ -13,6 +13,7 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/LevelDefinition.h"
+#include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
@@ -21,7 +22,6 @@
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
-#include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/mobs/MobSpawnerArea.h"
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/progression/WorldsData.h"
@@ -45,7 +45,6 @@ std::optional<Cell> CellAtMarker(const GridDungeonModel& model, const engine::Re
 }
 
 bool SameCell(const std::optional<Cell>& cell, std::int32_t id) { return cell && cell->id == id; }
-
 }  // namespace
 
 std::shared_ptr<const GridDungeonModel>& AddEnymiesSpawnPoints::gridModel() {
