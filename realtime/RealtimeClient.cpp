@@ -145,6 +145,7 @@ void RealtimeClient::EndOfFrame() {
 }
 
 void RealtimeClient::Poll() {
+  sceneChanging_ = false;
   if (!transport_) return;
   incoming_.clear();
   transport_->Poll(incoming_);
@@ -164,7 +165,7 @@ void RealtimeClient::Poll() {
         return;
     }
   }
-  while (queueRunning_ && !held_.empty() && transport_) {
+  while (queueRunning_ && !sceneChanging_ && !held_.empty() && transport_) {
     auto bytes = std::move(held_.front());
     held_.pop_front();
     std::string error;
@@ -290,6 +291,9 @@ void RealtimeClient::ApplyScene() {
   if (!automaticallySyncScene || roomScene_.empty()) return;
   auto& scenes = context_.scenes();
   if (scenes.GetActiveScene().name == roomScene_) return;
+  // What follows belongs to the room's scene (its objects, their calls): it waits for the next
+  // frame, by when the scene's builder has made the templates and the objects it is played on.
+  sceneChanging_ = scenes.IsInBuild(roomScene_);
   scenes.LoadScene(roomScene_);
 }
 

@@ -199,6 +199,7 @@ class RealtimeClient {
   bool insideLobby_ = false;
   bool inRoom_ = false;
   bool queueRunning_ = true;
+  bool sceneChanging_ = false;  // a synced scene loads at this frame's end
   std::deque<std::vector<std::uint8_t>> held_;
   std::vector<ClientTransport::Incoming> incoming_;
   std::vector<std::pair<std::vector<std::uint8_t>, bool>> outbox_;

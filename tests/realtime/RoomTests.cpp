@@ -431,6 +431,40 @@ TEST(Scenes, MasterLoadsAndLaterJoinersFollow) {
   ASSERT_TRUE(f.RunUntil([&] { return active(2) == "Generated"; }));
 }
 
+// The level's objects come with its scene: a player in the room when the master loads it, and one
+// who joins later, make them once the scene's builder has registered their template, and keep them.
+TEST(Scenes, ObjectsOfTheMastersSceneAreMadeInThatSceneOnTheOthers) {
+  RoomFixture f;
+  for (int i = 0; i < 3; ++i) {
+    engine::ContextScope scope(f.ctx(i));
+    auto& scenes = engine::SceneManager::Get();
+    scenes.AddToBuild("First", [](engine::Scene&) {});
+    scenes.AddToBuild("Generated", [](engine::Scene&) {
+      engine::TemplateRegistry::Get().Register("LevelBox", [](engine::GameObject& go) { go.AddComponent<testing_support::Box>(); });
+    });
+    scenes.LoadScene("First");
+    f.client(i).automaticallySyncScene = true;
+  }
+  f.Gather("level", {}, 2);
+  std::int32_t id = 0;
+  {
+    engine::ContextScope scope(f.ctx(0));
+    f.client(0).LoadLevel("Generated");
+    id = f.client(0).InstantiateSceneObject("LevelBox", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0))
+             ->GetComponent<realtime::NetworkView>()
+             ->viewID();
+  }
+  f.client(2).JoinRoom("level");
+  ASSERT_TRUE(f.RunUntil([&] { return f.BoxOn(1, id) && f.BoxOn(2, id); }));
+  f.world.RunFor(0.5);
+  for (int i = 1; i < 3; ++i) {
+    engine::ContextScope scope(f.ctx(i));
+    ASSERT_NE(f.BoxOn(i, id), nullptr) << "client " << i << " lost the object";
+    EXPECT_EQ(f.BoxOn(i, id)->instantiated, 1);
+    EXPECT_EQ(&f.BoxOn(i, id)->gameObject().scene(), &engine::SceneManager::Get().GetActiveScene());
+  }
+}
+
 TEST(Messages, HeldQueueWaitsThenDeliversInOrder) {
   RoomFixture f;
   f.Gather("hold", {}, 2);
