@@ -169,7 +169,16 @@ bool BotsController::CanHaveBots() {
 }
 
 void BotsController::Awake() {
-  State().bots.clear();
+  BotsState& state = State();
+  state.bots.clear();
+  // Read before the frame's room messages: a joining client makes the master's bots from them
+  // before this scene's objects start.
+  if (!state.read) {
+    state.read = true;
+    state.configs = BotConfigsReader::LoadConfigs();
+    state.behaviors = BotConfigsReader::LoadBehaviors();
+    state.names = BotConfigsReader::LoadNames();
+  }
   // Every client keeps the list, whatever its own flag: a master with bots on shares them.
   subs_.Add<OnBotCreateEvent>(this, &BotsController::OnBotCreate);
   subs_.Add<OnBotDespawnedEvent>(this, &BotsController::OnBotDespawned);
@@ -181,16 +190,7 @@ void BotsController::Awake() {
   subs_.Add<devtools::OnCreateBotCheatEvent>(this, &BotsController::OnCreateBotCheat);
 }
 
-void BotsController::Start() {
-  BotsState& state = State();
-  if (!state.read) {
-    state.read = true;
-    state.configs = BotConfigsReader::LoadConfigs();
-    state.behaviors = BotConfigsReader::LoadBehaviors();
-    state.names = BotConfigsReader::LoadNames();
-  }
-  StartCoroutine(SpawnBots());
-}
+void BotsController::Start() { StartCoroutine(SpawnBots()); }
 
 void BotsController::OnDestroy() {
   subs_.Clear();

@@ -13,6 +13,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshShape.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
@@ -90,6 +91,9 @@ const core::HeroModels::HeroModelInfo kLizardModel{"lizard_base", engine::MeshSh
 void BuildHeroBody(engine::GameObject& go) {
   go.set_tag("Player");
   go.set_layer(engine::PhysicsLayers::Player);
+  // Its steps move the transform: a kinematic body makes the rooms', portals' and pickups'
+  // triggers see it arrive.
+  go.AddComponent<engine::Rigidbody>().set_isKinematic(true);
   go.AddComponent<engine::CapsuleCollider>();
   auto& params = go.AddComponent<player::PlayerParams>();
   params.speed.baseValue = kHeroSpeed;

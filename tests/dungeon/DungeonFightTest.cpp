@@ -7,7 +7,6 @@
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/grid/Dungeon.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -126,8 +125,6 @@ TEST_F(DungeonFight, TwoHeroesHoldingFireClearTheFirstFightRoomAndItsDoorsUnlock
     for (int i = 0; i < 2; ++i) {
       f.In(i, [&] {
         for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
-          // The run template's hero has no body of its own that trips the rooms' triggers.
-          if (!hero->GetComponent<engine::CharacterController>()) hero->AddComponent<engine::CharacterController>();
           hero->transform().set_position(center);
         }
       });
