@@ -1,7 +1,9 @@
 #include "apps/game/SecondPlayer.h"
 
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
+#include "src/dungeon/build/BuildEvents.h"
 #include "src/run/GameManager.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
@@ -13,14 +15,25 @@ SecondPlayer::SecondPlayer(scenes::LocalServers& servers, const scenes::ServerSe
   engine::ContextScope scope(context_);
   scenes::RegisterScenes(context_);
   servers.Connect(context_, settings);
+  subs_.Add<core::HeroEnterLevelEvent>(this, &SecondPlayer::OnHeroEnterLevel);
   context_.scenes().LoadScene(0);
 }
+
+void SecondPlayer::OnHeroEnterLevel() { heroSeated_ = true; }
 
 void SecondPlayer::Step(float delta) { context_.Step(delta); }
 
 bool SecondPlayer::arrived() {
-  if (!road_.arrived()) return false;
+  if (!road_.arrived() || !heroSeated_) return false;
   engine::ContextScope scope(context_);
   const run::GameManager* director = engine::Singleton<run::GameManager>::Get();
-  return director && director->GetCurrentPlayer();
+  engine::GameObject* hero = director ? director->GetCurrentPlayer() : nullptr;
+  if (!hero) return false;
+  // Every hero is seated on the level's one spawn point: this one steps aside, so the first
+  // player's view shows both.
+  if (!steppedAside_) {
+    hero->transform().set_position(hero->transform().position() + kAside);
+    steppedAside_ = true;
+  }
+  return true;
 }

@@ -3,6 +3,8 @@
 
 #include "apps/game/SceneRoad.h"
 #include "engine/Context.h"
+#include "engine/Math.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace scenes {
 class LocalServers;
@@ -19,11 +21,18 @@ class SecondPlayer {
   SecondPlayer& operator=(const SecondPlayer&) = delete;
 
   void Step(float delta);
-  // In the run with its own hero.
+  // In the run with its own hero, which then stands beside the first player's.
   bool arrived();
   const std::string& error() const { return road_.error(); }
 
  private:
+  static constexpr engine::Vector3 kAside{1.5f, 0.0f, 0.0f};
+
+  void OnHeroEnterLevel();
+
   engine::Context context_;
   SceneRoad road_;
+  core::Subscriptions subs_;  // in context_'s bus, so it goes first
+  bool heroSeated_ = false;   // the level's build has seated the hero on its spawn
+  bool steppedAside_ = false;
 };

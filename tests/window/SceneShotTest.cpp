@@ -118,6 +118,9 @@ const SceneDraws kScenes[] = {
     // A cleared fight room's spawn area and its wave were cleared: the wave timer counts the rest down.
     {"WaveRest", "Generated", false, 60, {"SafeArea/WaveTimer/text", "WaveTimer/textShadow"}, {"Dungeon Items/Floor"}, {}, 0,
      "wave-rest", false, {{"WaveTimer/text", "wave 1: 1"}, {"WaveTimer/textShadow", "wave 1: 1"}}},
+    // The second player's hero beside the own one, in the first player's view.
+    {"SecondHero", "Generated", false, 30, {"SafeArea/FireButton/Button", "SafeArea/PlayersPanel/OpenButton"},
+     {"* mine/MageModel/Body", "* /MageModel/Body"}, {}, 0, nullptr, true},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
