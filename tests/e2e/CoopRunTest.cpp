@@ -29,6 +29,7 @@
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/player/health/MobHealth.h"
+#include "src/player/hero/PlayerColisions.h"
 #include "src/run/GameManager.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
@@ -96,11 +97,12 @@ realtime::LoopbackSettings Jittery() {
 void PrintTo(const Link& link, std::ostream* os) { *os << link.name; }
 
 // Players of one account each, on the game's own scenes and servers, who take the road from launch
-// into a run as a player does: the first opens the run's room, each next one joins it from its
-// menu's play button once the one before stands in the level.
+// into a run as a player does: the first opens the run's room from its menu's play button, each next
+// one joins it so.
 class CoopRun : public ::testing::TestWithParam<Link> {
  protected:
-  CoopRun() : network(GetParam().settings), world(GetParam().clients) {}
+  // 30 frames a second keep the road short; the game's steps follow the frame time.
+  CoopRun() : network(GetParam().settings), world(GetParam().clients, 1.0f / 30.0f) {}
 
   void SetUp() override {
     // The game server answers on its own threads in real time: each frame gives it a moment.
@@ -108,8 +110,11 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     world.AddStepper([this](float dt) { network.Advance(dt); });
     world.AddStepper([this](float) { WatchMobs(); });
     mobs.resize(static_cast<std::size_t>(clients()));
+    // Every player starts the game at once and waits in its menu; each goes on to the run once the
+    // one before stands in it.
+    for (int i = 0; i < clients(); ++i) Launch(i);
     for (int i = 0; i < clients(); ++i) {
-      Launch(i);
+      roads[i] = std::make_unique<SceneRoad>(ctx(i), "Generated");
       ASSERT_TRUE(world.RunUntil([&] { return InRun(i); }, kRoadLimitSeconds))
           << "client " << i << " is stuck in " << Scene(i) << (roads[i]->error().empty() ? "" : ": " + roads[i]->error());
     }
@@ -131,7 +136,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     // The room traffic goes over this test's link.
     realtime::RealtimeClient::Get().SetTransportFactory([this](const realtime::ConnectSettings&) { return network.Connect(); });
     c.scenes().LoadScene(0);
-    roads.push_back(std::make_unique<SceneRoad>(c, "Generated"));
+    roads.push_back(std::make_unique<SceneRoad>(c, "MainMenu"));
   }
 
   std::string Scene(int i) {
@@ -168,9 +173,17 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   std::int32_t OwnHeroView(int i) {
     return In(i, [&] { return OwnHero(i)->GetComponent<realtime::NetworkView>()->viewID(); });
   }
-  // Client i walks its own hero there.
+  // Client i takes its own hero there as a teleport does: its wall pass would take the jump for a
+  // step through a wall and set it back.
   void MoveHero(int i, engine::Vector3 to) {
-    In(i, [&] { OwnHero(i)->transform().set_position(to); });
+    In(i, [&] {
+      engine::GameObject* hero = OwnHero(i);
+      auto* collisions = hero->GetComponent<player::PlayerColisions>();
+      const bool on = collisions && collisions->enabled();
+      if (on) collisions->set_enabled(false);
+      hero->transform().set_position(to);
+      if (on) collisions->set_enabled(true);
+    });
   }
 
   // Each frame: which mobs every client holds, alive or dead, by view id.
@@ -234,6 +247,9 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     });
   }
 
+  // Where client i's hero stands in a room: side by side, apart.
+  static engine::Vector3 Spot(engine::Vector3 center, int i) { return center + engine::Vector3(2.0f * static_cast<float>(i), 0, 0); }
+
   // Client i's runtime of the room with that view.
   RoomPlacer* Room(int i, std::int32_t viewId) {
     return In(i, [&] {
@@ -244,13 +260,12 @@ class CoopRun : public ::testing::TestWithParam<Link> {
 
   // Every hero walks into the room; whoever is master kills each mob it holds until the room is
   // finished on every client.
-  void FightRoomOut(std::int32_t roomView) {
+  void FightRoomOut(std::int32_t roomView, engine::Vector3 center) {
     const int master = Master();
-    const engine::Vector3 center = In(master, [&] { return Room(master, roomView)->GetCenterOfRoom(); });
-    // Each player walks in until the fight starts (the level's start may still set a hero back on
-    // its spawn); the master's bot heroes come along, as they follow the party.
+    // Each player goes in until the fight starts (the level's start may still seat a hero on its
+    // spawn); the master's bot heroes come along, as they follow the party.
     const auto walkIn = [&] {
-      for (int i = 0; i < clients(); ++i) MoveHero(i, center + engine::Vector3(1.5f * static_cast<float>(i), 0, 0));
+      for (int i = 0; i < clients(); ++i) MoveHero(i, Spot(center, i));
       In(master, [&] {
         for (bots::Bot* bot : bots::BotsController::GetAllBots()) bot->transform().set_position(center + engine::Vector3(0, 0, 1.5f));
       });
@@ -285,7 +300,9 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   std::vector<std::map<std::int32_t, bool>> mobs;  // per client: view id -> alive
 };
 
-TEST_P(CoopRun, EveryClientHoldsTheSameLevelAtItsStartAndAfterTheFirstRoomFight) {
+// At the level's start every client holds the same level; each player's hero is then drawn on every
+// other client where its owner took it; after the first room fight all hold the same mobs dead.
+TEST_P(CoopRun, EveryClientHoldsTheSameLevelTheOtherHeroesAndTheFirstRoomFight) {
   const RunState start = State(0);
   EXPECT_NE(start.seed, 0);
   EXPECT_FALSE(start.rooms.empty());
@@ -296,23 +313,15 @@ TEST_P(CoopRun, EveryClientHoldsTheSameLevelAtItsStartAndAfterTheFirstRoomFight)
   ASSERT_GE(master, 0);
   RoomPlacer* fight = FightRoom(master);
   ASSERT_TRUE(fight);
-  FightRoomOut(In(master, [&] { return fight->GetComponent<realtime::NetworkView>()->viewID(); }));
-  const RunState after = State(0);
-  EXPECT_FALSE(after.deadMobs.empty());
-  EXPECT_TRUE(after.aliveMobs.empty());
-  ExpectSameState("after the first room fight");
-}
-
-// Each player's hero is drawn on every other client where its owner walked it.
-TEST_P(CoopRun, EveryClientDrawsTheOtherHeroesWhereTheyStand) {
-  const int master = Master();
-  ASSERT_GE(master, 0);
-  const engine::Vector3 center = In(master, [&] { return FightRoom(master)->GetCenterOfRoom(); });
-  for (int i = 0; i < clients(); ++i) MoveHero(i, center + engine::Vector3(2.0f * static_cast<float>(i), 0, 0));
+  const std::int32_t roomView = In(master, [&] { return fight->GetComponent<realtime::NetworkView>()->viewID(); });
+  const engine::Vector3 center = In(master, [&] { return fight->GetCenterOfRoom(); });
+  for (int i = 0; i < clients(); ++i) MoveHero(i, Spot(center, i));
   world.RunFor(1.0);
   for (int j = 0; j < clients(); ++j) {
     const std::int32_t hero = OwnHeroView(j);
     const engine::Vector3 stands = In(j, [&] { return OwnHero(j)->transform().position(); });
+    EXPECT_LT(glm::length(engine::Vector3(stands.x, 0, stands.z) - engine::Vector3(Spot(center, j).x, 0, Spot(center, j).z)), 0.5f)
+        << "client " << j << "'s hero did not stay where it went";
     for (int i = 0; i < clients(); ++i) {
       if (i == j) continue;
       In(i, [&] {
@@ -326,6 +335,12 @@ TEST_P(CoopRun, EveryClientDrawsTheOtherHeroesWhereTheyStand) {
       });
     }
   }
+
+  FightRoomOut(roomView, center);
+  const RunState after = State(0);
+  EXPECT_FALSE(after.deadMobs.empty());
+  EXPECT_TRUE(after.aliveMobs.empty());
+  ExpectSameState("after the first room fight");
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopRun,
