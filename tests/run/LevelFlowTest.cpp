@@ -525,6 +525,19 @@ TEST_F(LevelFlow, ALeavingMasterGoesToItsOwnHubRoomAndThePartyPlaysOn) {
   EXPECT_FALSE(Ended(1));
 }
 
+// The lock's last update was lost on the way to the next master: taking the rooms over frees it,
+// since no room fights.
+TEST_F(LevelFlow, ANewMasterFreesADoorLockNoFightHolds) {
+  ASSERT_EQ(f.masterIndex(), 0);
+  f.ctx(0).SetPaused(true);
+  f.In(1, [] { dungeon::RoomDoor::SetDoorsBlocked(true); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient(); }, 5.0));
+  f.ctx(0).SetPaused(false);
+  f.world.RunFor(0.5);
+  EXPECT_FALSE(f.In(1, [] { return dungeon::RoomDoor::isDoorsBlocked(); }));
+  EXPECT_FALSE(f.In(0, [] { return dungeon::RoomDoor::isDoorsBlocked(); }));
+}
+
 TEST_F(LevelFlow, TheBranchProgressRisesOnlyWhenTheRoomsLevelHasReachedIt) {
   const auto update = [&] {
     return f.In(1, [] {

@@ -73,6 +73,9 @@ void RoomsController::AdoptRooms() {
   // Before its own build this client has no cells to match; that build then fills the registry.
   if (!model || !level) return;
   SetAllCells(model->cells());
+  // The lock follows the rooms taken over (a fight resumed locks again): an update of it lost on
+  // the way must not leave a finished room shut.
+  RoomDoor::SetDoorsBlocked(false);
   for (RoomPlacer* placer : engine::FindObjectsOfType<RoomPlacer>()) {
     const std::optional<std::int32_t> id = CreationIndex(*placer);
     const engine::grid::Cell* cell = id ? FindCellById(*id) : nullptr;
