@@ -1,34 +1,20 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "realtime/RealtimeCallbacks.h"
-#include "src/mobs/MobSkillValues.h"
+#include "src/mobskills/MobCastStream.h"
 
 namespace engine {
 class MethodTable;
 }
-namespace mobs {
-class MobController;
-}
 
 namespace mobskills {
 
-// Weaving projectiles in castPointsCount evenly spaced directions at once, count steps delay
-// seconds apart, from where the caster stood when the stream began. Casts run side by side.
-class MobCastSinMultiProjectiles final : public engine::Component, public realtime::RealtimeCallbacks {
+// Weaving projectiles in castPointsCount evenly spaced directions at once, each step.
+class MobCastSinMultiProjectiles final : public MobCastStream {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  void SetValues(const mobs::MobSkillValues& values) { values_ = values; }
-  const mobs::MobSkillValues& values() const { return values_; }
-
-  void Awake() override;
-  // A boss takes its configuration's base damage.
-  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  MobCastSinMultiProjectiles() : MobCastStream(Style::FromCastPoint) {}
 
   // Master only.
   void CastMultiProjecties();
@@ -36,10 +22,9 @@ class MobCastSinMultiProjectiles final : public engine::Component, public realti
   void CastMultiSinProjectilesRPC(std::int32_t startID, std::int32_t yRot);
 
  private:
-  engine::Routine Casting(std::int32_t damage, std::int32_t startID, float yRotation, engine::Vector3 from);
-
-  mobs::MobSkillValues values_;
-  engine::Ref<mobs::MobController> mobController_;
+  int IdsPerStep() const override { return values().castPointsCount > 0 ? values().castPointsCount : 0; }
+  void LaunchStep(mobs::MobController& caster, engine::Vector3 at, float yaw, std::int32_t firstID,
+                  int damage) override;
 };
 
 }  // namespace mobskills

@@ -1,33 +1,20 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "realtime/RealtimeCallbacks.h"
-#include "src/mobs/MobSkillValues.h"
+#include "src/mobskills/MobCastStream.h"
 
 namespace engine {
 class MethodTable;
 }
-namespace mobs {
-class MobController;
-}
 
 namespace mobskills {
 
-// A mob's stream of projectiles that weave sideways on a sine curve, one every delay seconds along
-// the caster's yaw. A new cast stops the stream still running.
-class MobCastSinProjectiles final : public engine::Component, public realtime::RealtimeCallbacks {
+// A stream of projectiles that weave sideways on a sine curve, one per step along the caster's yaw.
+class MobCastSinProjectiles final : public MobCastStream {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  void SetValues(const mobs::MobSkillValues& values) { values_ = values; }
-  const mobs::MobSkillValues& values() const { return values_; }
-
-  void Awake() override;
-  // A boss takes its configuration's base damage.
-  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  MobCastSinProjectiles() : MobCastStream(Style::FollowsCaster) {}
 
   // Master only: the tree's cast task calls it.
   void CastProjectiles();
@@ -35,11 +22,9 @@ class MobCastSinProjectiles final : public engine::Component, public realtime::R
   void CastSinProjectilesRPC(std::int32_t damage, std::int32_t startID, std::int32_t yRot);
 
  private:
-  engine::Routine Casting(std::int32_t damage, std::int32_t startID, float yRotation);
-
-  mobs::MobSkillValues values_;
-  engine::Ref<mobs::MobController> mobController_;
-  engine::Coroutine cast_;
+  int IdsPerStep() const override { return 1; }
+  void LaunchStep(mobs::MobController& caster, engine::Vector3 at, float yaw, std::int32_t firstID,
+                  int damage) override;
 };
 
 }  // namespace mobskills

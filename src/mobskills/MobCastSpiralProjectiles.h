@@ -1,35 +1,23 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "realtime/RealtimeCallbacks.h"
-#include "src/mobs/MobSkillValues.h"
+#include "src/mobskills/MobCastStream.h"
 
 namespace engine {
 class MethodTable;
-}
-namespace mobs {
-class MobController;
 }
 
 namespace mobskills {
 
 // The Sin stream in pairs: each step launches two projectiles on the same yaw whose sine phases
-// differ by 135, so they braid. It answers the Sin stream's call name; a new cast stops the running one.
-class MobCastSpiralProjectiles final : public engine::Component, public realtime::RealtimeCallbacks {
+// differ by 135, so they braid. It answers the Sin stream's call name.
+class MobCastSpiralProjectiles final : public MobCastStream {
  public:
   static constexpr float kSecondPhase = -135.0f;
 
   static void BindMethods(engine::MethodTable& t);
 
-  void SetValues(const mobs::MobSkillValues& values) { values_ = values; }
-  const mobs::MobSkillValues& values() const { return values_; }
-
-  void Awake() override;
-  // A boss takes its configuration's base damage.
-  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  MobCastSpiralProjectiles() : MobCastStream(Style::FollowsCaster) {}
 
   // Master only.
   void CastProjectiles();
@@ -37,11 +25,9 @@ class MobCastSpiralProjectiles final : public engine::Component, public realtime
   void CastSinProjectilesRPC(std::int32_t damage, std::int32_t startID, std::int32_t yRot);
 
  private:
-  engine::Routine Casting(std::int32_t damage, std::int32_t startID, float yRotation);
-
-  mobs::MobSkillValues values_;
-  engine::Ref<mobs::MobController> mobController_;
-  engine::Coroutine cast_;
+  int IdsPerStep() const override { return 2; }
+  void LaunchStep(mobs::MobController& caster, engine::Vector3 at, float yaw, std::int32_t firstID,
+                  int damage) override;
 };
 
 }  // namespace mobskills
