@@ -1,13 +1,26 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/Routine.h"
 
 #include "src/mobs/MobFeature.h"
+
+namespace engine {
+class MethodTable;
+}
 
 namespace mobs {
 
 // The elite feature that leaves defiling zones.
 class DefilerFeature final : public MobFeature {
  public:
+  static constexpr float kSpread = 20.0f;
+  static constexpr float kBombDelay = 0.1f;
+
+  static void BindMethods(engine::MethodTable& t);
+
   // Stores the values; damage is increased by (current world + 1).
   void SetFeatureParams(const std::string& prefab, const std::string& bomb, float duration, float cd, int damage,
       int count, float damageDelay);
@@ -21,7 +34,13 @@ class DefilerFeature final : public MobFeature {
   float damageDelay() const { return damageDelay_; }
   float currentCd() const { return currentCd_; }
 
+  MobFeature* UpdateState(MobFeature* activeFeature) override;
+  // Every client: bombs lobbed to the packed points, kBombDelay apart, each leaving a zone.
+  void SpawnDefilerZone(std::int32_t damage, const std::vector<std::int32_t>& x, const std::vector<std::int32_t>& z);
+
  private:
+  engine::Routine Lobbing(std::int32_t damage, std::vector<engine::Vector3> points);
+
   std::string prefab_;
   std::string bomb_;
   float duration_ = 0;

@@ -1,13 +1,23 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "src/mobs/MobFeature.h"
 
+namespace engine {
+class MethodTable;
+}
+
 namespace mobs {
 
-// The elite feature that freezes heroes around it.
+// The elite feature that sets time bombs around it.
 class FreezeFeature final : public MobFeature {
  public:
+  static constexpr float kSpread = 20.0f;
+
+  static void BindMethods(engine::MethodTable& t);
+
   // Stores the values; damage is multiplied by (current world + 1).
   void SetFeatureParams(const std::string& prefab, float duration, float cd, int damage, int count);
 
@@ -17,6 +27,10 @@ class FreezeFeature final : public MobFeature {
   int damage() const { return damage_; }
   int count() const { return count_; }
   float currentCd() const { return currentCd_; }
+
+  MobFeature* UpdateState(MobFeature* activeFeature) override;
+  // Every client: a time bomb at each packed point.
+  void SpawnFreezeBomb(std::int32_t damage, const std::vector<std::int32_t>& x, const std::vector<std::int32_t>& z);
 
  private:
   std::string prefab_;

@@ -1,9 +1,15 @@
 #include "src/mobs/PlagueFeature.h"
 
 #include "engine/GameObject.h"
+#include "engine/MethodTable.h"
 #include "engine/Transform.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/skills/attackobjects/PlagueZone.h"
 
 namespace mobs {
+
+void PlagueFeature::BindMethods(engine::MethodTable& t) { t.Method("SpawnPlagueZone", &PlagueFeature::SpawnPlagueZone); }
 
 void PlagueFeature::SetFeatureParams(const std::string& prefab, float duration, float range, int damage,
     float damageDelay) {
@@ -18,6 +24,26 @@ void PlagueFeature::SetFeatureParams(const std::string& prefab, float duration, 
 void PlagueFeature::Run() {
   MobFeature::Run();
   startPosition_ = gameObject().transform().position();
+}
+
+MobFeature* PlagueFeature::UpdateState(MobFeature* activeFeature) {
+  const engine::Vector3 now = transform().position();
+  currentRange_ -= glm::distance(startPosition_, now);
+  startPosition_ = now;
+  if (currentRange_ > 0 || activeFeature || !realtime::RealtimeClient::Get().isMasterClient()) return nullptr;
+  if (realtime::NetworkView* view = networkView()) {
+    view->RPC<&PlagueFeature::SpawnPlagueZone>(realtime::RpcTarget::All, ZoneTickDamage(damage_, duration_, damageDelay_));
+  }
+  return nullptr;
+}
+
+void PlagueFeature::SpawnPlagueZone(std::int32_t damage) {
+  currentRange_ = range_;
+  const engine::Vector3 at = transform().position();
+  if (auto* zone = SpawnAttack<skills::PlagueZone>(prefab_, engine::Vector3(at.x, 0.25f, at.z))) {
+    zone->Set({damage, duration_, damageDelay_, skills::PlagueZone::kModelRadius}, &gameObject());
+    zone->Run();
+  }
 }
 
 }  // namespace mobs

@@ -1,14 +1,21 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/Math.h"
 #include "src/mobs/MobFeature.h"
 
+namespace engine {
+class MethodTable;
+}
+
 namespace mobs {
 
-// The elite feature that spreads a plague zone.
+// The elite feature that leaves a plague zone every range units the mob walks in combat.
 class PlagueFeature final : public MobFeature {
  public:
+  static void BindMethods(engine::MethodTable& t);
+
   // Stores the values; damage is multiplied by (current world + 1).
   void SetFeatureParams(const std::string& prefab, float duration, float range, int damage, float damageDelay);
   // Binds to the mob and remembers where it stands.
@@ -21,6 +28,10 @@ class PlagueFeature final : public MobFeature {
   float damageDelay() const { return damageDelay_; }
   float currentRange() const { return currentRange_; }
   engine::Vector3 startPosition() const { return startPosition_; }
+
+  MobFeature* UpdateState(MobFeature* activeFeature) override;
+  // Every client: a zone where the mob stands.
+  void SpawnPlagueZone(std::int32_t damage);
 
  private:
   std::string prefab_;

@@ -12,6 +12,8 @@
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/mobs/FeaturesController.h"
+#include "src/mobs/MobTemplates.h"
 #include "src/mobs/PlayersOnBossArenaChecker.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/mobskills/BossSpawnTrigger.h"
@@ -229,8 +231,8 @@ void BossSpawner::SetElites() {
                                                                        {second, {elite2Key, elite2FeaturesKey}}};
   for (const auto& [index, keys] : picks) {
     elites_.push_back(eliteMobs_[static_cast<std::size_t>(index)]);
-    // The mobs' feature controller draws them; these mobs have none yet.
-    elitesFeatures_.emplace_back();
+    const auto kind = static_cast<mobs::MobType>(mobs::MobTemplates::Get().Find(elites_.back()).type);
+    elitesFeatures_.push_back(mobs::FeaturesController::GetRandomFeatures(kind));
     SetRoomKey(Key(keys.first), engine::Value(std::int32_t{index}));
     SetRoomKey(Key(keys.second), engine::Value(FeatureNumbersText::Join(elitesFeatures_.back())));
   }

@@ -14,7 +14,9 @@
 #include "src/heroes/AtlasController.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/MessagePanel.h"
+#include "engine/Rng.h"
 #include "src/mobs/AgroController.h"
+#include "src/mobs/FeaturesController.h"
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/PlayersOnBossArenaChecker.h"
@@ -250,6 +252,13 @@ void BossSpawner::SetBossElitesFeatures(const std::vector<std::int32_t>& viewIds
       controller->SetIsInCombat(true);
     }
     if (auto* loot = mob.GetComponent<mobs::LootTable>()) loot->DisableLoot();
+    if (auto* features = mob.GetComponent<mobs::FeaturesController>()) {
+      // Seeded by the elite's view id, so every client draws the same one.
+      const std::vector<int> drawn = i < elitesFeatures_.size() ? elitesFeatures_[i] : std::vector<int>{};
+      engine::Rng rng(static_cast<std::uint32_t>(viewIds[i]));
+      features->SetBossFeatureNumber(
+          mobs::FeaturesController::DrawFeatures(drawn, 1, [&rng](int n) { return rng.Range(0, n); }));
+    }
     if (IsMaster()) StartCoroutine(WaitAndAddAgro(engine::Ref<engine::GameObject>(&mob), players_, 10));
   }
 }

@@ -53,6 +53,7 @@
 #include "src/run/DontDestroyHero.h"
 #include "src/run/PlayerVisibilityController.h"
 #include "src/scenes/HeroModelTemplates.h"
+#include "src/scenes/MobFeatureTemplates.h"
 #include "src/skills/core/SkillAmplifier.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/SkillResource.h"
@@ -146,6 +147,7 @@ void BuildHeroBody(engine::GameObject& go) {
 
 void RegisterRunTemplates() {
   RegisterHeroModelTemplates();
+  RegisterMobFeatureTemplates();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<run::DontDestroyHero>();

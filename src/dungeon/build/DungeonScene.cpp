@@ -50,6 +50,7 @@
 #include "src/mobai/MobTasks.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/AgroController.h"
+#include "src/mobs/FeaturesController.h"
 #include "src/mobs/LootPickup.h"
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobLoots.h"
@@ -150,6 +151,8 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(1.0f, 2.0f, 1.0f));
     mobskills::MobSkills::AddTo(go, values.skills);
     go.AddComponent<engine::bt::BehaviourTree>().Load(values.tree);
+    // Elites and minibosses draw their features; common mobs keep none.
+    go.AddComponent<mobs::FeaturesController>();
     auto& lootTable = go.AddComponent<mobs::LootTable>();
     lootTable.SetTable(loot);
     lootTable.SetLevelBorders(borders);

@@ -313,7 +313,9 @@ void Projectile::PlayerHit(std::int32_t targetViewId, std::uint8_t seed) {
     ++hitsCount_;
     const std::int32_t playerId = owner_ ? owner_->ownerActorNr() : -1;
     engine::GameObject* attacker = owner_ ? &owner_->gameObject() : nullptr;
-    health->Damage(damage, playerId, attacker, force, isCritical_, false, nullptr);
+    // The struck side's listeners learn which projectile hit.
+    const std::any hitBy(static_cast<const Projectile*>(this));
+    health->Damage(damage, playerId, attacker, force, isCritical_, false, &hitBy);
     // The attacker's client tells its listeners, so the ultimate resource refills.
     if (DecidesHits()) {
       core::DamageDealEventArgs dealt(damage, playerId);

@@ -74,6 +74,9 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void SetTarget(engine::GameObject* target);
   engine::GameObject* target() const { return target_.get(); }
   void SetMainProjectile(bool main) { isMainProjectile_ = main; }
+  bool isMainProjectile() const { return isMainProjectile_; }
+  // Targets struck so far, the one being struck counted.
+  int hitsCount() const { return hitsCount_; }
   void SetSpellSlotId(std::int32_t slot) { spellSlotId_ = slot; }
   void SetCastProjectileSkill(CastProjectileSkill* skill);
   void SetThrough(bool through) { isThrough_ = through; }

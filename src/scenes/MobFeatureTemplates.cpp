@@ -1,0 +1,171 @@
+#include "src/scenes/MobFeatureTemplates.h"
+
+#include <string>
+
+#include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/render/MeshShape.h"
+#include "src/core/data/stored/BomberFeatureData.h"
+#include "src/core/data/stored/DefilerFeatureData.h"
+#include "src/core/data/stored/FeaturesMap.h"
+#include "src/core/data/stored/FreezeFeatureData.h"
+#include "src/core/data/stored/PlagueFeatureData.h"
+#include "src/core/data/stored/ProjectileOnHitFeatureData.h"
+#include "src/core/data/stored/ShieldMobFeatureData.h"
+#include "src/core/data/stored/TeleportFeatureData.h"
+#include "src/skills/attackobjects/FlyingBomb.h"
+#include "src/skills/attackobjects/PlagueZone.h"
+#include "src/skills/attackobjects/TimeBomb.h"
+#include "src/skills/projectiles/Projectile.h"
+
+namespace scenes {
+
+namespace {
+constexpr const char* kBombAlertZone = "BombAlertZone";
+constexpr const char* kBombBlast = "BombBlast";
+constexpr const char* kTimeBombBlast = "TimeBombBlast";
+constexpr engine::Color kBombColor{0.25f, 0.2f, 0.2f};
+constexpr engine::Color kAlertColor{0.95f, 0.25f, 0.15f, 0.35f};
+constexpr engine::Color kBlastColor{1.0f, 0.6f, 0.2f, 0.6f};
+constexpr engine::Color kFreezeColor{0.45f, 0.8f, 1.0f, 0.5f};
+constexpr engine::Color kPlagueColor{0.5f, 0.75f, 0.15f, 0.35f};
+constexpr engine::Color kShieldColor{0.6f, 0.8f, 1.0f, 0.3f};
+constexpr engine::Color kTeleportColor{0.7f, 0.4f, 1.0f, 0.5f};
+constexpr engine::Color kBoltColor{0.95f, 0.4f, 0.3f};
+constexpr float kThin = 0.05f;
+
+void Register(const std::string& name, engine::Template::Builder build) {
+  auto& templates = engine::TemplateRegistry::Get();
+  if (name.empty() || templates.Find(name)) return;
+  templates.Register(name, std::move(build));
+}
+
+// The object's look in a child, so that its owner can scale it to a radius.
+void AddScaledLook(engine::GameObject& go, engine::MeshShape::Shape shape, engine::Vector3 size, engine::Color color,
+                   engine::Vector3 offset = engine::Vector3(0)) {
+  engine::GameObject& look = engine::GameObject::Create("Look", &go.transform());
+  look.AddComponent<engine::MeshShape>().Set(shape, size, color, offset);
+}
+
+void RegisterEffects() {
+  const float flyingRadius = skills::FlyingBomb::kDefaultRadius;
+  Register(kBombAlertZone, [flyingRadius](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    AddScaledLook(go, engine::MeshShape::Shape::Cylinder, engine::Vector3(2 * flyingRadius, kThin, 2 * flyingRadius),
+                  kAlertColor);
+  });
+  Register(kBombBlast, [flyingRadius](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    AddScaledLook(go, engine::MeshShape::Shape::Sphere, engine::Vector3(4 * flyingRadius), kBlastColor);
+  });
+  Register(kTimeBombBlast, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(5.6f), kFreezeColor);
+  });
+}
+
+void RegisterFlyingBomb(const std::string& name) {
+  Register(name, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.5f), kBombColor);
+    skills::FlyingBomb::Look look;
+    look.speed = 12;
+    look.yCurve = engine::AnimationCurve({{0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}});
+    look.yCurveIntencity = 1.5f;
+    look.alertZone = kBombAlertZone;
+    look.explosionFx = kBombBlast;
+    go.AddComponent<skills::FlyingBomb>().SetLook(std::move(look));
+  });
+}
+
+void RegisterPlagueZone(const std::string& name) {
+  Register(name, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    const float diameter = 2 * skills::PlagueZone::kModelRadius;
+    AddScaledLook(go, engine::MeshShape::Shape::Cylinder, engine::Vector3(diameter, kThin, diameter), kPlagueColor);
+    go.AddComponent<skills::PlagueZone>();
+  });
+}
+
+void RegisterTimeBomb(const std::string& name) {
+  Register(name, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.6f), kFreezeColor,
+                                             engine::Vector3(0, 0.3f, 0));
+    go.AddComponent<skills::TimeBomb>().SetLook(kTimeBombBlast, 2.8f);
+  });
+}
+
+void RegisterShape(const std::string& name, engine::MeshShape::Shape shape, engine::Vector3 size, engine::Color color) {
+  Register(name, [shape, size, color](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(shape, size, color);
+  });
+}
+
+void RegisterBolt(const std::string& name) {
+  Register(name, [](engine::GameObject& go) {
+    go.AddComponent<skills::Projectile>();
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.3f), kBoltColor,
+                                             engine::Vector3(0, 1.2f, 0));
+  });
+}
+
+void RegisterFor(const core::MobFeatureData& data) {
+  using core::MobFeatureKind;
+  switch (data.kind()) {
+    case MobFeatureKind::Bomber:
+      RegisterFlyingBomb(static_cast<const core::BomberFeatureData&>(data).prefab);
+      break;
+    case MobFeatureKind::Defiler: {
+      const auto& defiler = static_cast<const core::DefilerFeatureData&>(data);
+      RegisterFlyingBomb(defiler.bombPrefab);
+      RegisterPlagueZone(defiler.prefab);
+      break;
+    }
+    case MobFeatureKind::Freeze:
+      RegisterTimeBomb(static_cast<const core::FreezeFeatureData&>(data).prefab);
+      break;
+    case MobFeatureKind::Plague:
+      RegisterPlagueZone(static_cast<const core::PlagueFeatureData&>(data).prefab);
+      break;
+    case MobFeatureKind::ProjectileOnHit:
+      RegisterBolt(static_cast<const core::ProjectileOnHitFeatureData&>(data).prefab);
+      break;
+    case MobFeatureKind::ShieldMob:
+      RegisterShape(static_cast<const core::ShieldMobFeatureData&>(data).shieldPrefab, engine::MeshShape::Shape::Sphere,
+                    engine::Vector3(2.6f), kShieldColor);
+      break;
+    case MobFeatureKind::Teleport:
+      RegisterShape(static_cast<const core::TeleportFeatureData&>(data).fx, engine::MeshShape::Shape::Cylinder,
+                    engine::Vector3(1.6f, 3.0f, 1.6f), kTeleportColor);
+      break;
+    case MobFeatureKind::None:
+    case MobFeatureKind::Speed:
+      break;
+  }
+}
+}  // namespace
+
+void RegisterMobFeatureTemplates() {
+  RegisterEffects();
+  const core::FeaturesMap* map = nullptr;
+  try {
+    map = &core::FeaturesMap::Get();
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Elite feature objects not registered: ") + error.what());
+    return;
+  }
+  for (const auto* list : {&map->featues, &map->featuesSurvivalMode}) {
+    for (const core::MobFeatureData* data : *list) {
+      if (data) RegisterFor(*data);
+    }
+  }
+  if (map->testFeature) RegisterFor(*map->testFeature);
+}
+
+}  // namespace scenes

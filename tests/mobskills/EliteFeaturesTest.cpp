@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "realtime/NetworkView.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/stored/FeaturesMap.h"
+#include "src/mobs/BomberFeature.h"
+#include "src/mobs/DefilerFeature.h"
+#include "src/mobs/FeaturesController.h"
+#include "src/mobs/MobController.h"
+#include "src/mobs/MobFeature.h"
+#include "src/mobs/PlagueFeature.h"
+#include "src/mobs/PoolBridge.h"
+#include "src/mobs/ShieldFeature.h"
+#include "src/mobskills/MobsBombs.h"
+#include "src/mobskills/MobsVoids.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/progression/WorldsData.h"
+#include "src/run/GameModeController.h"
+#include "src/scenes/MobFeatureTemplates.h"
+#include "src/skills/attackobjects/PlagueZone.h"
+#include "src/skills/projectiles/PackedFloat.h"
+#include "tests/mobskills/BossRoomFixture.h"
+
+namespace mobskills_tests {
+namespace {
+
+// An elite on both clients, with its features' pooled objects registered, and a hero of each client.
+class EliteFeatures : public BossRoomFixture {
+ protected:
+  EliteFeatures() {
+    for (int i = 0; i < 2; ++i) {
+      In(i, [] {
+        core::WorldsData::SetWorldNumber(1);
+        run::GameModeController::set_gameMode(run::GameModeType::adventure);
+        scenes::RegisterMobFeatureTemplates();
+        engine::TemplateRegistry::Get().Register("Elite", [](engine::GameObject& go) {
+          go.AddComponent<player::PlayerParams>().maxHp.baseValue = 100;
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<mobs::MobController>().SetType(mobs::MobType::elite);
+          go.AddComponent<player::MobHealth>();
+          go.AddComponent<mobs::FeaturesController>();
+        });
+        engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
+      });
+    }
+    heroes[0] = SpawnHero(0, engine::Vector3(3.0f, 0, 0));
+    heroes[1] = SpawnHero(1, engine::Vector3(0, 0, 6.0f));
+  }
+  // A boss-room elite with these features on both clients.
+  std::int32_t SpawnElite(const std::vector<int>& features) {
+    const std::int32_t id = In(0, [&] {
+      return room.client(0)
+          .InstantiateSceneObject("Elite", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0))
+          ->GetComponent<realtime::NetworkView>()
+          ->viewID();
+    });
+    EXPECT_TRUE(room.RunUntil([&] { return room.client(1).FindView(id) != nullptr; }));
+    for (int i = 0; i < 2; ++i) {
+      In(i, [&] {
+        engine::GameObject& mob = room.client(i).FindView(id)->gameObject();
+        mob.GetComponent<mobs::MobController>()->SetOnBoss();
+        mob.GetComponent<mobs::FeaturesController>()->SetBossFeatureNumber(features);
+      });
+    }
+    return id;
+  }
+  template <class T>
+  T* On(int client, std::int32_t id) {
+    return In(client, [&] {
+      realtime::NetworkView* view = room.client(client).FindView(id);
+      return view ? view->GetComponent<T>() : nullptr;
+    });
+  }
+  int HeroHealth(int owner) { return On<player::PlayerHealth>(owner, heroes[owner])->health(); }
+  std::size_t Bombs(int client) {
+    return In(client, [] { return mobskills::MobsBombs::GetBombs().size(); });
+  }
+  std::size_t Zones(int client) {
+    return In(client, [] { return mobskills::MobsVoids::GetVoids().size(); });
+  }
+
+  std::int32_t heroes[2] = {0, 0};
+};
+
+TEST_F(EliteFeatures, EveryClientAttachesTheGivenFeaturesInOrderAfterTheDelayAndDropsThemOnDeath) {
+  const std::int32_t elite = SpawnElite({6, 1, 99});
+  EXPECT_FALSE(On<mobs::FeaturesController>(0, elite)->isActive());
+  Wait(0.5);
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      const auto* features = On<mobs::FeaturesController>(i, elite);
+      ASSERT_TRUE(features->isActive()) << i;
+      // Listed in the map's order; a number without a feature adds nothing.
+      ASSERT_EQ(features->features().size(), 2u) << i;
+      EXPECT_NE(dynamic_cast<mobs::BomberFeature*>(features->features()[0].get()), nullptr) << i;
+      EXPECT_NE(dynamic_cast<mobs::ShieldFeature*>(features->features()[1].get()), nullptr) << i;
+    });
+  }
+  In(0, [&] {
+    engine::GameObject* killer = &room.client(0).FindView(heroes[0])->gameObject();
+    On<player::MobHealth>(0, elite)->Damage(100000, -1, killer, engine::Vector3(0), false, false, nullptr);
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return On<player::MobHealth>(1, elite)->isDead(); }));
+  Wait(0.1);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(On<mobs::FeaturesController>(i, elite)->features().empty()) << i;
+    EXPECT_EQ(On<mobs::BomberFeature>(i, elite), nullptr) << i;
+  }
+}
+
+TEST_F(EliteFeatures, AHeroWhoUnlockedNoWorldMeetsPlainElites) {
+  for (int i = 0; i < 2; ++i) In(i, [] { backend::NetworkPrefs::SetInt("WorldNumber", 0); });
+  const std::int32_t elite = SpawnElite({1});
+  Wait(0.5);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(On<mobs::FeaturesController>(i, elite)->isActive()) << i;
+    EXPECT_TRUE(On<mobs::FeaturesController>(i, elite)->features().empty()) << i;
+  }
+}
+
+TEST_F(EliteFeatures, ABombLandsOnItsMarkAndHurtsOnlyTheHeroesWithinItsRadius) {
+  const std::int32_t elite = SpawnElite({1});
+  Wait(0.5);
+  const int before[2] = {HeroHealth(0), HeroHealth(1)};
+  In(0, [&] {
+    On<realtime::NetworkView>(0, elite)->RPC<&mobs::BomberFeature::SpawnBombs>(
+        realtime::RpcTarget::All, skills::PackFloat(3.0f), skills::PackFloat(0.0f), std::int32_t{25});
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return Bombs(1) == 1u; }));
+  EXPECT_EQ(Bombs(0), 1u);
+  EXPECT_EQ(HeroHealth(0), before[0]);
+  ASSERT_TRUE(room.RunUntil([&] { return Bombs(0) == 0u && Bombs(1) == 0u; }, 3.0));
+  Wait(0.3);
+  EXPECT_LT(HeroHealth(0), before[0]);
+  EXPECT_EQ(HeroHealth(1), before[1]);
+  // The cooldown starts anew on every client, so a new master goes on from it.
+  for (int i = 0; i < 2; ++i) EXPECT_GT(On<mobs::BomberFeature>(i, elite)->currentCd(), 1.0f) << i;
+}
+
+TEST_F(EliteFeatures, ADefilerBombHurtsNobodyButLeavesAZoneThatHurtsWhoStandsInIt) {
+  const std::int32_t elite = SpawnElite({2});
+  Wait(0.5);
+  const int before[2] = {HeroHealth(0), HeroHealth(1)};
+  In(0, [&] {
+    On<realtime::NetworkView>(0, elite)->RPC<&mobs::DefilerFeature::SpawnDefilerZone>(
+        realtime::RpcTarget::All, std::int32_t{7}, std::vector<std::int32_t>{skills::PackFloat(0.0f)},
+        std::vector<std::int32_t>{skills::PackFloat(6.0f)});
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return Zones(0) == 1u && Zones(1) == 1u; }, 3.0));
+  // Hit on entry, then every half second while the zone lasts.
+  Wait(0.2);
+  const int entered = HeroHealth(1);
+  EXPECT_LT(entered, before[1]);
+  Wait(0.6);
+  EXPECT_LT(HeroHealth(1), entered);
+  EXPECT_EQ(HeroHealth(0), before[0]);
+  ASSERT_TRUE(room.RunUntil([&] { return Zones(0) == 0u && Zones(1) == 0u; }, 6.0));
+  const int after = HeroHealth(1);
+  Wait(1.0);
+  EXPECT_EQ(HeroHealth(1), after);
+}
+
+TEST_F(EliteFeatures, APlagueEliteLeavesAZoneForEachRangeItWalks) {
+  const std::int32_t elite = SpawnElite({4});
+  Wait(0.5);
+  auto* plague = On<mobs::PlagueFeature>(0, elite);
+  ASSERT_NE(plague, nullptr);
+  const float range = plague->range();
+  const auto walk = [&](float distance) {
+    const int steps = static_cast<int>(distance / 0.25f);
+    for (int s = 0; s < steps; ++s) {
+      In(0, [&] {
+        engine::Transform& at = plague->transform();
+        at.set_position(at.position() + engine::Vector3(0.25f, 0, 0));
+        plague->UpdateState(nullptr);
+      });
+    }
+  };
+  walk(0);
+  for (int s = 0; s < 10; ++s) In(0, [&] { plague->UpdateState(nullptr); });
+  Wait(0.1);
+  EXPECT_EQ(Zones(1), 0u);
+  walk(2.5f * range);
+  ASSERT_TRUE(room.RunUntil([&] { return Zones(1) == 2u; }));
+  EXPECT_EQ(Zones(0), 2u);
+}
+
+TEST_F(EliteFeatures, TheMasterDrawsAsManyDistinctFeaturesAsKindModeAndWorldGive) {
+  using Counts = std::vector<int> core::FeaturesMap::*;
+  struct Case {
+    run::GameModeType mode;
+    int world;
+    mobs::MobType kind;
+    Counts counts;  // nullptr: none in that mode
+  };
+  const Case cases[] = {
+      {run::GameModeType::adventure, 0, mobs::MobType::elite, &core::FeaturesMap::eliteFeaturesCounts},
+      {run::GameModeType::adventure, 4, mobs::MobType::miniboss, &core::FeaturesMap::minibossFeaturesCounts},
+      {run::GameModeType::hard, 3, mobs::MobType::common, &core::FeaturesMap::eliteHardFeaturesCounts},
+      {run::GameModeType::hard, 7, mobs::MobType::miniboss, &core::FeaturesMap::minibossHardFeaturesCounts},
+      {run::GameModeType::time, 3, mobs::MobType::elite, nullptr},
+  };
+  In(0, [&] {
+    const core::FeaturesMap& map = core::FeaturesMap::Get();
+    core::WorldsData::SetWorldNumber(7);
+    for (const Case& c : cases) {
+      run::GameModeController::set_gameMode(c.mode);
+      core::WorldsData::SetCurrentWorldNumber(c.world);
+      const std::vector<int> drawn = mobs::FeaturesController::GetRandomFeatures(c.kind);
+      const std::size_t expected = c.counts ? static_cast<std::size_t>((map.*c.counts)[static_cast<std::size_t>(c.world)]) : 0u;
+      EXPECT_EQ(drawn.size(), expected) << c.world;
+      EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), drawn.size()) << c.world;
+      for (int number : drawn) EXPECT_NE(map.FindByNumber(number), nullptr) << number;
+    }
+  });
+}
+
+TEST(EliteFeatureChoice, DrawsDistinctNumbersUpToTheCountAndTheCandidates) {
+  int next = 0;
+  const auto cycling = [&next](int n) { return (next++) % n; };
+  const std::vector<int> drawn = mobs::FeaturesController::DrawFeatures({1, 2, 3, 4}, 3, cycling);
+  EXPECT_EQ(drawn, (std::vector<int>{1, 3, 2}));
+  EXPECT_EQ(mobs::FeaturesController::DrawFeatures({5, 6}, 4, cycling).size(), 2u);
+  EXPECT_TRUE(mobs::FeaturesController::DrawFeatures({5, 6}, 0, cycling).empty());
+  EXPECT_TRUE(mobs::FeaturesController::DrawFeatures({}, 2, cycling).empty());
+}
+
+}  // namespace
+}  // namespace mobskills_tests
