@@ -73,6 +73,7 @@
 #include "src/mobai/attacks/CastProjectileWave.h"
 #include "src/mobai/attacks/ChangeWaveAngle.h"
 #include "src/mobai/attacks/HalfMoonProjectilesCast.h"
+#include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCastSinMultiProjectiles.h"
 #include "src/mobskills/MobCastSinProjectiles.h"
 #include "src/mobskills/MobCastSpiralProjectiles.h"
@@ -160,6 +161,8 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastSpiralProjectiles, &mobskills::MobCastSpiralProjectiles::CastProjectiles>>(
       "CastSkillMobSpiralProjectiles");
+  engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastMultiBombs, &mobskills::MobCastMultiBombs::StartCast>>(
+      "CastSkillMobMultiBombs");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
 }
 

@@ -9,10 +9,10 @@
 #include "engine/Time.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/bt/SharedVariableOf.h"
-#include "engine/navigation/NavMesh.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/mobai/points/NavPoints.h"
 #include "src/mobs/MobController.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameModeController.h"
@@ -32,12 +32,7 @@ void MobFeature::Run() {
 
 MobFeature* MobFeature::UpdateState(MobFeature*) { return nullptr; }
 
-engine::Vector3 MobFeature::GetNearestPoint(engine::Vector3 point) {
-  engine::NavMeshHit hit;
-  if (engine::NavMesh::SamplePosition(point, hit, 1.0f, engine::NavMesh::AllAreas)) return hit.position;
-  if (engine::NavMesh::FindClosestEdge(point, hit, engine::NavMesh::AllAreas)) return hit.position;
-  return point;
-}
+engine::Vector3 MobFeature::GetNearestPoint(engine::Vector3 point) { return mobai::NavPoints::Correct(point); }
 
 int MobFeature::CurrentWorldNumber() { return backend::NetworkPrefs::GetInt("CurrentLevelNumber", 0); }
 

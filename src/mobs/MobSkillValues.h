@@ -6,7 +6,7 @@
 namespace mobs {
 
 // One skill component a mob kind carries and its authored values; skill names the component
-// ("SinProjectiles", "SinMultiProjectiles", "SpiralProjectiles").
+// ("SinProjectiles", "SinMultiProjectiles", "SpiralProjectiles", "MultiBombs").
 struct MobSkillValues {
   std::string skill;
   int count = 5;
@@ -17,6 +17,16 @@ struct MobSkillValues {
   float lifetimeOffset = 0;
   // Directions of a multi stream.
   int castPointsCount = 1;
+  // Thrown bombs: their template, the half side of the square around the caster they land in and
+  // the mesh area they land on; landings closer than 2 × radius are pushed apart by
+  // radius × radiusPercent, correctingTries times; maxTries failed draws a cast may spend.
+  std::string prefab;
+  float maxDistance = 8;
+  std::string navMeshAreaName;
+  float radius = 1;
+  float radiusPercent = 0.5f;
+  int correctingTries = 20;
+  int maxTries = 10;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -28,6 +38,13 @@ struct MobSkillValues {
         engine::Opt("delay", &MobSkillValues::delay),
         engine::Opt("lifetimeOffset", &MobSkillValues::lifetimeOffset),
         engine::Opt("castPointsCount", &MobSkillValues::castPointsCount),
+        engine::Opt("prefab", &MobSkillValues::prefab),
+        engine::Opt("maxDistance", &MobSkillValues::maxDistance),
+        engine::Opt("navMeshAreaName", &MobSkillValues::navMeshAreaName),
+        engine::Opt("radius", &MobSkillValues::radius),
+        engine::Opt("radiusPercent", &MobSkillValues::radiusPercent),
+        engine::Opt("correctingTries", &MobSkillValues::correctingTries),
+        engine::Opt("maxTries", &MobSkillValues::maxTries),
     };
   }
 };

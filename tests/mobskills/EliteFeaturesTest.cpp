@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "src/mobs/PlagueFeature.h"
 #include "src/mobs/PoolBridge.h"
 #include "src/mobs/ShieldFeature.h"
+#include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobsBombs.h"
 #include "src/mobskills/MobsVoids.h"
 #include "src/player/health/MobHealth.h"
@@ -223,6 +226,54 @@ TEST_F(EliteFeatures, TheMasterDrawsAsManyDistinctFeaturesAsKindModeAndWorldGive
       for (int number : drawn) EXPECT_NE(map.FindByNumber(number), nullptr) << number;
     }
   });
+}
+
+TEST_F(EliteFeatures, AMultiBombCastThrowsTheMastersLandingsOnEveryClient) {
+  for (int i = 0; i < 2; ++i) {
+    In(i, [] {
+      engine::TemplateRegistry::Get().Register("Bombard", [](engine::GameObject& go) {
+        go.AddComponent<player::PlayerParams>().maxHp.baseValue = 100;
+        go.AddComponent<player::PlayerPerks>();
+        go.AddComponent<mobs::MobController>();
+        go.AddComponent<player::MobHealth>();
+        mobs::MobSkillValues values;
+        values.skill = "MultiBombs";
+        values.prefab = "EliteBomb";
+        values.count = 3;
+        values.damage = 20;
+        values.radius = 1.5f;
+        go.AddComponent<mobskills::MobCastMultiBombs>().SetValues(values);
+      });
+    });
+  }
+  const std::int32_t caster = In(0, [&] {
+    return room.client(0)
+        .InstantiateSceneObject("Bombard", engine::Vector3(3.0f, 0, 0), engine::Quaternion(1, 0, 0, 0))
+        ->GetComponent<realtime::NetworkView>()
+        ->viewID();
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return room.client(1).FindView(caster) != nullptr; }));
+  const int before[2] = {HeroHealth(0), HeroHealth(1)};
+  In(0, [&] { On<mobskills::MobCastMultiBombs>(0, caster)->StartCast(); });
+  ASSERT_TRUE(room.RunUntil([&] { return Bombs(1) == 3u; }));
+  const auto landings = [&](int i) {
+    return In(i, [] {
+      std::vector<std::pair<float, float>> at;
+      for (const mobskills::MobBombData* bomb : mobskills::MobsBombs::GetBombs()) at.emplace_back(bomb->position.x, bomb->position.z);
+      std::sort(at.begin(), at.end());
+      return at;
+    });
+  };
+  EXPECT_EQ(landings(0), landings(1));
+  for (const auto& [x, z] : landings(0)) {
+    EXPECT_LE(std::abs(x - 3.0f), 8.0f);
+    EXPECT_LE(std::abs(z), 8.0f);
+  }
+  ASSERT_TRUE(room.RunUntil([&] { return Bombs(0) == 0u && Bombs(1) == 0u; }, 3.0));
+  // Off the mesh every bomb falls back onto the caster, beside client 0's hero.
+  Wait(0.2);
+  EXPECT_LT(HeroHealth(0), before[0]);
+  EXPECT_EQ(HeroHealth(1), before[1]);
 }
 
 TEST(EliteFeatureChoice, DrawsDistinctNumbersUpToTheCountAndTheCandidates) {
