@@ -76,7 +76,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone";
         return o;
       }
       o.moment = *moment;
@@ -129,8 +129,9 @@ const char* GameOptions::Usage() {
          "                     statistic panel with its quest pages), network-statistics (the\n"
          "                     network statistics overlay, once it shows every player's row)\n"
          "                     party-open (the party panel), potion-drunk (a rage potion's buff icon),\n"
-         "                     skill-refused (a refused skill's cooldown and tooltip)\n"
-         "                     or wave-rest (from the wave timer's showing after a cleared wave)\n"
+         "                     skill-refused (a refused skill's cooldown and tooltip),\n"
+         "                     wave-rest (from the wave timer's showing after a cleared wave)\n"
+         "                     or elite-zone (an elite's defiling zone, once it lies by the hero)\n"
          "  --screenshot FILE  write frame N of --frames N as a PNG (with a window), and what it drew\n"
          "                     as JSON beside it in FILE.json (shot.png -> shot.png.json)\n"
          "  --test-panel       show the UI test panel over the scenes\n"

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
+#include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputState.h"
@@ -19,7 +20,11 @@
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/hud/RevivePanel.h"
+#include "src/mobs/DefilerFeature.h"
+#include "src/mobs/FeaturesController.h"
+#include "src/mobs/MobController.h"
 #include "src/mobskills/BossCooldownText.h"
+#include "src/mobskills/MobsVoids.h"
 #include "src/mobskills/BossSpawnTrigger.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/player/health/MobHealth.h"
@@ -29,9 +34,17 @@
 #include "src/progression/quests/SeasonQuestData.h"
 #include "src/progression/quests/SeasonQuestsConfig.h"
 #include "src/progression/StatisticPanel.h"
+#include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
 #include "src/run/SceneChanger.h"
 #include "src/skills/core/SkillController.h"
+#include "src/skills/projectiles/PackedFloat.h"
+
+namespace {
+// An elite of the first world, and the number of its defiling feature in the feature map.
+constexpr const char* kElite = "SkeletonEliteMob";
+constexpr int kDefilerFeature = 2;
+}  // namespace
 
 // The collision check takes a jump for a pass through walls: it restarts from the new place.
 void RunMoment::JumpTo(engine::GameObject& hero, engine::Vector3 position) {
@@ -61,6 +74,7 @@ bool RunMoment::PlayedOut() const {
   if (moment_ == "network-statistics") return StatisticsPlayedOut();
   if (moment_ == "skill-refused") return RefusalPlayedOut();
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
+  if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
   return BossPlayedOut();
 }
 
@@ -103,6 +117,34 @@ bool RunMoment::BossPlayedOut() const {
   return text && !text->text().empty();
 }
 
+void RunMoment::SpawnDefiler(engine::Vector3 beside) {
+  // Elites wear features only for a hero who has reached the second world.
+  core::WorldsData::SetWorldNumber(std::max(1, core::WorldsData::GetWorldNumber()));
+  engine::GameObject* elite = realtime::RealtimeClient::Get().InstantiateSceneObject(
+      kElite, beside + engine::Vector3(6, 0, 0), engine::Quaternion(1, 0, 0, 0));
+  if (!elite) {
+    engine::Log::Error(std::string("moment: no ") + kElite + " to bring");
+    return;
+  }
+  // A boss room's elite takes the features it is given.
+  if (auto* controller = elite->GetComponent<mobs::MobController>()) controller->SetOnBoss();
+  if (auto* features = elite->GetComponent<mobs::FeaturesController>()) features->SetBossFeatureNumber({kDefilerFeature});
+  elite_ = elite;
+}
+
+void RunMoment::ThrowEliteZone() {
+  engine::GameObject* elite = elite_.get();
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (zoneThrown_ || !elite || !hero) return;
+  auto* view = elite->GetComponent<realtime::NetworkView>();
+  if (!view || !elite->GetComponent<mobs::DefilerFeature>()) return;
+  const engine::Vector3 at = hero->transform().position() + engine::Vector3(1.5f, 0, 0);
+  view->RPC<&mobs::DefilerFeature::SpawnDefilerZone>(realtime::RpcTarget::All, std::int32_t{1},
+                                                     std::vector<std::int32_t>{skills::PackFloat(at.x)},
+                                                     std::vector<std::int32_t>{skills::PackFloat(at.z)});
+  zoneThrown_ = true;
+}
+
 void RunMoment::MoveQuests() {
   progression::QuestController::UnlockQuests();
   if (progression::QuestController* quests = progression::QuestController::Get()) quests->LoadQuests();
@@ -140,6 +182,7 @@ bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != null
 
 void RunMoment::Update() {
   if (played_) {
+    if (moment_ == "elite-zone") ThrowEliteZone();
     if (PlayedOut()) engine::Destroy(gameObject());
     return;
   }
@@ -197,6 +240,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "skill-refused") {
     if (hud::FireButton* button = hud::FireButton::GetFireButton()) button->Press();
+    return;
+  }
+  if (moment_ == "elite-zone") {
+    SpawnDefiler(hero->transform().position());
     return;
   }
   if (moment_ == "party-open") {

@@ -24,12 +24,14 @@ class GameObject;
 // "skill-refused" (the fire button casts the main skill, whose slot, pressed again within its
 // cooldown, is refused: the cooldown over the button and the tooltip where the pointer points),
 // "wave-rest" (the hero clears a fight room, the spawn area it then holds and that area's wave, all
-// mobs dying as they come, until the wave timer counts the rest down).
+// mobs dying as they come, until the wave timer counts the rest down),
+// "elite-zone" (an elite with the defiling feature comes up beside the hero and lobs a zone at it,
+// until the zone lies on the floor).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 10> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+  static constexpr std::array<std::string_view, 11> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
                                                               "run-quests", "network-statistics", "party-open",
-                                                              "potion-drunk", "skill-refused", "wave-rest"};
+                                                              "potion-drunk", "skill-refused", "wave-rest", "elite-zone"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -50,9 +52,14 @@ class RunMoment final : public engine::Component {
   static void JumpTo(engine::GameObject& hero, engine::Vector3 position);
   // Unlocks the quests, draws them and moves each.
   static void MoveQuests();
+  void SpawnDefiler(engine::Vector3 beside);
+  // Once the elite wears its feature, it throws at the hero.
+  void ThrowEliteZone();
 
   std::string moment_;
   engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s room
   bool loadingFaded_ = false;
   bool played_ = false;
+  engine::Ref<engine::GameObject> elite_;
+  bool zoneThrown_ = false;
 };

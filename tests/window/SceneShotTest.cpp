@@ -121,6 +121,9 @@ const SceneDraws kScenes[] = {
     // The second player's hero beside the own one, in the first player's view.
     {"SecondHero", "Generated", false, 30, {"SafeArea/FireButton/Button", "SafeArea/PlayersPanel/OpenButton"},
      {"* mine/MageModel/Body", "* /MageModel/Body"}, {}, 0, nullptr, true},
+    // An elite with the defiling feature lobbed its zone beside the hero: the zone lies on the floor.
+    {"EliteZone", "Generated", false, 15, {"SafeArea/FireButton/Button"}, {"DefilerZone/Look", "SkeletonEliteMob"}, {}, 0,
+     "elite-zone"},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
