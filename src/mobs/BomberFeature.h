@@ -31,7 +31,6 @@ class BomberFeature final : public MobFeature {
   float castDelay() const { return castDelay_; }
   float radius() const { return radius_; }
   float currentCd() const { return currentCd_; }
-  bool isCasting() const { return static_cast<bool>(casting_); }
 
   MobFeature* UpdateState(MobFeature* activeFeature) override;
   void Stop() override;

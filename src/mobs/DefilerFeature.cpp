@@ -27,7 +27,7 @@ MobFeature* DefilerFeature::UpdateState(MobFeature* activeFeature) {
   if (!TickCooldown(currentCd_, activeFeature)) return nullptr;
   realtime::NetworkView* view = networkView();
   if (!view) return nullptr;
-  const PackedPoints points = PointsAroundMob(count_, kSpread);
+  const PackedPoints points = PointsAroundMob(count_);
   view->RPC<&DefilerFeature::SpawnDefilerZone>(realtime::RpcTarget::All, ZoneTickDamage(damage_, duration_, damageDelay_),
                                                points.x, points.z);
   return nullptr;

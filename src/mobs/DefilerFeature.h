@@ -16,7 +16,6 @@ namespace mobs {
 // The elite feature that leaves defiling zones.
 class DefilerFeature final : public MobFeature {
  public:
-  static constexpr float kSpread = 20.0f;
   static constexpr float kBombDelay = 0.1f;
 
   static void BindMethods(engine::MethodTable& t);

@@ -36,19 +36,20 @@ int CountFor(const std::vector<int>& counts, int world) {
   if (world < 0 || world >= static_cast<int>(counts.size())) return 0;
   return counts[static_cast<std::size_t>(world)];
 }
-}  // namespace
 
-void FeaturesController::BindMethods(engine::MethodTable& t) {
-  t.Method("OnDespawned", &FeaturesController::OnDespawned);
-}
-
-std::vector<int> FeaturesController::Candidates(const core::FeaturesMap& map) {
+// The numbers the map offers in this mode.
+std::vector<int> Candidates(const core::FeaturesMap& map) {
   const bool survival = run::GameModeController::gameMode() == run::GameModeType::survival;
   std::vector<int> numbers;
   for (const core::MobFeatureData* data : survival ? map.featuesSurvivalMode : map.featues) {
     if (data) numbers.push_back(data->number);
   }
   return numbers;
+}
+}  // namespace
+
+void FeaturesController::BindMethods(engine::MethodTable& t) {
+  t.Method("OnDespawned", &FeaturesController::OnDespawned);
 }
 
 std::vector<int> FeaturesController::GetRandomFeatures(MobType kind) {

@@ -8,9 +8,6 @@
 #include "realtime/RealtimeCallbacks.h"
 #include "src/mobs/MobType.h"
 
-namespace core {
-class FeaturesMap;
-}
 namespace engine {
 class MethodTable;
 }
@@ -46,8 +43,6 @@ class FeaturesController final : public engine::Component, public realtime::Real
     }
     return drawn;
   }
-  // The numbers the map offers in this mode.
-  static std::vector<int> Candidates(const core::FeaturesMap& map);
 
   // A boss room's elite attaches these instead of its area's.
   void SetBossFeatureNumber(std::vector<int> numbers) { bossFeaturesNumbers_ = std::move(numbers); }

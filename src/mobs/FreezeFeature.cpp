@@ -23,7 +23,7 @@ MobFeature* FreezeFeature::UpdateState(MobFeature* activeFeature) {
   if (!TickCooldown(currentCd_, activeFeature)) return nullptr;
   realtime::NetworkView* view = networkView();
   if (!view) return nullptr;
-  const PackedPoints points = PointsAroundMob(count_, kSpread);
+  const PackedPoints points = PointsAroundMob(count_);
   view->RPC<&FreezeFeature::SpawnFreezeBomb>(realtime::RpcTarget::All, player::PlayerParams::GetMobDefaultDamage(damage_),
                                              points.x, points.z);
   return nullptr;

@@ -14,7 +14,6 @@ namespace mobs {
 // The elite feature that sets time bombs around it.
 class FreezeFeature final : public MobFeature {
  public:
-  static constexpr float kSpread = 20.0f;
 
   static void BindMethods(engine::MethodTable& t);
 

@@ -59,12 +59,12 @@ int MobFeature::ZoneTickDamage(int damage, float duration, float damageDelay) {
   return ticks > 0 ? full / ticks : full;
 }
 
-MobFeature::PackedPoints MobFeature::PointsAroundMob(int count, float spread) const {
+MobFeature::PackedPoints MobFeature::PointsAroundMob(int count) const {
   const engine::Vector3 at = transform().position();
   PackedPoints points;
   for (int i = 0; i < count; ++i) {
-    const float dx = engine::Random::Range(-spread, spread);
-    const float dz = engine::Random::Range(-spread, spread);
+    const float dx = engine::Random::Range(-kAroundMob, kAroundMob);
+    const float dz = engine::Random::Range(-kAroundMob, kAroundMob);
     const engine::Vector3 point = GetNearestPoint(engine::Vector3(at.x + dx, 0.25f, at.z + dz));
     points.x.push_back(skills::PackFloat(point.x));
     points.z.push_back(skills::PackFloat(point.z));

@@ -46,12 +46,14 @@ class MobFeature : public engine::Component {
   static int ZoneTickDamage(int damage, float duration, float damageDelay);
   // A feature's packed coordinate back in world units.
   static engine::Vector3 Unpacked(std::int32_t x, std::int32_t z);
-  // count points drawn within spread of the mob on both axes, snapped to the navigation mesh and packed.
+  // How far from the mob, on each axis, the zones and time bombs are set.
+  static constexpr float kAroundMob = 20.0f;
+  // count points drawn within kAroundMob of the mob on both axes, snapped to the navigation mesh and packed.
   struct PackedPoints {
     std::vector<std::int32_t> x;
     std::vector<std::int32_t> z;
   };
-  PackedPoints PointsAroundMob(int count, float spread) const;
+  PackedPoints PointsAroundMob(int count) const;
   // The points of a call; a pair of lists of unequal length is logged and read to the shorter.
   static std::vector<engine::Vector3> Unpacked(const std::vector<std::int32_t>& x, const std::vector<std::int32_t>& z);
   // A pooled attack object at the point, unturned; nullptr (logged, the object given back) when the

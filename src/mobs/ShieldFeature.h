@@ -23,7 +23,6 @@ class ShieldFeature final : public MobFeature {
   float duration() const { return duration_; }
   float cd() const { return cd_; }
   float currentCd() const { return currentCd_; }
-  bool isShielded() const { return static_cast<bool>(shield_); }
 
   MobFeature* UpdateState(MobFeature* activeFeature) override;
   void Stop() override;
