@@ -121,7 +121,7 @@ void RunMoment::SpawnDefiler(engine::Vector3 beside) {
   // Elites wear features only for a hero who has reached the second world.
   core::WorldsData::SetWorldNumber(std::max(1, core::WorldsData::GetWorldNumber()));
   engine::GameObject* elite = realtime::RealtimeClient::Get().InstantiateSceneObject(
-      kElite, beside + engine::Vector3(6, 0, 0), engine::Quaternion(1, 0, 0, 0));
+      kElite, beside + engine::Vector3(2.5f, 0, 2.5f), engine::Quaternion(1, 0, 0, 0));
   if (!elite) {
     engine::Log::Error(std::string("moment: no ") + kElite + " to bring");
     return;
