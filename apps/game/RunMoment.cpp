@@ -15,6 +15,7 @@
 #include "src/hud/PhotonStatisticRow.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
+#include "src/hud/PausePanel.h"
 #include "src/hud/PlayersPanel.h"
 #include "src/hud/WaveTimer.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
@@ -244,6 +245,14 @@ void RunMoment::Update() {
   }
   if (moment_ == "elite-zone") {
     SpawnDefiler(hero->transform().position());
+    return;
+  }
+  if (moment_ == "options-open") {
+    if (auto* pause = engine::FindObjectOfType<hud::PausePanel>()) {
+      pause->Show();
+      pause->OpenOptions();
+    }
+    engine::Destroy(gameObject());
     return;
   }
   if (moment_ == "party-open") {

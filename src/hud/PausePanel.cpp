@@ -17,6 +17,7 @@
 #include "src/perks/PerkApplyEvent.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
+#include "src/settings/options/bl_AllOptionsPro.h"
 #include "src/ui/SettingsWindow.h"
 #include "src/ui/widgets/PopupAnimation.h"
 
@@ -46,6 +47,7 @@ void PausePanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Window/HaventPerksText", &PausePanel::haventPerksText_);
   t.Click("Window/PlayButton", &PausePanel::Hide);
   t.Click("Window/HomeButton", &PausePanel::Exit);
+  t.Click("Window/OptionsButton", &PausePanel::OpenOptions);
   t.Widget("Window/SoundButton/SoundsOnButton", &PausePanel::soundsOnButton_);
   t.Click("Window/SoundButton/SoundsOnButton", &PausePanel::SoundsOn);
   t.Widget("Window/SoundButton/SoundsOffButton", &PausePanel::soundsOffButton_);
@@ -141,6 +143,11 @@ void PausePanel::Exit() {
   if (!director || director->IsEndGame()) return;
   director->GameOver(true);
   core::GlobalEventManager::Get().GetEvent<OnLeaveGameEvent>().Publish(realtime::RealtimeClient::Get().localPlayer());
+}
+
+void PausePanel::OpenOptions() {
+  settings::bl_AllOptionsPro* options = engine::Singleton<settings::bl_AllOptionsPro>::Get();
+  if (options && !options->isShow()) options->ShowMenu();
 }
 
 void PausePanel::SoundsOn() {

@@ -23,7 +23,7 @@ namespace hud {
 class PausePanelAnimation;
 class PerkSlot;
 
-// The run's pause window: the perks taken this run, the sound switch and the way out of the run.
+// The run's pause window: the perks taken this run, the sound switch, the options and the way out of the run.
 // While it is open the own hero is out of reach and the others see the player paused; it does not
 // open during a fight, except in a training game.
 class PausePanel final : public engine::Component {
@@ -36,6 +36,8 @@ class PausePanel final : public engine::Component {
   void Show();
   void Hide();
   void Exit();
+  // The options panel over the pause window.
+  void OpenOptions();
   void SoundsOn();
   void SoundsOff();
 

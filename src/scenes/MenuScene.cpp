@@ -10,7 +10,7 @@
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/run/GameStartController.h"
-#include "src/settings/options/ChangeSettingsController.h"
+#include "src/scenes/OptionsPanels.h"
 #include "src/shop/Gold.h"
 #include "src/social/PlayerName.h"
 #include "src/ui/menu/MainMenuCameraController.h"
@@ -84,14 +84,9 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("GroupInvitePanel", safeArea);
   Layouts::Instantiate("WarningPanel", safeArea);
   // Over every other panel; the top bar's settings button opens it.
-  engine::GameObject* options = Layouts::Instantiate("OptionsPanel", safeArea);
-  if (options) {
-    options->AddComponent<settings::ChangeSettingsController>();
-    Layouts::Instantiate("KeyOptionsPanel", Layouts::Find(options, "SettingsPanel/Pages/Controls"));
-  }
+  BuildOptionsPanel(safeArea, screen);
   // Over the menu until it is answered: the rest of the menu waits for its check.
   Layouts::Instantiate("ContinuePlayPanel", safeArea);
-  if (screen) Layouts::Instantiate("BrightnessImage", &screen->transform());
 
   BuildMenuCameras();
   engine::GameObject& menu = engine::GameObject::Create("Menu");

@@ -25,6 +25,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelEndPointInteract.h"
+#include "src/scenes/OptionsPanels.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/ui/layout/UIHider.h"
@@ -103,6 +104,8 @@ engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("HeroStatsWindow", safeArea);
   // Its choice is set up before the hero spawn marks the effects it starts with as taken.
   Layouts::Instantiate("LevelUpPanel", safeArea);
+  // Over the run's windows; the pause window's options button opens it.
+  BuildOptionsPanel(safeArea, hud);
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
   engine::GameObject& spawnPoint = engine::GameObject::Create("SpawnPoint");
   spawnPoint.set_tag("SpawnPoint");

@@ -44,6 +44,7 @@
 #include "src/run/GameModeController.h"
 #include "src/player/hero/Experience.h"
 #include "src/scenes/GameScenes.h"
+#include "src/settings/options/bl_AllOptionsPro.h"
 #include "src/ui/widgets/PopupAnimation.h"
 #include "tests/support/OfflineRunLevel.h"
 #include "tests/support/PanelLayouts.h"
@@ -131,6 +132,27 @@ TEST_F(RunHud, PauseMarksTheHeroAndThePlayerUntilClosed) {
   EXPECT_FALSE(health->isImmortal());
   EXPECT_FALSE(health->isDead());
   EXPECT_EQ(hud->windowsOpenCount(), 0);
+}
+
+// The pause window's options button opens the run's options panel over it; closing the options
+// leaves the game paused.
+TEST_F(RunHud, OptionsOpenOverThePauseWindow) {
+  auto* options = engine::FindObjectOfType<settings::bl_AllOptionsPro>();
+  ASSERT_NE(options, nullptr);
+  const engine::GameObject& panel = options->transform().Find("SettingsPanel")->gameObject();
+  EXPECT_FALSE(panel.activeSelf());
+  Click(*pause, "PauseButton");
+  Click(*pause, "Window/OptionsButton");
+  EXPECT_TRUE(options->isShow());
+  EXPECT_TRUE(panel.activeInHierarchy());
+  EXPECT_TRUE(pause->isShown());
+  Click(*pause, "Window/OptionsButton");
+  EXPECT_TRUE(options->isShow()) << "a second press keeps the options open";
+
+  Click(*options, "SettingsPanel/Close");
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_TRUE(pause->isShown());
+  EXPECT_TRUE(InPause());
 }
 
 // With no perk the appear ends on the no-perk text; each perk taken gets a slot with its icon and

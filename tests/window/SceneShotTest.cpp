@@ -124,6 +124,13 @@ const SceneDraws kScenes[] = {
     // An elite with the defiling feature lobbed its zone beside the hero: the zone lies on the floor.
     {"EliteZone", "Generated", false, 15, {"SafeArea/FireButton/Button"}, {"DefilerZone/Look", "SkeletonEliteMob"}, {}, 0,
      "elite-zone"},
+    // The pause window's options button: the options panel on its graphics page over the paused run.
+    {"OptionsOverPause", "Generated", false, 30,
+     {"SafeArea/OptionsPanel/SettingsPanel/Title", "SettingsPanel/Tabs/Graphics/Label", "Tabs/Controls/Label",
+      "Graphics/Quality/Dropdown/Caption", "Graphics/AntiAliasing/Value", "Graphics/VSync/Value",
+      "PausePanel/Window/OptionsButton"},
+     {}, {}, 0, "options-open", false,
+     {{"Graphics/AntiAliasing/Value", "X2"}, {"SettingsPanel/Title", "Graphics"}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace scenes {
+
+// The options panel with its key rebinding page, over every panel of the safe area, and the
+// brightness veil over the whole screen.
+void BuildOptionsPanel(engine::Transform* safeArea, engine::GameObject* screen);
+
+}  // namespace scenes
