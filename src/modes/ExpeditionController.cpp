@@ -1,8 +1,11 @@
 #include "src/modes/ExpeditionController.h"
 
 #include "engine/Singleton.h"
+#include "src/backend/store/NetworkPrefs.h"
 
 namespace modes {
+
+bool ExpeditionController::isUnlock() { return backend::NetworkPrefs::GetInt("IsExpeditionUnlock", 0) == 1; }
 
 void ExpeditionController::Awake() { engine::Singleton<ExpeditionController>::KeepFirst(*this); }
 

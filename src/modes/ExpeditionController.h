@@ -6,6 +6,9 @@ namespace modes {
 // The expedition campaign: the numbers its mobs and bosses deal damage with.
 class ExpeditionController final : public engine::Component {
  public:
+  // The progress store's record of the expedition mode's unlock.
+  static bool isUnlock();
+
   // The base damage of mob and boss skills in an expedition.
   int mobDamage() const { return mobDamage_; }
   int bossDamage() const { return bossDamage_; }

@@ -6,6 +6,9 @@ namespace modes {
 // The survival mode's run settings.
 class SurvivalModeController final : public engine::Component {
  public:
+  // The survival mode is offered to nobody.
+  static bool IsUnlock() { return false; }
+
   // Energy one survival run costs; set with the scene.
   int GetEnergyCost() const { return energyForPlay_; }
   void SetEnergyForPlay(int energy) { energyForPlay_ = energy; }

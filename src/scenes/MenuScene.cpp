@@ -58,6 +58,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("WorldsSelectPanel", &mainScreen->transform());
   Layouts::Instantiate("PlayControls", &mainScreen->transform());
   Layouts::Instantiate("PlayersCount", &mainScreen->transform());
+  // Over the world strip; the modes bar's button opens it on the screen stack.
+  Layouts::Instantiate("GameModePanel", mapScreen);
   engine::GameObject* leftMenu = Layouts::Instantiate("LeftMenu", mapScreen);
   Layouts::Instantiate("BattlePassPanel", mapScreen);
 

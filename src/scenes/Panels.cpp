@@ -57,6 +57,11 @@
 #include "src/ui/modes/PlayButtonUI.h"
 #include "src/ui/modes/PlayersCountPanelController.h"
 #include "src/ui/modes/WorldsSelectPanel.h"
+#include "src/ui/modes/AdventureButton.h"
+#include "src/ui/modes/GameModeButton.h"
+#include "src/ui/modes/HardModeButton.h"
+#include "src/ui/modes/ModesAndPlayButtons.h"
+#include "src/modes/GameModePanel.h"
 #include "src/ui/menu/StartMenuController.h"
 #include "src/ui/widgets/Tab.h"
 #include "src/ui/widgets/TabController.h"
@@ -170,6 +175,11 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::PlayButton>("PlayButton");
   Layouts::RegisterPanel<ui::PlayButtonUI>("PlayButtonUI");
   Layouts::RegisterPanel<ui::PlayersCountPanelController>("PlayersCountPanelController");
+  Layouts::RegisterPanel<ui::ModesAndPlayButtons>("ModesAndPlayButtons");
+  Layouts::RegisterPanel<ui::GameModeButton>("GameModeButton");
+  Layouts::RegisterPanel<ui::AdventureButton>("AdventureButton");
+  Layouts::RegisterPanel<ui::HardModeButton>("HardModeButton");
+  Layouts::RegisterPanel<modes::GameModePanel>("GameModePanel");
   Layouts::RegisterPanel<ui::Tab>("Tab");
   Layouts::RegisterPanel<ui::Tabs>("Tabs");
   Layouts::RegisterPanel<ui::TabNotification>("TabNotification");

@@ -16,7 +16,9 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
+#include "src/social/GroupController.h"
 #include "src/ui/modes/MapElement.h"
+#include "src/ui/modes/ModeButtonEvents.h"
 #include "src/ui/modes/WorldSelectEvents.h"
 
 namespace ui {
@@ -68,6 +70,8 @@ void WorldsSelectPanel::Awake() {
   languageListener_ = engine::Localization::LanguageChanged().Subscribe([self = engine::Ref<WorldsSelectPanel>(this)] {
     if (self) self->OnLanguageChange();
   });
+  subs_.Add<OnAdventureButtonClickEvent>(this, &WorldsSelectPanel::OnAdventureButtonClick);
+  subs_.Add<OnHardModeButtonClickEvent>(this, &WorldsSelectPanel::OnHardModeButtonClick);
   if (core::WorldsData::CanSwitchToNextMap()) {
     core::WorldsData::SetCanSwitchToNextMap(0);
     OnWorldChanged();
@@ -239,20 +243,19 @@ void WorldsSelectPanel::OnWorldChanged() {
 
 engine::Routine WorldsSelectPanel::WaitAndSetMap() {
   co_await engine::WaitUntil{[this] { return !elements_.empty(); }};
-  RefreshAdventure();
+  RefreshAdventure(core::WorldsData::GetWorldNumber());
   ChooseMap(false);
   SetCurrentMap();
 }
 
-// Locks and shares again from the highest world reached; a card at 100 % keeps its line.
-void WorldsSelectPanel::RefreshAdventure() {
+// A card at 100 % keeps its line.
+void WorldsSelectPanel::RefreshAdventure(int limit) {
   content_->SetActive(true);
-  const int reached = core::WorldsData::GetWorldNumber();
   for (const engine::Ref<MapElement>& ref : elements_) {
     MapElement* card = ref.get();
     card->SetAlpha(0);
     const int i = card->worldNum();
-    if (i > reached) {
+    if (i > limit) {
       card->SetBlock(true);
       card->SetRewardDescription("", 0);
       continue;
@@ -261,6 +264,35 @@ void WorldsSelectPanel::RefreshAdventure() {
     card->set_rewardVal(GetRewardVal(i));
     if (card->rewardVal() != 100) card->SetRewardDescription(kRewardTerm, card->rewardVal());
   }
+}
+
+// In a party the party's world, which the party messages store, is the last open one.
+void WorldsSelectPanel::OnAdventureButtonClick() {
+  RefreshAdventure(social::GroupController::isInGroup() ? GetAdventureModMap() : core::WorldsData::GetWorldNumber());
+  if (MapElement* old = elements_.empty() ? nullptr : elements_[static_cast<std::size_t>(mapNumber_)].get()) {
+    old->transform().set_localScale({1, 1, 1});
+  }
+  SetCurrentMap();
+}
+
+// The cards keep their opacity; only the current one shows after SetCurrentMap.
+void WorldsSelectPanel::OnHardModeButtonClick() {
+  content_->SetActive(true);
+  const int hardReached = core::WorldsData::GetHardmodeMapNumber();
+  for (const engine::Ref<MapElement>& ref : elements_) {
+    MapElement* card = ref.get();
+    const int i = card->worldNum();
+    card->transform().set_localScale({1, 1, 1});
+    if (i > hardReached) {
+      card->SetBlock(true);
+      card->SetRewardDescription("", 0);
+      continue;
+    }
+    card->SetBlock(false);
+    card->set_rewardVal(GetRewardValHardMode(i, hardReached));
+    card->SetRewardDescription(kRewardTerm, card->rewardVal());
+  }
+  SetCurrentMap();
 }
 
 void WorldsSelectPanel::OnLanguageChange() {

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class GameObject;
@@ -57,7 +58,11 @@ class WorldsSelectPanel final : public engine::Component {
   void Step(int direction);
   void OnWorldChanged();
   void OnLanguageChange();
-  void RefreshAdventure();
+  // Open up to limit (the highest world reached, or the party's world); shares by the highest
+  // world reached.
+  void RefreshAdventure(int limit);
+  void OnAdventureButtonClick();
+  void OnHardModeButtonClick();
   engine::Routine WaitAndSetMap();
 
   engine::Ref<engine::GameObject> content_;
@@ -68,6 +73,7 @@ class WorldsSelectPanel final : public engine::Component {
   int mapNumber_ = 0;
   bool canSwinch_ = true;
   std::uint64_t languageListener_ = 0;
+  core::Subscriptions subs_;
 };
 
 }  // namespace ui

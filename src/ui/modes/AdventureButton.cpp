@@ -1,0 +1,17 @@
+#include "src/ui/modes/AdventureButton.h"
+
+#include "engine/ui/WidgetTable.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/run/GameModeController.h"
+#include "src/ui/modes/ModeButtonEvents.h"
+
+namespace ui {
+
+void AdventureButton::BindWidgets(engine::WidgetTable& t) { t.Click("Button", &AdventureButton::OnButtonClick); }
+
+void AdventureButton::OnButtonClick() {
+  run::GameModeController::SetAdventureMode();
+  core::GlobalEventManager::Get().GetEvent<OnAdventureButtonClickEvent>().Publish();
+}
+
+}  // namespace ui

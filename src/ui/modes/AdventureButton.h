@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace engine {
+class WidgetTable;
+}
+
+namespace ui {
+
+// The game-mode panel's adventure entry: always open; a click switches to adventure mode.
+class AdventureButton final : public engine::Component {
+ public:
+  static void BindWidgets(engine::WidgetTable& t);
+
+  void OnButtonClick();
+};
+
+}  // namespace ui

@@ -1,0 +1,13 @@
+#pragma once
+#include "src/core/events/GlobalEvent.h"
+
+namespace ui {
+
+// The modes bar's button asks for the game-mode panel.
+struct OnGameModeButtonClickEvent final : core::GlobalEvent<> {};
+// Adventure mode chosen (also by the party's mode messages and the modes that end).
+struct OnAdventureButtonClickEvent final : core::GlobalEvent<> {};
+// Hard mode chosen (also by the party's mode messages).
+struct OnHardModeButtonClickEvent final : core::GlobalEvent<> {};
+
+}  // namespace ui

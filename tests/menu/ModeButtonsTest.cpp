@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/Subscriptions.h"
+#include "src/modes/GameModePanel.h"
+#include "src/modes/GameModePanelEvents.h"
+#include "src/progression/WorldsData.h"
+#include "src/run/GameModeController.h"
+#include "src/run/GameModeEvents.h"
+#include "src/social/GroupController.h"
+#include "src/social/GroupEvents.h"
+#include "src/social/messaging/CentrifugeEvents.h"
+#include "src/ui/MainMenuControler.h"
+#include "src/ui/menu/MainMenuScreensManager.h"
+#include "src/ui/modes/GameModeButton.h"
+#include "src/ui/modes/HardModeButton.h"
+#include "src/ui/modes/MapElement.h"
+#include "src/ui/modes/ModeButtonEvents.h"
+#include "src/ui/modes/ModesAndPlayButtons.h"
+#include "src/ui/modes/WorldsSelectPanel.h"
+#include "tests/menu/MenuSounds.h"
+#include "tests/support/LoadedStore.h"
+#include "tests/support/PanelLayouts.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using run::GameModeType;
+
+// The menu's main screen with the play controls and the world strip on it, and the game-mode panel.
+struct ModeButtons {
+  explicit ModeButtons(engine::Json prefs, GameModeType mode = GameModeType::adventure,
+                       std::vector<std::string> party = {}) {
+    testing_support::LoadStore("account", std::move(prefs));
+    const bool inParty = !party.empty();
+    social::GroupController::SetGroup(inParty, std::move(party));
+    run::GameModeController::set_gameMode(mode);
+    screens = &testing_support::InstantiatePanel<ui::MainMenuScreensManager>("MainScreen");
+    controls = &testing_support::InstantiatePanel<ui::MainMenuControler>("PlayControls", &screens->transform());
+    strip = &testing_support::InstantiatePanel<ui::WorldsSelectPanel>("WorldsSelectPanel", &screens->transform());
+    panel = &testing_support::InstantiatePanel<modes::GameModePanel>("GameModePanel");
+    modesButton = ui::GameModeButton::Get();
+    modesAndPlay = controls->transform().Find("ModesAndPlayButtons")->gameObject().GetComponent<ui::ModesAndPlayButtons>();
+    hard = panel->transform().Find("Window/Modes/HardMode")->gameObject().GetComponent<ui::HardModeButton>();
+    subs.Add<modes::OnGameModeCloseClick>(this, &ModeButtons::OnClose);
+    world.Step();
+  }
+  void OnClose() { ++closes; }
+  void Press(engine::Component& on, const std::string& path) {
+    on.transform().Find(path)->gameObject().GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress);
+  }
+  void OpenPanel() { Press(*modesButton, "Content"); }
+
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  menu_tests::MenuSounds sounds;
+  ui::MainMenuScreensManager* screens = nullptr;
+  ui::MainMenuControler* controls = nullptr;
+  ui::WorldsSelectPanel* strip = nullptr;
+  modes::GameModePanel* panel = nullptr;
+  ui::GameModeButton* modesButton = nullptr;
+  ui::ModesAndPlayButtons* modesAndPlay = nullptr;
+  ui::HardModeButton* hard = nullptr;
+  core::Subscriptions subs;
+  int closes = 0;
+};
+
+TEST(ModeButtons, TheModesButtonShowsOnceAModeBesidesAdventureIsOpenWithTheCurrentModesIcon) {
+  ModeButtons f(engine::Json{{"WorldNumber", 2}});
+  ASSERT_NE(f.modesButton, nullptr);
+  EXPECT_FALSE(f.modesButton->isContentShown()) << "only adventure is open";
+
+  // The unlock is recorded by its hearers; the button looks one frame later.
+  backend::NetworkPrefs::SetInt("IsTimeModeUnlock", 1);
+  core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(GameModeType::time);
+  EXPECT_FALSE(f.modesButton->isContentShown());
+  f.world.Step();
+  f.world.Step();
+  EXPECT_TRUE(f.modesButton->isContentShown());
+
+  struct Case {
+    GameModeType mode;
+    const char* icon;
+  };
+  for (const Case& c : {Case{GameModeType::hard, ui::GameModeButton::hardModeIcon},
+                        Case{GameModeType::time, ui::GameModeButton::timeModeIcon},
+                        Case{GameModeType::survival, ui::GameModeButton::survivalModeIcon},
+                        Case{GameModeType::expedition, ui::GameModeButton::adventureModeIcon},
+                        Case{GameModeType::adventure, ui::GameModeButton::adventureModeIcon}}) {
+    run::GameModeController::set_gameMode(c.mode);
+    f.modesButton->UpdateUI();
+    EXPECT_EQ(f.modesButton->icon(), c.icon) << static_cast<int>(c.mode);
+  }
+}
+
+// A click opens the panel on the screen stack and clears every mark but survival's; closing the
+// panel clears that one too and gives the main screen back.
+TEST(ModeButtons, TheModesButtonOpensThePanelAndItsMarksLastUntilClickOrClose) {
+  ModeButtons f(engine::Json{{"WorldNumber", 2}, {"IsExpeditionUnlock", 1}});
+  ASSERT_TRUE(f.modesButton->isContentShown());
+  f.modesButton->ShowExpeditionAlert();
+  f.modesButton->ShowTimeModeAlert();
+  f.modesButton->ShowSurvivalModeAlert();
+  f.OpenPanel();
+  EXPECT_TRUE(f.panel->isShown());
+  EXPECT_EQ(f.screens->activeScreenCount(), 1);
+  EXPECT_FALSE(f.modesButton->isAlertShown(GameModeType::expedition));
+  EXPECT_FALSE(f.modesButton->isAlertShown(GameModeType::time));
+  EXPECT_TRUE(f.modesButton->isAlertShown(GameModeType::survival));
+
+  f.Press(*f.panel, "Window/Close");
+  EXPECT_FALSE(f.panel->isShown());
+  EXPECT_EQ(f.screens->activeScreenCount(), 0);
+  EXPECT_FALSE(f.modesButton->isAlertShown(GameModeType::survival));
+  EXPECT_EQ(f.closes, 1);
+}
+
+// Adventure chosen in the panel: the mode switches, the panel closes and the strip opens the
+// worlds up to the highest reached, paying less per world behind it.
+TEST(ModeButtons, ChoosingAdventureClosesThePanelAndRefreshesTheStrip) {
+  ModeButtons f(engine::Json{{"WorldNumber", 3}, {"HardmodeMapNumber", 1}, {"HardModeMapNumber", 1}, {"IsExpeditionUnlock", 1}},
+                GameModeType::hard);
+  ASSERT_EQ(f.strip->mapNumber(), 1);
+  f.OpenPanel();
+  f.Press(*f.panel, "Window/Modes/Adventure/Button");
+  EXPECT_EQ(run::GameModeController::GetMode(), GameModeType::adventure);
+  EXPECT_FALSE(f.panel->isShown());
+  EXPECT_EQ(f.closes, 1);
+  EXPECT_EQ(f.screens->activeScreenCount(), 0);
+  const int rewards[] = {40, 60, 80, 100};
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(f.strip->element(i)->isBlock(), i > 3) << "card " << i;
+    if (i <= 3) EXPECT_EQ(f.strip->element(i)->rewardVal(), rewards[i]) << "card " << i;
+  }
+  EXPECT_EQ(core::WorldsData::GetCurrentWorldNumber(), f.strip->mapNumber());
+}
+
+// The hard-mode refresh opens up to the highest hard-mode world at 120 % there; in a party the
+// adventure refresh opens only up to the party's world.
+TEST(ModeButtons, TheStripFollowsTheModeEventsOfTheParty) {
+  ModeButtons f(engine::Json{{"WorldNumber", 5}, {"HardmodeMapNumber", 1}, {"HardModeMapNumber", 1}, {"AdventureModeMapNumber", 2}});
+  run::GameModeController::SetHardMode();
+  core::GlobalEventManager::Get().GetEvent<ui::OnHardModeButtonClickEvent>().Publish();
+  EXPECT_EQ(f.strip->mapNumber(), 1);
+  EXPECT_FALSE(f.strip->element(1)->isBlock());
+  EXPECT_TRUE(f.strip->element(2)->isBlock());
+  EXPECT_EQ(f.strip->element(0)->rewardVal(), 100);
+  EXPECT_EQ(f.strip->element(1)->rewardVal(), 120);
+
+  social::GroupController::SetGroup(true, {"leader", "account"});
+  run::GameModeController::SetAdventureMode();
+  core::GlobalEventManager::Get().GetEvent<ui::OnAdventureButtonClickEvent>().Publish();
+  EXPECT_EQ(f.strip->mapNumber(), 2);
+  EXPECT_FALSE(f.strip->element(2)->isBlock());
+  EXPECT_TRUE(f.strip->element(3)->isBlock()) << "beyond the party's world, though reached";
+}
+
+// Locked, the hard-mode entry is covered by its lock with the way to open it, and a click
+// changes nothing.
+TEST(ModeButtons, ALockedHardModeRefusesTheClick) {
+  ModeButtons f(engine::Json{{"WorldNumber", 2}, {"IsHardUnlock", 1}, {"IsExpeditionUnlock", 1}});
+  f.OpenPanel();
+  EXPECT_TRUE(f.hard->isLockShown());
+  const std::string description = f.hard->transform().Find("LockPanel/Description")->gameObject().GetComponent<engine::Text>()->text();
+  EXPECT_NE(description.find("<color=#FCF907FF>"), std::string::npos) << description;
+  EXPECT_NE(description.find("</color>"), std::string::npos) << description;
+  EXPECT_EQ(description.find("<>"), std::string::npos) << description;
+  f.hard->OnButtonClick();
+  EXPECT_EQ(run::GameModeController::GetMode(), GameModeType::adventure);
+  EXPECT_TRUE(f.panel->isShown());
+  EXPECT_FALSE(backend::NetworkPrefs::HasKey(ui::HardModeButton::openedAlertKey));
+}
+
+// A member waits for the leader's start until the party ends; the leader waits while a member is
+// still in a run and gets the play button back at the next check after the member has left it.
+TEST(ModeButtons, ThePlayAreaWaitsInAParty) {
+  {
+    ModeButtons member(engine::Json{{"WorldNumber", 2}}, GameModeType::adventure, {"leader", "account"});
+    EXPECT_TRUE(member.modesAndPlay->isWaitingForStart());
+    EXPECT_FALSE(member.modesAndPlay->isPlayButtonShown());
+    social::GroupController::SetGroup(false, {});
+    core::GlobalEventManager::Get().GetEvent<social::OnGroupResetEvent>().Publish();
+    EXPECT_FALSE(member.modesAndPlay->isWaitingForStart());
+    EXPECT_TRUE(member.modesAndPlay->isPlayButtonShown());
+    core::GlobalEventManager::Get().GetEvent<social::OnInviteAcceptClickEvent>().Publish();
+    EXPECT_TRUE(member.modesAndPlay->isWaitingForStart()) << "an accepted invitation";
+  }
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  testing_support::LoadStore("account", engine::Json{{"WorldNumber", 2}});
+  engine::GameObject::Create("Group").AddComponent<social::GroupController>();
+  social::GroupController::SetGroup(true, {"account", "member"});
+  auto say = [](const char* text) {
+    core::GlobalEventManager::Get().GetEvent<social::OnCentrifugePrivateMessageGetEvent>().Publish({"member", text});
+  };
+  say("IN_RUN");
+  auto& controls = testing_support::InstantiatePanel<ui::MainMenuControler>("PlayControls");
+  auto* area = controls.transform().Find("ModesAndPlayButtons")->gameObject().GetComponent<ui::ModesAndPlayButtons>();
+  world.Step();
+  EXPECT_TRUE(area->isWaitingForPlayers());
+  EXPECT_FALSE(area->isPlayButtonShown());
+  world.RunFor(ui::ModesAndPlayButtons::checkPlayersInterval + 0.5);
+  EXPECT_TRUE(area->isWaitingForPlayers()) << "the member is still in its run";
+  say("IN_LOBBY");
+  world.RunFor(ui::ModesAndPlayButtons::checkPlayersInterval + 0.5);
+  EXPECT_FALSE(area->isWaitingForPlayers());
+  EXPECT_TRUE(area->isPlayButtonShown());
+}
+
+}  // namespace
