@@ -30,6 +30,7 @@
 #include "src/social/messaging/CentrifugeEvents.h"
 #include "src/social/messaging/CentrifugeManager.h"
 #include "src/ui/MainMenuControler.h"
+#include "src/ui/modes/ModeButtonEvents.h"
 #include "src/ui/modes/WorldsSelectPanel.h"
 
 namespace social {
@@ -56,6 +57,15 @@ GroupState& Group() { return engine::ClientStatic<GroupState>(); }
 template <class E, class... A>
 void PublishGroup(A&&... payload) {
   core::GlobalEventManager::Get().GetEvent<E>().Publish(std::forward<A>(payload)...);
+}
+
+// The menu's mode panels and world strip follow the mode the party switched to.
+void PublishModeChosen() {
+  if (run::GameModeController::GetMode() == run::GameModeType::hard) {
+    PublishGroup<ui::OnHardModeButtonClickEvent>();
+  } else {
+    PublishGroup<ui::OnAdventureButtonClickEvent>();
+  }
 }
 
 std::string OwnId() { return backend::NetworkPrefs::accountID(); }
@@ -142,6 +152,7 @@ void ResetGroup() {
   }
   ui::WorldsSelectPanel::SetAdventureModMap(core::WorldsData::GetWorldNumber());
   ui::WorldsSelectPanel::SetHardModeMap(core::WorldsData::GetHardmodeMapNumber());
+  PublishModeChosen();
   PublishGroup<OnGroupChangeEvent>();
   PublishGroup<OnGroupResetEvent>();
   FriendsController::ResetTempPlayers();
@@ -255,6 +266,7 @@ void OnInviteAccept(const std::string& sender, const std::string& data) {
   run::GameModeController::SetAdventureMode();
   ui::WorldsSelectPanel::SetAdventureModMap(s.stats.GetMaxNormalMapNumber());
   ui::WorldsSelectPanel::SetHardModeMap(s.stats.GetMaxHardMapNumber());
+  PublishGroup<ui::OnAdventureButtonClickEvent>();
   PublishGroup<OnGroupChangeEvent>();
   SendUpdateGroup();
 }
@@ -328,6 +340,7 @@ void OnStart(const std::string& data) {
     run::GameModeController::SetAdventureMode();
     ui::WorldsSelectPanel::SetAdventureModMap(world);
   }
+  PublishModeChosen();
   if (net::PhotonNetworkManager* network = Network()) network->UseRegion(fields[2]);
   PublishGroup<OnCommandStartGetEvent>();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/account/Energy.h"
+#include "src/modes/GameModePanelEvents.h"
 #include "src/modes/SurvivalModeController.h"
 #include "src/run/GameModeController.h"
 
@@ -29,6 +30,8 @@ void PlayButtonUI::Awake() {
   // the decorations lie over the button; clicks on them are the button's
   energy_->set_raycastTarget(false);
   if (auto* glow = glow_->GetComponent<engine::Image>()) glow->set_raycastTarget(false);
+  // The mode chosen in the game-mode panel may have its own cost.
+  subs_.Add<modes::OnGameModeCloseClick>(this, &PlayButtonUI::SetEnergyCost);
   StartCoroutine(WaitAndUpdateEnergyCost());
 }
 

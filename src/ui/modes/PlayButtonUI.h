@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class GameObject;
@@ -48,6 +49,7 @@ class PlayButtonUI final : public engine::Component {
   engine::Color normalColor_;
   engine::Color normalBgColor_;
   bool gray_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace ui
