@@ -21,6 +21,7 @@
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/progression/WorldsData.h"
+#include "src/run/GameModeController.h"
 #include "src/run/GameStartController.h"
 #include "src/run/GameStartEvents.h"
 #include "src/social/DeeplinkManager.h"
@@ -29,6 +30,7 @@
 #include "src/social/friends/FriendsController.h"
 #include "src/social/messaging/CentrifugeManager.h"
 #include "src/ui/MainMenuControler.h"
+#include "src/ui/modes/ModeButtonEvents.h"
 #include "src/ui/menu/VersionMismatchPanel.h"
 #include "tests/support/NetFixture.h"
 #include "tests/support/PanelLayouts.h"
@@ -53,9 +55,23 @@ TEST_F(PartyTest, AnAcceptedInvitationMakesThePartyAndPendingOnesLapseAtTheirTim
   social.world.RunFor(1.0);
   EXPECT_TRUE(Members(1).empty());
 
+  // Ann was in hard mode: her party plays adventure, and her menu's mode panels hear of it.
+  struct Heard {
+    int count = 0;
+    void On() { ++count; }
+  } annAdventure;
+  social.In(0, [&] {
+    run::GameModeController::SetHardMode();
+    core::GlobalEventManager::Get().GetEvent<ui::OnAdventureButtonClickEvent>().Subscribe(&annAdventure, &Heard::On);
+  });
   social.In(1, [&] { GroupController::AcceptInvite(ids[0]); });
   ASSERT_TRUE(social.RunUntil([&] { return Members(1) == Ids{ids[0], ids[1]}; }));
   EXPECT_EQ(Members(0), (Ids{ids[0], ids[1]}));
+  social.In(0, [&] {
+    core::GlobalEventManager::Get().GetEvent<ui::OnAdventureButtonClickEvent>().Unsubscribe(&annAdventure, &Heard::On);
+    EXPECT_EQ(run::GameModeController::GetMode(), run::GameModeType::adventure);
+  });
+  EXPECT_EQ(annAdventure.count, 1);
   EXPECT_TRUE(Pending(0).empty());
   social.In(1, [&] {
     EXPECT_FALSE(GroupController::IsLeader());
