@@ -89,6 +89,8 @@ void BuildMainMenu(engine::Scene&) {
   BuildOptionsPanel(safeArea, screen);
   // Over the menu until it is answered: the rest of the menu waits for its check.
   Layouts::Instantiate("ContinuePlayPanel", safeArea);
+  // Over everything: the desktop build's sign-in, and every build's connection problems.
+  Layouts::Instantiate("SteamAuthPanel", safeArea);
 
   BuildMenuCameras();
   engine::GameObject& menu = engine::GameObject::Create("Menu");

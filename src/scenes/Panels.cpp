@@ -62,6 +62,7 @@
 #include "src/ui/modes/HardModeButton.h"
 #include "src/ui/modes/ModesAndPlayButtons.h"
 #include "src/modes/GameModePanel.h"
+#include "src/ui/panels/SteamAuthPanelController.h"
 #include "src/ui/menu/StartMenuController.h"
 #include "src/ui/widgets/Tab.h"
 #include "src/ui/widgets/TabController.h"
@@ -180,6 +181,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::AdventureButton>("AdventureButton");
   Layouts::RegisterPanel<ui::HardModeButton>("HardModeButton");
   Layouts::RegisterPanel<modes::GameModePanel>("GameModePanel");
+  Layouts::RegisterPanel<ui::SteamAuthPanelController>("SteamAuthPanelController");
   Layouts::RegisterPanel<ui::Tab>("Tab");
   Layouts::RegisterPanel<ui::Tabs>("Tabs");
   Layouts::RegisterPanel<ui::TabNotification>("TabNotification");

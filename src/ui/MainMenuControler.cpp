@@ -23,6 +23,7 @@
 #include "src/net/party/PlayersGroupController.h"
 #include "src/run/SceneChanger.h"
 #include "src/ui/SceneMenuForHub.h"
+#include "src/ui/panels/SteamAuthPanelController.h"
 
 namespace ui {
 namespace {
@@ -96,6 +97,23 @@ void MainMenuControler::ConnectToPhoton() {
     }
   }
   client.SetNickName(backend::NetworkPrefs::GetString("PlayerName"));
+  if (!watchingConnection_) {
+    watchingConnection_ = true;
+    StartCoroutine(WatchConnection());
+  }
+}
+
+// Every frame once the first cards load since the launch is done, every 2 s before it.
+engine::Routine MainMenuControler::WatchConnection() {
+  for (;;) {
+    if (startCount() == 0) co_await engine::WaitForSeconds{2};
+    SteamAuthPanelController* panel = engine::Singleton<SteamAuthPanelController>::Get();
+    if (panel && realtime::RealtimeClient::Get().connectionState() == realtime::ConnectionState::Disconnected) {
+      panel->ShowConnectionProblemPanel();
+      co_await engine::WaitForSeconds{SteamAuthPanelController::connectWaitTime};
+    }
+    co_await engine::NextFrame{};
+  }
 }
 
 void MainMenuControler::OnDestroy() {

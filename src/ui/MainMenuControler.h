@@ -47,7 +47,8 @@ class MainMenuControler final : public engine::Component {
   void OnDestroy() override;
 
   // Once the store holds "PlayerName": into the lobby "Lobby" in the stored region (written as 0,
-  // "eu", on a first launch); connected already, only the nickname is set again.
+  // "eu", on a first launch); connected already, only the nickname is set again. Starts the
+  // connection watch once.
   void ConnectToPhoton();
   // For the party leader once the menu has loaded: "connecting" outside the lobby, the play (and
   // in a party the ready) button inside, interactive unless an invitation is pending.
@@ -64,6 +65,8 @@ class MainMenuControler final : public engine::Component {
   void OnNameEnter(core::NameEnterEventArgs* const&);
   void SetMainSettings();
   engine::Routine EnterLobbyWait();
+  // A lost room service brings up the login panel's problem overlay, at most every 10 s.
+  engine::Routine WatchConnection();
   void OnGetStartLevelEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender);
   void SendStartLevelEvent();
   void RemoveStartLevelHandler();
@@ -78,6 +81,7 @@ class MainMenuControler final : public engine::Component {
   engine::Ref<engine::CanvasGroup> connectingToLobbyCanvas_;
   std::uint64_t startLevelHandler_ = 0;
   bool runStartLevel_ = false;
+  bool watchingConnection_ = false;
   core::Subscriptions subs_;
 };
 

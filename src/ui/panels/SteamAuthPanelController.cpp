@@ -1,0 +1,187 @@
+#include "src/ui/panels/SteamAuthPanelController.h"
+
+#include "engine/Application.h"
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/WidgetTable.h"
+#include "realtime/RealtimeClient.h"
+#include "services/DesktopStore.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/run/OnRequestFinishedEvent.h"
+#include "src/ui/ConnectionProblemEvent.h"
+#include "src/ui/MainMenuControler.h"
+
+namespace ui {
+namespace {
+
+struct LeftFromGameRun {
+  bool left = false;
+};
+
+bool RoomServiceConnected() { return realtime::RealtimeClient::Get().connected(); }
+
+void Show(const engine::Ref<engine::CanvasGroup>& group, bool shown) { group->SetShown(shown); }
+
+void PublishProblem(bool shown) {
+  core::GlobalEventManager::Get().GetEvent<core::ConnectionProblemEvent>().Publish(shown);
+}
+
+}  // namespace
+
+void SteamAuthPanelController::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("", &SteamAuthPanelController::canvasGroup_);
+  t.Widget("Spinner", &SteamAuthPanelController::spinner_);
+  t.Widget("NoConnection", &SteamAuthPanelController::noConnectionCanvasGroup_);
+  t.Widget("Authorization", &SteamAuthPanelController::autorizationCanvasGroup_);
+  t.Widget("ServerLost", &SteamAuthPanelController::serverLostTextCanvasGr_);
+  t.Widget("ReconnectButton", &SteamAuthPanelController::buttonReconnectCanvasGr_);
+  t.Click("ReconnectButton", &SteamAuthPanelController::TryToReconnect);
+  t.Widget("ExitButton", &SteamAuthPanelController::exitButtonCanvasGr_);
+  t.Click("ExitButton", &SteamAuthPanelController::ExitGame);
+  t.Widget("ConnectionProblem", &SteamAuthPanelController::conectionProblemPanel_);
+  t.Click("ConnectionProblem/Frame/ReconnectButton", &SteamAuthPanelController::ShowReconnectPanel);
+}
+
+bool SteamAuthPanelController::IsLeftFromGameRun() { return engine::ClientStatic<LeftFromGameRun>().left; }
+void SteamAuthPanelController::SetLeftFromGameRun(bool left) { engine::ClientStatic<LeftFromGameRun>().left = left; }
+
+void SteamAuthPanelController::Awake() {
+  subs_.Add<core::OnRequestFinishedEvent>(this, &SteamAuthPanelController::OnServerRequest);
+  for (const auto* group : {&noConnectionCanvasGroup_, &serverLostTextCanvasGr_, &buttonReconnectCanvasGr_,
+                            &exitButtonCanvasGr_, &conectionProblemPanel_}) {
+    Show(*group, false);
+  }
+  // Only the desktop build signs in behind the panel; elsewhere it waits for a problem.
+  const bool desktop = services::DesktopStore::Get().IsInitialized();
+  Show(canvasGroup_, desktop);
+  Show(autorizationCanvasGroup_, desktop);
+  SetProgress(desktop);
+}
+
+bool SteamAuthPanelController::isShown() const { return canvasGroup_->alpha() > 0; }
+bool SteamAuthPanelController::isProblemShown() const { return conectionProblemPanel_->alpha() > 0; }
+bool SteamAuthPanelController::isReconnectShown() const { return buttonReconnectCanvasGr_->alpha() > 0; }
+bool SteamAuthPanelController::isNoConnectionShown() const { return noConnectionCanvasGroup_->alpha() > 0; }
+bool SteamAuthPanelController::isAuthorisationShown() const { return autorizationCanvasGroup_->alpha() > 0; }
+bool SteamAuthPanelController::isServerLostShown() const { return serverLostTextCanvasGr_->alpha() > 0; }
+bool SteamAuthPanelController::isExitShown() const { return exitButtonCanvasGr_->alpha() > 0; }
+bool SteamAuthPanelController::isProgress() const { return spinner_->activeSelf(); }
+
+void SteamAuthPanelController::SetProgress(bool progress) { spinner_->SetActive(progress); }
+
+void SteamAuthPanelController::OnServerRequest(core::OnRequestFinishedEventArgs* const& args) {
+  isGameServerError_ = args->isRequestError;
+  if (!isGameServerError_) return;
+  if (IsLeftFromGameRun()) {
+    if (RoomServiceConnected() && !isPhotonProblem_) ShowConnectionProblemPanel();
+    return;
+  }
+  if (!waitForOurServerResponce_) waitForOurServerResponce_ = StartCoroutine(WaitForResponse());
+}
+
+void SteamAuthPanelController::ShowConnectionProblemPanel() {
+  if (isActive_) return;
+  isActive_ = true;
+  Show(conectionProblemPanel_, true);
+  PublishProblem(true);
+}
+
+void SteamAuthPanelController::HideConnectionProblemPanel() { Show(conectionProblemPanel_, false); }
+
+engine::Routine SteamAuthPanelController::WaitForResponse() {
+  const float start = engine::Time::time();
+  while (engine::Time::time() - start < serverWaitTime && isGameServerError_) {
+    co_await engine::WaitForSeconds{serverCheckInterval};
+  }
+  EndWaitForResponse();
+  if (isGameServerError_) {
+    StartCoroutine(WaitAndShowExitButton(0));
+  } else if (RoomServiceConnected() && MainMenuControler::startCount() > 0) {
+    HideConnectionProblemPanel();
+    HideMainPanel();
+  }
+}
+
+// The wait ends by itself; only another caller stops it.
+void SteamAuthPanelController::EndWaitForResponse() { waitForOurServerResponce_ = {}; }
+
+engine::Routine SteamAuthPanelController::WaitAndShowExitButton(float delay) {
+  if (waitForOurServerResponce_) StopCoroutine(waitForOurServerResponce_);
+  EndWaitForResponse();
+  if (delay > 0) co_await engine::WaitForSeconds{delay};
+  SetProgress(false);
+  Show(autorizationCanvasGroup_, false);
+  Show(serverLostTextCanvasGr_, true);
+  Show(exitButtonCanvasGr_, true);
+}
+
+void SteamAuthPanelController::OnJoinedLobby() {
+  if (reconnectWait_) StopCoroutine(reconnectWait_);
+  reconnectWait_ = {};
+  isActive_ = false;
+  isPhotonProblem_ = false;
+  if (isGameServerError_) return;
+  HideConnectionProblemPanel();
+  HideMainPanel();
+}
+
+void SteamAuthPanelController::WaitAndCheckGameServer() { StartCoroutine(CheckGameServerLater()); }
+
+engine::Routine SteamAuthPanelController::CheckGameServerLater() {
+  co_await engine::WaitForSeconds{serverCheckInterval};
+  if (isGameServerError_) co_return;
+  HideConnectionProblemPanel();
+  HideMainPanel();
+}
+
+void SteamAuthPanelController::ShowReconnectPanel() {
+  HideConnectionProblemPanel();
+  ShowMainPanel();
+  if (!RoomServiceConnected()) {
+    isPhotonProblem_ = true;
+    Show(buttonReconnectCanvasGr_, true);
+    Show(autorizationCanvasGroup_, false);
+  } else if (isGameServerError_) {
+    SetProgress(true);
+    StartCoroutine(WaitForResponse());
+  } else {
+    Show(buttonReconnectCanvasGr_, true);
+    Show(autorizationCanvasGroup_, false);
+  }
+}
+
+void SteamAuthPanelController::TryToReconnect() {
+  Show(buttonReconnectCanvasGr_, false);
+  Show(noConnectionCanvasGroup_, false);
+  Show(autorizationCanvasGroup_, true);
+  SetProgress(true);
+  reconnectWait_ = StartCoroutine(WaitForConnect());
+}
+
+engine::Routine SteamAuthPanelController::WaitForConnect() {
+  if (MainMenuControler* menu = engine::FindObjectOfType<MainMenuControler>()) menu->ConnectToPhoton();
+  co_await engine::WaitForSeconds{connectWaitTime};
+  reconnectWait_ = {};
+  SetProgress(false);
+  Show(autorizationCanvasGroup_, false);
+  Show(noConnectionCanvasGroup_, true);
+  Show(buttonReconnectCanvasGr_, true);
+}
+
+void SteamAuthPanelController::ShowMainPanel() { Show(canvasGroup_, true); }
+
+void SteamAuthPanelController::HideMainPanel() {
+  HideConnectionProblemPanel();
+  Show(buttonReconnectCanvasGr_, false);
+  Show(exitButtonCanvasGr_, false);
+  Show(canvasGroup_, false);
+  SetProgress(false);
+  PublishProblem(false);
+}
+
+void SteamAuthPanelController::ExitGame() { engine::Application::Quit(); }
+
+}  // namespace ui
