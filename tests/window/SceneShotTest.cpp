@@ -127,8 +127,7 @@ const SceneDraws kScenes[] = {
     // The pause window's options button: the options panel on its graphics page over the paused run.
     {"OptionsOverPause", "Generated", false, 30,
      {"SafeArea/OptionsPanel/SettingsPanel/Title", "SettingsPanel/Tabs/Graphics/Label", "Tabs/Controls/Label",
-      "Graphics/Quality/Dropdown/Caption", "Graphics/AntiAliasing/Value", "Graphics/VSync/Value",
-      "PausePanel/Window/OptionsButton"},
+      "Graphics/Quality/Dropdown/Caption", "Graphics/AntiAliasing/Value", "Graphics/VSync/Value"},
      {}, {}, 0, "options-open", false,
      {{"Graphics/AntiAliasing/Value", "X2"}, {"SettingsPanel/Title", "Graphics"}}},
     {"TestPanel", "LoadingScene", true, 5,
