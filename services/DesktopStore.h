@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace services {
@@ -26,6 +27,9 @@ class DesktopStore {
   bool IsInitialized() const { return initialized_; }
   void SetInitialized(bool initialized) { initialized_ = initialized; }
   std::uint64_t appId() const { return appId_; }
+  // The signed-in user's name; empty while the store API has not started.
+  std::string PersonaName() const { return initialized_ ? personaName_ : std::string(); }
+  void SetPersonaName(std::string name) { personaName_ = std::move(name); }
   void SetAppId(std::uint64_t id) { appId_ = id; }
 
   void SetFriends(std::vector<Friend> friends) { friends_ = std::move(friends); }
@@ -55,6 +59,7 @@ class DesktopStore {
  private:
   bool initialized_ = false;
   std::uint64_t appId_ = 0;
+  std::string personaName_;
   std::vector<Friend> friends_;
   std::vector<UserId> inviteDialogs_;
   std::set<std::string> unlocked_;

@@ -2,6 +2,8 @@
 #include "src/run/GameManagerEvents.h"
 #include "src/ui/MainMenuControler.h"
 
+#include <cstdio>
+
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Installed.h"
@@ -24,6 +26,10 @@
 #include "src/run/SceneChanger.h"
 #include "src/ui/SceneMenuForHub.h"
 #include "src/ui/panels/SteamAuthPanelController.h"
+#include "engine/DateTime.h"
+#include "engine/audio/AudioManager.h"
+#include "services/DesktopStore.h"
+#include "src/core/time/TimeManager.h"
 
 namespace ui {
 namespace {
@@ -61,7 +67,7 @@ int MainMenuControler::startCount() { return engine::ClientStatic<MainMenuStartC
 void MainMenuControler::Awake() {
   engine::Installed<net::HubMenu>::Install(engine::Singleton<SceneMenuForHub>::Get());
   subs_.Add<core::CardsEndLoadEvent>(this, &MainMenuControler::OnCardsLoad);
-  subs_.Add<core::LoginNameEnteredEvent>(this, &MainMenuControler::SetMainSettings);
+  subs_.Add<core::LoginNameEnteredEvent>(this, &MainMenuControler::OnLoginNameEntered);
   subs_.Add<core::NameEnterEvent>(this, &MainMenuControler::OnNameEnter);
   StartCoroutine(EnterLobbyWait());
 }
@@ -74,6 +80,19 @@ engine::Routine MainMenuControler::EnterLobbyWait() {
 }
 
 void MainMenuControler::OnNameEnter(core::NameEnterEventArgs* const&) { SetMainSettings(); }
+
+void MainMenuControler::OnLoginNameEntered() {
+  backend::GameAnalytics::SendEvent("Loggined", "Loggined",
+                                    engine::Json{{"name", services::DesktopStore::Get().PersonaName()}}, true);
+  SetMainSettings();
+}
+
+std::string MainMenuControler::LaunchTimeText(const engine::DateTime& t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d %d:%02d:%02d", t.Day(), t.Month(), t.Year(), t.Hour(), t.Minute(),
+                t.Second());
+  return text;
+}
 
 void MainMenuControler::SetMainSettings() {
   if (backend::NetworkPrefs::HasKey("PlayerName")) ConnectToPhoton();
@@ -127,6 +146,11 @@ void MainMenuControler::OnCardsLoad(core::CardsEndLoadEventArgs* const&) {
       [self = engine::Ref<MainMenuControler>(this)](std::uint8_t code, const engine::Value& content, std::int32_t sender) {
         if (MainMenuControler* menu = self.get()) menu->OnGetStartLevelEvent(code, content, sender);
       });
+  if (!music_ && engine::AudioManager::Exists()) music_ = engine::AudioManager::Get().Play(menuMusic);
+  // The launch itself is counted by the loading scene.
+  if (startCount() == 0) {
+    backend::NetworkPrefs::SetString("GameLastLaunchTime", LaunchTimeText(core::TimeManager::GetLocalTime()));
+  }
   ++engine::ClientStatic<MainMenuStartCount>().count;
 }
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 class Button;
+class DateTime;
+class PlayingSound;
 class CanvasGroup;
 class Text;
 class Value;
@@ -26,6 +28,9 @@ namespace ui {
 class MainMenuControler final : public engine::Component {
  public:
   static constexpr std::uint8_t START_LEVEL_EVENT = 0;
+  static constexpr const char* menuMusic = "mainMenuBg";
+  // The local time of the launch's first cards load, as "27.12.2026 9:05:03".
+  static std::string LaunchTimeText(const engine::DateTime& localTime);
 
   // Cards loads handled by menu controllers in this process; the room search names its rooms by it.
   static int startCount();
@@ -64,6 +69,8 @@ class MainMenuControler final : public engine::Component {
   void OnCardsLoad(core::CardsEndLoadEventArgs* const&);
   void OnNameEnter(core::NameEnterEventArgs* const&);
   void SetMainSettings();
+  // Records "Loggined" with the desktop store's name of the player (empty outside that build).
+  void OnLoginNameEntered();
   engine::Routine EnterLobbyWait();
   // A lost room service brings up the login panel's problem overlay, at most every 10 s.
   engine::Routine WatchConnection();
@@ -82,6 +89,7 @@ class MainMenuControler final : public engine::Component {
   std::uint64_t startLevelHandler_ = 0;
   bool runStartLevel_ = false;
   bool watchingConnection_ = false;
+  engine::Ref<engine::PlayingSound> music_;
   core::Subscriptions subs_;
 };
 

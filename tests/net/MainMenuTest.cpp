@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 
 #include "engine/Context.h"
+#include "engine/DateTime.h"
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Installed.h"
@@ -19,6 +21,7 @@
 #include "src/backend/startup/LoginEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/time/TimeManager.h"
 #include "src/heroes/AtlasController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/party/PlayersGroupController.h"
@@ -96,8 +99,14 @@ TEST(MainMenu, EachLoginLoadsTheCardsWhichCountMenuOpeningsAndSetUpTheSearch) {
     EXPECT_EQ(HubMenu().StartCount(), 0);
     Login();
     EXPECT_EQ(f.searcher(0).skill(), 17) << "the searcher set itself up on the cards load";
+    const std::string launched = backend::NetworkPrefs::GetString("GameLastLaunchTime");
+    EXPECT_TRUE(std::regex_match(launched, std::regex(R"(\d\d\.\d\d\.\d{4} \d{1,2}:\d\d:\d\d)"))) << launched;
+    EXPECT_EQ(launched.substr(0, 11), ui::MainMenuControler::LaunchTimeText(core::TimeManager::GetLocalTime()).substr(0, 11))
+        << "the launch's local day";
+    backend::NetworkPrefs::SetString("GameLastLaunchTime", "kept");
     Login();
     EXPECT_EQ(HubMenu().StartCount(), 2);
+    EXPECT_EQ(backend::NetworkPrefs::GetString("GameLastLaunchTime"), "kept") << "only the first cards load of the launch";
     engine::Destroy(engine::Singleton<ui::MainMenuControler>::Get()->gameObject());
   });
   f.world.Step();
@@ -108,6 +117,18 @@ TEST(MainMenu, EachLoginLoadsTheCardsWhichCountMenuOpeningsAndSetUpTheSearch) {
     Login();
     EXPECT_EQ(HubMenu().StartCount(), 3);
   });
+}
+
+TEST(MainMenu, TheLaunchTimeIsWrittenDayFirstWithAnHourWithoutItsLeadingZero) {
+  struct Case {
+    engine::DateTime time;
+    const char* text;
+  };
+  for (const Case& c : {Case{engine::DateTime(2026, 12, 27, 9, 5, 3), "27.12.2026 9:05:03"},
+                        Case{engine::DateTime(2027, 1, 2, 23, 59, 0), "02.01.2027 23:59:00"},
+                        Case{engine::DateTime(2026, 6, 30, 0, 0, 9), "30.06.2026 0:00:09"}}) {
+    EXPECT_EQ(ui::MainMenuControler::LaunchTimeText(c.time), c.text);
+  }
 }
 
 // A full searcher room: the master's menu starts the party, everybody ends in "Generated" in that
