@@ -8,10 +8,14 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
+#include "engine/audio/AudioManager.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/InventoryItem.h"
 #include "src/core/data/Potions.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/effects/buffs/CurrentBuffs.h"
+#include "src/hud/HUDManager.h"
 #include "src/items/InventoryEvents.h"
 #include "src/items/PlayerInventoryController.h"
 #include "src/items/SkillLevel.h"
@@ -92,7 +96,15 @@ void InventoryController::UseSlot(int slotID) {
   const Item item = slotItems_[static_cast<std::size_t>(slotID)];
   if (!health || health->isDead() || IsEmpty(item)) return;
   isSlotUsing_ = true;
-  if (item->itemType == core::InventoryItem::ItemType::potion) RecordPotion(item->gameEffect);
+  if (item->itemType == core::InventoryItem::ItemType::potion) {
+    const auto* buffs = hero->GetComponent<effects::CurrentBuffs>();
+    if (buffs && buffs->GetPotionsBuffsCount() >= kMaxPotionsCount) {
+      if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->ShowHintPanel(hero, "tkTooMuchPotionBuffs", true);
+      isSlotUsing_ = false;
+      return;
+    }
+    RecordPotion(item->gameEffect);
+  }
   if (item->itemType == core::InventoryItem::ItemType::book) ImproveMainSkill(*hero);
   ApplySlotEffect(slotID);
   core::InventoryItemUseEventArgs used{item->gameEffect, item.get()};
@@ -100,8 +112,18 @@ void InventoryController::UseSlot(int slotID) {
     core::GlobalEventManager::Get().GetEvent<core::PotionApplyEvent>().Publish(&used);
   }
   core::GlobalEventManager::Get().GetEvent<core::GameEffectApplyEvent>().Publish(&used);
+  if (used.gameEffect) ShowUse(*used.gameEffect, *hero);
   if (item->desctroyAfterUse) DeleteInventoryItem(slotID);
   isSlotUsing_ = false;
+}
+
+void InventoryController::ShowUse(const effects::GameEffect& effect, engine::GameObject& hero) {
+  if (!effect.applySound.empty()) engine::AudioManager::Get().Play(effect.applySound, &hero.transform());
+  if (effect.applyFx.empty()) return;
+  engine::GameObject* fx = core::PoolsManager::Inst(effect.applyFx, hero.transform().position(), hero.transform().rotation());
+  if (!fx) return;
+  fx->transform().SetParent(&transform());
+  core::PoolsManager::Despawn(fx, kUseFxSeconds);
 }
 
 void InventoryController::ImproveMainSkill(engine::GameObject& hero) {
@@ -158,6 +180,13 @@ engine::Routine InventoryController::DeleteWhenUnused(const core::InventoryItem*
 const core::InventoryItem* InventoryController::GetLastNotEmptySlot() const {
   const auto it = std::find_if(slotItems_.rbegin(), slotItems_.rend(), [](const Item& item) { return !IsEmpty(item); });
   return it == slotItems_.rend() ? nullptr : it->get();
+}
+
+void InventoryController::ShowLastItemEffectTexts() {
+  const auto it = std::find_if(slotItems_.rbegin(), slotItems_.rend(), [](const Item& item) { return !IsEmpty(item); });
+  if (it == slotItems_.rend()) return;
+  FillUIItemSlotWithEffectDescription(**it);
+  PublishSlotChanged(static_cast<int>(slotItems_.rend() - it) - 1);
 }
 
 void InventoryController::UpdateInventoryItemIcon(const core::InventoryItem& inventoryItem, std::string sprite) {

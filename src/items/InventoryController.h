@@ -11,6 +11,9 @@ namespace core {
 struct InventoryItem;
 struct ItemSlotClickEventArgs;
 }  // namespace core
+namespace effects {
+class GameEffect;
+}
 
 namespace items {
 
@@ -22,6 +25,7 @@ class InventoryController final : public engine::Component {
   using Item = std::shared_ptr<core::InventoryItem>;
   static constexpr int kSlotCount = 6;
   static constexpr int kMaxPotionsCount = 8;
+  static constexpr float kUseFxSeconds = 3.0f;
 
   static InventoryController* Get();
 
@@ -43,6 +47,8 @@ class InventoryController final : public engine::Component {
   void DeleteInventoryItem(const core::InventoryItem& inventoryItem);
   // The item of the last non-empty slot, or none.
   const core::InventoryItem* GetLastNotEmptySlot() const;
+  // The last non-empty slot shows its effect's name and description (a scroll known from the start).
+  void ShowLastItemEffectTexts();
   const std::vector<Item>& GetSlotItems() const { return slotItems_; }
   void UpdateInventoryItemIcon(const core::InventoryItem& inventoryItem, std::string sprite);
   void FillUIItemSlotWithEffectDescription(core::InventoryItem& inventoryItem) const;
@@ -57,6 +63,8 @@ class InventoryController final : public engine::Component {
   bool isSlotUsing() const { return isSlotUsing_; }
 
  private:
+  // The used effect's sound at the hero and its visual effect on the row for kUseFxSeconds.
+  void ShowUse(const effects::GameEffect& effect, engine::GameObject& hero);
   void OnItemSlotClick(core::ItemSlotClickEventArgs* args);
   void PublishSlotChanged(int slotId) const;
   int IndexOf(const core::InventoryItem& inventoryItem) const;

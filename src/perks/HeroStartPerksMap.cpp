@@ -9,11 +9,13 @@
 #include "src/perks/AddBuffPerk.h"
 #include "src/perks/AddGoldPerk.h"
 #include "src/perks/AddHeroPerk.h"
+#include "src/perks/AddProjectileHitEffectPerk.h"
 #include "src/perks/AmplifyEffectsPerk.h"
 #include "src/perks/CardsOpen.h"
 #include "src/perks/ChangeBaseSkillPerk.h"
 #include "src/perks/ChangeRerollsCount.h"
 #include "src/perks/ChangeStartPerksCount.h"
+#include "src/perks/EnlightenedPerk.h"
 #include "src/perks/HeroLevelPerk.h"
 #include "src/perks/HeroPerkConfigAlchemistBoost.h"
 #include "src/perks/HeroPerkConfigAlchemistPoison.h"
@@ -24,10 +26,12 @@
 #include "src/perks/HeroPerkConfigMageCastProjectiles.h"
 #include "src/perks/HeroPerkConfigMageEliteAndBossDamage.h"
 #include "src/perks/HeroStartPerk.h"
+#include "src/perks/InventoryStartItemsPerk.h"
 #include "src/perks/OpenHero.h"
 #include "src/perks/ResourceValueGettingChangePerk.h"
 #include "src/perks/SaveGoldStartPerk.h"
 #include "src/perks/SetSkillOnStart.h"
+#include "src/perks/SkillAmplifyPerk.h"
 
 namespace perks {
 namespace {
@@ -58,12 +62,15 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<AddBuffPerk>("AddBuffPerk"),
     PerkClass<AddGoldPerk>("AddGoldPerk"),
     PerkClass<AddHeroPerk>("AddHeroPerk"),
+    PerkClass<AddProjectileHitEffectPerk>("AddProjectileHitEffectPerk"),
     PerkClass<AmplifyEffectsPerk>("AmplifyEffectsPerk"),
     PerkClass<CardsOpen>("CardsOpen"),
     PerkClass<ChangeBaseSkillPerk>("ChangeBaseSkillPerk"),
     PerkClass<ChangeRerollsCount>("ChangeRerollsCount"),
     PerkClass<ChangeStartPerksCount>("ChangeStartPerksCount"),
+    PerkClass<EnlightenedPerk>("EnlightenedPerk"),
     PerkClass<HeroLevelPerk>("HeroLevelPerk"),
+    PerkClass<InventoryStartItemsPerk>("InventoryStartItemsPerk"),
     PerkClass<HeroPerkConfigAlchemistBoost>("HeroPerkConfigAlchemistBoost"),
     PerkClass<HeroPerkConfigAlchemistPoison>("HeroPerkConfigAlchemistPoison"),
     PerkClass<HeroPerkConfigAngelJustice>("HeroPerkConfigAngelJustice"),
@@ -76,6 +83,7 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<ResourceValueGettingChangePerk>("ResourceValueGettingChangePerk"),
     PerkClass<SaveGoldStartPerk>("SaveGoldStartPerk"),
     PerkClass<SetSkillOnStart>("SetSkillOnStart"),
+    PerkClass<SkillAmplifyPerk>("SkillAmplifyPerk"),
 };
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "src/backend/services/PickUpEvent.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/run/GameManager.h"
 
@@ -17,6 +19,8 @@ void PickUp::Update() {
   for (const std::string& name : effects_) {
     if (const effects::GameEffect* effect = effects::GameEffects::Get().Find(name)) {
       effect->Apply(*hero, &gameObject(), hero, {});
+      backend::PickUpEventArgs picked(hero, effect);
+      core::GlobalEventManager::Get().GetEvent<backend::PickUpEvent>().Publish(&picked);
     } else {
       engine::Log::Error("pickup " + gameObject().name() + ": no game effect \"" + name + "\"");
     }

@@ -36,6 +36,7 @@
 #include "src/hud/HeroUI.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/ChangeModelController.h"
+#include "src/player/hero/ProjectileEffects.h"
 #include "src/player/hero/Experience.h"
 #include "src/player/hero/HeroLevels.h"
 #include "src/player/hero/HeroSkin.h"
@@ -122,6 +123,7 @@ void BuildHeroBody(engine::GameObject& go) {
   go.AddComponent<items::PlayerInventoryController>();
   go.AddComponent<shop::GoldController>();
   go.AddComponent<skills::SkillAmplifier>();
+  go.AddComponent<player::ProjectileEffects>();
   go.AddComponent<skills::SkillResource>().SetValues(0, kUltMax, kUltStepTime, kUltStep, kUltNoDamageTime);
   go.AddComponent<skills::SkillController>();
   go.AddComponent<items::SkillLevel>();

@@ -4,6 +4,10 @@
 #include "engine/FieldTable.h"
 #include "src/core/data/GameEffect.h"
 
+namespace core {
+struct InventoryItem;
+}
+
 namespace effects {
 
 // Puts a fresh copy of the inventory item asset of that name into the in-run inventory. Items name
@@ -14,6 +18,8 @@ class AddInventoryItemEffect final : public GameEffect {
 
   void Apply(engine::GameObject& affectedObject, engine::GameObject* affectingObject, engine::GameObject* owner,
              const std::any& data) const override;
+  // The item asset it names; nullptr, logged, when there is none of that name.
+  const core::InventoryItem* FindItem() const;
 
   static constexpr auto Fields() {
     return engine::FieldTable{

@@ -1,8 +1,6 @@
 #pragma once
+#include "engine/DataAssets.h"
 
-namespace engine {
-class DataReader;
-}
 namespace effects {
 class GameEffect;
 }  // namespace effects
@@ -25,5 +23,13 @@ const ItemProgressList* ReadItemProgressRef(const engine::DataReader& value);
 const skills::SkillDescription* ReadSkillRef(const engine::DataReader& value);
 const skills::CastProjectileSkillDescription* ReadProjectileSkillRef(const engine::DataReader& value);
 const BossConfig* ReadBossConfigRef(const engine::DataReader& value);
+
+// An effect reference that must be of the effect kind Kind (its header included by the caller).
+template <class Kind>
+const Kind* ReadEffectRefOf(const engine::DataReader& value) {
+  const auto* effect = dynamic_cast<const Kind*>(ReadEffectRef(value));
+  if (!effect) value.Fail("the effect is not of the kind this field takes");
+  return effect;
+}
 
 }  // namespace core

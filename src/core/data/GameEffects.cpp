@@ -7,6 +7,9 @@
 #include "engine/DataAssets.h"
 #include "src/core/data/AddInventoryItemEffect.h"
 #include "src/core/data/AddPerkEffect.h"
+#include "src/core/data/AddProjectileAoeEffect.h"
+#include "src/core/data/AddProjectileEffect.h"
+#include "src/core/data/AddSkillAmplifyEffect.h"
 #include "src/core/data/ApplyBuffEffect.h"
 #include "src/core/data/ChageShieldGameEffect.h"
 #include "src/core/data/ChainEffect.h"
@@ -14,9 +17,12 @@
 #include "src/core/data/ChangePlayerParamsEffect.h"
 #include "src/core/data/DamageEffect.h"
 #include "src/core/data/DamageEffectFromWeapon.h"
+#include "src/core/data/ExplodeProjectileEffect.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GetAlchemistEssenceEffect.h"
 #include "src/core/data/GetGoldEffect.h"
+#include "src/core/data/GetItemResourceEffect.h"
+#include "src/core/data/GetManaEffect.h"
 #include "src/core/data/GetResourceEffect.h"
 #include "src/core/data/GetTokenEffect.h"
 #include "src/core/data/GetXpEffect.h"
@@ -68,6 +74,17 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "ChanceApplyEffect") return Read<ChanceApplyEffect>(entry);
   if (kind == "PeriodicalEffect") return Read<PeriodicalEffect>(entry);
   if (kind == "LearnSkillEffect") return std::make_shared<LearnSkillEffect>();
+  if (kind == "AddProjectileEffect") return Read<AddProjectileEffect>(entry);
+  if (kind == "AddSkillAmplifyEffect") return Read<AddSkillAmplifyEffect>(entry);
+  if (kind == "AddProjectileAoeEffect") return Read<AddProjectileAoeEffect>(entry);
+  if (kind == "AddImprovedProjectileAoeEffect") {
+    auto improved = std::make_shared<AddProjectileAoeEffect>(entry.As<AddProjectileAoeEffect>());
+    improved->improved = true;
+    return improved;
+  }
+  if (kind == "ExplodeProjectileEffect") return std::make_shared<ExplodeProjectileEffect>();
+  if (kind == "GetManaEffect") return Read<GetManaEffect>(entry);
+  if (kind == "GetItemResourceEffect") return Read<GetItemResourceEffect>(entry);
   entry.Fail("kind", "no effect kind \"" + kind + "\"");
 }
 

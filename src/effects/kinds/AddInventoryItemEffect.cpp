@@ -8,16 +8,19 @@
 
 namespace effects {
 
-void AddInventoryItemEffect::Apply(engine::GameObject&, engine::GameObject*, engine::GameObject*,
-                                   const std::any&) const {
+const core::InventoryItem* AddInventoryItemEffect::FindItem() const {
   for (const core::InventoryItem& asset : core::InventoryItems::Get().inventoryItems) {
-    if (asset.name != inventoryItem) continue;
-    if (items::InventoryController* inventory = items::InventoryController::Get()) {
-      inventory->AddItem(std::make_shared<core::InventoryItem>(asset));
-    }
-    return;
+    if (asset.name == inventoryItem) return &asset;
   }
   engine::Log::Error("AddInventoryItemEffect " + name + ": no inventory item named \"" + inventoryItem + "\"");
+  return nullptr;
+}
+
+void AddInventoryItemEffect::Apply(engine::GameObject&, engine::GameObject*, engine::GameObject*,
+                                   const std::any&) const {
+  const core::InventoryItem* asset = FindItem();
+  items::InventoryController* inventory = items::InventoryController::Get();
+  if (asset && inventory) inventory->AddItem(std::make_shared<core::InventoryItem>(*asset));
 }
 
 }  // namespace effects

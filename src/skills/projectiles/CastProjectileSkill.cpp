@@ -15,6 +15,7 @@
 #include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/player/hero/PlayerController.h"
+#include "src/player/hero/ProjectileEffects.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/skills/attackobjects/AutoTargetController.h"
@@ -99,6 +100,7 @@ void CastProjectileSkill::OnAwake() {
   playerPerks_ = hero->GetComponent<player::PlayerPerks>();
   skillController_ = hero->GetComponent<SkillController>();
   skillAmplifier_ = hero->GetComponent<SkillAmplifier>();
+  projectileEffects_ = hero->GetComponent<player::ProjectileEffects>();
 }
 
 void CastProjectileSkill::SetDescription(const SkillDescription* description) {
@@ -331,6 +333,7 @@ void CastProjectileSkill::SpawnProjectile(const Shot& shot, engine::Vector3 posi
                                       : static_cast<std::int32_t>(description->critCoef * static_cast<float>(shot.nonCritDamage));
   }
   projectile->SetHitDamage(damage);
+  if (const player::ProjectileEffects* carried = projectileEffects_.get()) projectile->SetHitEffects(carried->GetEffects());
   projectile->SetHitEffect(description->hitEffect);
   if (swap) projectile->SetExtraHitEffect(swap->GetRetributionEffect());
   projectile->SetVelocityOffset(shot.projSpeedOffset);

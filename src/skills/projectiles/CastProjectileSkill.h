@@ -18,6 +18,7 @@ namespace player {
 class PlayerController;
 class PlayerParams;
 class PlayerPerks;
+class ProjectileEffects;
 }
 
 namespace skills {
@@ -105,6 +106,7 @@ class CastProjectileSkill final : public Skill {
   engine::Ref<player::PlayerPerks> playerPerks_;
   engine::Ref<SkillController> skillController_;
   engine::Ref<SkillAmplifier> skillAmplifier_;
+  engine::Ref<player::ProjectileEffects> projectileEffects_;
   engine::Ref<engine::GameObject> target_;
   bool sendHitDataPending_ = false;
 };

@@ -109,6 +109,7 @@ void Projectile::ResetProjectile() {
   isReturning_ = false;
   ignoreEffects_ = false;
   hitEffect_ = nullptr;
+  hitEffects_.clear();
   curTime_ = 0;
   running_ = false;
   forgetTargetAt_ = -1;
@@ -327,12 +328,19 @@ void Projectile::PlayerHit(std::int32_t targetViewId, std::uint8_t seed) {
 }
 
 void Projectile::ApplyHitEffects(engine::GameObject& target, std::uint8_t seed) {
-  if (!hitEffect_ && !extraHitEffect_) return;
+  if (!hitEffect_ && !extraHitEffect_ && hitEffects_.empty()) return;
   engine::Rng rng(seed);
-  const ProjectileHitArgs args{isCritical_, nonCritDamage_, rng.value()};
-  engine::GameObject* owner = owner_ ? &owner_->gameObject() : nullptr;
-  if (hitEffect_) hitEffect_->Apply(target, &gameObject(), owner, std::any(args));
-  if (extraHitEffect_) extraHitEffect_->Apply(target, &gameObject(), owner, std::any(args));
+  const std::any hit(ProjectileHitArgs{isCritical_, nonCritDamage_, rng.value()});
+  for (const effects::GameEffect*& effect : hitEffects_) ApplyHitEffect(effect, target, hit);
+  ApplyHitEffect(hitEffect_, target, hit);
+  ApplyHitEffect(extraHitEffect_, target, hit);
+}
+
+void Projectile::ApplyHitEffect(const effects::GameEffect*& effect, engine::GameObject& target, const std::any& hit) {
+  if (!effect || (effect->isForMainProjectile && !isMainProjectile_)) return;
+  const effects::GameEffect* applied = effect;
+  if (applied->useOnes) effect = nullptr;
+  applied->Apply(target, &gameObject(), owner_ ? &owner_->gameObject() : nullptr, hit);
 }
 
 void Projectile::InflictAOEDamage(const engine::GameObject& hitTarget) {
@@ -364,6 +372,10 @@ void Projectile::ExplodeProjectile(engine::Vector3 point) {
     realtime::RealtimeClient::Get().RaiseEvent(kExplodeEvent, engine::ValueArray{id_, point, ownerViewId_}, true);
   }
   EndFlight(0.5f);
+}
+
+void Projectile::Explode() {
+  if (running_) EndFlight(0.5f);
 }
 
 void Projectile::Unlist() {

@@ -1,5 +1,7 @@
 #pragma once
+#include <any>
 #include <cstdint>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -87,6 +89,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void SetAreaDamage(float damage, float radius);
   void SetIgnoreEffects(bool ignore) { ignoreEffects_ = ignore; }
   void SetHitEffect(const effects::GameEffect* effect) { hitEffect_ = effect; }
+  // The caster's projectile effects, applied before the hit effect; copied into this shot's list.
+  void SetHitEffects(const std::vector<const effects::GameEffect*>& effects) { hitEffects_.assign(effects.begin(), effects.end()); }
   // Applied after the hit effect.
   void SetExtraHitEffect(const effects::GameEffect* effect) { extraHitEffect_ = effect; }
   // In flight and able to hit.
@@ -101,6 +105,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void Hit(engine::GameObject& other, engine::Vector3 point, engine::Vector3 normal);
   // Applies a hit to this copy; on the deciding client and on every matching receiver of event 16.
   void PlayerHit(std::int32_t targetViewId, std::uint8_t seed);
+  // Ends this copy's flight where it is: no hit, no follow-up projectiles, nothing sent.
+  void Explode();
 
  private:
   bool DecidesHits() const;
@@ -108,6 +114,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void SendPlayerHit(std::int32_t targetViewId, std::uint8_t seed, engine::GameObject& target);
   int HitDamageOn(const engine::GameObject& target) const;
   void ApplyHitEffects(engine::GameObject& target, std::uint8_t seed);
+  // Applies it unless it is spent or for the main projectile only; an apply-once effect is spent.
+  void ApplyHitEffect(const effects::GameEffect*& effect, engine::GameObject& target, const std::any& hit);
   void InflictAOEDamage(const engine::GameObject& hitTarget);
   void InflictAOEHit(std::int32_t targetViewId);
   void Ricochet(engine::Vector3 point, engine::Vector3 normal);
@@ -168,6 +176,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   bool ignoreEffects_ = false;
   const effects::GameEffect* hitEffect_ = nullptr;
   const effects::GameEffect* extraHitEffect_ = nullptr;
+  // This shot's copies; a spent apply-once effect becomes null. Pooled copies keep the capacity.
+  std::vector<const effects::GameEffect*> hitEffects_;
   double lastUpdateTime_ = 0;
   engine::Ref<ProjectileSinTraectory> sine_;
   mobskills::MobProjectileData danger_;
