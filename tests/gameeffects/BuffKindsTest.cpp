@@ -17,6 +17,9 @@
 #include "src/effects/buffs/FuryBuff.h"
 #include "src/effects/buffs/GoldChangeStatsBuff.h"
 #include "src/effects/buffs/GroupBuff.h"
+#include "src/effects/buffs/OnMobDieBuff.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "realtime/NetworkView.h"
 #include "src/effects/buffs/PoisonBuff.h"
 #include "src/effects/buffs/RigorBuff.h"
 #include "src/effects/buffs/ScorchBuff.h"
@@ -301,6 +304,39 @@ TEST_F(BuffsFixture, ScorchOfAnImprovedOwnerLeavesNoDeathHandlerBehind) {
     health->KillMob(engine::Vector3(0));
     EXPECT_FALSE(On<effects::CurrentBuffs>(0, mob)->HaveBuff("Scorch"));
     EXPECT_EQ(health->onDie.count(), before);
+  });
+}
+
+TEST_F(BuffsFixture, AnOnKillBuffAppliesItsEffectForItsTargetsKillsAndTheImprovedOneEndsTheBasic) {
+  const std::int32_t hero = SpawnHero(0);
+  const std::int32_t other = SpawnHero(1);
+  RecordingEffect onKill;
+  auto basic = Named<effects::OnMobDieBuff>("Bloodlust");
+  basic.infinityDuration = true;
+  basic.gameEffect = &onKill;
+  auto improved = Named<effects::OnMobDieBuff>("BloodlustImproved");
+  improved.infinityDuration = true;
+  improved.onMobDieEffect = effects::OnMobDieBuff::OnMobDieEffect::vampirismImproved;
+  improved.gameEffect = &onKill;
+  In(0, [&] {
+    auto& died = mobs::RoomMobsManager::onMobDie();
+    const std::size_t before = died.count();
+    ASSERT_NE(BuffBase::AddBuff(basic, Object(0, hero), nullptr, nullptr), nullptr);
+    ASSERT_NE(BuffBase::AddBuff(basic, Object(0, other), nullptr, nullptr), nullptr);
+    died.Emit(nullptr, other);
+    died.Emit(nullptr, -1);
+    ASSERT_EQ(onKill.calls->size(), 1u) << "only the killer's buff";
+    EXPECT_EQ(onKill.calls->front().affected, &Object(0, other));
+
+    ASSERT_NE(BuffBase::AddBuff(improved, Object(0, hero), nullptr, nullptr), nullptr);
+    EXPECT_FALSE(On<effects::CurrentBuffs>(0, other)->HaveBuff("Bloodlust")) << "every basic one ends";
+    EXPECT_FALSE(On<effects::CurrentBuffs>(0, hero)->HaveBuff("Bloodlust"));
+    died.Emit(nullptr, other);
+    EXPECT_EQ(onKill.calls->size(), 1u);
+    died.Emit(nullptr, hero);
+    EXPECT_EQ(onKill.calls->size(), 2u);
+    On<effects::CurrentBuffs>(0, hero)->FindBuff("BloodlustImproved")->ForceStop();
+    EXPECT_EQ(died.count(), before) << "no handler outlives its buff";
   });
 }
 

@@ -15,6 +15,13 @@
 #include "src/core/data/InventoryItem.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/effects/buffs/BuffBase.h"
+#include "src/effects/buffs/BuffTag.h"
+#include "src/effects/buffs/ChangeBaseParamsBuff.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/Text.h"
+#include "src/perks/HeroStartPerk.h"
+#include "src/perks/HeroStartPerksMap.h"
 #include "src/items/InventoryController.h"
 #include "src/items/InventoryEvents.h"
 #include "src/player/stats/PerkType.h"
@@ -64,6 +71,12 @@ struct RunInventory : ::testing::Test {
   }
   engine::GameObject& Hero() { return *run::GameManager::Get().GetCurrentPlayer(); }
   InventoryController& Inventory() { return *InventoryController::Get(); }
+  bool IsEmptyRow() {
+    for (const auto& item : Inventory().GetSlotItems()) {
+      if (item && item->gameEffect) return false;
+    }
+    return true;
+  }
 
   testing_support::TestWorld world{1};
   engine::ContextScope scope{world.client(0)};
@@ -126,6 +139,59 @@ TEST_F(RunInventory, ASaleCreditsThePerksShareOfThePriceTruncated) {
   inventory.SellItemOnSlot(0);
   EXPECT_EQ(gold->goldval(), 7);
   EXPECT_EQ(inventory.GetSlotItems()[0]->gameEffect, nullptr);
+}
+
+// The hint panel's text now shown, or empty.
+std::string ShownHint() {
+  for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
+    if (text->gameObject().activeInHierarchy() && text->text() == engine::Localization::Translate("tkTooMuchPotionBuffs")) {
+      return text->text();
+    }
+  }
+  return {};
+}
+
+TEST_F(RunInventory, APotionIsRefusedWithAHintOnceEightPotionBuffsRun) {
+  effects::ChangeBaseParamsBuff potionBuff;
+  potionBuff.name = "TestPotionBuff";
+  potionBuff.buffTag = effects::BuffTag::potion;
+  potionBuff.infinityDuration = true;
+  for (int i = 0; i < InventoryController::kMaxPotionsCount - 1; ++i) effects::BuffBase::AddBuff(potionBuff, Hero(), nullptr, nullptr);
+  const InventoryController::Item seventh = Item(core::InventoryItem::ItemType::potion);
+  Inventory().AddItem(seventh);
+  Inventory().UseSlot(0);
+  EXPECT_EQ(effect.applied, 1) << "with 7 potion buffs a potion is taken";
+  EXPECT_TRUE(ShownHint().empty());
+
+  effects::BuffBase::AddBuff(potionBuff, Hero(), nullptr, nullptr);
+  const InventoryController::Item eighth = Item(core::InventoryItem::ItemType::potion);
+  Inventory().AddItem(eighth);
+  Inventory().UseSlot(0);
+  EXPECT_EQ(effect.applied, 1) << "with 8 the potion is refused";
+  EXPECT_EQ(Inventory().GetSlotItems()[0], eighth);
+  EXPECT_NE(eighth->gameEffect, nullptr) << "the potion stays in its slot";
+  EXPECT_FALSE(ShownHint().empty());
+  EXPECT_FALSE(Inventory().isSlotUsing());
+  const InventoryController::Item scroll = Item(core::InventoryItem::ItemType::scroll);
+  Inventory().AddItem(scroll);
+  Inventory().UseSlot(1);
+  EXPECT_EQ(effect.applied, 2) << "the limit is for potions only";
+}
+
+TEST_F(RunInventory, TheStartItemsPerkFillsTheRowInOrderOnTheLocalHeroOnly) {
+  const perks::HeroStartPerk* provisions = perks::HeroStartPerksMap::Get().Find("Provisions");
+  ASSERT_NE(provisions, nullptr);
+  engine::GameObject& other = engine::GameObject::Create("OtherHero");
+  provisions->Impact(other);
+  EXPECT_TRUE(IsEmptyRow()) << "a hero other than the local one gets nothing";
+  provisions->Impact(Hero());
+  const auto& row = Inventory().GetSlotItems();
+  ASSERT_NE(row[0]->gameEffect, nullptr);
+  ASSERT_NE(row[1]->gameEffect, nullptr);
+  EXPECT_EQ(row[0]->name, "HealthPotionItem");
+  EXPECT_EQ(row[1]->name, "ScrollOfFireItem");
+  EXPECT_EQ(row[1]->UIItemSlot.Name, "ScrollOfFire") << "the start scroll shows its effect's name";
+  EXPECT_EQ(row[1]->UIItemSlot.Description, "tkScrollOfFireDescription");
 }
 
 // The next scene's inventory takes the row back from the kept hero when its director adopts it.

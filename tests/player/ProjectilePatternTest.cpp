@@ -19,6 +19,7 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/player/stats/PlayerParams.h"
+#include "src/player/hero/ProjectileEffects.h"
 #include "src/skills/core/Skill.h"
 #include "src/skills/core/SkillAmplifier.h"
 #include "src/skills/core/SkillController.h"
@@ -229,6 +230,30 @@ TEST_F(ProjectilePattern, EveryClientHandsTheHitEffectTheSameRollForTheSameHit) 
   EXPECT_TRUE(effect[0].applied[0].withOwner);
   // 30 of the skill and the hero's 10 skill power.
   EXPECT_EQ(effect[0].applied[0].nonCritDamage, 40);
+}
+
+TEST_F(ProjectilePattern, TheHerosProjectileEffectsLandOnEveryHitAndAnApplyOnceEffectOnTheFirstHitOnly) {
+  std::vector<std::int32_t> mobs;
+  for (int i = 0; i < 3; ++i) mobs.push_back(SpawnMob(engine::Vector3(0, 0, 4 + 3 * i), true));
+  Amplify({SkillAmplifiers::throughProjectile});
+  std::array<RecordedEffect, 2> every;
+  std::array<RecordedEffect, 2> once;
+  for (int client = 0; client < 2; ++client) {
+    once[client].useOnes = true;
+    In(client, [&] {
+      On<player::ProjectileEffects>(client).AddEffect(every[client]);
+      On<player::ProjectileEffects>(client).AddEffect(once[client]);
+    });
+  }
+  Cast();
+  ASSERT_TRUE(room.RunUntil([&] { return MobHp(1, mobs[2]) < 500; }));
+  Wait(0.5);
+  for (int client = 0; client < 2; ++client) {
+    SCOPED_TRACE(client);
+    EXPECT_EQ(every[client].applied.size(), 3u);
+    ASSERT_EQ(once[client].applied.size(), 1u);
+    EXPECT_EQ(once[client].applied[0], every[client].applied[0]) << "the first target, with the same hit record";
+  }
 }
 
 TEST_F(ProjectilePattern, ABoomerangTurnsBackAtHalfItsLifetimeOnEveryClient) {

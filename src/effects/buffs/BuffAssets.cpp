@@ -17,6 +17,7 @@
 #include "src/effects/buffs/GoldChangeStatsBuff.h"
 #include "src/effects/buffs/GroupBuff.h"
 #include "src/effects/buffs/IncreaceSpeedBuff.h"
+#include "src/effects/buffs/OnMobDieBuff.h"
 #include "src/effects/buffs/PoisonBuff.h"
 #include "src/effects/buffs/PumpkinTrickBuff.h"
 #include "src/effects/buffs/RigorBuff.h"
@@ -70,6 +71,7 @@ constexpr std::pair<std::string_view, Reader> kKinds[] = {
     Kind<DisablePlayerBuff>("DisablePlayerBuff"),
     Kind<ShadowsBuff>("ShadowsBuff"),
     Kind<ScorchBuff>("ScorchBuff"),
+    Kind<OnMobDieBuff>("OnMobDieBuff"),
 };
 
 std::shared_ptr<BuffBase> ReadKind(const engine::DataReader& entry) {

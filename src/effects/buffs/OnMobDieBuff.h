@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "src/core/data/AssetRefs.h"
+#include "src/effects/buffs/BuffBase.h"
+
+namespace effects {
+
+// A hero's on-kill effect: each mob its target kills applies gameEffect to the target. The
+// improved kind ends every running basic one when it starts. The corpse explosions are not built.
+class OnMobDieBuff final : public BuffBase {
+ public:
+  enum class OnMobDieEffect : std::int32_t { vampirism = 0, vampirismImproved = 2 };
+
+  OnMobDieBuff() = default;
+  OnMobDieBuff(const OnMobDieBuff&) = default;
+  // A copy destroyed without its end step withdraws too.
+  ~OnMobDieBuff() override;
+
+  OnMobDieEffect onMobDieEffect = OnMobDieEffect::vampirism;
+  const GameEffect* gameEffect = nullptr;
+
+  static constexpr auto OwnFields() {
+    return engine::FieldTable{
+        engine::Opt("onMobDieEffect", &OnMobDieBuff::onMobDieEffect, ReadOnMobDieEffect),
+        engine::Opt("gameEffect", &OnMobDieBuff::gameEffect, core::ReadEffectRef),
+    };
+  }
+
+ protected:
+  std::shared_ptr<BuffBase> Clone() const override { return std::make_shared<OnMobDieBuff>(*this); }
+  void OnStart() override;
+  void OnEnd() override;
+
+ private:
+  static OnMobDieEffect ReadOnMobDieEffect(const engine::DataReader& value);
+  // Every instance from its start to its end, on this client.
+  static std::vector<OnMobDieBuff*>& Running();
+  void Withdraw();
+
+  std::uint64_t listener_ = 0;
+};
+
+}  // namespace effects
