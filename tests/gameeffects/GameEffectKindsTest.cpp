@@ -17,7 +17,12 @@
 #include "src/core/data/DamageEffectFromWeapon.h"
 #include "src/core/data/ChangePlayerParamsEffect.h"
 #include "src/core/data/GameEffects.h"
+#include "src/core/data/ExplodeProjectileEffect.h"
 #include "src/core/data/GetGoldEffect.h"
+#include "src/core/data/GetItemResourceEffect.h"
+#include "src/core/data/GetManaEffect.h"
+#include "src/skills/projectiles/Projectile.h"
+#include "realtime/NetworkView.h"
 #include "src/core/data/GetResourceEffect.h"
 #include "src/core/data/GetTokenEffect.h"
 #include "src/hud/HeroUI.h"
@@ -240,6 +245,48 @@ TEST_F(BuffsFixture, PickupKindsGiveTokensResourceAndAPerkChoiceToTheirOwnTarget
     EXPECT_FLOAT_EQ(resource.curValue(), 35);
     fill.Apply(Object(0, hero), nullptr, nullptr, {});
     EXPECT_FLOAT_EQ(resource.curValue(), 50);
+  });
+}
+
+TEST_F(BuffsFixture, HitKindsFeedTheCastersManaAndBarAndStopOnlyAnotherCastersShot) {
+  const std::int32_t hero = SpawnHero(0);
+  const std::int32_t other = SpawnHero(1);
+  const std::int32_t mob = SpawnSceneObject("Mob");
+  effects::GetManaEffect siphon;
+  siphon.manaVal = 30;
+  for (int client = 0; client < 2; ++client) {
+    In(client, [&] { Object(client, hero).AddComponent<player::SecondRes>().SetValues(100, 0, engine::Color()); });
+  }
+  In(1, [&] {
+    siphon.Apply(Object(1, mob), nullptr, &Object(1, hero), {});
+    EXPECT_FLOAT_EQ(Object(1, hero).GetComponent<player::SecondRes>()->curValue(), 0) << "mana changes on its owner's client";
+  });
+  In(0, [&] {
+    auto& mana = *Object(0, hero).GetComponent<player::SecondRes>();
+    siphon.Apply(Object(0, other), nullptr, &Object(0, hero), {});
+    EXPECT_FLOAT_EQ(mana.curValue(), 0) << "a hit on a hero feeds nothing";
+    siphon.Apply(Object(0, mob), nullptr, &Object(0, hero), {});
+    siphon.Apply(Object(0, mob), nullptr, &Object(0, hero), {});
+    EXPECT_FLOAT_EQ(mana.curValue(), 60);
+    for (int i = 0; i < 3; ++i) siphon.Apply(Object(0, mob), nullptr, &Object(0, hero), {});
+    EXPECT_FLOAT_EQ(mana.curValue(), 100);
+
+    auto& bar = Object(0, hero).AddComponent<hud::HeroUI>();
+    effects::GetItemResourceEffect ingots;
+    ingots.value = 5;
+    ingots.Apply(Object(0, hero), nullptr, nullptr, {});
+    ingots.Apply(Object(0, hero), nullptr, nullptr, {});
+    EXPECT_EQ(bar.curItemReource(), 10);
+
+    engine::GameObject& shot = engine::GameObject::Create("Shot");
+    auto& projectile = shot.AddComponent<skills::Projectile>();
+    projectile.SetOwner(Object(0, other).GetComponent<realtime::NetworkView>());
+    projectile.Run();
+    effects::ExplodeProjectileEffect shield;
+    shield.Apply(shot, nullptr, &Object(0, other), {});
+    EXPECT_TRUE(projectile.isRunning()) << "the caster's own shot flies on";
+    shield.Apply(shot, nullptr, &Object(0, hero), {});
+    EXPECT_FALSE(projectile.isRunning());
   });
 }
 
