@@ -16,6 +16,7 @@
 #include "src/core/pools/PoolsManager.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/player/hero/PlayerController.h"
+#include "src/player/hero/ProjectileEffects.h"
 #include "src/skills/attackobjects/AutoTargetController.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/projectiles/Projectile.h"
@@ -87,6 +88,7 @@ void HeroPerkMageCastProjectiles::PerkMageCastProjectiles(std::int32_t yaw, std:
   realtime::NetworkView* targetView = targetViewId != -1 ? realtime::RealtimeClient::Get().FindView(targetViewId) : nullptr;
   const engine::Vector3 wallCheck = transform().position() + engine::Vector3(0, 2, 0);
   std::int32_t id = firstId;
+  const auto* carried = GetComponent<player::ProjectileEffects>();
   for (float offset : config_->GetFanOffsets()) {
     engine::GameObject* go = core::PoolsManager::Inst(config_->projectilePrefab, origin, engine::Quat::Euler(0, heading + offset, 0));
     auto* projectile = go ? go->GetComponent<skills::Projectile>() : nullptr;
@@ -107,6 +109,7 @@ void HeroPerkMageCastProjectiles::PerkMageCastProjectiles(std::int32_t yaw, std:
     projectile->SetPlayerOwner(true);
     projectile->SetCheckWallPoint(wallCheck);
     projectile->SetSpellSlotId(0);
+    if (carried) projectile->SetHitEffects(carried->GetEffects());
     if (targetView) {
       projectile->SetTarget(&targetView->gameObject());
       projectile->SetHoming(true);

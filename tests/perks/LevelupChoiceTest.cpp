@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/LevelUpEffect.h"
+#include "src/core/data/RemoveRandomLevelUpPerk.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/perks/LevelUpTables.h"
 #include "src/perks/LevelupPanelController.h"
@@ -163,6 +164,18 @@ TEST_F(LevelupChoice, ATakeBackReturnsThePerkToThePoolAndTheRunSave) {
   EXPECT_NE(std::find(open.begin(), open.end(), &Full(3)), open.end());
   EXPECT_TRUE(run::LevelProgressSave::LoadHeroPerks().empty());
   panel.ResetCurrentPerk();  // nothing taken: nothing happens
+}
+
+TEST_F(LevelupChoice, TheTakeBackEffectReturnsItsCountOfPerks) {
+  LevelupPanelController& panel = Panel();
+  for (int i : {1, 2, 3}) panel.OnEffectApply(Full(i));
+  effects::RemoveRandomLevelUpPerk curse;
+  curse.perkCount = 2;
+  curse.Apply(engine::GameObject::Create("Hero"), nullptr, nullptr, {});
+  EXPECT_EQ(LevelupPanelController::applyedEffects().size(), 1u);
+  EXPECT_EQ(run::LevelProgressSave::LoadHeroPerks().size(), 1u);
+  curse.Apply(engine::GameObject::Create("Hero"), nullptr, nullptr, {});
+  EXPECT_TRUE(LevelupPanelController::applyedEffects().empty()) << "fewer taken than the count: all go";
 }
 
 TEST_F(LevelupChoice, TheBlessingOffersHealJinnAndAnotherIconKeptOutOfNormalOffers) {

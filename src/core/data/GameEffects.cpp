@@ -33,6 +33,7 @@
 #include "src/core/data/ManaRestoreEffect.h"
 #include "src/core/data/PeriodicalEffect.h"
 #include "src/core/data/RandomPerksEffect.h"
+#include "src/core/data/RemoveRandomLevelUpPerk.h"
 #include "src/core/data/RemoveSkillEffect.h"
 #include "src/core/data/RetributionExplosionEffect.h"
 #include "src/core/data/SpreadBuffEffect.h"
@@ -85,6 +86,7 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "ExplodeProjectileEffect") return std::make_shared<ExplodeProjectileEffect>();
   if (kind == "GetManaEffect") return Read<GetManaEffect>(entry);
   if (kind == "GetItemResourceEffect") return Read<GetItemResourceEffect>(entry);
+  if (kind == "RemoveRandomLevelUpPerk") return Read<RemoveRandomLevelUpPerk>(entry);
   entry.Fail("kind", "no effect kind \"" + kind + "\"");
 }
 
