@@ -53,18 +53,22 @@ void RectTransform::Resize(F change) {
 }
 
 void RectTransform::set_sizeDelta(Vector2 s) {
+  if (s == sizeDelta_) return;
   Resize([&] { sizeDelta_ = s; });
 }
 
 void RectTransform::set_anchorMin(Vector2 a) {
+  if (a == anchorMin_) return;
   Resize([&] { anchorMin_ = a; });
 }
 
 void RectTransform::set_anchorMax(Vector2 a) {
+  if (a == anchorMax_) return;
   Resize([&] { anchorMax_ = a; });
 }
 
 void RectTransform::set_pivot(Vector2 p) {
+  if (p == pivot_) return;
   Resize([&] { pivot_ = p; });
 }
 

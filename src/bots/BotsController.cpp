@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "realtime/RoomPlayer.h"
@@ -20,6 +21,7 @@
 #include "src/bots/BotEvents.h"
 #include "src/bots/BotRoomProperties.h"
 #include "src/devtools/CheatEvents.h"
+#include "src/dungeon/build/BuildEvents.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/CameraController.h"
 #include "src/mobs/MobSpawnerArea.h"
@@ -183,6 +185,7 @@ void BotsController::Awake() {
   subs_.Add<OnBotCreateEvent>(this, &BotsController::OnBotCreate);
   subs_.Add<OnBotDespawnedEvent>(this, &BotsController::OnBotDespawned);
   subs_.Add<net::MasterChangedEvent>(this, &BotsController::OnMasterChanged);
+  subs_.Add<dungeon::DungeonCreateEvent>(this, &BotsController::OnDungeonCreate);
   if (!CanHaveBots()) return;
   subs_.Add<devtools::OnBossdestroyCheatEvent>(this, &BotsController::OnBossdestroyCheat);
   subs_.Add<devtools::OnLookAfterBotCheatEvent>(this, &BotsController::OnLookAfterBotCheat);
@@ -191,6 +194,20 @@ void BotsController::Awake() {
 }
 
 void BotsController::Start() { StartCoroutine(SpawnBots()); }
+
+// The lucky first bot comes a second into the scene, often before the level is built: it waits at
+// the spawn point's first place, outside the level, until the build seats it with the hero.
+void BotsController::OnDungeonCreate(dungeon::DungeonCreateEventArgs* const&) {
+  if (!realtime::RealtimeClient::Get().isMasterClient()) return;
+  const engine::Vector3 spawn = GetSpawnPoint(1);
+  for (Bot* bot : GetAllBots()) {
+    if (auto* navigation = bot->GetComponent<engine::NavMeshAgent>()) {
+      navigation->Warp(spawn);
+    } else {
+      bot->transform().set_position(spawn);
+    }
+  }
+}
 
 void BotsController::OnDestroy() {
   subs_.Clear();

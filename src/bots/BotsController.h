@@ -19,6 +19,9 @@ class PlayerParams;
 namespace realtime {
 struct RoomPlayer;
 }
+namespace dungeon {
+struct DungeonCreateEventArgs;
+}
 
 namespace bots {
 
@@ -85,6 +88,7 @@ class BotsController : public engine::Component {
   void OnBotDespawned(Bot* const& bot);
   void OnBotDestroy(Bot* const& bot);
   void OnMasterChanged(const realtime::RoomPlayer& master);
+  void OnDungeonCreate(dungeon::DungeonCreateEventArgs* const& args);
   void OnCreateBotCheat();
   void OnLookAfterBotCheat();
   void OnBossdestroyCheat();

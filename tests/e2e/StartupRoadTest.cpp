@@ -32,11 +32,10 @@
 #include "src/progression/BattlePassEvents.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
+#include "tests/e2e/LaunchedClient.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
-
-constexpr double kStartLimitSeconds = 30.0;
 
 // One client's log lines, as the start-up writes them.
 class LogLines {
@@ -93,58 +92,25 @@ class StartupRoadTest : public ::testing::Test {
 
   // Starts client 0 from build index 0, as the game does at launch.
   engine::Context& Launch(scenes::LocalServers& servers, Names* readiness) {
-    engine::Context& ctx = world.client(0);
-    scenes::RegisterScenes(ctx);
-    servers.Connect(ctx, {});
-    engine::ContextScope scope(ctx);
-    if (readiness) RecordReadiness(readiness);
-    ctx.scenes().LoadScene(0);
-    return ctx;
+    return game.Launch(servers, [readiness] {
+      if (readiness) RecordReadiness(readiness);
+    });
   }
+  engine::Context& LaunchReturning() { return game.MakeReturning(firstServers); }
 
-  // Starts client 0 once as a new account, gives it a run and restarts it: the returned context
-  // has yet to be launched.
-  engine::Context& LaunchReturning() {
-    engine::Context& first = Launch(firstServers, nullptr);
-    EXPECT_TRUE(RunUntilScene(first, "Tutorial"));
-    {
-      engine::ContextScope scope(first);
-      backend::NetworkPrefs::SetInt("GameRunsCount", 1);
-    }
-    EXPECT_TRUE(RunUntilSaved(first));
-    return world.Restart(0);
-  }
-
-  static std::string ActiveScene(engine::Context& ctx) {
-    engine::ContextScope scope(ctx);
-    return ctx.scenes().GetActiveScene().name;
-  }
-
-  bool RunUntilScene(engine::Context& ctx, const std::string& name) {
-    return world.RunUntil([&] { return ActiveScene(ctx) == name; }, kStartLimitSeconds);
-  }
-
-  // Waits until every store write of the client is confirmed by the server.
-  bool RunUntilSaved(engine::Context& ctx) {
-    return world.RunUntil(
-        [&] {
-          engine::ContextScope scope(ctx);
-          return backend::NetworkPrefs::pendingWrites() == 0;
-        },
-        kStartLimitSeconds);
-  }
 
   // Declared before the world: the servers and the records outlive every context of it.
   Names readiness;
   scenes::LocalServers firstServers;
   scenes::LocalServers secondServers;
   testing_support::TestWorld world{1};
+  testing_support::LaunchedClient game{world};
 };
 
 TEST_F(StartupRoadTest, NewAccountGoesThroughTheChainIntoTheOfflineTutorialRoom) {
   LogLines log(&world.client(0));
   engine::Context& ctx = Launch(firstServers, &readiness);
-  ASSERT_TRUE(RunUntilScene(ctx, "Tutorial")) << "stuck in " << ActiveScene(ctx);
+  ASSERT_TRUE(game.RunUntilScene("Tutorial")) << "stuck in " << game.ActiveScene();
 
   const Names expected{"LoginEvent",           "OnGameConfigLoadedEvent",    "OnGameVersionCheckedEvent",
                        "LoginNetPrefsReadyEvent", "OnAppLovinInitializedEvent", "OnABTestsReadyEvent",
@@ -176,7 +142,7 @@ TEST_F(StartupRoadTest, AccountWithRunsLandsInMainMenuAndSecondStartReusesCached
   engine::Context& second = LaunchReturning();
   LogLines log(&second);
   Launch(secondServers, &readiness);
-  ASSERT_TRUE(RunUntilScene(second, "MainMenu")) << "stuck in " << ActiveScene(second);
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   EXPECT_EQ(readiness.back(), "OnHeroesControllerReadyEvent");
   EXPECT_EQ(log.Count("SET SAVED CONFIGS"), 1);
   EXPECT_FALSE(log.AnyStartsWith("GET MAIN CONFIG SUCCESS"));
@@ -191,7 +157,7 @@ TEST_F(StartupRoadTest, AccountWithRunsLandsInMainMenuAndSecondStartReusesCached
 
 TEST_F(StartupRoadTest, LoadingSceneLeftBeforeItsServerCheckAnswersIsSafe) {
   engine::Context& ctx = Launch(firstServers, nullptr);
-  ASSERT_TRUE(RunUntilScene(ctx, "Tutorial"));
+  ASSERT_TRUE(game.RunUntilScene("Tutorial"));
   LogLines log(&ctx);
   // A logged-in client checks the server from the loading scene's login, whose object is gone by
   // the answer (the kept store's object stays, the scene's copy goes).
@@ -207,7 +173,7 @@ TEST_F(StartupRoadTest, LoadingSceneLeftBeforeItsServerCheckAnswersIsSafe) {
 TEST_F(StartupRoadTest, ClickingThePlayButtonInTheMenuStartsTheRun) {
   engine::Context& ctx = LaunchReturning();
   Launch(secondServers, nullptr);
-  ASSERT_TRUE(RunUntilScene(ctx, "MainMenu")) << "stuck in " << ActiveScene(ctx);
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   world.RunFor(0.5);
   {
     engine::ContextScope scope(ctx);
@@ -221,7 +187,7 @@ TEST_F(StartupRoadTest, ClickingThePlayButtonInTheMenuStartsTheRun) {
     engine::EventSystem::current().PointerDown(at);
     engine::EventSystem::current().PointerUp(at);
   }
-  ASSERT_TRUE(RunUntilScene(ctx, "Generated")) << "stuck in " << ActiveScene(ctx);
+  ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
   engine::ContextScope scope(ctx);
   EXPECT_TRUE(realtime::RealtimeClient::Get().inRoom());
 }
@@ -230,7 +196,7 @@ TEST_F(StartupRoadTest, ClickingThePlayButtonInTheMenuStartsTheRun) {
 // skins and current hero.
 TEST_F(StartupRoadTest, TheRosterComesBackAfterARestart) {
   engine::Context& first = Launch(firstServers, nullptr);
-  ASSERT_TRUE(RunUntilScene(first, "Tutorial"));
+  ASSERT_TRUE(game.RunUntilScene("Tutorial"));
   {
     engine::ContextScope scope(first);
     heroes::HeroesController& roster = *heroes::HeroesController::Get();
@@ -246,10 +212,10 @@ TEST_F(StartupRoadTest, TheRosterComesBackAfterARestart) {
     backend::NetworkPrefs::SetInt("ExplorerPassFinished", 1);
     backend::NetworkPrefs::SetInt("GameRunsCount", 1);
   }
-  ASSERT_TRUE(RunUntilSaved(first));
+  ASSERT_TRUE(game.RunUntilSaved());
   engine::Context& second = world.Restart(0);
   Launch(secondServers, nullptr);
-  ASSERT_TRUE(RunUntilScene(second, "MainMenu")) << "stuck in " << ActiveScene(second);
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   engine::ContextScope scope(second);
   const heroes::HeroesController& roster = *heroes::HeroesController::Get();
   const player::HeroData& current = *roster.GetCurrentHeroData();

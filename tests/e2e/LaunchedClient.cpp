@@ -1,0 +1,46 @@
+#include "tests/e2e/LaunchedClient.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Context.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/scenes/GameScenes.h"
+#include "src/scenes/LocalServers.h"
+
+namespace testing_support {
+
+engine::Context& LaunchedClient::Launch(scenes::LocalServers& servers, const std::function<void()>& beforeLoad) {
+  engine::Context& ctx = context();
+  scenes::RegisterScenes(ctx);
+  servers.Connect(ctx, {});
+  engine::ContextScope scope(ctx);
+  if (beforeLoad) beforeLoad();
+  ctx.scenes().LoadScene(0);
+  return ctx;
+}
+
+engine::Context& LaunchedClient::MakeReturning(scenes::LocalServers& firstServers) {
+  Launch(firstServers);
+  EXPECT_TRUE(RunUntilScene("Tutorial"));
+  world_.In(index_, [] { backend::NetworkPrefs::SetInt("GameRunsCount", 1); });
+  EXPECT_TRUE(RunUntilSaved());
+  return world_.Restart(index_);
+}
+
+std::string LaunchedClient::ActiveScene() const {
+  engine::ContextScope scope(context());
+  return context().scenes().GetActiveScene().name;
+}
+
+bool LaunchedClient::RunUntilScene(const std::string& name, double limitSeconds) {
+  return world_.RunUntil([&] { return ActiveScene() == name; }, limitSeconds);
+}
+
+bool LaunchedClient::RunUntilSaved() {
+  return world_.RunUntil([&] { return world_.In(index_, [] { return backend::NetworkPrefs::pendingWrites() == 0; }); },
+                         kStartLimitSeconds);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "tests/support/TestWorld.h"
+
+namespace engine {
+class Context;
+}
+namespace scenes {
+class LocalServers;
+}
+
+namespace testing_support {
+
+// One client of a stepped world started as the game starts at launch, from build index 0.
+class LaunchedClient {
+ public:
+  static constexpr double kStartLimitSeconds = 30.0;
+
+  explicit LaunchedClient(TestWorld& world, int index = 0) : world_(world), index_(index) {}
+
+  // beforeLoad runs in the client's context just before the first scene loads.
+  engine::Context& Launch(scenes::LocalServers& servers, const std::function<void()>& beforeLoad = {});
+  // Plays the client once as a new account into the tutorial, records a run and restarts it: the
+  // returned context, yet to be launched, belongs to a returning player.
+  engine::Context& MakeReturning(scenes::LocalServers& firstServers);
+
+  engine::Context& context() const { return world_.client(index_); }
+  std::string ActiveScene() const;
+  bool RunUntilScene(const std::string& name, double limitSeconds = kStartLimitSeconds);
+  // Waits until every store write of the client is confirmed by the server.
+  bool RunUntilSaved();
+
+ private:
+  TestWorld& world_;
+  int index_;
+};
+
+}  // namespace testing_support

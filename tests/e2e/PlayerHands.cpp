@@ -1,0 +1,107 @@
+#include "tests/e2e/PlayerHands.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/input/InputState.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace testing_support {
+
+namespace {
+// Where the finger lands: the stick's half of the screen.
+const engine::Vector2 kStickCentre(320, 240);
+// Past the stick's dead zone, inside its rim.
+constexpr float kPush = 120;
+}  // namespace
+
+PlayerHands::PlayerHands(TestWorld& world, int client) : world_(world), client_(client) {
+  world_.AddStepper([this](float) {
+    world_.In(client_, [&] {
+      engine::InputState& input = engine::InputState::Get();
+      input.SetTouches(fingers_.NextFrame());
+      if (tapped_ != engine::KeyCode::None && ++tapFrames_ == 2) {
+        input.ReleaseKey(tapped_);
+        tapped_ = engine::KeyCode::None;
+      }
+    });
+  });
+}
+
+engine::GameObject* PlayerHands::FindOnTop(const std::string& path, engine::Vector2& at) const {
+  engine::Canvas::ForceUpdateCanvases();
+  const std::size_t slash = path.find('/');
+  engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
+  if (!root) return nullptr;
+  engine::Transform* found = slash == std::string::npos ? &root->transform() : root->transform().Find(path.substr(slash + 1));
+  auto* rect = dynamic_cast<engine::RectTransform*>(found);
+  if (!rect || !rect->gameObject().activeInHierarchy()) return nullptr;
+  const engine::Rect r = rect->worldRect();
+  at = engine::Vector2(r.x + r.width / 2, r.y + r.height / 2);
+  const engine::GameObject* hit = engine::EventSystem::current().Raycast(at);
+  if (!hit || !hit->transform().IsChildOf(*rect)) return nullptr;
+  return &rect->gameObject();
+}
+
+void PlayerHands::Down(engine::Vector2 at) {
+  engine::InputState& input = engine::InputState::Get();
+  input.SetMousePosition(at);
+  input.PressKey(engine::KeyCode::Mouse0);
+  engine::EventSystem::current().PointerDown(at);
+  pressedAt_ = at;
+  pressed_ = true;
+}
+
+bool PlayerHands::Press(const std::string& path) {
+  return world_.In(client_, [&] {
+    engine::Vector2 at;
+    if (!FindOnTop(path, at)) return false;
+    Down(at);
+    return true;
+  });
+}
+
+void PlayerHands::Release() {
+  if (!pressed_) return;
+  world_.In(client_, [&] {
+    engine::InputState::Get().ReleaseKey(engine::KeyCode::Mouse0);
+    engine::EventSystem::current().PointerUp(pressedAt_);
+  });
+  pressed_ = false;
+}
+
+bool PlayerHands::Click(const std::string& path) {
+  if (!Press(path)) return false;
+  world_.Step();
+  Release();
+  world_.Step();
+  return true;
+}
+
+void PlayerHands::Steer(engine::Vector3 direction) {
+  const engine::Vector2 ground(direction.x, direction.z);
+  const float length = glm::length(ground);
+  if (length < 1e-4f) {
+    if (fingerDown_) fingers_.Up(0, kStickCentre);
+    fingerDown_ = false;
+    return;
+  }
+  // The stick centres where the finger lands; the push comes with its next frame.
+  if (!fingerDown_) {
+    fingers_.Down(0, kStickCentre);
+    fingerDown_ = true;
+    return;
+  }
+  // The stick's screen axes run against the ground's.
+  fingers_.Move(0, kStickCentre - ground / length * kPush);
+}
+
+void PlayerHands::Tap(engine::KeyCode key) {
+  if (tapped_ != engine::KeyCode::None) return;
+  world_.In(client_, [&] { engine::InputState::Get().PressKey(key); });
+  tapped_ = key;
+  tapFrames_ = 0;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/TouchTracker.h"
+#include "tests/support/TestWorld.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace testing_support {
+
+// What a player of one client has: a finger on the on-screen stick, the mouse on widgets and the
+// keyboard, fed as the window feeds them (mouse to the input state and the UI's pointer routing,
+// fingers to the game only).
+class PlayerHands {
+ public:
+  PlayerHands(TestWorld& world, int client);
+
+  // Presses and releases the mouse on the middle of the widget at "Root/child/..."; false when the
+  // widget is not there or another is drawn over it.
+  bool Click(const std::string& path);
+  // Holds the mouse on the widget until Release.
+  bool Press(const std::string& path);
+  void Release();
+  // Holds a finger on the stick pushed along a world direction on the ground; a zero direction
+  // lifts it.
+  void Steer(engine::Vector3 direction);
+  // Presses a key now and lets it go a frame later.
+  void Tap(engine::KeyCode key);
+
+ private:
+  engine::GameObject* FindOnTop(const std::string& path, engine::Vector2& at) const;
+  void Down(engine::Vector2 at);
+
+  TestWorld& world_;
+  int client_;
+  engine::TouchTracker fingers_;
+  bool fingerDown_ = false;
+  engine::Vector2 pressedAt_{0, 0};
+  bool pressed_ = false;
+  engine::KeyCode tapped_ = engine::KeyCode::None;
+  int tapFrames_ = 0;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,114 @@
+#include "tests/e2e/RunPilot.h"
+
+#include <optional>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Singleton.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/navigation/NavMesh.h"
+#include "src/dungeon/objects/LevelEndPointController.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "src/player/health/MobHealth.h"
+#include "src/run/GameManager.h"
+
+namespace testing_support {
+
+namespace {
+constexpr const char* kFireButton = "HudScreen/SafeArea/FireButton/Button";
+constexpr float kAtPortal = 1.0f;
+constexpr float kCornerReached = 0.4f;
+// Nearer than this the hero stops to shoot; farther it walks up firing.
+constexpr float kShootingDistance = 10.0f;
+// Of four moments in a fight one turns the hero towards the mob, the others stand and shoot: heroes
+// whose skill is cast standing still shoot too.
+constexpr int kMomentsPerAim = 4;
+
+float Flat(engine::Vector3 a, engine::Vector3 b) { return glm::distance(engine::Vector2(a.x, a.z), engine::Vector2(b.x, b.z)); }
+
+std::optional<engine::Vector3> EndRoomCentre() {
+  const auto* rooms = engine::Singleton<dungeon::RoomsController>::Get();
+  if (!rooms) return std::nullopt;
+  for (const auto& [id, room] : rooms->rooms()) {
+    if (room && room->isEndRoom()) return room->GetCenterOfRoom();
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+bool RunPilot::PlayToTheExit(double limitSeconds) {
+  const auto inLevel = [&] {
+    return world_.In(client_, [] { return engine::SceneManager::Get().GetActiveScene().name == "Generated"; });
+  };
+  for (double played = 0; played < limitSeconds; played += kThinkSeconds) {
+    if (!inLevel()) return true;
+    world_.In(client_, [&] {
+      if (engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer()) Think(*hero);
+    });
+    world_.RunFor(kThinkSeconds);
+  }
+  StopFiring();
+  hands_.Steer(engine::Vector3(0));
+  return !inLevel();
+}
+
+void RunPilot::Think(engine::GameObject& hero) {
+  const engine::Vector3 at = hero.transform().position();
+  const player::MobHealth* nearest = nullptr;
+  float best = kSightDistance;
+  for (const player::MobHealth* mob : mobs::RoomMobsManager::Get().GetMobHealths()) {
+    if (mob->isDead() || !mob->gameObject().activeInHierarchy()) continue;
+    const float d = Flat(mob->transform().position(), at);
+    if (d < best) {
+      best = d;
+      nearest = mob;
+    }
+  }
+  if (nearest) {
+    Fight(at, nearest->transform().position(), best);
+    return;
+  }
+  StopFiring();
+  if (const auto* exit = engine::FindObjectOfType<dungeon::LevelEndPointController>()) {
+    const engine::Vector3 portal = exit->transform().position();
+    if (Flat(portal, at) > kAtPortal) {
+      Walk(at, portal);
+      return;
+    }
+    hands_.Steer(engine::Vector3(0));
+    hands_.Tap(engine::KeyCode::E);
+    return;
+  }
+  if (const auto end = EndRoomCentre()) Walk(at, *end);
+}
+
+void RunPilot::Fight(engine::Vector3 hero, engine::Vector3 mob, float distance) {
+  if (!firing_) firing_ = hands_.Press(kFireButton);
+  const bool aim = moment_++ % kMomentsPerAim == 0;
+  hands_.Steer(distance > kShootingDistance || aim ? mob - hero : engine::Vector3(0));
+}
+
+void RunPilot::Walk(engine::Vector3 hero, engine::Vector3 goal) {
+  engine::NavMeshPath path;
+  engine::NavMesh::CalculatePath(hero, goal, engine::NavMesh::AllAreas, path);
+  engine::Vector3 next = goal;
+  for (const engine::Vector3& corner : path.corners) {
+    if (Flat(corner, hero) > kCornerReached) {
+      next = corner;
+      break;
+    }
+  }
+  hands_.Steer(next - hero);
+}
+
+void RunPilot::StopFiring() {
+  if (!firing_) return;
+  hands_.Release();
+  firing_ = false;
+}
+
+}  // namespace testing_support

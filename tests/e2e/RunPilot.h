@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/Math.h"
+#include "tests/e2e/PlayerHands.h"
+#include "tests/support/TestWorld.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace testing_support {
+
+// A player's plan for a generated level, played with the hands only: walk the ground towards the
+// end room, face and shoot the nearest mob in sight, and hold the exit portal once it stands.
+// It reads the world as the screen would show it.
+class RunPilot {
+ public:
+  static constexpr float kSightDistance = 30.0f;
+  static constexpr double kThinkSeconds = 0.1;
+
+  RunPilot(TestWorld& world, int client) : world_(world), client_(client), hands_(world, client) {}
+
+  // Plays until the client leaves the level's scene or the limit passes; true when it left.
+  bool PlayToTheExit(double limitSeconds);
+  PlayerHands& hands() { return hands_; }
+
+ private:
+  // One moment's choice, in the client's context.
+  void Think(engine::GameObject& hero);
+  void Fight(engine::Vector3 hero, engine::Vector3 mob, float distance);
+  void Walk(engine::Vector3 hero, engine::Vector3 goal);
+  void StopFiring();
+
+  TestWorld& world_;
+  int client_;
+  PlayerHands hands_;
+  bool firing_ = false;
+  int moment_ = 0;
+};
+
+}  // namespace testing_support
