@@ -12,8 +12,8 @@
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/run/GameManager.h"
 #include "src/scenes/LocalServers.h"
-#include "tests/e2e/LaunchedClient.h"
-#include "tests/e2e/RunPilot.h"
+#include "tests/support/LaunchedClient.h"
+#include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -39,7 +39,7 @@ class SoloRun : public ::testing::Test {
 };
 
 TEST_F(SoloRun, FromLaunchThroughTheMenuABotJoinsAndTheHeroWalksOutThroughTheFirstLevelsExitPortal) {
-  game.MakeReturning(firstServers);
+  ASSERT_TRUE(game.MakeReturning(firstServers));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   world.RunFor(0.5);

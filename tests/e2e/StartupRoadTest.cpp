@@ -32,7 +32,7 @@
 #include "src/progression/BattlePassEvents.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
-#include "tests/e2e/LaunchedClient.h"
+#include "tests/support/LaunchedClient.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -96,7 +96,10 @@ class StartupRoadTest : public ::testing::Test {
       if (readiness) RecordReadiness(readiness);
     });
   }
-  engine::Context& LaunchReturning() { return game.MakeReturning(firstServers); }
+  engine::Context& LaunchReturning() {
+    EXPECT_TRUE(game.MakeReturning(firstServers));
+    return world.client(0);
+  }
 
 
   // Declared before the world: the servers and the records outlive every context of it.

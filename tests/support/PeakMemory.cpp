@@ -28,8 +28,10 @@ PeakMemory::PeakMemory() : startBytes_(StatusBytes("VmRSS:")) {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+std::size_t PeakMemory::PeakBytes() { return StatusBytes("VmHWM:"); }
+
 std::size_t PeakMemory::GrowthBytes() const {
-  const std::size_t peak = StatusBytes("VmHWM:");
+  const std::size_t peak = PeakBytes();
   return peak > startBytes_ ? peak - startBytes_ : 0;
 }
 

@@ -9,6 +9,8 @@ class PeakMemory {
  public:
   PeakMemory();
   std::size_t GrowthBytes() const;
+  // The highest resident size since then.
+  static std::size_t PeakBytes();
 
  private:
   std::size_t startBytes_;

@@ -1,4 +1,4 @@
-#include "tests/e2e/PlayerHands.h"
+#include "tests/support/PlayerHands.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

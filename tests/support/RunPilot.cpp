@@ -1,4 +1,4 @@
-#include "tests/e2e/RunPilot.h"
+#include "tests/support/RunPilot.h"
 
 #include <optional>
 

@@ -1,6 +1,4 @@
-#include "tests/e2e/LaunchedClient.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/LaunchedClient.h"
 
 #include "engine/Context.h"
 #include "engine/Scene.h"
@@ -21,12 +19,13 @@ engine::Context& LaunchedClient::Launch(scenes::LocalServers& servers, const std
   return ctx;
 }
 
-engine::Context& LaunchedClient::MakeReturning(scenes::LocalServers& firstServers) {
+bool LaunchedClient::MakeReturning(scenes::LocalServers& firstServers) {
   Launch(firstServers);
-  EXPECT_TRUE(RunUntilScene("Tutorial"));
+  if (!RunUntilScene("Tutorial")) return false;
   world_.In(index_, [] { backend::NetworkPrefs::SetInt("GameRunsCount", 1); });
-  EXPECT_TRUE(RunUntilSaved());
-  return world_.Restart(index_);
+  const bool saved = RunUntilSaved();
+  world_.Restart(index_);
+  return saved;
 }
 
 std::string LaunchedClient::ActiveScene() const {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Math.h"
-#include "tests/e2e/PlayerHands.h"
+#include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
 
 namespace engine {

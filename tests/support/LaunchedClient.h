@@ -22,9 +22,10 @@ class LaunchedClient {
 
   // beforeLoad runs in the client's context just before the first scene loads.
   engine::Context& Launch(scenes::LocalServers& servers, const std::function<void()>& beforeLoad = {});
-  // Plays the client once as a new account into the tutorial, records a run and restarts it: the
-  // returned context, yet to be launched, belongs to a returning player.
-  engine::Context& MakeReturning(scenes::LocalServers& firstServers);
+  // Plays the client once as a new account into the tutorial, records a run and restarts it: its
+  // new context, yet to be launched, belongs to a returning player. False when the first start
+  // or its save did not finish.
+  bool MakeReturning(scenes::LocalServers& firstServers);
 
   engine::Context& context() const { return world_.client(index_); }
   std::string ActiveScene() const;

@@ -1,0 +1,41 @@
+// A headless client's resident memory through a solo run: launch, the main menu, the play button,
+// the first level played to its exit portal with a bot, and the hub. The counter is the process's
+// peak resident size.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+#include "src/scenes/LocalServers.h"
+#include "tests/support/LaunchedClient.h"
+#include "tests/support/PeakMemory.h"
+#include "tests/support/RunPilot.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+constexpr double kLevelLimitSeconds = 120.0;
+
+void BM_SoloRunResidentMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    scenes::LocalServers firstServers;
+    scenes::LocalServers secondServers;
+    testing_support::TestWorld world;
+    world.AddStepper([](float) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    testing_support::LaunchedClient game(world);
+    testing_support::RunPilot pilot(world, 0);
+    if (!game.MakeReturning(firstServers)) return state.SkipWithError("the first start did not finish");
+    game.Launch(secondServers);
+    if (!game.RunUntilScene("MainMenu")) return state.SkipWithError("no main menu");
+    world.RunFor(0.5);
+    if (!pilot.hands().Click("PlayControls/playButtonCanvas/PlayButton") || !game.RunUntilScene("Generated")) {
+      return state.SkipWithError("no run");
+    }
+    if (!pilot.PlayToTheExit(kLevelLimitSeconds)) return state.SkipWithError("the exit was not reached");
+    world.RunFor(3.0);
+  }
+  state.counters["peak_MB"] = static_cast<double>(testing_support::PeakMemory::PeakBytes()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_SoloRunResidentMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
