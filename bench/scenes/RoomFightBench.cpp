@@ -45,11 +45,15 @@ engine::Vector3 Around(engine::Vector3 centre, int i, int count, float radius) {
   return engine::NavMesh::NearestWalkablePoint(centre + engine::Vector3(radius * std::cos(angle), 0, radius * std::sin(angle)));
 }
 
-// Keeps kProjectiles in flight: the spent ones are shot again from around the hero.
-void Refill(engine::Vector3 centre, int& shot) {
+int Flying() {
   int flying = 0;
   for (const skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) flying += p->isRunning() ? 1 : 0;
-  for (; flying < kProjectiles; ++flying, ++shot) {
+  return flying;
+}
+
+// Keeps kProjectiles in flight: the spent ones are shot again from around the hero.
+void Refill(engine::Vector3 centre, int& shot) {
+  for (int flying = Flying(); flying < kProjectiles; ++flying, ++shot) {
     const engine::Vector3 from = Around(centre, shot, kProjectiles, 1.0f) + engine::Vector3(0, 1, 0);
     engine::GameObject* go = core::PoolsManager::Inst(kProjectile, from, engine::Quat::Euler(0, static_cast<float>(shot * 7 % 360), 0));
     skills::Projectile* projectile = go ? go->GetComponent<skills::Projectile>() : nullptr;
@@ -73,6 +77,8 @@ void BM_RoomFightFrame(benchmark::State& state) {
   }
   engine::GameObject& hero = *run::GameManager::Get().GetCurrentPlayer();
   const engine::Vector3 centre = hero.transform().position();
+  // The A/B configuration that switches bots on is not loaded offline.
+  bots::BotsController::SetBotsEnable(true);
   auto* bots = engine::FindObjectOfType<bots::BotsController>();
   for (int i = 0; bots && i < kBots; ++i) bots->CreateBot(1);
   const std::string mob = FightingMob();
@@ -91,6 +97,11 @@ void BM_RoomFightFrame(benchmark::State& state) {
     return;
   }
   int shot = 0;
+  Refill(centre, shot);
+  if (Flying() != kProjectiles) {
+    state.SkipWithError(("only " + std::to_string(Flying()) + " projectiles fly").c_str());
+    return;
+  }
   for (auto _ : state) {
     state.PauseTiming();
     Refill(centre, shot);

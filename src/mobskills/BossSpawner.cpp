@@ -15,6 +15,7 @@
 #include "src/mobs/FeaturesController.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/mobs/PlayersOnBossArenaChecker.h"
+#include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/mobskills/BossSpawnTrigger.h"
 #include "src/mobskills/BossSpawnerStatics.h"
