@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/physics/CharacterController.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -128,7 +128,7 @@ TEST_F(HeroBar, TheActiveStateSwitchesTheHerosCapsuleOnEveryClient) {
         go.AddComponent<player::PlayerParams>();
         go.AddComponent<player::PlayerPerks>();
         go.AddComponent<PlayerHealth>();
-        go.AddComponent<engine::CharacterController>();
+        go.AddComponent<engine::CapsuleCollider>();
         go.AddComponent<player::NetworkPlayer>();
       });
     });
@@ -143,7 +143,7 @@ TEST_F(HeroBar, TheActiveStateSwitchesTheHerosCapsuleOnEveryClient) {
   const auto capsulesEnabled = [&](bool enabled) {
     for (int i = 0; i < 2; ++i) {
       engine::ContextScope scope(room.ctx(i));
-      if (On<engine::CharacterController>(i, id)->enabled() != enabled) return false;
+      if (On<engine::CapsuleCollider>(i, id)->enabled() != enabled) return false;
     }
     return true;
   };
