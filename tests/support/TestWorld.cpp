@@ -4,8 +4,7 @@
 
 namespace testing_support {
 
-TestWorld::TestWorld(int clients, float frameDelta, std::uint32_t firstSeed)
-    : folder_("velmora-world"), frameDelta_(frameDelta), firstSeed_(firstSeed) {
+TestWorld::TestWorld(int clients, float frameDelta) : folder_("velmora-world"), frameDelta_(frameDelta) {
   for (int i = 0; i < clients; ++i) clients_.push_back(std::make_unique<engine::Context>(OptionsFor(i)));
 }
 
@@ -23,7 +22,7 @@ engine::ContextOptions TestWorld::OptionsFor(int index) const {
   options.name = "client" + std::to_string(index);
   options.dataFolder = clientFolder(index);
   options.deviceId = "test-device-" + std::to_string(index);
-  options.randomSeed = firstSeed_ + static_cast<std::uint32_t>(index);
+  options.randomSeed = 1000u + static_cast<std::uint32_t>(index);
   return options;
 }
 

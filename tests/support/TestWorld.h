@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,8 +13,7 @@ namespace testing_support {
 // advanced together frame by frame. Local servers join as steppers that run between the clients.
 class TestWorld {
  public:
-  // Client i draws its random numbers from firstSeed + i.
-  explicit TestWorld(int clients = 1, float frameDelta = 1.0f / 60.0f, std::uint32_t firstSeed = 1000u);
+  explicit TestWorld(int clients = 1, float frameDelta = 1.0f / 60.0f);
   ~TestWorld();
 
   int clientCount() const { return static_cast<int>(clients_.size()); }
@@ -46,7 +44,6 @@ class TestWorld {
 
   TempFolder folder_;
   float frameDelta_;
-  std::uint32_t firstSeed_;
   std::vector<std::unique_ptr<engine::Context>> clients_;
   std::vector<std::function<void(float)>> steppers_;
 };
