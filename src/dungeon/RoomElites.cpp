@@ -12,7 +12,9 @@
 #include "src/core/data/MinibossList.h"
 #include "src/dungeon/Room.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
+#include "src/mobs/FeaturesController.h"
 #include "src/mobs/MobSpawnerArea.h"
+#include "src/mobs/MobType.h"
 #include "src/mobs/UnfairRandom.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
@@ -142,9 +144,9 @@ void Room::SetEliteMobs() {
       choosable.erase(choosable.begin() + static_cast<std::ptrdiff_t>(position));
       eliteNumbers_.push_back(n);
       const std::int32_t index = engine::Random::Range(0, static_cast<int>(list.mobs.size()));
-      // The elite features are the features controller's; until it lands an elite has none.
       Write(elitMobSpawner + std::to_string(n), index);
-      Write(elitFeatures + std::to_string(n), GetStringData({}));
+      Write(elitFeatures + std::to_string(n),
+            GetStringData(mobs::FeaturesController::GetRandomFeatures(mobs::MobType::elite)));
     }
     Write(isEliteKey, true);
   }
@@ -170,7 +172,8 @@ void Room::SetMinibosses() {
       if (!candidates.empty()) {
         const int n = candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
         Write(minibossSpawner + std::to_string(n), engine::Random::Range(0, static_cast<int>(list.mobs.size())));
-        Write(elitFeatures + std::to_string(n), GetStringData({}));
+        Write(elitFeatures + std::to_string(n),
+              GetStringData(mobs::FeaturesController::GetRandomFeatures(mobs::MobType::miniboss)));
       }
     }
     Write(isMinibossKey, true);
