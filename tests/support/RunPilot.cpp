@@ -14,12 +14,13 @@
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
 
 namespace testing_support {
 
 namespace {
-constexpr const char* kFireButton = "HudScreen/SafeArea/FireButton/Button";
+constexpr const char* kFireButton = "HUD/SafeArea/FireButton/Button";
 constexpr float kAtPortal = 1.0f;
 constexpr float kCornerReached = 0.4f;
 // Nearer than this the hero stops to shoot; farther it walks up firing.
@@ -41,19 +42,36 @@ std::optional<engine::Vector3> EndRoomCentre() {
 }  // namespace
 
 bool RunPilot::PlayToTheExit(double limitSeconds) {
-  const auto inLevel = [&] {
-    return world_.In(client_, [] { return engine::SceneManager::Get().GetActiveScene().name == "Generated"; });
-  };
-  for (double played = 0; played < limitSeconds; played += kThinkSeconds) {
-    if (!inLevel()) return true;
+  armed_ = true;
+  return PlayUntil(limitSeconds, [&] {
+    return world_.In(client_, [] { return engine::SceneManager::Get().GetActiveScene().name != "Generated"; });
+  });
+}
+
+bool RunPilot::WalkInUnarmedUntilFallen(double limitSeconds) {
+  armed_ = false;
+  return PlayUntil(limitSeconds, [&] {
+    return world_.In(client_, [] {
+      const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+      const auto* health = hero ? hero->GetComponent<player::PlayerHealth>() : nullptr;
+      return health && health->isDead();
+    });
+  });
+}
+
+bool RunPilot::PlayUntil(double limitSeconds, const std::function<bool()>& done) {
+  fireButtonMissing_ = false;
+  bool reached = done();
+  for (double played = 0; !reached && !fireButtonMissing_ && played < limitSeconds; played += kThinkSeconds) {
     world_.In(client_, [&] {
       if (engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer()) Think(*hero);
     });
     world_.RunFor(kThinkSeconds);
+    reached = done();
   }
   StopFiring();
   hands_.Steer(engine::Vector3(0));
-  return !inLevel();
+  return reached;
 }
 
 void RunPilot::Think(engine::GameObject& hero) {
@@ -67,6 +85,10 @@ void RunPilot::Think(engine::GameObject& hero) {
       best = d;
       nearest = mob;
     }
+  }
+  if (nearest && !armed_) {
+    hands_.Steer(engine::Vector3(0));
+    return;
   }
   if (nearest) {
     Fight(at, nearest->transform().position(), best);
@@ -87,7 +109,10 @@ void RunPilot::Think(engine::GameObject& hero) {
 }
 
 void RunPilot::Fight(engine::Vector3 hero, engine::Vector3 mob, float distance) {
-  if (!firing_) firing_ = hands_.Press(kFireButton);
+  if (!firing_) {
+    firing_ = hands_.Press(kFireButton);
+    fireButtonMissing_ = !firing_;
+  }
   const bool aim = moment_++ % kMomentsPerAim == 0;
   hands_.Steer(distance > kShootingDistance || aim ? mob - hero : engine::Vector3(0));
 }

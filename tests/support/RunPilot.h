@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/Math.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
@@ -10,8 +12,8 @@ class GameObject;
 namespace testing_support {
 
 // A player's plan for a generated level, played with the hands only: walk the ground towards the
-// end room, face and shoot the nearest mob in sight, and hold the exit portal once it stands.
-// It reads the world as the screen would show it.
+// end room, face and shoot the nearest mob in sight (or, unarmed, stand among them), and hold the
+// exit portal once it stands. It reads the world as the screen would show it.
 class RunPilot {
  public:
   static constexpr float kSightDistance = 30.0f;
@@ -21,9 +23,15 @@ class RunPilot {
 
   // Plays until the client leaves the level's scene or the limit passes; true when it left.
   bool PlayToTheExit(double limitSeconds);
+  // Walks into the level's fights without shooting until the hero falls; true when it fell.
+  bool WalkInUnarmedUntilFallen(double limitSeconds);
   PlayerHands& hands() { return hands_; }
+  // A fight found no fire button to press: the last play stopped there.
+  bool fireButtonMissing() const { return fireButtonMissing_; }
 
  private:
+  // Thinks each moment until done holds, the limit passes or the fire button is missing.
+  bool PlayUntil(double limitSeconds, const std::function<bool()>& done);
   // One moment's choice, in the client's context.
   void Think(engine::GameObject& hero);
   void Fight(engine::Vector3 hero, engine::Vector3 mob, float distance);
@@ -33,7 +41,9 @@ class RunPilot {
   TestWorld& world_;
   int client_;
   PlayerHands hands_;
+  bool armed_ = true;
   bool firing_ = false;
+  bool fireButtonMissing_ = false;
   int moment_ = 0;
 };
 
