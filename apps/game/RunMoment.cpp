@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "realtime/NetworkView.h"
@@ -103,6 +104,9 @@ bool RunMoment::RefusalPlayedOut() const {
     engine::InputState::Get().SetMousePosition(engine::Vector2(at.x, at.y));
   }
   skills->PressSlot(skills::SkillController::mainSlotId);
+  // The picture holds the refusal: a slow frame must not run the cooldown and the tooltip out
+  // before it is taken.
+  engine::Time::set_timeScale(0.0f);
   return true;
 }
 
