@@ -1,9 +1,6 @@
 #include "src/social/ui/FriendSlot.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
@@ -12,6 +9,7 @@
 #include "src/social/GroupEvents.h"
 #include "src/social/friends/FriendData.h"
 #include "src/social/ui/AvatarIcon.h"
+#include "src/ui/widgets/DrainFill.h"
 
 namespace social {
 
@@ -105,14 +103,7 @@ void FriendSlot::StartTimer(float endTime) {
 }
 
 engine::Routine FriendSlot::Countdown(float endTime) {
-  const float start = endTime - engine::Time::time();
-  float remaining = start;
-  waitingProgressBar_->set_fillAmount(1);
-  while (remaining > 0) {
-    co_await engine::NextFrame{};
-    remaining -= engine::Time::deltaTime();
-    waitingProgressBar_->set_fillAmount(std::max(remaining, 0.0f) / start);
-  }
+  co_await ui::DrainFill(*waitingProgressBar_.get(), endTime);
   timer_ = {};
   waitingBar_->SetActive(false);
   cancelInviteButton_->SetActive(false);

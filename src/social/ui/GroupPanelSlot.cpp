@@ -1,9 +1,6 @@
 #include "src/social/ui/GroupPanelSlot.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
@@ -11,6 +8,7 @@
 #include "src/social/GroupController.h"
 #include "src/social/GroupEvents.h"
 #include "src/social/ui/AvatarIcon.h"
+#include "src/ui/widgets/DrainFill.h"
 
 namespace social {
 
@@ -50,15 +48,7 @@ void GroupPanelSlot::StartTimer(float endTime) {
 
 engine::Routine GroupPanelSlot::Countdown(float endTime) {
   timerBarRoot_->SetActive(true);
-  timerBar_->set_fillAmount(1);
-  const float start = endTime - engine::Time::time();
-  float remaining = start;
-  while (remaining > 0) {
-    co_await engine::NextFrame{};
-    remaining -= engine::Time::deltaTime();
-    timerBar_->set_fillAmount(std::max(remaining, 0.0f) / start);
-  }
-  timerBar_->set_fillAmount(0);
+  co_await ui::DrainFill(*timerBar_.get(), endTime);
   timerBarRoot_->SetActive(false);
   timer_ = {};
 }
