@@ -15,6 +15,7 @@ namespace server {
 
 namespace {
 
+constexpr std::int64_t kEnergySmallTickets = 2;     // golden tickets of one "buyEnergySmall"
 constexpr std::size_t kMaxTextBytes = 256;          // ids, keys, rank names and values
 constexpr std::size_t kMaxValueBytes = 64u << 10;   // one stored value as JSON text
 constexpr std::size_t kMaxBatch = 1000;             // pairs of one setProps, ids of one getOnline
@@ -118,6 +119,7 @@ GameServerMethods::GameServerMethods(ServerDatabase& database, const ServerDocum
       {"acceptFriendRequest", &GameServerMethods::AcceptFriendRequest},
       {"declineFriendRequest", &GameServerMethods::DeclineFriendRequest},
       {"withdrawFriendRequest", &GameServerMethods::WithdrawFriendRequest},
+      {"buyEnergySmall", &GameServerMethods::BuyEnergySmall},
   };
 }
 
@@ -223,6 +225,21 @@ engine::Json GameServerMethods::SetProp(const engine::Json& params) {
   CheckValue(value);
   if (!database_.SetProps(*account, {{std::move(key), value}}, &kStoreCap)) StoreFull();
   return Result(0);
+}
+
+engine::Json GameServerMethods::BuyEnergySmall(const engine::Json& params) {
+  const auto account = SessionAccount(params);
+  if (!account) return Result(1);
+  const std::string eventName = Text(params, 1);
+  const std::string eventNumber = Text(params, 2);
+  if (eventNumber.find_first_not_of("0123456789") != std::string::npos) {
+    throw RpcFault(RpcFault::kInvalidParams, "the event number must be digits");
+  }
+  const std::string key = "goldenTickets_" + eventName + "_" + eventNumber;
+  const std::optional<engine::Json> held = database_.GetProp(*account, key);
+  const std::int64_t tickets = (held && held->is_number_integer() ? held->get<std::int64_t>() : 0) + kEnergySmallTickets;
+  if (!database_.SetProps(*account, {{key, tickets}}, &kStoreCap)) StoreFull();
+  return Result(0, engine::Json{{"goldenTickets", tickets}});
 }
 
 engine::Json GameServerMethods::SetProps(const engine::Json& params) {

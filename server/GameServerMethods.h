@@ -64,6 +64,8 @@ class GameServerMethods {
   engine::Json AcceptFriendRequest(const engine::Json& params);
   engine::Json DeclineFriendRequest(const engine::Json& params);
   engine::Json WithdrawFriendRequest(const engine::Json& params);
+  // An event's small energy purchase: two golden tickets more under "goldenTickets_<event>_<number>".
+  engine::Json BuyEnergySmall(const engine::Json& params);
 
   // The account of the session in the first parameter, when it is valid.
   std::optional<std::string> SessionAccount(const engine::Json& params);

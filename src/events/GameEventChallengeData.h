@@ -1,9 +1,11 @@
 #pragma once
+#include <string>
 
 namespace events {
 
 // The current game event's state that the shop's offers read and change.
 struct GameEventChallengeData {
+  std::string eventName;
   int eventNumber = 0;
   int points = 0;
   int isHeroicPassActive = 0;

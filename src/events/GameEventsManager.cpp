@@ -16,19 +16,34 @@ void GameEventsManager::AddPoints(int points) {
   if (currentEventData_) currentEventData_->points += points;
 }
 
-std::optional<std::pair<std::string, std::string>> GameEventsManager::GetNewHeroicPassJsonDataForTransaction() const {
-  if (!currentEventData_) return std::nullopt;
+void GameEventsManager::SetSpecialTicketsOfferBought() {
+  if (currentEventData_) currentEventData_->isSpecialTicketsOfferBought = 1;
+}
+
+std::pair<std::string, std::string> GameEventsManager::Record(int isSpecialTicketsOfferBought,
+                                                              int isHeroicPassActive) const {
   const GameEventChallengeData& data = *currentEventData_;
   const std::string key = "heroicPass_" + std::to_string(data.eventNumber);
   engine::Json record = engine::Json::parse(backend::NetworkPrefs::GetString(key), nullptr, false);
   if (!record.is_object()) record = engine::Json::object();
-  record["isSpecialTicketsOfferBought"] = data.isSpecialTicketsOfferBought;
-  record["isHeroicPassActive"] = 1;
+  record["isSpecialTicketsOfferBought"] = isSpecialTicketsOfferBought;
+  record["isHeroicPassActive"] = isHeroicPassActive;
   record["points"] = data.points + kHeroicPassPoints;
   record["freeRewardNumber"] = data.freeRewardNumber;
   record["heroicPassRewardNumber"] = data.heroicPassRewardNumber;
   record["isNewEvent"] = data.isNewEvent;
-  return std::make_pair(key, record.dump());
+  return {key, record.dump()};
+}
+
+std::optional<std::pair<std::string, std::string>> GameEventsManager::GetNewHeroicPassJsonDataForTransaction() const {
+  if (!currentEventData_) return std::nullopt;
+  return Record(currentEventData_->isSpecialTicketsOfferBought, 1);
+}
+
+std::optional<std::pair<std::string, std::string>> GameEventsManager::GetSpecialTicketsOfferJsonDataForTransaction()
+    const {
+  if (!currentEventData_) return std::nullopt;
+  return Record(1, currentEventData_->isHeroicPassActive);
 }
 
 }  // namespace events

@@ -23,11 +23,19 @@ class GameEventsManager {
   void AddPoints(int points);
   static int GetHeroicPassPoints() { return kHeroicPassPoints; }
 
+  // (key, record text) of the tickets offer bought: the stored record with the offer marked bought
+  // and the points raised by the pass's points; none without a current event.
+  std::optional<std::pair<std::string, std::string>> GetSpecialTicketsOfferJsonDataForTransaction() const;
+  // Nothing without a current event.
+  void SetSpecialTicketsOfferBought();
   // (key, record text) of the pass bought: active, points raised by the pass's points; none
   // without a current event.
   std::optional<std::pair<std::string, std::string>> GetNewHeroicPassJsonDataForTransaction() const;
 
  private:
+  // The stored record of the current event with the current values and the given changes.
+  std::pair<std::string, std::string> Record(int isSpecialTicketsOfferBought, int isHeroicPassActive) const;
+
   std::optional<GameEventChallengeData> currentEventData_;
 };
 

@@ -16,6 +16,8 @@ struct OnHeroChooseEventArgs {
 };
 // The player confirmed a hero and skin for the next runs.
 struct OnHeroChooseEvent final : core::GlobalEvent<OnHeroChooseEventArgs*> {};
+// The talents window bought a talent for this much gold, having tested the balance.
+struct TalentBuyEvent final : core::GlobalEvent<int> {};
 // The character window's change-hero tab was opened.
 struct OnChangeHeroButtonClickEvent final : core::GlobalEvent<> {};
 // A hero was picked in the change-hero tab; the record is the roster's.

@@ -1,10 +1,14 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "src/core/data/LevelUpEffect.h"
 
+namespace core {
+class Item;
+}
 namespace perks {
 class HeroStartPerk;
 }
@@ -20,6 +24,11 @@ class Items final : public engine::Component {
 
 
   void Awake() override;
+
+  // The item's stored record under its nameID ("ID-count-level-equipped") for an upgrade write: the
+  // id and equipped fields kept, the count floored at 0, the level 1. A missing record starts from
+  // the item's ID and zeros; a field that does not read counts as 0, logged.
+  static std::string GetUpgradeItemData(const core::Item& item);
 
   void ClearPerks();
   void AddPerk(std::shared_ptr<const perks::HeroStartPerk> heroStartPerk);

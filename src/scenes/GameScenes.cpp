@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/World.h"
 #include "engine/ui/Layouts.h"
+#include "src/events/BuyEnergySmallRetry.h"
 #include "src/backend/abtests/ABTestManager.h"
 #include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/config/GameConfigManager.h"
@@ -129,6 +130,7 @@ void BuildControllers() {
   go.AddComponent<social::FriendsController>();
   go.AddComponent<social::GroupController>();
   go.AddComponent<settings::ZiviRedirExtension>();
+  go.AddComponent<events::BuyEnergySmallRetry>();
 }
 
 }  // namespace

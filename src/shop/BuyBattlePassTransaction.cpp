@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "src/backend/services/GameAnalytics.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/shop/PurchaseEvents.h"
 #include "src/progression/BattlePass.h"
 
 namespace shop {
 
 BuyBattlePassTransaction::BuyBattlePassTransaction(Callback onTransactionFailure, Callback onTransactionSuccess)
-    : PassTransaction(std::move(onTransactionFailure), std::move(onTransactionSuccess)) {}
+    : StoreOfferTransaction(std::move(onTransactionFailure), std::move(onTransactionSuccess)) {}
 
 void BuyBattlePassTransaction::StartTransaction() {
   if (!HoldsSlot()) {
@@ -22,6 +25,12 @@ void BuyBattlePassTransaction::StartTransaction() {
         Add(explorer ? progression::BattlePass::prefsKeyExplorerPass : progression::BattlePass::prefsKeyBattlePass, 1);
         WriteBatch();
         Succeed();
+        if (explorer) {
+          backend::GameAnalytics::SendEvent("BuyExplorerPass", "buy_explorer_pass", true);
+        } else {
+          backend::GameAnalytics::SendEvent("BuyBattlePass", "buy_battle_pass", true);
+        }
+        core::GlobalEventManager::Get().GetEvent<OnInAppPurchaseAnimationEndEvent>().Publish();
       },
       [this] { Fail(); });
 }

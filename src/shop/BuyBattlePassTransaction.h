@@ -1,11 +1,11 @@
 #pragma once
-#include "src/shop/PassTransaction.h"
+#include "src/shop/StoreOfferTransaction.h"
 
 namespace shop {
 
 // The premium of the active pass bought in the store: "explorerpass" while the explorer pass is
 // the active pass, else "battlepass". The success writes the pass's premium key, then calls back.
-class BuyBattlePassTransaction final : public PassTransaction {
+class BuyBattlePassTransaction final : public StoreOfferTransaction {
  public:
   static constexpr const char* kBattlePassProductId = "battlepass";
   static constexpr const char* kExplorerPassProductId = "explorerpass";

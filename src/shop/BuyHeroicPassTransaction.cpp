@@ -10,7 +10,7 @@
 namespace shop {
 
 BuyHeroicPassTransaction::BuyHeroicPassTransaction(Callback onTransactionFailure, Callback onTransactionSuccess)
-    : PassTransaction(std::move(onTransactionFailure), std::move(onTransactionSuccess)) {}
+    : StoreOfferTransaction(std::move(onTransactionFailure), std::move(onTransactionSuccess)) {}
 
 void BuyHeroicPassTransaction::StartTransaction() {
   if (!HoldsSlot()) {

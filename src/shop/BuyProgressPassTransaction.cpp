@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "src/backend/services/GameAnalytics.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/shop/PurchaseEvents.h"
 #include "src/progression/progresspass/PremiumProgressDocument.h"
 
 namespace shop {
 
 BuyProgressPassTransaction::BuyProgressPassTransaction(Callback onTransactionFailure, Callback onTransactionSuccess)
-    : PassTransaction(std::move(onTransactionFailure), std::move(onTransactionSuccess)) {}
+    : StoreOfferTransaction(std::move(onTransactionFailure), std::move(onTransactionSuccess)) {}
 
 void BuyProgressPassTransaction::StartTransaction() {
   if (!HoldsSlot()) {
@@ -23,6 +26,8 @@ void BuyProgressPassTransaction::StartTransaction() {
         Add(progression::PremiumProgressDocument::key, premium.Write());
         WriteBatch();
         Succeed();
+        backend::GameAnalytics::SendEvent("BuyProgressPass", "buy_progress_pass", true);
+        core::GlobalEventManager::Get().GetEvent<OnInAppPurchaseAnimationEndEvent>().Publish();
       },
       [this] { Fail(); });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Context.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
@@ -14,6 +15,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/offers/OffersEvents.h"
 #include "src/offers/RewardsUIAnimationController.h"
 #include "src/shop/CrystalsCountChangedEvent.h"
 #include "src/shop/CrystalsEvents.h"
@@ -66,6 +68,10 @@ std::int64_t Crystals::GetAllCrystals() {
 bool Crystals::CanBuy(int price) { return GetAllCrystals() >= price; }
 
 Crystals::Spent Crystals::ReduceCrystals(int price) {
+  if (price < 0) {
+    engine::Log::Error("Crystals: a price of " + std::to_string(price) + " crystals; nothing spent");
+    return {};
+  }
   const int bought = GetBuyedCrystals();
   const int earned = GetEarnedCrystals();
   Spent spent;
@@ -95,6 +101,7 @@ void Crystals::Awake() {
   subs_.Add<OnCrystalsBuyTransactionSuccessEvent>(this, &Crystals::OnCrystalsReward);
   subs_.Add<Crystal2DGetEvent>(this, &Crystals::OnCrystalLanded);
   subs_.Add<CrystalsCountChangedEvent>(this, &Crystals::RefreshText);
+  subs_.Add<offers::OnDailyOfferBuyEvent>(this, &Crystals::OnDailyOfferBuy);
   Counter().curCount = GetAllCrystals() - Counter().inFlight;
   RefreshText();
 }
@@ -116,6 +123,12 @@ void Crystals::OnDestroy() {
   if (instance.get() == this) instance = {};
   // Crystals in the air land on no counter now.
   Counter().inFlight = 0;
+}
+
+void Crystals::OnDailyOfferBuy(const offers::DailyOfferPayment& payment) {
+  if (payment.paidWithCrystals) ReduceCrystals(payment.cost);
+  // Paid with gold, the counter still reloads.
+  OnNetPrefsReady();
 }
 
 void Crystals::OnNetPrefsReady() {

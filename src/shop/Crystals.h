@@ -14,6 +14,10 @@ class Transform;
 class WidgetTable;
 }  // namespace engine
 
+namespace offers {
+struct DailyOfferPayment;
+}
+
 namespace shop {
 
 struct CrystalsRewardArgs;
@@ -41,7 +45,8 @@ class Crystals : public engine::Component {
   static std::int64_t GetAllCrystals();
   static bool CanBuy(int price);
   // Bought crystals first, then earned; a price above the total empties both and is not charged
-  // in full. Neither refreshes the counter nor publishes.
+  // in full; a negative price is logged and spends nothing. Neither refreshes the counter nor
+  // publishes.
   static Spent ReduceCrystals(int price);
   // Reloads the shown total, then publishes CrystalsCountChangedEvent.
   static void UpdateCrystals();
@@ -61,6 +66,7 @@ class Crystals : public engine::Component {
   void OnCrystalsReward(const CrystalsRewardArgs& args);
   void OnCrystalLanded(const int& value);
   void OnPanelPressed();
+  void OnDailyOfferBuy(const offers::DailyOfferPayment& payment);
   void RefreshText();
 
   engine::Ref<engine::Text> crystalsText_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
@@ -12,6 +13,8 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/heroes/HeroScreenEvents.h"
+#include "src/offers/OffersEvents.h"
 #include "src/offers/RewardsUIAnimationController.h"
 #include "src/shop/GoldEvents.h"
 
@@ -55,6 +58,10 @@ void Gold::ReduceGoldLocaly(int amount) {
 }
 
 void Gold::ReduceGold(int amount) {
+  if (amount < 0) {
+    engine::Log::Error("Gold: a spend of " + std::to_string(amount) + " gold; nothing spent");
+    return;
+  }
   curGold_ -= amount;
   SetCurrentGold(GetCurrentGold() - amount);
   RefreshText();
@@ -71,6 +78,8 @@ void Gold::Awake() {
   subs_.Add<OnGoldPurchasedEvent>(this, &Gold::OnGoldPurchased);
   subs_.Add<Coin2DGetEvent>(this, &Gold::OnCoinLanded);
   subs_.Add<GoldChangeEvent>(this, &Gold::OnGoldChange);
+  subs_.Add<heroes::TalentBuyEvent>(this, &Gold::OnTalentBuy);
+  subs_.Add<offers::OnDailyOfferBuyEvent>(this, &Gold::OnDailyOfferBuy);
   Reload();
 }
 
@@ -143,6 +152,10 @@ void Gold::Update() {
 }
 
 void Gold::OnGoldChange() { Reload(); }
+
+void Gold::OnDailyOfferBuy(const offers::DailyOfferPayment& payment) {
+  if (payment.paidWithGold) ReduceGold(payment.cost);
+}
 
 void Gold::OnPanelPressed() { core::GlobalEventManager::Get().GetEvent<OnGoldPanelPressed>().Publish(); }
 

@@ -13,6 +13,10 @@ class Transform;
 class WidgetTable;
 }  // namespace engine
 
+namespace offers {
+struct DailyOfferPayment;
+}
+
 namespace shop {
 
 struct GoldRewardArgs;
@@ -36,7 +40,8 @@ class Gold : public engine::Component {
   static void ReduceGoldLocaly(int amount);
   static Gold* Get();
 
-  // Spends from the stored gold and lowers the counter; the caller has tested the balance.
+  // Spends from the stored gold and lowers the counter; the caller has tested the balance. A
+  // negative amount is logged and spends nothing.
   void ReduceGold(int amount);
   // Where banked level gold starts to fly from (the account level display); none: the counter.
   void set_levelPoint(engine::Transform* point);
@@ -56,6 +61,8 @@ class Gold : public engine::Component {
   void OnGoldPurchased(const GoldRewardArgs& args);
   void OnCoinLanded(const int& value);
   void OnGoldChange();
+  void OnTalentBuy(const int& cost) { ReduceGold(cost); }
+  void OnDailyOfferBuy(const offers::DailyOfferPayment& payment);
   void OnPanelPressed();
   // Stores the grant unless its publisher did, then flies it from the given position.
   void Grant(int amount, engine::Vector3 from, bool alreadyStored, std::function<void()> onSpawnEnd);

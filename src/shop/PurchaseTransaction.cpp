@@ -3,11 +3,8 @@
 #include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
-#include "services/PurchaseStore.h"
-#include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/core/events/GlobalEventManager.h"
-#include "src/shop/PurchaseEvents.h"
+#include "src/shop/StorePurchase.h"
 #include "src/ui/PleaseWaitPanel.h"
 
 namespace shop {
@@ -71,23 +68,19 @@ bool PurchaseTransaction::WriteBatch() {
 
 void PurchaseTransaction::BuyProduct(const std::string& productId, const std::string& priceText,
                                      std::function<void()> grant, std::function<void()> fail) {
-  std::weak_ptr<bool> alive = alive_;
-  services::PurchaseStore::Get().Purchase(
-      productId, [alive, productId, priceText, grant = std::move(grant), fail = std::move(fail)](
-                     services::PurchaseStore::Result result) {
-        if (alive.expired()) {
-          engine::Log::Error("PurchaseTransaction: the answer for " + productId + " came after its transaction ended");
-          return;
-        }
-        if (result != services::PurchaseStore::Result::Success) {
-          engine::Log::Info("PurchaseTransaction: " + productId + " was not bought");
-          fail();
-          return;
-        }
-        grant();
-        backend::GameAnalytics::UpdateTotalRevenew(priceText);
-        core::GlobalEventManager::Get().GetEvent<OnInAppPurchaseSuccessEvent>().Publish();
-      });
+  StorePurchase::Buy(productId, priceText, alive_, std::move(grant), std::move(fail));
+}
+
+void PurchaseTransaction::BuyTier(const std::string& pack, SpecialOfferType tier, std::function<void()> grant,
+                                  std::function<void()> fail) {
+  const std::string price = GetPrice(tier);
+  if (price.empty()) {
+    engine::Log::Error("PurchaseTransaction: " + pack + " has no price tier " +
+                       std::to_string(static_cast<int>(tier)) + "; nothing bought");
+    fail();
+    return;
+  }
+  BuyProduct(pack + "_" + TierName(tier), price, std::move(grant), std::move(fail));
 }
 
 }  // namespace shop

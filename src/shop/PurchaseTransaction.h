@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Json.h"
+#include "src/shop/SpecialOfferType.h"
 
 namespace shop {
 
@@ -42,6 +43,12 @@ class PurchaseTransaction {
   // revenue total and publishes OnInAppPurchaseSuccessEvent; otherwise runs fail.
   void BuyProduct(const std::string& productId, const std::string& priceText, std::function<void()> grant,
                   std::function<void()> fail);
+  // The same for an offer sold at a price tier: the product is pack + "_" + the tier's name; a
+  // tier without a price fails at once, logged.
+  void BuyTier(const std::string& pack, SpecialOfferType tier, std::function<void()> grant, std::function<void()> fail);
+
+  // Expires when the transaction ends, for answers that may come later.
+  std::weak_ptr<bool> Alive() const { return alive_; }
 
   std::vector<std::string> keys_;
   std::vector<engine::Json> values_;

@@ -5,14 +5,14 @@
 
 namespace shop {
 
-// A pass bought in the store for money: it holds the slot from its making and answers the caller
-// through exactly one of its two callbacks.
-class PassTransaction : public PurchaseTransaction {
+// An offer bought in the store for money whose callbacks take nothing (the passes, the hero offers):
+// it holds the slot from its making and answers the caller through exactly one of its two callbacks.
+class StoreOfferTransaction : public PurchaseTransaction {
  public:
   using Callback = std::function<void()>;
 
  protected:
-  PassTransaction(Callback onTransactionFailure, Callback onTransactionSuccess);
+  StoreOfferTransaction(Callback onTransactionFailure, Callback onTransactionSuccess);
 
   // Each runs its callback, drops the other one, and finishes the transaction.
   void Succeed();

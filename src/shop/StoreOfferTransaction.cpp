@@ -1,15 +1,15 @@
-#include "src/shop/PassTransaction.h"
+#include "src/shop/StoreOfferTransaction.h"
 
 #include <utility>
 
 namespace shop {
 
-PassTransaction::PassTransaction(Callback onTransactionFailure, Callback onTransactionSuccess)
+StoreOfferTransaction::StoreOfferTransaction(Callback onTransactionFailure, Callback onTransactionSuccess)
     : onTransactionFailure_(std::move(onTransactionFailure)), onTransactionSuccess_(std::move(onTransactionSuccess)) {
   ClaimSlot();
 }
 
-void PassTransaction::Succeed() {
+void StoreOfferTransaction::Succeed() {
   const Callback success = std::move(onTransactionSuccess_);
   onTransactionFailure_ = {};
   RunThenFinish([&] {
@@ -17,7 +17,7 @@ void PassTransaction::Succeed() {
   });
 }
 
-void PassTransaction::Fail() {
+void StoreOfferTransaction::Fail() {
   const Callback failure = std::move(onTransactionFailure_);
   onTransactionSuccess_ = {};
   RunThenFinish([&] {

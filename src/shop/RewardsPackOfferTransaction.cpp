@@ -1,0 +1,34 @@
+#include "src/shop/RewardsPackOfferTransaction.h"
+
+#include <utility>
+
+#include "src/backend/services/GameAnalytics.h"
+
+namespace shop {
+
+RewardsPackOfferTransaction::RewardsPackOfferTransaction(Kind kind, std::string packName,
+                                                         std::vector<items::Reward> rewards, SpecialOfferType tier,
+                                                         Failure onTransactionFailure, Success onTransactionSuccess)
+    : PackOfferTransaction(std::move(onTransactionFailure)),
+      kind_(kind),
+      packName_(std::move(packName)),
+      rewards_(std::move(rewards)),
+      tier_(tier),
+      onTransactionSuccess_(std::move(onTransactionSuccess)) {}
+
+void RewardsPackOfferTransaction::StartTransaction() {
+  if (!CanStart(kind_.eventName)) return;
+  if (!roll_.Walk(rewards_, rewardsData_)) {
+    Fail();
+    return;
+  }
+  Sell(kind_.product, tier_, true, [this] {
+    const Success success = std::move(onTransactionSuccess_);
+    const Kind kind = kind_;
+    const std::string packName = packName_;
+    if (success) success(rewardsData_);
+    backend::GameAnalytics::SendEvent(kind.eventName, kind.altName, packName, true);
+  });
+}
+
+}  // namespace shop

@@ -1,0 +1,21 @@
+#include "src/shop/SpecialOfferType.h"
+
+#include <array>
+
+namespace shop {
+namespace {
+constexpr std::array<const char*, 10> kPrices{"0.99", "1.99", "2.99",  "4.99",  "7.99",
+                                              "9.99", "14.99", "19.99", "39.99", "99.99"};
+bool IsTier(SpecialOfferType tier) {
+  const int index = static_cast<int>(tier);
+  return index >= 0 && index < static_cast<int>(kPrices.size());
+}
+}  // namespace
+
+std::string GetPrice(SpecialOfferType tier) { return IsTier(tier) ? kPrices[static_cast<int>(tier)] : ""; }
+
+std::string TierName(SpecialOfferType tier) {
+  return IsTier(tier) ? "special_offer_" + std::to_string(static_cast<int>(tier) + 1) : "";
+}
+
+}  // namespace shop
