@@ -93,7 +93,8 @@ void BuyEnergySmallRetry::OnAccepted(const std::string& eventName, int eventNumb
     waiting_.erase(waiting);
   }
   // Another purchase of the same event still kept goes next.
-  if (std::any_of(pending.begin(), pending.end(), [&](const engine::Json& e) { return Same(e, eventName, eventNumber); })) {
+  if (std::any_of(pending.begin(), pending.end(),
+                  [&](const engine::Json& e) { return Same(e, eventName, eventNumber); })) {
     Send(eventName, eventNumber, kFirstWait);
   }
   if (onAccepted) onAccepted();

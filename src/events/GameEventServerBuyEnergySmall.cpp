@@ -24,8 +24,7 @@ void GameEventServerBuyEnergySmall::Set() {
     if (onFailure_) onFailure_();
     return;
   }
-  const std::vector<engine::Json> params{backend::LoginController::session(), eventName_,
-                                         std::to_string(eventNumber_)};
+  const std::vector<engine::Json> params{backend::LoginController::session(), eventName_, std::to_string(eventNumber_)};
   client->sendRequest(
       "buyEnergySmall", params,
       [success = onSuccess_, failure = onFailure_](const engine::Json& result) {

@@ -28,8 +28,8 @@ void BuyGoldTransaction::StartTransaction() {
     Fail();
     return;
   }
-  StorePurchase::Buy(std::string(kProductPack) + "_" + TierName(tier_), price, alive_, [this] { Grant(); },
-                     [this] { Fail(); });
+  StorePurchase::Buy(
+      std::string(kProductPack) + "_" + TierName(tier_), price, alive_, [this] { Grant(); }, [this] { Fail(); });
 }
 
 void BuyGoldTransaction::Grant() {

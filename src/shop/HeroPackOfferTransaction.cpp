@@ -12,8 +12,8 @@
 namespace shop {
 
 HeroPackOfferTransaction::HeroPackOfferTransaction(Kind kind, offers::NinjaPackOfferConfig offerConfig,
-                                                   const player::HeroConfig& heroConfig,
-                                                   Callback onTransactionSuccess, Callback onTransactionFailure)
+                                                   const player::HeroConfig& heroConfig, Callback onTransactionSuccess,
+                                                   Callback onTransactionFailure)
     : StoreOfferTransaction(std::move(onTransactionFailure), std::move(onTransactionSuccess)),
       kind_(kind),
       offerConfig_(offerConfig),
@@ -31,19 +31,20 @@ void HeroPackOfferTransaction::StartTransaction() {
     Fail();
     return;
   }
-  BuyTier(std::string(kind_.product) + "_" + heroConfig_.heroName, offerConfig_.price,
-          [this] {
-            GenerateReward();
-            WriteBatch();
-            heroes::HeroesController::Get()->RefreshHeroData(heroConfig_);
-            const Kind kind = kind_;
-            const int crystals = offerConfig_.crystals;
-            const std::string heroName = heroConfig_.heroName;
-            Succeed();
-            if (crystals > 0) backend::GameAnalytics::SendBoughtResourceToDevToDev("crystals", crystals, kind.source);
-            backend::GameAnalytics::SendEvent(kind.eventName, kind.altName, heroName, true);
-          },
-          [this] { Fail(); });
+  BuyTier(
+      std::string(kind_.product) + "_" + heroConfig_.heroName, offerConfig_.price,
+      [this] {
+        GenerateReward();
+        WriteBatch();
+        heroes::HeroesController::Get()->RefreshHeroData(heroConfig_);
+        const Kind kind = kind_;
+        const int crystals = offerConfig_.crystals;
+        const std::string heroName = heroConfig_.heroName;
+        Succeed();
+        if (crystals > 0) backend::GameAnalytics::SendBoughtResourceToDevToDev("crystals", crystals, kind.source);
+        backend::GameAnalytics::SendEvent(kind.eventName, kind.altName, heroName, true);
+      },
+      [this] { Fail(); });
 }
 
 void HeroPackOfferTransaction::GenerateReward() {

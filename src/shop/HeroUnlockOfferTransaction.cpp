@@ -21,16 +21,17 @@ void HeroUnlockOfferTransaction::StartTransaction() {
     Fail();
     return;
   }
-  BuyTier("hero_unlock_" + heroConfig_.heroName, tier_,
-          [this] {
-            auto [name, json] = heroes::HeroesController::Get()->GetTransactionData(heroConfig_, 0);
-            Add(std::move(name), std::move(json));
-            WriteBatch();
-            const std::string heroName = heroConfig_.heroName;
-            Succeed();
-            backend::GameAnalytics::SendEvent("UnlockHeroBuyOffer", "unlock_hero_buy_offer", heroName, true);
-          },
-          [this] { Fail(); });
+  BuyTier(
+      "hero_unlock_" + heroConfig_.heroName, tier_,
+      [this] {
+        auto [name, json] = heroes::HeroesController::Get()->GetTransactionData(heroConfig_, 0);
+        Add(std::move(name), std::move(json));
+        WriteBatch();
+        const std::string heroName = heroConfig_.heroName;
+        Succeed();
+        backend::GameAnalytics::SendEvent("UnlockHeroBuyOffer", "unlock_hero_buy_offer", heroName, true);
+      },
+      [this] { Fail(); });
 }
 
 }  // namespace shop

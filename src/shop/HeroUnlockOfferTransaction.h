@@ -12,8 +12,8 @@ namespace shop {
 // hero's record is written unchanged) in a one-key batch.
 class HeroUnlockOfferTransaction final : public StoreOfferTransaction {
  public:
-  HeroUnlockOfferTransaction(const player::HeroConfig& heroConfig, SpecialOfferType tier,
-                             Callback onTransactionSuccess, Callback onTransactionFailure);
+  HeroUnlockOfferTransaction(const player::HeroConfig& heroConfig, SpecialOfferType tier, Callback onTransactionSuccess,
+                             Callback onTransactionFailure);
 
   // Without the slot or the roster, fails at once.
   void StartTransaction();

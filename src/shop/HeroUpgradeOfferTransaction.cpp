@@ -32,21 +32,22 @@ void HeroUpgradeOfferTransaction::StartTransaction() {
     Fail();
     return;
   }
-  BuyTier("hero_upgrade_" + heroConfig_.heroName, tier_,
-          [this] {
-            heroes::HeroesController& heroes = *heroes::HeroesController::Get();
-            player::HeroData* hero = heroes.GetHeroDataByConfig(heroConfig_);
-            hero->powerLevel = level_;
-            Add(heroConfig_.heroName, heroes.GetHeroJonData(*hero));
-            WriteBatch();
-            // Health and damage follow the new level.
-            heroes.RefreshHeroData(heroConfig_);
-            const engine::Json data{{"name", heroConfig_.heroName}, {"level", level_}};
-            Succeed();
-            backend::GameAnalytics::SendEvent("UpgradeHeroBuyOffer", "upgrade_hero_buy_offer", data, true);
-            core::GlobalEventManager::Get().GetEvent<OnInAppPurchaseAnimationEndEvent>().Publish();
-          },
-          [this] { Fail(); });
+  BuyTier(
+      "hero_upgrade_" + heroConfig_.heroName, tier_,
+      [this] {
+        heroes::HeroesController& heroes = *heroes::HeroesController::Get();
+        player::HeroData* hero = heroes.GetHeroDataByConfig(heroConfig_);
+        hero->powerLevel = level_;
+        Add(heroConfig_.heroName, heroes.GetHeroJonData(*hero));
+        WriteBatch();
+        // Health and damage follow the new level.
+        heroes.RefreshHeroData(heroConfig_);
+        const engine::Json data{{"name", heroConfig_.heroName}, {"level", level_}};
+        Succeed();
+        backend::GameAnalytics::SendEvent("UpgradeHeroBuyOffer", "upgrade_hero_buy_offer", data, true);
+        core::GlobalEventManager::Get().GetEvent<OnInAppPurchaseAnimationEndEvent>().Publish();
+      },
+      [this] { Fail(); });
 }
 
 }  // namespace shop

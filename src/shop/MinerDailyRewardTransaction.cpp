@@ -25,8 +25,7 @@ void MinerDailyRewardTransaction::StartTransaction() {
   PackRoll roll;
   std::vector<RewardData> rewardsData;
   backend::NetworkPrefs* prefs = engine::Singleton<backend::NetworkPrefs>::Get();
-  if (prefs == nullptr || !PackRoll::OwnedItemsReady("MinerDailyRewardTransaction") ||
-      !roll.Walk(pack_, rewardsData)) {
+  if (prefs == nullptr || !PackRoll::OwnedItemsReady("MinerDailyRewardTransaction") || !roll.Walk(pack_, rewardsData)) {
     if (prefs == nullptr) engine::Log::Error("MinerDailyRewardTransaction: no store; nothing granted");
     if (failure) failure();
     return;
@@ -55,13 +54,14 @@ void MinerDailyRewardTransaction::StartTransaction() {
     }
   }
   keys.emplace_back("BuyMinerPack");
-  values.emplace_back(engine::Json{{"crystals", oldCrystals},
-                                   {"gold", oldGold},
-                                   {"oldIngots", oldIngots},
-                                   {"oldItems", oldItems},
-                                   {"oldHeroesData", oldHeroesData},
-                                   {"newHeroes", newHeroes}}
-                          .dump());
+  values.emplace_back(engine::Json{
+      {"crystals", oldCrystals},
+      {"gold", oldGold},
+      {"oldIngots", oldIngots},
+      {"oldItems", oldItems},
+      {"oldHeroesData", oldHeroesData},
+      {"newHeroes",
+       newHeroes}}.dump());
   // A failed device save keeps the values cached and queued: the grant stands.
   prefs->SetPrefs(keys, values);
   if (success) success(rewardsData);

@@ -6,8 +6,8 @@ namespace shop {
 // A miner event pack bought in the store.
 class MinerPackTransaction final : public RewardsPackOfferTransaction {
  public:
-  MinerPackTransaction(std::string packId, std::vector<items::Reward> rewards, SpecialOfferType tier, Failure onTransactionFailure,
-       Success onTransactionSuccess);
+  MinerPackTransaction(std::string packId, std::vector<items::Reward> rewards, SpecialOfferType tier,
+                       Failure onTransactionFailure, Success onTransactionSuccess);
 };
 
 }  // namespace shop

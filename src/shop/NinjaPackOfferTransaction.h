@@ -6,8 +6,8 @@ namespace shop {
 // The ninja pack: a hero pack reported as "BuyHeroOffer".
 class NinjaPackOfferTransaction final : public HeroPackOfferTransaction {
  public:
-  NinjaPackOfferTransaction(offers::NinjaPackOfferConfig offerConfig, const player::HeroConfig& heroConfig, Callback onTransactionSuccess,
-       Callback onTransactionFailure);
+  NinjaPackOfferTransaction(offers::NinjaPackOfferConfig offerConfig, const player::HeroConfig& heroConfig,
+                            Callback onTransactionSuccess, Callback onTransactionFailure);
 };
 
 }  // namespace shop

@@ -46,10 +46,10 @@ void OneTimeTicketsOfferTransaction::SetOfferAsBought() {
 
 void OneTimeTicketsOfferTransaction::TryToSetGoldTickets() {
   const events::GameEventChallengeData& event = *events::GameEventsManager::Get().currentEventData();
-  events::BuyEnergySmallRetry::Get()->Buy(
-      event.eventName, event.eventNumber, [alive = Alive(), success = std::move(onTransactionSuccess_)] {
-        if (!alive.expired() && success) success();
-      });
+  events::BuyEnergySmallRetry::Get()->Buy(event.eventName, event.eventNumber,
+                                          [alive = Alive(), success = std::move(onTransactionSuccess_)] {
+                                            if (!alive.expired() && success) success();
+                                          });
 }
 
 void OneTimeTicketsOfferTransaction::Fail() {

@@ -51,9 +51,15 @@ bool PackRoll::Walk(const std::vector<items::Reward>& rewards, std::vector<Rewar
     entry.rewardType = reward.rewardType;
     entry.amount = reward.count;
     switch (reward.rewardType) {
-      case core::RewardType::gold: AddGold(reward.count); break;
-      case core::RewardType::crystals: AddCrystals(reward.count); break;
-      case core::RewardType::ingots: AddIngots(reward.count); break;
+      case core::RewardType::gold:
+        AddGold(reward.count);
+        break;
+      case core::RewardType::crystals:
+        AddCrystals(reward.count);
+        break;
+      case core::RewardType::ingots:
+        AddIngots(reward.count);
+        break;
       case core::RewardType::chest: {
         const core::Chest* chest = core::Chest::Get(reward.chest);
         if (chest == nullptr) {
@@ -63,7 +69,8 @@ bool PackRoll::Walk(const std::vector<items::Reward>& rewards, std::vector<Rewar
         if (!RollChest(*chest, reward.count, entry.chests)) return false;
         break;
       }
-      default: continue;
+      default:
+        continue;
     }
     data.push_back(std::move(entry));
   }

@@ -46,8 +46,12 @@ bool SpecialOfferTransaction::GenerateReward() {
     entry.amount = reward.count;
     entry.rewardIndex = static_cast<int>(index);
     switch (reward.rewardType) {
-      case SpecialOfferRewardType::gold: roll_.AddGold(reward.count); break;
-      case SpecialOfferRewardType::crystals: roll_.AddCrystals(reward.count); break;
+      case SpecialOfferRewardType::gold:
+        roll_.AddGold(reward.count);
+        break;
+      case SpecialOfferRewardType::crystals:
+        roll_.AddCrystals(reward.count);
+        break;
       case SpecialOfferRewardType::chest: {
         const core::Chest* chest = core::Chest::Get(reward.chest);
         if (chest == nullptr) {

@@ -4,7 +4,7 @@
 
 namespace shop {
 namespace {
-constexpr std::array<const char*, 10> kPrices{"0.99", "1.99", "2.99",  "4.99",  "7.99",
+constexpr std::array<const char*, 10> kPrices{"0.99", "1.99",  "2.99",  "4.99",  "7.99",
                                               "9.99", "14.99", "19.99", "39.99", "99.99"};
 bool IsTier(SpecialOfferType tier) {
   const int index = static_cast<int>(tier);

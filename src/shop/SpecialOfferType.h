@@ -6,8 +6,16 @@ namespace shop {
 
 // The price tier of an offer sold in the store.
 enum class SpecialOfferType : std::int32_t {
-  special_offer_1 = 0, special_offer_2, special_offer_3, special_offer_4, special_offer_5,
-  special_offer_6, special_offer_7, special_offer_8, special_offer_9, special_offer_10,
+  special_offer_1 = 0,
+  special_offer_2,
+  special_offer_3,
+  special_offer_4,
+  special_offer_5,
+  special_offer_6,
+  special_offer_7,
+  special_offer_8,
+  special_offer_9,
+  special_offer_10,
 };
 
 // The tier's price as the store shows it ("4.99"); empty for a value that is no tier.

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "src/core/time/TimeManager.h"
 #include "engine/Log.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/Chest.h"
+#include "src/core/time/TimeManager.h"
 
 namespace shop {
 

@@ -21,12 +21,12 @@ void UpgradeItemTransaction::StartTransaction() {
   const std::function<void()> finish = std::move(onFinish_);
   backend::NetworkPrefs* prefs = engine::Singleton<backend::NetworkPrefs>::Get();
   if (goldSpent_ < 0 || prefs == nullptr) {
-    engine::Log::Error("UpgradeItemTransaction: " + (prefs ? "a negative price " + std::to_string(goldSpent_)
-                                                           : std::string("no store")) +
+    engine::Log::Error("UpgradeItemTransaction: " +
+                       (prefs ? "a negative price " + std::to_string(goldSpent_) : std::string("no store")) +
                        "; nothing written");
   } else {
-    prefs->SetPrefs({"Gold", item_.nameID},
-                    {engine::Json(Gold::GetCurrentGold() - goldSpent_), engine::Json(items::Items::GetUpgradeItemData(item_))});
+    prefs->SetPrefs({"Gold", item_.nameID}, {engine::Json(Gold::GetCurrentGold() - goldSpent_),
+                                             engine::Json(items::Items::GetUpgradeItemData(item_))});
   }
   if (finish) finish();
 }
