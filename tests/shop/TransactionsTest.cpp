@@ -22,8 +22,7 @@
 #include "src/shop/Crystals.h"
 #include "src/shop/PurchaseEvents.h"
 #include "src/ui/PleaseWaitPanel.h"
-#include "tests/support/LoadedStore.h"
-#include "tests/support/RosterFixture.h"
+#include "tests/support/ShopFixture.h"
 #include "tests/support/TestItems.h"
 
 namespace {
@@ -31,33 +30,7 @@ namespace {
 using backend::NetworkPrefs;
 using testing_support::MakeItem;
 
-// A loaded store with its write queue, a roster owning tkMage, and a red chest of 50 crystals that
-// guarantees a hero at every opening.
-struct Transactions : testing_support::RosterFixture {
-  Transactions()
-      : catalogue({MakeItem(1, core::ItemQuality::common), MakeItem(2, core::ItemQuality::rare),
-                   MakeItem(3, core::ItemQuality::epic), MakeItem(4, core::ItemQuality::gold)}) {
-    testing_support::LoadStore("a", {{"Crystals", 30}, {"CrystalsEarned", 100}, {"Gold", 5}});
-    engine::GameObject::Create("NetworkPrefs").AddComponent<backend::NetworkPrefs>();
-    engine::GameObject::Create("ItemsController").AddComponent<items::ItemsController>().set_catalogue(&catalogue);
-    Ready();
-    chest.type = core::ChestType::red;
-    chest.chestName = "ShopChest";
-    chest.cristallsCount = 50;
-    chest.minGold = 10;
-    chest.maxGold = 30;
-    chest.guarantedHeroChestOpenCount = 1;
-    chest.itemsMap = &catalogue;
-    engine::Random::InitState(11);
-    subs.Add<shop::OnInAppPurchaseSuccessEvent>(this, &Transactions::OnPurchased);
-  }
-  void OnPurchased() { ++purchased; }
-
-  core::ItemsMap catalogue;
-  core::Chest chest;
-  int purchased = 0;
-  core::Subscriptions subs;
-};
+using Transactions = testing_support::ShopFixture;
 
 TEST_F(Transactions, AChestBoughtWithBoughtAndEarnedCrystalsIsOneBatchWithItsItemsAndHero) {
   std::optional<shop::BuyChestTransaction::Result> result;
