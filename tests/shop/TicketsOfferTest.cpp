@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "services/HttpClient.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/events/BuyEnergySmallRetry.h"
+#include "src/events/GameEventsManager.h"
+#include "src/shop/OneTimeTicketsOfferTransaction.h"
+#include "tests/support/BackendScene.h"
+#include "tests/support/LocalGameServer.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using backend::NetworkPrefs;
+
+struct ReadyCount {
+  int count = 0;
+  void Ready() { ++count; }
+};
+
+// One client logged in to the local server, with the sender of the small energy purchases.
+class TicketsOffer : public ::testing::Test {
+ protected:
+  TicketsOffer() { Boot(); }
+
+  void Boot() {
+    engine::Context& client = world.client(0);
+    local.Connect(client);
+    engine::ContextScope scope(client);
+    services::HttpClient::Get().SetRequestTimeout(400);
+    ready.count = 0;
+    core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(&ready, &ReadyCount::Ready);
+    engine::GameObject::Create("Controllers").AddComponent<events::BuyEnergySmallRetry>();
+    testing_support::BuildBackendScene(client);
+    EXPECT_TRUE(world.RunUntil([&] { return ready.count > 0; }, 120.0));
+    events::GameEventChallengeData event;
+    event.eventName = "heroic";
+    event.eventNumber = 3;
+    event.points = 120;
+    events::GameEventsManager::Get().SetCurrentEvent(event);
+  }
+  int Refusals(const testing_support::LogRecord& log) {
+    int refusals = 0;
+    for (const std::string& line : log.Errors()) refusals += line.starts_with("buyEnergySmall refused") ? 1 : 0;
+    return refusals;
+  }
+  engine::Json ServerProps() {
+    engine::ContextScope scope(world.client(0));
+    return testing_support::ServerProps(local.server(), engine::Device::Get().uniqueIdentifier());
+  }
+
+  testing_support::LocalGameServer local;
+  testing_support::TestWorld world{1};
+  ReadyCount ready;
+};
+
+TEST_F(TicketsOffer, TheOfferIsMarkedBoughtAtOnceAndItsTicketsAreAskedAgainWithGrowingWaitsUntilAccepted) {
+  testing_support::LogRecord log(world.client(0));
+  engine::ContextScope scope(world.client(0));
+  local.server().testControls().AnswerCode(5, 2, "buyEnergySmall");
+  int succeeded = 0, failed = 0;
+  shop::OneTimeTicketsOfferTransaction buy(shop::SpecialOfferType::special_offer_2, [&] { ++failed; },
+                                           [&] { ++succeeded; });
+  buy.StartTransaction();
+  world.RunFor(3.0);
+  const engine::Json record = engine::Json::parse(NetworkPrefs::GetString("heroicPass_3"));
+  EXPECT_EQ(record["isSpecialTicketsOfferBought"], 1);
+  EXPECT_EQ(record["points"], 920);
+  EXPECT_EQ(events::GameEventsManager::Get().currentEventData()->points, 920);
+  EXPECT_EQ(Refusals(log), 1);
+  world.RunFor(3.0);  // the second try came 4 s after the first
+  EXPECT_EQ(Refusals(log), 2);
+  world.RunFor(5.0);  // the third waits 8 s
+  EXPECT_EQ(succeeded, 0);
+  ASSERT_TRUE(world.RunUntil([&] { return succeeded == 1; }, 5.0));
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(events::BuyEnergySmallRetry::Get()->Pending(), engine::Json::array());
+  ASSERT_TRUE(world.RunUntil([] { return NetworkPrefs::pendingWrites() == 0; }, 60.0));
+  EXPECT_EQ(ServerProps()["goldenTickets_heroic_3"], 2);
+}
+
+TEST_F(TicketsOffer, ATicketsPurchaseNotAcceptedBeforeARestartIsSentAtTheNextStoreReadyOnce) {
+  {
+    engine::ContextScope scope(world.client(0));
+    local.server().testControls().AnswerCode(5, 1, "buyEnergySmall");
+    shop::OneTimeTicketsOfferTransaction buy(shop::SpecialOfferType::special_offer_2, {}, {});
+    buy.StartTransaction();
+    world.RunFor(2.0);
+    EXPECT_EQ(events::BuyEnergySmallRetry::Get()->Pending().size(), 1u);
+  }
+  world.Restart(0);
+  Boot();
+  engine::ContextScope scope(world.client(0));
+  ASSERT_TRUE(world.RunUntil([] { return events::BuyEnergySmallRetry::Get()->Pending().empty(); }, 30.0));
+  ASSERT_TRUE(world.RunUntil([] { return NetworkPrefs::pendingWrites() == 0; }, 60.0));
+  world.RunFor(10.0);
+  EXPECT_EQ(ServerProps()["goldenTickets_heroic_3"], 2);
+  EXPECT_EQ(engine::Json::parse(ServerProps()["heroicPass_3"].get<std::string>())["isSpecialTicketsOfferBought"], 1);
+}
+
+}  // namespace
