@@ -13,6 +13,8 @@ struct GameEventChallengeData {
   int freeRewardNumber = 0;
   int heroicPassRewardNumber = 0;
   int isNewEvent = 0;
+  int maxPointsOnMap = 0;  // the cap of event points per run
+  int newPoints = 0;       // points of the last run, to animate
 };
 
 }  // namespace events

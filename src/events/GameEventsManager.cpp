@@ -16,6 +16,14 @@ void GameEventsManager::AddPoints(int points) {
   if (currentEventData_) currentEventData_->points += points;
 }
 
+void GameEventsManager::AddNewPoints(int points) {
+  if (currentEventData_) currentEventData_->newPoints += points;
+}
+
+void GameEventsManager::SetNewPoints(int points) {
+  if (currentEventData_) currentEventData_->newPoints = points;
+}
+
 void GameEventsManager::SetSpecialTicketsOfferBought() {
   if (currentEventData_) currentEventData_->isSpecialTicketsOfferBought = 1;
 }

@@ -21,6 +21,9 @@ class GameEventsManager {
   // Nothing without a current event.
   void SetHeroicPassActive();
   void AddPoints(int points);
+  // The current event's points of the last run; nothing without a current event.
+  void AddNewPoints(int points);
+  void SetNewPoints(int points);
   static int GetHeroicPassPoints() { return kHeroicPassPoints; }
 
   // (key, record text) of the tickets offer bought: the stored record with the offer marked bought

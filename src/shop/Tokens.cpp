@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/events/GameEventsManager.h"
+#include "src/modes/PointsEvents.h"
 #include "src/run/GameModeController.h"
 #include "src/shop/TokenEvents.h"
 
@@ -18,6 +20,7 @@ namespace {
 struct RunTokens {
   float simpleTokensGetted = 0;
   int goldTokensGetted = 0;
+  int points = 0;
 };
 RunTokens& Run() { return engine::ClientStatic<RunTokens>(); }
 
@@ -67,10 +70,13 @@ int Tokens::GetMaxTokens() {
                                                                                      : maxTokensAdventure;
 }
 
+int Tokens::GetPoints() { return Run().points; }
+
 int Tokens::GetCurrentSimpleTokens() { return static_cast<int>(Run().simpleTokensGetted); }
 int Tokens::GetCurrentGoldTokens() const { return Run().goldTokensGetted; }
 
 void Tokens::Awake() {
+  Run().points = 0;
   // A resumed run adds to what it counted before.
   Run().simpleTokensGetted = static_cast<float>(GetSimpleTokensGetted());
   Run().goldTokensGetted = GetGoldTokensGetted();
@@ -79,6 +85,7 @@ void Tokens::Awake() {
   subs_.Add<OnSimpleTokensGetEvent>(this, &Tokens::OnSimpleTokensGet);
   subs_.Add<OnGoldTokensGetEvent>(this, &Tokens::OnGoldTokensGet);
   subs_.Add<OnCheatSimpleTokensGetEvent>(this, &Tokens::OnCheatSimpleTokensGet);
+  subs_.Add<modes::OnPointsGotEvent>(this, &Tokens::OnPointsGot);
 }
 
 void Tokens::OnSimpleTokensGet(const int& count) {
@@ -104,6 +111,26 @@ void Tokens::OnCheatSimpleTokensGet(const int& count) {
   Run().simpleTokensGetted += static_cast<float>(count);
   SaveSimpleTokensGetted(GetCurrentSimpleTokens());
   simpleTokens_->set_text(std::to_string(GetCurrentSimpleTokens()));
+}
+
+void Tokens::OnPointsGot(const int& points) {
+  RunTokens& run = Run();
+  run.points += points;
+  events::GameEventsManager& manager = events::GameEventsManager::Get();
+  // Without a current event there is no cap and nothing to tell the event.
+  if (!manager.currentEventData()) {
+    simpleTokens_->set_text(std::to_string(run.points));
+    return;
+  }
+  const int cap = manager.currentEventData()->maxPointsOnMap;
+  if (run.points < cap) {
+    simpleTokens_->set_text(std::to_string(run.points));
+    manager.AddNewPoints(points);
+    return;
+  }
+  run.points = cap;
+  simpleTokens_->set_text(std::to_string(run.points) + " " + engine::Localization::Translate("tkMax"));
+  manager.SetNewPoints(run.points);
 }
 
 }  // namespace shop

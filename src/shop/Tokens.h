@@ -41,6 +41,8 @@ class Tokens final : public engine::Component {
   // The cap on a run's simple tokens that loot and the end of a run apply.
   static int GetMaxTokens();
 
+  // Event points collected in this run.
+  static int GetPoints();
   // The run's simple tokens counted so far.
   static int GetCurrentSimpleTokens();
   int GetCurrentGoldTokens() const;
@@ -53,6 +55,8 @@ class Tokens final : public engine::Component {
   void OnSimpleTokensGet(const int& count);
   void OnGoldTokensGet(const int& count);
   void OnCheatSimpleTokensGet(const int& count);
+  // In event runs the simple-token counter counts event points, up to the event's cap per run.
+  void OnPointsGot(const int& points);
 
   engine::Ref<engine::Text> simpleTokens_;
   engine::Ref<engine::Text> goldTokens_;

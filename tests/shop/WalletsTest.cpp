@@ -11,6 +11,10 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/events/GameEventsManager.h"
+#include "src/heroes/HeroScreenEvents.h"
+#include "src/modes/PointsEvents.h"
+#include "src/offers/OffersEvents.h"
 #include "src/offers/RewardsUIAnimationController.h"
 #include "src/run/GameModeController.h"
 #include "src/shop/Crystals.h"
@@ -94,7 +98,11 @@ TEST_F(GoldWallet, ZeroRewardRunsItsCallbackAtOnceAndSpendsComeFromTheStoredGold
 
   Reward(20);
   world.RunFor(0.3);
-  gold->ReduceGold(15);  // spent while coins still fly
+  // Spent while coins still fly: a talent, daily deals paid with gold and with crystals, a bad price.
+  GlobalEventManager::Get().GetEvent<heroes::TalentBuyEvent>().Publish(10);
+  GlobalEventManager::Get().GetEvent<offers::OnDailyOfferBuyEvent>().Publish({true, false, 5});
+  GlobalEventManager::Get().GetEvent<offers::OnDailyOfferBuyEvent>().Publish({false, true, 7});
+  GlobalEventManager::Get().GetEvent<heroes::TalentBuyEvent>().Publish(-50);
   EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 45);
   shop::Gold::Add(0);
   ASSERT_TRUE(Landed());
@@ -122,7 +130,8 @@ TEST(CrystalsWallet, SpendingTakesBoughtCrystalsFirst) {
     int boughtAfter, earnedAfter, boughtSpent, earnedSpent;
   };
   const Case cases[] = {
-      {10, 50, 30, 0, 30, 10, 20}, {40, 0, 30, 10, 0, 30, 0}, {5, 5, 0, 5, 5, 0, 0}, {5, 5, 20, 0, 0, 5, 5}};
+      {10, 50, 30, 0, 30, 10, 20}, {40, 0, 30, 10, 0, 30, 0}, {5, 5, 0, 5, 5, 0, 0}, {5, 5, 20, 0, 0, 5, 5},
+      {5, 5, -3, 5, 5, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.price);
     testing_support::LoadStore("a", {{"Crystals", c.bought}, {"CrystalsEarned", c.earned}});
@@ -151,6 +160,12 @@ TEST(CrystalsWallet, StoredCrystalsFlyToTheCounterWhichEndsAtTheTotal) {
   ASSERT_TRUE(world.RunUntil([&] { return animator.flyingIcons() == 0 && shop::Crystals::curCount() == 20; }, 5.0));
   world.RunFor(2.0);
   EXPECT_EQ(crystals.crystalsText()->text(), "20");
+
+  // A daily deal paid with crystals spends bought ones first and the counter follows at once.
+  GlobalEventManager::Get().GetEvent<offers::OnDailyOfferBuyEvent>().Publish({false, true, 18});
+  EXPECT_EQ(NetworkPrefs::GetInt("Crystals"), 0);
+  EXPECT_EQ(NetworkPrefs::GetInt("CrystalsEarned"), 2);
+  EXPECT_EQ(crystals.crystalsText()->text(), "2");
 }
 
 TEST(TokensWallet, RunPickUpsAreCappedPerModeAndMarkedAtTheCap) {
@@ -178,6 +193,27 @@ TEST(TokensWallet, RunPickUpsAreCappedPerModeAndMarkedAtTheCap) {
     world.Step();
   }
   EXPECT_EQ(shop::Tokens::GetMaxTokens(), 200);  // hard mode still answers the adventure cap
+}
+
+TEST(TokensWallet, EventPointsCountUpToTheEventsCapAndThenStayMarked) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  testing_support::LoadStore("a");
+  events::GameEventChallengeData event;
+  event.maxPointsOnMap = 250;
+  events::GameEventsManager::Get().SetCurrentEvent(event);
+  auto& tokens = testing_support::InstantiatePanel<shop::Tokens>("Tokens");
+  auto& points = GlobalEventManager::Get().GetEvent<modes::OnPointsGotEvent>();
+  struct Step {
+    int got, shown, newPoints;
+    bool marked;
+  };
+  for (const Step s : {Step{100, 100, 100, false}, Step{150, 250, 250, true}, Step{100, 250, 250, true}}) {
+    points.Publish(s.got);
+    EXPECT_EQ(tokens.simpleTokensText()->text(), std::to_string(s.shown) + (s.marked ? " MAX" : ""));
+    EXPECT_EQ(events::GameEventsManager::Get().currentEventData()->newPoints, s.newPoints);
+  }
+  EXPECT_EQ(shop::Tokens::GetPoints(), 250);
 }
 
 }  // namespace
