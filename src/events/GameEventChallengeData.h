@@ -1,11 +1,14 @@
 #pragma once
 #include <string>
 
+#include "src/events/GameEventType.h"
+
 namespace events {
 
 // The current game event's state that the shop's offers read and change.
 struct GameEventChallengeData {
   std::string eventName;
+  GameEventType eventType = GameEventType::heroic_challenge;
   int eventNumber = 0;
   int points = 0;
   int isHeroicPassActive = 0;

@@ -5,6 +5,9 @@
 
 namespace shop {
 
-void Coin2D::Arrive() { core::GlobalEventManager::Get().GetEvent<Coin2DGetEvent>().Publish(price()); }
+void Coin2D::Arrive() {
+  core::GlobalEventManager::Get().GetEvent<Coin2DGetEvent>().Publish(price());
+  PlaySound("goldPickUp");
+}
 
 }  // namespace shop

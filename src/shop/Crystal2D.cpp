@@ -5,6 +5,9 @@
 
 namespace shop {
 
-void Crystal2D::Arrive() { core::GlobalEventManager::Get().GetEvent<Crystal2DGetEvent>().Publish(price()); }
+void Crystal2D::Arrive() {
+  core::GlobalEventManager::Get().GetEvent<Crystal2DGetEvent>().Publish(price());
+  PlaySound("crystalPickUp");
+}
 
 }  // namespace shop

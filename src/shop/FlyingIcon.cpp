@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/Rng.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -48,12 +49,25 @@ void FlyingIcon::Update() {
     transform().set_position(popped_);
     return;
   }
+  if (fadesOut_) {
+    const float fade = std::fmin((elapsed_ - flightStart) / kFadeOutTime, 1.0f);
+    canvasGroup_->set_alpha(1.0f - fade);
+    if (fade < 1.0f) return;
+    flying_ = false;
+    gameObject().SetActive(false);
+    Arrive();
+    return;
+  }
   const float flight = t.moveTime > 0 ? std::fmin((elapsed_ - flightStart) / t.moveTime, 1.0f) : 1.0f;
   transform().set_position(Lerp(popped_, destination_, engine::EaseValue(t.endMoovingEase, flight)));
   if (flight < 1.0f) return;
   flying_ = false;
   gameObject().SetActive(false);
   Arrive();
+}
+
+void FlyingIcon::PlaySound(const char* name) {
+  if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play(name);
 }
 
 }  // namespace shop

@@ -34,12 +34,18 @@ class FlyingIcon : public engine::Component {
   // Starts from the icon's current position; the pop-out direction and distance come from rng.
   void Run(engine::Rng& rng);
   bool isFlying() const { return flying_; }
+  // An interface sound by name, when the audio toolkit is up.
+  static void PlaySound(const char* name);
 
   void Awake() override;
   void Update() override;
 
  protected:
+  // Runs once the flight (or the fade-out) ended; the object is already inactive.
   virtual void Arrive() = 0;
+  // The icon only pops out, then fades over kFadeOutTime instead of flying.
+  void set_fadesOut() { fadesOut_ = true; }
+  static constexpr float kFadeOutTime = 0.25f;
 
  private:
   engine::Ref<engine::CanvasGroup> canvasGroup_;
@@ -50,6 +56,7 @@ class FlyingIcon : public engine::Component {
   float elapsed_ = 0;
   int price_ = 0;
   bool flying_ = false;
+  bool fadesOut_ = false;
 };
 
 }  // namespace shop
