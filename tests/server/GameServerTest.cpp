@@ -69,6 +69,23 @@ TEST_F(GameServerTest, MethodsWithASessionAnswerCodeOneWithoutAValidOne) {
   EXPECT_EQ(Result("getProps", Json::array({fresh}))["code"], 1);
 }
 
+TEST_F(GameServerTest, ASmallEnergyPurchaseAddsTwoGoldenTicketsToItsEventOnly) {
+  const std::string session = Login("device-1");
+  for (int bought = 1; bought <= 2; ++bought) {
+    EXPECT_EQ(Result("buyEnergySmall", Json::array({session, "heroic", "3"}))["data"]["goldenTickets"], 2 * bought);
+  }
+  EXPECT_EQ(Result("buyEnergySmall", Json::array({session, "heroic", "4"}))["data"]["goldenTickets"], 2);
+  const Json props = Result("getProps", Json::array({session}))["data"];
+  EXPECT_EQ(props["goldenTickets_heroic_3"], 4);
+  EXPECT_EQ(props["goldenTickets_heroic_4"], 2);
+  EXPECT_EQ(Result("buyEnergySmall", Json::array({"not-a-session", "heroic", "3"}))["code"], 1);
+  for (const Json& bad : {Json::array({session, "heroic", "3a"}), Json::array({session, "heroic", 3}),
+                          Json::array({session, "", "3"})}) {
+    EXPECT_EQ(Call("buyEnergySmall", bad)["error"]["code"], -32602) << bad.dump();
+  }
+  EXPECT_EQ(Result("getProps", Json::array({session}))["data"]["goldenTickets_heroic_3"], 4);
+}
+
 TEST_F(GameServerTest, MalformedRequestsGetErrorRepliesAndHarmNothing) {
   const std::string session = Login("device-1");
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
