@@ -1,5 +1,6 @@
 #pragma once
 #include "src/core/events/GlobalEvent.h"
+#include "src/offers/HeroSkinOfferData.h"
 
 namespace offers {
 
@@ -10,6 +11,9 @@ struct DailyOfferPayment {
   int cost = 0;
 };
 struct OnDailyOfferBuyEvent final : core::GlobalEvent<DailyOfferPayment> {};
+
+// A skin offer was bought for its price in crystals, the balance tested by the skin offer window.
+struct OnHeroSkinOfferBuyEvent final : core::GlobalEvent<HeroSkinOfferData> {};
 
 // The pop-up offers' queue holds nothing more to show.
 struct OnPopUpOffersCheckEvent final : core::GlobalEvent<> {};

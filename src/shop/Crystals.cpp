@@ -102,6 +102,7 @@ void Crystals::Awake() {
   subs_.Add<Crystal2DGetEvent>(this, &Crystals::OnCrystalLanded);
   subs_.Add<CrystalsCountChangedEvent>(this, &Crystals::RefreshText);
   subs_.Add<offers::OnDailyOfferBuyEvent>(this, &Crystals::OnDailyOfferBuy);
+  subs_.Add<offers::OnHeroSkinOfferBuyEvent>(this, &Crystals::OnHeroSkinOfferBuy);
   Counter().curCount = GetAllCrystals() - Counter().inFlight;
   RefreshText();
 }
@@ -128,6 +129,11 @@ void Crystals::OnDestroy() {
 void Crystals::OnDailyOfferBuy(const offers::DailyOfferPayment& payment) {
   if (payment.paidWithCrystals) ReduceCrystals(payment.cost);
   // Paid with gold, the counter still reloads.
+  OnNetPrefsReady();
+}
+
+void Crystals::OnHeroSkinOfferBuy(const offers::HeroSkinOfferData& offer) {
+  ReduceCrystals(offer.price);
   OnNetPrefsReady();
 }
 

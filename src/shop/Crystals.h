@@ -16,7 +16,8 @@ class WidgetTable;
 
 namespace offers {
 struct DailyOfferPayment;
-}
+struct HeroSkinOfferData;
+}  // namespace offers
 
 namespace shop {
 
@@ -67,6 +68,7 @@ class Crystals : public engine::Component {
   void OnCrystalLanded(const int& value);
   void OnPanelPressed();
   void OnDailyOfferBuy(const offers::DailyOfferPayment& payment);
+  void OnHeroSkinOfferBuy(const offers::HeroSkinOfferData& offer);
   void RefreshText();
 
   engine::Ref<engine::Text> crystalsText_;
