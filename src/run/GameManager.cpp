@@ -185,6 +185,12 @@ void GameManager::Awake() {
     playerCount_ = standIn->playerCount_;
     engine::Destroy(standIn->gameObject());
   }
+  // Heroes are kept across loads: one whose owner came into this scene first was announced to the
+  // scene before, and is not announced again.
+  for (engine::GameObject* hero : engine::GameObject::FindGameObjectsWithTag("Player")) {
+    const auto* view = hero->GetComponent<realtime::NetworkView>();
+    if (view && view->viewID() != 0) TryAddPlayerToList(*hero);
+  }
   engine::Singleton<GameManager>::Remembered() = this;
   SetRejoin(false);
   loadedPlayers_.reset();
@@ -377,6 +383,10 @@ engine::Routine GameManager::WaitAndSpawnHero() {
 engine::GameObject* GameManager::CreatePlayer(const std::string& templateName, const std::string& modelName,
                                               float health, float damage, const std::string& heroName,
                                               engine::Vector3 position) {
+  // This scene's hero replaces the one kept from the scene before, on every client.
+  if (engine::GameObject* kept = FindKeptHero()) {
+    if (auto* view = kept->GetComponent<realtime::NetworkView>()) realtime::RealtimeClient::Get().Destroy(*view);
+  }
   engine::GameObject* hero = realtime::RealtimeClient::Get().Instantiate(
       templateName, position, engine::Quaternion(1, 0, 0, 0),
       engine::ValueArray{engine::Value(modelName), engine::Value(health), engine::Value(damage), engine::Value(heroName)});

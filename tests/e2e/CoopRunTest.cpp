@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,14 +26,22 @@
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/objects/EndGamePortal.h"
+#include "src/dungeon/objects/LevelEndPointController.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
+#include "src/core/data/LevelDefinition.h"
+#include "src/mobs/LootPickup.h"
 #include "src/player/health/MobHealth.h"
+#include "src/player/hero/Experience.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/run/GameManager.h"
+#include "src/run/hub/ObeliskController.h"
+#include "src/run/hub/PortalToLevel.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
+#include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -43,12 +52,17 @@ constexpr double kRoadLimitSeconds = 60.0;
 
 // What one client holds of the shared run; equal on every client of one room.
 struct RunState {
+  std::string scene;
+  std::string level;
   std::int32_t seed = 0;
   std::vector<std::string> rooms;  // "view type open spawned finished", by view id
   std::vector<std::int32_t> heroes;
   std::vector<std::int32_t> aliveMobs;
   std::vector<std::int32_t> deadMobs;
   std::string boss;  // the end room's boss and its fight
+  std::vector<std::string> heroLevels;  // "view:level", by view id
+  std::vector<std::string> loot;        // the kinds of the pickups standing, sorted
+  std::string outcome;                  // "playing", "win" or "defeat"
 };
 
 template <class T>
@@ -70,9 +84,10 @@ std::string FirstDifference(const RunState& a, const RunState& b) {
   const auto field = [](const char* name, const auto& x, const auto& y) -> std::string {
     return x == y ? std::string() : std::string(name) + ": " + Text(x) + " against " + Text(y);
   };
-  for (const std::string& d : {field("seed", a.seed, b.seed), field("rooms", a.rooms, b.rooms), field("heroes", a.heroes, b.heroes),
+  for (const std::string& d : {field("scene", a.scene, b.scene), field("level", a.level, b.level), field("seed", a.seed, b.seed), field("rooms", a.rooms, b.rooms), field("heroes", a.heroes, b.heroes),
                                field("alive mobs", a.aliveMobs, b.aliveMobs), field("dead mobs", a.deadMobs, b.deadMobs),
-                               field("boss", a.boss, b.boss)}) {
+                               field("boss", a.boss, b.boss), field("hero levels", a.heroLevels, b.heroLevels),
+                               field("loot", a.loot, b.loot), field("outcome", a.outcome, b.outcome)}) {
     if (!d.empty()) return d;
   }
   return {};
@@ -110,9 +125,13 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     world.AddStepper([this](float dt) { network.Advance(dt); });
     world.AddStepper([this](float) { WatchMobs(); });
     mobs.resize(static_cast<std::size_t>(clients()));
+    mobsSeed.resize(static_cast<std::size_t>(clients()));
     // Every player starts the game at once and waits in its menu; each goes on to the run once the
     // one before stands in it.
-    for (int i = 0; i < clients(); ++i) Launch(i);
+    for (int i = 0; i < clients(); ++i) {
+      Launch(i);
+      hands.push_back(std::make_unique<testing_support::PlayerHands>(world, i));
+    }
     for (int i = 0; i < clients(); ++i) {
       roads[i] = std::make_unique<SceneRoad>(ctx(i), "Generated");
       ASSERT_TRUE(world.RunUntil([&] { return InRun(i); }, kRoadLimitSeconds))
@@ -191,6 +210,11 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     for (int i = 0; i < static_cast<int>(mobs.size()); ++i) {
       In(i, [&] {
         std::map<std::int32_t, bool>& seen = mobs[static_cast<std::size_t>(i)];
+        // A new level's mobs may take the old one's view ids.
+        const auto* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
+        const std::int32_t seed = director ? director->levelSeed() : 0;
+        if (seed != mobsSeed[static_cast<std::size_t>(i)]) seen.clear();
+        mobsSeed[static_cast<std::size_t>(i)] = seed;
         for (auto& [id, alive] : seen) alive = false;
         for (player::MobHealth* mob : engine::FindObjectsOfType<player::MobHealth>()) {
           const auto* view = mob->GetComponent<realtime::NetworkView>();
@@ -203,8 +227,11 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   RunState State(int i) {
     return In(i, [&] {
       RunState s;
+      s.scene = engine::SceneManager::Get().GetActiveScene().name;
       const auto* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
       s.seed = director ? director->levelSeed() : 0;
+      const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
+      s.level = level ? level->levelName : "";
       // Only the master keeps the room registry; every client holds the rooms' networked runtimes.
       std::map<std::int32_t, std::string> rooms;
       for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
@@ -220,13 +247,22 @@ class CoopRun : public ::testing::TestWithParam<Link> {
         if (const auto* view = hero->GetComponent<realtime::NetworkView>()) s.heroes.push_back(view->viewID());
       }
       std::sort(s.heroes.begin(), s.heroes.end());
+      std::map<std::int32_t, int> levels;
+      for (player::Experience* experience : engine::FindObjectsOfType<player::Experience>()) {
+        if (const auto* view = experience->GetComponent<realtime::NetworkView>()) levels[view->viewID()] = experience->curLvl();
+      }
+      for (const auto& [id, lvl] : levels) s.heroLevels.push_back(std::to_string(id) + ":" + std::to_string(lvl));
+      for (mobs::LootPickup* pickup : engine::FindObjectsOfType<mobs::LootPickup>()) s.loot.push_back(pickup->kind());
+      std::sort(s.loot.begin(), s.loot.end());
+      const run::GameManager& game = run::GameManager::Get();
+      s.outcome = !game.IsEndGame() ? "playing" : game.IsWin() ? "win" : "defeat";
       for (const auto& [id, alive] : mobs[static_cast<std::size_t>(i)]) (alive ? s.aliveMobs : s.deadMobs).push_back(id);
       return s;
     });
   }
 
   // Every client's state against the first's; the first difference found fails the check.
-  void ExpectSameState(const char* when) {
+  void ExpectSameState(const std::string& when) {
     const RunState first = State(0);
     for (int i = 1; i < clients(); ++i) {
       const std::string difference = FirstDifference(first, State(i));
@@ -292,12 +328,89 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     world.RunFor(1.0);  // the last deaths and door states travel
   }
 
+  // Client i's way out of the level once it stands: the exit portal, or the run's end point.
+  std::optional<engine::Vector3> WayOut(int i) {
+    return In(i, []() -> std::optional<engine::Vector3> {
+      if (const auto* exit = engine::FindObjectOfType<dungeon::LevelEndPointController>()) return exit->transform().position();
+      const auto* end = engine::FindObjectOfType<dungeon::EndGamePortal>();
+      if (end && end->isActive()) return end->transform().position();
+      return std::nullopt;
+    });
+  }
+  bool RunEnded() {
+    return In(0, [] { return engine::FindObjectOfType<dungeon::EndGamePortal>() != nullptr; });
+  }
+
+  // Every hero steps onto the point and its player presses the interact key once; then the party
+  // waits until done holds.
+  bool HoldTogether(engine::Vector3 at, const std::function<bool()>& done, double limitSeconds) {
+    for (int i = 0; i < clients(); ++i) MoveHero(i, at + engine::Vector3(0.6f * static_cast<float>(i - 1), 0, 0));
+    world.RunFor(0.5);
+    for (int i = 0; i < clients(); ++i) hands[static_cast<std::size_t>(i)]->Tap(engine::KeyCode::E);
+    return world.RunUntil(done, limitSeconds);
+  }
+
+  bool AllIn(const std::string& scene) {
+    for (int i = 0; i < clients(); ++i) {
+      if (Scene(i) != scene || !OwnHero(i)) return false;
+    }
+    return AllSee(clients());
+  }
+  // Where each client stands, for a failure's message.
+  std::string Where() {
+    std::string where;
+    for (int i = 0; i < clients(); ++i) {
+      where += "; client " + std::to_string(i) + " in " + Scene(i) + In(i, [] {
+        const run::GameManager& game = run::GameManager::Get();
+        return std::string(game.GetCurrentPlayer() ? " with" : " without") + " its hero, holding " +
+               std::to_string(game.GetPlayersCount());
+      });
+    }
+    return where;
+  }
+  bool InNextLevel() { return AllIn("Generated") && StartRoomOpen(); }
+
+  // The master's end room: every hero goes in and the room is fought out.
+  void FightEndRoom() {
+    const int master = Master();
+    ASSERT_GE(master, 0);
+    RoomPlacer* end = In(master, [] {
+      for (const auto& [id, room] : engine::Singleton<dungeon::RoomsController>::Get()->rooms()) {
+        if (room && room->isEndRoom()) return room.get();
+      }
+      return static_cast<RoomPlacer*>(nullptr);
+    });
+    ASSERT_TRUE(end);
+    FightRoomOut(In(master, [&] { return end->GetComponent<realtime::NetworkView>()->viewID(); }),
+                 In(master, [&] { return end->GetCenterOfRoom(); }));
+  }
+
+  // In the hub: the obelisk the party wakes at its first visit, and the lowest portal open.
+  std::optional<engine::Vector3> Obelisk(int i) {
+    return In(i, []() -> std::optional<engine::Vector3> {
+      if (run::ObeliskController::isObeliskActive()) return std::nullopt;
+      const auto* obelisk = engine::FindObjectOfType<run::ObeliskController>();
+      return obelisk ? std::optional(obelisk->transform().position()) : std::nullopt;
+    });
+  }
+  std::optional<engine::Vector3> OpenPortal(int i) {
+    return In(i, []() -> std::optional<engine::Vector3> {
+      const run::PortalToLevel* lowest = nullptr;
+      for (const run::PortalToLevel* portal : engine::FindObjectsOfType<run::PortalToLevel>()) {
+        if (!lowest || portal->levelNum() < lowest->levelNum()) lowest = portal;
+      }
+      return lowest ? std::optional(lowest->transform().position()) : std::nullopt;
+    });
+  }
+
   // Declared before the world: the servers and the link outlive every context of it.
   scenes::LocalServers servers;
   realtime::LoopbackNetwork network;
   testing_support::TestWorld world;
   std::vector<std::unique_ptr<SceneRoad>> roads;
+  std::vector<std::unique_ptr<testing_support::PlayerHands>> hands;
   std::vector<std::map<std::int32_t, bool>> mobs;  // per client: view id -> alive
+  std::vector<std::int32_t> mobsSeed;              // per client: the level those mobs are of
 };
 
 // At the level's start every client holds the same level; each player's hero is then drawn on every
@@ -342,6 +455,64 @@ TEST_P(CoopRun, EveryClientHoldsTheSameLevelTheOtherHeroesAndTheFirstRoomFight) 
   EXPECT_TRUE(after.aliveMobs.empty());
   ExpectSameState("after the first room fight");
 }
+
+constexpr const char* kCitadel = "\xD0\xA1itadel";
+constexpr double kTravelLimitSeconds = 30.0;
+
+// The party's road through the world's levels to the run's end.
+class CoopRoad : public CoopRun {};
+
+// At every level's start and end, in the hub between and at the run's end, every client holds the
+// same run: the party fights each end room out, holds its exit portal together, wakes the hub's
+// obelisk, takes the lowest open portal on, and after the last portal's level the run's end point
+// wins the run.
+TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAtTheWin) {
+  roads.clear();  // the road led into the run; the party goes on by itself
+  for (int level = 1;; ++level) {
+    const std::string name = "level " + std::to_string(level);
+    ExpectSameState(name + " start");
+    FightEndRoom();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(world.RunUntil([&] {
+      for (int i = 0; i < clients(); ++i) {
+        if (!WayOut(i)) return false;
+      }
+      return true;
+    }, kTravelLimitSeconds)) << name << "'s way out never stood on every client";
+    const RunState end = State(0);
+    EXPECT_TRUE(end.aliveMobs.empty()) << name;
+    EXPECT_NE(end.boss.find("beaten"), std::string::npos) << name << ": " << end.boss;
+    ExpectSameState(name + " end");
+    const engine::Vector3 out = *WayOut(Master());
+    if (RunEnded()) {
+      ASSERT_TRUE(HoldTogether(out, [&] {
+        for (int i = 0; i < clients(); ++i) {
+          if (!In(i, [] { return run::GameManager::Get().IsEndGame(); })) return false;
+        }
+        return true;
+      }, kTravelLimitSeconds)) << "the run's end point did not end the run";
+      break;
+    }
+    ASSERT_TRUE(HoldTogether(out, [&] { return AllIn(kCitadel); }, kTravelLimitSeconds))
+        << "after " << name << Where();
+    world.RunFor(1.0);
+    ExpectSameState("the hub after " + name);
+    if (const auto obelisk = Obelisk(Master())) {
+      ASSERT_TRUE(HoldTogether(*obelisk, [&] { return OpenPortal(Master()).has_value(); },
+                               kTravelLimitSeconds)) << "the obelisk did not wake";
+      world.RunFor(3.0);  // the portals open one by one
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return OpenPortal(Master()).has_value(); }, kTravelLimitSeconds)) << "no portal opens";
+    ASSERT_TRUE(HoldTogether(*OpenPortal(Master()), [&] { return InNextLevel(); }, kTravelLimitSeconds))
+        << "the portal after " << name << " did not lead on" << Where();
+  }
+  world.RunFor(1.0);
+  EXPECT_EQ(State(0).outcome, "win");
+  ExpectSameState("the run's end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, CoopRoad, ::testing::Values(Link{"TwoClean", 2, {}}),
+                         [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopRun,
                          ::testing::Values(Link{"TwoClean", 2, {}}, Link{"TwoJittery", 2, Jittery()}, Link{"ThreeClean", 3, {}}),

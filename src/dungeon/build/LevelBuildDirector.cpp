@@ -39,6 +39,7 @@
 #include "src/hud/StartLvlTooltipController.h"
 #include "src/player/hero/NetworkPlayer.h"
 #include "src/net/party/PlayersGroupController.h"
+#include "src/net/rooms/CitadelPortals.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/net/rooms/GameSearcher.h"
 #include "src/player/hero/PlayerColisions.h"
@@ -79,7 +80,12 @@ std::int32_t LevelBuildDirector::SeedFromDraw(float u) {
   return std::max<std::int32_t>(seed, 1);
 }
 
-void LevelBuildDirector::Start() { CreateNewLevel(); }
+void LevelBuildDirector::Start() {
+  // A hub portal's level is the one its scene builds; the run's first level is the map's first.
+  const std::optional<int> portal = net::CitadelPortals::GetCurrentPortalLevel();
+  if (portal && *portal >= 0 && *portal < LevelCount()) currLevel_ = *portal;
+  CreateNewLevel();
+}
 
 void LevelBuildDirector::OnDestroy() { engine::SceneLight::Set({}); }
 

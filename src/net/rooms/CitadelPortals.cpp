@@ -26,6 +26,12 @@ void CitadelPortals::SetCurrentPortal(int levelIndex) {
   engine::ClientStatic<PortalsTaken>().portalsFinish.push_back(levelIndex);
 }
 
+std::optional<int> CitadelPortals::GetCurrentPortalLevel() {
+  const auto& taken = engine::ClientStatic<PortalsTaken>().portalsFinish;
+  if (taken.empty()) return std::nullopt;
+  return taken.back();
+}
+
 bool CitadelPortals::IsPortalFinish(int levelIndex) {
   const auto& taken = engine::ClientStatic<PortalsTaken>().portalsFinish;
   return std::find(taken.begin(), taken.end(), levelIndex) != taken.end();

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class CitadelPortals {
   // 1 for the first portal; 0 before any was taken.
   static int GetCurrentPortalNumber();
   static void SetCurrentPortal(int levelIndex);
+  // The level index of the portal taken last; none before any was taken.
+  static std::optional<int> GetCurrentPortalLevel();
   static bool IsPortalFinish(int levelIndex);
   static void ResetPortals();
   // The ladder at n clamped to its ends.
