@@ -23,6 +23,9 @@
 #include "realtime/LoopbackNetwork.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "server/ServerDatabase.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/NetworkPrefsState.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
@@ -49,6 +52,10 @@ namespace {
 using dungeon::RoomPlacer;
 
 constexpr double kRoadLimitSeconds = 60.0;
+constexpr double kTravelSeconds = 30.0;
+constexpr const char* kStatisticsProceed = "HUD/Statistic/StatisticPanel/frame/proceedButton";
+constexpr const char* kEndPanelProceed = "HUD/Statistic/EndGamePanel/content/proceedButton";
+constexpr const char* kEndPanelExit = "HUD/Statistic/EndGamePanel/content/exitButton";
 
 // What one client holds of the shared run; equal on every client of one room.
 struct RunState {
@@ -263,10 +270,16 @@ class CoopRun : public ::testing::TestWithParam<Link> {
 
   // Every client's state against the first's; the first difference found fails the check.
   void ExpectSameState(const std::string& when) {
-    const RunState first = State(0);
-    for (int i = 1; i < clients(); ++i) {
+    std::vector<int> all;
+    for (int i = 0; i < clients(); ++i) all.push_back(i);
+    ExpectSameState(when, all);
+  }
+  void ExpectSameState(const std::string& when, const std::vector<int>& among) {
+    const RunState first = State(among.front());
+    for (int i : among) {
       const std::string difference = FirstDifference(first, State(i));
-      EXPECT_TRUE(difference.empty()) << when << ": client " << i << " differs from client 0 in " << difference;
+      EXPECT_TRUE(difference.empty()) << when << ": client " << i << " differs from client " << among.front() << " in "
+                                      << difference;
     }
   }
 
@@ -294,9 +307,15 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     });
   }
 
-  // Every hero walks into the room; whoever is master kills each mob it holds until the room is
-  // finished on every client.
+  // Every hero walks into the room and its fight is won.
   void FightRoomOut(std::int32_t roomView, engine::Vector3 center) {
+    WalkInto(roomView, center);
+    if (HasFatalFailure()) return;
+    KillRoomOut(roomView);
+  }
+
+  // Every hero walks into the room until its fight starts.
+  void WalkInto(std::int32_t roomView, engine::Vector3 center) {
     const int master = Master();
     // Each player goes in until the fight starts (the level's start may still seat a hero on its
     // spawn); the master's bot heroes come along, as they follow the party.
@@ -309,7 +328,15 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     ASSERT_TRUE(world.RunUntil([&] {
       walkIn();
       return Room(master, roomView)->isSpawned();
-    }, 10.0));
+    }, 10.0)) << "the fight did not start";
+  }
+
+  // Whoever is master kills each mob of the room it holds until the room is finished on every
+  // client (of among, when given).
+  void KillRoomOut(std::int32_t roomView, std::vector<int> among = {}) {
+    if (among.empty()) {
+      for (int i = 0; i < clients(); ++i) among.push_back(i);
+    }
     ASSERT_TRUE(world.RunUntil([&] {
       const int now = Master();
       if (now < 0) return false;
@@ -319,12 +346,12 @@ class CoopRun : public ::testing::TestWithParam<Link> {
           if (health && !health->isDead()) health->KillMob(engine::Vector3(0));
         }
       });
-      for (int i = 0; i < clients(); ++i) {
+      for (int i : among) {
         RoomPlacer* room = Room(i, roomView);
         if (!room || !In(i, [&] { return room->IsFinish() && !dungeon::RoomDoor::isDoorsBlocked(); })) return false;
       }
       return true;
-    }, 60.0));
+    }, 60.0)) << "the fight was not won";
     world.RunFor(1.0);  // the last deaths and door states travel
   }
 
@@ -403,6 +430,37 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     });
   }
 
+  // Presses the widget on client i once it shows.
+  bool ClickWhenShown(int i, const char* path) {
+    return world.RunUntil([&] { return hands[static_cast<std::size_t>(i)]->Click(path); }, kTravelSeconds);
+  }
+
+  // Once every client's writes are confirmed, the server's store (read from its SQLite file) holds
+  // each key as the client shows it.
+  void ExpectStoredAsShown() {
+    ASSERT_TRUE(world.RunUntil([&] {
+      for (int i = 0; i < clients(); ++i) {
+        if (In(i, [] { return backend::NetworkPrefs::pendingWrites(); }) != 0) return false;
+      }
+      return true;
+    }, kTravelSeconds)) << "writes stay unconfirmed";
+    // The first client started the in-process game server, which keeps its store beside that
+    // client's device settings.
+    server::ServerDatabase stored((world.clientFolder(0) / "local-game-server.db").string());
+    for (int i = 0; i < clients(); ++i) {
+      In(i, [&] {
+        const auto& shown = engine::ClientStatic<backend::NetworkPrefsState>();
+        const engine::Json kept = stored.GetProps(shown.accountID);
+        for (const auto& [key, value] : shown.prefs.items()) {
+          const auto at = kept.find(key);
+          ASSERT_NE(at, kept.end()) << "client " << i << "'s " << key << " is not stored";
+          EXPECT_EQ(*at, value) << "client " << i << "'s " << key;
+        }
+        EXPECT_GE(backend::NetworkPrefs::GetInt("GameRunsCount"), 1);
+      });
+    }
+  }
+
   // Declared before the world: the servers and the link outlive every context of it.
   scenes::LocalServers servers;
   realtime::LoopbackNetwork network;
@@ -457,7 +515,6 @@ TEST_P(CoopRun, EveryClientHoldsTheSameLevelTheOtherHeroesAndTheFirstRoomFight) 
 }
 
 constexpr const char* kCitadel = "\xD0\xA1itadel";
-constexpr double kTravelLimitSeconds = 30.0;
 
 // The party's road through the world's levels to the run's end.
 class CoopRoad : public CoopRun {};
@@ -478,7 +535,7 @@ TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAt
         if (!WayOut(i)) return false;
       }
       return true;
-    }, kTravelLimitSeconds)) << name << "'s way out never stood on every client";
+    }, kTravelSeconds)) << name << "'s way out never stood on every client";
     const RunState end = State(0);
     EXPECT_TRUE(end.aliveMobs.empty()) << name;
     EXPECT_NE(end.boss.find("beaten"), std::string::npos) << name << ": " << end.boss;
@@ -490,32 +547,95 @@ TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAt
           if (!In(i, [] { return run::GameManager::Get().IsEndGame(); })) return false;
         }
         return true;
-      }, kTravelLimitSeconds)) << "the run's end point did not end the run";
+      }, kTravelSeconds)) << "the run's end point did not end the run";
       break;
     }
-    ASSERT_TRUE(HoldTogether(out, [&] { return AllIn(kCitadel); }, kTravelLimitSeconds))
+    ASSERT_TRUE(HoldTogether(out, [&] { return AllIn(kCitadel); }, kTravelSeconds))
         << "after " << name << Where();
     world.RunFor(1.0);
     ExpectSameState("the hub after " + name);
     if (const auto obelisk = Obelisk(Master())) {
       ASSERT_TRUE(HoldTogether(*obelisk, [&] { return OpenPortal(Master()).has_value(); },
-                               kTravelLimitSeconds)) << "the obelisk did not wake";
+                               kTravelSeconds)) << "the obelisk did not wake";
       world.RunFor(3.0);  // the portals open one by one
     }
-    ASSERT_TRUE(world.RunUntil([&] { return OpenPortal(Master()).has_value(); }, kTravelLimitSeconds)) << "no portal opens";
-    ASSERT_TRUE(HoldTogether(*OpenPortal(Master()), [&] { return InNextLevel(); }, kTravelLimitSeconds))
+    ASSERT_TRUE(world.RunUntil([&] { return OpenPortal(Master()).has_value(); }, kTravelSeconds)) << "no portal opens";
+    ASSERT_TRUE(HoldTogether(*OpenPortal(Master()), [&] { return InNextLevel(); }, kTravelSeconds))
         << "the portal after " << name << " did not lead on" << Where();
   }
   world.RunFor(1.0);
   EXPECT_EQ(State(0).outcome, "win");
   ExpectSameState("the run's end");
+  // Each player goes through the run's statistics and end panel back to the menu.
+  for (int i = 0; i < clients(); ++i) {
+    ASSERT_TRUE(ClickWhenShown(i, kStatisticsProceed)) << "client " << i;
+    ASSERT_TRUE(ClickWhenShown(i, kEndPanelProceed)) << "client " << i;
+    ASSERT_TRUE(ClickWhenShown(i, kEndPanelExit)) << "client " << i;
+  }
+  ASSERT_TRUE(world.RunUntil([&] {
+    for (int i = 0; i < clients(); ++i) {
+      if (Scene(i) != "MainMenu") return false;
+    }
+    return true;
+  }, kTravelSeconds)) << Where();
+  ExpectStoredAsShown();
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopRoad, ::testing::Values(Link{"TwoClean", 2, {}}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
+// A party of three whose master leaves in the middle of a room fight.
+class CoopMasterLeaves : public CoopRun {};
+
+TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersHoldTheSameRun) {
+  const int master = Master();
+  ASSERT_GE(master, 0);
+  RoomPlacer* fight = FightRoom(master);
+  ASSERT_TRUE(fight);
+  const std::int32_t roomView = In(master, [&] { return fight->GetComponent<realtime::NetworkView>()->viewID(); });
+  const engine::Vector3 center = In(master, [&] { return fight->GetCenterOfRoom(); });
+  WalkInto(roomView, center);
+  if (HasFatalFailure()) return;
+  // The master kills the first mob that comes; its death travels; then it leaves the run.
+  std::int32_t killed = 0;
+  ASSERT_TRUE(world.RunUntil([&] {
+    killed = In(master, [&] {
+      for (engine::GameObject* mob : Room(master, roomView)->GetAllMobs()) {
+        auto* health = mob->GetComponent<player::MobHealth>();
+        if (health && !health->isDead()) {
+          health->KillMob(engine::Vector3(0));
+          return mob->GetComponent<realtime::NetworkView>()->viewID();
+        }
+      }
+      return 0;
+    });
+    return killed != 0;
+  }, 10.0)) << "the room spawned no mob";
+  world.RunFor(1.0);
+  const std::int32_t leaverHero = OwnHeroView(master);
+  // Gone for good: a dropped connection would keep its slot, and its hero, for a rejoin.
+  In(master, [] { realtime::RealtimeClient::Get().LeaveRoom(); });
+  std::vector<int> stayers;
+  for (int i = 0; i < clients(); ++i) {
+    if (i != master) stayers.push_back(i);
+  }
+  ASSERT_TRUE(world.RunUntil([&] { return Master() >= 0 && Master() != master; }, 20.0)) << "no one took the mastership over";
+  KillRoomOut(roomView, stayers);
+  if (HasFatalFailure()) return;
+  const RunState after = State(Master());
+  EXPECT_TRUE(after.aliveMobs.empty());
+  EXPECT_NE(std::find(after.deadMobs.begin(), after.deadMobs.end(), killed), after.deadMobs.end())
+      << "the mob the old master killed came back";
+  EXPECT_EQ(std::find(after.heroes.begin(), after.heroes.end(), leaverHero), after.heroes.end()) << "the leaver's hero stayed";
+  ExpectSameState("after the fight the old master left", stayers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, CoopMasterLeaves, ::testing::Values(Link{"ThreeClean", 3, {}}),
+                         [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Links, CoopRun,
-                         ::testing::Values(Link{"TwoClean", 2, {}}, Link{"TwoJittery", 2, Jittery()}, Link{"ThreeClean", 3, {}}),
+                         ::testing::Values(Link{"TwoClean", 2, {}}, Link{"TwoJittery", 2, Jittery()}, Link{"ThreeClean", 3, {}},
+                                           Link{"ThreeJittery", 3, Jittery()}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Mathf.h"
 #include "engine/MethodTable.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "realtime/NetworkStream.h"
 #include "realtime/NetworkView.h"
@@ -88,6 +89,18 @@ void NetworkPlayer::OnPhotonPlayerDisconnected(const realtime::RoomPlayer& playe
   core::GlobalEventManager::Get().GetEvent<net::PlayerDisconnectEvent>().Publish(&player);
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (client.isMasterClient()) client.DestroyPlayerObjects(player.actorNumber);
+}
+
+void NetworkPlayer::OnMasterClientSwitched(const realtime::RoomPlayer&) {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (!IsOwnPlayerHero() || !client.isMasterClient()) return;
+  for (NetworkPlayer* hero : engine::FindObjectsOfType<NetworkPlayer>()) {
+    realtime::NetworkView* view = hero->GetComponent<realtime::NetworkView>();
+    if (view && !hero->GetComponent<bots::Bot>() && view->viewID() != 0 && !client.FindPlayer(view->ownerActorNr())) {
+      engine::Log::Info("The hero of the player who left with the mastership goes");
+      client.Destroy(*view);
+    }
+  }
 }
 
 void NetworkPlayer::OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo&) {

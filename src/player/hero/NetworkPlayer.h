@@ -39,6 +39,8 @@ class NetworkPlayer final : public engine::Component,
   void OnDestroy() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   void OnPhotonPlayerDisconnected(const realtime::RoomPlayer& player) override;
+  // A master that left for good had no master to clear its hero away: the new one does.
+  void OnMasterClientSwitched(const realtime::RoomPlayer& newMaster) override;
   // Hit points, then the head-look point (null while the writer has no model, so whatever state
   // follows keeps its place).
   void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
