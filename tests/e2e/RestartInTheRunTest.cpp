@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Json.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/scenes/LocalServers.h"
+#include "tests/support/LaunchedClient.h"
+#include "tests/support/PlayerHands.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+constexpr const char* kMenuPlayButton = "PlayControls/playButtonCanvas/PlayButton";
+// What the run's start writes: the energy it costs and the run counts.
+const std::vector<std::string> kRunKeys = {"Energy", "GameRunsCount", "AdventureModeRunsCount"};
+
+// A returning player's game killed in the middle of a level and started again.
+class RestartInTheRun : public ::testing::Test {
+ protected:
+  // The game server answers on its own threads in real time: each frame gives it a moment.
+  void SetUp() override {
+    world.AddStepper([](float) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+  }
+
+  engine::Json RunKeys() {
+    return world.In(0, [] {
+      engine::Json values = engine::Json::object();
+      for (const std::string& key : kRunKeys) values[key] = backend::NetworkPrefs::GetValue(key);
+      return values;
+    });
+  }
+
+  // Declared before the world: the servers outlive every context of it; each start has its own,
+  // on the one store file beside the device's settings.
+  scenes::LocalServers firstServers;
+  scenes::LocalServers secondServers;
+  scenes::LocalServers thirdServers;
+  testing_support::TestWorld world{1};
+  testing_support::LaunchedClient game{world};
+  testing_support::PlayerHands hands{world, 0};
+};
+
+TEST_F(RestartInTheRun, EveryWriteReportedSavedAndTheOneStillQueuedAreThereAfterTheRestart) {
+  ASSERT_TRUE(game.MakeReturning(firstServers));
+  game.Launch(secondServers);
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  world.RunFor(0.5);
+  ASSERT_TRUE(hands.Click(kMenuPlayButton)) << "the play button is drawn on top";
+  ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
+  world.RunFor(5.0);
+  ASSERT_TRUE(game.RunUntilSaved());
+  engine::Json saved = RunKeys();
+  EXPECT_GE(saved["GameRunsCount"].get<int>(), 2) << "the run's start counted no run";
+  // One more write the game is killed before the server confirms.
+  const int runs = saved["GameRunsCount"].get<int>() + 1;
+  world.In(0, [&] { backend::NetworkPrefs::SetInt("GameRunsCount", runs); });
+  saved["GameRunsCount"] = runs;
+
+  world.Restart(0);
+  game.Launch(thirdServers);
+  ASSERT_TRUE(world.RunUntil([&] { return game.ActiveScene() == "MainMenu" || game.ActiveScene() == "Generated"; },
+                             testing_support::LaunchedClient::kStartLimitSeconds))
+      << "stuck in " << game.ActiveScene();
+  ASSERT_TRUE(game.RunUntilSaved());
+  EXPECT_EQ(RunKeys(), saved);
+}
+
+}  // namespace
