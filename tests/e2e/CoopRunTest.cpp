@@ -36,7 +36,11 @@
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/core/data/LevelDefinition.h"
 #include "src/mobs/LootPickup.h"
+#include "engine/ui/Text.h"
+#include "src/hud/PlayerHealthBar.h"
 #include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/perks/LevelupPanelController.h"
 #include "src/player/hero/Experience.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/run/GameManager.h"
@@ -56,6 +60,7 @@ constexpr double kTravelSeconds = 30.0;
 constexpr const char* kStatisticsProceed = "HUD/Statistic/StatisticPanel/frame/proceedButton";
 constexpr const char* kEndPanelProceed = "HUD/Statistic/EndGamePanel/content/proceedButton";
 constexpr const char* kEndPanelExit = "HUD/Statistic/EndGamePanel/content/exitButton";
+constexpr const char* kPerkButtons = "HUD/SafeArea/LevelUpPanel/Window/PerkPanel/Buttons";
 
 // What one client holds of the shared run; equal on every client of one room.
 struct RunState {
@@ -67,7 +72,7 @@ struct RunState {
   std::vector<std::int32_t> aliveMobs;
   std::vector<std::int32_t> deadMobs;
   std::string boss;  // the end room's boss and its fight
-  std::vector<std::string> heroLevels;  // "view:level", by view id
+  std::vector<std::string> heroLevels;  // "view:level" as the hero's health bar shows it, by view id
   std::vector<std::string> loot;        // the kinds of the pickups standing, sorted
   std::string outcome;                  // "playing", "win" or "defeat"
 };
@@ -254,11 +259,14 @@ class CoopRun : public ::testing::TestWithParam<Link> {
         if (const auto* view = hero->GetComponent<realtime::NetworkView>()) s.heroes.push_back(view->viewID());
       }
       std::sort(s.heroes.begin(), s.heroes.end());
-      std::map<std::int32_t, int> levels;
-      for (player::Experience* experience : engine::FindObjectsOfType<player::Experience>()) {
-        if (const auto* view = experience->GetComponent<realtime::NetworkView>()) levels[view->viewID()] = experience->curLvl();
+      // Other clients learn a hero's level for its health bar only: the bars are compared.
+      std::map<std::int32_t, std::string> levels;
+      for (player::PlayerHealth* health : engine::FindObjectsOfType<player::PlayerHealth>()) {
+        const auto* view = health->GetComponent<realtime::NetworkView>();
+        const hud::PlayerHealthBar* bar = health->GetHPBar();
+        if (view && bar && bar->level()) levels[view->viewID()] = bar->level()->text();
       }
-      for (const auto& [id, lvl] : levels) s.heroLevels.push_back(std::to_string(id) + ":" + std::to_string(lvl));
+      for (const auto& [id, lvl] : levels) s.heroLevels.push_back(std::to_string(id) + ":" + lvl);
       for (mobs::LootPickup* pickup : engine::FindObjectsOfType<mobs::LootPickup>()) s.loot.push_back(pickup->kind());
       std::sort(s.loot.begin(), s.loot.end());
       const run::GameManager& game = run::GameManager::Get();
@@ -395,7 +403,20 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     }
     return where;
   }
-  bool InNextLevel() { return AllIn("Generated") && StartRoomOpen(); }
+  // Every client is in a level whose start room the master opened, and holds it open.
+  bool InNextLevel() {
+    if (!AllIn("Generated") || !StartRoomOpen()) return false;
+    for (int i = 0; i < clients(); ++i) {
+      const bool open = In(i, [] {
+        for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+          if (room->CurRoomType() == RoomPlacer::RoomType::start) return room->isOpen();
+        }
+        return false;
+      });
+      if (!open) return false;
+    }
+    return true;
+  }
 
   // The master's end room: every hero goes in and the room is fought out.
   void FightEndRoom() {
@@ -459,6 +480,32 @@ class CoopRun : public ::testing::TestWithParam<Link> {
         EXPECT_GE(backend::NetworkPrefs::GetInt("GameRunsCount"), 1);
       });
     }
+  }
+
+  // Client i's hero gains a level as from kills, and its player takes the first perk the level-up
+  // window offers; true once the perk is taken.
+  bool LevelUpAndTakeAPerk(int i) {
+    if (!world.RunUntil([&] {
+          return In(i, [] {
+            engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+            auto* experience = hero ? hero->GetComponent<player::Experience>() : nullptr;
+            if (!experience) return false;
+            if (experience->curLvl() < 2) experience->AddExperience(experience->GetHighBorderOfCurLvl() - experience->GetCurrentExperience());
+            return experience->curLvl() >= 2;
+          });
+        }, kTravelSeconds)) {
+      return false;
+    }
+    const std::size_t taken = In(i, [] { return perks::LevelupPanelController::applyedEffects().size(); });
+    return world.RunUntil([&] {
+      const std::string button = In(i, [] {
+        const engine::GameObject* hud = engine::GameObject::Find("HUD");
+        const engine::Transform* buttons = hud ? hud->transform().Find(std::string(kPerkButtons).substr(4)) : nullptr;
+        return buttons && buttons->childCount() > 0 ? buttons->GetChild(0).gameObject().name() : std::string();
+      });
+      if (!button.empty()) hands[static_cast<std::size_t>(i)]->Click(std::string(kPerkButtons) + "/" + button);
+      return In(i, [] { return perks::LevelupPanelController::applyedEffects().size(); }) > taken;
+    }, kTravelSeconds);
   }
 
   // Declared before the world: the servers and the link outlive every context of it.
@@ -528,6 +575,15 @@ TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAt
   for (int level = 1;; ++level) {
     const std::string name = "level " + std::to_string(level);
     ExpectSameState(name + " start");
+    if (level == 1) {
+      ASSERT_TRUE(LevelUpAndTakeAPerk(1)) << "no perk was taken from the level-up window";
+      world.RunFor(1.0);
+      const std::string risen = std::to_string(OwnHeroView(1)) + ":2";
+      for (int i = 0; i < clients(); ++i) {
+        const std::vector<std::string> levels = State(i).heroLevels;
+        EXPECT_NE(std::find(levels.begin(), levels.end(), risen), levels.end()) << "client " << i << " holds " << Text(levels);
+      }
+    }
     FightEndRoom();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(world.RunUntil([&] {
