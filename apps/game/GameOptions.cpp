@@ -76,7 +76,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won";
         return o;
       }
       o.moment = *moment;
@@ -132,7 +132,8 @@ const char* GameOptions::Usage() {
          "                     skill-refused (a refused skill's cooldown and tooltip),\n"
          "                     wave-rest (from the wave timer's showing after a cleared wave),\n"
          "                     elite-zone (an elite's defiling zone, once it lies by the hero)\n"
-         "                     or options-open (the options panel over the pause window)\n"
+         "                     options-open (the options panel over the pause window) or\n"
+         "                     run-won (the end-of-run panel of a won run)\n"
          "  --screenshot FILE  write frame N of --frames N as a PNG (with a window), and what it drew\n"
          "                     as JSON beside it in FILE.json (shot.png -> shot.png.json)\n"
          "  --test-panel       show the UI test panel over the scenes\n"

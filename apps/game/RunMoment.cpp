@@ -264,7 +264,11 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
-  run::GameManager::Get().GameOver(false);
+  if (moment_ == "run-won") {
+    run::GameManager::Get().Win();
+  } else {
+    run::GameManager::Get().GameOver(false);
+  }
   // The player reads the statistics and goes on.
   if (auto* statistics = engine::FindObjectOfType<progression::StatisticPanel>()) statistics->Proceed();
   engine::Destroy(gameObject());

@@ -614,6 +614,8 @@ bool GameManager::EndRun(bool win) {
   engine::Log::Info(win ? "Victory!" : "Defeat!");
   isWin_ = win;
   isEndGame_ = true;
+  // The run's portals end with it: the next run starts at the map's first level.
+  net::CitadelPortals::ResetPortals();
   if (!win) {
     core::GlobalEventManager::Get().GetEvent<core::GameDeffiteEveng>().Publish();
     if (settings::LevelMusicController* music = settings::LevelMusicController::Get()) music->StopLevelMusic();

@@ -43,6 +43,7 @@
 #include "src/perks/LevelupPanelController.h"
 #include "src/player/hero/Experience.h"
 #include "src/player/hero/PlayerColisions.h"
+#include "src/net/rooms/CitadelPortals.h"
 #include "src/run/GameManager.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
@@ -96,7 +97,8 @@ std::string FirstDifference(const RunState& a, const RunState& b) {
   const auto field = [](const char* name, const auto& x, const auto& y) -> std::string {
     return x == y ? std::string() : std::string(name) + ": " + Text(x) + " against " + Text(y);
   };
-  for (const std::string& d : {field("scene", a.scene, b.scene), field("level", a.level, b.level), field("seed", a.seed, b.seed), field("rooms", a.rooms, b.rooms), field("heroes", a.heroes, b.heroes),
+  for (const std::string& d : {field("scene", a.scene, b.scene), field("level", a.level, b.level), field("seed", a.seed, b.seed),
+                               field("rooms", a.rooms, b.rooms), field("heroes", a.heroes, b.heroes),
                                field("alive mobs", a.aliveMobs, b.aliveMobs), field("dead mobs", a.deadMobs, b.deadMobs),
                                field("boss", a.boss, b.boss), field("hero levels", a.heroLevels, b.heroLevels),
                                field("loot", a.loot, b.loot), field("outcome", a.outcome, b.outcome)}) {
@@ -490,7 +492,8 @@ class CoopRun : public ::testing::TestWithParam<Link> {
             engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
             auto* experience = hero ? hero->GetComponent<player::Experience>() : nullptr;
             if (!experience) return false;
-            if (experience->curLvl() < 2) experience->AddExperience(experience->GetHighBorderOfCurLvl() - experience->GetCurrentExperience());
+            const int missing = experience->GetHighBorderOfCurLvl() - experience->GetCurrentExperience();
+            if (experience->curLvl() < 2) experience->AddExperience(missing);
             return experience->curLvl() >= 2;
           });
         }, kTravelSeconds)) {
@@ -569,7 +572,8 @@ class CoopRoad : public CoopRun {};
 // At every level's start and end, in the hub between and at the run's end, every client holds the
 // same run: the party fights each end room out, holds its exit portal together, wakes the hub's
 // obelisk, takes the lowest open portal on, and after the last portal's level the run's end point
-// wins the run.
+// wins the run. One player levels up on the way and takes a perk from the level-up window. The end
+// panels lead back to the menu, and the server stores what each client shows.
 TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAtTheWin) {
   roads.clear();  // the road led into the run; the party goes on by itself
   for (int level = 1;; ++level) {
@@ -622,6 +626,10 @@ TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAt
   world.RunFor(1.0);
   EXPECT_EQ(State(0).outcome, "win");
   ExpectSameState("the run's end");
+  for (int i = 0; i < clients(); ++i) {
+    EXPECT_FALSE(In(i, [] { return net::CitadelPortals::GetCurrentPortalLevel(); }))
+        << "client " << i << "'s next run starts past the first level";
+  }
   // Each player goes through the run's statistics and end panel back to the menu.
   for (int i = 0; i < clients(); ++i) {
     ASSERT_TRUE(ClickWhenShown(i, kStatisticsProceed)) << "client " << i;

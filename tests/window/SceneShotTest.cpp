@@ -85,6 +85,11 @@ const SceneDraws kScenes[] = {
      {"Statistic/EndGamePanel/content", "content/resultsText", "tokensSlot/simpleTokensText",
       "accountProgress/bar", "levelBadge/levelText"},
      {}, {}, 0, "run-lost"},
+    // The run was won and its statistics passed: the end-of-run panel of a win.
+    {"EndOfWonRun", "Generated", false, 90,
+     {"Statistic/EndGamePanel/content", "content/resultsText", "tokensSlot/simpleTokensText", "accountProgress/bar",
+      "levelBadge/levelText", "content/proceedButton"},
+     {}, {}, 0, "run-won", false, {{"content/resultsText", "Results"}}},
     // The hero summons the level's boss: its bar is up, refilled.
     {"BossFight", "Generated", false, 40, {"SafeArea/BossHpBar/Health", "BossHpBar/Icon"}, {"Dungeon Items/Floor"}, {}, 0,
      "boss-fight"},
