@@ -70,6 +70,7 @@
 #include "src/mobai/attacks/Attack.h"
 #include "src/mobai/attacks/CastMultiProjectile.h"
 #include "src/mobai/attacks/CastSkill.h"
+#include "src/mobai/attacks/CastSkillMobParabolProjectiles.h"
 #include "src/mobai/attacks/CastProjectileWave.h"
 #include "src/mobai/attacks/ChangeWaveAngle.h"
 #include "src/mobai/attacks/HalfMoonProjectilesCast.h"
@@ -163,6 +164,7 @@ void MobTasks::Register() {
       "CastSkillMobSpiralProjectiles");
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastMultiBombs, &mobskills::MobCastMultiBombs::StartCast>>(
       "CastSkillMobMultiBombs");
+  engine::bt::TaskRegistry::Register<CastSkillMobParabolProjectiles>("CastSkillMobParabolProjectiles");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
 }
 

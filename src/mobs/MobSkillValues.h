@@ -6,7 +6,8 @@
 namespace mobs {
 
 // One skill component a mob kind carries and its authored values; skill names the component
-// ("SinProjectiles", "SinMultiProjectiles", "SpiralProjectiles", "MultiBombs").
+// ("SinProjectiles", "SinMultiProjectiles", "SpiralProjectiles", "MultiBombs",
+// "ParabolicProjectiles").
 struct MobSkillValues {
   std::string skill;
   int count = 5;
@@ -27,6 +28,15 @@ struct MobSkillValues {
   float radiusPercent = 0.5f;
   int correctingTries = 20;
   int maxTries = 10;
+  // Lobbed bombs around a target (the landings within radius of it): no cast at a target beyond
+  // distance; each bomb blasts explodeRadius around and, with a voidZone template, leaves that zone.
+  float distance = 15;
+  float explodeRadius = 3;
+  std::string voidZone;
+  int voidZoneDamage = 50;
+  float voidZoneDamageTick = 0.5f;
+  float voidZoneDuration = 0.5f;
+  float voidZoneradius = 3;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -45,6 +55,13 @@ struct MobSkillValues {
         engine::Opt("radiusPercent", &MobSkillValues::radiusPercent),
         engine::Opt("correctingTries", &MobSkillValues::correctingTries),
         engine::Opt("maxTries", &MobSkillValues::maxTries),
+        engine::Opt("distance", &MobSkillValues::distance),
+        engine::Opt("explodeRadius", &MobSkillValues::explodeRadius),
+        engine::Opt("voidZone", &MobSkillValues::voidZone),
+        engine::Opt("voidZoneDamage", &MobSkillValues::voidZoneDamage),
+        engine::Opt("voidZoneDamageTick", &MobSkillValues::voidZoneDamageTick),
+        engine::Opt("voidZoneDuration", &MobSkillValues::voidZoneDuration),
+        engine::Opt("voidZoneradius", &MobSkillValues::voidZoneradius),
     };
   }
 };

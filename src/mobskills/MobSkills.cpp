@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "src/mobskills/MobCastMultiBombs.h"
+#include "src/mobskills/MobCastParabolicProjectiles.h"
 #include "src/mobskills/MobCastSinMultiProjectiles.h"
 #include "src/mobskills/MobCastSinProjectiles.h"
 #include "src/mobskills/MobCastSpiralProjectiles.h"
@@ -19,6 +20,8 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobCastSpiralProjectiles>().SetValues(values);
     } else if (values.skill == "MultiBombs") {
       mob.AddComponent<MobCastMultiBombs>().SetValues(values);
+    } else if (values.skill == "ParabolicProjectiles") {
+      mob.AddComponent<MobCastParabolicProjectiles>().SetValues(values);
     } else {
       engine::Log::Error("mob " + mob.name() + ": no skill \"" + values.skill + "\"; it casts without it");
     }

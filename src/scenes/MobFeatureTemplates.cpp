@@ -17,6 +17,7 @@
 #include "src/core/data/stored/ProjectileOnHitFeatureData.h"
 #include "src/core/data/stored/ShieldMobFeatureData.h"
 #include "src/core/data/stored/TeleportFeatureData.h"
+#include "src/mobs/MobTemplates.h"
 #include "src/skills/attackobjects/FlyingBomb.h"
 #include "src/skills/attackobjects/PlagueZone.h"
 #include "src/skills/attackobjects/TimeBomb.h"
@@ -149,10 +150,29 @@ void RegisterFor(const core::MobFeatureData& data) {
       break;
   }
 }
+
+// The bombs and zones the mobs' cast skills lob.
+void RegisterSkillObjects() {
+  const mobs::MobTemplates* mobTemplates = nullptr;
+  try {
+    mobTemplates = &mobs::MobTemplates::Get();
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Mob skill objects not registered: ") + error.what());
+    return;
+  }
+  for (const mobs::MobTemplate& mob : mobTemplates->templates) {
+    for (const mobs::MobSkillValues& skill : mob.skills) {
+      if (skill.skill != "MultiBombs" && skill.skill != "ParabolicProjectiles") continue;
+      RegisterFlyingBomb(skill.prefab);
+      RegisterPlagueZone(skill.voidZone);
+    }
+  }
+}
 }  // namespace
 
 void RegisterMobFeatureTemplates() {
   RegisterEffects();
+  RegisterSkillObjects();
   const core::FeaturesMap* map = nullptr;
   try {
     map = &core::FeaturesMap::Get();

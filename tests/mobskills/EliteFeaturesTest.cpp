@@ -21,6 +21,7 @@
 #include "src/mobs/PoolBridge.h"
 #include "src/mobs/ShieldFeature.h"
 #include "src/mobskills/MobCastMultiBombs.h"
+#include "src/mobskills/MobCastParabolicProjectiles.h"
 #include "src/mobskills/MobsBombs.h"
 #include "src/mobskills/MobsVoids.h"
 #include "src/player/health/MobHealth.h"
@@ -274,6 +275,80 @@ TEST_F(EliteFeatures, AMultiBombCastThrowsTheMastersLandingsOnEveryClient) {
   Wait(0.2);
   EXPECT_LT(HeroHealth(0), before[0]);
   EXPECT_EQ(HeroHealth(1), before[1]);
+}
+
+TEST_F(EliteFeatures, ParabolicBombsFallAroundATargetInReachOnEveryClientAndLeaveZones) {
+  for (int i = 0; i < 2; ++i) {
+    In(i, [] {
+      engine::TemplateRegistry::Get().Register("Lobber", [](engine::GameObject& go) {
+        go.AddComponent<player::PlayerParams>().maxHp.baseValue = 100;
+        go.AddComponent<player::PlayerPerks>();
+        go.AddComponent<mobs::MobController>();
+        go.AddComponent<player::MobHealth>();
+        mobs::MobSkillValues values;
+        values.skill = "ParabolicProjectiles";
+        // The first boss's bomb and zone, registered from the mob data.
+        values.prefab = "BossBomb";
+        values.voidZone = "BossVoidZone";
+        values.count = 3;
+        values.distance = 12;
+        values.radius = 1;
+        values.explodeRadius = 1.5f;
+        values.voidZoneradius = 2;
+        values.voidZoneDuration = 1;
+        go.AddComponent<mobskills::MobCastParabolicProjectiles>().SetValues(values);
+      });
+    });
+  }
+  // 13 units from hero 0, 11.7 from hero 1: the bombs fly about a second.
+  const std::int32_t caster = In(0, [&] {
+    return room.client(0)
+        .InstantiateSceneObject("Lobber", engine::Vector3(-10.0f, 0, 0), engine::Quaternion(1, 0, 0, 0))
+        ->GetComponent<realtime::NetworkView>()
+        ->viewID();
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return room.client(1).FindView(caster) != nullptr; }));
+  const auto hero = [&](int owner) { return &room.client(0).FindView(heroes[owner])->gameObject(); };
+  const int before[2] = {HeroHealth(0), HeroHealth(1)};
+  In(0, [&] {
+    auto* skill = On<mobskills::MobCastParabolicProjectiles>(0, caster);
+    skill->CastProjectiles();  // not a boss: no arena-wide cast
+    skill->CastProjectiles(hero(0));
+  });
+  Wait(0.3);
+  EXPECT_EQ(Bombs(0) + Bombs(1), 0u);
+  In(0, [&] { On<mobskills::MobCastParabolicProjectiles>(0, caster)->CastProjectiles(hero(1)); });
+  ASSERT_TRUE(room.RunUntil([&] { return Bombs(1) == 1u; }));
+  Wait(0.1);
+  EXPECT_EQ(Bombs(1), 1u);
+  Wait(0.35);
+  EXPECT_EQ(Bombs(1), 3u);
+  ASSERT_TRUE(room.RunUntil([&] { return Bombs(0) == 3u; }));
+  const auto landings = [&](int i) {
+    return In(i, [] {
+      std::vector<std::pair<float, float>> at;
+      for (const mobskills::MobBombData* bomb : mobskills::MobsBombs::GetBombs()) {
+        EXPECT_FLOAT_EQ(bomb->damageDistance, 1.5f);
+        at.emplace_back(bomb->position.x, bomb->position.z);
+      }
+      std::sort(at.begin(), at.end());
+      return at;
+    });
+  };
+  EXPECT_EQ(landings(0), landings(1));
+  for (const auto& [x, z] : landings(0)) {
+    EXPECT_LE(std::abs(x), 1.02f);
+    EXPECT_LE(std::abs(z - 6.0f), 1.02f);
+  }
+  ASSERT_TRUE(room.RunUntil([&] { return Zones(0) == 3u && Zones(1) == 3u; }, 3.0));
+  for (int i = 0; i < 2; ++i) {
+    In(i, [] {
+      for (const mobskills::MobVoidData* zone : mobskills::MobsVoids::GetVoids()) EXPECT_FLOAT_EQ(zone->damageDistance, 2.0f);
+    });
+  }
+  EXPECT_LT(HeroHealth(1), before[1]);
+  EXPECT_EQ(HeroHealth(0), before[0]);
+  ASSERT_TRUE(room.RunUntil([&] { return Zones(0) == 0u && Zones(1) == 0u; }, 3.0));
 }
 
 TEST(EliteFeatureChoice, DrawsDistinctNumbersUpToTheCountAndTheCandidates) {

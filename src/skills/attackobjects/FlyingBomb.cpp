@@ -97,7 +97,7 @@ void FlyingBomb::Land() {
       values.damage = throw_.voidZone->damage;
       values.duration = throw_.voidZone->duration;
       values.damageDelay = throw_.voidZone->delay;
-      values.radius = plague->radius();
+      values.radius = throw_.voidZone->radius > 0 ? throw_.voidZone->radius : plague->radius();
       plague->Set(values, owner_.get());
       plague->Run();
     }

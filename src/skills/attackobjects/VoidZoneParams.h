@@ -10,6 +10,8 @@ struct VoidZoneParams {
   // Seconds between two hits.
   float delay = 1;
   float duration = 0;
+  // 0 keeps the zone template's radius.
+  float radius = 0;
 };
 
 }  // namespace skills

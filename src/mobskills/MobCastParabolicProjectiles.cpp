@@ -1,0 +1,120 @@
+#include "src/mobskills/MobCastParabolicProjectiles.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Random.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/navigation/NavMesh.h"
+#include "realtime/NetworkView.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/mobs/MobController.h"
+#include "src/mobskills/BossSpawner.h"
+#include "src/mobskills/MobSkillCast.h"
+#include "src/skills/attackobjects/FlyingBomb.h"
+
+namespace mobskills {
+
+namespace {
+constexpr float kGroundHeight = 0.25f;
+
+engine::Vector3 OnMesh(engine::Vector3 candidate) {
+  engine::NavMeshHit hit;
+  if (engine::NavMesh::SamplePosition(candidate, hit, 1.0f, engine::NavMesh::AllAreas)) return hit.position;
+  if (engine::NavMesh::FindClosestEdge(candidate, hit, engine::NavMesh::AllAreas)) return hit.position;
+  return candidate;
+}
+}  // namespace
+
+void MobCastParabolicProjectiles::BindMethods(engine::MethodTable& t) {
+  t.Method("SpawnBombs", &MobCastParabolicProjectiles::SpawnBombs);
+}
+
+void MobCastParabolicProjectiles::Awake() { mobController_ = GetComponent<mobs::MobController>(); }
+
+void MobCastParabolicProjectiles::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  values_.damage = MobSkillCast::BossBaseDamage(mobController_.get(), values_.damage);
+}
+
+void MobCastParabolicProjectiles::CastProjectiles() {
+  const mobs::MobController* controller = mobController_.get();
+  if (!controller || !controller->IsBoss()) return;
+  const BossSpawner* arena = BossSpawner::GetBossSpawner(transform().position());
+  if (!arena) return;
+  CastAround(arena->GetCenterPointPosition());
+}
+
+void MobCastParabolicProjectiles::CastProjectiles(const engine::GameObject* target) {
+  const mobs::MobController* controller = mobController_.get();
+  if (!controller || !target) return;
+  if (glm::distance(target->transform().position(), transform().position()) > values_.distance) return;
+  if (controller->IsBoss()) {
+    if (const BossSpawner* arena = BossSpawner::GetBossSpawner(transform().position())) {
+      CastAround(arena->GetCenterPointPosition());
+      return;
+    }
+  }
+  CastAround(target->transform().position());
+}
+
+void MobCastParabolicProjectiles::CastAround(engine::Vector3 center) {
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (!view) return;
+  std::vector<std::int32_t> x;
+  std::vector<std::int32_t> z;
+  for (int k = 0; k < values_.count; ++k) {
+    const float dx = engine::Random::Range(-values_.radius, values_.radius);
+    const float dz = engine::Random::Range(-values_.radius, values_.radius);
+    const engine::Vector3 point = OnMesh(engine::Vector3(center.x + dx, kGroundHeight, center.z + dz));
+    x.push_back(MobSkillCast::Pack(point.x));
+    z.push_back(MobSkillCast::Pack(point.z));
+  }
+  view->RPC<&MobCastParabolicProjectiles::SpawnBombs>(realtime::RpcTarget::All, x, z);
+}
+
+void MobCastParabolicProjectiles::SpawnBombs(const std::vector<std::int32_t>& xPos,
+                                             const std::vector<std::int32_t>& zPos) {
+  if (MobSkillCast::IsPauseDelay()) return;
+  if (xPos.size() != zPos.size()) {
+    engine::Log::Error("SpawnBombs with " + std::to_string(xPos.size()) + " x and " + std::to_string(zPos.size()) +
+                       " z positions; the extra ones are dropped");
+  }
+  std::vector<engine::Vector3> points;
+  for (std::size_t i = 0; i < std::min(xPos.size(), zPos.size()); ++i) {
+    points.emplace_back(MobSkillCast::Unpack(static_cast<std::int16_t>(xPos[i])), kGroundHeight,
+                        MobSkillCast::Unpack(static_cast<std::int16_t>(zPos[i])));
+  }
+  StartCoroutine(Casting(std::move(points)));
+}
+
+engine::Routine MobCastParabolicProjectiles::Casting(std::vector<engine::Vector3> points) {
+  for (const engine::Vector3& point : points) {
+    mobs::MobController* controller = mobController_.get();
+    if (!controller) break;
+    const engine::Vector3 from = transform().position() + engine::Vector3(0, 1.5f, 0);
+    engine::GameObject* go = core::PoolsManager::Inst(values_.prefab, from, engine::Quaternion(1, 0, 0, 0));
+    auto* bomb = go ? go->GetComponent<skills::FlyingBomb>() : nullptr;
+    if (!bomb) {
+      engine::Log::Error("mob " + gameObject().name() + ": bomb template \"" + values_.prefab + "\" makes no bomb");
+      if (go) core::PoolsManager::Despawn(go);
+      break;
+    }
+    skills::FlyingBomb::Throw thrown;
+    thrown.endPoint = point;
+    thrown.damage = MobSkillCast::ModeAdjustedDamage(*controller, values_.damage);
+    thrown.distance = values_.explodeRadius;
+    if (!values_.voidZone.empty()) {
+      thrown.voidZone = skills::VoidZoneParams{values_.voidZone, values_.voidZoneDamage, values_.voidZoneDamageTick,
+                                               values_.voidZoneDuration, values_.voidZoneradius};
+    }
+    bomb->Set(std::move(thrown), &gameObject());
+    bomb->Run();
+    if (engine::AudioManager::Exists()) engine::AudioManager::Get().PlayAt("rocketCast", transform().position());
+    co_await engine::WaitForSeconds{kThrowDelay};
+  }
+}
+
+}  // namespace mobskills
