@@ -70,11 +70,14 @@
 #include "src/mobai/attacks/Attack.h"
 #include "src/mobai/attacks/CastMultiProjectile.h"
 #include "src/mobai/attacks/CastSkill.h"
+#include "src/mobai/attacks/CastSkillMobMultiprojectileQueue.h"
 #include "src/mobai/attacks/CastSkillMobParabolProjectiles.h"
 #include "src/mobai/attacks/CastProjectileWave.h"
 #include "src/mobai/attacks/ChangeWaveAngle.h"
 #include "src/mobai/attacks/HalfMoonProjectilesCast.h"
 #include "src/mobskills/MobCastMultiBombs.h"
+#include "src/mobskills/MobCastProjectileBarrage.h"
+#include "src/mobskills/MobCastProjectiles.h"
 #include "src/mobskills/MobCastSinMultiProjectiles.h"
 #include "src/mobskills/MobCastSinProjectiles.h"
 #include "src/mobskills/MobCastSpiralProjectiles.h"
@@ -165,6 +168,13 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastMultiBombs, &mobskills::MobCastMultiBombs::StartCast>>(
       "CastSkillMobMultiBombs");
   engine::bt::TaskRegistry::Register<CastSkillMobParabolProjectiles>("CastSkillMobParabolProjectiles");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobCastProjectiles, &mobskills::MobCastProjectiles::CastRandomAngleProjectiles>>(
+      "CastSkillMobCastProjectiles");
+  engine::bt::TaskRegistry::Register<CastSkillMobMultiprojectileQueue>("CastSkillMobMultiprojectileQueue");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobCastProjectileBarrage, &mobskills::MobCastProjectileBarrage::StartCast>>(
+      "CastSkillMobProjectileBarrage");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
 }
 

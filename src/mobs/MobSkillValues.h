@@ -2,12 +2,13 @@
 #include <string>
 
 #include "engine/FieldTable.h"
+#include "engine/Math.h"
 
 namespace mobs {
 
 // One skill component a mob kind carries and its authored values; skill names the component
 // ("SinProjectiles", "SinMultiProjectiles", "SpiralProjectiles", "MultiBombs",
-// "ParabolicProjectiles").
+// "ParabolicProjectiles", "Projectiles", "MultiprojectilesQueue", "ProjectileBarrage").
 struct MobSkillValues {
   std::string skill;
   int count = 5;
@@ -18,7 +19,8 @@ struct MobSkillValues {
   float lifetimeOffset = 0;
   // Directions of a multi stream.
   int castPointsCount = 1;
-  // Thrown bombs: their template, the half side of the square around the caster they land in and
+  // Thrown bombs and projectile volleys: their template (a volley without one fires the mob's
+  // projectile). Thrown bombs: the half side of the square around the caster they land in and
   // the mesh area they land on; landings closer than 2 × radius are pushed apart by
   // radius × radiusPercent, correctingTries times; maxTries failed draws a cast may spend.
   std::string prefab;
@@ -37,6 +39,20 @@ struct MobSkillValues {
   float voidZoneDamageTick = 0.5f;
   float voidZoneDuration = 0.5f;
   float voidZoneradius = 3;
+  // A fan's width in degrees, its waves of a queue (delay seconds after each) and the fan point,
+  // the caster's own point offset in its frame.
+  float spreadAngle = 30;
+  int repeats = 1;
+  engine::Vector3 castPoint{0};
+  // A spray's random turn from the caster's facing, in degrees.
+  float minAngle = 0;
+  float maxAngle = 359;
+  // A barrage: rows of count projectiles projectileDistance apart, castDelay seconds apart for
+  // duration seconds, the first row shifted by offset.
+  float duration = 2;
+  float projectileDistance = 1;
+  float castDelay = 0.5f;
+  engine::Vector3 offset{0};
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -62,6 +78,15 @@ struct MobSkillValues {
         engine::Opt("voidZoneDamageTick", &MobSkillValues::voidZoneDamageTick),
         engine::Opt("voidZoneDuration", &MobSkillValues::voidZoneDuration),
         engine::Opt("voidZoneradius", &MobSkillValues::voidZoneradius),
+        engine::Opt("spreadAngle", &MobSkillValues::spreadAngle),
+        engine::Opt("repeats", &MobSkillValues::repeats),
+        engine::Opt("castPoint", &MobSkillValues::castPoint),
+        engine::Opt("minAngle", &MobSkillValues::minAngle),
+        engine::Opt("maxAngle", &MobSkillValues::maxAngle),
+        engine::Opt("duration", &MobSkillValues::duration),
+        engine::Opt("projectileDistance", &MobSkillValues::projectileDistance),
+        engine::Opt("castDelay", &MobSkillValues::castDelay),
+        engine::Opt("offset", &MobSkillValues::offset),
     };
   }
 };

@@ -39,11 +39,12 @@ std::int16_t MobSkillCast::Pack(float value) {
 
 float MobSkillCast::Unpack(std::int16_t packed) { return static_cast<float>(packed) / 50.0f; }
 
-std::int16_t MobSkillCast::PackYaw(const engine::Transform& caster) {
-  float yaw = std::fmod(engine::Quat::EulerAngles(caster.rotation()).y, 360.0f);
-  if (yaw < 0) yaw += 360.0f;
-  return Pack(yaw);
+float MobSkillCast::Yaw(const engine::Transform& caster) {
+  const float yaw = std::fmod(engine::Quat::EulerAngles(caster.rotation()).y, 360.0f);
+  return yaw < 0 ? yaw + 360.0f : yaw;
 }
+
+std::int16_t MobSkillCast::PackYaw(const engine::Transform& caster) { return Pack(Yaw(caster)); }
 
 engine::Quaternion MobSkillCast::YawRotation(float degrees) { return engine::Quat::Euler(0.0f, degrees, 0.0f); }
 
@@ -110,6 +111,22 @@ skills::Projectile* MobSkillCast::Launch(mobs::MobController& caster, const std:
 
 std::int32_t MobSkillCast::IdAt(std::int32_t startID, int k) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(startID) + static_cast<std::uint32_t>(k));
+}
+
+void MobSkillCast::LaunchFan(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at,
+                             int count, float spreadAngle, std::int32_t firstID, int damage) {
+  const float yaw = Yaw(caster.transform());
+  const float step = count > 1 ? spreadAngle / static_cast<float>(count - 1) : 0.0f;
+  for (int i = 0; i < count; ++i) {
+    const float angle = yaw - spreadAngle / 2 + static_cast<float>(i) * step;
+    if (skills::Projectile* projectile = Launch(caster, templateName, at, YawRotation(angle), IdAt(firstID, i), damage)) {
+      projectile->Run();
+    }
+  }
+}
+
+const std::string& MobSkillCast::ProjectileOf(const mobs::MobController& caster, const mobs::MobSkillValues& values) {
+  return values.prefab.empty() ? caster.projectile() : values.prefab;
 }
 
 void MobSkillCast::LaunchWeaving(mobs::MobController& caster, engine::Vector3 at, engine::Quaternion rotation,

@@ -26,7 +26,8 @@ class MobSkillCast {
   // limits; infinity and NaN give 0), then the low 16 bits, so 700 arrives as -610.72.
   static std::int16_t Pack(float value);
   static float Unpack(std::int16_t packed);
-  // The caster's yaw in degrees, in [0, 360), packed.
+  // The caster's yaw in degrees, in [0, 360).
+  static float Yaw(const engine::Transform& caster);
   static std::int16_t PackYaw(const engine::Transform& caster);
   static engine::Quaternion YawRotation(float degrees);
 
@@ -59,6 +60,13 @@ class MobSkillCast {
                                     engine::Quaternion rotation, std::int32_t id, int damage);
   // Launches one of the caster's own projectiles weaving on the skill's sine curve with this phase,
   // its lifetime offset added; withDirection tells bots its launch direction.
+  // A fan of count projectiles spread over spreadAngle degrees around the caster's yaw as this
+  // client sees it, all from at and at once, numbered from firstID on; a fan of one leaves at
+  // yaw - spreadAngle / 2.
+  static void LaunchFan(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at, int count,
+                        float spreadAngle, std::int32_t firstID, int damage);
+  // The template the skill names, else the caster's own projectile.
+  static const std::string& ProjectileOf(const mobs::MobController& caster, const mobs::MobSkillValues& values);
   static void LaunchWeaving(mobs::MobController& caster, engine::Vector3 at, engine::Quaternion rotation, std::int32_t id,
                             int damage, const mobs::MobSkillValues& values, float phase, bool withDirection);
 };

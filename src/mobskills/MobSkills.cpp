@@ -3,7 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "src/mobskills/MobCastMultiBombs.h"
+#include "src/mobskills/MobCastMultiprojectilesQueue.h"
 #include "src/mobskills/MobCastParabolicProjectiles.h"
+#include "src/mobskills/MobCastProjectileBarrage.h"
+#include "src/mobskills/MobCastProjectiles.h"
 #include "src/mobskills/MobCastSinMultiProjectiles.h"
 #include "src/mobskills/MobCastSinProjectiles.h"
 #include "src/mobskills/MobCastSpiralProjectiles.h"
@@ -22,6 +25,12 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobCastMultiBombs>().SetValues(values);
     } else if (values.skill == "ParabolicProjectiles") {
       mob.AddComponent<MobCastParabolicProjectiles>().SetValues(values);
+    } else if (values.skill == "Projectiles") {
+      mob.AddComponent<MobCastProjectiles>().SetValues(values);
+    } else if (values.skill == "MultiprojectilesQueue") {
+      mob.AddComponent<MobCastMultiprojectilesQueue>().SetValues(values);
+    } else if (values.skill == "ProjectileBarrage") {
+      mob.AddComponent<MobCastProjectileBarrage>().SetValues(values);
     } else {
       engine::Log::Error("mob " + mob.name() + ": no skill \"" + values.skill + "\"; it casts without it");
     }

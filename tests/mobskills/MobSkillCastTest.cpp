@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
@@ -13,6 +14,9 @@
 #include "src/core/data/DifficultData.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/PoolBridge.h"
+#include "src/mobskills/MobCastMultiprojectilesQueue.h"
+#include "src/mobskills/MobCastProjectileBarrage.h"
+#include "src/mobskills/MobCastProjectiles.h"
 #include "src/mobskills/MobCastSinMultiProjectiles.h"
 #include "src/mobskills/MobCastSinProjectiles.h"
 #include "src/mobskills/MobCastSpiralProjectiles.h"
@@ -24,6 +28,7 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameModeController.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/ProjectileSinTraectory.h"
 #include "tests/mobskills/BossRoomFixture.h"
@@ -113,9 +118,54 @@ class MobCast : public BossRoomFixture {
           multi.castPointsCount = 4;
           go.AddComponent<mobskills::MobCastSinMultiProjectiles>().SetValues(multi);
         });
+        // The volleys, each of a kind of its own.
+        reg.Register("Sprayer", [](engine::GameObject& go) {
+          go.AddComponent<player::PlayerParams>();
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<mobs::MobController>().SetProjectile("Bolt");
+          go.AddComponent<player::MobHealth>();
+          mobs::MobSkillValues spray;
+          spray.count = 3;
+          go.AddComponent<mobskills::MobCastProjectiles>().SetValues(spray);
+        });
+        reg.Register("Queuer", [](engine::GameObject& go) {
+          go.AddComponent<player::PlayerParams>();
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<mobs::MobController>().SetProjectile("Bolt");
+          go.AddComponent<player::MobHealth>();
+          mobs::MobSkillValues queue;
+          queue.repeats = 2;
+          queue.count = 3;
+          queue.delay = 0.3f;
+          queue.castPoint = engine::Vector3(0, 0, 2);
+          go.AddComponent<mobskills::MobCastMultiprojectilesQueue>().SetValues(queue);
+        });
+        reg.Register("Barrager", [](engine::GameObject& go) {
+          go.AddComponent<player::PlayerParams>();
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<mobs::MobController>().SetProjectile("Bolt");
+          go.AddComponent<player::MobHealth>();
+          mobs::MobSkillValues barrage;
+          barrage.count = 4;
+          barrage.duration = 1.1f;
+          barrage.castDelay = 0.5f;
+          go.AddComponent<mobskills::MobCastProjectileBarrage>().SetValues(barrage);
+        });
         engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
       });
     }
+  }
+  // Each flying projectile of the caster on a client: its yaw and lifetime offset, by id.
+  std::map<std::int32_t, std::pair<float, float>> Shots(int client, std::int32_t caster) {
+    return In(client, [&] {
+      std::map<std::int32_t, std::pair<float, float>> seen;
+      for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+        if (!p->isRunning() || !p->owner() || p->owner()->viewID() != caster) continue;
+        seen[p->ID()] = {std::fmod(engine::Quat::EulerAngles(p->transform().rotation()).y + 360.0f, 360.0f),
+                         p->lifetTimeOffset()};
+      }
+      return seen;
+    });
   }
   std::int32_t SpawnCaster(engine::ValueArray data = {}, const char* kind = "Caster") {
     const std::int32_t id = In(0, [&] {
@@ -254,6 +304,94 @@ TEST_F(MobCast, ABossDealsMoreForEachHeroBeyondTheFirst) {
             100 + static_cast<int>(coef * 200.0f));
   EXPECT_EQ(In(0, [&] { return MobSkillCast::WithBossPlayers(Caster(0, one), 100); }), 100);
   EXPECT_EQ(In(0, [&] { return MobSkillCast::WithBossPlayers(Caster(0, none), 100); }), 100);
+}
+
+TEST_F(MobCast, ASprayTurnsEachShotByTheSeededDrawAndABossInTrialsLengthensEach) {
+  const struct {
+    run::GameModeType mode;
+    bool boss;
+    std::vector<float> lifetimes;
+  } cases[] = {{run::GameModeType::adventure, true, {0, 0, 0}},
+               {run::GameModeType::trials, true, {5, 10, 15}},
+               {run::GameModeType::trials, false, {0, 0, 0}}};
+  for (const auto& c : cases) {
+    for (int i = 0; i < 2; ++i) In(i, [&] { run::GameModeController::set_gameMode(c.mode); });
+    const std::int32_t caster = SpawnCaster({}, "Sprayer");
+    for (int i = 0; i < 2; ++i) In(i, [&] { room.client(i).FindView(caster)->GetComponent<player::MobHealth>()->SetBoss(c.boss); });
+    In(0, [&] {
+      Caster(0, caster).SetProjectileID(7);
+      Caster(0, caster).GetComponent<mobskills::MobCastProjectiles>()->CastRandomAngleProjectiles();
+    });
+    EXPECT_EQ(Caster(0, caster).GetProjectileID(), 11);
+    ASSERT_TRUE(room.RunUntil([&] { return Shots(1, caster).size() == 3u; }));
+    const auto master = Shots(0, caster);
+    const auto other = Shots(1, caster);
+    ASSERT_EQ(master.size(), 3u);
+    std::vector<float> lifetimes;
+    std::set<float> yaws;
+    for (const auto& [id, shot] : master) {
+      EXPECT_GE(id, 8);
+      EXPECT_LE(id, 10);
+      EXPECT_NEAR(other.at(id).first, shot.first, 0.01f) << id;
+      EXPECT_FLOAT_EQ(other.at(id).second, shot.second) << id;
+      lifetimes.push_back(shot.second);
+      yaws.insert(shot.first);
+    }
+    EXPECT_EQ(lifetimes, c.lifetimes);
+    EXPECT_EQ(yaws.size(), 3u);
+  }
+}
+
+TEST_F(MobCast, AQueueFiresItsFanWavesOnBothAndEndsTheMastersTaskAfterTheLastPause) {
+  const std::int32_t caster = SpawnCaster({}, "Queuer");
+  float castAt = 0;
+  float endedAt = -1;
+  In(0, [&] {
+    mobs::MobController& master = Caster(0, caster);
+    master.transform().set_rotation(engine::Quat::Euler(0.0f, 90.0f, 0.0f));
+    castAt = engine::Time::time();
+    master.GetComponent<mobskills::MobCastMultiprojectilesQueue>()->CastProjectiles(
+        [&endedAt] { endedAt = engine::Time::time(); });
+  });
+  EXPECT_EQ(Caster(0, caster).GetProjectileID(), 7);
+  In(1, [&] { Caster(1, caster).transform().set_rotation(engine::Quat::Euler(0.0f, 90.0f, 0.0f)); });
+  Wait(0.6);
+  for (int i = 0; i < 2; ++i) {
+    const auto shots = Shots(i, caster);
+    ASSERT_EQ(shots.size(), 6u) << i;
+    for (std::int32_t id = 1; id <= 6; ++id) {
+      EXPECT_NEAR(shots.at(id).first, 75.0f + 15.0f * static_cast<float>((id - 1) % 3), 0.01f) << i << " " << id;
+    }
+    // The fan point is the caster's cast point, 2 ahead of it.
+    const engine::Vector3 start = In(i, [&] {
+      for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+        if (p->isRunning() && p->ID() == 1) return p->startPosition();
+      }
+      return engine::Vector3(-99.0f);
+    });
+    EXPECT_NEAR(start.x, 2.0f, 0.02f) << i;
+    EXPECT_NEAR(start.z, 0.0f, 0.02f) << i;
+  }
+  Wait(0.4);
+  EXPECT_NEAR(endedAt - castAt, 0.8f, 0.05f);
+}
+
+TEST_F(MobCast, ABarrageReservesEveryIdItLaunchesAndANewOneStopsTheRunningRows) {
+  const std::int32_t caster = SpawnCaster({}, "Barrager");
+  In(0, [&] { Caster(0, caster).GetComponent<mobskills::MobCastProjectileBarrage>()->StartCast(); });
+  // Rows at 0, 0.5 and 1.0 s: 12 ids, all of them reserved.
+  EXPECT_EQ(Caster(0, caster).GetProjectileID(), 13);
+  Wait(1.5);
+  std::vector<std::int32_t> ids;
+  for (std::int32_t id = 1; id <= 12; ++id) ids.push_back(id);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Flying(i, caster), ids) << i;
+  Wait(4.0);
+  In(0, [&] { Caster(0, caster).GetComponent<mobskills::MobCastProjectileBarrage>()->StartCast(); });
+  Wait(0.2);
+  In(0, [&] { Caster(0, caster).GetComponent<mobskills::MobCastProjectileBarrage>()->StartCast(); });
+  Wait(1.3);
+  // The first of the two gave one row before the second stopped it.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Flying(i, caster).size(), 16u) << i;
 }
 
 }  // namespace
