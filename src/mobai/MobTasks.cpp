@@ -78,6 +78,7 @@
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
+#include "src/mobskills/MobSkillDropMine.h"
 #include "src/mobskills/MobCastSinMultiProjectiles.h"
 #include "src/mobskills/MobCastSinProjectiles.h"
 #include "src/mobskills/MobCastSpiralProjectiles.h"
@@ -175,6 +176,8 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastProjectileBarrage, &mobskills::MobCastProjectileBarrage::StartCast>>(
       "CastSkillMobProjectileBarrage");
+  engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobSkillDropMine, &mobskills::MobSkillDropMine::CastMines>>(
+      "CastSkillDropMines");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
 }
 

@@ -8,7 +8,8 @@ namespace mobs {
 
 // One skill component a mob kind carries and its authored values; skill names the component
 // ("SinProjectiles", "SinMultiProjectiles", "SpiralProjectiles", "MultiBombs",
-// "ParabolicProjectiles", "Projectiles", "MultiprojectilesQueue", "ProjectileBarrage").
+// "ParabolicProjectiles", "Projectiles", "MultiprojectilesQueue", "ProjectileBarrage",
+// "DropMine").
 struct MobSkillValues {
   std::string skill;
   int count = 5;
@@ -53,6 +54,10 @@ struct MobSkillValues {
   float projectileDistance = 1;
   float castDelay = 0.5f;
   engine::Vector3 offset{0};
+  // Mines: prefab lobs them within dropDistance of the arena's middle, where minePrefab lies armed
+  // with radius; no cast while count of them lie.
+  float dropDistance = 15;
+  std::string minePrefab;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -87,6 +92,8 @@ struct MobSkillValues {
         engine::Opt("projectileDistance", &MobSkillValues::projectileDistance),
         engine::Opt("castDelay", &MobSkillValues::castDelay),
         engine::Opt("offset", &MobSkillValues::offset),
+        engine::Opt("dropDistance", &MobSkillValues::dropDistance),
+        engine::Opt("minePrefab", &MobSkillValues::minePrefab),
     };
   }
 };

@@ -8,7 +8,6 @@
 #include "engine/MethodTable.h"
 #include "engine/Random.h"
 #include "engine/audio/AudioManager.h"
-#include "engine/navigation/NavMesh.h"
 #include "realtime/NetworkView.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/mobs/MobController.h"
@@ -20,13 +19,6 @@ namespace mobskills {
 
 namespace {
 constexpr float kGroundHeight = 0.25f;
-
-engine::Vector3 OnMesh(engine::Vector3 candidate) {
-  engine::NavMeshHit hit;
-  if (engine::NavMesh::SamplePosition(candidate, hit, 1.0f, engine::NavMesh::AllAreas)) return hit.position;
-  if (engine::NavMesh::FindClosestEdge(candidate, hit, engine::NavMesh::AllAreas)) return hit.position;
-  return candidate;
-}
 }  // namespace
 
 void MobCastParabolicProjectiles::BindMethods(engine::MethodTable& t) {
@@ -68,7 +60,7 @@ void MobCastParabolicProjectiles::CastAround(engine::Vector3 center) {
   for (int k = 0; k < values_.count; ++k) {
     const float dx = engine::Random::Range(-values_.radius, values_.radius);
     const float dz = engine::Random::Range(-values_.radius, values_.radius);
-    const engine::Vector3 point = OnMesh(engine::Vector3(center.x + dx, kGroundHeight, center.z + dz));
+    const engine::Vector3 point = MobSkillCast::SnapToMesh(engine::Vector3(center.x + dx, kGroundHeight, center.z + dz));
     x.push_back(MobSkillCast::Pack(point.x));
     z.push_back(MobSkillCast::Pack(point.z));
   }

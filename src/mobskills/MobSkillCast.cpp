@@ -8,6 +8,7 @@
 #include "engine/Quat.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
+#include "engine/navigation/NavMesh.h"
 #include "realtime/NetworkView.h"
 #include "src/core/data/BossConfig.h"
 #include "src/core/pools/PoolsManager.h"
@@ -80,6 +81,13 @@ int MobSkillCast::WithSkillPower(const mobs::MobController& caster, int damage) 
 
 std::int32_t MobSkillCast::DrawShortSeed() { return engine::Random::Range(0, 32767); }
 std::uint8_t MobSkillCast::DrawByteSeed() { return static_cast<std::uint8_t>(engine::Random::Range(0, 255)); }
+
+engine::Vector3 MobSkillCast::SnapToMesh(engine::Vector3 candidate) {
+  engine::NavMeshHit hit;
+  if (engine::NavMesh::SamplePosition(candidate, hit, 1.0f, engine::NavMesh::AllAreas)) return hit.position;
+  if (engine::NavMesh::FindClosestEdge(candidate, hit, engine::NavMesh::AllAreas)) return hit.position;
+  return candidate;
+}
 
 bool MobSkillCast::IsPauseDelay() {
   const net::PhotonNetworkManager* network = engine::Singleton<net::PhotonNetworkManager>::Get();

@@ -50,6 +50,9 @@ class MobSkillCast {
   static std::int32_t DrawShortSeed();
   static std::uint8_t DrawByteSeed();
 
+  // A landing on the mesh: the nearest mesh point within 1 unit, else the closest edge, else itself.
+  static engine::Vector3 SnapToMesh(engine::Vector3 candidate);
+
   // A handler heard within the pause delay after a resume plays nothing.
   static bool IsPauseDelay();
   static void PlayAttack(engine::GameObject& caster);

@@ -7,6 +7,7 @@
 #include "src/mobskills/MobCastParabolicProjectiles.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
+#include "src/mobskills/MobSkillDropMine.h"
 #include "src/mobskills/MobCastSinMultiProjectiles.h"
 #include "src/mobskills/MobCastSinProjectiles.h"
 #include "src/mobskills/MobCastSpiralProjectiles.h"
@@ -31,6 +32,8 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobCastMultiprojectilesQueue>().SetValues(values);
     } else if (values.skill == "ProjectileBarrage") {
       mob.AddComponent<MobCastProjectileBarrage>().SetValues(values);
+    } else if (values.skill == "DropMine") {
+      mob.AddComponent<MobSkillDropMine>().SetValues(values);
     } else {
       engine::Log::Error("mob " + mob.name() + ": no skill \"" + values.skill + "\"; it casts without it");
     }

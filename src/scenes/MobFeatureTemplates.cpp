@@ -19,6 +19,7 @@
 #include "src/core/data/stored/TeleportFeatureData.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/skills/attackobjects/FlyingBomb.h"
+#include "src/skills/attackobjects/Mine.h"
 #include "src/skills/attackobjects/PlagueZone.h"
 #include "src/skills/attackobjects/TimeBomb.h"
 #include "src/skills/projectiles/Projectile.h"
@@ -37,6 +38,7 @@ constexpr engine::Color kPlagueColor{0.5f, 0.75f, 0.15f, 0.35f};
 constexpr engine::Color kShieldColor{0.6f, 0.8f, 1.0f, 0.3f};
 constexpr engine::Color kTeleportColor{0.7f, 0.4f, 1.0f, 0.5f};
 constexpr engine::Color kBoltColor{0.95f, 0.4f, 0.3f};
+constexpr engine::Color kMineColor{0.55f, 0.15f, 0.1f};
 constexpr float kThin = 0.05f;
 
 void Register(const std::string& name, engine::Template::Builder build) {
@@ -89,6 +91,17 @@ void RegisterPlagueZone(const std::string& name) {
     const float diameter = 2 * skills::PlagueZone::kModelRadius;
     AddScaledLook(go, engine::MeshShape::Shape::Cylinder, engine::Vector3(diameter, kThin, diameter), kPlagueColor);
     go.AddComponent<skills::PlagueZone>();
+  });
+}
+
+// A mine as wide as its radius when it is 1.
+void RegisterMine(const std::string& name) {
+  Register(name, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(0.7f, 0.15f, 0.7f), kMineColor,
+                                             engine::Vector3(0, 0.08f, 0));
+    AddScaledLook(go, engine::MeshShape::Shape::Cylinder, engine::Vector3(2.0f, kThin, 2.0f), kAlertColor);
+    go.AddComponent<skills::Mine>().SetLook(kBombBlast);
   });
 }
 
@@ -162,9 +175,10 @@ void RegisterSkillObjects() {
   }
   for (const mobs::MobTemplate& mob : mobTemplates->templates) {
     for (const mobs::MobSkillValues& skill : mob.skills) {
-      if (skill.skill != "MultiBombs" && skill.skill != "ParabolicProjectiles") continue;
+      if (skill.skill != "MultiBombs" && skill.skill != "ParabolicProjectiles" && skill.skill != "DropMine") continue;
       RegisterFlyingBomb(skill.prefab);
       RegisterPlagueZone(skill.voidZone);
+      RegisterMine(skill.minePrefab);
     }
   }
 }

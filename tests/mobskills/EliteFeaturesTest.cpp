@@ -22,6 +22,8 @@
 #include "src/mobs/ShieldFeature.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCastParabolicProjectiles.h"
+#include "src/mobskills/MobSkillCast.h"
+#include "src/mobskills/MobSkillDropMine.h"
 #include "src/mobskills/MobsBombs.h"
 #include "src/mobskills/MobsVoids.h"
 #include "src/player/health/MobHealth.h"
@@ -349,6 +351,73 @@ TEST_F(EliteFeatures, ParabolicBombsFallAroundATargetInReachOnEveryClientAndLeav
   EXPECT_LT(HeroHealth(1), before[1]);
   EXPECT_EQ(HeroHealth(0), before[0]);
   ASSERT_TRUE(room.RunUntil([&] { return Zones(0) == 0u && Zones(1) == 0u; }, 3.0));
+}
+
+TEST_F(EliteFeatures, ABossLaysNumberedMinesThatEveryClientBlowsWhereAnyClientSawThemSetOff) {
+  for (int i = 0; i < 2; ++i) {
+    In(i, [] {
+      engine::TemplateRegistry::Get().Register("Miner", [](engine::GameObject& go) {
+        go.AddComponent<player::PlayerParams>().maxHp.baseValue = 100;
+        go.AddComponent<player::PlayerPerks>();
+        go.AddComponent<mobs::MobController>();
+        go.AddComponent<player::MobHealth>().SetBoss(true);
+        mobs::MobSkillValues values;
+        values.skill = "DropMine";
+        // The first boss's bomb and mine, registered from the mob data.
+        values.prefab = "BossBomb";
+        values.minePrefab = "BossMine";
+        values.count = 3;
+        values.damage = 20;
+        values.radius = 1.5f;
+        values.dropDistance = 0.5f;
+        go.AddComponent<mobskills::MobSkillDropMine>().SetValues(values);
+      });
+    });
+    ASSERT_TRUE(Arena(i, 1, List(1), engine::Vector3(20.0f, 0, 0)));
+  }
+  const std::int32_t boss = In(0, [&] {
+    return room.client(0)
+        .InstantiateSceneObject("Miner", engine::Vector3(10.0f, 0, -10.0f), engine::Quaternion(1, 0, 0, 0))
+        ->GetComponent<realtime::NetworkView>()
+        ->viewID();
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return room.client(1).FindView(boss) != nullptr; }));
+  const auto mines = [&](int i) { return On<mobskills::MobSkillDropMine>(i, boss)->liveMines(); };
+  const auto listed = [&](int i) {
+    return In(i, [] {
+      std::vector<std::pair<float, float>> at;
+      for (const mobskills::MobBombData* bomb : mobskills::MobsBombs::GetBombs()) at.emplace_back(bomb->position.x, bomb->position.z);
+      std::sort(at.begin(), at.end());
+      return at;
+    });
+  };
+  In(0, [&] { On<mobskills::MobSkillDropMine>(0, boss)->CastMines(); });
+  ASSERT_TRUE(room.RunUntil([&] { return mines(0) == 3u && mines(1) == 3u; }, 4.0));
+  EXPECT_EQ(listed(0), listed(1));
+  // Three lie: the next cast is refused.
+  In(0, [&] { On<mobskills::MobSkillDropMine>(0, boss)->CastMines(); });
+  Wait(2.5);
+  EXPECT_EQ(mines(0), 3u);
+  EXPECT_EQ(Bombs(0), 3u);
+  // One under client 1's hero, one under the boss itself.
+  const int before[2] = {HeroHealth(0), HeroHealth(1)};
+  const int bossHealth = On<player::MobHealth>(0, boss)->health();
+  In(0, [&] {
+    On<realtime::NetworkView>(0, boss)->RPC<&mobskills::MobSkillDropMine::DropMines>(
+        realtime::RpcTarget::All, std::vector<std::int32_t>{mobskills::MobSkillCast::Pack(0.0f), mobskills::MobSkillCast::Pack(10.0f)},
+        std::vector<std::int32_t>{mobskills::MobSkillCast::Pack(6.0f), mobskills::MobSkillCast::Pack(-10.0f)},
+        std::int32_t{100});
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return Bombs(0) == 5u; }));
+  const bool settled = room.RunUntil([&] { return mines(0) == 3u && mines(1) == 3u && Bombs(0) == 3u && Bombs(1) == 3u; }, 4.0);
+  ASSERT_TRUE(settled) << mines(0) << " " << mines(1) << " " << Bombs(0) << " " << Bombs(1);
+  EXPECT_EQ(listed(0), listed(1));
+  EXPECT_LT(HeroHealth(1), before[1]);
+  EXPECT_EQ(HeroHealth(0), before[0]);
+  EXPECT_EQ(On<player::MobHealth>(0, boss)->health(), bossHealth);
+  // Back in its pool, it blows what it laid on every client.
+  In(0, [&] { room.client(0).Destroy(*room.client(0).FindView(boss)); });
+  ASSERT_TRUE(room.RunUntil([&] { return Bombs(0) == 0u && Bombs(1) == 0u; }));
 }
 
 TEST(EliteFeatureChoice, DrawsDistinctNumbersUpToTheCountAndTheCandidates) {

@@ -3,28 +3,16 @@
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
 #include "engine/Time.h"
-#include "engine/audio/AudioManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/mobskills/MobsBombs.h"
-#include "src/run/GameManager.h"
 #include "src/skills/attackobjects/HeroesInReach.h"
 #include "src/skills/attackobjects/PlagueZone.h"
 
 namespace skills {
 
 namespace {
-constexpr float kHearingDistance = 60.0f;
-
 void ScaleFirstChild(engine::GameObject& go, float scale) {
   if (go.transform().childCount() > 0) go.transform().GetChild(0).set_localScale(engine::Vector3(scale));
-}
-
-// The own hero hears it only near enough.
-void PlayForHero(const char* sound, engine::Vector3 at) {
-  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
-  if (!hero || !engine::AudioManager::Exists()) return;
-  if (glm::distance(hero->transform().position(), at) > kHearingDistance) return;
-  engine::AudioManager::Get().PlayAt(sound, at);
 }
 }  // namespace
 
@@ -77,7 +65,9 @@ void FlyingBomb::Update() {
 
 void FlyingBomb::Land() {
   flying_ = false;
-  engine::Vector3 at = transform().position();
+  // On its mark, as every client shows it, whatever the last frame's step left.
+  transform().set_position(throw_.endPoint);
+  engine::Vector3 at = throw_.endPoint;
   if (at.y < 0) at.y = 0.25f;
   if (engine::GameObject* mark = alertZone_.get()) core::PoolsManager::Despawn(mark);
   alertZone_ = nullptr;
@@ -102,7 +92,7 @@ void FlyingBomb::Land() {
       plague->Run();
     }
   }
-  if (throw_.playSound) PlayForHero("rocketExplode", transform().position());
+  if (throw_.playSound) HeroesInReach::PlayNearHero("rocketExplode", transform().position());
   if (throw_.onExplode) throw_.onExplode(*this);
   core::PoolsManager::Despawn(&gameObject());
 }

@@ -1,6 +1,7 @@
 #include "src/skills/attackobjects/HeroesInReach.h"
 
 #include "engine/GameObject.h"
+#include "engine/audio/AudioManager.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
@@ -40,6 +41,13 @@ void HeroesInReach::Damage(engine::Vector3 center, float radius, int damage, eng
   for (player::PlayerHealth* bot : Bots(center, radius)) {
     bot->Damage(damage, -1, owner, engine::Vector3(0), false, false, nullptr);
   }
+}
+
+void HeroesInReach::PlayNearHero(const char* sound, engine::Vector3 at) {
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (!hero || !engine::AudioManager::Exists()) return;
+  if (glm::distance(hero->transform().position(), at) > kHearingDistance) return;
+  engine::AudioManager::Get().PlayAt(sound, at);
 }
 
 }  // namespace skills

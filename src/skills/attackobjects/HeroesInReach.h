@@ -22,6 +22,10 @@ class HeroesInReach {
   static std::vector<player::PlayerHealth*> Bots(engine::Vector3 center, float radius);
   // Hits every one of them once with damage, owner the damager.
   static void Damage(engine::Vector3 center, float radius, int damage, engine::GameObject* owner);
+  // Plays the sound at the point when the own hero stands within hearing of it.
+  static void PlayNearHero(const char* sound, engine::Vector3 at);
+
+  static constexpr float kHearingDistance = 60.0f;
 };
 
 }  // namespace skills
