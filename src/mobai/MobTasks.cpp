@@ -69,6 +69,7 @@
 #include "src/mobai/attacks/AOEAttack.h"
 #include "src/mobai/attacks/Attack.h"
 #include "src/mobai/attacks/CastMultiProjectile.h"
+#include "src/mobai/attacks/CastChannelingRay.h"
 #include "src/mobai/attacks/CastSkill.h"
 #include "src/mobai/attacks/CastSkillMobMultiprojectileQueue.h"
 #include "src/mobai/attacks/CastSkillMobParabolProjectiles.h"
@@ -178,6 +179,7 @@ void MobTasks::Register() {
       "CastSkillMobProjectileBarrage");
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobSkillDropMine, &mobskills::MobSkillDropMine::CastMines>>(
       "CastSkillDropMines");
+  engine::bt::TaskRegistry::Register<CastChannelingRay>("CastChannelingRay");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
 }
 

@@ -9,7 +9,7 @@ namespace mobs {
 // One skill component a mob kind carries and its authored values; skill names the component
 // ("SinProjectiles", "SinMultiProjectiles", "SpiralProjectiles", "MultiBombs",
 // "ParabolicProjectiles", "Projectiles", "MultiprojectilesQueue", "ProjectileBarrage",
-// "DropMine").
+// "DropMine", "ChannelRays").
 struct MobSkillValues {
   std::string skill;
   int count = 5;
@@ -58,6 +58,8 @@ struct MobSkillValues {
   // with radius; no cast while count of them lie.
   float dropDistance = 15;
   std::string minePrefab;
+  // Channelled rays: prefab is the ray, fired from castPoint, hurting damage every damageTickTime.
+  float damageTickTime = 1;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -94,6 +96,7 @@ struct MobSkillValues {
         engine::Opt("offset", &MobSkillValues::offset),
         engine::Opt("dropDistance", &MobSkillValues::dropDistance),
         engine::Opt("minePrefab", &MobSkillValues::minePrefab),
+        engine::Opt("damageTickTime", &MobSkillValues::damageTickTime),
     };
   }
 };

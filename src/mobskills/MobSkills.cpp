@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "src/mobskills/ChannelRayController.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCastMultiprojectilesQueue.h"
 #include "src/mobskills/MobCastParabolicProjectiles.h"
@@ -34,6 +35,8 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobCastProjectileBarrage>().SetValues(values);
     } else if (values.skill == "DropMine") {
       mob.AddComponent<MobSkillDropMine>().SetValues(values);
+    } else if (values.skill == "ChannelRays") {
+      mob.AddComponent<ChannelRayController>().SetValues(values);
     } else {
       engine::Log::Error("mob " + mob.name() + ": no skill \"" + values.skill + "\"; it casts without it");
     }

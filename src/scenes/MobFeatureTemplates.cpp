@@ -18,6 +18,8 @@
 #include "src/core/data/stored/ShieldMobFeatureData.h"
 #include "src/core/data/stored/TeleportFeatureData.h"
 #include "src/mobs/MobTemplates.h"
+#include "engine/effects/LineRenderer.h"
+#include "src/skills/attackobjects/ChannelRay.h"
 #include "src/skills/attackobjects/FlyingBomb.h"
 #include "src/skills/attackobjects/Mine.h"
 #include "src/skills/attackobjects/PlagueZone.h"
@@ -39,6 +41,7 @@ constexpr engine::Color kShieldColor{0.6f, 0.8f, 1.0f, 0.3f};
 constexpr engine::Color kTeleportColor{0.7f, 0.4f, 1.0f, 0.5f};
 constexpr engine::Color kBoltColor{0.95f, 0.4f, 0.3f};
 constexpr engine::Color kMineColor{0.55f, 0.15f, 0.1f};
+constexpr engine::Color kRayColor{1.0f, 0.3f, 0.6f, 0.8f};
 constexpr float kThin = 0.05f;
 
 void Register(const std::string& name, engine::Template::Builder build) {
@@ -102,6 +105,16 @@ void RegisterMine(const std::string& name) {
                                              engine::Vector3(0, 0.08f, 0));
     AddScaledLook(go, engine::MeshShape::Shape::Cylinder, engine::Vector3(2.0f, kThin, 2.0f), kAlertColor);
     go.AddComponent<skills::Mine>().SetLook(kBombBlast);
+  });
+}
+
+// A ray drawn as a thin beam one unit long, which the ray stretches to its line.
+void RegisterChannelRay(const std::string& name) {
+  Register(name, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::LineRenderer>().set_startWidth(0.3f);
+    AddScaledLook(go, engine::MeshShape::Shape::Box, engine::Vector3(0.3f, 0.3f, 1.0f), kRayColor);
+    go.AddComponent<skills::ChannelRay>();
   });
 }
 
@@ -175,6 +188,7 @@ void RegisterSkillObjects() {
   }
   for (const mobs::MobTemplate& mob : mobTemplates->templates) {
     for (const mobs::MobSkillValues& skill : mob.skills) {
+      if (skill.skill == "ChannelRays") RegisterChannelRay(skill.prefab);
       if (skill.skill != "MultiBombs" && skill.skill != "ParabolicProjectiles" && skill.skill != "DropMine") continue;
       RegisterFlyingBomb(skill.prefab);
       RegisterPlagueZone(skill.voidZone);

@@ -20,7 +20,9 @@
 #include "src/mobs/PlagueFeature.h"
 #include "src/mobs/PoolBridge.h"
 #include "src/mobs/ShieldFeature.h"
+#include "src/mobskills/ChannelRayController.h"
 #include "src/mobskills/MobCastMultiBombs.h"
+#include "src/mobskills/MobsRays.h"
 #include "src/mobskills/MobCastParabolicProjectiles.h"
 #include "src/mobskills/MobSkillCast.h"
 #include "src/mobskills/MobSkillDropMine.h"
@@ -418,6 +420,57 @@ TEST_F(EliteFeatures, ABossLaysNumberedMinesThatEveryClientBlowsWhereAnyClientSa
   // Back in its pool, it blows what it laid on every client.
   In(0, [&] { room.client(0).Destroy(*room.client(0).FindView(boss)); });
   ASSERT_TRUE(room.RunUntil([&] { return Bombs(0) == 0u && Bombs(1) == 0u; }));
+}
+
+TEST_F(EliteFeatures, ChannelledRaysWindUpThenHurtEachClientsHeroOncePerTickAndAreListedWhileTheyRun) {
+  for (int i = 0; i < 2; ++i) {
+    In(i, [] {
+      engine::TemplateRegistry::Get().Register("Channeler", [](engine::GameObject& go) {
+        go.AddComponent<player::PlayerParams>().maxHp.baseValue = 100;
+        go.AddComponent<player::PlayerPerks>();
+        go.AddComponent<mobs::MobController>();
+        go.AddComponent<player::MobHealth>();
+        mobs::MobSkillValues values;
+        values.skill = "ChannelRays";
+        values.prefab = "BossRay";  // registered from the mob data
+        values.damage = 7;
+        values.damageTickTime = 0.5f;
+        values.castPoint = engine::Vector3(0, 1, 0);
+        go.AddComponent<mobskills::ChannelRayController>().SetValues(values);
+      });
+    });
+  }
+  const std::int32_t caster = In(0, [&] {
+    return room.client(0)
+        .InstantiateSceneObject("Channeler", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0))
+        ->GetComponent<realtime::NetworkView>()
+        ->viewID();
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return room.client(1).FindView(caster) != nullptr; }));
+  const auto rays = [&](int i) { return In(i, [] { return mobskills::MobsRays::GetRays().size(); }); };
+  const int before[2] = {HeroHealth(0), HeroHealth(1)};
+  // Four rays a quarter turn apart: along +x onto hero 0, along +z onto hero 1.
+  In(0, [&] { On<mobskills::ChannelRayController>(0, caster)->CastRays(4, 90.0f); });
+  Wait(0.5);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(On<mobskills::ChannelRayController>(i, caster)->rays(), 4u) << i;
+    EXPECT_EQ(rays(i), 0u) << i;
+  }
+  EXPECT_EQ(HeroHealth(0), before[0]);
+  ASSERT_TRUE(room.RunUntil([&] { return rays(0) == 4u && rays(1) == 4u; }));
+  Wait(0.1);
+  // The hero's side scales the hit by the mob's coefficients.
+  const int hit[2] = {HeroHealth(0), HeroHealth(1)};
+  const int tick = before[0] - hit[0];
+  EXPECT_GT(tick, 0);
+  EXPECT_EQ(before[1] - hit[1], tick);
+  Wait(0.2);
+  EXPECT_EQ(HeroHealth(0), hit[0]);
+  Wait(0.4);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(HeroHealth(i), hit[i] - tick) << i;
+  In(0, [&] { On<mobskills::ChannelRayController>(0, caster)->EndCast(); });
+  ASSERT_TRUE(room.RunUntil([&] { return rays(0) == 0u && rays(1) == 0u; }));
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(On<mobskills::ChannelRayController>(i, caster)->rays(), 0u) << i;
 }
 
 TEST(EliteFeatureChoice, DrawsDistinctNumbersUpToTheCountAndTheCandidates) {
