@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/effects/LineRenderer.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "src/core/data/stored/BomberFeatureData.h"
@@ -18,7 +19,6 @@
 #include "src/core/data/stored/ShieldMobFeatureData.h"
 #include "src/core/data/stored/TeleportFeatureData.h"
 #include "src/mobs/MobTemplates.h"
-#include "engine/effects/LineRenderer.h"
 #include "src/skills/attackobjects/ChannelRay.h"
 #include "src/skills/attackobjects/FlyingBomb.h"
 #include "src/skills/attackobjects/Mine.h"
@@ -177,7 +177,7 @@ void RegisterFor(const core::MobFeatureData& data) {
   }
 }
 
-// The bombs and zones the mobs' cast skills lob.
+// What the mobs' cast skills lob, lay and channel: bombs, zones, mines and rays.
 void RegisterSkillObjects() {
   const mobs::MobTemplates* mobTemplates = nullptr;
   try {
@@ -188,7 +188,10 @@ void RegisterSkillObjects() {
   }
   for (const mobs::MobTemplate& mob : mobTemplates->templates) {
     for (const mobs::MobSkillValues& skill : mob.skills) {
-      if (skill.skill == "ChannelRays") RegisterChannelRay(skill.prefab);
+      if (skill.skill == "ChannelRays") {
+        RegisterChannelRay(skill.prefab);
+        continue;
+      }
       if (skill.skill != "MultiBombs" && skill.skill != "ParabolicProjectiles" && skill.skill != "DropMine") continue;
       RegisterFlyingBomb(skill.prefab);
       RegisterPlagueZone(skill.voidZone);
