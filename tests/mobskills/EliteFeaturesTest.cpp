@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "src/core/pools/PoolsManager.h"
 #include "realtime/NetworkView.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/stored/FeaturesMap.h"
@@ -35,6 +36,7 @@
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
 #include "src/scenes/MobFeatureTemplates.h"
+#include "src/skills/attackobjects/FlyingBomb.h"
 #include "src/skills/attackobjects/PlagueZone.h"
 #include "src/skills/projectiles/PackedFloat.h"
 #include "tests/mobskills/BossRoomFixture.h"
@@ -471,6 +473,23 @@ TEST_F(EliteFeatures, ChannelledRaysWindUpThenHurtEachClientsHeroOncePerTickAndA
   In(0, [&] { On<mobskills::ChannelRayController>(0, caster)->EndCast(); });
   ASSERT_TRUE(room.RunUntil([&] { return rays(0) == 0u && rays(1) == 0u; }));
   for (int i = 0; i < 2; ++i) EXPECT_EQ(On<mobskills::ChannelRayController>(i, caster)->rays(), 0u) << i;
+}
+
+TEST_F(EliteFeatures, ABombAimedBelowTheFloorBlastsAndLeavesItsZoneOnTheFloor) {
+  const int before = HeroHealth(0);
+  In(0, [&] {
+    engine::GameObject* go = core::PoolsManager::Inst("BossBomb", engine::Vector3(0, 1.5f, 0), engine::Quaternion(1, 0, 0, 0));
+    skills::FlyingBomb::Throw thrown;
+    thrown.endPoint = engine::Vector3(3.0f, -5.0f, 0);
+    thrown.damage = 10;
+    thrown.distance = 1.5f;
+    thrown.voidZone = skills::VoidZoneParams{"BossVoidZone", 0, 1, 1, 2};
+    go->GetComponent<skills::FlyingBomb>()->Set(std::move(thrown), nullptr);
+    go->GetComponent<skills::FlyingBomb>()->Run();
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return Zones(0) == 1u; }, 3.0));
+  EXPECT_LT(HeroHealth(0), before);
+  In(0, [] { EXPECT_FLOAT_EQ(mobskills::MobsVoids::GetVoids()[0]->position.y, 0.25f); });
 }
 
 TEST(EliteFeatureChoice, DrawsDistinctNumbersUpToTheCountAndTheCandidates) {
