@@ -19,6 +19,7 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/skills/core/SkillController.h"
 
 namespace effects_tests {
 
@@ -57,6 +58,7 @@ BuffsFixture::BuffsFixture() : room(2) {
       go.AddComponent<player::PlayerHealth>();
       go.AddComponent<player::PlayerController>();
       go.AddComponent<effects::CurrentBuffs>();
+      go.AddComponent<skills::SkillController>();
       go.AddComponent<player::Experience>().SetLevels(engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"));
     });
     reg.Register("Spark", [](engine::GameObject& go) {

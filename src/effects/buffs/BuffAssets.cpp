@@ -6,6 +6,7 @@
 
 #include "engine/DataAssets.h"
 #include "src/effects/buffs/AddPerkBuff.h"
+#include "src/effects/buffs/ApplyOnHitGameEffectsBuff.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/ChangeBaseParamsBuff.h"
 #include "src/effects/buffs/DisablePlayerBuff.h"
@@ -72,6 +73,7 @@ constexpr std::pair<std::string_view, Reader> kKinds[] = {
     Kind<ShadowsBuff>("ShadowsBuff"),
     Kind<ScorchBuff>("ScorchBuff"),
     Kind<OnMobDieBuff>("OnMobDieBuff"),
+    Kind<ApplyOnHitGameEffectsBuff>("ApplyOnHitGameEffectsBuff"),
 };
 
 std::shared_ptr<BuffBase> ReadKind(const engine::DataReader& entry) {
@@ -82,8 +84,8 @@ std::shared_ptr<BuffBase> ReadKind(const engine::DataReader& entry) {
   entry.Fail("kind", "no buff kind \"" + kind + "\"");
 }
 
-// A buff that gives buffs must not reach itself again: a group of groups or a freeze that
-// freezes would give buffs without end.
+// A buff that gives buffs must not reach itself again: a group of groups, a freeze that freezes or
+// a mark that marks would give buffs without end.
 void CheckNoLoop(const engine::DataReader& entry, const BuffBase& buff) {
   if (const auto* group = dynamic_cast<const GroupBuff*>(&buff)) {
     for (const BuffBase* member : group->group) {
@@ -92,6 +94,10 @@ void CheckNoLoop(const engine::DataReader& entry, const BuffBase& buff) {
   }
   if (const auto* rigor = dynamic_cast<const RigorBuff*>(&buff); rigor && dynamic_cast<const RigorBuff*>(rigor->freezeBuff)) {
     entry.Fail("freezeBuff", "a freeze is no rigor buff");
+  }
+  if (const auto* mark = dynamic_cast<const ApplyOnHitGameEffectsBuff*>(&buff);
+      mark && dynamic_cast<const ApplyOnHitGameEffectsBuff*>(mark->permanentBuff)) {
+    entry.Fail("permanentBuff", "an on-hit mark's lasting buff is no on-hit mark");
   }
 }
 

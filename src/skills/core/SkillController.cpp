@@ -69,6 +69,7 @@ void SkillController::OnPhotonInstantiate(const realtime::MessageInfo&) {
   subs_.Add<core::SkillDroppedOffMainSlotEvent>(this, &SkillController::OnSkillDroppedOffMainSlot);
   subs_.Add<core::NetworkPlayerCreateEvent>(this, &SkillController::OnNetworkPlayerCreate);
   subs_.Add<core::SkillDrugEvent>(this, &SkillController::OnSkillDrug);
+  subs_.Add<core::OnHitTargetEvent>(this, &SkillController::OnHitTarget);
   if (!IsMine()) return;
   for (UISpellInfo& info : book_) {
     info.isActive = false;
@@ -210,6 +211,10 @@ void SkillController::RemovePassiveSkillRPC(std::int32_t spellId) {
   passiveSkills_.erase(found);
   skill->OnSkillDisable(gameObject());
   engine::Destroy(*skill);
+}
+
+void SkillController::OnHitTarget(core::OnHitTargetEventArgs* const& args) {
+  if (args && args->atackerGo == &gameObject()) onHitTarget.Emit(*args);
 }
 
 }  // namespace skills

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "realtime/RealtimeCallbacks.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/skills/core/UISpellInfo.h"
@@ -22,6 +23,7 @@ namespace core {
 struct ConsolStatusChangedArgs;
 struct HeroDefinition;
 struct LearnRandomSkillEventArgs;
+struct OnHitTargetEventArgs;
 struct NetworkPlayerCreateEventArgs;
 struct SkillDroppedOnMainSlotEventArgs;
 struct SkillDrugEventArgs;
@@ -52,6 +54,9 @@ class SkillController final : public engine::Component, public realtime::Realtim
   static constexpr const char* projectileScorchTemplate = "ScorchProjectile";
 
   static void BindMethods(engine::MethodTable& t);
+
+  // Every hit of this hero's skills, on every client that plays it.
+  engine::Signal<const core::OnHitTargetEventArgs&> onHitTarget;
 
   bool canUseSkills() const { return canUseSkills_; }
   void SetCanUseSkills(bool canUseSkills) { canUseSkills_ = canUseSkills; }
@@ -162,6 +167,7 @@ class SkillController final : public engine::Component, public realtime::Realtim
   void OnSkillDroppedOnMainSlot(core::SkillDroppedOnMainSlotEventArgs* const& args);
   void OnSkillDroppedOffMainSlot(core::SkillDroppedOnMainSlotEventArgs* const& args);
   void OnLearnRandomSkill(core::LearnRandomSkillEventArgs* const& args);
+  void OnHitTarget(core::OnHitTargetEventArgs* const& args);
 
   std::array<engine::Ref<Skill>, kSlots> skills_{};
   std::map<std::int32_t, engine::Ref<Skill>> passiveSkills_;
