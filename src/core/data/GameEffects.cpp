@@ -28,6 +28,8 @@
 #include "src/core/data/GetXpEffect.h"
 #include "src/core/data/HealEffect.h"
 #include "src/core/data/HealPercentEffect.h"
+#include "src/core/data/LearnConcretteSkillEffect.h"
+#include "src/core/data/LearnPassiveSkillEffect.h"
 #include "src/core/data/LearnPrivateSkillEffect.h"
 #include "src/core/data/LearnSkillEffect.h"
 #include "src/core/data/ManaRestoreEffect.h"
@@ -74,6 +76,8 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "DamageEffectFromWeapon") return Read<DamageEffectFromWeapon>(entry);
   if (kind == "ChanceApplyEffect") return Read<ChanceApplyEffect>(entry);
   if (kind == "PeriodicalEffect") return Read<PeriodicalEffect>(entry);
+  if (kind == "LearnConcretteSkillEffect") return Read<LearnConcretteSkillEffect>(entry);
+  if (kind == "LearnPassiveSkillEffect") return Read<LearnPassiveSkillEffect>(entry);
   if (kind == "LearnSkillEffect") return std::make_shared<LearnSkillEffect>();
   if (kind == "AddProjectileEffect") return Read<AddProjectileEffect>(entry);
   if (kind == "AddSkillAmplifyEffect") return Read<AddSkillAmplifyEffect>(entry);
