@@ -12,6 +12,8 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/effects/buffs/BuffBase.h"
+#include "src/effects/buffs/ChangeCastSpellBuff.h"
 #include "engine/animation/Animator.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/SecondRes.h"
@@ -93,6 +95,42 @@ TEST_F(SkillFixture, ManaPaysTheCostLessTheLastMatchingReductionPerk) {
       EXPECT_FLOAT_EQ(mana.maxValue() - mana.curValue(), c.paid);
     });
   }
+}
+
+TEST_F(SkillFixture, ACastChangingBuffClearsTheCooldownAndFreesTheNextCastOfItsSlotOnly) {
+  effects::ChangeCastSpellBuff other;
+  other.name = "OtherSlot";
+  other.infinityDuration = true;
+  other.tickTime = 0;
+  other.isFreeCast = true;
+  other.spellSlot = SkillController::advanceSlotId;
+  effects::ChangeCastSpellBuff free = other;
+  free.name = "FreeMain";
+  free.isResetCd = true;
+  free.spellSlot = SkillController::mainSlotId;
+  In(0, [&] {
+    auto& skills = On<SkillController>(0);
+    auto& mana = On<player::SecondRes>(0);
+    const auto paid = [&] {
+      mana.set_curValue(mana.maxValue());
+      skills.UseSkill(SkillController::mainSlotId);
+      return mana.maxValue() - mana.curValue();
+    };
+    const float cost = paid();
+    ASSERT_GT(cost, 0);
+    ASSERT_TRUE(skills.IsSkillOnCd(SkillController::mainSlotId));
+    std::shared_ptr<effects::BuffBase> elsewhere = effects::BuffBase::AddBuff(other, Hero(0), nullptr, nullptr);
+    ASSERT_NE(elsewhere, nullptr);
+    EXPECT_FLOAT_EQ(paid(), cost);
+    EXPECT_TRUE(elsewhere->isRun());
+    std::shared_ptr<effects::BuffBase> changing = effects::BuffBase::AddBuff(free, Hero(0), nullptr, nullptr);
+    ASSERT_NE(changing, nullptr);
+    EXPECT_FALSE(skills.IsSkillOnCd(SkillController::mainSlotId));
+    EXPECT_FLOAT_EQ(paid(), 0);
+    EXPECT_FALSE(changing->isRun());
+    EXPECT_FLOAT_EQ(paid(), cost);
+    elsewhere->ForceStop();
+  });
 }
 
 TEST_F(SkillFixture, HeldFireCastsNothingWhileAWindowTheConsoleADragOrTheInputBlockHoldsIt) {

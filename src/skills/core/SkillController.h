@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct SkillDroppedOnMainSlotEventArgs;
 struct SkillDrugEventArgs;
 }
 
+namespace effects {
+class ChangeCastSpellBuff;
+}
 namespace hud {
 enum class TooltipType;
 }
@@ -64,6 +68,8 @@ class SkillController final : public engine::Component, public realtime::Realtim
   const SkillDescription* mainSkill() const { return mainSkill_; }
   const SkillDescription* ultimateSkill() const { return ultimateSkill_; }
   void SetCastWhenStay(bool castWhenStay) { castWhenStay_ = castWhenStay; }
+  // While it runs, a cast of its slot ends it, free of mana when it says so.
+  void SetChangeCastSpellBuff(std::weak_ptr<effects::ChangeCastSpellBuff> buff) { changeCastSpellBuff_ = std::move(buff); }
   // Runs after each cast routine, whatever the slot.
   void SetOnMainSkillCastEnd(std::function<void()> onCastEnd) { onMainSkillCastEnd_ = std::move(onCastEnd); }
 
@@ -141,8 +147,10 @@ class SkillController final : public engine::Component, public realtime::Realtim
   const SkillDescription* HeroSkill(const std::string& name) const;
   void Use(std::int32_t index);
   double ShortenedCd(const SkillDescription& description) const;
-  // The description's mana cost less the hero's reduction perk.
-  float ManaCost(const SkillDescription& description) const;
+  // The description's mana cost less the hero's reduction perk; nothing for a free cast.
+  float ManaCost(std::int32_t index, const SkillDescription& description) const;
+  // The running cast-changing buff of that slot.
+  std::shared_ptr<effects::ChangeCastSpellBuff> ChangingBuff(std::int32_t index) const;
   // Own hero only: the HUD's tooltip for the refused slot.
   void Refuse(std::int32_t index, double value, hud::TooltipType type) const;
   void SetCastAnimation(bool cast);
@@ -178,6 +186,7 @@ class SkillController final : public engine::Component, public realtime::Realtim
   bool consolBlock_ = false;
   bool castWhenStay_ = false;
   std::function<void()> onMainSkillCastEnd_;
+  std::weak_ptr<effects::ChangeCastSpellBuff> changeCastSpellBuff_;
   core::Subscriptions subs_;
 };
 

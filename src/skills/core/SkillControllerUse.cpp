@@ -14,6 +14,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/effects/buffs/ChangeCastSpellBuff.h"
 #include "src/hud/CoolDownPanelController.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
@@ -120,7 +121,7 @@ void SkillController::PressSlot(std::int32_t index) {
       return;
     }
   } else if (const auto* mana = GetComponent<player::SecondRes>()) {
-    const float cost = ManaCost(description);
+    const float cost = ManaCost(index, description);
     if (mana->curValue() < cost) {
       Refuse(index, static_cast<double>(cost - mana->curValue()), hud::TooltipType::mana);
       return;
@@ -170,13 +171,22 @@ void SkillController::Use(std::int32_t index) {
     return;
   }
   if (!skill->description()) engine::Log::Error("skills[skillNum].description == null");
+  const std::shared_ptr<effects::ChangeCastSpellBuff> changing = ChangingBuff(index);
   skill->Use();
-  if (!Decides()) return;
-  if (!castWhenStay_ || !IsMoving()) skill->Cast();
-  if (onMainSkillCastEnd_) onMainSkillCastEnd_();
+  if (Decides()) {
+    if (!castWhenStay_ || !IsMoving()) skill->Cast();
+    if (onMainSkillCastEnd_) onMainSkillCastEnd_();
+  }
+  if (changing) changing->ForceStop();
 }
 
-float SkillController::ManaCost(const SkillDescription& description) const {
+std::shared_ptr<effects::ChangeCastSpellBuff> SkillController::ChangingBuff(std::int32_t index) const {
+  std::shared_ptr<effects::ChangeCastSpellBuff> buff = changeCastSpellBuff_.lock();
+  return buff && buff->isRun() && buff->spellSlot == index ? buff : nullptr;
+}
+
+float SkillController::ManaCost(std::int32_t index, const SkillDescription& description) const {
+  if (const auto changing = ChangingBuff(index); changing && changing->isFreeCast) return 0;
   const float cost = static_cast<float>(description.secondResCost);
   float refund = 0;
   if (const auto* perks = GetComponent<player::PlayerPerks>()) {
@@ -193,7 +203,7 @@ void SkillController::ReduceMana(std::int32_t index) {
   auto* mana = GetComponent<player::SecondRes>();
   const Skill* skill = slot(index);
   if (!mana || !skill || !skill->description()) return;
-  mana->set_curValue(mana->curValue() - ManaCost(*skill->description()));
+  mana->set_curValue(mana->curValue() - ManaCost(index, *skill->description()));
 }
 
 void SkillController::CastProjectiles(engine::Vector3 position, std::int32_t damage, const std::vector<float>& angles,
