@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "src/core/data/DamageEffect.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/effects/buffs/ApplyOnHitGameEffectsBuff.h"
+#include "src/effects/buffs/ChangeModelBuff.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/player/health/MobHealth.h"
 #include "src/skills/SkillEvents.h"
@@ -135,6 +138,38 @@ TEST_F(OnHitMark, TheDamageStepScalesByTheStacksOrWaitsForTheMaximumUnscaled) {
   EXPECT_FALSE(given->isRun());
   EXPECT_EQ(MobHp(), full - 40);
   EXPECT_EQ(detonation.calls->size(), 2u);
+}
+
+TEST(ChangeModelBuff, TheTransformedNameFollowsTheModelAndTheParityOfTheName) {
+  struct Case {
+    const char* name;
+    const char* model;
+    std::vector<std::string> prefixes;
+    const char* shown;
+  };
+  const std::vector<std::string> two{"Ka", "Zu"};
+  const Case cases[] = {
+      {"dragon", "lizard_base", two, "Zudra"},
+      {"orcwarrior", "lizard_base", two, "Kawarrior"},
+      {"ironman", "lizard_base", two, "Kaman"},
+      {"ab_cd", "lizard_base", two, "ab_cd"},
+      {"arbor", "lizard_base", two, "arbor"},
+      {"hun ter", "lizard_base", two, "hun ter"},
+      {"олежка", "lizard_base", two, "Kaка"},
+      {"дмитрий", "lizard_base", two, "Zuдми"},
+      {"bob", "lizard_base", two, "Zubob"},
+      {"hunter", "golem_base", two, "Kanter"},
+      {"ironman", "golem_base", two, "Kanman"},
+      {"anna", "golem_base", two, "anna"},
+      {"олежка", "golem_base", two, "Kaжка"},
+      {"dragon", "golem_base", two, ""},
+      // With fewer than two prefixes every name takes the first rule of its model.
+      {"dragon", "lizard_base", {"Ka"}, "Kagon"},
+      {"", "lizard_base", two, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(effects::ChangeModelBuff::NewName(c.name, c.model, c.prefixes), c.shown) << c.name << " as " << c.model;
+  }
 }
 
 }  // namespace

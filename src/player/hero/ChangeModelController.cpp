@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "realtime/NetworkView.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/effects/buffs/BuffBase.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/ChangePlayerModelEvent.h"
@@ -48,7 +49,12 @@ bool ChangeModelController::IsHeroDead() const {
   return health && health->isDead();
 }
 
-void ChangeModelController::ChangeToModel(const std::string& modelName) {
+void ChangeModelController::ChangeToModel(const std::string& modelName, const std::shared_ptr<effects::BuffBase>& buff) {
+  if (buff) {
+    const std::shared_ptr<effects::BuffBase> previous = modelBuff_.lock();
+    modelBuff_ = buff;
+    if (previous && previous != buff && previous->isRun()) previous->ForceStop();
+  }
   core::GlobalEventManager::Get().GetEvent<core::ChangePlayerModelEvent>().Publish(modelName);
   if (auto* view = GetComponent<realtime::NetworkView>()) {
     view->RPC<&ChangeModelController::ChangeModelRPC>(realtime::RpcTarget::All, modelName);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace engine {
 class GameObject;
 class MethodTable;
 }  // namespace engine
+
+namespace effects {
+class BuffBase;
+}
 
 namespace player {
 
@@ -30,8 +35,8 @@ class ChangeModelController final : public engine::Component {
   void Awake() override;
 
   engine::GameObject* CurModel() const { return curModel_.get(); }
-  // Shows the named model on every client.
-  void ChangeToModel(const std::string& modelName);
+  // Shows the named model on every client. A buff that brings its model ends the previous one's.
+  void ChangeToModel(const std::string& modelName, const std::shared_ptr<effects::BuffBase>& buff = nullptr);
   // Back to the main model; for a dead hero only 2 seconds after it lives again.
   void ChangeToMainModel();
   // A name that is neither the main model's nor an alternative's leaves no model shown.
@@ -46,6 +51,7 @@ class ChangeModelController final : public engine::Component {
   engine::Ref<engine::GameObject> mainModel_;
   std::vector<engine::Ref<engine::GameObject>> models_;
   engine::Ref<engine::GameObject> curModel_;
+  std::weak_ptr<effects::BuffBase> modelBuff_;
   core::Subscriptions subs_;
 };
 

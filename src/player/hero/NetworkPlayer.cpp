@@ -1,5 +1,7 @@
 #include "src/player/hero/NetworkPlayer.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
@@ -26,6 +28,7 @@ namespace player {
 
 void NetworkPlayer::BindMethods(engine::MethodTable& t) {
   t.Method("SetActiveStateRPC", &NetworkPlayer::SetActiveStateRPC);
+  t.Method("SetNameRPC", &NetworkPlayer::SetNameRPC);
 }
 
 void NetworkPlayer::Awake() {
@@ -70,8 +73,16 @@ void NetworkPlayer::OnPhotonInstantiate(const realtime::MessageInfo&) {
   core::GlobalEventManager::Get().GetEvent<core::NetworkPlayerCreateEvent>().Publish(&args);
   const realtime::RoomPlayer* creator = realtime::RealtimeClient::Get().FindPlayer(view->ownerActorNr());
   playerName_ = creator ? creator->nickName : "";
+  shownName_ = playerName_;
   if (view->isMine()) StartCoroutine(TellDirectorCurrentPlayer());
 }
+
+void NetworkPlayer::SetPlayerName(const std::string& name) {
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (view && view->isMine()) view->RPC<&NetworkPlayer::SetNameRPC>(realtime::RpcTarget::All, name);
+}
+
+void NetworkPlayer::SetNameRPC(std::string name) { shownName_ = std::move(name); }
 
 engine::Routine NetworkPlayer::TellDirectorCurrentPlayer() {
   co_await engine::NextFrame{};

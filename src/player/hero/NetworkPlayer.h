@@ -32,6 +32,12 @@ class NetworkPlayer final : public engine::Component,
   // The room-map teleport refuses to bring the local hero to a hero with this set.
   bool isTeleporting() const { return isTeleporting_; }
   const std::string& playerName() const { return playerName_; }
+  // The name drawn over the hero: the player's own, or the one a transformation gave it.
+  const std::string& shownName() const { return shownName_; }
+  // The owner's client sends "SetNameRPC" to all; other clients do nothing.
+  void SetPlayerName(const std::string& name);
+  void SetDefaultName() { SetPlayerName(playerName_); }
+  void SetNameRPC(std::string name);
   // The head look of the model being shown; switched on.
   void set_animatorIK(AnimatorIK* animatorIK);
 
@@ -61,6 +67,7 @@ class NetworkPlayer final : public engine::Component,
   engine::Ref<AnimatorIK> animatorIK_;
   float lookSpeed_ = 6;
   std::string playerName_;
+  std::string shownName_;
   bool isTeleporting_ = false;
   core::Subscriptions subs_;
 };
