@@ -19,6 +19,8 @@
 #include "src/items/InventoryEvents.h"
 #include "src/items/PlayerInventoryController.h"
 #include "src/items/SkillLevel.h"
+#include "src/player/ScrollIdentifyEvent.h"
+#include "src/player/ScrollsController.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerPerks.h"
@@ -48,6 +50,7 @@ InventoryController* InventoryController::Get() { return engine::Singleton<Inven
 void InventoryController::Awake() {
   for (int i = 0; i < kSlotCount; ++i) slotItems_.push_back(std::make_shared<core::InventoryItem>());
   subs_.Add<core::ItemSlotClickEvent>(this, &InventoryController::OnItemSlotClick);
+  subs_.Add<core::ScrollIdentifyEvent>(this, &InventoryController::OnScrollIdentify);
   engine::Log::Info("Inventory: " + std::to_string(kSlotCount) + " slots");
 }
 
@@ -70,10 +73,37 @@ int InventoryController::IndexOf(const core::InventoryItem& inventoryItem) const
   return it == slotItems_.end() ? -1 : static_cast<int>(it - slotItems_.begin());
 }
 
+int InventoryController::ScrollIndex(const core::InventoryItem& inventoryItem) {
+  const player::ScrollsController* scrolls = player::ScrollsController::Get();
+  return scrolls && inventoryItem.isScroll ? scrolls->GetScrollIndexByItemEffect(inventoryItem.gameEffect) : -1;
+}
+
 void InventoryController::FillUIItemSlotWithEffectDescription(core::InventoryItem& inventoryItem) const {
   if (!inventoryItem.gameEffect) return;
+  if (inventoryItem.isScroll) {
+    const player::ScrollsController* scrolls = player::ScrollsController::Get();
+    const int index = ScrollIndex(inventoryItem);
+    inventoryItem.UIItemSlot.Name = scrolls ? scrolls->GetScrollEffectName(index) : player::ScrollsController::kUnidentifiedName;
+    inventoryItem.UIItemSlot.Description =
+        scrolls ? scrolls->GetScrollEffectDescription(index) : player::ScrollsController::kUnidentifiedDescription;
+    return;
+  }
+  ShowEffectTexts(inventoryItem);
+}
+
+void InventoryController::ShowEffectTexts(core::InventoryItem& inventoryItem) {
   inventoryItem.UIItemSlot.Name = inventoryItem.gameEffect->effectName;
   inventoryItem.UIItemSlot.Description = inventoryItem.gameEffect->effectDescription;
+}
+
+void InventoryController::OnScrollIdentify(const int& index) {
+  const player::ScrollsController* scrolls = player::ScrollsController::Get();
+  if (!scrolls) return;
+  for (const Item& item : slotItems_) {
+    if (IsEmpty(item) || !item->isScroll || ScrollIndex(*item) != index) continue;
+    item->UIItemSlot.Name = scrolls->GetScrollEffectName(index);
+    item->UIItemSlot.Description = scrolls->GetScrollEffectDescription(index);
+  }
 }
 
 void InventoryController::AddItem(Item item) {
@@ -96,6 +126,14 @@ void InventoryController::UseSlot(int slotID) {
   const Item item = slotItems_[static_cast<std::size_t>(slotID)];
   if (!health || health->isDead() || IsEmpty(item)) return;
   isSlotUsing_ = true;
+  if (item->isScroll) {
+    const int index = ScrollIndex(*item);
+    if (index < 0) {
+      engine::Log::Error("!!! can't find game effect " + item->gameEffect->name);
+    } else {
+      player::ScrollsController::Get()->RegisterIdentifyedScroll(index);
+    }
+  }
   if (item->itemType == core::InventoryItem::ItemType::potion) {
     const auto* buffs = hero->GetComponent<effects::CurrentBuffs>();
     if (buffs && buffs->GetPotionsBuffsCount() >= kMaxPotionsCount) {
@@ -184,8 +222,8 @@ const core::InventoryItem* InventoryController::GetLastNotEmptySlot() const {
 
 void InventoryController::ShowLastItemEffectTexts() {
   const auto it = std::find_if(slotItems_.rbegin(), slotItems_.rend(), [](const Item& item) { return !IsEmpty(item); });
-  if (it == slotItems_.rend()) return;
-  FillUIItemSlotWithEffectDescription(**it);
+  if (it == slotItems_.rend() || !(*it)->gameEffect) return;
+  ShowEffectTexts(**it);
   PublishSlotChanged(static_cast<int>(slotItems_.rend() - it) - 1);
 }
 

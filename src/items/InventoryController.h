@@ -51,6 +51,8 @@ class InventoryController final : public engine::Component {
   void ShowLastItemEffectTexts();
   const std::vector<Item>& GetSlotItems() const { return slotItems_; }
   void UpdateInventoryItemIcon(const core::InventoryItem& inventoryItem, std::string sprite);
+  // A scroll's texts are the run's scroll set's, hidden until it is identified; any other item's
+  // are its effect's.
   void FillUIItemSlotWithEffectDescription(core::InventoryItem& inventoryItem) const;
   // The row to and from the local hero's kept list: before the party leaves a level, and when a
   // new game scene takes the hero.
@@ -66,6 +68,11 @@ class InventoryController final : public engine::Component {
   // The used effect's sound at the hero and its visual effect on the row for kUseFxSeconds.
   void ShowUse(const effects::GameEffect& effect, engine::GameObject& hero);
   void OnItemSlotClick(core::ItemSlotClickEventArgs* args);
+  // Every scroll of that kind in the row takes its revealed texts.
+  void OnScrollIdentify(const int& index);
+  // The run's scroll index of a scroll item; -1 for none.
+  static int ScrollIndex(const core::InventoryItem& inventoryItem);
+  static void ShowEffectTexts(core::InventoryItem& inventoryItem);
   void PublishSlotChanged(int slotId) const;
   int IndexOf(const core::InventoryItem& inventoryItem) const;
   engine::Routine DeleteWhenUnused(const core::InventoryItem* inventoryItem);

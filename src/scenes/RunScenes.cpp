@@ -13,6 +13,7 @@
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/items/InventoryController.h"
+#include "src/player/ScrollsController.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/CoolDownPanelController.h"
 #include "src/hud/CursorController.h"
@@ -98,6 +99,8 @@ engine::GameObject& BuildGameScene() {
   BuildRunEndWindows(hud, safeArea);
 
   engine::GameObject::Create("InventoryController").AddComponent<items::InventoryController>();
+  // The first level's draw stays for the run; a later level's copy goes at once.
+  engine::GameObject::Create("ScrollsController").AddComponent<player::ScrollsController>();
   // Under the level-up window, which the hero's window opens.
   Layouts::Instantiate("PausePanel", safeArea);
   Layouts::Instantiate("LeaveRunPanel", safeArea);

@@ -49,6 +49,9 @@
 #include "src/core/data/PortalStonesMap.h"
 #include "src/core/data/Potions.h"
 #include "src/core/data/Scrolls.h"
+#include "src/core/data/AddInventoryItemEffect.h"
+#include "src/core/data/GameEffect.h"
+#include "src/core/data/InventoryItem.h"
 #include "src/core/data/ShadowsMobsMap.h"
 #include "src/core/data/SkillDescriptions.h"
 #include "src/core/data/StartPerkCard.h"
@@ -254,6 +257,14 @@ TEST(ShippedData, CrossReferencesResolve) {
   const core::Scrolls& scrolls = core::Scrolls::Get();
   EXPECT_GE(static_cast<int>(scrolls.scrollsEffects.size()), scrolls.MaxScrollsLvl1Count);
   EXPECT_GE(static_cast<int>(scrolls.scrollsLvl2Effects.size()), scrolls.MaxScrollsLvl2Count);
+  // Pairs by place: every pick-up on both levels hands out a scroll item.
+  EXPECT_EQ(scrolls.scrollsEffects.size(), scrolls.scrollsLvl2Effects.size());
+  for (const auto* list : {&scrolls.scrollsEffects, &scrolls.scrollsLvl2Effects}) {
+    for (const effects::GameEffect* pickup : *list) {
+      const core::InventoryItem* item = static_cast<const effects::AddInventoryItemEffect*>(pickup)->FindItem();
+      EXPECT_TRUE(item && item->isScroll) << pickup->name;
+    }
+  }
 
   // Items of every type and quality in the first two worlds, and some in every world.
   const auto& items = core::ItemsMap::Get();

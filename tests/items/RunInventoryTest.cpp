@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Context.h"
+#include "engine/DataAssets.h"
+#include "engine/Json.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -12,6 +15,8 @@
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/GameEffect.h"
+#include "src/core/data/GameEffects.h"
+#include "src/core/data/Scrolls.h"
 #include "src/core/data/InventoryItem.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
@@ -24,6 +29,10 @@
 #include "src/perks/HeroStartPerksMap.h"
 #include "src/items/InventoryController.h"
 #include "src/items/InventoryEvents.h"
+#include "src/player/KeysChangeEvent.h"
+#include "src/player/KeysController.h"
+#include "src/player/ScrollIdentifyEvent.h"
+#include "src/player/ScrollsController.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
@@ -210,6 +219,110 @@ TEST_F(RunInventory, TheRowSurvivesTheLevelChange) {
   const auto& row = next.GetSlotItems();
   EXPECT_EQ(row[0], second) << "the emptied slot is not carried";
   EXPECT_EQ(row[1]->gameEffect, nullptr);
+}
+
+const effects::GameEffect& ShippedEffect(const char* name) {
+  const effects::GameEffect* effect = effects::GameEffects::Get().Find(name);
+  EXPECT_NE(effect, nullptr) << name;
+  return *effect;
+}
+
+// The run's scroll set draws from a table of the shipped fire and ice scrolls, both open.
+struct RunScrolls : RunInventory {
+  void SetUp() override {
+    RunInventory::SetUp();
+    table.scrollsEffects = {&ShippedEffect("AddScrollOfFire"), &ShippedEffect("AddScrollOfIce")};
+    table.scrollsLvl2Effects = {&ShippedEffect("AddScrollOfFire2"), &ShippedEffect("AddScrollOfIce2")};
+    table.MaxScrollsLvl1Count = 2;
+    scrolls = player::ScrollsController::Get();
+    ASSERT_NE(scrolls, nullptr) << "the game scene has its scroll set";
+    scrolls->SetScrolls(&table);
+    scrolls->RegenerateScrolls();
+    ASSERT_EQ(scrolls->GetGeneratedScrolls().size(), 4u);
+  }
+  // Picks up the scroll of that generated index.
+  InventoryController::Item PickUp(int index) {
+    const auto& row = Inventory().GetSlotItems();
+    const auto free = std::find_if(row.begin(), row.end(), [](const InventoryController::Item& item) { return !item->gameEffect; });
+    const auto slot = free - row.begin();
+    scrolls->GetScrollEffect(index)->Apply(Hero(), nullptr, nullptr, {});
+    return row[static_cast<std::size_t>(slot)];
+  }
+  core::Scrolls table;
+  player::ScrollsController* scrolls = nullptr;
+};
+
+TEST_F(RunScrolls, AScrollStaysUnknownUntilItOrItsOtherLevelIsRead) {
+  // Level-1 scrolls first, each with its level-2 form two places on.
+  const auto& generated = scrolls->GetGeneratedScrolls();
+  EXPECT_EQ(generated[0] == &ShippedEffect("AddScrollOfFire"), generated[2] == &ShippedEffect("AddScrollOfFire2"));
+  const InventoryController::Item first = PickUp(0);
+  const InventoryController::Item upgraded = PickUp(2);
+  const InventoryController::Item other = PickUp(1);
+  for (const auto* item : {&first, &upgraded, &other}) {
+    EXPECT_EQ((*item)->UIItemSlot.Name, player::ScrollsController::kUnidentifiedName);
+    EXPECT_EQ((*item)->UIItemSlot.Description, player::ScrollsController::kUnidentifiedDescription);
+  }
+  std::vector<int> announced;
+  core::Subscriptions heard;
+  struct Listener {
+    std::vector<int>* into;
+    void On(const int& index) { into->push_back(index); }
+  } listener{&announced};
+  heard.Add<core::ScrollIdentifyEvent>(&listener, &Listener::On);
+  const std::string firstName = first->gameEffect->effectName;
+  Inventory().UseSlot(0);
+  EXPECT_EQ(announced, (std::vector<int>{0, 2}));
+  EXPECT_EQ(upgraded->UIItemSlot.Name, upgraded->gameEffect->effectName);
+  EXPECT_EQ(upgraded->UIItemSlot.Description, upgraded->gameEffect->effectDescription);
+  EXPECT_EQ(other->UIItemSlot.Name, player::ScrollsController::kUnidentifiedName);
+  // A scroll picked up once its kind is known shows its texts at once.
+  EXPECT_EQ(PickUp(0)->UIItemSlot.Name, firstName);
+}
+
+TEST_F(RunScrolls, TheIdentifyEffectRevealsTheScrollsInTheRowAndThePerkRevealsAll) {
+  const InventoryController::Item carried = PickUp(1);
+  const engine::Json json = engine::Json::parse(R"({"effects": [{"name": "Insight", "kind": "IdentifyInventoryScrollsEffect"}]})");
+  const auto effects = engine::DataReader(json, "e.json").As<effects::GameEffects>();
+  effects.Find("Insight")->Apply(Hero(), nullptr, nullptr, {});
+  EXPECT_EQ(carried->UIItemSlot.Name, carried->gameEffect->effectName);
+  EXPECT_TRUE(scrolls->CheckIdentifyedScrolls(3)) << "its other level too";
+  EXPECT_FALSE(scrolls->CheckIdentifyedScrolls(0));
+
+  scrolls->RegenerateScrolls();
+  const perks::HeroStartPerk* perk = perks::HeroStartPerksMap::Get().Find("ScrollSage");
+  ASSERT_NE(perk, nullptr);
+  perk->Impact(Hero());
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(scrolls->CheckIdentifyedScrolls(i)) << i;
+}
+
+TEST_F(RunScrolls, WithFewerOpenScrollsThanTheCountEachPairsWithItsOwnForm) {
+  table.scrollsEffects.pop_back();
+  table.scrollsLvl2Effects.pop_back();
+  scrolls->RegenerateScrolls();
+  ASSERT_EQ(scrolls->GetGeneratedScrolls().size(), 2u);
+  scrolls->RegisterIdentifyedScroll(1);
+  EXPECT_TRUE(scrolls->CheckIdentifyedScrolls(0));
+  EXPECT_EQ(scrolls->GetScrollIndexByItemEffect(&ShippedEffect("ScrollOfFire")), 0);
+  EXPECT_EQ(scrolls->GetScrollIndexByItemEffect(&ShippedEffect("ScrollOfIce")), -1);
+  EXPECT_EQ(scrolls->GetScrollEffectName(5), player::ScrollsController::kUnidentifiedName);
+}
+
+TEST_F(RunInventory, KeysFromAPickUpAndTheKeyPerkAreHeldOnTheDeviceAndAnnounced) {
+  player::KeysController::SetAllKeys(3);
+  std::vector<int> announced;
+  struct Listener {
+    std::vector<int>* into;
+    void On(const int& keys) { into->push_back(keys); }
+  } listener{&announced};
+  subs.Add<core::KeysChangeEvent>(&listener, &Listener::On);
+  ShippedEffect("PickUpKey").Apply(Hero(), nullptr, nullptr, {});
+  const perks::HeroStartPerk* perk = perks::HeroStartPerksMap::Get().Find("KeyKeeper");
+  ASSERT_NE(perk, nullptr);
+  perk->Impact(engine::GameObject::Create("OtherHero"));
+  perk->Impact(Hero());
+  EXPECT_EQ(player::KeysController::GetAllKeys(), 6);
+  EXPECT_EQ(announced, (std::vector<int>{4, 6})) << "another hero's perk brings none";
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "engine/Color.h"
 #include "engine/FieldTable.h"
 #include "src/core/data/DataColor.h"
-#include "src/core/data/EffectNames.h"
 
 namespace engine {
 class DataReader;
@@ -15,8 +14,8 @@ class GameEffect;
 
 namespace core {
 
-// The scroll pools (data/traders/Scrolls.json). The run's generated scroll list holds
-// MaxScrollsLvl1Count level-1 scrolls, then MaxScrollsLvl2Count level-2 scrolls.
+// The scroll pools (data/traders/Scrolls.json): pick-up effects that add a scroll item, level 1 and
+// at the same places their level-2 forms. The run's scroll set draws from them.
 struct Scrolls {
   std::vector<const effects::GameEffect*> scrollsEffects;
   int MaxScrollsLvl1Count = 2;
@@ -25,11 +24,13 @@ struct Scrolls {
   std::vector<engine::Color> scrollsColors;
 
   static const Scrolls& Get();
+  // Each entry an effect that adds an inventory item; another kind fails the file.
+  static std::vector<const effects::GameEffect*> ReadPickups(const engine::DataReader& list);
   static constexpr auto Fields() {
     return engine::FieldTable{
-        engine::Req("scrollsEffects", &Scrolls::scrollsEffects, ReadEffectList),
+        engine::Req("scrollsEffects", &Scrolls::scrollsEffects, ReadPickups),
         engine::Opt("MaxScrollsLvl1Count", &Scrolls::MaxScrollsLvl1Count),
-        engine::Req("scrollsLvl2Effects", &Scrolls::scrollsLvl2Effects, ReadEffectList),
+        engine::Req("scrollsLvl2Effects", &Scrolls::scrollsLvl2Effects, ReadPickups),
         engine::Opt("MaxScrollsLvl2Count", &Scrolls::MaxScrollsLvl2Count),
         engine::Req("scrollsColors", &Scrolls::scrollsColors, engine::EachOf(ReadColor32)),
     };
