@@ -3,7 +3,10 @@
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
 #include "src/bots/BotsController.h"
+#include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/net/connection/PlayerProperty.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManager.h"
@@ -31,6 +34,15 @@ void AddBaseParamValueStartPerk::Impact(engine::GameObject& hero) const {
   if (skillPowerAdd != 0) params->skillPower.AddAdditiveValue(skillPowerAdd);
   if (resistAdd != 0) params->resist.AddAdditiveValue(resistAdd);
   if (critChanceAdd != 0) params->critChance.AddAdditiveValue(critChanceAdd);
+  if (critDamageAdd != 0) {
+    params->AddCritDamageModifier(critDamageAdd, false);
+    // The room reads the player's crit damage bonus from its property.
+    const realtime::RoomPlayer* local = realtime::RealtimeClient::Get().localPlayer();
+    if (local && !bots::BotsController::IsBot(&hero)) {
+      const float held = net::PhotonPlayerExtensions::Get<float>(local, net::PlayerProperty::addCritDamage);
+      net::PhotonPlayerExtensions::Set<float>(*local, net::PlayerProperty::addCritDamage, held + critDamageAdd);
+    }
+  }
   if (baseCastSpeed != 0) params->SetCastSpeed(baseCastSpeed);
   if (castSpeedAdd != 0) params->AddCastSpeedModifier(castSpeedAdd, false);
   if (maxHpMult != 0) params->maxHp.AddMultValue(maxHpMult);

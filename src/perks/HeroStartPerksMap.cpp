@@ -8,12 +8,14 @@
 #include "src/perks/AddBaseParamValueStartPerk.h"
 #include "src/perks/AddBuffPerk.h"
 #include "src/perks/AddGoldPerk.h"
+#include "src/perks/AddKeyPerk.h"
 #include "src/perks/AddHeroPerk.h"
 #include "src/perks/AddProjectileHitEffectPerk.h"
 #include "src/perks/AmplifyEffectsPerk.h"
 #include "src/perks/CardsOpen.h"
 #include "src/perks/ChangeBaseSkillPerk.h"
 #include "src/perks/ChangeRerollsCount.h"
+#include "src/perks/IdentifyScrolls.h"
 #include "src/perks/ChangeStartPerksCount.h"
 #include "src/perks/EnlightenedPerk.h"
 #include "src/perks/HeroLevelPerk.h"
@@ -62,6 +64,7 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<AddBuffPerk>("AddBuffPerk"),
     PerkClass<AddGoldPerk>("AddGoldPerk"),
     PerkClass<AddHeroPerk>("AddHeroPerk"),
+    PerkClass<AddKeyPerk>("AddKeyPerk"),
     PerkClass<AddProjectileHitEffectPerk>("AddProjectileHitEffectPerk"),
     PerkClass<AmplifyEffectsPerk>("AmplifyEffectsPerk"),
     PerkClass<CardsOpen>("CardsOpen"),
@@ -70,6 +73,7 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<ChangeStartPerksCount>("ChangeStartPerksCount"),
     PerkClass<EnlightenedPerk>("EnlightenedPerk"),
     PerkClass<HeroLevelPerk>("HeroLevelPerk"),
+    PerkClass<IdentifyScrolls>("IdentifyScrolls"),
     PerkClass<InventoryStartItemsPerk>("InventoryStartItemsPerk"),
     PerkClass<HeroPerkConfigAlchemistBoost>("HeroPerkConfigAlchemistBoost"),
     PerkClass<HeroPerkConfigAlchemistPoison>("HeroPerkConfigAlchemistPoison"),

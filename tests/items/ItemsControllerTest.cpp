@@ -10,7 +10,11 @@
 #include "src/core/data/ItemsMap.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/ItemEvents.h"
+#include "src/items/Items.h"
 #include "src/items/ItemsController.h"
+#include "src/perks/AddBaseParamValueStartPerk.h"
+#include "src/perks/HeroStartPerk.h"
+#include "src/run/GameStartEvents.h"
 #include "src/progression/BattlePassEvents.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/TestItems.h"
@@ -162,6 +166,43 @@ TEST_F(OwnedItems, NewMarksAreForgottenWhenTheHeroWindowClosesAndOnReload) {
   store->AddItem(catalogue.Item(0));
   store->ReloadItemsData();
   EXPECT_EQ(store->GetCountOfNewItems(), 0);
+}
+
+TEST_F(OwnedItems, AnItemsPerksForTheNextRunAreItsStatsAndItsPerkGrownByItsLevel) {
+  Load(Json::object());
+  auto& facade = engine::GameObject::Create("ItemsFacade").AddComponent<items::Items>();
+  core::Item chest = testing_support::MakeItem(5, core::ItemQuality::rare);
+  chest.health = 100;
+  chest.addHealth = 10;
+  chest.crit = 0.1f;
+  chest.addCrit = 0.01f;
+  chest.perk = "ManaFlow";
+  chest.perkAddValue = 0.05f;
+  facade.AddItemPerk(chest, 2);
+  ASSERT_EQ(facade.GetPerks().size(), 2u);
+  const auto* stats = dynamic_cast<const perks::AddBaseParamValueStartPerk*>(facade.GetPerks()[0].get());
+  ASSERT_NE(stats, nullptr);
+  EXPECT_FLOAT_EQ(stats->baseHpAdd, 120);
+  EXPECT_FLOAT_EQ(stats->critChanceAdd, 0.12f);
+  EXPECT_FLOAT_EQ(stats->skillPowerAdd, 0) << "a stat the item lacks stays out";
+  EXPECT_FLOAT_EQ(facade.GetPerks()[1]->GetValue(), 0.2f);
+
+  chest.perk = "NoSuchPerk";
+  facade.ClearPerks();
+  facade.AddItemPerk(chest, 0);
+  EXPECT_EQ(facade.GetPerks().size(), 1u) << "an unknown perk name is logged and left out";
+}
+
+TEST_F(OwnedItems, ARunStartedFromTheMenuTakesTheEquippedItemsWeaponFirst) {
+  Load({{"Items", Json::array({Element("tkTestItem1", 0, 0, 4), Element("tkTestItem3", 0, -1, 5),
+                               Element("tkTestItem2", 0, 0, 9)})
+                      .dump()}});
+  auto& facade = engine::GameObject::Create("ItemsFacade").AddComponent<items::Items>();
+  facade.AddPerk(nullptr);
+  core::GlobalEventManager::Get().GetEvent<run::OnStartLevel>().Publish();
+  ASSERT_EQ(facade.GetPerks().size(), 2u) << "the earlier list is cleared, the unequipped item left out";
+  EXPECT_EQ(facade.GetPerks()[0]->name, "tkTestItem2");
+  EXPECT_EQ(facade.GetPerks()[1]->name, "tkTestItem1");
 }
 
 }  // namespace

@@ -22,12 +22,14 @@
 #include "src/core/data/GetAlchemistEssenceEffect.h"
 #include "src/core/data/GetGoldEffect.h"
 #include "src/core/data/GetItemResourceEffect.h"
+#include "src/core/data/GetKeyEffect.h"
 #include "src/core/data/GetManaEffect.h"
 #include "src/core/data/GetResourceEffect.h"
 #include "src/core/data/GetTokenEffect.h"
 #include "src/core/data/GetXpEffect.h"
 #include "src/core/data/HealEffect.h"
 #include "src/core/data/HealPercentEffect.h"
+#include "src/core/data/IdentifyInventoryScrollsEffect.h"
 #include "src/core/data/LearnConcretteSkillEffect.h"
 #include "src/core/data/LearnPassiveSkillEffect.h"
 #include "src/core/data/LearnPrivateSkillEffect.h"
@@ -76,6 +78,8 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "DamageEffectFromWeapon") return Read<DamageEffectFromWeapon>(entry);
   if (kind == "ChanceApplyEffect") return Read<ChanceApplyEffect>(entry);
   if (kind == "PeriodicalEffect") return Read<PeriodicalEffect>(entry);
+  if (kind == "GetKeyEffect") return std::make_shared<GetKeyEffect>();
+  if (kind == "IdentifyInventoryScrollsEffect") return std::make_shared<IdentifyInventoryScrollsEffect>();
   if (kind == "LearnConcretteSkillEffect") return Read<LearnConcretteSkillEffect>(entry);
   if (kind == "LearnPassiveSkillEffect") return Read<LearnPassiveSkillEffect>(entry);
   if (kind == "LearnSkillEffect") return std::make_shared<LearnSkillEffect>();

@@ -9,6 +9,8 @@
 #include "src/effects/buffs/ApplyOnHitGameEffectsBuff.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/ChangeBaseParamsBuff.h"
+#include "src/effects/buffs/ChangeCastSpellBuff.h"
+#include "src/effects/buffs/ChangeModelBuff.h"
 #include "src/effects/buffs/DisablePlayerBuff.h"
 #include "src/effects/buffs/DrunkenMasterBuff.h"
 #include "src/effects/buffs/FearBuff.h"
@@ -74,6 +76,8 @@ constexpr std::pair<std::string_view, Reader> kKinds[] = {
     Kind<ScorchBuff>("ScorchBuff"),
     Kind<OnMobDieBuff>("OnMobDieBuff"),
     Kind<ApplyOnHitGameEffectsBuff>("ApplyOnHitGameEffectsBuff"),
+    Kind<ChangeCastSpellBuff>("ChangeCastSpellBuff"),
+    Kind<ChangeModelBuff>("ChangeModelBuff"),
 };
 
 std::shared_ptr<BuffBase> ReadKind(const engine::DataReader& entry) {
