@@ -42,6 +42,7 @@ void GameObject::MoveToScene(Scene& scene) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  transform_->OnChanged(Transform::Change::Hierarchy);
   world_->RefreshActivation(*this);
 }
 

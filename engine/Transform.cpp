@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/GameObject.h"
@@ -15,32 +16,96 @@ namespace {
 Matrix4x4 Trs(Vector3 p, Quaternion r, Vector3 s) {
   return glm::translate(Matrix4x4(1.0f), p) * glm::mat4_cast(r) * glm::scale(Matrix4x4(1.0f), s);
 }
+
+// Bit for bit: storing -0 over 0 is a change a later angle can tell.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 }  // namespace
 
+void Transform::LocalChanged(Change change) {
+  Invalidate();
+  OnChanged(change);
+}
+
+void Transform::set_localPosition(Vector3 p) {
+  if (Same(p, localPosition_)) return;
+  localPosition_ = p;
+  LocalChanged(Change::Position);
+}
+
+void Transform::set_localRotation(Quaternion r) {
+  if (Same(r, localRotation_)) return;
+  localRotation_ = r;
+  LocalChanged(Change::RotationOrScale);
+}
+
+void Transform::set_localScale(Vector3 s) {
+  if (Same(s, localScale_)) return;
+  localScale_ = s;
+  LocalChanged(Change::RotationOrScale);
+}
+
 Vector3 Transform::localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
-void Transform::set_localEulerAngles(Vector3 degrees) { localRotation_ = Quat::Euler(degrees); }
+void Transform::set_localEulerAngles(Vector3 degrees) { set_localRotation(Quat::Euler(degrees)); }
+
+void Transform::Invalidate() {
+  if (stale_) return;
+  stale_ = true;
+  ++version_;
+  for (Transform* child : children_) child->Invalidate();
+}
+
+void Transform::Refresh() const {
+  if (!stale_) return;
+  // The same products, in the same order, as walking the parents each time.
+  const Matrix4x4 local = Trs(localPosition_, localRotation_, localScale_);
+  if (parent_) {
+    parent_->Refresh();
+    world_ = parent_->world_ * local;
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldScale_ = parent_->worldScale_ * localScale_;
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  stale_ = false;
+}
+
+std::uint32_t Transform::worldVersion() const {
+  Refresh();
+  return version_;
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  const Matrix4x4 local = Trs(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  Refresh();
+  return world_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::set_position(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::set_position(Vector3 p) { set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+  Refresh();
+  return worldRotation_;
+}
 
 void Transform::set_rotation(Quaternion r) {
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * r) : r;
+  set_localRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * r) : r);
 }
 
 Vector3 Transform::eulerAngles() const { return Quat::EulerAngles(rotation()); }
 void Transform::set_eulerAngles(Vector3 degrees) { set_rotation(Quat::Euler(degrees)); }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const {
+  Refresh();
+  return worldScale_;
+}
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion r) {
   set_position(p);
@@ -65,7 +130,7 @@ void Transform::Rotate(Vector3 eulerDegrees, bool worldSpace) {
   if (worldSpace) {
     set_rotation(r * rotation());
   } else {
-    localRotation_ = glm::normalize(localRotation_ * r);
+    set_localRotation(glm::normalize(localRotation_ * r));
   }
 }
 
@@ -95,7 +160,10 @@ std::vector<Transform*>& Transform::siblings() const {
 void Transform::DetachFromParent() {
   auto& list = siblings();
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  Transform* old = parent_;
   parent_ = nullptr;
+  Invalidate();
+  if (old) old->OnChanged(Change::Hierarchy);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -125,6 +193,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                           parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
                           parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
   }
+  OnChanged(Change::Hierarchy);
   gameObject().world_->RefreshActivation(gameObject());
 }
 
@@ -153,6 +222,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + clamped, this);
+  if (parent_) parent_->OnChanged(Change::Hierarchy);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(siblings().size())); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -8,15 +9,16 @@
 namespace engine {
 
 // Position, rotation and scale of an object, and its place in the object tree. Every object has
-// exactly one, created with it. World values are computed through the parents on request.
+// exactly one, created with it. World values are computed through the parents when first asked
+// after a change and kept until this transform, an ancestor or the parent changes.
 class Transform : public Component {
  public:
   Vector3 localPosition() const { return localPosition_; }
-  void set_localPosition(Vector3 p) { localPosition_ = p; }
+  void set_localPosition(Vector3 p);
   Quaternion localRotation() const { return localRotation_; }
-  void set_localRotation(Quaternion r) { localRotation_ = r; }
+  void set_localRotation(Quaternion r);
   Vector3 localScale() const { return localScale_; }
-  void set_localScale(Vector3 s) { localScale_ = s; }
+  void set_localScale(Vector3 s);
   Vector3 localEulerAngles() const;
   void set_localEulerAngles(Vector3 degrees);
 
@@ -58,18 +60,38 @@ class Transform : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
+  // Rises each time the world pose or scale may have changed (through this transform's own
+  // values, an ancestor's, or a new parent): a reader that kept the number knows when to read again.
+  std::uint32_t worldVersion() const;
+
+ protected:
+  enum class Change { Position, RotationOrScale, Hierarchy };
+  // After this transform's own local values changed, or (Hierarchy) its parent, its children, its
+  // object's activity or its components.
+  virtual void OnChanged(Change /*change*/) {}
+
  private:
   friend class GameObject;
   friend class World;
 
   std::vector<Transform*>& siblings() const;
   void DetachFromParent();
+  // The world values of this transform and every one below are stale.
+  void Invalidate();
+  void Refresh() const;
+  void LocalChanged(Change change);
 
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  // A stale transform has only stale ones below it, so invalidating stops where it finds one.
+  mutable bool stale_ = true;
+  std::uint32_t version_ = 0;
+  mutable Matrix4x4 world_{1.0f};
+  mutable Quaternion worldRotation_{1, 0, 0, 0};
+  mutable Vector3 worldScale_{1, 1, 1};
 };
 
 }  // namespace engine

@@ -96,6 +96,7 @@ void World::Deactivate(Component& c) {
 
 void World::EnableComponent(Component& c) {
   c.onEnabled_ = true;
+  ComponentsChanged(c);
   Guarded([&] { c.OnEnable(); });
   if (!c.onEnabled_) return;
   if (c.started_) {
@@ -108,8 +109,13 @@ void World::EnableComponent(Component& c) {
 
 void World::DisableComponent(Component& c) {
   c.onEnabled_ = false;
+  ComponentsChanged(c);
   Unregister(c);
   Guarded([&] { c.OnDisable(); });
+}
+
+void World::ComponentsChanged(Component& c) {
+  if (Transform* t = c.gameObject_->transform_) t->OnChanged(Transform::Change::Hierarchy);
 }
 
 void World::Register(Component& c) {

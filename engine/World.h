@@ -85,6 +85,8 @@ class World {
   void Deactivate(Component& c);
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
+  // A component of the object was switched on or off: its transform hears of it.
+  static void ComponentsChanged(Component& c);
   void Register(Component& c);
   void Unregister(Component& c);
   static void AddTo(Walkable& list, Component& c, std::int32_t& slot);

@@ -31,7 +31,21 @@ btCollisionObject& Collider::collisionObject() const { return *body_; }
 
 Vector3 Collider::worldCenter() const { return transform().TransformPoint(center_); }
 
+void Collider::set_isTrigger(bool trigger) {
+  isTrigger_ = trigger;
+  int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  body_->setCollisionFlags(flags);
+}
+
+void Collider::set_center(Vector3 center) {
+  center_ = center;
+  poseSynced_ = false;
+}
+
 void Collider::SyncToWorld() {
+  const std::uint32_t version = transform().worldVersion();
+  if (poseSynced_ && !shapeDirty_ && version == syncedVersion_) return;
   const Vector3 scale = transform().lossyScale();
   if (shapeDirty_ || scale != shapeScale_) {
     auto shape = MakeShape(scale);
@@ -43,10 +57,9 @@ void Collider::SyncToWorld() {
     shapeDirty_ = false;
     if (simulated_ && rigidbody_) rigidbody_->ConfigureBody(*body_);
   }
-  int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
-  if (isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-  body_->setCollisionFlags(flags);
-
+  syncedVersion_ = version;
+  poseSynced_ = true;
+  boundsStale_ = true;
   const Vector3 c = worldCenter();
   const Quaternion r = transform().rotation();
   if (simulated_ && SamePose(c, syncedCentre_, r, syncedRotation_)) return;  // the world owns the pose
@@ -68,6 +81,7 @@ void Collider::TakePoseFromBody() {
   transform().set_position(Vector3(o.x(), o.y(), o.z()) - offset);
   syncedCentre_ = worldCenter();
   syncedRotation_ = transform().rotation();
+  syncedVersion_ = transform().worldVersion();
 }
 
 Vector3 Collider::ClosestPoint(Vector3 position) const { return PhysicsWorld::Get().ClosestPoint(*this, position); }

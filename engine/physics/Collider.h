@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/Component.h"
@@ -21,9 +22,9 @@ class Collider : public Component {
   ~Collider() override;
 
   bool isTrigger() const { return isTrigger_; }
-  void set_isTrigger(bool trigger) { isTrigger_ = trigger; }
+  void set_isTrigger(bool trigger);
   Vector3 center() const { return center_; }
-  void set_center(Vector3 center) { center_ = center; }
+  void set_center(Vector3 center);
   // Moving colliders (characters, rigid bodies) make trigger contacts; two resting colliders never do.
   virtual bool movesByItself() const { return rigidbody_ != nullptr; }
   Rigidbody* attachedRigidbody() const { return rigidbody_; }
@@ -39,6 +40,7 @@ class Collider : public Component {
   btCollisionObject& collisionObject() const;
   btRigidBody& body() const { return *body_; }
   const btCollisionShape* shape() const { return shape_.get(); }
+  // Gives the world the shape and pose the object has now; nothing to do while neither changed.
   void SyncToWorld();
   // After a simulated step: the object takes the pose the world gave the body.
   void TakePoseFromBody();
@@ -61,6 +63,13 @@ class Collider : public Component {
   // The pose last given to or taken from a simulated body: a different one means the game moved it.
   Vector3 syncedCentre_{0, 0, 0};
   Quaternion syncedRotation_{1, 0, 0, 0};
+  // The transform's world version the world last took the pose at; poseSynced_ is false until then
+  // and after the centre moves.
+  std::uint32_t syncedVersion_ = 0;
+  bool poseSynced_ = false;
+  // The world's bounds of the body lag its pose until the next PhysicsWorld::SyncTransforms.
+  bool boundsStale_ = false;
+  std::uint64_t joinOrder_ = 0;  // set by the world as the collider joins it
   bool isTrigger_ = false;
   bool shapeDirty_ = true;
   bool simulated_ = false;

@@ -33,6 +33,8 @@ PhysicsWorld::PhysicsWorld(Context& context)
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
+  // Resting bodies keep their bounds until their pose or shape changes (SyncTransforms).
+  world_->setForceUpdateAllAabbs(false);
   fixedHook_ = context_.AddPhaseHook(FramePhase::FixedStep, [this] { FixedStep(); });
   updateHook_ = context_.AddPhaseHook(FramePhase::Update, [this] { SyncTransforms(); });
 }
@@ -57,6 +59,7 @@ void PhysicsWorld::Add(Collider& collider) {
     }
   }
   collider.simulated_ = false;
+  collider.poseSynced_ = false;
   collider.SyncToWorld();
   btRigidBody& body = collider.body();
   Rigidbody* rb = collider.rigidbody_;
@@ -78,6 +81,7 @@ void PhysicsWorld::Add(Collider& collider) {
   world_->addRigidBody(&body);
   body.forceActivationState(rb && rb->isKinematic() ? DISABLE_DEACTIVATION : dynamic ? ACTIVE_TAG : ISLAND_SLEEPING);
   collider.simulated_ = dynamic;
+  collider.joinOrder_ = ++joined_;
   colliders_.emplace_back(collider);
   if (dynamic) simulated_.emplace_back(collider);
 }
@@ -108,14 +112,22 @@ void PhysicsWorld::ForgetPairs(btCollisionObject& object) {
 
 void PhysicsWorld::SyncTransforms() {
   for (const auto& r : colliders_) {
-    if (Collider* c = r.get()) c->SyncToWorld();
+    Collider* c = r.get();
+    if (!c) continue;
+    c->SyncToWorld();
+    if (c->boundsStale_) {
+      world_->updateSingleAabb(&c->body());
+      c->boundsStale_ = false;
+    }
   }
+  // The awake bodies', which a step moved.
   world_->updateAabbs();
 }
 
 bool PhysicsWorld::Accepts(const btCollisionObject& object, const Filter& filter) const {
   const Collider* c = Of(&object);
   if (!c || c == filter.ignore || !c->alive() || !c->isActiveAndEnabled()) return false;
+  if (filter.onlyMovers && !c->movesByItself()) return false;
   const int layer = c->gameObject().layer();
   if (layer < 0 || layer > 31 || !(filter.layerMask & (1u << layer))) return false;
   if (c->isTrigger()) {
@@ -233,13 +245,10 @@ std::vector<Collider*> PhysicsWorld::Overlap(const btCollisionShape& shape, Vect
   btCollisionObject probe;
   probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
   probe.setWorldTransform(Pose(position, rotation));
-  const std::vector<Collider*> found = TouchingColliders(probe, filter);
+  std::vector<Collider*> found = TouchingColliders(probe, filter);
   // The order colliders joined the world: stable from run to run.
-  std::vector<Collider*> ordered;
-  for (const auto& r : colliders_) {
-    if (Collider* c = r.get(); c && std::find(found.begin(), found.end(), c) != found.end()) ordered.push_back(c);
-  }
-  return ordered;
+  std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->joinOrder_ < b->joinOrder_; });
+  return found;
 }
 
 Vector3 PhysicsWorld::ClosestPoint(const Collider& collider, Vector3 position) {
@@ -378,9 +387,9 @@ void PhysicsWorld::FindTriggers() {
     Collider* trigger = r.get();
     if (!trigger || !trigger->isTrigger() || !trigger->isActiveAndEnabled()) continue;
     any.ignore = trigger;
+    // Two colliders at rest never meet: one side must move by itself.
+    any.onlyMovers = !trigger->movesByItself();
     for (Collider* other : TouchingColliders(trigger->collisionObject(), any)) {
-      // Two colliders at rest never meet: one side must move by itself.
-      if (!trigger->movesByItself() && !other->movesByItself()) continue;
       const auto ka = trigger->GetInstanceID();
       const auto kb = other->GetInstanceID();
       now.emplace(std::make_pair(std::min(ka, kb), std::max(ka, kb)), Pair{Ref<Collider>(ka < kb ? trigger : other),

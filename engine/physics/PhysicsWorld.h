@@ -46,6 +46,7 @@ class PhysicsWorld {
     std::uint32_t layerMask = 0xFFFFFFFFu;
     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
     const Collider* ignore = nullptr;
+    bool onlyMovers = false;  // only colliders that move by themselves
   };
   // Every hit along the ray, nearest first.
   std::vector<RaycastHit> RayAll(Vector3 origin, Vector3 direction, float maxDistance, const Filter& filter);
@@ -95,6 +96,8 @@ class PhysicsWorld {
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::vector<Ref<Collider>> colliders_;
+  // Numbers colliders as they join, so a query can give the joining order without walking them all.
+  std::uint64_t joined_ = 0;
   std::vector<Ref<Collider>> simulated_;
   // Velocities of the simulated bodies before the step: contacts report the speed they met at.
   std::vector<std::pair<const btCollisionObject*, Vector3>> velocitiesBefore_;

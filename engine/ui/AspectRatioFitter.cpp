@@ -6,7 +6,10 @@
 
 namespace engine {
 
-void AspectRatioFitter::set_aspectRatio(float r) { ratio_ = std::max(0.001f, r); }
+void AspectRatioFitter::set_aspectRatio(float r) {
+  ratio_ = std::max(0.001f, r);
+  LayoutRebuilder::MarkLayoutForRebuild(transform());
+}
 
 void AspectRatioFitter::Fit() {
   auto& rt = dynamic_cast<RectTransform&>(transform());

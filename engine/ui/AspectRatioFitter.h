@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -9,7 +10,10 @@ class AspectRatioFitter : public Component {
   enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth };
 
   AspectMode aspectMode() const { return mode_; }
-  void set_aspectMode(AspectMode m) { mode_ = m; }
+  void set_aspectMode(AspectMode m) {
+    mode_ = m;
+    LayoutRebuilder::MarkLayoutForRebuild(transform());
+  }
   float aspectRatio() const { return ratio_; }
   void set_aspectRatio(float r);  // kept above 0.001
 

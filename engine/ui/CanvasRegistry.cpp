@@ -4,9 +4,12 @@
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Installed.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextMeasure.h"
 
 namespace engine {
 
@@ -42,10 +45,18 @@ void CanvasRegistry::Ordered(std::vector<Canvas*>& out) const {
 }
 
 void CanvasRegistry::UpdateAll() {
-  for (Canvas* canvas : Ordered()) {
+  const TextMeasure* measure = &Installed<TextMeasure>::Get();
+  const bool remeasure = measure != measure_;
+  measure_ = measure;
+  Ordered(ordered_);
+  for (Canvas* canvas : ordered_) {
     if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Apply();
     canvas->FitToScreen();
-    LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
+    RectTransform& rect = canvas->rectTransform();
+    if (!rect.layoutDirty() && !remeasure) continue;
+    // What the layout itself changes marks the canvas again: it is laid out until it settles.
+    rect.ClearLayoutDirty();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   }
 }
 

@@ -8,6 +8,7 @@ namespace engine {
 
 class Canvas;
 class Context;
+class TextMeasure;
 
 // The current context's enabled canvases, in draw order, and the UI pass run after every
 // LateUpdate (scalers, screen fitting, layout).
@@ -27,12 +28,16 @@ class CanvasRegistry {
   // The same into out (cleared first), which keeps its storage: a caller that draws every frame
   // reuses one vector and allocates nothing.
   void Ordered(std::vector<Canvas*>& out) const;
+  // Scalers and screen fitting for every canvas; layout for those with a changed layout input.
   void UpdateAll();
 
  private:
   Context& context_;
   std::uint64_t hook_;
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Canvas*> ordered_;
+  // The measure texts were last laid out with: another one changes every text's size.
+  const TextMeasure* measure_ = nullptr;
 };
 
 }  // namespace engine

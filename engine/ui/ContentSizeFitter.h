@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -9,9 +10,15 @@ class ContentSizeFitter : public Component {
   enum class FitMode { Unconstrained, PreferredSize };
 
   FitMode horizontalFit() const { return fit_[0]; }
-  void set_horizontalFit(FitMode m) { fit_[0] = m; }
+  void set_horizontalFit(FitMode m) {
+    fit_[0] = m;
+    LayoutRebuilder::MarkLayoutForRebuild(transform());
+  }
   FitMode verticalFit() const { return fit_[1]; }
-  void set_verticalFit(FitMode m) { fit_[1] = m; }
+  void set_verticalFit(FitMode m) {
+    fit_[1] = m;
+    LayoutRebuilder::MarkLayoutForRebuild(transform());
+  }
 
   void Fit();
 

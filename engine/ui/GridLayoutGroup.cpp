@@ -8,7 +8,10 @@
 
 namespace engine {
 
-void GridLayoutGroup::set_constraintCount(int n) { constraintCount_ = std::max(1, n); }
+void GridLayoutGroup::set_constraintCount(int n) {
+  constraintCount_ = std::max(1, n);
+  SettingsChanged();
+}
 
 int GridLayoutGroup::Columns(int count) const {
   switch (constraint_) {

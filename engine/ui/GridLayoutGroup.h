@@ -11,11 +11,20 @@ class GridLayoutGroup : public LayoutGroup {
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
   Vector2 cellSize() const { return cellSize_; }
-  void set_cellSize(Vector2 s) { cellSize_ = s; }
+  void set_cellSize(Vector2 s) {
+    cellSize_ = s;
+    SettingsChanged();
+  }
   Vector2 spacing() const { return spacing_; }
-  void set_spacing(Vector2 s) { spacing_ = s; }
+  void set_spacing(Vector2 s) {
+    spacing_ = s;
+    SettingsChanged();
+  }
   Constraint constraint() const { return constraint_; }
-  void set_constraint(Constraint c) { constraint_ = c; }
+  void set_constraint(Constraint c) {
+    constraint_ = c;
+    SettingsChanged();
+  }
   int constraintCount() const { return constraintCount_; }
   void set_constraintCount(int n);
 

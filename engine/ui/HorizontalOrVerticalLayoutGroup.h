@@ -9,15 +9,30 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float spacing() const { return spacing_; }
-  void set_spacing(float s) { spacing_ = s; }
+  void set_spacing(float s) {
+    spacing_ = s;
+    SettingsChanged();
+  }
   bool childControlWidth() const { return controlSize_[0]; }
-  void set_childControlWidth(bool v) { controlSize_[0] = v; }
+  void set_childControlWidth(bool v) {
+    controlSize_[0] = v;
+    SettingsChanged();
+  }
   bool childControlHeight() const { return controlSize_[1]; }
-  void set_childControlHeight(bool v) { controlSize_[1] = v; }
+  void set_childControlHeight(bool v) {
+    controlSize_[1] = v;
+    SettingsChanged();
+  }
   bool childForceExpandWidth() const { return forceExpand_[0]; }
-  void set_childForceExpandWidth(bool v) { forceExpand_[0] = v; }
+  void set_childForceExpandWidth(bool v) {
+    forceExpand_[0] = v;
+    SettingsChanged();
+  }
   bool childForceExpandHeight() const { return forceExpand_[1]; }
-  void set_childForceExpandHeight(bool v) { forceExpand_[1] = v; }
+  void set_childForceExpandHeight(bool v) {
+    forceExpand_[1] = v;
+    SettingsChanged();
+  }
 
   void SetLayout() override;
   float PreferredSize(int axis) override;

@@ -1,11 +1,14 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 RectTransform& LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform&>(transform()); }
+
+void LayoutGroup::SettingsChanged() { LayoutRebuilder::MarkLayoutForRebuild(transform()); }
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
   std::vector<RectTransform*> out;

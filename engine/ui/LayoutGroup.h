@@ -20,9 +20,15 @@ struct RectOffset {
 class LayoutGroup : public Component {
  public:
   const RectOffset& padding() const { return padding_; }
-  void set_padding(RectOffset p) { padding_ = p; }
+  void set_padding(RectOffset p) {
+    padding_ = p;
+    SettingsChanged();
+  }
   TextAnchor childAlignment() const { return childAlignment_; }
-  void set_childAlignment(TextAnchor a) { childAlignment_ = a; }
+  void set_childAlignment(TextAnchor a) {
+    childAlignment_ = a;
+    SettingsChanged();
+  }
 
   virtual void SetLayout() = 0;
   // The size its children need along axis, padding included.
@@ -31,6 +37,8 @@ class LayoutGroup : public Component {
   RectTransform& rectTransform() const;
 
  protected:
+  // Every setter calls it: the canvas is laid out again.
+  void SettingsChanged();
   std::vector<RectTransform*> LaidOutChildren() const;
   // 0, 0.5 or 1: where along axis the alignment puts spare room's share before the children.
   float AlignmentFactor(int axis) const;

@@ -37,6 +37,10 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
   PlaceAll(rect);
 }
 
+void LayoutRebuilder::MarkLayoutForRebuild(Transform& transform) {
+  if (auto* rect = dynamic_cast<RectTransform*>(&transform)) rect->MarkLayoutDirty();
+}
+
 float LayoutRebuilder::PreferredSize(RectTransform& rect, int axis) {
   if (auto* group = rect.GetComponent<LayoutGroup>(); group && group->enabled()) return group->PreferredSize(axis);
   if (auto* text = rect.GetComponent<Text>(); text && text->enabled()) {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
+
 namespace engine {
 
 RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
@@ -52,24 +55,52 @@ void RectTransform::Resize(F change) {
   for (auto& [child, position] : kept) child->set_anchoredPosition(position);
 }
 
+void RectTransform::MarkLayoutDirty() {
+  layoutDirty_ = true;
+  for (RectTransform* r = parentRect(); r && !r->layoutDirty_; r = r->parentRect()) r->layoutDirty_ = true;
+}
+
+void RectTransform::ClearLayoutDirty() {
+  if (!layoutDirty_) return;
+  layoutDirty_ = false;
+  for (int i = 0; i < childCount(); ++i) {
+    if (auto* child = dynamic_cast<RectTransform*>(&GetChild(i))) child->ClearLayoutDirty();
+  }
+}
+
+void RectTransform::OnChanged(Change change) {
+  switch (change) {
+    case Change::Hierarchy: MarkLayoutDirty(); break;
+    // A layout group sets its children's places: moving one undoes that.
+    case Change::Position:
+      if (const RectTransform* p = parentRect(); p && p->GetComponent<LayoutGroup>()) MarkLayoutDirty();
+      break;
+    case Change::RotationOrScale: break;
+  }
+}
+
 void RectTransform::set_sizeDelta(Vector2 s) {
   if (s == sizeDelta_) return;
   Resize([&] { sizeDelta_ = s; });
+  MarkLayoutDirty();
 }
 
 void RectTransform::set_anchorMin(Vector2 a) {
   if (a == anchorMin_) return;
   Resize([&] { anchorMin_ = a; });
+  MarkLayoutDirty();
 }
 
 void RectTransform::set_anchorMax(Vector2 a) {
   if (a == anchorMax_) return;
   Resize([&] { anchorMax_ = a; });
+  MarkLayoutDirty();
 }
 
 void RectTransform::set_pivot(Vector2 p) {
   if (p == pivot_) return;
   Resize([&] { pivot_ = p; });
+  MarkLayoutDirty();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {

@@ -40,6 +40,17 @@ class RectTransform : public Transform {
 
   RectTransform* parentRect() const;
 
+  // Whether a layout input at or below this rectangle changed since its canvas was last laid out:
+  // its size, anchors or pivot, its parent or children, its activity, a component's settings or
+  // enabled state, or (for a child a layout group places) its position.
+  bool layoutDirty() const { return layoutDirty_; }
+  void MarkLayoutDirty();
+  // Clears the mark here and below (a canvas about to be laid out).
+  void ClearLayoutDirty();
+
+ protected:
+  void OnChanged(Change change) override;
+
  private:
   Vector2 ParentSize() const;
   Vector2 ParentMin() const;
@@ -51,6 +62,9 @@ class RectTransform : public Transform {
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};
+  // Marked rectangles have marked parents, so marking stops at the first marked one and clearing
+  // descends only into marked ones.
+  bool layoutDirty_ = true;
 };
 
 }  // namespace engine

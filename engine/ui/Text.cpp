@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Installed.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/TextMeasure.h"
 
 namespace engine {
@@ -11,21 +12,28 @@ void Text::set_text(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   runsStale_ = true;
+  LayoutRebuilder::MarkLayoutForRebuild(transform());
 }
 
 void Text::set_fontSize(int size) {
-  runsStale_ = runsStale_ || size != fontSize_;
+  if (size == fontSize_) return;
+  runsStale_ = true;
   fontSize_ = size;
+  LayoutRebuilder::MarkLayoutForRebuild(transform());
 }
 
 void Text::set_richText(bool v) {
-  runsStale_ = runsStale_ || v != richText_;
+  if (v == richText_) return;
+  runsStale_ = true;
   richText_ = v;
+  LayoutRebuilder::MarkLayoutForRebuild(transform());
 }
 
 void Text::set_bold(bool v) {
-  runsStale_ = runsStale_ || v != bold_;
+  if (v == bold_) return;
+  runsStale_ = true;
   bold_ = v;
+  LayoutRebuilder::MarkLayoutForRebuild(transform());
 }
 
 const std::vector<TextRun>& Text::runs() const {

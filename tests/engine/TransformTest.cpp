@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
@@ -78,6 +83,54 @@ TEST_F(TransformTest, EulerAnglesRoundTripInTheEngineOrder) {
   }
   ExpectNear(Quat::EulerAngles(Quat::Euler(-30, 0, 0)), Vector3(330, 0, 0));
   ExpectNear(Quat::LookRotation(Vector3(1, 0, 0)) * Vector3(0, 0, 1), Vector3(1, 0, 0));
+}
+
+// The world values, kept between changes, follow every change up the chain: each step's values are
+// compared with the parents' local values multiplied out afresh.
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
+  Transform& root = GameObject::Create("root").transform();
+  Transform& mid = GameObject::Create("mid", &root).transform();
+  Transform& leaf = GameObject::Create("leaf", &mid).transform();
+  Transform& other = GameObject::Create("other").transform();
+  leaf.set_localPosition(Vector3(1, 2, 3));
+  other.set_position(Vector3(0, 5, 0));
+  auto freshPosition = [](const Transform& t) {
+    glm::mat4 m(1.0f);
+    for (const Transform* p = &t; p; p = p->parent()) {
+      m = glm::translate(glm::mat4(1.0f), p->localPosition()) * glm::mat4_cast(p->localRotation()) *
+          glm::scale(glm::mat4(1.0f), p->localScale()) * m;
+    }
+    return Vector3(m * Vector4(0, 0, 0, 1));
+  };
+  auto freshForward = [](const Transform& t) {
+    Quaternion q(1, 0, 0, 0);
+    for (const Transform* p = &t; p; p = p->parent()) q = p->localRotation() * q;
+    return q * Vector3(0, 0, 1);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"root moves", [&] { root.set_position(Vector3(10, 0, 0)); }},
+      {"mid turns", [&] { mid.set_localRotation(Quat::Euler(0, 90, 0)); }},
+      {"root grows", [&] { root.set_localScale(Vector3(2, 2, 2)); }},
+      {"root rotates about itself", [&] { root.Rotate(Vector3(30, 0, 0)); }},
+      {"leaf translates", [&] { leaf.Translate(Vector3(0, 0, 1)); }},
+      {"mid moves under other, local kept", [&] { mid.SetParent(&other, false); }},
+      {"other looks aside", [&] { other.LookAt(Vector3(5, 5, 5)); }},
+      {"leaf leaves for the root level", [&] { leaf.SetParent(nullptr, true); }},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    const std::uint32_t version = leaf.worldVersion();
+    s.change();
+    ExpectNear(leaf.position(), freshPosition(leaf));
+    ExpectNear(leaf.forward(), freshForward(leaf));
+    const std::uint32_t now = leaf.worldVersion();
+    EXPECT_NE(now, version);
+    EXPECT_EQ(leaf.worldVersion(), now);  // reading changes nothing
+  }
 }
 
 }  // namespace

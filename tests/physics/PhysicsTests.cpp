@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Quat.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
@@ -141,4 +145,70 @@ TEST_F(PhysicsFixture, CharacterSlidesAlongAWall) {
   EXPECT_LT(p.z, 2.5f + 1e-3f);  // never into the wall (its face at 2.5, minus the radius)
   EXPECT_GT(p.z, 1.8f);
   EXPECT_GT(p.x, 4.5f);  // kept moving along it
+}
+
+TEST(PhysicsSync, AColliderMovedInUpdateIsFoundWhereItWentInLateUpdate) {
+  // Runs a move in Update and, in the same frame's LateUpdate, asks who is at the old and new place.
+  struct Probe : Component {
+    void Update() override {
+      if (move) std::exchange(move, nullptr)();
+    }
+    void LateUpdate() override {
+      found = Names(Physics::OverlapSphere(at, 0.1f));
+      left = Names(Physics::OverlapSphere(Vector3(5, 0, 0), 0.1f));
+    }
+    static std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
+      std::vector<std::string> names;
+      for (const Collider* c : colliders) names.push_back(c->name());
+      return names;
+    }
+    std::function<void()> move;
+    Vector3 at;
+    std::vector<std::string> found;
+    std::vector<std::string> left;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Transform& root, Transform& holder, BoxCollider& box, Transform& other)> move;
+    Vector3 at;
+  };
+  const Case cases[] = {
+      {"its own position", [](Transform&, Transform&, BoxCollider& box, Transform&) {
+         box.transform().set_localPosition(Vector3(5, 0, 3));
+       }, Vector3(5, 0, 3)},
+      {"its parent's position", [](Transform&, Transform& holder, BoxCollider&, Transform&) {
+         holder.set_position(Vector3(0, 0, 3));
+       }, Vector3(5, 0, 3)},
+      {"the root's rotation", [](Transform& root, Transform&, BoxCollider&, Transform&) {
+         root.set_rotation(Quat::Euler(0, 180, 0));
+       }, Vector3(-5, 0, 0)},
+      {"its parent's scale", [](Transform&, Transform& holder, BoxCollider&, Transform&) {
+         holder.set_localScale(Vector3(2, 2, 2));
+       }, Vector3(10, 0, 0)},
+      {"a new parent, local place kept", [](Transform&, Transform&, BoxCollider& box, Transform& other) {
+         box.transform().SetParent(&other, false);
+       }, Vector3(5, 0, -4)},
+      {"its centre", [](Transform&, Transform&, BoxCollider& box, Transform&) { box.set_center(Vector3(0, 0, 3)); },
+       Vector3(5, 0, 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TestWorld one{1, 0.02f};
+    ContextScope in(one.client(0));
+    Transform& root = GameObject::Create("root").transform();
+    Transform& holder = GameObject::Create("holder", &root).transform();
+    BoxCollider& box = Box("box", Vector3(0), Vector3(1, 1, 1));
+    box.transform().SetParent(&holder, false);
+    box.transform().set_localPosition(Vector3(5, 0, 0));
+    Transform& other = GameObject::Create("other").transform();
+    other.set_position(Vector3(0, 0, -4));
+    auto& probe = GameObject::Create("probe").AddComponent<Probe>();
+    probe.at = c.at;
+    one.RunFor(0.2);  // resting: the world has its pose and bounds
+    ASSERT_EQ(probe.left, std::vector<std::string>{"box"});
+    probe.move = [&] { c.move(root, holder, box, other); };
+    one.Step();
+    EXPECT_EQ(probe.found, std::vector<std::string>{"box"});
+    EXPECT_TRUE(probe.left.empty());
+  }
 }

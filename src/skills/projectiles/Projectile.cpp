@@ -192,10 +192,10 @@ void Projectile::Update() {
     Hit(hit.collider->gameObject(), hit.point, hit.normal);
   }
   if (!contact && DecidesHits()) {
-    // A target already inside the sphere gives no sweep contact.
-    for (engine::Collider* other : engine::Physics::OverlapSphere(t.position(), radius_, ~missingMask_,
+    // A target already inside the sphere gives no sweep contact. Walls take no hit here, so the
+    // level's shapes are left out of the query.
+    for (engine::Collider* other : engine::Physics::OverlapSphere(t.position(), radius_, ~missingMask_ & ~kWallLayers,
                                                                    engine::QueryTriggerInteraction::Ignore)) {
-      if (IsWall(other->gameObject().layer())) continue;
       const engine::Vector3 at = other->transform().position();
       Hit(other->gameObject(), at, at);
       break;

@@ -110,7 +110,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
 
  private:
   bool DecidesHits() const;
-  static bool IsWall(int layer) { return layer == 0 || layer == 8; }
+  static constexpr std::uint32_t kWallLayers = (1u << 0) | (1u << 8);
+  static bool IsWall(int layer) { return layer >= 0 && layer < 32 && ((kWallLayers >> layer) & 1u) != 0; }
   void SendPlayerHit(std::int32_t targetViewId, std::uint8_t seed, engine::GameObject& target);
   int HitDamageOn(const engine::GameObject& target) const;
   void ApplyHitEffects(engine::GameObject& target, std::uint8_t seed);
