@@ -24,7 +24,7 @@ class Collider;
 class Context;
 
 // The client's collision world. Transforms reach it after each fixed step and after every Update
-// (and on Physics::SyncTransforms). Each fixed step moves the rigid bodies, then reports new
+// (and on Physics::SyncTransforms), each collider only when its transform or shape changed. Each fixed step moves the rigid bodies, then reports new
 // contacts (OnCollisionEnter) and triggers.
 class PhysicsWorld {
  public:

@@ -27,7 +27,8 @@ class Canvas : public Component {
   // Fits an overlay canvas to the screen.
   void FitToScreen();
 
-  // Runs the per-frame UI pass now: scalers, screen fitting and layout of every canvas.
+  // Runs the per-frame UI pass now: scalers, screen fitting and layout of every canvas where a
+  // layout input changed since its last layout.
   static void ForceUpdateCanvases();
 
   void Awake() override;

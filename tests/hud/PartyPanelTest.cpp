@@ -21,6 +21,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManager.h"
 #include "src/social/friends/FriendsController.h"
+#include "src/ui/widgets/SButton.h"
 #include "tests/support/OfflineRunLevel.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
