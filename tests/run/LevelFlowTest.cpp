@@ -10,6 +10,8 @@
 #include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/grid/Dungeon.h"
+#include "engine/grid/GridDungeonModel.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -559,6 +561,101 @@ TEST_F(LevelFlow, TheBranchProgressRisesOnlyWhenTheRoomsLevelHasReachedIt) {
     }));
     EXPECT_EQ(update(), c.after) << c.levelIndex;
   }
+}
+
+// The rooms and doors of client i's scene, each cell and grid door once, against its build.
+void ExpectOneRuntimePerCellAndDoor(testing_support::NetFixture& f, int i) {
+  f.In(i, [&] {
+    const auto* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
+    ASSERT_TRUE(dungeon && dungeon->model());
+    std::vector<std::int32_t> roomCells;
+    for (const engine::grid::Cell& cell : dungeon->model()->cells()) {
+      if (cell.cellType == engine::grid::CellType::Room) roomCells.push_back(cell.id);
+    }
+    // A room carries its cell id and a door its grid index first, then the seed of its build.
+    const auto made = [&](const auto& objects) {
+      std::vector<std::pair<std::int32_t, std::int32_t>> data;
+      for (const auto* object : objects) {
+        const engine::ValueArray& values = object->template GetComponent<realtime::NetworkView>()->instantiationData();
+        data.emplace_back(*values.at(0).template as<std::int32_t>(), *values.at(1).template as<std::int32_t>());
+      }
+      std::sort(data.begin(), data.end());
+      return data;
+    };
+    const std::int32_t seed = engine::Singleton<LevelBuildDirector>::Get()->levelSeed();
+    std::vector<std::pair<std::int32_t, std::int32_t>> rooms, doors;
+    for (const std::int32_t id : roomCells) rooms.emplace_back(id, seed);
+    for (std::int32_t d = 0; d < static_cast<std::int32_t>(dungeon->model()->doors().size()); ++d) doors.emplace_back(d, seed);
+    std::sort(rooms.begin(), rooms.end());
+    EXPECT_EQ(made(engine::FindObjectsOfType<RoomPlacer>()), rooms) << "client " << i;
+    EXPECT_EQ(made(engine::FindObjectsOfType<dungeon::RoomDoor>()), doors) << "client " << i;
+  });
+}
+
+// The master pauses at a moment of the next level's load, in seconds after the next-level call:
+// before either build, after its rooms were made, after the reports began; and after its rooms
+// were made while the other client, whose next-level call came 2 s late, has not built yet.
+struct LoadMoment {
+  double memberLagsBy;
+  double masterLostAt;
+};
+
+class LevelFlowMasterLostDuringTheLoad : public LevelFlow, public ::testing::WithParamInterface<LoadMoment> {};
+
+TEST_P(LevelFlowMasterLostDuringTheLoad, TheNewMasterOpensTheStartRoomOnceWithOneSetOfRooms) {
+  ASSERT_EQ(f.masterIndex(), 0);
+  int unblocks = 0;
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      core::GlobalEventManager::Get().GetEvent<dungeon::StartRoomUnblockEvent>().Subscribe(
+          core::EventHandler<std::int32_t>::Bind(&unblocks, [&unblocks](const std::int32_t&) { ++unblocks; }));
+    });
+  }
+  const int builds[2] = {Director(0)->builds(), Director(1)->builds()};
+  const LoadMoment moment = GetParam();
+  realtime::LoopbackSettings slow;
+  slow.delay = moment.memberLagsBy;
+  if (moment.memberLagsBy > 0) f.network.set_settings(slow);
+  f.In(0, [&] { Director(0)->StartNextLvl(0); });
+  f.world.RunFor(0.1);
+  f.network.set_settings({});
+  f.world.RunFor(moment.masterLostAt - 0.1);
+  f.ctx(0).SetPaused(true);
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient(); }, 10.0));
+  f.ctx(0).SetPaused(false);
+  const auto keys = [&](int i) { return f.In(i, [] { return dungeon::RoomDoor::doorKeysCount(); }); };
+  const auto opened = [&](int i) { return f.In(i, [&] { return Director(i)->isStartRoomOpened(); }); };
+  ASSERT_TRUE(f.RunUntil([&] {
+    return Director(0)->builds() > builds[0] && Director(1)->builds() > builds[1] && opened(0) && opened(1) &&
+           keys(0) == 1 && keys(1) == 1;
+  }, 30.0));
+  f.world.RunFor(1.0);
+  EXPECT_EQ(f.In(0, [&] { return Director(0)->levelSeed(); }), f.In(1, [&] { return Director(1)->levelSeed(); }));
+  EXPECT_EQ(unblocks, 1) << "the start room opens once";
+  for (int i = 0; i < 2; ++i) ExpectOneRuntimePerCellAndDoor(f, i);
+  const int master = f.masterIndex();
+  ASSERT_GE(master, 0);
+  EXPECT_EQ(f.In(master, [] { return engine::Singleton<dungeon::RoomsController>::Get()->rooms().size(); }),
+            f.In(master, [] { return engine::FindObjectsOfType<RoomPlacer>().size(); }));
+  for (int i = 0; i < 2; ++i) {
+    for (const std::string& error : errors[i]) EXPECT_EQ(error.find("RoomsController"), std::string::npos) << error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LevelFlowMasterLostDuringTheLoad,
+                         ::testing::Values(LoadMoment{0.0, 0.5}, LoadMoment{0.0, 3.3}, LoadMoment{0.0, 3.8},
+                                           LoadMoment{2.0, 3.3}));
+
+TEST_F(LevelFlow, AMemberLeavingDuringTheLoadLeavesTheStartRoomToOpen) {
+  const int builds = Director(0)->builds();
+  f.In(0, [&] { Director(0)->StartNextLvl(0); });
+  f.world.RunFor(1.0);
+  f.In(1, [&] { f.client(1).LeaveRoom(); });
+  ASSERT_TRUE(f.RunUntil([&] {
+    return Director(0)->builds() > builds && f.In(0, [&] { return Director(0)->isStartRoomOpened(); }) &&
+           f.In(0, [] { return dungeon::RoomDoor::doorKeysCount(); }) == 1;
+  }, 20.0));
+  EXPECT_EQ(f.client(0).playerCount(), 1);
 }
 
 // The level list of three levels played one after another in the scene.

@@ -112,6 +112,14 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
     return;
   }
   gridModel() = std::make_shared<const GridDungeonModel>(model);
+  // A master that took over during the load: the last master made this level's rooms already.
+  const auto madeHere = [&](const auto* c) { return RoomsController::MadeForBuild(*c, director->levelSeed()); };
+  const std::vector<RoomPlacer*> made = engine::FindObjectsOfType<RoomPlacer>();
+  if (std::any_of(made.begin(), made.end(), madeHere)) {
+    engine::Log::Info("AddEnymiesSpawnPoints: the last master made this level's rooms; they are taken over");
+    registry->AdoptRooms();
+    return;
+  }
   RoomDoor::SetDoorKeysCount(1);
   RoomDoor::SetDoorsBlocked(false);
   registry->SetAllCells(model.cells());
@@ -147,7 +155,8 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
   for (const Cell& cell : model.cells()) {
     if (cell.cellType != CellType::Room) continue;
     engine::GameObject* point =
-        client.InstantiateSceneObject(spawnPoint_, model.WorldCenter(cell), engine::Quaternion(1, 0, 0, 0), {cell.id});
+        client.InstantiateSceneObject(spawnPoint_, model.WorldCenter(cell), engine::Quaternion(1, 0, 0, 0),
+                                      {cell.id, director->levelSeed()});
     RoomPlacer* placer = point ? point->GetComponent<RoomPlacer>() : nullptr;
     if (point) {
       if (parent) point->transform().SetParent(parent, true);
@@ -197,7 +206,7 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
     const bool rotated = (GridMath::Truncate(position.x) & 3) == 0;
     const engine::Quaternion rotation =
         rotated ? engine::Quat::LookRotation(engine::Vector3(-1, 0, 0)) : engine::Quaternion(1, 0, 0, 0);
-    engine::GameObject* doorObject = client.InstantiateSceneObject(templ, position, rotation, {doorIndex++});
+    engine::GameObject* doorObject = client.InstantiateSceneObject(templ, position, rotation, {doorIndex++, director->levelSeed()});
     RoomDoor* door = doorObject ? doorObject->GetComponent<RoomDoor>() : nullptr;
     if (doorObject) {
       if (parent) doorObject->transform().SetParent(parent, true);
@@ -242,21 +251,26 @@ void AddEnymiesSpawnPoints::OnFightEnd(FightStatusEventArgs* const& args) {
 void AddEnymiesSpawnPoints::OnDungeonDestroyed(engine::grid::Dungeon&) {
   auto& client = realtime::RealtimeClient::Get();
   if (client.isMasterClient()) {
-    for (const engine::Ref<engine::GameObject>& point : spawnPointObjects_) {
-      auto* view = point ? point->GetComponent<realtime::NetworkView>() : nullptr;
-      if (view) {
-        client.Destroy(*view);
-      } else {
-        engine::Log::Warning("AddEnymiesSpawnPoints. spawnPointObject == null");
-      }
+    // Rooms, doors and spawn areas a former master made are this master's to remove as well,
+    // but not those it already made for the level about to be built.
+    std::vector<engine::GameObject*> made;
+    const auto add = [&](engine::GameObject* go) {
+      if (go && std::find(made.begin(), made.end(), go) == made.end()) made.push_back(go);
+    };
+    for (const auto* list : {&spawnPointObjects_, &spawnDoorObjects_}) {
+      for (const engine::Ref<engine::GameObject>& go : *list) add(go.get());
     }
-    for (const engine::Ref<engine::GameObject>& door : spawnDoorObjects_) {
-      auto* view = door ? door->GetComponent<realtime::NetworkView>() : nullptr;
-      if (view) {
-        client.Destroy(*view);
-      } else {
-        engine::Log::Warning("AddEnymiesSpawnPoints. spawnDoorObject == null");
-      }
+    const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
+    const std::int32_t seed = director ? director->levelSeed() : 0;
+    for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+      if (!RoomsController::MadeForBuild(*room, seed)) add(&room->gameObject());
+    }
+    for (RoomDoor* door : engine::FindObjectsOfType<RoomDoor>()) {
+      if (!RoomsController::MadeForBuild(*door, seed)) add(&door->gameObject());
+    }
+    for (mobs::MobSpawnerArea* area : engine::FindObjectsOfType<mobs::MobSpawnerArea>()) add(&area->gameObject());
+    for (engine::GameObject* go : made) {
+      if (auto* view = go->GetComponent<realtime::NetworkView>()) client.Destroy(*view);
     }
   }
   spawnPointObjects_.clear();

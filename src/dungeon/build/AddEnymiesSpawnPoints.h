@@ -49,11 +49,13 @@ class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
   void SetStartingCell(const engine::grid::GridDungeonModel& model, const engine::grid::Cell& cell);
   const std::vector<engine::Ref<engine::GameObject>>& spawnPointObjects() const { return spawnPointObjects_; }
   const std::vector<engine::Ref<engine::GameObject>>& spawnDoorObjects() const { return spawnDoorObjects_; }
+  // The master's part of the build: the rooms and doors (taken over when the last master made
+  // them for this level). Also run by a client that becomes master after building as another's.
+  void MasterWork(const engine::grid::GridDungeonModel& model);
 
  private:
   // The model of the last master build.
   static std::shared_ptr<const engine::grid::GridDungeonModel>& gridModel();
-  void MasterWork(const engine::grid::GridDungeonModel& model);
   void OnFightEnd(FightStatusEventArgs* const& args);
   int DrawVendorRoom(const std::vector<const engine::grid::Cell*>& roomCells, int avoid, const char* message) const;
 

@@ -92,15 +92,21 @@ void LevelBuildDirector::OnDestroy() { engine::SceneLight::Set({}); }
 void LevelBuildDirector::OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo&) {
   if (stream.isWriting()) {
     stream.SendNext(levelSeed_);
+    stream.SendNext(startRoomOpenedSeed_);
     return;
   }
   const engine::Value value = stream.ReceiveNext();
+  const engine::Value opened = stream.ReceiveNext();
   const std::int32_t* seed = value.as<std::int32_t>();
-  if (!seed || *seed < 0) {
+  const std::int32_t* openedSeed = opened.as<std::int32_t>();
+  if (!seed || *seed < 0 || !openedSeed) {
     engine::Log::Error("LevelBuildDirector: the synchronised seed is not a non-negative integer; ignored");
     return;
   }
-  const bool first = levelSeed_ == 0 && *seed != 0;
+  startRoomOpenedSeed_ = *openedSeed;
+  // Later seeds come with the next-level call: a state sent before it may arrive after it.
+  if (levelSeed_ != 0) return;
+  const bool first = *seed != 0;
   levelSeed_ = *seed;
   if (first) {
     if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&LevelBuildDirector::LevelSeedGotRPC>(realtime::RpcTarget::MasterClient);
@@ -143,6 +149,8 @@ void LevelBuildDirector::StartNextLvl(std::int32_t) {
 void LevelBuildDirector::StartNextLvlRPC(std::int32_t seed) {
   if (!FromMaster("StartNextLvlRPC")) return;
   loadedPlayers_.reset();
+  // A report of the last build still unanswered would count for the next one.
+  StopReporting();
   core::StartNextLevelEventArgs next;
   core::GlobalEventManager::Get().GetEvent<core::StartNextLevelEvent>().Publish(&next);
   if (!DirectorIsMaster()) levelSeed_ = seed;
@@ -280,8 +288,8 @@ void LevelBuildDirector::RebuildNavigation() {
 engine::Routine LevelBuildDirector::RebuildLevel() {
   ++builds_;
   if (DirectorIsMaster()) {
-    loadedPlayers_.emplace();
-    startRoomOpened_ = false;
+    // A master that took the load over keeps the reports it has answered before its build.
+    if (!loadedPlayers_) loadedPlayers_.emplace();
     if (PartySize() == 1) allPlayersGotSeed_ = true;
     while (!allPlayersGotSeed_) co_await engine::WaitForSeconds{0.5f};
     if (net::Difficult* difficult = engine::Singleton<net::Difficult>::Get()) difficult->SetDifficultOthers();
@@ -352,6 +360,7 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
   co_await engine::WaitForSeconds{1.0f};
 
   engine::Log::Info("dungeon.Build start -----------------");
+  builtSeed_ = levelSeed_;
   dungeon->Build();
   const std::shared_ptr<const engine::grid::GridDungeonModel> model = dungeon->model();
   engine::Log::Info("dungeon.Build end -----------------");
@@ -371,8 +380,8 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
     if (auto* collisions = hero->GetComponent<player::PlayerColisions>()) collisions->set_enabled(false);
     hero->transform().set_position(spawn->transform().position());
   }
-  if (sendLoadedStateCoroutine_) StopCoroutine(sendLoadedStateCoroutine_);
-  sendLoadedStateCoroutine_ = StartCoroutine(SendLoadedStateToMaster());
+  reportedSeed_ = levelSeed_;
+  ReportLoadedState();
 
   while (NetworkTime() < startTime + minLoadTime_) co_await engine::WaitForSeconds{0.25f};
   hero = run::GameManager::Get().GetCurrentPlayer();
@@ -417,6 +426,11 @@ engine::Routine LevelBuildDirector::WaitAndShowLevelTooltip() {
   }
 }
 
+void LevelBuildDirector::ReportLoadedState() {
+  StopReporting();
+  sendLoadedStateCoroutine_ = StartCoroutine(SendLoadedStateToMaster());
+}
+
 engine::Routine LevelBuildDirector::SendLoadedStateToMaster() {
   reporting_ = true;
   auto& client = realtime::RealtimeClient::Get();
@@ -447,13 +461,14 @@ void LevelBuildDirector::SendLoadedStateRPC(std::int32_t actorNumber) {
     loaded.push_back(actorNumber);
     engine::Log::Info("Add to loaded players id: " + std::to_string(actorNumber));
     engine::Log::Info("Players loaded: " + std::to_string(loaded.size()));
-    OpenStartRoomWhenAllLoaded();
   }
+  // Also on a repeated report: the list may have filled before this master's own rooms stood.
+  OpenStartRoomWhenAllLoaded();
   if (auto* view = GetComponent<realtime::NetworkView>()) view->RpcToPlayer<&LevelBuildDirector::GetOkFromMasterRPC>(actorNumber);
 }
 
 void LevelBuildDirector::OpenStartRoomWhenAllLoaded() {
-  if (!loadedPlayers_ || startRoomOpened_ || !DirectorIsMaster()) return;
+  if (!loadedPlayers_ || isStartRoomOpened() || !DirectorIsMaster()) return;
   const auto& client = realtime::RealtimeClient::Get();
   int loadedInRoom = 0;
   for (std::int32_t actor : *loadedPlayers_) loadedInRoom += client.FindPlayer(actor) != nullptr;
@@ -462,8 +477,20 @@ void LevelBuildDirector::OpenStartRoomWhenAllLoaded() {
   RoomsController* registry = engine::Singleton<RoomsController>::Get();
   RoomPlacer* start = registry ? registry->GetStartRoomPlacer() : nullptr;
   if (!start) return;
-  startRoomOpened_ = true;
+  startRoomOpenedSeed_ = levelSeed_;
   start->UnblockFirstRoom();
+}
+
+void LevelBuildDirector::OnMasterClientSwitched(const realtime::RoomPlayer& newMaster) {
+  if (newMaster.isLocal) {
+    if (levelSeed_ == 0) levelSeed_ = SeedFromDraw(engine::Random::value());
+    allPlayersGotSeed_ = true;
+    if (!loadedPlayers_) loadedPlayers_.emplace();
+  }
+  if (reportedSeed_ == levelSeed_ && !isStartRoomOpened()) {
+    engine::Log::Info("The master changed during the load: the loaded state is reported again");
+    ReportLoadedState();
+  }
 }
 
 void LevelBuildDirector::OnPhotonPlayerDisconnected(const realtime::RoomPlayer&) { OpenStartRoomWhenAllLoaded(); }
@@ -471,7 +498,11 @@ void LevelBuildDirector::OnPhotonPlayerDisconnected(const realtime::RoomPlayer&)
 void LevelBuildDirector::GetOkFromMasterRPC() {
   if (!reporting_) return;
   engine::Log::Info("GetOkFromMasterRPC: the loaded-state report stops");
-  StopCoroutine(sendLoadedStateCoroutine_);
+  StopReporting();
+}
+
+void LevelBuildDirector::StopReporting() {
+  if (sendLoadedStateCoroutine_) StopCoroutine(sendLoadedStateCoroutine_);
   sendLoadedStateCoroutine_ = {};
   reporting_ = false;
 }

@@ -85,6 +85,12 @@ class LevelBuildDirector : public engine::Component,
   // Master: the list starts again one loop harder.
   void StartLevelsLoop();
   void OnPhotonPlayerDisconnected(const realtime::RoomPlayer& player) override;
+  // A new master takes the load over: it draws a missing seed, counts the reports afresh and
+  // opens the start room unless the last master had; every built client reports again.
+  void OnMasterClientSwitched(const realtime::RoomPlayer& newMaster) override;
+  bool isStartRoomOpened() const { return startRoomOpenedSeed_ != 0 && startRoomOpenedSeed_ == levelSeed_; }
+  // Whether this client's dungeon is the one of the current seed.
+  bool HasBuilt() const { return builtSeed_ != 0 && builtSeed_ == levelSeed_; }
 
   // Remote calls; those only the master sends are ignored (logged) from anyone else.
   void StartNextLvlRPC(std::int32_t seed);
@@ -104,6 +110,9 @@ class LevelBuildDirector : public engine::Component,
   bool FromMaster(const char* call) const;
   // The start room opens once every player still in the room has reported its build.
   void OpenStartRoomWhenAllLoaded();
+  // (Re)starts the report routine.
+  void ReportLoadedState();
+  void StopReporting();
   engine::Routine SendLoadedStateToMaster();
   engine::Routine WaitAndShowLevelTooltip();
 
@@ -118,7 +127,11 @@ class LevelBuildDirector : public engine::Component,
   int loopNum_ = 0;
   float minLoadTime_ = 2.0f;
   float teleportDelay_ = 2.0f;
-  bool startRoomOpened_ = false;
+  // The seed of the level whose start room the master opened (shared, so that a new master does
+  // not open it twice), of the level this client has built and of the one it has reported.
+  std::int32_t startRoomOpenedSeed_ = 0;
+  std::int32_t builtSeed_ = 0;
+  std::int32_t reportedSeed_ = 0;
   int currLevel_ = 0;
   int extraMobLevelsForLoop_ = 0;
   const core::LevelMap* levelMap_ = nullptr;

@@ -142,9 +142,13 @@ void RoomDoor::OnTriggerEnter(engine::Collider& other) {
 }
 
 void RoomDoor::OnTriggerStay(engine::Collider& other) {
-  if (other.gameObject().layer() == engine::PhysicsLayers::Player && DoorIsMaster()) {
-    lastTimeTriggerStay_ = engine::Time::time();
-  }
+  engine::GameObject& go = other.gameObject();
+  if (go.layer() != engine::PhysicsLayers::Player || !DoorIsMaster()) return;
+  lastTimeTriggerStay_ = engine::Time::time();
+  // A hero that walked in while another client was master counts as entering now.
+  const bool known = std::any_of(playersInside_.begin(), playersInside_.end(),
+                                 [&](const engine::Ref<engine::GameObject>& p) { return p.get() == &go; });
+  if (!known && go.CompareTag("Player")) OnTriggerEnter(other);
 }
 
 void RoomDoor::Update() {

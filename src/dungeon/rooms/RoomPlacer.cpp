@@ -87,6 +87,7 @@ void RoomPlacer::BindMethods(engine::MethodTable& t) {
 
 std::int32_t RoomPlacer::roomComplided() { return PlacerStatics().roomComplided; }
 void RoomPlacer::ResetRoomComplided() { PlacerStatics().roomComplided = 0; }
+void RoomPlacer::SetRoomComplided(std::int32_t finished) { PlacerStatics().roomComplided = finished; }
 RoomPlacer* RoomPlacer::currentRoomPlacer() { return PlacerStatics().currentRoomPlacer.get(); }
 
 void RoomPlacer::Awake() {

@@ -51,9 +51,11 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   static const char* RoomTypeName(RoomType type);
 
   static void BindMethods(engine::MethodTable& t);
-  // Rooms finished in this level; the level build resets it.
+  // Rooms finished in this level; the level build resets it and a new master counts the
+  // finished rooms it takes over.
   static std::int32_t roomComplided();
   static void ResetRoomComplided();
+  static void SetRoomComplided(std::int32_t finished);
   static RoomPlacer* currentRoomPlacer();
   // The exit portal the cleared end room creates while hub portals are left.
   static constexpr const char* kLevelEndPointTemplate = "LevelEndPoint";

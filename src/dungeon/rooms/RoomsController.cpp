@@ -14,6 +14,7 @@
 #include "realtime/RealtimeClient.h"
 #include "realtime/RoomPlayer.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/rooms/RectContains.h"
 #include "src/dungeon/rooms/RoomDoor.h"
@@ -25,14 +26,18 @@ namespace dungeon {
 namespace {
 bool RegistryIsMaster() { return realtime::RealtimeClient::Get().isMasterClient(); }
 
-// The first creation value of a room or door object: its cell id or its door's index in the grid.
-std::optional<std::int32_t> CreationIndex(const engine::Component& c) {
+// A creation value of a room or door object: first its cell id or its door's index in the grid,
+// then the seed of the build it was made for.
+std::optional<std::int32_t> CreationValue(const engine::Component& c, std::size_t index) {
   const auto* view = c.GetComponent<realtime::NetworkView>();
-  if (!view || view->instantiationData().empty()) return std::nullopt;
-  const std::int32_t* value = view->instantiationData().front().as<std::int32_t>();
+  if (!view || view->instantiationData().size() <= index) return std::nullopt;
+  const std::int32_t* value = view->instantiationData()[index].as<std::int32_t>();
   return value ? std::optional<std::int32_t>(*value) : std::nullopt;
 }
+std::optional<std::int32_t> CreationIndex(const engine::Component& c) { return CreationValue(c, 0); }
 }  // namespace
+
+bool RoomsController::MadeForBuild(const engine::Component& c, std::int32_t seed) { return CreationValue(c, 1) == seed; }
 
 
 void RoomsController::BindMethods(engine::MethodTable& t) {
@@ -57,7 +62,12 @@ void RoomsController::Awake() {
 
 void RoomsController::OnMasterClientSwitched(const realtime::RoomPlayer& newMaster) {
   if (newMaster.isLocal) {
-    AdoptRooms();
+    if (AdoptRooms() > 0) return;
+    // Built while another was master, who had made no rooms for it yet: they are made here.
+    const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
+    const engine::grid::Dungeon* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
+    auto* builder = dungeon ? dungeon->GetComponent<AddEnymiesSpawnPoints>() : nullptr;
+    if (director && director->HasBuilt() && builder && dungeon->model()) builder->MasterWork(*dungeon->model());
     return;
   }
   for (const auto& [id, placer] : rooms_) {
@@ -65,18 +75,22 @@ void RoomsController::OnMasterClientSwitched(const realtime::RoomPlayer& newMast
   }
 }
 
-void RoomsController::AdoptRooms() {
+int RoomsController::AdoptRooms() {
   const engine::grid::Dungeon* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
   const std::shared_ptr<const engine::grid::GridDungeonModel> model = dungeon ? dungeon->model() : nullptr;
   const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
   // Before its own build this client has no cells to match; that build then fills the registry.
-  if (!model || !level) return;
+  if (!model || !level || !director->HasBuilt()) return 0;
+  const std::int32_t seed = director->levelSeed();
   SetAllCells(model->cells());
   // The lock follows the rooms taken over (a fight resumed locks again): an update of it lost on
   // the way must not leave a finished room shut.
   RoomDoor::SetDoorsBlocked(false);
+  std::int32_t finished = 0;
   for (RoomPlacer* placer : engine::FindObjectsOfType<RoomPlacer>()) {
+    // A room of the last level whose destruction has not arrived yet.
+    if (!MadeForBuild(*placer, seed)) continue;
     const std::optional<std::int32_t> id = CreationIndex(*placer);
     const engine::grid::Cell* cell = id ? FindCellById(*id) : nullptr;
     if (!cell) {
@@ -85,14 +99,17 @@ void RoomsController::AdoptRooms() {
     }
     placer->Adopt(*level, *cell);
     AddRoom(cell->id, placer);
+    finished += placer->IsFinish();
     if (placer->CurRoomType() == RoomPlacer::RoomType::chest) chestRoom_ = *cell;
     if (placer->CurRoomType() == RoomPlacer::RoomType::vendor || placer->CurRoomType() == RoomPlacer::RoomType::randomVendor) {
       vendorRoom_ = *cell;
     }
   }
+  RoomPlacer::SetRoomComplided(finished);
   const std::vector<engine::grid::CellDoor>& cellDoors = model->doors();
   std::vector<RoomDoor*> byIndex(cellDoors.size(), nullptr);
   for (RoomDoor* door : engine::FindObjectsOfType<RoomDoor>()) {
+    if (!MadeForBuild(*door, seed)) continue;
     const std::optional<std::int32_t> index = CreationIndex(*door);
     if (!index || *index < 0 || *index >= static_cast<std::int32_t>(byIndex.size())) {
       engine::Log::Error("RoomsController: a door without a grid door of this build; it is left out");
@@ -108,6 +125,7 @@ void RoomsController::AdoptRooms() {
   }
   engine::Log::Info("RoomsController: " + std::to_string(rooms_.size()) + " rooms and " + std::to_string(doors_.size()) +
                     " doors taken over");
+  return static_cast<int>(rooms_.size());
 }
 
 void RoomsController::OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo&) {

@@ -76,6 +76,13 @@ class RoomsController : public engine::Component,
   void IsPlayerInRoom(std::int32_t heroViewId, Answer onAnswer);
   void IsAllPlayerInSameRoom(std::int32_t heroViewId, Answer onAnswer);
   void UnblockFirstRoom();
+  // Fills the maps from the room runtimes and doors made for this client's current build, and
+  // takes those rooms over: on becoming master, and when a new master's own build finds the rooms
+  // the last master made for the same level.
+  // Returns the number of rooms taken over.
+  int AdoptRooms();
+  // A room or door object of the build of this seed (its second creation value).
+  static bool MadeForBuild(const engine::Component& c, std::int32_t seed);
   // Asks the master to create that mob spawner template in the room where the hero stands.
   void SpawnMobsSpawner(const std::string& templateName, std::int32_t heroViewId);
 
@@ -92,7 +99,6 @@ class RoomsController : public engine::Component,
   // The room runtime under the hero, or none (a corridor, no cell, an unknown hero).
   RoomPlacer* FindHeroRoom(std::int32_t heroViewId) const;
   void SendParticles(std::int32_t doorParticle);
-  void AdoptRooms();
   void OnStartRoomChanged(RoomChangedEventArgs* const& args);
   void OnEndRoomChanged(RoomChangedEventArgs* const& args);
   void OnChestRoomOrVendorCheck(ChestRoomOrVendorCheckEventArgs* const& args);
