@@ -24,6 +24,10 @@ void GameEventsManager::SetNewPoints(int points) {
   if (currentEventData_) currentEventData_->newPoints = points;
 }
 
+void GameEventsManager::ResetWinStreak() {
+  if (currentEventData_) currentEventData_->winStreakCount = 0;
+}
+
 void GameEventsManager::SetSpecialTicketsOfferBought() {
   if (currentEventData_) currentEventData_->isSpecialTicketsOfferBought = 1;
 }

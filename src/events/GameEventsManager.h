@@ -24,6 +24,8 @@ class GameEventsManager {
   // The current event's points of the last run; nothing without a current event.
   void AddNewPoints(int points);
   void SetNewPoints(int points);
+  // An event run ended without the streak's win: the streak starts again.
+  void ResetWinStreak();
   static int GetHeroicPassPoints() { return kHeroicPassPoints; }
 
   // (key, record text) of the tickets offer bought: the stored record with the offer marked bought

@@ -18,6 +18,8 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WidgetTable.h"
 #include "realtime/RealtimeClient.h"
+#include "src/events/GameEventsManager.h"
+#include "src/events/GameEventRunEvents.h"
 #include "src/backend/account/AccountLevel.h"
 #include "src/backend/account/AccountLevelEvents.h"
 #include "src/backend/tutorial/TutorialManager.h"
@@ -114,7 +116,27 @@ void EndGamePanel::OnEnable() {
       run::GameModeController::gameMode() == GameModeType::adventure && run::GameModeController::GetRewardPercent() != 100;
   simpleTokensText_->gameObject().SetActive(!counting);
   simpleTokensAnimation_->gameObject().SetActive(counting);
+  // Before the slot: the value it shows carries the bonus this settles.
+  if (IsEventMode(run::GameModeController::gameMode())) FinishEventRun();
   StartAnimation();
+}
+
+void EndGamePanel::FinishEventRun() {
+  if (eventRunFinished_) return;
+  eventRunFinished_ = true;
+  const int points = shop::Tokens::GetPoints();
+  int bonus = 0;
+  events::GameEventsManager& manager = events::GameEventsManager::Get();
+  if (const auto& event = manager.currentEventData(); event && event->isWinStreak) {
+    if (event->winStreakGameState == events::WinStreakGameState::win) {
+      bonus = static_cast<int>(static_cast<float>(points) * event->GetWinStreakBonusCoef());
+      if (bonus > 0) manager.AddPoints(bonus);
+    } else {
+      manager.ResetWinStreak();
+    }
+  }
+  eventReward_ = points + bonus;
+  core::GlobalEventManager::Get().GetEvent<events::OnGameEventLevelFinishEvent>().Publish(eventReward_);
 }
 
 void EndGamePanel::OnDestroy() {
@@ -142,7 +164,7 @@ void EndGamePanel::StartAnimation() {
     }
   }
   // Stored after the cap, so the battle pass never banks more than a run may earn.
-  const int value = std::min(shown, shop::Tokens::GetMaxTokens());
+  const int value = IsEventMode(mode) ? eventReward_ : std::min(shown, shop::Tokens::GetMaxTokens());
   if (!IsEventMode(mode)) shop::Tokens::SaveSimpleTokensGetted(value);
   if (CreditsHeroPower(mode)) CreditHeroPower(value);
   simpleTokensText_->set_text("x" + std::to_string(value));
@@ -174,7 +196,8 @@ engine::Routine EndGamePanel::Appearance(bool counting, int value, int extra) {
   }
   engine::UiTweens::AnchorPosY(*simpleSlotRT_, slotYPos_, slotsLiftUpTime_);
   co_await engine::WaitForSeconds{slotsLiftUpTime_};
-  experience_ = static_cast<float>(shop::Tokens::GetSimpleTokensGetted());
+  experience_ = static_cast<float>(IsEventMode(run::GameModeController::gameMode()) ? eventReward_
+                                                                                   : shop::Tokens::GetSimpleTokensGetted());
   engine::Log::Info("experience: " + std::to_string(static_cast<int>(experience_)));
   curProgress_ = backend::AccountLevel::GetCurProgress();
   RefreshBar();

@@ -68,6 +68,9 @@ class EndGamePanel final : public engine::Component {
   struct State {
     bool isEndGame = false;
   };
+  // Time and survival runs: the run's event points and the win-streak bonus, counted once even
+  // when the panel is enabled again.
+  void FinishEventRun();
   void Proceed();
   void OnCloseLevelPanel() { isPaused_ = false; }
   const core::AccountLevelData& Levels() const;
@@ -101,6 +104,8 @@ class EndGamePanel final : public engine::Component {
   bool isHeroProgressApplied_ = false;
   bool isTraining_ = false;
   bool countingDone_ = false;
+  bool eventRunFinished_ = false;
+  int eventReward_ = 0;  // the event points with the win-streak bonus
   engine::Coroutine sequence_;
   core::Subscriptions subs_;
 };

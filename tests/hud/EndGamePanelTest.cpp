@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,10 +15,13 @@
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/events/GameEventRunEvents.h"
+#include "src/events/GameEventsManager.h"
 #include "src/hud/EndGameEvents.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/HardModeTokensAnimation.h"
 #include "src/run/GameModeController.h"
+#include "src/shop/TokenEvents.h"
 #include "src/shop/Tokens.h"
 #include "src/ui/widgets/SButton.h"
 #include "tests/support/LoadedStore.h"
@@ -167,5 +171,67 @@ TEST_F(EndOfRun, BeforeTheTutorialNoExperienceIsAddedAndTheExitShows) {
   EXPECT_FALSE(ButtonShown(panel->proceedButton()));
   EXPECT_EQ(backend::AccountLevel::GetCurProgress(), 0.0f);
 }
+
+// A time-mode run that collected event points for the current event.
+struct EventRunCase {
+  const char* name;
+  int points;       // collected in the run
+  int maxPoints;    // the event's cap for one run
+  bool isWinStreak;
+  events::WinStreakGameState state;
+  int streak;
+  int reward;       // points with the bonus: shown, published and added as experience
+  int eventPoints;  // the event's points after the bonus
+  int streakAfter;
+};
+void PrintTo(const EventRunCase& c, std::ostream* os) { *os << c.name; }
+struct EndOfEventRun : ::testing::TestWithParam<EventRunCase>, EndOfRunWorld {
+  void OnFinished(const int& points) { finished.push_back(points); }
+  std::vector<int> finished;
+};
+
+TEST_P(EndOfEventRun, TheWinStreakBonusIsCountedOnce) {
+  const EventRunCase& c = GetParam();
+  testing_support::LoadStore("a", {{"TutorialPassed", 1}, {"AccountLevel", 0}, {"AccountProgressValue", "0.00"}});
+  run::GameModeController::set_gameMode(run::GameModeType::time);
+  events::GameEventChallengeData event;
+  event.points = 100;
+  event.maxPointsOnMap = c.maxPoints;
+  event.isWinStreak = c.isWinStreak;
+  event.winStreakGameState = c.state;
+  event.winStreakCount = c.streak;
+  event.winStreakCoefs = {{1, 0.5f}, {2, 1.0f}, {3, 1.5f}, {4, 2.0f}};
+  events::GameEventsManager::Get().SetCurrentEvent(event);
+  testing_support::InstantiatePanel<shop::Tokens>("Tokens");
+  GlobalEventManager::Get().GetEvent<shop::OnPointsGotEvent>().Publish(c.points);
+  subs.Add<events::OnGameEventLevelFinishEvent>(this, &EndOfEventRun::OnFinished);
+  panel = &testing_support::InstantiatePanel<hud::EndGamePanel>("EndGamePanel");
+  panel->SetAccountLevelData(levels);
+  panel->gameObject().SetActive(true);
+
+  EXPECT_EQ(finished, std::vector<int>{c.reward});
+  EXPECT_EQ(panel->simpleTokensText()->text(), "x" + std::to_string(c.reward));
+  const events::GameEventChallengeData& after = *events::GameEventsManager::Get().currentEventData();
+  EXPECT_EQ(after.points, c.eventPoints);
+  EXPECT_EQ(after.winStreakCount, c.streakAfter);
+  EXPECT_EQ(after.newPoints, std::min(c.points, c.maxPoints));
+  ASSERT_TRUE(world.RunUntil([&] { return ButtonShown(panel->proceedButton()); }, 8.0));
+  EXPECT_NEAR(backend::AccountLevel::GetCurProgress(), static_cast<float>(c.reward), 0.01f);
+
+  panel->gameObject().SetActive(false);
+  panel->gameObject().SetActive(true);
+  EXPECT_EQ(finished.size(), 1u) << "enabled again, the run is not finished twice";
+  EXPECT_EQ(events::GameEventsManager::Get().currentEventData()->points, c.eventPoints);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Runs, EndOfEventRun,
+    ::testing::Values(EventRunCase{"no streak", 40, 600, false, events::WinStreakGameState::win, 2, 40, 100, 2},
+                      EventRunCase{"streak of 2 won", 40, 600, true, events::WinStreakGameState::win, 2, 80, 140, 2},
+                      EventRunCase{"streak of 7 won takes the last coefficient", 15, 600, true,
+                                   events::WinStreakGameState::win, 7, 45, 130, 7},
+                      EventRunCase{"streak not won starts again", 40, 600, true, events::WinStreakGameState::launched,
+                                   3, 40, 100, 0},
+                      EventRunCase{"points stop at the cap", 130, 60, false, events::WinStreakGameState::none, 0, 60,
+                                   100, 0}));
 
 }  // namespace

@@ -540,6 +540,43 @@ TEST_F(LevelFlow, ANewMasterFreesADoorLockNoFightHolds) {
   EXPECT_FALSE(f.In(0, [] { return dungeon::RoomDoor::isDoorsBlocked(); }));
 }
 
+// A hero waits in a door the fight lock kept shut; the next master, who never saw it walk in,
+// opens the door for it once it has freed the lock.
+TEST_F(LevelFlow, ANewMasterOpensTheDoorAHeroStandsIn) {
+  ASSERT_EQ(f.masterIndex(), 0);
+  const std::int32_t doorIndex = f.In(0, [] {
+    const auto* registry = engine::Singleton<dungeon::RoomsController>::Get();
+    const std::int32_t start = registry->startRoom()->id;
+    for (const auto& [cellDoor, door] : registry->roomDoors()) {
+      const bool touches = cellDoor.adjacentCells[0] == start || cellDoor.adjacentCells[1] == start;
+      if (door && touches && !door->isBossDoor()) {
+        return *door->GetComponent<realtime::NetworkView>()->instantiationData().at(0).as<std::int32_t>();
+      }
+    }
+    return -1;
+  });
+  ASSERT_GE(doorIndex, 0);
+  const auto door = [&](int i) {
+    return f.In(i, [&] {
+      for (dungeon::RoomDoor* d : engine::FindObjectsOfType<dungeon::RoomDoor>()) {
+        if (*d->GetComponent<realtime::NetworkView>()->instantiationData().at(0).as<std::int32_t>() == doorIndex) return d;
+      }
+      return static_cast<dungeon::RoomDoor*>(nullptr);
+    });
+  };
+  f.In(0, [] { dungeon::RoomDoor::SetDoorsBlocked(true); });
+  MoveHero(1, f.In(1, [&] { return door(1)->transform().position(); }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return door(0)->playersInsideCount() == 1 && !door(0)->isLocked(); }); }));
+  f.world.RunFor(1.0);
+  EXPECT_FALSE(f.In(1, [&] { return door(1)->IsDoorOpen(); }));
+
+  f.ctx(0).SetPaused(true);
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient(); }, 5.0));
+  f.ctx(0).SetPaused(false);
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return door(1)->IsDoorOpen(); }) && f.In(0, [&] { return door(0)->IsDoorOpen(); }); }, 3.0));
+  EXPECT_EQ(f.In(1, [&] { return door(1)->playersInsideCount(); }), 1);
+}
+
 TEST_F(LevelFlow, TheBranchProgressRisesOnlyWhenTheRoomsLevelHasReachedIt) {
   const auto update = [&] {
     return f.In(1, [] {
