@@ -4,6 +4,7 @@
 
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Installed.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/Template.h"
@@ -15,6 +16,8 @@
 #include "src/backend/account/Energy.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/NetworkPrefsState.h"
+#include "src/core/data/MapDifficultSettings.h"
+#include "src/core/data/MobsConfigSource.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/Door.h"
 #include "src/dungeon/DoorEvents.h"
@@ -37,6 +40,12 @@ namespace {
 
 using net::PlayerProperty;
 using run::GameManager;
+
+// A mobs A/B variant in force, the same coefficients on every map.
+struct MobsVariant : core::MobsConfigSource {
+  core::MapDifficultSettings settings;
+  const core::MapDifficultSettings* MobsConfigFor(int) const override { return &settings; }
+};
 
 // Each client: the run scenes, a menu with the play energy and the run start, and the hero template.
 class RunFlow : public ::testing::Test {
@@ -171,6 +180,11 @@ TEST_F(RunFlow, TwoPlayersGetOneHeroEachWithTheirPropertiesAndPassTheDoorTogethe
   // the level scene's own room opens the run room to others
   ASSERT_TRUE(f.RunUntil([&] { return f.client(0).roomIsOpen(); }));
   f.WaitForOpenListing(1);
+  // the second player runs a mobs A/B variant: its coefficients go into its properties
+  static MobsVariant variant;  // outlives the clients, which hold it
+  variant.settings.Set("mobHpCoef", 2.5f);
+  variant.settings.Set("eliteHpCoef", 3.25f);
+  f.In(1, [&] { engine::Installed<core::MobsConfigSource>::Install(variant); });
   Play(1);
   ASSERT_TRUE(f.RunUntil([&] { return HeroReady(1) && HeroOwners(0).size() == 2 && HeroOwners(1).size() == 2; }, 20.0));
   EXPECT_EQ(f.In(1, [] { return engine::Singleton<net::PhotonNetworkManager>::Get()->levelName(); }), "level_0");
@@ -189,7 +203,11 @@ TEST_F(RunFlow, TwoPlayersGetOneHeroEachWithTheirPropertiesAndPassTheDoorTogethe
   f.In(0, [&] {
     const realtime::RoomPlayer* other = f.client(0).FindPlayer(f.client(1).localActorNumber());
     EXPECT_EQ(net::PhotonPlayerExtensions::Get<std::string>(other, PlayerProperty::AccountID), f.accountID(1));
-    EXPECT_EQ(net::PhotonPlayerExtensions::Get<float>(other, PlayerProperty::MobHpCoef), 1.5f);
+    EXPECT_EQ(net::PhotonPlayerExtensions::Get<float>(other, PlayerProperty::MobHpCoef), 2.5f);
+    EXPECT_EQ(net::PhotonPlayerExtensions::Get<float>(other, PlayerProperty::EliteHpCoef), 3.25f);
+    EXPECT_EQ(net::PhotonPlayerExtensions::Get<float>(other, PlayerProperty::BossHpCoef), 1.0f);
+    const realtime::RoomPlayer* self = f.client(0).localPlayer();
+    EXPECT_EQ(net::PhotonPlayerExtensions::Get<float>(self, PlayerProperty::MobHpCoef), 1.5f) << "no variant: the default";
     EXPECT_EQ(net::PhotonPlayerExtensions::Get<bool>(other, PlayerProperty::isEndGame), false);
   });
 
