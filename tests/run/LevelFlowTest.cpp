@@ -9,6 +9,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/Template.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/PlayingSound.h"
 #include "engine/World.h"
 #include "engine/grid/Dungeon.h"
 #include "engine/grid/GridDungeonModel.h"
@@ -50,6 +52,7 @@
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/scenes/Panels.h"
+#include "src/settings/LevelMusicController.h"
 #include "src/ui/DialogueWindowController.h"
 #include "src/scenes/RunScenes.h"
 #include "tests/support/NetFixture.h"
@@ -455,10 +458,23 @@ TEST_F(LevelFlow, AWinEndsTheRunOnceOnEveryClient) {
   EXPECT_EQ(endLevels[1], 1);
 }
 
-TEST_F(LevelFlow, ADefeatOfEitherPlayerEndsTheRunForBoth) {
+TEST_F(LevelFlow, ADefeatOfEitherPlayerEndsTheRunForBothAndStopsTheirMusic) {
+  // a boss fight's music plays on the other client
+  engine::Ref<engine::PlayingSound> bossMusic = f.In(0, [] {
+    engine::AudioManager::Get().AddItem({.name = "bossTune", .clipLength = 60});
+    settings::LevelMusicController* music = settings::LevelMusicController::Get();
+    if (!music) music = &engine::GameObject::Create("Music").AddComponent<settings::LevelMusicController>();
+    music->SetMusic("bossTune", "bossTune", &music->transform());
+    music->StartBossMusic();
+    std::vector<engine::PlayingSound*> playing;
+    music->gameObject().GetComponentsInChildren(playing);
+    return playing.empty() ? engine::Ref<engine::PlayingSound>() : engine::Ref<engine::PlayingSound>(playing.back());
+  });
+  ASSERT_TRUE(bossMusic && f.In(0, [&] { return bossMusic->isPlaying(); }));
   f.In(1, [] { GameManager::Get().GameOver(); });
   ASSERT_TRUE(f.RunUntil([&] { return Ended(0); }));
   EXPECT_FALSE(f.In(0, [] { return GameManager::Get().IsWin(); }));
+  EXPECT_FALSE(f.In(0, [&] { return bossMusic && bossMusic->isPlaying(); }));
   f.world.RunFor(0.5);
   EXPECT_EQ(endLevels[0], 1);
   EXPECT_EQ(endLevels[1], 1);
