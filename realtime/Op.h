@@ -55,6 +55,7 @@ enum class Op : std::uint8_t {
   SerializedState,  // [viewId, data, sender]
   SceneLoaded,      // [scene]
   Pong,             // [clientTime, serverTime]
+  PlayerNickChanged,  // [actor, nickName]
   Count
 };
 

@@ -428,6 +428,13 @@ void RealtimeClient::Handle(const WireMessage& m) {
       const RoomPlayer copy = *p;
       return Dispatch([&](RealtimeCallbacks& c) { c.OnPhotonPlayerPropertiesChanged(copy, *changed); });
     }
+    case Op::PlayerNickChanged: {
+      auto* actor = m.Get<std::int32_t>(0);
+      auto* nick = m.Get<std::string>(1);
+      if (!actor || !nick) return malformed();
+      if (RoomPlayer* p = MutablePlayer(*actor)) p->nickName = *nick;
+      return;
+    }
     case Op::RoomFlagsChanged: {
       auto* open = m.Get<bool>(0);
       auto* visible = m.Get<bool>(1);

@@ -183,6 +183,8 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
       if (!nick) return bad();
       peer.nickName = *nick;
       if (self) self->nickName = *nick;
+      // The others see the name of a player who names itself inside the room.
+      if (room && self) ToRoom(*room, {Op::PlayerNickChanged, {self->number, *nick}}, self->number);
       return;
     }
     case Op::CreateRoom: {

@@ -76,6 +76,11 @@ void PlayersItem::SetPlayerSlot() {
   ShowFriendButton(!player->isLocal && !social::FriendsController::IsFriendInLists(accountId));
 }
 
+void PlayersItem::RefreshPlayerName() {
+  const realtime::RoomPlayer* player = bot_ ? nullptr : FindRoomPlayer(actorNumber_);
+  if (player && playerName_->text() != player->nickName) playerName_->set_text(player->nickName);
+}
+
 void PlayersItem::SetBotSlot(bots::Bot& bot) {
   bot_ = &bot;
   playerGo_ = &bot.gameObject();

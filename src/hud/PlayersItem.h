@@ -47,6 +47,8 @@ class PlayersItem final : public engine::Component {
   // Remembers the player and finds its hero among the run's heroes (none: no hero yet).
   void SetPlayer(const realtime::RoomPlayer& player);
   void SetPlayerSlot();
+  // A player may name itself after its row was made: the panel's check reads the name again.
+  void RefreshPlayerName();
   void SetBotSlot(bots::Bot& bot);
   // The hero's current model into a free slot; no slot free, no picture.
   void SetModel(PlayersPanelModels& models);

@@ -87,6 +87,9 @@ engine::Routine PlayersPanel::CheckPlayers() {
     FindNewMembers();
     DeleteStaleRows();
     AddNewMembers();
+    for (const engine::Ref<PlayersItem>& row : items_) {
+      if (row) row->RefreshPlayerName();
+    }
   }
 }
 

@@ -12,6 +12,8 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/PlayingSound.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/grid/Dungeon.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "engine/input/InputActions.h"
@@ -51,11 +53,16 @@
 #include "src/run/RoomPortalController.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
+#include "src/social/friends/FriendsController.h"
+#include "src/hud/PlayersItem.h"
+#include "src/hud/PlayersPanel.h"
 #include "src/scenes/Panels.h"
+#include "src/ui/widgets/SButton.h"
 #include "src/settings/LevelMusicController.h"
 #include "src/ui/DialogueWindowController.h"
 #include "src/scenes/RunScenes.h"
 #include "tests/support/NetFixture.h"
+#include "tests/support/PanelLayouts.h"
 
 namespace {
 
@@ -591,6 +598,52 @@ TEST_F(LevelFlow, ANewMasterOpensTheDoorAHeroStandsIn) {
   f.ctx(0).SetPaused(false);
   ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return door(1)->IsDoorOpen(); }) && f.In(0, [&] { return door(0)->IsDoorOpen(); }); }, 3.0));
   EXPECT_EQ(f.In(1, [&] { return door(1)->playersInsideCount(); }), 1);
+}
+
+// Client 1 asked client 0 for friendship before the run: its row of client 0 offers no request.
+class LevelFlowWithAFriend : public LevelFlow {
+ protected:
+  void SetUp() override {
+    const std::string friendAccount = f.accountID(0);
+    f.In(1, [&] { social::FriendsController::AddMyRequestFriend(friendAccount); });
+    LevelFlow::SetUp();
+  }
+  // Client i's row of client j's player.
+  hud::PlayersItem* RowOf(int i, int j) {
+    return f.In(i, [&] {
+      const hud::PlayersPanel* panel = engine::FindObjectOfType<hud::PlayersPanel>();
+      if (!panel) return static_cast<hud::PlayersItem*>(nullptr);
+      for (const engine::Ref<hud::PlayersItem>& row : panel->items()) {
+        if (row && row->playerName()->text() == f.client(j).localPlayer()->nickName) return row.get();
+      }
+      return static_cast<hud::PlayersItem*>(nullptr);
+    });
+  }
+  bool FriendButton(int i, hud::PlayersItem* row) {
+    return f.In(i, [&] { return row->addToFriendButton()->gameObject().activeSelf(); });
+  }
+};
+
+TEST_F(LevelFlowWithAFriend, EachPartyPanelHasTheOtherPlayersRowWithARequestOnlyForAStranger) {
+  ASSERT_TRUE(f.RunUntil([&] { return RowOf(0, 1) && RowOf(1, 0); }, 5.0));
+  EXPECT_TRUE(RowOf(0, 0) && RowOf(1, 1)) << "and each its own";
+  EXPECT_EQ(f.In(0, [&] { return RowOf(0, 1)->playerGo(); }), f.In(0, [&] {
+    for (engine::GameObject* hero : GameManager::Get().GetAllPlayersCloneList()) {
+      if (hero != GameManager::Get().GetCurrentPlayer()) return hero;
+    }
+    return static_cast<engine::GameObject*>(nullptr);
+  })) << "the row follows the other player's hero";
+  EXPECT_FALSE(FriendButton(1, RowOf(1, 0))) << "already asked";
+  hud::PlayersItem* stranger = RowOf(0, 1);
+  ASSERT_TRUE(FriendButton(0, stranger));
+  f.In(0, [&] {
+    engine::FindObjectOfType<hud::PlayersPanel>()->Show();
+    stranger->addToFriendButton()->gameObject().GetComponent<engine::Button>()->Press();
+  });
+  f.world.RunFor(testing_support::kButtonPress);
+  EXPECT_FALSE(FriendButton(0, stranger));
+  EXPECT_EQ(f.In(0, [] { return social::FriendsController::GetMyFriendsRequests(); }),
+            std::vector<std::string>{f.accountID(1)});
 }
 
 TEST_F(LevelFlow, TheBranchProgressRisesOnlyWhenTheRoomsLevelHasReachedIt) {
