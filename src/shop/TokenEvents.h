@@ -6,8 +6,6 @@ namespace shop {
 // A hero of this client picked up simple or gold tokens in a run.
 struct OnSimpleTokensGetEvent final : core::GlobalEvent<int> {};
 struct OnGoldTokensGetEvent final : core::GlobalEvent<int> {};
-// Event points of an event run: boss rooms and the event modes' kills.
-struct OnPointsGotEvent final : core::GlobalEvent<int> {};
 // Developer tools: simple tokens beyond any cap.
 struct OnCheatSimpleTokensGetEvent final : core::GlobalEvent<int> {};
 

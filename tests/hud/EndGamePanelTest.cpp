@@ -20,8 +20,8 @@
 #include "src/hud/EndGameEvents.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/HardModeTokensAnimation.h"
+#include "src/modes/PointsEvents.h"
 #include "src/run/GameModeController.h"
-#include "src/shop/TokenEvents.h"
 #include "src/shop/Tokens.h"
 #include "src/ui/widgets/SButton.h"
 #include "tests/support/LoadedStore.h"
@@ -203,7 +203,7 @@ TEST_P(EndOfEventRun, TheWinStreakBonusIsCountedOnce) {
   event.winStreakCoefs = {{1, 0.5f}, {2, 1.0f}, {3, 1.5f}, {4, 2.0f}};
   events::GameEventsManager::Get().SetCurrentEvent(event);
   testing_support::InstantiatePanel<shop::Tokens>("Tokens");
-  GlobalEventManager::Get().GetEvent<shop::OnPointsGotEvent>().Publish(c.points);
+  GlobalEventManager::Get().GetEvent<modes::OnPointsGotEvent>().Publish(c.points);
   subs.Add<events::OnGameEventLevelFinishEvent>(this, &EndOfEventRun::OnFinished);
   panel = &testing_support::InstantiatePanel<hud::EndGamePanel>("EndGamePanel");
   panel->SetAccountLevelData(levels);
