@@ -17,6 +17,7 @@
 #include "engine/render/MeshShape.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
+#include "src/core/data/GameEffects.h"
 #include "src/core/data/HeroModels.h"
 #include "src/effects/buffs/BuffAssets.h"
 #include "src/effects/buffs/CurrentBuffs.h"
@@ -41,6 +42,8 @@
 #include "src/player/hero/HeroLevels.h"
 #include "src/player/hero/HeroSkin.h"
 #include "src/player/hero/NetworkPlayer.h"
+#include "src/player/hero/LevelUpStatusText.h"
+#include "src/player/hero/PlayerNameLabel.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/hero/PlayerController.h"
@@ -79,6 +82,9 @@ constexpr float kBottleSpeed = 15.0f;
 constexpr float kPoisonZoneRadius = 9.0f;
 constexpr engine::Color kEssenceColor{0.7f, 0.3f, 0.95f};
 constexpr engine::Color kDustColor{0.75f, 0.68f, 0.55f, 0.6f};
+constexpr engine::Color kOwnHeroMarkerColor{0.35f, 0.95f, 0.45f, 0.45f};
+constexpr engine::Color kAimColor{1.0f, 1.0f, 1.0f, 0.7f};
+constexpr engine::Color kLevelUpColor{1.0f, 0.85f, 0.3f};
 // The ultimate resource: from empty to full in 50 steps of a second while the hero keeps hitting.
 constexpr float kUltMax = 100.0f;
 constexpr float kUltStepTime = 1.0f;
@@ -111,13 +117,28 @@ void BuildHeroBody(engine::GameObject& go) {
     (health.*setShield)(&child);
   }
   go.AddComponent<hud::HeroUI>();
-  go.AddComponent<player::Experience>().SetLevels(engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"));
+  auto& experience = go.AddComponent<player::Experience>();
+  experience.SetLevels(engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"));
+  experience.SetLevelUpHealEffect(effects::GameEffects::Get().Find("LevelUpHeal"));
   go.AddComponent<player::SecondRes>().SetValues(kHeroMana, kHeroMana, kManaColor);
   go.AddComponent<player::PlayerAnimator>().set_isHero(true);
-  go.AddComponent<player::PlayerController>();
+  auto& controller = go.AddComponent<player::PlayerController>();
+  engine::GameObject& castPoint = engine::GameObject::Create("CastPoint", &go.transform());
+  castPoint.transform().set_localPosition(engine::Vector3(0, 1.2f, 0.8f));
+  // The marker under the own hero carries the aim circle, so both show only where the hero is one's own.
+  engine::GameObject& circle = engine::GameObject::Create("Circle", &go.transform());
+  circle.set_layer(engine::PhysicsLayers::Fx);
+  circle.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.8f, 0.02f, 1.8f),
+                                               kOwnHeroMarkerColor, engine::Vector3(0, 0.03f, 0));
+  engine::GameObject& aim = engine::GameObject::Create("PlayerCircle", &circle.transform());
+  aim.set_layer(engine::PhysicsLayers::Fx);
+  aim.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.3f, 0.02f, 0.9f), kAimColor,
+                                            engine::Vector3(0, 0.05f, 1.5f));
+  controller.SetParts(&castPoint, &aim.transform());
   // The fears a mob may name in its remote call.
   go.AddComponent<effects::CurrentBuffs>().SetBuffsDb(effects::BuffAssets::Get().OfKind<effects::FearPlayerBuff>());
-  go.AddComponent<player::NetworkPlayer>();
+  engine::GameObject& name = engine::GameObject::Create("PlayerName", &go.transform());
+  go.AddComponent<player::NetworkPlayer>().SetParts(&name.AddComponent<player::PlayerNameLabel>(), &circle);
   go.AddComponent<player::PlayerColisions>();
   go.AddComponent<player::PlayerInteractController>();
   go.AddComponent<items::PlayerInventoryController>();
@@ -162,6 +183,17 @@ void RegisterRunTemplates() {
     go.AddComponent<engine::NavMeshAgent>().set_speed(kHeroSpeed);
     go.AddComponent<engine::bt::BehaviourTree>();
     go.AddComponent<bots::Bot>();
+  });
+  engine::TemplateRegistry::Get().Register("LevelUpParticle", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    auto& sparks = go.AddComponent<engine::ParticleSystem>();
+    sparks.set_startColor(kLevelUpColor);
+    sparks.set_loop(false);
+    sparks.set_duration(1.0f);
+    sparks.set_startLifetime(1.5f);
+  });
+  engine::TemplateRegistry::Get().Register("LevelUpStatusText", [](engine::GameObject& go) {
+    go.AddComponent<player::LevelUpStatusText>();
   });
   // A puff under a walking hero's feet, pooled.
   engine::TemplateRegistry::Get().Register("FootDust", [](engine::GameObject& go) {

@@ -2,7 +2,12 @@
 
 #include <vector>
 
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/PlayingSound.h"
 #include "engine/ui/Text.h"
+#include "src/perks/LevelUpPanelEvents.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/player/hero/LevelUpStatusText.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/PlayerHealthBar.h"
 #include "src/player/health/PlayerHealth.h"
@@ -62,6 +67,47 @@ TEST_F(HeroRunLevel, ExperienceIsDroppedWhereTheHeroIsNotOwnedAndAtTheCap) {
     exp.AddExperience(100);
     EXPECT_EQ(exp.GetCurrentExperience(), 100) << "no experience at the cap";
   });
+}
+
+TEST_F(HeroRunLevel, ALevelUpSoundsForTheOwnerAndShowsItsTextOverTheHeroEverywhere) {
+  for (int i = 0; i < 2; ++i) In(i, [] { engine::AudioManager::Get().AddItem({.name = "LevelUp", .clipLength = 5}); });
+  In(0, [&] { On<Experience>(0).AddExperience(10000); });
+  Wait(0.3);
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      std::vector<engine::PlayingSound*> sounds;
+      Hero(i).GetComponentsInChildren(sounds);
+      std::vector<player::LevelUpStatusText*> texts;
+      Hero(i).GetComponentsInChildren(texts);
+      ASSERT_FALSE(texts.empty()) << "client " << i;
+      EXPECT_FALSE(texts.front()->text().empty());
+      EXPECT_GT(texts.front()->content().alpha, 0.0f);
+      EXPECT_EQ(sounds.size(), i == 0 ? texts.size() : 0u) << "one sound per level, for the owner only; client " << i;
+      for (const engine::PlayingSound* sound : sounds) EXPECT_EQ(sound->itemName(), "LevelUp");
+    });
+  }
+  Wait(3.0);
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      std::vector<player::LevelUpStatusText*> texts;
+      Hero(i).GetComponentsInChildren(texts);
+      EXPECT_TRUE(texts.empty()) << "the pool took the text back; client " << i;
+    });
+  }
+}
+
+TEST_F(HeroRunLevel, OnlyAPerkChosenForARealLevelUpHealsTheOwnHero) {
+  In(0, [&] { Strike(On<PlayerHealth>(0), 60); });
+  for (auto [isLevelUp, expected] : {std::pair{false, 40}, std::pair{true, 60}}) {
+    In(0, [&] {
+      bool payload = isLevelUp;
+      core::GlobalEventManager::Get().GetEvent<perks::OnLevelUpPerkSelectedEvent>().Publish(payload);
+    });
+    Wait(0.5);
+    for (int i = 0; i < 2; ++i) {
+      In(i, [&] { EXPECT_EQ(On<PlayerHealth>(i).health(), expected) << "level-up " << isLevelUp << " client " << i; });
+    }
+  }
 }
 
 TEST_F(HeroRunLevel, ManaAboveTheMaximumReadsTheMaximumOnBoth) {

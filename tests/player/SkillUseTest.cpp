@@ -232,3 +232,22 @@ TEST_F(SkillFixture, AnUnknownSpellLeavesTheSlotsAsTheyWere) {
 
 }  // namespace
 }  // namespace player_tests
+
+namespace player_tests {
+namespace {
+
+TEST_F(SkillFixture, HeldFireTurnsTheOwnHeroToTheNearestMobAndReleaseKeepsItsHeading) {
+  SpawnMob(engine::Vector3(8, 0, 0));
+  SpawnMob(engine::Vector3(-20, 0, 0));
+  Wait(0.5);
+  In(0, [&] { EXPECT_GT(Hero(0).transform().forward().z, 0.99f) << "no target is faced until fire is held"; });
+  Press();
+  Wait(1.0);
+  Release();
+  In(0, [&] { EXPECT_GT(Hero(0).transform().forward().x, 0.99f) << "the nearer mob at +x"; });
+  Wait(1.0);
+  In(0, [&] { EXPECT_GT(Hero(0).transform().forward().x, 0.99f); });
+}
+
+}  // namespace
+}  // namespace player_tests

@@ -63,7 +63,7 @@ const SceneDraws kScenes[] = {
       "SafeArea/LeaveRunPanel/OpenButton", "SafeArea/HeroStatsWindow/ToggleButton", "SafeArea/LevelPanel/RoomNumber",
       "SafeArea/GuildLevelPanel/LevelText", "PlayerHealthBar/content/healthBar", "PlayerHealthBar/content/frame",
       "ActionBar/Slots/Main", "Slots/Ultimate/HotKey"},
-     {"Dungeon Items/Floor", "Dungeon Items/Walls", "* mine/MageModel/Body"}},
+     {"Dungeon Items/Floor", "Dungeon Items/Walls", "* mine/MageModel/Body", "* mine/Circle", "* mine/Circle/PlayerCircle"}},
     // Two levels up: once no mob is near, the hero's window opens the level-up window, which offers
     // three perks over the slot bar and the hero's bar.
     {"LevelUp", "Generated", false, 320,
@@ -125,7 +125,7 @@ const SceneDraws kScenes[] = {
      "wave-rest", false, {{"WaveTimer/text", "wave 1: 1"}, {"WaveTimer/textShadow", "wave 1: 1"}}},
     // The second player's hero beside the own one, in the first player's view.
     {"SecondHero", "Generated", false, 30, {"SafeArea/FireButton/Button", "SafeArea/PlayersPanel/OpenButton"},
-     {"* mine/MageModel/Body", "* /MageModel/Body"}, {}, 0, nullptr, true},
+     {"* mine/MageModel/Body", "* /MageModel/Body"}, {"PlayerName"}, 0, nullptr, true},
     // An elite with the defiling feature lobbed its zone beside the hero: the zone lies on the floor.
     {"EliteZone", "Generated", false, 15, {"SafeArea/FireButton/Button"}, {"DefilerZone/Look", "SkeletonEliteMob"}, {}, 0,
      "elite-zone"},

@@ -10,17 +10,22 @@
 #include "engine/MethodTable.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/audio/AudioManager.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/bots/Bot.h"
+#include "src/core/data/GameEffect.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/pools/PoolsManager.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/PlayerHealthBar.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/net/connection/PlayerProperty.h"
+#include "src/perks/LevelUpPanelEvents.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/HeroLevels.h"
 #include "src/player/stats/PerkType.h"
@@ -38,6 +43,9 @@ namespace {
 constexpr const char* kMaxLevelKey = "MaxLevelReached";
 constexpr float kSaveInterval = 15.0f;
 constexpr float kImmunity = 5.0f;
+constexpr float kParticleTime = 5.0f;
+constexpr float kStatusTextHeight = 6.0f;
+constexpr float kStatusTextTime = 2.5f;
 
 struct ExperienceStatics {
   int worldNumber = 0;
@@ -86,6 +94,7 @@ void Experience::Awake() {
 }
 
 void Experience::OnDestroy() {
+  subs_.Clear();
   if (Statics().current.get() == this) Statics().current.reset();
 }
 
@@ -100,6 +109,8 @@ void Experience::OnPhotonInstantiate(const realtime::MessageInfo&) {
   bot_ = GetComponent<bots::Bot>();
   curLvl_ = 1;
   curExp_ = 0;
+  subs_.Clear();
+  if (!bot_) subs_.Add<perks::OnLevelUpPerkSelectedEvent>(this, &Experience::OnLevelUpPerkSelected);
   if (IsOwnPlayerHero()) {
     Statics().worldNumber = core::WorldsData::GetCurrentWorldNumber();
     curExp_ = static_cast<float>(run::LevelProgressSave::LoadHeroExperience());
@@ -120,6 +131,30 @@ void Experience::Update() {
   if (!IsOwnPlayerHero()) return;
   if (timeToSave_ <= 0) SaveExp();
   timeToSave_ -= engine::Time::deltaTime();
+}
+
+void Experience::OnApplicationPause(bool paused) {
+  if (paused && IsOwnPlayerHero()) SaveExp();
+}
+
+void Experience::OnLevelUpPerkSelected(const bool& isLevelUp) {
+  if (!isLevelUp || !IsOwnPlayerHero() || !gameObject().activeInHierarchy()) return;
+  if (levelUpHealEffect_) levelUpHealEffect_->Apply(gameObject(), nullptr, nullptr, {});
+}
+
+void Experience::StartLevelUpParticle() {
+  engine::GameObject* particle = core::PoolsManager::Inst("LevelUpParticle", transform().position(), engine::Quaternion(1, 0, 0, 0));
+  if (!particle) return;
+  particle->transform().SetParent(&transform());
+  core::PoolsManager::Despawn(particle, kParticleTime);
+}
+
+void Experience::ShowStatusBarText() {
+  const engine::Vector3 at = transform().position() + engine::Vector3(0, kStatusTextHeight, 0);
+  engine::GameObject* text = core::PoolsManager::Inst("LevelUpStatusText", at, engine::Quaternion(1, 0, 0, 0));
+  if (!text) return;
+  text->transform().SetParent(&transform());
+  core::PoolsManager::Despawn(text, kStatusTextTime);
 }
 
 int Experience::Entry(int level) const {
@@ -273,10 +308,14 @@ engine::Routine Experience::ImmuneToExperience() {
 
 void Experience::LevelUpRPC(std::int32_t level) {
   if (IsOwnPlayerHero()) {
+    if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play("LevelUp", &transform());
     SetMaxLevelReached(level);
   } else {
     ShowLevelOnBar(level);
   }
+  // Every client sees the hero level up.
+  StartLevelUpParticle();
+  ShowStatusBarText();
   levelUp.Emit(level);
 }
 

@@ -6,12 +6,16 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "realtime/RealtimeCallbacks.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace engine {
 class MethodTable;
 }
 namespace bots {
 class Bot;
+}
+namespace effects {
+class GameEffect;
 }
 
 namespace player {
@@ -38,10 +42,13 @@ class Experience final : public engine::Component, public realtime::RealtimeCall
   engine::Signal<float> onFillBarChange;
 
   void SetLevels(const HeroLevels& levels);
+  // Authored: what a level-up perk's choice does to the own hero.
+  void SetLevelUpHealEffect(const effects::GameEffect* effect) { levelUpHealEffect_ = effect; }
   void Awake() override;
   void OnDestroy() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
 
   // The level the experience gives: the 1-based index of the first table entry above it, else the
   // table's length.
@@ -71,6 +78,9 @@ class Experience final : public engine::Component, public realtime::RealtimeCall
   // Experience comes back 5 s after this starts.
   engine::Routine ImmuneToExperience();
   void SetCurPlayerEcperience();
+  // The pooled particle at the hero for 5 s, and the level-up text 6 units over it.
+  void StartLevelUpParticle();
+  void ShowStatusBarText();
 
   // Receivers.
   void LevelUpRPC(std::int32_t level);
@@ -84,7 +94,9 @@ class Experience final : public engine::Component, public realtime::RealtimeCall
   float Progress(int level) const;
   void LevelUpCheck();
   void ShowLevelOnBar(int level);
+  void OnLevelUpPerkSelected(const bool& isLevelUp);
 
+  const effects::GameEffect* levelUpHealEffect_ = nullptr;
   std::vector<int> levelsTable_;
   engine::Ref<PlayerHealth> playerHealth_;
   engine::Ref<PlayerPerks> playerPerks_;
@@ -97,6 +109,7 @@ class Experience final : public engine::Component, public realtime::RealtimeCall
   float timeToSave_ = 15;
   float lastSavedExp_ = 0;
   float additionalExp_ = 0;
+  core::Subscriptions subs_;
 };
 
 }  // namespace player

@@ -21,6 +21,7 @@
 #include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/HeroModelData.h"
 #include "src/player/hero/NetworkPlayerEvents.h"
+#include "src/player/hero/PlayerNameLabel.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/run/GameManager.h"
 
@@ -63,26 +64,52 @@ void NetworkPlayer::EnableAnimatorIK() {
   if (AnimatorIK* ik = animatorIK_.get()) ik->set_enabled(true);
 }
 
+void NetworkPlayer::SetParts(PlayerNameLabel* nameField, engine::GameObject* circle) {
+  playerNameField_ = nameField;
+  circle_ = circle;
+}
+
+void NetworkPlayer::ShowName(const std::string& name) {
+  shownName_ = name;
+  if (PlayerNameLabel* label = playerNameField_.get()) label->set_text(name);
+}
+
+void NetworkPlayer::ShowCircle(bool shown) {
+  if (engine::GameObject* circle = circle_.get()) circle->SetActive(shown);
+}
+
 void NetworkPlayer::OnPhotonInstantiate(const realtime::MessageInfo&) {
   if (!health_) health_ = Health::GetHealth(&gameObject());
   EnableAnimatorIK();
   if (!playerController_) return;
   auto* view = GetComponent<realtime::NetworkView>();
-  if (!view || GetComponent<bots::Bot>()) return;
+  if (!view) return;
+  if (const bots::Bot* bot = GetComponent<bots::Bot>()) {
+    playerName_ = bot->GetName();
+    ShowName(playerName_);
+    ShowCircle(false);
+    return;
+  }
   core::NetworkPlayerCreateEventArgs args(&gameObject(), view);
   core::GlobalEventManager::Get().GetEvent<core::NetworkPlayerCreateEvent>().Publish(&args);
   const realtime::RoomPlayer* creator = realtime::RealtimeClient::Get().FindPlayer(view->ownerActorNr());
   playerName_ = creator ? creator->nickName : "";
   shownName_ = playerName_;
-  if (view->isMine()) StartCoroutine(TellDirectorCurrentPlayer());
+  ShowCircle(view->isMine());
+  if (view->isMine()) {
+    StartCoroutine(TellDirectorCurrentPlayer());
+  } else {
+    ShowName(playerName_);
+  }
 }
 
 void NetworkPlayer::SetPlayerName(const std::string& name) {
   auto* view = GetComponent<realtime::NetworkView>();
-  if (view && view->isMine()) view->RPC<&NetworkPlayer::SetNameRPC>(realtime::RpcTarget::All, name);
+  if (!view || !view->isMine()) return;
+  view->RPC<&NetworkPlayer::SetNameRPC>(realtime::RpcTarget::All, name);
 }
 
-void NetworkPlayer::SetNameRPC(std::string name) { shownName_ = std::move(name); }
+void NetworkPlayer::SetNameRPC(const std::string& name) { ShowName(name); }
 
 engine::Routine NetworkPlayer::TellDirectorCurrentPlayer() {
   co_await engine::NextFrame{};

@@ -17,6 +17,7 @@ namespace player {
 class AnimatorIK;
 class Health;
 class PlayerController;
+class PlayerNameLabel;
 struct HeroModelData;
 
 // The hero's network face: it tells the game that a hero exists or is gone, keeps the copies' hit
@@ -34,10 +35,10 @@ class NetworkPlayer final : public engine::Component,
   const std::string& playerName() const { return playerName_; }
   // The name drawn over the hero: the player's own, or the one a transformation gave it.
   const std::string& shownName() const { return shownName_; }
-  // The owner's client sends "SetNameRPC" to all; other clients do nothing.
-  void SetPlayerName(const std::string& name);
-  void SetDefaultName() { SetPlayerName(playerName_); }
-  void SetNameRPC(std::string name);
+  // Authored: the name over the hero and the marker under the local player's own hero.
+  void SetParts(PlayerNameLabel* nameField, engine::GameObject* circle);
+  PlayerNameLabel* playerNameField() const { return playerNameField_.get(); }
+  engine::GameObject* circle() const { return circle_.get(); }
   // The head look of the model being shown; switched on.
   void set_animatorIK(AnimatorIK* animatorIK);
 
@@ -55,17 +56,26 @@ class NetworkPlayer final : public engine::Component,
   void SetActiveState(bool active);
   // Enables or disables the hero's capsule collider.
   void SetActiveStateRPC(bool active);
+  // Only the owner's client sends "SetNameRPC" to all; the default is the creating player's (or
+  // bot's) name. A transformation shows another name for its time.
+  void SetPlayerName(const std::string& name);
+  void SetDefaultName() { SetPlayerName(playerName_); }
+  void SetNameRPC(const std::string& name);
 
  private:
   bool IsOwnPlayerHero() const;
   void OnNewModel(HeroModelData* const& data);
   void EnableAnimatorIK();
+  void ShowName(const std::string& name);
+  void ShowCircle(bool shown);
   engine::Routine TellDirectorCurrentPlayer();
 
   engine::Ref<Health> health_;
   engine::Ref<PlayerController> playerController_;
   engine::Ref<AnimatorIK> animatorIK_;
   float lookSpeed_ = 6;
+  engine::Ref<PlayerNameLabel> playerNameField_;
+  engine::Ref<engine::GameObject> circle_;
   std::string playerName_;
   std::string shownName_;
   bool isTeleporting_ = false;

@@ -20,6 +20,7 @@
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/heroes/HeroesControl.h"
+#include "src/hud/FireButton.h"
 #include "src/hud/HUDManagerEvents.h"
 #include "src/player/ObjectRegistry.h"
 #include "src/player/hero/AnimatorIK.h"
@@ -29,6 +30,7 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/skills/attackobjects/AutoTargetController.h"
 #include "src/skills/core/SkillController.h"
 #include "src/ui/GameMenuActiveEvent.h"
 #include "src/ui/JihnInteractEvents.h"
@@ -98,6 +100,16 @@ void PlayerController::OnPhotonSerializeView(realtime::NetworkStream& stream, co
   }
   const engine::Value received = stream.ReceiveNext();
   if (const auto* direction = received.as<engine::Vector3>()) moveDiretion_ = *direction;
+}
+
+void PlayerController::SetParts(engine::GameObject* castPoint, engine::Transform* playerCircle) {
+  castPoint_ = castPoint;
+  playerCircle_ = playerCircle;
+}
+
+void PlayerController::OnApplicationPause(bool paused) {
+  const realtime::NetworkView* view = view_.get();
+  if (paused && view && view->isMine() && !bot_) SavePosition();
 }
 
 void PlayerController::set_playerAnimator(PlayerAnimator* animator) { playerAnimator_ = animator; }
@@ -174,7 +186,9 @@ void PlayerController::Face(float dt) {
   engine::Transform& hero = transform();
   const engine::Vector3 look = control ? glm::normalize(control->GetLookDirection()) : hero.forward();
   float wanted = Yaw(look);
-  if (const engine::GameObject* target = target_.get()) {
+  const engine::GameObject* target =
+      hud::FireButton::isPressed() ? skills::AutoTargetController::Get().GetTarget(distanceToTarget_) : target_.get();
+  if (target) {
     engine::Vector3 towards = target->transform().position() - hero.position();
     towards.y = 0;
     const float length = glm::length(towards);
@@ -191,6 +205,7 @@ void PlayerController::Face(float dt) {
   const bool stood = glm::dot(moveDiretion_, moveDiretion_) == 0;
   if (animator) animator->TurmAnim(stood);
   if (animator && std::abs(difference) * engine::Mathf::Deg2Rad <= dt * angularSpeed_) animator->TurmAnim(false);
+  if (engine::Transform* circle = playerCircle_.get()) circle->set_rotation(engine::Quat::LookRotation(look));
 }
 
 void PlayerController::SavePosition() {
@@ -256,7 +271,8 @@ void PlayerController::EnablePlayerRPC(std::int32_t viewId) {
 }
 
 engine::Vector3 PlayerController::castPoint() const {
-  return transform().position() + transform().forward() * 0.8f + engine::Vector3(0, 1.2f, 0);
+  const engine::GameObject* point = castPoint_.get();
+  return point ? point->transform().position() : transform().position();
 }
 
 }  // namespace player

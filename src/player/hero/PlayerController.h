@@ -51,8 +51,11 @@ class PlayerController final : public engine::Component,
   engine::Vector3 MoveDiretion() const { return moveDiretion_; }
   // 1000 units ahead of the hero at height 2.
   engine::Vector3 LookPoint() const { return lookPoint_; }
-  // Where the hero's projectiles start: in front of the hero at hand height.
+  // Authored: where the hero's projectiles start, and the aim circle that turns with the joystick.
+  void SetParts(engine::GameObject* castPoint, engine::Transform* playerCircle);
+  // The cast point's position; the hero's own without one.
   engine::Vector3 castPoint() const;
+  engine::Transform* playerCircle() const { return playerCircle_.get(); }
   PlayerAnimator* playerAnimator() const { return playerAnimator_.get(); }
   void set_playerAnimator(PlayerAnimator* animator);
   // The hero's head look; teleports switch it back on when they end.
@@ -68,6 +71,8 @@ class PlayerController final : public engine::Component,
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
   void Update() override;
+  // A player's own hero keeps its place in the in-run save when the application goes away.
+  void OnApplicationPause(bool paused) override;
 
   // A player hero's position into the in-run save; the next save comes 50 units further on.
   void SavePosition();
@@ -93,6 +98,8 @@ class PlayerController final : public engine::Component,
   void OnConsolStatusChanged(core::ConsolStatusChangedArgs* const& args);
   void OnEnterDoor() { _canMove = false; }
 
+  engine::Ref<engine::GameObject> castPoint_;
+  engine::Ref<engine::Transform> playerCircle_;
   bool _canMove = true;
   bool _canRotate = true;
   bool consolBlock_ = false;

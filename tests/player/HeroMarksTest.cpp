@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Quat.h"
+#include "engine/World.h"
+#include "src/player/hero/NetworkPlayer.h"
+#include "src/player/hero/PlayerController.h"
+#include "src/player/hero/PlayerNameLabel.h"
+#include "src/run/LevelProgressSave.h"
+#include "tests/player/HeroFixture.h"
+
+namespace player_tests {
+namespace {
+
+using engine::Vector3;
+
+using HeroMarks = HeroFixture;
+
+std::string Label(engine::GameObject& hero) { return hero.GetComponent<player::NetworkPlayer>()->playerNameField()->text(); }
+
+TEST_F(HeroMarks, TheOwnHeroHasTheMarkerAndTheOthersSeeItsOwnersName) {
+  In(0, [&] {
+    EXPECT_TRUE(Hero(0).transform().Find("Circle")->gameObject().activeSelf());
+    EXPECT_EQ(Label(Hero(0)), "") << "the own hero shows no name over itself";
+  });
+  In(1, [&] {
+    EXPECT_FALSE(Hero(1).transform().Find("Circle")->gameObject().activeSelf());
+    EXPECT_EQ(Label(Hero(1)), "Nick0");
+  });
+}
+
+TEST_F(HeroMarks, OnlyTheOwnerRenamesTheHeroAndTheDefaultNameComesBack) {
+  // A name typed by a player, markup included, is shown as it came.
+  In(1, [&] { Hero(1).GetComponent<player::NetworkPlayer>()->SetPlayerName("<b>copy</b>"); });
+  Wait(0.3);
+  In(0, [&] { EXPECT_EQ(Label(Hero(0)), ""); });
+  In(1, [&] { EXPECT_EQ(Label(Hero(1)), "Nick0"); });
+  In(0, [&] { Hero(0).GetComponent<player::NetworkPlayer>()->SetPlayerName("<i>Lizard</i>"); });
+  In(0, [&] { EXPECT_EQ(Label(Hero(0)), "<i>Lizard</i>") << "the sender shows it at once"; });
+  Wait(0.3);
+  In(1, [&] { EXPECT_EQ(Label(Hero(1)), "<i>Lizard</i>"); });
+  In(0, [&] { Hero(0).GetComponent<player::NetworkPlayer>()->SetDefaultName(); });
+  Wait(0.3);
+  In(0, [&] { EXPECT_EQ(Label(Hero(0)), "Nick0"); });
+  In(1, [&] { EXPECT_EQ(Label(Hero(1)), "Nick0"); });
+}
+
+TEST_F(HeroMarks, TheAimCircleFacesTheJoystickAtOnceWhileTheHeroStillTurns) {
+  Touch({200, 300}, {260, 300});
+  room.world.Step();
+  room.world.Step();
+  In(0, [&] {
+    const Vector3 aim = Hero(0).transform().Find("Circle/PlayerCircle")->forward();
+    EXPECT_NEAR(aim.x, -1.0f, 1e-4f) << "screen right is world -x";
+    EXPECT_NEAR(aim.z, 0.0f, 1e-4f);
+    EXPECT_GT(Hero(0).transform().forward().z, 0.5f) << "the hero itself turns over several frames";
+  });
+  Lift();
+  Wait(1.0);
+  In(0, [&] {
+    EXPECT_NEAR(Hero(0).transform().Find("Circle/PlayerCircle")->forward().x, -1.0f, 1e-4f)
+        << "a released joystick keeps the last direction";
+    const engine::Transform& hero = Hero(0).transform();
+    const Vector3 expected = hero.position() + hero.rotation() * Vector3(0, 1.2f, 0.8f);
+    EXPECT_LT(glm::distance(Hero(0).GetComponent<player::PlayerController>()->castPoint(), expected), 1e-4f)
+        << "the cast point turns with the hero";
+  });
+}
+
+TEST_F(HeroMarks, APauseSavesTheStandingOwnHerosPosition) {
+  Vector3 saved;
+  In(0, [&] { EXPECT_FALSE(run::LevelProgressSave::LoadHeroPosition(saved)) << "standing still saves nothing"; });
+  In(1, [&] { engine::Current().world().BroadcastPause(true); });
+  In(1, [&] { EXPECT_FALSE(run::LevelProgressSave::LoadHeroPosition(saved)) << "a copy is not the player's hero"; });
+  In(0, [&] { engine::Current().world().BroadcastPause(false); });
+  In(0, [&] { EXPECT_FALSE(run::LevelProgressSave::LoadHeroPosition(saved)) << "resuming saves nothing"; });
+  In(0, [&] { engine::Current().world().BroadcastPause(true); });
+  ASSERT_TRUE(In(0, [&] { return run::LevelProgressSave::LoadHeroPosition(saved); }));
+  EXPECT_EQ(saved, Position(0));
+}
+
+}  // namespace
+}  // namespace player_tests
