@@ -9,6 +9,7 @@
 #include "engine/render/MeshShape.h"
 #include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/HeroModelData.h"
+#include "src/player/hero/StepSoundController.h"
 
 namespace scenes {
 
@@ -26,6 +27,7 @@ engine::MeshShape& BuildHeroModel(engine::GameObject& go, const core::HeroModels
       body.AddComponent<engine::MeshShape>().Set(info.shape, info.size, info.color, engine::Vector3(0, info.size.y * 0.5f, 0));
   auto& animator = go.AddComponent<engine::Animator>();
   animator.set_runtimeAnimatorController(HeroAnimator());
+  go.AddComponent<player::StepSoundController>();
   auto& ik = go.AddComponent<player::AnimatorIK>();
   go.AddComponent<player::HeroModelData>().Set(&animator, &ik, {&body}, engine::Vector3(0.0f));
   return figure;

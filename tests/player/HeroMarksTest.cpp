@@ -5,7 +5,11 @@
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
 #include "engine/World.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/PlayingSound.h"
+#include "engine/animation/Animator.h"
 #include "src/player/hero/NetworkPlayer.h"
+#include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/player/hero/PlayerNameLabel.h"
 #include "src/run/LevelProgressSave.h"
@@ -79,6 +83,29 @@ TEST_F(HeroMarks, APauseSavesTheStandingOwnHerosPosition) {
   In(0, [&] { engine::Current().world().BroadcastPause(true); });
   ASSERT_TRUE(In(0, [&] { return run::LevelProgressSave::LoadHeroPosition(saved); }));
   EXPECT_EQ(saved, Position(0));
+}
+
+int Steps() {
+  int steps = 0;
+  for (const engine::PlayingSound* sound : engine::FindObjectsOfType<engine::PlayingSound>(false)) steps += sound->itemName() == "step";
+  return steps;
+}
+
+TEST_F(HeroMarks, ARunningHeroSoundsTwoStepsARunCycleAndAStandingOneNone) {
+  In(0, [] { engine::AudioManager::Get().AddItem({.name = "step", .clipLength = 30}); });
+  Wait(1.0);
+  EXPECT_EQ(In(0, [] { return Steps(); }), 0);
+  Touch({200, 300}, {300, 300});
+  Wait(0.5);
+  const int started = In(0, [] { return Steps(); });
+  Wait(1.6);
+  const float playback = In(0, [&] { return player::PlayerAnimator::GetPlayerAnimator(&Hero(0))->animator()->speed(); });
+  EXPECT_NEAR(In(0, [] { return Steps(); }) - started, 2 * 1.6f * playback / 0.8f, 1.0f) << "two in each run cycle of 0.8 s";
+  Lift();
+  Wait(1.0);
+  const int stopped = In(0, [] { return Steps(); });
+  Wait(1.0);
+  EXPECT_EQ(In(0, [] { return Steps(); }), stopped);
 }
 
 }  // namespace
