@@ -31,6 +31,7 @@
 #include "src/mobskills/BossSpawner.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/health/Shield.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/quests/SeasonQuestData.h"
@@ -233,6 +234,12 @@ void RunMoment::Update() {
   if (moment_ == "run-quests") {
     MoveQuests();
     run::GameManager::Get().GameOver(false);
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "hero-hit") {
+    if (auto* shield = hero->GetComponent<player::Shield>()) shield->SetHealth(hero->health() / 2);
+    hero->PureDamage(hero->health() / 4, -1, nullptr, engine::Vector3(0), false);
     engine::Destroy(gameObject());
     return;
   }

@@ -28,13 +28,14 @@ class GameObject;
 // "elite-zone" (an elite with the defiling feature comes up beside the hero and lobs a zone at it,
 // until the zone lies on the floor),
 // "options-open" (the pause window's options button: the options panel over the paused run),
-// "run-won" (the run is won and its statistics passed: the end-of-run panel of a win).
+// "run-won" (the run is won and its statistics passed: the end-of-run panel of a win),
+// "hero-hit" (the hero, a shield up, takes a pure hit: its number and its bar's shield).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 13> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+  static constexpr std::array<std::string_view, 14> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
                                                               "run-quests", "network-statistics", "party-open",
                                                               "potion-drunk", "skill-refused", "wave-rest", "elite-zone",
-                                                              "options-open", "run-won"};
+                                                              "options-open", "run-won", "hero-hit"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.

@@ -15,6 +15,7 @@ class WorldLabel : public Component {
  public:
   struct Content {
     std::string_view name;
+    Color nameColor = Color::white;
     std::string_view level;
     Color levelColor = Color::white;
     float fill = -1;  // 0..1; below 0, no bar

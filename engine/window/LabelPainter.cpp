@@ -70,7 +70,7 @@ void LabelPainter::Paint(ImDrawList& list, const CameraView& view, FrameRecord& 
     }
     if (!c.name.empty()) {
       const LabelText name = Measure(c.name, ImVec2(p.x, barMin.y - 2), 0.5f, 1.0f);
-      DrawText(list, name, LabelColor(Color::white, c.alpha), shadow);
+      DrawText(list, name, LabelColor(c.nameColor, c.alpha), shadow);
       if (record.recording) RecordLabel(record, anchor, std::string(c.name), name.at, name.size);
     }
   }

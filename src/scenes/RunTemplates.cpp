@@ -42,7 +42,7 @@
 #include "src/player/hero/HeroLevels.h"
 #include "src/player/hero/HeroSkin.h"
 #include "src/player/hero/NetworkPlayer.h"
-#include "src/player/hero/LevelUpStatusText.h"
+#include "src/player/hero/StatusText.h"
 #include "src/player/hero/PlayerNameLabel.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/PlayerColisions.h"
@@ -82,9 +82,10 @@ constexpr float kBottleSpeed = 15.0f;
 constexpr float kPoisonZoneRadius = 9.0f;
 constexpr engine::Color kEssenceColor{0.7f, 0.3f, 0.95f};
 constexpr engine::Color kDustColor{0.75f, 0.68f, 0.55f, 0.6f};
-constexpr engine::Color kOwnHeroMarkerColor{0.35f, 0.95f, 0.45f, 0.45f};
+constexpr engine::Color kOwnHeroMarkerColor{0.35f, 0.95f, 0.45f, 0.6f};
 constexpr engine::Color kAimColor{1.0f, 1.0f, 1.0f, 0.7f};
 constexpr engine::Color kLevelUpColor{1.0f, 0.85f, 0.3f};
+constexpr engine::Color kRestoreManaColor{0.0f, 0.0f, 1.0f, 1.0f};
 // The ultimate resource: from empty to full in 50 steps of a second while the hero keeps hitting.
 constexpr float kUltMax = 100.0f;
 constexpr float kUltStepTime = 1.0f;
@@ -120,7 +121,9 @@ void BuildHeroBody(engine::GameObject& go) {
   auto& experience = go.AddComponent<player::Experience>();
   experience.SetLevels(engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"));
   experience.SetLevelUpHealEffect(effects::GameEffects::Get().Find("LevelUpHeal"));
-  go.AddComponent<player::SecondRes>().SetValues(kHeroMana, kHeroMana, kManaColor);
+  auto& mana = go.AddComponent<player::SecondRes>();
+  mana.SetValues(kHeroMana, kHeroMana, kManaColor);
+  mana.SetApplyBuffEffect(effects::GameEffects::Get().Find("FightEndManaRestore"));
   go.AddComponent<player::PlayerAnimator>().set_isHero(true);
   auto& controller = go.AddComponent<player::PlayerController>();
   engine::GameObject& castPoint = engine::GameObject::Create("CastPoint", &go.transform());
@@ -129,11 +132,11 @@ void BuildHeroBody(engine::GameObject& go) {
   engine::GameObject& circle = engine::GameObject::Create("Circle", &go.transform());
   circle.set_layer(engine::PhysicsLayers::Fx);
   circle.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.8f, 0.02f, 1.8f),
-                                               kOwnHeroMarkerColor, engine::Vector3(0, 0.03f, 0));
+                                               kOwnHeroMarkerColor, engine::Vector3(0, 0.1f, 0));
   engine::GameObject& aim = engine::GameObject::Create("PlayerCircle", &circle.transform());
   aim.set_layer(engine::PhysicsLayers::Fx);
-  aim.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.3f, 0.02f, 0.9f), kAimColor,
-                                            engine::Vector3(0, 0.05f, 1.5f));
+  aim.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.35f, 0.02f, 1.0f), kAimColor,
+                                            engine::Vector3(0, 0.12f, 2.0f));
   controller.SetParts(&castPoint, &aim.transform());
   // The fears a mob may name in its remote call.
   go.AddComponent<effects::CurrentBuffs>().SetBuffsDb(effects::BuffAssets::Get().OfKind<effects::FearPlayerBuff>());
@@ -193,7 +196,18 @@ void RegisterRunTemplates() {
     sparks.set_startLifetime(1.5f);
   });
   engine::TemplateRegistry::Get().Register("LevelUpStatusText", [](engine::GameObject& go) {
-    go.AddComponent<player::LevelUpStatusText>();
+    go.AddComponent<player::StatusText>().SetTerm("tkLevelUp", kLevelUpColor);
+  });
+  engine::TemplateRegistry::Get().Register("RestoreManaTooltip", [](engine::GameObject& go) {
+    go.AddComponent<player::StatusText>().SetTerm("tkPlayerManaRestorationTooltip", kRestoreManaColor);
+  });
+  engine::TemplateRegistry::Get().Register("RestoreManaParticle", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    auto& sparks = go.AddComponent<engine::ParticleSystem>();
+    sparks.set_startColor(kManaColor);
+    sparks.set_loop(false);
+    sparks.set_duration(1.0f);
+    sparks.set_startLifetime(1.0f);
   });
   // A puff under a walking hero's feet, pooled.
   engine::TemplateRegistry::Get().Register("FootDust", [](engine::GameObject& go) {

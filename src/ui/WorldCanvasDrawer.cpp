@@ -118,6 +118,12 @@ hud::DamageUI* WorldCanvasDrawer::ShowDamage(engine::Vector3 point, int damage, 
                 isCrit ? hud::DamageUI::kCritLifetime : hud::DamageUI::kLifetime, isCrit);
 }
 
+hud::DamageUI& WorldCanvasDrawer::ShowPlayerDamage(engine::Vector3 point, int amount, engine::Color color) {
+  char text[16];
+  char* end = std::to_chars(text, text + sizeof text, amount).ptr;
+  return Place(point, std::string_view(text, static_cast<std::size_t>(end - text)), color, hud::DamageUI::kLifetime, false);
+}
+
 hud::DamageUI& WorldCanvasDrawer::ShowTip(engine::Vector3 point, std::string_view text, engine::Color color) {
   return Place(point, text, color, hud::DamageUI::kLifetime, false);
 }

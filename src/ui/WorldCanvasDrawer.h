@@ -60,6 +60,8 @@ class WorldCanvasDrawer final : public engine::Component {
   // The damage at the point, a critical one followed by "!" and shown longer; none while
   // kMaxDamageBars numbers are shown. Allocates nothing once the pool holds enough numbers.
   hud::DamageUI* ShowDamage(engine::Vector3 point, int damage, bool isCrit);
+  // A hero's lost or healed hit points at the point in the colour, never dropped.
+  hud::DamageUI& ShowPlayerDamage(engine::Vector3 point, int amount, engine::Color color);
   // A short text at the point, as a damage number shows, never dropped.
   hud::DamageUI& ShowTip(engine::Vector3 point, std::string_view text, engine::Color color);
 

@@ -7,7 +7,10 @@
 #include "engine/ui/Text.h"
 #include "src/perks/LevelUpPanelEvents.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/player/hero/LevelUpStatusText.h"
+#include "src/player/hero/StatusText.h"
+#include "engine/World.h"
+#include "src/dungeon/rooms/RoomEvents.h"
+#include "src/hud/DamageUI.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/PlayerHealthBar.h"
 #include "src/player/health/PlayerHealth.h"
@@ -77,7 +80,7 @@ TEST_F(HeroRunLevel, ALevelUpSoundsForTheOwnerAndShowsItsTextOverTheHeroEverywhe
     In(i, [&] {
       std::vector<engine::PlayingSound*> sounds;
       Hero(i).GetComponentsInChildren(sounds);
-      std::vector<player::LevelUpStatusText*> texts;
+      std::vector<player::StatusText*> texts;
       Hero(i).GetComponentsInChildren(texts);
       ASSERT_FALSE(texts.empty()) << "client " << i;
       EXPECT_FALSE(texts.front()->text().empty());
@@ -89,7 +92,7 @@ TEST_F(HeroRunLevel, ALevelUpSoundsForTheOwnerAndShowsItsTextOverTheHeroEverywhe
   Wait(3.0);
   for (int i = 0; i < 2; ++i) {
     In(i, [&] {
-      std::vector<player::LevelUpStatusText*> texts;
+      std::vector<player::StatusText*> texts;
       Hero(i).GetComponentsInChildren(texts);
       EXPECT_TRUE(texts.empty()) << "the pool took the text back; client " << i;
     });
@@ -110,6 +113,36 @@ TEST_F(HeroRunLevel, OnlyAPerkChosenForARealLevelUpHealsTheOwnHero) {
   }
 }
 
+// The numbers floating on this client, with their colours.
+std::vector<std::pair<std::string, engine::Color>> Numbers() {
+  std::vector<std::pair<std::string, engine::Color>> shown;
+  for (const hud::DamageUI* number : engine::FindObjectsOfType<hud::DamageUI>(false)) {
+    if (number->isShowing()) shown.emplace_back(number->text(), number->content().levelColor);
+  }
+  return shown;
+}
+
+TEST_F(HeroRunLevel, AHitFloatsItsNumberOnEveryClientAndAHealOnlyOnTheOwners) {
+  In(0, [&] { Strike(On<PlayerHealth>(0), 30); });
+  Wait(0.2);
+  std::vector<std::pair<std::string, engine::Color>> hit[2];
+  for (int i = 0; i < 2; ++i) hit[i] = In(i, [] { return Numbers(); });
+  Wait(1.0);
+  In(0, [&] { On<PlayerHealth>(0).Heal(12); });
+  const auto healed = In(0, [] { return Numbers(); });
+  In(1, [&] { On<PlayerHealth>(1).Heal(12); });
+  const auto copyHealed = In(1, [] { return Numbers(); });
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(hit[i].size(), 1u) << "client " << i;
+    EXPECT_EQ(hit[i][0].first, "30");
+    EXPECT_GT(hit[i][0].second.r, hit[i][0].second.g) << "lost hit points are red";
+  }
+  ASSERT_EQ(healed.size(), 1u);
+  EXPECT_EQ(healed[0].first, "12");
+  EXPECT_GT(healed[0].second.g, healed[0].second.r) << "healed hit points are green";
+  EXPECT_TRUE(copyHealed.empty()) << "a copy's heal floats nothing";
+}
+
 TEST_F(HeroRunLevel, ManaAboveTheMaximumReadsTheMaximumOnBoth) {
   for (auto [set, expected] : {std::pair{500.0f, 100.0f}, std::pair{-5.0f, 0.0f}, std::pair{40.0f, 40.0f}}) {
     In(0, [&] { On<player::SecondRes>(0).set_curValue(set); });
@@ -122,6 +155,27 @@ TEST_F(HeroRunLevel, ManaAboveTheMaximumReadsTheMaximumOnBoth) {
   In(1, [&] { On<player::SecondRes>(1).UpdatePlayersManaVals(); });
   In(1, [&] { On<player::SecondRes>(1).UpdatePlayersManaValsRPC(99, 100, room.client(1).localActorNumber()); });
   In(1, [&] { EXPECT_EQ(On<player::SecondRes>(1).curValue(), 40.0f); });
+}
+
+TEST_F(HeroRunLevel, AFightsEndHeardByEveryClientRestoresTheHerosManaOnce) {
+  In(0, [&] { On<player::SecondRes>(0).set_curValue(10); });
+  for (int i = 0; i < 2; ++i) {
+    In(i, [] {
+      dungeon::FightStatusEventArgs room{};
+      core::GlobalEventManager::Get().GetEvent<dungeon::FightEndEvent>().Publish(&room);
+    });
+  }
+  Wait(0.3);
+  In(0, [&] {
+    std::vector<player::StatusText*> texts;
+    Hero(0).GetComponentsInChildren(texts);
+    ASSERT_EQ(texts.size(), 1u) << "the owner shows one restore";
+    EXPECT_EQ(texts[0]->color(), (engine::Color{0, 0, 1, 1}));
+  });
+  Wait(6.0);
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] { EXPECT_FLOAT_EQ(On<player::SecondRes>(i).curValue(), 40.0f) << "five ticks of 6 once; client " << i; });
+  }
 }
 
 TEST_F(HeroRunLevel, ALethalHealShowsOnBothClients) {

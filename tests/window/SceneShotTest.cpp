@@ -129,6 +129,9 @@ const SceneDraws kScenes[] = {
     // An elite with the defiling feature lobbed its zone beside the hero: the zone lies on the floor.
     {"EliteZone", "Generated", false, 15, {"SafeArea/FireButton/Button"}, {"DefilerZone/Look", "SkeletonEliteMob"}, {}, 0,
      "elite-zone"},
+    // The hero took a hit with a shield up: the lost hit points float over it, its bar shows the shield.
+    {"HeroHit", "Generated", false, 5, {"PlayerHealthBar/content/shieldBar", "PlayerHealthBar/content/shield"},
+     {"* mine/Circle"}, {"DamageNumber"}, 0, "hero-hit"},
     // The pause window's options button: the options panel on its graphics page over the paused run.
     {"OptionsOverPause", "Generated", false, 30,
      {"SafeArea/OptionsPanel/SettingsPanel/Title", "SettingsPanel/Tabs/Graphics/Label", "Tabs/Controls/Label",

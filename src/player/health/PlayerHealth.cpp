@@ -400,8 +400,19 @@ void PlayerHealth::PureDamage(int value, int, engine::GameObject* damager, engin
   onGetDamaged.Emit(value, damager, nullptr);
 }
 
+namespace {
+constexpr float kNumberHeight = 5.0f;
+constexpr engine::Color kLostColor{1.0f, 0.25f, 0.2f};
+constexpr engine::Color kHealedColor{0.3f, 1.0f, 0.35f};
+}  // namespace
+
+void PlayerHealth::ShowNumber(int amount, engine::Color color) {
+  ui::WorldCanvasDrawer::Get().ShowPlayerDamage(transform().position() + engine::Vector3(0, kNumberHeight, 0), amount, color);
+}
+
 void PlayerHealth::PlayerHit(std::int32_t total_val, std::int32_t blocked_val, std::int32_t id, std::int32_t damagerId) {
   if (!FromDecider()) return;
+  if (!GetComponent<bots::Bot>()) ShowNumber(total_val, kLostColor);
   core::PlayerGetDamageEventArgs args(total_val, blocked_val, id, damagerId);
   core::GlobalEventManager::Get().GetEvent<core::PlayerGetDamageEvent>().Publish(&args);
   // The deciding client's numbers are the truth for everyone else.
@@ -409,6 +420,7 @@ void PlayerHealth::PlayerHit(std::int32_t total_val, std::int32_t blocked_val, s
 }
 
 void PlayerHealth::Heal(int value) {
+  if (IsOwnHero()) ShowNumber(value, kHealedColor);
   SetHealth(std::min(_health + value, MaxHpValue()));
   onGetHeal.Emit(value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <utility>
 
+#include "engine/Color.h"
 #include "engine/Ref.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/player/health/Health.h"
@@ -115,6 +116,8 @@ class PlayerHealth : public Health {
   bool FromMaster() const;
   void SpawnHere();
   bool IsOwnHero() const;
+  // Floating over the hero for a moment.
+  void ShowNumber(int amount, engine::Color color);
   int MaxHpValue() const;
   // The room's "mobDamageCoef" for a party in adventure or hard mode, else 1.
   static float PartyMobDamageCoef();

@@ -2,16 +2,43 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Singleton.h"
+#include "engine/Transform.h"
 #include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/bots/Bot.h"
+#include "src/core/data/GameEffect.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/dungeon/rooms/RoomEvents.h"
 #include "src/hud/HUDManager.h"
+#include "src/mobs/RoomMobsManagerEvents.h"
+#include "src/player/health/HealthEvents.h"
+#include "src/player/stats/PerkType.h"
+#include "src/player/stats/PlayerPerks.h"
 
 namespace player {
+
+namespace {
+constexpr float kKillParticleTime = 3.0f;
+constexpr float kTooltipHeight = 5.0f;
+constexpr float kTooltipTime = 1.0f;
+
+engine::GameObject* SpawnOn(engine::Transform& hero, const char* templateName, engine::Vector3 at, float seconds) {
+  engine::GameObject* spawned = core::PoolsManager::Inst(templateName, at, engine::Quaternion(1, 0, 0, 0));
+  if (!spawned) return nullptr;
+  spawned->transform().SetParent(&hero);
+  core::PoolsManager::Despawn(spawned, seconds);
+  return spawned;
+}
+}  // namespace
 
 void SecondRes::BindMethods(engine::MethodTable& t) {
   t.Method("UpdatePlayersManaValsRPC", &SecondRes::UpdatePlayersManaValsRPC);
   t.Method("SetMaxMPRPC", &SecondRes::SetMaxMPRPC);
+  t.Method("RestoreManaRPC", &SecondRes::RestoreManaRPC);
 }
 
 void SecondRes::SetValues(float maxValue, float startValue, engine::Color resColor) {
@@ -25,7 +52,23 @@ bool SecondRes::IsMine() const {
   return view && view->isMine();
 }
 
+bool SecondRes::IsDecidingClient() const {
+  if (GetComponent<bots::Bot>()) return realtime::RealtimeClient::Get().isMasterClient();
+  return IsMine();
+}
+
+std::int32_t SecondRes::OwnerActor() const {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  return view ? view->ownerActorNr() : -1;
+}
+
+void SecondRes::OnDestroy() { subs_.Clear(); }
+
 void SecondRes::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  subs_.Clear();
+  subs_.Add<dungeon::FightEndEvent>(this, &SecondRes::OnFightEnd);
+  subs_.Add<core::MobDieEvent>(this, &SecondRes::OnMobDie);
+  subs_.Add<core::DamageDealEvent>(this, &SecondRes::OnDamageDeal);
   set_curValue(startValue_);
   if (!IsMine()) return;
   if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->SetSecondResColor(resColor_);
@@ -64,6 +107,45 @@ void SecondRes::UpdatePlayersManaValsRPC(float current, float maximum, std::int3
   if (!view || actor != view->ownerActorNr()) return;
   curValue_ = current;
   maxValue_ = maximum;
+}
+
+// Every client hears the fight end; one sends for each hero, so each hero gets one restore.
+void SecondRes::OnFightEnd(dungeon::FightStatusEventArgs* const&) {
+  if (!IsDecidingClient()) return;
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (!view) return;
+  engine::Log::Info("Apply restore mana buff RPC");
+  view->RPC<&SecondRes::RestoreManaRPC>(realtime::RpcTarget::All);
+}
+
+void SecondRes::RestoreManaRPC() {
+  if (!IsMine()) return;
+  engine::Log::Info("Apply restore mana buff");
+  if (applyBuffEffect_) applyBuffEffect_->Apply(gameObject(), nullptr, nullptr, {});
+  InstRestoreManaTooltip();
+}
+
+void SecondRes::OnMobDie(core::MobDieEventArgs* const& args) {
+  if (!args || !IsMine() || args->killerPhotonId != OwnerActor()) return;
+  const PlayerPerks* perks = GetComponent<PlayerPerks>();
+  if (!perks || !perks->HavePerk(PerkType::soul_absorber)) return;
+  set_curValue(curValue_ + static_cast<float>(static_cast<int>(perks->GetPerkValue(PerkType::soul_absorber))));
+  InstRestoreManaParticle(kKillParticleTime);
+}
+
+void SecondRes::OnDamageDeal(core::DamageDealEventArgs* const& args) {
+  if (!args || !IsMine() || args->id != OwnerActor()) return;
+  const PlayerPerks* perks = GetComponent<PlayerPerks>();
+  if (!perks || !perks->HavePerk(PerkType::mana_vampirism)) return;
+  set_curValue(curValue_ + perks->GetPerkValue(PerkType::mana_vampirism) * static_cast<float>(args->val));
+}
+
+void SecondRes::InstRestoreManaParticle(float seconds) {
+  SpawnOn(transform(), "RestoreManaParticle", transform().position(), seconds);
+}
+
+void SecondRes::InstRestoreManaTooltip() {
+  SpawnOn(transform(), "RestoreManaTooltip", transform().position() + engine::Vector3(0, kTooltipHeight, 0), kTooltipTime);
 }
 
 }  // namespace player
