@@ -29,6 +29,7 @@
 #include "src/net/party/PlayersGroupController.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/HeroSkin.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/progression/WorldsData.h"
 #include "src/player/roster/HeroesConfigs.h"
@@ -368,6 +369,7 @@ void BotsController::OnBotDespawned(Bot* const& bot) { std::erase(State().bots, 
 
 void BotsController::OnBotDestroy(Bot* const& bot) {
   if (!realtime::RealtimeClient::Get().isMasterClient() || !bot) return;
+  if (auto* skin = bot->GetComponent<player::HeroSkin>()) skin->DestroyBotSkin();
   StartCoroutine(DestroyBotRoutine(engine::Ref<engine::GameObject>(bot->gameObject())));
 }
 

@@ -14,6 +14,7 @@
 #include "realtime/LoopbackNetwork.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeCallbacks.h"
+#include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotConfig.h"
@@ -25,6 +26,7 @@
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/HeroSkin.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/scenes/RunTemplates.h"
 #include "engine/bt/BehaviourTree.h"
@@ -218,9 +220,16 @@ TEST_F(BotsNet, ANewMasterRebuildsTheBotOnceAndItsDestructionClearsItsKeys) {
       << "configuration plus item bonuses and perks, each once";
   EXPECT_TRUE(world.In(1, [&] { return bot->GetComponent<engine::bt::BehaviourTree>()->isTreeEnabled(); }));
 
+  // The new master made no second skin model; the bot's goes with it.
+  const engine::GameObject* skin = world.In(1, [&] { return bot->GetComponent<player::HeroSkin>()->GetModel(); });
+  ASSERT_NE(skin, nullptr);
+  const realtime::NetworkView* skinView = skin->GetComponent<realtime::NetworkView>();
+  ASSERT_NE(skinView, nullptr) << "the bot wears a skin model of its own";
+  const std::int32_t skinId = skinView->viewID();
   world.In(1, [&] { bot->DestroyBot(); });
   ASSERT_TRUE(world.RunUntil([&] { return Bots(1).empty(); }, 3));
   world.RunFor(0.5);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(world.In(i, [&] { return Client(i).FindView(skinId); }), nullptr) << i;
   for (int n = 0; n < static_cast<int>(BotPhotonProperty::lastProperty); ++n) {
     EXPECT_EQ(Room(1, Bot::PropertyKey(id, static_cast<BotPhotonProperty>(n))), nullptr) << n;
   }

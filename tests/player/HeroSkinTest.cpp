@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "realtime/NetworkView.h"
+#include "src/effects/buffs/BuffBase.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/ChangeModelController.h"
@@ -133,3 +135,31 @@ TEST_F(HeroSkinsDead, TheMainModelReturnsTwoSecondsAfterTheRespawn) {
 }
 
 }  // namespace
+
+namespace player_tests {
+namespace {
+
+// A transformation that comes while another runs ends the first; the main model's return ends none.
+TEST_F(HeroSkinsDead, ASecondTransformationEndsTheFirst) {
+  std::shared_ptr<effects::BuffBase> first;
+  std::shared_ptr<effects::BuffBase> second;
+  In(0, [&] {
+    for (auto [name, buff] : {std::pair{"FirstForm", &first}, std::pair{"SecondForm", &second}}) {
+      effects::BuffBase form;
+      form.name = name;
+      form.infinityDuration = true;
+      *buff = effects::BuffBase::AddBuff(form, Hero(0), nullptr, nullptr);
+    }
+    auto& models = On<player::ChangeModelController>(0);
+    models.ChangeToModel("lizard_base", first);
+    EXPECT_TRUE(first->isRun());
+    models.ChangeToModel("lizard_base", second);
+    EXPECT_FALSE(first->isRun());
+    EXPECT_TRUE(second->isRun());
+    models.ChangeToMainModel();
+    EXPECT_TRUE(second->isRun()) << "the buff's own end brings the main model back";
+  });
+}
+
+}  // namespace
+}  // namespace player_tests

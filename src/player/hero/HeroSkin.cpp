@@ -95,4 +95,11 @@ void HeroSkin::OnDespawned() {
   }
 }
 
+void HeroSkin::DestroyBotSkin() {
+  engine::GameObject* model = curModel_.get();
+  if (!model) return;
+  curModel_ = {};
+  if (auto* view = model->GetComponent<realtime::NetworkView>()) realtime::RealtimeClient::Get().Destroy(*view);
+}
+
 }  // namespace player

@@ -36,6 +36,8 @@ class HeroSkin final : public engine::Component, public realtime::RealtimeCallba
   const std::string& GetCurrentModel() const;
   // The model shown for this hero: the one created here for a bot or the own hero, else the one received.
   engine::GameObject* GetModel() const;
+  // The bot's skin model goes over the realtime service with its bot.
+  void DestroyBotSkin();
 
  private:
   void OnNewModel(HeroModelData* const& data);
