@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Quat.h"
 #include "engine/Template.h"
+#include "engine/input/Input.h"
 #include "src/core/data/HeroModels.h"
 #include "src/heroes/HeroScreenEvents.h"
 #include "src/heroes/HeroesController.h"
@@ -20,12 +21,26 @@ engine::Quaternion DefaultRotation() { return engine::Quat::Euler(0.0f, 180.0f, 
 
 void HeroPlace::Awake() {
   subs_.Add<OnHeroChooseEvent>(this, &HeroPlace::OnHeroChoose);
+  subs_.Add<CanRotateHeroModelEvent>(this, &HeroPlace::OnCanRotate);
   // Started straight into the hub, the roster is read after the stand is made.
   subs_.Add<OnHeroesControllerReadyEvent>(this, &HeroPlace::ShowCurrentSkin);
   ShowCurrentSkin();
 }
 
 void HeroPlace::Start() { ShowCurrentSkin(); }
+
+void HeroPlace::Update() {
+  engine::GameObject* shown = curHero_.get();
+  if (!canRotate_ || !shown) return;
+  float drag = 0;
+  if (engine::Input::touchCount() > 0) {
+    drag = engine::Input::GetTouch(0).deltaPosition.x;
+  } else if (engine::Input::GetMouseButton(0)) {
+    drag = engine::Input::GetAxis("Mouse X");
+  }
+  engine::Transform& model = shown->transform();
+  model.set_rotation(engine::Quat::Euler(0.0f, drag * -kRotateSpeed, 0.0f) * model.rotation());
+}
 
 void HeroPlace::ShowCurrentSkin() {
   const HeroesController* roster = HeroesController::Get();

@@ -22,5 +22,7 @@ struct TalentBuyEvent final : core::GlobalEvent<int> {};
 struct OnChangeHeroButtonClickEvent final : core::GlobalEvent<> {};
 // A hero was picked in the change-hero tab; the record is the roster's.
 struct OnHeroSelectEvent final : core::GlobalEvent<player::HeroData*> {};
+// A finger or the mouse went down (true) or up (false) on the hero window's turning area.
+struct CanRotateHeroModelEvent final : core::GlobalEvent<bool> {};
 
 }  // namespace heroes

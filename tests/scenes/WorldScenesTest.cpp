@@ -35,6 +35,9 @@
 #include "engine/render/SceneLight.h"
 #include "engine/Color.h"
 #include "src/heroes/HeroPlace.h"
+#include "src/heroes/HeroScreenEvents.h"
+#include "engine/Mathf.h"
+#include "engine/input/InputState.h"
 #include "src/heroes/HeroesController.h"
 #include "src/items/SelectHeroController.h"
 #include "src/net/rooms/CitadelEvents.h"
@@ -317,6 +320,33 @@ TEST_F(WorldScenes, TheHubStandReusesEachModelsCopyAndRemembersTheShownModel) {
     EXPECT_EQ(stand->curHero()->name(), "MageModel(Clone)");
     EXPECT_EQ(engine::DeviceSettings::GetString("ModelName"), heroes::HeroPlace::kRegularSkin);
   }
+}
+
+// A drag turns the stand's model only while the hero window lets it: 8 degrees per pixel, the
+// finger against the turn.
+TEST_F(WorldScenes, ADragTurnsTheStandsModelOnlyWhileAllowed) {
+  engine::GameObject::Create("Roster").AddComponent<heroes::HeroesController>();
+  core::GlobalEventManager::Get().GetEvent<progression::OnBattlePassDataReadyEvent>().Publish();
+  JoinOfflineRoom();
+  Load("\xD0\xA1itadel");
+  auto* stand = engine::FindObjectOfType<heroes::HeroPlace>();
+  ASSERT_NE(stand, nullptr);
+  ASSERT_NE(stand->curHero(), nullptr);
+  engine::Transform& model = stand->curHero()->transform();
+  const float start = model.eulerAngles().y;
+  const auto drag = [&](float dx) {
+    engine::InputState::Get().SetTouches({{0, {300, 300}, {dx, 0}, engine::TouchPhase::Moved}});
+    world.Step();
+    engine::InputState::Get().SetTouches({});
+  };
+  drag(2);
+  EXPECT_FLOAT_EQ(model.eulerAngles().y, start) << "no turn before the window allows it";
+  core::GlobalEventManager::Get().GetEvent<heroes::CanRotateHeroModelEvent>().Publish(true);
+  drag(2);
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(start, model.eulerAngles().y), -16.0f, 0.01f);
+  core::GlobalEventManager::Get().GetEvent<heroes::CanRotateHeroModelEvent>().Publish(false);
+  drag(2);
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(start, model.eulerAngles().y), -16.0f, 0.01f);
 }
 
 // The hero a player picks in the hub is the roster's current hero, and the run creates that hero
