@@ -13,6 +13,7 @@
 #include "src/heroes/HeroesMap.h"
 #include "src/items/SelectHeroEvents.h"
 #include "src/net/rooms/CitadelManager.h"
+#include "src/player/roster/HeroManager.h"
 #include "src/ui/widgets/SButton.h"
 
 namespace items {
@@ -55,11 +56,16 @@ void SelectHeroController::Select(int index) {
 
 void SelectHeroController::SetCurrentHero() {
   if (rolled_.empty()) return;
-  heroPicked_ = rolled_[static_cast<std::size_t>(selected_)];
+  const std::string& picked = rolled_[static_cast<std::size_t>(selected_)];
+  if (player::HeroManager* manager = player::HeroManager::Get()) {
+    manager->SetHeroPicked(picked);
+  } else {
+    engine::Log::Error("SelectHeroController: no hero manager keeps the pick of " + picked);
+  }
   heroes::HeroesController* roster = heroes::HeroesController::Get();
-  player::HeroData* hero = roster ? roster->GetHeroDataByName(heroPicked_) : nullptr;
+  player::HeroData* hero = roster ? roster->GetHeroDataByName(picked) : nullptr;
   if (!hero) {
-    engine::Log::Error("SelectHeroController: the roster owns no hero named " + heroPicked_);
+    engine::Log::Error("SelectHeroController: the roster owns no hero named " + picked);
     return;
   }
   heroes::OnHeroChooseEventArgs chosen{hero, hero->config->GetSkinName(hero->currentSkin)};

@@ -31,14 +31,13 @@ class SelectHeroController final : public engine::Component {
   // Closes it and publishes ChoseHeroWindowActivityEvent (false).
   void Hide();
   void Select(int index);
-  // Hands the selected hero over as heroPicked and makes it the roster's current hero
-  // (OnHeroChooseEvent); nothing before GenerateHeroes.
+  // Hands the selected hero over to the hero manager as heroPicked and makes it the roster's
+  // current hero (OnHeroChooseEvent); nothing before GenerateHeroes.
   void SetCurrentHero();
 
   bool isShown() const { return isShown_; }
   int selected() const { return selected_; }
   const std::vector<std::string>& rolledHeroes() const { return rolled_; }
-  const std::string& heroPicked() const { return heroPicked_; }
 
  private:
   // The confirm button: the hub takes the selected hero.
@@ -50,7 +49,6 @@ class SelectHeroController final : public engine::Component {
   std::vector<std::string> rolled_;
   int selected_ = 0;
   bool isShown_ = false;
-  std::string heroPicked_;
   engine::Ref<engine::GameObject> window_;
   engine::Ref<engine::Transform> cards_;
   std::vector<engine::Ref<engine::Image>> cardImages_;

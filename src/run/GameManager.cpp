@@ -49,13 +49,13 @@
 #include "src/hud/BadConnectionPanel.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/HeroStatsWindowController.h"
-#include "src/items/SelectHeroController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/GameTimeTracker.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/net/connection/PlayerProperty.h"
 #include "src/net/master/MasterChanger.h"
 #include "src/net/rooms/CitadelManager.h"
+#include "src/player/roster/HeroManager.h"
 #include "src/net/rooms/HubDirector.h"
 #include "src/perks/RunStartPerks.h"
 #include "src/player/health/PlayerHealth.h"
@@ -133,10 +133,9 @@ class SceneDirectorForHub final : public net::HubDirector {
     GameManager& director = GameManager::Get();
     director.SetCursor(arrow ? director.cursorTextureArrow() : director.cursorTexture());
   }
-  // The hub's hero choice holds the picked hero.
   bool IsHeroPicked() const override {
-    const auto* choice = engine::FindObjectOfType<items::SelectHeroController>();
-    return choice && !choice->heroPicked().empty();
+    const player::HeroManager* manager = player::HeroManager::Get();
+    return manager && !manager->heroPicked().empty();
   }
 };
 
@@ -219,6 +218,8 @@ void GameManager::Start() {
   // No presence polling during a run.
   social::FriendsController::SetCanGetOnline(false);
   if (!citadelManager_) citadelManager_ = engine::FindObjectOfType<net::CitadelManager>();
+  // Entering the hub: the kept hero when one is picked, else the hero choice.
+  if (citadelManager_ && engine::SceneManager::Get().GetActiveScene().name == kCitadelScene) citadelManager_->UseCitadel();
   // At Start rather than Awake: the scene registers the level's templates after the director.
   PreparePools();
   StartCoroutine(WaitAndSpawnHero());
@@ -627,6 +628,8 @@ bool GameManager::EndRun(bool win) {
 
 void GameManager::StopGame() {
   engine::Log::Info("Stop Game");
+  // A pick is for one run: the next one is chosen in the hub again.
+  if (player::HeroManager* manager = player::HeroManager::Get()) manager->ResetHeroPicked();
   if (heroes::HeroesController* roster = heroes::HeroesController::Get()) roster->SetEndPlayTime();
   if (const realtime::RoomPlayer* local = realtime::RealtimeClient::Get().localPlayer()) {
     net::PhotonPlayerExtensions::Set<bool>(*local, net::PlayerProperty::isEndGame, true);

@@ -22,6 +22,7 @@
 #include "src/mobs/PoolBridge.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/rooms/CitadelManager.h"
+#include "src/player/roster/HeroManager.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
@@ -222,6 +223,7 @@ void BuildHubScene(engine::Scene&) {
   BuildHeroStand();
   BuildHubPortals();
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
+  engine::GameObject::Create("HeroManager").AddComponent<player::HeroManager>();
   // Two screen layers: the hub's own controls, and the hero choice with the difficulty over them.
   engine::GameObject* mainUi = Layouts::Instantiate("HubScreen", nullptr);
   if (mainUi) mainUi->AddComponent<ui::OpenWindowEffectsController>();

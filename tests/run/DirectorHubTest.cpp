@@ -19,6 +19,7 @@
 #include "src/core/pools/Pool.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/items/SelectHeroController.h"
+#include "src/player/roster/HeroManager.h"
 #include "src/net/rooms/HubDirector.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/stats/PlayerParams.h"
@@ -160,6 +161,7 @@ TEST_F(DirectorHub, TheHubsCallsReachTheScenesDirector) {
 
     hub.WaitForPlayerLeaveRoom();
     EXPECT_TRUE(director.isPlayerChangesRoom());
+    engine::GameObject::Create("HeroManager").AddComponent<player::HeroManager>();
     auto& choice = engine::GameObject::Create("Choice").AddComponent<items::SelectHeroController>();
     choice.set_heroes({"Knight"});
     choice.GenerateHeroes();

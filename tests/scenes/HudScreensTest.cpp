@@ -22,6 +22,7 @@
 #include "src/hud/HUDManager.h"
 #include "src/items/SelectHeroController.h"
 #include "src/net/rooms/CitadelManager.h"
+#include "src/player/roster/HeroManager.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
@@ -149,6 +150,7 @@ TEST_F(HudScreens, OnlyTheFullyFlexibleLayoutMovesTheFireButtonsImage) {
 
 TEST_F(HudScreens, TheHeroChoiceShowsACardPerRolledHeroAndChooseHandsTheSelectedOneToTheHub) {
   auto& choice = testing_support::InstantiatePanel<items::SelectHeroController>("HeroChoice");
+  auto& manager = engine::GameObject::Create("HeroManager").AddComponent<player::HeroManager>();
   engine::GameObject::Create("CitadelManager").AddComponent<net::CitadelManager>().SetSelectHeroController(&choice);
   choice.set_heroes({"tkMage", "tkNinja", "tkRobot"});
   choice.GenerateHeroes();
@@ -174,7 +176,7 @@ TEST_F(HudScreens, TheHeroChoiceShowsACardPerRolledHeroAndChooseHandsTheSelected
 
   At<engine::Button>(root, "Window/Frame/Choose").Press();
   world.RunFor(testing_support::kButtonPress);
-  EXPECT_EQ(choice.heroPicked(), choice.rolledHeroes()[1]);
+  EXPECT_EQ(manager.heroPicked(), choice.rolledHeroes()[1]) << "the pick outlives the hub's choice";
   EXPECT_FALSE(choice.isShown());
   EXPECT_FALSE(root.transform().Find("Window")->gameObject().activeSelf());
 }

@@ -35,6 +35,7 @@
 #include "engine/render/SceneLight.h"
 #include "engine/Color.h"
 #include "src/heroes/HeroPlace.h"
+#include "src/player/roster/HeroManager.h"
 #include "src/heroes/HeroScreenEvents.h"
 #include "engine/Mathf.h"
 #include "engine/input/InputState.h"
@@ -320,6 +321,30 @@ TEST_F(WorldScenes, TheHubStandReusesEachModelsCopyAndRemembersTheShownModel) {
     EXPECT_EQ(stand->curHero()->name(), "MageModel(Clone)");
     EXPECT_EQ(engine::DeviceSettings::GetString("ModelName"), heroes::HeroPlace::kRegularSkin);
   }
+}
+
+// Entering the hub without a pick opens the hero choice after 2.4 s; the pick outlives the hub, so
+// entering it again re-seats the hero with no choice.
+TEST_F(WorldScenes, TheHubOffersTheHeroChoiceUntilAHeroIsPicked) {
+  engine::GameObject::Create("Roster").AddComponent<heroes::HeroesController>();
+  core::GlobalEventManager::Get().GetEvent<progression::OnBattlePassDataReadyEvent>().Publish();
+  JoinOfflineRoom();
+  Load("\xD0\xA1itadel");
+  world.RunFor(2.0);
+  ASSERT_NE(engine::FindObjectOfType<items::SelectHeroController>(), nullptr);
+  EXPECT_FALSE(engine::FindObjectOfType<items::SelectHeroController>()->isShown());
+  world.RunFor(1.0);
+  ASSERT_TRUE(engine::FindObjectOfType<items::SelectHeroController>()->isShown());
+  engine::FindObjectOfType<net::CitadelManager>()->CreateSelectedHero();
+  player::HeroManager* manager = player::HeroManager::Get();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FALSE(manager->heroPicked().empty());
+
+  Load("\xD0\xA1itadel");
+  world.RunFor(3.0);
+  EXPECT_EQ(player::HeroManager::Get(), manager) << "the first holder stays";
+  EXPECT_EQ(engine::FindObjectsOfType<player::HeroManager>().size(), 1u);
+  EXPECT_FALSE(engine::FindObjectOfType<items::SelectHeroController>()->isShown());
 }
 
 // A drag turns the stand's model only while the hero window lets it: 8 degrees per pixel, the
