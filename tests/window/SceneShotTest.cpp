@@ -76,6 +76,10 @@ const SceneDraws kScenes[] = {
     {"Citadel", "\xD0\xA1itadel", false, 10,
      {"SafeArea/FireButton/Button", "HudLayer/SafeArea/RegionDropdown", "DifficultSelect/Frame", "SafeArea/Joystick/Base"},
      {"HubRoom/Floor", "* mine/MageModel/Body", "HeroPlace/Plinth", "MageModel(Clone)/Body", "Obelisk"}},
+    // Entering the hub with no hero picked: the hero choice and the difficulty over the hub.
+    {"HubHeroChoice", "\xD0\xA1itadel", false, 240,
+     {"HeroChoice/Window/Frame/Title", "Window/Frame/Choose/Label", "DifficultSelect/Frame/Levels/Easy/Label"},
+     {"HubRoom/Floor"}},
     // The own hero fell: the revive countdown over the run.
     {"ReviveCountdown", "Generated", false, 10,
      {"SafeArea/RevivePanel/frame", "frame/timerText", "progressBar/fill", "buttons/crystalsButton", "buttons/ADButton"},
