@@ -20,7 +20,6 @@
 #include "src/bots/Bot.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/core/pools/PoolsManager.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/PlayerHealthBar.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
@@ -28,6 +27,7 @@
 #include "src/perks/LevelUpPanelEvents.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/HeroLevels.h"
+#include "src/player/hero/PooledOnHero.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/player/stats/PlayerParams.h"
@@ -142,19 +142,11 @@ void Experience::OnLevelUpPerkSelected(const bool& isLevelUp) {
   if (levelUpHealEffect_) levelUpHealEffect_->Apply(gameObject(), nullptr, nullptr, {});
 }
 
-void Experience::StartLevelUpParticle() {
-  engine::GameObject* particle = core::PoolsManager::Inst("LevelUpParticle", transform().position(), engine::Quaternion(1, 0, 0, 0));
-  if (!particle) return;
-  particle->transform().SetParent(&transform());
-  core::PoolsManager::Despawn(particle, kParticleTime);
-}
+void Experience::StartLevelUpParticle() { SpawnPooledOnHero(transform(), "LevelUpParticle", transform().position(), kParticleTime); }
 
 void Experience::ShowStatusBarText() {
-  const engine::Vector3 at = transform().position() + engine::Vector3(0, kStatusTextHeight, 0);
-  engine::GameObject* text = core::PoolsManager::Inst("LevelUpStatusText", at, engine::Quaternion(1, 0, 0, 0));
-  if (!text) return;
-  text->transform().SetParent(&transform());
-  core::PoolsManager::Despawn(text, kStatusTextTime);
+  SpawnPooledOnHero(transform(), "LevelUpStatusText", transform().position() + engine::Vector3(0, kStatusTextHeight, 0),
+                    kStatusTextTime);
 }
 
 int Experience::Entry(int level) const {

@@ -11,11 +11,11 @@
 #include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
 #include "src/core/data/GameEffect.h"
-#include "src/core/pools/PoolsManager.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/hud/HUDManager.h"
 #include "src/mobs/RoomMobsManagerEvents.h"
 #include "src/player/health/HealthEvents.h"
+#include "src/player/hero/PooledOnHero.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerPerks.h"
 
@@ -25,14 +25,6 @@ namespace {
 constexpr float kKillParticleTime = 3.0f;
 constexpr float kTooltipHeight = 5.0f;
 constexpr float kTooltipTime = 1.0f;
-
-engine::GameObject* SpawnOn(engine::Transform& hero, const char* templateName, engine::Vector3 at, float seconds) {
-  engine::GameObject* spawned = core::PoolsManager::Inst(templateName, at, engine::Quaternion(1, 0, 0, 0));
-  if (!spawned) return nullptr;
-  spawned->transform().SetParent(&hero);
-  core::PoolsManager::Despawn(spawned, seconds);
-  return spawned;
-}
 }  // namespace
 
 void SecondRes::BindMethods(engine::MethodTable& t) {
@@ -141,11 +133,11 @@ void SecondRes::OnDamageDeal(core::DamageDealEventArgs* const& args) {
 }
 
 void SecondRes::InstRestoreManaParticle(float seconds) {
-  SpawnOn(transform(), "RestoreManaParticle", transform().position(), seconds);
+  SpawnPooledOnHero(transform(), "RestoreManaParticle", transform().position(), seconds);
 }
 
 void SecondRes::InstRestoreManaTooltip() {
-  SpawnOn(transform(), "RestoreManaTooltip", transform().position() + engine::Vector3(0, kTooltipHeight, 0), kTooltipTime);
+  SpawnPooledOnHero(transform(), "RestoreManaTooltip", transform().position() + engine::Vector3(0, kTooltipHeight, 0), kTooltipTime);
 }
 
 }  // namespace player
