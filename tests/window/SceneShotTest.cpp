@@ -73,8 +73,9 @@ const SceneDraws kScenes[] = {
      {"* mine/MageModel/Body"},
      {},
      3},
+    // Just entered with no hero picked: the hub's own controls wait hidden for the hero choice.
     {"Citadel", "\xD0\xA1itadel", false, 10,
-     {"SafeArea/FireButton/Button", "HudLayer/SafeArea/RegionDropdown", "DifficultSelect/Frame", "SafeArea/Joystick/Base"},
+     {"SafeArea/FireButton/Button", "DifficultSelect/Frame", "SafeArea/Joystick/Base"},
      {"HubRoom/Floor", "* mine/MageModel/Body", "HeroPlace/Plinth", "MageModel(Clone)/Body", "Obelisk"}},
     // Entering the hub with no hero picked: the hero choice and the difficulty over the hub.
     {"HubHeroChoice", "\xD0\xA1itadel", false, 240,
