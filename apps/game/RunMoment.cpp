@@ -20,6 +20,10 @@
 #include "src/hud/PlayersPanel.h"
 #include "src/hud/WaveTimer.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/bots/Bot.h"
+#include "src/bots/BotsController.h"
+#include "engine/bt/BehaviourTree.h"
+#include "src/player/health/HealthEvents.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/hud/RevivePanel.h"
 #include "src/mobs/DefilerFeature.h"
@@ -78,6 +82,7 @@ bool RunMoment::PlayedOut() const {
   if (moment_ == "skill-refused") return RefusalPlayedOut();
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
+  if (moment_ == "bot-fight") return BotFightPlayedOut();
   return BossPlayedOut();
 }
 
@@ -184,6 +189,33 @@ bool RunMoment::WaveRestPlayedOut() const {
   return false;
 }
 
+dungeon::RoomPlacer* RunMoment::FindFightRoom() {
+  dungeon::RoomPlacer* fight = nullptr;
+  for (dungeon::RoomPlacer* room : engine::FindObjectsOfType<dungeon::RoomPlacer>()) {
+    if (room->CurRoomType() == dungeon::RoomPlacer::RoomType::fight && !room->isEndRoom() && room->mobPacks()) fight = room;
+  }
+  if (!fight) engine::Log::Error("moment: the level has no fight room");
+  return fight;
+}
+
+// Once the bot's tree runs, the hero and the bot stand in the room as its fight starts (a jump
+// trips no room trigger); the bot fights from there.
+bool RunMoment::BotFightPlayedOut() const {
+  if (!fightRoom_ || botHit_) return true;
+  const std::vector<bots::Bot*>& bots = bots::BotsController::GetAllBots();
+  if (fightRoom_->isSpawned() || bots.empty() || !bots.front()->GetComponent<engine::bt::BehaviourTree>()->isTreeEnabled()) return false;
+  const engine::Vector3 centre = fightRoom_->GetCenterOfRoom();
+  engine::Vector3 beside(2.0f, 0.0f, 0.0f);
+  for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
+    JumpTo(*hero, centre + beside);
+    beside = -beside;
+  }
+  fightRoom_->StartSpawn();
+  return false;
+}
+
+void RunMoment::OnBotHit(const player::MobDamageEventArgs&) { botHit_ = true; }
+
 bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != nullptr; }
 
 void RunMoment::Update() {
@@ -220,15 +252,14 @@ void RunMoment::Update() {
     return;
   }
   if (moment_ == "wave-rest") {
-    dungeon::RoomPlacer* fight = nullptr;
-    for (dungeon::RoomPlacer* room : engine::FindObjectsOfType<dungeon::RoomPlacer>()) {
-      if (room->CurRoomType() == dungeon::RoomPlacer::RoomType::fight && !room->isEndRoom() && room->mobPacks()) fight = room;
-    }
-    if (!fight) {
-      engine::Log::Error("moment: the level has no fight room");
-      return;
-    }
-    fightRoom_ = fight;
+    fightRoom_ = FindFightRoom();
+    return;
+  }
+  if (moment_ == "bot-fight") {
+    fightRoom_ = FindFightRoom();
+    bots::BotsController::SetBotsEnable(true);
+    if (auto* controller = engine::FindObjectOfType<bots::BotsController>()) controller->CreateBot(1);
+    subs_.Add<player::OnMobBotDamageEvent>(this, &RunMoment::OnBotHit);
     return;
   }
   if (moment_ == "run-quests") {

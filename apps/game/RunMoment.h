@@ -6,12 +6,16 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace dungeon {
 class RoomPlacer;
 }
 namespace engine {
 class GameObject;
+}
+namespace player {
+struct MobDamageEventArgs;
 }
 
 // Something that happens in a run once the own hero stands in it, for a look at the windows it
@@ -29,13 +33,15 @@ class GameObject;
 // until the zone lies on the floor),
 // "options-open" (the pause window's options button: the options panel over the paused run),
 // "run-won" (the run is won and its statistics passed: the end-of-run panel of a win),
-// "hero-hit" (the hero, a shield up, takes a pure hit: its number and its bar's shield).
+// "hero-hit" (the hero, a shield up, takes a pure hit: its number and its bar's shield),
+// "bot-fight" (a bot hero joins, both stand in a fight room as its fight starts, until the bot's
+// shots hit the room's mobs).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 14> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+  static constexpr std::array<std::string_view, 15> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
                                                               "run-quests", "network-statistics", "party-open",
                                                               "potion-drunk", "skill-refused", "wave-rest", "elite-zone",
-                                                              "options-open", "run-won", "hero-hit"};
+                                                              "options-open", "run-won", "hero-hit", "bot-fight"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -53,6 +59,10 @@ class RunMoment final : public engine::Component {
   // Once the fire button's cast has started the main slot's cooldown.
   bool RefusalPlayedOut() const;
   bool WaveRestPlayedOut() const;
+  bool BotFightPlayedOut() const;
+  // A fight room of the level that is not its end room, or nullptr (logged).
+  static dungeon::RoomPlacer* FindFightRoom();
+  void OnBotHit(const player::MobDamageEventArgs& hit);
   static void JumpTo(engine::GameObject& hero, engine::Vector3 position);
   // Unlocks the quests, draws them and moves each.
   static void MoveQuests();
@@ -61,9 +71,11 @@ class RunMoment final : public engine::Component {
   void ThrowEliteZone();
 
   std::string moment_;
-  engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s room
+  engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s and "bot-fight"'s room
   bool loadingFaded_ = false;
   bool played_ = false;
   engine::Ref<engine::GameObject> elite_;
   bool zoneThrown_ = false;
+  bool botHit_ = false;
+  core::Subscriptions subs_;
 };

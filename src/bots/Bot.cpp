@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
@@ -26,7 +28,9 @@
 #include "src/perks/HeroStartPerk.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/Experience.h"
+#include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/PlayerAnimator.h"
+#include "src/player/hero/PlayerController.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/skills/core/SkillController.h"
@@ -45,6 +49,12 @@ engine::Vector3 Flat(engine::Vector3 v) {
   v.y = 0;
   const float length = std::sqrt(v.x * v.x + v.z * v.z);
   return length > 1e-5f ? v / length : engine::Vector3(0);
+}
+
+// Between two unit directions on the ground; 0 when either is the zero vector.
+float Degrees(engine::Vector3 a, engine::Vector3 b) {
+  if ((a.x == 0 && a.z == 0) || (b.x == 0 && b.z == 0)) return 0.0f;
+  return std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f)) * 180.0f / 3.14159265358979f;
 }
 
 template <class Event, class P>
@@ -68,6 +78,7 @@ void Bot::Awake() {
   playerHealth_ = GetComponent<player::PlayerHealth>();
   playerPerks_ = GetComponent<player::PlayerPerks>();
   experience_ = GetComponent<player::Experience>();
+  playerController_ = GetComponent<player::PlayerController>();
   skillController_ = GetComponent<skills::SkillController>();
   if (player::Experience* experience = experience_.get()) {
     levelUpListener_ = experience->levelUp.Subscribe([this](int level) { OnlevelUp(level); });
@@ -162,13 +173,37 @@ void Bot::Update() {
   const player::PlayerHealth* health = playerHealth_.get();
   if (!health || health->isDead()) return;
   if (engine::NavMeshAgent* navigation = agent(); navigation && playerParams_) navigation->set_speed(playerParams_->speed.GetValue());
+  UpdateLegsAnimation();
   Face();
+}
+
+void Bot::UpdateLegsAnimation() {
+  const engine::NavMeshAgent* navigation = agent();
+  const player::PlayerHealth* health = playerHealth_.get();
+  auto* animator = GetComponent<player::PlayerAnimator>();
+  if (!navigation || !navigation->hasPath() || !health || health->isDead() || !animator) return;
+  const engine::Transform& t = transform();
+  const engine::Vector3 forward = Flat(t.forward());
+  const engine::Vector3 moved = t.position() - lastPoint_;
+  float angle = 0.0f;
+  if (moved.x != 0 || moved.y != 0 || moved.z != 0) {
+    angle = Degrees(forward, Flat(moved));
+    if (glm::dot(moved, t.right()) < 0) angle = -angle;
+    oldMoveDirection_ = moved;
+  } else {
+    angle = Degrees(forward, Flat(oldMoveDirection_));
+  }
+  animator->MoveAnim(playerParams_ ? playerParams_->speed.GetValue() : 0.0f, angle);
 }
 
 void Bot::Face() {
   engine::Transform& t = transform();
   const engine::Vector3 position = t.position();
   engine::Vector3 look = Flat(t.forward());
+  if (player::AnimatorIK* ik = playerController_ ? playerController_->animatorIK() : nullptr) {
+    const engine::Vector3 lookPoint = position + t.forward() * 1000.0f;
+    ik->SetLookPoint(lookPoint.x, player::AnimatorIK::kLookHeight, lookPoint.z);
+  }
   if (const engine::GameObject* target = target_.get()) {
     look = Flat(target->transform().position() - position);
   } else {

@@ -27,6 +27,7 @@ class BehaviourTree;
 }  // namespace engine
 namespace player {
 class Experience;
+class PlayerController;
 class PlayerHealth;
 class PlayerParams;
 class PlayerPerks;
@@ -135,6 +136,19 @@ class Bot : public engine::Component, public realtime::RealtimeCallbacks {
   // Master: the boss room counted the bot into its fight.
   void OnBotsStartFightBoss(int number);
 
+  // Goals: the party's company in a dungeon level, where a room's fight waits for every hero, bots
+  // included. Both answer none outside a dungeon level or with no living player's hero, where the
+  // other goals lead.
+  // The nearest living player's hero, which the bot keeps near.
+  engine::GameObject* GetLeadHero();
+  // While that hero stands in a room that waits for its heroes, the move point becomes a point
+  // inside the room past the hero, clear of the door whose closing starts the fight.
+  bool TryGetWaitingRoomPoint();
+
+  // The master's legs animation each frame while the bot walks a path: the stride's angle to the
+  // facing, signed to the right; standing on a path it keeps the last stride's angle.
+  void UpdateLegsAnimation();
+
   // Perks of the bot's hero join it: called after each level-up perk.
   engine::Signal<> onLevelUpApply;
 
@@ -169,9 +183,13 @@ class Bot : public engine::Component, public realtime::RealtimeCallbacks {
   engine::Ref<player::PlayerHealth> playerHealth_;
   engine::Ref<player::PlayerPerks> playerPerks_;
   engine::Ref<player::Experience> experience_;
+  engine::Ref<player::PlayerController> playerController_;
   engine::Ref<skills::SkillController> skillController_;
   std::uint64_t levelUpListener_ = 0;
   engine::Vector3 lastPoint_;
+  engine::Vector3 oldMoveDirection_{0.0f};
+  // The heroes' list, filled again each tick without allocating.
+  std::vector<engine::GameObject*> heroes_;
   int exp_ = 0;
   const BotConfig* botConfig_ = nullptr;
   const BotBehaviorConfig* behaviorConfig_ = nullptr;

@@ -5,9 +5,12 @@
 
 #include "engine/DataAssets.h"
 #include "engine/Log.h"
+#include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/data/Item.h"
 #include "src/core/data/ItemsMap.h"
 #include "src/heroes/HeroesController.h"
+#include "src/perks/ChangeBaseSkillPerk.h"
+#include "src/perks/HeroStartPerksMap.h"
 
 namespace bots {
 
@@ -76,6 +79,11 @@ void BotConfigsReader::AddParams(BotHeroConfig& config, const core::Item& item, 
   const std::size_t lists = std::max(item.healthPerLevel.size(), item.baseDamagePerLevel.size());
   if (lists > 0) level = std::min(level, static_cast<int>(lists));
   const float L = static_cast<float>(level);
+  if (item.itemType == core::ItemType::weapon && item.projectileSkill) {
+    auto skill = std::make_shared<perks::ChangeBaseSkillPerk>();
+    skill->skillDescriptions = {item.projectileSkill};
+    config.perks.push_back(std::move(skill));
+  }
   if (item.health != 0 || item.addHealth != 0 || !item.healthPerLevel.empty()) {
     config.baseHpAdd += static_cast<float>(item.GetHealthStatVal(level));
   }
@@ -87,6 +95,15 @@ void BotConfigsReader::AddParams(BotHeroConfig& config, const core::Item& item, 
   if (item.crit != 0) config.critChanceAdd += item.GetCritChanceValue(level);
   if (item.defence != 0) config.resistAdd += static_cast<float>(item.GetDefenceStatVal(level));
   if (item.attackSpeed != 0) config.castSpeedAdd += item.GetAttackSpeedStatVal(level);
+  // The item's second perk is not a bot's.
+  if (!item.perk.empty()) {
+    if (const perks::HeroStartPerk* perk = perks::HeroStartPerksMap::Get().Find(item.perk)) {
+      config.perks.push_back(perk->GetAmplifiedPerk(item.perkAddValue * L));
+    } else {
+      engine::Log::Error("Bot configurations: item " + item.name + " names an unknown perk " + item.perk);
+    }
+  }
+  if (item.uniqueGameEffect.stats) config.gameEffects.push_back(item.uniqueGameEffect.stats);
 }
 
 std::map<int, std::vector<BotConfig>> BotConfigsReader::ReadConfigs(const engine::DataReader& reader) {

@@ -10,9 +10,11 @@
 #include "src/bots/tasks/BotGetBossPoint.h"
 #include "src/bots/tasks/BotGetBossVisibleTarget.h"
 #include "src/bots/tasks/BotGetLastBossDoorPosition.h"
+#include "src/bots/tasks/BotGetLeadHero.h"
 #include "src/bots/tasks/BotGetNearestBossTarget.h"
 #include "src/bots/tasks/BotGetPointToNearestEnemy.h"
 #include "src/bots/tasks/BotGetSafeMovePoint.h"
+#include "src/bots/tasks/BotGetWaitingRoomPoint.h"
 #include "src/bots/tasks/BotResetNearestFittedSpawner.h"
 #include "src/bots/tasks/BotRespawn.h"
 #include "src/bots/tasks/BotSetBossPoint.h"
@@ -53,9 +55,11 @@ void BotTasks::Register() {
   engine::bt::TaskRegistry::Register<BotGetBossPoint>("BotGetBossPoint");
   engine::bt::TaskRegistry::Register<BotGetBossVisibleTarget>("BotGetBossVisibleTarget");
   engine::bt::TaskRegistry::Register<BotGetLastBossDoorPosition>("BotGetLastBossDoorPosition");
+  engine::bt::TaskRegistry::Register<BotGetLeadHero>("BotGetLeadHero");
   engine::bt::TaskRegistry::Register<BotGetNearestBossTarget>("BotGetNearestBossTarget");
   engine::bt::TaskRegistry::Register<BotGetPointToNearestEnemy>("BotGetPointToNearestEnemy");
   engine::bt::TaskRegistry::Register<BotGetSafeMovePoint>("BotGetSafeMovePoint");
+  engine::bt::TaskRegistry::Register<BotGetWaitingRoomPoint>("BotGetWaitingRoomPoint");
   engine::bt::TaskRegistry::Register<BotResetNearestFittedSpawner>("BotResetNearestFittedSpawner");
   engine::bt::TaskRegistry::Register<BotRespawn>("BotRespawn");
   engine::bt::TaskRegistry::Register<BotSetBossPoint>("BotSetBossPoint");

@@ -79,7 +79,14 @@ TEST_F(SoloRun, FromLaunchThroughTheMenuABotJoinsAndTheHeroWalksOutThroughTheFir
     EXPECT_LT(glm::distance(bot.transform().position(), hero->transform().position()), 4.0f) << "the bot starts beside the hero";
   });
 
+  // With the bot in the party the rooms' fights start: their packs fall.
+  int kills = 0;
+  const std::uint64_t heard = world.In(0, [&] {
+    return mobs::RoomMobsManager::onMobDie().Subscribe([&](player::MobHealth*, std::int32_t) { ++kills; });
+  });
   ASSERT_TRUE(pilot.PlayToTheExit(kLevelLimitSeconds)) << "still in " << game.ActiveScene();
+  EXPECT_GE(kills, 2) << "no room fight started with the bot";
+  world.In(0, [&] { mobs::RoomMobsManager::onMobDie().Unsubscribe(heard); });
   EXPECT_FALSE(pilot.fireButtonMissing());
   ASSERT_TRUE(game.RunUntilScene(kHubScene)) << "stuck in " << game.ActiveScene();
   EXPECT_EQ(world.In(0, [] { return net::CitadelPortals::GetPortalsDoneList(); }), std::vector<std::string>{"level_0_1"});

@@ -9,6 +9,8 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
@@ -28,8 +30,21 @@ constexpr float kShootingDistance = 10.0f;
 // Of four moments in a fight one turns the hero towards the mob, the others stand and shoot: heroes
 // whose skill is cast standing still shoot too.
 constexpr int kMomentsPerAim = 4;
+// A walk that has not moved this far in that many moments steps back for a few.
+constexpr float kStuckDistance = 0.3f;
+constexpr int kStuckMoments = 10;
+constexpr int kBackMoments = 4;
 
 float Flat(engine::Vector3 a, engine::Vector3 b) { return glm::distance(engine::Vector2(a.x, a.z), engine::Vector2(b.x, b.z)); }
+
+// No wall or closed door stands between the two at chest height.
+bool InSight(engine::Vector3 from, engine::Vector3 to) {
+  constexpr std::uint32_t kBlocking = (1u << engine::PhysicsLayers::Default) | (1u << engine::PhysicsLayers::Walls);
+  const engine::Vector3 eye(0, 1, 0);
+  const engine::Vector3 d = (to + eye) - (from + eye);
+  const float length = glm::length(d);
+  return length < 1e-3f || !engine::Physics::Raycast(from + eye, d / length, length, kBlocking, engine::QueryTriggerInteraction::Ignore);
+}
 
 std::optional<engine::Vector3> EndRoomCentre() {
   const auto* rooms = engine::Singleton<dungeon::RoomsController>::Get();
@@ -38,6 +53,16 @@ std::optional<engine::Vector3> EndRoomCentre() {
     if (room && room->isEndRoom()) return room->GetCenterOfRoom();
   }
   return std::nullopt;
+}
+
+// The centre of the room the hero stands in while its fight waits for the party, as a player
+// waits there for the bots to come in.
+std::optional<engine::Vector3> WaitingRoomCentre(engine::Vector3 hero) {
+  const auto* rooms = engine::Singleton<dungeon::RoomsController>::Get();
+  const engine::grid::Cell* cell = rooms ? rooms->FindCellByPosition(engine::Vector3(hero.x * 0.25f, 0.0f, hero.z * 0.25f)) : nullptr;
+  const dungeon::RoomPlacer* room = cell ? rooms->GetRoom(cell->id) : nullptr;
+  if (!room || room->isSpawned() || room->isStartRoom()) return std::nullopt;
+  return room->GetCenterOfRoom();
 }
 }  // namespace
 
@@ -81,7 +106,7 @@ void RunPilot::Think(engine::GameObject& hero) {
   for (const player::MobHealth* mob : mobs::RoomMobsManager::Get().GetMobHealths()) {
     if (mob->isDead() || !mob->gameObject().activeInHierarchy()) continue;
     const float d = Flat(mob->transform().position(), at);
-    if (d < best) {
+    if (d < best && InSight(at, mob->transform().position())) {
       best = d;
       nearest = mob;
     }
@@ -105,6 +130,14 @@ void RunPilot::Think(engine::GameObject& hero) {
     hands_.Tap(engine::KeyCode::E);
     return;
   }
+  if (const auto centre = WaitingRoomCentre(at)) {
+    if (Flat(*centre, at) > kAtPortal) {
+      Walk(at, *centre);
+    } else {
+      hands_.Steer(engine::Vector3(0));
+    }
+    return;
+  }
   if (const auto end = EndRoomCentre()) Walk(at, *end);
 }
 
@@ -113,11 +146,28 @@ void RunPilot::Fight(engine::Vector3 hero, engine::Vector3 mob, float distance) 
     firing_ = hands_.Press(kFireButton);
     fireButtonMissing_ = !firing_;
   }
+  // A far mob is walked up to along the ground, firing, round the corners between.
+  if (distance > kShootingDistance) {
+    Walk(hero, mob);
+    return;
+  }
   const bool aim = moment_++ % kMomentsPerAim == 0;
-  hands_.Steer(distance > kShootingDistance || aim ? mob - hero : engine::Vector3(0));
+  hands_.Steer(aim ? mob - hero : engine::Vector3(0));
 }
 
 void RunPilot::Walk(engine::Vector3 hero, engine::Vector3 goal) {
+  // Pressed against a door that opens only to a hero coming into it, a player steps back first.
+  if (Flat(hero, lastWalkFrom_) < kStuckDistance) {
+    ++stuckMoments_;
+  } else {
+    stuckMoments_ = 0;
+    lastWalkFrom_ = hero;
+  }
+  if (stuckMoments_ >= kStuckMoments) {
+    hands_.Steer(hero - goal);
+    if (stuckMoments_ >= kStuckMoments + kBackMoments) stuckMoments_ = 0;
+    return;
+  }
   engine::NavMeshPath path;
   engine::NavMesh::CalculatePath(hero, goal, engine::NavMesh::AllAreas, path);
   engine::Vector3 next = goal;

@@ -12,8 +12,9 @@ class GameObject;
 namespace testing_support {
 
 // A player's plan for a generated level, played with the hands only: walk the ground towards the
-// end room, face and shoot the nearest mob in sight (or, unarmed, stand among them), and hold the
-// exit portal once it stands. It reads the world as the screen would show it.
+// end room, wait at the centre of a room whose fight waits for the party, face and shoot the
+// nearest mob in sight, no wall between them (or, unarmed, stand among them), and hold the exit
+// portal once it stands. It reads the world as the screen would show it.
 class RunPilot {
  public:
   static constexpr float kSightDistance = 30.0f;
@@ -45,6 +46,8 @@ class RunPilot {
   bool firing_ = false;
   bool fireButtonMissing_ = false;
   int moment_ = 0;
+  engine::Vector3 lastWalkFrom_{0.0f};
+  int stuckMoments_ = 0;
 };
 
 }  // namespace testing_support
