@@ -11,6 +11,7 @@
 #include "realtime/RealtimeClient.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputState.h"
+#include "src/hud/EndGamePanel.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/PhotonStatisticPanel.h"
 #include "src/hud/PhotonStatisticRow.h"
@@ -46,6 +47,7 @@
 #include "src/run/SceneChanger.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/projectiles/PackedFloat.h"
+#include "src/ui/widgets/SButton.h"
 
 namespace {
 // An elite of the first world, and the number of its defiling feature in the feature map.
@@ -83,6 +85,7 @@ bool RunMoment::PlayedOut() const {
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
   if (moment_ == "bot-fight") return BotFightPlayedOut();
+  if (moment_ == "run-won" || moment_ == "run-lost") return EndPanelPlayedOut();
   return BossPlayedOut();
 }
 
@@ -95,6 +98,13 @@ bool RunMoment::StatisticsPlayedOut() const {
     if (overlay->row(i)->pingText()->text().empty()) return false;
   }
   return true;
+}
+
+// The end-of-run panel's sequence ends with its proceed (or, before the tutorial, exit) button.
+bool RunMoment::EndPanelPlayedOut() const {
+  const hud::EndGamePanel* panel = engine::FindObjectOfType<hud::EndGamePanel>();
+  return panel && panel->gameObject().activeInHierarchy() &&
+         (panel->proceedButton()->gameObject().activeSelf() || panel->exitButton()->gameObject().activeSelf());
 }
 
 bool RunMoment::RefusalPlayedOut() const {
@@ -309,5 +319,4 @@ void RunMoment::Update() {
   }
   // The player reads the statistics and goes on.
   if (auto* statistics = engine::FindObjectOfType<progression::StatisticPanel>()) statistics->Proceed();
-  engine::Destroy(gameObject());
 }

@@ -57,6 +57,7 @@ class RunMoment final : public engine::Component {
   bool BossPlayedOut() const;
   bool StatisticsPlayedOut() const;
   // Once the fire button's cast has started the main slot's cooldown.
+  bool EndPanelPlayedOut() const;
   bool RefusalPlayedOut() const;
   bool WaveRestPlayedOut() const;
   bool BotFightPlayedOut() const;

@@ -86,14 +86,8 @@ engine::Routine MobCastParabolicProjectiles::Casting(std::vector<engine::Vector3
   for (const engine::Vector3& point : points) {
     mobs::MobController* controller = mobController_.get();
     if (!controller) break;
-    const engine::Vector3 from = transform().position() + engine::Vector3(0, 1.5f, 0);
-    engine::GameObject* go = core::PoolsManager::Inst(values_.prefab, from, engine::Quaternion(1, 0, 0, 0));
-    auto* bomb = go ? go->GetComponent<skills::FlyingBomb>() : nullptr;
-    if (!bomb) {
-      engine::Log::Error("mob " + gameObject().name() + ": bomb template \"" + values_.prefab + "\" makes no bomb");
-      if (go) core::PoolsManager::Despawn(go);
-      break;
-    }
+    skills::FlyingBomb* bomb = MobSkillCast::LaunchBomb(gameObject(), values_.prefab);
+    if (!bomb) break;
     skills::FlyingBomb::Throw thrown;
     thrown.endPoint = point;
     thrown.damage = MobSkillCast::ModeAdjustedDamage(*controller, values_.damage);

@@ -19,6 +19,7 @@
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
+#include "src/skills/attackobjects/FlyingBomb.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/ProjectileSinTraectory.h"
 
@@ -96,6 +97,17 @@ bool MobSkillCast::IsPauseDelay() {
 
 void MobSkillCast::PlayAttack(engine::GameObject& caster) {
   if (player::PlayerAnimator* animator = player::PlayerAnimator::GetPlayerAnimator(&caster)) animator->AttackAnim(1);
+}
+
+skills::FlyingBomb* MobSkillCast::LaunchBomb(engine::GameObject& caster, const std::string& templateName) {
+  const engine::Vector3 from = caster.transform().position() + engine::Vector3(0, 1.5f, 0);
+  engine::GameObject* go = core::PoolsManager::Inst(templateName, from, engine::Quaternion(1, 0, 0, 0));
+  auto* bomb = go ? go->GetComponent<skills::FlyingBomb>() : nullptr;
+  if (!bomb) {
+    engine::Log::Error("mob " + caster.name() + ": bomb template \"" + templateName + "\" makes no bomb");
+    if (go) core::PoolsManager::Despawn(go);
+  }
+  return bomb;
 }
 
 skills::Projectile* MobSkillCast::Launch(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at,

@@ -13,6 +13,7 @@ class MobController;
 struct MobSkillValues;
 }
 namespace skills {
+class FlyingBomb;
 class Projectile;
 }
 
@@ -61,6 +62,9 @@ class MobSkillCast {
   // nullptr (logged) when the template makes no projectile.
   static skills::Projectile* Launch(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at,
                                     engine::Quaternion rotation, std::int32_t id, int damage);
+  // One pooled bomb of the template, thrown from above the caster, ready for its throw and Run;
+  // nullptr (logged) when the template makes no bomb.
+  static skills::FlyingBomb* LaunchBomb(engine::GameObject& caster, const std::string& templateName);
   // Launches one of the caster's own projectiles weaving on the skill's sine curve with this phase,
   // its lifetime offset added; withDirection tells bots its launch direction.
   // A fan of count projectiles spread over spreadAngle degrees around the caster's yaw as this

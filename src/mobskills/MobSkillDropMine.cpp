@@ -85,15 +85,9 @@ void MobSkillDropMine::DropMines(const std::vector<std::int32_t>& xPos, const st
   }
   NextId() = id;
   fullDamage_ = MobSkillCast::ModeAdjustedDamage(*controller, values_.damage);
-  const engine::Vector3 from = transform().position() + engine::Vector3(0, 1.5f, 0);
   for (std::size_t i = 0; i < std::min(xPos.size(), zPos.size()); ++i) {
-    engine::GameObject* go = core::PoolsManager::Inst(values_.prefab, from, engine::Quaternion(1, 0, 0, 0));
-    auto* bomb = go ? go->GetComponent<skills::FlyingBomb>() : nullptr;
-    if (!bomb) {
-      engine::Log::Error("mob " + gameObject().name() + ": bomb template \"" + values_.prefab + "\" makes no bomb");
-      if (go) core::PoolsManager::Despawn(go);
-      return;
-    }
+    skills::FlyingBomb* bomb = MobSkillCast::LaunchBomb(gameObject(), values_.prefab);
+    if (!bomb) return;
     skills::FlyingBomb::Throw thrown;
     thrown.endPoint = engine::Vector3(MobSkillCast::Unpack(static_cast<std::int16_t>(xPos[i])), kGroundHeight,
                                       MobSkillCast::Unpack(static_cast<std::int16_t>(zPos[i])));

@@ -26,7 +26,7 @@ class OnHitMark : public BuffsFixture {
  protected:
   OnHitMark() {
     hero = SpawnHero(0);
-    other = SpawnHero(0);
+    other = SpawnHero(1);
     mob = SpawnSceneObject("Mob");
     elsewhere = SpawnSceneObject("Mob");
     mark.name = "Mark";

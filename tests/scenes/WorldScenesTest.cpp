@@ -79,6 +79,13 @@ struct WorldScenes : ::testing::Test {
     engine::SceneManager::Get().LoadScene(name);
     world.Step();
   }
+  // The hub entered offline with the roster and the pass ready.
+  void EnterHub() {
+    engine::GameObject::Create("Roster").AddComponent<heroes::HeroesController>();
+    core::GlobalEventManager::Get().GetEvent<progression::OnBattlePassDataReadyEvent>().Publish();
+    JoinOfflineRoom();
+    Load("\xD0\xA1itadel");
+  }
 };
 
 TEST_F(WorldScenes, TheTutorialTheHubAndTheLevelLookThroughTheFollowingCamera) {
@@ -279,10 +286,7 @@ TEST_F(WorldScenes, AHeroHandedBackToTheSceneGoesWithTheNextLoad) {
 // The stand makes one display copy per model and keeps the turn the player gave it; the model shown
 // is the device's "ModelName"; a model no template makes shows the regular skin.
 TEST_F(WorldScenes, TheHubStandReusesEachModelsCopyAndRemembersTheShownModel) {
-  engine::GameObject::Create("Roster").AddComponent<heroes::HeroesController>();
-  core::GlobalEventManager::Get().GetEvent<progression::OnBattlePassDataReadyEvent>().Publish();
-  JoinOfflineRoom();
-  Load("\xD0\xA1itadel");
+  EnterHub();
   auto* stand = engine::FindObjectOfType<heroes::HeroPlace>();
   ASSERT_NE(stand, nullptr);
   ASSERT_NE(stand->curHero(), nullptr) << "the current hero stands on it from the start";
@@ -326,10 +330,7 @@ TEST_F(WorldScenes, TheHubStandReusesEachModelsCopyAndRemembersTheShownModel) {
 // Entering the hub without a pick opens the hero choice after 2.4 s; the pick outlives the hub, so
 // entering it again re-seats the hero with no choice.
 TEST_F(WorldScenes, TheHubOffersTheHeroChoiceUntilAHeroIsPicked) {
-  engine::GameObject::Create("Roster").AddComponent<heroes::HeroesController>();
-  core::GlobalEventManager::Get().GetEvent<progression::OnBattlePassDataReadyEvent>().Publish();
-  JoinOfflineRoom();
-  Load("\xD0\xA1itadel");
+  EnterHub();
   world.RunFor(2.0);
   ASSERT_NE(engine::FindObjectOfType<items::SelectHeroController>(), nullptr);
   EXPECT_FALSE(engine::FindObjectOfType<items::SelectHeroController>()->isShown());
@@ -350,10 +351,7 @@ TEST_F(WorldScenes, TheHubOffersTheHeroChoiceUntilAHeroIsPicked) {
 // A drag turns the stand's model only while the hero window lets it: 8 degrees per pixel, the
 // finger against the turn.
 TEST_F(WorldScenes, ADragTurnsTheStandsModelOnlyWhileAllowed) {
-  engine::GameObject::Create("Roster").AddComponent<heroes::HeroesController>();
-  core::GlobalEventManager::Get().GetEvent<progression::OnBattlePassDataReadyEvent>().Publish();
-  JoinOfflineRoom();
-  Load("\xD0\xA1itadel");
+  EnterHub();
   auto* stand = engine::FindObjectOfType<heroes::HeroPlace>();
   ASSERT_NE(stand, nullptr);
   ASSERT_NE(stand->curHero(), nullptr);

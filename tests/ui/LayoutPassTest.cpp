@@ -26,7 +26,7 @@ class WideMeasure : public TextMeasure {
   float Width(std::string_view utf8, float size) const override { return 2 * TextMeasure::Width(utf8, size); }
 };
 
-RectTransform& Rect(const std::string& name, Transform& parent, Vector2 size) {
+RectTransform& AddRect(const std::string& name, Transform& parent, Vector2 size) {
   auto& rt = dynamic_cast<RectTransform&>(GameObject::Create<RectTransform>(name, &parent).transform());
   rt.set_sizeDelta(size);
   return rt;
@@ -49,12 +49,12 @@ struct Column {
   float Below(const RectTransform& child) const { return column.worldRect().yMax() - child.worldRect().yMax(); }
 
   GameObject& canvas = GameObject::Create<RectTransform>("Canvas");
-  RectTransform& column = Rect("column", canvas.transform(), {0, 0});
+  RectTransform& column = AddRect("column", canvas.transform(), {0, 0});
   VerticalLayoutGroup& group = column.gameObject().AddComponent<VerticalLayoutGroup>();
-  RectTransform& label = Rect("label", column, {10, 10});
+  RectTransform& label = AddRect("label", column, {10, 10});
   Text& text = label.gameObject().AddComponent<Text>();
-  RectTransform& a = Rect("a", column, {10, 50});
-  RectTransform& b = Rect("b", column, {10, 30});
+  RectTransform& a = AddRect("a", column, {10, 50});
+  RectTransform& b = AddRect("b", column, {10, 30});
 };
 
 void Frame() { Current().Step(1.0f / 60); }

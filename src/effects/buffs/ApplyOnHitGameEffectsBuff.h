@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "src/core/data/DamageEffect.h"
 #include "src/core/data/EffectNames.h"
 #include "src/effects/buffs/BuffBase.h"
 
@@ -13,8 +14,6 @@ class SkillController;
 }
 
 namespace effects {
-
-class DamageEffect;
 
 // A mark on the target that detonates when the owner's skills hit it: every early end applies
 // gameEffects and the damage step to the target; an end by the timer applies nothing.
