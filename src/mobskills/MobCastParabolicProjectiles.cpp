@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
-#include "engine/Random.h"
 #include "engine/audio/AudioManager.h"
 #include "realtime/NetworkView.h"
 #include "src/core/pools/PoolsManager.h"
@@ -55,16 +54,8 @@ void MobCastParabolicProjectiles::CastProjectiles(const engine::GameObject* targ
 void MobCastParabolicProjectiles::CastAround(engine::Vector3 center) {
   auto* view = GetComponent<realtime::NetworkView>();
   if (!view) return;
-  std::vector<std::int32_t> x;
-  std::vector<std::int32_t> z;
-  for (int k = 0; k < values_.count; ++k) {
-    const float dx = engine::Random::Range(-values_.radius, values_.radius);
-    const float dz = engine::Random::Range(-values_.radius, values_.radius);
-    const engine::Vector3 point = MobSkillCast::SnapToMesh(engine::Vector3(center.x + dx, kGroundHeight, center.z + dz));
-    x.push_back(MobSkillCast::Pack(point.x));
-    z.push_back(MobSkillCast::Pack(point.z));
-  }
-  view->RPC<&MobCastParabolicProjectiles::SpawnBombs>(realtime::RpcTarget::All, x, z);
+  const MobSkillCast::PackedPoints points = MobSkillCast::ScatterAround(center, values_.radius, values_.count, kGroundHeight);
+  view->RPC<&MobCastParabolicProjectiles::SpawnBombs>(realtime::RpcTarget::All, points.x, points.z);
 }
 
 void MobCastParabolicProjectiles::SpawnBombs(const std::vector<std::int32_t>& xPos,

@@ -90,6 +90,18 @@ engine::Vector3 MobSkillCast::SnapToMesh(engine::Vector3 candidate) {
   return candidate;
 }
 
+MobSkillCast::PackedPoints MobSkillCast::ScatterAround(engine::Vector3 center, float reach, int count, float height) {
+  PackedPoints points;
+  for (int k = 0; k < count; ++k) {
+    const float dx = engine::Random::Range(-reach, reach);
+    const float dz = engine::Random::Range(-reach, reach);
+    const engine::Vector3 point = SnapToMesh(engine::Vector3(center.x + dx, height, center.z + dz));
+    points.x.push_back(Pack(point.x));
+    points.z.push_back(Pack(point.z));
+  }
+  return points;
+}
+
 bool MobSkillCast::IsPauseDelay() {
   const net::PhotonNetworkManager* network = engine::Singleton<net::PhotonNetworkManager>::Get();
   return network && network->IsPauseDelay();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -53,6 +54,13 @@ class MobSkillCast {
 
   // A landing on the mesh: the nearest mesh point within 1 unit, else the closest edge, else itself.
   static engine::Vector3 SnapToMesh(engine::Vector3 candidate);
+  // Packed landing points, drawn by the master in the square of half side reach around center at
+  // the given height and snapped to the navigation mesh, for a cast's call.
+  struct PackedPoints {
+    std::vector<std::int32_t> x;
+    std::vector<std::int32_t> z;
+  };
+  static PackedPoints ScatterAround(engine::Vector3 center, float reach, int count, float height);
 
   // A handler heard within the pause delay after a resume plays nothing.
   static bool IsPauseDelay();

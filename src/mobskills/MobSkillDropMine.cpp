@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
-#include "engine/Random.h"
 #include "realtime/NetworkView.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/mobs/MobController.h"
@@ -63,16 +62,9 @@ void MobSkillDropMine::CastMines() {
   const BossSpawner* arena = BossSpawner::GetBossSpawner(transform().position());
   if (!arena) return;
   const engine::Vector3 center = arena->GetCenterPointPosition();
-  std::vector<std::int32_t> x;
-  std::vector<std::int32_t> z;
-  for (int k = 0; k < values_.count; ++k) {
-    const float u = engine::Random::Range(-values_.dropDistance, values_.dropDistance);
-    const float v = engine::Random::Range(-values_.dropDistance, values_.dropDistance);
-    const engine::Vector3 point = MobSkillCast::SnapToMesh(engine::Vector3(center.x + u, kGroundHeight, center.z + v));
-    x.push_back(MobSkillCast::Pack(point.x));
-    z.push_back(MobSkillCast::Pack(point.z));
-  }
-  view->RPC<&MobSkillDropMine::DropMines>(realtime::RpcTarget::All, x, z, NextId());
+  const MobSkillCast::PackedPoints points =
+      MobSkillCast::ScatterAround(center, values_.dropDistance, values_.count, kGroundHeight);
+  view->RPC<&MobSkillDropMine::DropMines>(realtime::RpcTarget::All, points.x, points.z, NextId());
 }
 
 void MobSkillDropMine::DropMines(const std::vector<std::int32_t>& xPos, const std::vector<std::int32_t>& zPos,
