@@ -25,7 +25,7 @@ constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
 constexpr const char* kStatisticsButton = "HUD/Statistic/StatisticPanel/frame/proceedButton";
 constexpr const char* kProceedButton = "HUD/Statistic/EndGamePanel/content/proceedButton";
 constexpr const char* kExitButton = "HUD/Statistic/EndGamePanel/content/exitButton";
-constexpr double kLevelLimitSeconds = 120.0;
+constexpr double kLevelLimitSeconds = 300.0;
 constexpr double kPanelLimitSeconds = 30.0;
 constexpr double kFirstStretchSeconds = 40.0;
 

@@ -46,6 +46,13 @@ bool InSight(engine::Vector3 from, engine::Vector3 to) {
   return length < 1e-3f || !engine::Physics::Raycast(from + eye, d / length, length, kBlocking, engine::QueryTriggerInteraction::Ignore);
 }
 
+// The room cell under a point; 0 outside every room.
+std::int32_t RoomAt(engine::Vector3 at) {
+  const auto* rooms = engine::Singleton<dungeon::RoomsController>::Get();
+  const engine::grid::Cell* cell = rooms ? rooms->FindCellByPosition(engine::Vector3(at.x * 0.25f, 0.0f, at.z * 0.25f)) : nullptr;
+  return cell ? cell->id : 0;
+}
+
 std::optional<engine::Vector3> EndRoomCentre() {
   const auto* rooms = engine::Singleton<dungeon::RoomsController>::Get();
   if (!rooms) return std::nullopt;
@@ -59,8 +66,8 @@ std::optional<engine::Vector3> EndRoomCentre() {
 // waits there for the bots to come in.
 std::optional<engine::Vector3> WaitingRoomCentre(engine::Vector3 hero) {
   const auto* rooms = engine::Singleton<dungeon::RoomsController>::Get();
-  const engine::grid::Cell* cell = rooms ? rooms->FindCellByPosition(engine::Vector3(hero.x * 0.25f, 0.0f, hero.z * 0.25f)) : nullptr;
-  const dungeon::RoomPlacer* room = cell ? rooms->GetRoom(cell->id) : nullptr;
+  const std::int32_t id = RoomAt(hero);
+  const dungeon::RoomPlacer* room = id ? rooms->GetRoom(id) : nullptr;
   if (!room || room->isSpawned() || room->isStartRoom()) return std::nullopt;
   return room->GetCenterOfRoom();
 }
@@ -115,11 +122,17 @@ void RunPilot::Think(engine::GameObject& hero) {
     hands_.Steer(engine::Vector3(0));
     return;
   }
-  if (nearest) {
+  // A far mob is gone after only in the room the hero clears; the waves of rooms left behind are
+  // shot at on the way, as a player walks on.
+  if (nearest && (best <= kShootingDistance || RoomAt(nearest->transform().position()) == RoomAt(at))) {
     Fight(at, nearest->transform().position(), best);
     return;
   }
-  StopFiring();
+  if (nearest) {
+    HoldFire();
+  } else {
+    StopFiring();
+  }
   if (const auto* exit = engine::FindObjectOfType<dungeon::LevelEndPointController>()) {
     const engine::Vector3 portal = exit->transform().position();
     if (Flat(portal, at) > kAtPortal) {
@@ -141,11 +154,14 @@ void RunPilot::Think(engine::GameObject& hero) {
   if (const auto end = EndRoomCentre()) Walk(at, *end);
 }
 
+void RunPilot::HoldFire() {
+  if (firing_) return;
+  firing_ = hands_.Press(kFireButton);
+  fireButtonMissing_ = !firing_;
+}
+
 void RunPilot::Fight(engine::Vector3 hero, engine::Vector3 mob, float distance) {
-  if (!firing_) {
-    firing_ = hands_.Press(kFireButton);
-    fireButtonMissing_ = !firing_;
-  }
+  HoldFire();
   // A far mob is walked up to along the ground, firing, round the corners between.
   if (distance > kShootingDistance) {
     Walk(hero, mob);

@@ -37,6 +37,7 @@ class RunPilot {
   void Think(engine::GameObject& hero);
   void Fight(engine::Vector3 hero, engine::Vector3 mob, float distance);
   void Walk(engine::Vector3 hero, engine::Vector3 goal);
+  void HoldFire();
   void StopFiring();
 
   TestWorld& world_;

@@ -144,7 +144,7 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "options-open", false,
      {{"Graphics/AntiAliasing/Value", "X2"}, {"SettingsPanel/Title", "Graphics"}}},
     // A bot hero stands with the hero in a fight room: frames count from its first hit on the room's mobs.
-    {"BotFight", "Generated", false, 30, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body"}, {}, 0,
+    {"BotFight", "Generated", false, 30, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body"}, {"PlayerName"}, 0,
      "bot-fight"},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
