@@ -9,6 +9,7 @@
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
+#include "realtime/MessageInfo.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/mobs/LootPickup.h"

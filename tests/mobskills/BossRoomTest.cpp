@@ -24,6 +24,7 @@
 #include "src/progression/SeasonQuestEvents.h"
 #include "src/progression/WorldsData.h"
 #include "src/mobs/MobController.h"
+#include "src/mobskills/BossArena.h"
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/mobskills/BossHpBarController.h"

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "engine/World.h"
 #include "engine/loc/Localization.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"

@@ -9,6 +9,7 @@
 #include "engine/Quat.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/DifficultData.h"

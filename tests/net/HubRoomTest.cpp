@@ -18,6 +18,7 @@
 #include "src/net/rooms/HubDirector.h"
 #include "src/social/GroupPanelController.h"
 #include "src/social/GroupSlotView.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/net/HubFixture.h"
 
 namespace net_tests {
