@@ -6,6 +6,9 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/BattlePassPanelEvents.h"
+#include "src/progression/QuestController.h"
+#include "src/progression/quests/QuestEvents.h"
+#include "src/progression/quests/QuestsPanel.h"
 #include "src/ui/TopPanel.h"
 
 namespace progression {
@@ -14,6 +17,34 @@ void BattlePassPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("content", &BattlePassPanel::content_);
   t.Click("openButton", &BattlePassPanel::Open);
   t.Click("content/Frame/closeButton", &BattlePassPanel::Hide);
+  t.Widget("openButton/alert", &BattlePassPanel::alert_);
+  t.Widget("content/Frame/Description", &BattlePassPanel::description_);
+  t.Widget("content/Frame/questsBody", &BattlePassPanel::questsBody_);
+  t.Click("content/Frame/rewardsTab", &BattlePassPanel::ShowRewardsTab);
+  t.Click("content/Frame/questsTab", &BattlePassPanel::ShowQuestsTab);
+}
+
+void BattlePassPanel::Awake() {
+  subs_.Add<OnQuestsDataUpdateEvent>(this, &BattlePassPanel::UpdateAlert);
+  subs_.Add<OnQuestRewardCollectedEvent>(this, &BattlePassPanel::UpdateAlert);
+  UpdateAlert();
+}
+
+void BattlePassPanel::UpdateAlert() { alert_->SetActive(QuestController::IsUnlock() && QuestController::HasCompleteQuest()); }
+
+// The scene places the quests tab's body after the window is built.
+QuestsPanel* BattlePassPanel::quests() const { return questsBody_->GetComponentInChildren<QuestsPanel>(); }
+
+void BattlePassPanel::ShowRewardsTab() {
+  description_->SetActive(true);
+  if (QuestsPanel* panel = quests()) panel->Hide();
+}
+
+void BattlePassPanel::ShowQuestsTab() {
+  QuestsPanel* panel = quests();
+  if (!panel || !QuestController::IsUnlock()) return;
+  description_->SetActive(false);
+  panel->Show();
 }
 
 void BattlePassPanel::UpdateBattlePassShowBuyPanelCounter() {
@@ -25,6 +56,7 @@ void BattlePassPanel::UpdateBattlePassShowBuyPanelCounter() {
 
 void BattlePassPanel::Open() {
   content_->SetActive(true);
+  ShowRewardsTab();
   if (ui::TopPanel* top = engine::Singleton<ui::TopPanel>::Get()) top->SetBattleState(true);
   core::GlobalEventManager::Get().GetEvent<OnOpenBattlePassPanelClickEvent>().Publish();
 }

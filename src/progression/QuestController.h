@@ -65,6 +65,8 @@ class QuestController final : public engine::Component {
   // Marks a complete quest collected; false (and nothing changed) for any other index. The caller
   // pays the tokens only on true.
   static bool CollectQuestReward(int num);
+  // A daily, special or season quest is complete and waits for its claim.
+  static bool HasCompleteQuest();
 
   // Season quests. Called at the end of every quest load: a new pass season starts the list over
   // with two quests; the first load after the local 01:00 adds three, the last a battle-pass quest.

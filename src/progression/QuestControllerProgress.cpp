@@ -89,4 +89,15 @@ bool QuestController::CollectQuestReward(int num) {
   return true;
 }
 
+bool QuestController::HasCompleteQuest() {
+  const auto waiting = [](const auto& quest) { return quest.isComplete && !quest.isCollected; };
+  for (const QuestData& quest : Quests().questData) {
+    if (!quest.isEmpty && waiting(quest)) return true;
+  }
+  for (const SeasonQuestData& quest : Quests().seasonQuestData) {
+    if (waiting(quest)) return true;
+  }
+  return false;
+}
+
 }  // namespace progression

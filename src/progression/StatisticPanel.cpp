@@ -11,6 +11,7 @@
 #include "src/hud/OpenEndPanelEvent.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/endofrun/ScorePanel.h"
+#include "src/progression/endofrun/StatisticPanelEvents.h"
 #include "src/progression/endofrun/StatisticPanelQuests.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
@@ -45,6 +46,7 @@ void StatisticPanel::SetShown(bool shown) {
 void StatisticPanel::OnEndGame(core::EndGameEventArgs* const&) {
   if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->ShowStatisticPanel();
   SetShown(true);
+  core::GlobalEventManager::Get().GetEvent<OnStatisticPanelOpenEvent>().Publish();
   run::LevelProgressSave::ResetSaves();
   run::LevelProgressSave::StopSaving();
   if (heroes::HeroesController::IsTrainingGame()) {

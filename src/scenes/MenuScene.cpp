@@ -61,7 +61,10 @@ void BuildMainMenu(engine::Scene&) {
   // Over the world strip; the modes bar's button opens it on the screen stack.
   Layouts::Instantiate("GameModePanel", mapScreen);
   engine::GameObject* leftMenu = Layouts::Instantiate("LeftMenu", mapScreen);
-  Layouts::Instantiate("BattlePassPanel", mapScreen);
+  engine::GameObject* pass = Layouts::Instantiate("BattlePassPanel", mapScreen);
+  engine::GameObject* quests = Layouts::Instantiate("QuestsPanel", Layouts::Find(pass, "content/Frame/questsBody"));
+  Layouts::Instantiate("DailyQuestsTimer", Layouts::Find(quests, "header/dailyTimer"));
+  Layouts::Instantiate("SeasonQuestsTimer", Layouts::Find(quests, "header/seasonTimer"));
 
   engine::GameObject* top = Layouts::Instantiate("TopPanel", safeArea);
   Layouts::Instantiate("AccountIcon", Layouts::Find(top, "Account"));

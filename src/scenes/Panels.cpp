@@ -108,9 +108,12 @@
 #include "src/progression/endofrun/QuestsPage.h"
 #include "src/progression/endofrun/ScoreWindow.h"
 #include "src/progression/endofrun/ScorePanel.h"
+#include "src/progression/endofrun/StarsPanelController.h"
 #include "src/progression/endofrun/StatisticPanelQuestSlot.h"
 #include "src/progression/endofrun/StatisticPanelQuests.h"
 #include "src/progression/quests/DailyQuestsTimer.h"
+#include "src/progression/quests/QuestSlot.h"
+#include "src/progression/quests/QuestsPanel.h"
 #include "src/progression/quests/SeasonQuestsTimer.h"
 #include "src/hud/BuffsPanelController.h"
 #include "src/hud/GuildLevelPanel.h"
@@ -249,6 +252,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<progression::DailyQuestsTimer>("DailyQuestsTimer");
   Layouts::RegisterPanel<progression::SeasonQuestsTimer>("SeasonQuestsTimer");
   Layouts::RegisterPanel<progression::ScoreWindow>("ScoreWindow");
+  Layouts::RegisterPanel<progression::QuestsPanel>("QuestsPanel");
+  Layouts::RegisterPanel<progression::QuestSlot>("QuestSlot");
+  Layouts::RegisterPanel<progression::StarsPanelController>("StarsPanelController");
   Layouts::RegisterPanel<progression::PlayerLabels>("PlayerLabels");
   Layouts::RegisterPanel<hud::PausePanel>("PausePanel");
   Layouts::RegisterPanel<hud::PausePanelAnimation>("PausePanelAnimation");

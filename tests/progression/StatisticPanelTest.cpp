@@ -16,6 +16,7 @@
 #include "src/progression/endofrun/QuestsPage.h"
 #include "src/progression/endofrun/ScorePanel.h"
 #include "src/progression/endofrun/ScoreWindow.h"
+#include "src/progression/endofrun/StatisticPanelEvents.h"
 #include "src/progression/endofrun/StatisticPanelQuestSlot.h"
 #include "src/progression/endofrun/StatisticPanelQuests.h"
 #include "src/run/GameManagerEvents.h"
@@ -42,6 +43,8 @@ struct EndOfRun : QuestsFixture {
     endWindow->SetActive(false);
     panel->SetEndGamePanel(endWindow);
     run::GameModeController::set_gameMode(mode);
+    auto& opens = core::GlobalEventManager::Get().GetEvent<progression::OnStatisticPanelOpenEvent>();
+    opens.Subscribe(progression::OnStatisticPanelOpenEvent::Handler::Bind(&opened, [count = &opened] { ++*count; }));
     core::EndGameEventArgs args;
     core::GlobalEventManager::Get().GetEvent<core::EndGameEvent>().Publish(&args);
   }
@@ -71,12 +74,14 @@ struct EndOfRun : QuestsFixture {
 
   progression::StatisticPanel* panel = nullptr;
   engine::GameObject* endWindow = nullptr;
+  int opened = 0;
 };
 
 TEST_F(EndOfRun, FourMovedQuestsMakeTwoPagesAndTheirProgressReachesTheStore) {
   FourMovedQuests();
   Open(run::GameModeType::expedition);
   const progression::StatisticPanelQuests& list = panel->quests();
+  EXPECT_EQ(opened, 1);
   ASSERT_EQ(list.pagesCount(), 2);
   EXPECT_TRUE(Active(list.page(0), 0) && Active(list.page(0), 1) && Active(list.page(0), 2));
   EXPECT_TRUE(Active(list.page(1), 0));

@@ -27,7 +27,7 @@ struct DaysAhead final : core::DayOffsetReader {
   bool ShiftsUtc() const override { return true; }
 };
 
-// Quests unlocked on an account that passed the tutorial and owns the default hero tkMage, with
+// Quests unlocked (unless the store given says otherwise) on an account that passed the tutorial and owns the default hero tkMage, with
 // the clock at a local moment (the device's zone is UTC) and the worlds 0 and 1 open.
 class QuestsFixture : public RosterFixture {
  public:
@@ -37,7 +37,7 @@ class QuestsFixture : public RosterFixture {
     engine::Device::Get().set_utcOffset(0);
     core::TimeManager::SetServerTime(engine::DateTime(local.Ticks(), engine::DateTimeKind::Utc).ToUnixSeconds());
     core::TimeManager::SetDayOffsetReader(&days);
-    prefs["IsQuestsUnlock"] = 1;
+    if (!prefs.contains("IsQuestsUnlock")) prefs["IsQuestsUnlock"] = 1;
     prefs["TutorialPassed"] = 1;
     prefs["WorldNumber"] = 1;
     testing_support::LoadStore("a", std::move(prefs));

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/loc/Localization.h"
@@ -12,11 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/abtests/ABTestManager.h"
-#include "src/heroes/HeroesController.h"
-#include "src/player/roster/HeroConfig.h"
-#include "src/player/roster/HeroData.h"
 #include "src/progression/QuestController.h"
-#include "src/progression/WorldsData.h"
+#include "src/progression/quests/QuestDescription.h"
 #include "src/progression/quests/QuestGroup.h"
 #include "src/progression/quests/QuestsConfig.h"
 #include "src/progression/quests/SeasonQuestData.h"
@@ -29,36 +25,6 @@ constexpr float kPopSeconds = 0.2f;
 constexpr float kCountDelay = 0.5f;
 constexpr int kCountSteps = 30;
 constexpr engine::Color kCompleteBarColor(0.56f, 0.82f, 0.31f);
-
-std::string WorldName(int mapNum) {
-  try {
-    const auto& worlds = core::WorldsData::Get().worlds;
-    if (mapNum >= 0 && mapNum < static_cast<int>(worlds.size())) {
-      return engine::Localization::Translate(worlds[static_cast<std::size_t>(mapNum)].worldName);
-    }
-  } catch (const engine::DataError& error) {
-    engine::Log::Error(std::string("Quest slot: the worlds are not read: ") + error.what());
-  }
-  return {};
-}
-
-// An adventure quest names its world after the text, a hard one in place of "[N]".
-std::string Description(const QuestData& quest, const Quest& definition) {
-  std::string text = engine::Localization::Translate(definition.description);
-  switch (GetQuestGroup(quest.questType)) {
-    case QuestGroup::adventure:
-      return text + " " + WorldName(quest.mapNum);
-    case QuestGroup::hard: {
-      const std::string world = WorldName(quest.mapNum);
-      for (std::size_t at = text.find("[N]"); at != std::string::npos; at = text.find("[N]", at + world.size())) {
-        text.replace(at, 3, world);
-      }
-      return text;
-    }
-    default:
-      return text.empty() ? definition.description : text;
-  }
-}
 
 }  // namespace
 
@@ -88,7 +54,7 @@ void StatisticPanelQuestSlot::UpdateQuest(int questSlot, const QuestData& quest,
   const auto& ab = backend::ABTestManager::state();
   rewardText_->set_text(std::to_string(quest.isSpecial ? ab.specialQuestReward : ab.questReward));
   ShowIcon(definition->icon, GetQuestGroup(quest.questType) == QuestGroup::hero, quest.heroName);
-  descriptionText_->set_text(Description(quest, *definition));
+  descriptionText_->set_text(QuestDescription(quest, *definition));
   StartCoroutine(BarAnimation(QuestController::GetQuestProgressStartValue(questSlot), quest.progress, quest.maxProgress));
 }
 
@@ -117,9 +83,7 @@ void StatisticPanelQuestSlot::ShowIcon(const std::string& icon, bool heroQuest, 
   icon_->gameObject().SetActive(!heroQuest);
   iconHero_->gameObject().SetActive(heroQuest);
   if (!heroQuest) return;
-  const heroes::HeroesController* roster = heroes::HeroesController::Get();
-  const player::HeroData* hero = roster ? roster->GetHeroDataByName(heroName) : nullptr;
-  iconHero_->set_sprite(hero ? hero->config->icon : heroName);
+  iconHero_->set_sprite(QuestHeroIcon(heroName));
 }
 
 void StatisticPanelQuestSlot::ShowValue(int value, float fill, int maxProgress) {

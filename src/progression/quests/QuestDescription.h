@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace progression {
+
+struct Quest;
+struct QuestData;
+
+// A daily or special quest's text in the current language: an adventure quest names its world
+// after the text, a hard one in place of "[N]"; a text with no translation shows its term.
+std::string QuestDescription(const QuestData& quest, const Quest& definition);
+
+// The portrait sprite of the hero a hero quest names; the name itself for a hero not owned.
+std::string QuestHeroIcon(const std::string& heroName);
+
+}  // namespace progression

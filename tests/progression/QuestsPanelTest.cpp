@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/backend/abtests/ABTestManager.h"
+#include "src/backend/services/AdsEvents.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/progression/BattlePassPanel.h"
+#include "src/progression/QuestController.h"
+#include "src/progression/quests/DailyQuestsTimer.h"
+#include "src/progression/quests/QuestData.h"
+#include "src/progression/quests/QuestSlot.h"
+#include "src/progression/quests/QuestsConfig.h"
+#include "src/progression/quests/QuestsPanel.h"
+#include "src/shop/Tokens.h"
+#include "src/ui/LanguageEvents.h"
+#include "tests/support/PanelLayouts.h"
+#include "tests/support/QuestsFixture.h"
+
+namespace {
+
+using backend::NetworkPrefs;
+using progression::QuestController;
+using progression::QuestData;
+using progression::QuestSlot;
+using progression::QuestType;
+
+std::string PanelText(const engine::Component& panel, const std::string& path) {
+  return panel.transform().Find(path)->gameObject().GetComponent<engine::Text>()->text();
+}
+bool PanelActive(const engine::Component& panel, const std::string& path) {
+  return panel.transform().Find(path)->gameObject().activeSelf();
+}
+
+QuestData MadeQuest(QuestType type, int progress, int max, bool complete, bool collected, const std::string& hero = "") {
+  QuestData quest;
+  quest.questType = type;
+  quest.progress = progress;
+  quest.maxProgress = max;
+  quest.isComplete = complete;
+  quest.isCollected = collected;
+  quest.isEmpty = false;
+  quest.mapNum = 1;
+  quest.heroName = hero;
+  return quest;
+}
+
+struct SlotCase {
+  const char* name;
+  QuestData quest;
+  const char* shownState;  // the one state group shown
+  std::string description;
+  std::string progress;
+  bool heroPortrait;
+};
+
+struct QuestSlotStates : testing_support::QuestsFixture {};
+
+TEST_F(QuestSlotStates, EachQuestStateShowsItsOwnGroupAndTexts) {
+  Start(kNoon, Today());
+  QuestData special = MadeQuest(QuestType::KillMobsExpedition, 4, 100, false, false);
+  special.isSpecial = true;
+  const SlotCase cases[] = {
+      {"no quest", QuestData{}, "emptyBg", "", "", false},
+      {"adventure in progress", MadeQuest(QuestType::KillMobs, 30, 100, false, false), "progressBg",
+       "Kill monsters in Sunken Marsh", "30/100", false},
+      {"hard in progress", MadeQuest(QuestType::KillMobsHard, 0, 80, false, false), "progressBg",
+       "Kill monsters in Sunken Marsh in hard mode", "0/80", false},
+      {"special in progress", special, "progressBg", "Kill monsters on expeditions", "4/100", false},
+      {"hero quest complete", MadeQuest(QuestType::InflictDamageWithHero, 20000, 20000, true, false, "tkMage"),
+       "completeBg", "Deal damage with this hero", "", true},
+      {"claimed", MadeQuest(QuestType::KillMobs, 100, 100, true, true), "emptyBg", "", "", false},
+  };
+  for (const SlotCase& c : cases) {
+    QuestSlot& slot = testing_support::InstantiatePanel<QuestSlot>("QuestSlot");
+    slot.UpdateQuest(c.quest, progression::QuestsConfig::Get());
+    for (const char* state : {"progressBg", "completeBg", "emptyBg"}) {
+      EXPECT_EQ(PanelActive(slot, state), std::string(state) == c.shownState) << c.name << ": " << state;
+    }
+    const bool face = std::string(c.shownState) != "emptyBg";
+    EXPECT_EQ(PanelActive(slot, "face"), face) << c.name;
+    if (!face) continue;
+    EXPECT_EQ(PanelText(slot, "face/description"), c.description) << c.name;
+    EXPECT_EQ(PanelText(slot, "face/reward/value"), c.quest.isSpecial ? "200" : "100") << c.name;
+    EXPECT_EQ(PanelActive(slot, "face/heroIcon"), c.heroPortrait) << c.name;
+    EXPECT_EQ(PanelActive(slot, "face/icon"), !c.heroPortrait) << c.name;
+    if (c.quest.isComplete) {
+      EXPECT_EQ(PanelText(slot, "completeBg/getRewardButton/label"), "Get reward:") << c.name;
+    } else {
+      EXPECT_EQ(PanelText(slot, "progressBg/progressBack/progressText"), c.progress) << c.name;
+      const auto* bar = slot.transform().Find("progressBg/progressBack/progressBar")->gameObject().GetComponent<engine::Image>();
+      EXPECT_FLOAT_EQ(bar->fillAmount(), static_cast<float>(c.quest.progress) / c.quest.maxProgress) << c.name;
+    }
+  }
+}
+
+// The battle pass window with its quests tab placed the way the menu places it, over a hard-mode
+// quest in progress and a complete adventure quest.
+struct QuestsTab : testing_support::QuestsFixture {
+  void Build(bool unlocked = true) {
+    engine::Json prefs = Today();
+    Stored(prefs, 0, QuestType::KillMobsHard, 1);
+    Stored(prefs, 1, QuestType::KillMobs, 1, "", "complete");
+    if (!unlocked) prefs["IsQuestsUnlock"] = 0;
+    Start(kNoon, prefs);
+    window = &testing_support::InstantiatePanel<progression::BattlePassPanel>("BattlePassPanel");
+    panel = &testing_support::InstantiatePanel<progression::QuestsPanel>(
+        "QuestsPanel", window->transform().Find("content/Frame/questsBody"));
+    timer = &testing_support::InstantiatePanel<progression::DailyQuestsTimer>(
+        "DailyQuestsTimer", panel->transform().Find("header/dailyTimer"));
+    if (unlocked) quests->LoadQuests();
+    // The tab wakes with the window it sits in.
+    Press(*window, "openButton");
+  }
+  ~QuestsTab() override {
+    engine::Localization::SetCurrentLanguage("English");
+    backend::ABTestManager::ResetState();
+  }
+  void Press(engine::Component& on, const std::string& path) {
+    on.transform().Find(path)->gameObject().GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress);
+  }
+  QuestSlot& Slot(int i) const { return *panel->shownSlots().at(static_cast<std::size_t>(i)); }
+
+  progression::BattlePassPanel* window = nullptr;
+  progression::QuestsPanel* panel = nullptr;
+  progression::DailyQuestsTimer* timer = nullptr;
+};
+
+TEST_F(QuestsTab, OpeningTheTabFillsTheSlotsAndStartsItsTimer) {
+  Build();
+  EXPECT_FALSE(panel->isShown()) << "the window opens on its rewards";
+  Press(*window, "content/Frame/questsTab");
+  ASSERT_TRUE(panel->isShown());
+  EXPECT_FALSE(PanelActive(*window, "content/Frame/Description"));
+  EXPECT_TRUE(PanelActive(*panel, "twoQuests"));
+  EXPECT_FALSE(PanelActive(*panel, "fourQuests"));
+  EXPECT_EQ(PanelText(Slot(0), "face/description"), "Kill monsters in Sunken Marsh in hard mode");
+  EXPECT_TRUE(PanelActive(Slot(1), "completeBg"));
+  // Noon, less the presses' half second.
+  EXPECT_EQ(timer->GetComponent<engine::Text>()->text(), "Refreshes in:<color=#FDE200FF>\n12h 59m");
+
+  Press(*window, "content/Frame/rewardsTab");
+  EXPECT_FALSE(panel->isShown());
+  EXPECT_TRUE(PanelActive(*window, "content/Frame/Description"));
+}
+
+TEST_F(QuestsTab, ALanguageChangeRewritesTheDescriptionWithTheWorldName) {
+  Build();
+  panel->Show();
+  engine::Localization::SetCurrentLanguage("Russian");
+  core::GlobalEventManager::Get().GetEvent<ui::OnLanguageChangeEvent>().Publish();
+  EXPECT_EQ(PanelText(Slot(0), "face/description"), "Убейте монстров в локации Затонувшие топи в сложном режиме");
+  EXPECT_EQ(PanelText(Slot(1), "completeBg/getRewardButton/label"), "Забрать награду:");
+}
+
+TEST_F(QuestsTab, LockedQuestsKeepTheTabClosedAndTheirTextsAlone) {
+  Build(false);
+  Press(*window, "content/Frame/questsTab");
+  EXPECT_FALSE(panel->isShown());
+  EXPECT_TRUE(PanelActive(*window, "content/Frame/Description"));
+  engine::Localization::SetCurrentLanguage("Russian");
+  core::GlobalEventManager::Get().GetEvent<ui::OnLanguageChangeEvent>().Publish();
+  EXPECT_EQ(PanelText(Slot(1), "completeBg/getRewardButton/label"), "");
+}
+
+TEST_F(QuestsTab, AClaimBanksTheRewardOnceAndClearsTheMenuMark) {
+  Build();
+  EXPECT_TRUE(window->isAlertShown()) << "a complete quest waits";
+  const int before = shop::Tokens::GetSimpleTokens();
+  Press(*window, "content/Frame/questsTab");
+  Press(Slot(1), "completeBg/getRewardButton");
+  EXPECT_EQ(shop::Tokens::GetSimpleTokens(), before + 100);
+  EXPECT_EQ(NetworkPrefs::GetInt("QuestData_isCollected_1"), 1);
+  EXPECT_TRUE(PanelActive(Slot(1), "emptyBg"));
+  EXPECT_FALSE(window->isAlertShown());
+  Slot(1).UpdateQuest(QuestController::questData()[1], progression::QuestsConfig::Get());
+  EXPECT_FALSE(PanelActive(Slot(1), "completeBg")) << "a claimed quest offers no second claim";
+}
+
+TEST_F(QuestsTab, ThreeOrMoreDailyQuestsUseTheFourSlotLayout) {
+  Build();
+  engine::GameObject::Create("ABTests").AddComponent<backend::ABTestManager>();
+  backend::ABTestManager::SetTestsConfigs({{"abTestQuests", 0}, {"abTestQuestsDefaultConfig", {{"questsCount", 3}}}});
+  core::GlobalEventManager::Get().GetEvent<backend::OnAppLovinInitializedEvent>().Publish();
+  panel->Show();
+  EXPECT_FALSE(PanelActive(*panel, "twoQuests"));
+  EXPECT_TRUE(PanelActive(*panel, "fourQuests"));
+  ASSERT_EQ(panel->shownSlots().size(), 4u);
+  EXPECT_TRUE(PanelActive(Slot(1), "completeBg")) << "slot i shows quest i";
+  EXPECT_EQ(PanelText(Slot(0), "face/description"), "Kill monsters in Sunken Marsh in hard mode");
+}
+
+}  // namespace
