@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -67,6 +69,12 @@ class QuestController final : public engine::Component {
   static bool CollectQuestReward(int num);
   // A daily, special or season quest is complete and waits for its claim.
   static bool HasCompleteQuest();
+  // The daily and special quests the current mode and world can advance, in list order; hero
+  // quests never.
+  static std::vector<QuestData> GetCurrentMapQuestData();
+  // Told after every counted daily progress, so on hits: listeners refresh at most once a frame.
+  static std::uint64_t SubscribeProgressUpdate(std::function<void()> listener);
+  static void UnsubscribeProgressUpdate(std::uint64_t id);
 
   // Season quests. Called at the end of every quest load: a new pass season starts the list over
   // with two quests; the first load after the local 01:00 adds three, the last a battle-pass quest.

@@ -76,6 +76,45 @@ void QuestController::ApplyAddProgress(int questNumber, int val) {
     engine::DeviceSettings::SetString(Keys::Of(Keys::updateTime, questNumber), state.timeText);
     written = frame + 1;
   }
+  state.onProgressUpdate.Emit();
+}
+
+std::uint64_t QuestController::SubscribeProgressUpdate(std::function<void()> listener) {
+  return Quests().onProgressUpdate.Subscribe(std::move(listener));
+}
+
+void QuestController::UnsubscribeProgressUpdate(std::uint64_t id) { Quests().onProgressUpdate.Unsubscribe(id); }
+
+std::vector<QuestData> QuestController::GetCurrentMapQuestData() {
+  std::vector<QuestData> quests;
+  const run::GameModeType mode = run::GameModeController::gameMode();
+  if (mode == run::GameModeType::survival || mode == run::GameModeType::gameEvents) return quests;
+  const int world = core::WorldsData::GetCurrentWorldNumber();
+  for (const QuestData& record : Quests().questData) {
+    const QuestGroup group = GetQuestGroup(record.questType);
+    bool taken = false;
+    switch (mode) {
+      case run::GameModeType::adventure:
+        taken = group == QuestGroup::adventure && record.mapNum == world && !record.isEmpty;
+        break;
+      case run::GameModeType::hard:
+        taken = group == QuestGroup::hard && record.mapNum == world;
+        break;
+      case run::GameModeType::trials:
+        taken = group == QuestGroup::trials;
+        break;
+      case run::GameModeType::expedition:
+        taken = group == QuestGroup::expedition;
+        break;
+      case run::GameModeType::time:
+        taken = group == QuestGroup::timeMode;
+        break;
+      default:
+        break;
+    }
+    if (taken) quests.push_back(record);
+  }
+  return quests;
 }
 
 bool QuestController::CollectQuestReward(int num) {

@@ -124,6 +124,8 @@
 #include "src/hud/PausePanel.h"
 #include "src/hud/PhotonStatisticPanel.h"
 #include "src/hud/PhotonStatisticRow.h"
+#include "src/hud/ProgressItem.h"
+#include "src/hud/ProgressPanel.h"
 #include "src/hud/PausePanelAnimation.h"
 #include "src/hud/PerkSlot.h"
 #include "src/ui/widgets/PopupAnimation.h"
@@ -267,6 +269,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::HeroStatsWindowController>("HeroStatsWindowController");
   Layouts::RegisterPanel<hud::FPSPingController>("FPSPingController");
   Layouts::RegisterPanel<hud::PhotonStatisticPanel>("PhotonStatisticPanel");
+  Layouts::RegisterPanel<hud::ProgressPanel>("ProgressPanel");
+  Layouts::RegisterPanel<hud::ProgressItem>("ProgressItem");
   Layouts::RegisterPanel<hud::PhotonStatisticRow>("PhotonStatisticRow");
   Layouts::RegisterPanel<social::GroupInvitePanel>("GroupInvitePanel");
   Layouts::RegisterPanel<social::GroupPanel>("GroupPanel");

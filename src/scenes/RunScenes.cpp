@@ -53,8 +53,8 @@ void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
 
 // What every game scene holds: the fader, the mode, the mob registry and pool bridge, the camera, the HUD
 // with the movement joystick, the teleports' black screen and the dialogue window, and the director with
-// its spawn point (returned).
-engine::GameObject& BuildGameScene() {
+// its spawn point (returned); a level's HUD also lists the quests the level can advance.
+engine::GameObject& BuildGameScene(bool level = false) {
   Layouts::Instantiate("SceneFader", nullptr);
   engine::GameObject::Create("GameModeController").AddComponent<run::GameModeController>();
   engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
@@ -95,6 +95,7 @@ engine::GameObject& BuildGameScene() {
   Layouts::Instantiate("GuildLevelPanel", safeArea);
   Layouts::Instantiate("PhotonStatisticPanel", safeArea);
   Layouts::Instantiate("BuffsPanel", safeArea);
+  if (level) Layouts::Instantiate("ProgressPanel", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
   BuildRunEndWindows(hud, safeArea);
@@ -152,7 +153,7 @@ void BuildTutorialScene(engine::Scene&) {
 
 void BuildLevelScene(engine::Scene&) {
   // Handed over: nothing of a scene being built is found by tag before it wakes.
-  engine::GameObject& spawnPoint = BuildGameScene();
+  engine::GameObject& spawnPoint = BuildGameScene(true);
   // The run room is created closed; the level's room opens it to the other players.
   engine::GameObject::Create("Room").AddComponent<dungeon::Room>();
   // The level's own templates follow the world being played.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/loc/Localization.h"
@@ -10,6 +12,8 @@
 #include "src/backend/abtests/ABTestManager.h"
 #include "src/backend/services/AdsEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/hud/ProgressItem.h"
+#include "src/hud/ProgressPanel.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/BattlePassPanel.h"
 #include "src/progression/QuestController.h"
@@ -195,6 +199,72 @@ TEST_F(QuestsTab, ThreeOrMoreDailyQuestsUseTheFourSlotLayout) {
   ASSERT_EQ(panel->shownSlots().size(), 4u);
   EXPECT_TRUE(PanelActive(Slot(1), "completeBg")) << "slot i shows quest i";
   EXPECT_EQ(PanelText(Slot(0), "face/description"), "Kill monsters in Sunken Marsh in hard mode");
+}
+
+// Daily quests of both worlds and special quests of every mode, on the current world 1.
+struct RunQuestLines : testing_support::QuestsFixture {
+  void Load() {
+    engine::Json prefs = Today();
+    Stored(prefs, 0, QuestType::KillMobs, 1);
+    Stored(prefs, 1, QuestType::KillMobsHard, 1);
+    Stored(prefs, 4, QuestType::KillMobsExpedition, 0);
+    Stored(prefs, 5, QuestType::KillElitesTrials, 0);
+    Stored(prefs, 6, QuestType::KillMobsTimeMode, 0);
+    Stored(prefs, 7, QuestType::KillElitesHard, 0);
+    prefs["CurrentLevelNumber"] = 1;
+    Start(kNoon, prefs);
+    quests->LoadQuests();
+  }
+};
+
+TEST_F(RunQuestLines, EachModeListsTheQuestsItCanAdvance) {
+  Load();
+  using run::GameModeType;
+  const std::pair<GameModeType, std::vector<QuestType>> cases[] = {
+      {GameModeType::adventure, {QuestType::KillMobs}},
+      {GameModeType::hard, {QuestType::KillMobsHard}},  // the hard special quest is of world 0
+      {GameModeType::expedition, {QuestType::KillMobsExpedition}},
+      {GameModeType::trials, {QuestType::KillElitesTrials}},
+      {GameModeType::time, {QuestType::KillMobsTimeMode}},
+      {GameModeType::survival, {}},
+  };
+  for (const auto& [mode, types] : cases) {
+    run::GameModeController::set_gameMode(mode);
+    std::vector<QuestType> listed;
+    for (const QuestData& quest : QuestController::GetCurrentMapQuestData()) listed.push_back(quest.questType);
+    EXPECT_EQ(listed, types) << static_cast<int>(mode);
+  }
+}
+
+TEST_F(RunQuestLines, TheRunsCornerFollowsTheCountOnceAFrame) {
+  Load();
+  auto& panel = testing_support::InstantiatePanel<hud::ProgressPanel>("ProgressPanel");
+  world.Step();
+  ASSERT_TRUE(panel.isShown());
+  const auto& lines = panel.quests();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0]->description(), "Kill monsters in Sunken Marsh (0/100)");
+  EXPECT_FALSE(lines[1]->gameObject().activeSelf());
+  QuestController::AddProgress(QuestType::KillMobs, 60);
+  QuestController::AddProgress(QuestType::KillMobs, 40);
+  EXPECT_EQ(lines[0]->description(), "Kill monsters in Sunken Marsh (0/100)") << "rewritten in the next frame";
+  world.Step();
+  EXPECT_EQ(lines[0]->description(), "Kill monsters in Sunken Marsh (100/100)");
+  EXPECT_TRUE(lines[0]->IsFinished());
+}
+
+TEST_F(RunQuestLines, TheFirstWorldShowsNoQuestCorner) {
+  engine::Json prefs = Today();
+  Stored(prefs, 0, QuestType::KillMobs, 0);
+  Start(kNoon, prefs);
+  NetworkPrefs::SetInt("WorldNumber", 0);
+  quests->LoadQuests();
+  auto& panel = testing_support::InstantiatePanel<hud::ProgressPanel>("ProgressPanel");
+  world.Step();
+  EXPECT_FALSE(panel.isShown());
+  QuestController::AddProgress(QuestType::KillMobs, 5);
+  world.Step();
+  EXPECT_FALSE(panel.isShown());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Signal.h"
+
 #include "src/progression/quests/QuestData.h"
 #include "src/progression/quests/QuestSlotKeys.h"
 #include "src/progression/quests/SeasonQuestData.h"
@@ -26,6 +28,7 @@ struct QuestState {
   // One more than the frame each slot's device-local update time was last written in; 0 for never.
   std::array<std::int64_t, QuestSlotKeys::kSlots> timeWrittenFrame{};
   std::int64_t seasonTimeWrittenFrame = 0;
+  engine::Signal<> onProgressUpdate;
 };
 
 QuestState& Quests();
