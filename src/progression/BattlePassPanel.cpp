@@ -27,8 +27,12 @@ void BattlePassPanel::BindWidgets(engine::WidgetTable& t) {
 void BattlePassPanel::Awake() {
   subs_.Add<OnQuestsDataUpdateEvent>(this, &BattlePassPanel::UpdateAlert);
   subs_.Add<OnQuestRewardCollectedEvent>(this, &BattlePassPanel::UpdateAlert);
+  // Seen once the tab opens; the next quest news marks it again.
+  subs_.Add<OnQuestPanelOpenEvent>(this, &BattlePassPanel::HideAlert);
   UpdateAlert();
 }
+
+void BattlePassPanel::HideAlert() { alert_->SetActive(false); }
 
 void BattlePassPanel::UpdateAlert() { alert_->SetActive(QuestController::IsUnlock() && QuestController::HasCompleteQuest()); }
 

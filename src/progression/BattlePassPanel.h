@@ -32,6 +32,7 @@ class BattlePassPanel final : public engine::Component {
  private:
   void Open();
   void UpdateAlert();
+  void HideAlert();
   QuestsPanel* quests() const;
 
   engine::Ref<engine::GameObject> content_;

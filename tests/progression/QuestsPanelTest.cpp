@@ -174,11 +174,14 @@ TEST_F(QuestsTab, LockedQuestsKeepTheTabClosedAndTheirTextsAlone) {
   EXPECT_EQ(PanelText(Slot(1), "completeBg/getRewardButton/label"), "");
 }
 
-TEST_F(QuestsTab, AClaimBanksTheRewardOnceAndClearsTheMenuMark) {
+TEST_F(QuestsTab, AClaimBanksTheRewardOnceAndTheMenuMarkFollowsTheWaitingQuests) {
   Build();
   EXPECT_TRUE(window->isAlertShown()) << "a complete quest waits";
   const int before = shop::Tokens::GetSimpleTokens();
   Press(*window, "content/Frame/questsTab");
+  EXPECT_FALSE(window->isAlertShown()) << "seen";
+  quests->LoadQuests();
+  EXPECT_TRUE(window->isAlertShown()) << "the quest still waits";
   Press(Slot(1), "completeBg/getRewardButton");
   EXPECT_EQ(shop::Tokens::GetSimpleTokens(), before + 100);
   EXPECT_EQ(NetworkPrefs::GetInt("QuestData_isCollected_1"), 1);
