@@ -26,6 +26,7 @@
 #include "src/hud/SlotController.h"
 #include "src/hud/StartLvlTooltipController.h"
 #include "src/mobskills/BossHpBarController.h"
+#include "src/run/GameManager.h"
 #include "src/run/SceneChanger.h"
 #include "src/social/ChatEvents.h"
 
@@ -150,6 +151,8 @@ void HUDManager::HideExpPanel() {
 
 void HUDManager::ShowStatisticPanel() { SetShown(statisticCanvasGroup_.get(), true); }
 void HUDManager::HideStatisticPanel() { SetShown(statisticCanvasGroup_.get(), false); }
+
+void HUDManager::ExitCitadel() { run::GameManager::Get().ExitGame(); }
 
 void HUDManager::ShowConsolPanel() {
   const std::string& account = backend::NetworkPrefs::accountID();

@@ -72,6 +72,8 @@ class HUDManager final : public engine::Component {
   bool isMainUiHide() const { return isMainUiHide_; }
   void ShowStatisticPanel();
   void HideStatisticPanel();
+  // The hub's exit button: the application quits.
+  void ExitCitadel();
   // Toggles the developer console for the account ids of ConsoleUsers; anyone else: nothing.
   void ShowConsolPanel();
   // Shows the hint term for kHintSeconds to the local player (isLocal); a new hint replaces it.

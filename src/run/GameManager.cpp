@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/Application.h"
 #include "engine/Context.h"
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
@@ -153,6 +154,7 @@ void GameManager::BindMethods(engine::MethodTable& t) {
   t.Method("ReturnToCitadelRPC", &GameManager::ReturnToCitadelRPC);
   t.Method("StartPlayerTeleportEffectRPC", &GameManager::StartPlayerTeleportEffectRPC);
   t.Method("FinishResurectRPC", &GameManager::FinishResurectRPC);
+  t.Method("PlayerExitGameRPC", &GameManager::PlayerExitGameRPC);
 }
 
 GameManager& GameManager::Get() {
@@ -590,8 +592,8 @@ void GameManager::Win() {
   if (ownView_) ownView_->RPC<&GameManager::WinRPC>(realtime::RpcTarget::Others);
 }
 
-void GameManager::GameOver(bool) {
-  if (!EndRun(false)) return;
+void GameManager::GameOver(bool isLeave) {
+  if (!EndRun(false) || isLeave) return;
   if (ownView_) ownView_->RPC<&GameManager::GameOverRPC>(realtime::RpcTarget::Others);
 }
 
@@ -805,6 +807,68 @@ engine::Routine GameManager::WaitAndEnterOwnRoom() {
 
 void GameManager::PlayerLeaveGameRPC(const std::string&) { engine::Log::Info("PlayerLeaveGameRPC"); }
 
+void GameManager::ExitGame() {
+  if (isExiting_) return;
+  engine::Log::Info("Exit game");
+  isExiting_ = true;
+  SendLeaveGameToOthers();
+  StartCoroutine(WaitAndQuit());
+}
+
+engine::Routine GameManager::WaitAndQuit() {
+  co_await engine::WaitForSeconds{1.0f};
+  // Left before quitting, so the others see the player go at once rather than after a timeout.
+  PlayerExitGameRPC();
+  engine::Application::Quit();
+}
+
+void GameManager::PlayerExitGameRPC() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.inRoom()) client.LeaveRoom();
+}
+
+void GameManager::GoToCitadel() { StartCoroutine(WaitAndGoToCitadel()); }
+
+// In a room the client is never inside the lobby: either one will do.
+engine::Routine GameManager::WaitAndGoToCitadel() {
+  co_await engine::WaitUntil{[] {
+    const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+    return client.insideLobby() || client.inRoom();
+  }};
+  co_await WaitAndLoadCitadel();
+}
+
+engine::Routine GameManager::WaitAndLoadCitadel() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  auto& sceneChange = core::GlobalEventManager::Get().GetEvent<core::SceneChangeEvent>();
+  if (client.inRoom()) {
+    sceneChange.Publish();
+    co_await engine::WaitWhile{SceneChanger::IsFading};
+    client.LoadLevel(kCitadelScene);
+    co_return;
+  }
+  engine::Log::Info("WaitAndLoadCitadel own room");
+  net::CitadelManager::CreatePhotonRoom();
+  sceneChange.Publish();
+  co_await engine::WaitWhile{SceneChanger::IsFading};
+  const double start = engine::Time::time();
+  while (!realtime::RealtimeClient::Get().inRoom()) {
+    if (engine::Time::time() - start > 10.0) {
+      engine::Log::Warning("WaitAndLoadCitadel: still not in a room");
+      co_await engine::WaitForSeconds{1.0f};
+    } else {
+      co_await engine::NextFrame{};
+    }
+  }
+  realtime::RealtimeClient::Get().LoadLevel(kCitadelScene);
+}
+
+void GameManager::GameOverOnDeisconnectPlayer() {
+  const player::HeroManager* manager = player::HeroManager::Get();
+  if (manager && !manager->heroPicked().empty()) GameOverRPC();
+  StartCoroutine(LeaveRoomWithDelayAndEnterOwnRoom());
+}
+
 void GameManager::IgnorePlayerDisconnect(const std::string& playerName) {
   if (ownView_) ownView_->RPC<&GameManager::IgnorePlayerDisconnectRPC>(realtime::RpcTarget::All, playerName);
 }
@@ -928,7 +992,7 @@ void GameManager::SetPlayerInPauseRPC(std::int32_t actorNumber, bool paused) {
 
 void GameManager::OnDisconnectedFromPhoton() {
   // The kick's own disconnect is no connection loss.
-  if (isEndGame_ || kickedToLobby_ || reconnecting_) return;
+  if (isEndGame_ || kickedToLobby_ || isExiting_ || reconnecting_) return;
   engine::Log::Info("Disconnect");
   SetRejoin(true);
   reconnecting_ = StartCoroutine(Reconnecting());

@@ -132,9 +132,10 @@ class GameManager final : public engine::Component,
   engine::Vector2 cursorHotspot() const { return cursorHotspot_; }
 
   // End of run. Each client ends once; the caller's end reaches the others (a win only from the
-  // master), and a second end logs "Second call win" or "Second call defeat".
+  // master), and a second end logs "Second call win" or "Second call defeat". A player who leaves
+  // the run loses it alone: the others play on.
   void Win();
-  void GameOver(bool ignored = false);
+  void GameOver(bool isLeave = false);
   void WinRPC();
   void GameOverRPC();
   // Level start from a hub portal: the final portal's term wins at once.
@@ -165,6 +166,16 @@ class GameManager final : public engine::Component,
   // A hub player switches rooms: marked for 3 s.
   void WaitForPlayerLeaveRoom();
   bool isPlayerChangesRoom() const { return isPlayerChangesRoom_; }
+
+  // The hub's exit: the others are told, the room is left and the application quits 1 s later.
+  void ExitGame();
+  void PlayerExitGameRPC();
+  // Loads the hub once the client is inside the lobby or a room: in the room it is in, else in a new own
+  // hub room.
+  void GoToCitadel();
+  // A lost connection the run does not come back from: the run is lost (when a hero was picked) and
+  // the player moves to the own hub room.
+  void GameOverOnDeisconnectPlayer();
 
   // Leaving and reconnection.
   // Marks the run ended and loads the main menu, leaving the room.
@@ -201,6 +212,9 @@ class GameManager final : public engine::Component,
   engine::Routine LoadCitadelWithDelay(float delay);
   engine::Routine LeaveRoomWithDelayAndEnterOwnRoom();
   engine::Routine WaitAndEnterOwnRoom();
+  engine::Routine WaitAndQuit();
+  engine::Routine WaitAndGoToCitadel();
+  engine::Routine WaitAndLoadCitadel();
   engine::Routine ClearPlayerChangesRoom();
   engine::Routine WaitServerAuth();
   engine::Routine WaitForRequest();
@@ -246,6 +260,7 @@ class GameManager final : public engine::Component,
   bool isRun_ = false;  // the request watchdog runs
   bool playerInLobby_ = false;
   bool kickedToLobby_ = false;
+  bool isExiting_ = false;  // the application quits; its own leave is no connection loss
   bool madeOnDemand_ = false;  // stands in until the scene's own director awakes; spawns nothing
   bool isLoadingCitadel_ = false;
   bool isPlayerChangesRoom_ = false;

@@ -2,11 +2,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/Listen.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/LevelMap.h"
 #include "src/dungeon/Room.h"
@@ -17,6 +19,7 @@
 #include "src/hud/CameraController.h"
 #include "src/hud/CoolDownPanelController.h"
 #include "src/hud/CursorController.h"
+#include "src/hud/HUDManager.h"
 #include "src/heroes/HeroPlace.h"
 #include "src/items/SelectHeroController.h"
 #include "src/mobs/PoolBridge.h"
@@ -32,6 +35,7 @@
 #include "src/run/hub/PortalToLevel.h"
 #include "src/ui/layout/UIHider.h"
 #include "src/ui/widgets/OpenWindowEffectsController.h"
+#include "src/ui/widgets/SButton.h"
 #include "src/progression/StatisticPanel.h"
 
 namespace scenes {
@@ -228,6 +232,12 @@ void BuildHubScene(engine::Scene&) {
   // Two screen layers: the hub's own controls, and the hero choice with the difficulty over them.
   engine::GameObject* mainUi = Layouts::Instantiate("HubScreen", nullptr);
   if (mainUi) mainUi->AddComponent<ui::OpenWindowEffectsController>();
+  engine::Transform* exit = Layouts::Find(mainUi, "HudLayer/SafeArea/ExitButton");
+  if (auto* button = exit ? exit->GetComponent<ui::SButton>() : nullptr) {
+    engine::Listen(button->onClick(), button, [](ui::SButton&) {
+      if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->ExitCitadel();
+    });
+  }
   Layouts::Instantiate("RegionDropdown", Layouts::Find(mainUi, "HudLayer/SafeArea"));
   engine::Transform* choiceLayer = Layouts::Find(mainUi, "HeroChoiceLayer/SafeArea");
   engine::GameObject* choice = Layouts::Instantiate("HeroChoice", choiceLayer);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/audio/PlayingSound.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
 #include "engine/grid/Dungeon.h"
 #include "engine/grid/GridDungeonModel.h"
@@ -40,6 +42,7 @@
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/player/PlayerInteractController.h"
+#include "src/player/roster/HeroManager.h"
 #include "src/player/hero/NetworkPlayerEvents.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
@@ -54,6 +57,9 @@
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/social/friends/FriendsController.h"
+#include "src/hud/EndGamePanel.h"
+#include "src/items/SelectHeroEvents.h"
+#include "src/hud/PausePanel.h"
 #include "src/hud/PlayersItem.h"
 #include "src/hud/PlayersPanel.h"
 #include "src/scenes/Panels.h"
@@ -548,6 +554,81 @@ TEST_F(LevelFlow, ALeavingMasterGoesToItsOwnHubRoomAndThePartyPlaysOn) {
   EXPECT_EQ(f.client(1).roomName(), runRoom);
   EXPECT_TRUE(f.client(1).isMasterClient());
   EXPECT_FALSE(Ended(1));
+}
+
+// The master leaves through the pause window: it loses the run alone, hands the master over at the
+// end panel's exit and leaves the room; the other player plays on as master.
+TEST_F(LevelFlow, AMasterLeavingThroughThePauseWindowLosesAloneAndThePartyPlaysOn) {
+  ASSERT_EQ(f.masterIndex(), 0);
+  f.In(0, [] { engine::FindObjectOfType<hud::PausePanel>()->Exit(); });
+  f.world.RunFor(1.0);
+  EXPECT_TRUE(Ended(0));
+  EXPECT_FALSE(f.In(0, [] { return GameManager::Get().IsWin(); }));
+  EXPECT_FALSE(Ended(1));
+  EXPECT_EQ(endLevels[1], 0);
+  f.In(0, [] {
+    auto* panel = engine::FindObjectOfType<hud::EndGamePanel>(true);
+    panel->gameObject().SetActive(true);
+    panel->ExitLevel();
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return !f.client(0).inRoom() && f.client(1).isMasterClient(); }, 5.0));
+  f.world.RunFor(2.0);
+  EXPECT_EQ(Scene(1), "Generated");
+  EXPECT_EQ(f.client(1).playerCount(), 1);
+  EXPECT_FALSE(Ended(1));
+}
+
+// In the hub the master quits through the exit button: the other player hears it at once, the room
+// is left a second later as the application quits, and the other player stays in the hub as master.
+TEST_F(LevelFlow, TheHubsExitButtonTellsTheOthersThenLeavesTheRoomAndQuits) {
+  for (int i = 0; i < 2; ++i) f.In(i, [] { engine::SceneManager::Get().LoadScene(kHubScene); });
+  ASSERT_TRUE(f.RunUntil([&] { return HubHeroes(); }, 10.0));
+  ASSERT_EQ(f.masterIndex(), 0);
+  auto heard = std::make_shared<bool>(false);
+  const std::uint64_t listener = f.In(1, [&] {
+    return engine::Log::AddListener([heard](const engine::LogMessage& line) { *heard |= line.message == "PlayerLeaveGameRPC"; });
+  });
+  f.In(0, [] {
+    // the hub's own controls show once the hero choice closes
+    core::GlobalEventManager::Get().GetEvent<core::ChoseHeroWindowActivityEvent>().Publish(false);
+    engine::Transform* exit = engine::Layouts::Find(engine::GameObject::Find("MainUI"), "HudLayer/SafeArea/ExitButton");
+    ASSERT_TRUE(exit);
+    exit->gameObject().GetComponent<engine::Button>()->Press();
+  });
+  f.world.RunFor(testing_support::kButtonPress + 0.3);
+  f.In(1, [&] { engine::Log::RemoveListener(listener); });
+  EXPECT_TRUE(*heard);
+  EXPECT_TRUE(f.client(0).inRoom());
+  EXPECT_FALSE(f.ctx(0).quitRequested());
+  ASSERT_TRUE(f.RunUntil([&] { return f.ctx(0).quitRequested() && !f.client(0).inRoom(); }, 1.5));
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient() && f.client(1).playerCount() == 1; }, 5.0));
+  EXPECT_EQ(Scene(1), kHubScene);
+}
+
+// Going to the hub: a client in a room loads it there; one outside any room makes its own hub room first.
+TEST_F(LevelFlow, GoingToTheHubLoadsItInTheRoomOrInANewOwnRoom) {
+  const std::string runRoom = f.client(0).roomName();
+  f.In(1, [] { realtime::RealtimeClient::Get().LeaveRoom(); });
+  ASSERT_TRUE(f.RunUntil([&] { return !f.client(1).inRoom() && f.client(0).playerCount() == 1; }));
+  for (int i = 0; i < 2; ++i) f.In(i, [] { GameManager::Get().GoToCitadel(); });
+  ASSERT_TRUE(f.RunUntil([&] { return Scene(0) == kHubScene && Scene(1) == kHubScene; }, 10.0));
+  EXPECT_EQ(f.client(0).roomName(), runRoom);
+  EXPECT_EQ(f.client(1).roomName().rfind("room of player 1", 0), 0u) << f.client(1).roomName();
+  EXPECT_EQ(f.client(1).playerCount(), 1);
+}
+
+// A connection the run does not come back from: a player with a picked hero loses the run alone and
+// moves to an own hub room.
+TEST_F(LevelFlow, AnUnrecoveredDisconnectLosesThePickedHerosRunAloneAndMovesToAnOwnHubRoom) {
+  f.In(1, [] {
+    engine::GameObject::Create("HeroManager").AddComponent<player::HeroManager>().SetHeroPicked("Knight");
+    GameManager::Get().GameOverOnDeisconnectPlayer();
+  });
+  EXPECT_TRUE(Ended(1));
+  EXPECT_FALSE(f.In(1, [] { return GameManager::Get().IsWin(); }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).inRoom() && f.client(1).roomName().rfind("room of player 1", 0) == 0; }, 10.0));
+  EXPECT_EQ(f.client(0).playerCount(), 1);
+  EXPECT_FALSE(Ended(0));
 }
 
 // The lock's last update was lost on the way to the next master: taking the rooms over frees it,
