@@ -45,6 +45,7 @@
 #include "src/core/pools/PoolsManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/dungeon/rooms/RoomEvents.h"
+#include "src/heroes/HeroesControl.h"
 #include "src/heroes/HeroesController.h"
 #include "src/items/InventoryController.h"
 #include "src/hud/BadConnectionPanel.h"
@@ -58,6 +59,8 @@
 #include "src/net/rooms/CitadelManager.h"
 #include "src/player/roster/HeroManager.h"
 #include "src/net/rooms/HubDirector.h"
+#include "src/perks/HeroStartPerk.h"
+#include "src/perks/HeroStartPerksMap.h"
 #include "src/perks/RunStartPerks.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/Experience.h"
@@ -155,6 +158,7 @@ void GameManager::BindMethods(engine::MethodTable& t) {
   t.Method("StartPlayerTeleportEffectRPC", &GameManager::StartPlayerTeleportEffectRPC);
   t.Method("FinishResurectRPC", &GameManager::FinishResurectRPC);
   t.Method("PlayerExitGameRPC", &GameManager::PlayerExitGameRPC);
+  t.Method("GetPerkRPC", &GameManager::GetPerkRPC);
 }
 
 GameManager& GameManager::Get() {
@@ -646,6 +650,7 @@ void GameManager::StopGame() {
     if (auto* skills = entry.hero->GetComponent<skills::SkillController>()) skills->set_enabled(false);
     if (auto* health = entry.hero->GetComponent<player::PlayerHealth>()) health->SetEndGame();
   }
+  if (heroes::HeroesControl* joystick = heroes::HeroesControl::Get()) joystick->Hide();
 }
 
 engine::Routine GameManager::ShowEndWindow() {
@@ -726,6 +731,25 @@ void GameManager::StartPlayerTeleportEffectRPC() {
   if (PlayerTeleportController* teleports = engine::Singleton<PlayerTeleportController>::Get()) {
     teleports->StartPlayerPortalsTeleport();
   }
+}
+
+void GameManager::GetPerkRPC(std::int32_t heroViewId, std::int32_t perkId, const std::string& perkName) {
+  if (heroViewId == thisPlayerViewId_) return;
+  realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(heroViewId);
+  auto* heroPerks = view ? view->gameObject().GetComponent<player::PlayerPerks>() : nullptr;
+  if (!heroPerks) {
+    engine::Log::Error("GetPerkRPC: view " + std::to_string(heroViewId) + " is no hero with perks; ignored");
+    return;
+  }
+  if (heroPerks->perksNames().contains(perkId)) return;
+  // A talent's perk is one of the start perks too, found by the same name.
+  const perks::HeroStartPerk* perk = perks::HeroStartPerksMap::Get().Find(perkName);
+  if (!perk) {
+    engine::Log::Error("GetPerkRPC: no start perk " + perkName + "; ignored");
+    return;
+  }
+  perk->Impact(view->gameObject());
+  heroPerks->SetPerkName(perkId, perkName);
 }
 
 void GameManager::FinishResurectRPC(std::int32_t heroViewId) {

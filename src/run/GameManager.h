@@ -147,6 +147,9 @@ class GameManager final : public engine::Component,
   void ReturnToCitadelRPC();
   void StartPlayerTeleportEffect();
   void StartPlayerTeleportEffectRPC();
+  // Another client's hero took a start perk: its copy here takes it too, once per perk id. The own
+  // hero and perk names the perks map does not hold are left alone.
+  void GetPerkRPC(std::int32_t heroViewId, std::int32_t perkId, const std::string& perkName);
   // Master: an ally finished holding the revive spot of that hero.
   void FinishResurectRPC(std::int32_t heroViewId);
   // Raises the branch progress named by the run room's "levelProgressKey" past "levelIndex".

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@
 #include "src/net/rooms/Difficult.h"
 #include "src/player/PlayerInteractController.h"
 #include "src/player/roster/HeroManager.h"
+#include "src/perks/HeroStartPerk.h"
+#include "src/perks/HeroStartPerksMap.h"
 #include "src/player/hero/NetworkPlayerEvents.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
@@ -57,6 +60,7 @@
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/social/friends/FriendsController.h"
+#include "src/heroes/HeroesControl.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/items/SelectHeroEvents.h"
 #include "src/hud/PausePanel.h"
@@ -449,6 +453,10 @@ TEST_F(LevelFlow, AnAllysOneSecondHoldRevivesAFallenHeroOnceAndAReleaseCancels) 
 }
 
 TEST_F(LevelFlow, AWinEndsTheRunOnceOnEveryClient) {
+  const auto joystickShown = [&](int i) {
+    return f.In(i, [] { return heroes::HeroesControl::Get()->transform().Find("Base")->gameObject().activeSelf(); });
+  };
+  EXPECT_TRUE(joystickShown(1));
   f.In(0, [] { GameManager::Get().Win(); });
   ASSERT_TRUE(f.RunUntil([&] { return Ended(1) && SeesEnded(0, 1) && SeesEnded(1, 0); }));
   f.world.RunFor(1.0);
@@ -460,6 +468,7 @@ TEST_F(LevelFlow, AWinEndsTheRunOnceOnEveryClient) {
       }
     });
     EXPECT_EQ(endLevels[i], 1);
+    EXPECT_FALSE(joystickShown(i));
   }
   f.In(0, [] { GameManager::Get().Win(); });
   f.In(1, [] { GameManager::Get().GameOver(); });
@@ -629,6 +638,35 @@ TEST_F(LevelFlow, AnUnrecoveredDisconnectLosesThePickedHerosRunAloneAndMovesToAn
   ASSERT_TRUE(f.RunUntil([&] { return f.client(1).inRoom() && f.client(1).roomName().rfind("room of player 1", 0) == 0; }, 10.0));
   EXPECT_EQ(f.client(0).playerCount(), 1);
   EXPECT_FALSE(Ended(0));
+}
+
+// A hero's start perk told to the others: its copies take it once per perk id; the own hero and an
+// unknown perk are left alone.
+TEST_F(LevelFlow, AnotherHerosPerkReachesItsCopyOncePerId) {
+  const auto& map = perks::HeroStartPerksMap::Get().perks;
+  ASSERT_GE(map.size(), 2u);
+  const std::string first = map[0]->name;
+  const std::string second = map[1]->name;
+  const std::int32_t hero = f.In(1, [] { return GameManager::Get().thisPlayerViewId(); });
+  const auto names = [&](int i) {
+    return f.In(i, [&] {
+      return f.client(i).FindView(hero)->gameObject().GetComponent<player::PlayerPerks>()->perksNames();
+    });
+  };
+  const std::map<int, std::string> before = names(1);
+  f.In(1, [&] {
+    realtime::NetworkView* view = GameManager::Get().GetView();
+    view->RPC<&GameManager::GetPerkRPC>(realtime::RpcTarget::All, hero, 40, first);
+    view->RPC<&GameManager::GetPerkRPC>(realtime::RpcTarget::All, hero, 40, second);
+    view->RPC<&GameManager::GetPerkRPC>(realtime::RpcTarget::All, hero, 41, std::string("noSuchPerk"));
+  });
+  f.world.RunFor(0.5);
+  const std::map<int, std::string> copy = names(0);
+  ASSERT_TRUE(copy.contains(40));
+  EXPECT_EQ(copy.at(40), first);
+  EXPECT_FALSE(copy.contains(41));
+  EXPECT_TRUE(Logged(0, "GetPerkRPC: no start perk noSuchPerk; ignored"));
+  EXPECT_EQ(names(1), before) << "the own hero's table is the sender's own";
 }
 
 // The lock's last update was lost on the way to the next master: taking the rooms over frees it,
