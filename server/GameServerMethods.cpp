@@ -1,8 +1,11 @@
 #include "server/GameServerMethods.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -120,6 +123,8 @@ GameServerMethods::GameServerMethods(ServerDatabase& database, const ServerDocum
       {"declineFriendRequest", &GameServerMethods::DeclineFriendRequest},
       {"withdrawFriendRequest", &GameServerMethods::WithdrawFriendRequest},
       {"buyEnergySmall", &GameServerMethods::BuyEnergySmall},
+      {"finishPlayEvent", &GameServerMethods::FinishPlayEvent},
+      {"finishPlayWinStreakEvent", &GameServerMethods::FinishPlayEvent},
   };
 }
 
@@ -240,6 +245,31 @@ engine::Json GameServerMethods::BuyEnergySmall(const engine::Json& params) {
   const std::int64_t tickets = (held && held->is_number_integer() ? held->get<std::int64_t>() : 0) + kEnergySmallTickets;
   if (!database_.SetProps(*account, {{key, tickets}}, &kStoreCap)) StoreFull();
   return Result(0, engine::Json{{"goldenTickets", tickets}});
+}
+
+engine::Json GameServerMethods::FinishPlayEvent(const engine::Json& params) {
+  const auto account = SessionAccount(params);
+  if (!account) return Result(1);
+  const std::string eventName = Text(params, 1);
+  const std::string eventNumber = Text(params, 2);
+  if (eventNumber.find_first_not_of("0123456789") != std::string::npos) {
+    throw RpcFault(RpcFault::kInvalidParams, "the event number must be digits");
+  }
+  const engine::Json& score = Param(params, 3);
+  if (!score.is_number_integer() || score.get<std::int64_t>() < 0 || score.get<std::int64_t>() > INT32_MAX) {
+    throw RpcFault(RpcFault::kInvalidParams, "the score must be a whole number from 0");
+  }
+  const std::string suffix = eventName + "_" + eventNumber;
+  const auto held = [&](const std::string& key) {
+    const std::optional<engine::Json> value = database_.GetProp(*account, key);
+    return value && value->is_number_integer() ? value->get<std::int64_t>() : 0;
+  };
+  const std::int64_t runs = held("eventRuns_" + suffix) + 1;
+  const std::int64_t points = held("eventPoints_" + suffix) + score.get<std::int64_t>();
+  if (!database_.SetProps(*account, {{"eventRuns_" + suffix, runs}, {"eventPoints_" + suffix, points}}, &kStoreCap)) {
+    StoreFull();
+  }
+  return Result(0);
 }
 
 engine::Json GameServerMethods::SetProps(const engine::Json& params) {

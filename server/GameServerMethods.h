@@ -66,6 +66,9 @@ class GameServerMethods {
   engine::Json WithdrawFriendRequest(const engine::Json& params);
   // An event's small energy purchase: two golden tickets more under "goldenTickets_<event>_<number>".
   engine::Json BuyEnergySmall(const engine::Json& params);
+  // An event run's end ("finishPlayEvent", "finishPlayWinStreakEvent"): one run more under
+  // "eventRuns_<event>_<number>" and its score added to "eventPoints_<event>_<number>".
+  engine::Json FinishPlayEvent(const engine::Json& params);
 
   // The account of the session in the first parameter, when it is valid.
   std::optional<std::string> SessionAccount(const engine::Json& params);

@@ -1,12 +1,47 @@
 #include "src/events/GameEventsManager.h"
 
+#include <string>
+
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/events/GameEventRunEvents.h"
+#include "src/events/GameEventServerFinishPlay.h"
 
 namespace events {
 
 GameEventsManager& GameEventsManager::Get() { return engine::Singleton<GameEventsManager>::Get(); }
+
+GameEventsManager::GameEventsManager() {
+  subs_.Add<OnGameEventLevelFinishEvent>(this, &GameEventsManager::OnGameEventLevelFinish);
+}
+
+void GameEventsManager::OnGameEventLevelFinish(int score) {
+  engine::Log::Info("OnGameEventLevelFinish: " + std::to_string(score));
+  if (!currentEventData_) {
+    engine::Log::Error("OnGameEventLevelFinish without a current event; the score is not sent");
+    return;
+  }
+  tmpScore_ = score;
+  currentEventData_->newPoints = score;
+  SendFinish(kFinishResends);
+}
+
+void GameEventsManager::SendFinish(int resendsLeft) {
+  const GameEventChallengeData& event = *currentEventData_;
+  GameEventServerFinishPlay(
+      nullptr,
+      [this, resendsLeft] {
+        if (resendsLeft == 0 || !currentEventData_) {
+          engine::Log::Error("finishPlayEvent: the event server kept refusing the score " + std::to_string(tmpScore_));
+          return;
+        }
+        SendFinish(resendsLeft - 1);
+      },
+      event.eventName, event.eventNumber, tmpScore_)
+      .Set();
+}
 
 void GameEventsManager::SetHeroicPassActive() {
   if (currentEventData_) currentEventData_->isHeroicPassActive = 1;

@@ -32,6 +32,7 @@
 #include "src/ui/MainMenuControler.h"
 #include "src/ui/PropsResendPanel.h"
 #include "src/hud/BadConnectionPanel.h"
+#include "src/hud/ConnectionProblemPanelController.h"
 #include "src/heroes/HeroesControl.h"
 #include "src/hud/HealthBar.h"
 #include "src/hud/FireButton.h"
@@ -290,6 +291,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::PlayersPanel>("PlayersPanel");
   Layouts::RegisterPanel<hud::PlayersItem>("PlayersItem");
   Layouts::RegisterPanel<hud::ContinuePlayPanel>("ContinuePlayPanel");
+  Layouts::RegisterPanel<hud::ConnectionProblemPanelController>("ConnectionProblemPanelController");
   Layouts::RegisterPanel<shop::NotEnoughCrystalsPanel>("NotEnoughCrystalsPanel");
 }
 

@@ -77,9 +77,14 @@ TEST(LoginPanel, AGameServerFailingFor20SecondsLeavesOnlyTheExit) {
 TEST(LoginPanel, TheProblemOverlayComesOncePerProblem) {
   LoginPanel f(false);
   EXPECT_FALSE(f.panel->isShown());
+  const auto prompt = [&] {
+    return f.panel->transform().Find("ConnectionProblem/Frame/GamepadPressButton")->gameObject().activeSelf();
+  };
+  EXPECT_FALSE(prompt());
   f.panel->ShowConnectionProblemPanel();
   f.panel->ShowConnectionProblemPanel();
   EXPECT_TRUE(f.panel->isProblemShown());
+  EXPECT_TRUE(prompt()) << "the gamepad's confirm prompt comes with the overlay";
   EXPECT_EQ(f.problems, std::vector<bool>{true});
   f.panel->OnJoinedLobby();
   f.panel->ShowConnectionProblemPanel();
@@ -93,6 +98,7 @@ TEST(LoginPanel, AReconnectWaitsTenSecondsForTheLobby) {
   f.panel->ShowConnectionProblemPanel();
   f.panel->ShowReconnectPanel();
   EXPECT_FALSE(f.panel->isProblemShown());
+  EXPECT_FALSE(f.panel->transform().Find("ConnectionProblem/Frame/GamepadPressButton")->gameObject().activeSelf());
   EXPECT_TRUE(f.panel->isShown());
   EXPECT_TRUE(f.panel->isReconnectShown());
 

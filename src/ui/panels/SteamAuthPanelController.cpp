@@ -10,6 +10,7 @@
 #include "realtime/RealtimeClient.h"
 #include "services/DesktopStore.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/hud/ConnectionProblemPanelController.h"
 #include "src/run/OnRequestFinishedEvent.h"
 #include "src/ui/ConnectionProblemEvent.h"
 #include "src/ui/MainMenuControler.h"
@@ -51,9 +52,10 @@ void SteamAuthPanelController::SetLeftFromGameRun(bool left) { engine::ClientSta
 void SteamAuthPanelController::Awake() {
   subs_.Add<core::OnRequestFinishedEvent>(this, &SteamAuthPanelController::OnServerRequest);
   for (const auto* group : {&noConnectionCanvasGroup_, &serverLostTextCanvasGr_, &buttonReconnectCanvasGr_,
-                            &exitButtonCanvasGr_, &conectionProblemPanel_}) {
+                            &exitButtonCanvasGr_}) {
     Show(*group, false);
   }
+  conectionProblemPanel_->Hide();
   // Only the desktop build signs in behind the panel; elsewhere it waits for a problem.
   const bool desktop = services::DesktopStore::Get().IsInitialized();
   Show(canvasGroup_, desktop);
@@ -62,7 +64,7 @@ void SteamAuthPanelController::Awake() {
 }
 
 bool SteamAuthPanelController::isShown() const { return canvasGroup_->alpha() > 0; }
-bool SteamAuthPanelController::isProblemShown() const { return conectionProblemPanel_->alpha() > 0; }
+bool SteamAuthPanelController::isProblemShown() const { return conectionProblemPanel_->isShown(); }
 bool SteamAuthPanelController::isReconnectShown() const { return buttonReconnectCanvasGr_->alpha() > 0; }
 bool SteamAuthPanelController::isNoConnectionShown() const { return noConnectionCanvasGroup_->alpha() > 0; }
 bool SteamAuthPanelController::isAuthorisationShown() const { return autorizationCanvasGroup_->alpha() > 0; }
@@ -85,11 +87,11 @@ void SteamAuthPanelController::OnServerRequest(core::OnRequestFinishedEventArgs*
 void SteamAuthPanelController::ShowConnectionProblemPanel() {
   if (isActive_) return;
   isActive_ = true;
-  Show(conectionProblemPanel_, true);
+  conectionProblemPanel_->Show();
   PublishProblem(true);
 }
 
-void SteamAuthPanelController::HideConnectionProblemPanel() { Show(conectionProblemPanel_, false); }
+void SteamAuthPanelController::HideConnectionProblemPanel() { conectionProblemPanel_->Hide(); }
 
 engine::Routine SteamAuthPanelController::WaitForResponse() {
   const float start = engine::Time::time();

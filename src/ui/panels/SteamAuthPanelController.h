@@ -12,6 +12,9 @@ class CanvasGroup;
 class GameObject;
 class WidgetTable;
 }  // namespace engine
+namespace hud {
+class ConnectionProblemPanelController;
+}
 
 namespace ui {
 
@@ -66,7 +69,7 @@ class SteamAuthPanelController final : public net::PhotonCallbacks {
   engine::Ref<engine::GameObject> spinner_;
   engine::Ref<engine::CanvasGroup> noConnectionCanvasGroup_;
   engine::Ref<engine::CanvasGroup> autorizationCanvasGroup_;
-  engine::Ref<engine::CanvasGroup> conectionProblemPanel_;
+  engine::Ref<hud::ConnectionProblemPanelController> conectionProblemPanel_;
   engine::Ref<engine::CanvasGroup> buttonReconnectCanvasGr_;
   engine::Ref<engine::CanvasGroup> exitButtonCanvasGr_;
   engine::Ref<engine::CanvasGroup> serverLostTextCanvasGr_;

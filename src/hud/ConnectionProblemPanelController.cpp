@@ -1,0 +1,24 @@
+#include "src/hud/ConnectionProblemPanelController.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/WidgetTable.h"
+
+namespace hud {
+
+void ConnectionProblemPanelController::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("", &ConnectionProblemPanelController::canvasGroup_);
+  t.Widget("Frame/GamepadPressButton", &ConnectionProblemPanelController::gamepadPressButton_);
+}
+
+void ConnectionProblemPanelController::Show() { SetShown(true); }
+void ConnectionProblemPanelController::Hide() { SetShown(false); }
+
+bool ConnectionProblemPanelController::isShown() const { return canvasGroup_->shown(); }
+
+void ConnectionProblemPanelController::SetShown(bool shown) {
+  canvasGroup_->SetShown(shown);
+  gamepadPressButton_->SetActive(shown);
+}
+
+}  // namespace hud
