@@ -214,7 +214,7 @@ TEST_P(EndOfEventRun, TheWinStreakBonusIsCountedOnce) {
   const events::GameEventChallengeData& after = *events::GameEventsManager::Get().currentEventData();
   EXPECT_EQ(after.points, c.eventPoints);
   EXPECT_EQ(after.winStreakCount, c.streakAfter);
-  EXPECT_EQ(after.newPoints, std::min(c.points, c.maxPoints));
+  EXPECT_EQ(after.newPoints, c.reward) << "the events manager takes the finished run's score, bonus included";
   ASSERT_TRUE(world.RunUntil([&] { return ButtonShown(panel->proceedButton()); }, 8.0));
   EXPECT_NEAR(backend::AccountLevel::GetCurProgress(), static_cast<float>(c.reward), 0.01f);
 
