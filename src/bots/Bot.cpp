@@ -143,7 +143,10 @@ void Bot::OnPhotonInstantiate(const realtime::MessageInfo&) {
     const realtime::NetworkView* view = GetComponent<realtime::NetworkView>();
     const std::uint8_t* level = view->instantiationData().size() > 5 ? view->instantiationData()[5].as<std::uint8_t>() : nullptr;
     const int startLevel = level ? *level : 1;
-    if (startLevel > 1) {
+    // A bot come with the party from its last scene takes back the perks it took there.
+    if (!GetPhotonProperty<std::vector<std::uint8_t>>(BotPhotonProperty::perks).empty()) {
+      botPerks_.OnMasterChange();
+    } else if (startLevel > 1) {
       StartCoroutine(StartPerks(startLevel + 3));
       if (player::PlayerHealth* health = playerHealth_.get()) health->SetImmortall(kStartImmortalTime);
     }
@@ -318,7 +321,8 @@ void Bot::StopTree() {
 void Bot::Despawn() {
   if (despawned_) return;
   despawned_ = true;
-  if (IsMaster()) ClearRoomProperties();
+  // Taken down with its scene, the bot goes on with the party: its properties stay for the next.
+  if (IsMaster() && GetPhotonProperty<bool>(BotPhotonProperty::destroy)) ClearRoomProperties();
   id_ = 0;
   StopTree();
   Publish<OnBotDespawnedEvent>(this);

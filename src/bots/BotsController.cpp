@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
@@ -55,6 +56,14 @@ using P = BotPhotonProperty;
 
 void Put(engine::ValueDict& batch, int id, P property, engine::Value value) {
   batch.emplace_back(engine::Value(Bot::PropertyKey(id, property)), std::move(value));
+}
+
+// A property the room keeps of bot id; none when absent or of another type.
+template <class T>
+std::optional<T> Kept(int id, P property) {
+  const engine::Value* value = BotRoomProperties::Find(Bot::PropertyKey(id, property));
+  const T* typed = value ? value->as<T>() : nullptr;
+  return typed ? std::optional<T>(*typed) : std::nullopt;
 }
 
 float NewSpawnTime() { return engine::Random::Range(BotsController::kMinSpawnTime, BotsController::kMaxSpawnTime); }
@@ -218,7 +227,9 @@ void BotsController::OnDestroy() {
 engine::Routine BotsController::SpawnBots() {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   float nextBotSpawnTime = NewSpawnTime();
-  if (engine::Random::value() < 0.5f && client.isMasterClient() && client.playerCount() == 1) {
+  // A party that brought its bots keeps them and draws no lucky first one.
+  const bool brought = BringPartyBots() > 0;
+  if (!brought && engine::Random::value() < 0.5f && client.isMasterClient() && client.playerCount() == 1) {
     const int randomLevel = engine::Random::Range(4, 10);
     co_await engine::WaitForSeconds{kFirstBotDelay};
     CreateBot(static_cast<std::uint8_t>(randomLevel));
@@ -285,19 +296,7 @@ engine::Vector3 BotsController::GetSpawnPoint(int level) const {
   return spawn ? spawn->transform().position() : engine::Vector3(0);
 }
 
-void BotsController::CreateBot(std::uint8_t startLevel) {
-  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (!CanHaveBots() || !client.isMasterClient()) return;
-  const auto world = State().configs.find(core::WorldsData::GetCurrentWorldNumber());
-  if (world == State().configs.end() || world->second.empty() || State().behaviors.empty()) return;
-  const int configId = GetBotConfigID(world->second);
-  const BotConfig& config = world->second[static_cast<std::size_t>(configId)];
-  int behavior = engine::Random::Range(0, behaviorsCount());
-  const bool isStrong = engine::Random::value() < kStrongChance;
-  if (isStrong) behavior = behaviorsCount() - 1;
-  const BotHeroConfig& hero = config.GetHeroConfig(isStrong);
-  const engine::Vector3 spawn = GetSpawnPoint(startLevel);
-  std::string skinName = GetSkinName(config.skins);
+std::string BotsController::ModelOf(const BotConfig& config, std::string& skinName) {
   std::string model;
   if (const heroes::HeroesController* heroes = heroes::HeroesController::Get()) {
     const player::HeroSkinConfig* skin = heroes->GetHeroAndSkinConfigByName(skinName).second;
@@ -312,6 +311,23 @@ void BotsController::CreateBot(std::uint8_t startLevel) {
     if (skin) model = skin->skin;
   }
   if (config.heroName == "tkMage" && !config.heroModel.empty()) model = config.heroModel;
+  return model;
+}
+
+void BotsController::CreateBot(std::uint8_t startLevel) {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (!CanHaveBots() || !client.isMasterClient()) return;
+  const auto world = State().configs.find(core::WorldsData::GetCurrentWorldNumber());
+  if (world == State().configs.end() || world->second.empty() || State().behaviors.empty()) return;
+  const int configId = GetBotConfigID(world->second);
+  const BotConfig& config = world->second[static_cast<std::size_t>(configId)];
+  int behavior = engine::Random::Range(0, behaviorsCount());
+  const bool isStrong = engine::Random::value() < kStrongChance;
+  if (isStrong) behavior = behaviorsCount() - 1;
+  const BotHeroConfig& hero = config.GetHeroConfig(isStrong);
+  const engine::Vector3 spawn = GetSpawnPoint(startLevel);
+  std::string skinName = GetSkinName(config.skins);
+  const std::string model = ModelOf(config, skinName);
   const int id = NextBotId();
   if (id == 0) return;
 
@@ -333,15 +349,39 @@ void BotsController::CreateBot(std::uint8_t startLevel) {
   Put(batch, id, P::isGirlVisited, engine::Value(startLevel > 1));
   Put(batch, id, P::bossNumber, engine::Value(static_cast<std::uint8_t>(0)));
   BotRoomProperties::Set(batch);
+  SpawnBot(id, config, hero, model, startLevel, spawn);
+}
 
+int BotsController::BringPartyBots() {
+  if (!CanHaveBots() || !realtime::RealtimeClient::Get().isMasterClient()) return 0;
+  int brought = 0;
+  for (int id = kFirstId; id <= kLastId; ++id) {
+    if (!Kept<std::string>(id, P::botName) || Kept<bool>(id, P::destroy).value_or(false)) continue;
+    const std::optional<std::uint8_t> configId = Kept<std::uint8_t>(id, P::configID);
+    const BotConfig* config = configId ? GetBotConfig(*configId) : nullptr;
+    if (!config) {
+      engine::Log::Error("Bot " + std::to_string(id) + " of the party has no configuration here; it stays behind");
+      continue;
+    }
+    std::string skinName = Kept<std::string>(id, P::skinName).value_or("");
+    const std::string model = ModelOf(*config, skinName);
+    SpawnBot(id, *config, config->GetHeroConfig(Kept<bool>(id, P::isStrong).value_or(false)), model,
+             Kept<std::uint8_t>(id, P::level).value_or(1), GetSpawnPoint(1));
+    ++brought;
+  }
+  return brought;
+}
+
+void BotsController::SpawnBot(int id, const BotConfig& config, const BotHeroConfig& hero, const std::string& model,
+                              std::uint8_t level, engine::Vector3 spawn) {
   const engine::ValueArray data{engine::Value(model),
                                 engine::Value(hero.heroHealth),
                                 engine::Value(hero.heroDamage),
                                 engine::Value(config.heroName),
                                 engine::Value(static_cast<std::int32_t>(id)),
-                                engine::Value(startLevel)};
-  engine::GameObject* go = client.InstantiateSceneObject(kBotTemplate, engine::Vector3(spawn.x, 0.25f, spawn.z),
-                                                         engine::Quaternion(1, 0, 0, 0), data);
+                                engine::Value(level)};
+  engine::GameObject* go = realtime::RealtimeClient::Get().InstantiateSceneObject(
+      kBotTemplate, engine::Vector3(spawn.x, 0.25f, spawn.z), engine::Quaternion(1, 0, 0, 0), data);
   if (go) SetupBot(*go, hero);
 }
 

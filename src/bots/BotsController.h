@@ -30,8 +30,9 @@ struct BotBehaviorConfig;
 struct BotConfig;
 struct BotHeroConfig;
 
-// Fills a party of fewer than three players with bot heroes: one per game scene that can hold bots.
-// Only the master creates and destroys them; every client keeps the list of live bots for the
+// Fills a party of fewer than three players with bot heroes. A bot goes with the party from level to
+// level: its room properties outlive the scene, and the next level's controller makes it again from
+// them. Only the master creates and destroys bots; every client keeps the list of live bots for the
 // lookups other subsystems tell bot heroes apart with.
 class BotsController : public engine::Component {
  public:
@@ -74,6 +75,9 @@ class BotsController : public engine::Component {
 
   // Master, bots enabled, not in a party: one bot of that start level.
   void CreateBot(std::uint8_t startLevel);
+  // Master, bots enabled, not in a party: the bots the party had in its last scene come back as
+  // their room properties keep them (name, level, perks, lives); how many came.
+  int BringPartyBots();
   // A name no live bot carries; "Bot " + id when every name is taken.
   std::string GetBotName(int id) const;
   engine::Vector3 GetSpawnPoint(int level) const;
@@ -83,6 +87,12 @@ class BotsController : public engine::Component {
   static int NextBotId();
   engine::Routine SpawnBots();
   engine::Routine DestroyBotRoutine(engine::Ref<engine::GameObject> bot);
+  // The model template of the configuration's skin; an unknown skin name gives way to the hero's
+  // first skin (logged), and skinName follows.
+  static std::string ModelOf(const BotConfig& config, std::string& skinName);
+  // The networked bot object of a bot whose room properties are written.
+  void SpawnBot(int id, const BotConfig& config, const BotHeroConfig& hero, const std::string& model, std::uint8_t level,
+                engine::Vector3 spawn);
   void SetupBot(engine::GameObject& go, const BotHeroConfig& config);
   void OnBotCreate(Bot* const& bot);
   void OnBotDespawned(Bot* const& bot);

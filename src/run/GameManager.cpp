@@ -173,7 +173,8 @@ GameManager& GameManager::Get() {
 engine::GameObject* GameManager::FindKeptHero() {
   for (engine::GameObject* hero : engine::GameObject::FindGameObjectsWithTag("Player")) {
     const auto* view = hero->GetComponent<realtime::NetworkView>();
-    if (view && view->isMine()) return hero;
+    // The master's bot heroes are the room's objects, and its own too.
+    if (view && view->isMine() && !view->isSceneView()) return hero;
   }
   return nullptr;
 }

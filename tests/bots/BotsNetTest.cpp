@@ -237,6 +237,58 @@ TEST_F(BotsNet, ANewMasterRebuildsTheBotOnceAndItsDestructionClearsItsKeys) {
   EXPECT_EQ(*Room(1, "bot_id")->as<std::int32_t>(), id);
 }
 
+// The party leaves a level: every client's scene takes its bots and controller down, and the next
+// level's controllers start.
+void NextScene(testing_support::TestWorld& world, int clients) {
+  for (int i = 0; i < clients; ++i) {
+    world.In(i, [] {
+      for (Bot* bot : std::vector<Bot*>(BotsController::GetAllBots())) engine::Destroy(bot->gameObject());
+      engine::Destroy(engine::FindObjectOfType<BotsController>()->gameObject());
+    });
+  }
+  world.Step();
+  for (int i = 0; i < clients; ++i) world.In(i, [] { engine::GameObject::Create("BotsController").AddComponent<BotsController>(); });
+}
+
+// Two players, whose schedule would bring a bot only after 300 s: the bot of the level before comes
+// along at once, the same on both clients, and only a destroyed bot stays behind.
+TEST_F(BotsNet, ABotTakenDownWithItsLevelComesIntoTheNextWithItsNameLevelAndPerksAndADestroyedOneDoesNot) {
+  Prepare(2);
+  StartControllers(2, false);
+  world.Step();
+  world.In(0, [] { engine::FindObjectOfType<BotsController>()->CreateBot(4); });
+  ASSERT_TRUE(world.RunUntil([&] { return Bots(1).size() == 1; }, 3));
+  world.RunFor(1.5);
+  const Bot* before = Bots(0).front();
+  const std::vector<std::uint8_t> perks = before->botPerks().perksNumbers();
+  ASSERT_EQ(perks.size(), 7u);
+  const int id = world.In(0, [&] { return before->id(); });
+  const std::string name = world.In(0, [&] { return before->GetName(); });
+
+  NextScene(world, 2);
+  ASSERT_TRUE(world.RunUntil([&] { return Bots(0).size() == 1 && Bots(1).size() == 1; }, 1.0)) << "the bot stayed behind";
+  world.RunFor(1.0);
+  EXPECT_EQ(Bots(0).size(), 1u) << "no second bot";
+  Bot* bot = Bots(0).front();
+  for (int i = 0; i < 2; ++i) {
+    world.In(i, [&] {
+      const Bot& seen = *Bots(i).front();
+      EXPECT_EQ(seen.id(), id) << i;
+      EXPECT_EQ(seen.GetName(), name) << i;
+      EXPECT_EQ(seen.Level(), 4) << i;
+    });
+  }
+  EXPECT_EQ(bot->botPerks().perksNumbers(), perks) << "the perks it took, taken back and no new ones";
+  EXPECT_TRUE(world.In(0, [&] { return bot->GetComponent<engine::bt::BehaviourTree>()->isTreeEnabled(); }));
+
+  world.In(0, [&] { bot->DestroyBot(); });
+  ASSERT_TRUE(world.RunUntil([&] { return Bots(0).empty() && Bots(1).empty(); }, 3));
+  NextScene(world, 2);
+  world.RunFor(2.0);
+  EXPECT_TRUE(Bots(0).empty());
+  EXPECT_TRUE(Bots(1).empty());
+}
+
 TEST(BotTrees, EveryBehaviourHasATreeOfKnownTasks) {
   testing_support::TestWorld world(1);
   engine::ContextScope scope(world.client(0));

@@ -70,6 +70,7 @@ struct RunState {
   std::int32_t seed = 0;
   std::vector<std::string> rooms;  // "view type open spawned finished", by view id
   std::vector<std::int32_t> heroes;
+  std::vector<std::int32_t> bots;  // the bot heroes among them
   std::vector<std::int32_t> aliveMobs;
   std::vector<std::int32_t> deadMobs;
   std::string boss;  // the end room's boss and its fight
@@ -99,6 +100,7 @@ std::string FirstDifference(const RunState& a, const RunState& b) {
   };
   for (const std::string& d : {field("scene", a.scene, b.scene), field("level", a.level, b.level), field("seed", a.seed, b.seed),
                                field("rooms", a.rooms, b.rooms), field("heroes", a.heroes, b.heroes),
+                               field("bots", a.bots, b.bots),
                                field("alive mobs", a.aliveMobs, b.aliveMobs), field("dead mobs", a.deadMobs, b.deadMobs),
                                field("boss", a.boss, b.boss), field("hero levels", a.heroLevels, b.heroLevels),
                                field("loot", a.loot, b.loot), field("outcome", a.outcome, b.outcome)}) {
@@ -261,6 +263,10 @@ class CoopRun : public ::testing::TestWithParam<Link> {
         if (const auto* view = hero->GetComponent<realtime::NetworkView>()) s.heroes.push_back(view->viewID());
       }
       std::sort(s.heroes.begin(), s.heroes.end());
+      for (const bots::Bot* bot : bots::BotsController::GetAllBots()) {
+        if (const auto* view = bot->GetComponent<realtime::NetworkView>()) s.bots.push_back(view->viewID());
+      }
+      std::sort(s.bots.begin(), s.bots.end());
       // Other clients learn a hero's level for its health bar only: the bars are compared.
       std::map<std::int32_t, std::string> levels;
       for (player::PlayerHealth* health : engine::FindObjectsOfType<player::PlayerHealth>()) {
@@ -570,15 +576,16 @@ constexpr const char* kCitadel = "\xD0\xA1itadel";
 class CoopRoad : public CoopRun {};
 
 // At every level's start and end, in the hub between and at the run's end, every client holds the
-// same run: the party fights each end room out, holds its exit portal together, wakes the hub's
-// obelisk, takes the lowest open portal on, and after the last portal's level the run's end point
-// wins the run. One player levels up on the way and takes a perk from the level-up window. The end
+// same run, the party's bot in every level: the party fights each end room out, holds its exit
+// portal together, wakes the hub's obelisk, takes the lowest open portal on, and after the last
+// portal's level the run's end point wins the run. One player levels up on the way and takes a perk from the level-up window. The end
 // panels lead back to the menu, and the server stores what each client shows.
 TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAtTheWin) {
   roads.clear();  // the road led into the run; the party goes on by itself
   for (int level = 1;; ++level) {
     const std::string name = "level " + std::to_string(level);
     ExpectSameState(name + " start");
+    EXPECT_FALSE(State(0).bots.empty()) << name << " starts without the party's bot";
     if (level == 1) {
       ASSERT_TRUE(LevelUpAndTakeAPerk(1)) << "no perk was taken from the level-up window";
       world.RunFor(1.0);
