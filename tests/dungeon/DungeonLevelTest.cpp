@@ -39,6 +39,8 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobsSpawner.h"
 #include "src/mobs/LootPickup.h"
+#include "src/backend/services/PickUpEvent.h"
+#include "src/core/data/GameEffect.h"
 #include "src/mobs/MobTemplates.h"
 #include "engine/DeviceSettings.h"
 #include "src/mobs/PoolBridge.h"
@@ -494,7 +496,7 @@ TEST_F(DungeonLevel, APackSpawnerFightsOutItsPackInTheRoomOfTheAskingHero) {
 
 namespace {
 
-TEST_F(DungeonLevel, EachClientDropsItsOwnPlayersPickupsAtAKilledMob) {
+TEST_F(DungeonLevel, EachClientDropsItsOwnPlayersPickupsAtAKilledMobAndItsHeroTakesThem) {
   ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
   RoomPlacer* room = FightRoom();
   ASSERT_TRUE(room);
@@ -516,6 +518,10 @@ TEST_F(DungeonLevel, EachClientDropsItsOwnPlayersPickupsAtAKilledMob) {
   const auto pickupsAt = [&](int i) {
     return f.In(i, [] { return mobs::LootPickup::CountActive("ExperienceObject"); });
   };
+  // The heroes stand apart from where the loot falls until it lies.
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] { realtime::RealtimeClient::Get().FindView(heroes[i])->transform().set_position(engine::Vector3(-500, 0, -500)); });
+  }
   // The first world's common table drops two experience objects for sure.
   ASSERT_TRUE(f.RunUntil([&] { return pickupsAt(0) == 2 && pickupsAt(1) == 2; }, 5.0));
   for (int i = 0; i < 2; ++i) {
@@ -528,6 +534,27 @@ TEST_F(DungeonLevel, EachClientDropsItsOwnPlayersPickupsAtAKilledMob) {
       }
     });
   }
+  // Client 0's hero walks over its own: it takes each, applying the experience effect to itself;
+  // client 1's stay.
+  std::vector<std::string> taken;
+  const auto heard = backend::PickUpEvent::Handler::Bind(&taken, [&](backend::PickUpEventArgs* args) {
+    EXPECT_EQ(args->hero, &realtime::RealtimeClient::Get().FindView(heroes[0])->gameObject());
+    taken.push_back(args->gameEffect->name);
+  });
+  f.In(0, [&] { core::GlobalEventManager::Get().GetEvent<backend::PickUpEvent>().Subscribe(heard); });
+  const std::vector<engine::Vector3> lying = f.In(0, [] {
+    std::vector<engine::Vector3> at;
+    for (const mobs::LootPickup* pickup : engine::FindObjectsOfType<mobs::LootPickup>()) at.push_back(pickup->transform().position());
+    return at;
+  });
+  for (const engine::Vector3& at : lying) {
+    f.In(0, [&] { realtime::RealtimeClient::Get().FindView(heroes[0])->transform().set_position(at); });
+    f.world.RunFor(0.2);
+  }
+  f.In(0, [&] { core::GlobalEventManager::Get().GetEvent<backend::PickUpEvent>().Unsubscribe(heard); });
+  EXPECT_EQ(pickupsAt(0), 0);
+  EXPECT_EQ(taken, (std::vector<std::string>{"PickUpExperience", "PickUpExperience"}));
+  EXPECT_EQ(pickupsAt(1), 2);
 }
 
 }  // namespace

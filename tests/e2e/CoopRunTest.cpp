@@ -62,6 +62,8 @@ constexpr const char* kStatisticsProceed = "HUD/Statistic/StatisticPanel/frame/p
 constexpr const char* kEndPanelProceed = "HUD/Statistic/EndGamePanel/content/proceedButton";
 constexpr const char* kEndPanelExit = "HUD/Statistic/EndGamePanel/content/exitButton";
 constexpr const char* kPerkButtons = "HUD/SafeArea/LevelUpPanel/Window/PerkPanel/Buttons";
+constexpr const char* kReviveForCrystals = "HUD/SafeArea/RevivePanel/frame/buttons/crystalsButton";
+constexpr const char* kReviveGiveUp = "HUD/SafeArea/RevivePanel/frame/closeButton";
 
 // What one client holds of the shared run; equal on every client of one room.
 struct RunState {
@@ -149,6 +151,11 @@ class CoopRun : public ::testing::TestWithParam<Link> {
       hands.push_back(std::make_unique<testing_support::PlayerHands>(world, i));
     }
     for (int i = 0; i < clients(); ++i) {
+      if (!withBots) {
+        // As the bots test's other variant has it, in the menu before the run.
+        ASSERT_TRUE(world.RunUntil([&] { return roads[i]->arrived(); }, kRoadLimitSeconds)) << "client " << i << " in " << Scene(i);
+        world.In(i, [] { bots::BotsController::SetBotsEnable(false); });
+      }
       roads[i] = std::make_unique<SceneRoad>(ctx(i), "Generated");
       ASSERT_TRUE(world.RunUntil([&] { return InRun(i); }, kRoadLimitSeconds))
           << "client " << i << " is stuck in " << Scene(i) << (roads[i]->error().empty() ? "" : ": " + roads[i]->error());
@@ -517,6 +524,8 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     }, kTravelSeconds);
   }
 
+  // A party with no bot heroes; set by a fixture's constructor.
+  bool withBots = true;
   // Declared before the world: the servers and the link outlive every context of it.
   scenes::LocalServers servers;
   realtime::LoopbackNetwork network;
@@ -702,6 +711,80 @@ TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersHoldTheSame
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopMasterLeaves, ::testing::Values(Link{"ThreeClean", 3, {}}),
+                         [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
+
+// A party of two with no bot to fight for it.
+class CoopDefeat : public CoopRun {
+ protected:
+  CoopDefeat() { withBots = false; }
+
+  bool Fallen(int i) {
+    return In(i, [&] {
+      const auto* health = OwnHero(i) ? OwnHero(i)->GetComponent<player::PlayerHealth>() : nullptr;
+      return health && health->isDead();
+    });
+  }
+};
+
+// Both heroes walk into a fight and stand in it unarmed until each has fallen: both clients hold the
+// same run then; the last player gives up, both lose the run, their players go through the
+// statistics and the defeat panel back to the menu, and the server stores what each client shows.
+TEST_P(CoopDefeat, WhenEveryHeroFallsBothClientsLoseTheRunAndTheirPanelsLeadBackToTheMenu) {
+  roads.clear();  // the road led into the run; the party goes on by itself
+  const int master = Master();
+  ASSERT_GE(master, 0);
+  RoomPlacer* fight = FightRoom(master);
+  ASSERT_TRUE(fight);
+  const engine::Vector3 center = In(master, [&] { return fight->GetCenterOfRoom(); });
+  WalkInto(In(master, [&] { return fight->GetComponent<realtime::NetworkView>()->viewID(); }), center);
+  if (HasFatalFailure()) return;
+  // The heroes stand in the fight. The pack strikes one hero at a time, and a fallen hero's window
+  // gives the run up within seconds: each player whose hero falls while another still stands holds
+  // the window with the revive for crystals it cannot pay (its countdown waits while the shop's
+  // notice is up); the last to fall gives up, and the party's run is lost.
+  std::vector<bool> holding(static_cast<std::size_t>(clients()), false);
+  ASSERT_TRUE(world.RunUntil([&] {
+    int fallen = 0;
+    for (int i = 0; i < clients(); ++i) {
+      if (Fallen(i)) {
+        ++fallen;
+      } else {
+        MoveHero(i, center + engine::Vector3(0.5f * static_cast<float>(i), 0, 0));
+      }
+    }
+    for (int i = 0; i < clients(); ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      if (Fallen(i) && !holding[at] && fallen < clients()) holding[at] = hands[at]->Click(kReviveForCrystals);
+    }
+    return fallen == clients();
+  }, 120.0)) << "not every hero fell" << Where();
+  world.RunFor(0.5);  // the last blows and deaths travel
+  ExpectSameState("every hero fallen");
+  for (int i = 0; i < clients(); ++i) {
+    if (!holding[static_cast<std::size_t>(i)]) ASSERT_TRUE(ClickWhenShown(i, kReviveGiveUp)) << "client " << i;
+  }
+  ASSERT_TRUE(world.RunUntil([&] {
+    for (int i = 0; i < clients(); ++i) {
+      if (!In(i, [] { return run::GameManager::Get().IsEndGame(); })) return false;
+    }
+    return true;
+  }, kTravelSeconds)) << "the run did not end" << Where();
+  for (int i = 0; i < clients(); ++i) EXPECT_EQ(State(i).outcome, "defeat") << "client " << i;
+  for (int i = 0; i < clients(); ++i) {
+    ASSERT_TRUE(ClickWhenShown(i, kStatisticsProceed)) << "client " << i;
+    ASSERT_TRUE(ClickWhenShown(i, kEndPanelProceed)) << "client " << i;
+    ASSERT_TRUE(ClickWhenShown(i, kEndPanelExit)) << "client " << i;
+  }
+  ASSERT_TRUE(world.RunUntil([&] {
+    for (int i = 0; i < clients(); ++i) {
+      if (Scene(i) != "MainMenu") return false;
+    }
+    return true;
+  }, kTravelSeconds)) << Where();
+  ExpectStoredAsShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, CoopDefeat, ::testing::Values(Link{"TwoClean", 2, {}}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopRun,

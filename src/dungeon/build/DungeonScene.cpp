@@ -35,6 +35,7 @@
 #include "src/dungeon/objects/LevelEndPointController.h"
 #include "src/run/LevelEndInteract.h"
 #include "src/run/LevelPortalsController.h"
+#include "src/run/PickUp.h"
 #include "src/run/RoomPortalController.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
@@ -163,10 +164,12 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
   });
 }
 
-// A pickup a mob's loot drops, drawn as a small token of its kind's colour.
-void RegisterPickup(const std::string& name, engine::Color color) {
-  engine::TemplateRegistry::Get().Register(name, [name, color](engine::GameObject& go) {
+// A pickup a mob's loot drops, drawn as a small token of its kind's colour; the local hero who
+// walks into it takes its effect.
+void RegisterPickup(const std::string& name, engine::Color color, const char* effect) {
+  engine::TemplateRegistry::Get().Register(name, [name, color, effect](engine::GameObject& go) {
     go.AddComponent<mobs::LootPickup>(name);
+    go.AddComponent<run::PickUp>().SetEffects({effect});
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.35f), color,
                                              engine::Vector3(0, 0.3f, 0));
   });
@@ -301,10 +304,10 @@ void DungeonScene::RegisterTemplates() {
   for (const core::BossList& list : core::BossLists::Get().all()) {
     for (const core::BossListItem& boss : list.bosses) RegisterMob(boss.bossPrefab, true);
   }
-  RegisterPickup("ExperienceObject", engine::Color{0.35f, 0.8f, 1.0f});
-  RegisterPickup("HealRune", engine::Color{0.3f, 0.95f, 0.35f});
-  RegisterPickup("SimpleToken", engine::Color{1.0f, 0.8f, 0.2f});
-  RegisterPickup("Key", engine::Color{0.85f, 0.85f, 0.9f});
+  RegisterPickup("ExperienceObject", engine::Color{0.35f, 0.8f, 1.0f}, "PickUpExperience");
+  RegisterPickup("HealRune", engine::Color{0.3f, 0.95f, 0.35f}, "HealRune");
+  RegisterPickup("SimpleToken", engine::Color{1.0f, 0.8f, 0.2f}, "PickUpToken");
+  RegisterPickup("Key", engine::Color{0.85f, 0.85f, 0.9f}, "PickUpKey");
   std::set<std::string> doors;
   RegisterLevelEndPoint();
   for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {
