@@ -35,7 +35,11 @@
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/core/data/LevelDefinition.h"
-#include "src/mobs/LootPickup.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "src/backend/services/PickUpEvent.h"
+#include "src/core/data/GameEffect.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/shop/Tokens.h"
 #include "engine/ui/Text.h"
 #include "src/hud/PlayerHealthBar.h"
 #include "src/player/health/MobHealth.h"
@@ -50,6 +54,7 @@
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
 #include "tests/support/PlayerHands.h"
+#include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -77,7 +82,6 @@ struct RunState {
   std::vector<std::int32_t> deadMobs;
   std::string boss;  // the end room's boss and its fight
   std::vector<std::string> heroLevels;  // "view:level" as the hero's health bar shows it, by view id
-  std::vector<std::string> loot;        // the kinds of the pickups standing, sorted
   std::string outcome;                  // "playing", "win" or "defeat"
 };
 
@@ -105,7 +109,7 @@ std::string FirstDifference(const RunState& a, const RunState& b) {
                                field("bots", a.bots, b.bots),
                                field("alive mobs", a.aliveMobs, b.aliveMobs), field("dead mobs", a.deadMobs, b.deadMobs),
                                field("boss", a.boss, b.boss), field("hero levels", a.heroLevels, b.heroLevels),
-                               field("loot", a.loot, b.loot), field("outcome", a.outcome, b.outcome)}) {
+                               field("outcome", a.outcome, b.outcome)}) {
     if (!d.empty()) return d;
   }
   return {};
@@ -282,8 +286,6 @@ class CoopRun : public ::testing::TestWithParam<Link> {
         if (view && bar && bar->level()) levels[view->viewID()] = bar->level()->text();
       }
       for (const auto& [id, lvl] : levels) s.heroLevels.push_back(std::to_string(id) + ":" + lvl);
-      for (mobs::LootPickup* pickup : engine::FindObjectsOfType<mobs::LootPickup>()) s.loot.push_back(pickup->kind());
-      std::sort(s.loot.begin(), s.loot.end());
       const run::GameManager& game = run::GameManager::Get();
       s.outcome = !game.IsEndGame() ? "playing" : game.IsWin() ? "win" : "defeat";
       for (const auto& [id, alive] : mobs[static_cast<std::size_t>(i)]) (alive ? s.aliveMobs : s.deadMobs).push_back(id);
@@ -785,6 +787,84 @@ TEST_P(CoopDefeat, WhenEveryHeroFallsBothClientsLoseTheRunAndTheirPanelsLeadBack
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopDefeat, ::testing::Values(Link{"TwoClean", 2, {}}),
+                         [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
+
+// A party of two, no bot with it, whose players use only their hands.
+class CoopByHand : public CoopRun {
+ protected:
+  CoopByHand() { withBots = false; }
+
+  // Client i's own hero's experience.
+  int Experience(int i) {
+    return In(i, [&] { return OwnHero(i)->GetComponent<player::Experience>()->GetCurrentExperience(); });
+  }
+  static constexpr int kKillsByHand = 4;
+  // What client i's player has taken, by the pickup's effect.
+  struct Taken {
+    std::map<std::string, int> effects;
+    int Of(const std::string& effect) const {
+      const auto at = effects.find(effect);
+      return at == effects.end() ? 0 : at->second;
+    }
+  };
+};
+
+// Both players walk their heroes into the level's fights with the stick, shoot the packs with the
+// fire button and walk over the loot their kills drop. Each client drops its own player's loot; its
+// hero takes it and gains just what it carried (two experience an orb, the run's tokens counted),
+// and both clients hold the same run: the same mobs dead, rooms, heroes and levels.
+TEST_P(CoopByHand, TheHeroesKillWithTheStickAndFireButtonAndEachTakesTheLootItsKillsDrop) {
+  roads.clear();  // the road led into the run; the party goes on by itself
+  std::vector<std::unique_ptr<testing_support::RunPilot>> pilots;
+  std::vector<Taken> taken(static_cast<std::size_t>(clients()));
+  std::vector<int> experience;
+  std::vector<backend::PickUpEvent::Handler> heard;
+  for (int i = 0; i < clients(); ++i) {
+    pilots.push_back(std::make_unique<testing_support::RunPilot>(world, i, *hands[static_cast<std::size_t>(i)]));
+    experience.push_back(Experience(i));
+    Taken* record = &taken[static_cast<std::size_t>(i)];
+    heard.push_back(backend::PickUpEvent::Handler::Bind(record, [record](backend::PickUpEventArgs* args) {
+      ++record->effects[args->gameEffect->name];
+    }));
+    In(i, [&] { core::GlobalEventManager::Get().GetEvent<backend::PickUpEvent>().Subscribe(heard.back()); });
+  }
+  int kills = 0;
+  const std::uint64_t killsHeard = In(0, [&] {
+    return mobs::RoomMobsManager::onMobDie().Subscribe([&](player::MobHealth*, std::int32_t) { ++kills; });
+  });
+  // Until the party's kills have dropped each player some experience and the heroes took it.
+  const auto tookLoot = [&] {
+    if (kills < kKillsByHand) return false;
+    for (const Taken& mine : taken) {
+      if (mine.Of("PickUpExperience") == 0) return false;
+    }
+    return true;
+  };
+  bool done = false;
+  for (double played = 0; !done && played < 120.0; played += testing_support::RunPilot::kThinkSeconds) {
+    for (auto& pilot : pilots) pilot->Think();
+    world.RunFor(testing_support::RunPilot::kThinkSeconds);
+    done = tookLoot();
+  }
+  for (auto& pilot : pilots) pilot->LetGo();
+  In(0, [&] { mobs::RoomMobsManager::onMobDie().Unsubscribe(killsHeard); });
+  for (int i = 0; i < clients(); ++i) {
+    In(i, [&] { core::GlobalEventManager::Get().GetEvent<backend::PickUpEvent>().Unsubscribe(heard[static_cast<std::size_t>(i)]); });
+    EXPECT_FALSE(pilots[static_cast<std::size_t>(i)]->fireButtonMissing()) << "client " << i;
+  }
+  ASSERT_TRUE(done) << kills << " kills; the heroes took " << taken[0].Of("PickUpExperience") << " and "
+                    << taken[1].Of("PickUpExperience") << " experience" << Where();
+  // Each client's hero gained exactly what its own pickups carried.
+  for (int i = 0; i < clients(); ++i) {
+    const Taken& mine = taken[static_cast<std::size_t>(i)];
+    EXPECT_EQ(Experience(i) - experience[static_cast<std::size_t>(i)], 2 * mine.Of("PickUpExperience")) << "client " << i;
+    EXPECT_EQ(In(i, [] { return shop::Tokens::GetCurrentSimpleTokens(); }), mine.Of("PickUpToken")) << "client " << i;
+  }
+  world.RunFor(1.0);
+  ExpectSameState("after the kills by hand");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, CoopByHand, ::testing::Values(Link{"TwoClean", 2, {}}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopRun,

@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/Singleton.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/navigation/NavMesh.h"
@@ -13,7 +12,10 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
-#include "src/dungeon/rooms/RoomsController.h"
+#include "engine/grid/Dungeon.h"
+#include "engine/grid/GridDungeonModel.h"
+#include "src/dungeon/rooms/RectContains.h"
+#include "src/mobs/LootPickup.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
@@ -27,6 +29,8 @@ constexpr float kAtPortal = 1.0f;
 constexpr float kCornerReached = 0.4f;
 // Nearer than this the hero stops to shoot; farther it walks up firing.
 constexpr float kShootingDistance = 10.0f;
+// Loot lying nearer than this is gone over before walking on.
+constexpr float kLootDistance = 12.0f;
 // Of four moments in a fight one turns the hero towards the mob, the others stand and shoot: heroes
 // whose skill is cast standing still shoot too.
 constexpr int kMomentsPerAim = 4;
@@ -46,29 +50,38 @@ bool InSight(engine::Vector3 from, engine::Vector3 to) {
   return length < 1e-3f || !engine::Physics::Raycast(from + eye, d / length, length, kBlocking, engine::QueryTriggerInteraction::Ignore);
 }
 
-// The room cell under a point; 0 outside every room.
+// The grid cell under a point; 0 outside every cell. Every client builds the same grid.
 std::int32_t RoomAt(engine::Vector3 at) {
-  const auto* rooms = engine::Singleton<dungeon::RoomsController>::Get();
-  const engine::grid::Cell* cell = rooms ? rooms->FindCellByPosition(engine::Vector3(at.x * 0.25f, 0.0f, at.z * 0.25f)) : nullptr;
-  return cell ? cell->id : 0;
+  const auto* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
+  if (!dungeon || !dungeon->model()) return 0;
+  const engine::Vector3 onGrid(at.x * 0.25f, 0.0f, at.z * 0.25f);
+  for (const engine::grid::Cell& cell : dungeon->model()->cells()) {
+    if (dungeon::RectContains::Contains(cell.bounds, onGrid)) return cell.id;
+  }
+  return 0;
+}
+
+// Every client holds the rooms' networked runtimes, each standing at its cell's centre.
+const dungeon::RoomPlacer* RoomOf(std::int32_t cell) {
+  for (const dungeon::RoomPlacer* room : engine::FindObjectsOfType<dungeon::RoomPlacer>()) {
+    if (RoomAt(room->transform().position()) == cell) return room;
+  }
+  return nullptr;
 }
 
 std::optional<engine::Vector3> EndRoomCentre() {
-  const auto* rooms = engine::Singleton<dungeon::RoomsController>::Get();
-  if (!rooms) return std::nullopt;
-  for (const auto& [id, room] : rooms->rooms()) {
-    if (room && room->isEndRoom()) return room->GetCenterOfRoom();
+  for (const dungeon::RoomPlacer* room : engine::FindObjectsOfType<dungeon::RoomPlacer>()) {
+    if (room->isEndRoom()) return room->GetCenterOfRoom();
   }
   return std::nullopt;
 }
 
 // The centre of the room the hero stands in while its fight waits for the party, as a player
-// waits there for the bots to come in.
+// waits there for the others to come in.
 std::optional<engine::Vector3> WaitingRoomCentre(engine::Vector3 hero) {
-  const auto* rooms = engine::Singleton<dungeon::RoomsController>::Get();
   const std::int32_t id = RoomAt(hero);
-  const dungeon::RoomPlacer* room = id ? rooms->GetRoom(id) : nullptr;
-  if (!room || room->isSpawned() || room->isStartRoom()) return std::nullopt;
+  const dungeon::RoomPlacer* room = id ? RoomOf(id) : nullptr;
+  if (!room || room->isSpawned() || room->CurRoomType() == dungeon::RoomPlacer::RoomType::start) return std::nullopt;
   return room->GetCenterOfRoom();
 }
 }  // namespace
@@ -101,9 +114,34 @@ bool RunPilot::PlayUntil(double limitSeconds, const std::function<bool()>& done)
     world_.RunFor(kThinkSeconds);
     reached = done();
   }
+  LetGo();
+  return reached;
+}
+
+void RunPilot::Think() {
+  armed_ = true;
+  world_.In(client_, [&] {
+    if (engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer()) Think(*hero);
+  });
+}
+
+void RunPilot::LetGo() {
   StopFiring();
   hands_.Steer(engine::Vector3(0));
-  return reached;
+}
+
+std::optional<engine::Vector3> RunPilot::LootNear(engine::Vector3 hero) {
+  std::optional<engine::Vector3> nearest;
+  float best = kLootDistance;
+  for (const mobs::LootPickup* pickup : engine::FindObjectsOfType<mobs::LootPickup>()) {
+    const engine::Vector3 at = pickup->transform().position();
+    const float d = Flat(at, hero);
+    if (d < best && InSight(hero, at)) {
+      best = d;
+      nearest = at;
+    }
+  }
+  return nearest;
 }
 
 void RunPilot::Think(engine::GameObject& hero) {
@@ -132,6 +170,10 @@ void RunPilot::Think(engine::GameObject& hero) {
     HoldFire();
   } else {
     StopFiring();
+    if (const auto loot = LootNear(at)) {
+      Walk(at, *loot);
+      return;
+    }
   }
   if (const auto* exit = engine::FindObjectOfType<dungeon::LevelEndPointController>()) {
     const engine::Vector3 portal = exit->transform().position();

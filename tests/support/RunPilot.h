@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "engine/Math.h"
 #include "tests/support/PlayerHands.h"
@@ -13,17 +15,25 @@ namespace testing_support {
 
 // A player's plan for a generated level, played with the hands only: walk the ground towards the
 // end room, wait at the centre of a room whose fight waits for the party, face and shoot the
-// nearest mob in sight, no wall between them (or, unarmed, stand among them), and hold the exit
-// portal once it stands. It reads the world as the screen would show it.
+// nearest mob in sight, no wall between them (or, unarmed, stand among them), with no mob in sight
+// walk over the loot lying near, and hold the exit portal once it stands. It reads the world as
+// the screen would show it.
 class RunPilot {
  public:
   static constexpr float kSightDistance = 30.0f;
   static constexpr double kThinkSeconds = 0.1;
 
-  RunPilot(TestWorld& world, int client) : world_(world), client_(client), hands_(world, client) {}
+  RunPilot(TestWorld& world, int client)
+      : world_(world), client_(client), ownHands_(std::make_unique<PlayerHands>(world, client)), hands_(*ownHands_) {}
+  // With the hands the player already has: two on one client would each set its touches.
+  RunPilot(TestWorld& world, int client, PlayerHands& hands) : world_(world), client_(client), hands_(hands) {}
 
   // Plays until the client leaves the level's scene or the limit passes; true when it left.
   bool PlayToTheExit(double limitSeconds);
+  // One moment's choice, armed, for a party whose pilots think in turn before the world steps.
+  void Think();
+  // The finger off the stick and the fire button let go.
+  void LetGo();
   // Walks into the level's fights without shooting until the hero falls; true when it fell.
   bool WalkInUnarmedUntilFallen(double limitSeconds);
   PlayerHands& hands() { return hands_; }
@@ -35,6 +45,8 @@ class RunPilot {
   bool PlayUntil(double limitSeconds, const std::function<bool()>& done);
   // One moment's choice, in the client's context.
   void Think(engine::GameObject& hero);
+  // The nearest pickup in sight within reach of a walk; none when there is none.
+  static std::optional<engine::Vector3> LootNear(engine::Vector3 hero);
   void Fight(engine::Vector3 hero, engine::Vector3 mob, float distance);
   void Walk(engine::Vector3 hero, engine::Vector3 goal);
   void HoldFire();
@@ -42,7 +54,8 @@ class RunPilot {
 
   TestWorld& world_;
   int client_;
-  PlayerHands hands_;
+  std::unique_ptr<PlayerHands> ownHands_;
+  PlayerHands& hands_;
   bool armed_ = true;
   bool firing_ = false;
   bool fireButtonMissing_ = false;
