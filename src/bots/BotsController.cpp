@@ -353,9 +353,12 @@ void BotsController::CreateBot(std::uint8_t startLevel) {
 }
 
 int BotsController::BringPartyBots() {
-  if (!CanHaveBots() || !realtime::RealtimeClient::Get().isMasterClient()) return 0;
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (!CanHaveBots() || !client.isMasterClient()) return 0;
+  // As many as the party has room for: two with a lone player, one with two, none with three.
+  const int room = std::max(0, kPartySize - client.playerCount());
   int brought = 0;
-  for (int id = kFirstId; id <= kLastId; ++id) {
+  for (int id = kFirstId; id <= kLastId && brought < room; ++id) {
     if (!Kept<std::string>(id, P::botName) || Kept<bool>(id, P::destroy).value_or(false)) continue;
     const std::optional<std::uint8_t> configId = Kept<std::uint8_t>(id, P::configID);
     const BotConfig* config = configId ? GetBotConfig(*configId) : nullptr;

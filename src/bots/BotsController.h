@@ -48,6 +48,7 @@ class BotsController : public engine::Component {
   static constexpr float kMaxSpawnTime = 120.0f;
   static constexpr float kPairSpawnTime = 300.0f;
   static constexpr float kStrongChance = 0.2f;
+  static constexpr int kPartySize = 3;
 
   // Bot heroes join runs only while set (the bots A/B test); false until set.
   static bool isBotsEnable();
@@ -76,7 +77,8 @@ class BotsController : public engine::Component {
   // Master, bots enabled, not in a party: one bot of that start level.
   void CreateBot(std::uint8_t startLevel);
   // Master, bots enabled, not in a party: the bots the party had in its last scene come back as
-  // their room properties keep them (name, level, perks, lives); how many came.
+  // their room properties keep them (name, level, perks, lives), as many as the party has room
+  // for; how many came.
   int BringPartyBots();
   // A name no live bot carries; "Bot " + id when every name is taken.
   std::string GetBotName(int id) const;
