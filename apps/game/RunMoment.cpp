@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -60,7 +61,12 @@ void RunMoment::JumpTo(engine::GameObject& hero, engine::Vector3 position) {
   auto* collisions = hero.GetComponent<player::PlayerColisions>();
   const bool checking = collisions && collisions->enabled();
   if (checking) collisions->set_enabled(false);
-  hero.transform().set_position(position);
+  // A bot's navigation agent would put it back where it walked.
+  if (auto* agent = hero.GetComponent<engine::NavMeshAgent>(); agent && agent->enabled()) {
+    agent->Warp(position);
+  } else {
+    hero.transform().set_position(position);
+  }
   if (checking) collisions->set_enabled(true);
 }
 
@@ -213,14 +219,17 @@ dungeon::RoomPlacer* RunMoment::FindFightRoom() {
 bool RunMoment::BotFightPlayedOut() const {
   if (!fightRoom_ || botHit_) return true;
   const std::vector<bots::Bot*>& bots = bots::BotsController::GetAllBots();
-  if (fightRoom_->isSpawned() || bots.empty() || !bots.front()->GetComponent<engine::bt::BehaviourTree>()->isTreeEnabled()) return false;
+  if (bots.empty() || !bots.front()->GetComponent<engine::bt::BehaviourTree>()->isTreeEnabled()) return false;
+  // Until the first hit, even in a fight a bot that came by itself started: the shot is of them
+  // standing together.
   const engine::Vector3 centre = fightRoom_->GetCenterOfRoom();
-  engine::Vector3 beside(2.0f, 0.0f, 0.0f);
+  // Near enough that a portrait screen, centred on the own hero, shows the bot's name plate too.
+  engine::Vector3 beside(1.0f, 0.0f, 0.0f);
   for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
     JumpTo(*hero, centre + beside);
     beside = -beside;
   }
-  fightRoom_->StartSpawn();
+  if (!fightRoom_->isSpawned()) fightRoom_->StartSpawn();
   return false;
 }
 
