@@ -289,6 +289,18 @@ TEST_F(BotsNet, ABotTakenDownWithItsLevelComesIntoTheNextWithItsNameLevelAndPerk
   EXPECT_TRUE(Bots(1).empty());
 }
 
+// Three players have no room for a bot: the one made in the level before stays behind.
+TEST_F(BotsNet, AFullPartyBringsNoBotIntoTheNextLevel) {
+  Prepare(3);
+  StartControllers(3, false);
+  world.Step();
+  world.In(0, [] { engine::FindObjectOfType<BotsController>()->CreateBot(1); });
+  ASSERT_TRUE(world.RunUntil([&] { return Bots(2).size() == 1; }, 3));
+  NextScene(world, 3);
+  world.RunFor(2.0);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Bots(i).empty()) << i;
+}
+
 TEST(BotTrees, EveryBehaviourHasATreeOfKnownTasks) {
   testing_support::TestWorld world(1);
   engine::ContextScope scope(world.client(0));
