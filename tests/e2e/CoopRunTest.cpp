@@ -763,7 +763,9 @@ TEST_P(CoopDefeat, WhenEveryHeroFallsBothClientsLoseTheRunAndTheirPanelsLeadBack
   world.RunFor(0.5);  // the last blows and deaths travel
   ExpectSameState("every hero fallen");
   for (int i = 0; i < clients(); ++i) {
-    if (!holding[static_cast<std::size_t>(i)]) ASSERT_TRUE(ClickWhenShown(i, kReviveGiveUp)) << "client " << i;
+    if (!holding[static_cast<std::size_t>(i)]) {
+      ASSERT_TRUE(ClickWhenShown(i, kReviveGiveUp)) << "client " << i;
+    }
   }
   ASSERT_TRUE(world.RunUntil([&] {
     for (int i = 0; i < clients(); ++i) {
