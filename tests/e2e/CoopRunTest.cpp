@@ -39,6 +39,7 @@
 #include "src/backend/services/PickUpEvent.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/devtools/CheatEvents.h"
 #include "src/shop/Tokens.h"
 #include "engine/ui/Text.h"
 #include "src/hud/PlayerHealthBar.h"
@@ -593,6 +594,19 @@ class CoopRoad : public CoopRun {};
 // panels lead back to the menu, and the server stores what each client shows.
 TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAtTheWin) {
   roads.clear();  // the road led into the run; the party goes on by itself
+  // The lucky first bot comes one time in two: the master's cheat brings one when it did not.
+  In(0, [] {
+    if (bots::BotsController::GetAllBots().empty()) core::GlobalEventManager::Get().GetEvent<devtools::OnCreateBotCheatEvent>().Publish();
+  });
+  ASSERT_TRUE(world.RunUntil(
+      [&] {
+        for (int i = 0; i < clients(); ++i) {
+          if (State(i).bots.empty()) return false;
+        }
+        return true;
+      },
+      10.0))
+      << "the party's bot did not reach every client";
   for (int level = 1;; ++level) {
     const std::string name = "level " + std::to_string(level);
     ExpectSameState(name + " start");
