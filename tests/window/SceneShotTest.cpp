@@ -265,6 +265,8 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
     const Box box = BoxOf(w.at("rect"));
     anyDrawn = anyDrawn || picture.DrawnIn(box);
     if (w.at("kind") != "text") continue;
+    // World-canvas texts follow things in the world, which may stand at the screen's edge.
+    if (w.at("path").get<std::string>().starts_with("WorldCanvasDrawer/")) continue;
     EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= shape.width && box.y + box.height <= shape.height)
         << w.at("path") << " \"" << w.at("text").get<std::string>() << "\" leaves the screen";
   }
