@@ -76,6 +76,8 @@
 #include "src/mobai/attacks/CastProjectileWave.h"
 #include "src/mobai/attacks/ChangeWaveAngle.h"
 #include "src/mobai/attacks/HalfMoonProjectilesCast.h"
+#include "src/mobai/state/MakeOhersShild.h"
+#include "src/mobai/state/MakeSelfShild.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
@@ -181,6 +183,8 @@ void MobTasks::Register() {
       "CastSkillDropMines");
   engine::bt::TaskRegistry::Register<CastChannelingRay>("CastChannelingRay");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
+  engine::bt::TaskRegistry::Register<MakeSelfShild>("MakeSelfShild");
+  engine::bt::TaskRegistry::Register<MakeOhersShild>("MakeOhersShild");
 }
 
 }  // namespace mobai

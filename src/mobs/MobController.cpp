@@ -59,6 +59,11 @@ void MobController::BindMethods(engine::MethodTable& t) {
   t.Method("MobCastProjectile", &MobController::MobCastProjectile);
   t.Method("MobCastProjectiles", &MobController::MobCastProjectiles);
   t.Method("MobCastProjectilesFromPoint", &MobController::MobCastProjectilesFromPoint);
+  t.Method("ApplyEffectRPC", &MobController::ApplyEffectRPC);
+  t.Method("MakeSelfShildRPC", &MobController::MakeSelfShildRPC);
+  t.Method("SetParentSelfShildRPC", &MobController::SetParentSelfShildRPC);
+  t.Method("TTMakeOthersShildRPC", &MobController::TTMakeOthersShildRPC);
+  t.Method("SetParentOthersShildRPC", &MobController::SetParentOthersShildRPC);
   t.Method("OnDespawned", &MobController::OnDespawned);
 }
 
@@ -85,11 +90,16 @@ void MobController::Awake() {
   beh_ = GetComponent<engine::bt::BehaviourTree>();
   navMeshAgent_ = GetComponent<engine::NavMeshAgent>();
   if (beh_) beh_->EnableTree();
+  if (player::MobHealth* health = mobHealth_.get()) {
+    dieListener_ = health->onDie.Subscribe([this](player::Health*, engine::Vector3) { DropRays(); });
+  }
 }
 
 void MobController::OnDestroy() {
   engine::Singleton<player::ObjectRegistry<MobController>>::Get().Remove(gameObject(), *this);
   subs_.Clear();
+  if (player::MobHealth* health = mobHealth_.get(); health && dieListener_ != 0) health->onDie.Unsubscribe(dieListener_);
+  dieListener_ = 0;
   ResetForPool();
 }
 
@@ -109,6 +119,9 @@ void MobController::OnPhotonInstantiate(const realtime::MessageInfo&) {
   SetIsInCombat(false);
   cantSetInCombat_ = false;
   StartCoroutine(SetUpNavigation());
+  for (GivenShield& given : addedShields_) Unwatch(given);
+  addedShields_.clear();
+  shieldsCount_ = 0;
   player::MobHealth* health = mobHealth_.get();
   player::PlayerParams* params = playerParams_.get();
   if (health) RoomMobsManager::Get().AddMob(*health, type_ == MobType::elite);
@@ -140,7 +153,11 @@ void MobController::OnPhotonInstantiate(const realtime::MessageInfo&) {
   engine::Log::Info(gameObject().name() + " health: " + std::to_string(health->health()));
 }
 
-void MobController::OnDespawned() { ResetForPool(); }
+void MobController::OnDespawned() {
+  ResetForPool();
+  DropRays();
+  DropOwnShield();
+}
 
 void MobController::ResetForPool() {
   isOnBoss_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,9 @@
 #include "src/core/data/CastProjectileData.h"
 #include "src/mobs/MobType.h"
 
+namespace effects {
+class GameEffect;
+}
 namespace engine {
 class MethodTable;
 class NavMeshAgent;
@@ -25,6 +29,7 @@ class BehaviourTree;
 }  // namespace engine
 namespace player {
 class Health;
+class ShildHealth;
 class MobHealth;
 class PlayerParams;
 }  // namespace player
@@ -134,6 +139,35 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   // The effects attached to the mob go back to their pools when it does.
   void AddFx(engine::GameObject& fx) { currentFxs_.emplace_back(fx); }
 
+  // The effects its strikes and casts give heroes; a remote call names one by its place here.
+  void SetEffectsToPlayers(std::vector<const effects::GameEffect*> effects) { effectsToPlayers_ = std::move(effects); }
+  // Every client plays the sound at the mob and applies the effect, with the mob as its owner. An
+  // effect not in effectsToPlayers is logged and not sent. Data travels as a bool or an int.
+  void ApplyEffect(const effects::GameEffect& effect, engine::GameObject& affected, engine::GameObject* affecting,
+                   const engine::Value& data, const std::string& soundName);
+
+  // Its shield templates: its own, the one it gives another mob and the ray linking them.
+  struct ShieldLooks {
+    std::string selfShild;
+    std::string mobShild;
+    std::string shieldRay;
+    std::string soundShieldBuff = "shieldBuff";
+  };
+  void SetShieldLooks(ShieldLooks looks) { shieldLooks_ = std::move(looks); }
+  // Where its own shield sits, and where a shield another mob gives it sits.
+  void SetShieldPoints(engine::GameObject* shildPoint, engine::GameObject* mobShildPoint);
+  // Ask the master for a shield of amount hit points on the mob itself or on another mob.
+  void MakeSelfShild(int amount);
+  void MakeOthersShild(int amount, engine::GameObject& other);
+  // The master takes down the ray to that shielded mob; every caller forgets it.
+  void DeleteRay(std::int32_t otherViewId);
+  // Living shields this mob gave to others.
+  int shieldsCount() const { return shieldsCount_; }
+  engine::GameObject* currSelfShild() const { return currSelfShild_.get(); }
+  // The shield another mob gave this one.
+  engine::GameObject* currShild() const { return currShild_.get(); }
+  engine::GameObject* RayTo(std::int32_t otherViewId) const;
+
   // Every client strikes; the struck object's own client applies the hit.
   void Attack(player::Health& target, int damage);
   void MeeleStrikeSlash(float radius, std::int32_t layerMask, int damage);
@@ -163,8 +197,23 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
                          float speedOffset, bool homing, float lifetimeOffset, std::int32_t targetViewId);
   void MobCastProjectiles(const std::string& templateName, const engine::ValueArray& entries);
   void MobCastProjectilesFromPoint(const std::string& templateName, const engine::ValueArray& entries);
+  void ApplyEffectRPC(std::int32_t effectIndex, std::int32_t affectedViewId, std::int32_t affectingViewId,
+                      std::int32_t ownerViewId, const engine::Value& data, const std::string& soundName);
+  // Master receivers: they create the shields and tell everyone where they sit.
+  void MakeSelfShildRPC(std::int32_t amount);
+  void TTMakeOthersShildRPC(std::int32_t amount, std::int32_t otherViewId);
+  void SetParentSelfShildRPC(std::int32_t shieldViewId, std::int32_t amount, engine::Vector3 scale);
+  void SetParentOthersShildRPC(std::int32_t shieldViewId, std::int32_t otherViewId, std::int32_t amount,
+                               engine::Vector3 scale, std::int32_t rayViewId);
 
  private:
+  // A shield this mob gave, watched on the master: its death (it also dies with its wearer) takes
+  // the ray down.
+  struct GivenShield {
+    std::int32_t otherViewId = 0;
+    engine::Ref<player::Health> shield;
+    std::uint64_t death = 0;
+  };
   struct Shot {
     std::int32_t id = 0;
     std::int32_t damage = 0;
@@ -190,6 +239,15 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   engine::Routine RecordStartPosition();
   engine::Routine Rotate(float coef, float duration);
   engine::Routine Appear();
+  // The shield sits on point with amount hit points of this mob's level; its scale a frame later.
+  void FitShield(player::ShildHealth& shield, engine::GameObject& point, player::Health* guarded, int amount,
+                 engine::Vector3 scale);
+  engine::Routine ScaleNextFrame(engine::Ref<engine::GameObject> shield, engine::Vector3 scale);
+  void OnOtherShieldDie(std::int32_t otherViewId);
+  void Unwatch(GivenShield& given);
+  // The giver died or left: its rays go on this client and its given shields are no longer counted.
+  void DropRays();
+  void DropOwnShield();
   // Creation data checked once: an int and a byte first, or nothing is read from it.
   bool HasCreationData() const;
 
@@ -220,6 +278,16 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   engine::Ref<engine::NavMeshAgent> navMeshAgent_;
   engine::Coroutine rotationCoroutine_;
   std::vector<engine::Ref<engine::GameObject>> currentFxs_;
+  std::vector<const effects::GameEffect*> effectsToPlayers_;
+  ShieldLooks shieldLooks_;
+  engine::Ref<engine::GameObject> shildPoint_;
+  engine::Ref<engine::GameObject> mobShildPoint_;
+  engine::Ref<engine::GameObject> currSelfShild_;
+  engine::Ref<engine::GameObject> currShild_;
+  std::vector<GivenShield> addedShields_;
+  int shieldsCount_ = 0;
+  std::map<std::int32_t, engine::Ref<engine::GameObject>> curRays_;
+  std::uint64_t dieListener_ = 0;
   std::uint64_t speedListener_ = 0;
   core::Subscriptions subs_;
 };

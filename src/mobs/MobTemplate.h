@@ -34,6 +34,12 @@ struct MobTemplate {
   std::vector<MobSkillValues> skills;
   // What kill quests count it as.
   std::vector<player::MobTag> tags;
+  // Names in data/effects/GameEffects.json its strikes and casts give heroes.
+  std::vector<std::string> effectsToPlayers;
+  // Its own shield, the shield it gives another mob and the ray between them; empty: none.
+  std::string selfShield;
+  std::string mobShield;
+  std::string shieldRay;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -54,6 +60,10 @@ struct MobTemplate {
         engine::Opt("levelBorders", &MobTemplate::levelBorders),
         engine::Opt("skills", &MobTemplate::skills),
         engine::Opt("tags", &MobTemplate::tags, engine::EachOf(player::ReadMobTag)),
+        engine::Opt("effectsToPlayers", &MobTemplate::effectsToPlayers),
+        engine::Opt("selfShield", &MobTemplate::selfShield),
+        engine::Opt("mobShield", &MobTemplate::mobShield),
+        engine::Opt("shieldRay", &MobTemplate::shieldRay),
     };
   }
   // Fails the file on values no mob can use.

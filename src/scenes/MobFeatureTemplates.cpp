@@ -18,7 +18,10 @@
 #include "src/core/data/stored/ProjectileOnHitFeatureData.h"
 #include "src/core/data/stored/ShieldMobFeatureData.h"
 #include "src/core/data/stored/TeleportFeatureData.h"
+#include "engine/physics/SphereCollider.h"
 #include "src/mobs/MobTemplates.h"
+#include "src/player/health/ShildHealth.h"
+#include "src/skills/projectiles/LightningPoints.h"
 #include "src/skills/attackobjects/ChannelRay.h"
 #include "src/skills/attackobjects/FlyingBomb.h"
 #include "src/skills/attackobjects/Mine.h"
@@ -118,6 +121,25 @@ void RegisterChannelRay(const std::string& name) {
   });
 }
 
+// A mob's shield: a bubble on the mobs' layer that hero shots strike before the mob.
+void RegisterMobShield(const std::string& name) {
+  Register(name, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Mob);
+    go.AddComponent<engine::SphereCollider>().set_radius(1.4f);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(2.8f), kShieldColor);
+    go.AddComponent<player::ShildHealth>();
+  });
+}
+
+// The beam from a shielding mob to the mob it shields.
+void RegisterShieldRay(const std::string& name) {
+  Register(name, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    AddScaledLook(go, engine::MeshShape::Shape::Box, engine::Vector3(0.15f, 0.15f, 1.0f), kShieldColor);
+    go.AddComponent<skills::LightningPoints>();
+  });
+}
+
 void RegisterTimeBomb(const std::string& name) {
   Register(name, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
@@ -177,7 +199,7 @@ void RegisterFor(const core::MobFeatureData& data) {
   }
 }
 
-// What the mobs' cast skills lob, lay and channel: bombs, zones, mines and rays.
+// What the mobs' cast skills lob, lay and channel: bombs, zones, mines and rays; and their shields.
 void RegisterSkillObjects() {
   const mobs::MobTemplates* mobTemplates = nullptr;
   try {
@@ -187,6 +209,9 @@ void RegisterSkillObjects() {
     return;
   }
   for (const mobs::MobTemplate& mob : mobTemplates->templates) {
+    RegisterMobShield(mob.selfShield);
+    RegisterMobShield(mob.mobShield);
+    RegisterShieldRay(mob.shieldRay);
     for (const mobs::MobSkillValues& skill : mob.skills) {
       if (skill.skill == "ChannelRays") {
         RegisterChannelRay(skill.prefab);

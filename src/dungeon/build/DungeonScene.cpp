@@ -47,6 +47,8 @@
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/dungeon/traders/VendorInteract.h"
+#include "src/core/data/GameEffect.h"
+#include "src/core/data/GameEffects.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/mobai/MobTasks.h"
 #include "src/mobs/MobController.h"
@@ -112,6 +114,19 @@ void RegisterDoor(const std::string& name, bool boss) {
   });
 }
 
+// The effects a mob gives heroes, by name; an unknown name is logged and left out on every client.
+std::vector<const effects::GameEffect*> EffectsToPlayers(const mobs::MobTemplate& values) {
+  std::vector<const effects::GameEffect*> found;
+  for (const std::string& name : values.effectsToPlayers) {
+    if (const effects::GameEffect* effect = effects::GameEffects::Get().Find(name)) {
+      found.push_back(effect);
+    } else {
+      engine::Log::Error("mob " + values.mob + ": no game effect \"" + name + "\" for its effectsToPlayers");
+    }
+  }
+  return found;
+}
+
 // A mob kind's template from its data: stats, kind, sensor and projectile, drawn as its look; a
 // boss stands larger, with a wider bar higher up.
 void RegisterMob(const std::string& name, bool isBoss = false) {
@@ -128,7 +143,8 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     engine::Log::Error("mob " + name + ": no loot table \"" + values.lootTable + "\"; it drops nothing");
   }
   const core::MobLevelBorders* borders = values.levelBorders ? &core::MobLevelBorders::Get() : nullptr;
-  templates.Register(name, [values, look, scale, loot, borders](engine::GameObject& go) {
+  const std::vector<const effects::GameEffect*> effectsToPlayers = EffectsToPlayers(values);
+  templates.Register(name, [values, look, scale, loot, borders, effectsToPlayers](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Mob);
     go.set_tag("Mob");
     auto& controller = go.AddComponent<mobs::MobController>();
@@ -136,6 +152,12 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     controller.SetIsNavMeshEnable(values.navMesh);
     controller.SetProjectile(values.projectile);
     controller.SetSoundMobHit(values.soundMobHit);
+    controller.SetEffectsToPlayers(effectsToPlayers);
+    mobs::MobController::ShieldLooks shields;
+    shields.selfShild = values.selfShield;
+    shields.mobShild = values.mobShield;
+    shields.shieldRay = values.shieldRay;
+    controller.SetShieldLooks(std::move(shields));
     auto& params = go.AddComponent<player::PlayerParams>();
     params.maxHp.baseValue = static_cast<float>(values.health);
     params.speed.baseValue = values.speed;
@@ -161,6 +183,10 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Capsule, size, look.color,
                                              engine::Vector3(0, size.y * 0.5f, 0));
     go.GetComponent<player::MobHealth>()->SetHpBarHeight(size.y + 0.5f);
+    // Shields sit round the body's middle.
+    engine::GameObject& shieldPoint = engine::GameObject::Create("ShildPoint", &go.transform());
+    shieldPoint.transform().set_localPosition(engine::Vector3(0, size.y * 0.5f, 0));
+    controller.SetShieldPoints(&shieldPoint, &shieldPoint);
   });
 }
 
