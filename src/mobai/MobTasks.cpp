@@ -84,7 +84,9 @@
 #include "src/mobskills/MobSkillDropMine.h"
 #include "src/mobskills/MobCastSinMultiProjectiles.h"
 #include "src/mobskills/MobCastSinProjectiles.h"
+#include "src/mobskills/MobCastSpikes.h"
 #include "src/mobskills/MobCastSpiralProjectiles.h"
+#include "src/mobskills/MobCastVoidWall.h"
 
 namespace mobai {
 
@@ -182,6 +184,10 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobSkillDropMine, &mobskills::MobSkillDropMine::CastMines>>(
       "CastSkillDropMines");
   engine::bt::TaskRegistry::Register<CastChannelingRay>("CastChannelingRay");
+  engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastSpikes, &mobskills::MobCastSpikes::CastSpikes>>(
+      "CastSkillMobSpikes");
+  engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastVoidWall, &mobskills::MobCastVoidWall::CastWall>>(
+      "CastSkillVoidWall");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
   engine::bt::TaskRegistry::Register<MakeSelfShild>("MakeSelfShild");
   engine::bt::TaskRegistry::Register<MakeOhersShild>("MakeOhersShild");

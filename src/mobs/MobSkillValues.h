@@ -9,7 +9,7 @@ namespace mobs {
 // One skill component a mob kind carries and its authored values; skill names the component
 // ("SinProjectiles", "SinMultiProjectiles", "SpiralProjectiles", "MultiBombs",
 // "ParabolicProjectiles", "Projectiles", "MultiprojectilesQueue", "ProjectileBarrage",
-// "DropMine", "ChannelRays").
+// "DropMine", "ChannelRays", "Spikes", "VoidWall").
 struct MobSkillValues {
   std::string skill;
   int count = 5;
@@ -59,6 +59,9 @@ struct MobSkillValues {
   float dropDistance = 15;
   std::string minePrefab;
   // Channelled rays: prefab is the ray, fired from castPoint, hurting damage every damageTickTime.
+  // Spikes: count spikes of prefab within maxDistance of the arena's middle along each axis,
+  // standing duration seconds. A void wall: zones of prefab with radius, hurting damage every
+  // damageTickTime for duration seconds.
   float damageTickTime = 1;
 
   static constexpr auto Fields() {

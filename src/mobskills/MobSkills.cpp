@@ -11,7 +11,9 @@
 #include "src/mobskills/MobSkillDropMine.h"
 #include "src/mobskills/MobCastSinMultiProjectiles.h"
 #include "src/mobskills/MobCastSinProjectiles.h"
+#include "src/mobskills/MobCastSpikes.h"
 #include "src/mobskills/MobCastSpiralProjectiles.h"
+#include "src/mobskills/MobCastVoidWall.h"
 
 namespace mobskills {
 
@@ -37,6 +39,10 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillDropMine>().SetValues(values);
     } else if (values.skill == "ChannelRays") {
       mob.AddComponent<ChannelRayController>().SetValues(values);
+    } else if (values.skill == "Spikes") {
+      mob.AddComponent<MobCastSpikes>().SetValues(values);
+    } else if (values.skill == "VoidWall") {
+      mob.AddComponent<MobCastVoidWall>().SetValues(values);
     } else {
       engine::Log::Error("mob " + mob.name() + ": no skill \"" + values.skill + "\"; it casts without it");
     }

@@ -26,6 +26,7 @@
 #include "src/skills/attackobjects/FlyingBomb.h"
 #include "src/skills/attackobjects/Mine.h"
 #include "src/skills/attackobjects/PlagueZone.h"
+#include "src/skills/attackobjects/Spike.h"
 #include "src/skills/attackobjects/TimeBomb.h"
 #include "src/skills/projectiles/Projectile.h"
 
@@ -45,6 +46,7 @@ constexpr engine::Color kTeleportColor{0.7f, 0.4f, 1.0f, 0.5f};
 constexpr engine::Color kBoltColor{0.95f, 0.4f, 0.3f};
 constexpr engine::Color kMineColor{0.55f, 0.15f, 0.1f};
 constexpr engine::Color kRayColor{1.0f, 0.3f, 0.6f, 0.8f};
+constexpr engine::Color kSpikeColor{0.75f, 0.85f, 0.95f};
 constexpr float kThin = 0.05f;
 
 void Register(const std::string& name, engine::Template::Builder build) {
@@ -140,6 +142,26 @@ void RegisterShieldRay(const std::string& name) {
   });
 }
 
+// A spike: its warning mark on the floor, then the spike that rises through it.
+void RegisterSpike(const std::string& name) {
+  Register(name, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    skills::Spike::Look look;
+    look.damageDelay = 1.0f;
+    look.appearTime = 0.15f;
+    look.radius = 1.2f;
+    look.destroyFx = kTimeBombBlast;
+    engine::GameObject& alert = engine::GameObject::Create("Alert", &go.transform());
+    alert.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder,
+                                                engine::Vector3(2 * look.radius, kThin, 2 * look.radius), kAlertColor);
+    alert.SetActive(false);
+    engine::GameObject& model = engine::GameObject::Create("Spike", &go.transform());
+    model.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(0.5f, 2.0f, 0.5f),
+                                                kSpikeColor, engine::Vector3(0, 1.0f, 0));
+    go.AddComponent<skills::Spike>().SetLook(std::move(look));
+  });
+}
+
 void RegisterTimeBomb(const std::string& name) {
   Register(name, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
@@ -215,6 +237,14 @@ void RegisterSkillObjects() {
     for (const mobs::MobSkillValues& skill : mob.skills) {
       if (skill.skill == "ChannelRays") {
         RegisterChannelRay(skill.prefab);
+        continue;
+      }
+      if (skill.skill == "Spikes") {
+        RegisterSpike(skill.prefab);
+        continue;
+      }
+      if (skill.skill == "VoidWall") {
+        RegisterPlagueZone(skill.prefab);
         continue;
       }
       if (skill.skill != "MultiBombs" && skill.skill != "ParabolicProjectiles" && skill.skill != "DropMine") continue;
