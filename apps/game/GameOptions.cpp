@@ -76,7 +76,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield";
         return o;
       }
       o.moment = *moment;
@@ -132,6 +132,7 @@ const char* GameOptions::Usage() {
          "                     skill-refused (a refused skill's cooldown and tooltip),\n"
          "                     wave-rest (from the wave timer's showing after a cleared wave),\n"
          "                     elite-zone (an elite's defiling zone, once it lies by the hero)\n"
+         "                     elite-shield (an elite beside the hero, once its shield is up)\n"
          "                     options-open (the options panel over the pause window),\n"
          "                     run-won (the end-of-run panel of a won run),\n"
          "                     hero-hit (a shielded hero hit: its number and shield part) or\n"

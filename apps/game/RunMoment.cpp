@@ -53,6 +53,8 @@
 namespace {
 // An elite of the first world, and the number of its defiling feature in the feature map.
 constexpr const char* kElite = "SkeletonEliteMob";
+// Enough that the hero's shots don't break the shield before it is looked at.
+constexpr int kEliteShieldHp = 100000;
 constexpr int kDefilerFeature = 2;
 }  // namespace
 
@@ -90,6 +92,7 @@ bool RunMoment::PlayedOut() const {
   if (moment_ == "skill-refused") return RefusalPlayedOut();
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
+  if (moment_ == "elite-shield") return EliteShieldPlayedOut();
   if (moment_ == "bot-fight") return BotFightPlayedOut();
   if (moment_ == "run-won" || moment_ == "run-lost") return EndPanelPlayedOut();
   return BossPlayedOut();
@@ -144,19 +147,32 @@ bool RunMoment::BossPlayedOut() const {
   return text && !text->text().empty();
 }
 
-void RunMoment::SpawnDefiler(engine::Vector3 beside) {
-  // Elites wear features only for a hero who has reached the second world.
-  core::WorldsData::SetWorldNumber(std::max(1, core::WorldsData::GetWorldNumber()));
+engine::GameObject* RunMoment::SpawnElite(engine::Vector3 beside) {
   engine::GameObject* elite = realtime::RealtimeClient::Get().InstantiateSceneObject(
       kElite, beside + engine::Vector3(2.5f, 0, 2.5f), engine::Quaternion(1, 0, 0, 0));
   if (!elite) {
     engine::Log::Error(std::string("moment: no ") + kElite + " to bring");
-    return;
+    return nullptr;
   }
-  // A boss room's elite takes the features it is given.
   if (auto* controller = elite->GetComponent<mobs::MobController>()) controller->SetOnBoss();
-  if (auto* features = elite->GetComponent<mobs::FeaturesController>()) features->SetBossFeatureNumber({kDefilerFeature});
   elite_ = elite;
+  return elite;
+}
+
+void RunMoment::SpawnDefiler(engine::Vector3 beside) {
+  // Elites wear features only for a hero who has reached the second world.
+  core::WorldsData::SetWorldNumber(std::max(1, core::WorldsData::GetWorldNumber()));
+  engine::GameObject* elite = SpawnElite(beside);
+  // A boss room's elite takes the features it is given.
+  if (auto* features = elite ? elite->GetComponent<mobs::FeaturesController>() : nullptr) {
+    features->SetBossFeatureNumber({kDefilerFeature});
+  }
+}
+
+bool RunMoment::EliteShieldPlayedOut() const {
+  const mobs::MobController* controller = mobs::MobController::GetMobController(elite_.get());
+  const engine::GameObject* shield = controller ? controller->currSelfShild() : nullptr;
+  return !controller || (shield && shield->activeInHierarchy());
 }
 
 void RunMoment::ThrowEliteZone() {
@@ -240,6 +256,10 @@ bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != null
 void RunMoment::Update() {
   if (played_) {
     if (moment_ == "elite-zone") ThrowEliteZone();
+    if (moment_ == "elite-shield" && !shieldAsked_) {
+      if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
+      shieldAsked_ = true;
+    }
     if (PlayedOut()) engine::Destroy(gameObject());
     return;
   }
@@ -306,6 +326,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "elite-zone") {
     SpawnDefiler(hero->transform().position());
+    return;
+  }
+  if (moment_ == "elite-shield") {
+    SpawnElite(hero->transform().position());
     return;
   }
   if (moment_ == "options-open") {

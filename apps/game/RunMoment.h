@@ -31,6 +31,7 @@ struct MobDamageEventArgs;
 // mobs dying as they come, until the wave timer counts the rest down),
 // "elite-zone" (an elite with the defiling feature comes up beside the hero and lobs a zone at it,
 // until the zone lies on the floor),
+// "elite-shield" (an elite comes up beside the hero and raises its shield, until the shield is up),
 // "options-open" (the pause window's options button: the options panel over the paused run),
 // "run-won" (the run is won and its statistics passed: the end-of-run panel of a win),
 // "hero-hit" (the hero, a shield up, takes a pure hit: its number and its bar's shield),
@@ -38,10 +39,11 @@ struct MobDamageEventArgs;
 // shots hit the room's mobs).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 15> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+  static constexpr std::array<std::string_view, 16> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
                                                               "run-quests", "network-statistics", "party-open",
                                                               "potion-drunk", "skill-refused", "wave-rest", "elite-zone",
-                                                              "options-open", "run-won", "hero-hit", "bot-fight"};
+                                                              "options-open", "run-won", "hero-hit", "bot-fight",
+                                                              "elite-shield"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -67,7 +69,10 @@ class RunMoment final : public engine::Component {
   static void JumpTo(engine::GameObject& hero, engine::Vector3 position);
   // Unlocks the quests, draws them and moves each.
   static void MoveQuests();
+  // A boss room's elite of the first world beside the point, kept as elite_.
+  engine::GameObject* SpawnElite(engine::Vector3 beside);
   void SpawnDefiler(engine::Vector3 beside);
+  bool EliteShieldPlayedOut() const;
   // Once the elite wears its feature, it throws at the hero.
   void ThrowEliteZone();
 
@@ -77,6 +82,7 @@ class RunMoment final : public engine::Component {
   bool played_ = false;
   engine::Ref<engine::GameObject> elite_;
   bool zoneThrown_ = false;
+  bool shieldAsked_ = false;
   bool botHit_ = false;
   core::Subscriptions subs_;
 };

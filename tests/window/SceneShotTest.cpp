@@ -146,6 +146,9 @@ const SceneDraws kScenes[] = {
     // A bot hero stands with the hero in a fight room: frames count from its first hit on the room's mobs.
     {"BotFight", "Generated", false, 30, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body"}, {"PlayerName"}, 0,
      "bot-fight"},
+    // An elite beside the hero raised its shield: the bubble sits round the elite.
+    {"EliteShield", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"SkeletonEliteMob", "ShildPoint/MobSelfShield"}, {},
+     0, "elite-shield"},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
