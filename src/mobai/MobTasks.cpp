@@ -18,6 +18,7 @@
 #include "src/mobai/conditions/IsFeared.h"
 #include "src/mobai/conditions/IsInAgroRange.h"
 #include "src/mobai/conditions/IsMaster.h"
+#include "src/mobai/conditions/IsMaxMobsSpawned.h"
 #include "src/mobai/conditions/IsMobInCombat.h"
 #include "src/mobai/conditions/IsNearPoint.h"
 #include "src/mobai/conditions/IsNoBlockage.h"
@@ -76,6 +77,8 @@
 #include "src/mobai/attacks/CastProjectileWave.h"
 #include "src/mobai/attacks/ChangeWaveAngle.h"
 #include "src/mobai/attacks/HalfMoonProjectilesCast.h"
+#include "src/mobai/spawn/AddToMobCounter.h"
+#include "src/mobai/spawn/SpawnMob.h"
 #include "src/mobai/state/MakeOhersShild.h"
 #include "src/mobai/state/MakeSelfShild.h"
 #include "src/mobskills/MobCastMultiBombs.h"
@@ -108,6 +111,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<IsFeared>("IsFeared");
   engine::bt::TaskRegistry::Register<IsInAgroRange>("IsInAgroRange");
   engine::bt::TaskRegistry::Register<IsMaster>("IsMaster");
+  engine::bt::TaskRegistry::Register<IsMaxMobsSpawned>("IsMaxMobsSpawned");
   engine::bt::TaskRegistry::Register<IsMobInCombat>("IsMobInCombat");
   engine::bt::TaskRegistry::Register<IsNearPoint>("IsNearPoint");
   engine::bt::TaskRegistry::Register<IsNoBlockage>("IsNoBlockage");
@@ -191,6 +195,8 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
   engine::bt::TaskRegistry::Register<MakeSelfShild>("MakeSelfShild");
   engine::bt::TaskRegistry::Register<MakeOhersShild>("MakeOhersShild");
+  engine::bt::TaskRegistry::Register<SpawnMob>("SpawnMob");
+  engine::bt::TaskRegistry::Register<AddToMobCounter>("AddToMobCounter");
 }
 
 }  // namespace mobai

@@ -25,6 +25,7 @@
 #include "src/mobs/AgroController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/mobs/SpawnedMobsCountController.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
@@ -68,6 +69,16 @@ const char* kBossJumpTree = R"({
     {"task": "IsMaster"},
     {"task": "BossJump", "target": {"shared": "target"}, "jumpSpeed": 10, "hitRadius": 2, "hitDamage": 20}]}})";
 
+// Brings minions in front of itself while fewer than two of them live.
+const char* kSummonTree = R"({
+  "variables": [{"name": "summon", "type": "Object"}],
+  "root": {"task": "Selector", "children": [
+    {"task": "IsMaxMobsSpawned", "maxMobsCount": 2},
+    {"task": "Sequence", "children": [
+      {"task": "IsMaster"},
+      {"task": "SpawnMob", "netObject": "Minion", "posOffset": [0, 0, 3], "spawnedObj": {"shared": "summon"}},
+      {"task": "AddToMobCounter", "spawnedMob": {"shared": "summon"}}]}]}})";
+
 const engine::bt::TreeAsset& Tree(const char* json) {
   static std::vector<std::pair<const char*, engine::bt::TreeAsset>> parsed;
   for (const auto& [text, asset] : parsed) {
@@ -88,7 +99,8 @@ class MobTasksNet : public testing_support::MobsNet {
         engine::PhysicsLayers::Register();
         auto& templates = engine::TemplateRegistry::Get();
         const std::pair<const char*, const char*> kinds[] = {
-            {"StrikeMob", kStrikeTree}, {"FanMob", kFanTree}, {"MoonMob", kHalfMoonTree}, {"WaveMob", kWaveTree}, {"LeapMob", kBossJumpTree}};
+            {"StrikeMob", kStrikeTree}, {"FanMob", kFanTree}, {"MoonMob", kHalfMoonTree}, {"WaveMob", kWaveTree}, {"LeapMob", kBossJumpTree},
+            {"SummonMob", kSummonTree}};
         for (const auto& [name, tree] : kinds) {
           templates.Register(name, [tree, boss = tree == kBossJumpTree](engine::GameObject& go) {
             go.set_layer(engine::PhysicsLayers::Mob);
@@ -101,9 +113,16 @@ class MobTasksNet : public testing_support::MobsNet {
             go.AddComponent<player::MobHealth>().SetBoss(boss);
             go.AddComponent<mobs::AgroController>();
             go.AddComponent<mobai::MobJump>();
+            go.AddComponent<mobs::SpawnedMobsCountController>();
             go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(tree));
           });
         }
+        templates.Register("Minion", [](engine::GameObject& go) {
+          go.AddComponent<player::PlayerParams>().maxHp.baseValue = 50;
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
+          go.AddComponent<player::MobHealth>();
+        });
         templates.Register("TestShot", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>().SetFlight(0.01f, 30, 0.1f); });
         templates.Register("TestHero", [](engine::GameObject& go) {
           go.set_tag("Player");
@@ -263,6 +282,47 @@ TEST_F(MobTasksNet, BossJumpOntoAHeroOneUnitAwayFliesTheShortestLeapAndHurtsTheR
   EXPECT_NEAR(hitAt - start, 0.4 + 1.3, 0.15);
   ASSERT_TRUE(f.RunUntil([&] { return HeroHealth(0, hero) == HeroHealth(1, hero); }));
   EXPECT_LT(HeroHealth(0, hero), full);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MobTasksNet, ASummonerKeepsTwoMinionsInFrontOfItUntilItDies) {
+  const std::int32_t summoner = Spawn("SummonMob");
+  const auto minions = [&](int i) {
+    return f.In(i, [] {
+      std::vector<mobs::MobController*> live;
+      for (mobs::MobController* mob : engine::FindObjectsOfType<mobs::MobController>()) {
+        const auto* health = mob->GetComponent<player::MobHealth>();
+        if (mob->gameObject().name().starts_with("Minion") && health && !health->isDead()) live.push_back(mob);
+      }
+      return live;
+    });
+  };
+  const auto count = [&] { return f.In(0, [&] { return Mob(0, summoner)->GetComponent<mobs::SpawnedMobsCountController>()->GetCount(); }); };
+  for (int i = 0; i < 2; ++i) f.In(i, [&] { Mob(i, summoner)->GetComponent<engine::bt::BehaviourTree>()->EnableTree(); });
+  ASSERT_TRUE(f.RunUntil([&] { return minions(1).size() == 2; }));
+  f.RunUntil([] { return false; }, 0.5);
+  EXPECT_EQ(minions(0).size(), 2u);
+  EXPECT_EQ(count(), 2);
+  // Three units ahead of the summoner, turned 90 degrees to its left.
+  f.In(0, [&] {
+    const engine::Transform& at = Mob(0, summoner)->transform();
+    for (mobs::MobController* minion : minions(0)) {
+      EXPECT_NEAR(glm::distance(minion->transform().position(), at.position() + at.rotation() * Vector3(0, 0, 3)), 0.0f, 0.01f);
+      EXPECT_NEAR(engine::Quat::Angle(minion->transform().rotation(), at.rotation() * engine::Quat::Euler(0, -90, 0)), 0.0f, 0.1f);
+    }
+  });
+  // One falls: another comes.
+  f.In(0, [&] { minions(0).front()->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
+  EXPECT_EQ(count(), 1);
+  ASSERT_TRUE(f.RunUntil([&] { return count() == 2 && minions(1).size() == 2; }));
+  // The summoner falls: no more come, and its count stays.
+  f.In(0, [&] { Mob(0, summoner)->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
+  f.In(0, [&] { minions(0).front()->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
+  f.RunUntil([] { return false; }, 1.0);
+  EXPECT_EQ(minions(0).size(), 1u);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobLoots.h"
 #include "src/mobs/MobSpawnerArea.h"
+#include "src/mobs/SpawnedMobsCountController.h"
 #include "src/mobskills/BossArena.h"
 #include "src/mobskills/MobSkills.h"
 #include "src/core/data/BossLists.h"
@@ -176,6 +177,8 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     go.AddComponent<engine::bt::BehaviourTree>().Load(values.tree);
     // Elites and minibosses draw their features; common mobs keep none.
     go.AddComponent<mobs::FeaturesController>();
+    // A summoner's tree counts the mobs it brought.
+    go.AddComponent<mobs::SpawnedMobsCountController>();
     auto& lootTable = go.AddComponent<mobs::LootTable>();
     lootTable.SetTable(loot);
     lootTable.SetLevelBorders(borders);
