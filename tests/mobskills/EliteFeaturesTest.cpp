@@ -39,6 +39,7 @@
 #include "src/skills/attackobjects/FlyingBomb.h"
 #include "src/skills/attackobjects/PlagueZone.h"
 #include "src/skills/projectiles/PackedFloat.h"
+#include "src/skills/projectiles/Projectile.h"
 #include "tests/mobskills/BossRoomFixture.h"
 
 namespace mobskills_tests {
@@ -500,6 +501,33 @@ TEST(EliteFeatureChoice, DrawsDistinctNumbersUpToTheCountAndTheCandidates) {
   EXPECT_EQ(mobs::FeaturesController::DrawFeatures({5, 6}, 4, cycling).size(), 2u);
   EXPECT_TRUE(mobs::FeaturesController::DrawFeatures({5, 6}, 0, cycling).empty());
   EXPECT_TRUE(mobs::FeaturesController::DrawFeatures({}, 2, cycling).empty());
+}
+
+TEST_F(EliteFeatures, ShotsBackAnswerAHerosShotsFirstHitOnlyNotItsBounce) {
+  const std::int32_t elite = SpawnElite({5});
+  // Attached, it first waits out its cooldown.
+  Wait(3.0);
+  // A hero's main shot on the master strikes the elite as it would by its hit decision.
+  const auto strike = [&](skills::Projectile& shot) { In(0, [&] { shot.PlayerHit(elite, 0); }); };
+  const auto makeShot = [&] {
+    return In(0, [&]() -> skills::Projectile* {
+      auto& shot = engine::GameObject::Create("HeroShot").AddComponent<skills::Projectile>();
+      shot.SetOwner(room.client(0).FindView(heroes[0]));
+      shot.SetMainProjectile(true);
+      shot.SetHitDamage(1);
+      return &shot;
+    });
+  };
+  const auto shotsBack = [&] { return In(0, [&] { return On<mobs::MobController>(0, elite)->GetProjectileID(); }); };
+  skills::Projectile* bouncing = makeShot();
+  strike(*bouncing);
+  EXPECT_EQ(shotsBack(), 5);
+  // Past the cooldown, the same shot's second hit answers nothing; a fresh shot's first hit does.
+  Wait(3.0);
+  strike(*bouncing);
+  EXPECT_EQ(shotsBack(), 5);
+  strike(*makeShot());
+  EXPECT_EQ(shotsBack(), 10);
 }
 
 }  // namespace
