@@ -100,6 +100,9 @@ void MobController::OnDestroy() {
   subs_.Clear();
   if (player::MobHealth* health = mobHealth_.get(); health && dieListener_ != 0) health->onDie.Unsubscribe(dieListener_);
   dieListener_ = 0;
+  // A shield it gave may outlive it.
+  for (GivenShield& given : addedShields_) Unwatch(given);
+  addedShields_.clear();
   ResetForPool();
 }
 

@@ -240,7 +240,7 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   engine::Routine Rotate(float coef, float duration);
   engine::Routine Appear();
   // The shield sits on point with amount hit points of this mob's level; its scale a frame later.
-  void FitShield(player::ShildHealth& shield, engine::GameObject& point, player::Health* guarded, int amount,
+  void FitShield(player::ShildHealth& shield, engine::GameObject& point, player::MobHealth* guarded, int amount,
                  engine::Vector3 scale);
   engine::Routine ScaleNextFrame(engine::Ref<engine::GameObject> shield, engine::Vector3 scale);
   void OnOtherShieldDie(std::int32_t otherViewId);

@@ -152,9 +152,9 @@ void MobController::SetParentOthersShildRPC(std::int32_t shieldViewId, std::int3
   if (auto* points = ray->GetComponent<skills::LightningPoints>()) points->ApplyFx(gameObject(), *otherMob);
 }
 
-void MobController::FitShield(player::ShildHealth& shield, engine::GameObject& point, player::Health* guarded, int amount,
+void MobController::FitShield(player::ShildHealth& shield, engine::GameObject& point, player::MobHealth* guarded, int amount,
                               engine::Vector3 scale) {
-  shield.set_OwnerHealth(dynamic_cast<player::MobHealth*>(guarded));
+  shield.set_OwnerHealth(guarded);
   shield.transform().SetParent(&point.transform());
   shield.transform().set_localPosition(engine::Vector3(0));
   shield.SetMaxHp(amount, currlevel_);
