@@ -1,6 +1,7 @@
 #include "apps/game/RunMoment.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/GameObject.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -12,7 +13,10 @@
 #include "realtime/RealtimeClient.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputState.h"
+#include "src/core/data/InventoryItems.h"
 #include "src/hud/EndGamePanel.h"
+#include "src/items/InventoryController.h"
+#include "src/player/stats/PlayerPerks.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/PhotonStatisticPanel.h"
 #include "src/hud/PhotonStatisticRow.h"
@@ -56,6 +60,25 @@ constexpr const char* kElite = "SkeletonEliteMob";
 // Enough that the hero's shots don't break the shield before it is looked at.
 constexpr int kEliteShieldHp = 100000;
 constexpr int kDefilerFeature = 2;
+// The selling perk's share in the sell-asked moment.
+constexpr float kSellShare = 0.5f;
+
+// The hero takes the selling perk and the first priced usable item, and asks to sell it.
+void AskToSell(engine::GameObject& hero) {
+  items::InventoryController* inventory = items::InventoryController::Get();
+  auto* perks = hero.GetComponent<player::PlayerPerks>();
+  if (!inventory || !perks) return;
+  perks->AddPerk(player::PerkType::sell_item, kSellShare, true);
+  for (const core::InventoryItem& asset : core::InventoryItems::Get().inventoryItems) {
+    if (asset.UIItemSlot.price == 0 || !asset.gameEffect) continue;
+    auto item = std::make_shared<core::InventoryItem>(asset);
+    inventory->AddItem(item);
+    const auto& row = inventory->GetSlotItems();
+    const auto slot = std::find(row.begin(), row.end(), item);
+    if (slot != row.end()) inventory->SellItemOnSlot(static_cast<int>(slot - row.begin()));
+    return;
+  }
+}
 }  // namespace
 
 // The collision check takes a jump for a pass through walls: it restarts from the new place.
@@ -317,6 +340,11 @@ void RunMoment::Update() {
     if (const effects::GameEffect* potion = effects::GameEffects::Get().Find("RagePotion")) {
       potion->Apply(hero->gameObject(), nullptr, nullptr, {});
     }
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "sell-asked") {
+    AskToSell(hero->gameObject());
     engine::Destroy(gameObject());
     return;
   }

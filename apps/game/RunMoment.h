@@ -36,14 +36,15 @@ struct MobDamageEventArgs;
 // "run-won" (the run is won and its statistics passed: the end-of-run panel of a win),
 // "hero-hit" (the hero, a shield up, takes a pure hit: its number and its bar's shield),
 // "bot-fight" (a bot hero joins, both stand in a fight room as its fight starts, until the bot's
-// shots hit the room's mobs).
+// shots hit the room's mobs), "sell-asked" (the hero, holding the selling perk, asks to sell an
+// item of its inventory: the confirmation window).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 16> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+  static constexpr std::array<std::string_view, 17> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
                                                               "run-quests", "network-statistics", "party-open",
                                                               "potion-drunk", "skill-refused", "wave-rest", "elite-zone",
                                                               "options-open", "run-won", "hero-hit", "bot-fight",
-                                                              "elite-shield"};
+                                                              "elite-shield", "sell-asked"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.

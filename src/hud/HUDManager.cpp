@@ -167,9 +167,13 @@ void HUDManager::ShowConsolPanel() {
 }
 
 void HUDManager::ShowHintPanel(engine::GameObject*, const std::string& descriptionTerm, bool isLocal) {
+  if (isLocal) ShowHintText(engine::Localization::Translate(descriptionTerm));
+}
+
+void HUDManager::ShowHintText(const std::string& hint) {
   engine::GameObject* panel = hintPanel_.get();
-  if (!isLocal || !panel) return;
-  if (engine::Text* text = hintText_.get()) text->set_text(engine::Localization::Translate(descriptionTerm));
+  if (!panel) return;
+  if (engine::Text* text = hintText_.get()) text->set_text(hint);
   panel->SetActive(true);
   if (hintRoutine_) StopCoroutine(hintRoutine_);
   hintRoutine_ = StartCoroutine(HideHintLater());

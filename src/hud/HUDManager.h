@@ -78,6 +78,8 @@ class HUDManager final : public engine::Component {
   void ShowConsolPanel();
   // Shows the hint term for kHintSeconds to the local player (isLocal); a new hint replaces it.
   void ShowHintPanel(engine::GameObject* affected, const std::string& descriptionTerm, bool isLocal);
+  // The same for a text already made of translations.
+  void ShowHintText(const std::string& text);
   // The refused skill's tooltip (CoolDownPanelController::InstObject).
   void InstPanel(double value, const std::string& icon, TooltipType type);
   CoolDownPanelController* coolDownPanelController() const { return coolDownPanelController_.get(); }

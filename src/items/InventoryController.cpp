@@ -15,8 +15,10 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/effects/buffs/CurrentBuffs.h"
+#include "src/heroes/AtlasController.h"
 #include "src/hud/HUDManager.h"
 #include "src/items/InventoryEvents.h"
+#include "src/items/ItemSellWindow.h"
 #include "src/items/PlayerInventoryController.h"
 #include "src/items/SkillLevel.h"
 #include "src/player/ScrollIdentifyEvent.h"
@@ -89,6 +91,8 @@ void InventoryController::FillUIItemSlotWithEffectDescription(core::InventoryIte
     return;
   }
   ShowEffectTexts(inventoryItem);
+  const heroes::AtlasController* atlas = heroes::AtlasController::Get();
+  inventoryItem.UIItemSlot.isRare = atlas && atlas->IsItemRare(inventoryItem.gameEffect);
 }
 
 void InventoryController::ShowEffectTexts(core::InventoryItem& inventoryItem) {
@@ -184,8 +188,13 @@ void InventoryController::SellItemOnSlot(int slotID) {
   if (IsEmpty(item) || item->UIItemSlot.price == 0) return;
   engine::GameObject* hero = LocalHero();
   const auto* perks = hero ? hero->GetComponent<player::PlayerPerks>() : nullptr;
-  if (!perks || !perks->HavePerk(player::PerkType::sell_item)) return;
-  OnApplySell(slotID);
+  ItemSellWindow* window = ItemSellWindow::Get();
+  if (!perks || !perks->HavePerk(player::PerkType::sell_item) || !window) return;
+  window->SetParams(item->UIItemSlot, slotID);
+  window->Show();
+  window->set_onApplySell([self = engine::Ref<InventoryController>(this)](int slot) {
+    if (InventoryController* inventory = self.get()) inventory->OnApplySell(slot);
+  });
 }
 
 void InventoryController::OnApplySell(int slotID) {

@@ -534,6 +534,7 @@ void GameManager::SetPlayer(engine::GameObject& hero) {
   core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&adopted);
   if (items::InventoryController* inventory = items::InventoryController::Get()) inventory->LoadItems();
   if (hud::HeroStatsWindowController* stats = hud::HeroStatsWindowController::Get()) stats->LoadStatsSlots();
+  if (auto* perks = player_->GetComponent<player::PlayerPerks>()) perks->UpdatePerksUI();
   if (ownView_) ownView_->RPC<&GameManager::AddCurPlayerRPC>(realtime::RpcTarget::All, thisPlayerViewId_);
 }
 

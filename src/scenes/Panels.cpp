@@ -94,6 +94,7 @@
 #include "src/perks/HeroPerksPanel.h"
 #include "src/perks/PerkUIElement.h"
 #include "src/items/InventorySlotsController.h"
+#include "src/items/ItemSellWindow.h"
 #include "src/items/UIItemSlot.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/HardModeTokensAnimation.h"
@@ -242,6 +243,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<perks::PerkUIElement>("PerkUIElement");
   Layouts::RegisterPanel<items::InventorySlotsController>("InventorySlotsController");
   Layouts::RegisterPanel<items::UIItemSlot>("UIItemSlot");
+  Layouts::RegisterPanel<items::ItemSellWindow>("ItemSellWindow");
   Layouts::RegisterPanel<hud::EndGamePanel>("EndGamePanel");
   Layouts::RegisterPanel<hud::HardModeTokensAnimation>("HardModeTokensAnimation");
   Layouts::RegisterPanel<hud::RevivePanel>("RevivePanel");

@@ -21,6 +21,7 @@
 #include "src/core/data/HeroModels.h"
 #include "src/effects/buffs/BuffAssets.h"
 #include "src/effects/buffs/CurrentBuffs.h"
+#include "src/effects/mutations/CurrentMutations.h"
 #include "src/effects/buffs/FearPlayerBuff.h"
 #include "src/effects/fx/FootDust.h"
 #include "src/heroes/HeroLook.h"
@@ -140,6 +141,7 @@ void BuildHeroBody(engine::GameObject& go) {
   controller.SetParts(&castPoint, &aim.transform());
   // The fears a mob may name in its remote call.
   go.AddComponent<effects::CurrentBuffs>().SetBuffsDb(effects::BuffAssets::Get().OfKind<effects::FearPlayerBuff>());
+  go.AddComponent<effects::CurrentMutations>();
   engine::GameObject& name = engine::GameObject::Create("PlayerName", &go.transform());
   go.AddComponent<player::NetworkPlayer>().SetParts(&name.AddComponent<player::PlayerNameLabel>(), &circle);
   go.AddComponent<player::PlayerColisions>();

@@ -1,11 +1,14 @@
 #include "src/shop/GoldController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/audio/AudioManager.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/ui/WorldCanvasDrawer.h"
 
 namespace shop {
 
@@ -20,6 +23,9 @@ void GoldController::SetGold(int min, int max) {
     amount += static_cast<int>(static_cast<float>(amount) * perks->GetPerkValue(player::PerkType::add_gold_from_coins));
   }
   set_goldval(goldval_ + amount);
+  ui::WorldCanvasDrawer::Get().ShowTip(transform().position() + engine::Vector3(0, kTextHeight, 0), "+" + std::to_string(amount),
+                                       kGoldTextColor);
+  if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play("goldPickUp", &transform());
 }
 
 }  // namespace shop

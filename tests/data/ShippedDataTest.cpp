@@ -44,6 +44,8 @@
 #include "src/core/data/MobLevelBorders.h"
 #include "src/core/data/MobSpawnConfigs.h"
 #include "src/core/data/MutationsDataBase.h"
+#include "src/core/data/ApplyMutationEffect.h"
+#include "src/core/data/MutationDescriptions.h"
 #include "src/core/data/PetFxMap.h"
 #include "src/core/data/PetsMap.h"
 #include "src/core/data/PortalStonesMap.h"
@@ -125,6 +127,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"heroes/HeroLevels.json", [] { engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"); }},
       {"heroes/GameEffectsList.json", [] { core::GameEffectsList::Get(); }},
       {"heroes/MutationsDataBase.json", [] { core::MutationsDataBase::Get(); }},
+      {"heroes/Mutations.json", [] { player::MutationDescriptions::Get(); }},
       {"heroes/TalantMap.json", [] { core::TalantMap::Get(); }},
       {"traders/Traders.json", [] { core::Traders::Get(); }},
       {"traders/Potions.json", [] { core::Potions::Get(); }},
@@ -275,6 +278,13 @@ TEST(ShippedData, CrossReferencesResolve) {
       EXPECT_GE(item->progress->Count(), 90) << item->name;
     }
     EXPECT_EQ(kinds.size(), world < 2 ? 25u : 5u) << "world " << world;
+  }
+
+  // The mutation effects name their mutations, looked up only when applied.
+  for (const auto& effect : effects::GameEffects::Get().all()) {
+    if (const auto* mutation = dynamic_cast<const effects::ApplyMutationEffect*>(effect.get())) {
+      EXPECT_NE(player::MutationDescriptions::Get().Find(mutation->mutationDescription), nullptr) << mutation->name;
+    }
   }
 }
 

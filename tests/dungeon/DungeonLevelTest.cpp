@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -25,7 +26,9 @@
 #include "realtime/RealtimeClient.h"
 #include "services/AnalyticsSdk.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/InventoryItem.h"
 #include "src/core/data/LevelMap.h"
+#include "src/core/data/SpawnMobPackEffect.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
@@ -36,6 +39,7 @@
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/hud/MobHealthBar.h"
+#include "src/items/InventoryController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobsSpawner.h"
 #include "src/mobs/LootPickup.h"
@@ -47,6 +51,7 @@
 #include "src/core/pools/PoolsManager.h"
 #include "src/player/stats/PlayerParams.h"
 #include "realtime/NetworkView.h"
+#include "src/player/KeysController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
@@ -555,6 +560,90 @@ TEST_F(DungeonLevel, EachClientDropsItsOwnPlayersPickupsAtAKilledMobAndItsHeroTa
   EXPECT_EQ(pickupsAt(0), 0);
   EXPECT_EQ(taken, (std::vector<std::string>{"PickUpExperience", "PickUpExperience"}));
   EXPECT_EQ(pickupsAt(1), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DungeonLevel, AMobPackItemSummonsItsPackWhereEveryPlayerStandsAndOnlyThenIsUsedUp) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  RoomPlacer* fight = FightRoom();
+  ASSERT_TRUE(fight);
+  const std::string mob = fight->mobPacks()->front().pack.front().prefab;
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      mobs::MobsSpawner::RegisterTemplate("TestMobsSpawner", [mob](mobs::MobsSpawner& spawner) {
+        mobs::MobPack pack;
+        pack.groups = {mobs::MobGroup{1.0f, mob, std::nullopt, 2, 0}};
+        spawner.set_mobPack(pack);
+      });
+    });
+  }
+  effects::SpawnMobPackEffect call;
+  call.name = "PackCall";
+  call.mobSpawnerPrefab = "TestMobsSpawner";
+  auto* inventory = f.In(1, [] { return &engine::GameObject::Create("Inventory").AddComponent<items::InventoryController>(); });
+  const std::int32_t heroes[] = {OwnHero(0), OwnHero(1)};
+  const auto use = [&] {
+    auto item = std::make_shared<core::InventoryItem>();
+    item->name = "PackCall";
+    item->gameEffect = &call;
+    item->desctroyAfterUse = false;
+    f.In(1, [&] {
+      inventory->AddItem(item);
+      call.Apply(realtime::RealtimeClient::Get().FindView(heroes[1])->gameObject(), nullptr, nullptr, std::any(item));
+    });
+    f.world.RunFor(0.5);
+    return item;
+  };
+  const auto held = [&](const items::InventoryController::Item& item) {
+    return f.In(1, [&] { return std::ranges::find(inventory->GetSlotItems(), item) != inventory->GetSlotItems().end(); });
+  };
+  const auto spawners = [&] { return f.In(0, [] { return engine::FindObjectsOfType<mobs::MobsSpawner>(); }).size(); };
+  // Client 0's hero goes to another room on both clients, then back.
+  const auto placeHero0 = [&](engine::Vector3 at) {
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&] { realtime::RealtimeClient::Get().FindView(heroes[0])->transform().set_position(at); });
+    }
+    f.world.RunFor(0.2);
+  };
+  const engine::Vector3 together = f.In(0, [&] { return realtime::RealtimeClient::Get().FindView(heroes[1])->transform().position(); });
+
+  placeHero0(f.In(0, [&] { return fight->transform().position(); }));
+  const auto apart = use();
+  EXPECT_EQ(spawners(), 0u) << "a player stands elsewhere";
+  EXPECT_TRUE(held(apart)) << "a refusal keeps the item";
+
+  placeHero0(together);
+  const auto summons = use();
+  EXPECT_EQ(spawners(), 1u);
+  EXPECT_FALSE(held(summons)) << "used up once the spawn is asked for";
+  EXPECT_TRUE(held(apart));
+
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [] { return run::GameManager::Get().IsInBattle(); }); }));
+  const auto inFight = use();
+  EXPECT_EQ(spawners(), 1u) << "none during a fight";
+  EXPECT_TRUE(held(inFight));
+}
+
+TEST_F(DungeonLevel, AKeyDroppedByLootIsPickedUpByTheOwnHeroWalkingUpToIt) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1); }, 20.0));
+  const std::int32_t hero = OwnHero(1);
+  f.In(1, [&] {
+    player::KeysController::SetAllKeys(0);
+    const engine::Vector3 at = realtime::RealtimeClient::Get().FindView(hero)->transform().position();
+    core::PoolsManager::Inst("Key", at + engine::Vector3(5, 0, 0), engine::Quaternion(1, 0, 0, 0));
+  });
+  f.world.RunFor(0.2);
+  EXPECT_EQ(f.In(1, [] { return player::KeysController::GetAllKeys(); }), 0) << "out of reach";
+  f.In(1, [&] {
+    auto& go = realtime::RealtimeClient::Get().FindView(hero)->transform();
+    go.set_position(go.position() + engine::Vector3(5, 0, 0));
+  });
+  f.world.RunFor(0.2);
+  EXPECT_EQ(f.In(1, [] { return player::KeysController::GetAllKeys(); }), 1);
+  EXPECT_EQ(f.In(1, [] { return mobs::LootPickup::CountActive("Key"); }), 0) << "back to its pool";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/Template.h"
 #include "engine/effects/ParticleSystem.h"
 #include "src/effects/buffs/CurrentBuffs.h"
+#include "src/effects/mutations/CurrentMutations.h"
 #include "src/effects/fx/FxController.h"
 #include "src/mobs/MobController.h"
 #include "src/player/health/MobHealth.h"
@@ -58,6 +59,7 @@ BuffsFixture::BuffsFixture() : room(2) {
       go.AddComponent<player::PlayerHealth>();
       go.AddComponent<player::PlayerController>();
       go.AddComponent<effects::CurrentBuffs>();
+      go.AddComponent<effects::CurrentMutations>();
       go.AddComponent<skills::SkillController>();
       go.AddComponent<player::Experience>().SetLevels(engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"));
     });

@@ -20,6 +20,7 @@
 #include "src/core/data/ExplodeProjectileEffect.h"
 #include "src/core/data/GetGoldEffect.h"
 #include "src/core/data/GetItemResourceEffect.h"
+#include "src/effects/kinds/OnGetIngotsEffectApplyEvent.h"
 #include "src/core/data/GetManaEffect.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "realtime/NetworkView.h"
@@ -274,9 +275,17 @@ TEST_F(BuffsFixture, HitKindsFeedTheCastersManaAndBarAndStopOnlyAnotherCastersSh
     auto& bar = Object(0, hero).AddComponent<hud::HeroUI>();
     effects::GetItemResourceEffect ingots;
     ingots.value = 5;
+    struct Quest {
+      std::vector<int> counted;
+      void OnIngots(const int& amount) { counted.push_back(amount); }
+    } quest;
+    auto& got = core::GlobalEventManager::Get().GetEvent<effects::OnGetIngotsEffectApplyEvent>();
+    got.Subscribe(&quest, &Quest::OnIngots);
     ingots.Apply(Object(0, hero), nullptr, nullptr, {});
     ingots.Apply(Object(0, hero), nullptr, nullptr, {});
+    got.Unsubscribe(&quest, &Quest::OnIngots);
     EXPECT_EQ(bar.curItemReource(), 10);
+    EXPECT_EQ(quest.counted, (std::vector<int>{5, 5})) << "the event quests hear each";
 
     engine::GameObject& shot = engine::GameObject::Create("Shot");
     auto& projectile = shot.AddComponent<skills::Projectile>();

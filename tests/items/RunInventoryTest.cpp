@@ -11,6 +11,8 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/Singleton.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -20,6 +22,8 @@
 #include "src/core/data/InventoryItem.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/hud/DamageUI.h"
+#include "src/hud/HUDManager.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/BuffTag.h"
 #include "src/effects/buffs/ChangeBaseParamsBuff.h"
@@ -29,6 +33,7 @@
 #include "src/perks/HeroStartPerksMap.h"
 #include "src/items/InventoryController.h"
 #include "src/items/InventoryEvents.h"
+#include "src/items/ItemSellWindow.h"
 #include "src/player/KeysChangeEvent.h"
 #include "src/player/KeysController.h"
 #include "src/player/ScrollIdentifyEvent.h"
@@ -137,17 +142,51 @@ TEST_F(RunInventory, AnItemDeletingItselfDuringItsUseEmptiesOnlyAfterTheUse) {
   EXPECT_EQ(item->gameEffect, nullptr);
 }
 
-TEST_F(RunInventory, ASaleCreditsThePerksShareOfThePriceTruncated) {
+TEST_F(RunInventory, ASaleConfirmedInItsWindowCreditsThePerksShareOfThePriceTruncated) {
   InventoryController& inventory = Inventory();
   auto* gold = Hero().GetComponent<shop::GoldController>();
   ASSERT_NE(gold, nullptr);
+  items::ItemSellWindow* window = items::ItemSellWindow::Get();
+  ASSERT_NE(window, nullptr);
+  const auto& group = *window->GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(group.alpha(), 0.0f) << "hidden until a sale is asked for";
+  const auto* hud = engine::Singleton<hud::HUDManager>::Get();
+  std::vector<bool> announced;
+  struct Listener {
+    std::vector<bool>* seen;
+    void On(const bool& open) { seen->push_back(open); }
+  } listener{&announced};
+  core::GlobalEventManager::Get().GetEvent<core::SellItemWindowChangeStateEvent>().Subscribe(&listener, &Listener::On);
+
   inventory.AddItem(Item(core::InventoryItem::ItemType::potion, 15));
   inventory.SellItemOnSlot(0);
-  EXPECT_EQ(gold->goldval(), 0) << "no selling perk: no sale";
+  EXPECT_FALSE(window->isOpen()) << "no selling perk: no sale";
   Hero().GetComponent<player::PlayerPerks>()->AddPerk(player::PerkType::sell_item, 0.5f, true);
+  const int windowsBefore = hud->windowsOpenCount();
   inventory.SellItemOnSlot(0);
+  ASSERT_TRUE(window->isOpen());
+  EXPECT_EQ(group.alpha(), 1.0f);
+  EXPECT_EQ(hud->windowsOpenCount(), windowsBefore + 1);
+  EXPECT_FALSE(inventory.canUseInventory()) << "no use while the window asks";
+  const auto* end = window->transform().Find("Frame/DescriptionEnd")->gameObject().GetComponent<engine::Text>();
+  EXPECT_EQ(end->text(), engine::Localization::Translate("tkFor") + "<color=#D49A2DFF><b>  o </b>7</color>");
+  window->OnCancelSell();
+  EXPECT_EQ(gold->goldval(), 0) << "cancelled: nothing sold";
+  EXPECT_NE(inventory.GetSlotItems()[0]->gameEffect, nullptr);
+  EXPECT_TRUE(inventory.canUseInventory());
+  EXPECT_EQ(hud->windowsOpenCount(), windowsBefore);
+  window->OnCancelSell();
+  EXPECT_EQ(hud->windowsOpenCount(), windowsBefore) << "closing a closed window counts nothing";
+
+  inventory.SellItemOnSlot(0);
+  window->OnApplySell();
   EXPECT_EQ(gold->goldval(), 7);
+  const auto tips = engine::FindObjectsOfType<hud::DamageUI>();
+  EXPECT_TRUE(std::ranges::any_of(tips, [](const hud::DamageUI* tip) { return tip->text() == "+7"; })) << "the coin's +N";
   EXPECT_EQ(inventory.GetSlotItems()[0]->gameEffect, nullptr);
+  EXPECT_FALSE(window->isOpen());
+  EXPECT_EQ(announced, (std::vector<bool>{true, false, false, true, false}));
+  core::GlobalEventManager::Get().GetEvent<core::SellItemWindowChangeStateEvent>().Unsubscribe(&listener, &Listener::On);
 }
 
 // The hint panel's text now shown, or empty.

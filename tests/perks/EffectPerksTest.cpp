@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,8 +10,10 @@
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "realtime/NetworkView.h"
 #include "src/backend/services/PickUpEvent.h"
+#include "src/core/data/AddSkillPropertyEffect.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -86,6 +91,46 @@ TEST_F(EffectPerks, AmplifierKindsAmplifyTheFirstSkillTheSecondTimeByTheirNextCo
     ASSERT_NE(values, nullptr);
     EXPECT_FLOAT_EQ((*values)[0], 0.3f);
     EXPECT_FLOAT_EQ((*values)[1], 2.5f);
+  });
+}
+
+TEST_F(EffectPerks, TheDistanceAndPropertyKindsHandTheirDataToTheFirstSkillAndOnlyTheDistanceOneLogsAnEmptySlot) {
+  CreateHero("tkAlchemist", false);
+  effects::AddSkillPropertyEffect lightning;
+  lightning.name = "LightningShot";
+  lightning.amplifier = static_cast<std::int32_t>(skills::SkillAmplifiers::property_lightning);
+  lightning.propertyScriptName = "SkillPropertyLightning";
+  lightning.damage = 15;
+  lightning.projDamageCoef = 0.2f;
+  const effects::GameEffect& far = *effects::GameEffects::Get().Find("FarShot");
+  In(0, [&] {
+    const skills::SkillDescription* main = On<skills::SkillController>(0)->slot(skills::SkillController::mainSlotId)->description();
+    const auto& amplifier = *On<skills::SkillAmplifier>(0);
+    far.Apply(Hero(0), nullptr, nullptr, {});
+    const auto* distance = std::any_cast<std::array<float, 2>>(
+        amplifier.GetProjectileAmplifyData(main, skills::SkillAmplifiers::increaseDmgOnDistance));
+    ASSERT_NE(distance, nullptr);
+    EXPECT_FLOAT_EQ((*distance)[0], 0.05f) << "rate";
+    EXPECT_FLOAT_EQ((*distance)[1], 3.0f) << "offset";
+    EXPECT_FLOAT_EQ((*amplifier.GetProjectilePrefsCoefs(main))[0], 1.1f);
+
+    lightning.Apply(Hero(0), nullptr, nullptr, {});
+    const auto* property = std::any_cast<effects::AddSkillPropertyEffect::Property>(
+        amplifier.GetProjectileAmplifyData(main, skills::SkillAmplifiers::property_lightning));
+    ASSERT_NE(property, nullptr);
+    EXPECT_EQ(property->propertyScriptName, "SkillPropertyLightning");
+    EXPECT_EQ(property->damage, 15);
+
+    engine::GameObject& bare = engine::GameObject::Create("Bare");
+    bare.AddComponent<skills::SkillController>();
+    bare.AddComponent<skills::SkillAmplifier>();
+    std::vector<std::string> errors;
+    const std::uint64_t listener = engine::Log::AddListener([&](const engine::LogMessage& m) { errors.emplace_back(m.message); });
+    lightning.Apply(bare, nullptr, nullptr, {});
+    EXPECT_TRUE(errors.empty()) << "the property kind is silent";
+    far.Apply(bare, nullptr, nullptr, {});
+    engine::Log::RemoveListener(listener);
+    EXPECT_NE(std::ranges::find(errors, "Skill slot to apply is empty!"), errors.end());
   });
 }
 

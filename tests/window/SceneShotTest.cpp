@@ -149,6 +149,11 @@ const SceneDraws kScenes[] = {
     // An elite beside the hero raised its shield: the bubble sits round the elite.
     {"EliteShield", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"SkeletonEliteMob", "ShildPoint/MobSelfShield"}, {},
      0, "elite-shield"},
+    // The hero, holding the selling perk, asked to sell an inventory item: the confirmation window.
+    {"SellAsked", "Generated", false, 10,
+     {"SafeArea/ItemSellWindow/Frame/ItemImage", "ItemSellWindow/Frame/DescriptionStart", "Frame/DescriptionEnd",
+      "Frame/ApplyButton/Text", "Frame/CancelButton/Text"},
+     {}, {}, 0, "sell-asked", false, {{"Frame/DescriptionStart", "Sell this item"}, {"Frame/DescriptionEnd", "for"}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

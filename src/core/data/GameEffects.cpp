@@ -10,7 +10,11 @@
 #include "src/core/data/AddProjectileAoeEffect.h"
 #include "src/core/data/AddProjectileEffect.h"
 #include "src/core/data/AddSkillAmplifyEffect.h"
+#include "src/core/data/AddSkillChangeDamageOnDistanceEffect.h"
+#include "src/core/data/AddSkillPropertyEffect.h"
 #include "src/core/data/ApplyBuffEffect.h"
+#include "src/core/data/ApplyMutationEffect.h"
+#include "src/core/data/ApplyRandomMutationEffect.h"
 #include "src/core/data/ChageShieldGameEffect.h"
 #include "src/core/data/ChainEffect.h"
 #include "src/core/data/ChanceApplyEffect.h"
@@ -40,6 +44,8 @@
 #include "src/core/data/RemoveRandomLevelUpPerk.h"
 #include "src/core/data/RemoveSkillEffect.h"
 #include "src/core/data/RetributionExplosionEffect.h"
+#include "src/core/data/SpawnEffect.h"
+#include "src/core/data/SpawnMobPackEffect.h"
 #include "src/core/data/SpreadBuffEffect.h"
 
 namespace effects {
@@ -95,6 +101,12 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "GetManaEffect") return Read<GetManaEffect>(entry);
   if (kind == "GetItemResourceEffect") return Read<GetItemResourceEffect>(entry);
   if (kind == "RemoveRandomLevelUpPerk") return Read<RemoveRandomLevelUpPerk>(entry);
+  if (kind == "AddSkillChangeDamageOnDistanceEffect") return Read<AddSkillChangeDamageOnDistanceEffect>(entry);
+  if (kind == "AddSkillPropertyEffect") return Read<AddSkillPropertyEffect>(entry);
+  if (kind == "SpawnEffect") return Read<SpawnEffect>(entry);
+  if (kind == "SpawnMobPackEffect") return Read<SpawnMobPackEffect>(entry);
+  if (kind == "ApplyMutationEffect") return Read<ApplyMutationEffect>(entry);
+  if (kind == "ApplyRandomMutationEffect") return std::make_shared<ApplyRandomMutationEffect>();
   entry.Fail("kind", "no effect kind \"" + kind + "\"");
 }
 

@@ -201,6 +201,7 @@ void RegisterPickup(const std::string& name, engine::Color color, const char* ef
     go.AddComponent<run::PickUp>().SetEffects({effect});
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.35f), color,
                                              engine::Vector3(0, 0.3f, 0));
+    if (effect) go.AddComponent<run::PickUp>().SetEffects({effect});
   });
 }
 

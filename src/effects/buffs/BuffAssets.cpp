@@ -20,6 +20,7 @@
 #include "src/effects/buffs/GoldChangeStatsBuff.h"
 #include "src/effects/buffs/GroupBuff.h"
 #include "src/effects/buffs/IncreaceSpeedBuff.h"
+#include "src/effects/buffs/MutationForLevelBuff.h"
 #include "src/effects/buffs/OnMobDieBuff.h"
 #include "src/effects/buffs/PoisonBuff.h"
 #include "src/effects/buffs/PumpkinTrickBuff.h"
@@ -78,6 +79,7 @@ constexpr std::pair<std::string_view, Reader> kKinds[] = {
     Kind<ApplyOnHitGameEffectsBuff>("ApplyOnHitGameEffectsBuff"),
     Kind<ChangeCastSpellBuff>("ChangeCastSpellBuff"),
     Kind<ChangeModelBuff>("ChangeModelBuff"),
+    Kind<MutationForLevelBuff>("MutationForLevelBuff"),
 };
 
 std::shared_ptr<BuffBase> ReadKind(const engine::DataReader& entry) {

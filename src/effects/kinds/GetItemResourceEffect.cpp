@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/effects/kinds/OnGetIngotsEffectApplyEvent.h"
 #include "src/hud/HeroUI.h"
 
 namespace effects {
@@ -14,6 +16,7 @@ void GetItemResourceEffect::Apply(engine::GameObject& affectedObject, engine::Ga
     return;
   }
   bar->AddItemResourceVal(value);
+  core::GlobalEventManager::Get().GetEvent<OnGetIngotsEffectApplyEvent>().Publish(value);
 }
 
 }  // namespace effects

@@ -1,5 +1,6 @@
 #include "src/player/stats/PlayerPerks.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/BotsController.h"
+#include "src/hud/HeroStatsWindowController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/perks/HeroPerksPanel.h"
 #include "src/player/ObjectRegistry.h"
 #include "src/player/health/PlayerHealth.h"
 
@@ -88,6 +91,31 @@ void PlayerPerks::RemoveAllPerks() {
   perksData.clear();
   perksNames_.clear();
   Publish();
+}
+
+namespace {
+perks::HeroPerksPanel* StatsWindowPerks() {
+  hud::HeroStatsWindowController* window = hud::HeroStatsWindowController::Get();
+  return window ? window->gameObject().GetComponentInChildren<perks::HeroPerksPanel>(true) : nullptr;
+}
+}  // namespace
+
+void PlayerPerks::AddPerkUIInfo(const perks::HeroPerkUIInfo& info) {
+  if (!IsOwnHero()) return;
+  perksUIInfo_.push_back(info);
+  if (perks::HeroPerksPanel* panel = StatsWindowPerks()) panel->InstPerk(info);
+}
+
+void PlayerPerks::RemovePerkUIInfo(const std::string& name) {
+  const auto it = std::ranges::find(perksUIInfo_, name, &perks::HeroPerkUIInfo::name);
+  if (it != perksUIInfo_.end()) perksUIInfo_.erase(it);
+}
+
+void PlayerPerks::UpdatePerksUI() const {
+  if (!IsOwnHero()) return;
+  perks::HeroPerksPanel* panel = StatsWindowPerks();
+  if (!panel) return;
+  for (const perks::HeroPerkUIInfo& info : perksUIInfo_) panel->InstPerk(info);
 }
 
 void PlayerPerks::Publish() {

@@ -2,10 +2,12 @@
 #include <any>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Signal.h"
 #include "realtime/RealtimeCallbacks.h"
+#include "src/perks/HeroPerkUIInfo.h"
 #include "src/player/stats/PerkContainer.h"
 
 namespace engine {
@@ -49,6 +51,13 @@ class PlayerPerks : public engine::Component, public realtime::RealtimeCallbacks
   void IgnoreControlPerks(bool isIgnore) { ignoreControlPerks = isIgnore; }
   void RemoveAllPerks();
 
+  // The hero stats window's entries: kept and shown on the own hero's client only.
+  void AddPerkUIInfo(const perks::HeroPerkUIInfo& info);
+  void RemovePerkUIInfo(const std::string& name);
+  // Every entry into the stats window again, in order, as a new scene's window starts empty.
+  void UpdatePerksUI() const;
+  const std::vector<perks::HeroPerkUIInfo>& perksUIInfo() const { return perksUIInfo_; }
+
  private:
   // Another player's hero: answered from its owner's properties.
   bool IsRemoteHero() const;
@@ -63,6 +72,7 @@ class PlayerPerks : public engine::Component, public realtime::RealtimeCallbacks
   engine::Coroutine synchPerksRoutine;
   bool synchPending_ = false;
   std::map<int, std::string> perksNames_;
+  std::vector<perks::HeroPerkUIInfo> perksUIInfo_;
 };
 
 }  // namespace player

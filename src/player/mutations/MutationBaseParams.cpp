@@ -1,0 +1,13 @@
+#include "src/player/mutations/MutationBaseParams.h"
+
+#include "src/core/data/GameEffect.h"
+#include "src/core/data/MutationBaseParamsDescription.h"
+
+namespace player {
+
+void MutationBaseParams::Init(const MutationDescription& description) {
+  const auto* own = dynamic_cast<const MutationBaseParamsDescription*>(&description);
+  if (own && own->gameEffect) own->gameEffect->Apply(gameObject(), nullptr, nullptr, {});
+}
+
+}  // namespace player
