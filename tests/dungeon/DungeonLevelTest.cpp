@@ -598,7 +598,9 @@ TEST_F(DungeonLevel, AMobPackItemSummonsItsPackWhereEveryPlayerStandsAndOnlyThen
     return item;
   };
   const auto held = [&](const items::InventoryController::Item& item) {
-    return f.In(1, [&] { return std::ranges::find(inventory->GetSlotItems(), item) != inventory->GetSlotItems().end(); });
+    return f.In(1, [&] {
+      return item->gameEffect && std::ranges::find(inventory->GetSlotItems(), item) != inventory->GetSlotItems().end();
+    });
   };
   const auto spawners = [&] { return f.In(0, [] { return engine::FindObjectsOfType<mobs::MobsSpawner>(); }).size(); };
   // Client 0's hero goes to another room on both clients, then back.

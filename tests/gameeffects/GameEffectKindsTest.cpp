@@ -4,11 +4,14 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/DataAssets.h"
 #include "engine/Json.h"
 #include "engine/World.h"
+#include "engine/Template.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/SphereCollider.h"
 #include "src/core/data/AddPerkEffect.h"
 #include "src/core/data/ApplyBuffEffect.h"
 #include "src/core/data/ChageShieldGameEffect.h"
@@ -32,6 +35,7 @@
 #include "src/core/data/HealPercentEffect.h"
 #include "src/core/data/ManaRestoreEffect.h"
 #include "src/core/data/RandomPerksEffect.h"
+#include "src/core/data/SpawnEffect.h"
 #include "src/core/data/SpreadBuffEffect.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/CurrentBuffs.h"
@@ -533,6 +537,67 @@ TEST(GameEffectKinds, ShippedBuffEffectsNameCatalogueBuffs) {
     }
   }
   EXPECT_GT(giving, 0);
+}
+
+}  // namespace
+}  // namespace effects_tests
+
+namespace effects_tests {
+namespace {
+
+TEST(GameEffectKinds, ASpawnDrawRoundsToTheNearestCountAndHalvesToTheEvenOne) {
+  struct Case {
+    float draw;
+    std::int32_t count;
+  };
+  for (const Case c : {Case{1.0f, 1}, Case{1.49f, 1}, Case{1.5f, 2}, Case{2.0f, 2}, Case{2.5f, 2}, Case{2.51f, 3}}) {
+    EXPECT_EQ(effects::SpawnEffect::CountForDraw(c.draw), c.count) << c.draw;
+  }
+}
+
+TEST_F(BuffsFixture, SpawnedPickupsStandAtTheSourceAndCanBeTakenOnlyAfterASecond) {
+  const std::int32_t hero = SpawnHero(0);
+  In(0, [] {
+    engine::TemplateRegistry::Get().Register("TestCoin", [](engine::GameObject& go) { go.AddComponent<engine::SphereCollider>(); });
+  });
+  effects::SpawnEffect coins;
+  coins.spawnObject = "TestCoin";
+  coins.minCountSpawn = 3;
+  coins.maxCountSpawn = 3;
+  const engine::Vector3 chest(4, 0, 2);
+  engine::GameObject* source = In(0, [&] {
+    engine::GameObject& go = engine::GameObject::Create("Chest");
+    go.transform().set_position(chest);
+    return &go;
+  });
+  std::vector<engine::SphereCollider*> spawned;
+  In(0, [&] {
+    coins.Apply(Object(0, hero), source, nullptr, {});
+    for (engine::SphereCollider* c : engine::FindObjectsOfType<engine::SphereCollider>()) {
+      if (c->gameObject().name().starts_with("TestCoin")) spawned.push_back(c);
+    }
+  });
+  ASSERT_EQ(spawned.size(), 3u);
+  for (const engine::SphereCollider* c : spawned) {
+    EXPECT_EQ(c->transform().position(), chest);
+    EXPECT_FALSE(c->enabled());
+  }
+  Wait(0.9);
+  EXPECT_FALSE(spawned.front()->enabled());
+  Wait(0.2);
+  for (const engine::SphereCollider* c : spawned) EXPECT_TRUE(c->enabled());
+
+  // Without a source the local hero is the drop point.
+  const engine::Vector3 at = In(0, [&] { return Object(0, hero).transform().position(); });
+  coins.minCountSpawn = coins.maxCountSpawn = 1;
+  const std::size_t before = spawned.size();
+  In(0, [&] {
+    coins.Apply(Object(0, hero), nullptr, nullptr, {});
+    for (engine::SphereCollider* c : engine::FindObjectsOfType<engine::SphereCollider>()) {
+      if (c->gameObject().name().starts_with("TestCoin") && c->transform().position() == at) spawned.push_back(c);
+    }
+  });
+  EXPECT_EQ(spawned.size(), before + 1);
 }
 
 }  // namespace
