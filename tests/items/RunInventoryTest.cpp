@@ -19,9 +19,12 @@
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/Scrolls.h"
+#include "src/core/data/CardsDataBase.h"
 #include "src/core/data/InventoryItem.h"
+#include "src/core/data/ItemCard.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/heroes/AtlasController.h"
 #include "src/hud/DamageUI.h"
 #include "src/hud/HUDManager.h"
 #include "src/effects/buffs/BuffBase.h"
@@ -114,6 +117,25 @@ TEST_F(RunInventory, AnItemGoesIntoTheFirstEmptySlot) {
   const std::size_t before = changes.size();
   inventory.AddItem(Item(core::InventoryItem::ItemType::scroll));
   EXPECT_EQ(changes.size(), before) << "a full row drops the item";
+}
+
+TEST_F(RunInventory, AnItemIsRareWhenItsEffectsAtlasCardIs) {
+  auto* atlas = &engine::GameObject::Create("Atlas").AddComponent<heroes::AtlasController>();
+  CountingEffect rareEffect;
+  core::CardsDataBase items;
+  auto card = std::make_shared<core::ItemCard>();
+  card->itemEffect = &rareEffect;
+  card->rarity = core::Rarity::rare;
+  items.cards.push_back(card);
+  atlas->SetCards({.items = &items});
+  const InventoryController::Item rare = Item(core::InventoryItem::ItemType::potion);
+  rare->gameEffect = &rareEffect;
+  const InventoryController::Item plain = Item(core::InventoryItem::ItemType::potion);
+  Inventory().AddItem(rare);
+  Inventory().AddItem(plain);
+  atlas->SetCards({});
+  EXPECT_TRUE(rare->UIItemSlot.isRare);
+  EXPECT_FALSE(plain->UIItemSlot.isRare);
 }
 
 TEST_F(RunInventory, AUseAppliesTheEffectWithItsItemAndEmptiesTheSlot) {
