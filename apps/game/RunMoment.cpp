@@ -336,6 +336,13 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
+  if (moment_ == "mutation-got") {
+    if (const effects::GameEffect* mutation = effects::GameEffects::Get().Find("RandomMutation")) {
+      mutation->Apply(hero->gameObject(), nullptr, nullptr, {});
+    }
+    engine::Destroy(gameObject());
+    return;
+  }
   if (moment_ == "potion-drunk") {
     if (const effects::GameEffect* potion = effects::GameEffects::Get().Find("RagePotion")) {
       potion->Apply(hero->gameObject(), nullptr, nullptr, {});

@@ -37,14 +37,15 @@ struct MobDamageEventArgs;
 // "hero-hit" (the hero, a shield up, takes a pure hit: its number and its bar's shield),
 // "bot-fight" (a bot hero joins, both stand in a fight room as its fight starts, until the bot's
 // shots hit the room's mobs), "sell-asked" (the hero, holding the selling perk, asks to sell an
-// item of its inventory: the confirmation window).
+// item of its inventory: the confirmation window), "mutation-got" (the hero gains a random
+// mutation: its hint).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 17> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+  static constexpr std::array<std::string_view, 18> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
                                                               "run-quests", "network-statistics", "party-open",
                                                               "potion-drunk", "skill-refused", "wave-rest", "elite-zone",
                                                               "options-open", "run-won", "hero-hit", "bot-fight",
-                                                              "elite-shield", "sell-asked"};
+                                                              "elite-shield", "sell-asked", "mutation-got"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.

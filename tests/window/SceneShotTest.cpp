@@ -154,6 +154,9 @@ const SceneDraws kScenes[] = {
      {"SafeArea/ItemSellWindow/Frame/ItemImage", "ItemSellWindow/Frame/DescriptionStart", "Frame/DescriptionEnd",
       "Frame/ApplyButton/Text", "Frame/CancelButton/Text"},
      {}, {}, 0, "sell-asked", false, {{"Frame/DescriptionStart", "Sell this item"}, {"Frame/DescriptionEnd", "for"}}},
+    // The hero gained a random mutation: the hint names it.
+    {"MutationGot", "Generated", false, 10, {"SafeArea/HintPanel/Text"}, {"* mine/MageModel/Body"}, {}, 0, "mutation-got",
+     false, {{"HintPanel/Text", "You got a mutation: "}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
