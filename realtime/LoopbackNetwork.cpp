@@ -150,6 +150,14 @@ void LoopbackNetwork::Disconnect(std::size_t index) {
   shared_->links.erase(it);
 }
 
+void LoopbackNetwork::DropUnnoticed(std::size_t index) {
+  if (index >= shared_->links.size()) return;
+  auto it = std::next(shared_->links.begin(), static_cast<std::ptrdiff_t>(index));
+  it->second->open = false;
+  it->second->dropCause = "ServerTimeout";
+  shared_->links.erase(it);
+}
+
 void LoopbackNetwork::AddResends(std::size_t index, int count) {
   if (index >= shared_->links.size()) return;
   std::next(shared_->links.begin(), static_cast<std::ptrdiff_t>(index))->second->resends += count;

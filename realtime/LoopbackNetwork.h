@@ -29,6 +29,9 @@ class LoopbackNetwork {
   void DisconnectAll();
   // Drops one link (in connection order, from 0).
   void Disconnect(std::size_t link);
+  // Drops one link on its client's side only, as a connection lost on the way that the server has
+  // not timed out yet: the server keeps its peer, and that peer's slot stays active.
+  void DropUnnoticed(std::size_t link);
 
   // Counts reliable commands as sent again on one link (in connection order, from 0), as a lossy
   // network would make its client do.

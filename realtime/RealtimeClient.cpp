@@ -26,7 +26,9 @@ using engine::ValueArray;
 using engine::ValueDict;
 
 namespace {
-constexpr double kPingInterval = 1.0;
+constexpr double kPingInterval = 0.25;
+// The mean round trip is of all exchanges so far, then of about the last this many: eight seconds.
+constexpr int kRttMeanExchanges = 32;
 }  // namespace
 
 RealtimeClient::RealtimeClient(engine::Context& context) : context_(context) {
@@ -52,6 +54,7 @@ double RealtimeClient::localClock() const { return context_.time().realtimeSince
 
 double RealtimeClient::time() const { return localClock() + timeOffset_; }
 
+int RealtimeClient::averageRoundTripTime() const { return static_cast<int>(meanRtt_ * 1000.0 + 0.5); }
 int RealtimeClient::resentReliableCommands() const { return transport_ ? transport_->resentCommands() : 0; }
 
 bool RealtimeClient::ConnectUsingSettings(const ConnectSettings& settings) {
@@ -316,6 +319,8 @@ void RealtimeClient::Handle(const WireMessage& m) {
       if (!sent || !server) return malformed();
       const double rtt = std::max(0.0, localClock() - *sent);
       rttMs_ = static_cast<int>(rtt * 1000.0 + 0.5);
+      rttExchanges_ = std::min(rttExchanges_ + 1, kRttMeanExchanges);
+      meanRtt_ += (rtt - meanRtt_) / rttExchanges_;
       // the quickest exchange bounds the clock error best; later ones catch drift
       if (bestRtt_ < 0 || rtt <= bestRtt_ * 1.5) {
         bestRtt_ = bestRtt_ < 0 ? rtt : std::min(bestRtt_, rtt);

@@ -74,7 +74,10 @@ class RealtimeClient {
   void set_offlineMode(bool offline);
   const std::string& region() const { return settings_.region; }
   const ConnectSettings& settings() const { return settings_; }
-  int roundTripTime() const { return rttMs_; }  // ms
+  int roundTripTime() const { return rttMs_; }  // ms, of the last exchange
+  // Ms, the round trips of the last several seconds in one mean: the jitter of single exchanges
+  // evens out, so clients of one link compare alike.
+  int averageRoundTripTime() const;
   int resentReliableCommands() const;
   // Seconds on the server's clock, corrected by half the measured round trip.
   double time() const;
@@ -218,6 +221,8 @@ class RealtimeClient {
   std::uint64_t nextHandler_ = 1;
   MessageInfo info_;
   int rttMs_ = 0;
+  double meanRtt_ = 0;
+  int rttExchanges_ = 0;
   double timeOffset_ = 0;
   double bestRtt_ = -1;
   double nextPing_ = 0;

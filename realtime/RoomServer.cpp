@@ -456,7 +456,8 @@ bool RoomServer::CanJoin(const Room& room, PeerId id, const WireMessage& m, bool
     if (a.userId == peer.userId) known = &a;
   }
   if (rejoin) {
-    if (!known || !known->inactive) return fail(ErrorCode::NotAllowed, "No inactive player to rejoin");
+    // An active slot is one whose old connection died before this server noticed: the rejoin takes it.
+    if (!known) return fail(ErrorCode::NotAllowed, "No player to rejoin");
     return true;
   }
   if (known) return fail(ErrorCode::NotAllowed, "Already a player of this room");
@@ -475,6 +476,7 @@ void RoomServer::Join(PeerId id, Peer& peer, const WireMessage& m, Room& room, b
     for (Actor& a : room.actors) {
       if (a.userId == peer.userId) actor = &a;
     }
+    if (!actor->inactive) ForgetStalePeer(actor->peer);
     actor->inactive = false;
     actor->peer = id;
     actor->lastHeard = now_;
@@ -506,6 +508,15 @@ void RoomServer::Join(PeerId id, Peer& peer, const WireMessage& m, Room& room, b
     send_(id, c.bytes, true);
     ++relayed_;
   }
+}
+
+void RoomServer::ForgetStalePeer(PeerId stale) {
+  auto it = peers_.find(stale);
+  if (it == peers_.end()) return;
+  // Out of the room first: its slot goes on under the new connection, neither left nor inactive.
+  it->second.room.clear();
+  it->second.actor = 0;
+  Drop(stale, "its player rejoined on another connection");
 }
 
 void RoomServer::JoinRandom(PeerId id, Peer& peer, const WireMessage& m) {

@@ -111,6 +111,8 @@ class RoomServer {
 
   void Create(PeerId id, Peer& peer, const WireMessage& m, std::string name, const engine::Value* options);
   void Join(PeerId id, Peer& peer, const WireMessage& m, Room& room, bool rejoin);
+  // Closes the connection a rejoining player left behind without touching its slot.
+  void ForgetStalePeer(PeerId stale);
   void JoinRandom(PeerId id, Peer& peer, const WireMessage& m);
   void Leave(Peer& peer, bool becomeInactive);
   void RemoveActor(Room& room, std::int32_t actor);

@@ -205,12 +205,23 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     }
     return -1;
   }
+  // Every client's load report of the level was answered and it holds the start room open. (A master
+  // that took over after another answered the reports holds only those it got.)
   bool StartRoomOpen() {
+    for (int i = 0; i < clients(); ++i) {
+      const bool open = In(i, [] {
+        const auto* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
+        if (!director || !director->HasReportedBuilt() || director->isReportingLoadedState()) return false;
+        for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+          if (room->CurRoomType() == RoomPlacer::RoomType::start) return room->isOpen();
+        }
+        return false;
+      });
+      if (!open) return false;
+    }
     const int master = Master();
-    return master >= 0 && In(master, [&] {
-      const auto* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
-      return director && director->LoadedPlayers() && static_cast<int>(director->LoadedPlayers()->size()) == clients() &&
-             dungeon::RoomDoor::doorKeysCount() == 1;
+    return master >= 0 && In(master, [] {
+      return engine::Singleton<dungeon::LevelBuildDirector>::Get()->isStartRoomOpened() && dungeon::RoomDoor::doorKeysCount() == 1;
     });
   }
 
@@ -342,11 +353,13 @@ class CoopRun : public ::testing::TestWithParam<Link> {
 
   // Every hero walks into the room until its fight starts.
   void WalkInto(std::int32_t roomView, engine::Vector3 center) {
-    const int master = Master();
     // Each player goes in until the fight starts (the level's start may still seat a hero on its
-    // spawn); the master's bot heroes come along, as they follow the party.
+    // spawn); the master's bot heroes come along, as they follow the party. The master may change
+    // on the way: whoever is master moves them and starts the fight.
+    int master = Master();
     const auto walkIn = [&] {
       for (int i = 0; i < clients(); ++i) MoveHero(i, Spot(center, i));
+      master = std::max(Master(), 0);
       In(master, [&] {
         for (bots::Bot* bot : bots::BotsController::GetAllBots()) bot->transform().set_position(center + engine::Vector3(0, 0, 1.5f));
       });
@@ -422,19 +435,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     return where;
   }
   // Every client is in a level whose start room the master opened, and holds it open.
-  bool InNextLevel() {
-    if (!AllIn("Generated") || !StartRoomOpen()) return false;
-    for (int i = 0; i < clients(); ++i) {
-      const bool open = In(i, [] {
-        for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
-          if (room->CurRoomType() == RoomPlacer::RoomType::start) return room->isOpen();
-        }
-        return false;
-      });
-      if (!open) return false;
-    }
-    return true;
-  }
+  bool InNextLevel() { return AllIn("Generated") && StartRoomOpen(); }
 
   // The master's end room: every hero goes in and the room is fought out.
   void FightEndRoom() {
@@ -884,7 +885,7 @@ INSTANTIATE_TEST_SUITE_P(Links, CoopByHand, ::testing::Values(Link{"TwoClean", 2
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopRun,
-                         ::testing::Values(Link{"TwoClean", 2, {}}, Link{"TwoJittery", 2, Jittery()}, Link{"ThreeClean", 3, {}}),
+                         ::testing::Values(Link{"TwoClean", 2, {}}, Link{"TwoJittery", 2, Jittery()}, Link{"ThreeClean", 3, {}}, Link{"ThreeJittery", 3, Jittery()}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 }  // namespace

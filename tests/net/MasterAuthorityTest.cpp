@@ -98,6 +98,24 @@ TEST_P(MasterAuthority, TwoMinutesAwayEndsTheRun) {
 INSTANTIATE_TEST_SUITE_P(Links, MasterAuthority, ::testing::Values(realtime::LoopbackSettings{}, testing_support::LossyLink()),
                          [](const auto& info) { return testing_support::LinkName(info.param); });
 
+// Every message up to 100 ms late and a tenth of the unreliable ones lost, alike on every link:
+// the master's self-checks fail on its ping, yet no other player is better connected.
+TEST(MasterStability, AJitteryLinkAlikeForAllMovesNoMastership) {
+  realtime::LoopbackSettings jittery;
+  jittery.delay = 0.02;
+  jittery.jitter = 0.1;
+  jittery.unreliableLoss = 0.1f;
+  jittery.seed = 5;
+  NetFixture f(jittery);
+  f.GatherInRun(3);
+  const int master = f.masterIndex();
+  ASSERT_GE(master, 0);
+  const int before[3] = {f.masterChanges(0), f.masterChanges(1), f.masterChanges(2)};
+  f.world.RunFor(120.0);
+  EXPECT_EQ(f.masterIndex(), master);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(f.masterChanges(i), before[i]) << "client " << i;
+}
+
 TEST(MasterStatistics, ReportsKeepFrameCountsAndRangeCheckValues) {
   NetFixture f;
   f.GatherInRun(2);

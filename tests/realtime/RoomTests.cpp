@@ -337,6 +337,34 @@ TEST(Players, InactivePlayersRejoinWithinTheTimeToLiveAndAreDroppedAfter) {
   ASSERT_TRUE(f.RunUntil([&] { return f.rec(2).Count("JoinFailed " + Code(ErrorCode::NotAllowed)) == 1; }));
 }
 
+// The client finds its connection dead before the server does: it comes back on a new one and
+// rejoins the slot the server still holds active; the room never sees it leave or pause.
+TEST(Players, ARejoinBeforeTheServerNoticedTheDropTakesTheActiveSlot) {
+  RoomFixture f;
+  RoomOptions o;
+  o.playerTtl = 15000;
+  f.Gather("drop", o);
+  ASSERT_TRUE(f.client(0).SetMasterClient(3));
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(2).isMasterClient() && f.client(0).masterActorNumber() == 3; }));
+  f.network.DropUnnoticed(2);
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(2).Saw("ConnectionFail ServerTimeout"); }));
+  f.Connect(2);
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(2).insideLobby(); }));
+  f.client(2).ReJoinRoom("drop");
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(2).inRoom(); })) << "the rejoin was refused";
+  EXPECT_EQ(f.client(2).localActorNumber(), 3);
+  EXPECT_EQ(f.client(2).players().size(), 3u);
+  EXPECT_TRUE(f.client(2).isMasterClient()) << "the master's slot came back with its mastership";
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(f.rec(i).Saw("Left 3")) << "client " << i;
+    EXPECT_FALSE(f.rec(i).Saw("Activity 3 inactive")) << "client " << i;
+    EXPECT_EQ(f.client(i).masterActorNumber(), 3) << "client " << i;
+  }
+  // The room's traffic reaches the new connection.
+  f.client(0).RaiseEvent(42, Value(std::int32_t{1}), true, realtime::ReceiverGroup::Others);
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(2).Saw("Event 42 from 1"); }));
+}
+
 // Whether a call by member compiles with these arguments.
 template <auto M, class... T>
 concept SendableBy = requires(realtime::NetworkView& view, T&&... args) {

@@ -74,6 +74,8 @@ class LevelBuildDirector : public engine::Component,
   void set_levelSeed(std::int32_t seed) { levelSeed_ = seed; }
   const std::optional<std::vector<std::int32_t>>& LoadedPlayers() const { return loadedPlayers_; }
   bool isReportingLoadedState() const { return reporting_; }
+  // Whether this client has told a master that its dungeon of the current seed stands.
+  bool HasReportedBuilt() const { return reportedSeed_ != 0 && reportedSeed_ == levelSeed_; }
   int builds() const { return builds_; }
   // The location level the open-room rule uses.
   int LocationLevel() const;

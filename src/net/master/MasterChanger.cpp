@@ -83,7 +83,7 @@ engine::Routine MasterChanger::UpdatePlayerStatistic() {
     const PlayerConnectionProblemsData* record = engine::Singleton<PlayerConnectionProblemsData>::Get();
     const float grade = record ? record->grade() : 5.0f;
     client.RaiseEvent(kNetworkStatsEvent,
-                      engine::ValueArray{static_cast<std::int32_t>(client.roundTripTime()),
+                      engine::ValueArray{static_cast<std::int32_t>(client.averageRoundTripTime()),
                                          static_cast<std::int32_t>(doneFrames_),
                                          static_cast<std::int32_t>(newResends), grade},
                       true, realtime::ReceiverGroup::All);
@@ -218,7 +218,11 @@ void MasterChanger::ChangeMasterClientifAvailble(bool useChangeThreshold) {
   const int border = static_cast<int>(static_cast<float>(masterPing) - tuningPercent * static_cast<float>(masterPing));
   engine::Log::Info("ping border to change: " + std::to_string(border));
   if (candidate == client.localActorNumber()) return;
-  if (reason == ChangeMasterReason::ping) {
+  // Ranked first while it lost no fewer packets than the master, the candidate is no better connected
+  // on that count: only its ping may take mastership over, or every jitter of the link moves it.
+  const bool losesFewer = reason == ChangeMasterReason::packetsLost && candidateStats && masterStats &&
+                          candidateStats->totalPacketsLost < masterStats->totalPacketsLost;
+  if (!losesFewer) {
     const core::PhotonData& tuning = core::PhotonData::Get();
     if (SecondsSinceStart() - lastTimeMasterChange_ < tuning.minTimeMasterChange) return;
     if (candidatePing > border) return;
