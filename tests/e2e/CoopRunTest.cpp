@@ -67,6 +67,7 @@ constexpr double kTravelSeconds = 30.0;
 constexpr const char* kStatisticsProceed = "HUD/Statistic/StatisticPanel/frame/proceedButton";
 constexpr const char* kEndPanelProceed = "HUD/Statistic/EndGamePanel/content/proceedButton";
 constexpr const char* kEndPanelExit = "HUD/Statistic/EndGamePanel/content/exitButton";
+constexpr const char* kCitadel = "\xD0\xA1itadel";
 constexpr const char* kPerkButtons = "HUD/SafeArea/LevelUpPanel/Window/PerkPanel/Buttons";
 constexpr const char* kReviveForCrystals = "HUD/SafeArea/RevivePanel/frame/buttons/crystalsButton";
 constexpr const char* kReviveGiveUp = "HUD/SafeArea/RevivePanel/frame/closeButton";
@@ -152,6 +153,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     // Every player starts the game at once and waits in its menu; each goes on to the run once the
     // one before stands in it.
     for (int i = 0; i < clients(); ++i) {
+      party.push_back(i);
       Launch(i);
       hands.push_back(std::make_unique<testing_support::PlayerHands>(world, i));
     }
@@ -192,9 +194,9 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   bool InRun(int i) {
     return In(i, [&] { return roads[i]->arrived() && run::GameManager::Get().GetCurrentPlayer(); });
   }
-  // Every client holds the heroes of the first count players.
+  // Every player's client holds the heroes of the first count players.
   bool AllSee(int count) {
-    for (int i = 0; i < clients(); ++i) {
+    for (int i : party) {
       if (In(i, [] { return run::GameManager::Get().GetPlayersCount(); }) < count) return false;
     }
     return true;
@@ -208,7 +210,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   // Every client's load report of the level was answered and it holds the start room open. (A master
   // that took over after another answered the reports holds only those it got.)
   bool StartRoomOpen() {
-    for (int i = 0; i < clients(); ++i) {
+    for (int i : party) {
       const bool open = In(i, [] {
         const auto* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
         if (!director || !director->HasReportedBuilt() || director->isReportingLoadedState()) return false;
@@ -307,9 +309,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
 
   // Every client's state against the first's; the first difference found fails the check.
   void ExpectSameState(const std::string& when) {
-    std::vector<int> all;
-    for (int i = 0; i < clients(); ++i) all.push_back(i);
-    ExpectSameState(when, all);
+    ExpectSameState(when, party);
   }
   void ExpectSameState(const std::string& when, const std::vector<int>& among) {
     const RunState first = State(among.front());
@@ -358,7 +358,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     // on the way: whoever is master moves them and starts the fight.
     int master = Master();
     const auto walkIn = [&] {
-      for (int i = 0; i < clients(); ++i) MoveHero(i, Spot(center, i));
+      for (int i : party) MoveHero(i, Spot(center, i));
       master = std::max(Master(), 0);
       In(master, [&] {
         for (bots::Bot* bot : bots::BotsController::GetAllBots()) bot->transform().set_position(center + engine::Vector3(0, 0, 1.5f));
@@ -373,9 +373,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   // Whoever is master kills each mob of the room it holds until the room is finished on every
   // client (of among, when given).
   void KillRoomOut(std::int32_t roomView, std::vector<int> among = {}) {
-    if (among.empty()) {
-      for (int i = 0; i < clients(); ++i) among.push_back(i);
-    }
+    if (among.empty()) among = party;
     ASSERT_TRUE(world.RunUntil([&] {
       const int now = Master();
       if (now < 0) return false;
@@ -404,28 +402,28 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     });
   }
   bool RunEnded() {
-    return In(0, [] { return engine::FindObjectOfType<dungeon::EndGamePortal>() != nullptr; });
+    return In(party.front(), [] { return engine::FindObjectOfType<dungeon::EndGamePortal>() != nullptr; });
   }
 
   // Every hero steps onto the point and its player presses the interact key once; then the party
   // waits until done holds.
   bool HoldTogether(engine::Vector3 at, const std::function<bool()>& done, double limitSeconds) {
-    for (int i = 0; i < clients(); ++i) MoveHero(i, at + engine::Vector3(0.6f * static_cast<float>(i - 1), 0, 0));
+    for (int i : party) MoveHero(i, at + engine::Vector3(0.6f * static_cast<float>(i - 1), 0, 0));
     world.RunFor(0.5);
-    for (int i = 0; i < clients(); ++i) hands[static_cast<std::size_t>(i)]->Tap(engine::KeyCode::E);
+    for (int i : party) hands[static_cast<std::size_t>(i)]->Tap(engine::KeyCode::E);
     return world.RunUntil(done, limitSeconds);
   }
 
   bool AllIn(const std::string& scene) {
-    for (int i = 0; i < clients(); ++i) {
+    for (int i : party) {
       if (Scene(i) != scene || !OwnHero(i)) return false;
     }
-    return AllSee(clients());
+    return AllSee(static_cast<int>(party.size()));
   }
   // Where each client stands, for a failure's message.
   std::string Where() {
     std::string where;
-    for (int i = 0; i < clients(); ++i) {
+    for (int i : party) {
       where += "; client " + std::to_string(i) + " in " + Scene(i) + In(i, [] {
         const run::GameManager& game = run::GameManager::Get();
         return std::string(game.GetCurrentPlayer() ? " with" : " without") + " its hero, holding " +
@@ -479,7 +477,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   // each key as the client shows it.
   void ExpectStoredAsShown() {
     ASSERT_TRUE(world.RunUntil([&] {
-      for (int i = 0; i < clients(); ++i) {
+      for (int i : party) {
         if (In(i, [] { return backend::NetworkPrefs::pendingWrites(); }) != 0) return false;
       }
       return true;
@@ -487,7 +485,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     // The first client started the in-process game server, which keeps its store beside that
     // client's device settings.
     server::ServerDatabase stored((world.clientFolder(0) / "local-game-server.db").string());
-    for (int i = 0; i < clients(); ++i) {
+    for (int i : party) {
       In(i, [&] {
         const auto& shown = engine::ClientStatic<backend::NetworkPrefsState>();
         const engine::Json kept = stored.GetProps(shown.accountID);
@@ -528,6 +526,84 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     }, kTravelSeconds);
   }
 
+  // The party's road on from the level it stands in, through the world's levels to the run's win,
+  // compared at every level's start and end, in the hub between and at the end; the player levelsUp
+  // (none when -1) levels up in the first and takes a perk from the level-up window; with
+  // botInEveryLevel the party's bot stands in each. The end panels lead back to the menu, and the
+  // server stores what each client shows.
+  void PlayOnToTheWin(int levelsUp, bool botInEveryLevel) {
+    for (int level = 1;; ++level) {
+      const std::string name = "level " + std::to_string(level);
+      ExpectSameState(name + " start");
+      if (botInEveryLevel) EXPECT_FALSE(State(party.front()).bots.empty()) << name << " starts without the party's bot";
+      if (level == 1 && levelsUp >= 0) {
+        ASSERT_TRUE(LevelUpAndTakeAPerk(levelsUp)) << "no perk was taken from the level-up window";
+        world.RunFor(1.0);
+        const std::string risen = std::to_string(OwnHeroView(levelsUp)) + ":2";
+        for (int i : party) {
+          const std::vector<std::string> levels = State(i).heroLevels;
+          EXPECT_NE(std::find(levels.begin(), levels.end(), risen), levels.end()) << "client " << i << " holds " << Text(levels);
+        }
+      }
+      FightEndRoom();
+      if (HasFatalFailure()) return;
+      ASSERT_TRUE(world.RunUntil([&] {
+        for (int i : party) {
+          if (!WayOut(i)) return false;
+        }
+        return true;
+      }, kTravelSeconds)) << name << "'s way out never stood on every client";
+      const RunState end = State(party.front());
+      EXPECT_TRUE(end.aliveMobs.empty()) << name;
+      EXPECT_NE(end.boss.find("beaten"), std::string::npos) << name << ": " << end.boss;
+      ExpectSameState(name + " end");
+      const engine::Vector3 out = *WayOut(Master());
+      if (RunEnded()) {
+        ASSERT_TRUE(HoldTogether(out, [&] {
+          for (int i : party) {
+            if (!In(i, [] { return run::GameManager::Get().IsEndGame(); })) return false;
+          }
+          return true;
+        }, kTravelSeconds)) << "the run's end point did not end the run";
+        break;
+      }
+      ASSERT_TRUE(HoldTogether(out, [&] { return AllIn(kCitadel); }, kTravelSeconds))
+          << "after " << name << Where();
+      world.RunFor(1.0);
+      ExpectSameState("the hub after " + name);
+      if (const auto obelisk = Obelisk(Master())) {
+        ASSERT_TRUE(HoldTogether(*obelisk, [&] { return OpenPortal(Master()).has_value(); },
+                                 kTravelSeconds)) << "the obelisk did not wake";
+        world.RunFor(3.0);  // the portals open one by one
+      }
+      ASSERT_TRUE(world.RunUntil([&] { return OpenPortal(Master()).has_value(); }, kTravelSeconds)) << "no portal opens";
+      ASSERT_TRUE(HoldTogether(*OpenPortal(Master()), [&] { return InNextLevel(); }, kTravelSeconds))
+          << "the portal after " << name << " did not lead on" << Where();
+    }
+    world.RunFor(1.0);
+    EXPECT_EQ(State(party.front()).outcome, "win");
+    ExpectSameState("the run's end");
+    for (int i : party) {
+      EXPECT_FALSE(In(i, [] { return net::CitadelPortals::GetCurrentPortalLevel(); }))
+          << "client " << i << "'s next run starts past the first level";
+    }
+    // Each player goes through the run's statistics and end panel back to the menu.
+    for (int i : party) {
+      ASSERT_TRUE(ClickWhenShown(i, kStatisticsProceed)) << "client " << i;
+      ASSERT_TRUE(ClickWhenShown(i, kEndPanelProceed)) << "client " << i;
+      ASSERT_TRUE(ClickWhenShown(i, kEndPanelExit)) << "client " << i;
+    }
+    ASSERT_TRUE(world.RunUntil([&] {
+      for (int i : party) {
+        if (Scene(i) != "MainMenu") return false;
+      }
+      return true;
+    }, kTravelSeconds)) << Where();
+    ExpectStoredAsShown();
+  }
+
+  // The players in the run: every client until one leaves it.
+  std::vector<int> party;
   // A party with no bot heroes; set by a fixture's constructor.
   bool withBots = true;
   // Declared before the world: the servers and the link outlive every context of it.
@@ -583,8 +659,6 @@ TEST_P(CoopRun, EveryClientHoldsTheSameLevelTheOtherHeroesAndTheFirstRoomFight) 
   ExpectSameState("after the first room fight");
 }
 
-constexpr const char* kCitadel = "\xD0\xA1itadel";
-
 // The party's road through the world's levels to the run's end.
 class CoopRoad : public CoopRun {};
 
@@ -608,74 +682,7 @@ TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAt
       },
       10.0))
       << "the party's bot did not reach every client";
-  for (int level = 1;; ++level) {
-    const std::string name = "level " + std::to_string(level);
-    ExpectSameState(name + " start");
-    EXPECT_FALSE(State(0).bots.empty()) << name << " starts without the party's bot";
-    if (level == 1) {
-      ASSERT_TRUE(LevelUpAndTakeAPerk(1)) << "no perk was taken from the level-up window";
-      world.RunFor(1.0);
-      const std::string risen = std::to_string(OwnHeroView(1)) + ":2";
-      for (int i = 0; i < clients(); ++i) {
-        const std::vector<std::string> levels = State(i).heroLevels;
-        EXPECT_NE(std::find(levels.begin(), levels.end(), risen), levels.end()) << "client " << i << " holds " << Text(levels);
-      }
-    }
-    FightEndRoom();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(world.RunUntil([&] {
-      for (int i = 0; i < clients(); ++i) {
-        if (!WayOut(i)) return false;
-      }
-      return true;
-    }, kTravelSeconds)) << name << "'s way out never stood on every client";
-    const RunState end = State(0);
-    EXPECT_TRUE(end.aliveMobs.empty()) << name;
-    EXPECT_NE(end.boss.find("beaten"), std::string::npos) << name << ": " << end.boss;
-    ExpectSameState(name + " end");
-    const engine::Vector3 out = *WayOut(Master());
-    if (RunEnded()) {
-      ASSERT_TRUE(HoldTogether(out, [&] {
-        for (int i = 0; i < clients(); ++i) {
-          if (!In(i, [] { return run::GameManager::Get().IsEndGame(); })) return false;
-        }
-        return true;
-      }, kTravelSeconds)) << "the run's end point did not end the run";
-      break;
-    }
-    ASSERT_TRUE(HoldTogether(out, [&] { return AllIn(kCitadel); }, kTravelSeconds))
-        << "after " << name << Where();
-    world.RunFor(1.0);
-    ExpectSameState("the hub after " + name);
-    if (const auto obelisk = Obelisk(Master())) {
-      ASSERT_TRUE(HoldTogether(*obelisk, [&] { return OpenPortal(Master()).has_value(); },
-                               kTravelSeconds)) << "the obelisk did not wake";
-      world.RunFor(3.0);  // the portals open one by one
-    }
-    ASSERT_TRUE(world.RunUntil([&] { return OpenPortal(Master()).has_value(); }, kTravelSeconds)) << "no portal opens";
-    ASSERT_TRUE(HoldTogether(*OpenPortal(Master()), [&] { return InNextLevel(); }, kTravelSeconds))
-        << "the portal after " << name << " did not lead on" << Where();
-  }
-  world.RunFor(1.0);
-  EXPECT_EQ(State(0).outcome, "win");
-  ExpectSameState("the run's end");
-  for (int i = 0; i < clients(); ++i) {
-    EXPECT_FALSE(In(i, [] { return net::CitadelPortals::GetCurrentPortalLevel(); }))
-        << "client " << i << "'s next run starts past the first level";
-  }
-  // Each player goes through the run's statistics and end panel back to the menu.
-  for (int i = 0; i < clients(); ++i) {
-    ASSERT_TRUE(ClickWhenShown(i, kStatisticsProceed)) << "client " << i;
-    ASSERT_TRUE(ClickWhenShown(i, kEndPanelProceed)) << "client " << i;
-    ASSERT_TRUE(ClickWhenShown(i, kEndPanelExit)) << "client " << i;
-  }
-  ASSERT_TRUE(world.RunUntil([&] {
-    for (int i = 0; i < clients(); ++i) {
-      if (Scene(i) != "MainMenu") return false;
-    }
-    return true;
-  }, kTravelSeconds)) << Where();
-  ExpectStoredAsShown();
+  PlayOnToTheWin(1, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopRoad, ::testing::Values(Link{"TwoClean", 2, {}}),
@@ -684,7 +691,10 @@ INSTANTIATE_TEST_SUITE_P(Links, CoopRoad, ::testing::Values(Link{"TwoClean", 2, 
 // A party of three whose master leaves in the middle of a room fight.
 class CoopMasterLeaves : public CoopRun {};
 
-TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersHoldTheSameRun) {
+// The new master wins the fight, the mob killed before stays dead, the leaver's hero is gone, and the
+// two others play on through the world's levels to the win, holding the same run at every stop.
+TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersPlayOnToTheWin) {
+  roads.clear();  // the road led into the run; the party goes on by itself
   const int master = Master();
   ASSERT_GE(master, 0);
   RoomPlacer* fight = FightRoom(master);
@@ -725,6 +735,8 @@ TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersHoldTheSame
       << "the mob the old master killed came back";
   EXPECT_EQ(std::find(after.heroes.begin(), after.heroes.end(), leaverHero), after.heroes.end()) << "the leaver's hero stayed";
   ExpectSameState("after the fight the old master left", stayers);
+  party = stayers;
+  PlayOnToTheWin(-1, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopMasterLeaves, ::testing::Values(Link{"ThreeClean", 3, {}}),
