@@ -16,16 +16,21 @@ struct LoopbackNetwork::Link {
     double at;
     std::vector<std::uint8_t> bytes;
   };
+  // One direction's traffic in order, and the extra delay its path holds for the moment.
+  struct Lane {
+    std::deque<Packet> packets;
+    double last = 0;
+    double jitter = 0;
+    double jitterUntil = -1;
+  };
   std::uint32_t peer = 0;
   bool open = true;
   bool announced = false;  // the server has seen it connect
   bool connectedToClient = false;
   int resends = 0;
   std::string dropCause;
-  std::deque<Packet> toServer;
-  std::deque<Packet> toClient;
-  double lastToServer = 0;
-  double lastToClient = 0;
+  Lane toServer;
+  Lane toClient;
 };
 
 struct LoopbackNetwork::Shared {
@@ -33,7 +38,7 @@ struct LoopbackNetwork::Shared {
       : settings(s), rng(s.seed), server([this](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool reliable) {
           auto it = links.find(peer);
           if (it == links.end() || !it->second->open) return;
-          Queue(it->second->toClient, it->second->lastToClient, bytes, reliable);
+          Queue(it->second->toClient, bytes, reliable);
         }, [this](std::uint32_t peer) {
           auto it = links.find(peer);
           if (it == links.end()) return;
@@ -42,14 +47,21 @@ struct LoopbackNetwork::Shared {
           links.erase(it);
         }) {}
 
-  // Reliable traffic keeps its order; unreliable may be lost.
-  void Queue(std::deque<Link::Packet>& q, double& last, std::span<const std::uint8_t> bytes, bool reliable) {
+  // Reliable traffic keeps its order; unreliable may be lost. A path's jitter holds for a moment
+  // for every message on it, as a real path's queues do: drawn per message, it would make a busy
+  // sender's messages wait behind the slowest of many draws, slower than a quiet one's on the same path.
+  void Queue(Link::Lane& lane, std::span<const std::uint8_t> bytes, bool reliable) {
     if (!reliable && settings.unreliableLoss > 0 && rng.NextDouble() < settings.unreliableLoss) return;
-    double at = now + settings.delay + (settings.jitter > 0 ? rng.NextDouble() * settings.jitter : 0.0);
-    if (at < last) at = last;
-    last = at;
-    q.push_back({at, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
+    if (settings.jitter > 0 && now >= lane.jitterUntil) {
+      lane.jitter = rng.NextDouble() * settings.jitter;
+      lane.jitterUntil = now + kJitterMoment;
+    }
+    double at = now + settings.delay + (settings.jitter > 0 ? lane.jitter : 0.0);
+    if (at < lane.last) at = lane.last;
+    lane.last = at;
+    lane.packets.push_back({at, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
   }
+  static constexpr double kJitterMoment = 0.05;
 
   LoopbackSettings settings;
   engine::Rng rng;
@@ -69,20 +81,21 @@ class LoopbackTransport final : public ClientTransport {
 
   int resentCommands() const override { return link_->resends; }
   void Send(std::span<const std::uint8_t> bytes, bool reliable) override {
-    if (link_->open) shared_->Queue(link_->toServer, link_->lastToServer, bytes, reliable);
+    if (link_->open) shared_->Queue(link_->toServer, bytes, reliable);
   }
   void Poll(std::vector<Incoming>& out) override {
     if (link_->announced && !link_->connectedToClient && link_->open) {
       link_->connectedToClient = true;
       out.push_back({Incoming::Kind::Connected, {}, {}});
     }
-    while (!link_->toClient.empty() && link_->toClient.front().at <= shared_->now) {
-      out.push_back({Incoming::Kind::Message, std::move(link_->toClient.front().bytes), {}});
-      link_->toClient.pop_front();
+    auto& in = link_->toClient.packets;
+    while (!in.empty() && in.front().at <= shared_->now) {
+      out.push_back({Incoming::Kind::Message, std::move(in.front().bytes), {}});
+      in.pop_front();
     }
     if (!link_->open && !reported_) {
       reported_ = true;
-      link_->toClient.clear();
+      in.clear();
       out.push_back({Incoming::Kind::Disconnected, {}, link_->dropCause});
     }
   }
@@ -131,9 +144,10 @@ void LoopbackNetwork::Advance(double seconds) {
       link->announced = true;
       s.server.Connect(link->peer);
     }
-    while (link->open && !link->toServer.empty() && link->toServer.front().at <= s.now) {
-      auto bytes = std::move(link->toServer.front().bytes);
-      link->toServer.pop_front();
+    auto& in = link->toServer.packets;
+    while (link->open && !in.empty() && in.front().at <= s.now) {
+      auto bytes = std::move(in.front().bytes);
+      in.pop_front();
       s.server.Receive(link->peer, bytes);
     }
   }
