@@ -116,6 +116,22 @@ TEST(MasterStability, AJitteryLinkAlikeForAllMovesNoMastership) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(f.masterChanges(i), before[i]) << "client " << i;
 }
 
+// A master whose own link keeps losing packets fails its self-checks on that count while the others
+// lose none: it hands mastership to one of them.
+TEST(MasterStability, AMasterLosingPacketsHandsOver) {
+  NetFixture f;
+  f.GatherInRun(3);
+  const int master = f.masterIndex();
+  ASSERT_GE(master, 0);
+  for (int second = 0; second < 30 && f.masterIndex() == master; ++second) {
+    f.network.AddResends(static_cast<std::size_t>(master), 30);  // 90 a report, over the limit of 50
+    f.world.RunFor(1.0);
+  }
+  EXPECT_NE(f.masterIndex(), master) << "the master kept mastership";
+  f.world.RunFor(1.0);
+  EXPECT_EQ(f.masterCount(), 1);
+}
+
 TEST(MasterStatistics, ReportsKeepFrameCountsAndRangeCheckValues) {
   NetFixture f;
   f.GatherInRun(2);
