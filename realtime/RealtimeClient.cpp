@@ -26,8 +26,8 @@ using engine::ValueArray;
 using engine::ValueDict;
 
 namespace {
-constexpr double kPingInterval = 0.25;
-// The mean round trip is of all exchanges so far, then of about the last this many: eight seconds.
+constexpr double kPingInterval = 1.0;
+// The mean round trip is of all exchanges so far, then of about the last this many: half a minute.
 constexpr int kRttMeanExchanges = 32;
 }  // namespace
 
