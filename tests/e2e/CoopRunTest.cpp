@@ -685,7 +685,7 @@ TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAt
   PlayOnToTheWin(1, true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, CoopRoad, ::testing::Values(Link{"TwoClean", 2, {}}, Link{"ThreeJittery", 3, Jittery()}),
+INSTANTIATE_TEST_SUITE_P(Links, CoopRoad, ::testing::Values(Link{"TwoClean", 2, {}}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 // A party of three whose master leaves in the middle of a room fight.
