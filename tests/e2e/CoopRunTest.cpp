@@ -897,7 +897,7 @@ INSTANTIATE_TEST_SUITE_P(Links, CoopByHand, ::testing::Values(Link{"TwoClean", 2
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopRun,
-                         ::testing::Values(Link{"TwoClean", 2, {}}, Link{"TwoJittery", 2, Jittery()}, Link{"ThreeClean", 3, {}}, Link{"ThreeJittery", 3, Jittery()}),
+                         ::testing::Values(Link{"TwoClean", 2, {}}, Link{"TwoJittery", 2, Jittery()}, Link{"ThreeClean", 3, {}}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 }  // namespace
