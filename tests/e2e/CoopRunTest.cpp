@@ -535,7 +535,9 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     for (int level = 1;; ++level) {
       const std::string name = "level " + std::to_string(level);
       ExpectSameState(name + " start");
-      if (botInEveryLevel) EXPECT_FALSE(State(party.front()).bots.empty()) << name << " starts without the party's bot";
+      if (botInEveryLevel) {
+        EXPECT_FALSE(State(party.front()).bots.empty()) << name << " starts without the party's bot";
+      }
       if (level == 1 && levelsUp >= 0) {
         ASSERT_TRUE(LevelUpAndTakeAPerk(levelsUp)) << "no perk was taken from the level-up window";
         world.RunFor(1.0);
