@@ -22,6 +22,8 @@
 #include "src/backend/startup/Controllers.h"
 #include "src/backend/startup/LoadFirstScene.h"
 #include "src/offers/DailyOffersController.h"
+#include "src/offers/FirstPurchaseBonusController.h"
+#include "src/offers/GoldOfferController.h"
 #include "src/progression/BattlePass.h"
 #include "src/progression/LevelRewardsController.h"
 #include "src/progression/QuestController.h"
@@ -131,6 +133,8 @@ void BuildControllers() {
   go.AddComponent<social::GroupController>();
   go.AddComponent<settings::ZiviRedirExtension>();
   go.AddComponent<events::BuyEnergySmallRetry>();
+  go.AddComponent<offers::GoldOfferController>();
+  go.AddComponent<offers::FirstPurchaseBonusController>();
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ void BuildMainMenu(engine::Scene&) {
   engine::GameObject* quests = Layouts::Instantiate("QuestsPanel", Layouts::Find(pass, "content/Frame/questsBody"));
   Layouts::Instantiate("DailyQuestsTimer", Layouts::Find(quests, "header/dailyTimer"));
   Layouts::Instantiate("SeasonQuestsTimer", Layouts::Find(quests, "header/seasonTimer"));
+  Layouts::Instantiate("OffersButtons", mapScreen);
 
   engine::GameObject* top = Layouts::Instantiate("TopPanel", safeArea);
   Layouts::Instantiate("AccountIcon", Layouts::Find(top, "Account"));
@@ -88,6 +89,9 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("VersionMismatchPanel", safeArea);
   Layouts::Instantiate("GroupInvitePanel", safeArea);
   Layouts::Instantiate("WarningPanel", safeArea);
+  // The offers' windows, over the menu and under its warnings and options.
+  Layouts::Instantiate("GoldOfferWindow", safeArea);
+  Layouts::Instantiate("FirstPurchaseBonusWindow", safeArea);
   // Over every other panel; the top bar's settings button opens it.
   BuildOptionsPanel(safeArea, screen);
   // Over the menu until it is answered: the rest of the menu waits for its check.

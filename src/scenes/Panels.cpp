@@ -50,6 +50,11 @@
 #include "src/ui/DifficultSlot.h"
 #include "src/ui/RandomHeroShower.h"
 #include "src/ui/menu/BottomMenu.h"
+#include "src/ui/offers/FirstPurchaseBonusReward.h"
+#include "src/ui/offers/FirstPurchaseBonusWindow.h"
+#include "src/ui/offers/GoldOfferWindow.h"
+#include "src/ui/offers/OfferButton.h"
+#include "src/ui/offers/OffersButtons.h"
 #include "src/ui/menu/LeftMenu.h"
 #include "src/ui/menu/MainMenuBg.h"
 #include "src/ui/menu/MainMenuScreensManager.h"
@@ -295,6 +300,11 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::ContinuePlayPanel>("ContinuePlayPanel");
   Layouts::RegisterPanel<hud::ConnectionProblemPanelController>("ConnectionProblemPanelController");
   Layouts::RegisterPanel<shop::NotEnoughCrystalsPanel>("NotEnoughCrystalsPanel");
+  Layouts::RegisterPanel<ui::OffersButtons>("OffersButtons");
+  Layouts::RegisterPanel<ui::OfferButton>("OfferButton");
+  Layouts::RegisterPanel<ui::GoldOfferWindow>("GoldOfferWindow");
+  Layouts::RegisterPanel<ui::FirstPurchaseBonusWindow>("FirstPurchaseBonusWindow");
+  Layouts::RegisterPanel<ui::FirstPurchaseBonusReward>("FirstPurchaseBonusReward");
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ void LeftMenu::Awake() {
   subs_.Add<shop::ShopPanelCloseEvent>(this, &LeftMenu::OnShopPanelClose);
 }
 
+engine::Transform* LeftMenu::characterButtonPoint() const {
+  return characterButton_ ? &characterButton_->transform() : nullptr;
+}
+
 void LeftMenu::OnCharacterClick() {
   core::GlobalEventManager::Get().GetEvent<items::CharacterButtonClickEvent>().Publish();
 }

@@ -4,6 +4,7 @@
 #include "src/core/events/Subscriptions.h"
 
 namespace engine {
+class Transform;
 class WidgetTable;
 }
 
@@ -17,6 +18,8 @@ class LeftMenu final : public engine::Component {
   static void BindWidgets(engine::WidgetTable& t);
 
   void Awake() override;
+  // Where bought ingots fly to.
+  engine::Transform* characterButtonPoint() const;
 
  private:
   void OnCharacterClick();

@@ -1,0 +1,174 @@
+#include "src/ui/offers/FirstPurchaseBonusWindow.h"
+
+#include "engine/GameObject.h"
+#include "engine/Singleton.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetTable.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/time/TimeManager.h"
+#include "src/items/ItemEvents.h"
+#include "src/offers/FirstPurchaseBonusEvents.h"
+#include "src/offers/OfferChainEvents.h"
+#include "src/offers/RewardsUIAnimationController.h"
+#include "src/shop/CrystalsEvents.h"
+#include "src/shop/Gold.h"
+#include "src/shop/GoldEvents.h"
+#include "src/ui/PleaseWaitPanel.h"
+#include "src/ui/menu/LeftMenu.h"
+#include "src/ui/offers/FirstPurchaseBonusReward.h"
+#include "src/ui/offers/OffersButtons.h"
+#include "src/ui/widgets/WindowUIAnimation.h"
+
+namespace ui {
+namespace {
+core::GlobalEventManager& Bus() { return core::GlobalEventManager::Get(); }
+}  // namespace
+
+void FirstPurchaseBonusWindow::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("Window", &FirstPurchaseBonusWindow::window_);
+  t.Widget("Window/Frame", &FirstPurchaseBonusWindow::body_);
+  t.Widget("Window/Frame/rewards", &FirstPurchaseBonusWindow::rewardsContent_);
+  t.Widget("Window/Frame/claimButton", &FirstPurchaseBonusWindow::claimButton_);
+  t.Widget("Window/Frame/closeButton", &FirstPurchaseBonusWindow::closeButton_);
+  t.Click("Window/Frame/claimButton", &FirstPurchaseBonusWindow::OnClaimClick);
+  t.Click("Window/Frame/closeButton", &FirstPurchaseBonusWindow::OnCloseClick);
+}
+
+void FirstPurchaseBonusWindow::Start() {
+  claimButton_->SetActive(false);
+  placement_.Init(window_.get(), body_.get());
+  core::Subscriptions& s = subs_;
+  s.Add<offers::OnFirstPurchaseBonusReadyEvent>(this, &FirstPurchaseBonusWindow::OnReady);
+  s.Add<offers::OnFirstPurchaseBonusOpenEvent>(this, &FirstPurchaseBonusWindow::OnOpen);
+  s.Add<offers::OnProgressPassRewardsCheckedEvent>(this, &FirstPurchaseBonusWindow::OnChainStep);
+  s.Add<offers::OnFirstPurchaseBonusStateChangeEvent>(this, &FirstPurchaseBonusWindow::OnStateChange);
+  s.Add<offers::OnFirstPurchaseBonusOpenAfterAnimationEvent>(this, &FirstPurchaseBonusWindow::OnOpenAfterAnimation);
+  s.Add<offers::OnFirstPurchaseBonusRewardsApplySuccessEvent>(this, &FirstPurchaseBonusWindow::OnApplied);
+  s.Add<offers::OnFirstPurchaseBonusRewardsApplyFailEvent>(this, &FirstPurchaseBonusWindow::OnApplyFail);
+  Bus().GetEvent<offers::OnFirstPurchaseBonusWindowAppearEvent>().Publish();
+}
+
+bool FirstPurchaseBonusWindow::claimShown() const { return claimButton_->activeSelf(); }
+bool FirstPurchaseBonusWindow::closeShown() const { return closeButton_->activeSelf(); }
+
+void FirstPurchaseBonusWindow::OnReady(const offers::FirstPurchaseBonusAnnouncement& bonus) {
+  // One view per configured reward, made once.
+  while (rewards_.size() < bonus.rewards.size()) {
+    engine::GameObject* made = engine::Layouts::Instantiate("FirstPurchaseBonusReward", rewardsContent_.get());
+    FirstPurchaseBonusReward* view = made ? made->GetComponent<FirstPurchaseBonusReward>() : nullptr;
+    if (!view) break;
+    rewards_.emplace_back(view);
+  }
+  for (std::size_t i = 0; i < rewards_.size() && i < bonus.rewards.size(); ++i) rewards_[i]->SetReward(bonus.rewards[i]);
+  if (bonus.claimable) SetClaimable(true);
+  if (OffersButtons* bar = OffersButtons::Get()) {
+    bar->AddButton(bonus.buttonIcon, core::TimeManager::GetUtcNow(), engine::TimeSpan::Zero,
+                   [] { Bus().GetEvent<offers::OnFirstPurchaseBonusButtonClickEvent>().Publish(); },
+                   offers::PopUpOfferType::firstPurchaseBonus);
+  }
+  isReady_ = true;
+}
+
+void FirstPurchaseBonusWindow::SetClaimable(bool claimable) {
+  canClaim_ = claimable;
+  claimButton_->SetActive(claimable);
+  closeButton_->SetActive(!claimable);
+}
+
+void FirstPurchaseBonusWindow::OnOpen(const bool&) { placement_.ShowInFrame(); }
+
+void FirstPurchaseBonusWindow::OnChainStep() {
+  if (!canClaim_) {
+    isNeedToSendCheckEvent_ = false;
+    Bus().GetEvent<offers::OnFirstPurchaseBonusCheckedEvent>().Publish();
+    return;
+  }
+  isNeedToSendCheckEvent_ = true;
+  canClaim_ = false;
+  placement_.ShowAsPopUp();
+}
+
+void FirstPurchaseBonusWindow::OnStateChange() { claimButton_->SetActive(true); }
+
+void FirstPurchaseBonusWindow::OnOpenAfterAnimation() {
+  if (!isReady_) return;
+  closeButton_->SetActive(false);
+  claimButton_->SetActive(true);
+  placement_.ShowAsPopUp();
+}
+
+void FirstPurchaseBonusWindow::OnClaimClick() {
+  claimButton_->SetActive(false);
+  PleaseWaitPanel::Show();
+  Bus().GetEvent<offers::OnFirstPurchaseBonusClaimClickEvent>().Publish();
+}
+
+void FirstPurchaseBonusWindow::OnApplyFail() {
+  claimButton_->SetActive(true);
+  PleaseWaitPanel::Hide();
+}
+
+void FirstPurchaseBonusWindow::OnCloseClick() {
+  if (placement_.isShown()) placement_.Hide({});
+}
+
+void FirstPurchaseBonusWindow::OnApplied(const std::vector<shop::RewardData>& granted) {
+  PleaseWaitPanel::Hide();
+  closeButton_->SetActive(false);
+  claimButton_->SetActive(false);
+  StartCoroutine(PlayOut(granted));
+}
+
+engine::Transform* FirstPurchaseBonusWindow::ViewPoint(std::size_t index) const {
+  return index < rewards_.size() && rewards_[index] ? &rewards_[index]->transform() : body_.get();
+}
+
+// The transaction stored every reward and counted the ingots in memory: the counters only fly.
+engine::Routine FirstPurchaseBonusWindow::PlayOut(std::vector<shop::RewardData> granted) {
+  for (std::size_t i = 0; i < granted.size(); ++i) {
+    const shop::RewardData& reward = granted[i];
+    engine::Transform* from = ViewPoint(i);
+    switch (reward.rewardType) {
+      case core::RewardType::gold: {
+        shop::GoldRewardArgs args;
+        args.amount = reward.amount;
+        args.from = from;
+        args.alreadyStored = true;
+        Bus().GetEvent<shop::OnGoldPurchasedEvent>().Publish(args);
+        co_await engine::WaitForSeconds{kRewardWait};
+        break;
+      }
+      case core::RewardType::ingots: {
+        const LeftMenu* menu = engine::Singleton<LeftMenu>::Get();
+        engine::Transform* to = menu ? menu->characterButtonPoint() : nullptr;
+        if (offers::RewardsUIAnimationController* animator = offers::RewardsUIAnimationController::Get(); animator && to) {
+          animator->PlayIngotsAnimation(reward.amount, from->position(), to->position());
+        }
+        co_await engine::WaitForSeconds{kRewardWait};
+        break;
+      }
+      case core::RewardType::crystals:
+        Bus().GetEvent<shop::OnCrystalsRewardEventGet>().Publish(shop::CrystalsRewardArgs{reward.amount, from, 0});
+        co_await engine::WaitForSeconds{kRewardWait};
+        break;
+      default:
+        break;
+    }
+  }
+  Bus().GetEvent<items::OnItemsListChangeEvent>().Publish();
+  shop::Gold::UpdateGold();
+  EndStep();
+}
+
+void FirstPurchaseBonusWindow::EndStep() {
+  if (placement_.IsAtPopUpPosition() && isNeedToSendCheckEvent_) {
+    isNeedToSendCheckEvent_ = false;
+    Bus().GetEvent<offers::OnFirstPurchaseBonusCheckedEvent>().Publish();
+  }
+  placement_.Hide({});
+  if (OffersButtons* bar = OffersButtons::Get()) bar->RemoveButton(offers::PopUpOfferType::firstPurchaseBonus);
+  isReady_ = false;
+}
+
+}  // namespace ui
