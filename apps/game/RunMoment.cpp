@@ -53,6 +53,15 @@
 #include "src/skills/core/SkillController.h"
 #include "src/skills/projectiles/PackedFloat.h"
 #include "src/ui/widgets/SButton.h"
+#include "engine/ui/Button.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/time/TimeManager.h"
+#include "src/hud/ContinuePlayPanel.h"
+#include "src/offers/GoldOfferEvents.h"
+#include "src/ui/offers/FirstPurchaseBonusWindow.h"
+#include "src/ui/offers/GoldOfferWindow.h"
+#include "src/ui/offers/OfferButton.h"
+#include "src/ui/offers/OffersButtons.h"
 
 namespace {
 // An elite of the first world, and the number of its defiling feature in the feature map.
@@ -117,6 +126,14 @@ bool RunMoment::PlayedOut() const {
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
   if (moment_ == "elite-shield") return EliteShieldPlayedOut();
   if (moment_ == "bot-fight") return BotFightPlayedOut();
+  if (moment_ == "offer-gold") {
+    const auto* window = engine::FindObjectOfType<ui::GoldOfferWindow>();
+    return !window || window->isShown();
+  }
+  if (moment_ == "offer-bonus") {
+    const auto* window = engine::FindObjectOfType<ui::FirstPurchaseBonusWindow>();
+    return !window || window->isShown();
+  }
   if (moment_ == "run-won" || moment_ == "run-lost") return EndPanelPlayedOut();
   return BossPlayedOut();
 }
@@ -272,6 +289,27 @@ bool RunMoment::BotFightPlayedOut() const {
   return false;
 }
 
+bool RunMoment::OpenOffer() {
+  ui::OffersButtons* bar = ui::OffersButtons::Get();
+  if (!bar) return false;
+  if (auto* resume = engine::FindObjectOfType<hud::ContinuePlayPanel>(); resume && resume->isShown()) {
+    if (!resumeAnswered_) resume->OnCancelClick();
+    resumeAnswered_ = true;
+    return false;
+  }
+  const bool gold = moment_ == "offer-gold";
+  const offers::PopUpOfferType kind = gold ? offers::PopUpOfferType::goldOffer : offers::PopUpOfferType::firstPurchaseBonus;
+  if (gold && !bar->Find(kind)) {
+    core::GlobalEventManager::Get().GetEvent<offers::OnGoldOfferReadyEvent>().Publish(offers::GoldOfferAnnouncement{
+        20000, core::TimeManager::GetUtcNow() - engine::TimeSpan::FromHours(2), "GoldOfferIcon", "4.99$"});
+  }
+  ui::OfferButton* button = bar->Find(kind);
+  if (!button) return false;
+  engine::Log::Info("moment: " + moment_);
+  button->GetComponent<engine::Button>()->Press();
+  return true;
+}
+
 void RunMoment::OnBotHit(const player::MobDamageEventArgs&) { botHit_ = true; }
 
 bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != nullptr; }
@@ -284,6 +322,10 @@ void RunMoment::Update() {
       shieldAsked_ = true;
     }
     if (PlayedOut()) engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_.starts_with("offer-")) {
+    played_ = OpenOffer();
     return;
   }
   player::PlayerHealth* hero = player::PlayerHealth::GetCurrentPlayerHealth();

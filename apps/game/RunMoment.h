@@ -38,14 +38,17 @@ struct MobDamageEventArgs;
 // "bot-fight" (a bot hero joins, both stand in a fight room as its fight starts, until the bot's
 // shots hit the room's mobs), "sell-asked" (the hero, holding the selling perk, asks to sell an
 // item of its inventory: the confirmation window), "mutation-got" (the hero gains a random
-// mutation: its hint).
+// mutation: its hint). In the main menu, with no hero: "offer-bonus" (the first-purchase
+// bonus opened from its offer button) and "offer-gold" (a gold offer announced and opened from its
+// button), the resumed-run question answered first.
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 18> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+  static constexpr std::array<std::string_view, 20> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
                                                               "run-quests", "network-statistics", "party-open",
                                                               "potion-drunk", "skill-refused", "wave-rest", "elite-zone",
                                                               "options-open", "run-won", "hero-hit", "bot-fight",
-                                                              "elite-shield", "sell-asked", "mutation-got"};
+                                                              "elite-shield", "sell-asked", "mutation-got",
+                                                              "offer-bonus", "offer-gold"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -65,6 +68,8 @@ class RunMoment final : public engine::Component {
   bool RefusalPlayedOut() const;
   bool WaveRestPlayedOut() const;
   bool BotFightPlayedOut() const;
+  // Presses the offer's button on the menu's bar once it is there; false until then.
+  bool OpenOffer();
   // A fight room of the level that is not its end room, or nullptr (logged).
   static dungeon::RoomPlacer* FindFightRoom();
   void OnBotHit(const player::MobDamageEventArgs& hit);
@@ -86,5 +91,6 @@ class RunMoment final : public engine::Component {
   bool zoneThrown_ = false;
   bool shieldAsked_ = false;
   bool botHit_ = false;
+  bool resumeAnswered_ = false;
   core::Subscriptions subs_;
 };

@@ -92,6 +92,7 @@ void BuildMainMenu(engine::Scene&) {
   // The offers' windows, over the menu and under its warnings and options.
   Layouts::Instantiate("GoldOfferWindow", safeArea);
   Layouts::Instantiate("FirstPurchaseBonusWindow", safeArea);
+  Layouts::Instantiate("ProgressPackOfferWindow", safeArea);
   // Over every other panel; the top bar's settings button opens it.
   BuildOptionsPanel(safeArea, screen);
   // Over the menu until it is answered: the rest of the menu waits for its check.

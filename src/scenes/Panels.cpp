@@ -55,6 +55,7 @@
 #include "src/ui/offers/GoldOfferWindow.h"
 #include "src/ui/offers/OfferButton.h"
 #include "src/ui/offers/OffersButtons.h"
+#include "src/ui/offers/ProgressPackOfferWindow.h"
 #include "src/ui/menu/LeftMenu.h"
 #include "src/ui/menu/MainMenuBg.h"
 #include "src/ui/menu/MainMenuScreensManager.h"
@@ -305,6 +306,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::GoldOfferWindow>("GoldOfferWindow");
   Layouts::RegisterPanel<ui::FirstPurchaseBonusWindow>("FirstPurchaseBonusWindow");
   Layouts::RegisterPanel<ui::FirstPurchaseBonusReward>("FirstPurchaseBonusReward");
+  Layouts::RegisterPanel<ui::ProgressPackOfferWindow>("ProgressPackOfferWindow");
 }
 
 }  // namespace

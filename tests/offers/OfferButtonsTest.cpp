@@ -34,7 +34,7 @@ TEST_F(OfferButtons, TheTimerShowsTwoUnitsOfTheTimeLeft) {
 
 TEST_F(OfferButtons, OneButtonPerKindWhoseActionTheClickRuns) {
   int clicks = 0, second = 0;
-  bar->AddButton("Icon", Now() - TimeSpan::FromMinutes(1), TimeSpan::FromDays(1), [&] { ++clicks; },
+  bar->AddButton("Icon", Now() - TimeSpan::FromSeconds(30), TimeSpan::FromDays(1), [&] { ++clicks; },
                  PopUpOfferType::goldOffer);
   bar->AddButton("Other", Now(), TimeSpan::FromDays(3), [&] { ++second; }, PopUpOfferType::goldOffer);
   ASSERT_EQ(bar->count(), 1u);

@@ -157,6 +157,17 @@ const SceneDraws kScenes[] = {
     // The hero gained a random mutation: the hint names it.
     {"MutationGot", "Generated", false, 10, {"SafeArea/HintPanel/Text"}, {"* mine/MageModel/Body"}, {}, 0, "mutation-got",
      false, {{"HintPanel/Text", "You got a mutation: "}}},
+    // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price.
+    {"GoldOffer", "MainMenu", false, 10,
+     {"GoldOfferWindow/Window/Frame/title", "Frame/goldImage", "Frame/goldText", "Frame/timerText", "buyButton/price",
+      "Frame/closeButton", "OffersButtons/Content/OfferButton/icon"},
+     {}, {}, 0, "offer-gold", false,
+     {{"Frame/timerText", "Ends in"}, {"Frame/goldText", "x20000"}, {"buyButton/price", "4.99$"}}},
+    // The first-purchase bonus opened from its button: its three rewards and, before a purchase, a close button.
+    {"FirstPurchaseBonus", "MainMenu", false, 10,
+     {"FirstPurchaseBonusWindow/Window/Frame/title", "Frame/rewards/FirstPurchaseBonusReward/gold",
+      "FirstPurchaseBonusReward/rewardText", "Frame/closeButton"},
+     {}, {}, 0, "offer-bonus", false, {{"Window/Frame/title", "First purchase bonus"}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

@@ -1,22 +1,15 @@
 #include "src/ui/offers/FirstPurchaseBonusWindow.h"
 
 #include "engine/GameObject.h"
-#include "engine/Singleton.h"
-#include "engine/ui/Layouts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
-#include "src/items/ItemEvents.h"
 #include "src/offers/FirstPurchaseBonusEvents.h"
 #include "src/offers/OfferChainEvents.h"
-#include "src/offers/RewardsUIAnimationController.h"
-#include "src/shop/CrystalsEvents.h"
-#include "src/shop/Gold.h"
-#include "src/shop/GoldEvents.h"
 #include "src/ui/PleaseWaitPanel.h"
-#include "src/ui/menu/LeftMenu.h"
 #include "src/ui/offers/FirstPurchaseBonusReward.h"
+#include "src/ui/offers/OfferRewardsAnimation.h"
 #include "src/ui/offers/OffersButtons.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
 
@@ -53,14 +46,7 @@ bool FirstPurchaseBonusWindow::claimShown() const { return claimButton_->activeS
 bool FirstPurchaseBonusWindow::closeShown() const { return closeButton_->activeSelf(); }
 
 void FirstPurchaseBonusWindow::OnReady(const offers::FirstPurchaseBonusAnnouncement& bonus) {
-  // One view per configured reward, made once.
-  while (rewards_.size() < bonus.rewards.size()) {
-    engine::GameObject* made = engine::Layouts::Instantiate("FirstPurchaseBonusReward", rewardsContent_.get());
-    FirstPurchaseBonusReward* view = made ? made->GetComponent<FirstPurchaseBonusReward>() : nullptr;
-    if (!view) break;
-    rewards_.emplace_back(view);
-  }
-  for (std::size_t i = 0; i < rewards_.size() && i < bonus.rewards.size(); ++i) rewards_[i]->SetReward(bonus.rewards[i]);
+  FirstPurchaseBonusReward::ShowRewards(rewardsContent_.get(), bonus.rewards, rewards_);
   if (bonus.claimable) SetClaimable(true);
   if (OffersButtons* bar = OffersButtons::Get()) {
     bar->AddButton(bonus.buttonIcon, core::TimeManager::GetUtcNow(), engine::TimeSpan::Zero,
@@ -120,44 +106,9 @@ void FirstPurchaseBonusWindow::OnApplied(const std::vector<shop::RewardData>& gr
   StartCoroutine(PlayOut(granted));
 }
 
-engine::Transform* FirstPurchaseBonusWindow::ViewPoint(std::size_t index) const {
-  return index < rewards_.size() && rewards_[index] ? &rewards_[index]->transform() : body_.get();
-}
-
-// The transaction stored every reward and counted the ingots in memory: the counters only fly.
 engine::Routine FirstPurchaseBonusWindow::PlayOut(std::vector<shop::RewardData> granted) {
-  for (std::size_t i = 0; i < granted.size(); ++i) {
-    const shop::RewardData& reward = granted[i];
-    engine::Transform* from = ViewPoint(i);
-    switch (reward.rewardType) {
-      case core::RewardType::gold: {
-        shop::GoldRewardArgs args;
-        args.amount = reward.amount;
-        args.from = from;
-        args.alreadyStored = true;
-        Bus().GetEvent<shop::OnGoldPurchasedEvent>().Publish(args);
-        co_await engine::WaitForSeconds{kRewardWait};
-        break;
-      }
-      case core::RewardType::ingots: {
-        const LeftMenu* menu = engine::Singleton<LeftMenu>::Get();
-        engine::Transform* to = menu ? menu->characterButtonPoint() : nullptr;
-        if (offers::RewardsUIAnimationController* animator = offers::RewardsUIAnimationController::Get(); animator && to) {
-          animator->PlayIngotsAnimation(reward.amount, from->position(), to->position());
-        }
-        co_await engine::WaitForSeconds{kRewardWait};
-        break;
-      }
-      case core::RewardType::crystals:
-        Bus().GetEvent<shop::OnCrystalsRewardEventGet>().Publish(shop::CrystalsRewardArgs{reward.amount, from, 0});
-        co_await engine::WaitForSeconds{kRewardWait};
-        break;
-      default:
-        break;
-    }
-  }
-  Bus().GetEvent<items::OnItemsListChangeEvent>().Publish();
-  shop::Gold::UpdateGold();
+  co_await OfferRewardsAnimation::Play(std::move(granted), FirstPurchaseBonusReward::Points(rewards_),
+                                       engine::Ref<engine::Transform>(body_.get()));
   EndStep();
 }
 

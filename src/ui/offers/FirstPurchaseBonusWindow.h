@@ -28,8 +28,6 @@ class WindowUIAnimation;
 // pops up in the menu's entry sequence and after a purchase's presentation.
 class FirstPurchaseBonusWindow final : public engine::Component {
  public:
-  static constexpr float kRewardWait = 1.5f;
-
   static void BindWidgets(engine::WidgetTable& t);
 
   void Start() override;
@@ -54,7 +52,6 @@ class FirstPurchaseBonusWindow final : public engine::Component {
   void SetClaimable(bool claimable);
   engine::Routine PlayOut(std::vector<shop::RewardData> granted);
   void EndStep();
-  engine::Transform* ViewPoint(std::size_t index) const;
 
   engine::Ref<WindowUIAnimation> window_;
   engine::Ref<engine::RectTransform> body_;
