@@ -1,5 +1,6 @@
 #pragma once
 #include "src/core/events/GlobalEvent.h"
+#include "src/offers/PopUpOfferType.h"
 
 namespace offers {
 
@@ -9,5 +10,16 @@ struct OnProgressPassRewardsCheckedEvent final : core::GlobalEvent<> {};
 struct OnFirstPurchaseBonusCheckedEvent final : core::GlobalEvent<> {};
 struct OnProgressPassOfferFirstShowCheckedEvent final : core::GlobalEvent<> {};
 struct OnGoldOfferFirstShowCheckedEvent final : core::GlobalEvent<> {};
+
+// The offers configuration was read (also when there was none).
+struct OnPopUpOffersControllerReadyEvent final : core::GlobalEvent<> {};
+// The queue's turn for the offer of this kind to show itself; only that offer answers.
+struct OnShowNextPopUpOfferEvent final : core::GlobalEvent<PopUpOfferType> {};
+// A queued offer is done (closed, or nothing to show); the queue shows its next one.
+struct OnHeroUpgradeOfferCheckEvent final : core::GlobalEvent<> {};
+struct OnHeroUnlockOfferCheckEvent final : core::GlobalEvent<> {};
+struct OnNinjaCopiesPackOfferCheckEvent final : core::GlobalEvent<> {};
+struct OnNinjaPackOfferCheckEvent final : core::GlobalEvent<> {};
+struct OnChapterPackOfferCheckEvent final : core::GlobalEvent<> {};
 
 }  // namespace offers

@@ -24,6 +24,7 @@
 #include "src/offers/DailyOffersController.h"
 #include "src/offers/FirstPurchaseBonusController.h"
 #include "src/offers/GoldOfferController.h"
+#include "src/offers/PopUpOffersController.h"
 #include "src/offers/ProgressPackOfferController.h"
 #include "src/progression/BattlePass.h"
 #include "src/progression/LevelRewardsController.h"
@@ -137,6 +138,7 @@ void BuildControllers() {
   go.AddComponent<offers::GoldOfferController>();
   go.AddComponent<offers::FirstPurchaseBonusController>();
   go.AddComponent<offers::ProgressPackOfferController>();
+  go.AddComponent<offers::PopUpOffersController>();
 }
 
 }  // namespace

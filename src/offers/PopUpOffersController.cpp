@@ -1,0 +1,171 @@
+#include "src/offers/PopUpOffersController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Singleton.h"
+#include "src/backend/config/GameConfigManager.h"
+#include "src/backend/services/AdsEvents.h"
+#include "src/backend/services/GameAnalytics.h"
+#include "src/backend/startup/LoadingGameManager.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/tutorial/TutorialManager.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/time/TimeManager.h"
+#include "src/events/GameEventChestEvents.h"
+#include "src/offers/OfferChainEvents.h"
+#include "src/offers/OffersEvents.h"
+#include "src/run/GameManager.h"
+#include "src/ui/menu/MainMenuUIStateLoader.h"
+
+namespace offers {
+namespace {
+using backend::NetworkPrefs;
+
+std::int32_t Int(const engine::Json& entry, const char* key) {
+  const auto found = entry.find(key);
+  return found != entry.end() && found->is_number_integer() ? static_cast<std::int32_t>(found->get<std::int64_t>()) : 0;
+}
+}  // namespace
+
+PopUpOffersController* PopUpOffersController::Get() { return engine::Singleton<PopUpOffersController>::Get(); }
+
+void PopUpOffersController::Awake() {
+  isInstance_ = engine::Singleton<PopUpOffersController>::KeepFirst(*this);
+  if (!isInstance_) return;
+  subs_.Add<OnHeroUpgradeOfferCheckEvent>(this, &PopUpOffersController::ShowNextOffer);
+  subs_.Add<OnHeroUnlockOfferCheckEvent>(this, &PopUpOffersController::ShowNextOffer);
+  subs_.Add<OnNinjaCopiesPackOfferCheckEvent>(this, &PopUpOffersController::ShowNextOffer);
+  subs_.Add<OnNinjaPackOfferCheckEvent>(this, &PopUpOffersController::ShowNextOffer);
+  subs_.Add<OnChapterPackOfferCheckEvent>(this, &PopUpOffersController::ShowNextOffer);
+  subs_.Add<events::OnGameEventChestIntroFinishedEvent>(this, &PopUpOffersController::BuildQueue);
+}
+
+void PopUpOffersController::Start() {
+  if (isInstance_) subs_.Add<backend::OnAppLovinInitializedEvent>(this, &PopUpOffersController::ReadConfig);
+}
+
+void PopUpOffersController::ReadConfig() { Read(backend::GameConfigManager::GetOffersJson()); }
+
+void PopUpOffersController::Read(const std::optional<std::string>& text) {
+  if (!isRead_) {
+    isRead_ = true;
+    offersData_.clear();
+    const engine::Json document =
+        text && !text->empty() ? engine::Json::parse(*text, nullptr, false) : engine::Json::object();
+    if (!document.is_object()) {
+      engine::Log::Error("PopUpOffersController: the offers configuration is not a JSON object; no offers");
+    } else if (!document.empty()) {
+      int index = 0;
+      if (const std::optional<int> tested = TryApplyABTest(document)) {
+        index = *tested;
+        engine::Log::Info("apply offers ab test config number: " + std::to_string(index));
+      } else {
+        engine::Log::Info("No ab test on offers");
+        if (document.contains("defaultConfig")) {
+          index = Int(document, "defaultConfig");
+          engine::Log::Info("Get default config number: " + std::to_string(index));
+        }
+      }
+      ApplyConfig(index, document);
+    }
+  }
+  core::GlobalEventManager::Get().GetEvent<OnPopUpOffersControllerReadyEvent>().Publish();
+}
+
+std::optional<int> PopUpOffersController::TryApplyABTest(const engine::Json& document) const {
+  const auto date = document.find("testDate");
+  if (date == document.end() || !date->is_string() || date->get<std::string>().empty()) return std::nullopt;
+  engine::DateTime testDate;
+  if (!engine::DateTime::TryParseExact(date->get<std::string>(), "dd.MM.yyyy", testDate)) return std::nullopt;
+  // Only accounts first launched on or after the test's first day take part.
+  const engine::DateTime firstLaunch = backend::LoadingGameManager::GetFirstLaunchTime();
+  if (testDate.Ticks() > firstLaunch.Ticks()) return std::nullopt;
+  const auto configs = document.find("configs");
+  if (configs == document.end() || !configs->is_array() || configs->empty()) return std::nullopt;
+  if (NetworkPrefs::HasKey(kTestKey)) return NetworkPrefs::GetInt(kTestKey);
+  const int drawn = engine::Random::Range(0, static_cast<int>(configs->size()));
+  NetworkPrefs::SetInt(kTestKey, drawn);
+  backend::GameAnalytics::SendEvent("OffersTestConfigNumber", "offers_test_config_number", drawn, true);
+  engine::Log::Info("set offers ab test config number: " + std::to_string(drawn));
+  return drawn;
+}
+
+void PopUpOffersController::ApplyConfig(int index, const engine::Json& document) {
+  engine::Log::Info("Apply offers config number: " + std::to_string(index));
+  const auto configs = document.find("configs");
+  if (configs == document.end() || !configs->is_array() || index < 0 || index >= static_cast<int>(configs->size()) ||
+      !(*configs)[static_cast<std::size_t>(index)].is_object()) {
+    engine::Log::Error("PopUpOffersController: the offers configuration has no variant " + std::to_string(index) +
+                       "; no offers");
+    return;
+  }
+  for (const auto& [name, entry] : (*configs)[static_cast<std::size_t>(index)].items()) {
+    if (!entry.is_object() || Int(entry, "isActive") != 1) continue;
+    const std::optional<PopUpOfferType> type = ParsePopUpOfferType(name);
+    if (!type) {
+      engine::Log::Error("PopUpOffersController: the offers configuration names the unknown offer " + name);
+      continue;
+    }
+    PopUpOfferData data;
+    data.offerType = *type;
+    data.duration = Int(entry, "duration");
+    data.showPlace = Int(entry, "place");
+    data.priority = Int(entry, "priority");
+    data.gameDayNumber = Int(entry, "gameDayNumber");
+    data.gameLaunchNumber = Int(entry, "gameLaunchNumber");
+    if (const auto block = entry.find("blockOffer"); block != entry.end()) {
+      const std::optional<PopUpOfferType> blocking = block->is_string() ? ParsePopUpOfferType(block->get<std::string>())
+                                                                        : std::nullopt;
+      if (!blocking) {
+        engine::Log::Error("PopUpOffersController: " + name + " is blocked by an unknown offer; it is left out");
+        continue;
+      }
+      data.blockOffer = *blocking;
+      data.blockOfferDelay = Int(entry, "blockOfferDelay");
+    }
+    offersData_.push_back(data);
+  }
+}
+
+int PopUpOffersController::GetPlaceNumber() {
+  if (!backend::TutorialManager::IsPassed()) return -1;
+  return std::min(run::GameManager::levelRuns(), 3);
+}
+
+void PopUpOffersController::BuildQueue(const events::GameEventChestData&) {
+  const int launches = NetworkPrefs::GetInt("GameLaunchCount");
+  const int days =
+      (core::TimeManager::GetUtcNow() - backend::LoadingGameManager::GetFirstLaunchTime()).Days();
+  const int place = GetPlaceNumber();
+  offersToShow_.clear();
+  for (const PopUpOfferData& entry : offersData_) {
+    const bool placed = entry.offerType == PopUpOfferType::chapterPack ? place >= entry.showPlace : place == entry.showPlace;
+    // The offers that can block another (ninja, chapter and hero packs) are not sold yet, so an
+    // entry waiting for one is never due.
+    const bool blocked = entry.offerType != PopUpOfferType::chapterPack && entry.blockOffer != PopUpOfferType::none;
+    const bool queued = std::any_of(offersToShow_.begin(), offersToShow_.end(),
+                                    [&](const PopUpOfferData& q) { return q.offerType == entry.offerType; });
+    if (placed && !blocked && entry.gameDayNumber <= days && entry.gameLaunchNumber <= launches && !queued) {
+      offersToShow_.push_back(entry);
+    }
+  }
+  std::stable_sort(offersToShow_.begin(), offersToShow_.end(),
+                   [](const PopUpOfferData& a, const PopUpOfferData& b) { return a.priority < b.priority; });
+  ShowNextOffer();
+}
+
+void PopUpOffersController::ShowNextOffer() {
+  core::GlobalEventManager& bus = core::GlobalEventManager::Get();
+  if (!ui::MainMenuUIStateLoader::IsActiveScreenExists() && !offersToShow_.empty()) {
+    const PopUpOfferType next = offersToShow_.front().offerType;
+    offersToShow_.erase(offersToShow_.begin());
+    bus.GetEvent<OnShowNextPopUpOfferEvent>().Publish(next);
+    return;
+  }
+  bus.GetEvent<OnPopUpOffersCheckEvent>().Publish();
+}
+
+}  // namespace offers

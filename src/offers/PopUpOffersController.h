@@ -1,0 +1,58 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "engine/Json.h"
+#include "src/core/events/Subscriptions.h"
+#include "src/offers/PopUpOfferData.h"
+
+namespace events {
+struct GameEventChestData;
+}
+
+namespace offers {
+
+// The pop-up offers of the main menu. Once the advertising SDK is ready it reads the server's
+// offers configuration once per run of the application, in the variant of the account's A/B test
+// ("offersTestConfigNumber", drawn once and kept) or the default one. At each menu entry it queues
+// the offers whose place, day and launch conditions hold, by priority, and lets them show one at a
+// time; an empty queue starts the first-show chain. Kept across scenes.
+class PopUpOffersController final : public engine::Component {
+ public:
+  static constexpr const char* kTestKey = "offersTestConfigNumber";
+
+  static PopUpOffersController* Get();
+
+  // Reads the configuration document once per run of the application, then announces readiness.
+  void Read(const std::optional<std::string>& document);
+
+  // -1 before the tutorial is passed, else the adventure scenes of this launch, at most 3.
+  static int GetPlaceNumber();
+  // Shows the next queued offer, or starts the first-show chain when none is left or a menu
+  // screen waits to be restored after a run.
+  void ShowNextOffer();
+
+  const std::vector<PopUpOfferData>& offersData() const { return offersData_; }
+  const std::vector<PopUpOfferData>& offersToShow() const { return offersToShow_; }
+
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void ReadConfig();
+  // The stored or a newly drawn variant when the document's test applies to this account.
+  std::optional<int> TryApplyABTest(const engine::Json& document) const;
+  void ApplyConfig(int index, const engine::Json& document);
+  void BuildQueue(const events::GameEventChestData&);
+
+  bool isInstance_ = false;
+  bool isRead_ = false;
+  std::vector<PopUpOfferData> offersData_;
+  std::vector<PopUpOfferData> offersToShow_;
+  core::Subscriptions subs_;
+};
+
+}  // namespace offers
