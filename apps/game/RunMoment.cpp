@@ -58,6 +58,8 @@
 #include "src/core/time/TimeManager.h"
 #include "src/hud/ContinuePlayPanel.h"
 #include "src/offers/GoldOfferEvents.h"
+#include "src/offers/OfferChainEvents.h"
+#include "src/ui/offers/HeroUnlockOfferPanel.h"
 #include "src/ui/offers/FirstPurchaseBonusWindow.h"
 #include "src/ui/offers/GoldOfferWindow.h"
 #include "src/ui/offers/OfferButton.h"
@@ -129,6 +131,10 @@ bool RunMoment::PlayedOut() const {
   if (moment_ == "offer-gold") {
     const auto* window = engine::FindObjectOfType<ui::GoldOfferWindow>();
     return !window || window->isShown();
+  }
+  if (moment_ == "offer-hero") {
+    const auto* panel = engine::FindObjectOfType<ui::HeroUnlockOfferPanel>();
+    return !panel || panel->isShown();
   }
   if (moment_ == "offer-bonus") {
     const auto* window = engine::FindObjectOfType<ui::FirstPurchaseBonusWindow>();
@@ -296,6 +302,12 @@ bool RunMoment::OpenOffer() {
     if (!resumeAnswered_) resume->OnCancelClick();
     resumeAnswered_ = true;
     return false;
+  }
+  if (moment_ == "offer-hero") {
+    engine::Log::Info("moment: " + moment_);
+    core::GlobalEventManager::Get().GetEvent<offers::OnShowNextPopUpOfferEvent>().Publish(
+        offers::PopUpOfferType::heroUnlock);
+    return true;
   }
   const bool gold = moment_ == "offer-gold";
   const offers::PopUpOfferType kind = gold ? offers::PopUpOfferType::goldOffer : offers::PopUpOfferType::firstPurchaseBonus;

@@ -39,16 +39,17 @@ struct MobDamageEventArgs;
 // shots hit the room's mobs), "sell-asked" (the hero, holding the selling perk, asks to sell an
 // item of its inventory: the confirmation window), "mutation-got" (the hero gains a random
 // mutation: its hint). In the main menu, with no hero: "offer-bonus" (the first-purchase
-// bonus opened from its offer button) and "offer-gold" (a gold offer announced and opened from its
-// button), the resumed-run question answered first.
+// bonus opened from its offer button), "offer-gold" (a gold offer announced and opened from its
+// button) and "offer-hero" (the pop-up queue's turn of the hero unlock offer), the resumed-run
+// question answered first.
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 20> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+  static constexpr std::array<std::string_view, 21> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
                                                               "run-quests", "network-statistics", "party-open",
                                                               "potion-drunk", "skill-refused", "wave-rest", "elite-zone",
                                                               "options-open", "run-won", "hero-hit", "bot-fight",
                                                               "elite-shield", "sell-asked", "mutation-got",
-                                                              "offer-bonus", "offer-gold"};
+                                                              "offer-bonus", "offer-gold", "offer-hero"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -68,7 +69,8 @@ class RunMoment final : public engine::Component {
   bool RefusalPlayedOut() const;
   bool WaveRestPlayedOut() const;
   bool BotFightPlayedOut() const;
-  // Presses the offer's button on the menu's bar once it is there; false until then.
+  // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's
+  // turn); false until then.
   bool OpenOffer();
   // A fight room of the level that is not its end room, or nullptr (logged).
   static dungeon::RoomPlacer* FindFightRoom();

@@ -14,7 +14,7 @@ namespace offers {
 namespace {
 using backend::NetworkPrefs;
 
-items::Reward Of(core::RewardType type, int count) {
+items::Reward BonusReward(core::RewardType type, int count) {
   items::Reward reward;
   reward.rewardType = type;
   reward.count = count;
@@ -24,7 +24,8 @@ items::Reward Of(core::RewardType type, int count) {
 
 void FirstPurchaseBonusController::Awake() {
   if (!engine::Singleton<FirstPurchaseBonusController>::KeepFirst(*this)) return;
-  rewards_ = {Of(core::RewardType::gold, 3000), Of(core::RewardType::crystals, 50), Of(core::RewardType::ingots, 1000)};
+  rewards_ = {BonusReward(core::RewardType::gold, 3000), BonusReward(core::RewardType::crystals, 50),
+              BonusReward(core::RewardType::ingots, 1000)};
   core::Subscriptions& s = subs_;
   s.Add<OnFirstPurchaseBonusWindowAppearEvent>(this, &FirstPurchaseBonusController::OnWindowAppear);
   s.Add<OnFirstPurchaseBonusButtonClickEvent>(this, &FirstPurchaseBonusController::OnButtonClick);

@@ -100,13 +100,16 @@ void GoldOfferController::OnFirstShowStep() {
 }
 
 void GoldOfferController::OnBuyClick() {
-  if (transaction_ || isBought_) return;
+  if (buying_ || isBought_) return;
+  buying_ = true;
+  // A finished transaction is dropped only here, never inside its own callbacks.
   transaction_ = std::make_unique<shop::BuyGoldTransaction>(
-      gold_, tier_, [this] { transaction_.reset(); }, [this](int gold) { OnBought(gold); });
+      gold_, tier_, [this] { buying_ = false; }, [this](int gold) { OnBought(gold); });
   transaction_->StartTransaction();
 }
 
 void GoldOfferController::OnBought(int gold) {
+  buying_ = false;
   isBought_ = true;
   Save();
   core::GlobalEventManager::Get().GetEvent<OnGoldOfferBuySuccessEvent>().Publish(gold);
@@ -116,7 +119,6 @@ void GoldOfferController::OnBought(int gold) {
 }
 
 engine::Routine GoldOfferController::AnimationEndLater() {
-  transaction_.reset();
   co_await engine::WaitForSeconds{static_cast<float>(kAnimationEndDelay)};
   core::GlobalEventManager::Get().GetEvent<shop::OnInAppPurchaseAnimationEndEvent>().Publish();
 }

@@ -59,6 +59,7 @@ class GoldOfferController final : public engine::Component {
   bool isShowed_ = false;
   bool isSetted_ = false;
   bool canShow_ = false;
+  bool buying_ = false;
   std::unique_ptr<shop::BuyGoldTransaction> transaction_;
   core::Subscriptions subs_;
 };

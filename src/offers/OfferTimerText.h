@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,12 @@ namespace offers {
 class OfferTimerText {
  public:
   static std::string Build(engine::TimeSpan left, std::string_view separator, bool secondsInLastHour = false);
+  // The hours part of the time left (0 to 23, whole days dropped) and its minutes.
+  static std::string HoursAndMinutes(engine::TimeSpan left, std::string_view separator);
+
+ private:
+  static std::string Two(int first, std::size_t firstUnit, int second, std::size_t secondUnit,
+                         std::string_view separator);
 };
 
 }  // namespace offers

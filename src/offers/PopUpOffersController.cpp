@@ -130,6 +130,13 @@ void PopUpOffersController::ApplyConfig(int index, const engine::Json& document)
   }
 }
 
+engine::TimeSpan PopUpOffersController::GetDuration(PopUpOfferType offerType) const {
+  for (const PopUpOfferData& data : offersData_) {
+    if (data.offerType == offerType) return engine::TimeSpan::FromHours(data.duration);
+  }
+  return engine::TimeSpan::Zero;
+}
+
 int PopUpOffersController::GetPlaceNumber() {
   if (!backend::TutorialManager::IsPassed()) return -1;
   return std::min(run::GameManager::levelRuns(), 3);

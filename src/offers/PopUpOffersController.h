@@ -29,6 +29,8 @@ class PopUpOffersController final : public engine::Component {
   // Reads the configuration document once per run of the application, then announces readiness.
   void Read(const std::optional<std::string>& document);
 
+  // How long an offer of that kind lives once made; zero without an entry.
+  engine::TimeSpan GetDuration(PopUpOfferType offerType) const;
   // -1 before the tutorial is passed, else the adventure scenes of this launch, at most 3.
   static int GetPlaceNumber();
   // Shows the next queued offer, or starts the first-show chain when none is left or a menu

@@ -16,7 +16,7 @@ namespace {
 using backend::NetworkPrefs;
 using core::TimeManager;
 
-items::Reward Of(core::RewardType type, int count) {
+items::Reward PackReward(core::RewardType type, int count) {
   items::Reward reward;
   reward.rewardType = type;
   reward.count = count;
@@ -24,8 +24,8 @@ items::Reward Of(core::RewardType type, int count) {
 }
 
 std::vector<items::Reward> Pack(int gold, int crystals, int ingots) {
-  return {Of(core::RewardType::gold, gold), Of(core::RewardType::crystals, crystals),
-          Of(core::RewardType::ingots, ingots)};
+  return {PackReward(core::RewardType::gold, gold), PackReward(core::RewardType::crystals, crystals),
+          PackReward(core::RewardType::ingots, ingots)};
 }
 
 bool Flag(const engine::Json& record, const char* key) {

@@ -24,6 +24,7 @@
 #include "src/offers/DailyOffersController.h"
 #include "src/offers/FirstPurchaseBonusController.h"
 #include "src/offers/GoldOfferController.h"
+#include "src/offers/HeroUnlockOfferController.h"
 #include "src/offers/PopUpOffersController.h"
 #include "src/offers/ProgressPackOfferController.h"
 #include "src/progression/BattlePass.h"
@@ -139,6 +140,7 @@ void BuildControllers() {
   go.AddComponent<offers::FirstPurchaseBonusController>();
   go.AddComponent<offers::ProgressPackOfferController>();
   go.AddComponent<offers::PopUpOffersController>();
+  go.AddComponent<offers::HeroUnlockOfferController>();
 }
 
 }  // namespace

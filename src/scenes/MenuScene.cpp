@@ -93,6 +93,7 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("GoldOfferWindow", safeArea);
   Layouts::Instantiate("FirstPurchaseBonusWindow", safeArea);
   Layouts::Instantiate("ProgressPackOfferWindow", safeArea);
+  Layouts::Instantiate("HeroUnlockOfferPanel", safeArea);
   // Over every other panel; the top bar's settings button opens it.
   BuildOptionsPanel(safeArea, screen);
   // Over the menu until it is answered: the rest of the menu waits for its check.

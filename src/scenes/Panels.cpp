@@ -53,6 +53,7 @@
 #include "src/ui/offers/FirstPurchaseBonusReward.h"
 #include "src/ui/offers/FirstPurchaseBonusWindow.h"
 #include "src/ui/offers/GoldOfferWindow.h"
+#include "src/ui/offers/HeroUnlockOfferPanel.h"
 #include "src/ui/offers/OfferButton.h"
 #include "src/ui/offers/OffersButtons.h"
 #include "src/ui/offers/ProgressPackOfferWindow.h"
@@ -307,6 +308,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::FirstPurchaseBonusWindow>("FirstPurchaseBonusWindow");
   Layouts::RegisterPanel<ui::FirstPurchaseBonusReward>("FirstPurchaseBonusReward");
   Layouts::RegisterPanel<ui::ProgressPackOfferWindow>("ProgressPackOfferWindow");
+  Layouts::RegisterPanel<ui::HeroUnlockOfferPanel>("HeroUnlockOfferPanel");
 }
 
 }  // namespace

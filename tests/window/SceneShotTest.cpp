@@ -168,6 +168,11 @@ const SceneDraws kScenes[] = {
      {"FirstPurchaseBonusWindow/Window/Frame/title", "Frame/rewards/FirstPurchaseBonusReward/gold",
       "FirstPurchaseBonusReward/rewardText", "Frame/closeButton"},
      {}, {}, 0, "offer-bonus", false, {{"Window/Frame/title", "First purchase bonus"}}},
+    // The pop-up queue's turn of the hero unlock offer: a locked hero with its perks and price.
+    {"HeroUnlockOffer", "MainMenu", false, 10,
+     {"HeroUnlockOfferPanel/Window/Frame/title", "Frame/heroImage", "perk1/icon", "perk1/name", "perk2/name",
+      "buyButton/price", "Frame/oldPrice"},
+     {}, {}, 0, "offer-hero", false, {{"Window/Frame/title", "Unlock the hero: "}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

@@ -14,10 +14,6 @@
 #include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace ui {
-namespace {
-core::GlobalEventManager& Bus() { return core::GlobalEventManager::Get(); }
-}  // namespace
-
 void FirstPurchaseBonusWindow::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Window", &FirstPurchaseBonusWindow::window_);
   t.Widget("Window/Frame", &FirstPurchaseBonusWindow::body_);
@@ -39,7 +35,7 @@ void FirstPurchaseBonusWindow::Start() {
   s.Add<offers::OnFirstPurchaseBonusOpenAfterAnimationEvent>(this, &FirstPurchaseBonusWindow::OnOpenAfterAnimation);
   s.Add<offers::OnFirstPurchaseBonusRewardsApplySuccessEvent>(this, &FirstPurchaseBonusWindow::OnApplied);
   s.Add<offers::OnFirstPurchaseBonusRewardsApplyFailEvent>(this, &FirstPurchaseBonusWindow::OnApplyFail);
-  Bus().GetEvent<offers::OnFirstPurchaseBonusWindowAppearEvent>().Publish();
+  core::GlobalEventManager::Get().GetEvent<offers::OnFirstPurchaseBonusWindowAppearEvent>().Publish();
 }
 
 bool FirstPurchaseBonusWindow::claimShown() const { return claimButton_->activeSelf(); }
@@ -50,7 +46,7 @@ void FirstPurchaseBonusWindow::OnReady(const offers::FirstPurchaseBonusAnnouncem
   if (bonus.claimable) SetClaimable(true);
   if (OffersButtons* bar = OffersButtons::Get()) {
     bar->AddButton(bonus.buttonIcon, core::TimeManager::GetUtcNow(), engine::TimeSpan::Zero,
-                   [] { Bus().GetEvent<offers::OnFirstPurchaseBonusButtonClickEvent>().Publish(); },
+                   [] { core::GlobalEventManager::Get().GetEvent<offers::OnFirstPurchaseBonusButtonClickEvent>().Publish(); },
                    offers::PopUpOfferType::firstPurchaseBonus);
   }
   isReady_ = true;
@@ -67,7 +63,7 @@ void FirstPurchaseBonusWindow::OnOpen(const bool&) { placement_.ShowInFrame(); }
 void FirstPurchaseBonusWindow::OnChainStep() {
   if (!canClaim_) {
     isNeedToSendCheckEvent_ = false;
-    Bus().GetEvent<offers::OnFirstPurchaseBonusCheckedEvent>().Publish();
+    core::GlobalEventManager::Get().GetEvent<offers::OnFirstPurchaseBonusCheckedEvent>().Publish();
     return;
   }
   isNeedToSendCheckEvent_ = true;
@@ -87,7 +83,7 @@ void FirstPurchaseBonusWindow::OnOpenAfterAnimation() {
 void FirstPurchaseBonusWindow::OnClaimClick() {
   claimButton_->SetActive(false);
   PleaseWaitPanel::Show();
-  Bus().GetEvent<offers::OnFirstPurchaseBonusClaimClickEvent>().Publish();
+  core::GlobalEventManager::Get().GetEvent<offers::OnFirstPurchaseBonusClaimClickEvent>().Publish();
 }
 
 void FirstPurchaseBonusWindow::OnApplyFail() {
@@ -115,7 +111,7 @@ engine::Routine FirstPurchaseBonusWindow::PlayOut(std::vector<shop::RewardData> 
 void FirstPurchaseBonusWindow::EndStep() {
   if (placement_.IsAtPopUpPosition() && isNeedToSendCheckEvent_) {
     isNeedToSendCheckEvent_ = false;
-    Bus().GetEvent<offers::OnFirstPurchaseBonusCheckedEvent>().Publish();
+    core::GlobalEventManager::Get().GetEvent<offers::OnFirstPurchaseBonusCheckedEvent>().Publish();
   }
   placement_.Hide({});
   if (OffersButtons* bar = OffersButtons::Get()) bar->RemoveButton(offers::PopUpOfferType::firstPurchaseBonus);

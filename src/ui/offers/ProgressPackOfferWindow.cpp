@@ -17,10 +17,6 @@
 #include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace ui {
-namespace {
-core::GlobalEventManager& Bus() { return core::GlobalEventManager::Get(); }
-}  // namespace
-
 void ProgressPackOfferWindow::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Window", &ProgressPackOfferWindow::window_);
   t.Widget("Window/Frame", &ProgressPackOfferWindow::body_);
@@ -38,7 +34,7 @@ void ProgressPackOfferWindow::Start() {
   subs_.Add<offers::OnProgressPackOfferReadyEvent>(this, &ProgressPackOfferWindow::OnReady);
   subs_.Add<offers::OnProgressPassOfferFirstShowEvent>(this, &ProgressPackOfferWindow::OnFirstShow);
   subs_.Add<offers::OnProgressPackOfferBuySuccessEvent>(this, &ProgressPackOfferWindow::OnBought);
-  Bus().GetEvent<offers::OnProgressPackOfferWindowAppearEvent>().Publish();
+  core::GlobalEventManager::Get().GetEvent<offers::OnProgressPackOfferWindowAppearEvent>().Publish();
 }
 
 void ProgressPackOfferWindow::OnReady(const offers::ProgressPackAnnouncement& offer) {
@@ -71,7 +67,7 @@ engine::Routine ProgressPackOfferWindow::Countdown(engine::DateTime endTime) {
 void ProgressPackOfferWindow::OnFirstShow() { placement_.ShowAsPopUp(); }
 
 void ProgressPackOfferWindow::OnBuyClick() {
-  Bus().GetEvent<offers::OnProgressPackOfferBuyButtonClickEvent>().Publish();
+  core::GlobalEventManager::Get().GetEvent<offers::OnProgressPackOfferBuyButtonClickEvent>().Publish();
 }
 
 void ProgressPackOfferWindow::OnCloseClick() {
@@ -81,7 +77,7 @@ void ProgressPackOfferWindow::OnCloseClick() {
     return;
   }
   // A pop-up belongs to the first-show chain, which goes on once it is gone.
-  placement_.Hide([] { Bus().GetEvent<offers::OnProgressPassOfferFirstShowCheckedEvent>().Publish(); });
+  placement_.Hide([] { core::GlobalEventManager::Get().GetEvent<offers::OnProgressPassOfferFirstShowCheckedEvent>().Publish(); });
 }
 
 void ProgressPackOfferWindow::OnBought(const std::vector<shop::RewardData>& granted) {
@@ -94,7 +90,7 @@ void ProgressPackOfferWindow::OnBought(const std::vector<shop::RewardData>& gran
 engine::Routine ProgressPackOfferWindow::PlayOut(std::vector<shop::RewardData> granted) {
   co_await OfferRewardsAnimation::Play(std::move(granted), FirstPurchaseBonusReward::Points(rewards_),
                                        engine::Ref<engine::Transform>(body_.get()));
-  Bus().GetEvent<shop::OnInAppPurchaseAnimationEndEvent>().Publish();
+  core::GlobalEventManager::Get().GetEvent<shop::OnInAppPurchaseAnimationEndEvent>().Publish();
   if (countdown_) StopCoroutine(countdown_);
   countdown_ = {};
   if (OffersButtons* bar = OffersButtons::Get()) bar->RemoveButton(offers::PopUpOfferType::progressPackOffer);
