@@ -310,7 +310,8 @@ bool RunMoment::OpenOffer() {
     return true;
   }
   const bool gold = moment_ == "offer-gold";
-  const offers::PopUpOfferType kind = gold ? offers::PopUpOfferType::goldOffer : offers::PopUpOfferType::firstPurchaseBonus;
+  const offers::PopUpOfferType kind =
+      gold ? offers::PopUpOfferType::goldOffer : offers::PopUpOfferType::firstPurchaseBonus;
   if (gold && !bar->Find(kind)) {
     core::GlobalEventManager::Get().GetEvent<offers::OnGoldOfferReadyEvent>().Publish(offers::GoldOfferAnnouncement{
         20000, core::TimeManager::GetUtcNow() - engine::TimeSpan::FromHours(2), "GoldOfferIcon", "4.99$"});

@@ -46,7 +46,8 @@ void FirstPurchaseBonusController::Load() {
   if (NetworkPrefs::HasKey(kKey)) {
     const engine::Json record = engine::Json::parse(NetworkPrefs::GetString(kKey), nullptr, false);
     const auto flag = [&](const char* key) {
-      return record.is_object() && record.contains(key) && record[key].is_number_integer() && record[key].get<int>() == 1;
+      return record.is_object() && record.contains(key) && record[key].is_number_integer() &&
+             record[key].get<int>() == 1;
     };
     if (!record.is_object() || !record.contains("canClaim") || !record.contains("isClaimed")) {
       engine::Log::Error("FirstPurchaseBonus: the stored record is unreadable; the bonus is not claimed");

@@ -23,7 +23,8 @@ using core::TimeManager;
 
 engine::Json StoredRecord() {
   if (!NetworkPrefs::HasKey(HeroUnlockOfferController::kKey)) return engine::Json::object();
-  const engine::Json record = engine::Json::parse(NetworkPrefs::GetString(HeroUnlockOfferController::kKey), nullptr, false);
+  const engine::Json record =
+      engine::Json::parse(NetworkPrefs::GetString(HeroUnlockOfferController::kKey), nullptr, false);
   return record.is_object() ? record : engine::Json::object();
 }
 
@@ -33,7 +34,9 @@ engine::TimeSpan ConfiguredDuration() {
 }
 }  // namespace
 
-HeroUnlockOfferController* HeroUnlockOfferController::Get() { return engine::Singleton<HeroUnlockOfferController>::Get(); }
+HeroUnlockOfferController* HeroUnlockOfferController::Get() {
+  return engine::Singleton<HeroUnlockOfferController>::Get();
+}
 
 void HeroUnlockOfferController::Awake() {
   if (!engine::Singleton<HeroUnlockOfferController>::KeepFirst(*this)) return;
@@ -108,8 +111,9 @@ void HeroUnlockOfferController::Generate() {
   currentOffer_ = Offer{hero, now, ConfiguredDuration()};
   engine::Json names = engine::Json::array();
   for (const player::HeroConfig* offered : history) names.push_back(offered->heroName);
-  const engine::Json stored = {
-      {"hero_name", hero->heroName}, {"creation_date", TimeManager::GetUnixTimeSeconds(now)}, {"generated_heroes", names}};
+  const engine::Json stored = {{"hero_name", hero->heroName},
+                               {"creation_date", TimeManager::GetUnixTimeSeconds(now)},
+                               {"generated_heroes", names}};
   NetworkPrefs::SetString(kKey, stored.dump());
 }
 
@@ -120,7 +124,8 @@ void HeroUnlockOfferController::OnHeroUnlocked(player::HeroData* const& hero) {
 }
 
 void HeroUnlockOfferController::OnBought() {
-  if (!NetworkPrefs::HasKey(kBuyTimeKey)) NetworkPrefs::SetLong(kBuyTimeKey, TimeManager::GetUnixTimeSeconds(TimeManager::GetUtcNow()));
+  if (NetworkPrefs::HasKey(kBuyTimeKey)) return;
+  NetworkPrefs::SetLong(kBuyTimeKey, TimeManager::GetUnixTimeSeconds(TimeManager::GetUtcNow()));
 }
 
 }  // namespace offers

@@ -117,8 +117,8 @@ void PopUpOffersController::ApplyConfig(int index, const engine::Json& document)
     data.gameDayNumber = Int(entry, "gameDayNumber");
     data.gameLaunchNumber = Int(entry, "gameLaunchNumber");
     if (const auto block = entry.find("blockOffer"); block != entry.end()) {
-      const std::optional<PopUpOfferType> blocking = block->is_string() ? ParsePopUpOfferType(block->get<std::string>())
-                                                                        : std::nullopt;
+      const std::optional<PopUpOfferType> blocking =
+          block->is_string() ? ParsePopUpOfferType(block->get<std::string>()) : std::nullopt;
       if (!blocking) {
         engine::Log::Error("PopUpOffersController: " + name + " is blocked by an unknown offer; it is left out");
         continue;
@@ -144,12 +144,12 @@ int PopUpOffersController::GetPlaceNumber() {
 
 void PopUpOffersController::BuildQueue(const events::GameEventChestData&) {
   const int launches = NetworkPrefs::GetInt("GameLaunchCount");
-  const int days =
-      (core::TimeManager::GetUtcNow() - backend::LoadingGameManager::GetFirstLaunchTime()).Days();
+  const int days = (core::TimeManager::GetUtcNow() - backend::LoadingGameManager::GetFirstLaunchTime()).Days();
   const int place = GetPlaceNumber();
   offersToShow_.clear();
   for (const PopUpOfferData& entry : offersData_) {
-    const bool placed = entry.offerType == PopUpOfferType::chapterPack ? place >= entry.showPlace : place == entry.showPlace;
+    const bool placed =
+        entry.offerType == PopUpOfferType::chapterPack ? place >= entry.showPlace : place == entry.showPlace;
     // The offers that can block another (ninja, chapter and hero packs) are not sold yet, so an
     // entry waiting for one is never due.
     const bool blocked = entry.offerType != PopUpOfferType::chapterPack && entry.blockOffer != PopUpOfferType::none;

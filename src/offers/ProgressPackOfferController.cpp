@@ -73,7 +73,9 @@ void ProgressPackOfferController::Load() {
     }
     return;
   }
-  if (NetworkPrefs::HasKey(kKey)) engine::Log::Error("ProgressPackOffers: the stored schedule is unreadable; it is made anew");
+  if (NetworkPrefs::HasKey(kKey)) {
+    engine::Log::Error("ProgressPackOffers: the stored schedule is unreadable; it is made anew");
+  }
   const engine::DateTime now = TimeManager::GetUtcNow();
   for (const Config& config : configs_) {
     offersData_.push_back({now + engine::TimeSpan::FromDays(config.daysDelay), config.rewards, false, false});

@@ -25,6 +25,7 @@
 #include "src/offers/FirstPurchaseBonusController.h"
 #include "src/offers/GoldOfferController.h"
 #include "src/offers/HeroUnlockOfferController.h"
+#include "src/offers/HeroUpgradeOfferController.h"
 #include "src/offers/PopUpOffersController.h"
 #include "src/offers/ProgressPackOfferController.h"
 #include "src/progression/BattlePass.h"
@@ -141,6 +142,7 @@ void BuildControllers() {
   go.AddComponent<offers::ProgressPackOfferController>();
   go.AddComponent<offers::PopUpOffersController>();
   go.AddComponent<offers::HeroUnlockOfferController>();
+  go.AddComponent<offers::HeroUpgradeOfferController>();
 }
 
 }  // namespace

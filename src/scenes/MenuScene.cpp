@@ -94,6 +94,7 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("FirstPurchaseBonusWindow", safeArea);
   Layouts::Instantiate("ProgressPackOfferWindow", safeArea);
   Layouts::Instantiate("HeroUnlockOfferPanel", safeArea);
+  Layouts::Instantiate("HeroUpgradeOfferPanel", safeArea);
   // Over every other panel; the top bar's settings button opens it.
   BuildOptionsPanel(safeArea, screen);
   // Over the menu until it is answered: the rest of the menu waits for its check.

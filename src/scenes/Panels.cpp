@@ -54,6 +54,7 @@
 #include "src/ui/offers/FirstPurchaseBonusWindow.h"
 #include "src/ui/offers/GoldOfferWindow.h"
 #include "src/ui/offers/HeroUnlockOfferPanel.h"
+#include "src/ui/offers/HeroUpgradeOfferPanel.h"
 #include "src/ui/offers/OfferButton.h"
 #include "src/ui/offers/OffersButtons.h"
 #include "src/ui/offers/ProgressPackOfferWindow.h"
@@ -309,6 +310,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::FirstPurchaseBonusReward>("FirstPurchaseBonusReward");
   Layouts::RegisterPanel<ui::ProgressPackOfferWindow>("ProgressPackOfferWindow");
   Layouts::RegisterPanel<ui::HeroUnlockOfferPanel>("HeroUnlockOfferPanel");
+  Layouts::RegisterPanel<ui::HeroUpgradeOfferPanel>("HeroUpgradeOfferPanel");
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ using offers::PopUpOfferType;
 
 // Counts the bonus opening by itself after a purchase's presentation.
 struct OpenedAfterPurchase {
-  OpenedAfterPurchase() { subs.Add<offers::OnFirstPurchaseBonusOpenAfterAnimationEvent>(this, &OpenedAfterPurchase::On); }
+  OpenedAfterPurchase() {
+    subs.Add<offers::OnFirstPurchaseBonusOpenAfterAnimationEvent>(this, &OpenedAfterPurchase::On);
+  }
   void On() { ++count; }
   int count = 0;
   core::Subscriptions subs;

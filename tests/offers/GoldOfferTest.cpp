@@ -108,7 +108,10 @@ TEST_F(GoldOffer, LivesOneDayFromItsAppearanceAndPopsUpOnce) {
     EXPECT_EQ(checked, c.live ? 1 : 2);
   }
   // The pop-up is remembered across runs.
-  Store({{"isBought", 0}, {"isShowed", 0}, {"StartTime", Ago(TimeSpan::FromDays(9))}, {"AppearTime", Ago(TimeSpan::FromHours(1))}});
+  Store({{"isBought", 0},
+         {"isShowed", 0},
+         {"StartTime", Ago(TimeSpan::FromDays(9))},
+         {"AppearTime", Ago(TimeSpan::FromHours(1))}});
   NewRun();
   Appear();
   ChainStep();
@@ -124,7 +127,9 @@ TEST_F(GoldOffer, LivesOneDayFromItsAppearanceAndPopsUpOnce) {
 // flies to the counter once and the offer is gone for good.
 struct GoldOfferWindow : GoldOffer {
   GoldOfferWindow() {
-    Store({{"isBought", 0}, {"isShowed", 0}, {"StartTime", Ago(TimeSpan::FromDays(9))},
+    Store({{"isBought", 0},
+           {"isShowed", 0},
+           {"StartTime", Ago(TimeSpan::FromDays(9))},
            {"AppearTime", Ago(TimeSpan::FromHours(23))}});
     NewRun();
     animator = &testing_support::InstantiatePanel<offers::RewardsUIAnimationController>("RewardsUIAnimation");
@@ -188,7 +193,7 @@ TEST_F(GoldOfferWindow, ABoughtPackFliesTheStoredGoldOnceAndNeverReturns) {
   ASSERT_TRUE(world.RunUntil([&] { return animator->flyingIcons() == 0 && animationEnds == 1; }, 10.0));
   EXPECT_EQ(counter->curGold(), 1005);
   EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 1005);
-  EXPECT_FALSE(window->isShown());  // the bought offer's window went with its button
+  EXPECT_FALSE(window->isShown());                    // the bought offer's window went with its button
   Publish(offers::OnGoldOfferBuyButtonClickEvent{});  // a second click buys nothing
   world.RunFor(0.5);
   EXPECT_EQ(services::PurchaseStore::Get().purchases().size(), 1u);

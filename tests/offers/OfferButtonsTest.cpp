@@ -24,7 +24,8 @@ TEST_F(OfferButtons, TheTimerShowsTwoUnitsOfTheTimeLeft) {
                         {TimeSpan::FromHours(5) + TimeSpan::FromMinutes(7) + TimeSpan::FromSeconds(30), "5h 7m"},
                         {TimeSpan::FromSeconds(40), "0h 0m"}};
   for (const Case& c : cases) {
-    bar->AddButton("Icon", Now() - TimeSpan::FromHours(1), c.left + TimeSpan::FromHours(1), {}, PopUpOfferType::goldOffer);
+    bar->AddButton("Icon", Now() - TimeSpan::FromHours(1), c.left + TimeSpan::FromHours(1), {},
+                   PopUpOfferType::goldOffer);
     ASSERT_NE(bar->Find(PopUpOfferType::goldOffer), nullptr);
     EXPECT_EQ(bar->Find(PopUpOfferType::goldOffer)->timerText(), c.text);
     bar->RemoveButton(PopUpOfferType::goldOffer);
@@ -34,9 +35,10 @@ TEST_F(OfferButtons, TheTimerShowsTwoUnitsOfTheTimeLeft) {
 
 TEST_F(OfferButtons, OneButtonPerKindWhoseActionTheClickRuns) {
   int clicks = 0, second = 0;
-  bar->AddButton("Icon", Now() - TimeSpan::FromSeconds(30), TimeSpan::FromDays(1), [&] { ++clicks; },
-                 PopUpOfferType::goldOffer);
-  bar->AddButton("Other", Now(), TimeSpan::FromDays(3), [&] { ++second; }, PopUpOfferType::goldOffer);
+  bar->AddButton(
+      "Icon", Now() - TimeSpan::FromSeconds(30), TimeSpan::FromDays(1), [&] { ++clicks; }, PopUpOfferType::goldOffer);
+  bar->AddButton(
+      "Other", Now(), TimeSpan::FromDays(3), [&] { ++second; }, PopUpOfferType::goldOffer);
   ASSERT_EQ(bar->count(), 1u);
   ui::OfferButton* button = bar->Find(PopUpOfferType::goldOffer);
   EXPECT_EQ(button->timerText(), "23h 59m");  // the first one's duration stays

@@ -23,8 +23,8 @@ using engine::TimeSpan;
 using offers::PopUpOfferType;
 
 Json Entry(int place, int priority, int isActive = 1) {
-  return {{"isActive", isActive}, {"duration", 24}, {"place", place}, {"priority", priority},
-          {"gameDayNumber", 0}, {"gameLaunchNumber", 0}};
+  return {{"isActive", isActive}, {"duration", 24},     {"place", place},
+          {"priority", priority}, {"gameDayNumber", 0}, {"gameLaunchNumber", 0}};
 }
 
 // The kinds the queue asks to show, in order, and how often it ended.
@@ -61,8 +61,9 @@ struct PopUpOffers : testing_support::OffersFixture {
     core::GlobalEventManager::Get().GetEvent<events::OnGameEventChestIntroFinishedEvent>().Publish({});
   }
   static int TestReports() {
-    return static_cast<int>(
-        services::AnalyticsSdk::Get(services::AnalyticsSdkId::GameAnalytics).Find("event", "OffersTestConfigNumber").size());
+    return static_cast<int>(services::AnalyticsSdk::Get(services::AnalyticsSdkId::GameAnalytics)
+                                .Find("event", "OffersTestConfigNumber")
+                                .size());
   }
 
   offers::PopUpOffersController* controller = nullptr;
@@ -77,13 +78,14 @@ TEST_F(PopUpOffers, TheVariantIsTheDefaultOneUnlessTheAccountTakesPartInTheTest)
     Json document;
     PopUpOfferType kind;
   };
-  const Case cases[] = {
-      {"no test, no default", {{"configs", configs}}, PopUpOfferType::goldOffer},
-      {"the default", {{"configs", configs}, {"defaultConfig", 1}}, PopUpOfferType::ninjaPack},
-      {"a test begun after the first launch", {{"configs", configs}, {"defaultConfig", 1}, {"testDate", "01.01.2099"}},
-       PopUpOfferType::ninjaPack},
-      {"a date in another form", {{"configs", configs}, {"defaultConfig", 1}, {"testDate", "2020-01-01"}},
-       PopUpOfferType::ninjaPack}};
+  const Case cases[] = {{"no test, no default", {{"configs", configs}}, PopUpOfferType::goldOffer},
+                        {"the default", {{"configs", configs}, {"defaultConfig", 1}}, PopUpOfferType::ninjaPack},
+                        {"a test begun after the first launch",
+                         {{"configs", configs}, {"defaultConfig", 1}, {"testDate", "01.01.2099"}},
+                         PopUpOfferType::ninjaPack},
+                        {"a date in another form",
+                         {{"configs", configs}, {"defaultConfig", 1}, {"testDate", "2020-01-01"}},
+                         PopUpOfferType::ninjaPack}};
   for (const Case& c : cases) {
     NewRun();
     controller->Read(c.document.dump());
@@ -136,8 +138,8 @@ TEST_F(PopUpOffers, EachMenuEntryQueuesTheDueOffersByPriorityOneAtATime) {
   Json blocked = Entry(0, -9);
   blocked["blockOffer"] = "ninjaPack";
   blocked["blockOfferDelay"] = 24;
-  const Json variant = {{"ninjaPack", Entry(0, 5)},       {"heroUnlock", Entry(0, -5)}, {"heroUpgrade", Entry(0, 5)},
-                        {"chapterPack", Entry(-1, 0)},    {"ninjaCopiesPack", Entry(1, -9)}, {"pigBank", pigBank},
+  const Json variant = {{"ninjaPack", Entry(0, 5)},    {"heroUnlock", Entry(0, -5)},      {"heroUpgrade", Entry(0, 5)},
+                        {"chapterPack", Entry(-1, 0)}, {"ninjaCopiesPack", Entry(1, -9)}, {"pigBank", pigBank},
                         {"goldOffer", blocked}};
   controller->Read(Json{{"configs", Json::array({variant})}}.dump());
   QueueListener queue;

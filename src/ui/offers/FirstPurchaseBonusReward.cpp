@@ -33,7 +33,8 @@ void FirstPurchaseBonusReward::ShowRewards(engine::Transform* content, const std
 
 std::vector<engine::Ref<engine::Transform>> FirstPurchaseBonusReward::Points(const Views& views) {
   std::vector<engine::Ref<engine::Transform>> points;
-  for (const engine::Ref<FirstPurchaseBonusReward>& view : views) points.emplace_back(view ? &view->transform() : nullptr);
+  for (const engine::Ref<FirstPurchaseBonusReward>& view : views)
+    points.emplace_back(view ? &view->transform() : nullptr);
   return points;
 }
 

@@ -45,9 +45,10 @@ void FirstPurchaseBonusWindow::OnReady(const offers::FirstPurchaseBonusAnnouncem
   FirstPurchaseBonusReward::ShowRewards(rewardsContent_.get(), bonus.rewards, rewards_);
   if (bonus.claimable) SetClaimable(true);
   if (OffersButtons* bar = OffersButtons::Get()) {
-    bar->AddButton(bonus.buttonIcon, core::TimeManager::GetUtcNow(), engine::TimeSpan::Zero,
-                   [] { core::GlobalEventManager::Get().GetEvent<offers::OnFirstPurchaseBonusButtonClickEvent>().Publish(); },
-                   offers::PopUpOfferType::firstPurchaseBonus);
+    bar->AddButton(
+        bonus.buttonIcon, core::TimeManager::GetUtcNow(), engine::TimeSpan::Zero,
+        [] { core::GlobalEventManager::Get().GetEvent<offers::OnFirstPurchaseBonusButtonClickEvent>().Publish(); },
+        offers::PopUpOfferType::firstPurchaseBonus);
   }
   isReady_ = true;
 }

@@ -43,11 +43,12 @@ void GoldOfferWindow::OnReady(const offers::GoldOfferAnnouncement& offer) {
   if (countdown_) StopCoroutine(countdown_);
   countdown_ = StartCoroutine(Countdown(endTime));
   if (OffersButtons* bar = OffersButtons::Get()) {
-    bar->AddButton(offer.buttonIcon, offer.appearTime, engine::TimeSpan::FromDays(1),
-                   [self = engine::Ref<GoldOfferWindow>(this)] {
-                     if (GoldOfferWindow* window = self.get()) window->ShowFromButton();
-                   },
-                   offers::PopUpOfferType::goldOffer);
+    bar->AddButton(
+        offer.buttonIcon, offer.appearTime, engine::TimeSpan::FromDays(1),
+        [self = engine::Ref<GoldOfferWindow>(this)] {
+          if (GoldOfferWindow* window = self.get()) window->ShowFromButton();
+        },
+        offers::PopUpOfferType::goldOffer);
   }
 }
 
@@ -78,7 +79,8 @@ void GoldOfferWindow::OnCloseClick() {
     return;
   }
   // A pop-up belongs to the entry sequence, which goes on once it is gone.
-  placement_.Hide([] { core::GlobalEventManager::Get().GetEvent<offers::OnGoldOfferFirstShowCheckedEvent>().Publish(); });
+  placement_.Hide(
+      [] { core::GlobalEventManager::Get().GetEvent<offers::OnGoldOfferFirstShowCheckedEvent>().Publish(); });
 }
 
 void GoldOfferWindow::OnBought(const int& gold) {

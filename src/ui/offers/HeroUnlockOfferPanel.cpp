@@ -77,7 +77,8 @@ void HeroUnlockOfferPanel::TakeOffer() {
   const auto* offer = HeldOffer();
   if (!offer || !offer->hero) return;
   const player::HeroConfig& hero = *offer->hero;
-  title_->set_text(engine::Localization::Translate("tkUnlockHero") + ": " + engine::Localization::Translate(hero.heroName));
+  title_->set_text(engine::Localization::Translate("tkUnlockHero") + ": " +
+                   engine::Localization::Translate(hero.heroName));
   quality_->set_text(hero.GetQualityName());
   if (const heroes::HeroesController* roster = heroes::HeroesController::Get()) {
     quality_->set_color(hero.GetQualityColor(roster->heroConfigs()));
@@ -93,11 +94,12 @@ void HeroUnlockOfferPanel::TakeOffer() {
   if (timer_) StopCoroutine(timer_);
   timer_ = StartCoroutine(UpdatingTimer());
   if (OffersButtons* bar = OffersButtons::Get()) {
-    bar->AddButton("Heroes/Offers/HeroUnlock/OfferButtonImages/" + hero.heroName, offer->creationDate, offer->duration,
-                   [self = engine::Ref<HeroUnlockOfferPanel>(this)] {
-                     if (HeroUnlockOfferPanel* panel = self.get()) panel->OpenFromButton();
-                   },
-                   offers::PopUpOfferType::heroUnlock);
+    bar->AddButton(
+        "Heroes/Offers/HeroUnlock/OfferButtonImages/" + hero.heroName, offer->creationDate, offer->duration,
+        [self = engine::Ref<HeroUnlockOfferPanel>(this)] {
+          if (HeroUnlockOfferPanel* panel = self.get()) panel->OpenFromButton();
+        },
+        offers::PopUpOfferType::heroUnlock);
   }
 }
 
@@ -105,9 +107,10 @@ engine::Routine HeroUnlockOfferPanel::UpdatingTimer() {
   while (const auto* offer = HeldOffer()) {
     const engine::TimeSpan left = offer->duration - (core::TimeManager::GetUtcNow() - offer->creationDate);
     // An offer past its time (or configured without one) shows no countdown.
-    timerText_->set_text(left > engine::TimeSpan::Zero ? engine::Localization::Translate("tkEndsIn") + " <color=#FCFE19FF>" +
-                                                             offers::OfferTimerText::HoursAndMinutes(left, ":")
-                                                       : std::string());
+    timerText_->set_text(left > engine::TimeSpan::Zero
+                             ? engine::Localization::Translate("tkEndsIn") + " <color=#FCFE19FF>" +
+                                   offers::OfferTimerText::HoursAndMinutes(left, ":")
+                             : std::string());
     co_await engine::WaitForSeconds{60.0f};
   }
   timer_ = {};

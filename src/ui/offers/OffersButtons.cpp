@@ -33,9 +33,8 @@ void OffersButtons::AddButton(const std::string& icon, engine::DateTime creation
 }
 
 void OffersButtons::RemoveButton(offers::PopUpOfferType offerType) {
-  const auto found = std::find_if(buttons_.begin(), buttons_.end(), [&](const engine::Ref<OfferButton>& b) {
-    return b && b->offerType() == offerType;
-  });
+  const auto found = std::find_if(buttons_.begin(), buttons_.end(),
+                                  [&](const engine::Ref<OfferButton>& b) { return b && b->offerType() == offerType; });
   if (found == buttons_.end()) return;
   (*found)->ClearAction();
   engine::Destroy((*found)->gameObject());

@@ -43,11 +43,12 @@ void ProgressPackOfferWindow::OnReady(const offers::ProgressPackAnnouncement& of
   countdown_ = StartCoroutine(Countdown(offer.pack.startTime + engine::TimeSpan::FromDays(1)));
   price_->set_text("$" + shop::GetPrice(offers::ProgressPackOfferController::kTier));
   if (OffersButtons* bar = OffersButtons::Get()) {
-    bar->AddButton(offer.buttonIcon, offer.pack.startTime, engine::TimeSpan::FromDays(1),
-                   [self = engine::Ref<ProgressPackOfferWindow>(this)] {
-                     if (ProgressPackOfferWindow* window = self.get()) window->placement_.ShowInFrame();
-                   },
-                   offers::PopUpOfferType::progressPackOffer);
+    bar->AddButton(
+        offer.buttonIcon, offer.pack.startTime, engine::TimeSpan::FromDays(1),
+        [self = engine::Ref<ProgressPackOfferWindow>(this)] {
+          if (ProgressPackOfferWindow* window = self.get()) window->placement_.ShowInFrame();
+        },
+        offers::PopUpOfferType::progressPackOffer);
   }
 }
 
@@ -77,7 +78,8 @@ void ProgressPackOfferWindow::OnCloseClick() {
     return;
   }
   // A pop-up belongs to the first-show chain, which goes on once it is gone.
-  placement_.Hide([] { core::GlobalEventManager::Get().GetEvent<offers::OnProgressPassOfferFirstShowCheckedEvent>().Publish(); });
+  placement_.Hide(
+      [] { core::GlobalEventManager::Get().GetEvent<offers::OnProgressPassOfferFirstShowCheckedEvent>().Publish(); });
 }
 
 void ProgressPackOfferWindow::OnBought(const std::vector<shop::RewardData>& granted) {
