@@ -67,6 +67,7 @@
 #include "src/player/hero/NetworkPlayer.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/hero/PlayerController.h"
+#include "src/player/hero/PlayerPortalStone.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/progression/WorldsData.h"
@@ -281,6 +282,12 @@ std::optional<std::string> GameManager::GetParameterValue(std::string_view name)
   if (name == "LEVEL") {
     const dungeon::LevelBuildDirector* build = engine::Singleton<dungeon::LevelBuildDirector>::Get();
     return std::to_string((build ? build->currLevel() : 0) + 1);
+  }
+  if (name == "PORTAL_NAME") {
+    const engine::GameObject* hero = GetCurrentPlayer();
+    const auto* stone = hero ? hero->GetComponent<player::PlayerPortalStone>() : nullptr;
+    return stone && !stone->GetCurrentPortalName().empty() ? engine::Localization::Translate(stone->GetCurrentPortalName())
+                                                          : std::string();
   }
   return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/MeshShape.h"
 #include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/HeroModelData.h"
+#include "src/player/hero/AnimationEventsController.h"
 #include "src/player/hero/StepSoundController.h"
 
 namespace scenes {
@@ -28,6 +29,7 @@ engine::MeshShape& BuildHeroModel(engine::GameObject& go, const core::HeroModels
   auto& animator = go.AddComponent<engine::Animator>();
   animator.set_runtimeAnimatorController(HeroAnimator());
   go.AddComponent<player::StepSoundController>();
+  go.AddComponent<player::AnimationEventsController>();
   auto& ik = go.AddComponent<player::AnimatorIK>();
   go.AddComponent<player::HeroModelData>().Set(&animator, &ik, {&body}, engine::Vector3(0.0f));
   return figure;

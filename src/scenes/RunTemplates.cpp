@@ -44,10 +44,11 @@
 #include "src/player/hero/HeroSkin.h"
 #include "src/player/hero/NetworkPlayer.h"
 #include "src/player/hero/StatusText.h"
-#include "src/player/hero/PlayerNameLabel.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/hero/PlayerController.h"
+#include "src/player/hero/PlayerPortalStone.h"
+#include "src/player/hero/PlayerRenderController.h"
 #include "src/player/hero/SecondRes.h"
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/player/stats/PlayerParams.h"
@@ -142,10 +143,10 @@ void BuildHeroBody(engine::GameObject& go) {
   // The fears a mob may name in its remote call.
   go.AddComponent<effects::CurrentBuffs>().SetBuffsDb(effects::BuffAssets::Get().OfKind<effects::FearPlayerBuff>());
   go.AddComponent<effects::CurrentMutations>();
-  engine::GameObject& name = engine::GameObject::Create("PlayerName", &go.transform());
-  go.AddComponent<player::NetworkPlayer>().SetParts(&name.AddComponent<player::PlayerNameLabel>(), &circle);
+  go.AddComponent<player::NetworkPlayer>().set_circle(&circle);
   go.AddComponent<player::PlayerColisions>();
   go.AddComponent<player::PlayerInteractController>();
+  go.AddComponent<player::PlayerPortalStone>();
   go.AddComponent<items::PlayerInventoryController>();
   go.AddComponent<shop::GoldController>();
   go.AddComponent<skills::SkillAmplifier>();
@@ -165,6 +166,8 @@ void BuildHeroBody(engine::GameObject& go) {
   auto& models = go.AddComponent<player::ChangeModelController>();
   models.set_mainModel(&model);
   models.set_models({&lizard});
+  go.AddComponent<player::PlayerRenderController>().set_models(
+      {player::PlayerModels::Of(model), player::PlayerModels::Of(lizard)});
   go.AddComponent<effects::FootDust>().SetDust("FootDust", nullptr);
   engine::GameObject& hpBar = engine::GameObject::Create("HpBar", &go.transform());
   auto& visibility = go.AddComponent<run::PlayerVisibilityController>();

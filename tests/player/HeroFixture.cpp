@@ -2,6 +2,8 @@
 
 #include "engine/input/InputState.h"
 #include "src/heroes/HeroesControl.h"
+#include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/net/connection/PlayerProperty.h"
 #include "src/hud/HUDManager.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
@@ -21,6 +23,13 @@ HeroFixture::HeroFixture(const std::string& modelName) : room(2, realtime::Loopb
     run::LevelProgressSave::StartSaving();
   }
   room.Gather("level_0", {}, 2);
+  // As a run writes it from the stored name the nickname comes from too.
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      const realtime::RoomPlayer& local = *room.client(i).localPlayer();
+      net::PhotonPlayerExtensions::Set<std::string>(local, net::PlayerProperty::Name, local.nickName);
+    });
+  }
   In(0, [&] {
     engine::GameObject* hero = run::GameManager::Get().CreatePlayer("Hero", modelName, 100, 10, "hero");
     heroId = hero->GetComponent<realtime::NetworkView>()->viewID();

@@ -7,11 +7,12 @@
 #include "engine/World.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/PlayingSound.h"
+#include "engine/ui/Text.h"
 #include "engine/animation/Animator.h"
+#include "src/player/hero/AnimationEventsController.h"
 #include "src/player/hero/NetworkPlayer.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/PlayerController.h"
-#include "src/player/hero/PlayerNameLabel.h"
 #include "src/run/LevelProgressSave.h"
 #include "tests/player/HeroFixture.h"
 
@@ -106,6 +107,30 @@ TEST_F(HeroMarks, ARunningHeroSoundsTwoStepsARunCycleAndAStandingOneNone) {
   const int stopped = In(0, [] { return Steps(); });
   Wait(1.0);
   EXPECT_EQ(In(0, [] { return Steps(); }), stopped);
+}
+
+// A clip's event reaches whoever waits on the model for it, at the clip's end and not before.
+TEST_F(HeroMarks, TheModelsClipsTellTheirWaitersWhenTheyReachTheirEvents) {
+  int gotUp = 0, charged = 0;
+  In(0, [&] {
+    auto* events = Hero(0).GetComponentInChildren<player::AnimationEventsController>();
+    ASSERT_NE(events, nullptr);
+    events->onGetUpFromBack().Subscribe([&] { ++gotUp; });
+    events->onFinishChargePrepare().Subscribe([&] { ++charged; });
+    player::PlayerAnimator::GetPlayerAnimator(&Hero(0))->StandFromBack();
+  });
+  Wait(0.5);
+  EXPECT_EQ(gotUp, 0) << "the event stands at the clip's end";
+  Wait(1.0);
+  EXPECT_EQ(gotUp, 1);
+  EXPECT_EQ(charged, 0);
+  In(0, [&] {
+    player::PlayerAnimator& animator = *player::PlayerAnimator::GetPlayerAnimator(&Hero(0));
+    animator.animator()->SetBool("GetUpFromBack", false);  // as the get-up's waiter does
+    animator.ChargeAnimRPC();
+  });
+  Wait(1.0);
+  EXPECT_EQ(charged, 1);
 }
 
 }  // namespace

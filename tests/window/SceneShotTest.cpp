@@ -36,6 +36,8 @@ struct SceneDraws {
   bool secondPlayer = false;
   // Drawn texts by their widget's path end, each with what it must start with.
   std::vector<std::pair<std::string, std::string>> texts = {};
+  // Path ends of widgets of which some show a text (a name) that nothing else in the frame shows.
+  std::vector<std::string> once = {};
 };
 
 const SceneDraws kScenes[] = {
@@ -130,7 +132,7 @@ const SceneDraws kScenes[] = {
      "wave-rest", false, {{"WaveTimer/text", "wave 1: 1"}, {"WaveTimer/textShadow", "wave 1: 1"}}},
     // The second player's hero beside the own one, in the first player's view.
     {"SecondHero", "Generated", false, 30, {"SafeArea/FireButton/Button", "SafeArea/PlayersPanel/OpenButton"},
-     {"* mine/MageModel/Body", "* /MageModel/Body"}, {"PlayerName"}, 0, nullptr, true},
+     {"* mine/MageModel/Body", "* /MageModel/Body"}, {}, 0, nullptr, true, {}, {"PlayerHealthBar/content/playerName"}},
     // An elite with the defiling feature lobbed its zone beside the hero: the zone lies on the floor.
     {"EliteZone", "Generated", false, 15, {"SafeArea/FireButton/Button"}, {"DefilerZone/Look", "SkeletonEliteMob"}, {}, 0,
      "elite-zone"},
@@ -144,8 +146,8 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "options-open", false,
      {{"Graphics/AntiAliasing/Value", "X2"}, {"SettingsPanel/Title", "Graphics"}}},
     // A bot hero stands with the hero in a fight room: frames count from its first hit on the room's mobs.
-    {"BotFight", "Generated", false, 30, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body"}, {"PlayerName"}, 0,
-     "bot-fight"},
+    {"BotFight", "Generated", false, 30, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body"}, {}, 0, "bot-fight",
+     false, {}, {"PlayerHealthBar/content/playerName"}},
     // An elite beside the hero raised its shield: the bubble sits round the elite.
     {"EliteShield", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"SkeletonEliteMob", "ShildPoint/MobSelfShield"}, {},
      0, "elite-shield"},
@@ -329,6 +331,21 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
     }
     EXPECT_TRUE(w->value("text", "").starts_with(start)) << path << " reads \"" << w->value("text", "") << "\"";
     EXPECT_TRUE(picture.DrawnIn(BoxOf(w->at("rect")))) << "text " << path << " is recorded but not in the picture";
+  }
+  for (const std::string& path : scene.once) {
+    bool shown = false;
+    for (const nlohmann::json& w : widgets) {
+      const std::string text = w.value("text", "");
+      if (!EndsWith(w.at("path"), path) || text.empty()) continue;
+      shown = true;
+      EXPECT_TRUE(picture.DrawnIn(BoxOf(w.at("rect")))) << path << " \"" << text << "\" is recorded but not in the picture";
+      const auto same = [&](const nlohmann::json& e) { return e.value("text", "") == text; };
+      EXPECT_EQ(std::count_if(widgets.begin(), widgets.end(), same) +
+                    std::count_if(record.at("labels").begin(), record.at("labels").end(), same),
+                1)
+          << "\"" << text << "\" is drawn more than once";
+    }
+    EXPECT_TRUE(shown) << "no " << path << " shows a text";
   }
 }
 

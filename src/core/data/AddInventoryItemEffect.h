@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/FieldTable.h"
@@ -12,7 +13,7 @@ namespace effects {
 
 // Puts a fresh copy of the inventory item asset of that name into the in-run inventory. Items name
 // their effects, so the item is named here and found when applied; an unknown name is logged.
-class AddInventoryItemEffect final : public GameEffect {
+class AddInventoryItemEffect : public GameEffect {
  public:
   std::string inventoryItem;
 
@@ -26,6 +27,10 @@ class AddInventoryItemEffect final : public GameEffect {
         engine::Req("inventoryItem", &AddInventoryItemEffect::inventoryItem),
     };
   }
+
+ protected:
+  // The copy put into the inventory; none when the item is unknown or there is no room for it.
+  std::shared_ptr<core::InventoryItem> AddCopy() const;
 };
 
 }  // namespace effects

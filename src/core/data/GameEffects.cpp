@@ -6,6 +6,7 @@
 
 #include "engine/DataAssets.h"
 #include "src/core/data/AddInventoryItemEffect.h"
+#include "src/core/data/PortalStonePickupEffect.h"
 #include "src/core/data/AddPerkEffect.h"
 #include "src/core/data/AddProjectileAoeEffect.h"
 #include "src/core/data/AddProjectileEffect.h"
@@ -77,6 +78,7 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "GetResourceEffect") return Read<GetResourceEffect>(entry);
   if (kind == "RemoveSkillEffect") return Read<RemoveSkillEffect>(entry);
   if (kind == "AddInventoryItemEffect") return Read<AddInventoryItemEffect>(entry);
+  if (kind == "PortalStonePickupEffect") return Read<PortalStonePickupEffect>(entry);
   if (kind == "RandomPerksEffect") return std::make_shared<RandomPerksEffect>();
   if (kind == "LearnPrivateSkillEffect") return std::make_shared<LearnPrivateSkillEffect>();
   if (kind == "ChainEffect") return Read<ChainEffect>(entry);

@@ -50,6 +50,7 @@
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/effects/buffs/CurrentBuffs.h"
+#include "src/effects/fx/ScaleController.h"
 #include "src/mobai/MobTasks.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/AgroController.h"
@@ -170,6 +171,7 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     health.SetBoss(values.boss);
     health.SetTags(values.tags);
     go.AddComponent<effects::CurrentBuffs>();
+    go.AddComponent<effects::ScaleController>();
     go.AddComponent<mobs::PlayersInAgroRange>().SetSensor(values.agroRange, 3.0f, false);
     go.AddComponent<mobs::AgroController>();
     go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(1.0f, 2.0f, 1.0f));

@@ -11,6 +11,8 @@
 #include "src/effects/buffs/ChangeBaseParamsBuff.h"
 #include "src/effects/buffs/ChangeCastSpellBuff.h"
 #include "src/effects/buffs/ChangeModelBuff.h"
+#include "src/effects/buffs/ChangeModelScaleBuff.h"
+#include "src/effects/buffs/ChangeScaleBuff.h"
 #include "src/effects/buffs/DisablePlayerBuff.h"
 #include "src/effects/buffs/DrunkenMasterBuff.h"
 #include "src/effects/buffs/FearBuff.h"
@@ -80,6 +82,8 @@ constexpr std::pair<std::string_view, Reader> kKinds[] = {
     Kind<ChangeCastSpellBuff>("ChangeCastSpellBuff"),
     Kind<ChangeModelBuff>("ChangeModelBuff"),
     Kind<MutationForLevelBuff>("MutationForLevelBuff"),
+    Kind<ChangeModelScaleBuff>("ChangeModelScaleBuff"),
+    Kind<ChangeScaleBuff>("ChangeScaleBuff"),
 };
 
 std::shared_ptr<BuffBase> ReadKind(const engine::DataReader& entry) {

@@ -18,9 +18,16 @@ const core::InventoryItem* AddInventoryItemEffect::FindItem() const {
 
 void AddInventoryItemEffect::Apply(engine::GameObject&, engine::GameObject*, engine::GameObject*,
                                    const std::any&) const {
+  AddCopy();
+}
+
+std::shared_ptr<core::InventoryItem> AddInventoryItemEffect::AddCopy() const {
   const core::InventoryItem* asset = FindItem();
   items::InventoryController* inventory = items::InventoryController::Get();
-  if (asset && inventory) inventory->AddItem(std::make_shared<core::InventoryItem>(*asset));
+  if (!asset || !inventory || inventory->IsInventoryFull()) return nullptr;
+  auto copy = std::make_shared<core::InventoryItem>(*asset);
+  inventory->AddItem(copy);
+  return copy;
 }
 
 }  // namespace effects

@@ -15,6 +15,7 @@
 #include "src/player/hero/NetworkPlayer.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/PlayerController.h"
+#include "src/player/hero/PlayerRenderController.h"
 #include "src/run/PlayerVisibilityController.h"
 
 namespace player {
@@ -98,6 +99,7 @@ void ChangeModelController::ChangeModelRPC(std::string modelName) {
     if (auto* data = model->GetComponent<HeroModelData>()) visibility->set_modelParts(data->GetModelParts());
   }
   if (auto* animator = GetComponent<PlayerAnimator>()) animator->set_animator(model->GetComponent<engine::Animator>());
+  if (auto* render = GetComponent<PlayerRenderController>()) render->ChangeModel(model);
   model->SetActive(true);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/ui/Text.h"
 #include "realtime/NetworkStream.h"
 #include "realtime/NetworkView.h"
 #include "realtime/Properties.h"
@@ -17,11 +18,12 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/net/connection/PlayerProperty.h"
+#include "src/hud/PlayerHealthBar.h"
 #include "src/player/health/Health.h"
+#include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/HeroModelData.h"
 #include "src/player/hero/NetworkPlayerEvents.h"
-#include "src/player/hero/PlayerNameLabel.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/run/GameManager.h"
 
@@ -64,14 +66,14 @@ void NetworkPlayer::EnableAnimatorIK() {
   if (AnimatorIK* ik = animatorIK_.get()) ik->set_enabled(true);
 }
 
-void NetworkPlayer::SetParts(PlayerNameLabel* nameField, engine::GameObject* circle) {
-  playerNameField_ = nameField;
-  circle_ = circle;
+engine::Text* NetworkPlayer::playerNameField() const {
+  const PlayerHealth* health = PlayerHealth::GetPlayerHealth(&gameObject());
+  const hud::PlayerHealthBar* bar = health ? health->GetHPBar() : nullptr;
+  return bar ? bar->playerName() : nullptr;
 }
 
 void NetworkPlayer::ShowName(const std::string& name) {
-  shownName_ = name;
-  if (PlayerNameLabel* label = playerNameField_.get()) label->set_text(name);
+  if (engine::Text* label = playerNameField()) label->set_text(name);
 }
 
 void NetworkPlayer::ShowCircle(bool shown) {
@@ -94,7 +96,6 @@ void NetworkPlayer::OnPhotonInstantiate(const realtime::MessageInfo&) {
   core::GlobalEventManager::Get().GetEvent<core::NetworkPlayerCreateEvent>().Publish(&args);
   const realtime::RoomPlayer* creator = realtime::RealtimeClient::Get().FindPlayer(view->ownerActorNr());
   playerName_ = creator ? creator->nickName : "";
-  shownName_ = playerName_;
   ShowCircle(view->isMine());
   if (view->isMine()) {
     StartCoroutine(TellDirectorCurrentPlayer());
@@ -127,6 +128,15 @@ void NetworkPlayer::OnPhotonPlayerDisconnected(const realtime::RoomPlayer& playe
   core::GlobalEventManager::Get().GetEvent<net::PlayerDisconnectEvent>().Publish(&player);
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (client.isMasterClient()) client.DestroyPlayerObjects(player.actorNumber);
+}
+
+void NetworkPlayer::OnPhotonCustomRoomPropertiesChanged(const engine::ValueDict& changed) {
+  const bots::Bot* bot = playerController_ ? GetComponent<bots::Bot>() : nullptr;
+  if (!bot) return;
+  const engine::Value key(bots::Bot::PropertyKey(bot->id(), bots::BotPhotonProperty::botName));
+  if (!realtime::Properties::Find(changed, key)) return;
+  playerName_ = bot->GetName();
+  ShowName(playerName_);
 }
 
 void NetworkPlayer::OnMasterClientSwitched(const realtime::RoomPlayer&) {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class MethodTable;
+class Text;
 }
 
 namespace player {
@@ -17,7 +18,6 @@ namespace player {
 class AnimatorIK;
 class Health;
 class PlayerController;
-class PlayerNameLabel;
 struct HeroModelData;
 
 // The hero's network face: it tells the game that a hero exists or is gone, keeps the copies' hit
@@ -33,11 +33,11 @@ class NetworkPlayer final : public engine::Component,
   // The room-map teleport refuses to bring the local hero to a hero with this set.
   bool isTeleporting() const { return isTeleporting_; }
   const std::string& playerName() const { return playerName_; }
-  // The name drawn over the hero: the player's own, or the one a transformation gave it.
-  const std::string& shownName() const { return shownName_; }
-  // Authored: the name over the hero and the marker under the local player's own hero.
-  void SetParts(PlayerNameLabel* nameField, engine::GameObject* circle);
-  PlayerNameLabel* playerNameField() const { return playerNameField_.get(); }
+  // Authored: the marker under the local player's own hero.
+  void set_circle(engine::GameObject* circle) { circle_ = circle; }
+  // The name over the hero is the one on its bar, where the others' heroes show name and level
+  // together: the player's own, or the one a transformation gave it. None while it has no bar.
+  engine::Text* playerNameField() const;
   engine::GameObject* circle() const { return circle_.get(); }
   // The head look of the model being shown; switched on.
   void set_animatorIK(AnimatorIK* animatorIK);
@@ -48,6 +48,8 @@ class NetworkPlayer final : public engine::Component,
   void OnPhotonPlayerDisconnected(const realtime::RoomPlayer& player) override;
   // A master that left for good had no master to clear its hero away: the new one does.
   void OnMasterClientSwitched(const realtime::RoomPlayer& newMaster) override;
+  // A bot's name may reach the room after its hero: shown when it comes.
+  void OnPhotonCustomRoomPropertiesChanged(const engine::ValueDict& changed) override;
   // Hit points, then the head-look point (null while the writer has no model, so whatever state
   // follows keeps its place).
   void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
@@ -74,10 +76,8 @@ class NetworkPlayer final : public engine::Component,
   engine::Ref<PlayerController> playerController_;
   engine::Ref<AnimatorIK> animatorIK_;
   float lookSpeed_ = 6;
-  engine::Ref<PlayerNameLabel> playerNameField_;
   engine::Ref<engine::GameObject> circle_;
   std::string playerName_;
-  std::string shownName_;
   bool isTeleporting_ = false;
   core::Subscriptions subs_;
 };

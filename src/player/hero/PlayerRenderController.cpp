@@ -1,0 +1,64 @@
+#include "src/player/hero/PlayerRenderController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/MethodTable.h"
+#include "engine/render/MeshShape.h"
+#include "realtime/NetworkView.h"
+#include "src/player/hero/HeroModelData.h"
+
+namespace player {
+
+void PlayerRenderController::BindMethods(engine::MethodTable& t) {
+  t.Method("ChangeScaleRPC", &PlayerRenderController::ChangeScaleRPC);
+}
+
+void PlayerRenderController::Awake() {
+  defaultScale_ = transform().localScale();
+  subs_.Add<NewModelInstantiateEvent>(this, &PlayerRenderController::OnNewModel);
+}
+
+void PlayerRenderController::set_models(std::vector<PlayerModels> models) {
+  models_ = std::move(models);
+  current_ = models_.empty() ? PlayerModels{} : models_.front();
+}
+
+void PlayerRenderController::OnNewModel(HeroModelData* const& data) {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  if (!data || !view || data->GetOwnerViewID() != view->viewID()) return;
+  SetPlayerDefaultMaterial();
+  current_ = PlayerModels::Of(data->gameObject());
+  // Later swaps back to the main model find the skin among the variants.
+  models_.push_back(current_);
+}
+
+void PlayerRenderController::SetPlayerDefaultMaterial() {
+  for (const engine::Ref<engine::MeshShape>& shape : current_.renderers) {
+    if (engine::MeshShape* s = shape.get()) s->set_color(current_.defaultMaterial);
+  }
+}
+
+void PlayerRenderController::ChangeModel(engine::GameObject* model) {
+  SetPlayerDefaultMaterial();
+  const auto it = std::find_if(models_.begin(), models_.end(),
+                               [model](const PlayerModels& m) { return model && m.model.get() == model; });
+  if (it != models_.end()) current_ = *it;
+}
+
+void PlayerRenderController::ChangeScale(float fraction) { StartCoroutine(SendWhenIdle(fraction)); }
+
+engine::Routine PlayerRenderController::SendWhenIdle(float fraction) {
+  co_await engine::WaitWhile{[this] { return steps_.busy(); }};
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (!view) co_return;
+  view->RPC<&PlayerRenderController::ChangeScaleRPC>(realtime::RpcTarget::All,
+                                                     transform().localScale() + defaultScale_ * fraction, fraction);
+}
+
+void PlayerRenderController::ChangeScaleRPC(engine::Vector3 target, float fraction) {
+  StartCoroutine(steps_.Run(transform(), target, fraction));
+}
+
+}  // namespace player
