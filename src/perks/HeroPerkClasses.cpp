@@ -11,9 +11,11 @@
 #include "src/perks/HeroPerkBotAngelRetribution.h"
 #include "src/perks/HeroPerkBotDemonCastMeteor.h"
 #include "src/perks/HeroPerkBotDemonHealing.h"
+#include "src/perks/HeroPerkBotPirateLuck.h"
 #include "src/perks/HeroPerkBotMageCastProjectiles.h"
 #include "src/perks/HeroPerkDemonCastMeteor.h"
 #include "src/perks/HeroPerkDemonHealing.h"
+#include "src/perks/PirateLuck.h"
 #include "src/perks/HeroPerkMageCastProjectiles.h"
 
 namespace perks {
@@ -34,6 +36,8 @@ void RegisterHeroPerkClasses() {
     engine::ComponentRegistry::Register<HeroPerkBotAlchemistPoison>("HeroPerkBotAlchemistPoison");
     engine::ComponentRegistry::Register<HeroPerkAlchemistBoost>("HeroPerkAlchemistBoost");
     engine::ComponentRegistry::Register<HeroPerkBotAlchemistBoost>("HeroPerkBotAlchemistBoost");
+    engine::ComponentRegistry::Register<PirateLuck>("PirateLuck");
+    engine::ComponentRegistry::Register<HeroPerkBotPirateLuck>("HeroPerkBotPirateLuck");
     return true;
   }();
   (void)registered;

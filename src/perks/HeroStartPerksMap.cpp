@@ -25,6 +25,7 @@
 #include "src/perks/HeroPerkConfigAngelRetribution.h"
 #include "src/perks/HeroPerkConfigDemonCastMeteor.h"
 #include "src/perks/HeroPerkConfigDemonHealing.h"
+#include "src/perks/HeroPerkConfigPirateLuck.h"
 #include "src/perks/HeroPerkConfigMageCastProjectiles.h"
 #include "src/perks/HeroPerkConfigMageEliteAndBossDamage.h"
 #include "src/perks/HeroStartPerk.h"
@@ -83,6 +84,7 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<HeroPerkConfigDemonHealing>("HeroPerkConfigDemonHealing"),
     PerkClass<HeroPerkConfigMageCastProjectiles>("HeroPerkConfigMageCastProjectiles"),
     PerkClass<HeroPerkConfigMageEliteAndBossDamage>("HeroPerkConfigMageEliteAndBossDamage"),
+    PerkClass<HeroPerkConfigPirateLuck>("HeroPerkConfigPirateLuck"),
     PerkClass<OpenHero>("OpenHero"),
     PerkClass<ResourceValueGettingChangePerk>("ResourceValueGettingChangePerk"),
     PerkClass<SaveGoldStartPerk>("SaveGoldStartPerk"),

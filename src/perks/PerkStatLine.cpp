@@ -27,6 +27,13 @@ std::string PerkStatLine::Percent(std::string_view term, float full, float next,
   return line;
 }
 
+std::string PerkStatLine::Chance(std::string_view term, float full, float next, bool isShowAddValue) {
+  std::string line = engine::Localization::Translate(term);
+  line.append(kValueColor).append(engine::ToString(full * 100.0f, "")).append("%").append(kEnd);
+  if (isShowAddValue) line.append(kNextColor).append(engine::ToString(next * 100.0f, "")).append("%").append(kEnd);
+  return line;
+}
+
 std::string PerkStatLine::NextStep(int next) {
   std::string step(kNextColor);
   return step.append(std::to_string(next)).append(kEnd);

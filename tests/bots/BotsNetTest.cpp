@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Text.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/LoopbackNetwork.h"
 #include "realtime/Properties.h"
@@ -23,7 +24,10 @@
 #include "src/bots/BotsController.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/HeroesController.h"
+#include "src/hud/PlayerHealthBar.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/perks/HeroPerkBotPirateLuck.h"
+#include "src/perks/HeroPerkConfigPirateLuck.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/HeroSkin.h"
@@ -299,6 +303,49 @@ TEST_F(BotsNet, AFullPartyBringsNoBotIntoTheNextLevel) {
   NextScene(world, 3);
   world.RunFor(2.0);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Bots(i).empty()) << i;
+}
+
+// A bot's name that reaches the room after its hero shows over it, on the master and the copy, long
+// after the bar's own late look.
+TEST_F(BotsNet, ABotsNameShowsOverItWhenItArrives) {
+  Prepare(2);
+  StartControllers(2, false);
+  world.Step();
+  world.In(0, [] { engine::FindObjectOfType<BotsController>()->CreateBot(1); });
+  ASSERT_TRUE(world.RunUntil([&] { return Bots(1).size() == 1; }, 3));
+  world.RunFor(2.0);
+  world.In(0, [&] { Bots(0).front()->SetPhotonProperty(BotPhotonProperty::botName, std::string("<b>Zed</b>")); });
+  world.RunFor(0.5);
+  for (int i = 0; i < 2; ++i) {
+    world.In(i, [&] {
+      EXPECT_EQ(Bots(i).front()->GetPlayerHealth()->GetHPBar()->playerName()->text(), "<b>Zed</b>") << "client " << i;
+    });
+  }
+}
+
+// The Pirate's luck: after each level-up perk the master rolls for one more, which it applies with
+// the level-up heal.
+TEST_F(BotsNet, APirateBotsLuckAddsAPerkAfterALevelUpPerkWhenItsRollWins) {
+  Prepare(1);
+  StartControllers(1, false);
+  world.Step();
+  world.In(0, [] { engine::FindObjectOfType<BotsController>()->CreateBot(1); });
+  ASSERT_TRUE(world.RunUntil([&] { return Bots(0).size() == 1; }, 3));
+  world.RunFor(1.0);
+  Bot* bot = Bots(0).front();
+  perks::HeroPerkConfigPirateLuck luck;
+  world.In(0, [&] { bot->gameObject().AddComponent<perks::HeroPerkBotPirateLuck>().SetConfig(luck); });
+  world.Step();
+  struct Case {
+    float chance;
+    std::size_t added;
+  };
+  for (const Case& c : {Case{1.0f, 2}, Case{0.0f, 1}}) {
+    luck.baseChance = c.chance;
+    const std::size_t before = bot->botPerks().perksNumbers().size();
+    world.In(0, [&] { bot->ApplyLevelUpPerk(); });
+    EXPECT_EQ(bot->botPerks().perksNumbers().size(), before + c.added) << "chance " << c.chance;
+  }
 }
 
 TEST(BotTrees, EveryBehaviourHasATreeOfKnownTasks) {

@@ -6,6 +6,7 @@
 #include "engine/loc/Localization.h"
 #include "src/perks/HeroPerkConfigDemonHealing.h"
 #include "src/perks/HeroPerkConfigMageEliteAndBossDamage.h"
+#include "src/perks/HeroPerkConfigPirateLuck.h"
 #include "src/perks/PerkLevels.h"
 #include "tests/support/TestWorld.h"
 
@@ -53,6 +54,13 @@ TEST(PerkDescriptions, StatLinesCarryTheValueAndTheNextStepInTheirColours) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], engine::Localization::Translate("tkBossDamage") + " <color=#F6FE00FF>+15%</color> <color=#6DFE01FF>+2.5%</color>");
   EXPECT_EQ(lines[2], engine::Localization::Translate("tkEliteDamage") + " <color=#F6FE00FF>+40%</color> <color=#6DFE01FF>+10%</color>");
+
+  // A chance carries no sign and shows its fractions.
+  perks::HeroPerkConfigPirateLuck luck;
+  luck.addChances = {0.025f};
+  const std::string chance = engine::Localization::Translate("tkChanse");
+  EXPECT_EQ(luck.GetDescriptionAndStats(0, true)[1], chance + " <color=#F6FE00FF>20%</color> <color=#6DFE01FF>+2.5%</color>");
+  EXPECT_EQ(luck.GetDescriptionAndStats(1, false)[1], chance + " <color=#F6FE00FF>22.5%</color>");
 }
 
 }  // namespace
