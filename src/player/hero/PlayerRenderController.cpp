@@ -28,10 +28,16 @@ void PlayerRenderController::set_models(std::vector<PlayerModels> models) {
 void PlayerRenderController::OnNewModel(HeroModelData* const& data) {
   const auto* view = GetComponent<realtime::NetworkView>();
   if (!data || !view || data->GetOwnerViewID() != view->viewID()) return;
-  SetPlayerDefaultMaterial();
+  // Its look as it arrives is its own (the hero's colour is on it by now); later swaps back to the
+  // main model find it among the variants.
   current_ = PlayerModels::Of(data->gameObject());
-  // Later swaps back to the main model find the skin among the variants.
-  models_.push_back(current_);
+  const auto known = std::find_if(models_.begin(), models_.end(),
+                                  [&](const PlayerModels& m) { return m.model.get() == current_.model.get(); });
+  if (known != models_.end()) {
+    *known = current_;
+  } else {
+    models_.push_back(current_);
+  }
 }
 
 void PlayerRenderController::SetPlayerDefaultMaterial() {
