@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
+#include "src/core/data/ApplyRandomMutationEffect.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/perks/GameEffectsMap.h"
@@ -16,6 +17,12 @@ namespace bots {
 
 namespace {
 const std::vector<core::LevelUpEffect>& Table() { return core::GameEffectsMap::Get().levlUpEffects; }
+
+// A random mutation is drawn on the client applying it, and a new master applies a bot's perks
+// again: the bot would come back with another mutation, so bots take none.
+bool ForBots(const core::LevelUpEffect& effect, int world) {
+  return effect.IsEffectOpen(world) && !dynamic_cast<const effects::ApplyRandomMutationEffect*>(effect.stats);
+}
 }  // namespace
 
 void BotPerks::Set(Bot& bot) {
@@ -24,7 +31,7 @@ void BotPerks::Set(Bot& bot) {
   perks_.clear();
   const int world = core::WorldsData::GetCurrentWorldNumber();
   for (const core::LevelUpEffect& effect : Table()) {
-    if (effect.IsEffectOpen(world)) perks_.push_back(&effect);
+    if (ForBots(effect, world)) perks_.push_back(&effect);
   }
 }
 
@@ -64,7 +71,7 @@ void BotPerks::OnMasterChange() {
   const int world = core::WorldsData::GetCurrentWorldNumber();
   const std::vector<core::LevelUpEffect>& table = Table();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    if (!table[i].IsEffectOpen(world)) continue;
+    if (!ForBots(table[i], world)) continue;
     if (std::find(perksNumbers_.begin(), perksNumbers_.end(), static_cast<std::uint8_t>(i)) != perksNumbers_.end()) {
       Apply(table[i]);
     } else {
