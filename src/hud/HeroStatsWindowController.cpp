@@ -14,6 +14,7 @@
 #include "src/heroes/HeroesControl.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/HeroStatsWindowEvents.h"
+#include "src/perks/HeroPerksPanel.h"
 #include "src/perks/LevelUpPanel.h"
 #include "src/perks/LevelUpPanelEvents.h"
 #include "src/perks/LevelupPanelController.h"
@@ -33,6 +34,7 @@ void HeroStatsWindowController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Window/Frame/Stats/SpellPower/Slots", &HeroStatsWindowController::spSlotPanel_);
   t.Widget("Window/Frame/Stats/CritChance/Slots", &HeroStatsWindowController::critSlotPanel_);
   t.Widget("Window/Frame/Stats/SpeedCast/Slots", &HeroStatsWindowController::speedCastSlotPanel_);
+  t.Widget("Window/Frame/HeroPerks", &HeroStatsWindowController::heroPerksPanel_);
 }
 
 namespace {
@@ -233,6 +235,10 @@ engine::Routine HeroStatsWindowController::WaitForCalm() {
   }
   waitingForCalm_ = {};
   ActivateLevelupPanel();
+}
+
+void HeroStatsWindowController::RemoveRandomPerk() {
+  if (perks::LevelupPanelController* choice = perks::LevelupPanelController::Get()) choice->ResetCurrentPerk(heroPerksPanel_.get());
 }
 
 }  // namespace hud

@@ -19,6 +19,7 @@ namespace player {
 class PlayerParams;
 }
 namespace perks {
+class HeroPerksPanel;
 class LevelUpPanel;
 }
 
@@ -63,6 +64,11 @@ class HeroStatsWindowController final : public engine::Component {
   void LoadStatsSlots();
   void ResetStatsSlots();
   engine::GameObject* playerStatsMark() const { return playerStatsMark_.get(); }
+
+  // A random perk taken by a level-up in this run is given back, with what it gave.
+  void RemoveRandomPerk();
+  perks::HeroPerksPanel* heroPerksPanel() const { return heroPerksPanel_.get(); }
+
  private:
   void OnLevelUp(core::PlayerLevelUpEventArgs* args);
   void OnPerkPanelHide(const bool& isLevelUp);
@@ -88,6 +94,7 @@ class HeroStatsWindowController final : public engine::Component {
   engine::Ref<engine::GameObject> critSlotPanel_;
   engine::Ref<engine::GameObject> speedCastSlotPanel_;
   engine::Ref<engine::GameObject> playerStatsMark_;
+  engine::Ref<perks::HeroPerksPanel> heroPerksPanel_;
 };
 
 }  // namespace hud

@@ -9,6 +9,8 @@
 #include "engine/ui/WidgetTable.h"
 #include "src/perks/HeroPerkUIInfo.h"
 #include "src/perks/PerkUIElement.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
 
 namespace perks {
@@ -39,6 +41,9 @@ void HeroPerksPanel::InstPerk(const HeroPerkUIInfo& info) {
 void HeroPerksPanel::RemovePerk(const std::string& name) {
   const auto it = std::ranges::find(curPerks_, name, &decltype(curPerks_)::value_type::first);
   if (it == curPerks_.end()) return;
+  if (engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer()) {
+    if (auto* heroPerks = player::PlayerPerks::GetPlayerPerks(hero)) heroPerks->RemovePerkUIInfo(name);
+  }
   if (engine::GameObject* entry = it->second.get()) engine::Destroy(*entry);
   curPerks_.erase(it);
 }

@@ -17,6 +17,7 @@
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/LevelUpEffect.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/perks/HeroPerksPanel.h"
 #include "src/perks/LevelUpTables.h"
 #include "src/perks/LevelupButtonController.h"
 #include "src/perks/PerkApplyEvent.h"
@@ -345,15 +346,26 @@ void LevelupPanelController::AddStartEffect(const core::LevelUpEffect& entry) {
   RemoveFirstWithStats(pools.newbieEffects, entry.stats);
 }
 
-void LevelupPanelController::ResetCurrentPerk() {
+void LevelupPanelController::ResetCurrentPerk(HeroPerksPanel* heroPerksPanel) {
   LevelupPools& pools = Pools();
   if (pools.applyedEffects.empty()) return;
   const int index = engine::Random::Range(0, static_cast<int>(pools.applyedEffects.size()));
   const core::LevelUpEffect* entry = pools.applyedEffects[static_cast<std::size_t>(index)];
   pools.applyedEffects.erase(pools.applyedEffects.begin() + index);
   pools.levelUpEffects.push_back(entry);
-  // A replay after a reload must not give the perk back.
+  // A replay in the next scene must not give the perk back.
   run::LevelProgressSave::RemoveHeroPerk(entry->stats->effectName);
+  if (!entry->skillDescripton) return;
+  const skills::UISpellInfo* spell = nullptr;
+  try {
+    spell = skills::UISpellDatabase::FindByDescription(skills::UISpellDatabase::Get().spells(), entry->skillDescripton);
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Level-up: the spell records are not read; a perk skill stays on the hero: ") + error.what());
+  }
+  if (!spell) return;
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (auto* heroSkills = hero ? hero->GetComponent<skills::SkillController>() : nullptr) heroSkills->RemovePassiveSkill(spell->ID);
+  if (heroPerksPanel) heroPerksPanel->RemovePerk(spell->nameLocalizationKey);
 }
 
 void LevelupPanelController::LoadPerks() {

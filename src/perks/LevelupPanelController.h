@@ -15,6 +15,7 @@ class GameEffect;
 
 namespace perks {
 
+class HeroPerksPanel;
 struct LevelUpTables;
 
 // The run's level-up perk choice of the local hero: the pools of open level-up entries, which ones
@@ -82,8 +83,9 @@ class LevelupPanelController final : public engine::Component {
   // that is no open entry is ignored. Nothing is applied, saved or published.
   void AddStartEffect(const effects::GameEffect* effect);
   void AddStartEffect(const core::LevelUpEffect& entry);
-  // Takes a random taken perk back into the open pool and out of the run save.
-  void ResetCurrentPerk();
+  // Takes a random taken perk back into the open pool and out of the run save; a perk skill leaves
+  // the local hero and its entry leaves the hero perks list.
+  void ResetCurrentPerk(HeroPerksPanel* heroPerksPanel);
   // Replays the run save's taken perks on the local hero, once per controller.
   void LoadPerks();
 

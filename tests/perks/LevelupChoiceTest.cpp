@@ -11,11 +11,13 @@
 #include "src/core/data/LevelUpEffect.h"
 #include "src/core/data/RemoveRandomLevelUpPerk.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/hud/HeroStatsWindowController.h"
 #include "src/perks/LevelUpTables.h"
 #include "src/perks/LevelupPanelController.h"
 #include "src/perks/PerkApplyEvent.h"
 #include "src/run/LevelProgressSave.h"
 #include "tests/support/LoadedStore.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -158,16 +160,17 @@ TEST_F(LevelupChoice, AReloadReplaysThePicksOnceAndStartEffectsAreNeverOffered) 
 TEST_F(LevelupChoice, ATakeBackReturnsThePerkToThePoolAndTheRunSave) {
   LevelupPanelController& panel = Panel();
   panel.OnEffectApply(Full(3));
-  panel.ResetCurrentPerk();
+  panel.ResetCurrentPerk(nullptr);
   EXPECT_TRUE(LevelupPanelController::applyedEffects().empty());
   const Entries& open = LevelupPanelController::levelUpEffects();
   EXPECT_NE(std::find(open.begin(), open.end(), &Full(3)), open.end());
   EXPECT_TRUE(run::LevelProgressSave::LoadHeroPerks().empty());
-  panel.ResetCurrentPerk();  // nothing taken: nothing happens
+  panel.ResetCurrentPerk(nullptr);  // nothing taken: nothing happens
 }
 
 TEST_F(LevelupChoice, TheTakeBackEffectReturnsItsCountOfPerks) {
   LevelupPanelController& panel = Panel();
+  testing_support::InstantiatePanel<hud::HeroStatsWindowController>("HeroStatsWindow");
   for (int i : {1, 2, 3}) panel.OnEffectApply(Full(i));
   effects::RemoveRandomLevelUpPerk curse;
   curse.perkCount = 2;

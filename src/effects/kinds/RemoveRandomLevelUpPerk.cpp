@@ -1,15 +1,14 @@
 #include "src/core/data/RemoveRandomLevelUpPerk.h"
 
-#include "engine/Singleton.h"
-#include "src/perks/LevelupPanelController.h"
+#include "src/hud/HeroStatsWindowController.h"
 
 namespace effects {
 
 void RemoveRandomLevelUpPerk::Apply(engine::GameObject& affectedObject, engine::GameObject*, engine::GameObject*,
                                     const std::any&) const {
-  perks::LevelupPanelController* panel = engine::Singleton<perks::LevelupPanelController>::Get();
-  if (!panel) return;
-  for (int i = 0; i < perkCount; ++i) panel->ResetCurrentPerk();
+  hud::HeroStatsWindowController* window = hud::HeroStatsWindowController::Get();
+  if (!window) return;
+  for (int i = 0; i < perkCount; ++i) window->RemoveRandomPerk();
   ShowHint(&affectedObject, hintDescription);
 }
 
