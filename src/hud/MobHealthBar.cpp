@@ -3,14 +3,22 @@
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/hud/MobBuffPanel.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
+#include "src/ui/WorldCanvasDrawer.h"
 
 namespace hud {
+
+namespace {
+constexpr engine::Color kLevelBadgeColor{0.08f, 0.06f, 0.1f, 0.9f};
+}  // namespace
 
 void MobHealthBar::Awake() {
   HealthBar::Awake();
@@ -19,6 +27,19 @@ void MobHealthBar::Awake() {
       .Row(2, engine::TextAnchor::LowerCenter);
   buffPanel_ = &buffs.object().AddComponent<MobBuffPanel>();
   subs_.Add<core::PlayerLevelUpEvent>(this, &MobHealthBar::OnLevelUp);
+  // The bar's size, so that the level text keeps its place beside the bar.
+  engine::UiBuilder panel("levelPanel", &transform());
+  panel.Size(engine::Vector2(kWidth, kBarHeight)).Group();
+  levelPanel_ = &panel.rect();
+  levelGroup_ = panel.object().GetComponent<engine::CanvasGroup>();
+  panel.Child("badge").Anchor({{0, 0.5f}, {0, 0.5f}, {1, 0.5f}}).Size(engine::Vector2(34, 24)).At(engine::Vector2(-2, 0))
+      .Image("MobLevelBadge", kLevelBadgeColor);
+  if (engine::Text* text = level()) text->transform().SetParent(levelPanel_.get(), false);
+}
+
+void MobHealthBar::OnDestroy() {
+  // On the numbers layer the panel is no child of the bar.
+  if (engine::RectTransform* panel = levelPanel_.get()) engine::Destroy(panel->gameObject());
 }
 
 // The event carries the hero's new level before the hero's own count has it.
@@ -56,18 +77,31 @@ void MobHealthBar::SetMobHealth(player::MobHealth& health) {
   timeToHide_ = 0;
   // A pooled bar comes back from another mob: its icons were that mob's.
   if (MobBuffPanel* buffs = buffPanel_.get()) buffs->Clear();
+  if (engine::RectTransform* panel = levelPanel_.get()) ui::WorldCanvasDrawer::Get().AddToNumbers(*panel);
   Place();
 }
 
 void MobHealthBar::OnEnable() {
-  if (health_) Place();
+  if (!health_) return;
+  if (engine::RectTransform* panel = levelPanel_.get()) panel->gameObject().SetActive(true);
+  Place();
+}
+
+void MobHealthBar::OnDisable() {
+  if (engine::RectTransform* panel = levelPanel_.get()) panel->gameObject().SetActive(false);
 }
 
 void MobHealthBar::Place() {
-  if (const player::MobHealth* health = health_.get()) PlaceAt(health->GetHpBarPoint(), nullptr);
+  if (const player::MobHealth* health = health_.get()) PlaceAt(health->GetHpBarPoint(), levelPanel_.get());
 }
 
 void MobHealthBar::LateUpdate() {
+  Follow();
+  const engine::CanvasGroup* group = canvasGroup();
+  if (engine::CanvasGroup* badge = levelGroup_.get(); badge && group) badge->set_alpha(group->alpha());
+}
+
+void MobHealthBar::Follow() {
   player::MobHealth* health = health_.get();
   if (!health) {
     Hide();

@@ -7,6 +7,10 @@
 namespace core {
 struct PlayerLevelUpEventArgs;
 }
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+}
 
 namespace player {
 class MobHealth;
@@ -20,7 +24,8 @@ class MobBuffPanel;
 // follows its hit points and level every frame, and hides once the mob is dead or its bar is
 // hidden; a mob gone from the scene for over kTimeToHide seconds has its bar hidden. Its look
 // follows the level gap to the own hero, again after each of the hero's level-ups; the time mode
-// keeps the regular look.
+// keeps the regular look. Its level badge travels with it on the canvas' numbers layer, so no other
+// bar covers it, and is shown and hidden with it.
 class MobHealthBar final : public HealthBar {
  public:
   static constexpr engine::Color kFill{0.85f, 0.22f, 0.18f};
@@ -29,6 +34,8 @@ class MobHealthBar final : public HealthBar {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
   void LateUpdate() override;
 
   // The mob the bar stands over; placed there at once.
@@ -36,6 +43,8 @@ class MobHealthBar final : public HealthBar {
   player::MobHealth* mobHealth() const { return health_.get(); }
   // Over the bar: the local player's buffs on the mob.
   MobBuffPanel* buffPanel() const { return buffPanel_.get(); }
+  // Holds the level text.
+  engine::RectTransform* levelPanel() const { return levelPanel_.get(); }
 
   // The mob's level, and the look it takes against the own hero's level.
   void SetBar(int level) override;
@@ -47,9 +56,12 @@ class MobHealthBar final : public HealthBar {
   void ChooseLook(int heroLevel);
   void Apply(const MobLevelBorders::Look& look);
   void Place();
+  void Follow();
 
   engine::Ref<player::MobHealth> health_;
   engine::Ref<MobBuffPanel> buffPanel_;
+  engine::Ref<engine::RectTransform> levelPanel_;
+  engine::Ref<engine::CanvasGroup> levelGroup_;
   const MobLevelBorders* levelBorders_ = &MobLevelBorders::Default();
   bool useRegularBar_ = false;
   int mobLevel_ = 0;

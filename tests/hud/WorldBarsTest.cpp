@@ -163,4 +163,35 @@ TEST_F(WorldBars, AMobGoneFromTheSceneForOverFiveSecondsHasItsBarHidden) {
   EXPECT_FALSE(bar->gameObject().activeSelf()) << "the mob's bar went back to its pool";
 }
 
+// The level badge stands on the numbers layer, over every bar, where its bar stands; it shows and
+// hides with the bar and leaves with it.
+TEST_F(WorldBars, AMobsLevelBadgeTravelsWithItsBarOverTheOtherBars) {
+  engine::GameObject& mob = engine::GameObject::Create("Mob");
+  mob.AddComponent<player::PlayerParams>().maxHp.baseValue = 100;
+  auto& health = mob.AddComponent<player::MobHealth>();
+  health.SetHpBarHeight(2.5f);
+  mob.transform().set_position(engine::Vector3(2, 0, 3));
+  world.Step();
+  hud::MobHealthBar* mobBar = health.GetHpBar();
+  ASSERT_NE(mobBar, nullptr);
+  engine::RectTransform* badge = mobBar->levelPanel();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->parent(), bar->numbersPanel()->parent()) << "the hero bar's numbers share the layer";
+  EXPECT_EQ(mobBar->level()->text(), "1");
+  EXPECT_EQ(mobBar->level()->transform().parent(), badge);
+  const auto* barRect = mobBar->gameObject().GetComponent<engine::RectTransform>();
+  EXPECT_EQ(badge->anchoredPosition(), barRect->anchoredPosition());
+  EXPECT_TRUE(badge->gameObject().activeSelf());
+  EXPECT_EQ(badge->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+
+  health.HideHpBar();
+  world.Step();
+  EXPECT_EQ(mobBar->canvasGroup()->alpha(), 0.0f);
+  EXPECT_EQ(badge->GetComponent<engine::CanvasGroup>()->alpha(), 0.0f) << "a hidden bar shows no level";
+
+  engine::Destroy(mob);
+  world.Step();
+  EXPECT_FALSE(badge->gameObject().activeSelf()) << "the badge went back to the pool with its bar";
+}
+
 }  // namespace

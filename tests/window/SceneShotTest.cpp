@@ -133,8 +133,10 @@ const SceneDraws kScenes[] = {
     // The second player's hero beside the own one, in the first player's view.
     {"SecondHero", "Generated", false, 30, {"SafeArea/FireButton/Button", "SafeArea/PlayersPanel/OpenButton"},
      {"* mine/MageModel/Body", "* /MageModel/Body"}, {}, 0, nullptr, true, {}, {"PlayerHealthBar/content/playerName"}},
-    // An elite with the defiling feature lobbed its zone beside the hero: the zone lies on the floor.
-    {"EliteZone", "Generated", false, 15, {"SafeArea/FireButton/Button"}, {"DefilerZone/Look", "SkeletonEliteMob"}, {}, 0,
+    // An elite with the defiling feature lobbed its zone beside the hero: the zone lies on the floor,
+    // the elite's level badge over its bar.
+    {"EliteZone", "Generated", false, 15, {"SafeArea/FireButton/Button", "levelPanel/badge", "levelPanel/level"},
+     {"DefilerZone/Look", "SkeletonEliteMob"}, {}, 0,
      "elite-zone"},
     // The hero took a hit with a shield up: the lost hit points float over it, its bar shows the shield.
     {"HeroHit", "Generated", false, 5, {"PlayerHealthBar/content/shieldBar", "PlayerHealthBar/content/shield"},
