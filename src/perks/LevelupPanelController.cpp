@@ -364,7 +364,11 @@ void LevelupPanelController::ResetCurrentPerk(HeroPerksPanel* heroPerksPanel) {
   }
   if (!spell) return;
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
-  if (auto* heroSkills = hero ? hero->GetComponent<skills::SkillController>() : nullptr) heroSkills->RemovePassiveSkill(spell->ID);
+  if (auto* heroSkills = hero ? hero->GetComponent<skills::SkillController>() : nullptr) {
+    if (heroSkills->IsPassiveSkillActive(entry->skillDescripton)) heroSkills->RemovePassiveSkill(spell->ID);
+    // A perk that taught its spell takes it out of the book and the slots again.
+    heroSkills->ForgetThatSkill(*spell);
+  }
   if (heroPerksPanel) heroPerksPanel->RemovePerk(spell->nameLocalizationKey);
 }
 

@@ -106,6 +106,8 @@ class SkillController final : public engine::Component, public realtime::Realtim
   // Forgets a learned spell other than a start skill or the main skill and takes it out of its
   // slots on every client; its translated name, or none when nothing else is learned.
   std::optional<std::string> RemoveRandomLearnedSkill();
+  // The same for that spell; a start skill, the main skill or a spell not learned stays.
+  void ForgetThatSkill(const UISpellInfo& info);
   bool IsAllSkillsLearned() const;
 
   // Uses the slot when its cooldown, shortened by the cast speed, has passed.
@@ -137,6 +139,8 @@ class SkillController final : public engine::Component, public realtime::Realtim
                             std::uint8_t count, std::int32_t damage, float lifetimeOffset);
 
  private:
+  bool IsForgettable(const UISpellInfo& info) const;
+  void Forget(const UISpellInfo& info);
   bool IsMine() const;
   bool IsBot() const;
   // The owner of a player's hero; the master for a bot's.

@@ -224,26 +224,39 @@ void SkillController::LearnAllSkills() {
   }
 }
 
+bool SkillController::IsForgettable(const UISpellInfo& info) const {
+  // The main skill is the hero's attack; forgetting it would leave the hero unarmed.
+  return info.isActive && !info.isStartSkill && info.skillDescription != mainSkill_;
+}
+
 std::optional<std::string> SkillController::RemoveRandomLearnedSkill() {
   if (!Decides()) return std::nullopt;
   std::vector<const UISpellInfo*> candidates;
   for (const UISpellInfo& info : book_) {
-    // The main skill is the hero's attack; forgetting it would leave the hero unarmed.
-    if (info.isActive && !info.isStartSkill && info.skillDescription != mainSkill_) candidates.push_back(&info);
+    if (IsForgettable(info)) candidates.push_back(&info);
   }
   if (candidates.empty()) return std::nullopt;
   const UISpellInfo& picked = *candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+  Forget(picked);
+  return picked.GetSpellName();
+}
+
+void SkillController::ForgetThatSkill(const UISpellInfo& info) {
+  const UISpellInfo* own = Record(info.ID);
+  if (Decides() && own && IsForgettable(*own)) Forget(*own);
+}
+
+void SkillController::Forget(const UISpellInfo& info) {
   // Taken out on every client, so no client keeps a skill its owner forgot.
   if (auto* view = GetComponent<realtime::NetworkView>()) {
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(kSlots); ++i) {
       const Skill* held = slot(i);
-      if (held && held->description() == picked.skillDescription) {
-        view->RPC<&SkillController::RemoveSkillRPC>(realtime::RpcTarget::All, i, picked.ID);
+      if (held && held->description() == info.skillDescription) {
+        view->RPC<&SkillController::RemoveSkillRPC>(realtime::RpcTarget::All, i, info.ID);
       }
     }
   }
-  DeactivateSkillInBook(picked.ID);
-  return picked.GetSpellName();
+  DeactivateSkillInBook(info.ID);
 }
 
 bool SkillController::IsAllSkillsLearned() const {
