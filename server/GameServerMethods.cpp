@@ -50,6 +50,15 @@ std::string Text(const engine::Json& params, std::size_t index) {
   return text;
 }
 
+// An event's number, part of the keys its records are stored under.
+std::string EventNumber(const engine::Json& params, std::size_t index) {
+  std::string number = Text(params, index);
+  if (number.find_first_not_of("0123456789") != std::string::npos) {
+    throw RpcFault(RpcFault::kInvalidParams, "the event number must be digits");
+  }
+  return number;
+}
+
 const engine::Json& Array(const engine::Json& params, std::size_t index) {
   const engine::Json& value = Param(params, index);
   if (!value.is_array()) throw RpcFault(RpcFault::kInvalidParams, "parameter " + std::to_string(index) + " must be an array");
@@ -236,10 +245,7 @@ engine::Json GameServerMethods::BuyEnergySmall(const engine::Json& params) {
   const auto account = SessionAccount(params);
   if (!account) return Result(1);
   const std::string eventName = Text(params, 1);
-  const std::string eventNumber = Text(params, 2);
-  if (eventNumber.find_first_not_of("0123456789") != std::string::npos) {
-    throw RpcFault(RpcFault::kInvalidParams, "the event number must be digits");
-  }
+  const std::string eventNumber = EventNumber(params, 2);
   const std::string key = "goldenTickets_" + eventName + "_" + eventNumber;
   const std::optional<engine::Json> held = database_.GetProp(*account, key);
   const std::int64_t tickets = (held && held->is_number_integer() ? held->get<std::int64_t>() : 0) + kEnergySmallTickets;
@@ -251,10 +257,7 @@ engine::Json GameServerMethods::FinishPlayEvent(const engine::Json& params) {
   const auto account = SessionAccount(params);
   if (!account) return Result(1);
   const std::string eventName = Text(params, 1);
-  const std::string eventNumber = Text(params, 2);
-  if (eventNumber.find_first_not_of("0123456789") != std::string::npos) {
-    throw RpcFault(RpcFault::kInvalidParams, "the event number must be digits");
-  }
+  const std::string eventNumber = EventNumber(params, 2);
   const engine::Json& score = Param(params, 3);
   if (!score.is_number_integer() || score.get<std::int64_t>() < 0 || score.get<std::int64_t>() > INT32_MAX) {
     throw RpcFault(RpcFault::kInvalidParams, "the score must be a whole number from 0");
