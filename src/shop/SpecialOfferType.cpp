@@ -1,6 +1,7 @@
 #include "src/shop/SpecialOfferType.h"
 
 #include <array>
+#include <cstdio>
 
 namespace shop {
 namespace {
@@ -13,6 +14,12 @@ bool IsTier(SpecialOfferType tier) {
 }  // namespace
 
 std::string GetPrice(SpecialOfferType tier) { return IsTier(tier) ? kPrices[static_cast<int>(tier)] : ""; }
+
+std::string PriceText(float price) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f$", price);
+  return text;
+}
 
 std::string TierName(SpecialOfferType tier) {
   return IsTier(tier) ? "special_offer_" + std::to_string(static_cast<int>(tier) + 1) : "";

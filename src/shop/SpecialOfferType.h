@@ -20,6 +20,8 @@ enum class SpecialOfferType : std::int32_t {
 
 // The tier's price as the store shows it ("4.99"); empty for a value that is no tier.
 std::string GetPrice(SpecialOfferType tier);
+// A price that is no tier (an offer's crossed-out old price) as the store would show it: "4.99$".
+std::string PriceText(float price);
 // "special_offer_1" .. "special_offer_10"; empty for a value that is no tier.
 std::string TierName(SpecialOfferType tier);
 

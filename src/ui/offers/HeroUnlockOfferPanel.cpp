@@ -1,6 +1,5 @@
 #include "src/ui/offers/HeroUnlockOfferPanel.h"
 
-#include <cstdio>
 
 #include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
@@ -19,6 +18,7 @@
 #include "src/player/roster/HeroConfig.h"
 #include "src/shop/HeroUnlockOfferTransaction.h"
 #include "src/shop/PurchaseEvents.h"
+#include "src/shop/SpecialOfferType.h"
 #include "src/ui/offers/OffersButtons.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
 
@@ -27,11 +27,6 @@ namespace {
 const offers::HeroUnlockOfferController::Offer* HeldOffer() {
   const offers::HeroUnlockOfferController* controller = offers::HeroUnlockOfferController::Get();
   return controller && controller->currentOffer() ? &*controller->currentOffer() : nullptr;
-}
-std::string Price(float price) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f$", price);
-  return text;
 }
 }  // namespace
 
@@ -90,7 +85,7 @@ void HeroUnlockOfferPanel::TakeOffer() {
   perk2Name_->set_text(hero.heroPerk2 ? hero.heroPerk2->GetPerkName() : std::string());
   const offers::HeroUnlockOfferController* controller = offers::HeroUnlockOfferController::Get();
   newPrice_->set_text(shop::GetPrice(controller->tier()) + "$");
-  oldPrice_->set_text(Price(controller->oldPrice()));
+  oldPrice_->set_text(shop::PriceText(controller->oldPrice()));
   if (timer_) StopCoroutine(timer_);
   timer_ = StartCoroutine(UpdatingTimer());
   if (OffersButtons* bar = OffersButtons::Get()) {

@@ -1,6 +1,5 @@
 #include "src/ui/offers/HeroUpgradeOfferPanel.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/loc/Localization.h"
@@ -19,6 +18,7 @@
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
 #include "src/shop/HeroUpgradeOfferTransaction.h"
+#include "src/shop/SpecialOfferType.h"
 #include "src/ui/offers/OffersButtons.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
 
@@ -27,11 +27,6 @@ namespace {
 const offers::HeroUpgradeOfferController::Offer* HeldUpgrade() {
   const offers::HeroUpgradeOfferController* controller = offers::HeroUpgradeOfferController::Get();
   return controller && controller->currentOffer() ? &*controller->currentOffer() : nullptr;
-}
-std::string OldPrice(float price) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f$", price);
-  return text;
 }
 }  // namespace
 
@@ -98,7 +93,7 @@ void HeroUpgradeOfferPanel::TakeOffer() {
                            whole(owned->damage));
   damageNext_->set_text("<color=#BDFE42FF>" + whole(roster->GetDamageOnLevel(*owned, level)) + "</color>");
   newPrice_->set_text(shop::GetPrice(offer->level.tier) + "$");
-  oldPrice_->set_text(OldPrice(offer->level.oldPrice));
+  oldPrice_->set_text(shop::PriceText(offer->level.oldPrice));
   if (timer_) StopCoroutine(timer_);
   timer_ = StartCoroutine(UpdatingTimer());
   if (OffersButtons* bar = OffersButtons::Get()) {
