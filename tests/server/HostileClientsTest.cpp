@@ -265,19 +265,21 @@ TEST_F(StoreTest, AnotherAccountIsAnsweredWhileABigStoreIsRead) {
   const std::string big = Login(gameServer, "big-device");
   const std::string small = Login(gameServer, "small-device");
 
+  std::atomic<bool> started = false;
   std::atomic<bool> done = false;
   std::string body;
   std::thread reader([&] {
+    started = true;
     body = gameServer.Handle(Json({{"jsonrpc", "2.0"}, {"method", "getProps"}, {"params", {big}}, {"id", 1}}).dump()).body;
     done = true;
   });
-  int answered = 0;
-  Clock::duration slowest{};
+  // Heartbeats begun after the read began and answered before it ended: a server that serves one
+  // request at a time lets at most one slip in ahead of the read.
+  int answeredDuringRead = 0;
   while (!done) {
-    const auto start = Clock::now();
+    const bool readRunning = started;
     EXPECT_EQ(Call(gameServer, "heartBeat", Json::array({small}))["result"]["code"], 0);
-    slowest = std::max(slowest, Clock::now() - start);
-    ++answered;
+    if (readRunning && !done) ++answeredDuringRead;
   }
   reader.join();
   // An ordered object parses key by key in quadratic time; a sorted one does not.
@@ -288,8 +290,7 @@ TEST_F(StoreTest, AnotherAccountIsAnsweredWhileABigStoreIsRead) {
   EXPECT_LT(body.find("\"AccountId\""), body.find("\"Key0\""));
   EXPECT_LT(body.find("\"Key511\""), body.find("\"Key512\""));
   EXPECT_LT(body.find("\"Key512\""), body.find("\"Key99999\""));
-  EXPECT_GT(answered, 1);
-  EXPECT_LT(slowest, std::chrono::milliseconds(100));
+  EXPECT_GE(answeredDuringRead, 3);
 }
 
 TEST_F(StoreTest, AFullStoreRefusesMoreWithItsOwnCodeAndTheFailureIsLogged) {

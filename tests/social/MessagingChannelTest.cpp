@@ -89,8 +89,8 @@ TEST_F(MessagingChannelTest, RequestIdsStartAtOneAndCountOnAcrossReconnections) 
   social.local.messaging().Start();
   ASSERT_TRUE(social.RunUntilOnline(0, 7.0));
   EXPECT_EQ(MessageNum(0), 5);
-  // The requests of the dropped socket wait for nothing: only the new subscription is pending.
-  EXPECT_EQ(social.In(0, [] { return CentrifugeManager::chatClient()->pendingCount(); }), 1);
+  // Online once the new subscription is answered; the dropped socket's requests wait for nothing.
+  EXPECT_EQ(social.In(0, [] { return CentrifugeManager::chatClient()->pendingCount(); }), 0);
 }
 
 TEST_F(MessagingChannelTest, SendCommandPublishesTheWireFormIntoTheReceiversChannel) {

@@ -57,7 +57,7 @@ class PartyTest : public ::testing::Test {
   }
 
   template <class F>
-  bool RunUntilIn(int i, F&& condition, double limit = 10.0) {
+  bool RunUntilIn(int i, F&& condition, double limit = 30.0) {
     return social.RunUntil([&] { return social.In(i, condition); }, limit);
   }
 

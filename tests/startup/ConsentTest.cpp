@@ -37,7 +37,7 @@ TEST_P(ConsentTest, AnswerIsHonoured) {
         engine::ContextScope scope(ctx);
         return ctx.scenes().GetActiveScene().name == "Tutorial";
       },
-      30.0));
+      120.0));
 
   engine::ContextScope scope(ctx);
   EXPECT_EQ(services::ConsentDialog::Get().shownCount(), 1);

@@ -65,9 +65,9 @@ void CentrifugeChatClient::Connect(const std::string& address, const std::string
   webSocket_->Open();
 }
 
-void CentrifugeChatClient::Subscribe(const std::string& channel) {
+void CentrifugeChatClient::Subscribe(const std::string& channel, ReplyCallback reply) {
   engine::Log::Info("subscribe on channel: " + channel);
-  Send(Fill(kSubscribeFrame, "##channel##", channel), {});
+  Send(Fill(kSubscribeFrame, "##channel##", channel), std::move(reply));
 }
 
 void CentrifugeChatClient::Unsubscribe(const std::string& channel) {
@@ -102,8 +102,14 @@ void CentrifugeChatClient::OnConnected(const std::string& reply) {
     return;
   }
   engine::Log::Info("Web socket connected");
-  if (callbacks_.onConnect) callbacks_.onConnect();
-  Subscribe(OwnChannel());
+  // Online only once the own channel hears: a friend's answer to the online news could be lost.
+  Subscribe(OwnChannel(), [this](const std::string& subscribed) {
+    const engine::Json answer = engine::Json::parse(subscribed, nullptr, false);
+    if (answer.is_object() && answer.contains("error")) {
+      engine::Log::Warning("Own channel subscription refused: " + answer["error"].dump());
+    }
+    if (callbacks_.onConnect) callbacks_.onConnect();
+  });
 }
 
 void CentrifugeChatClient::OnMessageReceived(const std::string& text) {

@@ -35,7 +35,7 @@ class CentrifugeChatClient {
 
   // Drops the previous socket, if any, and opens a new one to address.
   void Connect(const std::string& address, const std::string& token);
-  void Subscribe(const std::string& channel);
+  void Subscribe(const std::string& channel, ReplyCallback reply = {});
   void Unsubscribe(const std::string& channel);
   // Publishes text into the private channel of the account receiver.
   void SendPrivateMesage(const std::string& receiver, const std::string& text);
