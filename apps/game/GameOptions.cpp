@@ -76,7 +76,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, offer-bonus, offer-gold, offer-hero";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero";
         return o;
       }
       o.moment = *moment;
@@ -138,7 +138,8 @@ const char* GameOptions::Usage() {
          "                     hero-hit (a shielded hero hit: its number and shield part),\n"
          "                     bot-fight (from a bot's first hit in a fight room it shares),\n"
          "                     sell-asked (the sale confirmation of an inventory item),\n"
-         "                     mutation-got (the hint of a random mutation gained); in the menu:\n"
+         "                     mutation-got (the hint of a random mutation gained),\n"
+         "                     orbitals (balls and shields circling the hero); in the menu:\n"
          "                     offer-bonus (the first-purchase bonus), offer-gold (a gold offer) or\n"
          "                     offer-hero (the hero unlock offer's pop-up)\n"
          "  --screenshot FILE  write frame N of --frames N as a PNG (with a window), and what it drew\n"

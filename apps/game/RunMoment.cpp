@@ -398,6 +398,13 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
+  if (moment_ == "orbitals") {
+    for (const char* perk : {"FireOrb", "FireOrb", "FrostOrb", "LightningOrb", "OrbShield", "OrbShield", "OrbSize"}) {
+      if (const effects::GameEffect* effect = effects::GameEffects::Get().Find(perk)) effect->Apply(hero->gameObject(), nullptr, nullptr, {});
+    }
+    engine::Destroy(gameObject());
+    return;
+  }
   if (moment_ == "potion-drunk") {
     if (const effects::GameEffect* potion = effects::GameEffects::Get().Find("RagePotion")) {
       potion->Apply(hero->gameObject(), nullptr, nullptr, {});

@@ -38,17 +38,18 @@ struct MobDamageEventArgs;
 // "bot-fight" (a bot hero joins, both stand in a fight room as its fight starts, until the bot's
 // shots hit the room's mobs), "sell-asked" (the hero, holding the selling perk, asks to sell an
 // item of its inventory: the confirmation window), "mutation-got" (the hero gains a random
-// mutation: its hint). In the main menu, with no hero: "offer-bonus" (the first-purchase
+// mutation: its hint), "orbitals" (the hero takes the orbiting-ball and shield perks: the balls and
+// shields circle it). In the main menu, with no hero: "offer-bonus" (the first-purchase
 // bonus opened from its offer button), "offer-gold" (a gold offer announced and opened from its
 // button) and "offer-hero" (the pop-up queue's turn of the hero unlock offer), the resumed-run
 // question answered first.
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 21> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
+  static constexpr std::array<std::string_view, 22> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
                                                               "run-quests", "network-statistics", "party-open",
                                                               "potion-drunk", "skill-refused", "wave-rest", "elite-zone",
                                                               "options-open", "run-won", "hero-hit", "bot-fight",
-                                                              "elite-shield", "sell-asked", "mutation-got",
+                                                              "elite-shield", "sell-asked", "mutation-got", "orbitals",
                                                               "offer-bonus", "offer-gold", "offer-hero"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading

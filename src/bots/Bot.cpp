@@ -24,6 +24,7 @@
 #include "src/bots/BotsController.h"
 #include "src/bots/BotTasks.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/effects/orbitals/OrbitalsController.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/player/health/PlayerHealth.h"
@@ -380,6 +381,8 @@ void Bot::OnMasterChanges() {
   params->resist.UpdateFullVal();
   speedCoefIndex_ = -1;
   if (player::PlayerPerks* perks = playerPerks_.get()) perks->RemoveAllPerks();
+  // The new master's perks bring the orbitals back on every client.
+  if (auto* orbitals = GetComponent<effects::OrbitalsController>()) orbitals->ResetAll();
   if (!master) {
     StopTree();
     return;

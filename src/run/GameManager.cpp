@@ -26,6 +26,7 @@
 #include "realtime/RealtimeClient.h"
 #include "realtime/Properties.h"
 #include "engine/Time.h"
+#include "src/effects/orbitals/OrbitalsController.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/backend/startup/ServerConnectionProblemPanel.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
@@ -587,6 +588,7 @@ void GameManager::ResetCurHero() {
   allPlayers_.clear();
   playerCount_ = 0;
   if (!player_) return;
+  if (auto* orbitals = player_->GetComponent<effects::OrbitalsController>()) orbitals->ResetAll();
   if (auto* perks = player_->GetComponent<player::PlayerPerks>()) perks->RemoveAllPerks();
   if (auto* params = player_->GetComponent<player::PlayerParams>()) params->ClearAllParams();
   if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get(); camera && camera->player() == player_.get()) {

@@ -14,6 +14,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshShape.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
@@ -24,7 +25,12 @@
 #include "src/effects/mutations/CurrentMutations.h"
 #include "src/effects/buffs/FearPlayerBuff.h"
 #include "src/effects/fx/FootDust.h"
+#include "src/effects/orbitals/DamageOnTrigger.h"
+#include "src/effects/orbitals/EffectOnTrigger.h"
+#include "src/effects/orbitals/OrbitalObject.h"
+#include "src/effects/orbitals/OrbitalsController.h"
 #include "src/heroes/HeroLook.h"
+#include "src/mobs/MobExplosionController.h"
 #include "src/perks/AlchemistBottleVoidZone.h"
 #include "src/perks/AlchemistPoisonBottle.h"
 #include "src/perks/AngelJusticeHeroFx.h"
@@ -93,10 +99,45 @@ constexpr float kUltMax = 100.0f;
 constexpr float kUltStepTime = 1.0f;
 constexpr float kUltStep = 2.0f;
 constexpr float kUltNoDamageTime = 3.0f;
+// The orbiting balls and shields ride at the hero's chest.
+constexpr float kOrbitHeight = 1.0f;
+constexpr float kBallSize = 0.6f;
+constexpr engine::Color kFireballColor{1.0f, 0.45f, 0.1f};
+constexpr engine::Color kFrostballColor{0.55f, 0.85f, 1.0f};
+constexpr engine::Color kLightningballColor{0.85f, 0.75f, 1.0f};
+constexpr engine::Color kOrbShieldColor{0.4f, 0.6f, 1.0f, 0.8f};
+// A corpse blast: half the hero's base skill power to every mob within 4 units, a fifth of a second after the kill.
+constexpr float kCorpseBlastShare = 0.5f;
+constexpr float kCorpseBlastRadius = 4.0f;
+constexpr float kCorpseBlastDelay = 0.2f;
+constexpr engine::Color kCorpseBlastColor{0.85f, 0.25f, 0.1f, 0.45f};
 
 // The transformation potion's creature.
 const core::HeroModels::HeroModelInfo kLizardModel{"lizard_base", engine::MeshShape::Shape::Box, engine::Color{0.3f, 0.7f, 0.25f},
                                                    engine::Vector3(1.2f, 1.1f, 1.8f)};
+
+// The two rings of orbiting objects and their controller.
+void AddOrbitals(engine::GameObject& go) {
+  auto orbit = [&go](const char* name) -> effects::OrbitalObject& {
+    engine::GameObject& ring = engine::GameObject::Create(name, &go.transform());
+    ring.set_layer(engine::PhysicsLayers::Fx);
+    ring.transform().set_localPosition(engine::Vector3(0, kOrbitHeight, 0));
+    return ring.AddComponent<effects::OrbitalObject>();
+  };
+  effects::OrbitalObject& shields = orbit("ShieldOrbit");
+  effects::OrbitalObject& balls = orbit("BallOrbit");
+  go.AddComponent<effects::OrbitalsController>().SetOrbits(shields, balls);
+}
+
+// A ball that touches mobs: a kinematic trigger, so the mobs it sweeps past are met.
+void BuildOrbitBall(engine::GameObject& go, engine::Color color) {
+  go.set_layer(engine::PhysicsLayers::Fx);
+  go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(kBallSize), color);
+  go.AddComponent<engine::Rigidbody>().set_isKinematic(true);
+  auto& trigger = go.AddComponent<engine::SphereCollider>();
+  trigger.set_radius(kBallSize / 2);
+  trigger.set_isTrigger(true);
+}
 
 // What a player's hero and a bot hero share: stats, health, experience, skills, perks and models.
 void BuildHeroBody(engine::GameObject& go) {
@@ -143,6 +184,9 @@ void BuildHeroBody(engine::GameObject& go) {
   // The fears a mob may name in its remote call.
   go.AddComponent<effects::CurrentBuffs>().SetBuffsDb(effects::BuffAssets::Get().OfKind<effects::FearPlayerBuff>());
   go.AddComponent<effects::CurrentMutations>();
+  AddOrbitals(go);
+  go.AddComponent<mobs::MobExplosionController>().Configure("CorpseExplosion", kCorpseBlastShare, kCorpseBlastRadius,
+                                                            kCorpseBlastDelay);
   go.AddComponent<player::NetworkPlayer>().set_circle(&circle);
   go.AddComponent<player::PlayerColisions>();
   go.AddComponent<player::PlayerInteractController>();
@@ -214,6 +258,16 @@ void RegisterRunTemplates() {
     sparks.set_duration(1.0f);
     sparks.set_startLifetime(1.0f);
   });
+  engine::TemplateRegistry::Get().Register("CorpseExplosion", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(kCorpseBlastRadius * 2),
+                                             kCorpseBlastColor);
+    auto& sparks = go.AddComponent<engine::ParticleSystem>();
+    sparks.set_startColor(kCorpseBlastColor);
+    sparks.set_loop(false);
+    sparks.set_duration(0.5f);
+    sparks.set_startLifetime(1.0f);
+  });
   // A puff under a walking hero's feet, pooled.
   engine::TemplateRegistry::Get().Register("FootDust", [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
@@ -251,6 +305,22 @@ void RegisterRunTemplates() {
     particles.set_playOnAwake(false);
     particles.set_startColor(kPoisonColor);
     go.AddComponent<perks::AlchemistBottleVoidZone>().set_radius(kPoisonZoneRadius);
+  });
+  engine::TemplateRegistry::Get().Register("RotatingFireball", [](engine::GameObject& go) {
+    BuildOrbitBall(go, kFireballColor);
+    go.AddComponent<effects::DamageOnTrigger>();
+  });
+  engine::TemplateRegistry::Get().Register("RotatingFrostball", [](engine::GameObject& go) {
+    BuildOrbitBall(go, kFrostballColor);
+    go.AddComponent<effects::EffectOnTrigger>().set_orbitObject(effects::OrbitObjectType::frostball);
+  });
+  engine::TemplateRegistry::Get().Register("RotatingLightningball", [](engine::GameObject& go) {
+    BuildOrbitBall(go, kLightningballColor);
+    go.AddComponent<effects::EffectOnTrigger>().set_orbitObject(effects::OrbitObjectType::lightningball);
+  });
+  engine::TemplateRegistry::Get().Register("RotatingShield", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.9f, 1.2f, 0.12f), kOrbShieldColor);
   });
   engine::TemplateRegistry::Get().Register("AlchemistEssence", [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);

@@ -9,7 +9,14 @@
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/effects/mutations/CurrentMutations.h"
 #include "src/effects/fx/FxController.h"
+#include "src/effects/orbitals/DamageOnTrigger.h"
+#include "src/effects/orbitals/EffectOnTrigger.h"
+#include "src/effects/orbitals/OrbitalObject.h"
+#include "src/effects/orbitals/OrbitalsController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/MobExplosionController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
@@ -43,6 +50,30 @@ void RegisterMob(const std::string& name, bool boss) {
     go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(0.5f));
   });
 }
+void AddOrbitals(engine::GameObject& go) {
+  auto& shields = engine::GameObject::Create("ShieldOrbit", &go.transform()).AddComponent<effects::OrbitalObject>();
+  auto& balls = engine::GameObject::Create("BallOrbit", &go.transform()).AddComponent<effects::OrbitalObject>();
+  go.AddComponent<effects::OrbitalsController>().SetOrbits(shields, balls);
+}
+
+engine::GameObject& OrbitBall(engine::GameObject& go) {
+  go.AddComponent<engine::Rigidbody>().set_isKinematic(true);
+  auto& trigger = go.AddComponent<engine::SphereCollider>();
+  trigger.set_radius(0.3f);
+  trigger.set_isTrigger(true);
+  return go;
+}
+
+void RegisterOrbitals(engine::TemplateRegistry& reg) {
+  reg.Register("RotatingFireball", [](engine::GameObject& go) { OrbitBall(go).AddComponent<effects::DamageOnTrigger>(); });
+  reg.Register("RotatingFrostball", [](engine::GameObject& go) {
+    OrbitBall(go).AddComponent<effects::EffectOnTrigger>().set_orbitObject(effects::OrbitObjectType::frostball);
+  });
+  reg.Register("RotatingLightningball", [](engine::GameObject& go) {
+    OrbitBall(go).AddComponent<effects::EffectOnTrigger>().set_orbitObject(effects::OrbitObjectType::lightningball);
+  });
+  reg.Register("RotatingShield", [](engine::GameObject&) {});
+}
 }  // namespace
 
 BuffsFixture::BuffsFixture() : room(2) {
@@ -62,7 +93,10 @@ BuffsFixture::BuffsFixture() : room(2) {
       go.AddComponent<effects::CurrentMutations>();
       go.AddComponent<skills::SkillController>();
       go.AddComponent<player::Experience>().SetLevels(engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"));
+      AddOrbitals(go);
+      go.AddComponent<mobs::MobExplosionController>().Configure("Spark", 0.5f, 4, 0.2f);
     });
+    RegisterOrbitals(reg);
     reg.Register("Spark", [](engine::GameObject& go) {
       go.AddComponent<engine::ParticleSystem>().set_playOnAwake(false);
       go.AddComponent<effects::FxController>();

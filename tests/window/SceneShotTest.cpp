@@ -161,6 +161,11 @@ const SceneDraws kScenes[] = {
     // The hero gained a random mutation: the hint names it.
     {"MutationGot", "Generated", false, 10, {"SafeArea/HintPanel/Text"}, {"* mine/MageModel/Body"}, {}, 0, "mutation-got",
      false, {{"HintPanel/Text", "You got a mutation: "}}},
+    // The hero took the orbiting-ball and shield perks: each kind of ball and a shield circle it.
+    {"Orbitals", "Generated", false, 20, {"SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body", "BallOrbit/RotatingFireball", "BallOrbit/RotatingFrostball", "BallOrbit/RotatingLightningball",
+      "ShieldOrbit/RotatingShield"},
+     {}, 0, "orbitals"},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price.
     {"GoldOffer", "MainMenu", false, 10,
      {"GoldOfferWindow/Window/Frame/title", "Frame/goldImage", "Frame/goldText", "Frame/timerText", "buyButton/price",

@@ -6,6 +6,7 @@
 
 #include "engine/DataAssets.h"
 #include "src/core/data/AddInventoryItemEffect.h"
+#include "src/core/data/AddOrbObject.h"
 #include "src/core/data/PortalStonePickupEffect.h"
 #include "src/core/data/AddPerkEffect.h"
 #include "src/core/data/AddProjectileAoeEffect.h"
@@ -34,6 +35,7 @@
 #include "src/core/data/GetXpEffect.h"
 #include "src/core/data/HealEffect.h"
 #include "src/core/data/HealPercentEffect.h"
+#include "src/core/data/ImproveOrbEffect.h"
 #include "src/core/data/IdentifyInventoryScrollsEffect.h"
 #include "src/core/data/LearnConcretteSkillEffect.h"
 #include "src/core/data/LearnPassiveSkillEffect.h"
@@ -109,6 +111,8 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "SpawnMobPackEffect") return Read<SpawnMobPackEffect>(entry);
   if (kind == "ApplyMutationEffect") return Read<ApplyMutationEffect>(entry);
   if (kind == "ApplyRandomMutationEffect") return std::make_shared<ApplyRandomMutationEffect>();
+  if (kind == "AddOrbObject") return Read<AddOrbObject>(entry);
+  if (kind == "ImproveOrbEffect") return Read<ImproveOrbEffect>(entry);
   entry.Fail("kind", "no effect kind \"" + kind + "\"");
 }
 

@@ -2,16 +2,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "src/core/data/AssetRefs.h"
 #include "src/effects/buffs/BuffBase.h"
 
+namespace mobs {
+class MobExplosionController;
+}
+
 namespace effects {
 
-// A hero's on-kill effect: each mob its target kills applies gameEffect to the target. The
-// improved kind ends every running basic one when it starts. The corpse explosions are not built.
+// A hero's on-kill effect: each mob its target kills applies gameEffect to the target, or makes the
+// corpse explode once (twice when improved) through the target's explosion controller. An improved
+// kind ends every running basic one of its family when it starts.
 class OnMobDieBuff final : public BuffBase {
  public:
-  enum class OnMobDieEffect : std::int32_t { vampirism = 0, vampirismImproved = 2 };
+  enum class OnMobDieEffect : std::int32_t { vampirism = 0, explodeCorpse = 1, vampirismImproved = 2, explodeCorpseImproved = 3 };
 
   OnMobDieBuff() = default;
   OnMobDieBuff(const OnMobDieBuff&) = default;
@@ -38,8 +44,10 @@ class OnMobDieBuff final : public BuffBase {
   // Every instance from its start to its end, on this client.
   static std::vector<OnMobDieBuff*>& Running();
   void Withdraw();
+  void OnMobDie(engine::GameObject* corpse, std::int32_t killerViewId);
 
   std::uint64_t listener_ = 0;
+  engine::Ref<mobs::MobExplosionController> explosion_;
 };
 
 }  // namespace effects
