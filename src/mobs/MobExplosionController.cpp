@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
 #include "realtime/NetworkView.h"
-#include "src/bots/BotsController.h"
+#include "src/bots/Bot.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/perks/PerkMobIds.h"
@@ -26,8 +26,10 @@ void MobExplosionController::Configure(std::string fx, float damageWeaponPercent
   delay_ = delay;
 }
 
-void MobExplosionController::Awake() {
+void MobExplosionController::Start() {
   playerParams_ = engine::Ref<player::PlayerParams>(GetComponent<player::PlayerParams>());
+  // Once the template has added every component: a bot hero's Bot comes last.
+  hero_.Cache(gameObject(), GetComponent<bots::Bot>() != nullptr);
 }
 
 void MobExplosionController::Run(const engine::GameObject& target) { Send(target, false); }
@@ -35,8 +37,6 @@ void MobExplosionController::Run(const engine::GameObject& target) { Send(target
 void MobExplosionController::RunDoubleExplosion(const engine::GameObject& target) { Send(target, true); }
 
 void MobExplosionController::Send(const engine::GameObject& target, bool twice) {
-  // Whether a bot drives the hero can change after creation, so it is asked at each blast.
-  hero_.Cache(gameObject(), bots::BotsController::IsBot(&gameObject()));
   const player::PlayerParams* params = playerParams_.get();
   realtime::NetworkView* view = hero_.view();
   if (!hero_.IsDecider() || !params || !view) return;
@@ -52,14 +52,12 @@ void MobExplosionController::Send(const engine::GameObject& target, bool twice) 
 }
 
 void MobExplosionController::RunMobExplosionRPC(const std::vector<std::int32_t>& ids, std::int32_t damage, float x, float z) {
-  hero_.Cache(gameObject(), bots::BotsController::IsBot(&gameObject()));
   if (!hero_.FromDecider()) return;
   StartCoroutine(Explosion(ids, damage, x, z));
 }
 
 void MobExplosionController::RunDoubleMobExplosionRPC(const std::vector<std::int32_t>& ids, std::int32_t damage, float x,
                                                       float z) {
-  hero_.Cache(gameObject(), bots::BotsController::IsBot(&gameObject()));
   if (!hero_.FromDecider()) return;
   StartCoroutine(DoubleExplosion(ids, damage, x, z));
 }

@@ -29,7 +29,7 @@ class MobExplosionController final : public engine::Component {
   // fx: pooled template; damageWeaponPercent: share of the hero's base skill power dealt.
   void Configure(std::string fx, float damageWeaponPercent, float radius, float delay);
 
-  void Awake() override;
+  void Start() override;
 
   void Run(const engine::GameObject& target);
   void RunDoubleExplosion(const engine::GameObject& target);

@@ -22,11 +22,14 @@
 #include "src/bots/BotConfigsReader.h"
 #include "src/bots/BotTasks.h"
 #include "src/bots/BotsController.h"
+#include "src/core/data/GameEffect.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/effects/orbitals/OrbitalsController.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/PlayerHealthBar.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/perks/HeroPerkBotPirateLuck.h"
+#include "src/perks/GameEffectsMap.h"
 #include "src/perks/HeroPerkConfigPirateLuck.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/player/health/PlayerHealth.h"
@@ -358,6 +361,49 @@ TEST(BotTrees, EveryBehaviourHasATreeOfKnownTasks) {
     EXPECT_NO_THROW(engine::bt::TreeAsset::Load(bots::BotTasks::TreeFile(static_cast<int>(i)))) << i;
   }
   EXPECT_GT(bots::BotConfigsReader::LoadNames().size(), 2u) << "more names than bots alive at once";
+}
+
+// Every client empties the bot's orbitals at a change of master and the new master's perks bring
+// them back: each client holds each ball once, never the old ones beside the new.
+TEST_F(BotsNet, ANewMasterLeavesTheBotWithTheBallsOfItsPerksOnceOnEveryClient) {
+  Prepare(3);
+  StartControllers(3, false);
+  world.Step();
+  world.In(0, [] { engine::FindObjectOfType<BotsController>()->CreateBot(4); });
+  ASSERT_TRUE(world.RunUntil([&] { return Bots(1).size() == 1 && Bots(2).size() == 1; }, 3));
+  world.RunFor(1.5);
+  // The master gives the bot a ball perk it has not drawn, as a perk it took.
+  world.In(0, [&] {
+    const auto& table = core::GameEffectsMap::Get().levlUpEffects;
+    Bot* bot = Bots(0).front();
+    auto numbers = bot->GetPhotonProperty<std::vector<std::uint8_t>>(BotPhotonProperty::perks);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const std::string name = table[i].stats ? table[i].stats->name : "";
+      const bool ball = name == "FireOrb" || name == "FrostOrb" || name == "LightningOrb";
+      if (!ball || std::find(numbers.begin(), numbers.end(), static_cast<std::uint8_t>(i)) != numbers.end()) continue;
+      numbers.push_back(static_cast<std::uint8_t>(i));
+      bot->SetPhotonProperty(BotPhotonProperty::perks, numbers);
+      table[i].stats->Apply(bot->gameObject(), nullptr, nullptr, {});
+      break;
+    }
+  });
+  world.RunFor(0.5);
+  auto balls = [&](int i) {
+    return world.In(i, [&] {
+      const auto* orbitals = Bots(i).front()->GetComponent<effects::OrbitalsController>();
+      return orbitals->fireballs() + orbitals->frostballs() + orbitals->lightningballs();
+    });
+  };
+  const int held = balls(0);
+  ASSERT_GE(held, 1);
+  EXPECT_EQ(balls(1), held);
+  EXPECT_EQ(balls(2), held);
+
+  world.In(0, [] { realtime::RealtimeClient::Get().LeaveRoom(); });
+  ASSERT_TRUE(world.RunUntil([&] { return Client(1).isMasterClient(); }, 10));
+  world.RunFor(0.5);
+  EXPECT_EQ(balls(1), held);
+  EXPECT_EQ(balls(2), held);
 }
 
 }  // namespace

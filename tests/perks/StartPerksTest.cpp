@@ -5,6 +5,8 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/bots/Bot.h"
+#include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/perks/AddBaseParamValueStartPerk.h"
 #include "src/perks/AmplifyEffectsPerk.h"
 #include "src/perks/CardsOpen.h"
@@ -14,6 +16,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "tests/support/LoadedStore.h"
+#include "tests/support/RoomFixture.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -88,6 +91,31 @@ TEST_F(StartPerks, SavedGoldIsCappedByTheTalentLevel) {
   }
   perk.SaveGold(120, 3);
   EXPECT_EQ(backend::NetworkPrefs::GetInt("SavedGold"), 120);
+}
+
+// An item's crit damage bonus is also added to the local player's property, which the room reads;
+// a bot hero's leaves the property alone.
+TEST(CritDamageStartPerk, AddsToTheLocalPlayersPropertyForItsOwnHeroOnly) {
+  testing_support::RoomFixture room(1);
+  room.Gather("crit", {}, 1);
+  engine::ContextScope scope(room.ctx(0));
+  perks::AddBaseParamValueStartPerk perk;
+  perk.critDamageAdd = 0.25f;
+  engine::GameObject& hero = engine::GameObject::Create("Hero");
+  hero.AddComponent<player::PlayerParams>();
+  engine::GameObject& bot = engine::GameObject::Create("Bot");
+  bot.AddComponent<player::PlayerParams>();
+  bot.AddComponent<bots::Bot>();
+  auto held = [] {
+    return net::PhotonPlayerExtensions::Get<float>(realtime::RealtimeClient::Get().localPlayer(), net::PlayerProperty::addCritDamage);
+  };
+  perk.Impact(hero);
+  ASSERT_TRUE(room.RunUntil([&] { return held() == 0.25f; }));
+  perk.Impact(hero);
+  perk.Impact(bot);
+  room.world.RunFor(0.5);
+  EXPECT_FLOAT_EQ(held(), 0.5f);
+  EXPECT_EQ(perk.GetValueForDescription(2), "0.5");
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
-#include "src/bots/BotsController.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/ImproveOrbEffect.h"
 #include "src/core/pools/PoolsManager.h"
@@ -91,7 +90,8 @@ void OrbitalsController::Awake() {
 }
 
 void OrbitalsController::OnPhotonInstantiate(const realtime::MessageInfo&) {
-  hero_.Cache(gameObject(), bots::BotsController::IsBot(&gameObject()));
+  // The bot registers itself later in this creation, so its component tells.
+  hero_.Cache(gameObject(), GetComponent<bots::Bot>() != nullptr);
   ResetAll();
   StopCoroutine(syncRotation_);
   syncCd_ = 1;
