@@ -69,6 +69,7 @@
 #include "src/skills/core/SkillAmplifier.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/SkillResource.h"
+#include "src/skills/projectiles/LightningPoints.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/ProjectileTemplate.h"
 
@@ -86,6 +87,10 @@ constexpr engine::Color kDemonMeteorColor{0.95f, 0.35f, 0.1f};
 constexpr float kDemonMeteorSize = 2.0f;
 constexpr engine::Color kPoisonColor{0.45f, 0.9f, 0.2f};
 constexpr engine::Color kPoisonZoneColor{0.45f, 0.9f, 0.2f, 0.35f};
+constexpr engine::Color kFrostColor{0.55f, 0.85f, 1.0f, 0.4f};
+constexpr engine::Color kHealingColor{1.0f, 0.95f, 0.55f, 0.35f};
+constexpr engine::Color kLightningColor{0.7f, 0.8f, 1.0f, 0.85f};
+constexpr engine::Color kBlinkColor{0.75f, 0.5f, 1.0f, 0.45f};
 constexpr float kBottleSpeed = 15.0f;
 constexpr float kPoisonZoneRadius = 9.0f;
 constexpr engine::Color kEssenceColor{0.7f, 0.3f, 0.95f};
@@ -326,6 +331,38 @@ void RegisterRunTemplates() {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.4f), kEssenceColor);
     go.AddComponent<run::PickUp>().SetEffects({"AlchemistEssence"});
+  });
+  // The learned spells' pooled visuals, each the size of what it strikes.
+  struct SpellFx {
+    const char* name;
+    engine::MeshShape::Shape shape;
+    engine::Vector3 size;
+    engine::Color color;
+    engine::Vector3 offset;
+  };
+  using Shape = engine::MeshShape::Shape;
+  for (const SpellFx& fx : {
+           SpellFx{"FrostNovaFx", Shape::Cylinder, engine::Vector3(12, 0.05f, 12), kFrostColor, engine::Vector3(0, 0.1f, 0)},
+           SpellFx{"HealingLightFx", Shape::Cylinder, engine::Vector3(16, 0.05f, 16), kHealingColor, engine::Vector3(0, 0.1f, 0)},
+           SpellFx{"MeteorFx", Shape::Sphere, engine::Vector3(8, 2, 8), kDemonMeteorColor, engine::Vector3(0)},
+           SpellFx{"PoisonCloudFx", Shape::Sphere, engine::Vector3(10, 2.5f, 10), kPoisonZoneColor, engine::Vector3(0)},
+           // The cone's origin is 2 above the hero.
+           SpellFx{"EarthquakeFx", Shape::Box, engine::Vector3(7, 0.1f, 8), kDustColor, engine::Vector3(0, -1.9f, 4)},
+           SpellFx{"ChainLightningFx", Shape::Box, engine::Vector3(0.3f, 0.3f, 12), kLightningColor, engine::Vector3(0, -0.8f, 6)},
+           SpellFx{"BlinkFx", Shape::Cylinder, engine::Vector3(1.6f, 2, 1.6f), kBlinkColor, engine::Vector3(0, 1, 0)},
+           SpellFx{"BlinkEndFx", Shape::Cylinder, engine::Vector3(1.6f, 2, 1.6f), kBlinkColor, engine::Vector3(0, 1, 0)},
+       }) {
+    engine::TemplateRegistry::Get().Register(fx.name, [fx](engine::GameObject& go) {
+      go.set_layer(engine::PhysicsLayers::Fx);
+      go.AddComponent<engine::MeshShape>().Set(fx.shape, fx.size, fx.color, fx.offset);
+    });
+  }
+  // The jump of a chain between two mobs, stretched from one to the other.
+  engine::TemplateRegistry::Get().Register("ChainLightningRay", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    engine::GameObject& look = engine::GameObject::Create("Look", &go.transform());
+    look.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.15f, 0.15f, 1.0f), kLightningColor);
+    go.AddComponent<skills::LightningPoints>();
   });
   engine::TemplateRegistry::Get().Register(hud::CoolDownPanelController::kTooltipTemplate, [](engine::GameObject& go) {
     go.AddComponent<hud::CoolDownTooltip>();

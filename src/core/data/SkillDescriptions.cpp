@@ -2,11 +2,50 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/DataAssets.h"
+#include "src/core/data/AreaSkillDescriptions.h"
+#include "src/core/data/BlinkSkillDescription.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
 
 namespace skills {
+
+namespace {
+template <class Description>
+std::shared_ptr<SkillDescription> Read(const engine::DataReader& entry) {
+  auto description = std::make_shared<Description>();
+  description->ReadFields(entry);
+  Description::Fields().Read(entry, *description);
+  return description;
+}
+
+std::shared_ptr<SkillDescription> ReadProjectile(const engine::DataReader& entry) {
+  auto description = std::make_shared<CastProjectileSkillDescription>();
+  description->ReadFields(entry);
+  description->ReadProjectileFields(entry);
+  return description;
+}
+
+std::shared_ptr<SkillDescription> ReadBase(const engine::DataReader& entry) {
+  auto description = std::make_shared<SkillDescription>();
+  description->ReadFields(entry);
+  return description;
+}
+
+struct Kind {
+  std::string_view name;
+  std::shared_ptr<SkillDescription> (*read)(const engine::DataReader&);
+};
+constexpr Kind kKinds[] = {
+    {"skill", ReadBase},
+    {"castProjectile", ReadProjectile},
+    {"coneAttack", Read<ConeAttackSkillDescription>},
+    {"explode", Read<ExplodeSkillDescription>},
+    {"selfExplosion", Read<SelfExplosionSkillDescription>},
+    {"blink", Read<BlinkSkillDescription>},
+};
+}  // namespace
 
 const SkillDescriptions& SkillDescriptions::Get() {
   return engine::DataAssets::Load<SkillDescriptions>("skills/SkillDescriptions.json");
@@ -19,16 +58,12 @@ SkillDescriptions SkillDescriptions::FromData(const engine::DataReader& reader) 
   for (std::size_t i = 0; i < list.size(); ++i) {
     const engine::DataReader entry = list.At(i);
     const std::string kind = entry.Optional<std::string>("kind", "skill");
-    std::shared_ptr<SkillDescription> skill;
-    if (kind == "castProjectile") {
-      skill = std::make_shared<CastProjectileSkillDescription>();
-    } else if (kind == "skill") {
-      skill = std::make_shared<SkillDescription>();
-    } else {
-      entry.Fail("kind", "expected \"skill\" or \"castProjectile\"");
+    const Kind* known = nullptr;
+    for (const Kind& k : kKinds) {
+      if (k.name == kind) known = &k;
     }
-    skill->ReadFields(entry);
-    if (auto* projectile = dynamic_cast<CastProjectileSkillDescription*>(skill.get())) projectile->ReadProjectileFields(entry);
+    if (!known) entry.Fail("kind", "expected \"skill\", \"castProjectile\", \"coneAttack\", \"explode\", \"selfExplosion\" or \"blink\"");
+    std::shared_ptr<SkillDescription> skill = known->read(entry);
     if (!names.insert(skill->name).second) entry.Fail("name", "another skill has this name");
     result.skills_.push_back(std::move(skill));
   }

@@ -13,7 +13,8 @@ class SkillDescription;
 class CastProjectileSkillDescription;
 
 // The skill descriptions of data/skills/SkillDescriptions.json, by asset name. Entries with
-// "kind": "castProjectile" are projectile skills.
+// "kind" names the description class ("castProjectile", "coneAttack", "explode", "selfExplosion",
+// "blink"; the plain base when absent).
 class SkillDescriptions {
  public:
   static const SkillDescriptions& Get();

@@ -4,7 +4,11 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "src/core/data/SkillDescription.h"
+#include "src/skills/area/ConeAttackSkill.h"
+#include "src/skills/area/ExplodeSkill.h"
+#include "src/skills/area/SelfExplosionSkill.h"
 #include "src/skills/core/Skill.h"
+#include "src/skills/movement/BlinkSkill.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
 
 namespace skills {
@@ -13,6 +17,10 @@ namespace {
 void RegisterSkillClasses() {
   static const bool registered = [] {
     engine::ComponentRegistry::Register<CastProjectileSkill>("CastProjectileSkill");
+    engine::ComponentRegistry::Register<ConeAttackSkill>("ConeAttackSkill");
+    engine::ComponentRegistry::Register<ExplodeSkill>("ExplodeSkill");
+    engine::ComponentRegistry::Register<SelfExplosionSkill>("SelfExplosionSkill");
+    engine::ComponentRegistry::Register<BlinkSkill>("BlinkSkill");
     return true;
   }();
   (void)registered;

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "realtime/NetworkView.h"
+#include "src/core/data/GameEffects.h"
+#include "src/core/data/DamageEffect.h"
+#include "src/core/data/SkillDescription.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/SecondRes.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/skills/area/AreaSkillRules.h"
+#include "src/skills/area/ConeAttackSkill.h"
+#include "src/skills/core/Skill.h"
+#include "src/skills/core/SkillController.h"
+#include "tests/player/SkillFixture.h"
+#include "tests/support/BackendScene.h"
+
+namespace player_tests {
+namespace {
+
+using skills::SkillController;
+
+TEST(ConeAttackSkill, TheConeHoldsItsEdgesAndTheHerosOwnSpot) {
+  struct Case {
+    engine::Vector3 toMob;
+    bool inside;
+  };
+  const engine::Vector3 ahead(0, 0, 1);
+  // A cone of 90 degrees reaching 10.
+  for (const Case c : {Case{{0, 0, 5}, true}, Case{{5, 0, 5}, true}, Case{{5.2f, 0, 5}, false}, Case{{0, 0, 10}, true},
+                       Case{{0, 0, 10.01f}, false}, Case{{0, 0, 0}, true}, Case{{0, 0, -3}, false}}) {
+    SCOPED_TRACE(testing::Message() << c.toMob.x << "," << c.toMob.z);
+    EXPECT_EQ(skills::ConeAttackSkill::InCone(ahead, c.toMob, 90, 10), c.inside);
+  }
+}
+
+// The learnable spells in the slots of their kinds, cast by the hero's owner facing +z from the
+// origin; mobs are the master's.
+class SpellSkills : public SkillFixture {
+ protected:
+  SkillController& Skills(int client) { return On<SkillController>(client); }
+  // Puts the book's spell of that skill into its kind's slot on both clients; the slot index.
+  std::int32_t Slot(const std::string& skill) {
+    const skills::UISpellInfo* spell = nullptr;
+    for (const skills::UISpellInfo& info : Skills(0).SpellDataBase()) {
+      if (info.skillDescription && info.skillDescription->name == skill) spell = &info;
+    }
+    EXPECT_NE(spell, nullptr) << skill;
+    if (!spell) return -1;
+    const auto index = static_cast<std::int32_t>(spell->skillDescription->spellSlot);
+    const std::int32_t id = spell->ID;
+    In(0, [&] { Hero(0).GetComponent<realtime::NetworkView>()->RPC<&SkillController::ApplySkillRPC>(realtime::RpcTarget::All, index, id); });
+    EXPECT_TRUE(room.RunUntil([&] {
+      for (int client = 0; client < 2; ++client) {
+        const skills::Skill* held = In(client, [&] { return Skills(client).slot(index); });
+        if (!held || held->description() != spell->skillDescription) return false;
+      }
+      return true;
+    }));
+    return index;
+  }
+  void Cast(std::int32_t index) {
+    In(0, [&] { Skills(0).UseSkill(index); });
+    Wait(1.0);
+  }
+  // A master's mob tagged as the level's mobs are.
+  std::int32_t Mob(engine::Vector3 at, bool bare = true) {
+    const std::int32_t id = SpawnMob(at, bare);
+    for (int client = 0; client < 2; ++client) {
+      In(client, [&] { OnView<player::MobHealth>(client, id)->gameObject().set_tag("Mob"); });
+    }
+    return id;
+  }
+  float Mana() { return In(0, [&] { return On<player::SecondRes>(0).curValue(); }); }
+  int Amount(const char* effect) {
+    return In(0, [&] {
+      const auto* damage = dynamic_cast<const effects::DamageEffect*>(effects::GameEffects::Get().Find(effect));
+      return damage ? damage->Amount(Hero(0), &Hero(0)) : -1;
+    });
+  }
+};
+
+TEST_F(SpellSkills, EveryLearnableSpellFillsItsSlotOnBothClients) {
+  testing_support::LogRecord log(room.ctx(1));
+  for (const char* skill : {"Fireball", "FrostNova", "ChainLightning", "Meteor", "PoisonCloud", "Blink", "HealingLight", "Earthquake"}) {
+    SCOPED_TRACE(skill);
+    const std::int32_t index = Slot(skill);
+    EXPECT_TRUE(index == SkillController::advanceSlotId || index == SkillController::supportSlotId);
+  }
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(SpellSkills, TheConeHurtsOnlyWhatIsInFrontOnceAndPaysItsMana) {
+  const std::int32_t index = Slot("Earthquake");
+  const std::int32_t ahead = Mob({1, 0, 6});
+  const std::int32_t behind = Mob({0, 0, -4});
+  const std::int32_t far = Mob({0, 0, 9});
+  const float mana = Mana();
+  Cast(index);
+  const int hit = 500 - MobHp(0, ahead);
+  EXPECT_EQ(hit, In(0, [&] { return skills::AreaSkillRules::Damage(45, 1.2f, Hero(0)); }));
+  EXPECT_TRUE(room.RunUntil([&] { return MobHp(1, ahead) == MobHp(0, ahead); }));
+  EXPECT_EQ(MobHp(0, behind), 500);
+  EXPECT_EQ(MobHp(0, far), 500);
+  EXPECT_FLOAT_EQ(Mana(), mana - 35);
+}
+
+TEST_F(SpellSkills, TheBlastLandsFourAheadAndSparesWhatStandsAtItsEdge) {
+  const std::int32_t index = Slot("PoisonCloud");
+  const std::int32_t centre = Mob({0, 0, 4});
+  const std::int32_t edge = Mob({0, 0, 9});  // exactly the radius 5 from the blast
+  const std::int32_t beside = Mob({0, 0, 8.9f});
+  Cast(index);
+  // Every client hurts its own copy, each once.
+  EXPECT_EQ(500 - MobHp(0, centre), Amount("PoisonCloudHit"));
+  EXPECT_TRUE(room.RunUntil([&] { return MobHp(1, centre) == MobHp(0, centre); }));
+  EXPECT_LT(MobHp(0, beside), 500);
+  EXPECT_EQ(MobHp(0, edge), 500);
+}
+
+TEST_F(SpellSkills, TheHealingNovaHealsEachHeroOnceAndCostsNothingInTheSupportSlot) {
+  const std::int32_t index = Slot("HealingLight");
+  const int max = In(0, [&] { return static_cast<int>(On<player::PlayerParams>(0).maxHp.GetValue()); });
+  In(0, [&] { On<player::PlayerHealth>(0).SetHealth(10); });
+  Wait(0.5);
+  const float mana = Mana();
+  Cast(index);
+  EXPECT_EQ(In(0, [&] { return On<player::PlayerHealth>(0).health(); }), 10 + static_cast<int>(max * 0.3f));
+  EXPECT_FLOAT_EQ(Mana(), mana);
+}
+
+TEST_F(SpellSkills, BlinkGoesItsFullReachInTheOpenAndStopsABodyShortOfAWall) {
+  const std::int32_t index = Slot("Blink");
+  Cast(index);
+  const engine::Vector3 open = In(0, [&] { return Hero(0).transform().position(); });
+  EXPECT_NEAR(open.x, 0, 1e-3);
+  EXPECT_NEAR(open.z, 8, 1e-3);
+  In(0, [&] {
+    engine::GameObject& wall = engine::GameObject::Create("Wall");
+    wall.set_layer(engine::PhysicsLayers::Walls);
+    wall.transform().set_position(engine::Vector3(0, 1, 13));
+    wall.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(10, 4, 0.5f));
+  });
+  Cast(index);
+  // The wall's face is at 12.75: the hero, of capsule radius 0.5, keeps clear of it but lands near.
+  const engine::Vector3 stopped = In(0, [&] { return Hero(0).transform().position(); });
+  EXPECT_LE(stopped.z, 12.25f + 1e-3f);
+  EXPECT_GT(stopped.z, 11.5f);
+  EXPECT_NEAR(stopped.y, open.y, 1e-3);
+  EXPECT_TRUE(room.RunUntil([&] { return In(1, [&] { return Hero(1).transform().position().z > 11.5f; }); }));
+}
+
+}  // namespace
+}  // namespace player_tests
