@@ -15,6 +15,7 @@
 #include "engine/input/InputState.h"
 #include "src/core/data/InventoryItems.h"
 #include "src/hud/EndGamePanel.h"
+#include "src/offers/PigBankEndGameWindow.h"
 #include "src/items/InventoryController.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/hud/FireButton.h"
@@ -50,7 +51,10 @@
 #include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
 #include "src/run/SceneChanger.h"
+#include "src/core/data/SkillDescription.h"
+#include "src/skills/core/Skill.h"
 #include "src/skills/core/SkillController.h"
+#include "src/skills/core/UISpellInfo.h"
 #include "src/skills/projectiles/PackedFloat.h"
 #include "src/ui/widgets/SButton.h"
 #include "engine/ui/Button.h"
@@ -73,6 +77,9 @@ constexpr int kEliteShieldHp = 100000;
 constexpr int kDefilerFeature = 2;
 // The selling perk's share in the sell-asked moment.
 constexpr float kSellShare = 0.5f;
+// The spell the spell-cast moment learns, and its blast's pooled visual.
+constexpr const char* kSpell = "Meteor";
+constexpr const char* kSpellFx = "MeteorFx";
 
 // The hero takes the selling perk and the first priced usable item, and asks to sell it.
 void AskToSell(engine::GameObject& hero) {
@@ -117,7 +124,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
 }
 
 // Lasts however fast the frames go: until what it brings is up.
-bool RunMoment::PlayedOut() const {
+bool RunMoment::PlayedOut() {
   if (moment_ == "hero-dies") {
     const hud::RevivePanel* revive = engine::FindObjectOfType<hud::RevivePanel>();
     return !revive || revive->isShown();
@@ -141,7 +148,36 @@ bool RunMoment::PlayedOut() const {
     return !window || window->isShown();
   }
   if (moment_ == "run-won" || moment_ == "run-lost") return EndPanelPlayedOut();
+  if (moment_ == "pig-bank") return PigBankPlayedOut();
+  if (moment_ == "spell-cast") return SpellCastPlayedOut();
   return BossPlayedOut();
+}
+
+bool RunMoment::SpellCastPlayedOut() {
+  const player::PlayerHealth* hero = player::PlayerHealth::GetCurrentPlayerHealth();
+  auto* skills = hero ? hero->GetComponent<skills::SkillController>() : nullptr;
+  if (!skills) return true;
+  if (spellCast_) return engine::GameObject::Find(kSpellFx) != nullptr;
+  const skills::Skill* slot = skills->slot(skills::SkillController::advanceSlotId);
+  if (!slot || !slot->description() || slot->description()->name != kSpell) return false;
+  skills->UseSkill(skills::SkillController::advanceSlotId);
+  spellCast_ = true;
+  return false;
+}
+
+bool RunMoment::PigBankPlayedOut() {
+  const hud::EndGamePanel* panel = engine::FindObjectOfType<hud::EndGamePanel>();
+  const auto* window = engine::FindObjectOfType<offers::PigBankEndGameWindow>();
+  if (!panel || !window) return true;
+  const auto press = [](ui::SButton& button, bool& pressed) {
+    if (pressed || !button.gameObject().activeInHierarchy()) return;
+    pressed = true;
+    if (auto* clickable = button.gameObject().GetComponent<engine::Button>()) clickable->Press();
+  };
+  if (!EndPanelPlayedOut()) return false;
+  press(*panel->proceedButton(), proceedPressed_);
+  press(*window->proceedButton(), bankProceedPressed_);
+  return panel->exitButton()->gameObject().activeInHierarchy();
 }
 
 bool RunMoment::StatisticsPlayedOut() const {
@@ -417,6 +453,14 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
+  if (moment_ == "spell-cast") {
+    if (auto* skills = hero->GetComponent<skills::SkillController>()) {
+      for (const skills::UISpellInfo& info : skills->SpellDataBase()) {
+        if (info.skillDescription && info.skillDescription->name == kSpell) skills->LearnThatSkill(info);
+      }
+    }
+    return;
+  }
   if (moment_ == "skill-refused") {
     if (hud::FireButton* button = hud::FireButton::GetFireButton()) button->Press();
     return;
@@ -442,7 +486,7 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
-  if (moment_ == "run-won") {
+  if (moment_ == "run-won" || moment_ == "pig-bank") {
     run::GameManager::Get().Win();
   } else {
     run::GameManager::Get().GameOver(false);

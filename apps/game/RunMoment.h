@@ -34,6 +34,8 @@ struct MobDamageEventArgs;
 // "elite-shield" (an elite comes up beside the hero and raises its shield, until the shield is up),
 // "options-open" (the pause window's options button: the options panel over the paused run),
 // "run-won" (the run is won and its statistics passed: the end-of-run panel of a win),
+// "pig-bank" (the same, past its proceed and the piggy bank's: the bank's window once filled),
+// "spell-cast" (the hero learns the Meteor spell and casts it: its blast ahead),
 // "hero-hit" (the hero, a shield up, takes a pure hit: its number and its bar's shield),
 // "bot-fight" (a bot hero joins, both stand in a fight room as its fight starts, until the bot's
 // shots hit the room's mobs), "sell-asked" (the hero, holding the selling perk, asks to sell an
@@ -45,12 +47,13 @@ struct MobDamageEventArgs;
 // question answered first.
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 22> kMoments = {"hero-dies", "run-lost", "boss-fight", "boss-cooldown",
-                                                              "run-quests", "network-statistics", "party-open",
-                                                              "potion-drunk", "skill-refused", "wave-rest", "elite-zone",
-                                                              "options-open", "run-won", "hero-hit", "bot-fight",
-                                                              "elite-shield", "sell-asked", "mutation-got", "orbitals",
-                                                              "offer-bonus", "offer-gold", "offer-hero"};
+  static constexpr std::array<std::string_view, 24> kMoments = {"hero-dies", "run-lost", "boss-fight",
+                                                              "boss-cooldown", "run-quests", "network-statistics",
+                                                              "party-open", "potion-drunk", "skill-refused",
+                                                              "wave-rest", "elite-zone", "options-open", "run-won",
+                                                              "hero-hit", "bot-fight", "elite-shield", "sell-asked",
+                                                              "mutation-got", "orbitals", "offer-bonus", "offer-gold",
+                                                              "offer-hero", "pig-bank", "spell-cast"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -62,11 +65,15 @@ class RunMoment final : public engine::Component {
   void Update() override;
 
  private:
-  bool PlayedOut() const;
+  bool PlayedOut();
   bool BossPlayedOut() const;
   bool StatisticsPlayedOut() const;
   // Once the fire button's cast has started the main slot's cooldown.
   bool EndPanelPlayedOut() const;
+  // Presses the end panel's proceed, then the piggy bank window's; done once the exit shows.
+  bool PigBankPlayedOut();
+  // Casts the learned spell once the action bar has put it in its slot; done once its blast shows.
+  bool SpellCastPlayedOut();
   bool RefusalPlayedOut() const;
   bool WaveRestPlayedOut() const;
   bool BotFightPlayedOut() const;
@@ -95,5 +102,8 @@ class RunMoment final : public engine::Component {
   bool shieldAsked_ = false;
   bool botHit_ = false;
   bool resumeAnswered_ = false;
+  bool proceedPressed_ = false;
+  bool bankProceedPressed_ = false;
+  bool spellCast_ = false;
   core::Subscriptions subs_;
 };

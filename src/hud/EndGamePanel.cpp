@@ -29,6 +29,9 @@
 #include "src/hud/EndGameEvents.h"
 #include "src/hud/HardModeTokensAnimation.h"
 #include "src/net/master/MasterChanger.h"
+#include "src/offers/PigBankController.h"
+#include "src/offers/PigBankData.h"
+#include "src/offers/PigBankEvents.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
@@ -103,6 +106,8 @@ void EndGamePanel::Awake() {
   progressBarCanvasGroup_->set_alpha(0);
   simpleSlotRT_->set_localScale(engine::Vector3(kSlotStartScale));
   subs_.Add<backend::CloseLevelPanelEvent>(this, &EndGamePanel::OnCloseLevelPanel);
+  subs_.Add<offers::OnPigBankStateCheckEvent>(this, &EndGamePanel::OnPigBankStateCheck);
+  subs_.Add<offers::OnPigBankEndGameWindowAnimationFinishEvent>(this, &EndGamePanel::ShowExitLater);
 }
 
 void EndGamePanel::OnEnable() {
@@ -275,15 +280,21 @@ engine::Routine EndGamePanel::ShowButtonLater(engine::Ref<ui::SButton> button, f
   if (button) button->gameObject().SetActive(true);
 }
 
-// Without a hero progress panel and a piggy bank in the run, their part is through at once.
 void EndGamePanel::Proceed() {
   accountProgressPanel_->SetActive(false);
   proceedButton_->gameObject().SetActive(false);
   resultsTextPanel_->SetActive(false);
   isHeroProgressApplied_ = true;
   core::GlobalEventManager::Get().GetEvent<OnEndGamePanelAnimationsFinishEvent>().Publish();
-  StartCoroutine(ShowButtonLater(exitButton_, kExitDelay));
+  // The piggy bank answers at once; without one its part is through.
+  if (!engine::Singleton<offers::PigBankController>::Get()) ShowExitLater();
 }
+
+void EndGamePanel::OnPigBankStateCheck(offers::PigBankData* const& data) {
+  if (data && data->isBought) ShowExitLater();
+}
+
+void EndGamePanel::ShowExitLater() { StartCoroutine(ShowButtonLater(exitButton_, kExitDelay)); }
 
 void EndGamePanel::ExitLevel() {
   engine::Log::Info("Exit level");

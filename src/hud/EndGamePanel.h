@@ -15,6 +15,9 @@ class WidgetTable;
 namespace core {
 class AccountLevelData;
 }
+namespace offers {
+struct PigBankData;
+}
 namespace ui {
 class SButton;
 }
@@ -24,8 +27,9 @@ namespace hud {
 class HardModeTokensAnimation;
 
 // The last window of a run: shows and stores the run's tokens, credits them to the hero's power and
-// fills the account experience one level at a time (each level waits for its level-up panel), then
-// offers the exit to the main menu, handing the master over first. Inactive until the statistics
+// fills the account experience one level at a time (each level waits for its level-up panel), then,
+// once the piggy bank has shown what the run added, offers the exit to the main menu, handing the
+// master over first. Inactive until the statistics
 // panel activates it; while it is up the in-run save writes nothing.
 class EndGamePanel final : public engine::Component {
  public:
@@ -72,6 +76,9 @@ class EndGamePanel final : public engine::Component {
   // when the panel is enabled again.
   void FinishEventRun();
   void Proceed();
+  // A bought piggy bank shows no window, so the exit follows at once.
+  void OnPigBankStateCheck(offers::PigBankData* const& data);
+  void ShowExitLater();
   void OnCloseLevelPanel() { isPaused_ = false; }
   const core::AccountLevelData& Levels() const;
   void RefreshBar();

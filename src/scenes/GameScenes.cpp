@@ -23,6 +23,7 @@
 #include "src/backend/startup/LoadFirstScene.h"
 #include "src/offers/DailyOffersController.h"
 #include "src/offers/FirstPurchaseBonusController.h"
+#include "src/offers/PigBankController.h"
 #include "src/offers/GoldOfferController.h"
 #include "src/offers/HeroUnlockOfferController.h"
 #include "src/offers/HeroUpgradeOfferController.h"
@@ -139,6 +140,7 @@ void BuildControllers() {
   go.AddComponent<events::BuyEnergySmallRetry>();
   go.AddComponent<offers::GoldOfferController>();
   go.AddComponent<offers::FirstPurchaseBonusController>();
+  go.AddComponent<offers::PigBankController>();
   go.AddComponent<offers::ProgressPackOfferController>();
   go.AddComponent<offers::PopUpOffersController>();
   go.AddComponent<offers::HeroUnlockOfferController>();

@@ -105,6 +105,7 @@
 #include "src/items/ItemSellWindow.h"
 #include "src/items/UIItemSlot.h"
 #include "src/hud/EndGamePanel.h"
+#include "src/offers/PigBankEndGameWindow.h"
 #include "src/hud/HardModeTokensAnimation.h"
 #include "src/hud/MessagePanel.h"
 #include "src/hud/MessageRow.h"
@@ -253,6 +254,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<items::UIItemSlot>("UIItemSlot");
   Layouts::RegisterPanel<items::ItemSellWindow>("ItemSellWindow");
   Layouts::RegisterPanel<hud::EndGamePanel>("EndGamePanel");
+  Layouts::RegisterPanel<offers::PigBankEndGameWindow>("PigBankEndGameWindow");
   Layouts::RegisterPanel<hud::HardModeTokensAnimation>("HardModeTokensAnimation");
   Layouts::RegisterPanel<hud::RevivePanel>("RevivePanel");
   Layouts::RegisterPanel<hud::MessagePanel>("MessagePanel");

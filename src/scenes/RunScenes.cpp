@@ -44,7 +44,7 @@ namespace {
 using engine::Layouts;
 
 // The message feed, the party panel and the revive window over the HUD, and the statistics window that opens the
-// end-of-run panel.
+// end-of-run panel, with the piggy bank's window over it.
 void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
   Layouts::Instantiate("MessagePanel", safeArea);
   Layouts::Instantiate("PlayersPanel", safeArea);
@@ -52,6 +52,7 @@ void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
   engine::Transform* statistic = Layouts::Find(hud, "Statistic");
   engine::GameObject* statistics = Layouts::Instantiate("StatisticPanel", statistic);
   engine::GameObject* endPanel = Layouts::Instantiate("EndGamePanel", statistic);
+  Layouts::Instantiate("PigBankEndGameWindow", statistic);
   if (statistics) statistics->GetComponent<progression::StatisticPanel>()->SetEndGamePanel(endPanel);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/backend/account/AccountLevel.h"
@@ -21,6 +22,8 @@
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/HardModeTokensAnimation.h"
 #include "src/modes/PointsEvents.h"
+#include "src/offers/PigBankController.h"
+#include "src/offers/PigBankEndGameWindow.h"
 #include "src/run/GameModeController.h"
 #include "src/shop/Tokens.h"
 #include "src/ui/widgets/SButton.h"
@@ -44,10 +47,12 @@ core::AccountLevelData Levels(std::vector<int> requirements) {
 class EndOfRunWorld {
  public:
   void Start(int tokens, int percent, int accountLevel = 0, const char* progress = "0.00", int tutorialPassed = 1) {
-    testing_support::LoadStore("a", {{"TutorialPassed", tutorialPassed},
-                                     {"AccountLevel", accountLevel},
-                                     {"AccountProgressValue", progress},
-                                     {"LevelRewardPercent", percent}});
+    engine::Json prefs = {{"TutorialPassed", tutorialPassed},
+                          {"AccountLevel", accountLevel},
+                          {"AccountProgressValue", progress},
+                          {"LevelRewardPercent", percent}};
+    prefs.update(extraPrefs);
+    testing_support::LoadStore("a", std::move(prefs));
     run::GameModeController::set_gameMode(run::GameModeType::adventure);
     engine::DeviceSettings::SetInt("SimpleTokensGetted", tokens);
     testing_support::InstantiatePanel<shop::Tokens>("Tokens");
@@ -65,6 +70,7 @@ class EndOfRunWorld {
   testing_support::TestWorld world;
   engine::ContextScope scope{world.client(0)};
   core::AccountLevelData levels = Levels({90, 150, 200});
+  engine::Json extraPrefs = engine::Json::object();
   hud::EndGamePanel* panel = nullptr;
   std::vector<int> applied;
   std::vector<int> levelPanels;
@@ -170,6 +176,44 @@ TEST_F(EndOfRun, BeforeTheTutorialNoExperienceIsAddedAndTheExitShows) {
   ASSERT_TRUE(world.RunUntil([&] { return ButtonShown(panel->exitButton()); }, 6.0));
   EXPECT_FALSE(ButtonShown(panel->proceedButton()));
   EXPECT_EQ(backend::AccountLevel::GetCurProgress(), 0.0f);
+}
+
+// The same with the account's piggy bank and its end-of-run window over the panel.
+struct EndOfRunWithPigBank : EndOfRun {
+  void StartWithBank(int tokens, const char* record = nullptr) {
+    if (record) extraPrefs[offers::PigBankController::kKey] = record;
+    engine::GameObject::Create("PigBank").AddComponent<offers::PigBankController>();
+    window = &testing_support::InstantiatePanel<offers::PigBankEndGameWindow>("PigBankEndGameWindow");
+    Start(tokens, 100);
+    ASSERT_TRUE(world.RunUntil([&] { return ButtonShown(panel->proceedButton()); }, 8.0));
+    Press(*panel->proceedButton());
+  }
+  void Press(ui::SButton& button) {
+    button.gameObject().GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress);
+  }
+  offers::PigBankEndGameWindow* window = nullptr;
+};
+
+TEST_F(EndOfRunWithPigBank, TheExitWaitsUntilTheBankHasCountedTheRunsCrystals) {
+  // 80 tokens (short of the first account level) drop 20 crystals into a bank holding 20.
+  StartWithBank(80, R"({"crystals":20,"isBought":0,"Time":1700000000})");
+  ASSERT_TRUE(window->content()->activeInHierarchy());
+  world.RunFor(2.0);
+  EXPECT_FALSE(ButtonShown(panel->exitButton()));
+  Press(*window->proceedButton());
+  EXPECT_EQ(window->currrentCrystalsText()->text(), "20");
+  ASSERT_TRUE(world.RunUntil([&] { return window->currrentCrystalsText()->text() == "40"; }, 5.0));
+  EXPECT_FLOAT_EQ(window->progressBar()->fillAmount(), 40.0f / 300.0f);
+  EXPECT_FALSE(ButtonShown(panel->exitButton()));
+  EXPECT_TRUE(world.RunUntil([&] { return ButtonShown(panel->exitButton()); }, 1.0));
+  EXPECT_EQ(NetworkPrefs::GetString(offers::PigBankController::kKey), R"({"crystals":40,"isBought":0,"Time":1700000000})");
+}
+
+TEST_F(EndOfRunWithPigBank, ABoughtBankShowsNoWindowAndTheExitFollows) {
+  StartWithBank(80, R"({"crystals":300,"isBought":1,"Time":1700000000})");
+  EXPECT_FALSE(window->content()->activeInHierarchy());
+  EXPECT_TRUE(world.RunUntil([&] { return ButtonShown(panel->exitButton()); }, 1.0));
 }
 
 // A time-mode run that collected event points for the current event.

@@ -97,6 +97,14 @@ const SceneDraws kScenes[] = {
      {"Statistic/EndGamePanel/content", "content/resultsText", "tokensSlot/simpleTokensText", "accountProgress/bar",
       "levelBadge/levelText", "content/proceedButton"},
      {}, {}, 0, "run-won", false, {{"content/resultsText", "Results"}}},
+    // Past the won run's end panel: the piggy bank's window has counted the run's crystals in.
+    {"PigBankAfterRun", "Generated", false, 5,
+     {"Statistic/PigBankEndGameWindow/content", "content/title", "content/pigPanel", "progressPanel/bar/fill",
+      "bar/currrentCrystalsText", "progressPanel/lastCrystalsValueText"},
+     {}, {}, 0, "pig-bank", false, {{"progressPanel/lastCrystalsValueText", "300"}}},
+    // The hero learned the Meteor spell and cast it: its slot on the action bar, its blast ahead.
+    {"SpellCast", "Generated", false, 3, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
+     {"Dungeon Items/Floor", "MeteorFx"}, {}, 0, "spell-cast"},
     // The hero summons the level's boss: its bar is up, refilled.
     {"BossFight", "Generated", false, 40, {"SafeArea/BossHpBar/Health", "BossHpBar/Icon"}, {"Dungeon Items/Floor"}, {}, 0,
      "boss-fight"},
