@@ -174,7 +174,7 @@ bool RunMoment::PigBankPlayedOut() {
     pressed = true;
     if (auto* clickable = button.gameObject().GetComponent<engine::Button>()) clickable->Press();
   };
-  if (!EndPanelPlayedOut()) return false;
+  if (!proceedPressed_ && !EndPanelPlayedOut()) return false;
   press(*panel->proceedButton(), proceedPressed_);
   press(*window->proceedButton(), bankProceedPressed_);
   return panel->exitButton()->gameObject().activeInHierarchy();
