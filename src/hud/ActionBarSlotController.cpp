@@ -4,6 +4,7 @@
 
 #include "engine/input/InputActions.h"
 #include "engine/ui/WidgetTable.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/hud/HotKeyController.h"
 #include "src/hud/SlotController.h"
 #include "src/settings/options/ZiviRedirExtension.h"
@@ -73,7 +74,15 @@ void ActionBarSlotController::SetHotKey(const std::string& action, const std::st
 }
 
 void ActionBarSlotController::OnSkillSlotChanged(core::SkillSlotChangedEventArgs* args) {
-  if (SlotController* s = slot(args->slotId)) s->Assign(args->spellInfo);
+  SlotController* s = slot(args->slotId);
+  if (!s) return;
+  s->Assign(args->spellInfo);
+  // A learned spell becomes its slot's skill through the bar; the main and ultimate skills are
+  // applied where they are announced.
+  const bool learnable = s->spellType() == skills::SpellSlot::advance || s->spellType() == skills::SpellSlot::support;
+  if (!learnable || !args->spellInfo) return;
+  core::SkillDroppedOnMainSlotEventArgs dropped(args->spellInfo, args->slotId + 1);
+  core::GlobalEventManager::Get().GetEvent<core::SkillDroppedOnMainSlotEvent>().Publish(&dropped);
 }
 
 void ActionBarSlotController::OnSkillDrug(core::SkillDrugEventArgs* args) {

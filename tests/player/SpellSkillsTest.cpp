@@ -9,6 +9,7 @@
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/DamageEffect.h"
 #include "src/core/data/SkillDescription.h"
+#include "src/hud/ActionBarSlotController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/SecondRes.h"
@@ -19,6 +20,7 @@
 #include "src/skills/core/SkillController.h"
 #include "tests/player/SkillFixture.h"
 #include "tests/support/BackendScene.h"
+#include "tests/support/PanelLayouts.h"
 
 namespace player_tests {
 namespace {
@@ -93,6 +95,24 @@ TEST_F(SpellSkills, EveryLearnableSpellFillsItsSlotOnBothClients) {
     EXPECT_TRUE(index == SkillController::advanceSlotId || index == SkillController::supportSlotId);
   }
   EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(SpellSkills, ALearnedSpellReachesItsSlotThroughTheActionBarOnBothClients) {
+  In(0, [&] { testing_support::InstantiatePanel<hud::ActionBarSlotController>("ActionBar"); });
+  Wait(0.1);  // the bar listens from its start
+  const skills::UISpellInfo* fireball = nullptr;
+  for (const skills::UISpellInfo& info : Skills(0).SpellDataBase()) {
+    if (info.skillDescription && info.skillDescription->name == "Fireball") fireball = &info;
+  }
+  ASSERT_NE(fireball, nullptr);
+  In(0, [&] { Skills(0).LearnThatSkill(*fireball); });
+  EXPECT_TRUE(room.RunUntil([&] {
+    for (int client = 0; client < 2; ++client) {
+      const skills::Skill* held = In(client, [&] { return Skills(client).slot(SkillController::advanceSlotId); });
+      if (!held || held->description() != fireball->skillDescription) return false;
+    }
+    return true;
+  }));
 }
 
 TEST_F(SpellSkills, TheConeHurtsOnlyWhatIsInFrontOnceAndPaysItsMana) {
