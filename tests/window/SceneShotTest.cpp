@@ -99,7 +99,7 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "run-won", false, {{"content/resultsText", "Results"}}},
     // Past the won run's end panel: the piggy bank's window has counted the run's crystals in.
     {"PigBankAfterRun", "Generated", false, 5,
-     {"Statistic/PigBankEndGameWindow/content", "content/title", "content/pigPanel", "progressPanel/bar/fill",
+     {"Statistic/PigBankEndGameWindow/content", "content/title", "content/pigPanel", "progressPanel/bar",
       "bar/currrentCrystalsText", "progressPanel/lastCrystalsValueText"},
      {}, {}, 0, "pig-bank", false, {{"progressPanel/lastCrystalsValueText", "300"}}},
     // The hero learned the Meteor spell and cast it: its slot on the action bar, its blast ahead.
