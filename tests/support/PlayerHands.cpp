@@ -14,6 +14,20 @@ namespace {
 const engine::Vector2 kStickCentre(320, 240);
 // Past the stick's dead zone, inside its rim.
 constexpr float kPush = 120;
+
+// The first shown widget at the path: rows made at run time share a name, and a finger can only
+// land on one that shows.
+engine::Transform* FindShown(const engine::Transform& from, std::string_view path) {
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (int i = 0; i < from.childCount(); ++i) {
+    engine::Transform* child = &from.GetChild(i);
+    if (child->gameObject().name() != head || !child->gameObject().activeSelf()) continue;
+    if (slash == std::string_view::npos) return child;
+    if (engine::Transform* found = FindShown(*child, path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
 }  // namespace
 
 PlayerHands::PlayerHands(TestWorld& world, int client) : world_(world), client_(client) {
@@ -34,7 +48,7 @@ engine::GameObject* PlayerHands::FindOnTop(const std::string& path, engine::Vect
   const std::size_t slash = path.find('/');
   engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
   if (!root) return nullptr;
-  engine::Transform* found = slash == std::string::npos ? &root->transform() : root->transform().Find(path.substr(slash + 1));
+  engine::Transform* found = slash == std::string::npos ? &root->transform() : FindShown(root->transform(), path.substr(slash + 1));
   auto* rect = dynamic_cast<engine::RectTransform*>(found);
   if (!rect || !rect->gameObject().activeInHierarchy()) return nullptr;
   const engine::Rect r = rect->worldRect();

@@ -19,8 +19,8 @@ class PlayerHands {
  public:
   PlayerHands(TestWorld& world, int client);
 
-  // Presses and releases the mouse on the middle of the widget at "Root/child/..."; false when the
-  // widget is not there or another is drawn over it.
+  // Presses and releases the mouse on the middle of the first shown widget at "Root/child/...";
+  // false when none is there or another is drawn over it.
   bool Click(const std::string& path);
   // Holds the mouse on the widget until Release.
   bool Press(const std::string& path);
