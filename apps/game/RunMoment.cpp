@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <glm/geometric.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/Log.h"
@@ -80,6 +82,9 @@ constexpr float kSellShare = 0.5f;
 // The spell the spell-cast moment learns, and its blast's pooled visual.
 constexpr const char* kSpell = "Meteor";
 constexpr const char* kSpellFx = "MeteorFx";
+// Mobs standing in the "mobs-fight" look, and how far from them the hero keeps.
+constexpr std::size_t kMobsStanding = 2;
+constexpr float kBesideThePack = 3.0f;
 
 // The hero takes the selling perk and the first priced usable item, and asks to sell it.
 void AskToSell(engine::GameObject& hero) {
@@ -135,6 +140,8 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
   if (moment_ == "elite-shield") return EliteShieldPlayedOut();
   if (moment_ == "bot-fight") return BotFightPlayedOut();
+  if (moment_ == "mobs-fight") return MobsFightPlayedOut();
+  if (moment_ == "party-defeat") return PartyDefeatPlayedOut();
   if (moment_ == "offer-gold") {
     const auto* window = engine::FindObjectOfType<ui::GoldOfferWindow>();
     return !window || window->isShown();
@@ -331,6 +338,54 @@ bool RunMoment::BotFightPlayedOut() const {
   return false;
 }
 
+// The fire button stays held and the hero keeps beside the pack until it has hurt one of two or
+// more mobs standing: the shot is of them fighting under their bars, in even a narrow screen.
+bool RunMoment::MobsFightPlayedOut() const {
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (!fightRoom_ || !hero) return true;
+  if (!fightRoom_->isSpawned()) {
+    JumpTo(*hero, fightRoom_->GetCenterOfRoom());
+    fightRoom_->StartSpawn();
+    return false;
+  }
+  std::vector<player::MobHealth*> standing;
+  bool hurt = false;
+  for (player::MobHealth* mob : mobs::RoomMobsManager::Get().GetNotDeadMobsHealths()) {
+    if (!mob->isHpBarShown()) continue;
+    standing.push_back(mob);
+    hurt = hurt || mob->GetCurrentHealthPercent() < 1.0f;
+  }
+  if (standing.size() < kMobsStanding) return false;
+  const engine::Vector3 pack = (standing[0]->transform().position() + standing[1]->transform().position()) * 0.5f;
+  engine::Vector3 away = fightRoom_->GetCenterOfRoom() - pack;
+  away.y = 0;
+  away = glm::length(away) > 0.1f ? glm::normalize(away) : engine::Vector3(0, 0, -1);
+  JumpTo(*hero, pack + away * kBesideThePack);
+  if (!hurt) return false;
+  if (hud::FireButton* button = hud::FireButton::GetFireButton()) button->Release();
+  return true;
+}
+
+bool RunMoment::PartyDefeatPlayedOut() const {
+  run::GameManager& game = run::GameManager::Get();
+  if (game.IsEndGame()) return EndPanelPlayedOut();
+  // The players' heroes: a bot of the room fights on for itself.
+  int players = 0;
+  bool allFallen = true;
+  for (engine::GameObject* hero : game.GetAllPlayersCloneList()) {
+    if (hero->GetComponent<bots::Bot>()) continue;
+    ++players;
+    const auto* health = hero->GetComponent<player::PlayerHealth>();
+    allFallen = allFallen && health && health->isDead();
+  }
+  allFallen = allFallen && players >= 2;
+  hud::RevivePanel* revive = engine::FindObjectOfType<hud::RevivePanel>();
+  if (!allFallen || !revive || !revive->isShown()) return false;
+  revive->OnCloseButtonClick();
+  if (auto* statistics = engine::FindObjectOfType<progression::StatisticPanel>()) statistics->Proceed();
+  return false;
+}
+
 bool RunMoment::OpenOffer() {
   ui::OffersButtons* bar = ui::OffersButtons::Get();
   if (!bar) return false;
@@ -386,7 +441,7 @@ void RunMoment::Update() {
   if (!hero || hero->isDead() || !loadingFaded_) return;
   engine::Log::Info("moment: " + moment_);
   played_ = true;
-  if (moment_ == "hero-dies") {
+  if (moment_ == "hero-dies" || moment_ == "party-defeat") {
     hero->PureDamage(1000000, -1, nullptr, engine::Vector3(0), false);
     return;
   }
@@ -413,6 +468,11 @@ void RunMoment::Update() {
     bots::BotsController::SetBotsEnable(true);
     if (auto* controller = engine::FindObjectOfType<bots::BotsController>()) controller->CreateBot(1);
     subs_.Add<player::OnMobBotDamageEvent>(this, &RunMoment::OnBotHit);
+    return;
+  }
+  if (moment_ == "mobs-fight") {
+    fightRoom_ = FindFightRoom();
+    if (hud::FireButton* button = hud::FireButton::GetFireButton()) button->Press();
     return;
   }
   if (moment_ == "run-quests") {

@@ -41,19 +41,24 @@ struct MobDamageEventArgs;
 // shots hit the room's mobs), "sell-asked" (the hero, holding the selling perk, asks to sell an
 // item of its inventory: the confirmation window), "mutation-got" (the hero gains a random
 // mutation: its hint), "orbitals" (the hero takes the orbiting-ball and shield perks: the balls and
-// shields circle it). In the main menu, with no hero: "offer-bonus" (the first-purchase
+// shields circle it), "mobs-fight" (the hero stands in a fight room as its fight starts and
+// shoots with the fire button until it has hurt one of the mobs standing under their bars),
+// "party-defeat" (with a second player: both heroes fall, the first player gives up, and the
+// party's lost run passes its statistics to the end-of-run panel). In the main menu, with no hero:
+// "offer-bonus" (the first-purchase
 // bonus opened from its offer button), "offer-gold" (a gold offer announced and opened from its
 // button) and "offer-hero" (the pop-up queue's turn of the hero unlock offer), the resumed-run
 // question answered first.
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 24> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 26> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
                                                               "hero-hit", "bot-fight", "elite-shield", "sell-asked",
                                                               "mutation-got", "orbitals", "offer-bonus", "offer-gold",
-                                                              "offer-hero", "pig-bank", "spell-cast"};
+                                                              "offer-hero", "pig-bank", "spell-cast", "mobs-fight",
+                                                              "party-defeat"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -77,6 +82,9 @@ class RunMoment final : public engine::Component {
   bool RefusalPlayedOut() const;
   bool WaveRestPlayedOut() const;
   bool BotFightPlayedOut() const;
+  bool MobsFightPlayedOut() const;
+  // Once every hero of the room has fallen, the own player gives up.
+  bool PartyDefeatPlayedOut() const;
   // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's
   // turn); false until then.
   bool OpenOffer();
@@ -94,7 +102,7 @@ class RunMoment final : public engine::Component {
   void ThrowEliteZone();
 
   std::string moment_;
-  engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s and "bot-fight"'s room
+  engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s, "bot-fight"'s and "mobs-fight"'s room
   bool loadingFaded_ = false;
   bool played_ = false;
   engine::Ref<engine::GameObject> elite_;

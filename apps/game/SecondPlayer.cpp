@@ -4,6 +4,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "src/dungeon/build/BuildEvents.h"
+#include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
@@ -36,4 +37,11 @@ bool SecondPlayer::arrived() {
     steppedAside_ = true;
   }
   return true;
+}
+
+void SecondPlayer::HeroFalls() {
+  engine::ContextScope scope(context_);
+  if (player::PlayerHealth* hero = player::PlayerHealth::GetCurrentPlayerHealth()) {
+    hero->PureDamage(hero->health() + 1, -1, nullptr, engine::Vector3(0), false);
+  }
 }

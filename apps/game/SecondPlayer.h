@@ -24,6 +24,8 @@ class SecondPlayer {
   // In the run with its own hero, which then stands beside the first player's.
   bool arrived();
   const std::string& error() const { return road_.error(); }
+  // Its hero takes a blow it can't live through ("party-defeat": both heroes fall).
+  void HeroFalls();
 
  private:
   static constexpr engine::Vector3 kAside{1.5f, 0.0f, 0.0f};

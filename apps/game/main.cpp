@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
         road.reset();
         // After the second player's road the first player's level has long shown.
         if (!options.moment.empty()) RunMoment::Start(options.moment, second.has_value());
+        if (second && options.moment == "party-defeat") second->HeroFalls();
       } else if (second && !second->error().empty()) {
         return 1;
       } else if (std::chrono::duration<double>(frameStart - roadStart).count() > kRoadLimitSeconds) {

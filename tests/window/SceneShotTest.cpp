@@ -174,6 +174,17 @@ const SceneDraws kScenes[] = {
      {"* mine/MageModel/Body", "BallOrbit/RotatingFireball", "BallOrbit/RotatingFrostball", "BallOrbit/RotatingLightningball",
       "ShieldOrbit/RotatingShield"},
      {}, 0, "orbitals"},
+    // The hero shoots into a fight room's pack: the mobs stand under their bars, one of them hurt.
+    {"MobsFight", "Generated", false, 10,
+     {"SafeArea/FireButton/Button", "Bars/MobHealthBar/content/healthBar", "MobHealthBar/content/frame",
+      "Numbers/levelPanel/badge"},
+     {"* mine/MageModel/Body", "Skeleton"}, {"DamageNumber"}, 0, "mobs-fight"},
+    // Both heroes of a party of two fell, the first player gave up: the party's lost run, its
+    // statistics passed, on the end-of-run panel.
+    {"CoopDefeat", "Generated", false, 90,
+     {"Statistic/EndGamePanel/content", "content/resultsText", "tokensSlot/simpleTokensText", "accountProgress/bar",
+      "levelBadge/levelText", "content/proceedButton"},
+     {}, {}, 0, "party-defeat", true, {{"content/resultsText", "Results"}}},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price.
     {"GoldOffer", "MainMenu", false, 10,
      {"GoldOfferWindow/Window/Frame/title", "Frame/goldImage", "Frame/goldText", "Frame/timerText", "buyButton/price",
