@@ -24,6 +24,7 @@
 #include "src/shop/Tokens.h"
 #include "src/hud/WaveTimer.h"
 #include "src/mobskills/BossHpBarController.h"
+#include "src/social/DisbandPanelGamepadController.h"
 #include "src/social/GroupPanelController.h"
 #include "src/social/GroupSlotView.h"
 #include "src/social/ui/NameEnteringPanel.h"
@@ -298,6 +299,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<social::FriendsInvites>("FriendsInvites");
   Layouts::RegisterPanel<social::FriendInviteSlot>("FriendInviteSlot");
   Layouts::RegisterPanel<social::FriendsButton>("FriendsButton");
+  Layouts::RegisterPanel<social::DisbandPanelGamepadController>("DisbandPanelGamepadController");
   Layouts::RegisterPanel<ui::WarningPanel>("WarningPanel");
   Layouts::RegisterPanel<ui::VersionMismatchPanel>("VersionMismatchPanel");
   Layouts::RegisterPanel<hud::PlayersPanel>("PlayersPanel");

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Listen.h"
 #include "src/bots/BotsController.h"
@@ -244,9 +245,25 @@ void BuildHubScene(engine::Scene&) {
   engine::Transform* choiceLayer = Layouts::Find(mainUi, "HeroChoiceLayer/SafeArea");
   engine::GameObject* choice = Layouts::Instantiate("HeroChoice", choiceLayer);
   Layouts::Instantiate("DifficultSelect", choiceLayer);
-  engine::GameObject::Create("CitadelManager")
-      .AddComponent<net::CitadelManager>()
-      .SetSelectHeroController(choice ? choice->GetComponent<items::SelectHeroController>() : nullptr);
+  // Over both layers, which the hero choice and the shop fade in and out: the party's disband
+  // question and the kicked player's notice.
+  engine::Transform* overLayers = mainUi ? &mainUi->transform() : nullptr;
+  engine::GameObject* disband = Layouts::Instantiate("DisbandPanel", overLayers);
+  engine::GameObject* kicked = Layouts::Instantiate("KickPanel", overLayers);
+  auto& hub = engine::GameObject::Create("CitadelManager").AddComponent<net::CitadelManager>();
+  hub.SetSelectHeroController(choice ? choice->GetComponent<items::SelectHeroController>() : nullptr);
+  const auto button = [](engine::GameObject* layout, std::string_view path) -> ui::SButton* {
+    engine::Transform* found = Layouts::Find(layout, path);
+    return found ? found->GetComponent<ui::SButton>() : nullptr;
+  };
+  if (disband) {
+    hub.SetDisbandPanel(disband->GetComponent<engine::CanvasGroup>(), button(disband, "Frame/DisbandButton"),
+                        button(disband, "Frame/CancelButton"));
+  }
+  if (kicked) {
+    hub.SetKickPanelCnvsGr(kicked->GetComponent<engine::CanvasGroup>());
+    hub.SetKickPanelOkBtn(button(kicked, "Frame/OkButton"));
+  }
 }
 }  // namespace
 

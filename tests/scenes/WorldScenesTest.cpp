@@ -47,6 +47,7 @@
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/progression/BattlePassEvents.h"
+#include "src/social/DisbandPanelGamepadController.h"
 #include "tests/support/PanelLayouts.h"
 #include "src/heroes/HeroDefinition.h"
 #include "src/core/data/HeroModels.h"
@@ -346,6 +347,40 @@ TEST_F(WorldScenes, TheHubOffersTheHeroChoiceUntilAHeroIsPicked) {
   EXPECT_EQ(player::HeroManager::Get(), manager) << "the first holder stays";
   EXPECT_EQ(engine::FindObjectsOfType<player::HeroManager>().size(), 1u);
   EXPECT_FALSE(engine::FindObjectOfType<items::SelectHeroController>()->isShown());
+}
+
+// Inviting from the hub while in a party asks first: the disband question comes up over the hub
+// and stops the clicks behind it; its disband and cancel buttons each put it away. The kicked
+// notice waits hidden.
+TEST_F(WorldScenes, TheHubsDisbandQuestionComesUpForAPartysInviteAndItsButtonsPutItAway) {
+  EnterHub();
+  auto* hub = engine::FindObjectOfType<net::CitadelManager>();
+  ASSERT_NE(hub, nullptr);
+  const auto panel = [](const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    return go ? go->GetComponent<engine::CanvasGroup>() : nullptr;
+  };
+  const auto press = [&](const char* path) {
+    engine::GameObject::Find("DisbandPanel")->transform().Find(path)->GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress);
+  };
+  engine::CanvasGroup* question = panel("DisbandPanel");
+  ASSERT_NE(question, nullptr);
+  ASSERT_NE(panel("KickPanel"), nullptr);
+  EXPECT_EQ(panel("KickPanel")->alpha(), 0.0f);
+  EXPECT_EQ(question->alpha(), 0.0f);
+  EXPECT_NE(question->GetComponent<social::DisbandPanelGamepadController>(), nullptr) << "the gamepad's hook is on the question";
+
+  for (const char* button : {"Frame/DisbandButton", "Frame/CancelButton"}) {
+    SCOPED_TRACE(button);
+    hub->LeaveRoomAndInvitePlayer("Bob", -1, true);
+    EXPECT_EQ(question->alpha(), 1.0f);
+    EXPECT_TRUE(question->blocksRaycasts());
+    EXPECT_TRUE(realtime::RealtimeClient::Get().inRoom()) << "a party member stays in the room until it answers";
+    press(button);
+    EXPECT_EQ(question->alpha(), 0.0f);
+    EXPECT_FALSE(question->blocksRaycasts());
+  }
 }
 
 // A drag turns the stand's model only while the hero window lets it: 8 degrees per pixel, the

@@ -74,6 +74,7 @@ void CitadelManager::Awake() {
 
 void CitadelManager::Start() {
   if (disbandBtn_) engine::Listen(disbandBtn_->onClick(), this, &CitadelManager::DisbandGroup);
+  if (cancelDisbandBtn_) engine::Listen(cancelDisbandBtn_->onClick(), this, &CitadelManager::CancelDisband);
   if (kickPanelOkBtn_) engine::Listen(kickPanelOkBtn_->onClick(), this, &CitadelManager::OnKicked);
   TakeView();
   subs_.Add<core::OnJoinGroupEvent>(this, &CitadelManager::OnJoinGroup);

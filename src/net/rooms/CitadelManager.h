@@ -46,6 +46,14 @@ class CitadelManager final : public PhotonCallbacks {
     selectHeroController_ = std::move(controller);
   }
   void SetKickPanelCnvsGr(engine::Ref<engine::CanvasGroup> panel) { kickPanelCnvsGr_ = std::move(panel); }
+  // The disband dialog (its confirm and cancel buttons) and the kicked panel's OK button; before
+  // Start, which listens to the buttons.
+  void SetDisbandPanel(engine::Ref<engine::CanvasGroup> panel, engine::Ref<ui::SButton> disband, engine::Ref<ui::SButton> cancel) {
+    disbandGroupCnvsGr_ = std::move(panel);
+    disbandBtn_ = std::move(disband);
+    cancelDisbandBtn_ = std::move(cancel);
+  }
+  void SetKickPanelOkBtn(engine::Ref<ui::SButton> ok) { kickPanelOkBtn_ = std::move(ok); }
 
   void Awake() override;
   void Start() override;
@@ -92,6 +100,7 @@ class CitadelManager final : public PhotonCallbacks {
   bool playerInRoom_ = true;
   engine::Ref<engine::CanvasGroup> disbandGroupCnvsGr_;
   engine::Ref<ui::SButton> disbandBtn_;
+  engine::Ref<ui::SButton> cancelDisbandBtn_;
   engine::Ref<ui::SButton> kickPanelOkBtn_;
   engine::Ref<items::SelectHeroController> selectHeroController_;
   engine::Ref<engine::CanvasGroup> kickPanelCnvsGr_;
