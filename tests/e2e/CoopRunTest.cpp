@@ -52,8 +52,8 @@
 #include "src/run/GameManager.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
-#include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
+#include "tests/support/LaunchedClient.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
@@ -178,13 +178,10 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   }
 
   void Launch(int i) {
-    engine::Context& c = ctx(i);
-    scenes::RegisterScenes(c);
-    servers.Connect(c, {});
-    engine::ContextScope scope(c);
     // The room traffic goes over this test's link.
-    realtime::RealtimeClient::Get().SetTransportFactory([this](const realtime::ConnectSettings&) { return network.Connect(); });
-    c.scenes().LoadScene(0);
+    engine::Context& c = testing_support::LaunchedClient(world, i).Launch(servers, [this] {
+      realtime::RealtimeClient::Get().SetTransportFactory([this](const realtime::ConnectSettings&) { return network.Connect(); });
+    });
     roads.push_back(std::make_unique<SceneRoad>(c, "MainMenu"));
   }
 

@@ -19,11 +19,11 @@
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/run/GameManager.h"
-#include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
 #include "src/social/GroupController.h"
 #include "src/social/friends/FriendsController.h"
 #include "src/social/messaging/CentrifugeManager.h"
+#include "tests/support/LaunchedClient.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
 
@@ -52,12 +52,9 @@ class PartyByInvite : public ::testing::Test {
     world.AddStepper([](float) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     world.AddStepper([this](float dt) { network.Advance(dt); });
     for (int i = 0; i < kPlayers; ++i) {
-      engine::Context& c = world.client(i);
-      scenes::RegisterScenes(c);
-      servers.Connect(c, {});
-      engine::ContextScope scope(c);
-      realtime::RealtimeClient::Get().SetTransportFactory([this](const realtime::ConnectSettings&) { return network.Connect(); });
-      c.scenes().LoadScene(0);
+      engine::Context& c = testing_support::LaunchedClient(world, i).Launch(servers, [this] {
+        realtime::RealtimeClient::Get().SetTransportFactory([this](const realtime::ConnectSettings&) { return network.Connect(); });
+      });
       roads.push_back(std::make_unique<SceneRoad>(c, "MainMenu"));
       hands.push_back(std::make_unique<testing_support::PlayerHands>(world, i));
     }
