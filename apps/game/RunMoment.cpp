@@ -19,6 +19,8 @@
 #include "src/hud/EndGamePanel.h"
 #include "src/offers/PigBankEndGameWindow.h"
 #include "src/items/InventoryController.h"
+#include "src/perks/PirateLuckEvents.h"
+#include "src/perks/PirateLuckPanel.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/PhotonStatisticPanel.h"
@@ -136,6 +138,7 @@ bool RunMoment::PlayedOut() {
   }
   if (moment_ == "network-statistics") return StatisticsPlayedOut();
   if (moment_ == "skill-refused") return RefusalPlayedOut();
+  if (moment_ == "pirate-luck") return LuckPlayedOut();
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
   if (moment_ == "elite-shield") return EliteShieldPlayedOut();
@@ -220,6 +223,15 @@ bool RunMoment::RefusalPlayedOut() const {
   skills->PressSlot(skills::SkillController::mainSlotId);
   // The picture holds the refusal: a slow frame must not run the cooldown and the tooltip out
   // before it is taken.
+  engine::Time::set_timeScale(0.0f);
+  return true;
+}
+
+bool RunMoment::LuckPlayedOut() const {
+  const perks::PirateLuckPanel* panel = engine::FindObjectOfType<perks::PirateLuckPanel>();
+  if (!panel) return true;
+  if (!panel->isShown() || panel->contentScale() > 1.001f) return false;
+  // Held at its size: a slow frame must not run the popup out before the picture.
   engine::Time::set_timeScale(0.0f);
   return true;
 }
@@ -519,6 +531,10 @@ void RunMoment::Update() {
         if (info.skillDescription && info.skillDescription->name == kSpell) skills->LearnThatSkill(info);
       }
     }
+    return;
+  }
+  if (moment_ == "pirate-luck") {
+    core::GlobalEventManager::Get().GetEvent<perks::OnPirateLuckApplyEvent>().Publish();
     return;
   }
   if (moment_ == "skill-refused") {

@@ -44,21 +44,22 @@ struct MobDamageEventArgs;
 // shields circle it), "mobs-fight" (the hero stands in a fight room as its fight starts and
 // shoots with the fire button until it has hurt one of the mobs standing under their bars),
 // "party-defeat" (with a second player: both heroes fall, the first player gives up, and the
-// party's lost run passes its statistics to the end-of-run panel). In the main menu, with no hero:
-// "offer-bonus" (the first-purchase
+// party's lost run passes its statistics to the end-of-run panel), "pirate-luck" (the own Pirate's
+// luck wins an extra choice: its popup, held once it has shrunk to its size). In the main menu, with
+// no hero: "offer-bonus" (the first-purchase
 // bonus opened from its offer button), "offer-gold" (a gold offer announced and opened from its
 // button) and "offer-hero" (the pop-up queue's turn of the hero unlock offer), the resumed-run
 // question answered first.
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 26> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 27> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
                                                               "hero-hit", "bot-fight", "elite-shield", "sell-asked",
                                                               "mutation-got", "orbitals", "offer-bonus", "offer-gold",
                                                               "offer-hero", "pig-bank", "spell-cast", "mobs-fight",
-                                                              "party-defeat"};
+                                                              "party-defeat", "pirate-luck"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -85,6 +86,7 @@ class RunMoment final : public engine::Component {
   bool MobsFightPlayedOut() const;
   // Once every hero of the room has fallen, the own player gives up.
   bool PartyDefeatPlayedOut() const;
+  bool LuckPlayedOut() const;
   // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's
   // turn); false until then.
   bool OpenOffer();

@@ -92,6 +92,7 @@
 #include "src/ui/widgets/SButton.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
 #include "src/perks/LevelUpPanel.h"
+#include "src/perks/PirateLuckPanel.h"
 #include "src/perks/LevelupButtonController.h"
 #include "src/perks/LevelupPanelController.h"
 #include "src/perks/PerkPanelAnimation.h"
@@ -241,6 +242,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<settings::bl_KeyOptionsUI>("bl_KeyOptionsUI");
   Layouts::RegisterPanel<settings::bl_KeyInfoUI>("bl_KeyInfoUI");
   Layouts::RegisterPanel<perks::LevelUpPanel>("LevelUpPanel");
+  Layouts::RegisterPanel<perks::PirateLuckPanel>("PirateLuckPanel");
   Layouts::RegisterPanel<perks::PerkPanelAnimation>("PerkPanelAnimation");
   Layouts::RegisterPanel<perks::LevelupPanelController>("LevelupPanelController");
   Layouts::RegisterPanel<perks::LevelupButtonController>("LevelupButtonController");

@@ -116,6 +116,7 @@ engine::GameObject& BuildGameScene(bool level = false) {
   Layouts::Instantiate("HeroStatsWindow", safeArea);
   // Its choice is set up before the hero spawn marks the effects it starts with as taken.
   Layouts::Instantiate("LevelUpPanel", safeArea);
+  Layouts::Instantiate("PirateLuckPanel", safeArea);
   // Over the run's windows; the pause window's options button opens it.
   BuildOptionsPanel(safeArea, hud);
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();

@@ -16,6 +16,8 @@
 #include "src/perks/LevelupButtonController.h"
 #include "src/perks/LevelupPanelController.h"
 #include "src/perks/PerkChooseEvent.h"
+#include "src/perks/PirateLuckEvents.h"
+#include "src/perks/PirateLuckPanel.h"
 #include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/LevelProgressSave.h"
@@ -175,6 +177,19 @@ TEST_F(LevelUpWindow, APickAfterABonusChoiceIsNoLevelUpPick) {
   ASSERT_TRUE(panel->isShown());
   Buttons().at(0)->ApplyEffect();
   EXPECT_EQ(selected, std::vector<bool>{false});
+}
+
+TEST_F(LevelUpWindow, ThePiratesLuckOpensOneBonusChoiceOnlyOnceItsPopupCloses) {
+  testing_support::InstantiatePanel<perks::PirateLuckPanel>("PirateLuckPanel");
+  core::GlobalEventManager::Get().GetEvent<perks::OnPirateLuckApplyEvent>().Publish();
+  world.RunFor(1.8);
+  EXPECT_FALSE(panel->isShown());
+  WaitForTheOffer();
+  ASSERT_TRUE(panel->isShown());
+  Buttons().at(0)->ApplyEffect();
+  world.Step();
+  EXPECT_FALSE(panel->isShown()) << "one choice only";
+  EXPECT_EQ(selected, std::vector<bool>{false}) << "a bonus pick, so the luck does not roll again";
 }
 
 }  // namespace

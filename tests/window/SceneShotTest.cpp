@@ -185,6 +185,9 @@ const SceneDraws kScenes[] = {
      {"Statistic/EndGamePanel/content", "content/resultsText", "tokensSlot/simpleTokensText", "accountProgress/bar",
       "levelBadge/levelText", "content/proceedButton"},
      {}, {}, 0, "party-defeat", true, {{"content/resultsText", "Results"}}},
+    // The own Pirate's luck won an extra choice: its popup over the run, at its size.
+    {"PirateLuck", "Generated", false, 5, {"SafeArea/PirateLuckPanel/Content/Title", "Content/Text"}, {"Dungeon Items/Floor"},
+     {}, 0, "pirate-luck", false, {{"Content/Title", "Sea dog's luck"}, {"Content/Text", "one more perk"}}},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price.
     {"GoldOffer", "MainMenu", false, 10,
      {"GoldOfferWindow/Window/Frame/title", "Frame/goldImage", "Frame/goldText", "Frame/timerText", "buyButton/price",
