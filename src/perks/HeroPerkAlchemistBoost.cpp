@@ -13,6 +13,7 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/perks/HeroGrowth.h"
+#include "src/perks/PerkBoost.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/Experience.h"
@@ -114,14 +115,10 @@ void HeroPerkAlchemistBoost::GiveBoost() {
   const effects::ChangeBaseParamsBuff* asset = config_->BoostBuff();
   auto* params = GetComponent<player::PlayerParams>();
   if (!asset || !params) return;
-  effects::ChangeBaseParamsBuff boost(*asset);
-  boost.duration = config_->buffDuration;
-  boost.icon = config_->buffIcon;
-  boost.speedAdd = params->speed.baseValue * config_->mooveSpeedCoef;
   const float factor = config_->GetFullCastSpeed(hero_.PerkLevel(2));
   const float castSpeed = params->castSpeed().GetValue();
-  boost.castSpeedAdd = castSpeed != 0.0f ? castSpeed * factor : factor * kNoCastSpeedShare;
-  effects::BuffBase::AddBuff(boost, gameObject(), &gameObject(), &gameObject());
+  PerkBoost::Give(gameObject(), *asset, config_->buffDuration, config_->buffIcon, params->speed.baseValue * config_->mooveSpeedCoef,
+                  castSpeed != 0.0f ? castSpeed * factor : factor * kNoCastSpeedShare);
 }
 
 void HeroPerkAlchemistBoost::IncreaseHeroSize() {

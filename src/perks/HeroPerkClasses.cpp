@@ -11,11 +11,13 @@
 #include "src/perks/HeroPerkBotAngelRetribution.h"
 #include "src/perks/HeroPerkBotDemonCastMeteor.h"
 #include "src/perks/HeroPerkBotDemonHealing.h"
+#include "src/perks/HeroPerkBotMortalShot.h"
 #include "src/perks/HeroPerkBotPirateLuck.h"
 #include "src/perks/HeroPerkBotMageCastProjectiles.h"
 #include "src/perks/HeroPerkDemonCastMeteor.h"
 #include "src/perks/HeroPerkDemonHealing.h"
 #include "src/perks/PirateLuck.h"
+#include "src/perks/PirateMortalShot.h"
 #include "src/perks/HeroPerkMageCastProjectiles.h"
 
 namespace perks {
@@ -38,6 +40,8 @@ void RegisterHeroPerkClasses() {
     engine::ComponentRegistry::Register<HeroPerkBotAlchemistBoost>("HeroPerkBotAlchemistBoost");
     engine::ComponentRegistry::Register<PirateLuck>("PirateLuck");
     engine::ComponentRegistry::Register<HeroPerkBotPirateLuck>("HeroPerkBotPirateLuck");
+    engine::ComponentRegistry::Register<PirateMortalShot>("PirateMortalShot");
+    engine::ComponentRegistry::Register<HeroPerkBotMortalShot>("HeroPerkBotMortalShot");
     return true;
   }();
   (void)registered;

@@ -1,9 +1,7 @@
 #include "src/perks/HeroPerkConfigAlchemistBoost.h"
 
 #include "engine/DataAssets.h"
-#include "engine/Log.h"
-#include "src/effects/buffs/BuffAssets.h"
-#include "src/effects/buffs/ChangeBaseParamsBuff.h"
+#include "src/perks/PerkBoost.h"
 #include "src/perks/PerkLevels.h"
 #include "src/perks/PerkStatLine.h"
 
@@ -20,11 +18,7 @@ std::vector<std::string> HeroPerkConfigAlchemistBoost::GetDescriptionAndStats(in
           PerkStatLine::Percent("tkCastSpeed", GetFullCastSpeed(perkLevel), GetNextValues(perkLevel), isShowAddValue)};
 }
 
-const effects::ChangeBaseParamsBuff* HeroPerkConfigAlchemistBoost::BoostBuff() const {
-  const auto* asset = dynamic_cast<const effects::ChangeBaseParamsBuff*>(effects::BuffAssets::Get().Find(buff));
-  if (!asset) engine::Log::Error("perk " + name + ": no stat buff \"" + buff + "\"");
-  return asset;
-}
+const effects::ChangeBaseParamsBuff* HeroPerkConfigAlchemistBoost::BoostBuff() const { return PerkBoost::Find(name, buff); }
 
 void HeroPerkConfigAlchemistBoost::AfterRead(const engine::DataReader& reader) const {
   HeroStartPerk::AfterRead(reader);

@@ -26,6 +26,7 @@
 #include "src/perks/HeroPerkConfigDemonCastMeteor.h"
 #include "src/perks/HeroPerkConfigDemonHealing.h"
 #include "src/perks/HeroPerkConfigPirateLuck.h"
+#include "src/perks/HeroPerkConfigPirateMortalShot.h"
 #include "src/perks/HeroPerkConfigMageCastProjectiles.h"
 #include "src/perks/HeroPerkConfigMageEliteAndBossDamage.h"
 #include "src/perks/HeroStartPerk.h"
@@ -85,6 +86,7 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<HeroPerkConfigMageCastProjectiles>("HeroPerkConfigMageCastProjectiles"),
     PerkClass<HeroPerkConfigMageEliteAndBossDamage>("HeroPerkConfigMageEliteAndBossDamage"),
     PerkClass<HeroPerkConfigPirateLuck>("HeroPerkConfigPirateLuck"),
+    PerkClass<HeroPerkConfigPirateMortalShot>("HeroPerkConfigPirateMortalShot"),
     PerkClass<OpenHero>("OpenHero"),
     PerkClass<ResourceValueGettingChangePerk>("ResourceValueGettingChangePerk"),
     PerkClass<SaveGoldStartPerk>("SaveGoldStartPerk"),

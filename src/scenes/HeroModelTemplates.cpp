@@ -7,6 +7,7 @@
 #include "engine/Template.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshShape.h"
+#include "src/perks/PiratePistol.h"
 #include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/HeroModelData.h"
 #include "src/player/hero/AnimationEventsController.h"
@@ -15,6 +16,18 @@
 namespace scenes {
 
 namespace {
+constexpr engine::Color kPistolColor{0.18f, 0.17f, 0.2f};
+
+// Held at the right hand, muzzle forward; hidden until a shot draws it.
+void BuildPistol(engine::GameObject& model, const core::HeroModels::HeroModelInfo& info) {
+  engine::GameObject& pistol = engine::GameObject::Create("Pistol", &model.transform());
+  pistol.transform().set_localPosition(engine::Vector3(info.size.x * 0.5f + 0.1f, info.size.y * 0.55f, 0.3f));
+  pistol.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.12f, 0.18f, 0.5f), kPistolColor);
+  engine::GameObject& muzzle = engine::GameObject::Create("FxPoint", &pistol.transform());
+  muzzle.transform().set_localPosition(engine::Vector3(0, 0, 0.3f));
+  model.AddComponent<perks::PiratePistol>().Set(&pistol, &muzzle.transform());
+}
+
 // Read once for the process and shared by every hero model.
 std::shared_ptr<const engine::AnimatorController> HeroAnimator() {
   const auto& controller = engine::DataAssets::Load<engine::AnimatorController>("heroes/HeroAnimator.json");
@@ -32,6 +45,7 @@ engine::MeshShape& BuildHeroModel(engine::GameObject& go, const core::HeroModels
   go.AddComponent<player::AnimationEventsController>();
   auto& ik = go.AddComponent<player::AnimatorIK>();
   go.AddComponent<player::HeroModelData>().Set(&animator, &ik, {&body}, engine::Vector3(0.0f));
+  if (info.pistol) BuildPistol(go, info);
   return figure;
 }
 

@@ -55,6 +55,7 @@
 #include "src/player/hero/PlayerController.h"
 #include "src/player/hero/PlayerPortalStone.h"
 #include "src/player/hero/PlayerRenderController.h"
+#include "src/player/hero/PlayerVisibilityGrid.h"
 #include "src/player/hero/SecondRes.h"
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/player/stats/PlayerParams.h"
@@ -84,6 +85,7 @@ constexpr engine::Color kJusticeZoneColor{1.0f, 0.9f, 0.35f, 0.35f};
 // The Angel's justice zone is scaled to its radius / 2.35, so at scale 1 it is 4.7 across.
 constexpr float kJusticeZoneWidth = 4.7f;
 constexpr engine::Color kDemonMeteorColor{0.95f, 0.35f, 0.1f};
+constexpr engine::Color kMuzzleFlashColor{1.0f, 0.8f, 0.35f};
 constexpr float kDemonMeteorSize = 2.0f;
 constexpr engine::Color kPoisonColor{0.45f, 0.9f, 0.2f};
 constexpr engine::Color kPoisonZoneColor{0.45f, 0.9f, 0.2f, 0.35f};
@@ -200,6 +202,7 @@ void BuildHeroBody(engine::GameObject& go) {
   go.AddComponent<shop::GoldController>();
   go.AddComponent<skills::SkillAmplifier>();
   go.AddComponent<player::ProjectileEffects>();
+  go.AddComponent<player::PlayerVisibilityGrid>();
   go.AddComponent<skills::SkillResource>().SetValues(0, kUltMax, kUltStepTime, kUltStep, kUltNoDamageTime);
   go.AddComponent<skills::SkillController>();
   go.AddComponent<items::SkillLevel>();
@@ -291,6 +294,14 @@ void RegisterRunTemplates() {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.6f, 0.05f, 1.6f), kJusticeZoneColor);
     go.AddComponent<perks::AngelJusticeHeroFx>();
+  });
+  engine::TemplateRegistry::Get().Register("PirateShootFx", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    auto& flash = go.AddComponent<engine::ParticleSystem>();
+    flash.set_startColor(kMuzzleFlashColor);
+    flash.set_loop(false);
+    flash.set_duration(0.1f);
+    flash.set_startLifetime(0.3f);
   });
   engine::TemplateRegistry::Get().Register("DemonMeteor", [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);

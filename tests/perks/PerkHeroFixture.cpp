@@ -70,10 +70,10 @@ int PerkHeroFixture::MobHealthOn(int client, std::int32_t mobId) {
   return In(client, [&] { return room.client(client).FindView(mobId)->GetComponent<player::MobHealth>()->health(); });
 }
 
-void PerkHeroFixture::CreateHero(const std::string& heroName, bool training) {
+void PerkHeroFixture::CreateHero(const std::string& heroName, bool training, const std::string& modelName) {
   In(0, [&] {
     if (training) engine::DeviceSettings::SetInt("IsTraining", 1);
-    engine::GameObject* hero = run::GameManager::Get().CreatePlayer("Hero", "model", 1000, 10, heroName);
+    engine::GameObject* hero = run::GameManager::Get().CreatePlayer("Hero", modelName, 1000, 10, heroName);
     heroId = hero->GetComponent<realtime::NetworkView>()->viewID();
   });
   ASSERT_TRUE(room.RunUntil([&] {

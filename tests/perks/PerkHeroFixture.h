@@ -18,8 +18,8 @@ class PerkHeroFixture : public ::testing::Test {
   ~PerkHeroFixture() override;
 
   // Creates the hero of that catalogue name on client 0, alive on both; training gives the owner
-  // every perk.
-  void CreateHero(const std::string& heroName, bool training);
+  // every perk. An unknown model name keeps the hero's built-in model.
+  void CreateHero(const std::string& heroName, bool training, const std::string& modelName = "model");
   // A plain mob made by the master at the point, registered on both clients; its view id. The
   // "PerkTestMobBody" kind has a collider on the mobs' layer and a RecordingMobHealth.
   std::int32_t SpawnMob(engine::Vector3 position, const std::string& templateName = "PerkTestMob");

@@ -24,6 +24,7 @@ class HeroModels {
     engine::MeshShape::Shape shape = engine::MeshShape::Shape::Capsule;
     engine::Color color{0.85f, 0.85f, 0.9f};
     engine::Vector3 size{0.9f, 2.0f, 0.9f};
+    bool pistol = false;  // the model holds the Pirate's pistol
 
     static engine::MeshShape::Shape ReadShape(const engine::DataReader& reader);
     static constexpr auto Fields() {
@@ -32,6 +33,7 @@ class HeroModels {
           engine::Opt("shape", &HeroModelInfo::shape, ReadShape),
           engine::Opt("color", &HeroModelInfo::color, ReadColor32),
           engine::Opt("size", &HeroModelInfo::size),
+          engine::Opt("pistol", &HeroModelInfo::pistol),
       };
     }
   };

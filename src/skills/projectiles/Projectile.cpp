@@ -83,6 +83,7 @@ void Projectile::ResetProjectile() {
   playerOwner_ = false;
   castProjectileSkill_ = nullptr;
   extraHitEffect_ = nullptr;
+  onProjectileHit_ = nullptr;
   startPosition_ = transform().position();
   position_ = startPosition_;
   checkWallPoint_ = startPosition_;
@@ -323,6 +324,11 @@ void Projectile::PlayerHit(std::int32_t targetViewId, std::uint8_t seed) {
       core::GlobalEventManager::Get().GetEvent<core::DamageDealEvent>().Publish(&dealt);
     }
     if (!ignoreEffects_) ApplyHitEffects(*target, seed);
+    if (onProjectileHit_) {
+      // The listener may clear itself while it runs.
+      const std::function<void(Projectile&)> onHit = onProjectileHit_;
+      onHit(*this);
+    }
   }
   if (!(playerOwner_ && isThrough_)) EndFlight(0.5f);
 }

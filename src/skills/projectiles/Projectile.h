@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -72,6 +73,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   // A mob's launch direction, which bots read as the flight of this danger; zero: its forward axis.
   void SetMobDirection(engine::Vector3 direction) { mobDirection_ = direction; }
   void SetHoming(bool homing) { isHoming_ = homing; }
+  // Turns to its target at once instead of at its rotation speed.
+  void SetInstantRotation(bool instant) { instantRotation_ = instant; }
   bool isHoming() const { return isHoming_; }
   void SetTarget(engine::GameObject* target);
   engine::GameObject* target() const { return target_.get(); }
@@ -93,6 +96,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void SetHitEffects(const std::vector<const effects::GameEffect*>& effects) { hitEffects_.assign(effects.begin(), effects.end()); }
   // Applied after the hit effect.
   void SetExtraHitEffect(const effects::GameEffect* effect) { extraHitEffect_ = effect; }
+  // Told after each hit this copy applies, once the target took the damage; cleared for the next shot.
+  void SetOnProjectileHit(std::function<void(Projectile&)> onHit) { onProjectileHit_ = std::move(onHit); }
   // In flight and able to hit.
   bool isRunning() const { return running_; }
 
@@ -179,6 +184,7 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   const effects::GameEffect* extraHitEffect_ = nullptr;
   // This shot's copies; a spent apply-once effect becomes null. Pooled copies keep the capacity.
   std::vector<const effects::GameEffect*> hitEffects_;
+  std::function<void(Projectile&)> onProjectileHit_;
   double lastUpdateTime_ = 0;
   engine::Ref<ProjectileSinTraectory> sine_;
   mobskills::MobProjectileData danger_;
