@@ -187,7 +187,7 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "party-defeat", true, {{"content/resultsText", "Results"}}},
     // The own Pirate's luck won an extra choice: its popup over the run, at its size.
     {"PirateLuck", "Generated", false, 5, {"SafeArea/PirateLuckPanel/Content/Title", "Content/Text"}, {"Dungeon Items/Floor"},
-     {}, 0, "pirate-luck", false, {{"Content/Title", "Sea dog's luck"}, {"Content/Text", "one more perk"}}},
+     {}, 0, "pirate-luck", false, {{"Content/Title", "Sea dog's luck"}, {"Content/Text", "Luck is on your side"}}},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price.
     {"GoldOffer", "MainMenu", false, 10,
      {"GoldOfferWindow/Window/Frame/title", "Frame/goldImage", "Frame/goldText", "Frame/timerText", "buyButton/price",
