@@ -35,17 +35,6 @@ void HeroPerkAlchemistPoison::BindMethods(engine::MethodTable& t) {
   t.Method("OnDespawned", &HeroPerkAlchemistPoison::OnDespawned);
 }
 
-void HeroPerkAlchemistPoison::Start() {
-  if (!CacheHero()) return;
-  if (!IsBotPerk() && !hero_.IsDecider()) return;
-  if (auto* skills = GetComponent<skills::SkillController>()) skills->SetOnMainSkillCastEnd([this] { OnMainSkillCastEnd(); });
-}
-
-void HeroPerkAlchemistPoison::OnDestroy() {
-  if (!config_ || (!IsBotPerk() && !hero_.IsDecider())) return;
-  if (auto* skills = GetComponent<skills::SkillController>()) skills->SetOnMainSkillCastEnd(nullptr);
-}
-
 void HeroPerkAlchemistPoison::OnDespawned() { engine::Destroy(*this); }
 
 void HeroPerkAlchemistPoison::OnMainSkillCastEnd() {

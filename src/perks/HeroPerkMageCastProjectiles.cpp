@@ -29,17 +29,6 @@ void HeroPerkMageCastProjectiles::BindMethods(engine::MethodTable& t) {
   t.Method("OnDespawned", &HeroPerkMageCastProjectiles::OnDespawned);
 }
 
-void HeroPerkMageCastProjectiles::Start() {
-  if (!CacheHero()) return;
-  if (!IsBotPerk() && !hero_.IsDecider()) return;
-  if (auto* skills = GetComponent<skills::SkillController>()) skills->SetOnMainSkillCastEnd([this] { OnMainSkillCastEnd(); });
-}
-
-void HeroPerkMageCastProjectiles::OnDestroy() {
-  if (!config_ || (!IsBotPerk() && !hero_.IsDecider())) return;
-  if (auto* skills = GetComponent<skills::SkillController>()) skills->SetOnMainSkillCastEnd(nullptr);
-}
-
 void HeroPerkMageCastProjectiles::OnDespawned() { engine::Destroy(*this); }
 
 void HeroPerkMageCastProjectiles::OnMainSkillCastEnd() {

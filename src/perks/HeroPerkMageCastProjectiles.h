@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "src/perks/HeroPerkComponent.h"
+#include "src/perks/CastEndPerk.h"
 #include "src/perks/HeroPerkConfigMageCastProjectiles.h"
 
 namespace engine {
@@ -14,12 +14,10 @@ namespace perks {
 // The Mage's projectile fan: the deciding client rolls it after each main-skill cast and sends
 // "PerkMageCastProjectiles" with the heading, the first projectile id and the target; every client
 // spawns the same projectiles.
-class HeroPerkMageCastProjectiles : public HeroPerkComponent<HeroPerkConfigMageCastProjectiles> {
+class HeroPerkMageCastProjectiles : public CastEndPerk<HeroPerkConfigMageCastProjectiles> {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  void Start() override;
-  void OnDestroy() override;
   void OnDespawned();
   // Fires the fan now on the deciding client; the roll after a main-skill cast calls it.
   void Cast();
@@ -31,7 +29,7 @@ class HeroPerkMageCastProjectiles : public HeroPerkComponent<HeroPerkConfigMageC
   virtual engine::GameObject* FindTarget() const;
 
  private:
-  void OnMainSkillCastEnd();
+  void OnMainSkillCastEnd() override;
 
   float lastCastTime_ = 0.0f;
 };

@@ -43,17 +43,6 @@ void PirateMortalShot::BindMethods(engine::MethodTable& t) {
   t.Method("OnDespawned", &PirateMortalShot::OnDespawned);
 }
 
-void PirateMortalShot::Start() {
-  if (!CacheHero()) return;
-  if (!IsBotPerk() && !hero_.IsDecider()) return;
-  if (auto* skills = GetComponent<skills::SkillController>()) skills->SetOnMainSkillCastEnd([this] { OnMainSkillCastEnd(); });
-}
-
-void PirateMortalShot::OnDestroy() {
-  if (!config_ || (!IsBotPerk() && !hero_.IsDecider())) return;
-  if (auto* skills = GetComponent<skills::SkillController>()) skills->SetOnMainSkillCastEnd(nullptr);
-}
-
 void PirateMortalShot::OnDespawned() { engine::Destroy(*this); }
 
 engine::GameObject* PirateMortalShot::FindTarget() const {

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/Routine.h"
-#include "src/perks/HeroPerkComponent.h"
+#include "src/perks/CastEndPerk.h"
 #include "src/perks/HeroPerkConfigPirateMortalShot.h"
 
 namespace engine {
@@ -19,18 +19,16 @@ namespace perks {
 // "CastMortalShot"; every client draws the pistol and fires the same homing shot half a second
 // later. The deciding client locks the hero's skills for the second the pistol is out and boosts
 // the hero when the shot's target is dead as it hits.
-class PirateMortalShot : public HeroPerkComponent<HeroPerkConfigPirateMortalShot> {
+class PirateMortalShot : public CastEndPerk<HeroPerkConfigPirateMortalShot> {
  public:
   static constexpr float kDrawSeconds = 0.5f;  // before the shot, and again after it
   static constexpr float kFxSeconds = 3.0f;
 
   static void BindMethods(engine::MethodTable& t);
 
-  void Start() override;
-  void OnDestroy() override;
   void OnDespawned();
   // After each main-skill cast on the deciding client: the roll, then the shot at a target.
-  void OnMainSkillCastEnd();
+  void OnMainSkillCastEnd() override;
   // Fires at the target now from the deciding client.
   void CastShoot(engine::GameObject& target);
   // rotation: the hero's rotation's y x 50 (unused). Taken only from the hero's deciding client.

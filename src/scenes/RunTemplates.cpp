@@ -146,6 +146,16 @@ void BuildOrbitBall(engine::GameObject& go, engine::Color color) {
   trigger.set_isTrigger(true);
 }
 
+// A pooled burst that plays once.
+void OneShotParticles(engine::GameObject& go, engine::Color color, float duration, float lifetime) {
+  go.set_layer(engine::PhysicsLayers::Fx);
+  auto& particles = go.AddComponent<engine::ParticleSystem>();
+  particles.set_startColor(color);
+  particles.set_loop(false);
+  particles.set_duration(duration);
+  particles.set_startLifetime(lifetime);
+}
+
 // What a player's hero and a bot hero share: stats, health, experience, skills, perks and models.
 void BuildHeroBody(engine::GameObject& go) {
   go.set_tag("Player");
@@ -244,47 +254,21 @@ void RegisterRunTemplates() {
     go.AddComponent<engine::bt::BehaviourTree>();
     go.AddComponent<bots::Bot>();
   });
-  engine::TemplateRegistry::Get().Register("LevelUpParticle", [](engine::GameObject& go) {
-    go.set_layer(engine::PhysicsLayers::Fx);
-    auto& sparks = go.AddComponent<engine::ParticleSystem>();
-    sparks.set_startColor(kLevelUpColor);
-    sparks.set_loop(false);
-    sparks.set_duration(1.0f);
-    sparks.set_startLifetime(1.5f);
-  });
+  engine::TemplateRegistry::Get().Register("LevelUpParticle", [](engine::GameObject& go) { OneShotParticles(go, kLevelUpColor, 1.0f, 1.5f); });
   engine::TemplateRegistry::Get().Register("LevelUpStatusText", [](engine::GameObject& go) {
     go.AddComponent<player::StatusText>().SetTerm("tkLevelUp", kLevelUpColor);
   });
   engine::TemplateRegistry::Get().Register("RestoreManaTooltip", [](engine::GameObject& go) {
     go.AddComponent<player::StatusText>().SetTerm("tkPlayerManaRestorationTooltip", kRestoreManaColor);
   });
-  engine::TemplateRegistry::Get().Register("RestoreManaParticle", [](engine::GameObject& go) {
-    go.set_layer(engine::PhysicsLayers::Fx);
-    auto& sparks = go.AddComponent<engine::ParticleSystem>();
-    sparks.set_startColor(kManaColor);
-    sparks.set_loop(false);
-    sparks.set_duration(1.0f);
-    sparks.set_startLifetime(1.0f);
-  });
+  engine::TemplateRegistry::Get().Register("RestoreManaParticle", [](engine::GameObject& go) { OneShotParticles(go, kManaColor, 1.0f, 1.0f); });
   engine::TemplateRegistry::Get().Register("CorpseExplosion", [](engine::GameObject& go) {
-    go.set_layer(engine::PhysicsLayers::Fx);
+    OneShotParticles(go, kCorpseBlastColor, 0.5f, 1.0f);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(kCorpseBlastRadius * 2),
                                              kCorpseBlastColor);
-    auto& sparks = go.AddComponent<engine::ParticleSystem>();
-    sparks.set_startColor(kCorpseBlastColor);
-    sparks.set_loop(false);
-    sparks.set_duration(0.5f);
-    sparks.set_startLifetime(1.0f);
   });
   // A puff under a walking hero's feet, pooled.
-  engine::TemplateRegistry::Get().Register("FootDust", [](engine::GameObject& go) {
-    go.set_layer(engine::PhysicsLayers::Fx);
-    auto& dust = go.AddComponent<engine::ParticleSystem>();
-    dust.set_startColor(kDustColor);
-    dust.set_loop(false);
-    dust.set_duration(0.3f);
-    dust.set_startLifetime(0.6f);
-  });
+  engine::TemplateRegistry::Get().Register("FootDust", [](engine::GameObject& go) { OneShotParticles(go, kDustColor, 0.3f, 0.6f); });
   engine::TemplateRegistry::Get().Register("AngelJusticeZone", [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder,
@@ -295,14 +279,7 @@ void RegisterRunTemplates() {
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.6f, 0.05f, 1.6f), kJusticeZoneColor);
     go.AddComponent<perks::AngelJusticeHeroFx>();
   });
-  engine::TemplateRegistry::Get().Register("PirateShootFx", [](engine::GameObject& go) {
-    go.set_layer(engine::PhysicsLayers::Fx);
-    auto& flash = go.AddComponent<engine::ParticleSystem>();
-    flash.set_startColor(kMuzzleFlashColor);
-    flash.set_loop(false);
-    flash.set_duration(0.1f);
-    flash.set_startLifetime(0.3f);
-  });
+  engine::TemplateRegistry::Get().Register("PirateShootFx", [](engine::GameObject& go) { OneShotParticles(go, kMuzzleFlashColor, 0.1f, 0.3f); });
   engine::TemplateRegistry::Get().Register("DemonMeteor", [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(kDemonMeteorSize), kDemonMeteorColor);
