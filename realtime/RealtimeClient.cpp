@@ -211,6 +211,7 @@ void RealtimeClient::ResetRoom() {
   roomOptions_ = {};
   roomScene_.clear();
   views_.clear();
+  roomViewIds_.clear();
   lastViewSerial_ = 0;
 }
 
@@ -477,6 +478,7 @@ void RealtimeClient::Handle(const WireMessage& m) {
       auto* owner = m.Get<std::int32_t>(5);
       auto* sender = m.Get<std::int32_t>(7);
       if (!viewId || !templ || !pos || !rot || !data || !owner || !sender) return malformed();
+      roomViewIds_.insert(*viewId);
       if (FindView(*viewId)) return;
       if (engine::GameObject* go = Create(*templ, *pos, *rot, *data, *viewId, *owner)) AnnounceCreated(*go, *sender);
       return;
@@ -484,6 +486,7 @@ void RealtimeClient::Handle(const WireMessage& m) {
     case Op::Destroyed: {
       auto* viewId = m.Get<std::int32_t>(0);
       if (!viewId) return malformed();
+      roomViewIds_.erase(*viewId);
       auto it = views_.find(*viewId);
       if (it != views_.end() && it->second) Unmake(*it->second);
       return;
@@ -630,7 +633,7 @@ std::int32_t RealtimeClient::AllocateViewId(std::int32_t owner) {
   for (int tries = 1; tries < kViewsPerActor; ++tries) {
     lastViewSerial_ = lastViewSerial_ % (kViewsPerActor - 1) + 1;
     const std::int32_t id = owner * kViewsPerActor + lastViewSerial_;
-    if (!FindView(id)) return id;
+    if (!FindView(id) && !roomViewIds_.count(id)) return id;
   }
   return 0;
 }
@@ -663,6 +666,7 @@ engine::GameObject* RealtimeClient::Spawn(const std::string& templateName, engin
   }
   engine::GameObject* go = Create(templateName, position, rotation, data, viewId, owner);
   if (!go) return nullptr;
+  roomViewIds_.insert(viewId);
   // Sent before the local callbacks run, so the calls they send reach the others after the object.
   Request(Op::Instantiate, {viewId, templateName, position, rotation, std::move(data), sceneObject});
   AnnounceCreated(*go, localActor_);
@@ -703,6 +707,7 @@ void RealtimeClient::Destroy(NetworkView& view) {
     return;
   }
   Request(Op::Destroy, {view.viewID()});
+  roomViewIds_.erase(view.viewID());
   Unmake(view);
 }
 

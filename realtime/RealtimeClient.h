@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -216,6 +217,9 @@ class RealtimeClient {
   std::int32_t master_ = 0;
   std::map<std::int32_t, engine::Ref<NetworkView>> views_;
   std::map<std::int32_t, engine::Ref<NetworkView>> sceneViews_;
+  // Every view id the room holds, as far as this client heard: the server keeps a room object
+  // after its scene was left, so a new master must not hand its id out again.
+  std::set<std::int32_t> roomViewIds_;
   std::int32_t lastViewSerial_ = 0;
   std::map<std::uint64_t, std::function<void(std::uint8_t, const engine::Value&, std::int32_t)>> eventHandlers_;
   std::uint64_t nextHandler_ = 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -491,6 +492,58 @@ TEST(Scenes, ObjectsOfTheMastersSceneAreMadeInThatSceneOnTheOthers) {
     EXPECT_EQ(f.BoxOn(i, id)->instantiated, 1);
     EXPECT_EQ(&f.BoxOn(i, id)->gameObject().scene(), &engine::SceneManager::Get().GetActiveScene());
   }
+}
+
+// The server keeps a room object whose scene every client has left. A master who takes over in the
+// next scene hands out fresh ids for its room objects, so the server takes them and the others see them.
+TEST(Scenes, ANewMastersRoomObjectsOfTheNextSceneReachTheOthers) {
+  RoomFixture f;
+  for (int i = 0; i < 3; ++i) {
+    engine::ContextScope scope(f.ctx(i));
+    auto& scenes = engine::SceneManager::Get();
+    scenes.AddToBuild("First", [](engine::Scene&) {});
+    scenes.AddToBuild("Generated", [](engine::Scene&) {});
+    scenes.LoadScene("First");
+    f.client(i).automaticallySyncScene = true;
+  }
+  f.Gather("next");
+  std::vector<std::int32_t> left;
+  {
+    engine::ContextScope scope(f.ctx(0));
+    for (int i = 0; i < 3; ++i) {
+      left.push_back(f.client(0).InstantiateSceneObject("Box", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0))
+                         ->GetComponent<realtime::NetworkView>()
+                         ->viewID());
+    }
+  }
+  ASSERT_TRUE(f.RunUntil([&] { return f.BoxOn(1, left.back()) && f.BoxOn(2, left.back()); }));
+  {
+    engine::ContextScope scope(f.ctx(0));
+    f.client(0).LoadLevel("Generated");
+  }
+  auto active = [&](int i) { return f.ctx(i).scenes().GetActiveScene().name; };
+  ASSERT_TRUE(f.RunUntil([&] { return active(1) == "Generated" && active(2) == "Generated"; }));
+  ASSERT_EQ(f.BoxOn(1, left.front()), nullptr) << "the first scene's objects stayed";
+  ASSERT_TRUE(f.client(0).SetMasterClient(2));
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient(); }));
+  std::vector<std::int32_t> made;
+  {
+    engine::ContextScope scope(f.ctx(1));
+    for (int i = 0; i < 3; ++i) {
+      made.push_back(f.client(1).InstantiateSceneObject("Box", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0))
+                         ->GetComponent<realtime::NetworkView>()
+                         ->viewID());
+    }
+  }
+  for (std::int32_t id : made) {
+    EXPECT_TRUE(std::find(left.begin(), left.end(), id) == left.end()) << "view " << id << " is still the first scene's";
+  }
+  ASSERT_TRUE(f.RunUntil([&] {
+    for (std::int32_t id : made) {
+      if (!f.BoxOn(0, id) || !f.BoxOn(2, id)) return false;
+    }
+    return true;
+  })) << "the new master's room objects did not reach the others";
 }
 
 TEST(Messages, HeldQueueWaitsThenDeliversInOrder) {
