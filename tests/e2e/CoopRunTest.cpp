@@ -332,6 +332,11 @@ class CoopRun : public ::testing::TestWithParam<Link> {
 
   // Where client i's hero stands in a room: side by side, apart.
   static engine::Vector3 Spot(engine::Vector3 center, int i) { return center + engine::Vector3(2.0f * static_cast<float>(i), 0, 0); }
+  // Whether client i's own hero stands on the floor at that spot.
+  bool StandsAt(int i, engine::Vector3 spot) {
+    const engine::Vector3 stands = In(i, [&] { return OwnHero(i)->transform().position(); });
+    return glm::length(engine::Vector3(stands.x - spot.x, 0, stands.z - spot.z)) < 0.5f;
+  }
 
   // Client i's runtime of the room with that view.
   RoomPlacer* Room(int i, std::int32_t viewId) {
@@ -348,6 +353,13 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     KillRoomOut(roomView);
   }
 
+  // Whoever is master moves the bot heroes into the room, as they follow the party.
+  void BotsFollowInto(engine::Vector3 center) {
+    In(std::max(Master(), 0), [&] {
+      for (bots::Bot* bot : bots::BotsController::GetAllBots()) bot->transform().set_position(center + engine::Vector3(0, 0, 1.5f));
+    });
+  }
+
   // Every hero walks into the room until its fight starts.
   void WalkInto(std::int32_t roomView, engine::Vector3 center) {
     // Each player goes in until the fight starts (the level's start may still seat a hero on its
@@ -357,9 +369,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     const auto walkIn = [&] {
       for (int i : party) MoveHero(i, Spot(center, i));
       master = std::max(Master(), 0);
-      In(master, [&] {
-        for (bots::Bot* bot : bots::BotsController::GetAllBots()) bot->transform().set_position(center + engine::Vector3(0, 0, 1.5f));
-      });
+      BotsFollowInto(center);
     };
     ASSERT_TRUE(world.RunUntil([&] {
       walkIn();
@@ -635,8 +645,7 @@ TEST_P(CoopRun, EveryClientHoldsTheSameLevelTheOtherHeroesAndTheFirstRoomFight) 
   for (int j = 0; j < clients(); ++j) {
     const std::int32_t hero = OwnHeroView(j);
     const engine::Vector3 stands = In(j, [&] { return OwnHero(j)->transform().position(); });
-    EXPECT_LT(glm::length(engine::Vector3(stands.x, 0, stands.z) - engine::Vector3(Spot(center, j).x, 0, Spot(center, j).z)), 0.5f)
-        << "client " << j << "'s hero did not stay where it went";
+    EXPECT_TRUE(StandsAt(j, Spot(center, j))) << "client " << j << "'s hero did not stay where it went";
     for (int i = 0; i < clients(); ++i) {
       if (i == j) continue;
       In(i, [&] {
@@ -662,7 +671,7 @@ TEST_P(CoopRun, EveryClientHoldsTheSameLevelTheOtherHeroesAndTheFirstRoomFight) 
 class CoopRoad : public CoopRun {};
 
 // At every level's start and end, in the hub between and at the run's end, every client holds the
-// same run, the party's bot in every level: the party fights each end room out, holds its exit
+// same run, the party's bot in every level a party of two has room for it: the party fights each end room out, holds its exit
 // portal together, wakes the hub's obelisk, takes the lowest open portal on, and after the last
 // portal's level the run's end point wins the run. One player levels up on the way and takes a perk from the level-up window. The end
 // panels lead back to the menu, and the server stores what each client shows.
@@ -681,10 +690,50 @@ TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAt
       },
       10.0))
       << "the party's bot did not reach every client";
-  PlayOnToTheWin(1, true);
+  // A party of three has no room for a bot in the next levels.
+  PlayOnToTheWin(1, clients() < 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, CoopRoad, ::testing::Values(Link{"TwoClean", 2, {}}),
+INSTANTIATE_TEST_SUITE_P(Links, CoopRoad, ::testing::Values(Link{"TwoClean", 2, {}}, Link{"ThreeJittery", 3, Jittery()}),
+                         [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
+
+// A party of three whose master hands the mastership on while the party walks into a fight.
+class CoopHandOver : public CoopRun {
+ protected:
+  std::int32_t Actor(int i) {
+    return In(i, [] { return realtime::RealtimeClient::Get().localActorNumber(); });
+  }
+};
+
+// Two heroes stand in the fight room behind its shut doors; the third steps in as the master hands
+// over to its player, before the old master saw it come: the new master counts the whole party in
+// and starts the fight, and every hero stays where its player took it.
+TEST_P(CoopHandOver, TheLastHeroStepsInAsTheMastershipMovesAndTheFightStarts) {
+  roads.clear();  // the road led into the run; the party goes on by itself
+  const int master = Master();
+  ASSERT_GE(master, 0);
+  RoomPlacer* fight = FightRoom(master);
+  ASSERT_TRUE(fight);
+  const std::int32_t roomView = In(master, [&] { return fight->GetComponent<realtime::NetworkView>()->viewID(); });
+  const engine::Vector3 center = In(master, [&] { return fight->GetCenterOfRoom(); });
+  const int next = master == clients() - 1 ? 0 : clients() - 1;
+  world.AddStepper([this, center](float) { BotsFollowInto(center); });
+  for (int i = 0; i < clients(); ++i) {
+    if (i != next) MoveHero(i, Spot(center, i));
+  }
+  world.RunFor(2.0);
+  ASSERT_FALSE(Room(master, roomView)->isSpawned()) << "the fight started without the whole party";
+  MoveHero(next, Spot(center, next));
+  ASSERT_TRUE(In(master, [&] { return realtime::RealtimeClient::Get().SetMasterClient(Actor(next)); }));
+  ASSERT_TRUE(world.RunUntil([&] { return Master() == next; }, 5.0));
+  ASSERT_TRUE(world.RunUntil([&] { return Room(next, roomView)->isSpawned(); }, 10.0)) << "the fight did not start";
+  world.RunFor(1.0);
+  for (int i = 0; i < clients(); ++i) {
+    EXPECT_TRUE(StandsAt(i, Spot(center, i))) << "client " << i << "'s hero did not stay where it went";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, CoopHandOver, ::testing::Values(Link{"ThreeClean", 3, {}}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 // A party of three whose master leaves in the middle of a room fight.
@@ -896,7 +945,7 @@ INSTANTIATE_TEST_SUITE_P(Links, CoopByHand, ::testing::Values(Link{"TwoClean", 2
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopRun,
-                         ::testing::Values(Link{"TwoClean", 2, {}}, Link{"TwoJittery", 2, Jittery()}, Link{"ThreeClean", 3, {}}),
+                         ::testing::Values(Link{"TwoClean", 2, {}}, Link{"TwoJittery", 2, Jittery()}, Link{"ThreeClean", 3, {}}, Link{"ThreeJittery", 3, Jittery()}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 }  // namespace

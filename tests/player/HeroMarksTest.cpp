@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
@@ -9,8 +10,11 @@
 #include "engine/audio/PlayingSound.h"
 #include "engine/ui/Text.h"
 #include "engine/animation/Animator.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/pools/PoolsManager.h"
 #include "src/player/hero/AnimationEventsController.h"
 #include "src/player/hero/NetworkPlayer.h"
+#include "src/player/hero/NetworkPlayerEvents.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/run/LevelProgressSave.h"
@@ -50,6 +54,21 @@ TEST_F(HeroMarks, OnlyTheOwnerRenamesTheHeroAndTheDefaultNameComesBack) {
   Wait(0.3);
   In(0, [&] { EXPECT_EQ(Label(Hero(0)), "Nick0"); });
   In(1, [&] { EXPECT_EQ(Label(Hero(1)), "Nick0"); });
+}
+
+// A copy taken back into its pool leaves the party's hero lists on its client, as a destroyed one does.
+TEST_F(HeroMarks, AHeroCopyTakenBackIntoItsPoolLeavesAsADestroyedOneDoes) {
+  In(1, [&] {
+    std::vector<engine::GameObject*> gone;
+    const auto heard = core::NetworkPlayerDestroyedEvent::Handler::Bind(
+        &gone, [&gone](core::NetworkPlayerDestroyedEventArgs* const& args) { gone.push_back(args->player); });
+    auto& destroyed = core::GlobalEventManager::Get().GetEvent<core::NetworkPlayerDestroyedEvent>();
+    destroyed.Subscribe(heard);
+    engine::GameObject* copy = &Hero(1);
+    core::PoolsManager::Despawn(copy);
+    destroyed.Unsubscribe(heard);
+    EXPECT_EQ(gone, std::vector<engine::GameObject*>{copy});
+  });
 }
 
 TEST_F(HeroMarks, TheAimCircleFacesTheJoystickAtOnceWhileTheHeroStillTurns) {

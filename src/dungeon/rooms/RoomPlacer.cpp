@@ -223,13 +223,20 @@ void RoomPlacer::Adopt(const core::LevelDefinition& level, const engine::grid::C
     ResumeFight();
     return;
   }
-  // Heroes already inside entered before this client decided anything.
+  // Heroes already inside entered before this client decided anything; the last of the party may
+  // have come in unseen by the last master, and no one else enters to start the fight.
   for (engine::Collider* c : engine::Physics::OverlapBox(transform().position(), HalfBox(), engine::Quaternion(1, 0, 0, 0),
                                                          1u << engine::PhysicsLayers::Player)) {
     if (!IsHero(c->gameObject())) continue;
     playersInsideRoom_.emplace_back(&c->gameObject());
     ++playersCount_;
   }
+  if (playersCount_ == 0) return;
+  if (!isOpen_) {
+    RoomEnterdEventArgs args{*cell_};
+    core::GlobalEventManager::Get().GetEvent<RoomEnterdEvent>().Publish(&args);
+  }
+  StartWhenHeroesIn();
 }
 
 void RoomPlacer::Release() {
@@ -366,27 +373,9 @@ void RoomPlacer::OnTriggerEnter(engine::Collider& other) {
                       std::to_string(playersCount_) + " Total players count: " + std::to_string(HeroCount()));
     RoomEnterdEventArgs args{*cell_};
     bus.GetEvent<RoomEnterdEvent>().Publish(&args);
-    switch (roomType_) {
-      case RoomType::chest:
-      case RoomType::additionalVendor:
-      case RoomType::well:
-        StartSpawn();
-        return;
-      case RoomType::hostage:
-        engine::Log::Info("Hostage room");
-        StartSpawn();
-        return;
-      case RoomType::end:
-        if (!mobPacks_) {
-          engine::Log::Info("End portal room");
-          StartSpawn();
-          return;
-        }
-        break;
-      default:
-        break;
-    }
-    if (!isStartRoom_ && playersCount_ == HeroCount()) CheckDoorsStatesAndStartSpawn();
+    const bool startsAtOnce = StartsAtFirstHero();
+    StartWhenHeroesIn();
+    if (startsAtOnce) return;
   }
   const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   if (cellId_ != -1 && director && cellId_ == director->playerSpawnCellId()) {
@@ -394,6 +383,30 @@ void RoomPlacer::OnTriggerEnter(engine::Collider& other) {
     PlayerSpawnEventArgs args{registry ? registry->startRoom() : std::nullopt};
     bus.GetEvent<PlayerSpawnEvent>().Publish(&args);
   }
+}
+
+bool RoomPlacer::StartsAtFirstHero() const {
+  switch (roomType_) {
+    case RoomType::chest:
+    case RoomType::additionalVendor:
+    case RoomType::well:
+    case RoomType::hostage:
+      return true;
+    case RoomType::end:
+      return !mobPacks_;
+    default:
+      return false;
+  }
+}
+
+void RoomPlacer::StartWhenHeroesIn() {
+  if (StartsAtFirstHero()) {
+    if (roomType_ == RoomType::hostage) engine::Log::Info("Hostage room");
+    if (roomType_ == RoomType::end) engine::Log::Info("End portal room");
+    StartSpawn();
+    return;
+  }
+  if (!isStartRoom_ && playersCount_ == HeroCount()) CheckDoorsStatesAndStartSpawn();
 }
 
 void RoomPlacer::OnTriggerExit(engine::Collider& other) {

@@ -141,6 +141,9 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   static int HeroCount();
   static bool IsHero(const engine::GameObject& go);
   void CheckDoorsStatesAndStartSpawn();
+  // Rooms without a fight start at their first hero, a fight once the whole party is in.
+  bool StartsAtFirstHero() const;
+  void StartWhenHeroesIn();
   void TakeLevel(const core::LevelDefinition& level, const engine::grid::Cell& cell);
   void SubscribeOnce();
   void ResumeFight();

@@ -32,6 +32,7 @@ namespace player {
 void NetworkPlayer::BindMethods(engine::MethodTable& t) {
   t.Method("SetActiveStateRPC", &NetworkPlayer::SetActiveStateRPC);
   t.Method("SetNameRPC", &NetworkPlayer::SetNameRPC);
+  t.Method("OnDespawned", &NetworkPlayer::OnDespawned);
 }
 
 void NetworkPlayer::Awake() {
@@ -42,6 +43,10 @@ void NetworkPlayer::Awake() {
 
 void NetworkPlayer::OnDestroy() {
   subs_.Clear();
+  OnDespawned();
+}
+
+void NetworkPlayer::OnDespawned() {
   core::NetworkPlayerDestroyedEventArgs args(&gameObject());
   core::GlobalEventManager::Get().GetEvent<core::NetworkPlayerDestroyedEvent>().Publish(&args);
 }

@@ -44,6 +44,9 @@ class NetworkPlayer final : public engine::Component,
 
   void Awake() override;
   void OnDestroy() override;
+  // A hero taken back into its pool (its owner destroyed it for the room) leaves the party as a
+  // destroyed one does, so every client holds the same heroes whether its copy was pooled or not.
+  void OnDespawned();
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   void OnPhotonPlayerDisconnected(const realtime::RoomPlayer& player) override;
   // A master that left for good had no master to clear its hero away: the new one does.
