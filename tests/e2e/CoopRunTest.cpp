@@ -330,6 +330,18 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     });
   }
 
+  // The master's first fight room, by its view and centre (view 0 when there is none).
+  struct Fight {
+    std::int32_t view = 0;
+    engine::Vector3 center{0};
+  };
+  Fight FirstFight() {
+    const int master = Master();
+    RoomPlacer* room = master >= 0 ? FightRoom(master) : nullptr;
+    if (!room) return {};
+    return In(master, [&] { return Fight{room->GetComponent<realtime::NetworkView>()->viewID(), room->GetCenterOfRoom()}; });
+  }
+
   // Where client i's hero stands in a room: side by side, apart.
   static engine::Vector3 Spot(engine::Vector3 center, int i) { return center + engine::Vector3(2.0f * static_cast<float>(i), 0, 0); }
   // Whether client i's own hero stands on the floor at that spot.
@@ -636,10 +648,10 @@ TEST_P(CoopRun, EveryClientHoldsTheSameLevelTheOtherHeroesAndTheFirstRoomFight) 
 
   const int master = Master();
   ASSERT_GE(master, 0);
-  RoomPlacer* fight = FightRoom(master);
-  ASSERT_TRUE(fight);
-  const std::int32_t roomView = In(master, [&] { return fight->GetComponent<realtime::NetworkView>()->viewID(); });
-  const engine::Vector3 center = In(master, [&] { return fight->GetCenterOfRoom(); });
+  const Fight fight = FirstFight();
+  ASSERT_NE(fight.view, 0);
+  const std::int32_t roomView = fight.view;
+  const engine::Vector3 center = fight.center;
   for (int i = 0; i < clients(); ++i) MoveHero(i, Spot(center, i));
   world.RunFor(1.0);
   for (int j = 0; j < clients(); ++j) {
@@ -712,10 +724,10 @@ TEST_P(CoopHandOver, TheLastHeroStepsInAsTheMastershipMovesAndTheFightStarts) {
   roads.clear();  // the road led into the run; the party goes on by itself
   const int master = Master();
   ASSERT_GE(master, 0);
-  RoomPlacer* fight = FightRoom(master);
-  ASSERT_TRUE(fight);
-  const std::int32_t roomView = In(master, [&] { return fight->GetComponent<realtime::NetworkView>()->viewID(); });
-  const engine::Vector3 center = In(master, [&] { return fight->GetCenterOfRoom(); });
+  const Fight fight = FirstFight();
+  ASSERT_NE(fight.view, 0);
+  const std::int32_t roomView = fight.view;
+  const engine::Vector3 center = fight.center;
   const int next = master == clients() - 1 ? 0 : clients() - 1;
   world.AddStepper([this, center](float) { BotsFollowInto(center); });
   for (int i = 0; i < clients(); ++i) {
@@ -745,10 +757,10 @@ TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersPlayOnToThe
   roads.clear();  // the road led into the run; the party goes on by itself
   const int master = Master();
   ASSERT_GE(master, 0);
-  RoomPlacer* fight = FightRoom(master);
-  ASSERT_TRUE(fight);
-  const std::int32_t roomView = In(master, [&] { return fight->GetComponent<realtime::NetworkView>()->viewID(); });
-  const engine::Vector3 center = In(master, [&] { return fight->GetCenterOfRoom(); });
+  const Fight fight = FirstFight();
+  ASSERT_NE(fight.view, 0);
+  const std::int32_t roomView = fight.view;
+  const engine::Vector3 center = fight.center;
   WalkInto(roomView, center);
   if (HasFatalFailure()) return;
   // The master kills the first mob that comes; its death travels; then it leaves the run.
@@ -810,10 +822,10 @@ TEST_P(CoopDefeat, WhenEveryHeroFallsBothClientsLoseTheRunAndTheirPanelsLeadBack
   roads.clear();  // the road led into the run; the party goes on by itself
   const int master = Master();
   ASSERT_GE(master, 0);
-  RoomPlacer* fight = FightRoom(master);
-  ASSERT_TRUE(fight);
-  const engine::Vector3 center = In(master, [&] { return fight->GetCenterOfRoom(); });
-  WalkInto(In(master, [&] { return fight->GetComponent<realtime::NetworkView>()->viewID(); }), center);
+  const Fight fight = FirstFight();
+  ASSERT_NE(fight.view, 0);
+  const engine::Vector3 center = fight.center;
+  WalkInto(fight.view, center);
   if (HasFatalFailure()) return;
   // The heroes stand in the fight. The pack strikes one hero at a time, and a fallen hero's window
   // gives the run up within seconds: each player whose hero falls while another still stands holds

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,19 @@ RoomOptions SearchRoom(int skill) {
 }
 
 std::string Code(ErrorCode c) { return std::to_string(static_cast<int>(c)); }
+
+// Every client stands in scene "First", follows the master's scene and can load "Generated", whose
+// builder runs the given steps.
+void TwoScenesFollowed(RoomFixture& f, const std::function<void(engine::Scene&)>& generated = [](engine::Scene&) {}) {
+  for (int i = 0; i < 3; ++i) {
+    engine::ContextScope scope(f.ctx(i));
+    auto& scenes = engine::SceneManager::Get();
+    scenes.AddToBuild("First", [](engine::Scene&) {});
+    scenes.AddToBuild("Generated", generated);
+    scenes.LoadScene("First");
+    f.client(i).automaticallySyncScene = true;
+  }
+}
 
 }  // namespace
 
@@ -439,14 +453,7 @@ TEST(Time, NetworkTimeAgreesWithinTheRoundTrip) {
 
 TEST(Scenes, MasterLoadsAndLaterJoinersFollow) {
   RoomFixture f;
-  for (int i = 0; i < 3; ++i) {
-    engine::ContextScope scope(f.ctx(i));
-    auto& scenes = engine::SceneManager::Get();
-    scenes.AddToBuild("First", [](engine::Scene&) {});
-    scenes.AddToBuild("Generated", [](engine::Scene&) {});
-    scenes.LoadScene("First");
-    f.client(i).automaticallySyncScene = true;
-  }
+  TwoScenesFollowed(f);
   f.Gather("scene", {}, 2);
   {
     engine::ContextScope scope(f.ctx(0));
@@ -464,16 +471,9 @@ TEST(Scenes, MasterLoadsAndLaterJoinersFollow) {
 // who joins later, make them once the scene's builder has registered their template, and keep them.
 TEST(Scenes, ObjectsOfTheMastersSceneAreMadeInThatSceneOnTheOthers) {
   RoomFixture f;
-  for (int i = 0; i < 3; ++i) {
-    engine::ContextScope scope(f.ctx(i));
-    auto& scenes = engine::SceneManager::Get();
-    scenes.AddToBuild("First", [](engine::Scene&) {});
-    scenes.AddToBuild("Generated", [](engine::Scene&) {
-      engine::TemplateRegistry::Get().Register("LevelBox", [](engine::GameObject& go) { go.AddComponent<testing_support::Box>(); });
-    });
-    scenes.LoadScene("First");
-    f.client(i).automaticallySyncScene = true;
-  }
+  TwoScenesFollowed(f, [](engine::Scene&) {
+    engine::TemplateRegistry::Get().Register("LevelBox", [](engine::GameObject& go) { go.AddComponent<testing_support::Box>(); });
+  });
   f.Gather("level", {}, 2);
   std::int32_t id = 0;
   {
@@ -498,14 +498,7 @@ TEST(Scenes, ObjectsOfTheMastersSceneAreMadeInThatSceneOnTheOthers) {
 // next scene hands out fresh ids for its room objects, so the server takes them and the others see them.
 TEST(Scenes, ANewMastersRoomObjectsOfTheNextSceneReachTheOthers) {
   RoomFixture f;
-  for (int i = 0; i < 3; ++i) {
-    engine::ContextScope scope(f.ctx(i));
-    auto& scenes = engine::SceneManager::Get();
-    scenes.AddToBuild("First", [](engine::Scene&) {});
-    scenes.AddToBuild("Generated", [](engine::Scene&) {});
-    scenes.LoadScene("First");
-    f.client(i).automaticallySyncScene = true;
-  }
+  TwoScenesFollowed(f);
   f.Gather("next");
   std::vector<std::int32_t> left;
   {
