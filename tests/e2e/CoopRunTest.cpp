@@ -726,22 +726,20 @@ TEST_P(CoopHandOver, TheLastHeroStepsInAsTheMastershipMovesAndTheFightStarts) {
   ASSERT_GE(master, 0);
   const Fight fight = FirstFight();
   ASSERT_NE(fight.view, 0);
-  const std::int32_t roomView = fight.view;
-  const engine::Vector3 center = fight.center;
   const int next = master == clients() - 1 ? 0 : clients() - 1;
-  world.AddStepper([this, center](float) { BotsFollowInto(center); });
+  world.AddStepper([this, fight](float) { BotsFollowInto(fight.center); });
   for (int i = 0; i < clients(); ++i) {
-    if (i != next) MoveHero(i, Spot(center, i));
+    if (i != next) MoveHero(i, Spot(fight.center, i));
   }
   world.RunFor(2.0);
-  ASSERT_FALSE(Room(master, roomView)->isSpawned()) << "the fight started without the whole party";
-  MoveHero(next, Spot(center, next));
+  ASSERT_FALSE(Room(master, fight.view)->isSpawned()) << "the fight started without the whole party";
+  MoveHero(next, Spot(fight.center, next));
   ASSERT_TRUE(In(master, [&] { return realtime::RealtimeClient::Get().SetMasterClient(Actor(next)); }));
   ASSERT_TRUE(world.RunUntil([&] { return Master() == next; }, 5.0));
-  ASSERT_TRUE(world.RunUntil([&] { return Room(next, roomView)->isSpawned(); }, 10.0)) << "the fight did not start";
+  ASSERT_TRUE(world.RunUntil([&] { return Room(next, fight.view)->isSpawned(); }, 10.0)) << "the fight did not start";
   world.RunFor(1.0);
   for (int i = 0; i < clients(); ++i) {
-    EXPECT_TRUE(StandsAt(i, Spot(center, i))) << "client " << i << "'s hero did not stay where it went";
+    EXPECT_TRUE(StandsAt(i, Spot(fight.center, i))) << "client " << i << "'s hero did not stay where it went";
   }
 }
 

@@ -500,15 +500,18 @@ TEST(Scenes, ANewMastersRoomObjectsOfTheNextSceneReachTheOthers) {
   RoomFixture f;
   TwoScenesFollowed(f);
   f.Gather("next");
-  std::vector<std::int32_t> left;
-  {
-    engine::ContextScope scope(f.ctx(0));
-    for (int i = 0; i < 3; ++i) {
-      left.push_back(f.client(0).InstantiateSceneObject("Box", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0))
-                         ->GetComponent<realtime::NetworkView>()
-                         ->viewID());
+  // Three room objects made by client i, by view id.
+  const auto makeBoxes = [&](int i) {
+    engine::ContextScope scope(f.ctx(i));
+    std::vector<std::int32_t> ids;
+    for (int n = 0; n < 3; ++n) {
+      ids.push_back(f.client(i).InstantiateSceneObject("Box", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0))
+                        ->GetComponent<realtime::NetworkView>()
+                        ->viewID());
     }
-  }
+    return ids;
+  };
+  const std::vector<std::int32_t> left = makeBoxes(0);
   ASSERT_TRUE(f.RunUntil([&] { return f.BoxOn(1, left.back()) && f.BoxOn(2, left.back()); }));
   {
     engine::ContextScope scope(f.ctx(0));
@@ -519,15 +522,7 @@ TEST(Scenes, ANewMastersRoomObjectsOfTheNextSceneReachTheOthers) {
   ASSERT_EQ(f.BoxOn(1, left.front()), nullptr) << "the first scene's objects stayed";
   ASSERT_TRUE(f.client(0).SetMasterClient(2));
   ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient(); }));
-  std::vector<std::int32_t> made;
-  {
-    engine::ContextScope scope(f.ctx(1));
-    for (int i = 0; i < 3; ++i) {
-      made.push_back(f.client(1).InstantiateSceneObject("Box", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0))
-                         ->GetComponent<realtime::NetworkView>()
-                         ->viewID());
-    }
-  }
+  const std::vector<std::int32_t> made = makeBoxes(1);
   for (std::int32_t id : made) {
     EXPECT_TRUE(std::find(left.begin(), left.end(), id) == left.end()) << "view " << id << " is still the first scene's";
   }
