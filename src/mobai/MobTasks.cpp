@@ -72,6 +72,7 @@
 #include "src/mobai/attacks/CastMultiProjectile.h"
 #include "src/mobai/attacks/CastChannelingRay.h"
 #include "src/mobai/attacks/CastSkill.h"
+#include "src/mobai/attacks/CastSkillMobMultiProjectilesCircleRandom.h"
 #include "src/mobai/attacks/CastSkillMobMultiprojectileQueue.h"
 #include "src/mobai/attacks/CastSkillMobParabolProjectiles.h"
 #include "src/mobai/attacks/CastProjectileWave.h"
@@ -85,11 +86,16 @@
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
 #include "src/mobskills/MobSkillDropMine.h"
+#include "src/mobskills/MobSkillProjectilesCircle.h"
+#include "src/mobskills/MobSkillProjectilesCircleRandom.h"
+#include "src/mobskills/MobSkillProjectilesRays.h"
+#include "src/mobskills/MobSkillProjectilesWave.h"
 #include "src/mobskills/MobCastSinMultiProjectiles.h"
 #include "src/mobskills/MobCastSinProjectiles.h"
 #include "src/mobskills/MobCastSpikes.h"
 #include "src/mobskills/MobCastSpiralProjectiles.h"
 #include "src/mobskills/MobCastVoidWall.h"
+#include "src/mobskills/ScarecrowSpinAttack.h"
 
 namespace mobai {
 
@@ -192,6 +198,22 @@ void MobTasks::Register() {
       "CastSkillMobSpikes");
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastVoidWall, &mobskills::MobCastVoidWall::CastWall>>(
       "CastSkillVoidWall");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobSkillProjectilesCircle, &mobskills::MobSkillProjectilesCircle::CastProjectiles>>(
+      "CastSkillMobProjectilesCircle");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobSkillProjectilesCircleRandom, &mobskills::MobSkillProjectilesCircleRandom::CastProjectiles>>(
+      "CastSkillMobProjectilesCircleRandom");
+  engine::bt::TaskRegistry::Register<CastSkillMobMultiProjectilesCircleRandom>("CastSkillMobMultiProjectilesCircleRandom");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobSkillProjectilesRays, &mobskills::MobSkillProjectilesRays::CastProjectiles>>(
+      "CastSkillMobProjectilesRays");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobSkillProjectilesWave, &mobskills::MobSkillProjectilesWave::CastProjectiles>>(
+      "CastSkillMobProjectilesWave");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::ScarecrowSpinAttack, &mobskills::ScarecrowSpinAttack::CastSpinAttack>>(
+      "CastSkillScarecrowSpinAttack");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
   engine::bt::TaskRegistry::Register<MakeSelfShild>("MakeSelfShild");
   engine::bt::TaskRegistry::Register<MakeOhersShild>("MakeOhersShild");

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/FieldTable.h"
 #include "engine/Math.h"
@@ -9,7 +10,8 @@ namespace mobs {
 // One skill component a mob kind carries and its authored values; skill names the component
 // ("SinProjectiles", "SinMultiProjectiles", "SpiralProjectiles", "MultiBombs",
 // "ParabolicProjectiles", "Projectiles", "MultiprojectilesQueue", "ProjectileBarrage",
-// "DropMine", "ChannelRays", "Spikes", "VoidWall").
+// "DropMine", "ChannelRays", "Spikes", "VoidWall", "ProjectilesCircle", "ProjectilesCircleRandom",
+// "MultiProjectilesCircleRandom", "ProjectilesRays", "ProjectilesWave", "SpinAttack").
 struct MobSkillValues {
   std::string skill;
   int count = 5;
@@ -63,6 +65,28 @@ struct MobSkillValues {
   // standing duration seconds. A void wall: zones of prefab with radius, hurting damage every
   // damageTickTime for duration seconds.
   float damageTickTime = 1;
+  // Rings and fans: each shot's speed added (velosityOffset), or drawn per shot from
+  // [minVelosityOffset, maxVelosityOffset) with a yaw turn from [minRotationOffset, maxRotationOffset);
+  // a random ring winds up first unless isNeedPlayCastAnimation is cleared. A wave is a fan of
+  // count shots waveAngle wide sent castDelay after its task.
+  float velosityOffset = 0;
+  float minRotationOffset = 0;
+  float maxRotationOffset = 0;
+  float minVelosityOffset = 0;
+  float maxVelosityOffset = 0;
+  bool isNeedPlayCastAnimation = true;
+  float waveAngle = 60;
+  // Rays: raysGroupsCount groups even around the caster of raysInGroup rays angleBetweenRays apart,
+  // projectilesInRay volleys with projectileSpawnDelay after each.
+  int raysGroupsCount = 3;
+  int raysInGroup = 1;
+  float angleBetweenRays = 15;
+  int projectilesInRay = 5;
+  float projectileSpawnDelay = 0.2f;
+  // A spin: count volleys, one shot from each cast point (offsets in the caster's frame, each facing
+  // away from its middle), startCastDelay after the wind-up, then castDelay after each.
+  std::vector<engine::Vector3> castPoints;
+  float startCastDelay = 0.5f;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -100,6 +124,20 @@ struct MobSkillValues {
         engine::Opt("dropDistance", &MobSkillValues::dropDistance),
         engine::Opt("minePrefab", &MobSkillValues::minePrefab),
         engine::Opt("damageTickTime", &MobSkillValues::damageTickTime),
+        engine::Opt("velosityOffset", &MobSkillValues::velosityOffset),
+        engine::Opt("minRotationOffset", &MobSkillValues::minRotationOffset),
+        engine::Opt("maxRotationOffset", &MobSkillValues::maxRotationOffset),
+        engine::Opt("minVelosityOffset", &MobSkillValues::minVelosityOffset),
+        engine::Opt("maxVelosityOffset", &MobSkillValues::maxVelosityOffset),
+        engine::Opt("isNeedPlayCastAnimation", &MobSkillValues::isNeedPlayCastAnimation),
+        engine::Opt("waveAngle", &MobSkillValues::waveAngle),
+        engine::Opt("raysGroupsCount", &MobSkillValues::raysGroupsCount),
+        engine::Opt("raysInGroup", &MobSkillValues::raysInGroup),
+        engine::Opt("angleBetweenRays", &MobSkillValues::angleBetweenRays),
+        engine::Opt("projectilesInRay", &MobSkillValues::projectilesInRay),
+        engine::Opt("projectileSpawnDelay", &MobSkillValues::projectileSpawnDelay),
+        engine::Opt("castPoints", &MobSkillValues::castPoints),
+        engine::Opt("startCastDelay", &MobSkillValues::startCastDelay),
     };
   }
 };

@@ -53,8 +53,9 @@ engine::Routine MobCastMultiprojectilesQueue::Casting(int damage, std::int32_t s
   for (int wave = 0; wave < values_.repeats; ++wave) {
     mobs::MobController* controller = mobController_.get();
     if (!controller) co_return;
-    MobSkillCast::LaunchFan(*controller, MobSkillCast::ProjectileOf(*controller, values_), point, count,
-                            values_.spreadAngle, MobSkillCast::IdAt(startID, wave * count), damage);
+    MobSkillCast::LaunchFan(*controller, MobSkillCast::ProjectileOf(*controller, values_), point,
+                            MobSkillCast::Yaw(transform()), count, values_.spreadAngle,
+                            MobSkillCast::IdAt(startID, wave * count), damage);
     co_await engine::WaitForSeconds{values_.delay};
   }
   Finish();

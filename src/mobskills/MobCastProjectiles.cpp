@@ -8,7 +8,6 @@
 #include "src/mobs/MobController.h"
 #include "src/mobskills/MobSkillCast.h"
 #include "src/run/GameModeController.h"
-#include "src/skills/projectiles/Projectile.h"
 
 namespace mobskills {
 
@@ -41,14 +40,13 @@ void MobCastProjectiles::CastMobProjectilesRPC(std::int32_t damage, std::int32_t
   engine::Rng rng(static_cast<std::uint32_t>(randomRotationSeed));
   float lifetimeOffset = 0;
   for (int i = 0; i < values_.count; ++i) {
-    const float angle = values_.minAngle + (values_.maxAngle - values_.minAngle) * rng.NextFloat();
+    const float angle = MobSkillCast::Draw(rng, values_.minAngle, values_.maxAngle);
     const engine::Quaternion rotation = MobSkillCast::YawRotation(angle) * transform().rotation();
-    skills::Projectile* projectile = MobSkillCast::Launch(*controller, controller->projectile(), transform().position(),
-                                                          rotation, MobSkillCast::IdAt(startID, i), damage);
-    if (!projectile) return;
     if (longerEach) lifetimeOffset += kLifetimeStep;
-    projectile->SetLifetimeOffset(lifetimeOffset);
-    projectile->Run();
+    if (!MobSkillCast::Shoot(*controller, controller->projectile(), transform().position(), rotation,
+                             MobSkillCast::IdAt(startID, i), damage, lifetimeOffset)) {
+      return;
+    }
   }
 }
 

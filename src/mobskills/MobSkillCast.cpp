@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Quat.h"
 #include "engine/Random.h"
+#include "engine/Rng.h"
 #include "engine/Singleton.h"
 #include "engine/navigation/NavMesh.h"
 #include "realtime/NetworkView.h"
@@ -63,6 +64,12 @@ int MobSkillCast::BossBaseDamage(const mobs::MobController* caster, int damage) 
   return config ? config->GetBasseDamage() : damage;
 }
 
+int MobSkillCast::BossMeleeDamage(const mobs::MobController* caster, int damage) {
+  if (!caster || !caster->IsBoss()) return damage;
+  const core::BossConfig* config = BossSpawner::GetBossConfig(caster->gameObject().name());
+  return config ? config->GetMeeleDamage() : damage;
+}
+
 int MobSkillCast::ModeAdjustedDamage(const mobs::MobController& caster, int damage) {
   return caster.IsBoss() ? player::PlayerParams::GetBossDefaulDamage(damage) : player::PlayerParams::GetMobDefaultDamage(damage);
 }
@@ -82,6 +89,8 @@ int MobSkillCast::WithSkillPower(const mobs::MobController& caster, int damage) 
 
 std::int32_t MobSkillCast::DrawShortSeed() { return engine::Random::Range(0, 32767); }
 std::uint8_t MobSkillCast::DrawByteSeed() { return static_cast<std::uint8_t>(engine::Random::Range(0, 255)); }
+
+float MobSkillCast::Draw(engine::Rng& rng, float min, float max) { return min + (max - min) * rng.NextFloat(); }
 
 engine::Vector3 MobSkillCast::SnapToMesh(engine::Vector3 candidate) {
   engine::NavMeshHit hit;
@@ -145,14 +154,25 @@ std::int32_t MobSkillCast::IdAt(std::int32_t startID, int k) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(startID) + static_cast<std::uint32_t>(k));
 }
 
+bool MobSkillCast::Shoot(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at,
+                         engine::Quaternion rotation, std::int32_t id, int damage, float lifetimeOffset,
+                         float velocityOffset) {
+  skills::Projectile* projectile = Launch(caster, templateName, at, rotation, id, damage);
+  if (!projectile) return false;
+  projectile->SetLifetimeOffset(lifetimeOffset);
+  projectile->SetVelocityOffset(velocityOffset);
+  projectile->Run();
+  return true;
+}
+
 void MobSkillCast::LaunchFan(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at,
-                             int count, float spreadAngle, std::int32_t firstID, int damage) {
-  const float yaw = Yaw(caster.transform());
+                             float yaw, int count, float spreadAngle, std::int32_t firstID, int damage,
+                             float lifetimeOffset, float velocityOffset) {
   const float step = count > 1 ? spreadAngle / static_cast<float>(count - 1) : 0.0f;
   for (int i = 0; i < count; ++i) {
     const float angle = yaw - spreadAngle / 2 + static_cast<float>(i) * step;
-    if (skills::Projectile* projectile = Launch(caster, templateName, at, YawRotation(angle), IdAt(firstID, i), damage)) {
-      projectile->Run();
+    if (!Shoot(caster, templateName, at, YawRotation(angle), IdAt(firstID, i), damage, lifetimeOffset, velocityOffset)) {
+      return;
     }
   }
 }

@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class Rng;
 class Transform;
 }
 namespace mobs {
@@ -42,6 +43,8 @@ class MobSkillCast {
   // What a boss's skill hits for: its configuration's base damage, found by the object's name;
   // a mob's authored damage stays.
   static int BossBaseDamage(const mobs::MobController* caster, int damage);
+  // The same for the skills that hit with the boss's melee damage.
+  static int BossMeleeDamage(const mobs::MobController* caster, int damage);
   // Trials' and expeditions' mob or boss damage in those modes, else damage.
   static int ModeAdjustedDamage(const mobs::MobController& caster, int damage);
   // A boss fought by p heroes (p ≥ 1): damage + trunc(coef × damage × (p − 1)).
@@ -51,6 +54,8 @@ class MobSkillCast {
   // Seeds the master sends: a short in [0, 32766] and a byte in [0, 254].
   static std::int32_t DrawShortSeed();
   static std::uint8_t DrawByteSeed();
+  // A float every client draws alike from its generator over [min, max).
+  static float Draw(engine::Rng& rng, float min, float max);
 
   // A landing on the mesh: the nearest mesh point within 1 unit, else the closest edge, else itself.
   static engine::Vector3 SnapToMesh(engine::Vector3 candidate);
@@ -73,15 +78,19 @@ class MobSkillCast {
   // One pooled bomb of the template, thrown from above the caster, ready for its throw and Run;
   // nullptr (logged) when the template makes no bomb.
   static skills::FlyingBomb* LaunchBomb(engine::GameObject& caster, const std::string& templateName);
-  // Launches one of the caster's own projectiles weaving on the skill's sine curve with this phase,
-  // its lifetime offset added; withDirection tells bots its launch direction.
-  // A fan of count projectiles spread over spreadAngle degrees around the caster's yaw as this
-  // client sees it, all from at and at once, numbered from firstID on; a fan of one leaves at
-  // yaw - spreadAngle / 2.
-  static void LaunchFan(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at, int count,
-                        float spreadAngle, std::int32_t firstID, int damage);
+  // Launch with the shot's lifetime and speed offsets, then Run; false when nothing was launched.
+  static bool Shoot(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at,
+                    engine::Quaternion rotation, std::int32_t id, int damage, float lifetimeOffset = 0,
+                    float velocityOffset = 0);
+  // A fan of count projectiles spread over spreadAngle degrees around yaw, all from at and at once,
+  // numbered from firstID on; a fan of one leaves at yaw - spreadAngle / 2.
+  static void LaunchFan(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at, float yaw,
+                        int count, float spreadAngle, std::int32_t firstID, int damage, float lifetimeOffset = 0,
+                        float velocityOffset = 0);
   // The template the skill names, else the caster's own projectile.
   static const std::string& ProjectileOf(const mobs::MobController& caster, const mobs::MobSkillValues& values);
+  // Launches one of the caster's own projectiles weaving on the skill's sine curve with this phase,
+  // its lifetime offset added; withDirection tells bots its launch direction.
   static void LaunchWeaving(mobs::MobController& caster, engine::Vector3 at, engine::Quaternion rotation, std::int32_t id,
                             int damage, const mobs::MobSkillValues& values, float phase, bool withDirection);
 };

@@ -9,11 +9,17 @@
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
 #include "src/mobskills/MobSkillDropMine.h"
+#include "src/mobskills/MobSkillMultiProjectilesCircleRandom.h"
+#include "src/mobskills/MobSkillProjectilesCircle.h"
+#include "src/mobskills/MobSkillProjectilesCircleRandom.h"
+#include "src/mobskills/MobSkillProjectilesRays.h"
+#include "src/mobskills/MobSkillProjectilesWave.h"
 #include "src/mobskills/MobCastSinMultiProjectiles.h"
 #include "src/mobskills/MobCastSinProjectiles.h"
 #include "src/mobskills/MobCastSpikes.h"
 #include "src/mobskills/MobCastSpiralProjectiles.h"
 #include "src/mobskills/MobCastVoidWall.h"
+#include "src/mobskills/ScarecrowSpinAttack.h"
 
 namespace mobskills {
 
@@ -43,6 +49,18 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobCastSpikes>().SetValues(values);
     } else if (values.skill == "VoidWall") {
       mob.AddComponent<MobCastVoidWall>().SetValues(values);
+    } else if (values.skill == "ProjectilesCircle") {
+      mob.AddComponent<MobSkillProjectilesCircle>().SetValues(values);
+    } else if (values.skill == "ProjectilesCircleRandom") {
+      mob.AddComponent<MobSkillProjectilesCircleRandom>().SetValues(values);
+    } else if (values.skill == "MultiProjectilesCircleRandom") {
+      mob.AddComponent<MobSkillMultiProjectilesCircleRandom>().SetValues(values);
+    } else if (values.skill == "ProjectilesRays") {
+      mob.AddComponent<MobSkillProjectilesRays>().SetValues(values);
+    } else if (values.skill == "ProjectilesWave") {
+      mob.AddComponent<MobSkillProjectilesWave>().SetValues(values);
+    } else if (values.skill == "SpinAttack") {
+      mob.AddComponent<ScarecrowSpinAttack>().SetValues(values);
     } else {
       engine::Log::Error("mob " + mob.name() + ": no skill \"" + values.skill + "\"; it casts without it");
     }

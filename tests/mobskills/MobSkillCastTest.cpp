@@ -14,7 +14,6 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/DifficultData.h"
 #include "src/mobs/MobController.h"
-#include "src/mobs/PoolBridge.h"
 #include "src/mobskills/MobCastMultiprojectilesQueue.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
@@ -32,7 +31,7 @@
 #include "src/run/GameModeController.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/ProjectileSinTraectory.h"
-#include "tests/mobskills/BossRoomFixture.h"
+#include "tests/mobskills/CastFixture.h"
 
 namespace mobskills_tests {
 namespace {
@@ -91,104 +90,40 @@ TEST(MobRayData, ReportsItsMiddleAndTheAimedShare) {
 }
 
 // A caster with the Sin stream on both clients, its bolts slow and long-lived.
-class MobCast : public BossRoomFixture {
+class MobCast : public CastFixture {
  protected:
   MobCast() {
-    for (int i = 0; i < 2; ++i) {
-      In(i, [] {
-        auto& reg = engine::TemplateRegistry::Get();
-        reg.Register("Bolt", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>().SetFlight(1.0f, 4.0f, 0.1f); });
-        reg.Register("Caster", [](engine::GameObject& go) {
-          go.AddComponent<player::PlayerParams>();
-          go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<mobs::MobController>().SetProjectile("Bolt");
-          go.AddComponent<player::MobHealth>();
-          go.AddComponent<mobskills::MobCastSinProjectiles>();
-        });
-        // The siblings; the spiral answers the Sin stream's call name, so it needs a caster of its own.
-        reg.Register("Weaver", [](engine::GameObject& go) {
-          go.AddComponent<player::PlayerParams>();
-          go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<mobs::MobController>().SetProjectile("Bolt");
-          go.AddComponent<player::MobHealth>();
-          mobs::MobSkillValues spiral;
-          spiral.count = 3;
-          go.AddComponent<mobskills::MobCastSpiralProjectiles>().SetValues(spiral);
-          mobs::MobSkillValues multi;
-          multi.count = 2;
-          multi.castPointsCount = 4;
-          go.AddComponent<mobskills::MobCastSinMultiProjectiles>().SetValues(multi);
-        });
-        // The volleys, each of a kind of its own.
-        reg.Register("Sprayer", [](engine::GameObject& go) {
-          go.AddComponent<player::PlayerParams>();
-          go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<mobs::MobController>().SetProjectile("Bolt");
-          go.AddComponent<player::MobHealth>();
-          mobs::MobSkillValues spray;
-          spray.count = 3;
-          go.AddComponent<mobskills::MobCastProjectiles>().SetValues(spray);
-        });
-        reg.Register("Queuer", [](engine::GameObject& go) {
-          go.AddComponent<player::PlayerParams>();
-          go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<mobs::MobController>().SetProjectile("Bolt");
-          go.AddComponent<player::MobHealth>();
-          mobs::MobSkillValues queue;
-          queue.repeats = 2;
-          queue.count = 3;
-          queue.delay = 0.3f;
-          queue.castPoint = engine::Vector3(0, 0, 2);
-          go.AddComponent<mobskills::MobCastMultiprojectilesQueue>().SetValues(queue);
-        });
-        reg.Register("Barrager", [](engine::GameObject& go) {
-          go.AddComponent<player::PlayerParams>();
-          go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<mobs::MobController>().SetProjectile("Bolt");
-          go.AddComponent<player::MobHealth>();
-          mobs::MobSkillValues barrage;
-          barrage.count = 4;
-          barrage.duration = 1.1f;
-          barrage.castDelay = 0.5f;
-          go.AddComponent<mobskills::MobCastProjectileBarrage>().SetValues(barrage);
-        });
-        engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
-      });
-    }
-  }
-  // Each flying projectile of the caster on a client: its yaw and lifetime offset, by id.
-  std::map<std::int32_t, std::pair<float, float>> Shots(int client, std::int32_t caster) {
-    return In(client, [&] {
-      std::map<std::int32_t, std::pair<float, float>> seen;
-      for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
-        if (!p->isRunning() || !p->owner() || p->owner()->viewID() != caster) continue;
-        seen[p->ID()] = {std::fmod(engine::Quat::EulerAngles(p->transform().rotation()).y + 360.0f, 360.0f),
-                         p->lifetTimeOffset()};
-      }
-      return seen;
+    Caster("Caster", [](engine::GameObject& go) { go.AddComponent<mobskills::MobCastSinProjectiles>(); });
+    // The siblings; the spiral answers the Sin stream's call name, so it needs a caster of its own.
+    Caster("Weaver", [](engine::GameObject& go) {
+      mobs::MobSkillValues spiral;
+      spiral.count = 3;
+      go.AddComponent<mobskills::MobCastSpiralProjectiles>().SetValues(spiral);
+      mobs::MobSkillValues multi;
+      multi.count = 2;
+      multi.castPointsCount = 4;
+      go.AddComponent<mobskills::MobCastSinMultiProjectiles>().SetValues(multi);
     });
-  }
-  std::int32_t SpawnCaster(engine::ValueArray data = {}, const char* kind = "Caster") {
-    const std::int32_t id = In(0, [&] {
-      engine::GameObject* go = room.client(0).InstantiateSceneObject(kind, engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
-                                                                      std::move(data));
-      return go->GetComponent<realtime::NetworkView>()->viewID();
+    // The volleys, each of a kind of its own.
+    Caster("Sprayer", [](engine::GameObject& go) {
+      mobs::MobSkillValues spray;
+      spray.count = 3;
+      go.AddComponent<mobskills::MobCastProjectiles>().SetValues(spray);
     });
-    EXPECT_TRUE(room.RunUntil([&] { return room.client(1).FindView(id) != nullptr; }));
-    return id;
-  }
-  mobs::MobController& Caster(int client, std::int32_t id) {
-    return *In(client, [&] { return room.client(client).FindView(id)->GetComponent<mobs::MobController>(); });
-  }
-  // The ids of this caster's projectiles in flight on a client.
-  std::vector<std::int32_t> Flying(int client, std::int32_t caster) {
-    return In(client, [&] {
-      std::vector<std::int32_t> ids;
-      for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
-        if (p->isRunning() && p->owner() && p->owner()->viewID() == caster) ids.push_back(p->ID());
-      }
-      std::sort(ids.begin(), ids.end());
-      return ids;
+    Caster("Queuer", [](engine::GameObject& go) {
+      mobs::MobSkillValues queue;
+      queue.repeats = 2;
+      queue.count = 3;
+      queue.delay = 0.3f;
+      queue.castPoint = engine::Vector3(0, 0, 2);
+      go.AddComponent<mobskills::MobCastMultiprojectilesQueue>().SetValues(queue);
+    });
+    Caster("Barrager", [](engine::GameObject& go) {
+      mobs::MobSkillValues barrage;
+      barrage.count = 4;
+      barrage.duration = 1.1f;
+      barrage.castDelay = 0.5f;
+      go.AddComponent<mobskills::MobCastProjectileBarrage>().SetValues(barrage);
     });
   }
 };
@@ -324,19 +259,19 @@ TEST_F(MobCast, ASprayTurnsEachShotByTheSeededDrawAndABossInTrialsLengthensEach)
       Caster(0, caster).GetComponent<mobskills::MobCastProjectiles>()->CastRandomAngleProjectiles();
     });
     EXPECT_EQ(Caster(0, caster).GetProjectileID(), 11);
-    ASSERT_TRUE(room.RunUntil([&] { return Shots(1, caster).size() == 3u; }));
-    const auto master = Shots(0, caster);
-    const auto other = Shots(1, caster);
+    ASSERT_TRUE(room.RunUntil([&] { return Flights(1, caster).size() == 3u; }));
+    const auto master = Flights(0, caster);
+    const auto other = Flights(1, caster);
     ASSERT_EQ(master.size(), 3u);
     std::vector<float> lifetimes;
     std::set<float> yaws;
     for (const auto& [id, shot] : master) {
       EXPECT_GE(id, 8);
       EXPECT_LE(id, 10);
-      EXPECT_NEAR(other.at(id).first, shot.first, 0.01f) << id;
-      EXPECT_FLOAT_EQ(other.at(id).second, shot.second) << id;
-      lifetimes.push_back(shot.second);
-      yaws.insert(shot.first);
+      EXPECT_NEAR(other.at(id).yaw, shot.yaw, 0.01f) << id;
+      EXPECT_FLOAT_EQ(other.at(id).lifetimeOffset, shot.lifetimeOffset) << id;
+      lifetimes.push_back(shot.lifetimeOffset);
+      yaws.insert(shot.yaw);
     }
     EXPECT_EQ(lifetimes, c.lifetimes);
     EXPECT_EQ(yaws.size(), 3u);
@@ -358,10 +293,10 @@ TEST_F(MobCast, AQueueFiresItsFanWavesOnBothAndEndsTheMastersTaskAfterTheLastPau
   In(1, [&] { Caster(1, caster).transform().set_rotation(engine::Quat::Euler(0.0f, 90.0f, 0.0f)); });
   Wait(0.6);
   for (int i = 0; i < 2; ++i) {
-    const auto shots = Shots(i, caster);
+    const auto shots = Flights(i, caster);
     ASSERT_EQ(shots.size(), 6u) << i;
     for (std::int32_t id = 1; id <= 6; ++id) {
-      EXPECT_NEAR(shots.at(id).first, 75.0f + 15.0f * static_cast<float>((id - 1) % 3), 0.01f) << i << " " << id;
+      EXPECT_NEAR(shots.at(id).yaw, 75.0f + 15.0f * static_cast<float>((id - 1) % 3), 0.01f) << i << " " << id;
     }
     // The fan point is the caster's cast point, 2 ahead of it.
     const engine::Vector3 start = In(i, [&] {
