@@ -76,6 +76,7 @@
 #include "src/mobai/attacks/CastSkillMobMultiprojectileQueue.h"
 #include "src/mobai/attacks/CastSkillMobParabolProjectiles.h"
 #include "src/mobai/attacks/CastProjectileWave.h"
+#include "src/mobai/attacks/CastQueueProjectiles.h"
 #include "src/mobai/attacks/ChangeWaveAngle.h"
 #include "src/mobai/attacks/HalfMoonProjectilesCast.h"
 #include "src/mobai/spawn/AddToMobCounter.h"
@@ -214,6 +215,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::ScarecrowSpinAttack, &mobskills::ScarecrowSpinAttack::CastSpinAttack>>(
       "CastSkillScarecrowSpinAttack");
+  engine::bt::TaskRegistry::Register<CastQueueProjectiles>("CastQueueProjectiles");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
   engine::bt::TaskRegistry::Register<MakeSelfShild>("MakeSelfShild");
   engine::bt::TaskRegistry::Register<MakeOhersShild>("MakeOhersShild");

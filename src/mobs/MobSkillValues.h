@@ -11,7 +11,8 @@ namespace mobs {
 // ("SinProjectiles", "SinMultiProjectiles", "SpiralProjectiles", "MultiBombs",
 // "ParabolicProjectiles", "Projectiles", "MultiprojectilesQueue", "ProjectileBarrage",
 // "DropMine", "ChannelRays", "Spikes", "VoidWall", "ProjectilesCircle", "ProjectilesCircleRandom",
-// "MultiProjectilesCircleRandom", "ProjectilesRays", "ProjectilesWave", "SpinAttack").
+// "MultiProjectilesCircleRandom", "ProjectilesRays", "ProjectilesWave", "SpinAttack",
+// "QueueProjectiles").
 struct MobSkillValues {
   std::string skill;
   int count = 5;
@@ -66,7 +67,8 @@ struct MobSkillValues {
   // damageTickTime for duration seconds.
   float damageTickTime = 1;
   // Rings and fans: each shot's speed added (velosityOffset), or drawn per shot from
-  // [minVelosityOffset, maxVelosityOffset) with a yaw turn from [minRotationOffset, maxRotationOffset);
+  // [minVelosityOffset, maxVelosityOffset) with a yaw turn from [minRotationOffset, maxRotationOffset)
+  // (a queue's random form draws its turns from there too);
   // a random ring winds up first unless isNeedPlayCastAnimation is cleared. A wave is a fan of
   // count shots waveAngle wide sent castDelay after its task.
   float velosityOffset = 0;

@@ -8,6 +8,7 @@
 #include "src/mobskills/MobCastParabolicProjectiles.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
+#include "src/mobskills/MobSkillCastQueueProjectiles.h"
 #include "src/mobskills/MobSkillDropMine.h"
 #include "src/mobskills/MobSkillMultiProjectilesCircleRandom.h"
 #include "src/mobskills/MobSkillProjectilesCircle.h"
@@ -59,6 +60,8 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillProjectilesRays>().SetValues(values);
     } else if (values.skill == "ProjectilesWave") {
       mob.AddComponent<MobSkillProjectilesWave>().SetValues(values);
+    } else if (values.skill == "QueueProjectiles") {
+      mob.AddComponent<MobSkillCastQueueProjectiles>().SetValues(values);
     } else if (values.skill == "SpinAttack") {
       mob.AddComponent<ScarecrowSpinAttack>().SetValues(values);
     } else {

@@ -5,10 +5,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
+#include "engine/Time.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/DifficultData.h"
 #include "src/mobs/MobController.h"
+#include "src/mobskills/MobSkillCast.h"
+#include "src/mobskills/MobSkillCastQueueProjectiles.h"
 #include "src/mobskills/MobSkillMultiProjectilesCircleRandom.h"
 #include "src/mobskills/MobSkillProjectilesCircle.h"
 #include "src/mobskills/MobSkillProjectilesCircleRandom.h"
@@ -16,6 +19,8 @@
 #include "src/mobskills/MobSkillProjectilesWave.h"
 #include "src/mobskills/ScarecrowSpinAttack.h"
 #include "src/player/health/MobHealth.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameModeController.h"
 #include "tests/mobskills/CastFixture.h"
 
 namespace mobskills_tests {
@@ -40,6 +45,7 @@ class ShapedCasts : public CastFixture {
       go.AddComponent<mobskills::MobSkillProjectilesWave>();
       go.AddComponent<mobskills::ScarecrowSpinAttack>();
     });
+    Caster("Queuer", [](engine::GameObject& go) { go.AddComponent<mobskills::MobSkillCastQueueProjectiles>(); });
   }
   // The caster's skill of that kind takes these values on both clients.
   template <class Skill>
@@ -272,6 +278,93 @@ TEST_F(ShapedCasts, ASpinSendsAVolleyFromEveryCastPointWithTheSameSeededSpeedsOn
     EXPECT_NEAR(glm::length(shot.start - spin.castPoints[(id - 1) % 4]), 0.0f, 0.001f) << id;
     EXPECT_NEAR(Turn(shot.yaw, outward[(id - 1) % 4]), 0.0f, 0.05f) << id;
   }
+}
+
+TEST_F(ShapedCasts, AQueueEndsItsTaskADelayAfterTheLastShotOrAtOnceWhenTheCasterIsStunned) {
+  const struct {
+    int count;
+    int stunAfter;  // shots before the stun; -1 for none
+    int fired;
+    float endsAfter;
+  } cases[] = {{1, -1, 1, 0.2f}, {5, 2, 2, 0.4f}, {3, -1, 3, 0.6f}};
+  for (const auto& c : cases) {
+    const std::int32_t caster = SpawnCaster({}, "Queuer");
+    mobs::MobSkillValues queue;
+    queue.count = c.count;
+    queue.castDelay = 0.2f;
+    Give<mobskills::MobSkillCastQueueProjectiles>(caster, queue);
+    float castAt = 0;
+    float endedAt = -1;
+    CastOnMaster<mobskills::MobSkillCastQueueProjectiles>(caster, 0, [&](auto& s) {
+      castAt = engine::Time::time();
+      s.CastQueueOfProjectiles([&endedAt] { endedAt = engine::Time::time(); }, 10);
+    });
+    EXPECT_EQ(Caster(0, caster).GetProjectileID(), c.count + 1);
+    // Each client plays its own queue and stops it on its own copy's stun.
+    for (int i = 0; i < 2 && c.stunAfter >= 0; ++i) {
+      ASSERT_TRUE(room.RunUntil([&] { return Flying(i, caster).size() == static_cast<std::size_t>(c.stunAfter); }));
+      In(i, [&] {
+        room.client(i).FindView(caster)->GetComponent<player::PlayerPerks>()->AddPerk(player::PerkType::stuned, 1, true);
+      });
+    }
+    Wait(1.2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Flying(i, caster), Ids(1, c.fired)) << i << " " << c.count;
+    EXPECT_NEAR(endedAt - castAt, c.endsAfter, 0.05f) << c.count;
+  }
+}
+
+TEST_F(ShapedCasts, ATargetedQueueTurnsToItsTargetOnBothAndABossInTrialsFliesLongerByItsForm) {
+  const std::int32_t hero = SpawnHero(1, engine::Vector3(10, 0, 0));
+  for (int i = 0; i < 2; ++i) In(i, [] { run::GameModeController::set_gameMode(run::GameModeType::trials); });
+  const std::int32_t caster = SpawnCaster({}, "Queuer");
+  for (int i = 0; i < 2; ++i) In(i, [&] { room.client(i).FindView(caster)->GetComponent<player::MobHealth>()->SetBoss(true); });
+  mobs::MobSkillValues queue;
+  queue.count = 3;
+  queue.castDelay = 0.3f;
+  queue.minRotationOffset = -20;
+  queue.maxRotationOffset = 20;
+  Give<mobskills::MobSkillCastQueueProjectiles>(caster, queue);
+  In(0, [&] { Caster(0, caster).SetProjectileID(10); });
+  bool ended = false;
+  CastOnMaster<mobskills::MobSkillCastQueueProjectiles>(caster, 0, [&](auto& s) {
+    s.CastQueueOfProjectilesAfterTarger([&ended] { ended = true; }, 10, &room.client(0).FindView(hero)->gameObject());
+  });
+  EXPECT_EQ(Caster(0, caster).GetProjectileID(), 14);
+  ASSERT_TRUE(room.RunUntil([&] { return ended; }));
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(Flying(i, caster), Ids(11, 3)) << i;
+    // Turned from facing +z towards the hero at +x.
+    EXPECT_NEAR(Turn(In(i, [&] { return mobskills::MobSkillCast::Yaw(Caster(i, caster).transform()); }), 90.0f), 0.0f, 2.0f)
+        << i;
+    for (const auto& [id, shot] : Flights(i, caster)) EXPECT_FLOAT_EQ(shot.lifetimeOffset, 5.0f) << i << " " << id;
+  }
+  // The random form, ids one above the last queue's, along the caster's facing on each client.
+  Wait(0.1);
+  for (int i = 0; i < 2; ++i) In(i, [&] { Caster(i, caster).transform().set_rotation(engine::Quat::identity()); });
+  ended = false;
+  CastOnMaster<mobskills::MobSkillCastQueueProjectiles>(caster, 0, [&](auto& s) {
+    s.CastQueueOfProjectiles([&ended] { ended = true; }, 10);
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return ended; }));
+  for (int i = 0; i < 2; ++i) {
+    const auto shots = Flights(i, caster);
+    for (std::int32_t id = 15; id <= 17; ++id) {
+      ASSERT_TRUE(shots.count(id)) << i << " " << id;
+      EXPECT_FLOAT_EQ(shots.at(id).lifetimeOffset, 5.0f * static_cast<float>(id - 14)) << i << " " << id;
+      EXPECT_LT(std::fabs(Turn(shots.at(id).yaw, 0.0f)), 20.05f) << i << " " << id;
+    }
+  }
+  // The seeded turns agree; a targeted shot leaves as each client's caster has turned so far.
+  const auto master = Flights(0, caster);
+  const auto other = Flights(1, caster);
+  for (std::int32_t id = 15; id <= 17; ++id) EXPECT_NEAR(Turn(other.at(id).yaw, master.at(id).yaw), 0.0f, 0.01f) << id;
+  // No target: the task ends at once and nothing is sent.
+  ended = false;
+  CastOnMaster<mobskills::MobSkillCastQueueProjectiles>(caster, 0, [&](auto& s) {
+    s.CastQueueOfProjectilesAfterTarger([&ended] { ended = true; }, 10, nullptr);
+  });
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(Caster(0, caster).GetProjectileID(), 18);
 }
 
 }  // namespace
