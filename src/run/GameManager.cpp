@@ -310,6 +310,7 @@ void GameManager::TryAddPlayerToList(engine::GameObject& hero) {
   }
   allPlayers_.push_back({engine::Ref<engine::GameObject>(&hero), engine::Ref<realtime::NetworkView>(view)});
   ++playerCount_;
+  if (view && !view->isMine()) SendOwnPerksToOthers();
 }
 
 void GameManager::RemoveHero(engine::GameObject& hero) {
@@ -509,6 +510,7 @@ void GameManager::CreatePlayer() {
   thisPlayerViewId_ = playerView_ ? playerView_->viewID() : 0;
   if (!training) {
     perks::RunStartPerks::Apply(*hero, perkCounter_);
+    SendOwnPerksToOthers();
     if (heroes::HeroesController* roster = heroes::HeroesController::Get()) roster->SetStartPlayTime();
   }
 
@@ -761,6 +763,16 @@ void GameManager::GetPerkRPC(std::int32_t heroViewId, std::int32_t perkId, const
   }
   perk->Impact(view->gameObject());
   heroPerks->SetPerkName(perkId, perkName);
+}
+
+void GameManager::SendPerkToOtherPlayers(std::int32_t heroViewId, std::int32_t perkId, const std::string& perkName) {
+  if (ownView_) ownView_->RPC<&GameManager::GetPerkRPC>(realtime::RpcTarget::All, heroViewId, perkId, perkName);
+}
+
+void GameManager::SendOwnPerksToOthers() {
+  const auto* heroPerks = player_ ? player_->GetComponent<player::PlayerPerks>() : nullptr;
+  if (!heroPerks || thisPlayerViewId_ == 0) return;
+  for (const auto& [perkId, perkName] : heroPerks->perksNames()) SendPerkToOtherPlayers(thisPlayerViewId_, perkId, perkName);
 }
 
 void GameManager::FinishResurectRPC(std::int32_t heroViewId) {

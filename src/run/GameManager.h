@@ -150,6 +150,8 @@ class GameManager final : public engine::Component,
   // Another client's hero took a start perk: its copy here takes it too, once per perk id. The own
   // hero and perk names the perks map does not hold are left alone.
   void GetPerkRPC(std::int32_t heroViewId, std::int32_t perkId, const std::string& perkName);
+  // Sends "GetPerkRPC" to every client: their copies of that hero take the perk.
+  void SendPerkToOtherPlayers(std::int32_t heroViewId, std::int32_t perkId, const std::string& perkName);
   // Master: an ally finished holding the revive spot of that hero.
   void FinishResurectRPC(std::int32_t heroViewId);
   // Raises the branch progress named by the run room's "levelProgressKey" past "levelIndex".
@@ -235,6 +237,9 @@ class GameManager final : public engine::Component,
   void WritePlayerProperties();
   // The roster's current hero into currentHero_.
   void TakeCurrentHero();
+  // Every start perk of the own hero to the other clients: once it took them, and again whenever
+  // another player's hero appears here (that player's scene is ready for them by then).
+  void SendOwnPerksToOthers();
   void OnNetworkPlayerDestroyed(core::NetworkPlayerDestroyedEventArgs* const& args);
   RegisteredHero* Find(const engine::GameObject& hero);
 

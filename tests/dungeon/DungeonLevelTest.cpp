@@ -41,6 +41,7 @@
 #include "src/hud/MobHealthBar.h"
 #include "src/items/InventoryController.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/MobSpawnerArea.h"
 #include "src/mobs/MobsSpawner.h"
 #include "src/mobs/LootPickup.h"
 #include "src/backend/services/PickUpEvent.h"
@@ -646,6 +647,61 @@ TEST_F(DungeonLevel, AKeyDroppedByLootIsPickedUpByTheOwnHeroWalkingUpToIt) {
   f.world.RunFor(0.2);
   EXPECT_EQ(f.In(1, [] { return player::KeysController::GetAllKeys(); }), 1);
   EXPECT_EQ(f.In(1, [] { return mobs::LootPickup::CountActive("Key"); }), 0) << "back to its pool";
+}
+
+// The first fight rooms cleared fill again from spawn areas. A new master goes on where the last
+// one stopped: the next cleared room takes the next area number, none is numbered twice.
+TEST_F(DungeonLevel, ANewMasterGoesOnPlacingSpawnAreasWhereTheLastOneStopped) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  const std::vector<std::int32_t> fights = f.In(0, [] {
+    std::vector<std::int32_t> ids;
+    for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+      if (room->CurRoomType() == RoomPlacer::RoomType::fight && !room->isEndRoom() && room->mobPacks() &&
+          !room->mobPacks()->empty()) {
+        ids.push_back(room->cellId());
+      }
+    }
+    return ids;
+  });
+  ASSERT_GE(fights.size(), 2u);
+  const auto room = [&](int i, std::int32_t id) {
+    return f.In(i, [&] { return engine::Singleton<RoomsController>::Get()->GetRoom(id); });
+  };
+  const auto areaNumbers = [&](int i) {
+    return f.In(i, [] {
+      std::vector<int> numbers;
+      for (const mobs::MobSpawnerArea* area : mobs::MobSpawnerArea::GetConstSpawnAreas()) numbers.push_back(area->number());
+      std::sort(numbers.begin(), numbers.end());
+      return numbers;
+    });
+  };
+  // Client i, as master, clears the room: every living mob in it is killed until it finishes.
+  const auto clear = [&](int i, std::int32_t id) {
+    RoomPlacer* placer = room(i, id);
+    ASSERT_TRUE(placer);
+    WalkHeroesInto(*placer);
+    ASSERT_TRUE(f.RunUntil([&] { return f.In(i, [&] { return placer->isSpawned(); }); }, 5.0));
+    ASSERT_TRUE(f.RunUntil([&] {
+      return f.In(i, [&] {
+        for (engine::GameObject* mob : placer->GetAllMobs()) {
+          auto* health = mob->GetComponent<player::MobHealth>();
+          if (health && !health->isDead()) health->KillMob(engine::Vector3(0));
+        }
+        return placer->IsFinish();
+      });
+    }, 60.0));
+  };
+
+  clear(0, fights[0]);
+  ASSERT_TRUE(f.RunUntil([&] { return areaNumbers(0) == std::vector<int>{1} && areaNumbers(1) == std::vector<int>{1}; }, 5.0));
+
+  f.In(0, [] { realtime::RealtimeClient::Get().SetMasterClient(realtime::RealtimeClient::Get().players()[1].actorNumber); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient() && !f.client(0).isMasterClient(); }, 5.0));
+  clear(1, fights[1]);
+  ASSERT_TRUE(f.RunUntil([&] { return areaNumbers(1) == std::vector<int>{1, 2}; }, 5.0)) << "the new master made no area";
+  ASSERT_TRUE(f.RunUntil([&] { return areaNumbers(0) == std::vector<int>{1, 2}; }, 5.0));
+  f.world.RunFor(1.0);
+  EXPECT_EQ(areaNumbers(1), (std::vector<int>{1, 2}));
 }
 
 }  // namespace

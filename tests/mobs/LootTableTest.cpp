@@ -10,9 +10,11 @@
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
 #include "realtime/MessageInfo.h"
+#include "src/bots/Bot.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/mobs/LootPickup.h"
+#include "src/mobs/LootEvents.h"
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobLoot.h"
@@ -85,28 +87,41 @@ TEST_F(Looting, WhoLootsAKill) {
     float distance;
     bool heroHit;
     bool looted;
+    bool byBot = false;  // the other damager is a bot, who gets its share instead
   };
   const Case cases[] = {
       {"a party member 79 units away", true, 79.0f, false, true},
       {"a party member 81 units away", true, 81.0f, false, false},
       {"alone, another's kill without a hit of ours", false, 1.0f, false, false},
       {"alone, after a hit of ours", false, 1.0f, true, true},
+      {"alone, a bot's kill without a hit of ours", false, 1.0f, false, false, true},
   };
   engine::GameObject& other = engine::GameObject::Create("OtherHero");
+  engine::GameObject& bot = engine::GameObject::Create("BotHero");
+  bot.AddComponent<bots::Bot>();
+  std::vector<std::pair<std::vector<engine::GameObject*>, int>> shares;
+  core::GlobalEventManager::Get().GetEvent<mobs::OnMobBotsLootEvent>().Subscribe(
+      core::EventHandler<mobs::MobBotsLoot>::Bind(&shares, [&shares](const mobs::MobBotsLoot& loot) {
+        shares.emplace_back(*std::get<0>(loot), std::get<1>(loot));
+      }));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     social::GroupController::SetGroup(c.party, {});
     engine::DeviceSettings::SetInt("MobsKilled", 0);
     quests.clear();
+    shares.clear();
     player::MobHealth& mob = Mob({kExperience}, mobs::MobType::common, engine::Vector3(c.distance, 0, 0));
     if (c.heroHit) mob.Damage(1, -1, &hero, engine::Vector3(0), false, true, nullptr);
-    mob.Damage(1, -1, &other, engine::Vector3(0), false, true, nullptr);
+    mob.Damage(1, -1, c.byBot ? &bot : &other, engine::Vector3(0), false, true, nullptr);
     const int before = mobs::LootPickup::CountActive("ExperienceObject");
     Die(mob);
     EXPECT_EQ(mobs::LootPickup::CountActive("ExperienceObject") - before, c.looted ? 2 : 0);
     // No loot means nothing at all: no quest and no count.
     EXPECT_EQ(engine::DeviceSettings::GetInt("MobsKilled"), c.looted ? 1 : 0);
     EXPECT_EQ(quests.empty(), !c.looted);
+    // Two orbs of 2 experience each for the bots that hit it.
+    using Shares = std::vector<std::pair<std::vector<engine::GameObject*>, int>>;
+    EXPECT_EQ(shares, c.byBot ? (Shares{{{&bot}, 4}}) : Shares{});
   }
 }
 

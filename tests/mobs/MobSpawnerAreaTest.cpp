@@ -56,6 +56,7 @@ class SpawnAreas : public testing_support::MobsNet {
         templates.Register("SkeletonMob", mob(mobs::MobType::common));
         templates.Register("SkeletonArcherMob", mob(mobs::MobType::common));
         templates.Register("AreaElite", mob(mobs::MobType::elite));
+        templates.Register("AreaMiniboss", mob(mobs::MobType::miniboss));
         MobSpawnerArea::RegisterTemplate();
         engine::NavMeshGeometry geometry;
         geometry.AddFloor({0, 0, 0}, {120, 120});
@@ -208,32 +209,51 @@ TEST_F(SpawnAreas, WithoutAHeroNearTheWaveAreaNoWaveStartsAndTheRestIsShort) {
   EXPECT_TRUE(f.In(1, [&] { return Area(1, areaId_)->isResting(); }));
 }
 
-TEST_F(SpawnAreas, TheEliteJoinsWavesOneThreeAndFiveWithACooldownOfTwo) {
-  f.In(0, [&] {
-    Area(0, areaId_)->SetCounts(1, 1.0f, 3.0f);
-    Area(0, areaId_)->SetEliteMob("AreaElite", 2, {});
-    core::MobsWave wave;
-    wave.packsGroup = {Pack(0)};
-    Area(0, waveId_)->SetWave(wave);
-  });
-  std::vector<bool> elites;
-  for (int wave = 1; wave <= 5; ++wave) {
-    SCOPED_TRACE(wave);
-    MoveHeroes(engine::Vector3(50, 0, 50));
-    ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return Area(0, areaId_)->GetSpawnedMobsCount() == 1; }); }, 15.0));
-    MoveHeroes(engine::Vector3(15, 0, 0));
-    KillAll(areaId_);
-    f.world.RunFor(0.5);
-    elites.push_back(f.In(0, [&] {
-      for (const auto& mob : Area(0, waveId_)->mobs()) {
-        if (mob && mob->type() == mobs::MobType::elite) return true;
+// The elite with a cooldown of 2 joins waves 1, 3 and 5; the miniboss with 5 waves 1, 6 and 11.
+TEST_F(SpawnAreas, TheEliteAndTheMinibossJoinTheWavesTheirCooldownsAllow) {
+  struct Case {
+    mobs::MobType kind;
+    int cooldown;
+    std::vector<bool> joined;  // by wave, from the first
+  };
+  const bool T = true, F = false;
+  const Case cases[] = {
+      {mobs::MobType::elite, 2, {T, F, T, F, T}},
+      {mobs::MobType::miniboss, 5, {T, F, F, F, F, T, F, F, F, F, T}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind == mobs::MobType::elite ? "elite" : "miniboss");
+    f.In(0, [&] {
+      Area(0, areaId_)->SetCounts(1, 1.0f, 3.0f);
+      if (c.kind == mobs::MobType::elite) {
+        Area(0, areaId_)->SetEliteMob("AreaElite", c.cooldown, {});
+      } else {
+        Area(0, areaId_)->SetEliteMob("", 2, {});
+        Area(0, areaId_)->SetMiniboss("AreaMiniboss", c.cooldown, {});
       }
-      return false;
-    }));
-    KillAll(waveId_);
-    f.world.RunFor(0.5);
+      core::MobsWave wave;
+      wave.packsGroup = {Pack(0)};
+      Area(0, waveId_)->SetWave(wave);
+    });
+    std::vector<bool> joined;
+    for (std::size_t wave = 1; wave <= c.joined.size(); ++wave) {
+      SCOPED_TRACE(wave);
+      MoveHeroes(engine::Vector3(50, 0, 50));
+      ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return Area(0, areaId_)->GetSpawnedMobsCount() == 1; }); }, 15.0));
+      MoveHeroes(engine::Vector3(15, 0, 0));
+      KillAll(areaId_);
+      f.world.RunFor(0.5);
+      joined.push_back(f.In(0, [&] {
+        for (const auto& mob : Area(0, waveId_)->mobs()) {
+          if (mob && mob->type() == c.kind) return true;
+        }
+        return false;
+      }));
+      KillAll(waveId_);
+      f.world.RunFor(0.5);
+    }
+    EXPECT_EQ(joined, c.joined);
   }
-  EXPECT_EQ(elites, (std::vector<bool>{true, false, true, false, true}));
 }
 
 TEST_F(SpawnAreas, ANewMasterContinuesAHalfStartedWaveWithItsRemainingPacks) {

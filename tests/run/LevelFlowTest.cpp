@@ -59,9 +59,11 @@
 #include "src/run/RoomPortalController.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
+#include "src/social/GroupController.h"
 #include "src/social/friends/FriendsController.h"
 #include "src/heroes/HeroesControl.h"
 #include "src/hud/EndGamePanel.h"
+#include "src/items/Items.h"
 #include "src/items/SelectHeroEvents.h"
 #include "src/hud/PausePanel.h"
 #include "src/hud/PlayersItem.h"
@@ -669,6 +671,46 @@ TEST_F(LevelFlow, AnotherHerosPerkReachesItsCopyOncePerId) {
   EXPECT_EQ(names(1), before) << "the own hero's table is the sender's own";
 }
 
+// Each player brings a start perk of its own into the run.
+class LevelFlowWithStartPerks : public LevelFlow {
+ protected:
+  void SetUp() override {
+    const auto& map = perks::HeroStartPerksMap::Get().perks;
+    ASSERT_GE(map.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      perkNames[i] = map[static_cast<std::size_t>(i)]->name;
+      f.In(i, [&, i] { engine::GameObject::Create("Items").AddComponent<items::Items>().AddPerk(map[static_cast<std::size_t>(i)]); });
+    }
+    LevelFlow::SetUp();
+  }
+  // Client i's perk-name table of client j's hero.
+  std::map<int, std::string> PerksOf(int i, int j) {
+    const std::int32_t hero = f.In(j, [] { return GameManager::Get().thisPlayerViewId(); });
+    return f.In(i, [&] {
+      return f.client(i).FindView(hero)->gameObject().GetComponent<player::PlayerPerks>()->perksNames();
+    });
+  }
+  std::string perkNames[2];
+};
+
+// A hero's start perks reach its copies on the other clients, and those of a player who comes in
+// later; nobody's own table changes.
+TEST_F(LevelFlowWithStartPerks, EachHerosStartPerksReachItsCopiesAlsoOnALaterPlayer) {
+  const std::map<int, std::string> own[2] = {{{0, perkNames[0]}}, {{0, perkNames[1]}}};
+  ASSERT_TRUE(f.RunUntil([&] { return PerksOf(0, 1) == own[1] && PerksOf(1, 0) == own[0]; }, 5.0));
+  EXPECT_EQ(PerksOf(0, 0), own[0]);
+  EXPECT_EQ(PerksOf(1, 1), own[1]);
+
+  Prepare(2);
+  f.WaitForOpenListing(2);
+  f.JoinRoom(2, "level_3");
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(2).inRoom(); }, 10.0));
+  f.In(2, [] { engine::SceneManager::Get().LoadScene("Generated"); });
+  ASSERT_TRUE(f.RunUntil([&] { return HeroReady(2) && Heroes(2) == 3; }, 20.0));
+  ASSERT_TRUE(f.RunUntil([&] { return PerksOf(2, 0) == own[0] && PerksOf(2, 1) == own[1]; }, 5.0));
+  EXPECT_EQ(PerksOf(0, 1), own[1]) << "told again, taken once";
+}
+
 // The lock's last update was lost on the way to the next master: taking the rooms over frees it,
 // since no room fights.
 TEST_F(LevelFlow, ANewMasterFreesADoorLockNoFightHolds) {
@@ -763,6 +805,41 @@ TEST_F(LevelFlowWithAFriend, EachPartyPanelHasTheOtherPlayersRowWithARequestOnly
   EXPECT_FALSE(FriendButton(0, stranger));
   EXPECT_EQ(f.In(0, [] { return social::FriendsController::GetMyFriendsRequests(); }),
             std::vector<std::string>{f.accountID(1)});
+}
+
+// Two party members, client 0 the leader, connected but in no room yet.
+class LevelFlowInAParty : public LevelFlow {
+ protected:
+  void SetUp() override {
+    party = {f.accountID(0), f.accountID(1)};
+    for (int i = 0; i < 2; ++i) {
+      Prepare(i);
+      f.In(i, [&] { social::GroupController::SetGroup(true, party); });
+    }
+    f.ConnectAll();
+  }
+  std::vector<std::string> party;
+};
+
+// The member waits for the leader's room, joins it once the leader's level scene opens it, and
+// both play the level there.
+TEST_F(LevelFlowInAParty, TheMemberFollowsItsLeaderIntoTheLeadersRoomOpenedByItsLevelScene) {
+  f.JoinRoom(1, "level_1");
+  f.JoinRoom(0, "level_1");
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).inRoom(); }));
+  const engine::Value* key = realtime::Properties::Find(f.client(0).roomProperties(), std::string("levelName"));
+  ASSERT_TRUE(key && key->as<std::string>());
+  EXPECT_EQ(*key->as<std::string>(), "room_" + party[0]);
+  f.world.RunFor(1.0);
+  EXPECT_FALSE(f.client(1).inRoom()) << "the leader's room opens with its level";
+
+  // The member is given the leader's scene as it joins.
+  f.In(0, [] { realtime::RealtimeClient::Get().LoadLevel("Generated"); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).inRoom(); }, 20.0));
+  EXPECT_EQ(f.client(1).roomName(), f.client(0).roomName());
+  ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0) && HeroReady(1) && Heroes(0) == 2 && Heroes(1) == 2; }, 20.0));
+  ASSERT_TRUE(f.RunUntil([&] { return Director(0) && Director(1); }, 10.0));
+  EXPECT_EQ(Director(1)->levelSeed(), Director(0)->levelSeed()) << "one level for both";
 }
 
 TEST_F(LevelFlow, TheBranchProgressRisesOnlyWhenTheRoomsLevelHasReachedIt) {

@@ -45,6 +45,11 @@ std::optional<Cell> CellAtMarker(const GridDungeonModel& model, const engine::Re
 }
 
 bool SameCell(const std::optional<Cell>& cell, std::int32_t id) { return cell && cell->id == id; }
+
+// A fight room, by what it became (a vendor room without its vendor fights), but the end room.
+bool TakesSpawnArea(const RoomPlacer& room) {
+  return room.CurRoomType() == RoomPlacer::RoomType::fight && !room.isEndRoom();
+}
 }  // namespace
 
 std::shared_ptr<const GridDungeonModel>& AddEnymiesSpawnPoints::gridModel() {
@@ -183,7 +188,7 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
         kind = RoomPlacer::RoomType::start;
       }
       placer->Init(*level, cell, kind);
-      if (kind == RoomPlacer::RoomType::fight && !SameCell(endCell_, cell.id)) areaRooms_.push_back(cell);
+      if (TakesSpawnArea(*placer)) areaRooms_.push_back(cell);
     } else {
       engine::Log::Error("roomPlacer == null");
     }
@@ -216,6 +221,21 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
       door->SetCellDoor(cellDoor, !(registry->HasRoom(cellDoor.adjacentCells[0]) && registry->HasRoom(cellDoor.adjacentCells[1])));
     }
     registry->AddDoor(cellDoor, door);
+  }
+}
+
+void AddEnymiesSpawnPoints::TakeOverSpawnAreas(const GridDungeonModel& model) {
+  const RoomsController* registry = engine::Singleton<RoomsController>::Get();
+  if (!registry) return;
+  gridModel() = std::make_shared<const GridDungeonModel>(model);
+  spawnAreas_ = 0;
+  for (const mobs::MobSpawnerArea* area : mobs::MobSpawnerArea::GetConstSpawnAreas()) {
+    spawnAreas_ = std::max(spawnAreas_, area->number());
+  }
+  areaRooms_.clear();
+  for (const auto& [id, placer] : registry->rooms()) {
+    const Cell* cell = registry->FindCellById(id);
+    if (cell && placer && TakesSpawnArea(*placer) && !placer->IsFinish()) areaRooms_.push_back(*cell);
   }
 }
 

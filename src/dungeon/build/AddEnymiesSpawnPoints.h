@@ -52,6 +52,9 @@ class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
   // The master's part of the build: the rooms and doors (taken over when the last master made
   // them for this level). Also run by a client that becomes master after building as another's.
   void MasterWork(const engine::grid::GridDungeonModel& model);
+  // A new master goes on with the areas where the last one stopped: the fight rooms not cleared yet
+  // take the areas still to come, numbered after those that exist. Called once the rooms are adopted.
+  void TakeOverSpawnAreas(const engine::grid::GridDungeonModel& model);
 
  private:
   // The model of the last master build.

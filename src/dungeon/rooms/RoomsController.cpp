@@ -125,6 +125,7 @@ int RoomsController::AdoptRooms() {
   }
   engine::Log::Info("RoomsController: " + std::to_string(rooms_.size()) + " rooms and " + std::to_string(doors_.size()) +
                     " doors taken over");
+  if (auto* builder = dungeon->GetComponent<AddEnymiesSpawnPoints>()) builder->TakeOverSpawnAreas(*model);
   return static_cast<int>(rooms_.size());
 }
 
