@@ -20,6 +20,8 @@ struct OnGoldOfferReadyEvent final : core::GlobalEvent<GoldOfferAnnouncement> {}
 // The entry sequence's turn to pop the offer up, once.
 struct OnGoldOfferFirstShowEvent final : core::GlobalEvent<> {};
 struct OnGoldOfferBuyButtonClickEvent final : core::GlobalEvent<> {};
+// The offer's button in the bar: the window opens in the offer frame.
+struct OnGoldOfferButtonClickEvent final : core::GlobalEvent<> {};
 // The pack was granted and stored: this much gold to fly.
 struct OnGoldOfferBuySuccessEvent final : core::GlobalEvent<int> {};
 

@@ -9,5 +9,7 @@ struct OnHeroUnlockOfferGenerateEvent final : core::GlobalEvent<> {};
 struct OnHeroUnlockOfferStopEvent final : core::GlobalEvent<> {};
 // The offer was bought and its hero joined the roster.
 struct OnHeroUnlockOfferBuyEvent final : core::GlobalEvent<> {};
+// The offer's button in the bar: the panel opens in the offer frame.
+struct OnHeroUnlockOfferButtonClickEvent final : core::GlobalEvent<> {};
 
 }  // namespace offers

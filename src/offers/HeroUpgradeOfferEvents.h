@@ -7,5 +7,7 @@ namespace offers {
 struct OnHeroUpgradeOfferGenerateEvent final : core::GlobalEvent<> {};
 // The offer was bought and its hero raised.
 struct OnHeroUpgradeOfferBuyEvent final : core::GlobalEvent<> {};
+// The offer's button in the bar: the panel opens in the offer frame.
+struct OnHeroUpgradeOfferButtonClickEvent final : core::GlobalEvent<> {};
 
 }  // namespace offers

@@ -19,6 +19,8 @@ struct OnProgressPackOfferReadyEvent final : core::GlobalEvent<ProgressPackAnnou
 // The first-show chain's turn to pop the pack up, once.
 struct OnProgressPassOfferFirstShowEvent final : core::GlobalEvent<> {};
 struct OnProgressPackOfferBuyButtonClickEvent final : core::GlobalEvent<> {};
+// The offer's button in the bar: the window opens in the offer frame.
+struct OnProgressPackButtonClickEvent final : core::GlobalEvent<> {};
 // Granted and stored: the rewards to play out, in reward order.
 struct OnProgressPackOfferBuySuccessEvent final : core::GlobalEvent<std::vector<shop::RewardData>> {};
 struct OnProgressPackOfferBuyFailEvent final : core::GlobalEvent<> {};

@@ -95,6 +95,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("ProgressPackOfferWindow", safeArea);
   Layouts::Instantiate("HeroUnlockOfferPanel", safeArea);
   Layouts::Instantiate("HeroUpgradeOfferPanel", safeArea);
+  // The offer frame's tabs stand over the window shown in it.
+  Layouts::Instantiate("PopupOffersTabs", safeArea);
   // Over every other panel; the top bar's settings button opens it.
   BuildOptionsPanel(safeArea, screen);
   // Over the menu until it is answered: the rest of the menu waits for its check.

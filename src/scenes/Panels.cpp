@@ -58,6 +58,8 @@
 #include "src/ui/offers/HeroUpgradeOfferPanel.h"
 #include "src/ui/offers/OfferButton.h"
 #include "src/ui/offers/OffersButtons.h"
+#include "src/ui/offers/PopupOfferTab.h"
+#include "src/ui/offers/PopupOffersTabs.h"
 #include "src/ui/offers/ProgressPackOfferWindow.h"
 #include "src/ui/menu/LeftMenu.h"
 #include "src/ui/menu/MainMenuBg.h"
@@ -317,6 +319,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::ProgressPackOfferWindow>("ProgressPackOfferWindow");
   Layouts::RegisterPanel<ui::HeroUnlockOfferPanel>("HeroUnlockOfferPanel");
   Layouts::RegisterPanel<ui::HeroUpgradeOfferPanel>("HeroUpgradeOfferPanel");
+  Layouts::RegisterPanel<ui::PopupOffersTabs>("PopupOffersTabs");
+  Layouts::RegisterPanel<ui::PopupOfferTab>("PopupOfferTab");
 }
 
 }  // namespace

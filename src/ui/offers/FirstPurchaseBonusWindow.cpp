@@ -11,6 +11,8 @@
 #include "src/ui/offers/FirstPurchaseBonusReward.h"
 #include "src/ui/offers/OfferRewardsAnimation.h"
 #include "src/ui/offers/OffersButtons.h"
+#include "src/ui/offers/PopupOffersEvents.h"
+#include "src/ui/offers/PopupOffersTabs.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace ui {
@@ -26,7 +28,7 @@ void FirstPurchaseBonusWindow::BindWidgets(engine::WidgetTable& t) {
 
 void FirstPurchaseBonusWindow::Start() {
   claimButton_->SetActive(false);
-  placement_.Init(window_.get(), body_.get());
+  placement_.Init(window_.get(), body_.get(), offers::PopUpOfferType::firstPurchaseBonus);
   core::Subscriptions& s = subs_;
   s.Add<offers::OnFirstPurchaseBonusReadyEvent>(this, &FirstPurchaseBonusWindow::OnReady);
   s.Add<offers::OnFirstPurchaseBonusOpenEvent>(this, &FirstPurchaseBonusWindow::OnOpen);
@@ -76,6 +78,12 @@ void FirstPurchaseBonusWindow::OnStateChange() { claimButton_->SetActive(true); 
 
 void FirstPurchaseBonusWindow::OnOpenAfterAnimation() {
   if (!isReady_) return;
+  // A purchase made inside the frame switches it to the bonus.
+  if (PopupOffersTabs::IsOpen()) {
+    core::GlobalEventManager::Get().GetEvent<OnTabPressSimulationEvent>().Publish(
+        offers::PopUpOfferType::firstPurchaseBonus);
+    return;
+  }
   closeButton_->SetActive(false);
   claimButton_->SetActive(true);
   placement_.ShowAsPopUp();
@@ -93,7 +101,7 @@ void FirstPurchaseBonusWindow::OnApplyFail() {
 }
 
 void FirstPurchaseBonusWindow::OnCloseClick() {
-  if (placement_.isShown()) placement_.Hide({});
+  if (placement_.isShown()) placement_.Close({});
 }
 
 void FirstPurchaseBonusWindow::OnApplied(const std::vector<shop::RewardData>& granted) {

@@ -29,10 +29,11 @@ void GoldOfferWindow::BindWidgets(engine::WidgetTable& t) {
 }
 
 void GoldOfferWindow::Start() {
-  placement_.Init(window_.get(), body_.get());
+  placement_.Init(window_.get(), body_.get(), offers::PopUpOfferType::goldOffer);
   subs_.Add<offers::OnGoldOfferReadyEvent>(this, &GoldOfferWindow::OnReady);
   subs_.Add<offers::OnGoldOfferFirstShowEvent>(this, &GoldOfferWindow::OnFirstShow);
   subs_.Add<offers::OnGoldOfferBuySuccessEvent>(this, &GoldOfferWindow::OnBought);
+  subs_.Add<offers::OnGoldOfferButtonClickEvent>(this, &GoldOfferWindow::ShowFromButton);
   core::GlobalEventManager::Get().GetEvent<offers::OnGoldOfferWindowAppearEvent>().Publish();
 }
 
@@ -45,9 +46,7 @@ void GoldOfferWindow::OnReady(const offers::GoldOfferAnnouncement& offer) {
   if (OffersButtons* bar = OffersButtons::Get()) {
     bar->AddButton(
         offer.buttonIcon, offer.appearTime, engine::TimeSpan::FromDays(1),
-        [self = engine::Ref<GoldOfferWindow>(this)] {
-          if (GoldOfferWindow* window = self.get()) window->ShowFromButton();
-        },
+        [] { core::GlobalEventManager::Get().GetEvent<offers::OnGoldOfferButtonClickEvent>().Publish(); },
         offers::PopUpOfferType::goldOffer);
   }
 }
@@ -74,12 +73,8 @@ void GoldOfferWindow::OnBuyClick() {
 
 void GoldOfferWindow::OnCloseClick() {
   if (!placement_.isShown()) return;
-  if (!placement_.IsAtPopUpPosition()) {
-    placement_.Hide({});
-    return;
-  }
   // A pop-up belongs to the entry sequence, which goes on once it is gone.
-  placement_.Hide(
+  placement_.Close(
       [] { core::GlobalEventManager::Get().GetEvent<offers::OnGoldOfferFirstShowCheckedEvent>().Publish(); });
 }
 

@@ -51,7 +51,8 @@ void HeroUnlockOfferPanel::BindWidgets(engine::WidgetTable& t) {
 }
 
 void HeroUnlockOfferPanel::Start() {
-  placement_.Init(window_.get(), body_.get());
+  placement_.Init(window_.get(), body_.get(), offers::PopUpOfferType::heroUnlock, [this] { OpenFromButton(); });
+  subs_.Add<offers::OnHeroUnlockOfferButtonClickEvent>(this, &HeroUnlockOfferPanel::OpenFromButton);
   subs_.Add<offers::OnHeroUnlockOfferGenerateEvent>(this, &HeroUnlockOfferPanel::OnGenerated);
   subs_.Add<offers::OnHeroUnlockOfferBuyEvent>(this, &HeroUnlockOfferPanel::OnBought);
   subs_.Add<offers::OnHeroUnlockOfferStopEvent>(this, &HeroUnlockOfferPanel::OnStopped);
@@ -91,9 +92,7 @@ void HeroUnlockOfferPanel::TakeOffer() {
   if (OffersButtons* bar = OffersButtons::Get()) {
     bar->AddButton(
         "Heroes/Offers/HeroUnlock/OfferButtonImages/" + hero.heroName, offer->creationDate, offer->duration,
-        [self = engine::Ref<HeroUnlockOfferPanel>(this)] {
-          if (HeroUnlockOfferPanel* panel = self.get()) panel->OpenFromButton();
-        },
+        [] { core::GlobalEventManager::Get().GetEvent<offers::OnHeroUnlockOfferButtonClickEvent>().Publish(); },
         offers::PopUpOfferType::heroUnlock);
   }
 }
@@ -144,7 +143,7 @@ void HeroUnlockOfferPanel::OnCloseClick() {
   if (!placement_.isShown()) return;
   const bool fromQueue = !isOpenByButton_;
   isOpenByButton_ = false;
-  placement_.Hide([fromQueue] {
+  placement_.Close([fromQueue] {
     if (fromQueue) core::GlobalEventManager::Get().GetEvent<offers::OnHeroUnlockOfferCheckEvent>().Publish();
   });
 }

@@ -53,7 +53,8 @@ void HeroUpgradeOfferPanel::BindWidgets(engine::WidgetTable& t) {
 }
 
 void HeroUpgradeOfferPanel::Start() {
-  placement_.Init(window_.get(), body_.get());
+  placement_.Init(window_.get(), body_.get(), offers::PopUpOfferType::heroUpgrade, [this] { OpenFromButton(); });
+  subs_.Add<offers::OnHeroUpgradeOfferButtonClickEvent>(this, &HeroUpgradeOfferPanel::OpenFromButton);
   subs_.Add<offers::OnHeroUpgradeOfferGenerateEvent>(this, &HeroUpgradeOfferPanel::OnGenerated);
   subs_.Add<offers::OnHeroUpgradeOfferBuyEvent>(this, &HeroUpgradeOfferPanel::OnBought);
   // A running offer comes back to the bar at every menu load, without popping up.
@@ -98,9 +99,7 @@ void HeroUpgradeOfferPanel::TakeOffer() {
   timer_ = StartCoroutine(UpdatingTimer());
   if (OffersButtons* bar = OffersButtons::Get()) {
     bar->AddButton("Heroes/Offers/HeroUnlock/OfferButtonImages/" + hero.heroName, offer->creationDate, offer->duration,
-                   [self = engine::Ref<HeroUpgradeOfferPanel>(this)] {
-                     if (HeroUpgradeOfferPanel* panel = self.get()) panel->OpenFromButton();
-                   },
+                   [] { core::GlobalEventManager::Get().GetEvent<offers::OnHeroUpgradeOfferButtonClickEvent>().Publish(); },
                    offers::PopUpOfferType::heroUpgrade);
   }
 }
@@ -150,7 +149,7 @@ void HeroUpgradeOfferPanel::OnCloseClick() {
   if (!placement_.isShown()) return;
   const bool fromQueue = !isOpenByButton_;
   isOpenByButton_ = false;
-  placement_.Hide([fromQueue] {
+  placement_.Close([fromQueue] {
     if (fromQueue) core::GlobalEventManager::Get().GetEvent<offers::OnHeroUpgradeOfferCheckEvent>().Publish();
   });
 }

@@ -38,6 +38,7 @@ void OfferButton::UpdateTime() {
     return;
   }
   timer_->set_text(offers::OfferTimerText::Build(left, " "));
+  if (onTimerChange_) onTimerChange_(timer_->text());
 }
 
 void OfferButton::OnClick() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/DateTime.h"
@@ -31,6 +32,10 @@ class OfferButton final : public engine::Component {
   const std::string& timerText() const;
   // Drops the action, so a click during the button's destruction runs nothing.
   void ClearAction() { action_ = {}; }
+  // Called with every new timer text.
+  void SetOnTimerChange(std::function<void(const std::string&)> onTimerChange) {
+    onTimerChange_ = std::move(onTimerChange);
+  }
 
  private:
   void OnClick();
@@ -42,6 +47,7 @@ class OfferButton final : public engine::Component {
   offers::PopUpOfferType offerType_ = offers::PopUpOfferType::none;
   bool isOfferEnd_ = false;
   std::function<void()> action_;
+  std::function<void(const std::string&)> onTimerChange_;
 };
 
 }  // namespace ui

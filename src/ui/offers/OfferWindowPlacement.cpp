@@ -1,15 +1,37 @@
 #include "src/ui/offers/OfferWindowPlacement.h"
 
+#include <utility>
+
 #include "engine/ui/RectTransform.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/ui/offers/PopupOfferTab.h"
+#include "src/ui/offers/PopupOffersEvents.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace ui {
 
-void OfferWindowPlacement::Init(WindowUIAnimation* window, engine::RectTransform* body) {
+void OfferWindowPlacement::Init(WindowUIAnimation* window, engine::RectTransform* body,
+                                offers::PopUpOfferType offerType, std::function<void()> openInFrame) {
   window_ = window;
   body_ = body;
+  offerType_ = offerType;
+  openInFrame_ = std::move(openInFrame);
   if (body) popUpPosition_ = body->anchoredPosition();
   if (window) window->HideInstantly();
+  subs_.Clear();
+  subs_.Add<OnPopupOfferTabClickEvent>(this, &OfferWindowPlacement::OnTabClick);
+}
+
+void OfferWindowPlacement::OnTabClick(PopupOfferTab* const& tab) {
+  if (tab && tab->GetOfferType() == offerType_) {
+    if (openInFrame_) {
+      openInFrame_();
+    } else {
+      ShowInFrame();
+    }
+  } else if (shown_) {
+    HideAtOnce();
+  }
 }
 
 void OfferWindowPlacement::ShowAsPopUp(std::function<void()> onShown) {
@@ -40,6 +62,15 @@ void OfferWindowPlacement::Hide(std::function<void()> onHidden) {
     return;
   }
   window_->PlayHideAnimation(std::move(onHidden));
+}
+
+void OfferWindowPlacement::Close(std::function<void()> onPopUpClosed) {
+  if (IsAtPopUpPosition()) {
+    Hide(std::move(onPopUpClosed));
+    return;
+  }
+  Hide({});
+  core::GlobalEventManager::Get().GetEvent<OnPopupOfferCloseClickEvent>().Publish();
 }
 
 bool OfferWindowPlacement::IsAtPopUpPosition() const {

@@ -6,14 +6,21 @@
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/tutorial/TutorialManager.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/ui/offers/OfferButton.h"
+#include "src/ui/offers/PopupOffersEvents.h"
 
 namespace ui {
 
-void OffersButtons::BindWidgets(engine::WidgetTable& t) { t.Widget("Content", &OffersButtons::content_); }
+void OffersButtons::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("Content", &OffersButtons::content_);
+  t.Widget("Content/MoreOffersButton", &OffersButtons::offersButton_);
+  t.Click("Content/MoreOffersButton", &OffersButtons::OnMoreOffersClick);
+}
 
 OffersButtons* OffersButtons::Get() { return engine::Singleton<OffersButtons>::Get(); }
 
@@ -30,6 +37,9 @@ void OffersButtons::AddButton(const std::string& icon, engine::DateTime creation
   }
   button->Setup(icon, creationDate, duration, offerType, std::move(action));
   buttons_.emplace_back(button);
+  UpdateButtons();
+  core::GlobalEventManager::Get().GetEvent<OnPopupOfferButtonAddEvent>().Publish(
+      PopupOfferButtonAdded{icon, button->timerText(), button, offerType});
 }
 
 void OffersButtons::RemoveButton(offers::PopUpOfferType offerType) {
@@ -37,8 +47,12 @@ void OffersButtons::RemoveButton(offers::PopUpOfferType offerType) {
                                   [&](const engine::Ref<OfferButton>& b) { return b && b->offerType() == offerType; });
   if (found == buttons_.end()) return;
   (*found)->ClearAction();
+  // Out of the bar at once, so the layout to come counts it no more.
+  (*found)->gameObject().SetActive(false);
   engine::Destroy((*found)->gameObject());
   buttons_.erase(found);
+  UpdateButtons();
+  core::GlobalEventManager::Get().GetEvent<OnPopupOfferButtonRemoveEvent>().Publish(offerType);
 }
 
 OfferButton* OffersButtons::Find(offers::PopUpOfferType offerType) const {
@@ -48,10 +62,59 @@ OfferButton* OffersButtons::Find(offers::PopUpOfferType offerType) const {
   return nullptr;
 }
 
+bool OffersButtons::isMoreOffersShown() const { return offersButton_ && offersButton_->activeSelf(); }
+
+int OffersButtons::PlaceOf(offers::PopUpOfferType offerType) const {
+  const OfferButton* button = Find(offerType);
+  return button ? button->transform().GetSiblingIndex() : -1;
+}
+
+void OffersButtons::UpdateButtons() {
+  if (layout_) StopCoroutine(layout_);
+  layout_ = StartCoroutine(LayOutNextFrame());
+}
+
+engine::Routine OffersButtons::LayOutNextFrame() {
+  co_await engine::NextFrame{};
+  layout_ = {};
+  LayOut();
+}
+
+void OffersButtons::LayOut() {
+  int active = 0;
+  std::vector<engine::Transform*> inactive;
+  for (int i = 0; i < content_->childCount(); ++i) {
+    engine::Transform& child = content_->GetChild(i);
+    if (child.gameObject().activeSelf()) {
+      ++active;
+    } else {
+      inactive.push_back(&child);
+    }
+  }
+  for (engine::Transform* child : inactive) child->SetAsLastSibling();
+  if (offersButton_->activeSelf() && active == kShownPlaces + 1) {
+    offersButton_->SetActive(false);
+  } else if (!offersButton_->activeSelf() && active >= kShownPlaces + 1) {
+    offersButton_->transform().SetSiblingIndex(kMoreOffersPlace);
+    offersButton_->SetActive(true);
+  }
+  // Places past the shown ones stay in the bar, unseen and untouchable.
+  for (int i = 0; i < content_->childCount(); ++i) {
+    engine::GameObject& child = content_->GetChild(i).gameObject();
+    if (engine::CanvasGroup* group = child.GetComponent<engine::CanvasGroup>()) group->SetShown(i < kShownPlaces);
+  }
+}
+
+void OffersButtons::OnMoreOffersClick() {
+  core::GlobalEventManager::Get().GetEvent<OnHiddenOffersButtonCickEvent>().Publish();
+}
+
 engine::Routine OffersButtons::ExpiryPasses() {
+  RemoveEnded();
   while (true) {
-    RemoveEnded();
     co_await engine::WaitForSeconds{kExpiryPeriod};
+    UpdateButtons();
+    RemoveEnded();
   }
 }
 

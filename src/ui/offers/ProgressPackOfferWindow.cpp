@@ -30,10 +30,11 @@ void ProgressPackOfferWindow::BindWidgets(engine::WidgetTable& t) {
 }
 
 void ProgressPackOfferWindow::Start() {
-  placement_.Init(window_.get(), body_.get());
+  placement_.Init(window_.get(), body_.get(), offers::PopUpOfferType::progressPackOffer);
   subs_.Add<offers::OnProgressPackOfferReadyEvent>(this, &ProgressPackOfferWindow::OnReady);
   subs_.Add<offers::OnProgressPassOfferFirstShowEvent>(this, &ProgressPackOfferWindow::OnFirstShow);
   subs_.Add<offers::OnProgressPackOfferBuySuccessEvent>(this, &ProgressPackOfferWindow::OnBought);
+  subs_.Add<offers::OnProgressPackButtonClickEvent>(this, &ProgressPackOfferWindow::ShowFromButton);
   core::GlobalEventManager::Get().GetEvent<offers::OnProgressPackOfferWindowAppearEvent>().Publish();
 }
 
@@ -45,9 +46,7 @@ void ProgressPackOfferWindow::OnReady(const offers::ProgressPackAnnouncement& of
   if (OffersButtons* bar = OffersButtons::Get()) {
     bar->AddButton(
         offer.buttonIcon, offer.pack.startTime, engine::TimeSpan::FromDays(1),
-        [self = engine::Ref<ProgressPackOfferWindow>(this)] {
-          if (ProgressPackOfferWindow* window = self.get()) window->placement_.ShowInFrame();
-        },
+        [] { core::GlobalEventManager::Get().GetEvent<offers::OnProgressPackButtonClickEvent>().Publish(); },
         offers::PopUpOfferType::progressPackOffer);
   }
 }
@@ -67,18 +66,16 @@ engine::Routine ProgressPackOfferWindow::Countdown(engine::DateTime endTime) {
 
 void ProgressPackOfferWindow::OnFirstShow() { placement_.ShowAsPopUp(); }
 
+void ProgressPackOfferWindow::ShowFromButton() { placement_.ShowInFrame(); }
+
 void ProgressPackOfferWindow::OnBuyClick() {
   core::GlobalEventManager::Get().GetEvent<offers::OnProgressPackOfferBuyButtonClickEvent>().Publish();
 }
 
 void ProgressPackOfferWindow::OnCloseClick() {
   if (!placement_.isShown()) return;
-  if (!placement_.IsAtPopUpPosition()) {
-    placement_.Hide({});
-    return;
-  }
   // A pop-up belongs to the first-show chain, which goes on once it is gone.
-  placement_.Hide(
+  placement_.Close(
       [] { core::GlobalEventManager::Get().GetEvent<offers::OnProgressPassOfferFirstShowCheckedEvent>().Publish(); });
 }
 

@@ -44,6 +44,7 @@ class ProgressPackOfferWindow final : public engine::Component {
  private:
   void OnReady(const offers::ProgressPackAnnouncement& offer);
   void OnFirstShow();
+  void ShowFromButton();
   void OnBought(const std::vector<shop::RewardData>& granted);
   engine::Routine Countdown(engine::DateTime endTime);
   engine::Routine PlayOut(std::vector<shop::RewardData> granted);
