@@ -188,10 +188,12 @@ const SceneDraws kScenes[] = {
     // The own Pirate's luck won an extra choice: its popup over the run, at its size.
     {"PirateLuck", "Generated", false, 5, {"SafeArea/PirateLuckPanel/Content/Title", "Content/Text"}, {"Dungeon Items/Floor"},
      {}, 0, "pirate-luck", false, {{"Content/Title", "Sea dog's luck"}, {"Content/Text", "Luck is on your side"}}},
-    // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price.
+    // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
+    // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,
      {"GoldOfferWindow/Window/Frame/title", "Frame/goldImage", "Frame/goldText", "Frame/timerText", "buyButton/price",
-      "Frame/closeButton", "OffersButtons/Content/OfferButton/icon"},
+      "Frame/closeButton", "OffersButtons/Content/OfferButton/icon", "PopupOffersTabs/Frame/Tabs/PopupOfferTab/body/icon",
+      "PopupOfferTab/body/timer"},
      {}, {}, 0, "offer-gold", false,
      {{"Frame/timerText", "Ends in"}, {"Frame/goldText", "x20000"}, {"buyButton/price", "4.99$"}}},
     // The first-purchase bonus opened from its button: its three rewards and, before a purchase, a close button.
