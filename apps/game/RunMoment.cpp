@@ -72,6 +72,7 @@
 #include "src/ui/offers/GoldOfferWindow.h"
 #include "src/ui/offers/OfferButton.h"
 #include "src/ui/offers/OffersButtons.h"
+#include "src/ui/offers/ProgressPackOfferWindow.h"
 
 namespace {
 // An elite of the first world, and the number of its defiling feature in the feature map.
@@ -128,6 +129,9 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   RunMoment& started = engine::GameObject::Create("RunMoment").AddComponent<RunMoment>();
   started.moment_ = moment;
   started.loadingFaded_ = levelShown;
+  if (moment.starts_with("offer-")) {
+    started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
+  }
 }
 
 // Lasts however fast the frames go: until what it brings is up.
@@ -406,6 +410,12 @@ bool RunMoment::OpenOffer() {
     resumeAnswered_ = true;
     return false;
   }
+  // The menu's entry sequence pops its offers up first; the player closes them.
+  if (auto* pack = engine::FindObjectOfType<ui::ProgressPackOfferWindow>(); pack && pack->isShown()) {
+    pack->OnCloseClick();
+    return false;
+  }
+  if (!firstShowsChecked_) return false;
   if (moment_ == "offer-hero") {
     engine::Log::Info("moment: " + moment_);
     core::GlobalEventManager::Get().GetEvent<offers::OnShowNextPopUpOfferEvent>().Publish(
@@ -427,6 +437,8 @@ bool RunMoment::OpenOffer() {
 }
 
 void RunMoment::OnBotHit(const player::MobDamageEventArgs&) { botHit_ = true; }
+
+void RunMoment::OnFirstShowsChecked() { firstShowsChecked_ = true; }
 
 bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != nullptr; }
 

@@ -93,6 +93,8 @@ class RunMoment final : public engine::Component {
   // A fight room of the level that is not its end room, or nullptr (logged).
   static dungeon::RoomPlacer* FindFightRoom();
   void OnBotHit(const player::MobDamageEventArgs& hit);
+  // The menu's entry sequence went through its offers' first shows.
+  void OnFirstShowsChecked();
   static void JumpTo(engine::GameObject& hero, engine::Vector3 position);
   // Unlocks the quests, draws them and moves each.
   static void MoveQuests();
@@ -115,5 +117,6 @@ class RunMoment final : public engine::Component {
   bool proceedPressed_ = false;
   bool bankProceedPressed_ = false;
   bool spellCast_ = false;
+  bool firstShowsChecked_ = false;
   core::Subscriptions subs_;
 };

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/ui/Layouts.h"
 #include "src/events/BuyEnergySmallRetry.h"
+#include "src/events/GameEventChestController.h"
 #include "src/backend/abtests/ABTestManager.h"
 #include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/config/GameConfigManager.h"
@@ -138,6 +139,7 @@ void BuildControllers() {
   go.AddComponent<social::GroupController>();
   go.AddComponent<settings::ZiviRedirExtension>();
   go.AddComponent<events::BuyEnergySmallRetry>();
+  go.AddComponent<events::GameEventChestController>();
   go.AddComponent<offers::GoldOfferController>();
   go.AddComponent<offers::FirstPurchaseBonusController>();
   go.AddComponent<offers::PigBankController>();

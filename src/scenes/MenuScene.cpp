@@ -5,10 +5,13 @@
 #include "engine/ui/Layouts.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/tutorial/MainMenuTutorManager.h"
+#include "src/events/GameEventChestIntroPopup.h"
+#include "src/events/GameEventFinishPanel.h"
 #include "src/items/Inventory.h"
 #include "src/modes/SurvivalModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
+#include "src/progression/ProgressPassPanel.h"
 #include "src/run/GameStartController.h"
 #include "src/scenes/OptionsPanels.h"
 #include "src/shop/Gold.h"
@@ -114,6 +117,10 @@ void BuildMainMenu(engine::Scene&) {
   menu.AddComponent<modes::SurvivalModeController>();
   menu.AddComponent<items::Inventory>();
   menu.AddComponent<ui::MainMenuUIStateLoader>();
+  // The entry sequence's steps between the resumed-run check and the pop-up offers.
+  menu.AddComponent<progression::ProgressPassPanel>();
+  menu.AddComponent<events::GameEventChestIntroPopup>();
+  menu.AddComponent<events::GameEventFinishPanel>();
   // Its own object: a passed tutorial deactivates it.
   engine::GameObject::Create("MainMenuTutor").AddComponent<backend::MainMenuTutorManager>();
 }

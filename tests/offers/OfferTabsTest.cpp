@@ -30,7 +30,7 @@ struct OfferTabs : testing_support::OffersFixture {
   void OnTabClick(ui::PopupOfferTab* const& tab) { clicked.push_back(tab ? tab->GetOfferType() : PopUpOfferType::none); }
   void OnChainStep() { ++chainSteps; }
   void Add(PopUpOfferType type, TimeSpan duration = TimeSpan::FromDays(1)) {
-    bar->AddButton("Icon", Now(), duration, {}, type);
+    bar->AddButton("Icon", Now() - TimeSpan::FromSeconds(30), duration, {}, type);
   }
   void Click(engine::GameObject& go) {
     go.GetComponent<engine::Button>()->Press();
