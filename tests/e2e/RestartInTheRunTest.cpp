@@ -48,7 +48,7 @@ TEST_F(RestartInTheRun, EveryWriteReportedSavedAndTheOneStillQueuedAreThereAfter
   ASSERT_TRUE(game.MakeReturning(firstServers));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  world.RunFor(0.5);
+  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   ASSERT_TRUE(hands.Click(kMenuPlayButton)) << "the play button is drawn on top";
   ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
   world.RunFor(5.0);

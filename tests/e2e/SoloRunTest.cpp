@@ -44,7 +44,7 @@ class SoloRun : public ::testing::Test {
     game.Launch(secondServers);
     ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
     if (!withBots) world.In(0, [] { bots::BotsController::SetBotsEnable(false); });
-    world.RunFor(0.5);
+    ASSERT_TRUE(pilot.hands().CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
     ASSERT_TRUE(pilot.hands().Click(kPlayButton)) << "the play button is drawn on top";
     ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
   }

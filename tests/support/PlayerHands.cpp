@@ -28,6 +28,10 @@ engine::Transform* FindShown(const engine::Transform& from, std::string_view pat
   }
   return nullptr;
 }
+
+// Longer than a window's show or hide animation.
+constexpr double kPopUpAnimationSeconds = 0.5;
+
 }  // namespace
 
 PlayerHands::PlayerHands(TestWorld& world, int client) : world_(world), client_(client) {
@@ -90,6 +94,17 @@ bool PlayerHands::Click(const std::string& path) {
   world_.Step();
   Release();
   world_.Step();
+  return true;
+}
+
+bool PlayerHands::CloseProgressPackPopUp(double limitSeconds) {
+  constexpr const char* kClose = "ProgressPackOfferWindow/Window/Frame/closeButton";
+  engine::Vector2 at;
+  const auto shown = [&] { return world_.In(client_, [&] { return FindOnTop(kClose, at) != nullptr; }); };
+  if (!world_.RunUntil(shown, limitSeconds)) return false;
+  world_.RunFor(kPopUpAnimationSeconds);
+  if (!Click(kClose)) return false;
+  world_.RunFor(kPopUpAnimationSeconds);
   return true;
 }
 

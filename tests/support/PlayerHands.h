@@ -25,6 +25,10 @@ class PlayerHands {
   // Holds the mouse on the widget until Release.
   bool Press(const std::string& path);
   void Release();
+  // The main menu's entry sequence pops up the day's progress pack on a new account's first entry:
+  // waits for it (up to limitSeconds), lets its show play, closes it and lets it fade. False when it
+  // never showed.
+  bool CloseProgressPackPopUp(double limitSeconds);
   // Holds a finger on the stick pushed along a world direction on the ground; a zero direction
   // lifts it.
   void Steer(engine::Vector3 direction);
