@@ -13,9 +13,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/abtests/ABTestEvents.h"
@@ -32,22 +29,11 @@
 #include "src/progression/BattlePassEvents.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
-#include "src/ui/offers/ProgressPackOfferWindow.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
-
-// A click where the player sees the widget, which must be drawn on top there.
-void ClickDrawn(engine::Transform& widget, const char* what) {
-  engine::Canvas::ForceUpdateCanvases();
-  const auto& target = dynamic_cast<engine::RectTransform&>(widget);
-  const engine::Rect r = target.worldRect();
-  const engine::Vector2 at(r.x + r.width / 2, r.y + r.height / 2);
-  ASSERT_EQ(engine::EventSystem::current().Raycast(at), &target.gameObject()) << what << " is drawn on top";
-  engine::EventSystem::current().PointerDown(at);
-  engine::EventSystem::current().PointerUp(at);
-}
 
 // One client's log lines, as the start-up writes them.
 class LogLines {
@@ -189,27 +175,9 @@ TEST_F(StartupRoadTest, ClickingThePlayButtonInTheMenuStartsTheRun) {
   engine::Context& ctx = LaunchReturning();
   Launch(secondServers, nullptr);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  // The menu's entry sequence pops the day's progress pack up first; the player closes it.
-  const auto packShown = [&] {
-    engine::ContextScope scope(ctx);
-    const auto* pack = engine::FindObjectOfType<ui::ProgressPackOfferWindow>();
-    return pack && pack->isShown();
-  };
-  ASSERT_TRUE(world.RunUntil(packShown, 10.0)) << "the progress pack pops up";
-  world.RunFor(0.5);
-  {
-    engine::ContextScope scope(ctx);
-    const auto* pack = engine::FindObjectOfType<ui::ProgressPackOfferWindow>();
-    ASSERT_NO_FATAL_FAILURE(ClickDrawn(*pack->transform().Find("Window/Frame/closeButton"), "the pack's close button"));
-  }
-  ASSERT_TRUE(world.RunUntil([&] { return !packShown(); }, 5.0));
-  world.RunFor(0.5);
-  {
-    engine::ContextScope scope(ctx);
-    engine::GameObject* controls = engine::GameObject::Find("PlayControls");
-    ASSERT_NE(controls, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ClickDrawn(*controls->transform().Find("playButtonCanvas/PlayButton"), "the play button"));
-  }
+  testing_support::PlayerHands hands{world, 0};
+  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+  ASSERT_TRUE(hands.Click("PlayControls/playButtonCanvas/PlayButton")) << "the play button is drawn on top";
   ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
   engine::ContextScope scope(ctx);
   EXPECT_TRUE(realtime::RealtimeClient::Get().inRoom());
