@@ -191,7 +191,7 @@ bool RunMoment::PigBankPlayedOut() {
   if (!proceedPressed_ && !EndPanelPlayedOut()) return false;
   press(*panel->proceedButton(), proceedPressed_);
   press(*window->proceedButton(), bankProceedPressed_);
-  return panel->exitButton()->gameObject().activeInHierarchy();
+  return window->filled();
 }
 
 bool RunMoment::StatisticsPlayedOut() const {

@@ -22,6 +22,8 @@ constexpr float kPopScale = 1.2f;
 constexpr float kPopUpTime = 0.25f;
 constexpr float kPopDownTime = 0.15f;
 constexpr float kFillDelay = 0.5f;
+// How long the filled bank stays over the end panel, whose exit it would cover.
+constexpr float kFilledShowSeconds = 1.0f;
 
 engine::Routine Pop(engine::RectTransform& panel) {
   engine::Tweens::Scale(panel, kPopScale, kPopUpTime);
@@ -100,6 +102,10 @@ engine::Routine PigBankEndGameWindow::Appear(int start, int added) {
   co_await Pop(*pigPanel_);
   co_await Pop(*progressPanel_);
   co_await Fill(start, added);
+  filled_ = true;
+  co_await engine::WaitForSeconds{kFilledShowSeconds};
+  raysTurning_ = false;
+  content_->SetActive(false);
   core::GlobalEventManager::Get().GetEvent<OnPigBankEndGameWindowAnimationFinishEvent>().Publish();
 }
 

@@ -34,6 +34,8 @@ class PigBankEndGameWindow final : public engine::Component {
   engine::Text* currrentCrystalsText() const { return currrentCrystalsText_.get(); }
   engine::Image* progressBar() const { return progressBar_.get(); }
   ui::SButton* proceedButton() const { return proceedButton_.get(); }
+  // The count has reached its end; the window stays a moment, then leaves the panel below free.
+  bool filled() const { return filled_; }
 
  private:
   void OnStateCheck(PigBankData* const& data);
@@ -54,6 +56,7 @@ class PigBankEndGameWindow final : public engine::Component {
   engine::Ref<ui::SButton> proceedButton_;
   engine::Ref<engine::RectTransform> rays_;
   bool raysTurning_ = false;
+  bool filled_ = false;
   core::Subscriptions subs_;
 };
 

@@ -66,7 +66,6 @@ constexpr double kRoadLimitSeconds = 60.0;
 constexpr double kTravelSeconds = 30.0;
 constexpr const char* kStatisticsProceed = "HUD/Statistic/StatisticPanel/frame/proceedButton";
 constexpr const char* kEndPanelProceed = "HUD/Statistic/EndGamePanel/content/proceedButton";
-constexpr const char* kEndPanelExit = "HUD/Statistic/EndGamePanel/content/exitButton";
 constexpr const char* kCitadel = "\xD0\xA1itadel";
 constexpr const char* kPerkButtons = "HUD/SafeArea/LevelUpPanel/Window/PerkPanel/Buttons";
 constexpr const char* kReviveForCrystals = "HUD/SafeArea/RevivePanel/frame/buttons/crystalsButton";
@@ -612,7 +611,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     for (int i : party) {
       ASSERT_TRUE(ClickWhenShown(i, kStatisticsProceed)) << "client " << i;
       ASSERT_TRUE(ClickWhenShown(i, kEndPanelProceed)) << "client " << i;
-      ASSERT_TRUE(ClickWhenShown(i, kEndPanelExit)) << "client " << i;
+      ASSERT_TRUE(hands[static_cast<std::size_t>(i)]->ExitTheEndPanel(kTravelSeconds)) << "client " << i;
     }
     ASSERT_TRUE(world.RunUntil([&] {
       for (int i : party) {
@@ -862,7 +861,7 @@ TEST_P(CoopDefeat, WhenEveryHeroFallsBothClientsLoseTheRunAndTheirPanelsLeadBack
   for (int i = 0; i < clients(); ++i) {
     ASSERT_TRUE(ClickWhenShown(i, kStatisticsProceed)) << "client " << i;
     ASSERT_TRUE(ClickWhenShown(i, kEndPanelProceed)) << "client " << i;
-    ASSERT_TRUE(ClickWhenShown(i, kEndPanelExit)) << "client " << i;
+    ASSERT_TRUE(hands[static_cast<std::size_t>(i)]->ExitTheEndPanel(kTravelSeconds)) << "client " << i;
   }
   ASSERT_TRUE(world.RunUntil([&] {
     for (int i = 0; i < clients(); ++i) {

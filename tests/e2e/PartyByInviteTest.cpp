@@ -62,6 +62,7 @@ class PartyByInvite : public ::testing::Test {
       ASSERT_TRUE(world.RunUntil([&] { return roads[i]->arrived() && Online(i); }, kLimitSeconds))
           << "client " << i << " is stuck in " << Scene(i) << (roads[i]->error().empty() ? "" : ": " + roads[i]->error());
       ids.push_back(world.In(i, [] { return backend::NetworkPrefs::accountID(); }));
+      ASSERT_TRUE(hands[i]->CloseProgressPackPopUp(kLimitSeconds)) << "client " << i << "'s progress pack pops up";
     }
   }
 

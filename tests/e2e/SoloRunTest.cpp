@@ -24,7 +24,6 @@ constexpr const char* kHubScene = "\xD0\xA1itadel";
 constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
 constexpr const char* kStatisticsButton = "HUD/Statistic/StatisticPanel/frame/proceedButton";
 constexpr const char* kProceedButton = "HUD/Statistic/EndGamePanel/content/proceedButton";
-constexpr const char* kExitButton = "HUD/Statistic/EndGamePanel/content/exitButton";
 constexpr double kLevelLimitSeconds = 300.0;
 constexpr double kPanelLimitSeconds = 30.0;
 constexpr double kFirstStretchSeconds = 40.0;
@@ -103,7 +102,7 @@ TEST_F(LoneSoloRun, AHeroWhoFallsInAFightEndsTheRunInTheDefeatPanelWhoseButtonsL
   // The run's statistics, then the defeat panel with its tokens and experience.
   ASSERT_TRUE(ClickWhenShown(kStatisticsButton));
   ASSERT_TRUE(ClickWhenShown(kProceedButton));
-  ASSERT_TRUE(ClickWhenShown(kExitButton));
+  ASSERT_TRUE(pilot.hands().ExitTheEndPanel(kPanelLimitSeconds));
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
 }
 

@@ -206,7 +206,8 @@ TEST_F(EndOfRunWithPigBank, TheExitWaitsUntilTheBankHasCountedTheRunsCrystals) {
   ASSERT_TRUE(world.RunUntil([&] { return window->currrentCrystalsText()->text() == "40"; }, 5.0));
   EXPECT_FLOAT_EQ(window->progressBar()->fillAmount(), 40.0f / 300.0f);
   EXPECT_FALSE(ButtonShown(panel->exitButton()));
-  EXPECT_TRUE(world.RunUntil([&] { return ButtonShown(panel->exitButton()); }, 1.0));
+  EXPECT_TRUE(world.RunUntil([&] { return ButtonShown(panel->exitButton()); }, 2.0));
+  EXPECT_FALSE(window->content()->activeInHierarchy()) << "the filled bank would cover the exit";
   EXPECT_EQ(NetworkPrefs::GetString(offers::PigBankController::kKey), R"({"crystals":40,"isBought":0,"Time":1700000000})");
 }
 

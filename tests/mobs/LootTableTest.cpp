@@ -11,6 +11,8 @@
 #include "engine/loc/Localization.h"
 #include "realtime/MessageInfo.h"
 #include "src/bots/Bot.h"
+#include "src/bots/BotEvents.h"
+#include "src/bots/BotsController.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/mobs/LootPickup.h"
@@ -97,8 +99,12 @@ TEST_F(Looting, WhoLootsAKill) {
       {"alone, a bot's kill without a hit of ours", false, 1.0f, false, false, true},
   };
   engine::GameObject& other = engine::GameObject::Create("OtherHero");
+  // The controller keeps the list of bots a damager is looked up in; a bot joins it once it is
+  // made over the network, as this one is told.
+  engine::GameObject::Create("BotsController").AddComponent<bots::BotsController>();
   engine::GameObject& bot = engine::GameObject::Create("BotHero");
-  bot.AddComponent<bots::Bot>();
+  bots::Bot* botHero = &bot.AddComponent<bots::Bot>();
+  core::GlobalEventManager::Get().GetEvent<bots::OnBotCreateEvent>().Publish(botHero);
   std::vector<std::pair<std::vector<engine::GameObject*>, int>> shares;
   core::GlobalEventManager::Get().GetEvent<mobs::OnMobBotsLootEvent>().Subscribe(
       core::EventHandler<mobs::MobBotsLoot>::Bind(&shares, [&shares](const mobs::MobBotsLoot& loot) {

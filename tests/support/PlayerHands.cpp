@@ -108,6 +108,12 @@ bool PlayerHands::CloseProgressPackPopUp(double limitSeconds) {
   return true;
 }
 
+bool PlayerHands::ExitTheEndPanel(double limitSeconds) {
+  constexpr const char* kExit = "HUD/Statistic/EndGamePanel/content/exitButton";
+  constexpr const char* kBankProceed = "HUD/Statistic/PigBankEndGameWindow/content/proceedButton";
+  return world_.RunUntil([&] { return Click(kExit) || (Click(kBankProceed) && false); }, limitSeconds);
+}
+
 void PlayerHands::Steer(engine::Vector3 direction) {
   const engine::Vector2 ground(direction.x, direction.z);
   const float length = glm::length(ground);

@@ -29,6 +29,9 @@ class PlayerHands {
   // waits for it (up to limitSeconds), lets its show play, closes it and lets it fade. False when it
   // never showed.
   bool CloseProgressPackPopUp(double limitSeconds);
+  // Clicks the end-of-run panel's exit once it shows (up to limitSeconds), first proceeding through
+  // the piggy bank's window when it comes up over the panel.
+  bool ExitTheEndPanel(double limitSeconds);
   // Holds a finger on the stick pushed along a world direction on the ground; a zero direction
   // lifts it.
   void Steer(engine::Vector3 direction);

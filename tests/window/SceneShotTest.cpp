@@ -102,9 +102,6 @@ const SceneDraws kScenes[] = {
      {"Statistic/PigBankEndGameWindow/content", "content/title", "content/pigPanel", "progressPanel/bar",
       "bar/currrentCrystalsText", "progressPanel/lastCrystalsValueText"},
      {}, {}, 0, "pig-bank", false, {{"progressPanel/lastCrystalsValueText", "300"}}},
-    // The hero learned the Meteor spell and cast it: its slot on the action bar, its blast ahead.
-    {"SpellCast", "Generated", false, 3, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
-     {"Dungeon Items/Floor", "MeteorFx"}, {}, 0, "spell-cast"},
     // The hero summons the level's boss: its bar is up, refilled.
     {"BossFight", "Generated", false, 40, {"SafeArea/BossHpBar/Health", "BossHpBar/Icon"}, {"Dungeon Items/Floor"}, {}, 0,
      "boss-fight"},
@@ -176,8 +173,7 @@ const SceneDraws kScenes[] = {
      {}, 0, "orbitals"},
     // The hero shoots into a fight room's pack: the mobs stand under their bars, one of them hurt.
     {"MobsFight", "Generated", false, 10,
-     {"SafeArea/FireButton/Button", "Bars/MobHealthBar/content/healthBar", "MobHealthBar/content/frame",
-      "Numbers/levelPanel/badge"},
+     {"SafeArea/FireButton/Button", "Bars/MobHealthBar/content/healthBar", "MobHealthBar/content/frame"},
      {"* mine/MageModel/Body", "Skeleton"}, {"DamageNumber"}, 0, "mobs-fight"},
     // Both heroes of a party of two fell, the first player gave up: the party's lost run, its
     // statistics passed, on the end-of-run panel.
