@@ -133,6 +133,22 @@ class DungeonLevel : public ::testing::Test {
     });
   }
   // The master's first fight room that is neither the start nor the end room.
+  // "TestMobsSpawner" on both clients: a pack of two of the fight room's first mob, whose name it
+  // gives back.
+  std::string RegisterTwoMobSpawner(RoomPlacer& fight) {
+    const std::string mob = fight.mobPacks()->front().pack.front().prefab;
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&] {
+        mobs::MobsSpawner::RegisterTemplate("TestMobsSpawner", [mob](mobs::MobsSpawner& spawner) {
+          mobs::MobPack pack;
+          pack.groups = {mobs::MobGroup{1.0f, mob, std::nullopt, 2, 0}};
+          spawner.set_mobPack(pack);
+        });
+      });
+    }
+    return mob;
+  }
+
   RoomPlacer* FightRoom() {
     return f.In(0, [] {
       for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
@@ -425,16 +441,7 @@ TEST_F(DungeonLevel, APackSpawnerFightsOutItsPackInTheRoomOfTheAskingHero) {
   ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
   RoomPlacer* fight = FightRoom();
   ASSERT_TRUE(fight);
-  const std::string mob = fight->mobPacks()->front().pack.front().prefab;
-  for (int i = 0; i < 2; ++i) {
-    f.In(i, [&] {
-      mobs::MobsSpawner::RegisterTemplate("TestMobsSpawner", [mob](mobs::MobsSpawner& spawner) {
-        mobs::MobPack pack;
-        pack.groups = {mobs::MobGroup{1.0f, mob, std::nullopt, 2, 0}};
-        spawner.set_mobPack(pack);
-      });
-    });
-  }
+  const std::string mob = RegisterTwoMobSpawner(*fight);
   int starts = 0;
   int unblocks = 0;
   f.In(0, [&] {
@@ -571,16 +578,7 @@ TEST_F(DungeonLevel, AMobPackItemSummonsItsPackWhereEveryPlayerStandsAndOnlyThen
   ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
   RoomPlacer* fight = FightRoom();
   ASSERT_TRUE(fight);
-  const std::string mob = fight->mobPacks()->front().pack.front().prefab;
-  for (int i = 0; i < 2; ++i) {
-    f.In(i, [&] {
-      mobs::MobsSpawner::RegisterTemplate("TestMobsSpawner", [mob](mobs::MobsSpawner& spawner) {
-        mobs::MobPack pack;
-        pack.groups = {mobs::MobGroup{1.0f, mob, std::nullopt, 2, 0}};
-        spawner.set_mobPack(pack);
-      });
-    });
-  }
+  const std::string mob = RegisterTwoMobSpawner(*fight);
   effects::SpawnMobPackEffect call;
   call.name = "PackCall";
   call.mobSpawnerPrefab = "TestMobsSpawner";
