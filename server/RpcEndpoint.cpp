@@ -73,10 +73,14 @@ HttpReply RpcEndpoint::Dispatch(const std::string& body, std::string& method, st
   if (!params.is_array()) return error(id, RpcFault::kInvalidParams, "\"params\" must be an array");
 
   engine::Json result;
+  int replyDelay = 0;
   if (const auto fault = testControls_.Take(method)) {
     switch (fault->kind) {
       case ServerTestControls::Kind::Slow:
         testControls_.Wait(fault->milliseconds);
+        break;
+      case ServerTestControls::Kind::SlowReply:
+        replyDelay = fault->milliseconds;
         break;
       case ServerTestControls::Kind::Drop:
         testControls_.Wait(-1);
@@ -99,6 +103,7 @@ HttpReply RpcEndpoint::Dispatch(const std::string& body, std::string& method, st
       return ErrorReply(id, -32603, "internal error");
     }
   }
+  if (replyDelay > 0) testControls_.Wait(replyDelay);
   if (notification) return {204, {}};
   return {200, ReplyText(id, "result", std::move(result))};
 }

@@ -9,6 +9,10 @@ void ServerTestControls::MakeSlow(int milliseconds, int count, std::string metho
   Add({Kind::Slow, std::move(method), count, milliseconds, 0});
 }
 
+void ServerTestControls::MakeReplySlow(int milliseconds, int count, std::string method) {
+  Add({Kind::SlowReply, std::move(method), count, milliseconds, 0});
+}
+
 void ServerTestControls::Drop(int count, std::string method) { Add({Kind::Drop, std::move(method), count, 0, 0}); }
 
 void ServerTestControls::Fail500(int count, std::string method) {

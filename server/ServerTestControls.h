@@ -12,16 +12,18 @@ namespace server {
 // Thread-safe: tests add faults from their thread while the server's threads take them.
 class ServerTestControls {
  public:
-  enum class Kind { Slow, Drop, Http500, Code };
+  enum class Kind { Slow, SlowReply, Drop, Http500, Code };
   struct Fault {
     Kind kind;
     std::string method;
     int count;
-    int milliseconds;  // Slow: the delay before the reply
+    int milliseconds;  // Slow, SlowReply: the delay before the reply
     int code;          // Code: the "code" the result carries instead of the method's own
   };
 
   void MakeSlow(int milliseconds, int count = 1, std::string method = {});
+  // The call runs at once; only its answer waits.
+  void MakeReplySlow(int milliseconds, int count = 1, std::string method = {});
   // The request is held without an answer until the server stops.
   void Drop(int count = 1, std::string method = {});
   void Fail500(int count = 1, std::string method = {});

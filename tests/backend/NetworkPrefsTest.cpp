@@ -218,6 +218,23 @@ TEST_F(NetworkPrefsTest, WritesOfARunStoppedMidBurstAreSentAfterTheRestart) {
   for (int key = 0; key < 5; ++key) EXPECT_EQ(props["R" + std::to_string(key)], 100 + key);
 }
 
+// A kept write confirmed while the store's load is answered late: the load read the server before
+// the write landed, so only the client still knows the value.
+TEST_F(NetworkPrefsTest, AWriteConfirmedWhileTheStoreLoadsIsNotReadAsMissing) {
+  world.Restart(0);
+  const std::filesystem::path file = world.In(0, [] { return backend::ModifiedPrefsFile().path(); });
+  std::ofstream(file, std::ios::binary) << R"({"key":"Kept","value":7})" "\n";
+  local.server().testControls().MakeSlow(1000, 1, "setProp");
+  local.server().testControls().MakeReplySlow(3000, 1, "getProps");
+  Boot();
+  world.In(0, [] { services::HttpClient::Get().SetRequestTimeout(10000); });
+  ASSERT_TRUE(WaitReady());
+  engine::ContextScope scope(world.client(0));
+  EXPECT_EQ(NetworkPrefs::GetInt("Kept"), 7);
+  ASSERT_TRUE(Drain());
+  EXPECT_EQ(ServerProps()["Kept"], 7);
+}
+
 // A device whose kept writes were damaged, or kept by an older build in the device settings.
 struct DamageCase {
   const char* name;

@@ -413,9 +413,7 @@ void OnPropsReply(const engine::Json& result) {
   engine::Log::Info("get successful");
   const engine::Json data = result.value("data", engine::Json());
   if (data.is_object()) {
-    state.prefs = data;
-    // Writes not yet confirmed win over the server's values.
-    for (const auto& [key, value] : Queue().modifiedData().items()) state.prefs[key] = value;
+    state.prefs = Queue().EndLoad(data);
   } else {
     engine::Log::Error("getProps data is not an object; the cache is kept");
   }
@@ -439,6 +437,7 @@ void SendGetProps() {
   if (NetworkPrefs* prefs = engine::Singleton<NetworkPrefs>::Remembered().get(); prefs && state.loadRetry) prefs->StopCoroutine(state.loadRetry);
   state.loadRetry = {};
   engine::Log::Info("GetPrefs");
+  Queue().BeginLoad();
   SendDirect("getProps", {}, OnPropsReply, [](int code, const engine::Json& reply) {
     engine::Log::Info("GetPropsResponceError: " + std::to_string(code) + " Message: " + reply.dump());
     OnPropsFailed(false);

@@ -129,8 +129,23 @@ void NetworkPrefsQueue::OnError(const std::string& requestId, const engine::Json
   if (hasInFlight_ && inFlight_.sendIds.count(requestId) > 0) Reject(requestId, "an error reply");
 }
 
+void NetworkPrefsQueue::BeginLoad() {
+  loading_ = true;
+  confirmedWhileLoading_ = engine::Json::object();
+}
+
+engine::Json NetworkPrefsQueue::EndLoad(engine::Json loaded) {
+  for (const auto& [key, value] : confirmedWhileLoading_.items()) loaded[key] = value;
+  // Writes not yet confirmed win over the server's values.
+  for (const auto& [key, value] : modifiedData_.items()) loaded[key] = value;
+  loading_ = false;
+  confirmedWhileLoading_ = engine::Json::object();
+  return loaded;
+}
+
 void NetworkPrefsQueue::Confirm() {
   const std::string key = inFlight_.key;
+  if (loading_) confirmedWhileLoading_[key] = inFlight_.value;
   if (!data_.contains(key)) {
     modifiedData_.erase(key);
     Save();
@@ -195,6 +210,8 @@ void NetworkPrefsQueue::Clear() {
   hasInFlight_ = false;
   inFlight_ = InFlight{};
   backoff_.clear();
+  loading_ = false;
+  confirmedWhileLoading_ = engine::Json::object();
   Save();
 }
 

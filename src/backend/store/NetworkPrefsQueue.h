@@ -33,6 +33,11 @@ class NetworkPrefsQueue {
   // Drops every unsent and unconfirmed write (an account switch) and ignores replies to them.
   void Clear();
 
+  // A store load is asked: writes confirmed until it is answered may be missing from its reply.
+  void BeginLoad();
+  // The answered load's values with the writes it may have missed laid over them.
+  engine::Json EndLoad(engine::Json loaded);
+
   const engine::Json& modifiedData() const { return modifiedData_; }
   int pendingCount() const;
   bool hasWaiting() const { return !data_.empty(); }
@@ -68,6 +73,8 @@ class NetworkPrefsQueue {
   // Sends of each key still unanswered, with the real time they left: a newer value of the key
   // waits until they settle, so a late one cannot land over it.
   std::unordered_map<std::string, std::unordered_map<std::string, float>> unsettled_;
+  bool loading_ = false;
+  engine::Json confirmedWhileLoading_ = engine::Json::object();
   std::uint64_t generation_ = 0;
   core::Subscriptions subs_;
 };
