@@ -54,6 +54,7 @@
 #include "src/run/hub/PortalToLevel.h"
 #include "src/scenes/LocalServers.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/PartyInvite.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
@@ -120,6 +121,8 @@ struct Link {
   const char* name;
   int clients;
   realtime::LoopbackSettings settings;
+  // The party forms by invitation in the menu and its leader's play button takes it into the run.
+  bool byInvite = false;
 };
 
 // 10 % of the unreliable traffic lost, up to 100 ms jitter on every link.
@@ -136,7 +139,7 @@ void PrintTo(const Link& link, std::ostream* os) { *os << link.name; }
 
 // Players of one account each, on the game's own scenes and servers, who take the road from launch
 // into a run as a player does: the first opens the run's room from its menu's play button, each next
-// one joins it so.
+// one joins it so; or the first invites the others into its party and its play button takes them in.
 class CoopRun : public ::testing::TestWithParam<Link> {
  protected:
   // 30 frames a second keep the road short; the game's steps follow the frame time.
@@ -156,6 +159,29 @@ class CoopRun : public ::testing::TestWithParam<Link> {
       Launch(i);
       hands.push_back(std::make_unique<testing_support::PlayerHands>(world, i));
     }
+    if (GetParam().byInvite) {
+      FormByInvite();
+    } else {
+      JoinOneByOne();
+    }
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(world.RunUntil([&] { return AllSee(clients()) && StartRoomOpen(); }, 20.0));
+  }
+
+  void FormByInvite() {
+    testing_support::PartyInvite invite(world, hands);
+    invite.WaitInTheMenus();
+    if (HasFatalFailure()) return;
+    roads.clear();  // the players go on by themselves
+    invite.Form();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ClickWhenShown(0, testing_support::PartyInvite::kPlayButton));
+    for (int i = 0; i < clients(); ++i) {
+      ASSERT_TRUE(world.RunUntil([&] { return InRun(i); }, kRoadLimitSeconds)) << "client " << i << " is stuck in " << Scene(i);
+    }
+  }
+
+  void JoinOneByOne() {
     for (int i = 0; i < clients(); ++i) {
       if (!withBots) {
         // As the bots test's other variant has it, in the menu before the run.
@@ -166,7 +192,6 @@ class CoopRun : public ::testing::TestWithParam<Link> {
       ASSERT_TRUE(world.RunUntil([&] { return InRun(i); }, kRoadLimitSeconds))
           << "client " << i << " is stuck in " << Scene(i) << (roads[i]->error().empty() ? "" : ": " + roads[i]->error());
     }
-    ASSERT_TRUE(world.RunUntil([&] { return AllSee(clients()) && StartRoomOpen(); }, 20.0));
   }
 
   int clients() const { return GetParam().clients; }
@@ -188,7 +213,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     return In(i, [] { return engine::SceneManager::Get().GetActiveScene().name; });
   }
   bool InRun(int i) {
-    return In(i, [&] { return roads[i]->arrived() && run::GameManager::Get().GetCurrentPlayer(); });
+    return In(i, [] { return engine::SceneManager::Get().GetActiveScene().name == "Generated" && run::GameManager::Get().GetCurrentPlayer(); });
   }
   // Every player's client holds the heroes of the first count players.
   bool AllSee(int count) {
@@ -508,6 +533,9 @@ class CoopRun : public ::testing::TestWithParam<Link> {
         const auto& shown = engine::ClientStatic<backend::NetworkPrefsState>();
         const engine::Json kept = stored.GetProps(shown.accountID);
         for (const auto& [key, value] : shown.prefs.items()) {
+          // The server keeps the friends list itself (an accepted request adds to both accounts);
+          // the client reads it at load and asks the server for it after.
+          if (key == "FriendsList") continue;
           const auto at = kept.find(key);
           ASSERT_NE(at, kept.end()) << "client " << i << "'s " << key << " is not stored";
           EXPECT_EQ(*at, value) << "client " << i << "'s " << key;
@@ -705,7 +733,7 @@ TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAt
   PlayOnToTheWin(1, clients() < 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, CoopRoad, ::testing::Values(Link{"TwoClean", 2, {}}, Link{"ThreeJittery", 3, Jittery()}),
+INSTANTIATE_TEST_SUITE_P(Links, CoopRoad, ::testing::Values(Link{"TwoClean", 2, {}}, Link{"ThreeJitteryByInvite", 3, Jittery(), true}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 // A party of three whose master hands the mastership on while the party walks into a fight.
@@ -752,17 +780,20 @@ class CoopMasterLeaves : public CoopRun {};
 // two others play on through the world's levels to the win, holding the same run at every stop.
 TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersPlayOnToTheWin) {
   roads.clear();  // the road led into the run; the party goes on by itself
-  const int master = Master();
-  ASSERT_GE(master, 0);
+  ASSERT_GE(Master(), 0);
   const Fight fight = FirstFight();
   ASSERT_NE(fight.view, 0);
   const std::int32_t roomView = fight.view;
   const engine::Vector3 center = fight.center;
   WalkInto(roomView, center);
   if (HasFatalFailure()) return;
-  // The master kills the first mob that comes; its death travels; then it leaves the run.
+  // The master kills the first mob that comes; its death travels; then it leaves the run. Over a
+  // lossy link the mastership may have moved on the way in: whoever holds it acts.
   std::int32_t killed = 0;
+  int master = -1;
   ASSERT_TRUE(world.RunUntil([&] {
+    master = Master();
+    if (master < 0) return false;
     killed = In(master, [&] {
       for (engine::GameObject* mob : Room(master, roomView)->GetAllMobs()) {
         auto* health = mob->GetComponent<player::MobHealth>();
@@ -776,6 +807,7 @@ TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersPlayOnToThe
     return killed != 0;
   }, 10.0)) << "the room spawned no mob";
   world.RunFor(1.0);
+  if (Master() >= 0) master = Master();
   const std::int32_t leaverHero = OwnHeroView(master);
   // Gone for good: a dropped connection would keep its slot, and its hero, for a rejoin.
   In(master, [] { realtime::RealtimeClient::Get().LeaveRoom(); });
@@ -796,10 +828,10 @@ TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersPlayOnToThe
   PlayOnToTheWin(-1, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, CoopMasterLeaves, ::testing::Values(Link{"ThreeClean", 3, {}}),
+INSTANTIATE_TEST_SUITE_P(Links, CoopMasterLeaves, ::testing::Values(Link{"ThreeClean", 3, {}}, Link{"ThreeJittery", 3, Jittery()}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
-// A party of two with no bot to fight for it.
+// A party with no bot to fight for it.
 class CoopDefeat : public CoopRun {
  protected:
   CoopDefeat() { withBots = false; }
@@ -812,10 +844,10 @@ class CoopDefeat : public CoopRun {
   }
 };
 
-// Both heroes walk into a fight and stand in it unarmed until each has fallen: both clients hold the
-// same run then; the last player gives up, both lose the run, their players go through the
+// The heroes walk into a fight and stand in it unarmed until each has fallen: every client holds the
+// same run then; the last player gives up, every client loses the run, its player goes through the
 // statistics and the defeat panel back to the menu, and the server stores what each client shows.
-TEST_P(CoopDefeat, WhenEveryHeroFallsBothClientsLoseTheRunAndTheirPanelsLeadBackToTheMenu) {
+TEST_P(CoopDefeat, WhenEveryHeroFallsEveryClientLosesTheRunAndItsPanelsLeadBackToTheMenu) {
   roads.clear();  // the road led into the run; the party goes on by itself
   const int master = Master();
   ASSERT_GE(master, 0);
@@ -872,7 +904,7 @@ TEST_P(CoopDefeat, WhenEveryHeroFallsBothClientsLoseTheRunAndTheirPanelsLeadBack
   ExpectStoredAsShown();
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, CoopDefeat, ::testing::Values(Link{"TwoClean", 2, {}}),
+INSTANTIATE_TEST_SUITE_P(Links, CoopDefeat, ::testing::Values(Link{"TwoClean", 2, {}}, Link{"ThreeClean", 3, {}}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 // A party of two, no bot with it, whose players use only their hands.
