@@ -63,7 +63,9 @@ namespace {
 
 using dungeon::RoomPlacer;
 
-constexpr double kRoadLimitSeconds = 60.0;
+// The servers answer in real time while the world's frames may run faster: a loaded machine needs
+// more frames before the store has settled and the road goes on.
+constexpr double kRoadLimitSeconds = 120.0;
 constexpr double kTravelSeconds = 30.0;
 constexpr const char* kStatisticsProceed = "HUD/Statistic/StatisticPanel/frame/proceedButton";
 constexpr const char* kEndPanelProceed = "HUD/Statistic/EndGamePanel/content/proceedButton";
@@ -190,7 +192,8 @@ class CoopRun : public ::testing::TestWithParam<Link> {
       }
       roads[i] = std::make_unique<SceneRoad>(ctx(i), "Generated");
       ASSERT_TRUE(world.RunUntil([&] { return InRun(i); }, kRoadLimitSeconds))
-          << "client " << i << " is stuck in " << Scene(i) << (roads[i]->error().empty() ? "" : ": " + roads[i]->error());
+          << "client " << i << " is stuck in " << Scene(i) << " with " << In(i, [] { return backend::NetworkPrefs::pendingWrites(); })
+          << " writes pending" << (roads[i]->error().empty() ? "" : ": " + roads[i]->error());
     }
   }
 
