@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <string>
+#include <utility>
 
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
@@ -53,6 +54,7 @@ void InventoryController::Awake() {
   for (int i = 0; i < kSlotCount; ++i) slotItems_.push_back(std::make_shared<core::InventoryItem>());
   subs_.Add<core::ItemSlotClickEvent>(this, &InventoryController::OnItemSlotClick);
   subs_.Add<core::ScrollIdentifyEvent>(this, &InventoryController::OnScrollIdentify);
+  subs_.Add<core::InventorySlotsSwapEvent>(this, &InventoryController::OnInventorySlotsSwap);
   engine::Log::Info("Inventory: " + std::to_string(kSlotCount) + " slots");
 }
 
@@ -62,6 +64,29 @@ void InventoryController::OnItemSlotClick(core::ItemSlotClickEventArgs* args) {
   } else {
     UseSlot(args->slotId);
   }
+}
+
+void InventoryController::OnInventorySlotsSwap(core::InventorySlotsSwapEventArgs* args) {
+  const int count = static_cast<int>(slotItems_.size());
+  const int i = args->source;
+  const int j = args->dist;
+  if (i < 0 || i >= count || j >= count || (j < 0 && j != core::InventorySlotsSwapEventArgs::kOffTheBar)) {
+    engine::Log::Error("Inventory: a drag from slot " + std::to_string(i) + " to " + std::to_string(j) + " is outside the row");
+    return;
+  }
+  Item& source = slotItems_[static_cast<std::size_t>(i)];
+  if (j == core::InventorySlotsSwapEventArgs::kOffTheBar) {
+    if (IsEmpty(source)) return;
+    core::ItemDropOffEventArgs dropped{source.get()};
+    core::GlobalEventManager::Get().GetEvent<core::ItemDropOffEvent>().Publish(&dropped);
+    source->gameEffect = nullptr;
+    PublishSlotChanged(i);
+    return;
+  }
+  if (i == j) return;
+  std::swap(source, slotItems_[static_cast<std::size_t>(j)]);
+  PublishSlotChanged(j);
+  PublishSlotChanged(i);
 }
 
 void InventoryController::PublishSlotChanged(int slotId) const {

@@ -9,6 +9,7 @@
 
 namespace core {
 struct InventoryItem;
+struct InventorySlotsSwapEventArgs;
 struct ItemSlotClickEventArgs;
 }  // namespace core
 namespace effects {
@@ -18,7 +19,8 @@ class GameEffect;
 namespace items {
 
 // The game scene's in-run inventory row of the local player: items go into the first empty slot,
-// a tap uses one on the local hero, the selling perk sells one for in-run gold. Nothing of it
+// a tap uses one on the local hero, the selling perk sells one for in-run gold, a drag moves one
+// to another slot or throws it away. Nothing of it
 // crosses the realtime service; between levels the row is kept on the hero.
 class InventoryController final : public engine::Component {
  public:
@@ -68,6 +70,8 @@ class InventoryController final : public engine::Component {
   // The used effect's sound at the hero and its visual effect on the row for kUseFxSeconds.
   void ShowUse(const effects::GameEffect& effect, engine::GameObject& hero);
   void OnItemSlotClick(core::ItemSlotClickEventArgs* args);
+  // Off the bar the item is gone (ItemDropOffEvent first); onto a slot the two slots trade items.
+  void OnInventorySlotsSwap(core::InventorySlotsSwapEventArgs* args);
   // Every scroll of that kind in the row takes its revealed texts.
   void OnScrollIdentify(const int& index);
   // The run's scroll index of a scroll item; -1 for none.

@@ -24,6 +24,14 @@ struct ItemSlotClickEvent final : GlobalEvent<ItemSlotClickEventArgs*> {};
 
 struct SellItemWindowChangeStateEvent final : GlobalEvent<bool> {};
 
+// A bar slot's item was dragged onto the slot dist, or off the bar (dist kOffTheBar).
+struct InventorySlotsSwapEventArgs {
+  static constexpr int kOffTheBar = -1;
+  int source;
+  int dist;
+};
+struct InventorySlotsSwapEvent final : GlobalEvent<InventorySlotsSwapEventArgs*> {};
+
 // An item left the inventory by a swap onto the ground.
 struct ItemDropOffEventArgs {
   const InventoryItem* inventoryItem;

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "engine/input/InputActions.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/data/ItemInfo.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -41,6 +42,11 @@ void InventorySlotsController::Awake() {
       slotActions_.push_back(std::string(kSlotAction) + std::to_string(index + 1));
       widget->onClick().Subscribe([this, index] { Click(index, 0); });
       widget->onRightClick().Subscribe([this, index] { Click(index, 1); });
+      widget->onDropped().Subscribe([this, index](UIItemSlot& source) { Swap(IndexOf(source), index); });
+      widget->onLetGo().Subscribe([this, index](engine::Vector2 point) {
+        auto* bar = slots_ ? dynamic_cast<engine::RectTransform*>(&slots_->transform()) : nullptr;
+        if (!bar || !bar->ContainsScreenPoint(point)) Swap(index, core::InventorySlotsSwapEventArgs::kOffTheBar);
+      });
       engine::Transform* key = slot.Find("HotKey");
       hotKeys_.emplace_back(key ? key->gameObject().GetComponent<hud::HotKeyController>() : nullptr);
       engine::Transform* highlight = slot.Find("Highlight");
@@ -89,6 +95,19 @@ hud::HotKeyController* InventorySlotsController::hotKey(int slot) const {
 void InventorySlotsController::Click(int slot, int action) {
   core::ItemSlotClickEventArgs args(slot, static_cast<core::ItemSlotClickEventArgs::ActionOnSlot>(action));
   core::GlobalEventManager::Get().GetEvent<core::ItemSlotClickEvent>().Publish(&args);
+}
+
+void InventorySlotsController::Swap(int source, int dist) {
+  if (source < 0) return;
+  core::InventorySlotsSwapEventArgs args{source, dist};
+  core::GlobalEventManager::Get().GetEvent<core::InventorySlotsSwapEvent>().Publish(&args);
+}
+
+int InventorySlotsController::IndexOf(const UIItemSlot& widget) const {
+  for (int i = 0; i < slotCount(); ++i) {
+    if (itemSlot(i) == &widget) return i;
+  }
+  return -1;
 }
 
 void InventorySlotsController::OnSlotChanged(core::ItemSlotChangedEventArgs* args) {

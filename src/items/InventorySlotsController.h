@@ -24,7 +24,8 @@ class UIItemSlot;
 
 // The run HUD's slot bar: one tile per in-run inventory slot with its hot key. Mirrors the
 // inventory's slot changes, turns taps into uses and right clicks into sales, and labels each
-// slot with its current key.
+// slot with its current key. A tile dragged onto another swaps their items; let go off the bar it
+// throws its item away.
 class InventorySlotsController final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -55,6 +56,8 @@ class InventorySlotsController final : public engine::Component {
   void OnGameMenuActive(const bool& active);
   void OnSellWindow(const bool& open);
   void Click(int slot, int action);
+  void Swap(int source, int dist);
+  int IndexOf(const UIItemSlot& widget) const;
 
   std::vector<engine::Ref<UIItemSlot>> itemSlots_;
   std::vector<engine::Ref<hud::HotKeyController>> hotKeys_;

@@ -13,6 +13,9 @@
 #include "engine/World.h"
 #include "engine/Singleton.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -36,9 +39,12 @@
 #include "src/perks/HeroStartPerksMap.h"
 #include "src/items/InventoryController.h"
 #include "src/items/InventoryEvents.h"
+#include "src/items/InventorySlotsController.h"
 #include "src/items/ItemSellWindow.h"
+#include "src/items/UIItemSlot.h"
 #include "src/player/KeysChangeEvent.h"
 #include "src/player/KeysController.h"
+#include "src/player/hero/PlayerPortalStone.h"
 #include "src/player/ScrollIdentifyEvent.h"
 #include "src/player/ScrollsController.h"
 #include "src/player/stats/PerkType.h"
@@ -280,6 +286,85 @@ TEST_F(RunInventory, TheRowSurvivesTheLevelChange) {
   const auto& row = next.GetSlotItems();
   EXPECT_EQ(row[0], second) << "the emptied slot is not carried";
   EXPECT_EQ(row[1]->gameEffect, nullptr);
+}
+
+// The HUD's slot bar, dragged through the screen's pointer.
+struct DraggedSlots : RunInventory {
+  void SetUp() override {
+    RunInventory::SetUp();
+    bar = engine::FindObjectOfType<items::InventorySlotsController>();
+    ASSERT_NE(bar, nullptr);
+    subs.Add<core::ItemDropOffEvent>(this, &DraggedSlots::OnDropOff);
+    world.Step();
+  }
+  void OnDropOff(core::ItemDropOffEventArgs* args) {
+    droppedOff.push_back(args->inventoryItem);
+    changesAtDropOff = changes.size();
+  }
+  engine::Vector2 SlotPoint(int slot) { return Rect(slot).worldRect().center(); }
+  engine::RectTransform& Rect(int slot) { return *bar->itemSlot(slot)->GetComponent<engine::RectTransform>(); }
+  void Drag(engine::Vector2 from, engine::Vector2 to) {
+    engine::EventSystem& events = engine::EventSystem::current();
+    events.PointerDown(from);
+    events.PointerMove(from + (to - from) * 0.5f);
+    events.PointerMove(to);
+    events.PointerUp(to);
+  }
+  engine::Vector2 OffTheBar() { return SlotPoint(0) + engine::Vector2{0, 250}; }
+
+  items::InventorySlotsController* bar = nullptr;
+  std::vector<const core::InventoryItem*> droppedOff;
+  std::size_t changesAtDropOff = 0;
+};
+
+TEST_F(DraggedSlots, AnItemDraggedOntoASlotTradesPlacesAndLetGoOffTheBarIsThrownAway) {
+  const InventoryController::Item potion = Item(core::InventoryItem::ItemType::potion);
+  const InventoryController::Item book = Item(core::InventoryItem::ItemType::book);
+  Inventory().AddItem(potion);
+  Inventory().AddItem(book);
+  const auto& row = Inventory().GetSlotItems();
+  auto* icon = bar->itemSlot(0)->icon()->GetComponent<engine::RectTransform>();
+  const engine::Vector2 home = icon->anchoredPosition();
+  changes.clear();
+
+  Drag(SlotPoint(0), SlotPoint(2));
+  EXPECT_EQ(row[2], potion) << "onto an empty slot: moved";
+  EXPECT_EQ(row[0]->gameEffect, nullptr);
+  EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{2, true}, {0, false}}));
+  EXPECT_FALSE(bar->itemSlot(0)->isAssigned());
+  EXPECT_TRUE(bar->itemSlot(2)->isAssigned());
+  EXPECT_EQ(icon->anchoredPosition(), home) << "the dragged icon goes back to its tile";
+
+  Drag(SlotPoint(2), SlotPoint(1));
+  EXPECT_EQ(row[1], potion) << "onto a held slot: traded";
+  EXPECT_EQ(row[2], book);
+
+  changes.clear();
+  const engine::Rect first = Rect(1).worldRect();
+  Drag(SlotPoint(1), {first.xMax() + 3, first.center().y});
+  Drag(SlotPoint(0), SlotPoint(1));
+  EXPECT_EQ(row[1], potion) << "let go between tiles, or dragged from an empty slot: nothing";
+  EXPECT_TRUE(changes.empty());
+
+  Drag(SlotPoint(1), OffTheBar());
+  EXPECT_EQ(droppedOff, std::vector<const core::InventoryItem*>{potion.get()});
+  EXPECT_EQ(changesAtDropOff, 0u) << "the drop-off is told before the slot empties";
+  EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{1, false}}));
+  EXPECT_EQ(potion->gameEffect, nullptr);
+  EXPECT_FALSE(bar->itemSlot(1)->isAssigned());
+  EXPECT_EQ(effect.applied, 0) << "a drag uses nothing";
+}
+
+TEST_F(DraggedSlots, APortalStoneThrownAwayIsNoLongerCarried) {
+  const InventoryController::Item stone = Item(core::InventoryItem::ItemType::potion);
+  Inventory().AddItem(stone);
+  auto& carrier = *Hero().GetComponent<player::PlayerPortalStone>();
+  carrier.SetPortalNameToPlayer("tkPortalStone0_1");
+  carrier.SetPortalItemToPlayer(stone);
+  ASSERT_TRUE(carrier.IsPlayerHasPortalStone());
+  Drag(SlotPoint(0), OffTheBar());
+  EXPECT_FALSE(carrier.IsPlayerHasPortalStone());
+  EXPECT_EQ(carrier.GetCurrentPortalName(), "");
 }
 
 const effects::GameEffect& ShippedEffect(const char* name) {
