@@ -136,6 +136,8 @@ void Bot::OnPhotonInstantiate(const realtime::MessageInfo&) {
   movePoint_ = transform().position();
   lastPoint_ = movePoint_;
   target_ = {};
+  girl_ = {};
+  jinn_ = {};
   isOnJinn_ = false;
   exp_ = 0;
   speedCoefIndex_ = -1;
@@ -290,6 +292,7 @@ void Bot::StopBot() {
   target_ = {};
   movePoint_ = transform().position();
   botMobsSpawner_.DeleteCurrentArea();
+  jinn_ = {};
 }
 
 void Bot::Respawn() {

@@ -35,6 +35,9 @@ class PlayerPerks;
 namespace mobskills {
 class BossSpawner;
 }
+namespace dungeon {
+class Angel;
+}
 namespace skills {
 class SkillController;
 }
@@ -120,6 +123,17 @@ class Bot : public engine::Component, public realtime::RealtimeCallbacks {
   bool TryGetVisibleTarget();
   engine::Vector3 GetNearestEnemyMovePoint(const engine::GameObject& enemy);
 
+  // Goals: the girl and the jinns, each visited once for two perk picks. Without the level's girl or
+  // a jinn of the number its behaviour names the bot does not go there.
+  bool TryGetGirl();
+  engine::Vector3 GetGirlPoint();
+  bool IsGirlVisited() const { return GetPhotonProperty<bool>(BotPhotonProperty::isGirlVisited); }
+  void ApplyGirl();
+  bool TryGetJinn();
+  // A point 2 units from the jinn in a random direction.
+  engine::Vector3 GetJinnPoint();
+  void ApplyJinn();
+
   // Goals: the bosses. The current boss room is the one the bot goes to or fights in.
   bool TryGetBossSpawner();
   engine::Vector3 GetBossPoint() const;
@@ -178,6 +192,8 @@ class Bot : public engine::Component, public realtime::RealtimeCallbacks {
   BotMobsSpawner botMobsSpawner_;
   engine::Vector3 movePoint_;
   engine::Ref<engine::GameObject> target_;
+  engine::Ref<engine::GameObject> girl_;
+  engine::Ref<dungeon::Angel> jinn_;
   engine::Ref<mobskills::BossSpawner> currentBossSpawner_;
   engine::Ref<player::PlayerParams> playerParams_;
   engine::Ref<player::PlayerHealth> playerHealth_;

@@ -1,6 +1,12 @@
+#include <cmath>
+
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "src/bots/Bot.h"
+#include "src/bots/BotBehaviorConfig.h"
+#include "src/dungeon/npcs/Angel.h"
+#include "src/dungeon/npcs/Girl.h"
 #include "src/mobs/MobSpawnerArea.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/player/health/MobHealth.h"
@@ -42,6 +48,51 @@ bool Bot::TryGetVisibleTarget() {
 engine::Vector3 Bot::GetNearestEnemyMovePoint(const engine::GameObject& enemy) {
   movePoint_ = botCombat_.GetPointToTarget(enemy, enemy.transform().position(), combatDistance_);
   return movePoint_;
+}
+
+bool Bot::TryGetGirl() {
+  if (IsGirlVisited()) return false;
+  girl_ = engine::Ref<engine::GameObject>(dungeon::Girl::girl());
+  return girl_.get() != nullptr;
+}
+
+engine::Vector3 Bot::GetGirlPoint() {
+  if (const engine::GameObject* girl = girl_.get()) movePoint_ = girl->transform().position();
+  return movePoint_;
+}
+
+void Bot::ApplyGirl() {
+  SetPhotonProperty(BotPhotonProperty::isGirlVisited, true);
+  girl_ = {};
+  botPerks_.SelectAndApplyPerk();
+  botPerks_.SelectAndApplyPerk();
+}
+
+bool Bot::TryGetJinn() {
+  if (!behaviorConfig_) return false;
+  const BotJinnsConfig* next = BotJinnsConfig::Next(behaviorConfig_->botJinns, Level(),
+                                                    GetPhotonProperty<std::vector<std::uint8_t>>(BotPhotonProperty::passedJinns));
+  jinn_ = engine::Ref<dungeon::Angel>(next ? dungeon::Angel::GetJinn(next->jinnNumber) : nullptr);
+  return jinn_.get() != nullptr;
+}
+
+engine::Vector3 Bot::GetJinnPoint() {
+  if (const dungeon::Angel* jinn = jinn_.get()) {
+    const float angle = glm::radians(engine::Random::Range(0.0f, 360.0f));
+    movePoint_ = jinn->transform().position() + engine::Vector3(2.0f * std::cos(angle), 0.0f, 2.0f * std::sin(angle));
+  }
+  return movePoint_;
+}
+
+void Bot::ApplyJinn() {
+  if (const dungeon::Angel* jinn = jinn_.get()) {
+    std::vector<std::uint8_t> passed = GetPhotonProperty<std::vector<std::uint8_t>>(BotPhotonProperty::passedJinns);
+    passed.push_back(static_cast<std::uint8_t>(jinn->ID()));
+    SetPhotonProperty(BotPhotonProperty::passedJinns, passed);
+  }
+  jinn_ = {};
+  botPerks_.SelectAndApplyPerk();
+  botPerks_.SelectAndApplyPerk();
 }
 
 }  // namespace bots

@@ -3,12 +3,16 @@
 #include "engine/bt/TaskRegistry.h"
 #include "src/bots/tasks/ApplyBotExperience.h"
 #include "src/bots/tasks/BotAdsDelay.h"
+#include "src/bots/tasks/BotApplyGirl.h"
+#include "src/bots/tasks/BotApplyJinn.h"
 #include "src/bots/tasks/BotApplyLevelUpPerks.h"
 #include "src/bots/tasks/BotCheckObstacles.h"
 #include "src/bots/tasks/BotDelay.h"
 #include "src/bots/tasks/BotGetActiveSpawner.h"
 #include "src/bots/tasks/BotGetBossPoint.h"
 #include "src/bots/tasks/BotGetBossVisibleTarget.h"
+#include "src/bots/tasks/BotGetGirlPoint.h"
+#include "src/bots/tasks/BotGetJinnPoint.h"
 #include "src/bots/tasks/BotGetLastBossDoorPosition.h"
 #include "src/bots/tasks/BotGetLeadHero.h"
 #include "src/bots/tasks/BotGetNearestBossTarget.h"
@@ -23,6 +27,8 @@
 #include "src/bots/tasks/BotStop.h"
 #include "src/bots/tasks/BotStopAttack.h"
 #include "src/bots/tasks/BotTryGetBossSpawner.h"
+#include "src/bots/tasks/BotTryGetGirl.h"
+#include "src/bots/tasks/BotTryGetJinn.h"
 #include "src/bots/tasks/CanBotRespawn.h"
 #include "src/bots/tasks/CheckBotAndBossStates.h"
 #include "src/bots/tasks/DestroyBot.h"
@@ -48,12 +54,16 @@ void BotTasks::Register() {
   if (engine::bt::TaskRegistry::Has("BotStop")) return;
   engine::bt::TaskRegistry::Register<ApplyBotExperience>("ApplyBotExperience");
   engine::bt::TaskRegistry::Register<BotAdsDelay>("BotAdsDelay");
+  engine::bt::TaskRegistry::Register<BotApplyGirl>("BotApplyGirl");
+  engine::bt::TaskRegistry::Register<BotApplyJinn>("BotApplyJinn");
   engine::bt::TaskRegistry::Register<BotApplyLevelUpPerks>("BotApplyLevelUpPerks");
   engine::bt::TaskRegistry::Register<BotCheckObstacles>("BotCheckObstacles");
   engine::bt::TaskRegistry::Register<BotDelay>("BotDelay");
   engine::bt::TaskRegistry::Register<BotGetActiveSpawner>("BotGetActiveSpawner");
   engine::bt::TaskRegistry::Register<BotGetBossPoint>("BotGetBossPoint");
   engine::bt::TaskRegistry::Register<BotGetBossVisibleTarget>("BotGetBossVisibleTarget");
+  engine::bt::TaskRegistry::Register<BotGetGirlPoint>("BotGetGirlPoint");
+  engine::bt::TaskRegistry::Register<BotGetJinnPoint>("BotGetJinnPoint");
   engine::bt::TaskRegistry::Register<BotGetLastBossDoorPosition>("BotGetLastBossDoorPosition");
   engine::bt::TaskRegistry::Register<BotGetLeadHero>("BotGetLeadHero");
   engine::bt::TaskRegistry::Register<BotGetNearestBossTarget>("BotGetNearestBossTarget");
@@ -68,6 +78,8 @@ void BotTasks::Register() {
   engine::bt::TaskRegistry::Register<BotStop>("BotStop");
   engine::bt::TaskRegistry::Register<BotStopAttack>("BotStopAttack");
   engine::bt::TaskRegistry::Register<BotTryGetBossSpawner>("BotTryGetBossSpawner");
+  engine::bt::TaskRegistry::Register<BotTryGetGirl>("BotTryGetGirl");
+  engine::bt::TaskRegistry::Register<BotTryGetJinn>("BotTryGetJinn");
   engine::bt::TaskRegistry::Register<CanBotRespawn>("CanBotRespawn");
   engine::bt::TaskRegistry::Register<CheckBotAndBossStates>("CheckBotAndBossStates");
   engine::bt::TaskRegistry::Register<DestroyBot>("DestroyBot");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "src/bots/BotBossesConfig.h"
+#include "src/bots/BotJinnsConfig.h"
 
 namespace {
 
@@ -18,6 +20,20 @@ TEST(BotBossBands, ABotGoesOnlyToTheBossOfTheBandHoldingItsLevel) {
     EXPECT_EQ(band ? band->bossNumber : 0, c.boss) << "level " << c.level;
   }
   EXPECT_EQ(bots::BotBossesConfig::ForLevel({}, 8), nullptr);
+}
+
+// A jinn is visited once the bot's level is above the jinn's, the first not passed in order.
+TEST(BotJinns, TheNextJinnIsTheFirstBelowTheLevelNotYetPassed) {
+  const std::vector<bots::BotJinnsConfig> jinns{{0, 3}, {2, 8}};
+  const struct {
+    int level;
+    std::vector<std::uint8_t> passed;
+    int jinn;  // -1: none
+  } cases[] = {{3, {}, -1}, {4, {}, 0}, {4, {0}, -1}, {9, {}, 0}, {9, {0}, 2}, {9, {2}, 0}, {9, {0, 2}, -1}};
+  for (const auto& c : cases) {
+    const bots::BotJinnsConfig* next = bots::BotJinnsConfig::Next(jinns, c.level, c.passed);
+    EXPECT_EQ(next ? next->jinnNumber : -1, c.jinn) << "level " << c.level << ", " << c.passed.size() << " passed";
+  }
 }
 
 }  // namespace

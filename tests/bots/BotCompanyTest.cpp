@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -9,8 +12,12 @@
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/navigation/NavMesh.h"
 #include "src/bots/Bot.h"
+#include "src/bots/BotBehaviorConfig.h"
 #include "src/bots/BotsController.h"
+#include "src/dungeon/npcs/Angel.h"
+#include "src/dungeon/npcs/Girl.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
@@ -69,6 +76,54 @@ TEST_F(BotCompany, TheBotFollowsTheHeroIntoAFightRoomSoTheFightStartsAndShootsTh
   EXPECT_EQ(heroesCountedIn, 2) << "the hero and the bot stand in the room";
   EXPECT_GE(botHits, 3) << "the bot shoots the room's mobs";
   EXPECT_LT(glm::distance(bot->transform().position(), hero->transform().position()), 15.0f) << "the bot keeps near the hero";
+}
+
+// A level-1 bot stands by the hero, where the level's girl waits: it goes to her once and takes two
+// perks. Raised to the top level it then visits each jinn its behaviour names, in order, once, and
+// stands still only while it is with one.
+TEST_F(BotCompany, TheBotVisitsTheGirlOnceAndThenEachJinnOfItsBehaviourOnce) {
+  world.RunFor(1.0);
+  // A walkable point a few steps from the hero and the bot beside it.
+  const engine::Vector3 hero = run::GameManager::Get().GetCurrentPlayer()->transform().position();
+  const engine::Vector3 stand = engine::NavMesh::NearestWalkablePoint(hero + engine::Vector3(5, 0, 3));
+  ASSERT_GT(glm::distance(bot->transform().position(), stand), 4.0f);
+  ASSERT_FALSE(bot->IsGirlVisited());
+  auto& girl = engine::GameObject::Create("Girl");
+  girl.transform().set_position(stand);
+  girl.AddComponent<dungeon::Girl>();
+  const std::size_t perks = bot->botPerks().perksNumbers().size();
+  const std::size_t given = std::min<std::size_t>(2, bot->botPerks().poolSize());
+  ASSERT_GT(given, 0u);
+  ASSERT_TRUE(world.RunUntil([&] { return bot->IsGirlVisited(); }, 15.0)) << "the girl's delay is at most 10 s";
+  EXPECT_EQ(bot->botPerks().perksNumbers().size(), perks + given);
+  EXPECT_LT(glm::distance(bot->transform().position(), stand), 2.0f) << "it walked to her";
+  world.RunFor(12.0);
+  EXPECT_EQ(bot->botPerks().perksNumbers().size(), perks + given) << "never twice";
+
+  const bots::BotBehaviorConfig* behavior =
+      bots::BotsController::GetBotBehaviorConfig(bot->GetPhotonProperty<std::uint8_t>(bots::BotPhotonProperty::behaviorID));
+  ASSERT_NE(behavior, nullptr);
+  std::vector<std::uint8_t> expected;
+  for (int n = 0; n < 5; ++n) {
+    auto& jinn = engine::GameObject::Create("Jinn");
+    jinn.transform().set_position(stand);
+    jinn.AddComponent<dungeon::Angel>().set_ID(n);
+  }
+  for (const bots::BotJinnsConfig& jinn : behavior->botJinns) expected.push_back(static_cast<std::uint8_t>(jinn.jinnNumber));
+  ASSERT_FALSE(expected.empty());
+  EXPECT_FALSE(bot->TryGetJinn()) << "at level 1 no jinn is below the bot";
+  bot->SetPhotonProperty(bots::BotPhotonProperty::level, static_cast<std::uint8_t>(bots::Bot::kMaxLevel));
+  bool stoodAtJinn = false;
+  const auto passed = [&] { return bot->GetPhotonProperty<std::vector<std::uint8_t>>(bots::BotPhotonProperty::passedJinns); };
+  ASSERT_TRUE(world.RunUntil([&] {
+    stoodAtJinn = stoodAtJinn || bot->isOnJinn();
+    return passed().size() == expected.size();
+  }, 15.0 * static_cast<double>(expected.size())));
+  EXPECT_EQ(passed(), expected);
+  EXPECT_TRUE(stoodAtJinn);
+  world.RunFor(12.0);
+  EXPECT_EQ(passed(), expected) << "each once";
+  EXPECT_FALSE(bot->isOnJinn());
 }
 
 }  // namespace

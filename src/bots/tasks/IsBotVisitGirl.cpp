@@ -2,6 +2,6 @@
 
 namespace bots {
 
-engine::bt::TaskStatus IsBotVisitGirl::OnUpdate() { return Result(bot_->GetPhotonProperty<bool>(BotPhotonProperty::isGirlVisited)); }
+engine::bt::TaskStatus IsBotVisitGirl::OnUpdate() { return Result(bot_->IsGirlVisited()); }
 
 }  // namespace bots

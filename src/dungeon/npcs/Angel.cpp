@@ -1,0 +1,33 @@
+#include "src/dungeon/npcs/Angel.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/Ref.h"
+
+namespace dungeon {
+namespace {
+
+struct AngelStatics {
+  std::vector<engine::Ref<Angel>> allJinns;
+};
+
+AngelStatics& Statics() { return engine::ClientStatic<AngelStatics>(); }
+
+}  // namespace
+
+Angel* Angel::GetJinn(int number) {
+  for (const engine::Ref<Angel>& jinn : Statics().allJinns) {
+    if (jinn && jinn->id_ == number) return jinn.get();
+  }
+  return nullptr;
+}
+
+void Angel::Awake() { Statics().allJinns.emplace_back(this); }
+
+void Angel::OnDestroy() {
+  std::erase_if(Statics().allJinns, [this](const engine::Ref<Angel>& jinn) { return !jinn || jinn.get() == this; });
+}
+
+}  // namespace dungeon
