@@ -18,6 +18,8 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
+#include "src/bots/BotBehaviorConfig.h"
+#include "src/bots/BotBossesConfig.h"
 #include "src/bots/BotConfig.h"
 #include "src/bots/BotConfigsReader.h"
 #include "src/bots/BotTasks.h"
@@ -28,6 +30,8 @@
 #include "src/heroes/HeroesController.h"
 #include "src/hud/PlayerHealthBar.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/mobskills/BossArena.h"
+#include "src/mobskills/BossSpawner.h"
 #include "src/perks/HeroPerkBotPirateLuck.h"
 #include "src/perks/GameEffectsMap.h"
 #include "src/perks/HeroPerkConfigPirateLuck.h"
@@ -349,6 +353,65 @@ TEST_F(BotsNet, APirateBotsLuckAddsAPerkAfterALevelUpPerkWhenItsRollWins) {
     world.In(0, [&] { bot->ApplyLevelUpPerk(); });
     EXPECT_EQ(bot->botPerks().perksNumbers().size(), before + c.added) << "chance " << c.chance;
   }
+}
+
+// The boss rooms 1 to 4 stand on every client. The master's bot takes the room of its level's band;
+// once counted into that room's fight, the room of the fight is the one it goes to whatever its
+// level, and so it is for the client that becomes master after the first leaves.
+TEST_F(BotsNet, TheBotsBossRoomIsItsBandsThenItsFightsAlsoUnderANewMaster) {
+  Prepare(2);
+  for (int i = 0; i < 2; ++i) {
+    world.In(i, [] {
+      for (int number = 1; number <= 4; ++number) {
+        engine::GameObject& arena = engine::GameObject::Create("Arena" + std::to_string(number));
+        arena.transform().set_position(engine::Vector3(60.0f * static_cast<float>(number), 0, 0));
+        mobskills::BossArena::Build(arena);
+        arena.GetComponent<mobskills::BossSpawner>()->SetNumber(number);
+        ASSERT_TRUE(arena.GetComponent<mobskills::BossSpawner>()->InitSpawner());
+      }
+    });
+  }
+  StartControllers(2, false);
+  world.Step();
+  world.In(0, [] { engine::FindObjectOfType<BotsController>()->CreateBot(1); });
+  ASSERT_TRUE(world.RunUntil([&] { return Bots(1).size() == 1; }, 3));
+  world.RunFor(1.5);
+  Bot* master = Bots(0).front();
+  const auto* behavior = world.In(0, [&] {
+    return BotsController::GetBotBehaviorConfig(master->GetPhotonProperty<std::uint8_t>(BotPhotonProperty::behaviorID));
+  });
+  ASSERT_NE(behavior, nullptr);
+  ASSERT_GE(behavior->botBosses.size(), 2u);
+  const bots::BotBossesConfig& first = behavior->botBosses.front();
+  const bots::BotBossesConfig& last = behavior->botBosses.back();
+  const auto setLevel = [&](int client, int level) {
+    world.In(client, [&] { Bots(client).front()->SetPhotonProperty(BotPhotonProperty::level, static_cast<std::uint8_t>(level)); });
+    world.RunFor(0.3);
+  };
+  const auto goesTo = [&](int client) {
+    return world.In(client, [&] {
+      Bot* bot = Bots(client).front();
+      if (!bot->TryGetBossSpawner()) return 0;
+      const mobskills::BossSpawner* room = mobskills::BossSpawner::GetBossSpawner(bot->GetBossPoint());
+      return room ? room->GetNumber() : -1;
+    });
+  };
+
+  setLevel(0, first.heroLevel - 1);
+  EXPECT_EQ(goesTo(0), 0) << "below the first band";
+  setLevel(0, first.heroLevel);
+  EXPECT_EQ(goesTo(0), first.bossNumber);
+  world.In(0, [&] { master->OnBotsStartFightBoss(first.bossNumber); });
+  world.In(1, [&] { Bots(1).front()->OnBotsStartFightBoss(last.bossNumber); });
+  setLevel(0, last.heroLevel);
+  EXPECT_EQ(goesTo(0), first.bossNumber) << "the fight's room, not the band's; only the master counts the bot in";
+  EXPECT_TRUE(world.In(1, [&] { return Bots(1).front()->IsHeroOnBoss(); })) << "the other client reads the fight";
+
+  world.In(0, [] { realtime::RealtimeClient::Get().LeaveRoom(); });
+  ASSERT_TRUE(world.RunUntil([&] { return Client(1).isMasterClient(); }, 10));
+  world.RunFor(0.5);
+  EXPECT_EQ(goesTo(1), first.bossNumber) << "the new master keeps the bot at its fight";
+  EXPECT_TRUE(world.In(1, [&] { return Bots(1).front()->IsBotInBossFight(); }));
 }
 
 TEST(BotTrees, EveryBehaviourHasATreeOfKnownTasks) {
