@@ -56,6 +56,7 @@
 #include "src/core/data/InventoryItem.h"
 #include "src/core/data/ShadowsMobsMap.h"
 #include "src/core/data/SkillDescriptions.h"
+#include "src/core/data/SpellCard.h"
 #include "src/core/data/StartPerkCard.h"
 #include "src/core/data/StarterPacks.h"
 #include "src/core/data/Traders.h"
@@ -330,6 +331,18 @@ TEST(ShippedData, SpawnAndLootRecordsNameKnownMobsAndPickups) {
 TEST(ShippedData, TheWitchsShadowsNameAShadowsBuff) {
   const effects::BuffBase* buff = effects::BuffAssets::Get().Find(core::HeroTraits::Get().witch.buff);
   EXPECT_NE(dynamic_cast<const effects::ShadowsBuff*>(buff), nullptr) << core::HeroTraits::Get().witch.buff;
+}
+
+TEST(ShippedData, EverySpellOfTheBookShowsAnIconAndItsAtlasCardsOne) {
+  for (const skills::UISpellInfo& info : skills::UISpellDatabase::Get().spells()) {
+    ASSERT_NE(info.skillDescription, nullptr) << info.ID;
+    EXPECT_FALSE(info.skillDescription->icon.empty()) << info.skillDescription->name;
+  }
+  for (const auto& card : core::CardsDataBase::Spells().cards) {
+    const auto* spell = dynamic_cast<const core::SpellCard*>(card.get());
+    ASSERT_TRUE(spell && spell->spell) << card->name;
+    EXPECT_EQ(spell->spell->icon, spell->icon) << card->name;
+  }
 }
 
 TEST(ShippedData, EveryNamedStartPerkExists) {

@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "src/bots/Bot.h"
+#include "src/bots/BotsController.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/ActionBarSlotController.h"
@@ -207,6 +209,43 @@ TEST_F(CombatControls, ASpellKeyCastsAReadySlotAndTellsWhyItRefusesOne) {
   EXPECT_FLOAT_EQ(mana.curValue(), 7.5f);
   EXPECT_EQ(casts, 1);
   skills.SetOnMainSkillCastEnd(nullptr);
+}
+
+// The bar and the slots it hands spells to are the own hero's: a bot of the master learning a
+// spell, or coming into the room with its own attack, leaves them alone, so the own hero's spell
+// learned afterwards still finds its slot free.
+TEST_F(CombatControls, ABotsSpellsStayOffTheOwnBarAndItsSlots) {
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  ASSERT_NE(hero, nullptr);
+  auto& own = *hero->GetComponent<SkillController>();
+  const auto spell = [&](const SkillController& skills, const char* name) -> const skills::UISpellInfo* {
+    for (const skills::UISpellInfo& info : skills.SpellDataBase()) {
+      if (info.skillDescription && info.skillDescription->name == name) return &info;
+    }
+    return nullptr;
+  };
+  const skills::UISpellInfo* ownAttack = bar->slot(SkillController::mainSlotId)->spellInfo();
+
+  bots::BotsController::SetBotsEnable(true);
+  engine::FindObjectOfType<bots::BotsController>()->CreateBot(1);
+  ASSERT_TRUE(world.RunUntil([] { return !bots::BotsController::GetAllBots().empty(); }, 5.0));
+  auto& bot = *bots::BotsController::GetAllBots().front()->GetComponent<SkillController>();
+  const skills::UISpellInfo* fireball = spell(bot, "Fireball");
+  ASSERT_NE(fireball, nullptr);
+  bot.LearnThatSkill(*fireball);
+  world.RunFor(1.0);
+  EXPECT_EQ(bar->slot(SkillController::mainSlotId)->spellInfo(), ownAttack);
+  EXPECT_EQ(bar->slot(SkillController::advanceSlotId)->spellInfo(), nullptr);
+  EXPECT_EQ(own.slot(SkillController::advanceSlotId), nullptr);
+
+  const skills::UISpellInfo* meteor = spell(own, "Meteor");
+  ASSERT_NE(meteor, nullptr);
+  own.LearnThatSkill(*meteor);
+  EXPECT_TRUE(world.RunUntil([&] {
+    const skills::Skill* held = own.slot(SkillController::advanceSlotId);
+    return held && held->description() == meteor->skillDescription;
+  }, 2.0));
+  EXPECT_EQ(bar->slot(SkillController::advanceSlotId)->spellInfo(), meteor);
 }
 
 // The main spell's key holds the fire button while the pointer is off the HUD; on the HUD the key's

@@ -8,7 +8,7 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/services/GameAnalytics.h"
-#include "src/bots/BotsController.h"
+#include "src/bots/Bot.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/core/data/SkillDescriptions.h"
 #include "src/heroes/HeroesMap.h"
@@ -35,7 +35,10 @@ bool SkillController::IsMine() const {
   return view && view->isMine();
 }
 
-bool SkillController::IsBot() const { return bots::BotsController::IsBot(&gameObject()); }
+// By its component: a bot's own creation callbacks run before it joins the bots controller's list.
+bool SkillController::IsBot() const { return GetComponent<bots::Bot>() != nullptr; }
+
+bool SkillController::ShowsOnHud() const { return IsMine() && !IsBot(); }
 
 bool SkillController::Decides() const {
   return IsBot() ? realtime::RealtimeClient::Get().isMasterClient() : IsMine();
@@ -101,7 +104,7 @@ const SkillDescription* SkillController::HeroSkill(const std::string& name) cons
 }
 
 void SkillController::OnDestroy() {
-  const bool mine = IsMine();
+  const bool mine = ShowsOnHud();
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(kSlots); ++i) {
     if (!skills_[i]) continue;
     ClearSlot(i);
@@ -153,7 +156,7 @@ void SkillController::ClearOtherSlots(const SkillDescription* description, std::
     const Skill* other = skills_[i].get();
     if (i == keep || !other || other->description() != description) continue;
     ClearSlot(i);
-    if (IsMine()) core::GlobalEventManager::Get().GetEvent<core::SkillSlotClearedEvent>().Publish(i + 1);
+    if (ShowsOnHud()) core::GlobalEventManager::Get().GetEvent<core::SkillSlotClearedEvent>().Publish(i + 1);
   }
 }
 
@@ -182,7 +185,7 @@ void SkillController::RemoveSkillRPC(std::int32_t index, std::int32_t spellId) {
     if (info && info->spellType == SpellSlot::passive) skill->OnSkillDisable(gameObject());
   }
   ClearSlot(index);
-  if (IsMine()) core::GlobalEventManager::Get().GetEvent<core::SkillSlotClearedEvent>().Publish(index + 1);
+  if (ShowsOnHud()) core::GlobalEventManager::Get().GetEvent<core::SkillSlotClearedEvent>().Publish(index + 1);
 }
 
 void SkillController::ApplyPassiveSkillRPC(std::int32_t spellId) {

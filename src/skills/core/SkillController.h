@@ -143,6 +143,8 @@ class SkillController final : public engine::Component, public realtime::Realtim
   void Forget(const UISpellInfo& info);
   bool IsMine() const;
   bool IsBot() const;
+  // The action bar and the spell book are the local player's: only its own hero tells them.
+  bool ShowsOnHud() const;
   // The owner of a player's hero; the master for a bot's.
   bool Decides() const;
   bool ValidSlot(std::int32_t index) const;
@@ -167,6 +169,7 @@ class SkillController final : public engine::Component, public realtime::Realtim
   void PublishSlot(const UISpellInfo* info, std::int32_t index);
   void PublishState(const UISpellInfo* info, bool state);
   void PublishLearned(const UISpellInfo& info);
+  void PublishBookChanged();
   void ActivateSkill(const SkillDescription* description);
   void ActivateSkillInBook(std::int32_t spellId);
   void DeactivateSkillInBook(std::int32_t spellId);

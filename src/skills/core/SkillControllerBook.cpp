@@ -36,18 +36,27 @@ UISpellInfo* SkillController::Record(const SkillDescription* description) {
 }
 
 void SkillController::PublishSlot(const UISpellInfo* info, std::int32_t index) {
+  if (!ShowsOnHud()) return;
   core::SkillSlotChangedEventArgs args(info, index);
   core::GlobalEventManager::Get().GetEvent<core::SkillSlotChangedEvent>().Publish(&args);
 }
 
 void SkillController::PublishState(const UISpellInfo* info, bool state) {
+  if (!ShowsOnHud()) return;
   core::SkillStateChengedEventArgs args(info, state);
   core::GlobalEventManager::Get().GetEvent<core::SkillStateChengedEvent>().Publish(&args);
 }
 
 void SkillController::PublishLearned(const UISpellInfo& info) {
+  if (!ShowsOnHud()) return;
   core::LearnSkillEventArgs args(info.GetSpellName());
   core::GlobalEventManager::Get().GetEvent<core::LearnSkillEvent>().Publish(&args);
+}
+
+void SkillController::PublishBookChanged() {
+  if (!ShowsOnHud()) return;
+  core::SpellBookChangedEventArgs changed;
+  core::GlobalEventManager::Get().GetEvent<core::SpellBookChangedEvent>().Publish(&changed);
 }
 
 void SkillController::ActivateSkill(const SkillDescription* description) {
@@ -63,8 +72,7 @@ void SkillController::ActivateSkillInBook(std::int32_t spellId) {
   if (!info) return;
   info->isActive = true;
   PublishState(info, true);
-  core::SpellBookChangedEventArgs changed;
-  core::GlobalEventManager::Get().GetEvent<core::SpellBookChangedEvent>().Publish(&changed);
+  PublishBookChanged();
   // Offered to a free slot of its kind; the action bar turns the offer into the slot's skill.
   if (info->spellType == SpellSlot::passive) {
     if (!slot(passiveSlotId1)) {
@@ -82,8 +90,7 @@ void SkillController::DeactivateSkillInBook(std::int32_t spellId) {
   if (!info) return;
   info->isActive = false;
   PublishState(info, false);
-  core::SpellBookChangedEventArgs changed;
-  core::GlobalEventManager::Get().GetEvent<core::SpellBookChangedEvent>().Publish(&changed);
+  PublishBookChanged();
 }
 
 void SkillController::SetCurrentSkills() {
