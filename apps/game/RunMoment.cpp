@@ -16,6 +16,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/InputState.h"
 #include "src/core/data/InventoryItems.h"
+#include "src/heroes/HeroPowerUpPanel.h"
+#include "src/heroes/HeroesController.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/offers/PigBankEndGameWindow.h"
 #include "src/items/InventoryController.h"
@@ -48,6 +50,8 @@
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/PlayerColisions.h"
+#include "src/player/roster/HeroConfig.h"
+#include "src/player/roster/HeroData.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/quests/SeasonQuestData.h"
 #include "src/progression/quests/SeasonQuestsConfig.h"
@@ -90,6 +94,23 @@ constexpr std::size_t kMobsStanding = 2;
 constexpr float kBesideThePack = 3.0f;
 
 // The hero takes the selling perk and the first priced usable item, and asks to sell it.
+// The button's click, once, as soon as the button shows.
+void PressOnce(ui::SButton& button, bool& pressed) {
+  if (pressed || !button.gameObject().activeInHierarchy()) return;
+  pressed = true;
+  if (auto* clickable = button.gameObject().GetComponent<engine::Button>()) clickable->Press();
+}
+
+// The current hero's stored power where the run's guaranteed share alone reaches the level its
+// first perk unlocks at.
+void NearTheFirstPerk() {
+  heroes::HeroesController* roster = heroes::HeroesController::Get();
+  player::HeroData* hero = roster ? roster->GetCurrentHeroData() : nullptr;
+  if (!hero || !hero->config) return;
+  hero->powerLevel = std::max(roster->GetPerk1UnlockLevel(*hero->config) - 1, 0);
+  hero->power = std::max(roster->GetPowerToNextLevel(hero->powerLevel) - roster->GetPowerGuarantedValue(), 0);
+}
+
 void AskToSell(engine::GameObject& hero) {
   items::InventoryController* inventory = items::InventoryController::Get();
   auto* perks = hero.GetComponent<player::PlayerPerks>();
@@ -163,6 +184,7 @@ bool RunMoment::PlayedOut() {
   }
   if (moment_ == "run-won" || moment_ == "run-lost") return EndPanelPlayedOut();
   if (moment_ == "pig-bank") return PigBankPlayedOut();
+  if (moment_ == "hero-power-up") return PowerUpPlayedOut();
   if (moment_ == "spell-cast") return SpellCastPlayedOut();
   return BossPlayedOut();
 }
@@ -183,15 +205,20 @@ bool RunMoment::PigBankPlayedOut() {
   const hud::EndGamePanel* panel = engine::FindObjectOfType<hud::EndGamePanel>();
   const auto* window = engine::FindObjectOfType<offers::PigBankEndGameWindow>();
   if (!panel || !window) return true;
-  const auto press = [](ui::SButton& button, bool& pressed) {
-    if (pressed || !button.gameObject().activeInHierarchy()) return;
-    pressed = true;
-    if (auto* clickable = button.gameObject().GetComponent<engine::Button>()) clickable->Press();
-  };
   if (!proceedPressed_ && !EndPanelPlayedOut()) return false;
-  press(*panel->proceedButton(), proceedPressed_);
-  press(*window->proceedButton(), bankProceedPressed_);
+  PressOnce(*panel->proceedButton(), proceedPressed_);
+  PressOnce(*window->proceedButton(), bankProceedPressed_);
   return window->filled();
+}
+
+bool RunMoment::PowerUpPlayedOut() {
+  const hud::EndGamePanel* panel = engine::FindObjectOfType<hud::EndGamePanel>();
+  const auto* page = engine::FindObjectOfType<heroes::HeroPowerUpPanel>();
+  if (!panel || !page) return true;
+  if (!proceedPressed_ && !EndPanelPlayedOut()) return false;
+  PressOnce(*panel->proceedButton(), proceedPressed_);
+  const engine::GameObject& button = page->proceedButton()->gameObject();
+  return button.activeInHierarchy() && button.transform().localScale().x >= 1.0f;
 }
 
 bool RunMoment::StatisticsPlayedOut() const {
@@ -574,7 +601,8 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
-  if (moment_ == "run-won" || moment_ == "pig-bank") {
+  if (moment_ == "run-won" || moment_ == "pig-bank" || moment_ == "hero-power-up") {
+    if (moment_ == "hero-power-up") NearTheFirstPerk();
     run::GameManager::Get().Win();
   } else {
     run::GameManager::Get().GameOver(false);

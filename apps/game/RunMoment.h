@@ -35,6 +35,8 @@ struct MobDamageEventArgs;
 // "options-open" (the pause window's options button: the options panel over the paused run),
 // "run-won" (the run is won and its statistics passed: the end-of-run panel of a win),
 // "pig-bank" (the same, past its proceed and the piggy bank's: the bank's window once filled),
+// "hero-power-up" (the run is won by a hero whose gain reaches its first perk's level; past the
+// end panel's proceed the power-up page waits with its button),
 // "spell-cast" (the hero learns the Meteor spell and casts it: its blast ahead),
 // "hero-hit" (the hero, a shield up, takes a pure hit: its number and its bar's shield),
 // "bot-fight" (a bot hero joins, both stand in a fight room as its fight starts, until the bot's
@@ -52,14 +54,15 @@ struct MobDamageEventArgs;
 // question answered first.
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 27> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 28> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
                                                               "hero-hit", "bot-fight", "elite-shield", "sell-asked",
                                                               "mutation-got", "orbitals", "offer-bonus", "offer-gold",
                                                               "offer-hero", "pig-bank", "spell-cast", "mobs-fight",
-                                                              "party-defeat", "pirate-luck"};
+                                                              "party-defeat", "pirate-luck",
+                                                              "hero-power-up"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -78,6 +81,8 @@ class RunMoment final : public engine::Component {
   bool EndPanelPlayedOut() const;
   // Presses the end panel's proceed, then the piggy bank window's; done once the exit shows.
   bool PigBankPlayedOut();
+  // Presses the end panel's proceed; done once the hero's power-up page offers its button.
+  bool PowerUpPlayedOut();
   // Casts the learned spell once the action bar has put it in its slot; done once its blast shows.
   bool SpellCastPlayedOut();
   bool RefusalPlayedOut() const;

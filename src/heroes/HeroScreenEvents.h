@@ -22,6 +22,21 @@ struct TalentBuyEvent final : core::GlobalEvent<int> {};
 struct OnChangeHeroButtonClickEvent final : core::GlobalEvent<> {};
 // A hero was picked in the change-hero tab; the record is the roster's.
 struct OnHeroSelectEvent final : core::GlobalEvent<player::HeroData*> {};
+struct OnHeroPowerUpEventArgs {
+  player::HeroData* heroData = nullptr;
+  int startLevel = 0;  // 0-based
+  int levelsGained = 0;
+  int health = 0;
+  int healthGained = 0;
+  int damage = 0;
+  int damageGained = 0;
+};
+// A power fill raised the hero by one or more power levels.
+struct OnHeroPowerUpEvent final : core::GlobalEvent<OnHeroPowerUpEventArgs*> {};
+// The end-of-run power-up page was moved on from (its button, or by itself).
+struct OnHeroPowerUpPanelProceedClickEvent final : core::GlobalEvent<> {};
+// The end-of-run hero progress is through.
+struct OnHeroProgressPanelProceedClickEvent final : core::GlobalEvent<> {};
 // A finger or the mouse went down (true) or up (false) on the hero window's turning area.
 struct CanRotateHeroModelEvent final : core::GlobalEvent<bool> {};
 

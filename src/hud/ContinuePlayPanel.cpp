@@ -18,10 +18,10 @@
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/data/GameEffect.h"
+#include "src/heroes/HeroProgressPanel.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/ContinuePlayEvents.h"
 #include "src/hud/ContinuePlayMaps.h"
-#include "src/hud/EndGamePanel.h"
 #include "src/hud/PerkSlot.h"
 #include "src/net/connection/GameTimeTracker.h"
 #include "src/perks/LevelUpTables.h"
@@ -252,7 +252,7 @@ void ContinuePlayPanel::OnCancelClick() {
   // The tokens stay stored for the battle pass to bank.
   const int tokens = shop::Tokens::GetSimpleTokensGetted();
   CreditAccountExperience(tokens, core::AccountLevelData::Get());
-  EndGamePanel::CreditHeroPower(tokens);
+  heroes::HeroProgressPanel::CreditHeroPower(tokens);
   engine::Log::Info("ResetSaves: OnCancelClick");
   LevelProgressSave::ResetSaves();
   SendCheckedEvent();

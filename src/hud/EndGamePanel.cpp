@@ -25,6 +25,8 @@
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/HeroProgressPanel.h"
+#include "src/heroes/HeroScreenEvents.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/EndGameEvents.h"
 #include "src/hud/HardModeTokensAnimation.h"
@@ -108,6 +110,11 @@ void EndGamePanel::Awake() {
   subs_.Add<backend::CloseLevelPanelEvent>(this, &EndGamePanel::OnCloseLevelPanel);
   subs_.Add<offers::OnPigBankStateCheckEvent>(this, &EndGamePanel::OnPigBankStateCheck);
   subs_.Add<offers::OnPigBankEndGameWindowAnimationFinishEvent>(this, &EndGamePanel::ShowExitLater);
+  subs_.Add<heroes::OnHeroProgressPanelProceedClickEvent>(this, &EndGamePanel::OnHeroProgressDone);
+}
+
+void EndGamePanel::SetHeroProgressPanel(heroes::HeroProgressPanel* panel) {
+  heroProgressPanel_ = engine::Ref<heroes::HeroProgressPanel>(panel);
 }
 
 void EndGamePanel::OnEnable() {
@@ -171,7 +178,13 @@ void EndGamePanel::StartAnimation() {
   // Stored after the cap, so the battle pass never banks more than a run may earn.
   const int value = IsEventMode(mode) ? eventReward_ : std::min(shown, shop::Tokens::GetMaxTokens());
   if (!IsEventMode(mode)) shop::Tokens::SaveSimpleTokensGetted(value);
-  if (CreditsHeroPower(mode)) CreditHeroPower(value);
+  if (CreditsHeroPower(mode)) {
+    if (heroProgressPanel_) {
+      heroProgressPanel_->SetHeroProgress(value);
+    } else {
+      heroes::HeroProgressPanel::CreditHeroPower(value);
+    }
+  }
   simpleTokensText_->set_text("x" + std::to_string(value));
 
   simpleSlotRT_->set_anchoredPosition(engine::Vector2(simpleSlotRT_->anchoredPosition().x, 0.0f));
@@ -180,16 +193,6 @@ void EndGamePanel::StartAnimation() {
   if (sequence_) StopCoroutine(sequence_);
   sequence_ = StartCoroutine(Appearance(counting, value, extra));
   core::GlobalEventManager::Get().GetEvent<OnEndGameTokensApplyEvent>().Publish(value);
-}
-
-void EndGamePanel::CreditHeroPower(int tokens) {
-  heroes::HeroesController* heroes = heroes::HeroesController::Get();
-  player::HeroData* hero = heroes ? heroes->GetCurrentHeroData() : nullptr;
-  if (!hero) {
-    engine::Log::Error("No current hero to credit the run's tokens to");
-    return;
-  }
-  heroes->UpdateHeroProgress(*hero, tokens + heroes->GetPowerGuarantedValue());
 }
 
 engine::Routine EndGamePanel::Appearance(bool counting, int value, int extra) {
@@ -284,6 +287,15 @@ void EndGamePanel::Proceed() {
   accountProgressPanel_->SetActive(false);
   proceedButton_->gameObject().SetActive(false);
   resultsTextPanel_->SetActive(false);
+  if (heroProgressPanel_) {
+    heroProgressPanel_->ShowHeroProgress();
+  } else {
+    OnHeroProgressDone();
+  }
+}
+
+void EndGamePanel::OnHeroProgressDone() {
+  if (isHeroProgressApplied_) return;
   isHeroProgressApplied_ = true;
   core::GlobalEventManager::Get().GetEvent<OnEndGamePanelAnimationsFinishEvent>().Publish();
   // The piggy bank answers at once; without one its part is through.

@@ -15,6 +15,9 @@ class WidgetTable;
 namespace core {
 class AccountLevelData;
 }
+namespace heroes {
+class HeroProgressPanel;
+}
 namespace offers {
 struct PigBankData;
 }
@@ -41,11 +44,11 @@ class EndGamePanel final : public engine::Component {
   // The token number shown for T run tokens at reward percentage R: T x R / 100 in single
   // precision, halves to the even neighbour.
   static int RewardedTokens(int tokens, int rewardPercent);
-  // The current hero's power grows by the tokens and the guaranteed share.
-  static void CreditHeroPower(int tokens);
-
   // The account level table; the shipped one when none is set.
   void SetAccountLevelData(const core::AccountLevelData& data) { accountLevelData_ = &data; }
+  // The hero power block shown after proceed; without one the hero is credited and proceed ends
+  // the hero's part at once.
+  void SetHeroProgressPanel(heroes::HeroProgressPanel* panel);
 
   void Awake() override;
   void OnEnable() override;
@@ -76,6 +79,7 @@ class EndGamePanel final : public engine::Component {
   // when the panel is enabled again.
   void FinishEventRun();
   void Proceed();
+  void OnHeroProgressDone();
   // A bought piggy bank shows no window, so the exit follows at once.
   void OnPigBankStateCheck(offers::PigBankData* const& data);
   void ShowExitLater();
@@ -88,6 +92,7 @@ class EndGamePanel final : public engine::Component {
   engine::Routine ExitWait();
 
   const core::AccountLevelData* accountLevelData_ = nullptr;
+  engine::Ref<heroes::HeroProgressPanel> heroProgressPanel_;
   engine::Ref<engine::GameObject> resultsTextPanel_;
   engine::Ref<engine::GameObject> accountProgressPanel_;
   engine::Ref<ui::SButton> exitButton_;

@@ -110,6 +110,8 @@
 #include "src/items/UIItemSlot.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/offers/PigBankEndGameWindow.h"
+#include "src/heroes/HeroPowerUpPanel.h"
+#include "src/heroes/HeroProgressPanel.h"
 #include "src/hud/HardModeTokensAnimation.h"
 #include "src/hud/MessagePanel.h"
 #include "src/hud/MessageRow.h"
@@ -260,6 +262,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<items::ItemSellWindow>("ItemSellWindow");
   Layouts::RegisterPanel<hud::EndGamePanel>("EndGamePanel");
   Layouts::RegisterPanel<offers::PigBankEndGameWindow>("PigBankEndGameWindow");
+  Layouts::RegisterPanel<heroes::HeroProgressPanel>("HeroProgressPanel");
+  Layouts::RegisterPanel<heroes::HeroPowerUpPanel>("HeroPowerUpPanel");
   Layouts::RegisterPanel<hud::HardModeTokensAnimation>("HardModeTokensAnimation");
   Layouts::RegisterPanel<hud::RevivePanel>("RevivePanel");
   Layouts::RegisterPanel<hud::MessagePanel>("MessagePanel");

@@ -17,6 +17,8 @@
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/items/InventoryController.h"
 #include "src/player/ScrollsController.h"
+#include "src/heroes/HeroProgressPanel.h"
+#include "src/hud/EndGamePanel.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/CoolDownPanelController.h"
 #include "src/hud/CursorController.h"
@@ -45,7 +47,7 @@ namespace {
 using engine::Layouts;
 
 // The message feed, the party panel and the revive window over the HUD, and the statistics window that opens the
-// end-of-run panel, with the piggy bank's window over it.
+// end-of-run panel, with its hero power block and power-up page and the piggy bank's window over it.
 void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
   Layouts::Instantiate("MessagePanel", safeArea);
   Layouts::Instantiate("PlayersPanel", safeArea);
@@ -53,7 +55,12 @@ void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
   engine::Transform* statistic = Layouts::Find(hud, "Statistic");
   engine::GameObject* statistics = Layouts::Instantiate("StatisticPanel", statistic);
   engine::GameObject* endPanel = Layouts::Instantiate("EndGamePanel", statistic);
+  engine::GameObject* heroProgress = Layouts::Instantiate("HeroProgressPanel", statistic);
+  Layouts::Instantiate("HeroPowerUpPanel", statistic);
   Layouts::Instantiate("PigBankEndGameWindow", statistic);
+  if (endPanel && heroProgress) {
+    endPanel->GetComponent<hud::EndGamePanel>()->SetHeroProgressPanel(heroProgress->GetComponent<heroes::HeroProgressPanel>());
+  }
   if (statistics) statistics->GetComponent<progression::StatisticPanel>()->SetEndGamePanel(endPanel);
 }
 

@@ -18,6 +18,8 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/events/GameEventRunEvents.h"
 #include "src/events/GameEventsManager.h"
+#include "src/heroes/HeroProgressPanel.h"
+#include "src/heroes/HeroScreenEvents.h"
 #include "src/hud/EndGameEvents.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/HardModeTokensAnimation.h"
@@ -77,7 +79,10 @@ class EndOfRunWorld {
   core::Subscriptions subs;
 };
 
-struct EndOfRun : ::testing::Test, EndOfRunWorld {};
+struct EndOfRun : ::testing::Test, EndOfRunWorld {
+  void OnSequenceEnd() { ++sequenceEnds; }
+  int sequenceEnds = 0;
+};
 
 struct TokenCase {
   int tokens;
@@ -214,6 +219,27 @@ TEST_F(EndOfRunWithPigBank, TheExitWaitsUntilTheBankHasCountedTheRunsCrystals) {
 TEST_F(EndOfRunWithPigBank, ABoughtBankShowsNoWindowAndTheExitFollows) {
   StartWithBank(80, R"({"crystals":300,"isBought":1,"Time":1700000000})");
   EXPECT_FALSE(window->content()->activeInHierarchy());
+  EXPECT_TRUE(world.RunUntil([&] { return ButtonShown(panel->exitButton()); }, 1.0));
+}
+
+// Proceed hands over to the hero power block; the panel's sequence ends once, when that block is
+// done (here, with no roster, a quarter second after it shows).
+TEST_F(EndOfRun, ProceedWaitsForTheHeroPowerBlockAndEndsItsSequenceOnce) {
+  auto& block = testing_support::InstantiatePanel<heroes::HeroProgressPanel>("HeroProgressPanel");
+  subs.Add<hud::OnEndGamePanelAnimationsFinishEvent>(this, &EndOfRun::OnSequenceEnd);
+  Start(40, 100);
+  panel->SetHeroProgressPanel(&block);
+  ASSERT_TRUE(world.RunUntil([&] { return ButtonShown(panel->proceedButton()); }, 8.0));
+  EXPECT_FALSE(block.gameObject().activeSelf());
+  panel->proceedButton()->gameObject().GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_TRUE(block.gameObject().activeSelf());
+  EXPECT_FALSE(panel->isHeroProgressApplied());
+  EXPECT_EQ(sequenceEnds, 0);
+  ASSERT_TRUE(world.RunUntil([&] { return sequenceEnds == 1; }, 1.0));
+  EXPECT_TRUE(panel->isHeroProgressApplied());
+  GlobalEventManager::Get().GetEvent<heroes::OnHeroProgressPanelProceedClickEvent>().Publish();
+  EXPECT_EQ(sequenceEnds, 1);
   EXPECT_TRUE(world.RunUntil([&] { return ButtonShown(panel->exitButton()); }, 1.0));
 }
 

@@ -111,7 +111,9 @@ bool PlayerHands::CloseProgressPackPopUp(double limitSeconds) {
 bool PlayerHands::ExitTheEndPanel(double limitSeconds) {
   constexpr const char* kExit = "HUD/Statistic/EndGamePanel/content/exitButton";
   constexpr const char* kBankProceed = "HUD/Statistic/PigBankEndGameWindow/content/proceedButton";
-  return world_.RunUntil([&] { return Click(kExit) || (Click(kBankProceed) && false); }, limitSeconds);
+  constexpr const char* kPowerUpProceed = "HUD/Statistic/HeroPowerUpPanel/content/proceedButton";
+  return world_.RunUntil([&] { return Click(kExit) || ((Click(kPowerUpProceed) || Click(kBankProceed)) && false); },
+                         limitSeconds);
 }
 
 void PlayerHands::Steer(engine::Vector3 direction) {

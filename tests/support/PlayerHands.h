@@ -30,7 +30,7 @@ class PlayerHands {
   // never showed.
   bool CloseProgressPackPopUp(double limitSeconds);
   // Clicks the end-of-run panel's exit once it shows (up to limitSeconds), first proceeding through
-  // the piggy bank's window when it comes up over the panel.
+  // the hero's power-up page and the piggy bank's window when they come up over the panel.
   bool ExitTheEndPanel(double limitSeconds);
   // Holds a finger on the stick pushed along a world direction on the ground; a zero direction
   // lifts it.

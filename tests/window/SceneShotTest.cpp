@@ -102,6 +102,14 @@ const SceneDraws kScenes[] = {
      {"Statistic/PigBankEndGameWindow/content", "content/title", "content/pigPanel", "progressPanel/bar",
       "bar/currrentCrystalsText", "progressPanel/lastCrystalsValueText"},
      {}, {}, 0, "pig-bank", false, {{"progressPanel/lastCrystalsValueText", "300"}}},
+    // Past the won run's end panel: the hero's power rose to its first perk's level.
+    {"HeroPowerUp", "Generated", false, 5,
+     {"Statistic/HeroPowerUpPanel/content", "powerUpContent/title", "powerLevel/powerLevelText", "level/newLevelText",
+      "health/newHealthText", "damage/newDamageText", "content/proceedButton"},
+     {}, {}, 0, "hero-power-up", false, {{"powerUpContent/title", "Power up"}, {"level/levelText", "2"}, {"level/newLevelText", "3"}}},
+    // The learned Meteor in the action bar's advance slot, cast: its blast lands ahead.
+    {"SpellCast", "Generated", false, 3, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
+     {"Dungeon Items/Floor", "MeteorFx"}, {}, 0, "spell-cast", false, {{"Slots/Advance/Icon", "SpellMeteor"}}},
     // The hero summons the level's boss: its bar is up, refilled.
     {"BossFight", "Generated", false, 40, {"SafeArea/BossHpBar/Health", "BossHpBar/Icon"}, {"Dungeon Items/Floor"}, {}, 0,
      "boss-fight"},
