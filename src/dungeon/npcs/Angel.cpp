@@ -13,21 +13,21 @@ struct AngelStatics {
   std::vector<engine::Ref<Angel>> allJinns;
 };
 
-AngelStatics& Statics() { return engine::ClientStatic<AngelStatics>(); }
+AngelStatics& Angels() { return engine::ClientStatic<AngelStatics>(); }
 
 }  // namespace
 
 Angel* Angel::GetJinn(int number) {
-  for (const engine::Ref<Angel>& jinn : Statics().allJinns) {
+  for (const engine::Ref<Angel>& jinn : Angels().allJinns) {
     if (jinn && jinn->id_ == number) return jinn.get();
   }
   return nullptr;
 }
 
-void Angel::Awake() { Statics().allJinns.emplace_back(this); }
+void Angel::Awake() { Angels().allJinns.emplace_back(this); }
 
 void Angel::OnDestroy() {
-  std::erase_if(Statics().allJinns, [this](const engine::Ref<Angel>& jinn) { return !jinn || jinn.get() == this; });
+  std::erase_if(Angels().allJinns, [this](const engine::Ref<Angel>& jinn) { return !jinn || jinn.get() == this; });
 }
 
 }  // namespace dungeon

@@ -11,16 +11,16 @@ struct GirlStatics {
   engine::Ref<engine::GameObject> girl;
 };
 
-GirlStatics& Statics() { return engine::ClientStatic<GirlStatics>(); }
+GirlStatics& Girls() { return engine::ClientStatic<GirlStatics>(); }
 
 }  // namespace
 
-engine::GameObject* Girl::girl() { return Statics().girl.get(); }
+engine::GameObject* Girl::girl() { return Girls().girl.get(); }
 
-void Girl::Awake() { Statics().girl = &gameObject(); }
+void Girl::Awake() { Girls().girl = &gameObject(); }
 
 void Girl::OnDestroy() {
-  if (Statics().girl.get() == &gameObject()) Statics().girl = nullptr;
+  if (Girls().girl.get() == &gameObject()) Girls().girl = nullptr;
 }
 
 }  // namespace dungeon
