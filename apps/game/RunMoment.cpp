@@ -29,6 +29,7 @@
 #include "src/hud/PhotonStatisticRow.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
+#include "src/player/ScrollsController.h"
 #include "src/hud/PausePanel.h"
 #include "src/hud/PlayersPanel.h"
 #include "src/hud/WaveTimer.h"
@@ -92,6 +93,8 @@ constexpr const char* kSpellFx = "MeteorFx";
 // Mobs standing in the "mobs-fight" look, and how far from them the hero keeps.
 constexpr std::size_t kMobsStanding = 2;
 constexpr float kBesideThePack = 3.0f;
+// Where the "scroll-found" scroll lies: ahead and to the side of the hero, out of its reach.
+constexpr float kScrollAside = 2.5f;
 
 // The hero takes the selling perk and the first priced usable item, and asks to sell it.
 // The button's click, once, as soon as the button shows.
@@ -541,6 +544,14 @@ void RunMoment::Update() {
   if (moment_ == "mutation-got") {
     if (const effects::GameEffect* mutation = effects::GameEffects::Get().Find("RandomMutation")) {
       mutation->Apply(hero->gameObject(), nullptr, nullptr, {});
+    }
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "scroll-found") {
+    if (const player::ScrollsController* scrolls = player::ScrollsController::Get()) {
+      const engine::Transform& at = hero->transform();
+      scrolls->GetScroll(0, at.position() + at.rotation() * engine::Vector3(kScrollAside, 0, kScrollAside), engine::Quaternion());
     }
     engine::Destroy(gameObject());
     return;

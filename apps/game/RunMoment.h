@@ -47,14 +47,15 @@ struct MobDamageEventArgs;
 // shoots with the fire button until it has hurt one of the mobs standing under their bars),
 // "party-defeat" (with a second player: both heroes fall, the first player gives up, and the
 // party's lost run passes its statistics to the end-of-run panel), "pirate-luck" (the own Pirate's
-// luck wins an extra choice: its popup, held once it has shrunk to its size). In the main menu, with
+// luck wins an extra choice: its popup, held once it has shrunk to its size), "scroll-found" (a
+// scroll of the run lies beside the hero, in its colour and under its name). In the main menu, with
 // no hero: "offer-bonus" (the first-purchase
 // bonus opened from its offer button), "offer-gold" (a gold offer announced and opened from its
 // button) and "offer-hero" (the pop-up queue's turn of the hero unlock offer), the resumed-run
 // question answered first.
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 28> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 29> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -62,7 +63,7 @@ class RunMoment final : public engine::Component {
                                                               "mutation-got", "orbitals", "offer-bonus", "offer-gold",
                                                               "offer-hero", "pig-bank", "spell-cast", "mobs-fight",
                                                               "party-defeat", "pirate-luck",
-                                                              "hero-power-up"};
+                                                              "hero-power-up", "scroll-found"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.

@@ -20,6 +20,7 @@
 #include "src/hud/HUDManager.h"
 #include "src/items/InventoryEvents.h"
 #include "src/items/ItemSellWindow.h"
+#include "src/items/usable/ItemController.h"
 #include "src/items/PlayerInventoryController.h"
 #include "src/items/SkillLevel.h"
 #include "src/player/ScrollIdentifyEvent.h"
@@ -235,7 +236,11 @@ void InventoryController::OnApplySell(int slotID) {
 
 void InventoryController::DeleteInventoryItem(int slotId) {
   if (slotId < 0 || slotId >= static_cast<int>(slotItems_.size())) return;
-  slotItems_[static_cast<std::size_t>(slotId)]->gameEffect = nullptr;
+  core::InventoryItem& item = *slotItems_[static_cast<std::size_t>(slotId)];
+  // A usable item's work ends with its slot.
+  engine::GameObject* hero = LocalHero();
+  if (auto* usable = hero ? hero->GetComponent<ItemController>() : nullptr) usable->FinishItem(item);
+  item.gameEffect = nullptr;
   PublishSlotChanged(slotId);
 }
 

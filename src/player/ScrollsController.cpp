@@ -11,9 +11,12 @@
 #include "src/core/data/InventoryItem.h"
 #include "src/core/data/Scrolls.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/pools/PoolsManager.h"
 #include "src/heroes/AtlasController.h"
 #include "src/player/ScrollIdentifyEvent.h"
 #include "src/run/GameManagerEvents.h"
+#include "src/run/PickUp.h"
+#include "src/run/ScrollItem.h"
 
 namespace player {
 
@@ -70,6 +73,26 @@ void ScrollsController::RegenerateScrolls() {
   generatedEffects_.clear();
   identifyedScrolls_.clear();
   GenerateScrolls();
+}
+
+engine::GameObject* ScrollsController::GetScroll(int index, engine::Vector3 position, engine::Quaternion rotation) const {
+  const effects::GameEffect* effect = GetScrollEffect(index);
+  if (!effect) {
+    engine::Log::Error("ScrollsController: no scroll of index " + std::to_string(index) + " in this run");
+    return nullptr;
+  }
+  engine::GameObject* scroll = core::PoolsManager::Inst(kScrollTemplate, position, rotation);
+  if (!scroll) return nullptr;
+  if (auto* pickUp = scroll->GetComponent<run::PickUp>()) pickUp->SetEffects({effect->name});
+  if (auto* look = scroll->GetComponent<run::ScrollItem>()) {
+    look->set_index(index);
+    const core::Scrolls* table = Table();
+    if (table && index < static_cast<int>(table->scrollsColors.size())) {
+      look->SetColor(table->scrollsColors[static_cast<std::size_t>(index)]);
+    }
+    look->SetHint(GetScrollEffectName(index));
+  }
+  return scroll;
 }
 
 const effects::GameEffect* ScrollsController::GetScrollEffect(int index) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "src/core/events/Subscriptions.h"
 
 namespace core {
@@ -23,6 +24,8 @@ class ScrollsController final : public engine::Component {
  public:
   static constexpr const char* kUnidentifiedName = "tkScrollIdentifyedName";
   static constexpr const char* kUnidentifiedDescription = "tkScrollIdentifyedDescription";
+  // The pooled pick-up that carries one scroll.
+  static constexpr const char* kScrollTemplate = "ScrollPickUp";
 
   static ScrollsController* Get();
 
@@ -34,6 +37,9 @@ class ScrollsController final : public engine::Component {
   // Tests draw from their own table.
   void SetScrolls(const core::Scrolls* scrolls) { scrolls_ = scrolls; }
 
+  // A scroll pick-up from the pool there, carrying that one scroll in its colour, its tooltip the
+  // scroll's name once identified; none, logged, for an index outside the draw.
+  engine::GameObject* GetScroll(int index, engine::Vector3 position, engine::Quaternion rotation) const;
   const effects::GameEffect* GetScrollEffect(int index) const;
   const std::vector<const effects::GameEffect*>& GetGeneratedScrolls() const { return generatedEffects_; }
   bool IsScrollGenerated(const effects::GameEffect* effect) const { return GetScrollIndex(effect) >= 0; }

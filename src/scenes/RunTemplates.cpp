@@ -6,6 +6,7 @@
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "engine/Quat.h"
 #include "engine/World.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/bt/BehaviourTree.h"
@@ -36,8 +37,10 @@
 #include "src/perks/AngelJusticeHeroFx.h"
 #include "src/perks/HeroPerks.h"
 #include "src/player/PlayerInteractController.h"
+#include "src/player/ScrollsController.h"
 #include "src/run/PickUp.h"
 #include "src/run/PlayerResurectController.h"
+#include "src/run/ScrollItem.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/hud/CoolDownPanelController.h"
 #include "src/hud/CoolDownTooltip.h"
@@ -62,6 +65,7 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/items/PlayerInventoryController.h"
 #include "src/items/SkillLevel.h"
+#include "src/items/usable/ItemController.h"
 #include "src/shop/GoldController.h"
 #include "src/run/DontDestroyHero.h"
 #include "src/run/PlayerVisibilityController.h"
@@ -245,6 +249,7 @@ void RegisterRunTemplates() {
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<run::DontDestroyHero>();
     BuildHeroBody(go);
+    go.AddComponent<items::ItemController>();
     run::PlayerResurectController::AddTo(go);
   });
   // The master's AI hero: a hero that its tree walks with a navigation agent; it stays with its level.
@@ -319,6 +324,25 @@ void RegisterRunTemplates() {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.4f), kEssenceColor);
     go.AddComponent<run::PickUp>().SetEffects({"AlchemistEssence"});
+  });
+  // A rolled scroll lying flat, glittering in its colour, which the scroll set gives it.
+  engine::TemplateRegistry::Get().Register(player::ScrollsController::kScrollTemplate, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    engine::GameObject& look = engine::GameObject::Create("Look", &go.transform());
+    look.transform().set_localPosition(engine::Vector3(0, 0.3f, 0));
+    look.transform().set_localRotation(engine::Quat::Euler(0, 0, 90));
+    auto& body = look.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(0.3f, 0.8f, 0.3f),
+                                                            engine::Color::white);
+    engine::ParticleSystem* glitter[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      engine::GameObject& child = engine::GameObject::Create(i == 0 ? "Particle1" : "Particle2", &go.transform());
+      glitter[i] = &child.AddComponent<engine::ParticleSystem>();
+      glitter[i]->set_startLifetime(0.6f + 0.4f * static_cast<float>(i));
+    }
+    auto& scroll = go.AddComponent<run::ScrollItem>();
+    scroll.SetParticles(glitter[0], glitter[1]);
+    scroll.SetBody(&body);
+    go.AddComponent<run::PickUp>();
   });
   // The learned spells' pooled visuals, each the size of what it strikes.
   struct SpellFx {

@@ -46,6 +46,8 @@
 #include "src/core/data/MutationsDataBase.h"
 #include "src/core/data/ApplyMutationEffect.h"
 #include "src/core/data/MutationDescriptions.h"
+#include "src/core/data/AddDynamicItem.h"
+#include "src/core/data/ItemDescriptions.h"
 #include "src/core/data/PetFxMap.h"
 #include "src/core/data/PetsMap.h"
 #include "src/core/data/PortalStonesMap.h"
@@ -105,6 +107,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"items/ItemSellData.json", [] { core::ItemSellData::Get(); }},
       {"items/ItemBreakDownData.json", [] { core::ItemBreakDownData::Get(); }},
       {"items/ItemsMap.json", [] { core::ItemsMap::Get(); }},
+      {"items/ItemDescriptions.json", [] { items::ItemDescriptions::Get(); }},
       {"heroes/HeroesMap.json", [] { core::HeroesMap::Get(); }},
       {"heroes/GameEffectsMap.json", [] { core::GameEffectsMap::Get(); }},
       {"rewards/RewardsTable.json", [] { core::RewardsTable::Get(); }},
@@ -281,10 +284,15 @@ TEST(ShippedData, CrossReferencesResolve) {
     EXPECT_EQ(kinds.size(), world < 2 ? 25u : 5u) << "world " << world;
   }
 
-  // The mutation effects name their mutations, looked up only when applied.
+  // The mutation effects name their mutations, and the usable items their descriptions and items,
+  // looked up only when applied.
   for (const auto& effect : effects::GameEffects::Get().all()) {
     if (const auto* mutation = dynamic_cast<const effects::ApplyMutationEffect*>(effect.get())) {
       EXPECT_NE(player::MutationDescriptions::Get().Find(mutation->mutationDescription), nullptr) << mutation->name;
+    }
+    if (const auto* usable = dynamic_cast<const effects::AddDynamicItem*>(effect.get())) {
+      EXPECT_NE(items::ItemDescriptions::Get().Find(usable->itemDescription), nullptr) << usable->name;
+      EXPECT_NE(usable->FindItem(), nullptr) << usable->name;
     }
   }
 }

@@ -18,7 +18,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "realtime/RealtimeClient.h"
+#include "src/backend/services/PickUpEvent.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/dungeon/rooms/RoomEvents.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/run/PickUp.h"
+#include "src/run/ScrollItem.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/MeshShape.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/Scrolls.h"
@@ -27,6 +34,7 @@
 #include "src/core/data/ItemCard.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/core/pools/PoolsManager.h"
 #include "src/heroes/AtlasController.h"
 #include "src/hud/DamageUI.h"
 #include "src/hud/HUDManager.h"
@@ -42,6 +50,10 @@
 #include "src/items/InventorySlotsController.h"
 #include "src/items/ItemSellWindow.h"
 #include "src/items/UIItemSlot.h"
+#include "src/core/data/ItemDescription.h"
+#include "src/items/usable/ItemController.h"
+#include "src/items/usable/MoneyBoxController.h"
+#include "src/items/usable/VesselOfLifeController.h"
 #include "src/player/KeysChangeEvent.h"
 #include "src/player/KeysController.h"
 #include "src/player/hero/PlayerPortalStone.h"
@@ -217,10 +229,10 @@ TEST_F(RunInventory, ASaleConfirmedInItsWindowCreditsThePerksShareOfThePriceTrun
   core::GlobalEventManager::Get().GetEvent<core::SellItemWindowChangeStateEvent>().Unsubscribe(&listener, &Listener::On);
 }
 
-// The hint panel's text now shown, or empty.
-std::string ShownHint() {
+// The hint panel's text of that term if it is shown now, or empty.
+std::string ShownHint(const std::string& term = "tkTooMuchPotionBuffs") {
   for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
-    if (text->gameObject().activeInHierarchy() && text->text() == engine::Localization::Translate("tkTooMuchPotionBuffs")) {
+    if (text->gameObject().activeInHierarchy() && text->text() == engine::Localization::Translate(term)) {
       return text->text();
     }
   }
@@ -380,6 +392,7 @@ struct RunScrolls : RunInventory {
     table.scrollsEffects = {&ShippedEffect("AddScrollOfFire"), &ShippedEffect("AddScrollOfIce")};
     table.scrollsLvl2Effects = {&ShippedEffect("AddScrollOfFire2"), &ShippedEffect("AddScrollOfIce2")};
     table.MaxScrollsLvl1Count = 2;
+    table.scrollsColors = {engine::Color::red, engine::Color::green, engine::Color::blue, engine::Color::white};
     scrolls = player::ScrollsController::Get();
     ASSERT_NE(scrolls, nullptr) << "the game scene has its scroll set";
     scrolls->SetScrolls(&table);
@@ -454,6 +467,40 @@ TEST_F(RunScrolls, WithFewerOpenScrollsThanTheCountEachPairsWithItsOwnForm) {
   EXPECT_EQ(scrolls->GetScrollEffectName(5), player::ScrollsController::kUnidentifiedName);
 }
 
+TEST_F(RunScrolls, APlacedScrollShowsItsColourAndNameAndTheHeroWhoWalksInCarriesIt) {
+  const engine::Vector3 away = Hero().transform().position() + engine::Vector3(6, 0, 0);
+  engine::GameObject* placed = scrolls->GetScroll(1, away, engine::Quaternion());
+  ASSERT_NE(placed, nullptr);
+  const auto* look = placed->GetComponent<run::ScrollItem>();
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(look->index(), 1);
+  EXPECT_EQ(look->hint(), player::ScrollsController::kUnidentifiedName);
+  std::vector<engine::ParticleSystem*> glitter;
+  placed->GetComponentsInChildren(glitter);
+  ASSERT_EQ(glitter.size(), 2u);
+  for (const engine::ParticleSystem* particles : glitter) EXPECT_EQ(particles->startColor(), engine::Color::green);
+  EXPECT_EQ(placed->GetComponentInChildren<engine::MeshShape>()->color(), engine::Color::green);
+  world.RunFor(0.5);
+  EXPECT_TRUE(IsEmptyRow()) << "out of the hero's reach";
+
+  placed->transform().set_position(Hero().transform().position());
+  world.RunFor(0.2);
+  const InventoryController::Item carried = Inventory().GetSlotItems()[0];
+  ASSERT_NE(carried->gameEffect, nullptr) << "the hero picked it up";
+  EXPECT_EQ(scrolls->GetScrollIndexByItemEffect(carried->gameEffect), 1);
+  EXPECT_FALSE(placed->activeSelf()) << "back in its pool";
+
+  // Once read, a scroll placed again (of its other level too) is named; a scroll outside the draw is none.
+  scrolls->RegisterIdentifyedScroll(1);
+  engine::GameObject* again = scrolls->GetScroll(3, away, engine::Quaternion());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetComponent<run::ScrollItem>()->hint(), scrolls->GetScrollEffectName(3));
+  EXPECT_NE(scrolls->GetScrollEffectName(3), player::ScrollsController::kUnidentifiedName);
+  EXPECT_EQ(again->GetComponent<run::ScrollItem>()->content().name, engine::Localization::Translate(scrolls->GetScrollEffectName(3)));
+  EXPECT_EQ(scrolls->GetScroll(4, away, engine::Quaternion()), nullptr);
+  EXPECT_EQ(scrolls->GetScroll(-1, away, engine::Quaternion()), nullptr);
+}
+
 TEST_F(RunInventory, KeysFromAPickUpAndTheKeyPerkAreHeldOnTheDeviceAndAnnounced) {
   player::KeysController::SetAllKeys(3);
   std::vector<int> announced;
@@ -469,6 +516,114 @@ TEST_F(RunInventory, KeysFromAPickUpAndTheKeyPerkAreHeldOnTheDeviceAndAnnounced)
   perk->Impact(Hero());
   EXPECT_EQ(player::KeysController::GetAllKeys(), 6);
   EXPECT_EQ(announced, (std::vector<int>{4, 6})) << "another hero's perk brings none";
+}
+
+// The hero starts with the hoarding perk: a money box in slot 0 and a vessel of life in slot 1.
+struct UsableItems : RunInventory {
+  void SetUp() override {
+    RunInventory::SetUp();
+    const perks::HeroStartPerk* hoarder = perks::HeroStartPerksMap::Get().Find("Hoarder");
+    ASSERT_NE(hoarder, nullptr);
+    hoarder->Impact(Hero());
+    controller = Hero().GetComponent<items::ItemController>();
+    ASSERT_NE(controller, nullptr);
+    gold = Hero().GetComponent<shop::GoldController>();
+  }
+  const core::InventoryItem& Slot(int slot) { return *Inventory().GetSlotItems()[static_cast<std::size_t>(slot)]; }
+  void FightsEnd(int count) {
+    for (int i = 0; i < count; ++i) {
+      dungeon::FightStatusEventArgs args{};
+      core::GlobalEventManager::Get().GetEvent<dungeon::FightEndEvent>().Publish(&args);
+    }
+    world.Step();
+  }
+  void PickRune() {
+    backend::PickUpEventArgs picked(&Hero(), &ShippedEffect("HealRune"));
+    core::GlobalEventManager::Get().GetEvent<backend::PickUpEvent>().Publish(&picked);
+  }
+  items::ItemController* controller = nullptr;
+  shop::GoldController* gold = nullptr;
+};
+
+TEST_F(UsableItems, AMoneyBoxPaysWhatItGatheredWhenUsedOrSoldAndNothingWhenThrownAway) {
+  struct Case {
+    const char* ending;
+    int paid;
+  };
+  for (const Case& c : {Case{"used", 60}, Case{"slot emptied", 60}, Case{"thrown away", 0}}) {
+    SCOPED_TRACE(c.ending);
+    const core::InventoryItem& box = Slot(0);
+    ASSERT_NE(dynamic_cast<items::MoneyBoxController*>(controller->GetDynamicItem(box)), nullptr);
+    FightsEnd(3);
+    EXPECT_EQ(static_cast<items::MoneyBoxController*>(controller->GetDynamicItem(box))->CurGoldCount(), 60);
+    gold->set_goldval(0);
+    const std::string ending = c.ending;
+    if (ending == "used") Inventory().UseSlot(0);
+    if (ending == "slot emptied") Inventory().DeleteInventoryItem(0);
+    if (ending == "thrown away") {
+      core::ItemDropOffEventArgs dropped{&box};
+      core::GlobalEventManager::Get().GetEvent<core::ItemDropOffEvent>().Publish(&dropped);
+      Inventory().DeleteInventoryItem(0);
+    }
+    world.Step();
+    EXPECT_EQ(gold->goldval(), c.paid);
+    EXPECT_EQ(Slot(0).gameEffect, nullptr);
+    EXPECT_EQ(Hero().GetComponent<items::MoneyBoxController>(), nullptr) << "its work ends with it";
+    FightsEnd(1);
+    EXPECT_EQ(gold->goldval(), c.paid) << "a finished box gathers no more";
+    ShippedEffect("AddMoneyBox").Apply(Hero(), nullptr, nullptr, {});
+  }
+}
+
+TEST_F(UsableItems, AVesselFillsOnePerRuneUpToItsSizeAndHealsWithOneAtATime) {
+  const core::InventoryItem& vessel = Slot(1);
+  auto* held = dynamic_cast<items::VesselOfLifeController*>(controller->GetDynamicItem(vessel));
+  ASSERT_NE(held, nullptr);
+  Inventory().UseSlot(1);
+  EXPECT_EQ(held->CurVesselVal(), 0) << "an empty vessel pours nothing";
+  // A rune dropped in the level, walked into.
+  ASSERT_NE(core::PoolsManager::Inst("HealRune", Hero().transform().position(), engine::Quaternion()), nullptr);
+  world.RunFor(0.2);
+  EXPECT_EQ(held->CurVesselVal(), 1);
+  EXPECT_EQ(vessel.UIItemSlot.Icon, "VesselOfLifeIcon1");
+  for (int i = 0; i < 2; ++i) PickRune();
+  EXPECT_EQ(held->CurVesselVal(), 3);
+  EXPECT_EQ(vessel.UIItemSlot.Icon, "VesselOfLifeIcon3");
+  EXPECT_TRUE(ShownHint(items::VesselOfLifeController::kFullHint).empty());
+  PickRune();
+  EXPECT_EQ(held->CurVesselVal(), 3);
+  EXPECT_FALSE(ShownHint(items::VesselOfLifeController::kFullHint).empty()) << "a full vessel says so";
+
+  // The fixture's hero has no stats, so a heal is seen as heard, not as health.
+  auto* health = Hero().GetComponent<player::PlayerHealth>();
+  int heals = 0;
+  const auto heard = health->onGetHeal.Subscribe([&](int) { ++heals; });
+  Inventory().UseSlot(1);
+  health->onGetHeal.Unsubscribe(heard);
+  EXPECT_EQ(heals, 1) << "one rune poured";
+  EXPECT_EQ(held->CurVesselVal(), 2);
+  EXPECT_EQ(vessel.UIItemSlot.Icon, "VesselOfLifeIcon2");
+  EXPECT_EQ(Slot(1).gameEffect, &ShippedEffect("PourVesselOfLife")) << "the vessel stays in its slot";
+
+  // A second vessel: one rune fills only the first that hears it; another hero's rune none.
+  ShippedEffect("AddVesselOfLife").Apply(Hero(), nullptr, nullptr, {});
+  auto* second = dynamic_cast<items::VesselOfLifeController*>(controller->GetDynamicItem(Slot(2)));
+  ASSERT_NE(second, nullptr);
+  PickRune();
+  EXPECT_EQ(held->CurVesselVal() + second->CurVesselVal(), 3);
+  engine::GameObject& other = engine::GameObject::Create("OtherHero");
+  backend::PickUpEventArgs theirs(&other, &ShippedEffect("HealRune"));
+  core::GlobalEventManager::Get().GetEvent<backend::PickUpEvent>().Publish(&theirs);
+  EXPECT_EQ(held->CurVesselVal() + second->CurVesselVal(), 3);
+}
+
+TEST_F(UsableItems, AnItemWhoseDescriptionNamesNoClassGetsNoWork) {
+  items::ItemDescription unnamed;
+  unnamed.name = "Unnamed";
+  auto item = std::make_shared<core::InventoryItem>(Slot(0));
+  controller->AddItem(unnamed, item);
+  EXPECT_FALSE(controller->IsItemExist(*item));
+  EXPECT_EQ(controller->GetDynamicItem(*item), nullptr);
 }
 
 }  // namespace

@@ -179,6 +179,9 @@ const SceneDraws kScenes[] = {
      {"* mine/MageModel/Body", "BallOrbit/RotatingFireball", "BallOrbit/RotatingFrostball", "BallOrbit/RotatingLightningball",
       "ShieldOrbit/RotatingShield"},
      {}, 0, "orbitals"},
+    // A scroll of the run lies beside the hero: the scroll in its colour, under its unknown name.
+    {"ScrollFound", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body", "ScrollPickUp/Look"},
+     {"ScrollPickUp"}, 0, "scroll-found"},
     // The hero shoots into a fight room's pack: the mobs stand under their bars, one of them hurt.
     {"MobsFight", "Generated", false, 10,
      {"SafeArea/FireButton/Button", "Bars/MobHealthBar/content/healthBar", "MobHealthBar/content/frame"},

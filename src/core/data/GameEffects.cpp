@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/DataAssets.h"
+#include "src/core/data/AddDynamicItem.h"
 #include "src/core/data/AddInventoryItemEffect.h"
 #include "src/core/data/AddOrbObject.h"
 #include "src/core/data/PortalStonePickupEffect.h"
@@ -50,6 +51,8 @@
 #include "src/core/data/SpawnEffect.h"
 #include "src/core/data/SpawnMobPackEffect.h"
 #include "src/core/data/SpreadBuffEffect.h"
+#include "src/core/data/StopDynamicItemEffect.h"
+#include "src/core/data/UseDynamicItemEffect.h"
 
 namespace effects {
 
@@ -81,6 +84,9 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "RemoveSkillEffect") return Read<RemoveSkillEffect>(entry);
   if (kind == "AddInventoryItemEffect") return Read<AddInventoryItemEffect>(entry);
   if (kind == "PortalStonePickupEffect") return Read<PortalStonePickupEffect>(entry);
+  if (kind == "AddDynamicItem") return Read<AddDynamicItem>(entry);
+  if (kind == "UseDynamicItemEffect") return std::make_shared<UseDynamicItemEffect>();
+  if (kind == "StopDynamicItemEffect") return std::make_shared<StopDynamicItemEffect>();
   if (kind == "RandomPerksEffect") return std::make_shared<RandomPerksEffect>();
   if (kind == "LearnPrivateSkillEffect") return std::make_shared<LearnPrivateSkillEffect>();
   if (kind == "ChainEffect") return Read<ChainEffect>(entry);
