@@ -1,18 +1,12 @@
 #include "src/core/data/StopDynamicItemEffect.h"
 
-#include <memory>
-
-#include "engine/GameObject.h"
-#include "src/core/data/InventoryItem.h"
-#include "src/items/usable/ItemController.h"
+#include "src/effects/kinds/UsedItemStep.h"
 
 namespace effects {
 
 void StopDynamicItemEffect::Apply(engine::GameObject& affectedObject, engine::GameObject*, engine::GameObject*,
-                                 const std::any& data) const {
-  const auto* used = std::any_cast<std::shared_ptr<core::InventoryItem>>(&data);
-  auto* controller = affectedObject.GetComponent<items::ItemController>();
-  if (used && *used && controller) controller->FinishItem(**used);
+                                  const std::any& data) const {
+  UsedItemStep<&items::ItemController::FinishItem>(affectedObject, data);
 }
 
 }  // namespace effects
