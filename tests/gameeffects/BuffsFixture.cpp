@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "src/mobs/MobController.h"
+#include "src/items/usable/ItemController.h"
 #include "src/mobs/MobExplosionController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
@@ -95,6 +96,7 @@ BuffsFixture::BuffsFixture() : room(2) {
       go.AddComponent<player::Experience>().SetLevels(engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"));
       AddOrbitals(go);
       go.AddComponent<mobs::MobExplosionController>().Configure("Spark", 0.5f, 4, 0.2f);
+      go.AddComponent<items::ItemController>();
     });
     RegisterOrbitals(reg);
     reg.Register("Spark", [](engine::GameObject& go) {

@@ -32,7 +32,7 @@ class RecordingEffect final : public effects::GameEffect {
 
 // Two clients in one room (client 0 the master) with a mob (with its bar and buff icons), a boss, a hero and a pooled particle
 // effect "Spark" registered on both; every combatant carries a buff registry, the hero its orbitals and a corpse
-// blast of half its base skill power within 4 units after 0.2 s.
+// blast of half its base skill power within 4 units after 0.2 s, and its usable items' controller.
 class BuffsFixture : public ::testing::Test {
  protected:
   // The world's frame.
