@@ -59,6 +59,9 @@
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
+#include "src/dungeon/traders/TraderController.h"
+#include "src/dungeon/traders/TraderPanelController.h"
+#include "src/shop/GoldController.h"
 #include "src/run/SceneChanger.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/skills/core/Skill.h"
@@ -90,6 +93,9 @@ constexpr float kSellShare = 0.5f;
 // The spell the spell-cast moment learns, and its blast's pooled visual.
 constexpr const char* kSpell = "Meteor";
 constexpr const char* kSpellFx = "MeteorFx";
+// The level's main vendor, and enough gold for its dearest product.
+constexpr const char* kTrader = "Trader";
+constexpr int kTraderGold = 500;
 // Mobs standing in the "mobs-fight" look, and how far from them the hero keeps.
 constexpr std::size_t kMobsStanding = 2;
 constexpr float kBesideThePack = 3.0f;
@@ -189,7 +195,17 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "pig-bank") return PigBankPlayedOut();
   if (moment_ == "hero-power-up") return PowerUpPlayedOut();
   if (moment_ == "spell-cast") return SpellCastPlayedOut();
+  if (moment_ == "trader-open") return TraderPlayedOut();
   return BossPlayedOut();
+}
+
+bool RunMoment::TraderPlayedOut() {
+  dungeon::TraderController* trader = engine::FindObjectOfType<dungeon::TraderController>();
+  dungeon::TraderPanelController* window = dungeon::TraderPanelController::Get();
+  if (!trader || !window) return trader == nullptr && window == nullptr;
+  if (!trader->listGenerated()) return false;
+  if (!window->isShopActive()) trader->CanTrade();
+  return window->isShopActive();
 }
 
 bool RunMoment::SpellCastPlayedOut() {
@@ -585,6 +601,12 @@ void RunMoment::Update() {
   }
   if (moment_ == "pirate-luck") {
     core::GlobalEventManager::Get().GetEvent<perks::OnPirateLuckApplyEvent>().Publish();
+    return;
+  }
+  if (moment_ == "trader-open") {
+    if (auto* gold = hero->GetComponent<shop::GoldController>()) gold->set_goldval(kTraderGold);
+    realtime::RealtimeClient::Get().InstantiateSceneObject(kTrader, hero->transform().position() + engine::Vector3(0, 0, 2.5f),
+                                                           engine::Quaternion(1, 0, 0, 0));
     return;
   }
   if (moment_ == "skill-refused") {

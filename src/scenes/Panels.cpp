@@ -136,6 +136,8 @@
 #include "src/hud/GuildLevelPanel.h"
 #include "src/hud/HeroStatsWindowController.h"
 #include "src/hud/LeaveRunPanel.h"
+#include "src/dungeon/traders/ProductInfoController.h"
+#include "src/dungeon/traders/TraderPanelController.h"
 #include "src/hud/LevelPanel.h"
 #include "src/hud/FPSPingController.h"
 #include "src/hud/PausePanel.h"
@@ -285,6 +287,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::PerkSlot>("PerkSlot");
   Layouts::RegisterPanel<ui::PopupAnimation>("PopupAnimation");
   Layouts::RegisterPanel<hud::LeaveRunPanel>("LeaveRunPanel");
+  Layouts::RegisterPanel<dungeon::TraderPanelController>("TraderPanelController");
+  Layouts::RegisterPanel<dungeon::ProductInfoController>("ProductInfoController");
   Layouts::RegisterPanel<hud::LevelPanel>("LevelPanel");
   Layouts::RegisterPanel<hud::GuildLevelPanel>("GuildLevelPanel");
   Layouts::RegisterPanel<hud::BuffsPanelController>("BuffsPanelController");

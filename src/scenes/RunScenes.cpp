@@ -119,6 +119,7 @@ engine::GameObject& BuildGameScene(bool level = false) {
   // Under the level-up window, which the hero's window opens.
   Layouts::Instantiate("PausePanel", safeArea);
   Layouts::Instantiate("LeaveRunPanel", safeArea);
+  Layouts::Instantiate("TraderPanel", safeArea);
   Layouts::Instantiate("ItemSellWindow", safeArea);
   Layouts::Instantiate("HeroStatsWindow", safeArea);
   // Its choice is set up before the hero spawn marks the effects it starts with as taken.

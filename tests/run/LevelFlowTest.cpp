@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -59,7 +61,18 @@
 #include "src/run/RoomPortalController.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
+#include "src/shop/GoldController.h"
 #include "src/social/GroupController.h"
+#include "src/dungeon/objects/ChestController.h"
+#include "src/dungeon/traders/ProductInfoController.h"
+#include "src/dungeon/traders/TraderController.h"
+#include "src/dungeon/traders/TraderPanelController.h"
+#include "src/run/WellController.h"
+#include "src/run/WellUseEvent.h"
+#include "src/core/data/GameEffects.h"
+#include "src/core/data/VendorDefinition.h"
+#include "src/core/data/Traders.h"
+#include "src/dungeon/objects/TraderEvents.h"
 #include "src/social/friends/FriendsController.h"
 #include "src/heroes/HeroesControl.h"
 #include "src/hud/EndGamePanel.h"
@@ -115,6 +128,7 @@ class LevelFlow : public ::testing::Test {
         go.set_layer(engine::PhysicsLayers::Player);
         go.AddComponent<engine::CharacterController>();
         go.AddComponent<player::PlayerInteractController>();
+        go.AddComponent<shop::GoldController>();
         run::PlayerResurectController::AddTo(go);
       });
       logListener[i] = engine::Log::AddListener([this, i](const engine::LogMessage& line) {
@@ -1072,6 +1086,261 @@ TEST_F(LevelFlowOnAJitteryLink, AfterTheMasterPausesTheNewMastersNextRoomLocksSp
   for (int i = 0; i < 2; ++i) {
     EXPECT_FALSE(f.In(i, [] { return GameManager::Get().IsInBattle(); }));
     for (const std::string& error : errors[i]) EXPECT_EQ(error.find("Mob instantiate"), std::string::npos) << error;
+  }
+}
+
+
+// Client i's copy of the object made from that template, or none.
+template <class T>
+T* FindMade(testing_support::NetFixture& f, int i, const std::string& templateName) {
+  return f.In(i, [&] {
+    for (T* made : engine::FindObjectsOfType<T>()) {
+      if (made->gameObject().name().starts_with(templateName)) return made;
+    }
+    return static_cast<T*>(nullptr);
+  });
+}
+
+TEST_F(LevelFlow, TheClearedEndRoomsBossChestOpensOnceOnEachPlayersScreenForTheirOwnGold) {
+  ClearEndRoom();
+  const auto chest = [&](int i) { return FindMade<dungeon::ChestController>(f, i, "BossChest"); };
+  ASSERT_TRUE(f.RunUntil([&] { return chest(0) && chest(1); }));
+  EXPECT_EQ(f.In(1, [&] { return chest(1)->chestType(); }), dungeon::ChestController::ChestType::bossChest);
+  const auto gold = [&](int i) { return f.In(i, [] { return GameManager::Get().GetCurrentPlayer()->GetComponent<shop::GoldController>()->goldval(); }); };
+  MoveHero(0, f.In(0, [&] { return chest(0)->transform().position(); }));
+  f.world.RunFor(0.2);
+  Press(0);
+  const int taken = gold(0);
+  EXPECT_GE(taken, 40);
+  EXPECT_LE(taken, 80);
+  EXPECT_TRUE(f.In(0, [&] { return chest(0)->isOpened(); }));
+  Press(0);
+  EXPECT_EQ(gold(0), taken) << "a chest gives once";
+  EXPECT_FALSE(f.In(1, [&] { return chest(1)->isOpened(); })) << "the other player's chest stays shut";
+  EXPECT_EQ(gold(1), 0);
+  MoveHero(1, f.In(1, [&] { return chest(1)->transform().position(); }));
+  f.world.RunFor(0.2);
+  Press(1);
+  EXPECT_GE(gold(1), 40);
+}
+
+TEST_F(LevelFlow, AClearedVendorRoomBringsItsTraderAndTheChestRoomItsChestForBoth) {
+  const auto room = [&](RoomPlacer::RoomType kind) {
+    return f.In(0, [&] {
+      for (RoomPlacer* placer : engine::FindObjectsOfType<RoomPlacer>()) {
+        if (placer->CurRoomType() == kind) return placer;
+      }
+      return static_cast<RoomPlacer*>(nullptr);
+    });
+  };
+  RoomPlacer* vendorRoom = room(RoomPlacer::RoomType::vendor);
+  RoomPlacer* chestRoom = room(RoomPlacer::RoomType::chest);
+  ASSERT_TRUE(vendorRoom && chestRoom) << "the first level has a vendor room and a chest room";
+  EXPECT_FALSE(FindMade<dungeon::TraderController>(f, 1, "Trader")) << "no trader before its room is cleared";
+  f.In(0, [&] { vendorRoom->ForceFinishRoom(); });
+  ASSERT_TRUE(f.RunUntil([&] {
+    return FindMade<dungeon::TraderController>(f, 0, "Trader") && FindMade<dungeon::TraderController>(f, 1, "Trader");
+  }, 5.0));
+  EXPECT_TRUE(f.In(1, [&] { return FindMade<dungeon::TraderController>(f, 1, "Trader")->listGenerated(); }));
+  const engine::Vector3 vendorAt = f.In(0, [&] { return vendorRoom->GetCenterOfRoom(); });
+  const engine::Vector3 traderAt = f.In(1, [&] { return FindMade<dungeon::TraderController>(f, 1, "Trader")->transform().position(); });
+  EXPECT_LT(glm::distance(engine::Vector3(vendorAt.x, 0, vendorAt.z), engine::Vector3(traderAt.x, 0, traderAt.z)), 1.0f);
+
+  MoveHero(0, f.In(0, [&] { return chestRoom->transform().position(); }));
+  const auto chest = [&](int i) {
+    return f.In(i, [] {
+      for (dungeon::ChestController* made : engine::FindObjectsOfType<dungeon::ChestController>()) {
+        if (made->chestType() == dungeon::ChestController::ChestType::roomChest) return made;
+      }
+      return static_cast<dungeon::ChestController*>(nullptr);
+    });
+  };
+  ASSERT_TRUE(f.RunUntil([&] { return chest(0) && chest(1); }, 5.0));
+  EXPECT_EQ(f.In(0, [&] { return chest(0)->roomId(); }), f.In(0, [&] { return chestRoom->cellId(); }));
+}
+
+TEST_F(LevelFlow, AWellHealsEachPlayersHeroOnceAndEmptiesOnlyOnThatPlayersScreen) {
+  const engine::Vector3 at = f.In(0, [] { return GameManager::Get().GetCurrentPlayer()->transform().position(); }) +
+                             engine::Vector3(0.5f, 0.0f, 0.0f);
+  f.In(0, [&] { realtime::RealtimeClient::Get().InstantiateSceneObject("HealWell", at, engine::Quaternion(1, 0, 0, 0)); });
+  const auto well = [&](int i) { return FindMade<run::WellController>(f, i, "HealWell"); };
+  ASSERT_TRUE(f.RunUntil([&] { return well(0) && well(1); }));
+  int drinks = 0;
+  f.In(0, [&] {
+    core::GlobalEventManager::Get().GetEvent<core::WellUseEvent>().Subscribe(
+        core::EventHandler<core::Untyped>::Bind(&drinks, [n = &drinks] { ++*n; }));
+  });
+  const auto health = [&](int i) { return f.In(i, [] { return player::Health::GetHealth(GameManager::Get().GetCurrentPlayer())->health(); }); };
+  f.In(0, [] { GameManager::Get().GetCurrentPlayer()->GetComponent<player::PlayerHealth>()->SetHealth(10); });
+  MoveHero(0, at);
+  f.world.RunFor(0.2);
+  Press(0);
+  const int healed = health(0);
+  EXPECT_GT(healed, 10);
+  EXPECT_EQ(drinks, 1);
+  EXPECT_TRUE(f.In(0, [&] { return well(0)->isEmpty(); }));
+  f.In(0, [] { GameManager::Get().GetCurrentPlayer()->GetComponent<player::PlayerHealth>()->SetHealth(10); });
+  Press(0);
+  EXPECT_EQ(health(0), 10) << "one drink per player";
+  EXPECT_EQ(drinks, 1);
+  EXPECT_FALSE(f.In(1, [&] { return well(1)->isUsed() || well(1)->isEmpty(); })) << "still full for the other player";
+}
+
+TEST_F(LevelFlow, EachPlayerTradesFromTheirOwnListAndPaysWithTheirOwnGold) {
+  const engine::Vector3 at = f.In(0, [] { return GameManager::Get().GetCurrentPlayer()->transform().position(); }) +
+                             engine::Vector3(0.5f, 0.0f, 0.0f);
+  f.In(0, [&] { realtime::RealtimeClient::Get().InstantiateSceneObject("PotionTrader", at, engine::Quaternion(1, 0, 0, 0)); });
+  const auto trader = [&](int i) { return FindMade<dungeon::TraderController>(f, i, "PotionTrader"); };
+  ASSERT_TRUE(f.RunUntil([&] { return trader(0) && trader(1); }));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(f.In(i, [&] { return trader(i)->listGenerated() && !trader(i)->products().empty(); }));
+    f.In(i, [] { GameManager::Get().GetCurrentPlayer()->GetComponent<shop::GoldController>()->set_goldval(1000); });
+  }
+  const auto window = [&](int i) { return f.In(i, [] { return dungeon::TraderPanelController::Get(); }); };
+  MoveHero(0, at);
+  f.world.RunFor(0.2);
+  Press(0);
+  ASSERT_TRUE(f.In(0, [&] { return window(0)->isShopActive() && window(0)->curentTrader() == trader(0); }));
+  EXPECT_FALSE(f.In(1, [&] { return window(1)->isShopActive(); }));
+
+  dungeon::ProductInfoController* entry = f.In(0, [&] { return trader(0)->shopProductList().front().get(); });
+  const int price = f.In(0, [&] { return entry->price; });
+  EXPECT_TRUE(f.In(0, [&] { return entry->gameObject().activeInHierarchy(); }));
+  f.In(0, [&] { entry->purchaseButton->Press(); });
+  f.world.RunFor(testing_support::kButtonPress);
+  EXPECT_TRUE(f.In(0, [&] { return entry->wasBuy; }));
+  EXPECT_EQ(f.In(0, [] { return GameManager::Get().GetCurrentPlayer()->GetComponent<shop::GoldController>()->goldval(); }), 1000 - price);
+  EXPECT_EQ(f.In(1, [] { return GameManager::Get().GetCurrentPlayer()->GetComponent<shop::GoldController>()->goldval(); }), 1000);
+  EXPECT_FALSE(f.In(1, [&] {
+    return std::any_of(trader(1)->shopProductList().begin(), trader(1)->shopProductList().end(),
+                       [](const engine::Ref<dungeon::ProductInfoController>& own) { return own->wasBuy; });
+  }));
+
+  // Walking off closes the shop once its close animation has played.
+  MoveHero(0, at + engine::Vector3(8.0f, 0.0f, 0.0f));
+  f.world.RunFor(0.3);
+  EXPECT_TRUE(f.In(0, [&] { return window(0)->isShopActive(); }));
+  f.world.RunFor(dungeon::TraderPanelController::kHideTime);
+  EXPECT_FALSE(f.In(0, [&] { return window(0)->isShopActive() || window(0)->curentTrader(); }));
+}
+
+// A trader of the test's own stock, built for client 0's hero.
+class TraderStock : public LevelFlow {
+ protected:
+  struct Entry {
+    std::string product;  // a product of data/traders
+    int price = 0;
+    core::VendorProductType type = core::VendorProductType::others;
+  };
+  dungeon::TraderController& MakeTrader(const std::vector<Entry>& entries, int maxProducts, bool sortByName = false) {
+    stock.name = "TestStock";
+    stock.maxProducts = maxProducts;
+    stock.productList.clear();
+    for (const Entry& entry : entries) {
+      core::ProductChance chance;
+      chance.productType = entry.type;
+      chance.definition = core::Traders::Get().FindProduct(entry.product);
+      chance.price = entry.price;
+      chance.chance = 1.0f;
+      stock.productList.push_back(chance);
+    }
+    return *f.In(0, [&] {
+      auto& trader = engine::GameObject::Create("TestTrader").AddComponent<dungeon::TraderController>();
+      trader.Setup({}, &stock, "tkTraderName");
+      trader.set_isSortingByName(sortByName);
+      trader.InitInteract();
+      return &trader;
+    });
+  }
+  player::PlayerPerks& Perks() { return *f.In(0, [] { return GameManager::Get().GetCurrentPlayer()->GetComponent<player::PlayerPerks>(); }); }
+  shop::GoldController& Gold() { return *f.In(0, [] { return GameManager::Get().GetCurrentPlayer()->GetComponent<shop::GoldController>(); }); }
+
+  core::VendorDefinition stock;
+};
+
+TEST_F(TraderStock, TheListDrawsEachProductOnceCutsPricesAndKeepsHostageGoodsBack) {
+  struct Case {
+    const char* what;
+    std::vector<Entry> entries;
+    int maxProducts;
+    float priceCut;  // 0: the hero has no price perk
+    bool sortByName;
+    std::vector<std::pair<std::string, int>> expected;
+  };
+  const std::vector<Case> cases{
+      {"one product for three positions is offered once", {{"ProductHeal", 30}}, 3, 0.0f, false, {{"tkProductHeal", 30}}},
+      {"the price cut is truncated", {{"ProductHeal", 30}}, 1, 0.25f, false, {{"tkProductHeal", 23}}},
+      {"sorted by the shown name", {{"ProductMana", 50}, {"ProductHeal", 60}}, 2, 0.0f, true,
+       {{"tkProductHeal", 60}, {"tkProductMana", 50}}},
+      {"an item of a captive hostage is not sold", {{"ProductRage", 180, core::VendorProductType::randomItem}}, 1, 0.0f,
+       false, {}},
+  };
+  for (const Case& c : cases) {
+    f.In(0, [&] {
+      Perks().RemovePerk(player::PerkType::trader_cost_reduse);
+      if (c.priceCut > 0.0f) Perks().AddPerk(player::PerkType::trader_cost_reduse, c.priceCut, true);
+    });
+    dungeon::TraderController& trader = MakeTrader(c.entries, c.maxProducts, c.sortByName);
+    std::vector<std::pair<std::string, int>> offered;
+    f.In(0, [&] {
+      for (const core::ProductChance& product : trader.products()) offered.emplace_back(product.definition->GetProductNameTk(), product.price);
+    });
+    EXPECT_EQ(offered, c.expected) << c.what;
+    EXPECT_EQ(f.In(0, [&] { return trader.shopProductList().size(); }), c.expected.size()) << c.what << ": one window entry each";
+  }
+}
+
+TEST_F(TraderStock, APurchaseIsPaidOrHypnotisedAndATooDearOneGrantsNothing) {
+  struct Case {
+    const char* what;
+    int gold;
+    float hypnosis;  // the free-product perk's value; below 0: none
+    bool granted;
+    int goldAfter;
+    bool openAfter;
+  };
+  const std::vector<Case> cases{
+      {"9 gold for a 10-gold product", 9, -1.0f, false, 9, true},
+      {"paid", 25, -1.0f, true, 15, true},
+      {"a hypnosis that cannot succeed", 25, 0.0f, false, 25, false},
+      {"a hypnosis that cannot fail", 25, 1.0f, true, 25, false},
+  };
+  int bought = 0;
+  f.In(0, [&] {
+    core::GlobalEventManager::Get().GetEvent<core::BuyItemEvent>().Subscribe(
+        core::EventHandler<core::Untyped>::Bind(&bought, [n = &bought] { ++*n; }));
+  });
+  for (const Case& c : cases) {
+    bought = 0;
+    f.In(0, [&] {
+      Perks().RemovePerk(player::PerkType::free_product);
+      if (c.hypnosis >= 0.0f) Perks().AddPerk(player::PerkType::free_product, c.hypnosis, true);
+      Gold().set_goldval(c.gold);
+    });
+    dungeon::TraderController& trader = MakeTrader({{"ProductMana", 10}}, 1);
+    dungeon::TraderPanelController* window = f.In(0, [] { return dungeon::TraderPanelController::Get(); });
+    f.In(0, [&] { trader.CanTrade(); });
+    ASSERT_TRUE(f.In(0, [&] { return window->isShopActive(); })) << c.what;
+    EXPECT_EQ(f.In(0, [&] { return window->isHypnose(); }), c.hypnosis >= 0.0f) << c.what;
+    dungeon::ProductInfoController* entry = f.In(0, [&] { return trader.shopProductList().front().get(); });
+    f.In(0, [&] { entry->purchaseButton->Press(); });
+    f.world.RunFor(testing_support::kButtonPress);
+    EXPECT_EQ(f.In(0, [&] { return entry->wasBuy; }), c.granted) << c.what;
+    EXPECT_EQ(bought, c.granted ? 1 : 0) << c.what;
+    EXPECT_EQ(f.In(0, [&] { return Gold().goldval(); }), c.goldAfter) << c.what;
+    EXPECT_FALSE(f.In(0, [&] { return trader.IsHypnose(); })) << c.what << ": a hypnosis is tried once";
+    f.world.RunFor(dungeon::TraderPanelController::kHideTime + 0.1);
+    EXPECT_EQ(f.In(0, [&] { return window->isShopActive(); }), c.openAfter) << c.what;
+    if (c.granted && c.hypnosis < 0.0f) {
+      f.In(0, [&] { entry->purchaseButton->Press(); });
+      f.world.RunFor(testing_support::kButtonPress);
+      EXPECT_EQ(f.In(0, [&] { return Gold().goldval(); }), c.goldAfter) << c.what << ": a bought entry sells once";
+    }
+    f.In(0, [&] {
+      window->HideTraderPanel();
+      engine::Destroy(trader.gameObject());
+    });
+    f.world.RunFor(dungeon::TraderPanelController::kHideTime + 0.1);
   }
 }
 

@@ -195,6 +195,11 @@ const SceneDraws kScenes[] = {
     // The own Pirate's luck won an extra choice: its popup over the run, at its size.
     {"PirateLuck", "Generated", false, 5, {"SafeArea/PirateLuckPanel/Content/Title", "Content/Text"}, {"Dungeon Items/Floor"},
      {}, 0, "pirate-luck", false, {{"Content/Title", "Sea dog's luck"}, {"Content/Text", "Luck is on your side"}}},
+    // The level's trader beside the hero, who has gold: its shop lists its products with their prices.
+    {"TraderShop", "Generated", false, 10,
+     {"SafeArea/TraderPanel/Window/Frame/Title", "Frame/Products/TraderProduct/Name", "TraderProduct/BuyButton/Price",
+      "TraderProduct/Icon", "Frame/CloseButton/Text"},
+     {"Trader/Model/Body", "Model/Counter"}, {}, 0, "trader-open", false, {{"Frame/Title", "Trader"}}},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
     // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,

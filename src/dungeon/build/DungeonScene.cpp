@@ -38,6 +38,7 @@
 #include "src/run/PickUp.h"
 #include "src/run/RoomPortalController.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
+#include "src/dungeon/build/ContentTemplates.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/build/LevelNetworkStarter.h"
 #include "src/dungeon/build/VolumesPlacer.h"
@@ -350,6 +351,7 @@ void DungeonScene::RegisterTemplates() {
     RegisterEmpty(level.dungeonBossTheme);
     RegisterEmpty(level.dungeonStartRoomTheme);
     for (const std::string& boss : level.bosses) RegisterMob(boss, true);
+    RegisterContentTemplates(level);
     RegisterLevelObjects(level);
     for (const core::RoomChance& entry : level.roomDefinitions) {
       if (const RoomDefinition* definition = RoomDefinition::Find(entry.definition)) {

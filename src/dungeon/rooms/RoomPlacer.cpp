@@ -474,6 +474,7 @@ void RoomPlacer::StartSpawn() {
     case RoomType::start:
       break;
     default:
+      SpawnContents();
       FinishRoom();
       break;
   }
@@ -627,13 +628,16 @@ void RoomPlacer::FinishRoom() {
   backend::GameAnalytics::CustomEvent("RoomCleared", roomClearedParams_);
   RoomDoor::SetDoorsBlocked(false);
   RoomDoor::SetDoorKeysCount(1);
-  // A forced fight's end only resets the doors; the finished room's contents belong to the room
-  // contents.
+  // A forced fight's end only resets the doors: what the room holds came with its first finish.
   if (isForceStartRoom_) {
     isForceStartRoom_ = false;
-  } else if (PlacerIsMaster() && isEndRoom_) {
-    ReportLevelFinished();
-    if (!FinishLevel()) return;
+  } else if (PlacerIsMaster()) {
+    if (isEndRoom_) {
+      ReportLevelFinished();
+      if (!FinishLevel()) return;
+      SpawnBossChests();
+    }
+    if (roomType_ == RoomType::vendor && !spawnedVendor_) SpawnVendor(nullptr, {});
   }
   DoorsUnblockEventArgs args{*cell_};
   core::GlobalEventManager::Get().GetEvent<DoorsUnblockEvent>().Publish(&args);

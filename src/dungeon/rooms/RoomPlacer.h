@@ -102,6 +102,15 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   // The cleared end room's way on: the exit portal, or the end-game point once the hub portals
   // are done.
   void SpawnPortal();
+  // The cleared end room's chest, a little before its centre.
+  void SpawnBossChests();
+  // A vendor room's main vendor: in front of the hero when one is given, else at the centre.
+  void SpawnVendor(engine::GameObject* hero, std::string vendorName);
+  engine::GameObject* SpawnedVendor() const { return spawnedVendor_.get(); }
+  engine::GameObject* spawnedWell() const { return spawnedWell_.get(); }
+  engine::GameObject* spawnedChest() const { return spawnedChest_.get(); }
+  engine::GameObject* spawnedBossChest() const { return spawnedBossChest_.get(); }
+  engine::GameObject* spawnedAdditionalVendor() const { return spawnedAdditionalVendor_.get(); }
   engine::GameObject* levelEndPoint() const { return levelEndPoint_.get(); }
   engine::GameObject* endGamePoint() const { return endGamePoint_.get(); }
   // A navigation point inside the cell (its centre when none is found); the room's and its pack
@@ -154,6 +163,9 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   void OnMobDie(player::Health* health);
   void UnhookAll();
   void RollGoldChest();
+  // What a room without a fight holds: its chest, well or additional vendor.
+  void SpawnContents();
+  engine::Ref<engine::GameObject> CreateAtCentre(const std::string& templateName, const std::string& vendorId);
   void FinishRoom();
   void ReportLevelFinished();
   // The end room's end of the level on the master; false when the run was won.
@@ -203,6 +215,11 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   std::string levelEndPointPrefaub_ = kLevelEndPointTemplate;
   engine::Ref<engine::GameObject> levelEndPoint_;
   engine::Ref<engine::GameObject> endGamePoint_;
+  engine::Ref<engine::GameObject> spawnedVendor_;
+  engine::Ref<engine::GameObject> spawnedWell_;
+  engine::Ref<engine::GameObject> spawnedChest_;
+  engine::Ref<engine::GameObject> spawnedBossChest_;
+  engine::Ref<engine::GameObject> spawnedAdditionalVendor_;
   bool isSpawned_ = false;
   bool isOpen_ = false;
   bool isEndRoom_ = false;

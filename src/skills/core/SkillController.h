@@ -109,6 +109,8 @@ class SkillController final : public engine::Component, public realtime::Realtim
   // The same for that spell; a start skill, the main skill or a spell not learned stays.
   void ForgetThatSkill(const UISpellInfo& info);
   bool IsAllSkillsLearned() const;
+  // The hero's definition, from its creation values.
+  const core::HeroDefinition* HeroDefinition() const;
 
   // Uses the slot when its cooldown, shortened by the cast speed, has passed.
   void TryUse(std::int32_t index);
@@ -149,7 +151,6 @@ class SkillController final : public engine::Component, public realtime::Realtim
   bool Decides() const;
   bool ValidSlot(std::int32_t index) const;
   bool IsMoving() const;
-  const core::HeroDefinition* HeroDefinition() const;
   const SkillDescription* HeroSkill(const std::string& name) const;
   void Use(std::int32_t index);
   double ShortenedCd(const SkillDescription& description) const;

@@ -1,0 +1,136 @@
+#include "src/dungeon/build/ContentTemplates.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshShape.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/core/data/GameEffects.h"
+#include "src/core/data/LevelDefinition.h"
+#include "src/core/data/Traders.h"
+#include "src/dungeon/VendorTrigger.h"
+#include "src/dungeon/objects/ChestController.h"
+#include "src/dungeon/traders/TraderController.h"
+#include "src/dungeon/traders/VendorInteract.h"
+#include "src/run/WellController.h"
+
+namespace dungeon {
+
+namespace {
+using Shape = engine::MeshShape::Shape;
+
+struct TraderLook {
+  std::string_view name;
+  std::string_view stock;  // a vendor of data/traders/Traders.json
+  const char* title;
+  engine::Color robe;
+};
+constexpr std::array kTraders{
+    TraderLook{"Trader", "Enchanter", "tkTraderName", engine::Color{0.55f, 0.3f, 0.75f}},
+    TraderLook{"PotionTrader", "Merchant", "tkPotionTraderName", engine::Color{0.25f, 0.6f, 0.45f}},
+};
+constexpr const char* kWellEffect = "WellDrink";
+constexpr float kZoneRadius = 2.0f;
+
+void AddShape(engine::GameObject& parent, const char* name, Shape shape, engine::Vector3 size, engine::Color color,
+              engine::Vector3 offset) {
+  engine::GameObject& go = engine::GameObject::Create(name, &parent.transform());
+  go.AddComponent<engine::MeshShape>().Set(shape, size, color, offset);
+}
+
+struct Zone {
+  VendorTrigger* finish = nullptr;
+  VendorTrigger* exit = nullptr;
+  VendorInteract* interact = nullptr;
+};
+
+// The local hero's interaction zone with its prompt; using it runs finish, walking out runs exit.
+Zone AddZone(engine::GameObject& go, const char* promptTerm) {
+  engine::GameObject& zone = engine::GameObject::Create("Interact", &go.transform());
+  zone.set_layer(engine::PhysicsLayers::Triggers);
+  auto& volume = zone.AddComponent<engine::SphereCollider>();
+  volume.set_radius(kZoneRadius);
+  volume.set_isTrigger(true);
+  Zone made;
+  made.finish = &zone.AddComponent<VendorTrigger>();
+  made.exit = &engine::GameObject::Create("ExitTrigger", &zone.transform()).AddComponent<VendorTrigger>();
+  engine::GameObject& prompt = engine::GameObject::Create<engine::RectTransform>("InteractUI", &zone.transform());
+  prompt.AddComponent<engine::Text>();
+  prompt.AddComponent<engine::LocalizedText>().SetTerm(promptTerm);
+  made.interact = &zone.AddComponent<VendorInteract>();
+  made.interact->Setup({made.finish, made.exit, &prompt});
+  return made;
+}
+
+void RegisterTrader(const TraderLook& look) {
+  const core::VendorDefinition* stock = nullptr;
+  for (const core::VendorDefinition& vendor : core::Traders::Get().vendors) {
+    if (vendor.name == look.stock) stock = &vendor;
+  }
+  if (!stock) engine::Log::Error("Trader \"" + std::string(look.name) + "\": no stock \"" + std::string(look.stock) + "\"");
+  engine::TemplateRegistry::Get().Register(std::string(look.name), [look, stock](engine::GameObject& go) {
+    engine::GameObject& model = engine::GameObject::Create("Model", &go.transform());
+    AddShape(model, "Body", Shape::Capsule, engine::Vector3(0.9f, 1.9f, 0.9f), look.robe, engine::Vector3(0, 0.95f, 0));
+    AddShape(model, "Head", Shape::Sphere, engine::Vector3(0.5f), engine::Color{0.9f, 0.75f, 0.6f},
+             engine::Vector3(0, 2.1f, 0));
+    AddShape(model, "Counter", Shape::Box, engine::Vector3(1.8f, 0.9f, 0.6f), engine::Color{0.5f, 0.35f, 0.2f},
+             engine::Vector3(0, 0.45f, 0.9f));
+    const Zone zone = AddZone(go, "tkTrade");
+    auto& trader = go.AddComponent<TraderController>();
+    trader.Setup({zone.finish, zone.exit, zone.interact, &model, nullptr}, stock, look.title);
+  });
+}
+
+void RegisterWell(const std::string& name) {
+  const effects::GameEffect* drink = effects::GameEffects::Get().Find(kWellEffect);
+  if (!drink) engine::Log::Error(std::string("Well: no effect ") + kWellEffect);
+  engine::TemplateRegistry::Get().Register(name, [drink](engine::GameObject& go) {
+    AddShape(go, "Rim", Shape::Cylinder, engine::Vector3(1.8f, 0.8f, 1.8f), engine::Color{0.55f, 0.55f, 0.6f},
+             engine::Vector3(0, 0.4f, 0));
+    engine::GameObject& water = engine::GameObject::Create("Water", &go.transform());
+    water.AddComponent<engine::MeshShape>().Set(Shape::Cylinder, engine::Vector3(1.4f, 0.05f, 1.4f),
+                                                engine::Color{0.25f, 0.55f, 0.95f}, engine::Vector3(0, 0.82f, 0));
+    const Zone zone = AddZone(go, "tkWellDrink");
+    go.AddComponent<run::WellController>().Setup({zone.finish, zone.interact, &water}, drink);
+  });
+}
+
+void RegisterChest(const std::string& name, ChestController::ChestType type, int minGold, int maxGold, engine::Color color) {
+  engine::TemplateRegistry::Get().Register(name, [type, minGold, maxGold, color](engine::GameObject& go) {
+    AddShape(go, "Box", Shape::Box, engine::Vector3(1.2f, 0.7f, 0.8f), color, engine::Vector3(0, 0.35f, 0));
+    engine::GameObject& lid = engine::GameObject::Create("Lid", &go.transform());
+    lid.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(1.25f, 0.2f, 0.85f),
+                                              engine::Color{0.85f, 0.7f, 0.25f}, engine::Vector3(0, 0.8f, 0));
+    const Zone zone = AddZone(go, "tkChestOpen");
+    go.AddComponent<ChestController>().Setup({zone.finish, zone.interact, &lid}, type, minGold, maxGold);
+  });
+}
+}  // namespace
+
+void RegisterContentTemplates(const core::LevelDefinition& level) {
+  auto& templates = engine::TemplateRegistry::Get();
+  for (const TraderLook& look : kTraders) {
+    if (!templates.Find(std::string(look.name))) RegisterTrader(look);
+  }
+  for (const std::string& well : level.wells) {
+    if (!templates.Find(well)) RegisterWell(well);
+  }
+  if (!level.bossChest.empty() && !templates.Find(level.bossChest)) {
+    RegisterChest(level.bossChest, ChestController::ChestType::bossChest, 40, 80, engine::Color{0.45f, 0.15f, 0.15f});
+  }
+  for (const core::ChestData& chest : level.chests) {
+    if (!templates.Find(chest.chest)) {
+      RegisterChest(chest.chest, ChestController::ChestType::roomChest, 5, 11, engine::Color{0.5f, 0.32f, 0.18f});
+    }
+  }
+}
+
+}  // namespace dungeon

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace core {
+struct LevelDefinition;
+}
+
+namespace dungeon {
+
+// The templates of what the level's rooms hold: its traders, wells and chests, each with its
+// shapes and its interaction zone.
+void RegisterContentTemplates(const core::LevelDefinition& level);
+
+}  // namespace dungeon

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "realtime/RealtimeCallbacks.h"
+
+namespace dungeon {
+
+class VendorInteract;
+class VendorTrigger;
+
+// A room's networked chest. Each player opens it once on their own screen and takes gold for
+// their own hero.
+class ChestController final : public engine::Component, public realtime::RealtimeCallbacks {
+ public:
+  enum class ChestType : std::int32_t { goldChest = 0, bossChest = 1, roomChest = 2, secret = 3, frozen = 4 };
+
+  struct Links {
+    VendorTrigger* openChestTrigger = nullptr;
+    VendorInteract* interactObject = nullptr;
+    // Shown while the chest is shut.
+    engine::GameObject* lid = nullptr;
+  };
+  void Setup(const Links& links, ChestType type, std::int32_t minGold, std::int32_t maxGold);
+  ChestType chestType() const { return chestType_; }
+  std::int32_t roomId() const { return roomId_; }
+  void set_roomId(std::int32_t roomId) { roomId_ = roomId; }
+  bool isOpened() const { return isOpened_; }
+
+  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  void OnDestroy() override;
+  void OnOpen();
+
+ private:
+  engine::Ref<VendorTrigger> openChestTrigger_;
+  engine::Ref<VendorInteract> interactObject_;
+  engine::Ref<engine::GameObject> lid_;
+  ChestType chestType_ = ChestType::goldChest;
+  std::int32_t minGold_ = 5;
+  std::int32_t maxGold_ = 11;
+  std::int32_t roomId_ = 0;
+  bool isOpened_ = false;
+  bool hooked_ = false;
+};
+
+}  // namespace dungeon

@@ -1,0 +1,133 @@
+#include "src/dungeon/traders/PurchaseController.h"
+
+#include <any>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Singleton.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ClickSource.h"
+#include "engine/ui/Listen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/backend/services/GameAnalytics.h"
+#include "src/core/data/GameEffect.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/objects/TraderEvents.h"
+#include "src/dungeon/traders/ProductInfoController.h"
+#include "src/dungeon/traders/TraderController.h"
+#include "src/dungeon/traders/TraderPanelController.h"
+#include "src/hud/HUDManager.h"
+#include "src/items/InventoryController.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "src/shop/GoldController.h"
+
+namespace dungeon {
+
+namespace {
+engine::GameObject* LocalHero() { return run::GameManager::Get().GetCurrentPlayer(); }
+
+shop::GoldController* HeroWallet() {
+  engine::GameObject* hero = LocalHero();
+  return hero ? hero->GetComponent<shop::GoldController>() : nullptr;
+}
+
+void Hint(const char* term) {
+  if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->ShowHintPanel(LocalHero(), term, true);
+}
+}  // namespace
+
+int PurchaseController::HeroGold() const {
+  const shop::GoldController* gold = HeroWallet();
+  return gold ? gold->goldval() : 0;
+}
+
+void PurchaseController::ActivateButton() {
+  info_ = GetComponent<ProductInfoController>();
+  ProductInfoController* info = info_.get();
+  if (!info) return;
+  if (engine::Button* button = info->purchaseButton.get()) {
+    auto* source = button->gameObject().GetComponent<engine::ClickSource>();
+    engine::Listen(source ? source->onClick() : button->onClick(), this, &PurchaseController::ButtonPressed);
+  }
+  if (info->hower) info->hower->SetActive(false);
+  if (info->inventoryFullTooltip) info->inventoryFullTooltip->SetActive(false);
+  if (info->priceText) prcTextCol_ = info->priceText->color();
+  UpdateButton();
+}
+
+void PurchaseController::UpdateButton() {
+  ProductInfoController* info = info_.get();
+  if (!info || !info->priceText) return;
+  engine::Text& label = *info->priceText;
+  label.set_text(std::to_string(info->price));
+  if (!info->wasBuy) label.set_color(HeroGold() < info->price ? kTooExpensive : prcTextCol_);
+  if (info->traderController && info->traderController->IsHypnose()) {
+    label.set_text("");
+    label.set_color(prcTextCol_);
+  }
+}
+
+void PurchaseController::ButtonPressed() {
+  engine::Log::Info("buying");
+  ProductInfoController* info = info_.get();
+  if (!info) return;
+  if (info->wasBuy) {
+    if (info->priceText) info->priceText->set_color(kBought);
+    if (info->hower) info->hower->SetActive(true);
+    return;
+  }
+  const items::InventoryController* inventory = items::InventoryController::Get();
+  if (inventory && inventory->IsInventoryFull()) {
+    if (info->inventoryFullTooltip) info->inventoryFullTooltip->SetActive(true);
+    return;
+  }
+  itemBoughtParams_["item"] = info->effect ? info->effect->effectName : std::string();
+  backend::GameAnalytics::CustomEvent("ItemBought", itemBoughtParams_);
+
+  TraderController* trader = info->traderController.get();
+  const bool hypnose = trader && trader->IsHypnose();
+  if (!hypnose) {
+    shop::GoldController* gold = HeroWallet();
+    if (!gold || gold->goldval() < info->price) {
+      if (info->priceText) info->priceText->set_color(kTooExpensive);
+      return;
+    }
+    gold->set_goldval(gold->goldval() - info->price);
+  } else {
+    engine::GameObject* hero = LocalHero();
+    const player::PlayerPerks* perks = hero ? hero->GetComponent<player::PlayerPerks>() : nullptr;
+    const float chance = perks ? perks->GetPerkValue(player::PerkType::free_product) : 0.0f;
+    if (chance < engine::Random::value()) {
+      Hint("tkHypnoseFailure");
+      trader->set_IsHypnose(false);
+      if (TraderPanelController* window = TraderPanelController::Get()) window->HideTraderPanel(trader->shopProductList());
+      return;
+    }
+  }
+  Grant();
+  if (hypnose) {
+    Hint("tkHypnoseSuccessfull");
+    trader->set_IsHypnose(false);
+    if (TraderPanelController* window = TraderPanelController::Get()) window->HideTraderPanel(trader->shopProductList());
+  }
+}
+
+void PurchaseController::Grant() {
+  ProductInfoController& info = *info_;
+  if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play("itemBuy");
+  if (info.hower) info.hower->SetActive(true);
+  if (engine::GameObject* hero = LocalHero(); hero && info.effect) info.effect->Apply(*hero, nullptr, nullptr, std::any());
+  info.wasBuy = true;
+  if (info.priceText) info.priceText->set_color(kBought);
+  if (info.coinImg) info.coinImg->set_color(kBought);
+  if (info.purchaseButton) info.purchaseButton->set_interactable(false);
+  if (TraderPanelController* window = TraderPanelController::Get()) window->UpdateButtons();
+  core::GlobalEventManager::Get().GetEvent<core::BuyItemEvent>().Publish();
+}
+
+}  // namespace dungeon

@@ -1,0 +1,69 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "src/core/data/ProductChance.h"
+
+namespace engine {
+class CanvasGroup;
+class LocalizedText;
+class WidgetTable;
+}
+namespace ui {
+class WindowUIAnimation;
+}
+
+namespace dungeon {
+
+class ProductInfoController;
+class TraderController;
+
+// The run HUD's shop window. It holds every trader's entries and shows one trader's at a time, in
+// its normal look (title and gold) or its hypnosis look (the hypnosis text instead).
+class TraderPanelController final : public engine::Component {
+ public:
+  static constexpr const char* kProductLayout = "TraderProduct";
+  // The close animation; the window counts as open until it ends.
+  static constexpr float kHideTime = 0.77f;
+  static void BindWidgets(engine::WidgetTable& t);
+  static TraderPanelController* Get();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void SetProductList(const std::vector<core::ProductChance>& products, TraderController& trader);
+  void ClearProductList();
+  // The trader shown: the given one, unless the shown one stands at least as near the local hero.
+  void SetTrader(TraderController& trader);
+  void UpdateButtons();
+  void ShowTraderPanel();
+  void ShowHypnosePanel(TraderController& trader);
+  void HideTraderPanel(const std::vector<engine::Ref<ProductInfoController>>& entries);
+  void HideTraderPanel();
+
+  bool isShopActive() const { return isShopActive_; }
+  bool isHypnose() const { return isHypnose_; }
+  bool isInProcess() const { return isInProcess_; }
+  TraderController* curentTrader() const { return curentTrader_.get(); }
+
+ private:
+  void DeactivateAllEntries();
+  void OnWindowShow();
+  void OnWindowHide();
+  engine::Routine HideAfterAnimation();
+
+  engine::Ref<engine::GameObject> productsPanel_;
+  engine::Ref<engine::CanvasGroup> hypnoseTextCanvasGr_;
+  engine::Ref<engine::CanvasGroup> titleCanvasGr_;
+  engine::Ref<engine::LocalizedText> titleLocalize_;
+  engine::Ref<engine::CanvasGroup> goldPanelCnvGrp_;
+  engine::Ref<ui::WindowUIAnimation> window_;
+  engine::Ref<TraderController> curentTrader_;
+  bool isShopActive_ = false;
+  bool isHypnose_ = false;
+  bool isInProcess_ = false;
+};
+
+}  // namespace dungeon
