@@ -605,7 +605,7 @@ void RunMoment::Update() {
   }
   if (moment_ == "trader-open") {
     if (auto* gold = hero->GetComponent<shop::GoldController>()) gold->set_goldval(kTraderGold);
-    realtime::RealtimeClient::Get().InstantiateSceneObject(kTrader, hero->transform().position() + engine::Vector3(0, 0, 2.5f),
+    realtime::RealtimeClient::Get().InstantiateSceneObject(kTrader, hero->transform().position() + engine::Vector3(0, 0, 5.0f),
                                                            engine::Quaternion(1, 0, 0, 0));
     return;
   }

@@ -1090,6 +1090,9 @@ TEST_F(LevelFlowOnAJitteryLink, AfterTheMasterPausesTheNewMastersNextRoomLocksSp
 }
 
 
+// A window takes its presses once it has appeared.
+constexpr double kWindowAppears = 0.3;
+
 // Client i's copy of the object made from that template, or none.
 template <class T>
 T* FindMade(testing_support::NetFixture& f, int i, const std::string& templateName) {
@@ -1107,7 +1110,12 @@ TEST_F(LevelFlow, TheClearedEndRoomsBossChestOpensOnceOnEachPlayersScreenForThei
   ASSERT_TRUE(f.RunUntil([&] { return chest(0) && chest(1); }));
   EXPECT_EQ(f.In(1, [&] { return chest(1)->chestType(); }), dungeon::ChestController::ChestType::bossChest);
   const auto gold = [&](int i) { return f.In(i, [] { return GameManager::Get().GetCurrentPlayer()->GetComponent<shop::GoldController>()->goldval(); }); };
-  MoveHero(0, f.In(0, [&] { return chest(0)->transform().position(); }));
+  // Off the exit portal first, whose zone would let go of the hero as the chest's takes it.
+  const engine::Vector3 chestAt = f.In(0, [&] { return chest(0)->transform().position(); });
+  const engine::Vector3 portalAt = f.In(0, [&] { return EndRoom()->levelEndPoint()->transform().position(); });
+  MoveHero(0, chestAt + (chestAt - portalAt) * 0.5f);
+  f.world.RunFor(0.2);
+  MoveHero(0, chestAt);
   f.world.RunFor(0.2);
   Press(0);
   const int taken = gold(0);
@@ -1171,7 +1179,11 @@ TEST_F(LevelFlow, AWellHealsEachPlayersHeroOnceAndEmptiesOnlyOnThatPlayersScreen
         core::EventHandler<core::Untyped>::Bind(&drinks, [n = &drinks] { ++*n; }));
   });
   const auto health = [&](int i) { return f.In(i, [] { return player::Health::GetHealth(GameManager::Get().GetCurrentPlayer())->health(); }); };
-  f.In(0, [] { GameManager::Get().GetCurrentPlayer()->GetComponent<player::PlayerHealth>()->SetHealth(10); });
+  f.In(0, [] {
+    engine::GameObject* hero = GameManager::Get().GetCurrentPlayer();
+    hero->GetComponent<player::PlayerParams>()->maxHp.AddAdditiveValue(100.0f);
+    hero->GetComponent<player::PlayerHealth>()->SetHealth(10);
+  });
   MoveHero(0, at);
   f.world.RunFor(0.2);
   Press(0);
@@ -1202,6 +1214,7 @@ TEST_F(LevelFlow, EachPlayerTradesFromTheirOwnListAndPaysWithTheirOwnGold) {
   Press(0);
   ASSERT_TRUE(f.In(0, [&] { return window(0)->isShopActive() && window(0)->curentTrader() == trader(0); }));
   EXPECT_FALSE(f.In(1, [&] { return window(1)->isShopActive(); }));
+  f.world.RunFor(kWindowAppears);
 
   dungeon::ProductInfoController* entry = f.In(0, [&] { return trader(0)->shopProductList().front().get(); });
   const int price = f.In(0, [&] { return entry->price; });
@@ -1306,12 +1319,16 @@ TEST_F(TraderStock, APurchaseIsPaidOrHypnotisedAndATooDearOneGrantsNothing) {
       {"a hypnosis that cannot fail", 25, 1.0f, true, 25, false},
   };
   int bought = 0;
+  int shopUses = 0;  // the normal look's open and close notices
   f.In(0, [&] {
-    core::GlobalEventManager::Get().GetEvent<core::BuyItemEvent>().Subscribe(
-        core::EventHandler<core::Untyped>::Bind(&bought, [n = &bought] { ++*n; }));
+    auto& bus = core::GlobalEventManager::Get();
+    bus.GetEvent<core::BuyItemEvent>().Subscribe(core::EventHandler<core::Untyped>::Bind(&bought, [n = &bought] { ++*n; }));
+    bus.GetEvent<core::UseShopEvent>().Subscribe(
+        core::EventHandler<core::UseShopEventArgs*>::Bind(&shopUses, [n = &shopUses] { ++*n; }));
   });
   for (const Case& c : cases) {
     bought = 0;
+    shopUses = 0;
     f.In(0, [&] {
       Perks().RemovePerk(player::PerkType::free_product);
       if (c.hypnosis >= 0.0f) Perks().AddPerk(player::PerkType::free_product, c.hypnosis, true);
@@ -1322,6 +1339,8 @@ TEST_F(TraderStock, APurchaseIsPaidOrHypnotisedAndATooDearOneGrantsNothing) {
     f.In(0, [&] { trader.CanTrade(); });
     ASSERT_TRUE(f.In(0, [&] { return window->isShopActive(); })) << c.what;
     EXPECT_EQ(f.In(0, [&] { return window->isHypnose(); }), c.hypnosis >= 0.0f) << c.what;
+    EXPECT_EQ(shopUses, c.hypnosis >= 0.0f ? 0 : 1) << c.what << ": only the normal look tells of its use";
+    f.world.RunFor(kWindowAppears);
     dungeon::ProductInfoController* entry = f.In(0, [&] { return trader.shopProductList().front().get(); });
     f.In(0, [&] { entry->purchaseButton->Press(); });
     f.world.RunFor(testing_support::kButtonPress);

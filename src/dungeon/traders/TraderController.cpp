@@ -206,7 +206,11 @@ const core::ProductDefinition* TraderController::GenerateSkill() {
   } else if (skillController_ && skillController_->SpellDataBase().size() > 1) {
     spell = &skillController_->SpellDataBase()[1];
   }
-  if (!spell || !spell->skillDescription) return nullptr;
+  // The last resort is offered once, as any other spell.
+  if (!spell || !spell->skillDescription ||
+      std::find(generatedSkills_.begin(), generatedSkills_.end(), spell) != generatedSkills_.end()) {
+    return nullptr;
+  }
   generatedSkills_.push_back(spell);
 
   auto& effect = generatedEffects_.emplace_back(std::make_unique<effects::LearnConcretteSkillEffect>());

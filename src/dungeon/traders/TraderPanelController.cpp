@@ -1,5 +1,7 @@
 #include "src/dungeon/traders/TraderPanelController.h"
 
+#include <string>
+
 #include <glm/geometric.hpp>
 
 #include "engine/GameObject.h"
@@ -20,6 +22,7 @@
 #include "src/dungeon/traders/TraderController.h"
 #include "src/hud/HUDManager.h"
 #include "src/run/GameManager.h"
+#include "src/shop/GoldController.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace dungeon {
@@ -39,6 +42,7 @@ void TraderPanelController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Window/Frame/Title", &TraderPanelController::titleLocalize_);
   t.Widget("Window/Frame/HypnoseText", &TraderPanelController::hypnoseTextCanvasGr_);
   t.Widget("Window/Frame/GoldPanel", &TraderPanelController::goldPanelCnvGrp_);
+  t.Widget("Window/Frame/GoldPanel/Amount", &TraderPanelController::goldText_);
   t.Widget("Window/Frame/Products", &TraderPanelController::productsPanel_);
   t.Click("Window/Frame/CloseButton", &TraderPanelController::HideTraderPanel);
 }
@@ -112,6 +116,9 @@ void TraderPanelController::SetTrader(TraderController& trader) {
 }
 
 void TraderPanelController::UpdateButtons() {
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  const auto* gold = hero ? hero->GetComponent<shop::GoldController>() : nullptr;
+  if (goldText_) goldText_->set_text(std::to_string(gold ? gold->goldval() : 0));
   if (!curentTrader_) return;
   for (const engine::Ref<ProductInfoController>& entry : curentTrader_->shopProductList()) {
     if (entry && entry->purchaseController) entry->purchaseController->UpdateButton();
@@ -162,12 +169,17 @@ void TraderPanelController::OnWindowShow() {
   if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->set_windowsOpenCount(hud->windowsOpenCount() + 1);
   if (titleLocalize_ && curentTrader_) titleLocalize_->SetTerm(curentTrader_->GetNameTk());
   isShopActive_ = true;
+  PublishShopState(true);
+}
+
+void TraderPanelController::PublishShopState(bool open) {
   auto& bus = core::GlobalEventManager::Get();
+  // The shop's use is told only for its normal look.
   if (!isHypnose_) {
-    core::UseShopEventArgs args(curentTrader_ ? &curentTrader_->gameObject() : nullptr, true);
+    core::UseShopEventArgs args(curentTrader_ ? &curentTrader_->gameObject() : nullptr, open);
     bus.GetEvent<core::UseShopEvent>().Publish(&args);
   }
-  bus.GetEvent<core::ShopActiveEvent>().Publish(true);
+  bus.GetEvent<core::ShopActiveEvent>().Publish(open);
 }
 
 void TraderPanelController::OnWindowHide() {
@@ -176,12 +188,7 @@ void TraderPanelController::OnWindowHide() {
   if (isShopActive_) {
     if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->RemoveOpenWindow();
     isShopActive_ = false;
-    auto& bus = core::GlobalEventManager::Get();
-    if (!isHypnose_) {
-      core::UseShopEventArgs args(curentTrader_ ? &curentTrader_->gameObject() : nullptr, false);
-      bus.GetEvent<core::UseShopEvent>().Publish(&args);
-    }
-    bus.GetEvent<core::ShopActiveEvent>().Publish(false);
+    PublishShopState(false);
     isHypnose_ = false;
   }
   curentTrader_ = nullptr;

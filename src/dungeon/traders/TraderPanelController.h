@@ -9,6 +9,7 @@
 namespace engine {
 class CanvasGroup;
 class LocalizedText;
+class Text;
 class WidgetTable;
 }
 namespace ui {
@@ -37,6 +38,7 @@ class TraderPanelController final : public engine::Component {
   void ClearProductList();
   // The trader shown: the given one, unless the shown one stands at least as near the local hero.
   void SetTrader(TraderController& trader);
+  // Every entry's price label, and the hero's gold.
   void UpdateButtons();
   void ShowTraderPanel();
   void ShowHypnosePanel(TraderController& trader);
@@ -52,6 +54,7 @@ class TraderPanelController final : public engine::Component {
   void DeactivateAllEntries();
   void OnWindowShow();
   void OnWindowHide();
+  void PublishShopState(bool open);
   engine::Routine HideAfterAnimation();
 
   engine::Ref<engine::GameObject> productsPanel_;
@@ -59,6 +62,7 @@ class TraderPanelController final : public engine::Component {
   engine::Ref<engine::CanvasGroup> titleCanvasGr_;
   engine::Ref<engine::LocalizedText> titleLocalize_;
   engine::Ref<engine::CanvasGroup> goldPanelCnvGrp_;
+  engine::Ref<engine::Text> goldText_;
   engine::Ref<ui::WindowUIAnimation> window_;
   engine::Ref<TraderController> curentTrader_;
   bool isShopActive_ = false;
