@@ -96,6 +96,8 @@ constexpr const char* kSpellFx = "MeteorFx";
 // The level's main vendor, and enough gold for its dearest product.
 constexpr const char* kTrader = "Trader";
 constexpr int kTraderGold = 500;
+constexpr const char* kWell = "HealWell";
+constexpr const char* kBossChest = "BossChest";
 // Mobs standing in the "mobs-fight" look, and how far from them the hero keeps.
 constexpr std::size_t kMobsStanding = 2;
 constexpr float kBesideThePack = 3.0f;
@@ -601,6 +603,14 @@ void RunMoment::Update() {
   }
   if (moment_ == "pirate-luck") {
     core::GlobalEventManager::Get().GetEvent<perks::OnPirateLuckApplyEvent>().Publish();
+    return;
+  }
+  if (moment_ == "well-and-chest") {
+    auto& client = realtime::RealtimeClient::Get();
+    const engine::Vector3 at = hero->transform().position();
+    client.InstantiateSceneObject(kWell, at + engine::Vector3(-2.5f, 0, 2.0f), engine::Quaternion(1, 0, 0, 0));
+    client.InstantiateSceneObject(kBossChest, at + engine::Vector3(2.5f, 0, 2.0f), engine::Quaternion(1, 0, 0, 0));
+    engine::Destroy(gameObject());
     return;
   }
   if (moment_ == "trader-open") {

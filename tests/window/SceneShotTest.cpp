@@ -200,6 +200,9 @@ const SceneDraws kScenes[] = {
      {"SafeArea/TraderPanel/Window/Frame/Title", "Frame/Products/TraderProduct/Name", "TraderProduct/BuyButton/Price",
       "TraderProduct/Icon", "Frame/CloseButton/Text"},
      {"Trader/Model/Body", "Model/Counter"}, {}, 0, "trader-open", false, {{"Frame/Title", "Trader"}}},
+    // The level's well, full, and its boss chest, shut, beside the hero.
+    {"WellAndChest", "Generated", false, 10, {"SafeArea/FireButton/Button"},
+     {"HealWell/Rim", "HealWell/Water", "BossChest/Box", "BossChest/Lid"}, {}, 0, "well-and-chest"},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
     // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,
