@@ -85,7 +85,7 @@ void RegisterTrader(const TraderLook& look) {
              engine::Vector3(0, 0.45f, 0.9f));
     const Zone zone = AddZone(go, "tkTrade");
     auto& trader = go.AddComponent<TraderController>();
-    trader.Setup({zone.finish, zone.exit, zone.interact, &model, nullptr}, stock, look.title);
+    trader.Setup({zone.finish, zone.exit, zone.interact, nullptr}, stock, look.title);
   });
 }
 

@@ -4,15 +4,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/MethodTable.h"
 #include "engine/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/loc/Localization.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
-#include "src/core/data/AddInventoryItemEffect.h"
-#include "src/core/data/InventoryItem.h"
 #include "src/core/data/LearnConcretteSkillEffect.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/core/data/VendorDefinition.h"
@@ -45,16 +42,10 @@ bool PassesAtlas(const core::ProductChance& entry) {
 TraderController::TraderController() = default;
 TraderController::~TraderController() = default;
 
-void TraderController::BindMethods(engine::MethodTable& t) {
-  t.Method("DeactivateModelRPC", &TraderController::DeactivateModelRPC);
-  t.Method("ActivateModelRPC", &TraderController::ActivateModelRPC);
-}
-
 void TraderController::Setup(const Links& links, const core::VendorDefinition* vendorSlots, std::string vendorNameTk) {
   tradeTrigger_ = links.tradeTrigger;
   endTradeTrigger_ = links.endTradeTrigger;
   vendoInteract_ = links.vendoInteract;
-  traderModel_ = links.traderModel;
   animator_ = links.animator;
   vendorSlots_ = vendorSlots;
   vendorNameTk_ = std::move(vendorNameTk);
@@ -331,41 +322,6 @@ void TraderController::RerollShop() {
   }
   HandListToWindow();
   listGenerated_ = true;
-}
-
-void TraderController::DeactivateModel() {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&TraderController::DeactivateModelRPC>(realtime::RpcTarget::All);
-}
-
-void TraderController::ActivateModel() {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&TraderController::ActivateModelRPC>(realtime::RpcTarget::All);
-}
-
-void TraderController::DeactivateModelRPC() {
-  if (traderModel_) traderModel_->SetActive(false);
-}
-
-void TraderController::ActivateModelRPC() {
-  if (traderModel_) traderModel_->SetActive(true);
-}
-
-bool TraderController::IsProductAlreadyExist(const core::ProductChance& product) const {
-  if (!product.definition) return false;
-  return std::any_of(products_.begin(), products_.end(), [&product](const core::ProductChance& own) {
-    return own.definition && CompareDefinitions(*own.definition, *product.definition);
-  });
-}
-
-bool TraderController::CompareDefinitions(const core::ProductDefinition& a, const core::ProductDefinition& b) {
-  if (a.GetProductNameTk() != b.GetProductNameTk()) return false;
-  const auto* itemA = dynamic_cast<const effects::AddInventoryItemEffect*>(a.effect);
-  const auto* itemB = dynamic_cast<const effects::AddInventoryItemEffect*>(b.effect);
-  if (!itemA || !itemB) return true;
-  const core::InventoryItem* ownA = itemA->FindItem();
-  const core::InventoryItem* ownB = itemB->FindItem();
-  const std::string nameA = ownA && ownA->gameEffect ? ownA->gameEffect->effectName : std::string();
-  const std::string nameB = ownB && ownB->gameEffect ? ownB->gameEffect->effectName : std::string();
-  return nameA == nameB;
 }
 
 void TraderController::OnRebuidLevel(core::RebuildLevelEventArgs* const&) {

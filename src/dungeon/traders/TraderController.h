@@ -15,7 +15,6 @@
 
 namespace engine {
 class Animator;
-class MethodTable;
 }
 namespace core {
 struct RebuildLevelEventArgs;
@@ -48,13 +47,11 @@ class TraderController final : public engine::Component, public realtime::Realti
   static constexpr const char* kTag = "Trader";
   // Asset name of the product that teaches a random spell; offered only while one is left to learn.
   static constexpr const char* kLearnSkillProduct = "LearnSkill";
-  static void BindMethods(engine::MethodTable& t);
 
   struct Links {
     VendorTrigger* tradeTrigger = nullptr;
     VendorTrigger* endTradeTrigger = nullptr;
     VendorInteract* vendoInteract = nullptr;
-    engine::GameObject* traderModel = nullptr;
     engine::Animator* animator = nullptr;
   };
   // vendorSlots: the stock whose products the list is drawn from, maxProducts of them.
@@ -78,15 +75,6 @@ class TraderController final : public engine::Component, public realtime::Realti
   // A fresh list; the window shows it the next time the shop opens.
   void RerollShop();
   void ResetTriggers();
-  // On every client, around moving a summoned trader.
-  void DeactivateModel();
-  void ActivateModel();
-  void DeactivateModelRPC();
-  void ActivateModelRPC();
-
-  bool IsProductAlreadyExist(const core::ProductChance& product) const;
-  static bool CompareDefinitions(const core::ProductDefinition& a, const core::ProductDefinition& b);
-
   const std::string& GetNameTk() const { return vendorNameTk_; }
   bool IsHypnose() const { return isHypnose_; }
   void set_IsHypnose(bool hypnose) { isHypnose_ = hypnose; }
@@ -116,7 +104,6 @@ class TraderController final : public engine::Component, public realtime::Realti
   engine::Ref<VendorTrigger> tradeTrigger_;
   engine::Ref<VendorTrigger> endTradeTrigger_;
   const core::VendorDefinition* vendorSlots_ = nullptr;
-  engine::Ref<engine::GameObject> traderModel_;
   std::string vendorNameTk_;
   engine::Ref<VendorInteract> vendoInteract_;
   engine::Ref<engine::Animator> animator_;
