@@ -76,7 +76,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked";
         return o;
       }
       o.moment = *moment;
@@ -149,7 +149,9 @@ const char* GameOptions::Usage() {
          "                     pirate-luck (the Pirate's luck popup, held at its size),\n"
          "                     scroll-found (a scroll of the run lying beside the hero),\n"
          "                     trader-open (the shop of a trader beside the hero),\n"
-         "                     well-and-chest (a well and a boss chest beside the hero); in the menu:\n"
+         "                     well-and-chest (a well and a boss chest beside the hero),\n"
+         "                     hub-hero-picked (in the hub: the first hero offered confirmed, the\n"
+         "                     hub's own controls); in the menu:\n"
          "                     offer-bonus (the first-purchase bonus), offer-gold (a gold offer) or\n"
          "                     offer-hero (the hero unlock offer's pop-up)\n"
          "  --screenshot FILE  write frame N of --frames N as a PNG (with a window), and what it drew\n"

@@ -21,6 +21,7 @@
 #include "src/hud/EndGamePanel.h"
 #include "src/offers/PigBankEndGameWindow.h"
 #include "src/items/InventoryController.h"
+#include "src/items/SelectHeroController.h"
 #include "src/perks/PirateLuckEvents.h"
 #include "src/perks/PirateLuckPanel.h"
 #include "src/player/stats/PlayerPerks.h"
@@ -198,6 +199,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "hero-power-up") return PowerUpPlayedOut();
   if (moment_ == "spell-cast") return SpellCastPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
+  if (moment_ == "hub-hero-picked") {
+    const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
+    return !choice || !choice->isShown();
+  }
   return BossPlayedOut();
 }
 
@@ -603,6 +608,16 @@ void RunMoment::Update() {
   }
   if (moment_ == "pirate-luck") {
     core::GlobalEventManager::Get().GetEvent<perks::OnPirateLuckApplyEvent>().Publish();
+    return;
+  }
+  if (moment_ == "hub-hero-picked") {
+    items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
+    engine::Transform* confirm = choice ? choice->transform().Find("Window/Frame/Choose") : nullptr;
+    if (!choice || !choice->isShown() || !confirm) {
+      played_ = false;  // the choice opens a little after the hero stands in the hub
+      return;
+    }
+    if (auto* button = confirm->GetComponent<engine::Button>()) button->Press();
     return;
   }
   if (moment_ == "well-and-chest") {

@@ -50,20 +50,23 @@ struct MobDamageEventArgs;
 // luck wins an extra choice: its popup, held once it has shrunk to its size), "scroll-found" (a
 // scroll of the run lies beside the hero, in its colour and under its name), "trader-open" (the
 // level's trader comes up beside the hero, who has gold, and the player opens its shop),
-// "well-and-chest" (the level's well and boss chest come up beside the hero). In the main menu, with
-// no hero: "offer-bonus" (the first-purchase bonus opened from its offer button), "offer-gold" (a gold offer announced and opened from its
+// "well-and-chest" (the level's well and boss chest come up beside the hero), "hub-hero-picked" (in
+// the hub, the player confirms the first hero offered: the hub's own controls show). In the main
+// menu, with no hero: "offer-bonus" (the first-purchase bonus opened from its offer button),
+// "offer-gold" (a gold offer announced and opened from its
 // button) and "offer-hero" (the pop-up queue's turn of the hero unlock offer), the resumed-run
 // question answered first.
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 31> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 32> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
                                                               "hero-hit", "bot-fight", "elite-shield", "sell-asked",
                                                               "mutation-got", "orbitals", "offer-bonus", "offer-gold",
                                                               "offer-hero", "pig-bank", "spell-cast", "mobs-fight",
-                                                              "party-defeat", "pirate-luck", "hero-power-up", "scroll-found", "trader-open", "well-and-chest"};
+                                                              "party-defeat", "pirate-luck", "hero-power-up", "scroll-found",
+                                                              "trader-open", "well-and-chest", "hub-hero-picked"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.

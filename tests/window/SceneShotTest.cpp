@@ -83,6 +83,10 @@ const SceneDraws kScenes[] = {
     {"HubHeroChoice", "\xD0\xA1itadel", false, 240,
      {"HeroChoice/Window/Frame/Title", "Window/Frame/Choose/Label", "DifficultSelect/Frame/Levels/Easy/Label"},
      {"HubRoom/Floor"}},
+    // The first hero offered confirmed in the hub: the hub's own controls with its exit button.
+    {"HubExit", "\xD0\xA1itadel", false, 200,
+     {"HudLayer/SafeArea/ExitButton", "SafeArea/ExitButton/Text", "SafeArea/FireButton/Button"},
+     {"HubRoom/Floor", "* mine/MageModel/Body"}, {}, 0, "hub-hero-picked", false, {{"ExitButton/Text", "Exit"}}},
     // The own hero fell: the revive countdown over the run.
     {"ReviveCountdown", "Generated", false, 10,
      {"SafeArea/RevivePanel/frame", "frame/timerText", "progressBar/fill", "buttons/crystalsButton", "buttons/ADButton"},
