@@ -60,6 +60,10 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* host = value("a host");
       if (!host) return o;
       (a == "--messaging" ? o.servers.messagingHost : o.servers.messagingTestHost) = *host;
+    } else if (a == "--desktop-store") {
+      const std::string* name = value("a persona name");
+      if (!name) return o;
+      o.desktopPersona = *name;
     } else if (a == "--data-dir") {
       const std::string* folder = value("a folder");
       if (!folder) return o;
@@ -76,7 +80,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked";
         return o;
       }
       o.moment = *moment;
@@ -115,7 +119,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
 const char* GameOptions::Usage() {
   return "usage: game [--headless] [--window WxH] [--scene NAME] [--frames N] [--screenshot FILE]\n"
          "            [--then MOMENT] [--test-panel] [--hero-level N] [--data-dir DIR] [--server HOST]\n"
-         "            [--room-server HOST:PORT] [--second-player] [--help]\n"
+         "            [--room-server HOST:PORT] [--second-player] [--desktop-store NAME] [--help]\n"
          "  --headless         run without a window\n"
          "  --window WxH       the window's size in pixels (default 1280x720; 720x1280 is a phone)\n"
          "  --scene NAME       go to the scene as a player would before counting frames: LoadingScene,\n"
@@ -153,12 +157,17 @@ const char* GameOptions::Usage() {
          "                     hub-hero-picked (in the hub: the first hero offered confirmed, the\n"
          "                     hub's own controls); in the menu:\n"
          "                     offer-bonus (the first-purchase bonus), offer-gold (a gold offer) or\n"
-         "                     offer-hero (the hero unlock offer's pop-up)\n"
+         "                     offer-hero (the hero unlock offer's pop-up), social-friends (two new\n"
+         "                     friends, one online, one gone: the social screen) or party-invite\n"
+         "                     (two online friends invited, one joined: the party panel); in the\n"
+         "                     hub: disband-asked (the disband question of a party's invitation)\n"
          "  --screenshot FILE  write frame N of --frames N as a PNG (with a window), and what it drew\n"
          "                     as JSON beside it in FILE.json (shot.png -> shot.png.json)\n"
          "  --test-panel       show the UI test panel over the scenes\n"
          "  --second-player    with --scene Generated: a second, windowless player of this process\n"
          "                     (its device in DIR/second-player) joins the run before frames count\n"
+         "  --desktop-store NAME  the desktop build: signed in to the game store as NAME, the menu\n"
+         "                     starts behind the login panel until the game server and the lobby answer\n"
          "  --hero-level N     raise the own hero to level N once it is there, as its experience would\n"
          "  --data-dir DIR     keep the device's data (settings, device id, local server's progress)\n"
          "                     in DIR: a fresh folder is a new device with a new account\n"

@@ -16,6 +16,7 @@ struct GameOptions {
   std::string scene;      // the scene the game is taken to first; frames count from its arrival
   long long heroLevel = 0; // once the own hero is there, it rises to this level as experience raises it
   std::string moment;     // what happens in the run once the hero stands in it (RunMoment)
+  std::string desktopPersona;  // signed in to the desktop game store under this name (the desktop build); empty: no store
   int windowWidth = 1280;
   int windowHeight = 720;
   std::filesystem::path dataFolder;  // the device's data (settings, device id, local progress); empty: the default

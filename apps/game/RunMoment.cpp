@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "apps/game/MenuFriends.h"
+
 #include "engine/GameObject.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/Log.h"
@@ -82,6 +84,16 @@
 #include "src/ui/offers/OfferButton.h"
 #include "src/ui/offers/OffersButtons.h"
 #include "src/ui/offers/ProgressPackOfferWindow.h"
+#include "src/net/rooms/CitadelManager.h"
+#include "src/social/GroupController.h"
+#include "src/social/GroupEvents.h"
+#include "src/social/friends/FriendsController.h"
+#include "src/social/ui/FriendRequestSlot.h"
+#include "src/social/ui/FriendsRequests.h"
+#include "src/social/ui/FriendSlot.h"
+#include "src/social/ui/FriendsButton.h"
+#include "src/social/ui/FriendsList.h"
+#include "src/social/ui/GroupPanel.h"
 
 namespace {
 // An elite of the first world, and the number of its defiling feature in the feature map.
@@ -104,6 +116,16 @@ constexpr std::size_t kMobsStanding = 2;
 constexpr float kBesideThePack = 3.0f;
 // Where the "scroll-found" scroll lies: ahead and to the side of the hero, out of its reach.
 constexpr float kScrollAside = 2.5f;
+// How long the hub's fader stays clear before "disband-asked" asks.
+constexpr float kClearSeconds = 1.0f;
+
+// Presses the social screen's button at the path (under its frame) if it shows.
+void PressSocial(const std::string& path) {
+  engine::GameObject* menu = engine::GameObject::Find("MainMenu");
+  engine::Transform* at = menu ? menu->transform().Find("SafeArea/SocialPanel/Frame/" + path) : nullptr;
+  auto* button = at && at->gameObject().activeInHierarchy() ? at->gameObject().GetComponent<engine::Button>() : nullptr;
+  if (button) button->Press();
+}
 
 // The hero takes the selling perk and the first priced usable item, and asks to sell it.
 // The button's click, once, as soon as the button shows.
@@ -162,7 +184,10 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   RunMoment& started = engine::GameObject::Create("RunMoment").AddComponent<RunMoment>();
   started.moment_ = moment;
   started.loadingFaded_ = levelShown;
-  if (moment.starts_with("offer-")) {
+  if (moment == "disband-asked") {
+    started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
+  }
+  if (moment.starts_with("offer-") || !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -194,6 +219,8 @@ bool RunMoment::PlayedOut() {
     const auto* window = engine::FindObjectOfType<ui::FirstPurchaseBonusWindow>();
     return !window || window->isShown();
   }
+  if (moment_ == "social-friends") return SocialFriendsPlayedOut();
+  if (moment_ == "party-invite") return PartyInvitePlayedOut();
   if (moment_ == "run-won" || moment_ == "run-lost") return EndPanelPlayedOut();
   if (moment_ == "pig-bank") return PigBankPlayedOut();
   if (moment_ == "hero-power-up") return PowerUpPlayedOut();
@@ -455,9 +482,7 @@ bool RunMoment::PartyDefeatPlayedOut() const {
   return false;
 }
 
-bool RunMoment::OpenOffer() {
-  ui::OffersButtons* bar = ui::OffersButtons::Get();
-  if (!bar) return false;
+bool RunMoment::MenuPopUpsClosed() {
   if (auto* resume = engine::FindObjectOfType<hud::ContinuePlayPanel>(); resume && resume->isShown()) {
     if (!resumeAnswered_) resume->OnCancelClick();
     resumeAnswered_ = true;
@@ -468,7 +493,77 @@ bool RunMoment::OpenOffer() {
     pack->OnCloseClick();
     return false;
   }
-  if (!firstShowsChecked_) return false;
+  return firstShowsChecked_;
+}
+
+// Opens the social screen, then accepts each request from the requests tab's rows and goes back to
+// the friends tab; true once the friends tab shows every friend of MenuFriends.
+bool RunMoment::BefriendFromSocialScreen() {
+  if (!socialOpened_) {
+    auto* button = engine::FindObjectOfType<social::FriendsButton>();
+    if (!button || !MenuPopUpsClosed()) return false;
+    button->GetComponent<engine::Button>()->Press();
+    socialOpened_ = true;
+    return false;
+  }
+  const auto* requests = engine::FindObjectOfType<social::FriendsRequests>();
+  const auto* list = engine::FindObjectOfType<social::FriendsList>();
+  if (!requests || !list) return false;
+  if (social::FriendsController::GetFriends().size() < MenuFriends::kNames.size()) {
+    if (!requests->isShown()) {
+      PressSocial("Tabs/FriendsRequests/friendsRequestsButton");
+      return false;
+    }
+    const std::vector<std::string>& asking = social::FriendsController::GetFriendsRequests();
+    for (const engine::Ref<social::FriendRequestSlot>& row : requests->slots()) {
+      if (!row || std::ranges::find(asking, row->GetID()) == asking.end()) continue;
+      if (engine::Transform* accept = row->transform().Find("acceptButton")) {
+        accept->gameObject().GetComponent<engine::Button>()->Press();
+      }
+      return false;
+    }
+    return false;
+  }
+  if (!list->isShown()) PressSocial("Tabs/FriendsList/friendsListButton");
+  return list->isShown();
+}
+
+bool RunMoment::SocialFriendsPlayedOut() {
+  if (!BefriendFromSocialScreen() || social::FriendsController::GetOnlineFriends().size() != 1) return false;
+  const std::vector<social::FriendSlot*> rows = engine::FindObjectOfType<social::FriendsList>()->rows();
+  const auto named = [](const social::FriendSlot* row) { return !row->playerName()->text().empty(); };
+  return MenuPopUpsClosed() && rows.size() == 2 && rows[0]->status() == social::FriendSlot::FriendStatus::online &&
+         rows[1]->status() == social::FriendSlot::FriendStatus::offline && std::ranges::all_of(rows, named);
+}
+
+// Invites from the friends tab's rows, closes the social screen and opens the party panel.
+bool RunMoment::PartyInvitePlayedOut() {
+  if (!partyShown_) {
+    if (!BefriendFromSocialScreen() || social::FriendsController::GetOnlineFriends().size() < MenuFriends::kNames.size()) {
+      return false;
+    }
+    for (social::FriendSlot* row : engine::FindObjectOfType<social::FriendsList>()->rows()) {
+      if (std::ranges::find(invited_, row->playerID()) != invited_.end() || !row->inviteButton()->activeInHierarchy()) continue;
+      invited_.push_back(row->playerID());
+      row->inviteButton()->GetComponent<engine::Button>()->Press();
+      return false;
+    }
+  }
+  const bool formed = social::GroupController::isInGroup() && social::GroupController::GetPlayers().size() == 2 &&
+                      social::GroupController::GetWaitingPlayers().size() == 1;
+  auto* panel = engine::FindObjectOfType<social::GroupPanel>();
+  if (!formed || !panel || !MenuPopUpsClosed()) return false;
+  if (!partyShown_) {
+    PressSocial("closeButton");
+    panel->Show();
+    partyShown_ = true;
+  }
+  return panel->isShown();
+}
+
+bool RunMoment::OpenOffer() {
+  ui::OffersButtons* bar = ui::OffersButtons::Get();
+  if (!bar || !MenuPopUpsClosed()) return false;
   if (moment_ == "offer-hero") {
     engine::Log::Info("moment: " + moment_);
     core::GlobalEventManager::Get().GetEvent<offers::OnShowNextPopUpOfferEvent>().Publish(
@@ -493,6 +588,8 @@ void RunMoment::OnBotHit(const player::MobDamageEventArgs&) { botHit_ = true; }
 
 void RunMoment::OnFirstShowsChecked() { firstShowsChecked_ = true; }
 
+void RunMoment::OnRevealed() { revealed_ = true; }
+
 bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != nullptr; }
 
 void RunMoment::Update() {
@@ -507,6 +604,27 @@ void RunMoment::Update() {
   }
   if (moment_.starts_with("offer-")) {
     played_ = OpenOffer();
+    return;
+  }
+  // The hub fades in twice (its reveal, then the hero's seating): once the fader has stayed clear
+  // for a while.
+  if (moment_ == "disband-asked") {
+    auto* hub = engine::FindObjectOfType<net::CitadelManager>();
+    const auto* fader = engine::Singleton<run::SceneChanger>::Get();
+    if (!hub || !revealed_ || run::SceneChanger::IsFading() || (fader && fader->alpha() > 0)) {
+      clearSince_ = -1;
+      return;
+    }
+    if (clearSince_ < 0) clearSince_ = engine::Time::unscaledTime();
+    if (engine::Time::unscaledTime() - clearSince_ < kClearSeconds) return;
+    engine::Log::Info("moment: " + moment_);
+    hub->LeaveRoomAndInvitePlayer(MenuFriends::kNames[0], -1, true);
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "social-friends" || moment_ == "party-invite") {
+    engine::Log::Info("moment: " + moment_);
+    played_ = true;
     return;
   }
   player::PlayerHealth* hero = player::PlayerHealth::GetCurrentPlayerHealth();

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -55,18 +56,24 @@ struct MobDamageEventArgs;
 // menu, with no hero: "offer-bonus" (the first-purchase bonus opened from its offer button),
 // "offer-gold" (a gold offer announced and opened from its
 // button) and "offer-hero" (the pop-up queue's turn of the hero unlock offer), the resumed-run
-// question answered first.
+// question answered first; with the friends of MenuFriends: "social-friends" (the player accepts
+// their friendship and opens the social screen once one of them is online and one has gone) and
+// "party-invite" (the player invites both online friends: the party panel with the one who joined
+// and the other's pending invitation). In the hub: "disband-asked" (a party member's invitation
+// asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 32> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 35> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
                                                               "hero-hit", "bot-fight", "elite-shield", "sell-asked",
                                                               "mutation-got", "orbitals", "offer-bonus", "offer-gold",
                                                               "offer-hero", "pig-bank", "spell-cast", "mobs-fight",
-                                                              "party-defeat", "pirate-luck", "hero-power-up", "scroll-found",
-                                                              "trader-open", "well-and-chest", "hub-hero-picked"};
+                                                              "party-defeat", "pirate-luck", "hero-power-up",
+                                                              "scroll-found", "trader-open", "well-and-chest",
+                                                              "hub-hero-picked", "social-friends", "party-invite",
+                                                              "disband-asked"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -101,11 +108,23 @@ class RunMoment final : public engine::Component {
   // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's
   // turn); false until then.
   bool OpenOffer();
+  // Answers the resumed-run question and closes the entry sequence's pop-ups; true once none is up
+  // and the sequence has passed its offers' first shows.
+  bool MenuPopUpsClosed();
+  bool BefriendFromSocialScreen();
+  // Once one friend is online and another has gone, the player opens the social screen; done once
+  // its friends list shows the online friend's row above the offline one's, both named.
+  bool SocialFriendsPlayedOut();
+  // Invites each online friend once from its row (both are online first); done once the party has
+  // a member and a pending invitation and the party panel shows them.
+  bool PartyInvitePlayedOut();
   // A fight room of the level that is not its end room, or nullptr (logged).
   static dungeon::RoomPlacer* FindFightRoom();
   void OnBotHit(const player::MobDamageEventArgs& hit);
   // The menu's entry sequence went through its offers' first shows.
   void OnFirstShowsChecked();
+  // The scene's fader has revealed it.
+  void OnRevealed();
   static void JumpTo(engine::GameObject& hero, engine::Vector3 position);
   // Unlocks the quests, draws them and moves each.
   static void MoveQuests();
@@ -129,5 +148,10 @@ class RunMoment final : public engine::Component {
   bool bankProceedPressed_ = false;
   bool spellCast_ = false;
   bool firstShowsChecked_ = false;
+  bool revealed_ = false;
+  float clearSince_ = -1;  // unscaled time since the scene's fader has been clear
+  bool socialOpened_ = false;
+  bool partyShown_ = false;
+  std::vector<std::string> invited_;
   core::Subscriptions subs_;
 };

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "apps/game/GameOptions.h"
+#include "apps/game/MenuFriends.h"
 #include "apps/game/RunMoment.h"
 #include "apps/game/SceneRoad.h"
 #include "apps/game/SecondPlayer.h"
@@ -16,6 +17,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/window/GameWindow.h"
+#include "services/DesktopStore.h"
+#include "src/backend/store/NetworkPrefs.h"
 #include "src/player/hero/Experience.h"
 #include "src/run/GameManager.h"
 #include "src/scenes/GameScenes.h"
@@ -68,12 +71,18 @@ int main(int argc, char** argv) {
   }
   {
     engine::ContextScope scope(context);
+    if (!options.desktopPersona.empty()) {
+      services::DesktopStore& store = services::DesktopStore::Get();
+      store.SetPersonaName(options.desktopPersona);
+      store.SetInitialized(true);
+    }
     context.scenes().LoadScene(0);
     if (options.testPanel) TestPanel::Build();
   }
   std::optional<SceneRoad> road;
   if (!options.scene.empty()) road.emplace(context, options.scene);
   std::optional<SecondPlayer> second;  // goes before the servers and the first player's context
+  std::optional<MenuFriends> friends;  // so do the first player's friends
   long long heroLevel = options.heroLevel;
 
   using Clock = std::chrono::steady_clock;
@@ -92,6 +101,8 @@ int main(int argc, char** argv) {
     if (window) window->PumpEvents();
     context.Step(delta);
     if (second) second->Step(delta);
+    if (friends) friends->Step(delta);
+    if (friends && !friends->error().empty()) return 1;
     if (road) {
       engine::ContextScope scope(context);
       if (!road->error().empty()) return 1;
@@ -109,6 +120,10 @@ int main(int argc, char** argv) {
         road.reset();
         // After the second player's road the first player's level has long shown.
         if (!options.moment.empty()) RunMoment::Start(options.moment, second.has_value());
+        if (const auto who = MenuFriends::For(options.moment); !who.empty()) {
+          friends.emplace(servers, options.servers, context.options().dataFolder / "friends",
+                          backend::NetworkPrefs::accountID(), who);
+        }
         if (second && options.moment == "party-defeat") second->HeroFalls();
       } else if (second && !second->error().empty()) {
         return 1;
@@ -118,7 +133,7 @@ int main(int argc, char** argv) {
       }
     } else if (!options.moment.empty()) {
       engine::ContextScope scope(context);
-      if (!RunMoment::Pending()) ++frame;
+      if (!RunMoment::Pending() && (!friends || friends->settled())) ++frame;
     } else {
       ++frame;
       engine::ContextScope scope(context);

@@ -7,7 +7,8 @@
 
 TEST(GameOptionsTest, WindowSceneAndDataFolderAreReadAndBadValuesNamed) {
   const GameOptions o = GameOptions::Parse({"--window", "720x1280", "--scene", "\xD0\xA1itadel", "--data-dir", "/tmp/device",
-                                            "--frames", "5", "--screenshot", "shot.png", "--hero-level", "3"});
+                                            "--frames", "5", "--screenshot", "shot.png", "--hero-level", "3",
+                                            "--desktop-store", "Ann"});
   EXPECT_EQ(o.error, "");
   EXPECT_EQ(o.windowWidth, 720);
   EXPECT_EQ(o.windowHeight, 1280);
@@ -15,9 +16,11 @@ TEST(GameOptionsTest, WindowSceneAndDataFolderAreReadAndBadValuesNamed) {
   EXPECT_EQ(o.dataFolder, "/tmp/device");
   EXPECT_EQ(o.frames, 5);
   EXPECT_EQ(o.heroLevel, 3);
+  EXPECT_EQ(o.desktopPersona, "Ann");
   const GameOptions defaults = GameOptions::Parse({});
   EXPECT_EQ(defaults.windowWidth, 1280);
   EXPECT_EQ(defaults.windowHeight, 720);
+  EXPECT_EQ(defaults.desktopPersona, "") << "no desktop store unless asked";
 
   struct Bad {
     std::vector<std::string> args;
@@ -40,6 +43,7 @@ TEST(GameOptionsTest, WindowSceneAndDataFolderAreReadAndBadValuesNamed) {
       {{"--hero-level", "1"}, "--hero-level needs a level of 2 or more"},
       {{"--hero-level"}, "--hero-level needs a level"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
+      {{"--desktop-store"}, "--desktop-store needs a persona name"},
       {{"--second-player", "--scene", "MainMenu"}, "--second-player joins a run: it needs --scene Generated"},
   };
   for (const Bad& b : bad) {

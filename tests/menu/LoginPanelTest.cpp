@@ -56,6 +56,23 @@ TEST(LoginPanel, TheDesktopMenuWaitsForTheGameServerAndTheLobby) {
   EXPECT_EQ(f.problems, std::vector<bool>{false});
 }
 
+// The lobby joined while the game server still failed: its first good answer after that opens the
+// menu two seconds later, once; more good answers change nothing.
+TEST(LoginPanel, TheGameServerRecoveringAfterTheLobbyOpensTheDesktopMenu) {
+  LoginPanel f(true);
+  LoginPanel::RequestFinished(true);
+  f.panel->OnJoinedLobby();
+  f.world.RunFor(SteamAuthPanelController::serverCheckInterval + 0.5);
+  EXPECT_TRUE(f.panel->isShown()) << "the server still fails";
+
+  LoginPanel::RequestFinished(false);
+  f.world.RunFor(SteamAuthPanelController::serverCheckInterval + 0.5);
+  EXPECT_FALSE(f.panel->isShown());
+  LoginPanel::RequestFinished(false);
+  f.world.RunFor(SteamAuthPanelController::serverCheckInterval + 0.5);
+  EXPECT_EQ(f.problems, std::vector<bool>{false});
+}
+
 // Failed requests start one wait; 20 s of failures end on the server-lost message and the exit.
 TEST(LoginPanel, AGameServerFailingFor20SecondsLeavesOnlyTheExit) {
   LoginPanel f(true);

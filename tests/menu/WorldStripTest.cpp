@@ -11,7 +11,10 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/WorldsData.h"
+#include "src/progression/progresspass/ProgressPassEvents.h"
 #include "src/run/GameModeController.h"
+#include "src/social/GroupController.h"
+#include "src/social/GroupEvents.h"
 #include "src/ui/MainMenuControler.h"
 #include "src/ui/PlayButtonEvents.h"
 #include "src/ui/modes/MapElement.h"
@@ -184,6 +187,47 @@ TEST(WorldStrip, PlayOnALockedWorldNamesTheWorldBeforeItAndOnAnOpenOneAnnouncesT
   f.Play();
   EXPECT_EQ(starts.count, 1);
   EXPECT_EQ(f.sounds.Count("startGame"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A new world reached while the strip shows: alone the strip goes to it; a party's leader goes to
+// the members' lowest reached world instead, a member to its own.
+TEST(WorldStrip, ANewWorldReachedGoesToThePartysLowestWorldForItsLeader) {
+  struct Case {
+    const char* name;
+    bool inParty;
+    bool leads;
+    int expected;
+  };
+  const Case cases[] = {{"alone", false, false, 3}, {"leader", true, true, 1}, {"member", true, false, 3}};
+  for (const Case& c : cases) {
+    WorldStrip f(engine::Json{{"WorldNumber", 3}, {"AdventureModeMapNumber", 0}});
+    const std::string own = backend::NetworkPrefs::accountID();
+    if (c.inParty) {
+      social::GroupController::SetGroup(true, c.leads ? std::vector<std::string>{own, "member"}
+                                                      : std::vector<std::string>{"leader", own});
+      social::GroupController::UpdatePlayerMaps(own, 3, 0);
+      social::GroupController::UpdatePlayerMaps(c.leads ? "member" : "leader", 1, 0);
+    }
+    core::GlobalEventManager::Get().GetEvent<progression::OnWorldChangedEvent>().Publish(3);
+    f.world.RunFor(0.2);
+    EXPECT_EQ(f.strip->mapNumber(), c.expected) << c.name;
+    EXPECT_EQ(WorldsSelectPanel::GetAdventureModMap(), c.expected) << c.name;
+  }
+}
+
+// A party reset refreshes the arrows: leaving time mode for adventure shows them again.
+TEST(WorldStrip, APartyResetRefreshesTheArrows) {
+  WorldStrip f(engine::Json{{"WorldNumber", 3}, {"AdventureModeMapNumber", 1}}, run::GameModeType::time);
+  f.world.Step();
+  ASSERT_FALSE(f.ArrowShown("LeftButton"));
+  run::GameModeController::set_gameMode(run::GameModeType::adventure);
+  core::GlobalEventManager::Get().GetEvent<social::OnGroupResetEvent>().Publish();
+  EXPECT_TRUE(f.ArrowShown("LeftButton"));
+  EXPECT_TRUE(f.ArrowShown("RightButton"));
 }
 
 }  // namespace

@@ -225,6 +225,21 @@ const SceneDraws kScenes[] = {
      {"HeroUnlockOfferPanel/Window/Frame/title", "Frame/heroImage", "perk1/icon", "perk1/name", "perk2/name",
       "buyButton/price", "Frame/oldPrice"},
      {}, {}, 0, "offer-hero", false, {{"Window/Frame/title", "Unlock the hero: "}}},
+    // Two new friends, one still online and one gone: the social screen's friends tab lists the
+    // online one (Mira) above the offline one.
+    {"SocialFriends", "MainMenu", false, 10,
+     {"FriendsList/content/Scroll/slotsContent/FriendSlot/playerName", "slotsContent/FriendSlot/onlineText",
+      "slotsContent/FriendSlot/offlineText", "Tabs/FriendsList/friendsListButton/Label"},
+     {}, {}, 0, "social-friends", false, {{"slotsContent/FriendSlot/playerName", "Mira"}}},
+    // Both online friends invited, one joined: the party panel with the member and the pending invitation.
+    {"PartyInvite", "MainMenu", false, 10,
+     {"PartyPanel/content/leaderSlot/playerName", "playerSlot1/excludeButton/Label", "playerSlot2/cancelButton/Label",
+      "PartyPlaces/slot1/content/playerImage/playerIcon", "PartyPlaces/slot2/content/progress"},
+     {}, {}, 0, "party-invite", false, {{"content/playerSlot1/playerName", "Mira"}, {"content/playerSlot2/playerName", "Tobin"}}},
+    // An invitation from the hub while in a party: the disband question over the hub.
+    {"HubDisband", "\xD0\xA1itadel", false, 10,
+     {"DisbandPanel/Frame/Question", "Frame/DisbandButton/Text", "Frame/CancelButton/Text"},
+     {}, {}, 0, "disband-asked", false, {{"DisbandPanel/Frame/Question", "Disband your party"}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

@@ -29,6 +29,7 @@ class FriendsRequests final : public engine::Component {
 
   void Show();
   void Hide() { tab_.Close(); }
+  bool isShown() const { return tab_.isOpen(); }
   void UpdateAlert();
   const std::vector<engine::Ref<FriendRequestSlot>>& slots() const { return slots_; }
   engine::GameObject* alert() const { return alert_.get(); }

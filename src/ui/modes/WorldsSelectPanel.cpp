@@ -16,7 +16,9 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
+#include "src/progression/progresspass/ProgressPassEvents.h"
 #include "src/social/GroupController.h"
+#include "src/social/GroupEvents.h"
 #include "src/ui/modes/MapElement.h"
 #include "src/ui/modes/ModeButtonEvents.h"
 #include "src/ui/modes/WorldSelectEvents.h"
@@ -72,6 +74,9 @@ void WorldsSelectPanel::Awake() {
   });
   subs_.Add<OnAdventureButtonClickEvent>(this, &WorldsSelectPanel::OnAdventureButtonClick);
   subs_.Add<OnHardModeButtonClickEvent>(this, &WorldsSelectPanel::OnHardModeButtonClick);
+  subs_.Add<social::OnGroupResetEvent>(this, &WorldsSelectPanel::UpdateSelectButtons);
+  subs_.Add<social::OnMapsInGroupUpdateEvent>(this, &WorldsSelectPanel::UpdateSelectButtons);
+  subs_.Add<progression::OnWorldChangedEvent>(this, &WorldsSelectPanel::OnWorldOpened);
   if (core::WorldsData::CanSwitchToNextMap()) {
     core::WorldsData::SetCanSwitchToNextMap(0);
     OnWorldChanged();
@@ -234,8 +239,15 @@ void WorldsSelectPanel::Step(int direction) {
   UpdateSelectButtons();
 }
 
+// A party's leader plays from the members' lowest reached world.
+int WorldsSelectPanel::GetLastNormalLevelNumber() {
+  const int reached = core::WorldsData::GetWorldNumber();
+  if (!social::GroupController::isInGroup() || !social::GroupController::IsLeader()) return reached;
+  return std::min(reached, social::GroupController::GetMaxNormalMapNumber());
+}
+
 void WorldsSelectPanel::OnWorldChanged() {
-  mapNumber_ = core::WorldsData::GetWorldNumber();
+  mapNumber_ = GetLastNormalLevelNumber();
   SetAdventureModMap(mapNumber_);
   run::GameModeController::SetRewardPercent(GetRewardVal(mapNumber_));
   StartCoroutine(WaitAndSetMap());

@@ -57,6 +57,8 @@ class WorldsSelectPanel final : public engine::Component {
   void UpdateSelectButtons();
   void Step(int direction);
   void OnWorldChanged();
+  void OnWorldOpened(const int&) { OnWorldChanged(); }
+  static int GetLastNormalLevelNumber();
   void OnLanguageChange();
   // Open up to limit (the highest world reached, or the party's world); shares by the highest
   // world reached.

@@ -75,8 +75,14 @@ bool SteamAuthPanelController::isProgress() const { return spinner_->activeSelf(
 void SteamAuthPanelController::SetProgress(bool progress) { spinner_->SetActive(progress); }
 
 void SteamAuthPanelController::OnServerRequest(core::OnRequestFinishedEventArgs* const& args) {
+  const bool wasError = isGameServerError_;
   isGameServerError_ = args->isRequestError;
-  if (!isGameServerError_) return;
+  if (!isGameServerError_) {
+    // A lobby joined while the server still failed left the panel up: the server's recovery
+    // closes it once it holds.
+    if (wasError && lobbyJoined_ && isShown()) WaitAndCheckGameServer();
+    return;
+  }
   if (IsLeftFromGameRun()) {
     if (RoomServiceConnected() && !isPhotonProblem_) ShowConnectionProblemPanel();
     return;
@@ -125,6 +131,7 @@ void SteamAuthPanelController::OnJoinedLobby() {
   reconnectWait_ = {};
   isActive_ = false;
   isPhotonProblem_ = false;
+  lobbyJoined_ = true;
   if (isGameServerError_) return;
   HideConnectionProblemPanel();
   HideMainPanel();
@@ -134,7 +141,8 @@ void SteamAuthPanelController::WaitAndCheckGameServer() { StartCoroutine(CheckGa
 
 engine::Routine SteamAuthPanelController::CheckGameServerLater() {
   co_await engine::WaitForSeconds{serverCheckInterval};
-  if (isGameServerError_) co_return;
+  // Another check may have closed it already.
+  if (isGameServerError_ || (!isShown() && !isProblemShown())) co_return;
   HideConnectionProblemPanel();
   HideMainPanel();
 }

@@ -79,6 +79,7 @@ class SteamAuthPanelController final : public net::PhotonCallbacks {
   // Both start set: the panel does not hide before a game-server request has come back well.
   bool isGameServerError_ = true;
   bool isPhotonProblem_ = true;
+  bool lobbyJoined_ = false;
   core::Subscriptions subs_;
 };
 
