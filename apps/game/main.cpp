@@ -121,8 +121,14 @@ int main(int argc, char** argv) {
         // After the second player's road the first player's level has long shown.
         if (!options.moment.empty()) RunMoment::Start(options.moment, second.has_value());
         if (const auto who = MenuFriends::For(options.moment); !who.empty()) {
-          friends.emplace(servers, options.servers, context.options().dataFolder / "friends",
-                          backend::NetworkPrefs::accountID(), who);
+          try {
+            friends.emplace(servers, options.servers, context.options().dataFolder / "friends",
+                            backend::NetworkPrefs::accountID(), who);
+          } catch (const std::exception& e) {
+            engine::Log::Error(std::string("the player's friends can't reach the servers: ") + e.what());
+            return 1;
+          }
+          roadStart = frameStart;  // the friends' roads have the limit too
         }
         if (second && options.moment == "party-defeat") second->HeroFalls();
       } else if (second && !second->error().empty()) {
@@ -133,6 +139,11 @@ int main(int argc, char** argv) {
       }
     } else if (!options.moment.empty()) {
       engine::ContextScope scope(context);
+      if (friends && !friends->settled() &&
+          std::chrono::duration<double>(frameStart - roadStart).count() > kRoadLimitSeconds) {
+        engine::Log::Error("the player's friends did not play their parts in time");
+        return 1;
+      }
       if (!RunMoment::Pending() && (!friends || friends->settled())) ++frame;
     } else {
       ++frame;
