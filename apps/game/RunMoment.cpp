@@ -542,11 +542,21 @@ bool RunMoment::PartyInvitePlayedOut() {
     if (!BefriendFromSocialScreen() || social::FriendsController::GetOnlineFriends().size() < MenuFriends::kNames.size()) {
       return false;
     }
-    for (social::FriendSlot* row : engine::FindObjectOfType<social::FriendsList>()->rows()) {
-      if (std::ranges::find(invited_, row->playerID()) != invited_.end() || !row->inviteButton()->activeInHierarchy()) continue;
-      invited_.push_back(row->playerID());
-      row->inviteButton()->GetComponent<engine::Button>()->Press();
-      return false;
+    // In the friends' order, each once the one before has joined: the last one's invitation,
+    // never answered, is fresh when the panel shows it.
+    const std::vector<social::FriendSlot*> rows = engine::FindObjectOfType<social::FriendsList>()->rows();
+    for (const char* name : MenuFriends::kNames) {
+      const auto row = std::ranges::find_if(rows, [name](const social::FriendSlot* r) { return r->playerName()->text() == name; });
+      if (row == rows.end()) return false;
+      const std::string& id = (*row)->playerID();
+      if (std::ranges::find(invited_, id) == invited_.end()) {
+        if (!(*row)->inviteButton()->activeInHierarchy()) return false;
+        invited_.push_back(id);
+        (*row)->inviteButton()->GetComponent<engine::Button>()->Press();
+        return false;
+      }
+      const std::vector<std::string>& members = social::GroupController::GetPlayers();
+      if (std::ranges::find(members, id) == members.end()) break;
     }
   }
   const bool formed = social::GroupController::isInGroup() && social::GroupController::GetPlayers().size() == 2 &&

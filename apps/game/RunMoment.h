@@ -115,8 +115,8 @@ class RunMoment final : public engine::Component {
   // Once one friend is online and another has gone, the player opens the social screen; done once
   // its friends list shows the online friend's row above the offline one's, both named.
   bool SocialFriendsPlayedOut();
-  // Invites each online friend once from its row (both are online first); done once the party has
-  // a member and a pending invitation and the party panel shows them.
+  // Invites each online friend once from its row, in MenuFriends' order (both are online first);
+  // done once the party has a member and a pending invitation and the party panel shows them.
   bool PartyInvitePlayedOut();
   // A fight room of the level that is not its end room, or nullptr (logged).
   static dungeon::RoomPlacer* FindFightRoom();
