@@ -81,6 +81,7 @@
 #include "src/ui/offers/HeroUnlockOfferPanel.h"
 #include "src/ui/offers/FirstPurchaseBonusWindow.h"
 #include "src/ui/offers/GoldOfferWindow.h"
+#include "src/ui/offers/NinjaPackOfferPanel.h"
 #include "src/ui/offers/OfferButton.h"
 #include "src/ui/offers/OffersButtons.h"
 #include "src/ui/offers/ProgressPackOfferWindow.h"
@@ -94,6 +95,7 @@
 #include "src/social/ui/FriendsButton.h"
 #include "src/social/ui/FriendsList.h"
 #include "src/social/ui/GroupPanel.h"
+#include "src/ui/offers/SpetialOfferPanel.h"
 
 namespace {
 // An elite of the first world, and the number of its defiling feature in the feature map.
@@ -213,6 +215,14 @@ bool RunMoment::PlayedOut() {
   }
   if (moment_ == "offer-hero") {
     const auto* panel = engine::FindObjectOfType<ui::HeroUnlockOfferPanel>();
+    return !panel || panel->isShown();
+  }
+  if (moment_ == "offer-chapter") {
+    const auto* panel = engine::FindObjectOfType<ui::SpetialOfferPanel>();
+    return !panel || panel->isShown();
+  }
+  if (moment_ == "offer-ninja") {
+    const auto* panel = engine::FindObjectOfType<ui::NinjaPackOfferPanel>();
     return !panel || panel->isShown();
   }
   if (moment_ == "offer-bonus") {
@@ -574,10 +584,17 @@ bool RunMoment::PartyInvitePlayedOut() {
 bool RunMoment::OpenOffer() {
   ui::OffersButtons* bar = ui::OffersButtons::Get();
   if (!bar || !MenuPopUpsClosed()) return false;
-  if (moment_ == "offer-hero") {
+  if (moment_ == "offer-hero" || moment_ == "offer-ninja") {
     engine::Log::Info("moment: " + moment_);
     core::GlobalEventManager::Get().GetEvent<offers::OnShowNextPopUpOfferEvent>().Publish(
-        offers::PopUpOfferType::heroUnlock);
+        moment_ == "offer-hero" ? offers::PopUpOfferType::heroUnlock : offers::PopUpOfferType::ninjaPack);
+    return true;
+  }
+  if (moment_ == "offer-chapter") {
+    engine::Log::Info("moment: " + moment_);
+    core::WorldsData::SetWorldNumber(1);
+    core::GlobalEventManager::Get().GetEvent<offers::OnShowNextPopUpOfferEvent>().Publish(
+        offers::PopUpOfferType::chapterPack);
     return true;
   }
   const bool gold = moment_ == "offer-gold";

@@ -9,6 +9,7 @@ struct NinjaPackOfferConfig {
   int crystals = 0;
   int heroCopiesCount = 0;
   shop::SpecialOfferType price = shop::SpecialOfferType::special_offer_1;
+  float heroOfferOldPrice = 0;  // crossed out beside the price
 };
 
 }  // namespace offers

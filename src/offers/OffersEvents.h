@@ -15,6 +15,10 @@ struct OnDailyOfferBuyEvent final : core::GlobalEvent<DailyOfferPayment> {};
 // A skin offer was bought for its price in crystals, the balance tested by the skin offer window.
 struct OnHeroSkinOfferBuyEvent final : core::GlobalEvent<HeroSkinOfferData> {};
 
+// A chapter pack was bought (its number); then the packs left on sale changed.
+struct OnSpetialOfferBuyEvent final : core::GlobalEvent<int> {};
+struct OnSpetialOffersChanges final : core::GlobalEvent<> {};
+
 // The pop-up offers' queue holds nothing more to show.
 struct OnPopUpOffersCheckEvent final : core::GlobalEvent<> {};
 

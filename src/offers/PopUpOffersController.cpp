@@ -16,13 +16,22 @@
 #include "src/core/time/TimeManager.h"
 #include "src/events/GameEventChestEvents.h"
 #include "src/offers/OfferChainEvents.h"
+#include "src/offers/HeroUnlockOfferController.h"
+#include "src/offers/HeroUpgradeOfferController.h"
+#include "src/offers/NinjaPackOfferController.h"
 #include "src/offers/OffersEvents.h"
 #include "src/run/GameManager.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
+#include "src/ui/offers/SpetialOfferPanel.h"
 
 namespace offers {
 namespace {
 using backend::NetworkPrefs;
+
+const NinjaPackOffer* NinjaPack(PopUpOfferType offerType) {
+  if (offerType == PopUpOfferType::ninjaPack) return NinjaPackOfferController::Get();
+  return NinjaCopiesPackOfferController::Get();
+}
 
 std::int32_t Int(const engine::Json& entry, const char* key) {
   const auto found = entry.find(key);
@@ -137,6 +146,53 @@ engine::TimeSpan PopUpOffersController::GetDuration(PopUpOfferType offerType) co
   return engine::TimeSpan::Zero;
 }
 
+bool PopUpOffersController::IsOfferBought(PopUpOfferType offerType) {
+  switch (offerType) {
+    case PopUpOfferType::ninjaPack:
+    case PopUpOfferType::ninjaCopiesPack:
+      return NinjaPack(offerType) && NinjaPack(offerType)->IsOfferBought();
+    case PopUpOfferType::chapterPack:
+      return ui::SpetialOfferPanel::IsOfferBought();
+    case PopUpOfferType::heroUnlock:
+      return NetworkPrefs::HasKey(HeroUnlockOfferController::kBuyTimeKey);
+    case PopUpOfferType::heroUpgrade:
+      return NetworkPrefs::HasKey(HeroUpgradeOfferController::kBuyTimeKey);
+    default:
+      return false;
+  }
+}
+
+engine::DateTime PopUpOffersController::GetBuyTime(PopUpOfferType offerType) {
+  switch (offerType) {
+    case PopUpOfferType::ninjaPack:
+    case PopUpOfferType::ninjaCopiesPack:
+      return NinjaPack(offerType) ? NinjaPack(offerType)->GetOfferBuyTime() : core::TimeManager::GetUtcNow();
+    case PopUpOfferType::chapterPack:
+      return ui::SpetialOfferPanel::GetOfferBuyTime();
+    case PopUpOfferType::heroUnlock:
+      return core::TimeManager::GetDateTimeFromUnixSeconds(
+          NetworkPrefs::GetLong(HeroUnlockOfferController::kBuyTimeKey));
+    case PopUpOfferType::heroUpgrade:
+      return core::TimeManager::GetDateTimeFromUnixSeconds(
+          NetworkPrefs::GetLong(HeroUpgradeOfferController::kBuyTimeKey));
+    default:
+      return core::TimeManager::GetUtcNow();
+  }
+}
+
+const PopUpOfferData* PopUpOffersController::GetOffer(PopUpOfferType offerType) const {
+  const auto found = std::find_if(offersData_.begin(), offersData_.end(),
+                                  [&](const PopUpOfferData& entry) { return entry.offerType == offerType; });
+  return found == offersData_.end() ? nullptr : &*found;
+}
+
+// The delay is the one configured with the blocked entry, where the configuration names it.
+bool PopUpOffersController::IsBlockingOfferBought(const PopUpOfferData& entry) const {
+  if (!GetOffer(entry.blockOffer) || !IsOfferBought(entry.blockOffer)) return false;
+  const engine::TimeSpan since = core::TimeManager::GetUtcNow() - GetBuyTime(entry.blockOffer);
+  return since > engine::TimeSpan::FromHours(entry.blockOfferDelay);
+}
+
 int PopUpOffersController::GetPlaceNumber() {
   if (!backend::TutorialManager::IsPassed()) return -1;
   return std::min(run::GameManager::levelRuns(), 3);
@@ -148,11 +204,10 @@ void PopUpOffersController::BuildQueue(const events::GameEventChestData&) {
   const int place = GetPlaceNumber();
   offersToShow_.clear();
   for (const PopUpOfferData& entry : offersData_) {
-    const bool placed =
-        entry.offerType == PopUpOfferType::chapterPack ? place >= entry.showPlace : place == entry.showPlace;
-    // The offers that can block another (ninja, chapter and hero packs) are not sold yet, so an
-    // entry waiting for one is never due.
-    const bool blocked = entry.offerType != PopUpOfferType::chapterPack && entry.blockOffer != PopUpOfferType::none;
+    const bool isChapterPack = entry.offerType == PopUpOfferType::chapterPack;
+    const bool placed = isChapterPack ? place >= entry.showPlace : place == entry.showPlace;
+    const bool blocked =
+        !isChapterPack && entry.blockOffer != PopUpOfferType::none && !IsBlockingOfferBought(entry);
     const bool queued = std::any_of(offersToShow_.begin(), offersToShow_.end(),
                                     [&](const PopUpOfferData& q) { return q.offerType == entry.offerType; });
     if (placed && !blocked && entry.gameDayNumber <= days && entry.gameLaunchNumber <= launches && !queued) {

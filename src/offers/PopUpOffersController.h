@@ -31,6 +31,15 @@ class PopUpOffersController final : public engine::Component {
 
   // How long an offer of that kind lives once made; zero without an entry.
   engine::TimeSpan GetDuration(PopUpOfferType offerType) const;
+  // Asks the offer of that kind; only the packs and hero offers can be bought.
+  static bool IsOfferBought(PopUpOfferType offerType);
+  // The purchase time of those offers; now for every other kind.
+  static engine::DateTime GetBuyTime(PopUpOfferType offerType);
+  // The first entry of that kind, or nullptr.
+  const PopUpOfferData* GetOffer(PopUpOfferType offerType) const;
+  // The offer blocking entry was bought longer ago than entry's delay; false while the blocking
+  // kind has no entry of its own.
+  bool IsBlockingOfferBought(const PopUpOfferData& entry) const;
   // -1 before the tutorial is passed, else the adventure scenes of this launch, at most 3.
   static int GetPlaceNumber();
   // Shows the next queued offer, or starts the first-show chain when none is left or a menu

@@ -5,5 +5,7 @@ namespace progression {
 
 // The battle pass panel was opened.
 struct OnOpenBattlePassPanelClickEvent final : core::GlobalEvent<> {};
+// Asks for the battle pass purchase panel.
+struct OnOpenBattlePassBuyPanelClickEvent final : core::GlobalEvent<> {};
 
 }  // namespace progression

@@ -28,6 +28,7 @@
 #include "src/offers/GoldOfferController.h"
 #include "src/offers/HeroUnlockOfferController.h"
 #include "src/offers/HeroUpgradeOfferController.h"
+#include "src/offers/NinjaPackOfferController.h"
 #include "src/offers/PopUpOffersController.h"
 #include "src/offers/ProgressPackOfferController.h"
 #include "src/progression/BattlePass.h"
@@ -147,6 +148,8 @@ void BuildControllers() {
   go.AddComponent<offers::PopUpOffersController>();
   go.AddComponent<offers::HeroUnlockOfferController>();
   go.AddComponent<offers::HeroUpgradeOfferController>();
+  go.AddComponent<offers::NinjaPackOfferController>();
+  go.AddComponent<offers::NinjaCopiesPackOfferController>();
 }
 
 }  // namespace

@@ -98,6 +98,9 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("ProgressPackOfferWindow", safeArea);
   Layouts::Instantiate("HeroUnlockOfferPanel", safeArea);
   Layouts::Instantiate("HeroUpgradeOfferPanel", safeArea);
+  Layouts::Instantiate("SpetialOfferPanel", safeArea);
+  Layouts::Instantiate("NinjaPackOfferPanel", safeArea);
+  Layouts::Instantiate("NinjaCopiesPackOfferPanel", safeArea);
   // The offer frame's tabs stand over the window shown in it.
   Layouts::Instantiate("PopupOffersTabs", safeArea);
   // Over every other panel; the top bar's settings button opens it.

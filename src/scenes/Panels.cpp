@@ -56,11 +56,13 @@
 #include "src/ui/offers/GoldOfferWindow.h"
 #include "src/ui/offers/HeroUnlockOfferPanel.h"
 #include "src/ui/offers/HeroUpgradeOfferPanel.h"
+#include "src/ui/offers/NinjaPackOfferPanel.h"
 #include "src/ui/offers/OfferButton.h"
 #include "src/ui/offers/OffersButtons.h"
 #include "src/ui/offers/PopupOfferTab.h"
 #include "src/ui/offers/PopupOffersTabs.h"
 #include "src/ui/offers/ProgressPackOfferWindow.h"
+#include "src/ui/offers/SpetialOfferPanel.h"
 #include "src/ui/menu/LeftMenu.h"
 #include "src/ui/menu/MainMenuBg.h"
 #include "src/ui/menu/MainMenuScreensManager.h"
@@ -327,6 +329,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::ProgressPackOfferWindow>("ProgressPackOfferWindow");
   Layouts::RegisterPanel<ui::HeroUnlockOfferPanel>("HeroUnlockOfferPanel");
   Layouts::RegisterPanel<ui::HeroUpgradeOfferPanel>("HeroUpgradeOfferPanel");
+  Layouts::RegisterPanel<ui::SpetialOfferPanel>("SpetialOfferPanel");
+  Layouts::RegisterPanel<ui::NinjaPackOfferPanel>("NinjaPackOfferPanel");
+  Layouts::RegisterPanel<ui::NinjaCopiesPackOfferPanel>("NinjaCopiesPackOfferPanel");
   Layouts::RegisterPanel<ui::PopupOffersTabs>("PopupOffersTabs");
   Layouts::RegisterPanel<ui::PopupOfferTab>("PopupOfferTab");
 }

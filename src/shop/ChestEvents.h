@@ -1,12 +1,16 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "src/core/events/GlobalEvent.h"
+#include "src/shop/RewardData.h"
 
 namespace shop {
 
 // Opens a chest, named by its definition; the opening panel shows its rewards.
 struct OnOpenChestEvent final : core::GlobalEvent<std::string> {};
+// Chests a transaction rolled and granted already, for the opening to show.
+struct OnChestsRewardsEvent final : core::GlobalEvent<std::vector<ChestRoll>> {};
 // The panel with all the items of an opened chest was closed.
 struct OnChestRewardsGotEvent final : core::GlobalEvent<> {};
 // The flying tokens arrived at the battle pass button.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace shop {
 namespace {
@@ -19,6 +20,15 @@ std::string PriceText(float price) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f$", price);
   return text;
+}
+
+std::optional<SpecialOfferType> TierOf(float price) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", price);
+  for (std::size_t i = 0; i < kPrices.size(); ++i) {
+    if (std::string_view(text) == kPrices[i]) return static_cast<SpecialOfferType>(i);
+  }
+  return std::nullopt;
 }
 
 std::string TierName(SpecialOfferType tier) {

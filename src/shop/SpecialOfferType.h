@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace shop {
@@ -22,6 +23,8 @@ enum class SpecialOfferType : std::int32_t {
 std::string GetPrice(SpecialOfferType tier);
 // A price that is no tier (an offer's crossed-out old price) as the store would show it: "4.99$".
 std::string PriceText(float price);
+// The tier the store sells at price (2.99 gives special_offer_3); none when no tier has it.
+std::optional<SpecialOfferType> TierOf(float price);
 // "special_offer_1" .. "special_offer_10"; empty for a value that is no tier.
 std::string TierName(SpecialOfferType tier);
 

@@ -168,6 +168,28 @@ TEST_F(PopUpOffers, EachMenuEntryQueuesTheDueOffersByPriorityOneAtATime) {
   EXPECT_EQ(queue.shown.front(), PopUpOfferType::pigBank);
 }
 
+TEST_F(PopUpOffers, ABlockedOfferWaitsUntilItsBlockerWasBoughtLongerAgoThanItsDelay) {
+  Json blocked = Entry(0, 0);
+  blocked["blockOffer"] = "chapterPack";
+  blocked["blockOfferDelay"] = 24;
+  Json orphan = Entry(0, 1);
+  orphan["blockOffer"] = "ninjaPack";  // a blocking kind without an entry of its own
+  const Json variant = {{"chapterPack", Entry(9, 0)}, {"heroUnlock", blocked}, {"heroUpgrade", orphan}};
+  controller->Read(Json{{"configs", Json::array({variant})}}.dump());
+  const auto queued = [this] {
+    QueueListener queue;
+    MenuEntry();
+    return queue.shown;
+  };
+  const std::vector<PopUpOfferType> heroUnlock = {PopUpOfferType::heroUnlock};
+  EXPECT_EQ(queued(), std::vector<PopUpOfferType>{});  // the chapter pack is not bought yet
+  NetworkPrefs::SetLong("ChapterPackBuyTime", Now().ToUnixSeconds());
+  Later(TimeSpan::FromHours(24) - TimeSpan::FromSeconds(2));
+  EXPECT_EQ(queued(), std::vector<PopUpOfferType>{});  // within the delay
+  Later(TimeSpan::FromSeconds(4));
+  EXPECT_EQ(queued(), heroUnlock);
+}
+
 TEST_F(PopUpOffers, AMenuScreenWaitingToBeRestoredSkipsTheQueue) {
   controller->Read(Json{{"configs", Json::array({Json{{"ninjaPack", Entry(0, 0)}}})}}.dump());
   ui::MainMenuUIStateLoader::SetNinjaOfferWindow();

@@ -240,6 +240,16 @@ const SceneDraws kScenes[] = {
     {"HubDisband", "\xD0\xA1itadel", false, 10,
      {"DisbandPanel/Frame/Question", "Frame/DisbandButton/Text", "Frame/CancelButton/Text"},
      {}, {}, 0, "disband-asked", false, {{"DisbandPanel/Frame/Question", "Disband your party"}}},
+    // The pop-up queue's turn of the chapter pack as world 1 is reached: the celebration of its pack.
+    {"ChapterPackOffer", "MainMenu", false, 10,
+     {"SpetialOfferPanel/Window/Frame/title1", "Frame/title2", "goldSlot/count", "crystalsSlot/count",
+      "chest/description", "chest/items/count", "buyButton/price", "Frame/oldPrice"},
+     {}, {}, 0, "offer-chapter", false, {{"Window/Frame/title1", "You reached "}, {"buyButton/price", "7.99$"}}},
+    // The pop-up queue's turn of the ninja pack: the hero with its perks, gold, crystals and price.
+    {"NinjaPackOffer", "MainMenu", false, 10,
+     {"NinjaPackOfferPanel/Window/Frame/title", "Frame/heroIcon", "heroIcon/points", "perk1/name", "perk2/name",
+      "gold/count", "crystals/count", "buyButton/price", "Frame/oldPrice", "Frame/timerText"},
+     {}, {}, 0, "offer-ninja", false, {{"Window/Frame/title", "Ninja pack"}, {"Frame/timerText", "Offer ends in"}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
