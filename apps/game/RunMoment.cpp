@@ -1,6 +1,7 @@
 #include "apps/game/RunMoment.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include <glm/geometric.hpp>
@@ -98,6 +99,11 @@
 #include "src/ui/offers/SpetialOfferPanel.h"
 
 namespace {
+// The menu moments that are the pop-up queue's turn of an offer.
+const std::map<std::string, offers::PopUpOfferType, std::less<>> QueueTurnOffers = {
+    {"offer-hero", offers::PopUpOfferType::heroUnlock},
+    {"offer-ninja", offers::PopUpOfferType::ninjaPack},
+    {"offer-ninja-copies", offers::PopUpOfferType::ninjaCopiesPack}};
 // An elite of the first world, and the number of its defiling feature in the feature map.
 constexpr const char* kElite = "SkeletonEliteMob";
 // Enough that the hero's shots don't break the shield before it is looked at.
@@ -223,6 +229,10 @@ bool RunMoment::PlayedOut() {
   }
   if (moment_ == "offer-ninja") {
     const auto* panel = engine::FindObjectOfType<ui::NinjaPackOfferPanel>();
+    return !panel || panel->isShown();
+  }
+  if (moment_ == "offer-ninja-copies") {
+    const auto* panel = engine::FindObjectOfType<ui::NinjaCopiesPackOfferPanel>();
     return !panel || panel->isShown();
   }
   if (moment_ == "offer-bonus") {
@@ -584,10 +594,9 @@ bool RunMoment::PartyInvitePlayedOut() {
 bool RunMoment::OpenOffer() {
   ui::OffersButtons* bar = ui::OffersButtons::Get();
   if (!bar || !MenuPopUpsClosed()) return false;
-  if (moment_ == "offer-hero" || moment_ == "offer-ninja") {
+  if (const auto turn = QueueTurnOffers.find(moment_); turn != QueueTurnOffers.end()) {
     engine::Log::Info("moment: " + moment_);
-    core::GlobalEventManager::Get().GetEvent<offers::OnShowNextPopUpOfferEvent>().Publish(
-        moment_ == "offer-hero" ? offers::PopUpOfferType::heroUnlock : offers::PopUpOfferType::ninjaPack);
+    core::GlobalEventManager::Get().GetEvent<offers::OnShowNextPopUpOfferEvent>().Publish(turn->second);
     return true;
   }
   if (moment_ == "offer-chapter") {

@@ -63,7 +63,7 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 37> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 38> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -73,7 +73,8 @@ class RunMoment final : public engine::Component {
                                                               "party-defeat", "pirate-luck", "hero-power-up",
                                                               "scroll-found", "trader-open", "well-and-chest",
                                                               "hub-hero-picked", "social-friends", "party-invite",
-                                                              "disband-asked", "offer-chapter", "offer-ninja"};
+                                                              "disband-asked", "offer-chapter", "offer-ninja",
+                                                              "offer-ninja-copies"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.

@@ -163,6 +163,7 @@ TEST_F(NinjaPanels, EachPackPopsUpOnceThenOnlyItsBarButtonComesBackWhileItsHours
   ASSERT_TRUE(packPanel->isShown() && copiesPanel->isShown());
   EXPECT_EQ(packPanel->timerText()->text(), "Offer ends in <color=#FCFE19FF>23H:59m");
   EXPECT_EQ(copiesPanel->heroPointsText()->text(), "<size=45>x</size>30");
+  EXPECT_EQ(copiesPanel->timerText()->text(), "Offer ends in <color=#FCFE19FF>23H:59m");
   EXPECT_NE(bar->Find(PopUpOfferType::ninjaPack), nullptr);
   EXPECT_TRUE(Stored(offers::NinjaPackOfferController::kKey).contains("showTime"));
   packPanel->OnCloseClick();

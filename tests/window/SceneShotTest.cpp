@@ -250,6 +250,12 @@ const SceneDraws kScenes[] = {
      {"NinjaPackOfferPanel/Window/Frame/title", "Frame/heroIcon", "heroIcon/points", "perk1/name", "perk2/name",
       "gold/count", "crystals/count", "buyButton/price", "Frame/oldPrice", "Frame/timerText"},
      {}, {}, 0, "offer-ninja", false, {{"Window/Frame/title", "Ninja pack"}, {"Frame/timerText", "Offer ends in"}}},
+    // The pop-up queue's turn of the ninja copies pack: the hero's copies, gold, crystals, no perks.
+    {"NinjaCopiesPackOffer", "MainMenu", false, 10,
+     {"NinjaCopiesPackOfferPanel/Window/Frame/title", "Frame/heroIcon", "heroIcon/points", "gold/count",
+      "crystals/count", "buyButton/price", "Frame/timerText"},
+     {}, {}, 0, "offer-ninja-copies", false,
+     {{"Window/Frame/title", "Ninja cards pack"}, {"heroIcon/points", "x30"}, {"Frame/timerText", "Offer ends in 23H:59m"}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

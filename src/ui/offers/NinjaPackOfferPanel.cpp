@@ -222,6 +222,8 @@ void NinjaCopiesPackOfferPanel::PublishButtonClick() const {
 // One day from the first show, whatever the configured hours of the bar's button.
 std::string NinjaCopiesPackOfferPanel::TimerText(const offers::NinjaPackOfferData& data) const {
   const engine::TimeSpan left = data.offerShowTime + engine::TimeSpan::FromDays(1) - TimeManager::GetUtcNow();
+  // The whole day itself would read as its hours component, 0.
+  if (left >= engine::TimeSpan::FromDays(1)) return NinjaCountdown(23, 59);
   return NinjaCountdown(left.Hours(), left.Minutes());
 }
 
