@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <map>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
 #include "apps/game/MenuFriends.h"
 
 #include "engine/GameObject.h"
+#include "engine/Quat.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -18,6 +21,7 @@
 #include "realtime/RealtimeClient.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputState.h"
+#include "src/core/data/CastProjectileData.h"
 #include "src/core/data/InventoryItems.h"
 #include "src/heroes/HeroPowerUpPanel.h"
 #include "src/heroes/HeroesController.h"
@@ -48,6 +52,7 @@
 #include "src/mobs/FeaturesController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobskills/BossCooldownText.h"
+#include "src/mobskills/MobsProjectiles.h"
 #include "src/mobskills/MobsVoids.h"
 #include "src/mobskills/BossSpawnTrigger.h"
 #include "src/mobskills/BossSpawner.h"
@@ -134,6 +139,8 @@ void PressSocial(const std::string& path) {
   auto* button = at && at->gameObject().activeInHierarchy() ? at->gameObject().GetComponent<engine::Button>() : nullptr;
   if (button) button->Press();
 }
+// The "mob-shots" fan: its side shots pass the hero and fly on.
+constexpr float kVolleySpread = 25.0f;
 
 // The hero takes the selling perk and the first priced usable item, and asks to sell it.
 // The button's click, once, as soon as the button shows.
@@ -211,6 +218,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "pirate-luck") return LuckPlayedOut();
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
+  if (moment_ == "mob-shots") return !elite_ || !mobskills::MobsProjectiles::GetProjectiles().empty();
   if (moment_ == "elite-shield") return EliteShieldPlayedOut();
   if (moment_ == "bot-fight") return BotFightPlayedOut();
   if (moment_ == "mobs-fight") return MobsFightPlayedOut();
@@ -391,6 +399,23 @@ void RunMoment::ThrowEliteZone() {
                                                      std::vector<std::int32_t>{skills::PackFloat(at.x)},
                                                      std::vector<std::int32_t>{skills::PackFloat(at.z)});
   zoneThrown_ = true;
+}
+
+void RunMoment::ShootAtTheHero() {
+  mobs::MobController* controller = mobs::MobController::GetMobController(elite_.get());
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (shotsFired_ || !controller || !hero) return;
+  const engine::Vector3 toHero = hero->transform().position() - controller->transform().position();
+  const float yaw = glm::degrees(std::atan2(toHero.x, toHero.z));
+  std::vector<core::CastProjectileData> volley;
+  for (float turn : {-kVolleySpread, 0.0f, kVolleySpread}) {
+    core::CastProjectileData shot;
+    shot.damage = 1;
+    shot.rotation = engine::Quat::Euler(0.0f, yaw + turn, 0.0f);
+    volley.push_back(shot);
+  }
+  controller->CastProjectiles(volley);
+  shotsFired_ = true;
 }
 
 void RunMoment::MoveQuests() {
@@ -631,6 +656,7 @@ bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != null
 void RunMoment::Update() {
   if (played_) {
     if (moment_ == "elite-zone") ThrowEliteZone();
+    if (moment_ == "mob-shots") ShootAtTheHero();
     if (moment_ == "elite-shield" && !shieldAsked_) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
@@ -796,7 +822,7 @@ void RunMoment::Update() {
     SpawnDefiler(hero->transform().position());
     return;
   }
-  if (moment_ == "elite-shield") {
+  if (moment_ == "elite-shield" || moment_ == "mob-shots") {
     SpawnElite(hero->transform().position());
     return;
   }

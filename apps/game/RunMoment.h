@@ -48,7 +48,8 @@ struct MobDamageEventArgs;
 // shoots with the fire button until it has hurt one of the mobs standing under their bars),
 // "party-defeat" (with a second player: both heroes fall, the first player gives up, and the
 // party's lost run passes its statistics to the end-of-run panel), "pirate-luck" (the own Pirate's
-// luck wins an extra choice: its popup, held once it has shrunk to its size), "scroll-found" (a
+// luck wins an extra choice: its popup, held once it has shrunk to its size), "mob-shots" (an elite
+// beside the hero shoots a fan of its arrows at it, until they fly), "scroll-found" (a
 // scroll of the run lies beside the hero, in its colour and under its name), "trader-open" (the
 // level's trader comes up beside the hero, who has gold, and the player opens its shop),
 // "well-and-chest" (the level's well and boss chest come up beside the hero), "hub-hero-picked" (in
@@ -63,7 +64,7 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 38> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 39> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -74,7 +75,7 @@ class RunMoment final : public engine::Component {
                                                               "scroll-found", "trader-open", "well-and-chest",
                                                               "hub-hero-picked", "social-friends", "party-invite",
                                                               "disband-asked", "offer-chapter", "offer-ninja",
-                                                              "offer-ninja-copies"};
+                                                              "offer-ninja-copies", "mob-shots"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -135,6 +136,8 @@ class RunMoment final : public engine::Component {
   bool EliteShieldPlayedOut() const;
   // Once the elite wears its feature, it throws at the hero.
   void ThrowEliteZone();
+  // The elite's volley of its own shots, the middle one at the hero, sent as its cast task sends it.
+  void ShootAtTheHero();
 
   std::string moment_;
   engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s, "bot-fight"'s and "mobs-fight"'s room
@@ -142,6 +145,7 @@ class RunMoment final : public engine::Component {
   bool played_ = false;
   engine::Ref<engine::GameObject> elite_;
   bool zoneThrown_ = false;
+  bool shotsFired_ = false;
   bool shieldAsked_ = false;
   bool botHit_ = false;
   bool resumeAnswered_ = false;

@@ -15,7 +15,6 @@
 #include "src/core/data/stored/FeaturesMap.h"
 #include "src/core/data/stored/FreezeFeatureData.h"
 #include "src/core/data/stored/PlagueFeatureData.h"
-#include "src/core/data/stored/ProjectileOnHitFeatureData.h"
 #include "src/core/data/stored/ShieldMobFeatureData.h"
 #include "src/core/data/stored/TeleportFeatureData.h"
 #include "engine/physics/SphereCollider.h"
@@ -28,7 +27,6 @@
 #include "src/skills/attackobjects/PlagueZone.h"
 #include "src/skills/attackobjects/Spike.h"
 #include "src/skills/attackobjects/TimeBomb.h"
-#include "src/skills/projectiles/Projectile.h"
 
 namespace scenes {
 
@@ -43,7 +41,6 @@ constexpr engine::Color kFreezeColor{0.45f, 0.8f, 1.0f, 0.5f};
 constexpr engine::Color kPlagueColor{0.5f, 0.75f, 0.15f, 0.35f};
 constexpr engine::Color kShieldColor{0.6f, 0.8f, 1.0f, 0.3f};
 constexpr engine::Color kTeleportColor{0.7f, 0.4f, 1.0f, 0.5f};
-constexpr engine::Color kBoltColor{0.95f, 0.4f, 0.3f};
 constexpr engine::Color kMineColor{0.55f, 0.15f, 0.1f};
 constexpr engine::Color kRayColor{1.0f, 0.3f, 0.6f, 0.8f};
 constexpr engine::Color kSpikeColor{0.75f, 0.85f, 0.95f};
@@ -178,14 +175,6 @@ void RegisterShape(const std::string& name, engine::MeshShape::Shape shape, engi
   });
 }
 
-void RegisterBolt(const std::string& name) {
-  Register(name, [](engine::GameObject& go) {
-    go.AddComponent<skills::Projectile>();
-    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.3f), kBoltColor,
-                                             engine::Vector3(0, 1.2f, 0));
-  });
-}
-
 void RegisterFor(const core::MobFeatureData& data) {
   using core::MobFeatureKind;
   switch (data.kind()) {
@@ -204,9 +193,6 @@ void RegisterFor(const core::MobFeatureData& data) {
     case MobFeatureKind::Plague:
       RegisterPlagueZone(static_cast<const core::PlagueFeatureData&>(data).prefab);
       break;
-    case MobFeatureKind::ProjectileOnHit:
-      RegisterBolt(static_cast<const core::ProjectileOnHitFeatureData&>(data).prefab);
-      break;
     case MobFeatureKind::ShieldMob:
       RegisterShape(static_cast<const core::ShieldMobFeatureData&>(data).shieldPrefab, engine::MeshShape::Shape::Sphere,
                     engine::Vector3(2.6f), kShieldColor);
@@ -215,6 +201,8 @@ void RegisterFor(const core::MobFeatureData& data) {
       RegisterShape(static_cast<const core::TeleportFeatureData&>(data).fx, engine::MeshShape::Shape::Cylinder,
                     engine::Vector3(1.6f, 3.0f, 1.6f), kTeleportColor);
       break;
+    // Its bolts are shots of data/skills/Projectiles.json, registered with the heroes' shots.
+    case MobFeatureKind::ProjectileOnHit:
     case MobFeatureKind::None:
     case MobFeatureKind::Speed:
       break;

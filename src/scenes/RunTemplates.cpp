@@ -167,7 +167,8 @@ void BuildHeroBody(engine::GameObject& go) {
   // Its steps move the transform: a kinematic body makes the rooms', portals' and pickups'
   // triggers see it arrive.
   go.AddComponent<engine::Rigidbody>().set_isKinematic(true);
-  go.AddComponent<engine::CapsuleCollider>();
+  // Standing on the floor as tall as the body, so that shots flying at chest height strike it.
+  go.AddComponent<engine::CapsuleCollider>().set_center(engine::Vector3(0, 1, 0));
   auto& params = go.AddComponent<player::PlayerParams>();
   params.speed.baseValue = kHeroSpeed;
   params.speed.UpdateFullVal();
@@ -379,6 +380,10 @@ void RegisterRunTemplates() {
   engine::TemplateRegistry::Get().Register(hud::CoolDownPanelController::kTooltipTemplate, [](engine::GameObject& go) {
     go.AddComponent<hud::CoolDownTooltip>();
   });
+  RegisterProjectileTemplates();
+}
+
+void RegisterProjectileTemplates() {
   // Pooled, never network-created: every client spawns its own copies of a shot.
   for (const skills::ProjectileTemplate& authored : skills::ProjectileTemplates::Get().all()) {
     engine::TemplateRegistry::Get().Register(authored.name, [&authored](engine::GameObject& go) {

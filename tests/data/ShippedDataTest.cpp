@@ -5,11 +5,13 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "engine/Context.h"
 #include "engine/DataAssets.h"
 #include "engine/bt/TreeAsset.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/animation/AnimatorController.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/AccountLevelData.h"
@@ -64,6 +66,7 @@
 #include "src/core/data/Traders.h"
 #include "src/core/data/stored/ABTestQuestsData.h"
 #include "src/core/data/stored/FeaturesMap.h"
+#include "src/core/data/stored/ProjectileOnHitFeatureData.h"
 #include "src/core/data/stored/MobsConfigsList.h"
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/core/data/stored/TournamentWavesLists.h"
@@ -333,6 +336,31 @@ TEST(ShippedData, SpawnAndLootRecordsNameKnownMobsAndPickups) {
   const std::set<std::string> pickups{"ExperienceObject", "HealRune", "SimpleToken", "Key"};
   for (const core::MobLoot& table : core::MobLoots::Get().all()) {
     for (const mobs::Loot& row : table.loot) EXPECT_TRUE(pickups.contains(row.lootObject)) << table.name << ": " << row.lootObject;
+  }
+}
+
+// A mob's shot that names no template launches nothing; one that misses the heroes' layer hurts no one.
+TEST(ShippedData, EveryMobShotIsAProjectileThatStrikesHeroes) {
+  std::vector<std::string> shots;
+  for (const mobs::MobTemplate& mob : engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json").templates) {
+    if (!mob.projectile.empty()) shots.push_back(mob.projectile);
+  }
+  const core::FeaturesMap& features = core::FeaturesMap::Get();
+  for (const auto* list : {&features.featues, &features.featuesSurvivalMode}) {
+    for (const core::MobFeatureData* data : *list) {
+      if (const auto* onHit = dynamic_cast<const core::ProjectileOnHitFeatureData*>(data)) shots.push_back(onHit->prefab);
+    }
+  }
+  ASSERT_FALSE(shots.empty());
+  for (const std::string& shot : shots) {
+    const skills::ProjectileTemplate* authored = skills::ProjectileTemplates::Get().Find(shot);
+    ASSERT_NE(authored, nullptr) << shot;
+    const auto has = [](const std::vector<std::int32_t>& layers, int layer) {
+      return std::find(layers.begin(), layers.end(), layer) != layers.end();
+    };
+    EXPECT_TRUE(has(authored->hitLayers, engine::PhysicsLayers::Player)) << shot;
+    EXPECT_FALSE(has(authored->missingLayers, engine::PhysicsLayers::Player)) << shot;
+    EXPECT_TRUE(has(authored->missingLayers, engine::PhysicsLayers::Mob)) << shot;
   }
 }
 

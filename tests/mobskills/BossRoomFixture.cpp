@@ -46,7 +46,7 @@ BossRoomFixture::BossRoomFixture() : room(2) {
     reg.Register("Hero", [](engine::GameObject& go) {
       go.set_tag("Player");
       go.set_layer(engine::PhysicsLayers::Player);
-      go.AddComponent<engine::CapsuleCollider>();
+      go.AddComponent<engine::CapsuleCollider>().set_center(engine::Vector3(0, 1, 0));
       go.AddComponent<player::PlayerParams>();
       go.AddComponent<player::PlayerPerks>();
       go.AddComponent<player::Shield>();

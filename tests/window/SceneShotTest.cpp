@@ -170,6 +170,9 @@ const SceneDraws kScenes[] = {
     // An elite beside the hero raised its shield: the bubble sits round the elite.
     {"EliteShield", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"SkeletonEliteMob", "ShildPoint/MobSelfShield"}, {},
      0, "elite-shield"},
+    // An elite beside the hero shot a fan of its arrows at it: the arrows in flight.
+    {"MobShots", "Generated", false, 8, {"SafeArea/FireButton/Button"}, {"SkeletonEliteMob", "SkeletonArrow"}, {}, 0,
+     "mob-shots"},
     // The hero, holding the selling perk, asked to sell an inventory item: the confirmation window.
     {"SellAsked", "Generated", false, 10,
      {"SafeArea/ItemSellWindow/Frame/ItemImage", "ItemSellWindow/Frame/DescriptionStart", "Frame/DescriptionEnd",

@@ -70,7 +70,6 @@
 #include "src/mobs/MobTemplates.h"
 #include "src/mobs/PlayersInAgroRange.h"
 #include "src/player/stats/PlayerPerks.h"
-#include "src/skills/projectiles/Projectile.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/progression/WorldsData.h"
@@ -78,7 +77,6 @@
 namespace dungeon {
 
 namespace {
-constexpr engine::Color kProjectileColor{0.95f, 0.85f, 0.45f};
 constexpr engine::Color kDoorColor{0.45f, 0.30f, 0.18f};
 constexpr engine::Color kBossDoorColor{0.55f, 0.12f, 0.12f};
 // The doors' effects: empty stand-ins until the level's art lands.
@@ -88,16 +86,6 @@ constexpr const char* kClosedDoorParticle = "ClosedDoorParticle";
 
 
 // A mob's projectile: a small ball that flies its template's flight.
-void RegisterProjectile(const std::string& name) {
-  auto& templates = engine::TemplateRegistry::Get();
-  if (name.empty() || templates.Find(name)) return;
-  templates.Register(name, [](engine::GameObject& go) {
-    go.AddComponent<skills::Projectile>();
-    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.3f), kProjectileColor,
-                                             engine::Vector3(0, 1.2f, 0));
-  });
-}
-
 void RegisterDoor(const std::string& name, bool boss) {
   engine::TemplateRegistry::Get().Register(name, [boss](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Triggers);
@@ -140,7 +128,6 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
   const mobs::MobLooks& looks = mobs::MobLooks::Get();
   const mobs::MobLook look = looks.Find(name);
   const float scale = values.boss ? looks.bossScale : 1.0f;
-  RegisterProjectile(values.projectile);
   const core::MobLoot* loot = values.lootTable.empty() ? nullptr : core::MobLoots::Get().Find(values.lootTable);
   if (!values.lootTable.empty() && !loot) {
     engine::Log::Error("mob " + name + ": no loot table \"" + values.lootTable + "\"; it drops nothing");

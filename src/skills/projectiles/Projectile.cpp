@@ -414,8 +414,10 @@ void Projectile::OnDisable() {
 
 void Projectile::OnEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender) {
   if (code != kHitEvent && code != kExplodeEvent && code != kAreaHitEvent) return;
-  // Only the client owning the owner decides this projectile's hits.
-  if (id_ == -1 || !owner_ || sender != owner_->ownerActorNr()) return;
+  // Only the client owning the owner decides this projectile's hits: the master for a room object's.
+  if (id_ == -1 || !owner_) return;
+  const std::int32_t ownerActor = owner_->ownerActorNr();
+  if (sender != (ownerActor == 0 ? realtime::RealtimeClient::Get().masterActorNumber() : ownerActor)) return;
   const auto* list = content.as<engine::ValueArray>();
   if (!list) return;
   if (code == kExplodeEvent) {
