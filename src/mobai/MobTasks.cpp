@@ -86,6 +86,7 @@
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
+#include "src/mobskills/MobCastScatterProjectiles.h"
 #include "src/mobskills/MobSkillDropMine.h"
 #include "src/mobskills/MobSkillProjectilesCircle.h"
 #include "src/mobskills/MobSkillProjectilesCircleRandom.h"
@@ -185,6 +186,9 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastMultiBombs, &mobskills::MobCastMultiBombs::StartCast>>(
       "CastSkillMobMultiBombs");
   engine::bt::TaskRegistry::Register<CastSkillMobParabolProjectiles>("CastSkillMobParabolProjectiles");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobCastScatterProjectiles, &mobskills::MobCastScatterProjectiles::CastProjectiles>>(
+      "CastScatterProjectiles");
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastProjectiles, &mobskills::MobCastProjectiles::CastRandomAngleProjectiles>>(
       "CastSkillMobCastProjectiles");

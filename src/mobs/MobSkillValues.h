@@ -12,7 +12,7 @@ namespace mobs {
 // "ParabolicProjectiles", "Projectiles", "MultiprojectilesQueue", "ProjectileBarrage",
 // "DropMine", "ChannelRays", "Spikes", "VoidWall", "ProjectilesCircle", "ProjectilesCircleRandom",
 // "MultiProjectilesCircleRandom", "ProjectilesRays", "ProjectilesWave", "SpinAttack",
-// "QueueProjectiles").
+// "QueueProjectiles", "ScatterProjectiles").
 struct MobSkillValues {
   std::string skill;
   int count = 5;
@@ -89,6 +89,10 @@ struct MobSkillValues {
   // away from its middle), startCastDelay after the wind-up, then castDelay after each.
   std::vector<engine::Vector3> castPoints;
   float startCastDelay = 0.5f;
+  // Scatter shots: mainProjectilesCount shots even around the caster, each with this lifetime
+  // offset, that burst into a fan of count splinters spreadAngle wide when their time runs out.
+  int mainProjectilesCount = 1;
+  float mainProjectilelifetimeOffset = 0;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -140,6 +144,8 @@ struct MobSkillValues {
         engine::Opt("projectileSpawnDelay", &MobSkillValues::projectileSpawnDelay),
         engine::Opt("castPoints", &MobSkillValues::castPoints),
         engine::Opt("startCastDelay", &MobSkillValues::startCastDelay),
+        engine::Opt("mainProjectilesCount", &MobSkillValues::mainProjectilesCount),
+        engine::Opt("mainProjectilelifetimeOffset", &MobSkillValues::mainProjectilelifetimeOffset),
     };
   }
 };

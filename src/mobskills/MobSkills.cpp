@@ -8,6 +8,7 @@
 #include "src/mobskills/MobCastParabolicProjectiles.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
+#include "src/mobskills/MobCastScatterProjectiles.h"
 #include "src/mobskills/MobSkillCastQueueProjectiles.h"
 #include "src/mobskills/MobSkillDropMine.h"
 #include "src/mobskills/MobSkillMultiProjectilesCircleRandom.h"
@@ -62,6 +63,8 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillProjectilesWave>().SetValues(values);
     } else if (values.skill == "QueueProjectiles") {
       mob.AddComponent<MobSkillCastQueueProjectiles>().SetValues(values);
+    } else if (values.skill == "ScatterProjectiles") {
+      mob.AddComponent<MobCastScatterProjectiles>().SetValues(values);
     } else if (values.skill == "SpinAttack") {
       mob.AddComponent<ScarecrowSpinAttack>().SetValues(values);
     } else {

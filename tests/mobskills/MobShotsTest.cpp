@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/PoolBridge.h"
 #include "src/mobskills/MobCastProjectiles.h"
+#include "src/mobskills/MobCastScatterProjectiles.h"
+#include "src/mobskills/MobSkillCast.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
@@ -25,7 +28,7 @@ namespace mobskills_tests {
 namespace {
 
 // The shipped mob shots as the game registers them, an archer and a golem boss that fire them, and a
-// hero of each client: client 1's straight ahead of the casters, client 0's off to their side.
+// hero of each client: client 1's straight ahead of the casters (yaw 0), client 0's at their right (yaw 90).
 class MobShots : public BossRoomFixture {
  protected:
   MobShots() {
@@ -43,6 +46,14 @@ class MobShots : public BossRoomFixture {
           // Straight ahead.
           spray.maxAngle = 0;
           go.AddComponent<mobskills::MobCastProjectiles>().SetValues(spray);
+        });
+        templates.Register("Scatterer", [](engine::GameObject& go) {
+          Body(go, "SkeletonArrow", false);
+          mobs::MobSkillValues scatter;
+          scatter.mainProjectilesCount = 4;
+          scatter.count = 3;
+          scatter.spreadAngle = 30;
+          go.AddComponent<mobskills::MobCastScatterProjectiles>().SetValues(scatter);
         });
       });
     }
@@ -128,6 +139,41 @@ TEST_F(MobShots, AMobsAndABossesShotFlyOnBothClientsAndHurtTheHeroTheyReach) {
     In(0, [&] { room.client(0).Destroy(*room.client(0).FindView(caster)); });
     Wait(0.5);
   }
+}
+
+TEST_F(MobShots, ScatterShotsBurstIntoFansWhereTheirTimeRunsOutAndNotWhereTheyHit) {
+  const std::int32_t caster = Spawn("Scatterer");
+  In(0, [&] {
+    Controller(0, caster).SetProjectileID(20);
+    Controller(0, caster).GetComponent<mobskills::MobCastScatterProjectiles>()->CastProjectiles();
+  });
+  // Four main shots and three splinters of each reserved.
+  EXPECT_EQ(Controller(0, caster).GetProjectileID(), 37);
+  Wait(0.1);
+  const auto ids = [&](int client) {
+    std::vector<std::int32_t> flying;
+    for (const auto& [id, name] : Flying(client, caster)) flying.push_back(id);
+    std::sort(flying.begin(), flying.end());
+    return flying;
+  };
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(ids(i), (std::vector<std::int32_t>{21, 22, 23, 24})) << i;
+  // The shots at yaw 0 and 90 strike the heroes; those at 180 and 270 burst when their time is over,
+  // in launch order, into fans 30 degrees wide about their own yaw.
+  ASSERT_TRUE(room.RunUntil([&] { return ids(0).size() == 6 && ids(1).size() == 6; }, 3.0));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(ids(i), (std::vector<std::int32_t>{25, 26, 27, 28, 29, 30})) << i;
+    const std::vector<float> yaws = In(i, [&] {
+      std::vector<float> seen(6, -1.0f);
+      for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+        if (p->isRunning() && p->ID() >= 25 && p->ID() <= 30) seen[p->ID() - 25] = mobskills::MobSkillCast::Yaw(p->transform());
+      }
+      return seen;
+    });
+    const float expected[] = {165, 180, 195, 255, 270, 285};
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(yaws[k], expected[k], 0.1f) << i << " id " << 25 + k;
+  }
+  EXPECT_LT(Health(0, 0), 100);
+  EXPECT_LT(Health(1, 1), 100);
 }
 
 }  // namespace

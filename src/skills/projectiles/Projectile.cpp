@@ -84,6 +84,7 @@ void Projectile::ResetProjectile() {
   castProjectileSkill_ = nullptr;
   extraHitEffect_ = nullptr;
   onProjectileHit_ = nullptr;
+  onProjectileTimeOver_ = nullptr;
   startPosition_ = transform().position();
   position_ = startPosition_;
   checkWallPoint_ = startPosition_;
@@ -211,7 +212,14 @@ void Projectile::Update() {
     danger_.position = t.position();
   }
   curTime_ += dt;
-  if (running_ && curTime_ >= GetFullLifetTime()) EndFlight(DecidesHits() ? 0.5f : 0.3f);
+  if (running_ && curTime_ >= GetFullLifetTime()) {
+    EndFlight(DecidesHits() ? 0.5f : 0.3f);
+    if (onProjectileTimeOver_) {
+      const std::function<void(Projectile&)> onTimeOver = std::move(onProjectileTimeOver_);
+      onProjectileTimeOver_ = nullptr;
+      onTimeOver(*this);
+    }
+  }
 }
 
 void Projectile::Hit(engine::GameObject& other, engine::Vector3 point, engine::Vector3 normal) {
@@ -404,8 +412,9 @@ void Projectile::StopUntilLifetimeEnds() {
 }
 
 void Projectile::OnDisable() {
-  // A pooled copy never matches a late event.
+  // A pooled copy never matches a late event, nor bursts later.
   id_ = -1;
+  onProjectileTimeOver_ = nullptr;
   running_ = false;
   Unlist();
   despawnAt_ = -1;

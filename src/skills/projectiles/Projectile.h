@@ -98,6 +98,9 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void SetExtraHitEffect(const effects::GameEffect* effect) { extraHitEffect_ = effect; }
   // Told after each hit this copy applies, once the target took the damage; cleared for the next shot.
   void SetOnProjectileHit(std::function<void(Projectile&)> onHit) { onProjectileHit_ = std::move(onHit); }
+  // Told when this copy's flight time runs out while it still flies (no hit, no wall), then cleared;
+  // a copy back in its pool forgets it.
+  void SetOnProjectileTimeOver(std::function<void(Projectile&)> onTimeOver) { onProjectileTimeOver_ = std::move(onTimeOver); }
   // In flight and able to hit.
   bool isRunning() const { return running_; }
 
@@ -185,6 +188,7 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   // This shot's copies; a spent apply-once effect becomes null. Pooled copies keep the capacity.
   std::vector<const effects::GameEffect*> hitEffects_;
   std::function<void(Projectile&)> onProjectileHit_;
+  std::function<void(Projectile&)> onProjectileTimeOver_;
   double lastUpdateTime_ = 0;
   engine::Ref<ProjectileSinTraectory> sine_;
   mobskills::MobProjectileData danger_;
