@@ -87,6 +87,7 @@
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
 #include "src/mobskills/MobCastScatterProjectiles.h"
+#include "src/mobskills/MobSkillExplosionProjectile.h"
 #include "src/mobskills/MobSkillDropMine.h"
 #include "src/mobskills/MobSkillProjectilesCircle.h"
 #include "src/mobskills/MobSkillProjectilesCircleRandom.h"
@@ -189,6 +190,9 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastScatterProjectiles, &mobskills::MobCastScatterProjectiles::CastProjectiles>>(
       "CastScatterProjectiles");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobSkillExplosionProjectile, &mobskills::MobSkillExplosionProjectile::CastProjectile>>(
+      "CastSkillMobExplosionProjectile");
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastProjectiles, &mobskills::MobCastProjectiles::CastRandomAngleProjectiles>>(
       "CastSkillMobCastProjectiles");

@@ -12,7 +12,7 @@ namespace mobs {
 // "ParabolicProjectiles", "Projectiles", "MultiprojectilesQueue", "ProjectileBarrage",
 // "DropMine", "ChannelRays", "Spikes", "VoidWall", "ProjectilesCircle", "ProjectilesCircleRandom",
 // "MultiProjectilesCircleRandom", "ProjectilesRays", "ProjectilesWave", "SpinAttack",
-// "QueueProjectiles", "ScatterProjectiles").
+// "QueueProjectiles", "ScatterProjectiles", "ExplosionProjectile").
 struct MobSkillValues {
   std::string skill;
   int count = 5;
@@ -93,6 +93,12 @@ struct MobSkillValues {
   // offset, that burst into a fan of count splinters spreadAngle wide when their time runs out.
   int mainProjectilesCount = 1;
   float mainProjectilelifetimeOffset = 0;
+  // A bursting shot: prefab (else the mob's projectile) bursts, when its flight ends by anything, into
+  // count shots of projectilePrefab spreadAngle wide, with their own offsets.
+  float mainProjectileVelosityOffset = 0;
+  std::string projectilePrefab;
+  float projectilesLifetimeOffset = 0;
+  float projectilesVelosityOffset = 0;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -146,6 +152,10 @@ struct MobSkillValues {
         engine::Opt("startCastDelay", &MobSkillValues::startCastDelay),
         engine::Opt("mainProjectilesCount", &MobSkillValues::mainProjectilesCount),
         engine::Opt("mainProjectilelifetimeOffset", &MobSkillValues::mainProjectilelifetimeOffset),
+        engine::Opt("mainProjectileVelosityOffset", &MobSkillValues::mainProjectileVelosityOffset),
+        engine::Opt("projectilePrefab", &MobSkillValues::projectilePrefab),
+        engine::Opt("projectilesLifetimeOffset", &MobSkillValues::projectilesLifetimeOffset),
+        engine::Opt("projectilesVelosityOffset", &MobSkillValues::projectilesVelosityOffset),
     };
   }
 };

@@ -58,20 +58,8 @@ void MobCastScatterProjectiles::CastMainProjectilesRPC(std::int32_t damage, std:
 void MobCastScatterProjectiles::Burst(const skills::Projectile& main) {
   mobs::MobController* controller = mobController_.get();
   if (!controller || values_.count < 1) return;
-  const engine::Vector3 at = main.transform().position();
-  const float yaw = MobSkillCast::Yaw(main.transform());
-  const float spread = values_.spreadAngle;
-  const float step = values_.count > 1 ? spread / static_cast<float>(values_.count - 1) : 0.0f;
-  for (int i = 0; i < values_.count; ++i) {
-    const float angle = yaw - spread / 2 + static_cast<float>(i) * step;
-    skills::Projectile* splinter = MobSkillCast::Launch(*controller, controller->projectile(), at,
-                                                        MobSkillCast::YawRotation(angle), projectileID_, fullDamage_);
-    if (!splinter) return;
-    projectileID_ = MobSkillCast::IdAt(projectileID_, 1);
-    splinter->SetCheckWallPoint(at + engine::Vector3(0, 2, 0));
-    splinter->SetVelocityOffset(values_.velosityOffset);
-    splinter->Run();
-  }
+  projectileID_ = MobSkillCast::Burst(*controller, controller->projectile(), main, values_.count, values_.spreadAngle,
+                                      projectileID_, fullDamage_, 0, values_.velosityOffset);
 }
 
 }  // namespace mobskills

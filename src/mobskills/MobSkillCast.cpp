@@ -177,6 +177,26 @@ void MobSkillCast::LaunchFan(mobs::MobController& caster, const std::string& tem
   }
 }
 
+std::int32_t MobSkillCast::Burst(mobs::MobController& caster, const std::string& templateName,
+                                 const skills::Projectile& from, int count, float spreadAngle, std::int32_t firstID,
+                                 int damage, float lifetimeOffset, float velocityOffset) {
+  const engine::Vector3 at = from.transform().position();
+  const float yaw = Yaw(from.transform());
+  const float step = count > 1 ? spreadAngle / static_cast<float>(count - 1) : 0.0f;
+  std::int32_t id = firstID;
+  for (int i = 0; i < count; ++i) {
+    const float angle = yaw - spreadAngle / 2 + static_cast<float>(i) * step;
+    skills::Projectile* shot = Launch(caster, templateName, at, YawRotation(angle), id, damage);
+    if (!shot) break;
+    id = IdAt(id, 1);
+    shot->SetCheckWallPoint(at + engine::Vector3(0, 2, 0));
+    shot->SetLifetimeOffset(lifetimeOffset);
+    shot->SetVelocityOffset(velocityOffset);
+    shot->Run();
+  }
+  return id;
+}
+
 const std::string& MobSkillCast::ProjectileOf(const mobs::MobController& caster, const mobs::MobSkillValues& values) {
   return values.prefab.empty() ? caster.projectile() : values.prefab;
 }

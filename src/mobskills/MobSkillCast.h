@@ -87,6 +87,11 @@ class MobSkillCast {
   static void LaunchFan(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at, float yaw,
                         int count, float spreadAngle, std::int32_t firstID, int damage, float lifetimeOffset = 0,
                         float velocityOffset = 0);
+  // A fan of count shots bursting from a projectile where it is, about its yaw, numbered from
+  // firstID on; their wall check starts there too. The id after the last; firstID when none left.
+  static std::int32_t Burst(mobs::MobController& caster, const std::string& templateName, const skills::Projectile& from,
+                            int count, float spreadAngle, std::int32_t firstID, int damage, float lifetimeOffset,
+                            float velocityOffset);
   // The template the skill names, else the caster's own projectile.
   static const std::string& ProjectileOf(const mobs::MobController& caster, const mobs::MobSkillValues& values);
   // Launches one of the caster's own projectiles weaving on the skill's sine curve with this phase,

@@ -9,6 +9,7 @@
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
 #include "src/mobskills/MobCastScatterProjectiles.h"
+#include "src/mobskills/MobSkillExplosionProjectile.h"
 #include "src/mobskills/MobSkillCastQueueProjectiles.h"
 #include "src/mobskills/MobSkillDropMine.h"
 #include "src/mobskills/MobSkillMultiProjectilesCircleRandom.h"
@@ -65,6 +66,8 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillCastQueueProjectiles>().SetValues(values);
     } else if (values.skill == "ScatterProjectiles") {
       mob.AddComponent<MobCastScatterProjectiles>().SetValues(values);
+    } else if (values.skill == "ExplosionProjectile") {
+      mob.AddComponent<MobSkillExplosionProjectile>().SetValues(values);
     } else if (values.skill == "SpinAttack") {
       mob.AddComponent<ScarecrowSpinAttack>().SetValues(values);
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "src/mobskills/MobCastProjectiles.h"
 #include "src/mobskills/MobCastScatterProjectiles.h"
 #include "src/mobskills/MobSkillCast.h"
+#include "src/mobskills/MobSkillExplosionProjectile.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
@@ -54,6 +56,13 @@ class MobShots : public BossRoomFixture {
           scatter.count = 3;
           scatter.spreadAngle = 30;
           go.AddComponent<mobskills::MobCastScatterProjectiles>().SetValues(scatter);
+        });
+        templates.Register("Burster", [](engine::GameObject& go) {
+          Body(go, "GolemRock", true);
+          mobs::MobSkillValues burst;
+          burst.count = 5;
+          burst.spreadAngle = 30;
+          go.AddComponent<mobskills::MobSkillExplosionProjectile>().SetValues(burst);
         });
       });
     }
@@ -174,6 +183,39 @@ TEST_F(MobShots, ScatterShotsBurstIntoFansWhereTheirTimeRunsOutAndNotWhereTheyHi
   }
   EXPECT_LT(Health(0, 0), 100);
   EXPECT_LT(Health(1, 1), 100);
+}
+
+TEST_F(MobShots, ABurstingShotWithNoHeroInItsWayBurstsWhereItsTimeRunsOut) {
+  const std::int32_t caster = Spawn("Burster");
+  In(0, [&] {
+    mobs::MobController& boss = Controller(0, caster);
+    boss.SetProjectileID(20);
+    // Away from both heroes.
+    boss.transform().set_rotation(mobskills::MobSkillCast::YawRotation(180));
+    boss.GetComponent<mobskills::MobSkillExplosionProjectile>()->CastProjectile();
+  });
+  // The bursting shot and its five fragments.
+  EXPECT_EQ(Controller(0, caster).GetProjectileID(), 27);
+  const auto shots = [&](int client) {
+    return In(client, [&] {
+      std::map<std::int32_t, float> yaws;
+      for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+        if (p->isRunning() && p->owner() && p->owner()->viewID() == caster) yaws[p->ID()] = mobskills::MobSkillCast::Yaw(p->transform());
+      }
+      return yaws;
+    });
+  };
+  Wait(0.1);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(shots(i).size(), 1u) << i;
+  ASSERT_TRUE(room.RunUntil([&] { return shots(0).size() == 5 && shots(1).size() == 5; }, 4.0));
+  for (int i = 0; i < 2; ++i) {
+    const std::map<std::int32_t, float> fragments = shots(i);
+    const float expected[] = {165, 172.5f, 180, 187.5f, 195};
+    for (int k = 0; k < 5; ++k) {
+      ASSERT_TRUE(fragments.contains(22 + k)) << i << " id " << 22 + k;
+      EXPECT_NEAR(fragments.at(22 + k), expected[k], 0.1f) << i << " id " << 22 + k;
+    }
+  }
 }
 
 }  // namespace

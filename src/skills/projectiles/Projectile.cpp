@@ -85,6 +85,7 @@ void Projectile::ResetProjectile() {
   extraHitEffect_ = nullptr;
   onProjectileHit_ = nullptr;
   onProjectileTimeOver_ = nullptr;
+  onProjectileDestroy_ = nullptr;
   startPosition_ = transform().position();
   position_ = startPosition_;
   checkWallPoint_ = startPosition_;
@@ -213,12 +214,13 @@ void Projectile::Update() {
   }
   curTime_ += dt;
   if (running_ && curTime_ >= GetFullLifetTime()) {
-    EndFlight(DecidesHits() ? 0.5f : 0.3f);
+    // Its listener may launch from where it ends and drop the other listeners.
     if (onProjectileTimeOver_) {
       const std::function<void(Projectile&)> onTimeOver = std::move(onProjectileTimeOver_);
       onProjectileTimeOver_ = nullptr;
       onTimeOver(*this);
     }
+    EndFlight(DecidesHits() ? 0.5f : 0.3f);
   }
 }
 
@@ -403,6 +405,11 @@ void Projectile::EndFlight(float despawnDelay) {
   Unlist();
   if (auto* body = GetComponent<engine::MeshShape>()) body->set_enabled(false);
   despawnAt_ = engine::Time::time() + despawnDelay;
+  if (onProjectileDestroy_) {
+    const std::function<void(Projectile&)> onDestroy = std::move(onProjectileDestroy_);
+    onProjectileDestroy_ = nullptr;
+    onDestroy(*this);
+  }
 }
 
 void Projectile::StopUntilLifetimeEnds() {
@@ -415,6 +422,7 @@ void Projectile::OnDisable() {
   // A pooled copy never matches a late event, nor bursts later.
   id_ = -1;
   onProjectileTimeOver_ = nullptr;
+  onProjectileDestroy_ = nullptr;
   running_ = false;
   Unlist();
   despawnAt_ = -1;

@@ -101,6 +101,9 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   // Told when this copy's flight time runs out while it still flies (no hit, no wall), then cleared;
   // a copy back in its pool forgets it.
   void SetOnProjectileTimeOver(std::function<void(Projectile&)> onTimeOver) { onProjectileTimeOver_ = std::move(onTimeOver); }
+  // Told once when this copy's flight ends, whatever ends it (a hit, a wall, an explosion, its time),
+  // after the hit and time-over listeners; a copy back in its pool forgets it.
+  void SetOnProjectileDestroy(std::function<void(Projectile&)> onDestroy) { onProjectileDestroy_ = std::move(onDestroy); }
   // In flight and able to hit.
   bool isRunning() const { return running_; }
 
@@ -189,6 +192,7 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   std::vector<const effects::GameEffect*> hitEffects_;
   std::function<void(Projectile&)> onProjectileHit_;
   std::function<void(Projectile&)> onProjectileTimeOver_;
+  std::function<void(Projectile&)> onProjectileDestroy_;
   double lastUpdateTime_ = 0;
   engine::Ref<ProjectileSinTraectory> sine_;
   mobskills::MobProjectileData danger_;
