@@ -218,5 +218,20 @@ TEST_F(MobShots, ABurstingShotWithNoHeroInItsWayBurstsWhereItsTimeRunsOut) {
   }
 }
 
+TEST_F(MobShots, ABurstingShotThatStrikesAHeroBurstsThereOnBothClients) {
+  const std::int32_t caster = Spawn("Burster");
+  const int before = Health(1, 1);
+  In(0, [&] {
+    Controller(0, caster).SetProjectileID(20);
+    Controller(0, caster).GetComponent<mobskills::MobSkillExplosionProjectile>()->CastProjectile();
+  });
+  Wait(0.1);
+  // Client 1 has numbered only the shot so far; its fragments come with the hit the master tells.
+  EXPECT_EQ(Controller(1, caster).GetProjectileID(), 21);
+  ASSERT_TRUE(room.RunUntil([&] { return Health(1, 1) < before; }, 2.0));
+  EXPECT_TRUE(room.RunUntil([&] { return Controller(1, caster).GetProjectileID() == 26; }, 1.0));
+  EXPECT_EQ(Controller(0, caster).GetProjectileID(), 27);
+}
+
 }  // namespace
 }  // namespace mobskills_tests
