@@ -1,8 +1,8 @@
 #include "apps/game/RunMoment.h"
 
 #include <algorithm>
-#include <map>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -142,7 +142,6 @@ void PressSocial(const std::string& path) {
 // The "mob-shots" fan: its side shots pass the hero and fly on.
 constexpr float kVolleySpread = 25.0f;
 
-// The hero takes the selling perk and the first priced usable item, and asks to sell it.
 // The button's click, once, as soon as the button shows.
 void PressOnce(ui::SButton& button, bool& pressed) {
   if (pressed || !button.gameObject().activeInHierarchy()) return;
@@ -160,6 +159,7 @@ void NearTheFirstPerk() {
   hero->power = std::max(roster->GetPowerToNextLevel(hero->powerLevel) - roster->GetPowerGuarantedValue(), 0);
 }
 
+// The hero takes the selling perk and the first priced usable item, and asks to sell it.
 void AskToSell(engine::GameObject& hero) {
   items::InventoryController* inventory = items::InventoryController::Get();
   auto* perks = hero.GetComponent<player::PlayerPerks>();

@@ -192,7 +192,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
       }
       roads[i] = std::make_unique<SceneRoad>(ctx(i), "Generated");
       ASSERT_TRUE(world.RunUntil([&] { return InRun(i); }, kRoadLimitSeconds))
-          << "client " << i << " is stuck in " << Scene(i) << " with " << In(i, [] { return backend::NetworkPrefs::pendingWrites(); })
+          << "client " << i << " is stuck in " << Scene(i) << " with " << world.In(i, [] { return backend::NetworkPrefs::pendingWrites(); })
           << " writes pending" << (roads[i]->error().empty() ? "" : ": " + roads[i]->error());
     }
   }
