@@ -81,7 +81,10 @@
 #include "src/mobai/attacks/HalfMoonProjectilesCast.h"
 #include "src/mobai/spawn/AddToMobCounter.h"
 #include "src/mobai/spawn/SpawnMob.h"
+#include "src/mobai/attacks/UseChargeSkill.h"
+#include "src/mobai/state/ArmorState.h"
 #include "src/mobai/state/MakeOhersShild.h"
+#include "src/mobai/state/TryResurect.h"
 #include "src/mobai/state/MakeSelfShild.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
@@ -171,6 +174,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<LookAtTarget>("LookAtTarget");
   engine::bt::TaskRegistry::Register<AOEAttack>("AOEAttack");
   engine::bt::TaskRegistry::Register<Attack>("Attack");
+  engine::bt::TaskRegistry::Register<UseChargeSkill>("UseChargeSkill");
   engine::bt::TaskRegistry::Register<CastMultiProjectile>("CastMultiProjectile");
   engine::bt::TaskRegistry::Register<CastProjectileWave>("CastProjectileWave");
   engine::bt::TaskRegistry::Register<ChangeWaveAngle>("ChangeWaveAngle");
@@ -227,6 +231,8 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
   engine::bt::TaskRegistry::Register<MakeSelfShild>("MakeSelfShild");
   engine::bt::TaskRegistry::Register<MakeOhersShild>("MakeOhersShild");
+  engine::bt::TaskRegistry::Register<TryResurect>("TryResurect");
+  engine::bt::TaskRegistry::Register<ArmorState>("ArmorState");
   engine::bt::TaskRegistry::Register<SpawnMob>("SpawnMob");
   engine::bt::TaskRegistry::Register<AddToMobCounter>("AddToMobCounter");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/animation/Animator.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/bt/TreeAsset.h"
 #include "engine/physics/BoxCollider.h"
@@ -29,6 +31,8 @@
 #include "src/net/rooms/Difficult.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/AnimationEventsController.h"
+#include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
@@ -79,6 +83,14 @@ const char* kSummonTree = R"({
       {"task": "SpawnMob", "netObject": "Minion", "posOffset": [0, 0, 3], "spawnedObj": {"shared": "summon"}},
       {"task": "AddToMobCounter", "spawnedMob": {"shared": "summon"}}]}]}})";
 
+// Knocked down, it lies for a second with a tenth of its health, then rises with half.
+const char* kRiseTree = R"({
+  "restartWhenComplete": false,
+  "root": {"task": "Sequence", "children": [
+    {"task": "IsMaster"},
+    {"task": "IsResurectable"},
+    {"task": "TryResurect", "resurectTime": 1, "resurectHp": 0.5, "resurectBarHpPercent": 0.1}]}})";
+
 const engine::bt::TreeAsset& Tree(const char* json) {
   static std::vector<std::pair<const char*, engine::bt::TreeAsset>> parsed;
   for (const auto& [text, asset] : parsed) {
@@ -117,6 +129,19 @@ class MobTasksNet : public testing_support::MobsNet {
             go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(tree));
           });
         }
+        templates.Register("RisingMob", [](engine::GameObject& go) {
+          go.AddComponent<engine::Animator>().set_runtimeAnimatorController(std::shared_ptr<const engine::AnimatorController>(
+              &engine::DataAssets::Load<engine::AnimatorController>("mobs/MobAnimator.json"), [](const engine::AnimatorController*) {}));
+          go.AddComponent<player::AnimationEventsController>();
+          go.AddComponent<player::PlayerAnimator>();
+          auto& params = go.AddComponent<player::PlayerParams>();
+          params.maxHp.baseValue = 101;
+          params.resist.baseValue = 0;
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
+          go.AddComponent<player::MobHealth>();
+          go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(kRiseTree));
+        });
         templates.Register("Minion", [](engine::GameObject& go) {
           go.AddComponent<player::PlayerParams>().maxHp.baseValue = 50;
           go.AddComponent<player::PlayerPerks>();
@@ -323,6 +348,51 @@ TEST_F(MobTasksNet, ASummonerKeepsTwoMinionsInFrontOfItUntilItDies) {
   f.In(0, [&] { minions(0).front()->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
   f.RunUntil([] { return false; }, 1.0);
   EXPECT_EQ(minions(0).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The master's tree knocks the mob down; every client shows the fall and the rise, plays the get-up
+// clip once and the tree waits for that clip's end.
+TEST_F(MobTasksNet, AKnockedDownMobFallsAndRisesOnBothClientsAndTheTreeWaitsForTheGetUpClip) {
+  const std::int32_t mob = Spawn("RisingMob");
+  int gotUp[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      auto& health = *On<player::MobHealth>(i, mob);
+      health.SetResurectable(true);
+      health.SetHealth(101);
+      health.Damage(1000, -1, nullptr, Vector3(0), false, false, nullptr);
+      ASSERT_TRUE(health.canResurect());
+      health.GetComponent<player::AnimationEventsController>()->onGetUpFromBack().Subscribe([&gotUp, i] { ++gotUp[i]; });
+      health.GetComponent<engine::bt::BehaviourTree>()->EnableTree();
+    });
+  }
+  const auto state = [&](int i) {
+    return f.In(i, [&] { return On<engine::Animator>(i, mob)->GetCurrentAnimatorStateInfo(0).name; });
+  };
+  const auto health = [&](int i) { return f.In(i, [&] { return On<player::MobHealth>(i, mob)->health(); }); };
+  const auto treeStatus = [&] {
+    return f.In(0, [&] { return On<engine::bt::BehaviourTree>(0, mob)->lastStatus(); });
+  };
+  ASSERT_TRUE(f.RunUntil([&] { return health(1) == 11 && state(1) == "Death"; }));
+  EXPECT_EQ(health(0), 11);
+  ASSERT_TRUE(f.RunUntil([&] { return state(0) == "GetUpFromBack" && state(1) == "GetUpFromBack"; }, 2.0));
+  EXPECT_EQ(health(0), 51);
+  EXPECT_EQ(health(1), 51);
+  EXPECT_EQ(treeStatus(), engine::bt::TaskStatus::Running) << "the get-up clip is still playing";
+  ASSERT_TRUE(f.RunUntil([&] { return gotUp[0] == 1 && gotUp[1] == 1; }, 2.0));
+  EXPECT_TRUE(f.RunUntil([&] { return treeStatus() == engine::bt::TaskStatus::Success; }, 0.2));
+  // Both stand up for good: the flag is down and the clip does not start again.
+  f.world.RunFor(2.0);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(gotUp[i], 1);
+    EXPECT_EQ(state(i), "Stand");
+    EXPECT_FALSE(f.In(i, [&] { return On<engine::Animator>(i, mob)->GetBool("GetUpFromBack"); }));
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
+#include "engine/animation/Animator.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/bt/TreeAsset.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -18,6 +19,8 @@
 #include "src/mobai/MobTasks.h"
 #include "src/mobai/movement/WireCoordinate.h"
 #include "src/mobs/MobTemplates.h"
+#include "src/player/hero/AnimationEventsController.h"
+#include "src/player/hero/PlayerAnimator.h"
 #include "tests/support/LoadedStore.h"
 
 namespace {
@@ -69,6 +72,11 @@ TEST(MobTrees, EveryMobTemplateBuildsWithoutALoggedError) {
     const auto* tree = go.GetComponent<engine::bt::BehaviourTree>();
     ASSERT_TRUE(tree);
     EXPECT_TRUE(tree->hasTree());
+    // Its clips play and their events reach the tasks waiting on the model.
+    const player::PlayerAnimator* animator = player::PlayerAnimator::GetPlayerAnimator(&go);
+    ASSERT_TRUE(animator && animator->animator());
+    EXPECT_EQ(animator->animator()->runtimeAnimatorController()->name, "MobAnimator");
+    EXPECT_NE(go.GetComponentInChildren<player::AnimationEventsController>(), nullptr);
   }
   engine::Log::RemoveListener(listener);
   EXPECT_TRUE(problems.empty()) << problems.front();

@@ -1,6 +1,7 @@
 #include "src/dungeon/build/DungeonScene.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
+#include "engine/animation/Animator.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/grid/Dungeon.h"
 #include "engine/grid/FreeSpaceDecorator.h"
@@ -71,6 +73,8 @@
 #include "src/mobs/PlayersInAgroRange.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/player/health/MobHealth.h"
+#include "src/player/hero/AnimationEventsController.h"
+#include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/progression/WorldsData.h"
 
@@ -118,6 +122,17 @@ std::vector<const effects::GameEffect*> EffectsToPlayers(const mobs::MobTemplate
   return found;
 }
 
+// Every mob kind plays the one controller, read once; unreadable, mobs stand unanimated.
+std::shared_ptr<const engine::AnimatorController> MobAnimator() {
+  try {
+    const auto& controller = engine::DataAssets::Load<engine::AnimatorController>("mobs/MobAnimator.json");
+    return std::shared_ptr<const engine::AnimatorController>(&controller, [](const engine::AnimatorController*) {});
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Mob animator not read, mobs are not animated: ") + error.what());
+    return nullptr;
+  }
+}
+
 // A mob kind's template from its data: stats, kind, sensor and projectile, drawn as its look; a
 // boss stands larger, with a wider bar higher up.
 void RegisterMob(const std::string& name, bool isBoss = false) {
@@ -134,9 +149,16 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
   }
   const core::MobLevelBorders* borders = values.levelBorders ? &core::MobLevelBorders::Get() : nullptr;
   const std::vector<const effects::GameEffect*> effectsToPlayers = EffectsToPlayers(values);
-  templates.Register(name, [values, look, scale, loot, borders, effectsToPlayers](engine::GameObject& go) {
+  std::shared_ptr<const engine::AnimatorController> animatorController = MobAnimator();
+  templates.Register(name, [values, look, scale, loot, borders, effectsToPlayers, animatorController](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Mob);
     go.set_tag("Mob");
+    if (animatorController) {
+      go.AddComponent<engine::Animator>().set_runtimeAnimatorController(animatorController);
+      // The clips' events (a wind-up's end, a get-up's end) reach the tasks waiting on the model.
+      go.AddComponent<player::AnimationEventsController>();
+    }
+    go.AddComponent<player::PlayerAnimator>();
     auto& controller = go.AddComponent<mobs::MobController>();
     controller.SetType(static_cast<mobs::MobType>(values.type));
     controller.SetIsNavMeshEnable(values.navMesh);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Log.h"
@@ -28,6 +30,8 @@
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/player/health/HealthEvents.h"
+#include "src/player/hero/AnimationEventsController.h"
+#include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/progression/QuestController.h"
@@ -495,10 +499,20 @@ engine::Routine MobHealth::ResurectRoutine(float resurectTime, float hpPercent, 
   canResurect_ = false;
   const float start = engine::Time::time();
   while (!isDead_ && engine::Time::time() - start < resurectTime) co_await engine::NextFrame{};
+  engine::Ref<PlayerAnimator> animator = PlayerAnimator::GetPlayerAnimator(&gameObject());
+  if (animator) animator->StandFromBack(!isDead_);
   if (isDead_) co_return;
   isResurectable_ = true;
   _health = static_cast<int>(std::ceil(hpPercent * static_cast<float>(MaxHpValue())));
   onResurect.Emit();
+  // Every client lowers the flag at its own get-up clip's end, or the clip would start again.
+  engine::Ref<AnimationEventsController> events = gameObject().GetComponentInChildren<AnimationEventsController>();
+  if (!animator || !events) co_return;
+  auto gotUp = std::make_shared<bool>(false);
+  const std::uint64_t subscription = events->onGetUpFromBack().Subscribe([gotUp] { *gotUp = true; });
+  while (!*gotUp && !isDead_ && events) co_await engine::NextFrame{};
+  if (events) events->onGetUpFromBack().Unsubscribe(subscription);
+  if (animator) animator->StandFromBack(false);
 }
 
 }  // namespace player

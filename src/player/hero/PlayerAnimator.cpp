@@ -203,8 +203,8 @@ engine::Routine PlayerAnimator::LobbyActions() {
   lobbyActions_ = {};
 }
 
-void PlayerAnimator::StandFromBack() {
-  if (engine::Animator* a = Active()) a->SetBool("GetUpFromBack", true);
+void PlayerAnimator::StandFromBack(bool stand) {
+  if (engine::Animator* a = Active()) a->SetBool("GetUpFromBack", stand);
 }
 
 void PlayerAnimator::MobCast(bool cast) {

@@ -64,7 +64,8 @@ class PlayerAnimator final : public engine::Component, public realtime::Realtime
   void SetTeleport(bool teleport);
   // Root motion on, and a lobby action every idleActionCd + animationDuration seconds.
   void LobbyIdleAnim();
-  void StandFromBack();
+  // Set when a knocked-down character rises; its waiter clears it at the get-up clip's end.
+  void StandFromBack(bool stand = true);
   void MobCast(bool cast);
   void MobHandUpCast(bool cast);
   void SetAnimatorSpeed(float speed);
