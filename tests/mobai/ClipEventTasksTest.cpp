@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
 #include "engine/Transform.h"
@@ -31,8 +29,7 @@ struct AnimatedMob {
   double elapsed = 0;
 
   AnimatedMob() {
-    bones.set_runtimeAnimatorController(std::shared_ptr<const engine::AnimatorController>(
-        &engine::DataAssets::Load<engine::AnimatorController>("mobs/MobAnimator.json"), [](const engine::AnimatorController*) {}));
+    bones.set_runtimeAnimatorController(mobai_tests::MobAnimator());
     engine::GameObject& mob = world.mob();
     mob.AddComponent<player::AnimationEventsController>();
     mob.AddComponent<player::PlayerAnimator>();

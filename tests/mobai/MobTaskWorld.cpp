@@ -11,6 +11,11 @@
 
 namespace mobai_tests {
 
+std::shared_ptr<const engine::AnimatorController> MobAnimator() {
+  return std::shared_ptr<const engine::AnimatorController>(&engine::DataAssets::Load<engine::AnimatorController>("mobs/MobAnimator.json"),
+                                                           [](const engine::AnimatorController*) {});
+}
+
 MobTaskWorld::MobTaskWorld() : scope_(context_) {
   engine::PhysicsLayers::Register();
   mobai::MobTasks::Register();

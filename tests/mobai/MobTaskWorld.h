@@ -1,13 +1,18 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/bt/TreeAsset.h"
 
 namespace mobai_tests {
+
+// The controller the game's mobs play, read from the shipped data.
+std::shared_ptr<const engine::AnimatorController> MobAnimator();
 
 // One client without a room: a mob whose tree is one JSON text, ticked a frame at a time.
 class MobTaskWorld {

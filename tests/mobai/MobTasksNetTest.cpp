@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +36,7 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "src/skills/projectiles/Projectile.h"
+#include "tests/mobai/MobTaskWorld.h"
 #include "tests/mobs/MobsNet.h"
 
 namespace {
@@ -130,8 +130,7 @@ class MobTasksNet : public testing_support::MobsNet {
           });
         }
         templates.Register("RisingMob", [](engine::GameObject& go) {
-          go.AddComponent<engine::Animator>().set_runtimeAnimatorController(std::shared_ptr<const engine::AnimatorController>(
-              &engine::DataAssets::Load<engine::AnimatorController>("mobs/MobAnimator.json"), [](const engine::AnimatorController*) {}));
+          go.AddComponent<engine::Animator>().set_runtimeAnimatorController(mobai_tests::MobAnimator());
           go.AddComponent<player::AnimationEventsController>();
           go.AddComponent<player::PlayerAnimator>();
           auto& params = go.AddComponent<player::PlayerParams>();
