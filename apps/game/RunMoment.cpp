@@ -504,6 +504,8 @@ bool RunMoment::MobsFightPlayedOut() const {
   JumpTo(*hero, pack + away * kBesideThePack);
   if (!hurt) return false;
   if (hud::FireButton* button = hud::FireButton::GetFireButton()) button->Release();
+  // Held at the hit: a slow frame must not run its damage number out before the picture.
+  engine::Time::set_timeScale(0.0f);
   return true;
 }
 
