@@ -20,6 +20,9 @@ class ProgressItem final : public engine::Component {
   void SetDescription(const std::string& text);
   void SetFinished(bool finished);
   bool IsFinished() const { return isFinished_; }
+  // The objective's reward ID; quest lines leave it 0.
+  void SetID(int ID) { ID_ = ID; }
+  int GetID() const { return ID_; }
   const std::string& description() const;
 
  private:
@@ -27,6 +30,7 @@ class ProgressItem final : public engine::Component {
   engine::Ref<engine::GameObject> doneImage_;
   engine::Ref<engine::Text> description_;
   bool isFinished_ = false;
+  int ID_ = 0;
 };
 
 }  // namespace hud

@@ -3,14 +3,12 @@
 #include "engine/GameObject.h"
 #include "engine/loc/Localization.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/dungeon/DoorEvents.h"
 #include "src/perks/PerkApplyEvent.h"
+#include "src/ui/widgets/BannerSlide.h"
 
 namespace perks {
 
@@ -50,19 +48,7 @@ engine::Routine ApplyPerkPanel::SlideLater() {
 void ApplyPerkPanel::Slide() {
   if (slide_) slide_->Kill();
   if (engine::CanvasGroup* group = canvasGroup_.get()) group->set_alpha(1);
-  auto& rect = *gameObject().GetComponent<engine::RectTransform>();
-  rect.set_anchoredPosition(engine::Vector2(-kOutX, rect.anchoredPosition().y));
-  const engine::Vector3 scale = rect.localScale();
-  rect.set_localScale(engine::Vector3(kFoldedScale, scale.y, scale.z));
-  slide_ = engine::Tweens::NewSequence();
-  slide_->Insert(0, engine::UiTweens::AnchorPosX(rect, 50, 0.2f));
-  slide_->Insert(0, engine::Tweens::ScaleX(rect, 1, 0.2f));
-  slide_->Insert(0.2f, engine::UiTweens::AnchorPosX(rect, 0, 0.3f));
-  slide_->Insert(3.5f, engine::UiTweens::AnchorPosX(rect, -50, 0.2f));
-  slide_->Insert(3.7f, engine::UiTweens::AnchorPosX(rect, kOutX, 0.2f));
-  slide_->Insert(3.7f, engine::Tweens::ScaleX(rect, kFoldedScale, 0.2f));
-  slide_->InsertCallback(kSlideTime, [this] { HideNow(); });
-  slide_->SetLink(gameObject());
+  slide_ = ui::BannerSlide::Play(gameObject(), [this] { HideNow(); });
 }
 
 void ApplyPerkPanel::HideNow() {

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/ui/widgets/BannerSlide.h"
 
 namespace engine {
 class CanvasGroup;
@@ -23,10 +24,9 @@ struct PerkApplyEventArgs;
 class ApplyPerkPanel final : public engine::Component {
  public:
   static constexpr float kDelay = 0.3f;
-  static constexpr float kOutX = 430;
-  static constexpr float kFoldedScale = 0.2f;
+  static constexpr float kOutX = ui::BannerSlide::kOutX;
   // From the slide's start to the banner's hiding.
-  static constexpr float kSlideTime = 3.9f;
+  static constexpr float kSlideTime = ui::BannerSlide::kDuration;
 
   static void BindWidgets(engine::WidgetTable& t);
 

@@ -146,6 +146,8 @@
 #include "src/hud/PhotonStatisticPanel.h"
 #include "src/hud/PhotonStatisticRow.h"
 #include "src/hud/ProgressItem.h"
+#include "src/hud/ProgressPanelTutorial.h"
+#include "src/hud/EndTaskPanel.h"
 #include "src/hud/ProgressPanel.h"
 #include "src/hud/PausePanelAnimation.h"
 #include "src/hud/PerkSlot.h"
@@ -299,6 +301,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::PhotonStatisticPanel>("PhotonStatisticPanel");
   Layouts::RegisterPanel<hud::ProgressPanel>("ProgressPanel");
   Layouts::RegisterPanel<hud::ProgressItem>("ProgressItem");
+  Layouts::RegisterPanel<hud::ProgressPanelTutorial>("ProgressPanelTutorial");
+  Layouts::RegisterPanel<hud::EndTaskPanel>("EndTaskPanel");
   Layouts::RegisterPanel<hud::PhotonStatisticRow>("PhotonStatisticRow");
   Layouts::RegisterPanel<social::GroupInvitePanel>("GroupInvitePanel");
   Layouts::RegisterPanel<social::GroupPanel>("GroupPanel");

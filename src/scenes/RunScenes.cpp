@@ -23,6 +23,7 @@
 #include "src/hud/CoolDownPanelController.h"
 #include "src/hud/CursorController.h"
 #include "src/hud/HUDManager.h"
+#include "src/hud/ProgressPanelTutorial.h"
 #include "src/heroes/HeroPlace.h"
 #include "src/items/SelectHeroController.h"
 #include "src/mobs/PoolBridge.h"
@@ -66,7 +67,8 @@ void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
 
 // What every game scene holds: the fader, the mode, the mob registry and pool bridge, the camera, the HUD
 // with the movement joystick, the teleports' black screen and the dialogue window, and the director with
-// its spawn point (returned); a level's HUD also lists the quests the level can advance.
+// its spawn point (returned); a level's HUD also lists the world's objectives, with their banner, and the
+// quests the level can advance.
 engine::GameObject& BuildGameScene(bool level = false) {
   Layouts::Instantiate("SceneFader", nullptr);
   engine::GameObject::Create("GameModeController").AddComponent<run::GameModeController>();
@@ -108,7 +110,13 @@ engine::GameObject& BuildGameScene(bool level = false) {
   Layouts::Instantiate("GuildLevelPanel", safeArea);
   Layouts::Instantiate("PhotonStatisticPanel", safeArea);
   Layouts::Instantiate("BuffsPanel", safeArea);
-  if (level) Layouts::Instantiate("ProgressPanel", safeArea);
+  if (level) {
+    if (engine::GameObject* objectives = Layouts::Instantiate("ProgressPanelTutorial", safeArea)) {
+      objectives->GetComponent<hud::ProgressPanelTutorial>()->SetRewards(dungeon::DungeonScene::CurrentLevelMap().objectives);
+    }
+    Layouts::Instantiate("ProgressPanel", safeArea);
+    Layouts::Instantiate("EndTaskPanel", safeArea);
+  }
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
   BuildRunEndWindows(hud, safeArea);

@@ -5,6 +5,7 @@
 
 #include "engine/FieldTable.h"
 #include "src/core/data/LevelDefinition.h"
+#include "src/core/data/ProgressReward.h"
 
 namespace engine {
 class DataReader;
@@ -15,6 +16,8 @@ namespace core {
 // The levels of one world in play order (data/levels/LevelMap<world>.json).
 struct LevelMap {
   std::vector<LevelDefinition> levelDefinitions;
+  // What the run's objectives corner asks of the player in this world, in order.
+  std::vector<ProgressReward> objectives;
 
   // The first level of that name; the level count when none has it.
   int GetLevelIndex(std::string_view levelName) const;
@@ -22,6 +25,7 @@ struct LevelMap {
   static constexpr auto Fields() {
     return engine::FieldTable{
         engine::Req("levelDefinitions", &LevelMap::levelDefinitions),
+        engine::Opt("objectives", &LevelMap::objectives),
     };
   }
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WidgetTable.h"
+#include "src/hud/ProgressPanelTutorial.h"
 #include "src/player/hero/Experience.h"
 #include "src/run/GameManager.h"
 #include "src/run/ScoreData.h"
@@ -81,7 +82,10 @@ engine::Routine ScorePanel::AppearPanel() {
   co_await Pop(maxLevel_->transform());
   co_await Pop(scoreRT_->transform());
 
-  const float target = core::ScoreData::Get().GetScore(playerLevel);
+  // Every objective of the world done: the world's best score.
+  const hud::ProgressPanelTutorial* objectives = hud::ProgressPanelTutorial::Get();
+  const float target = objectives && objectives->IsAllDone() ? core::ScoreData::Get().GetMaxScoreFromThisLevel()
+                                                             : core::ScoreData::Get().GetScore(playerLevel);
   int shown = 0;
   while (static_cast<float>(shown) < target) {
     scorePercent_->set_text(std::to_string(shown) + "%");

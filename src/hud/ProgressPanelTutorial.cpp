@@ -1,0 +1,164 @@
+#include "src/hud/ProgressPanelTutorial.h"
+
+#include <algorithm>
+
+#include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/WidgetTable.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/hud/ContinuePlayPanel.h"
+#include "src/hud/EndTaskPanel.h"
+#include "src/hud/MapEvents.h"
+#include "src/hud/ProgressItem.h"
+#include "src/mobskills/BossEvents.h"
+#include "src/player/stats/PlayerLevelUpEvent.h"
+#include "src/progression/LevelRewardsController.h"
+#include "src/progression/WorldsData.h"
+#include "src/run/GameModeController.h"
+
+namespace hud {
+
+namespace {
+using TaskType = core::Task::TaskType;
+
+bool TracksMode(run::GameModeType mode) {
+  return mode == run::GameModeType::adventure || mode == run::GameModeType::hard ||
+         mode == run::GameModeType::gameEvents;
+}
+
+// Replaying an older world, or the newest one once its map is passed, asks nothing more.
+bool WorldHasObjectives(int world) {
+  if (world < core::WorldsData::GetWorldNumber()) return false;
+  const progression::LevelRewardsController* pass = progression::LevelRewardsController::Get();
+  return !(pass && pass->isLoaded() && pass->IsMapPass(world));
+}
+}  // namespace
+
+void ProgressPanelTutorial::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("", &ProgressPanelTutorial::canvasGroup_);
+  t.Widget("objectivesList", &ProgressPanelTutorial::objectivesList_);
+}
+
+ProgressPanelTutorial* ProgressPanelTutorial::Get() {
+  ProgressPanelTutorial* panel = engine::Singleton<ProgressPanelTutorial>::Get();
+  return panel && panel->tracking_ ? panel : nullptr;
+}
+
+std::string ProgressPanelTutorial::LevelFlagKey(int world, int index) {
+  return "TutorialLevel" + std::to_string(world) + std::to_string(index);
+}
+
+std::string ProgressPanelTutorial::BossFlagKey(int world, int index) {
+  return "TutorialBossLevel" + std::to_string(world) + std::to_string(index);
+}
+
+std::string ProgressPanelTutorial::ObjectiveText(const core::ProgressReward& reward) {
+  std::string text = engine::Localization::Translate(reward.task.condition);
+  if (reward.task.taskType == TaskType::heroLevel) engine::Localization::ReplaceAll(text, "4", std::to_string(reward.task.value));
+  return text;
+}
+
+void ProgressPanelTutorial::Start() {
+  world_ = core::WorldsData::GetCurrentWorldNumber();
+  tracking_ = TracksMode(run::GameModeController::gameMode()) && !rewards_.empty() && WorldHasObjectives(world_);
+  if (!tracking_) {
+    canvasGroup_->SetShown(false);
+    return;
+  }
+  // A resumed run keeps what it had done; a new one starts its hero-level objectives over.
+  if (!ContinuePlayPanel::IsContinueGame()) {
+    for (std::size_t i = 0; i < rewards_.size(); ++i) engine::DeviceSettings::DeleteKey(LevelFlagKey(world_, static_cast<int>(i)));
+  }
+  for (const core::ProgressReward& reward : rewards_) {
+    engine::GameObject* line = engine::Layouts::Instantiate(kLineTemplate, &objectivesList_->transform());
+    ProgressItem* item = line ? line->GetComponent<ProgressItem>() : nullptr;
+    if (!item) {
+      engine::Log::Error("Objectives: no line template \"" + std::string(kLineTemplate) + "\"");
+      continue;
+    }
+    item->SetDescription(ObjectiveText(reward));
+    item->SetID(reward.ID);
+    tasks_.push_back(item);
+  }
+  if (!backend::NetworkPrefs::HasKey(kObjectivesStateKey)) backend::NetworkPrefs::SetInt(kObjectivesStateKey, 1);
+  subs_.Add<core::PlayerLevelUpEvent>(this, &ProgressPanelTutorial::OnPlayerLevelUp);
+  subs_.Add<mobskills::OnKillBossEvent>(this, &ProgressPanelTutorial::OnKillBoss);
+  subs_.Add<OnMapOpenEvent>(this, &ProgressPanelTutorial::OnMapOpen);
+  subs_.Add<OnMapCloseEvent>(this, &ProgressPanelTutorial::OnMapClose);
+  canvasGroup_->SetShown(true);
+  Refresh();
+}
+
+void ProgressPanelTutorial::OnDestroy() { subs_.Clear(); }
+
+bool ProgressPanelTutorial::isShown() const { return canvasGroup_->alpha() > 0.0f; }
+
+void ProgressPanelTutorial::Refresh() {
+  finishedTasks_ = 0;
+  for (std::size_t i = 0; i < rewards_.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (!backend::NetworkPrefs::HasKey(BossFlagKey(world_, index)) &&
+        !engine::DeviceSettings::HasKey(LevelFlagKey(world_, index))) {
+      continue;
+    }
+    const int ID = rewards_[i].ID;
+    auto line = std::find_if(tasks_.begin(), tasks_.end(), [ID](const ProgressItem* item) { return item->GetID() == ID; });
+    if (line == tasks_.end()) {
+      engine::Log::Error("not found progress item with id: " + std::to_string(ID));
+      continue;
+    }
+    (*line)->SetFinished(true);
+    ++finishedTasks_;
+  }
+  ShowLines();
+}
+
+// The first unfinished line with the one before it; only the last once all are done; all on the full map.
+void ProgressPanelTutorial::ShowLines() {
+  const auto current = std::find_if(tasks_.begin(), tasks_.end(), [](const ProgressItem* item) { return !item->IsFinished(); });
+  for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
+    const bool shown = mapOpen_ || (current == tasks_.end() ? it + 1 == tasks_.end()
+                                                            : it == current || it + 1 == current);
+    (*it)->gameObject().SetActive(shown);
+  }
+}
+
+void ProgressPanelTutorial::OnPlayerLevelUp(core::PlayerLevelUpEventArgs* const& args) {
+  for (std::size_t i = 0; i < rewards_.size(); ++i) {
+    const core::Task& task = rewards_[i].task;
+    const std::string key = LevelFlagKey(world_, static_cast<int>(i));
+    if (task.taskType != TaskType::heroLevel || args->level < task.value || engine::DeviceSettings::HasKey(key)) continue;
+    if (EndTaskPanel* banner = EndTaskPanel::Get()) banner->ShowPanel(ObjectiveText(rewards_[i]), 0.0f);
+    engine::DeviceSettings::SetInt(key, 1);
+    break;
+  }
+  Refresh();
+}
+
+void ProgressPanelTutorial::OnKillBoss(const int& bossNumber) {
+  for (std::size_t i = 0; i < rewards_.size(); ++i) {
+    const core::Task& task = rewards_[i].task;
+    const std::string key = BossFlagKey(world_, static_cast<int>(i));
+    if (task.taskType != TaskType::killBoss || task.bossNumber != bossNumber || backend::NetworkPrefs::HasKey(key)) continue;
+    backend::NetworkPrefs::SetInt(key, 1);
+    break;
+  }
+  Refresh();
+}
+
+void ProgressPanelTutorial::OnMapOpen() {
+  mapOpen_ = true;
+  ShowLines();
+}
+
+void ProgressPanelTutorial::OnMapClose() {
+  mapOpen_ = false;
+  Refresh();
+}
+
+}  // namespace hud

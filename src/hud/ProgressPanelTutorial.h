@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "src/core/data/ProgressReward.h"
+#include "src/core/events/Subscriptions.h"
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+class WidgetTable;
+}  // namespace engine
+
+namespace core {
+struct PlayerLevelUpEventArgs;
+}
+
+namespace hud {
+
+class ProgressItem;
+
+// The run's corner list of the world's objectives (reach a hero level, kill a boss): the current one
+// and the one just finished, every one while the full map is open. Completion is kept in the player's
+// objective flags; a reached hero level pops the task-complete banner.
+class ProgressPanelTutorial final : public engine::Component {
+ public:
+  static void BindWidgets(engine::WidgetTable& t);
+  // The scene's panel while it tracks objectives (adventure, hard and event runs of the newest world).
+  static ProgressPanelTutorial* Get();
+  // Device-local flag of a hero-level objective, store flag of a boss objective.
+  static std::string LevelFlagKey(int world, int index);
+  static std::string BossFlagKey(int world, int index);
+  // The line's text: the condition's translation, every "4" of a hero-level objective replaced by its level.
+  static std::string ObjectiveText(const core::ProgressReward& reward);
+
+  // The world's objectives; set before the panel starts.
+  void SetRewards(std::vector<core::ProgressReward> rewards) { rewards_ = std::move(rewards); }
+
+  void Start() override;
+  void OnDestroy() override;
+
+  bool IsAllDone() const { return finishedTasks_ == static_cast<int>(tasks_.size()); }
+  bool isShown() const;
+  const std::vector<ProgressItem*>& tasks() const { return tasks_; }
+
+ private:
+  static constexpr const char* kLineTemplate = "ObjectiveLine";
+  static constexpr const char* kObjectivesStateKey = "ObjectivesState";
+
+  bool Tracks() const;
+  void Refresh();
+  void ShowLines();
+  void OnPlayerLevelUp(core::PlayerLevelUpEventArgs* const& args);
+  void OnKillBoss(const int& bossNumber);
+  void OnMapOpen();
+  void OnMapClose();
+
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<engine::GameObject> objectivesList_;
+  std::vector<core::ProgressReward> rewards_;
+  std::vector<ProgressItem*> tasks_;
+  int finishedTasks_ = 0;
+  int world_ = 0;
+  bool tracking_ = false;
+  bool mapOpen_ = false;
+  core::Subscriptions subs_;
+};
+
+}  // namespace hud
