@@ -18,7 +18,11 @@ void EndTaskPanel::BindWidgets(engine::WidgetTable& t) {
 
 EndTaskPanel* EndTaskPanel::Get() { return engine::Singleton<EndTaskPanel>::Get(); }
 
-void EndTaskPanel::Awake() { canvasGroup_->SetShown(false); }
+void EndTaskPanel::Awake() {
+  canvasGroup_->set_alpha(0.0f);
+  canvasGroup_->set_interactable(false);
+  canvasGroup_->set_blocksRaycasts(false);
+}
 
 void EndTaskPanel::OnDestroy() {
   if (slide_) slide_->Kill();
@@ -33,12 +37,14 @@ void EndTaskPanel::ShowPanel(const std::string& description, float delaySeconds)
 }
 
 engine::Routine EndTaskPanel::SlideLater(float delaySeconds) {
-  co_await engine::WaitForSeconds{delaySeconds + kPause};
+  // The level-up that did the task may open its window, which stops the game clock.
+  co_await engine::WaitForSecondsRealtime{delaySeconds + kPause};
   delay_ = {};
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play("tutorTaskComplete");
   if (slide_) slide_->Kill();
-  canvasGroup_->SetShown(true);
-  slide_ = ui::BannerSlide::Play(gameObject(), [this] { canvasGroup_->SetShown(false); });
+  canvasGroup_->set_alpha(1.0f);
+  slide_ = ui::BannerSlide::Play(gameObject(), [this] { canvasGroup_->set_alpha(0.0f); });
+  slide_->SetUpdate(true);
 }
 
 }  // namespace hud

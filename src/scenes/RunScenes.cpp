@@ -115,7 +115,6 @@ engine::GameObject& BuildGameScene(bool level = false) {
       objectives->GetComponent<hud::ProgressPanelTutorial>()->SetRewards(dungeon::DungeonScene::CurrentLevelMap().objectives);
     }
     Layouts::Instantiate("ProgressPanel", safeArea);
-    Layouts::Instantiate("EndTaskPanel", safeArea);
   }
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
@@ -133,6 +132,8 @@ engine::GameObject& BuildGameScene(bool level = false) {
   // Its choice is set up before the hero spawn marks the effects it starts with as taken.
   Layouts::Instantiate("LevelUpPanel", safeArea);
   Layouts::Instantiate("PirateLuckPanel", safeArea);
+  // Over the level-up window the level-up that did the task opens; it takes no touches.
+  if (level) Layouts::Instantiate("EndTaskPanel", safeArea);
   // Over the run's windows; the pause window's options button opens it.
   BuildOptionsPanel(safeArea, hud);
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();

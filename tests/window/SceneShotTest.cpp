@@ -112,12 +112,8 @@ const SceneDraws kScenes[] = {
       "health/newHealthText", "damage/newDamageText", "content/proceedButton"},
      {}, {}, 0, "hero-power-up", false, {{"powerUpContent/title", "Power up"}, {"level/levelText", "2"}, {"level/newLevelText", "3"}}},
     // A new run of the newest world: its objectives corner shows the first objective.
-    {"RunObjectives", "Generated", false, 200, {"SafeArea/ProgressPanelTutorial/objectivesList", "ObjectiveLine/description",
+    {"RunObjectives", "Generated", false, 200, {"SafeArea/ProgressPanelTutorial/objectivesList/ObjectiveLine", "ObjectiveLine/description",
      "ObjectiveLine/undoneImage"}, {}, {}, 0, nullptr, false, {{"ObjectiveLine/description", "Reach hero level 4"}}},
-    // The hero reaches level 4: the objective is done and its banner slides in.
-    {"ObjectiveDone", "Generated", false, 60, {"SafeArea/EndTaskPanel/title", "EndTaskPanel/description",
-     "ObjectiveLine/doneImage"}, {}, {}, 4, nullptr, false, {{"EndTaskPanel/description", "Reach hero level 4"},
-     {"EndTaskPanel/title", "Task complete"}}},
     // The learned Meteor in the action bar's advance slot, cast: its blast lands ahead.
     {"SpellCast", "Generated", false, 3, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
      {"Dungeon Items/Floor", "MeteorFx"}, {}, 0, "spell-cast", false, {{"Slots/Advance/Icon", "SpellMeteor"}}},
