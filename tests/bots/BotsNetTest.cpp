@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/Context.h"
+#include "engine/Template.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
@@ -32,7 +34,18 @@
 #include "src/mobs/RoomMobsManager.h"
 #include "src/mobskills/BossArena.h"
 #include "src/mobskills/BossSpawner.h"
+#include "src/perks/HeroPerkBotMortalShot.h"
 #include "src/perks/HeroPerkBotPirateLuck.h"
+#include "src/perks/HeroPerkConfigPirateMortalShot.h"
+#include "src/perks/HeroStartPerksMap.h"
+#include "src/perks/PiratePistol.h"
+#include "src/mobs/MobController.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/progression/WorldsData.h"
+#include "src/skills/core/SkillController.h"
+#include "src/skills/projectiles/Projectile.h"
+#include "src/skills/projectiles/ProjectileIdCounter.h"
 #include "src/perks/GameEffectsMap.h"
 #include "src/perks/HeroPerkConfigPirateLuck.h"
 #include "src/net/connection/PhotonEvents.h"
@@ -353,6 +366,150 @@ TEST_F(BotsNet, APirateBotsLuckAddsAPerkAfterALevelUpPerkWhenItsRollWins) {
     world.In(0, [&] { bot->ApplyLevelUpPerk(); });
     EXPECT_EQ(bot->botPerks().perksNumbers().size(), before + c.added) << "chance " << c.chance;
   }
+}
+
+// A Pirate bot, its tree held, with a mob in its reach on both clients; its mortal shot always
+// wins its roll and fells the mob.
+class BotMortalShot : public BotsNet {
+ protected:
+  void SetUp() override {
+    BotsNet::SetUp();
+    Prepare(2);
+    StartControllers(2, false);
+    world.Step();
+    CreatePirateBot();
+    ASSERT_TRUE(world.RunUntil([&] { return Bots(1).size() == 1; }, 3));
+    world.RunFor(3.5);  // past the shot's cooldown counted from the game's start
+    for (int i = 0; i < 2; ++i) {
+      world.In(i, [&] {
+        Bot* bot = Bots(i).front();
+        bot->GetComponent<engine::bt::BehaviourTree>()->DisableTree();
+        auto* perk = bot->GetComponent<perks::HeroPerkBotMortalShot>();
+        ASSERT_NE(perk, nullptr) << "client " << i;
+        const auto* shipped =
+            dynamic_cast<const perks::HeroPerkConfigPirateMortalShot*>(perks::HeroStartPerksMap::Get().Find("PirateMortalShot"));
+        ASSERT_NE(shipped, nullptr);
+        shots[i] = *shipped;
+        shots[i].chance = 1.0f;
+        shots[i].baseDamage = 5000;
+        perk->SetConfig(shots[i]);
+        engine::TemplateRegistry::Get().Register("ShotMob", [](engine::GameObject& go) {
+          go.set_layer(engine::PhysicsLayers::Mob);
+          go.AddComponent<engine::CapsuleCollider>();
+          go.AddComponent<player::PlayerParams>();
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<mobs::MobController>();
+          go.AddComponent<player::MobHealth>();
+        });
+      });
+    }
+    mobId = world.In(0, [&] {
+      // Spawn area 0, level 1, and {damage, damage per level, health, health per level}.
+      engine::ValueArray data{engine::Value(std::int32_t{0}), engine::Value(std::uint8_t{1}),
+                              engine::Value(std::vector<std::int32_t>{10, 0, 1000, 0})};
+      const engine::Vector3 at = Bots(0).front()->transform().position() + engine::Vector3(12, 0, 0);
+      engine::GameObject* mob =
+          Client(0).InstantiateSceneObject("ShotMob", at, engine::Quaternion(1, 0, 0, 0), std::move(data));
+      return mob ? mob->GetComponent<realtime::NetworkView>()->viewID() : 0;
+    });
+    ASSERT_TRUE(world.RunUntil([&] { return world.In(1, [&] { return Client(1).FindView(mobId) != nullptr; }); }, 3));
+    world.RunFor(0.5);
+  }
+
+  // The master draws the Pirate among the second world's bot heroes.
+  void CreatePirateBot() {
+    for (int i = 0; i < 2; ++i) world.In(i, [] { core::WorldsData::SetWorldNumber(1); });
+    world.In(0, [] {
+      std::vector<bots::BotConfig> configs;
+      while (const bots::BotConfig* config = BotsController::GetBotConfig(static_cast<int>(configs.size()))) {
+        configs.push_back(*config);
+      }
+      for (std::uint32_t seed = 1; seed < 1000; ++seed) {
+        engine::Random::InitState(seed);
+        const int drawn = BotsController::GetBotConfigID(configs);
+        if (configs[static_cast<std::size_t>(drawn)].heroName != "tkPirate") continue;
+        engine::Random::InitState(seed);
+        engine::FindObjectOfType<BotsController>()->CreateBot(1);
+        return;
+      }
+      FAIL() << "no Pirate among the world's bots";
+    });
+  }
+  Bot& BotOn(int i) { return *Bots(i).front(); }
+  perks::HeroPerkBotMortalShot& Shot(int i) { return *BotOn(i).GetComponent<perks::HeroPerkBotMortalShot>(); }
+  bool PistolShown(int i) {
+    return world.In(i, [&] {
+      const perks::PiratePistol* pistol = perks::PiratePistol::OfHero(BotOn(i).gameObject());
+      EXPECT_NE(pistol, nullptr) << "the Pirate's skin model holds a pistol, client " << i;
+      return pistol && pistol->isShown();
+    });
+  }
+  int MobHealth(int i) {
+    return world.In(i, [&] { return Client(i).FindView(mobId)->GetComponent<player::MobHealth>()->health(); });
+  }
+  std::int32_t Counter(int i) {
+    return world.In(i, [] { return skills::ProjectileIdCounter::Get().value(); });
+  }
+  // The ids of the shots flying at the mob on that client.
+  std::vector<std::int32_t> ShotsAtTheMob(int i) {
+    return world.In(i, [&] {
+      std::vector<std::int32_t> ids;
+      const engine::GameObject* mob = &Client(i).FindView(mobId)->gameObject();
+      for (const skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+        if (p->target() == mob) ids.push_back(p->ID());
+      }
+      return ids;
+    });
+  }
+
+  std::int32_t mobId = 0;
+  perks::HeroPerkConfigPirateMortalShot shots[2];
+};
+
+// The copy's cast end rolls nothing and a shot sent from it is refused: no pistol, no shot.
+TEST_F(BotMortalShot, OnlyTheMasterDecidesTheShot) {
+  const std::int32_t counters[2] = {Counter(0), Counter(1)};
+  world.In(1, [&] {
+    ASSERT_TRUE(BotOn(1).TryGetVisibleTarget());
+    Shot(1).OnMainSkillCastEnd();
+    BotOn(1).GetComponent<realtime::NetworkView>()->RPC<&perks::PirateMortalShot::CastMortalShot>(
+        realtime::RpcTarget::All, mobId, std::int32_t{900}, std::int32_t{0});
+  });
+  world.RunFor(0.3);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(PistolShown(i)) << i;
+    EXPECT_EQ(Counter(i), counters[i]) << i;
+  }
+  world.RunFor(1.0);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(MobHealth(i), 1000) << i;
+}
+
+// The master's roll: both clients draw the pistol and fire the one shot, with the master's id, half
+// a second later; the mob falls on both, the bot's skills are locked on the master while the
+// pistol is out, and the kill speeds the bot up.
+TEST_F(BotMortalShot, TheMastersShotIsDrawnAndFiredAlikeOnBothClients) {
+  const float speed = world.In(0, [&] { return BotOn(0).GetComponent<player::PlayerParams>()->speed.GetValue(); });
+  const std::int32_t id = Counter(0) + 1;
+  world.In(0, [&] {
+    ASSERT_TRUE(BotOn(0).TryGetVisibleTarget());
+    Shot(0).OnMainSkillCastEnd();
+  });
+  world.RunFor(0.3);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(PistolShown(i)) << i;
+  EXPECT_FALSE(world.In(0, [&] { return BotOn(0).GetComponent<skills::SkillController>()->canUseSkills(); }));
+  EXPECT_TRUE(ShotsAtTheMob(1).empty()) << "not fired yet";
+  // 12 units at 30 a second: both shots in flight.
+  world.RunFor(0.5);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(ShotsAtTheMob(i), std::vector<std::int32_t>{id}) << i;
+  world.RunFor(0.5);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(world.In(i, [&] { return Client(i).FindView(mobId)->GetComponent<player::MobHealth>()->isDead(); })) << i;
+    EXPECT_FALSE(PistolShown(i)) << i;
+  }
+  EXPECT_TRUE(world.In(0, [&] { return BotOn(0).GetComponent<skills::SkillController>()->canUseSkills(); }));
+  EXPECT_NEAR(world.In(0, [&] { return BotOn(0).GetComponent<player::PlayerParams>()->speed.GetValue(); }),
+              speed + world.In(0, [&] { return BotOn(0).GetComponent<player::PlayerParams>()->speed.baseValue; }) * 0.3f,
+              1e-3f);
 }
 
 // The boss rooms 1 to 4 stand on every client. The master's bot takes the room of its level's band;
