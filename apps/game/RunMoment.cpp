@@ -31,6 +31,8 @@
 #include "src/items/SelectHeroController.h"
 #include "src/perks/PirateLuckEvents.h"
 #include "src/perks/PirateLuckPanel.h"
+#include "src/perks/PirateMortalShot.h"
+#include "src/perks/PiratePistol.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/PhotonStatisticPanel.h"
@@ -48,6 +50,7 @@
 #include "src/player/health/HealthEvents.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/hud/RevivePanel.h"
+#include "src/hud/StartLvlTooltipController.h"
 #include "src/mobs/DefilerFeature.h"
 #include "src/mobs/FeaturesController.h"
 #include "src/mobs/MobController.h"
@@ -76,6 +79,7 @@
 #include "src/skills/core/Skill.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/UISpellInfo.h"
+#include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/PackedFloat.h"
 #include "src/ui/widgets/SButton.h"
 #include "engine/ui/Button.h"
@@ -149,6 +153,26 @@ void PressOnce(ui::SButton& button, bool& pressed) {
   if (auto* clickable = button.gameObject().GetComponent<engine::Button>()) clickable->Press();
 }
 
+// The hero the "pirate-shot" moment plays, and where its target stands: aside, so that the shot
+// crosses the screen, and far enough that a slow frame still finds it in flight.
+constexpr const char* kPirate = "tkPirate";
+const engine::Vector3 kPistolTarget(2.5f, 0, 6.0f);
+
+// Before the run makes its hero: the Pirate, owned and current, strong enough for its first perk,
+// the mortal shot.
+void PlayThePirate() {
+  heroes::HeroesController* roster = heroes::HeroesController::Get();
+  if (!roster || !roster->isLoaded()) {
+    engine::Log::Error("moment: no hero roster to play the Pirate from");
+    return;
+  }
+  if (run::GameManager::Get().GetCurrentPlayer()) engine::Log::Error("moment: the run's hero is made already");
+  roster->CheckHeroControllerAndOpenHero(kPirate);
+  roster->SetCurrentHero(kPirate);
+  player::HeroData* pirate = roster->GetCurrentHeroData();
+  if (pirate && pirate->config) pirate->powerLevel = std::max(pirate->powerLevel, roster->GetPerk1UnlockLevel(*pirate->config));
+}
+
 // The current hero's stored power where the run's guaranteed share alone reaches the level its
 // first perk unlocks at.
 void NearTheFirstPerk() {
@@ -199,6 +223,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   RunMoment& started = engine::GameObject::Create("RunMoment").AddComponent<RunMoment>();
   started.moment_ = moment;
   started.loadingFaded_ = levelShown;
+  if (moment == "pirate-shot") PlayThePirate();
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
@@ -216,6 +241,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "network-statistics") return StatisticsPlayedOut();
   if (moment_ == "skill-refused") return RefusalPlayedOut();
   if (moment_ == "pirate-luck") return LuckPlayedOut();
+  if (moment_ == "pirate-shot") return PistolShotPlayedOut();
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
   if (moment_ == "mob-shots") return !elite_ || !mobskills::MobsProjectiles::GetProjectiles().empty();
@@ -348,6 +374,43 @@ bool RunMoment::LuckPlayedOut() const {
   return true;
 }
 
+bool RunMoment::PistolShotPlayedOut() {
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  const engine::GameObject* elite = elite_.get();
+  if (!pistolFired_) return !hero;
+  if (!hero || !elite || !hero->GetComponent<perks::PirateMortalShot>()) return true;
+  const perks::PiratePistol* pistol = perks::PiratePistol::OfHero(*hero);
+  if (!pistol) {
+    engine::Log::Error("moment: the run's hero holds no pistol");
+    return true;
+  }
+  // Put away again, the shot missed by the picture: over all the same, with its shot missing.
+  if (!pistol->isShown()) return pistolDrawn_;
+  pistolDrawn_ = true;
+  const auto shots = engine::FindObjectsOfType<skills::Projectile>();
+  if (std::none_of(shots.begin(), shots.end(), [elite](const skills::Projectile* shot) { return shot->target() == elite; })) {
+    return false;
+  }
+  // Held in flight: a slow frame must not let the shot land before the picture.
+  engine::Time::set_timeScale(0.0f);
+  return true;
+}
+
+// Once the level's name has gone from the screen: the elite comes and the shot goes at it.
+void RunMoment::FireThePistol() {
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (pistolFired_ || !hero || engine::FindObjectOfType<hud::StartLvlTooltipController>()) return;
+  pistolFired_ = true;
+  engine::GameObject* elite = SpawnElite(hero->transform().position(), kPistolTarget);
+  auto* shot = hero->GetComponent<perks::PirateMortalShot>();
+  if (!elite) return;
+  if (!shot) {
+    engine::Log::Error("moment: the run's hero has no mortal shot");
+    return;
+  }
+  shot->CastShoot(*elite);
+}
+
 bool RunMoment::BossPlayedOut() const {
   mobskills::BossSpawner* spawner = engine::FindObjectOfType<mobskills::BossSpawner>();
   if (!spawner) return true;
@@ -360,9 +423,9 @@ bool RunMoment::BossPlayedOut() const {
   return text && !text->text().empty();
 }
 
-engine::GameObject* RunMoment::SpawnElite(engine::Vector3 beside) {
+engine::GameObject* RunMoment::SpawnElite(engine::Vector3 beside, engine::Vector3 offset) {
   engine::GameObject* elite = realtime::RealtimeClient::Get().InstantiateSceneObject(
-      kElite, beside + engine::Vector3(2.5f, 0, 2.5f), engine::Quaternion(1, 0, 0, 0));
+      kElite, beside + offset, engine::Quaternion(1, 0, 0, 0));
   if (!elite) {
     engine::Log::Error(std::string("moment: no ") + kElite + " to bring");
     return nullptr;
@@ -659,6 +722,7 @@ void RunMoment::Update() {
   if (played_) {
     if (moment_ == "elite-zone") ThrowEliteZone();
     if (moment_ == "mob-shots") ShootAtTheHero();
+    if (moment_ == "pirate-shot") FireThePistol();
     if (moment_ == "elite-shield" && !shieldAsked_) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
@@ -828,6 +892,7 @@ void RunMoment::Update() {
     SpawnElite(hero->transform().position());
     return;
   }
+  if (moment_ == "pirate-shot") return;
   if (moment_ == "options-open") {
     if (auto* pause = engine::FindObjectOfType<hud::PausePanel>()) {
       pause->Show();

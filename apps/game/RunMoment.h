@@ -48,7 +48,9 @@ struct MobDamageEventArgs;
 // shoots with the fire button until it has hurt one of the mobs standing under their bars),
 // "party-defeat" (with a second player: both heroes fall, the first player gives up, and the
 // party's lost run passes its statistics to the end-of-run panel), "pirate-luck" (the own Pirate's
-// luck wins an extra choice: its popup, held once it has shrunk to its size), "mob-shots" (an elite
+// luck wins an extra choice: its popup, held once it has shrunk to its size), "pirate-shot" (the
+// run is played by the Pirate, who draws its pistol at an elite before it and fires: held with the
+// shot in flight), "mob-shots" (an elite
 // beside the hero shoots a fan of its arrows at it, until they fly), "scroll-found" (a
 // scroll of the run lies beside the hero, in its colour and under its name), "trader-open" (the
 // level's trader comes up beside the hero, who has gold, and the player opens its shop),
@@ -64,7 +66,7 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 39> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 40> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -75,7 +77,8 @@ class RunMoment final : public engine::Component {
                                                               "scroll-found", "trader-open", "well-and-chest",
                                                               "hub-hero-picked", "social-friends", "party-invite",
                                                               "disband-asked", "offer-chapter", "offer-ninja",
-                                                              "offer-ninja-copies", "mob-shots"};
+                                                              "offer-ninja-copies", "mob-shots",
+                                                              "pirate-shot"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -105,6 +108,10 @@ class RunMoment final : public engine::Component {
   // Once every hero of the room has fallen, the own player gives up.
   bool PartyDefeatPlayedOut() const;
   bool LuckPlayedOut() const;
+  // Done, holding the game's time, once the hero's pistol is out and its shot flies at the elite.
+  bool PistolShotPlayedOut();
+  // The own Pirate's mortal shot at the elite, once.
+  void FireThePistol();
   // Opens the trader's shop once its list is drawn; done once the shop shows.
   bool TraderPlayedOut();
   // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's
@@ -130,8 +137,8 @@ class RunMoment final : public engine::Component {
   static void JumpTo(engine::GameObject& hero, engine::Vector3 position);
   // Unlocks the quests, draws them and moves each.
   static void MoveQuests();
-  // A boss room's elite of the first world beside the point, kept as elite_.
-  engine::GameObject* SpawnElite(engine::Vector3 beside);
+  // A boss room's elite of the first world at the offset from the point, kept as elite_.
+  engine::GameObject* SpawnElite(engine::Vector3 beside, engine::Vector3 offset = engine::Vector3(2.5f, 0, 2.5f));
   void SpawnDefiler(engine::Vector3 beside);
   bool EliteShieldPlayedOut() const;
   // Once the elite wears its feature, it throws at the hero.
@@ -146,6 +153,8 @@ class RunMoment final : public engine::Component {
   engine::Ref<engine::GameObject> elite_;
   bool zoneThrown_ = false;
   bool shotsFired_ = false;
+  bool pistolFired_ = false;
+  bool pistolDrawn_ = false;
   bool shieldAsked_ = false;
   bool botHit_ = false;
   bool resumeAnswered_ = false;
