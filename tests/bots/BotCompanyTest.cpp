@@ -9,6 +9,7 @@
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -22,7 +23,10 @@
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
+#include "src/mobs/LootEvents.h"
 #include "src/player/health/HealthEvents.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/Experience.h"
 #include "src/run/GameManager.h"
 #include "tests/support/OfflineRunLevel.h"
 #include "tests/support/RunPilot.h"
@@ -44,6 +48,7 @@ struct BotCompany : ::testing::Test {
     bot = bots::BotsController::GetAllBots().front();
     subs.Add<dungeon::FightStartEvent>(this, &BotCompany::OnFightStart);
     subs.Add<player::OnMobBotDamageEvent>(this, &BotCompany::OnBotHit);
+    subs.Add<mobs::OnMobBotsLootEvent>(this, &BotCompany::OnBotsLoot);
   }
   void OnFightStart(dungeon::FightStatusEventArgs* const& args) {
     if (fightRoom) return;
@@ -55,6 +60,11 @@ struct BotCompany : ::testing::Test {
   void OnBotHit(const player::MobDamageEventArgs& args) {
     if (args.damager == &bot->gameObject() && fightRoom) ++botHits;
   }
+  // A kill whose experience goes to the bots that hit the mob.
+  void OnBotsLoot(const mobs::MobBotsLoot& loot) {
+    const std::vector<engine::GameObject*>* bots = std::get<0>(loot);
+    if (bots && std::ranges::find(*bots, &bot->gameObject()) != bots->end()) ownKillsExperience += std::get<1>(loot);
+  }
 
   testing_support::TestWorld world;
   engine::ContextScope scope{world.client(0)};
@@ -64,6 +74,7 @@ struct BotCompany : ::testing::Test {
   std::optional<std::int32_t> fightRoom;
   int heroesCountedIn = 0;
   int botHits = 0;
+  int ownKillsExperience = 0;
 };
 
 TEST_F(BotCompany, TheBotFollowsTheHeroIntoAFightRoomSoTheFightStartsAndShootsTheRoomsMobs) {
@@ -124,6 +135,26 @@ TEST_F(BotCompany, TheBotVisitsTheGirlOnceAndThenEachJinnOfItsBehaviourOnce) {
   world.RunFor(12.0);
   EXPECT_EQ(passed(), expected) << "each once";
   EXPECT_FALSE(bot->isOnJinn());
+}
+
+// Two and a half minutes of the level with the hero, who cannot fall, playing it: every kill the bot
+// took part in raises its experience by the kill's share, bonuses aside, and nothing else does.
+TEST_F(BotCompany, TheBotsExperienceIsWhatTheKillsItTookPartInGave) {
+  constexpr double kPlaySeconds = 150.0;
+  auto* hero = run::GameManager::Get().GetCurrentPlayer()->GetComponent<player::PlayerHealth>();
+  const player::Experience* experience = bot->GetComponent<player::Experience>();
+  ASSERT_NE(experience, nullptr);
+  const auto earned = [&] { return experience->GetCurrentExperience() - static_cast<int>(experience->AdditionalExp()); };
+  const int start = earned();
+  for (double played = 0; played < kPlaySeconds; played += testing_support::RunPilot::kThinkSeconds) {
+    // A fallen hero would end the run, and with it the bots' experience.
+    if (!hero->isImmortal()) hero->SetImmortall(static_cast<float>(kPlaySeconds));
+    pilot.Think();
+    world.RunFor(testing_support::RunPilot::kThinkSeconds);
+    ASSERT_EQ(engine::SceneManager::Get().GetActiveScene().name, "Generated") << "the hero left the level at " << played << " s";
+  }
+  EXPECT_GE(ownKillsExperience, 20) << "the bot took part in a few kills";
+  EXPECT_EQ(earned() - start + bot->pendingExperience(), ownKillsExperience);
 }
 
 }  // namespace
