@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Text.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
@@ -23,9 +24,11 @@
 #include "engine/input/InputState.h"
 #include "src/core/data/CastProjectileData.h"
 #include "src/core/data/InventoryItems.h"
+#include "src/core/data/LevelMap.h"
 #include "src/heroes/HeroPowerUpPanel.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/EndGamePanel.h"
+#include "src/hud/EndTaskPanel.h"
 #include "src/offers/PigBankEndGameWindow.h"
 #include "src/items/InventoryController.h"
 #include "src/items/SelectHeroController.h"
@@ -43,6 +46,7 @@
 #include "src/hud/PausePanel.h"
 #include "src/hud/PlayersPanel.h"
 #include "src/hud/WaveTimer.h"
+#include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
@@ -62,6 +66,7 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
+#include "src/player/hero/Experience.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
@@ -135,6 +140,16 @@ constexpr float kBesideThePack = 3.0f;
 constexpr float kScrollAside = 2.5f;
 // How long the hub's fader stays clear before "disband-asked" asks.
 constexpr float kClearSeconds = 1.0f;
+// The task-complete banner's slide has unfolded and settled by then, and folds away later.
+constexpr float kBannerSettledSeconds = 0.6f;
+
+// The level of the world's first hero-level objective, or 0.
+int FirstObjectiveLevel() {
+  for (const core::ProgressReward& objective : dungeon::DungeonScene::CurrentLevelMap().objectives) {
+    if (objective.task.taskType == core::Task::TaskType::heroLevel) return objective.task.value;
+  }
+  return 0;
+}
 
 // Presses the social screen's button at the path (under its frame) if it shows.
 void PressSocial(const std::string& path) {
@@ -242,6 +257,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "skill-refused") return RefusalPlayedOut();
   if (moment_ == "pirate-luck") return LuckPlayedOut();
   if (moment_ == "pirate-shot") return PistolShotPlayedOut();
+  if (moment_ == "task-done") return TaskDonePlayedOut();
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
   if (moment_ == "mob-shots") return !elite_ || !mobskills::MobsProjectiles::GetProjectiles().empty();
@@ -409,6 +425,16 @@ void RunMoment::FireThePistol() {
     return;
   }
   shot->CastShoot(*elite);
+}
+
+bool RunMoment::TaskDonePlayedOut() const {
+  const hud::EndTaskPanel* banner = hud::EndTaskPanel::Get();
+  if (!banner) return true;
+  // The banner runs on real time: a slow frame must not fold it away before the picture.
+  engine::Sequence* slide = banner->slide();
+  if (!banner->isShown() || !slide || slide->Elapsed() < kBannerSettledSeconds) return false;
+  slide->Pause();
+  return true;
 }
 
 bool RunMoment::BossPlayedOut() const {
@@ -850,6 +876,17 @@ void RunMoment::Update() {
         if (info.skillDescription && info.skillDescription->name == kSpell) skills->LearnThatSkill(info);
       }
     }
+    return;
+  }
+  if (moment_ == "task-done") {
+    auto* experience = hero->GetComponent<player::Experience>();
+    const int level = FirstObjectiveLevel();
+    if (!experience || level < 2) {
+      engine::Log::Error("moment: the world has no hero-level objective");
+      engine::Destroy(gameObject());
+      return;
+    }
+    experience->SetLevel(level);
     return;
   }
   if (moment_ == "pirate-luck") {

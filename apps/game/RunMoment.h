@@ -38,7 +38,8 @@ struct MobDamageEventArgs;
 // "pig-bank" (the same, past its proceed and the piggy bank's: the bank's window once filled),
 // "hero-power-up" (the run is won by a hero whose gain reaches its first perk's level; past the
 // end panel's proceed the power-up page waits with its button),
-// "spell-cast" (the hero learns the Meteor spell and casts it: its blast ahead),
+// "task-done" (the hero reaches the level of the world's first objective: the task-complete banner
+// over the level-up window, held once it has settled), "spell-cast" (the hero learns the Meteor spell and casts it: its blast ahead),
 // "hero-hit" (the hero, a shield up, takes a pure hit: its number and its bar's shield),
 // "bot-fight" (a bot hero joins, both stand in a fight room as its fight starts, until the bot's
 // shots hit the room's mobs), "sell-asked" (the hero, holding the selling perk, asks to sell an
@@ -66,7 +67,7 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 40> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 41> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -77,8 +78,8 @@ class RunMoment final : public engine::Component {
                                                               "scroll-found", "trader-open", "well-and-chest",
                                                               "hub-hero-picked", "social-friends", "party-invite",
                                                               "disband-asked", "offer-chapter", "offer-ninja",
-                                                              "offer-ninja-copies", "mob-shots",
-                                                              "pirate-shot"};
+                                                              "offer-ninja-copies", "mob-shots", "pirate-shot",
+                                                              "task-done"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -112,6 +113,8 @@ class RunMoment final : public engine::Component {
   bool PistolShotPlayedOut();
   // The own Pirate's mortal shot at the elite, once.
   void FireThePistol();
+  // Once the banner has unfolded and settled, it is held there.
+  bool TaskDonePlayedOut() const;
   // Opens the trader's shop once its list is drawn; done once the shop shows.
   bool TraderPlayedOut();
   // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's

@@ -30,6 +30,8 @@ class EndTaskPanel final : public engine::Component {
 
   const engine::Text* description() const { return description_.get(); }
   bool isShown() const;
+  // The running slide (paused, it holds the banner where it is), or nullptr.
+  engine::Sequence* slide() const { return slide_ ? slide_.get() : nullptr; }
 
  private:
   engine::Routine SlideLater(float delaySeconds);

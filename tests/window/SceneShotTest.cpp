@@ -114,6 +114,10 @@ const SceneDraws kScenes[] = {
     // A new run of the newest world: its objectives corner shows the first objective.
     {"RunObjectives", "Generated", false, 200, {"SafeArea/ProgressPanelTutorial/objectivesList/ObjectiveLine", "ObjectiveLine/description",
      "ObjectiveLine/undoneImage"}, {}, {}, 0, nullptr, false, {{"ObjectiveLine/description", "Reach hero level 4"}}},
+    // The hero reached the first objective's level: the task-complete banner names it, settled.
+    {"TaskComplete", "Generated", false, 5, {"SafeArea/EndTaskPanel/title", "EndTaskPanel/description", "EndTaskPanel/doneImage",
+     "objectivesList/ObjectiveLine/doneImage"}, {}, {}, 0, "task-done", false,
+     {{"EndTaskPanel/title", "Task complete"}, {"EndTaskPanel/description", "Reach hero level 4"}}},
     // The learned Meteor in the action bar's advance slot, cast: its blast lands ahead.
     {"SpellCast", "Generated", false, 3, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
      {"Dungeon Items/Floor", "MeteorFx"}, {}, 0, "spell-cast", false, {{"Slots/Advance/Icon", "SpellMeteor"}}},
