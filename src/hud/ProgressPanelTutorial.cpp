@@ -7,6 +7,9 @@
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/WidgetTable.h"
@@ -41,7 +44,12 @@ bool WorldHasObjectives(int world) {
 
 void ProgressPanelTutorial::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &ProgressPanelTutorial::canvasGroup_);
-  t.Widget("objectivesList", &ProgressPanelTutorial::objectivesList_);
+  t.Widget("content", &ProgressPanelTutorial::content_);
+  t.Widget("content/objectivesList", &ProgressPanelTutorial::objectivesList_);
+  t.Widget("openListButton", &ProgressPanelTutorial::openListButton_);
+  t.Widget("closeListButton", &ProgressPanelTutorial::closeListButton_);
+  t.Click("openListButton", &ProgressPanelTutorial::OpenList);
+  t.Click("closeListButton", &ProgressPanelTutorial::CloseList);
 }
 
 ProgressPanelTutorial* ProgressPanelTutorial::Get() {
@@ -91,10 +99,14 @@ void ProgressPanelTutorial::Start() {
   subs_.Add<OnMapOpenEvent>(this, &ProgressPanelTutorial::OnMapOpen);
   subs_.Add<OnMapCloseEvent>(this, &ProgressPanelTutorial::OnMapClose);
   canvasGroup_->SetShown(true);
+  ShowCurState();
   Refresh();
 }
 
-void ProgressPanelTutorial::OnDestroy() { subs_.Clear(); }
+void ProgressPanelTutorial::OnDestroy() {
+  subs_.Clear();
+  if (slide_) slide_->Kill();
+}
 
 bool ProgressPanelTutorial::isShown() const { return canvasGroup_->alpha() > 0.0f; }
 
@@ -153,12 +165,40 @@ void ProgressPanelTutorial::OnKillBoss(const int& bossNumber) {
 
 void ProgressPanelTutorial::OnMapOpen() {
   mapOpen_ = true;
+  ShowCurState();
   ShowLines();
 }
 
 void ProgressPanelTutorial::OnMapClose() {
   mapOpen_ = false;
+  ShowCurState();
   Refresh();
+}
+
+void ProgressPanelTutorial::ShowCurState() { SlideList(kOpenY, 0.0f); }
+
+// The player's choice is stored but never read back: every run starts with the list open.
+void ProgressPanelTutorial::OpenList() {
+  SlideList(kOpenY, kSlideSeconds);
+  backend::NetworkPrefs::SetInt(kObjectivesStateKey, 1);
+}
+
+void ProgressPanelTutorial::CloseList() {
+  SlideList(kShutY, kSlideSeconds);
+  backend::NetworkPrefs::SetInt(kObjectivesStateKey, 0);
+}
+
+void ProgressPanelTutorial::SlideList(float y, float seconds) {
+  if (slide_) slide_->Kill();
+  slide_ = nullptr;
+  if (seconds > 0.0f) {
+    slide_ = engine::UiTweens::AnchorPosY(*content_, y, seconds);
+    slide_->SetLink(gameObject());
+  } else {
+    content_->set_anchoredPosition(engine::Vector2(content_->anchoredPosition().x, y));
+  }
+  openListButton_->SetActive(y != kOpenY);
+  closeListButton_->SetActive(y == kOpenY);
 }
 
 }  // namespace hud

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 namespace engine {
 class CanvasGroup;
 class GameObject;
+class RectTransform;
+class Tween;
 class WidgetTable;
 }  // namespace engine
 
@@ -23,7 +26,8 @@ class ProgressItem;
 
 // The run's corner list of the world's objectives (reach a hero level, kill a boss): the current one
 // and the one just finished, every one while the full map is open. Completion is kept in the player's
-// objective flags; a reached hero level pops the task-complete banner.
+// objective flags; a reached hero level pops the task-complete banner. Its two buttons slide the list
+// open and shut.
 class ProgressPanelTutorial final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -34,6 +38,10 @@ class ProgressPanelTutorial final : public engine::Component {
   static std::string BossFlagKey(int world, int index);
   // The line's text: the condition's translation, every "4" of a hero-level objective replaced by its level.
   static std::string ObjectiveText(const core::ProgressReward& reward);
+  // The list's anchored heights, open and shut, and the slide between them.
+  static constexpr float kOpenY = -259.0f;
+  static constexpr float kShutY = 0.0f;
+  static constexpr float kSlideSeconds = 0.25f;
 
   // The world's objectives; set before the panel starts.
   void SetRewards(std::vector<core::ProgressReward> rewards) { rewards_ = std::move(rewards); }
@@ -43,6 +51,11 @@ class ProgressPanelTutorial final : public engine::Component {
 
   bool IsAllDone() const { return finishedTasks_ == static_cast<int>(tasks_.size()); }
   bool isShown() const;
+  // Slides the list open at once.
+  void ShowCurState();
+  void OpenList();
+  void CloseList();
+  const engine::RectTransform* content() const { return content_.get(); }
   const std::vector<ProgressItem*>& tasks() const { return tasks_; }
 
  private:
@@ -56,8 +69,14 @@ class ProgressPanelTutorial final : public engine::Component {
   void OnKillBoss(const int& bossNumber);
   void OnMapOpen();
   void OnMapClose();
+  // Slides the list to y; the button that would undo it shows.
+  void SlideList(float y, float seconds);
 
   engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<engine::RectTransform> content_;
+  engine::Ref<engine::GameObject> openListButton_;
+  engine::Ref<engine::GameObject> closeListButton_;
+  std::shared_ptr<engine::Tween> slide_;
   engine::Ref<engine::GameObject> objectivesList_;
   std::vector<core::ProgressReward> rewards_;
   std::vector<ProgressItem*> tasks_;

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -61,6 +62,14 @@ struct RunObjectives : ::testing::Test {
     core::PlayerLevelUpEventArgs args(level);
     core::GlobalEventManager::Get().GetEvent<core::PlayerLevelUpEvent>().Publish(&args);
   }
+  // Presses the panel's button at its path if it shows; false when it does not.
+  static bool Press(ProgressPanelTutorial& panel, const std::string& path) {
+    engine::Transform* at = panel.transform().Find(path);
+    if (!at || !at->gameObject().activeInHierarchy()) return false;
+    at->gameObject().GetComponent<engine::Button>()->Press();
+    return true;
+  }
+  static float ListY(const ProgressPanelTutorial& panel) { return panel.content()->anchoredPosition().y; }
   static void KillBoss(int number) { core::GlobalEventManager::Get().GetEvent<mobskills::OnKillBossEvent>().Publish(number); }
   // The lines' texts as shown, a finished one marked with "+".
   static std::vector<std::string> Shown(const ProgressPanelTutorial& panel) {
@@ -134,6 +143,38 @@ TEST_F(RunObjectives, TheFullMapShowsEveryLineAndClosingItGoesBackToTheCurrentOn
   EXPECT_EQ(Shown(panel), (std::vector<std::string>{"+Reach level 3", "Reach level 5", "Kill the boss"}));
   core::GlobalEventManager::Get().GetEvent<hud::OnMapCloseEvent>().Publish();
   EXPECT_EQ(Shown(panel), (std::vector<std::string>{"+Reach level 3", "Reach level 5"}));
+}
+
+TEST_F(RunObjectives, TheButtonsSlideTheListShutAndOpenAndStoreTheChoiceButEveryRunStartsOpen) {
+  backend::NetworkPrefs::SetInt("ObjectivesState", 0);
+  ProgressPanelTutorial& panel = Open();
+  EXPECT_EQ(ListY(panel), ProgressPanelTutorial::kOpenY) << "a shut list of an earlier run opens";
+  EXPECT_FALSE(Press(panel, "openListButton")) << "only the shut button shows while open";
+  // The game's buttons fire once their press animation has played.
+  const auto slideStarted = [&](float from) { return world.RunUntil([&] { return ListY(panel) != from; }, 1.0); };
+
+  ASSERT_TRUE(Press(panel, "closeListButton"));
+  ASSERT_TRUE(slideStarted(ProgressPanelTutorial::kOpenY));
+  EXPECT_LT(ListY(panel), ProgressPanelTutorial::kShutY) << "a slide, not a jump";
+  world.RunFor(ProgressPanelTutorial::kSlideSeconds);
+  EXPECT_EQ(ListY(panel), ProgressPanelTutorial::kShutY);
+  EXPECT_EQ(backend::NetworkPrefs::GetInt("ObjectivesState"), 0);
+  EXPECT_FALSE(Press(panel, "closeListButton"));
+
+  ASSERT_TRUE(Press(panel, "openListButton"));
+  ASSERT_TRUE(slideStarted(ProgressPanelTutorial::kShutY));
+  world.RunFor(ProgressPanelTutorial::kSlideSeconds);
+  EXPECT_EQ(ListY(panel), ProgressPanelTutorial::kOpenY);
+  EXPECT_EQ(backend::NetworkPrefs::GetInt("ObjectivesState"), 1);
+
+  // The full map opening halfway through a shut: the list is open at once and stays so.
+  ASSERT_TRUE(Press(panel, "closeListButton"));
+  ASSERT_TRUE(slideStarted(ProgressPanelTutorial::kOpenY));
+  core::GlobalEventManager::Get().GetEvent<hud::OnMapOpenEvent>().Publish();
+  EXPECT_EQ(ListY(panel), ProgressPanelTutorial::kOpenY);
+  world.RunFor(ProgressPanelTutorial::kSlideSeconds);
+  EXPECT_EQ(ListY(panel), ProgressPanelTutorial::kOpenY);
+  EXPECT_TRUE(Press(panel, "closeListButton"));
 }
 
 TEST_F(RunObjectives, ANewRunStartsTheLevelObjectivesOverButABossOnceKilledStaysDone) {

@@ -112,8 +112,8 @@ const SceneDraws kScenes[] = {
       "health/newHealthText", "damage/newDamageText", "content/proceedButton"},
      {}, {}, 0, "hero-power-up", false, {{"powerUpContent/title", "Power up"}, {"level/levelText", "2"}, {"level/newLevelText", "3"}}},
     // A new run of the newest world: its objectives corner shows the first objective.
-    {"RunObjectives", "Generated", false, 200, {"SafeArea/ProgressPanelTutorial/objectivesList/ObjectiveLine", "ObjectiveLine/description",
-     "ObjectiveLine/undoneImage"}, {}, {}, 0, nullptr, false, {{"ObjectiveLine/description", "Reach hero level 4"}}},
+    {"RunObjectives", "Generated", false, 200, {"SafeArea/ProgressPanelTutorial/content/objectivesList/ObjectiveLine",
+     "ObjectiveLine/description", "ObjectiveLine/undoneImage", "ProgressPanelTutorial/closeListButton"}, {}, {}, 0, nullptr, false, {{"ObjectiveLine/description", "Reach hero level 4"}}},
     // The hero reached the first objective's level: the task-complete banner names it, settled.
     {"TaskComplete", "Generated", false, 5, {"SafeArea/EndTaskPanel/title", "EndTaskPanel/description", "EndTaskPanel/doneImage",
      "objectivesList/ObjectiveLine/doneImage"}, {}, {}, 0, "task-done", false,
