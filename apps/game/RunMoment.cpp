@@ -70,6 +70,8 @@
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
+#include "src/progression/BattlePassPanel.h"
+#include "src/run/GameModeType.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/quests/SeasonQuestData.h"
 #include "src/progression/quests/SeasonQuestsConfig.h"
@@ -242,7 +244,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || !MenuFriends::For(moment).empty()) {
+  if (moment.starts_with("offer-") || moment == "quests-tab" || !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -258,6 +260,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "pirate-luck") return LuckPlayedOut();
   if (moment_ == "pirate-shot") return PistolShotPlayedOut();
   if (moment_ == "task-done") return TaskDonePlayedOut();
+  if (moment_ == "quests-tab") return QuestsTabPlayedOut();
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
   if (moment_ == "mob-shots") return !elite_ || !mobskills::MobsProjectiles::GetProjectiles().empty();
@@ -707,6 +710,27 @@ bool RunMoment::PartyInvitePlayedOut() {
   return panel->isShown();
 }
 
+bool RunMoment::OpenQuestsTab() {
+  auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
+  progression::QuestController* quests = progression::QuestController::Get();
+  if (!pass || !quests || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  MoveQuests();
+  core::WorldsData::SetHardmodeMapNumber(0);
+  quests->AddNewModeSpecialQuest(run::GameModeType::hard, true);
+  if (engine::Transform* open = pass->transform().Find("openButton")) open->gameObject().GetComponent<engine::Button>()->Press();
+  return true;
+}
+
+// The window opens once its button's press has played; then the player picks the quests tab.
+bool RunMoment::QuestsTabPlayedOut() const {
+  auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
+  if (!pass) return true;
+  if (!pass->content()->activeSelf()) return false;
+  pass->ShowQuestsTab();
+  return true;
+}
+
 bool RunMoment::OpenOffer() {
   ui::OffersButtons* bar = ui::OffersButtons::Get();
   if (!bar || !MenuPopUpsClosed()) return false;
@@ -758,6 +782,10 @@ void RunMoment::Update() {
   }
   if (moment_.starts_with("offer-")) {
     played_ = OpenOffer();
+    return;
+  }
+  if (moment_ == "quests-tab") {
+    played_ = OpenQuestsTab();
     return;
   }
   // The hub fades in twice (its reveal, then the hero's seating): once the fader has stayed clear

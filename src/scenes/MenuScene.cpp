@@ -68,6 +68,7 @@ void BuildMainMenu(engine::Scene&) {
   engine::GameObject* quests = Layouts::Instantiate("QuestsPanel", Layouts::Find(pass, "content/Frame/questsBody"));
   Layouts::Instantiate("DailyQuestsTimer", Layouts::Find(quests, "header/dailyTimer"));
   Layouts::Instantiate("SeasonQuestsTimer", Layouts::Find(quests, "header/seasonTimer"));
+  if (quests) Layouts::Instantiate("SpetialQuestsPanel", &quests->transform());
   Layouts::Instantiate("OffersButtons", mapScreen);
 
   engine::GameObject* top = Layouts::Instantiate("TopPanel", safeArea);

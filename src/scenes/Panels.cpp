@@ -134,6 +134,7 @@
 #include "src/progression/quests/QuestSlot.h"
 #include "src/progression/quests/QuestsPanel.h"
 #include "src/progression/quests/SeasonQuestsTimer.h"
+#include "src/progression/quests/SpetialQuestsPanel.h"
 #include "src/hud/BuffsPanelController.h"
 #include "src/hud/GuildLevelPanel.h"
 #include "src/hud/HeroStatsWindowController.h"
@@ -284,6 +285,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<progression::ScoreWindow>("ScoreWindow");
   Layouts::RegisterPanel<progression::QuestsPanel>("QuestsPanel");
   Layouts::RegisterPanel<progression::QuestSlot>("QuestSlot");
+  Layouts::RegisterPanel<progression::SpetialQuestsPanel>("SpetialQuestsPanel");
   Layouts::RegisterPanel<progression::StarsPanelController>("StarsPanelController");
   Layouts::RegisterPanel<progression::PlayerLabels>("PlayerLabels");
   Layouts::RegisterPanel<hud::PausePanel>("PausePanel");

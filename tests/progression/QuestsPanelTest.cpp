@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "src/progression/quests/QuestSlot.h"
 #include "src/progression/quests/QuestsConfig.h"
 #include "src/progression/quests/QuestsPanel.h"
+#include "src/progression/quests/SpetialQuestsPanel.h"
 #include "src/shop/Tokens.h"
 #include "src/ui/LanguageEvents.h"
 #include "tests/support/PanelLayouts.h"
@@ -107,10 +109,12 @@ TEST_F(QuestSlotStates, EachQuestStateShowsItsOwnGroupAndTexts) {
 // The battle pass window with its quests tab placed the way the menu places it, over a hard-mode
 // quest in progress and a complete adventure quest.
 struct QuestsTab : testing_support::QuestsFixture {
-  void Build(bool unlocked = true) {
+  // more: stored keys beside the two daily quests.
+  void Build(bool unlocked = true, const std::function<void(engine::Json&)>& more = {}) {
     engine::Json prefs = Today();
     Stored(prefs, 0, QuestType::KillMobsHard, 1);
     Stored(prefs, 1, QuestType::KillMobs, 1, "", "complete");
+    if (more) more(prefs);
     if (!unlocked) prefs["IsQuestsUnlock"] = 0;
     Start(kNoon, prefs);
     window = &testing_support::InstantiatePanel<progression::BattlePassPanel>("BattlePassPanel");
@@ -118,6 +122,7 @@ struct QuestsTab : testing_support::QuestsFixture {
         "QuestsPanel", window->transform().Find("content/Frame/questsBody"));
     timer = &testing_support::InstantiatePanel<progression::DailyQuestsTimer>(
         "DailyQuestsTimer", panel->transform().Find("header/dailyTimer"));
+    special = &testing_support::InstantiatePanel<progression::SpetialQuestsPanel>("SpetialQuestsPanel", &panel->transform());
     if (unlocked) quests->LoadQuests();
     // The tab wakes with the window it sits in.
     Press(*window, "openButton");
@@ -135,6 +140,7 @@ struct QuestsTab : testing_support::QuestsFixture {
   progression::BattlePassPanel* window = nullptr;
   progression::QuestsPanel* panel = nullptr;
   progression::DailyQuestsTimer* timer = nullptr;
+  progression::SpetialQuestsPanel* special = nullptr;
 };
 
 TEST_F(QuestsTab, OpeningTheTabFillsTheSlotsAndStartsItsTimer) {
@@ -189,6 +195,52 @@ TEST_F(QuestsTab, AClaimBanksTheRewardOnceAndTheMenuMarkFollowsTheWaitingQuests)
   EXPECT_FALSE(window->isAlertShown());
   Slot(1).UpdateQuest(QuestController::questData()[1], progression::QuestsConfig::Get());
   EXPECT_FALSE(PanelActive(Slot(1), "completeBg")) << "a claimed quest offers no second claim";
+}
+
+TEST_F(QuestsTab, TheSpecialListHoldsTheUnclaimedSpecialQuestsAndAClaimedOneLeavesAfterItsTokens) {
+  Build(true, [](engine::Json& prefs) {
+    Stored(prefs, 4, QuestType::KillElitesHard, 1);
+    Stored(prefs, 5, QuestType::KillMobsExpedition, 1, "", "complete");
+    Stored(prefs, 6, QuestType::KillBossesHard, 1, "", "complete");
+    prefs["QuestData_isCollected_6"] = 1;
+  });
+  Press(*window, "content/Frame/questsTab");
+  const auto nums = [&] {
+    std::vector<int> shown;
+    for (const QuestSlot* slot : special->quests()) shown.push_back(slot->num());
+    return shown;
+  };
+  ASSERT_EQ(nums(), (std::vector<int>{4, 5})) << "the claimed one and the daily ones stay out";
+  EXPECT_TRUE(special->isTitleShown());
+  QuestSlot& claimed = *special->quests()[1];
+  EXPECT_EQ(PanelText(claimed, "face/reward/value"), "200");
+
+  const int before = shop::Tokens::GetSimpleTokens();
+  Press(claimed, "completeBg/getRewardButton");
+  EXPECT_EQ(shop::Tokens::GetSimpleTokens(), before + 200);
+  EXPECT_EQ(nums(), (std::vector<int>{4})) << "it leaves the list at once";
+  engine::Ref<engine::GameObject> leaving(claimed.gameObject());
+  world.RunFor(progression::SpetialQuestsPanel::kClaimedSlotSeconds - 2 * testing_support::kButtonPress);
+  EXPECT_TRUE(leaving) << "its tokens are still flying";
+  world.RunFor(testing_support::kButtonPress * 2);
+  EXPECT_FALSE(leaving);
+  EXPECT_TRUE(special->isTitleShown()) << "one is left";
+
+}
+
+TEST_F(QuestsTab, TheSpecialTitleGoesWithTheLastSpecialQuest) {
+  Build(true, [](engine::Json& prefs) { Stored(prefs, 4, QuestType::KillMobsExpedition, 1, "", "complete"); });
+  Press(*window, "content/Frame/questsTab");
+  ASSERT_EQ(special->quests().size(), 1u);
+  EXPECT_TRUE(special->isTitleShown());
+  Press(*special->quests()[0], "completeBg/getRewardButton");
+  EXPECT_TRUE(special->quests().empty());
+  EXPECT_TRUE(special->isTitleShown()) << "while the last slot's tokens fly";
+  world.RunFor(progression::SpetialQuestsPanel::kClaimedSlotSeconds);
+  EXPECT_FALSE(special->isTitleShown());
+  quests->LoadQuests();
+  EXPECT_TRUE(special->quests().empty()) << "a claimed special quest is not listed again";
+  EXPECT_FALSE(special->isTitleShown());
 }
 
 TEST_F(QuestsTab, ThreeOrMoreDailyQuestsUseTheFourSlotLayout) {

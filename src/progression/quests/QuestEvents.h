@@ -13,6 +13,8 @@ struct OnNewQuestGenerateEvent final : core::GlobalEvent<> {};
 struct OnUnlockQuestsEvent final : core::GlobalEvent<> {};
 // The season quests were loaded; true when a new pass season began.
 struct OnSeasonQuestLoadEvent final : core::GlobalEvent<bool> {};
+// A special quest was claimed; the payload is its number in the quest list.
+struct OnSpetialQuestRewardCollectEvent final : core::GlobalEvent<int> {};
 // The quests tab opened; its timers write their texts.
 struct OnQuestPanelOpenEvent final : core::GlobalEvent<> {};
 

@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/abtests/ABTestManager.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/progression/QuestController.h"
+#include "src/progression/quests/QuestEvents.h"
 #include "src/progression/quests/QuestData.h"
 #include "src/progression/quests/QuestDescription.h"
 #include "src/progression/quests/QuestGroup.h"
@@ -94,6 +96,7 @@ void QuestSlot::OnGetRewardClick() {
   if (!QuestController::CollectQuestReward(num_)) return;
   shop::Tokens::SaveSimpleTokens(shop::Tokens::GetSimpleTokens() + Reward(quest_));
   ShowState(State::empty);
+  if (quest_.isSpecial) core::GlobalEventManager::Get().GetEvent<OnSpetialQuestRewardCollectEvent>().Publish(num_);
 }
 
 }  // namespace progression
