@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
@@ -728,6 +729,10 @@ bool RunMoment::QuestsTabPlayedOut() const {
   if (!pass) return true;
   if (!pass->content()->activeSelf()) return false;
   pass->ShowQuestsTab();
+  // Down to the lists under the daily quests.
+  if (engine::Transform* lists = pass->transform().Find("content/Frame/questsBody/QuestsPanel/viewport")) {
+    if (auto* scroll = lists->gameObject().GetComponent<engine::ScrollRect>()) scroll->set_verticalNormalizedPosition(0.0f);
+  }
   return true;
 }
 

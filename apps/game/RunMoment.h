@@ -61,7 +61,7 @@ struct MobDamageEventArgs;
 // "offer-gold" (a gold offer announced and opened from its
 // button), "offer-hero" (the pop-up queue's turn of the hero unlock offer) and "quests-tab" (the
 // quests move, the first daily one done, the hard mode's special quest placed: the battle pass
-// window's quests tab), the resumed-run question answered first; with the friends of MenuFriends: "social-friends" (the player accepts
+// window's quests tab, scrolled down to its special and season quests), the resumed-run question answered first; with the friends of MenuFriends: "social-friends" (the player accepts
 // their friendship and opens the social screen once one of them is online and one has gone) and
 // "party-invite" (the player invites both online friends: the party panel with the one who joined
 // and the other's pending invitation). In the hub: "disband-asked" (a party member's invitation

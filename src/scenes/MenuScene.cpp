@@ -12,6 +12,7 @@
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/progression/ProgressPassPanel.h"
+#include "src/progression/quests/QuestsPanel.h"
 #include "src/run/GameStartController.h"
 #include "src/scenes/OptionsPanels.h"
 #include "src/shop/Gold.h"
@@ -68,7 +69,10 @@ void BuildMainMenu(engine::Scene&) {
   engine::GameObject* quests = Layouts::Instantiate("QuestsPanel", Layouts::Find(pass, "content/Frame/questsBody"));
   Layouts::Instantiate("DailyQuestsTimer", Layouts::Find(quests, "header/dailyTimer"));
   Layouts::Instantiate("SeasonQuestsTimer", Layouts::Find(quests, "header/seasonTimer"));
-  if (quests) Layouts::Instantiate("SpetialQuestsPanel", &quests->transform());
+  if (auto* tab = quests ? quests->GetComponent<progression::QuestsPanel>() : nullptr) {
+    Layouts::Instantiate("SpetialQuestsPanel", tab->lists());
+    Layouts::Instantiate("SeasonQuestsPanel", tab->lists());
+  }
   Layouts::Instantiate("OffersButtons", mapScreen);
 
   engine::GameObject* top = Layouts::Instantiate("TopPanel", safeArea);

@@ -134,6 +134,8 @@
 #include "src/progression/quests/QuestSlot.h"
 #include "src/progression/quests/QuestsPanel.h"
 #include "src/progression/quests/SeasonQuestsTimer.h"
+#include "src/progression/quests/SeasonQuestSlot.h"
+#include "src/progression/quests/SeasonQuestsPanel.h"
 #include "src/progression/quests/SpetialQuestsPanel.h"
 #include "src/hud/BuffsPanelController.h"
 #include "src/hud/GuildLevelPanel.h"
@@ -286,6 +288,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<progression::QuestsPanel>("QuestsPanel");
   Layouts::RegisterPanel<progression::QuestSlot>("QuestSlot");
   Layouts::RegisterPanel<progression::SpetialQuestsPanel>("SpetialQuestsPanel");
+  Layouts::RegisterPanel<progression::SeasonQuestsPanel>("SeasonQuestsPanel");
+  Layouts::RegisterPanel<progression::SeasonQuestSlot>("SeasonQuestSlot");
   Layouts::RegisterPanel<progression::StarsPanelController>("StarsPanelController");
   Layouts::RegisterPanel<progression::PlayerLabels>("PlayerLabels");
   Layouts::RegisterPanel<hud::PausePanel>("PausePanel");

@@ -226,32 +226,7 @@ namespace {
 
 using progression::SeasonQuestType;
 
-// Six plain season quests open on worlds 0 and 1, ten to reach, and season 3 of the pass.
-struct SeasonQuests : testing_support::QuestsFixture {
-  SeasonQuests() {
-    int id = 11;
-    for (SeasonQuestType type : {SeasonQuestType::KillMobs, SeasonQuestType::KillBosses, SeasonQuestType::InflictDamage,
-                                 SeasonQuestType::GetPerks, SeasonQuestType::KillSpiders, SeasonQuestType::KillWasps}) {
-      progression::SeasonQuestConfig quest;
-      quest.ID = id++;
-      quest.type = type;
-      quest.questLevels = {0, 1};
-      quest.tiers = {{10}};
-      config.quests.push_back(quest);
-    }
-  }
-  void StartSeason() {
-    Start(kNoon, Today());
-    quests->set_seasonQuestsConfig(config);
-    auto& data = engine::GameObject::Create("BattlePassData").AddComponent<progression::BattlePassData>();
-    data.SetSeasonConfig(R"([{"seasonNumber": 3, "startDate": "01.02.2026", "endDate": "01.05.2026", "rewards": [)"
-                         R"({"tokensCost": 10, "freeReward": {"gold": 1}, "battlepassReward": {"gold": 2}}]}])",
-                         DateTime(kNoon.Ticks(), DateTimeKind::Utc));
-    quests->LoadQuests();
-  }
-  static const progression::SeasonQuestData& InPlay(std::size_t i) { return QuestController::seasonQuestData().at(i); }
-  progression::SeasonQuestsConfig config;
-};
+using SeasonQuests = testing_support::SeasonQuestsFixture;
 
 TEST_F(SeasonQuests, ANewSeasonStartsWithTwoAndEachDayAddsThreeTheLastForThePass) {
   StartSeason();

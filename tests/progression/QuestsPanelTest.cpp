@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/backend/abtests/ABTestManager.h"
@@ -23,6 +25,8 @@
 #include "src/progression/quests/QuestSlot.h"
 #include "src/progression/quests/QuestsConfig.h"
 #include "src/progression/quests/QuestsPanel.h"
+#include "src/progression/quests/SeasonQuestSlot.h"
+#include "src/progression/quests/SeasonQuestsPanel.h"
 #include "src/progression/quests/SpetialQuestsPanel.h"
 #include "src/shop/Tokens.h"
 #include "src/ui/LanguageEvents.h"
@@ -36,6 +40,8 @@ using progression::QuestController;
 using progression::QuestData;
 using progression::QuestSlot;
 using progression::QuestType;
+using progression::SeasonQuestSlot;
+using progression::SeasonQuestsPanel;
 
 std::string PanelText(const engine::Component& panel, const std::string& path) {
   return panel.transform().Find(path)->gameObject().GetComponent<engine::Text>()->text();
@@ -56,6 +62,9 @@ QuestData MadeQuest(QuestType type, int progress, int max, bool complete, bool c
   quest.heroName = hero;
   return quest;
 }
+
+// Not clipped by the scrolling window it lies in.
+bool Shows(const engine::Component& slot) { return slot.GetComponent<engine::CanvasGroup>()->alpha() > 0.0f; }
 
 struct SlotCase {
   const char* name;
@@ -122,7 +131,7 @@ struct QuestsTab : testing_support::QuestsFixture {
         "QuestsPanel", window->transform().Find("content/Frame/questsBody"));
     timer = &testing_support::InstantiatePanel<progression::DailyQuestsTimer>(
         "DailyQuestsTimer", panel->transform().Find("header/dailyTimer"));
-    special = &testing_support::InstantiatePanel<progression::SpetialQuestsPanel>("SpetialQuestsPanel", &panel->transform());
+    special = &testing_support::InstantiatePanel<progression::SpetialQuestsPanel>("SpetialQuestsPanel", panel->lists());
     if (unlocked) quests->LoadQuests();
     // The tab wakes with the window it sits in.
     Press(*window, "openButton");
@@ -149,8 +158,8 @@ TEST_F(QuestsTab, OpeningTheTabFillsTheSlotsAndStartsItsTimer) {
   Press(*window, "content/Frame/questsTab");
   ASSERT_TRUE(panel->isShown());
   EXPECT_FALSE(PanelActive(*window, "content/Frame/Description"));
-  EXPECT_TRUE(PanelActive(*panel, "twoQuests"));
-  EXPECT_FALSE(PanelActive(*panel, "fourQuests"));
+  EXPECT_TRUE(PanelActive(*panel, "viewport/content/twoQuests"));
+  EXPECT_FALSE(PanelActive(*panel, "viewport/content/fourQuests"));
   EXPECT_EQ(PanelText(Slot(0), "face/description"), "Kill monsters in Sunken Marsh in hard mode");
   EXPECT_TRUE(PanelActive(Slot(1), "completeBg"));
   // Noon, less the presses' half second.
@@ -199,8 +208,8 @@ TEST_F(QuestsTab, AClaimBanksTheRewardOnceAndTheMenuMarkFollowsTheWaitingQuests)
 
 TEST_F(QuestsTab, TheSpecialListHoldsTheUnclaimedSpecialQuestsAndAClaimedOneLeavesAfterItsTokens) {
   Build(true, [](engine::Json& prefs) {
-    Stored(prefs, 4, QuestType::KillElitesHard, 1);
-    Stored(prefs, 5, QuestType::KillMobsExpedition, 1, "", "complete");
+    Stored(prefs, 4, QuestType::KillMobsExpedition, 1, "", "complete");
+    Stored(prefs, 5, QuestType::KillElitesHard, 1);
     Stored(prefs, 6, QuestType::KillBossesHard, 1, "", "complete");
     prefs["QuestData_isCollected_6"] = 1;
   });
@@ -212,20 +221,22 @@ TEST_F(QuestsTab, TheSpecialListHoldsTheUnclaimedSpecialQuestsAndAClaimedOneLeav
   };
   ASSERT_EQ(nums(), (std::vector<int>{4, 5})) << "the claimed one and the daily ones stay out";
   EXPECT_TRUE(special->isTitleShown());
-  QuestSlot& claimed = *special->quests()[1];
+  EXPECT_FALSE(Shows(*special->quests()[1])) << "below the tab's window until it is scrolled to";
+  QuestSlot& claimed = *special->quests()[0];
   EXPECT_EQ(PanelText(claimed, "face/reward/value"), "200");
 
   const int before = shop::Tokens::GetSimpleTokens();
   Press(claimed, "completeBg/getRewardButton");
   EXPECT_EQ(shop::Tokens::GetSimpleTokens(), before + 200);
-  EXPECT_EQ(nums(), (std::vector<int>{4})) << "it leaves the list at once";
+  EXPECT_EQ(nums(), (std::vector<int>{5})) << "it leaves the list at once";
   engine::Ref<engine::GameObject> leaving(claimed.gameObject());
   world.RunFor(progression::SpetialQuestsPanel::kClaimedSlotSeconds - 2 * testing_support::kButtonPress);
   EXPECT_TRUE(leaving) << "its tokens are still flying";
   world.RunFor(testing_support::kButtonPress * 2);
   EXPECT_FALSE(leaving);
   EXPECT_TRUE(special->isTitleShown()) << "one is left";
-
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_TRUE(Shows(*special->quests()[0])) << "the one left moved up into the tab's window";
 }
 
 TEST_F(QuestsTab, TheSpecialTitleGoesWithTheLastSpecialQuest) {
@@ -249,8 +260,8 @@ TEST_F(QuestsTab, ThreeOrMoreDailyQuestsUseTheFourSlotLayout) {
   backend::ABTestManager::SetTestsConfigs({{"abTestQuests", 0}, {"abTestQuestsDefaultConfig", {{"questsCount", 3}}}});
   core::GlobalEventManager::Get().GetEvent<backend::OnAppLovinInitializedEvent>().Publish();
   panel->Show();
-  EXPECT_FALSE(PanelActive(*panel, "twoQuests"));
-  EXPECT_TRUE(PanelActive(*panel, "fourQuests"));
+  EXPECT_FALSE(PanelActive(*panel, "viewport/content/twoQuests"));
+  EXPECT_TRUE(PanelActive(*panel, "viewport/content/fourQuests"));
   ASSERT_EQ(panel->shownSlots().size(), 4u);
   EXPECT_TRUE(PanelActive(Slot(1), "completeBg")) << "slot i shows quest i";
   EXPECT_EQ(PanelText(Slot(0), "face/description"), "Kill monsters in Sunken Marsh in hard mode");
@@ -320,6 +331,94 @@ TEST_F(RunQuestLines, TheFirstWorldShowsNoQuestCorner) {
   QuestController::AddProgress(QuestType::KillMobs, 5);
   world.Step();
   EXPECT_FALSE(panel.isShown());
+}
+
+// The season's list in the quests tab, over the first day's two quests and the next day's three, the
+// last for the premium pass, which is not bought.
+struct SeasonList : testing_support::SeasonQuestsFixture {
+  progression::SeasonQuestsPanel& Open() {
+    StartSeason();
+    days.days = 1;
+    quests->LoadQuests();
+    return testing_support::InstantiatePanel<progression::SeasonQuestsPanel>("SeasonQuestsPanel");
+  }
+  // The cards in their order in the row: each quest's ID, a blank one as 0.
+  static std::vector<int> Row(const progression::SeasonQuestsPanel& list) {
+    std::vector<int> row;
+    const engine::Transform& content = *list.transform().Find("viewport/content");
+    for (int i = 0; i < content.childCount(); ++i) {
+      const auto* slot = content.GetChild(i).gameObject().GetComponent<SeasonQuestSlot>();
+      row.push_back(slot->hasQuest() ? slot->questData().ID : 0);
+    }
+    return row;
+  }
+};
+
+TEST_F(SeasonList, TheFreeQuestsComeFirstThenThePassOnesLockedThenThreeBlanksAndTheListIsBuiltOncePerSeason) {
+  progression::SeasonQuestsPanel& list = Open();
+  ASSERT_EQ(QuestController::seasonQuestData().size(), 5u);
+  std::vector<int> expected;
+  for (const progression::SeasonQuestConfig& config : this->config.quests) {
+    for (const auto& quest : QuestController::seasonQuestData()) {
+      if (quest.ID == config.ID && !quest.isBattlePass) expected.push_back(quest.ID);
+    }
+  }
+  expected.push_back(InPlay(4).ID);
+  expected.insert(expected.end(), {0, 0, 0});
+  EXPECT_EQ(Row(list), expected);
+  const auto passAt = std::find_if(list.slots().begin(), list.slots().end(),
+                                   [](const SeasonQuestSlot* slot) { return slot->questData().isBattlePass; });
+  ASSERT_NE(passAt, list.slots().end());
+  const SeasonQuestSlot& pass = **passAt;
+  EXPECT_TRUE(PanelActive(pass, "battlePassPanel"));
+  EXPECT_FALSE(PanelActive(*list.slots().front(), "battlePassPanel"));
+  EXPECT_TRUE(Shows(*list.slots().front()));
+  world.Step();
+  EXPECT_FALSE(Shows(*list.blankSlots().back())) << "beyond the list's window until scrolled to";
+
+  const SeasonQuestSlot* first = list.slots().front();
+  list.InstantiateQuests(*QuestController::seasonQuestsConfigs(), false);
+  EXPECT_EQ(list.slots().front(), first) << "the same season keeps its list";
+  EXPECT_EQ(Row(list), expected);
+  list.UnlockBattlePassQuests();
+  EXPECT_FALSE(PanelActive(pass, "battlePassPanel"));
+
+  engine::Ref<engine::GameObject> old(first->gameObject());
+  list.InstantiateQuests(*QuestController::seasonQuestsConfigs(), true);
+  world.Step();
+  EXPECT_FALSE(old) << "a new season starts the list over";
+  EXPECT_EQ(Row(list), expected);
+}
+
+TEST_F(SeasonList, AFinishedTierMovesFirstAndItsClaimPaysOnce) {
+  progression::SeasonQuestsPanel& list = Open();
+  const int id = InPlay(1).ID;
+  QuestController::AddSeasonQuestProgress(InPlay(1).questType, 100);
+  list.UpdateQuests();
+  ASSERT_EQ(Row(list).front(), id);
+  SeasonQuestSlot& done = *list.transform().Find("viewport/content")->GetChild(0).gameObject().GetComponent<SeasonQuestSlot>();
+  EXPECT_TRUE(PanelActive(done, "completeBg"));
+  world.Step();
+
+  const int before = shop::Tokens::GetSimpleTokens();
+  done.transform().Find("completeBg/getRewardButton")->gameObject().GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_EQ(shop::Tokens::GetSimpleTokens(), before + 100);
+  EXPECT_TRUE(PanelActive(done, "emptyBg"));
+  EXPECT_EQ(QuestController::seasonQuestData().size(), 4u) << "the claimed quest left the season's list";
+  done.transform().Find("completeBg/getRewardButton")->gameObject().GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_EQ(shop::Tokens::GetSimpleTokens(), before + 100) << "a second tap pays nothing";
+}
+
+TEST_F(SeasonList, AQuestPastItsLastTierHidesItsSlot) {
+  Open();
+  SeasonQuestSlot& slot = testing_support::InstantiatePanel<SeasonQuestSlot>("SeasonQuestSlot");
+  progression::SeasonQuestData quest = InPlay(0);
+  quest.tier = 1;
+  slot.SetQuestData(quest, *QuestController::seasonQuestsConfigs()->GetConfig(quest.ID));
+  slot.UpdateQuest();
+  EXPECT_FALSE(slot.gameObject().activeSelf());
 }
 
 }  // namespace

@@ -11,7 +11,11 @@
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/time/DayOffsetReader.h"
 #include "src/core/time/TimeManager.h"
+#include "src/progression/BattlePassData.h"
 #include "src/progression/QuestController.h"
+#include "src/progression/SeasonQuestType.h"
+#include "src/progression/quests/SeasonQuestData.h"
+#include "src/progression/quests/SeasonQuestsConfig.h"
 #include "src/run/GameModeController.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/RosterFixture.h"
@@ -70,6 +74,37 @@ class QuestsFixture : public RosterFixture {
 
   DaysAhead days;
   progression::QuestController* quests = nullptr;
+};
+
+// Six plain season quests open on worlds 0 and 1, ten to reach, and season 3 of the pass.
+class SeasonQuestsFixture : public QuestsFixture {
+ public:
+  SeasonQuestsFixture() {
+    int id = 11;
+    using progression::SeasonQuestType;
+    for (SeasonQuestType type : {SeasonQuestType::KillMobs, SeasonQuestType::KillBosses, SeasonQuestType::InflictDamage,
+                                 SeasonQuestType::GetPerks, SeasonQuestType::KillSpiders, SeasonQuestType::KillWasps}) {
+      progression::SeasonQuestConfig quest;
+      quest.ID = id++;
+      quest.type = type;
+      quest.questLevels = {0, 1};
+      quest.tiers = {{10}};
+      config.quests.push_back(quest);
+    }
+  }
+  void StartSeason() {
+    Start(kNoon, Today());
+    quests->set_seasonQuestsConfig(config);
+    auto& data = engine::GameObject::Create("BattlePassData").AddComponent<progression::BattlePassData>();
+    data.SetSeasonConfig(R"([{"seasonNumber": 3, "startDate": "01.02.2026", "endDate": "01.05.2026", "rewards": [)"
+                         R"({"tokensCost": 10, "freeReward": {"gold": 1}, "battlepassReward": {"gold": 2}}]}])",
+                         engine::DateTime(kNoon.Ticks(), engine::DateTimeKind::Utc));
+    quests->LoadQuests();
+  }
+  static const progression::SeasonQuestData& InPlay(std::size_t i) {
+    return progression::QuestController::seasonQuestData().at(i);
+  }
+  progression::SeasonQuestsConfig config;
 };
 
 }  // namespace testing_support

@@ -239,15 +239,17 @@ const SceneDraws kScenes[] = {
      {"HeroUnlockOfferPanel/Window/Frame/title", "Frame/heroImage", "perk1/icon", "perk1/name", "perk2/name",
       "buyButton/price", "Frame/oldPrice"},
      {}, {}, 0, "offer-hero", false, {{"Window/Frame/title", "Unlock the hero: "}}},
-    // The battle pass window's quests tab over moved quests: a daily one to claim, and the hard
-    // mode's special quest under its title.
+    // The battle pass window's quests tab over moved quests, scrolled down: the hard mode's special
+    // quest under its title, and the season's quests, a third of their first tier done.
     {"QuestsTab", "MainMenu", false, 10,
-     {"QuestsPanel/twoQuests/QuestSlot/face/description", "twoQuests/QuestSlot/completeBg/getRewardButton",
-      "QuestsPanel/SpetialQuestsPanel/title", "SpetialQuestsPanel/QuestSlot/face/description",
-      "SpetialQuestsPanel/QuestSlot/progressBg/progressBack/progressText"},
+     {"QuestsPanel/viewport/content/SpetialQuestsPanel/title", "SpetialQuestsPanel/QuestSlot/face/description",
+      "SpetialQuestsPanel/QuestSlot/progressBg/progressBack/progressText", "content/SeasonQuestsPanel/title",
+      "SeasonQuestSlot/face/description", "SeasonQuestSlot/progressBg/progressBack/progressText",
+      "SeasonQuestSlot/face/reward/value"},
      {}, {}, 0, "quests-tab", false,
      {{"SpetialQuestsPanel/title", "Special quests"}, {"SpetialQuestsPanel/QuestSlot/face/description", "Kill monsters in"},
-      {"SpetialQuestsPanel/QuestSlot/face/reward/value", "200"}}},
+      {"SpetialQuestsPanel/QuestSlot/face/reward/value", "200"}, {"SeasonQuestsPanel/title", "Season quests"},
+      {"SeasonQuestSlot/face/reward/value", "100"}}},
     // Two new friends, one still online and one gone: the social screen's friends tab lists the
     // online one (Mira) above the offline one.
     {"SocialFriends", "MainMenu", false, 10,

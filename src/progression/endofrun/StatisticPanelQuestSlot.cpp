@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/loc/Localization.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -67,13 +66,7 @@ void StatisticPanelQuestSlot::UpdateSeasonQuest(const SeasonQuestData& quest, co
   rewardText_->set_text(std::to_string(backend::ABTestManager::state().seasonQuestReward));
   const bool heroQuest = quest.questType == SeasonQuestType::HeroPowerUp;
   ShowIcon(config.icon, heroQuest, quest.heroName);
-  std::string text = engine::Localization::Translate(config.description);
-  // A power-up quest asks for two levels above the one at its draw, shown 1-based.
-  if (heroQuest) {
-    const std::size_t at = text.find("[N]");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(quest.heroLevel + 3));
-  }
-  descriptionText_->set_text(text);
+  descriptionText_->set_text(SeasonQuestDescription(quest, config));
   const int target = config.tiers[static_cast<std::size_t>(quest.tier)].maxProgress;
   StartCoroutine(BarAnimation(QuestController::GetSeasonProgressStartValue(quest.ID), quest.progress, target));
 }

@@ -10,6 +10,8 @@
 #include "src/progression/quests/Quest.h"
 #include "src/progression/quests/QuestData.h"
 #include "src/progression/quests/QuestGroup.h"
+#include "src/progression/quests/SeasonQuestConfig.h"
+#include "src/progression/quests/SeasonQuestData.h"
 
 namespace progression {
 namespace {
@@ -43,6 +45,14 @@ std::string QuestDescription(const QuestData& quest, const Quest& definition) {
     default:
       return text.empty() ? definition.description : text;
   }
+}
+
+std::string SeasonQuestDescription(const SeasonQuestData& quest, const SeasonQuestConfig& config) {
+  std::string text = engine::Localization::Translate(config.description);
+  if (quest.questType != SeasonQuestType::HeroPowerUp) return text;
+  const std::size_t at = text.find("[N]");
+  if (at != std::string::npos) text.replace(at, 3, std::to_string(quest.heroLevel + 3));
+  return text;
 }
 
 std::string QuestHeroIcon(const std::string& heroName) {

@@ -4,8 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/loc/Localization.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/abtests/ABTestManager.h"
@@ -29,17 +27,7 @@ int Reward(const QuestData& quest) {
 }  // namespace
 
 void QuestSlot::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("progressBg", &QuestSlot::progressBg_);
-  t.Widget("completeBg", &QuestSlot::completeBg_);
-  t.Widget("emptyBg", &QuestSlot::emptyBg_);
-  t.Widget("face", &QuestSlot::face_);
-  t.Widget("face/icon", &QuestSlot::icon_);
-  t.Widget("face/heroIcon", &QuestSlot::heroIcon_);
-  t.Widget("face/description", &QuestSlot::description_);
-  t.Widget("face/reward/value", &QuestSlot::reward_);
-  t.Widget("progressBg/progressBack/progressBar", &QuestSlot::progressBar_);
-  t.Widget("progressBg/progressBack/progressText", &QuestSlot::progressText_);
-  t.Widget("completeBg/getRewardButton/label", &QuestSlot::getRewardText_);
+  BindCard(t);
   t.Click("completeBg/getRewardButton", &QuestSlot::OnGetRewardClick);
 }
 
@@ -57,9 +45,8 @@ void QuestSlot::UpdateQuest(const QuestData& quest, const QuestsConfig& config) 
   reward_->set_text(std::to_string(Reward(quest)));
   if (!quest.isComplete) {
     ShowState(State::progress);
-    progressText_->set_text(std::to_string(quest.progress) + "/" + std::to_string(quest.maxProgress));
+    ShowProgress(quest.progress, quest.maxProgress);
     SetIcon(quest);
-    progressBar_->set_fillAmount(quest.maxProgress > 0 ? static_cast<float>(quest.progress) / quest.maxProgress : 0.0f);
     return;
   }
   if (quest.isCollected) {
@@ -73,22 +60,11 @@ void QuestSlot::UpdateQuest(const QuestData& quest, const QuestsConfig& config) 
 void QuestSlot::UpdateLanguage() {
   if (!questConfig_) return;
   description_->set_text(QuestDescription(quest_, *questConfig_));
-  getRewardText_->set_text(engine::Localization::Translate("tkGetReward") + ":");
-}
-
-void QuestSlot::ShowState(State state) {
-  progressBg_->SetActive(state == State::progress);
-  completeBg_->SetActive(state == State::complete);
-  emptyBg_->SetActive(state == State::empty);
-  face_->SetActive(state != State::empty);
+  ShowClaimLabel();
 }
 
 void QuestSlot::SetIcon(const QuestData& quest) {
-  const bool hero = GetQuestGroup(quest.questType) == QuestGroup::hero;
-  icon_->set_sprite(questConfig_->icon);
-  icon_->gameObject().SetActive(!hero);
-  heroIcon_->gameObject().SetActive(hero);
-  if (hero) heroIcon_->set_sprite(QuestHeroIcon(quest.heroName));
+  ShowIcon(questConfig_->icon, GetQuestGroup(quest.questType) == QuestGroup::hero, quest.heroName);
 }
 
 void QuestSlot::OnGetRewardClick() {

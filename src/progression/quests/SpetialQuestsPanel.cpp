@@ -6,7 +6,9 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/quests/QuestData.h"
@@ -50,6 +52,13 @@ void SpetialQuestsPanel::OnQuestsLoaded() {
     quests_.push_back(slot);
   }
   title_->SetActive(!quests_.empty());
+  RefreshLayout();
+}
+
+// The tab's column places what follows by this list's new height.
+void SpetialQuestsPanel::RefreshLayout() {
+  auto* column = dynamic_cast<engine::RectTransform*>(transform().parent());
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(column ? *column : *GetComponent<engine::RectTransform>());
 }
 
 void SpetialQuestsPanel::OnRewardCollected(const int& num) {
@@ -66,6 +75,7 @@ engine::Routine SpetialQuestsPanel::RemoveClaimed(engine::Ref<engine::GameObject
   if (slot) engine::Destroy(*slot);
   co_await engine::NextFrame{};
   if (quests_.empty()) title_->SetActive(false);
+  RefreshLayout();
 }
 
 }  // namespace progression

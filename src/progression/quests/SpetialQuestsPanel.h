@@ -38,6 +38,7 @@ class SpetialQuestsPanel final : public engine::Component {
 
   void OnQuestsLoaded();
   void OnRewardCollected(const int& num);
+  void RefreshLayout();
   engine::Routine RemoveClaimed(engine::Ref<engine::GameObject> slot);
 
   engine::Ref<engine::GameObject> title_;

@@ -1,0 +1,77 @@
+#include "src/progression/quests/SeasonQuestSlot.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetTable.h"
+#include "src/backend/abtests/ABTestManager.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/progression/BattlePass.h"
+#include "src/progression/QuestController.h"
+#include "src/progression/quests/QuestDescription.h"
+#include "src/progression/quests/QuestEvents.h"
+#include "src/shop/Tokens.h"
+
+namespace progression {
+
+void SeasonQuestSlot::BindWidgets(engine::WidgetTable& t) {
+  BindCard(t);
+  t.Widget("completeBg/getRewardButton", &SeasonQuestSlot::getRewardButton_);
+  t.Widget("battlePassPanel", &SeasonQuestSlot::battlePassPanel_);
+  t.Click("completeBg/getRewardButton", &SeasonQuestSlot::OnGetRewardClick);
+}
+
+void SeasonQuestSlot::SetQuestData(const SeasonQuestData& quest, const SeasonQuestConfig& config) {
+  quest_ = quest;
+  config_ = config;
+  hasQuest_ = true;
+}
+
+void SeasonQuestSlot::UpdateQuest() {
+  if (!hasQuest_) return;
+  if (quest_.tier < 0 || quest_.tier >= static_cast<int>(config_.tiers.size())) {
+    gameObject().SetActive(false);
+    return;
+  }
+  battlePassPanel_->SetActive(quest_.isBattlePass && !BattlePass::IsBattlePassActive());
+  reward_->set_text(std::to_string(backend::ABTestManager::state().seasonQuestReward));
+  ShowIcon(config_.icon, quest_.questType == SeasonQuestType::HeroPowerUp, quest_.heroName);
+  UpdateLanguage();
+  if (!quest_.isComplete) {
+    ShowState(State::progress);
+    ShowProgress(quest_.progress, config_.tiers[static_cast<std::size_t>(quest_.tier)].maxProgress);
+    return;
+  }
+  // A finished tier comes first in the list.
+  transform().SetAsFirstSibling();
+  ShowState(quest_.isCollected ? State::empty : State::complete);
+}
+
+void SeasonQuestSlot::UpdateLanguage() {
+  if (!hasQuest_ || config_.description.empty()) return;
+  description_->set_text(SeasonQuestDescription(quest_, config_));
+  ShowClaimLabel();
+}
+
+void SeasonQuestSlot::SetAsBlank() {
+  hasQuest_ = false;
+  ShowState(State::empty);
+  battlePassPanel_->SetActive(false);
+}
+
+void SeasonQuestSlot::UnlocBattlePassQuests() {
+  if (quest_.isBattlePass) battlePassPanel_->SetActive(false);
+}
+
+void SeasonQuestSlot::OnGetRewardClick() {
+  // Paid only for a claim the quests accepted, so a second tap pays nothing.
+  if (!QuestController::SetFinish(quest_.ID)) return;
+  ShowState(State::empty);
+  getRewardButton_->set_interactable(false);
+  shop::Tokens::SaveSimpleTokens(shop::Tokens::GetSimpleTokens() + backend::ABTestManager::state().seasonQuestReward);
+  core::GlobalEventManager::Get().GetEvent<OnQuestRewardCollectedEvent>().Publish();
+}
+
+}  // namespace progression
