@@ -114,6 +114,8 @@
 #include "src/social/ui/FriendsList.h"
 #include "src/social/ui/GroupPanel.h"
 #include "src/ui/offers/SpetialOfferPanel.h"
+#include "src/ui/menu/LeftMenu.h"
+#include "src/shop/ShopWindow.h"
 
 namespace {
 // The menu moments that are the pop-up queue's turn of an offer.
@@ -289,6 +291,7 @@ bool RunMoment::PlayedOut() {
     const auto* panel = engine::FindObjectOfType<ui::NinjaCopiesPackOfferPanel>();
     return !panel || panel->isShown();
   }
+  if (moment_ == "offer-shop") return shop::ShopWindow::IsOpen();
   if (moment_ == "offer-bonus") {
     const auto* window = engine::FindObjectOfType<ui::FirstPurchaseBonusWindow>();
     return !window || window->isShown();
@@ -749,6 +752,15 @@ bool RunMoment::OpenOffer() {
     core::WorldsData::SetWorldNumber(1);
     core::GlobalEventManager::Get().GetEvent<offers::OnShowNextPopUpOfferEvent>().Publish(
         offers::PopUpOfferType::chapterPack);
+    return true;
+  }
+  if (moment_ == "offer-shop") {
+    engine::Log::Info("moment: " + moment_);
+    core::WorldsData::SetWorldNumber(1);
+    const ui::LeftMenu* menu = engine::FindObjectOfType<ui::LeftMenu>();
+    engine::Transform* shopButton = menu ? menu->transform().Find("shopButton") : nullptr;
+    if (!shopButton) return false;
+    shopButton->gameObject().GetComponent<engine::Button>()->Press();
     return true;
   }
   const bool gold = moment_ == "offer-gold";

@@ -59,16 +59,18 @@ struct MobDamageEventArgs;
 // the hub, the player confirms the first hero offered: the hub's own controls show). In the main
 // menu, with no hero: "offer-bonus" (the first-purchase bonus opened from its offer button),
 // "offer-gold" (a gold offer announced and opened from its
-// button), "offer-hero" (the pop-up queue's turn of the hero unlock offer) and "quests-tab" (the
+// button), "offer-hero" (the pop-up queue's turn of the hero unlock offer), "quests-tab" (the
 // quests move, the first daily one done, the hard mode's special quest placed: the battle pass
-// window's quests tab, scrolled down to its special and season quests), the resumed-run question answered first; with the friends of MenuFriends: "social-friends" (the player accepts
+// window's quests tab, scrolled down to its special and season quests) and "offer-shop" (with
+// the second world open, the player opens the shop from the side menu), the resumed-run
+// question answered first; with the friends of MenuFriends: "social-friends" (the player accepts
 // their friendship and opens the social screen once one of them is online and one has gone) and
 // "party-invite" (the player invites both online friends: the party panel with the one who joined
 // and the other's pending invitation). In the hub: "disband-asked" (a party member's invitation
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 42> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 43> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -80,7 +82,7 @@ class RunMoment final : public engine::Component {
                                                               "hub-hero-picked", "social-friends", "party-invite",
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
-                                                              "task-done", "quests-tab"};
+                                                              "task-done", "quests-tab", "offer-shop"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.

@@ -18,6 +18,8 @@ struct OnHeroSkinOfferBuyEvent final : core::GlobalEvent<HeroSkinOfferData> {};
 // A chapter pack was bought (its number); then the packs left on sale changed.
 struct OnSpetialOfferBuyEvent final : core::GlobalEvent<int> {};
 struct OnSpetialOffersChanges final : core::GlobalEvent<> {};
+// The shop's starter pack carousel holds a pack (true) or none (false) the player has not yet seen.
+struct OnNewOffersFindEvent final : core::GlobalEvent<bool> {};
 
 // The pop-up offers' queue holds nothing more to show.
 struct OnPopUpOffersCheckEvent final : core::GlobalEvent<> {};

@@ -29,6 +29,7 @@
 #include "src/offers/HeroUnlockOfferController.h"
 #include "src/offers/HeroUpgradeOfferController.h"
 #include "src/offers/NinjaPackOfferController.h"
+#include "src/offers/SpecialOffersController.h"
 #include "src/offers/PopUpOffersController.h"
 #include "src/offers/ProgressPackOfferController.h"
 #include "src/progression/BattlePass.h"
@@ -150,6 +151,7 @@ void BuildControllers() {
   go.AddComponent<offers::HeroUpgradeOfferController>();
   go.AddComponent<offers::NinjaPackOfferController>();
   go.AddComponent<offers::NinjaCopiesPackOfferController>();
+  go.AddComponent<offers::SpecialOffersController>();
 }
 
 }  // namespace

@@ -75,6 +75,13 @@ void BuildMainMenu(engine::Scene&) {
   }
   Layouts::Instantiate("OffersButtons", mapScreen);
 
+  // The shop, under the top bar that stays over it; its offers section holds the starter packs and
+  // the special offers.
+  engine::GameObject* shop = Layouts::Instantiate("ShopWindow", safeArea);
+  engine::Transform* offersSection = Layouts::Find(shop, "Viewport/content/offers");
+  Layouts::Instantiate("ShopStarterPack", offersSection);
+  Layouts::Instantiate("SpecialOffersShopPanel", offersSection);
+
   engine::GameObject* top = Layouts::Instantiate("TopPanel", safeArea);
   Layouts::Instantiate("AccountIcon", Layouts::Find(top, "Account"));
   Layouts::Instantiate("Crystals", Layouts::Find(top, "Currencies"));

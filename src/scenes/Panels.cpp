@@ -21,7 +21,11 @@
 #include "src/offers/RewardsUIAnimationController.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/Gold.h"
+#include "src/shop/OfferShopSlot.h"
+#include "src/shop/ShopTabs.h"
+#include "src/shop/ShopWindow.h"
 #include "src/shop/Tokens.h"
+#include "src/offers/ShopStarterPack.h"
 #include "src/hud/WaveTimer.h"
 #include "src/mobskills/BossHpBarController.h"
 #include "src/social/DisbandPanelGamepadController.h"
@@ -62,6 +66,8 @@
 #include "src/ui/offers/PopupOfferTab.h"
 #include "src/ui/offers/PopupOffersTabs.h"
 #include "src/ui/offers/ProgressPackOfferWindow.h"
+#include "src/ui/offers/SpecialOfferSlot.h"
+#include "src/ui/offers/SpecialOffersShopPanel.h"
 #include "src/ui/offers/SpetialOfferPanel.h"
 #include "src/ui/menu/LeftMenu.h"
 #include "src/ui/menu/MainMenuBg.h"
@@ -344,6 +350,12 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::NinjaCopiesPackOfferPanel>("NinjaCopiesPackOfferPanel");
   Layouts::RegisterPanel<ui::PopupOffersTabs>("PopupOffersTabs");
   Layouts::RegisterPanel<ui::PopupOfferTab>("PopupOfferTab");
+  Layouts::RegisterPanel<shop::ShopWindow>("ShopWindow");
+  Layouts::RegisterPanel<shop::ShopTabs>("ShopTabs");
+  Layouts::RegisterPanel<shop::OfferShopSlot>("OfferShopSlot");
+  Layouts::RegisterPanel<offers::ShopStarterPack>("ShopStarterPack");
+  Layouts::RegisterPanel<ui::SpecialOffersShopPanel>("SpecialOffersShopPanel");
+  Layouts::RegisterPanel<ui::SpecialOfferSlot>("SpecialOfferSlot");
 }
 
 }  // namespace

@@ -10,4 +10,13 @@ struct ShopPanelCloseEvent final : core::GlobalEvent<> {};
 // The main menu's daily rewards check is over: none was due, or its window closed.
 struct OnDailyRewardsCheckEvent final : core::GlobalEvent<> {};
 
+// The shop's tabs were clicked: the window scrolls to that section.
+struct OnSpecialOffersTabClickEvent final : core::GlobalEvent<> {};
+struct OnDailyDealsTabClickEvent final : core::GlobalEvent<> {};
+struct OnSkinsTabClickEvent final : core::GlobalEvent<> {};
+struct OnChestsTabClickEvent final : core::GlobalEvent<> {};
+struct OnResourcesTabClickEvent final : core::GlobalEvent<> {};
+// The resources tab is lit; published every frame the resources section stays in view.
+struct OnResourceTabActiveEvent final : core::GlobalEvent<> {};
+
 }  // namespace shop

@@ -5,10 +5,22 @@
 #include "engine/Log.h"
 #include "services/PurchaseStore.h"
 #include "src/backend/services/GameAnalytics.h"
+#include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/HeroesController.h"
+#include "src/shop/Crystals.h"
+#include "src/shop/GoldEvents.h"
 #include "src/shop/PurchaseEvents.h"
 
 namespace shop {
+
+int StorePurchase::GetPurchasesCount() { return backend::NetworkPrefs::GetInt(kPurchasesCountKey); }
+
+void StorePurchase::ResyncAfterFailure() {
+  Crystals::UpdateCrystals();
+  core::GlobalEventManager::Get().GetEvent<GoldChangeEvent>().Publish();
+  if (heroes::HeroesController* roster = heroes::HeroesController::Get()) roster->ReloadHeroesData();
+}
 
 void StorePurchase::Buy(const std::string& productId, const std::string& priceText, std::weak_ptr<bool> alive,
                         std::function<void()> grant, std::function<void()> fail) {
@@ -26,6 +38,7 @@ void StorePurchase::Buy(const std::string& productId, const std::string& priceTe
         }
         grant();
         backend::GameAnalytics::UpdateTotalRevenew(priceText);
+        backend::NetworkPrefs::SetInt(kPurchasesCountKey, GetPurchasesCount() + 1);
         core::GlobalEventManager::Get().GetEvent<OnInAppPurchaseSuccessEvent>().Publish();
       });
 }

@@ -56,6 +56,11 @@ void TopPanel::SetBattleState(bool state) {
   UpdateOffset();
 }
 
+void TopPanel::SetShopState(bool isOpen) {
+  isShopOpen_ = isOpen;
+  UpdateOffset();
+}
+
 void TopPanel::SetRewardsState(bool state) {
   isRewardsOpen_ = state;
   UpdateOffset();

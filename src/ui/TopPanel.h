@@ -31,8 +31,7 @@ class TopPanel final : public engine::Component {
   void Hide();
   void SetBattleState(bool state);
   void SetRewardsState(bool state);
-  // The shop window sets this and then calls UpdateOffset.
-  void set_isShopOpen(bool open) { isShopOpen_ = open; }
+  void SetShopState(bool isOpen);
   void UpdateOffset();
   // Puts the bar where it is held (anchoredPosition).
   void OnPanelRefresh();

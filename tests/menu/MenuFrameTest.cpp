@@ -127,7 +127,7 @@ TEST_F(MenuFrame, TheTopBarStandsAsideForTheOpenWindowsTheBattlePassFirst) {
   };
   auto& rect = *top.gameObject().GetComponent<RectTransform>();
   for (const Case& c : cases) {
-    top.set_isShopOpen(c.shop);
+    top.SetShopState(c.shop);
     top.SetRewardsState(c.rewards);
     top.SetBattleState(c.battlePass);
     world.RunFor(0.1);

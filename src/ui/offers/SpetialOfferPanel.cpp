@@ -1,7 +1,5 @@
 #include "src/ui/offers/SpetialOfferPanel.h"
 
-#include <cstdio>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,21 +18,16 @@
 #include "src/core/data/StarterPacks.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
-#include "src/heroes/HeroesController.h"
-#include "src/items/ItemEvents.h"
 #include "src/offers/OfferChainEvents.h"
 #include "src/offers/OffersEvents.h"
 #include "src/offers/ShopStarterPack.h"
+#include "src/offers/StarterPackPurchase.h"
 #include "src/progression/BattlePass.h"
 #include "src/progression/BattlePassPanelEvents.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
 #include "src/run/SceneChanger.h"
-#include "src/shop/ChestEvents.h"
-#include "src/shop/Crystals.h"
-#include "src/shop/GoldEvents.h"
-#include "src/shop/PurchaseEvents.h"
-#include "src/shop/SpecialOfferType.h"
+#include "src/shop/OfferShopSlot.h"
 #include "src/shop/StarterPackTransaction.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
 
@@ -47,13 +40,6 @@ using engine::Localization;
 constexpr const char* kChapterPackBuyTimeKey = "ChapterPackBuyTime";
 // How the device keeps the next show time.
 constexpr const char* kNextShowFormat = "M/d/yyyy h:mm:ss tt";
-
-// A price in its shortest form: 4.99 reads "4.99$", 5 reads "5$".
-std::string ShortPrice(float price) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g$", static_cast<double>(price));
-  return text;
-}
 
 // Missing or empty: a day before now; unreadable text: long past.
 engine::DateTime ChapterPackNextShow() {
@@ -171,19 +157,11 @@ void SpetialOfferPanel::SetSlots() {
 void SpetialOfferPanel::Fill(int packNumber) {
   const core::StarterPacks::StarterPackReward& pack =
       core::StarterPacks::Get().rewards[static_cast<std::size_t>(packNumber)];
-  oldPrice_->set_text(ShortPrice(pack.oldPrice));
-  newPrice_->set_text(ShortPrice(pack.price));
+  oldPrice_->set_text(offers::ShopStarterPack::PriceText(pack.oldPrice));
+  newPrice_->set_text(offers::ShopStarterPack::PriceText(pack.price));
   gold_->set_text("<size=35>x</size>" + std::to_string(pack.gold));
   crystals_->set_text("<size=35>x</size>" + std::to_string(pack.crystals));
-  const std::string chestName = Localization::Translate("tkGoldChest");
-  if (pack.chestsCount > 1) {
-    chestContains_->set_text(Localization::Translate("tkThisChestsContain"));
-    chestDescription_->set_text(chestName + " <color=#FCFE19FF>x<size=80>" + std::to_string(pack.chestsCount) +
-                                "</size></color>");
-  } else {
-    chestContains_->set_text(Localization::Translate("tkThisChestContains"));
-    chestDescription_->set_text(chestName);
-  }
+  shop::OfferShopSlot::WriteChestTexts(*chestContains_, *chestDescription_, pack.chestsCount);
   itemsCount_->set_text(std::to_string(pack.chestsCount) + "-" + std::to_string(2 * pack.chestsCount));
   const core::Chest* chest = core::Chest::Get(pack.chest);
   if (!chest) engine::Log::Error("SpetialOfferPanel: pack " + std::to_string(packNumber) + " names no chest");
@@ -219,40 +197,15 @@ engine::Routine SpetialOfferPanel::WaitAndShow() {
 
 void SpetialOfferPanel::OnBuyClick() {
   if (!isShown_ || buying_) return;
-  const core::StarterPacks::StarterPackReward& pack =
-      core::StarterPacks::Get().rewards[static_cast<std::size_t>(curPackNum_)];
-  const std::optional<shop::SpecialOfferType> tier = shop::TierOf(pack.price);
-  if (!tier) {
-    engine::Log::Error("SpetialOfferPanel: no store tier sells pack " + std::to_string(curPackNum_) + " at " +
-                       ShortPrice(pack.price));
-    return;
-  }
   buying_ = true;
-  const int packNumber = curPackNum_;
-  // A finished transaction is dropped only here, never inside its own callbacks.
-  transaction_ = std::make_unique<shop::StarterPackTransaction>(
-      offers::StarterPackReward{pack.gold, pack.crystals, pack.chest, pack.chestsCount}, packNumber, *tier,
-      [this] {
-        buying_ = false;
-        shop::Crystals::UpdateCrystals();
-        PublishEvent<shop::GoldChangeEvent>();
-        if (heroes::HeroesController* roster = heroes::HeroesController::Get()) roster->ReloadHeroesData();
-        Hide();
-      },
-      [this](const std::vector<shop::ChestRoll>& rewards, int bought) {
-        buying_ = false;
-        PublishEvent<items::OnItemsListChangeEvent>();
-        shop::Crystals::UpdateCrystals();
-        PublishEvent<shop::GoldChangeEvent>();
-        PublishEvent<shop::OnChestsRewardsEvent>(rewards);
-        offers::ShopStarterPack::SetPackAsBought(bought);
-        PublishEvent<offers::OnSpetialOffersChanges>();
-        PublishEvent<offers::OnSpetialOfferBuyEvent>(bought);
-        PublishEvent<shop::OnInAppPurchaseAnimationEndEvent>();
-        // The chests were granted with the pack; no opening sequence waits on them here.
-        Hide();
-      });
-  transaction_->StartTransaction();
+  // A finished transaction is dropped only here, never inside its own callbacks. The chests were
+  // granted with the pack; no opening sequence waits on them here.
+  const auto done = [this] {
+    buying_ = false;
+    Hide();
+  };
+  transaction_ = offers::StarterPackPurchase::Start(curPackNum_, done, done);
+  if (!transaction_) buying_ = false;
 }
 
 void SpetialOfferPanel::OnCloseClick() {

@@ -1,0 +1,113 @@
+#include "src/shop/ShopTabs.h"
+
+#include "engine/GameObject.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/WidgetTable.h"
+#include "src/backend/account/AccountLevel.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/offers/OffersEvents.h"
+#include "src/shop/ShopEvents.h"
+
+namespace shop {
+namespace {
+constexpr engine::Color kActiveColor{0.95f, 0.75f, 0.25f, 1.0f};
+constexpr engine::Color kInactiveColor{0.17f, 0.23f, 0.31f, 1.0f};
+
+enum TabIndex { kOffers, kDailyDeals, kSkins, kChests, kResources };
+
+void PlayTabSound() {
+  if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play("shopTab");
+}
+
+template <class Event>
+void Publish() {
+  core::GlobalEventManager::Get().GetEvent<Event>().Publish();
+}
+}  // namespace
+
+void ShopTabs::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("specialOffersTab", &ShopTabs::specialOffersTab_);
+  t.Widget("dailyDealsTab", &ShopTabs::dailyDealsTab_);
+  t.Widget("skinsTab", &ShopTabs::skinsTab_);
+  t.Widget("chestsTab", &ShopTabs::chestsTab_);
+  t.Widget("resourcesTab", &ShopTabs::resourcesTab_);
+  t.Widget("specialOffersTab/offersAlert", &ShopTabs::offersAlert_);
+  t.Click("specialOffersTab", &ShopTabs::OnSpecialOffersClick);
+  t.Click("dailyDealsTab", &ShopTabs::OnDailyDealsClick);
+  t.Click("skinsTab", &ShopTabs::OnSkinsClick);
+  t.Click("chestsTab", &ShopTabs::OnChestsClick);
+  t.Click("resourcesTab", &ShopTabs::OnResourcesClick);
+}
+
+void ShopTabs::Awake() {
+  if (backend::AccountLevel::GetCurLevel() <= 0) dailyDealsTab_->gameObject().SetActive(false);
+  offersAlert_->SetActive(false);
+  subs_.Add<offers::OnNewOffersFindEvent>(this, &ShopTabs::OnNewOffersFind);
+  Highlight(kOffers);
+}
+
+void ShopTabs::Highlight(int tab) {
+  activeTab_ = tab;
+  for (int i = 0; i < 5; ++i) {
+    Tab(i)->set_sprite(i == tab ? kActiveTabImg : kInactiveTabImg);
+    Tab(i)->set_color(i == tab ? kActiveColor : kInactiveColor);
+  }
+}
+
+engine::Image* ShopTabs::Tab(int tab) const {
+  const engine::Ref<engine::Image>* tabs[] = {&specialOffersTab_, &dailyDealsTab_, &skinsTab_, &chestsTab_, &resourcesTab_};
+  return tabs[tab]->get();
+}
+
+void ShopTabs::ShowSpecialOffers() { Highlight(kOffers); }
+void ShopTabs::ShowDailyDealsTab() { Highlight(kDailyDeals); }
+void ShopTabs::ShowSkinsTab() { Highlight(kSkins); }
+void ShopTabs::ShowChestTab() { Highlight(kChests); }
+
+void ShopTabs::ShowResourceTab() {
+  Highlight(kResources);
+  Publish<OnResourceTabActiveEvent>();
+}
+
+void ShopTabs::ActivateSpecialOffers() {
+  ShowSpecialOffers();
+  Publish<OnSpecialOffersTabClickEvent>();
+}
+
+void ShopTabs::SetOffersState(bool state) { specialOffersTab_->gameObject().SetActive(state); }
+
+bool ShopTabs::offersAlertShown() const { return offersAlert_->activeSelf(); }
+
+void ShopTabs::OnSpecialOffersClick() {
+  PlayTabSound();
+  ActivateSpecialOffers();
+}
+
+void ShopTabs::OnDailyDealsClick() {
+  PlayTabSound();
+  ShowDailyDealsTab();
+  Publish<OnDailyDealsTabClickEvent>();
+}
+
+void ShopTabs::OnSkinsClick() {
+  PlayTabSound();
+  ShowSkinsTab();
+  Publish<OnSkinsTabClickEvent>();
+}
+
+void ShopTabs::OnChestsClick() {
+  PlayTabSound();
+  ShowChestTab();
+  Publish<OnChestsTabClickEvent>();
+}
+
+void ShopTabs::OnResourcesClick() {
+  PlayTabSound();
+  ShowResourceTab();
+  Publish<OnResourcesTabClickEvent>();
+}
+
+void ShopTabs::OnNewOffersFind(bool found) { offersAlert_->SetActive(found); }
+
+}  // namespace shop
