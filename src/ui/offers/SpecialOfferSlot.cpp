@@ -58,7 +58,8 @@ CellLook LookOf(const offers::SpecialOfferReward& reward) {
   switch (reward.rewardType) {
     case SpecialOfferRewardType::chest: {
       const core::Chest* chest = core::Chest::Get(reward.chest);
-      return {chest ? chest->icon : "ChestIcon", "RewardSlotBg", "tk" + reward.chest};
+      if (!chest) return {"ChestIcon", "RewardSlotBg", reward.chest};
+      return {chest->icon, "RewardSlotBg", chest->chestNameLocalization};
     }
     case SpecialOfferRewardType::gold:
       return {"GoldPile", "RewardSlotBg", "tkGold"};
