@@ -115,6 +115,7 @@
 #include "src/social/ui/GroupPanel.h"
 #include "src/ui/offers/SpetialOfferPanel.h"
 #include "src/ui/menu/LeftMenu.h"
+#include "src/progression/progresspass/ProgressPassEvents.h"
 #include "src/shop/ShopWindow.h"
 
 namespace {
@@ -757,6 +758,7 @@ bool RunMoment::OpenOffer() {
   if (moment_ == "offer-shop") {
     engine::Log::Info("moment: " + moment_);
     core::WorldsData::SetWorldNumber(1);
+    core::GlobalEventManager::Get().GetEvent<progression::OnWorldChangedEvent>().Publish(1);
     const ui::LeftMenu* menu = engine::FindObjectOfType<ui::LeftMenu>();
     engine::Transform* shopButton = menu ? menu->transform().Find("shopButton") : nullptr;
     if (!shopButton) return false;

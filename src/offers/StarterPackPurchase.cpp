@@ -23,7 +23,7 @@
 namespace offers {
 namespace {
 template <class Event, class... Args>
-void PublishEvent(Args&&... args) {
+void PublishPackEvent(Args&&... args) {
   core::GlobalEventManager::Get().GetEvent<Event>().Publish(std::forward<Args>(args)...);
 }
 }  // namespace
@@ -49,15 +49,15 @@ std::unique_ptr<shop::StarterPackTransaction> StarterPackPurchase::Start(int pac
         if (failed) failed();
       },
       [bought = std::move(bought)](const std::vector<shop::ChestRoll>& rewards, int packBought) {
-        PublishEvent<items::OnItemsListChangeEvent>();
+        PublishPackEvent<items::OnItemsListChangeEvent>();
         shop::Crystals::UpdateCrystals();
-        PublishEvent<shop::GoldChangeEvent>();
-        PublishEvent<shop::OnChestsRewardsEvent>(rewards);
+        PublishPackEvent<shop::GoldChangeEvent>();
+        PublishPackEvent<shop::OnChestsRewardsEvent>(rewards);
         ShopStarterPack::SetPackAsBought(packBought);
-        PublishEvent<OnSpetialOffersChanges>();
-        PublishEvent<OnSpetialOfferBuyEvent>(packBought);
+        PublishPackEvent<OnSpetialOffersChanges>();
+        PublishPackEvent<OnSpetialOfferBuyEvent>(packBought);
         if (bought) bought();
-        PublishEvent<shop::OnInAppPurchaseAnimationEndEvent>();
+        PublishPackEvent<shop::OnInAppPurchaseAnimationEndEvent>();
       });
   transaction->StartTransaction();
   return transaction;

@@ -22,6 +22,7 @@
 #include "src/shop/Crystals.h"
 #include "src/shop/Gold.h"
 #include "src/shop/OfferShopSlot.h"
+#include "src/shop/ShopButton.h"
 #include "src/shop/ShopTabs.h"
 #include "src/shop/ShopWindow.h"
 #include "src/shop/Tokens.h"
@@ -352,6 +353,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::PopupOfferTab>("PopupOfferTab");
   Layouts::RegisterPanel<shop::ShopWindow>("ShopWindow");
   Layouts::RegisterPanel<shop::ShopTabs>("ShopTabs");
+  Layouts::RegisterPanel<shop::ShopButton>("ShopButton");
   Layouts::RegisterPanel<shop::OfferShopSlot>("OfferShopSlot");
   Layouts::RegisterPanel<offers::ShopStarterPack>("ShopStarterPack");
   Layouts::RegisterPanel<ui::SpecialOffersShopPanel>("SpecialOffersShopPanel");

@@ -12,7 +12,7 @@ namespace shop {
 namespace {
 using engine::Localization;
 
-std::string Count(int size, int count) {
+std::string SizedCount(int size, int count) {
   return "<size=" + std::to_string(size) + ">x</size>" + std::to_string(count);
 }
 }  // namespace
@@ -41,13 +41,13 @@ void OfferShopSlot::WriteChestTexts(engine::Text& chestContains, engine::Text& c
 }
 
 void OfferShopSlot::UpdateUI() {
-  gold_->set_text(Count(35, reward_.gold));
-  crystals_->set_text(Count(35, reward_.crystals));
+  gold_->set_text(SizedCount(35, reward_.gold));
+  crystals_->set_text(SizedCount(35, reward_.crystals));
   WriteChestTexts(*chestContains_, *chestDescription_, reward_.chestsCount);
-  epics_->set_text(Count(42, GetEpicsCount()));
-  rares_->set_text(Count(42, GetRaresCount()));
-  commons_->set_text(Count(42, GetCommonsCount()));
-  goldCoins_->set_text(Count(42, GetCoinsCount()));
+  epics_->set_text(SizedCount(42, GetEpicsCount()));
+  rares_->set_text(SizedCount(42, GetRaresCount()));
+  commons_->set_text(SizedCount(42, GetCommonsCount()));
+  goldCoins_->set_text(SizedCount(42, GetCoinsCount()));
 }
 
 int OfferShopSlot::GetCoinsCount() const {

@@ -11,8 +11,8 @@
 
 namespace shop {
 namespace {
-constexpr engine::Color kActiveColor{0.95f, 0.75f, 0.25f, 1.0f};
-constexpr engine::Color kInactiveColor{0.17f, 0.23f, 0.31f, 1.0f};
+constexpr engine::Color kActiveTabColor{0.95f, 0.75f, 0.25f, 1.0f};
+constexpr engine::Color kInactiveTabColor{0.17f, 0.23f, 0.31f, 1.0f};
 
 enum TabIndex { kOffers, kDailyDeals, kSkins, kChests, kResources };
 
@@ -21,7 +21,7 @@ void PlayTabSound() {
 }
 
 template <class Event>
-void Publish() {
+void PublishTabEvent() {
   core::GlobalEventManager::Get().GetEvent<Event>().Publish();
 }
 }  // namespace
@@ -51,7 +51,7 @@ void ShopTabs::Highlight(int tab) {
   activeTab_ = tab;
   for (int i = 0; i < 5; ++i) {
     Tab(i)->set_sprite(i == tab ? kActiveTabImg : kInactiveTabImg);
-    Tab(i)->set_color(i == tab ? kActiveColor : kInactiveColor);
+    Tab(i)->set_color(i == tab ? kActiveTabColor : kInactiveTabColor);
   }
 }
 
@@ -67,46 +67,32 @@ void ShopTabs::ShowChestTab() { Highlight(kChests); }
 
 void ShopTabs::ShowResourceTab() {
   Highlight(kResources);
-  Publish<OnResourceTabActiveEvent>();
+  PublishTabEvent<OnResourceTabActiveEvent>();
 }
 
 void ShopTabs::ActivateSpecialOffers() {
   ShowSpecialOffers();
-  Publish<OnSpecialOffersTabClickEvent>();
+  PublishTabEvent<OnSpecialOffersTabClickEvent>();
 }
 
 void ShopTabs::SetOffersState(bool state) { specialOffersTab_->gameObject().SetActive(state); }
 
 bool ShopTabs::offersAlertShown() const { return offersAlert_->activeSelf(); }
 
-void ShopTabs::OnSpecialOffersClick() {
+// Every tab click sounds, lights its tab and asks for its section.
+template <class Event>
+void ShopTabs::Clicked(int tab) {
   PlayTabSound();
-  ActivateSpecialOffers();
+  if (tab == kResources) ShowResourceTab();
+  else Highlight(tab);
+  PublishTabEvent<Event>();
 }
 
-void ShopTabs::OnDailyDealsClick() {
-  PlayTabSound();
-  ShowDailyDealsTab();
-  Publish<OnDailyDealsTabClickEvent>();
-}
-
-void ShopTabs::OnSkinsClick() {
-  PlayTabSound();
-  ShowSkinsTab();
-  Publish<OnSkinsTabClickEvent>();
-}
-
-void ShopTabs::OnChestsClick() {
-  PlayTabSound();
-  ShowChestTab();
-  Publish<OnChestsTabClickEvent>();
-}
-
-void ShopTabs::OnResourcesClick() {
-  PlayTabSound();
-  ShowResourceTab();
-  Publish<OnResourcesTabClickEvent>();
-}
+void ShopTabs::OnSpecialOffersClick() { Clicked<OnSpecialOffersTabClickEvent>(kOffers); }
+void ShopTabs::OnDailyDealsClick() { Clicked<OnDailyDealsTabClickEvent>(kDailyDeals); }
+void ShopTabs::OnSkinsClick() { Clicked<OnSkinsTabClickEvent>(kSkins); }
+void ShopTabs::OnChestsClick() { Clicked<OnChestsTabClickEvent>(kChests); }
+void ShopTabs::OnResourcesClick() { Clicked<OnResourcesTabClickEvent>(kResources); }
 
 void ShopTabs::OnNewOffersFind(bool found) { offersAlert_->SetActive(found); }
 

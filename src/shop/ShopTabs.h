@@ -37,6 +37,8 @@ class ShopTabs final : public engine::Component {
 
  private:
   void Highlight(int tab);
+  template <class Event>
+  void Clicked(int tab);
   void OnSpecialOffersClick();
   void OnDailyDealsClick();
   void OnSkinsClick();

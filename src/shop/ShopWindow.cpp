@@ -28,11 +28,11 @@
 
 namespace shop {
 namespace {
-struct ShopState {
+struct ShopWindowState {
   bool isOpen = false;
   bool isBuying = false;
 };
-ShopState& State() { return engine::ClientStatic<ShopState>(); }
+ShopWindowState& WindowState() { return engine::ClientStatic<ShopWindowState>(); }
 
 void SetTopPanelShopState(bool open) {
   if (ui::TopPanel* top = engine::Singleton<ui::TopPanel>::Get()) top->SetShopState(open);
@@ -60,13 +60,13 @@ void ShopWindow::BindWidgets(engine::WidgetTable& t) {
 }
 
 ShopWindow* ShopWindow::Get() { return engine::Singleton<ShopWindow>::Get(); }
-bool ShopWindow::IsOpen() { return State().isOpen; }
-bool ShopWindow::IsInAppBuying() { return State().isBuying; }
-void ShopWindow::SetInAppBuyingState(bool state) { State().isBuying = state; }
+bool ShopWindow::IsOpen() { return WindowState().isOpen; }
+bool ShopWindow::IsInAppBuying() { return WindowState().isBuying; }
+void ShopWindow::SetInAppBuyingState(bool state) { WindowState().isBuying = state; }
 
 void ShopWindow::Awake() {
   engine::Singleton<ShopWindow>::Remembered() = this;
-  State().isBuying = false;
+  WindowState().isBuying = false;
   scrollRect_ = &viewport_->AddComponent<engine::ScrollRect>();
   scrollRect_->set_content(contentRT_.get());
   scrollRect_->set_vertical(false);
@@ -88,7 +88,7 @@ void ShopWindow::Awake() {
 
 void ShopWindow::OnDestroy() {
   subs_.Clear();
-  State().isOpen = false;
+  WindowState().isOpen = false;
   engine::Ref<ShopWindow>& instance = engine::Singleton<ShopWindow>::Remembered();
   if (instance.get() == this) instance = {};
 }
@@ -96,6 +96,31 @@ void ShopWindow::OnDestroy() {
 void ShopWindow::Update() {
   if (canvasGroup_->alpha() < 1) return;
   HighlightTabInView();
+  FadeOutsideViewport();
+}
+
+// The strip has no mask: each part of a section that does not stand wholly in the viewport is
+// faded out, so nothing of it is drawn or touched past the window's edges.
+void ShopWindow::FadeOutsideViewport() {
+  const engine::Rect view = viewport_->GetComponent<engine::RectTransform>()->worldRect();
+  for (const engine::Ref<engine::RectTransform>* section :
+       {&offers_, &dailyDeals_, &skins_, &adsChest_, &gameEventChest_, &chests_, &crystals_, &resources_}) {
+    if (*section) FadeOutside(section->get()->transform(), view);
+  }
+  if (battlepass_) FadeOutside(battlepass_->transform(), view);
+}
+
+void ShopWindow::FadeOutside(engine::Transform& section, const engine::Rect& view) {
+  for (int i = 0; i < section.childCount(); ++i) {
+    engine::GameObject& part = section.GetChild(i).gameObject();
+    const auto* rect = part.GetComponent<engine::RectTransform>();
+    if (!rect) continue;
+    const engine::Rect at = rect->worldRect();
+    const bool inside = at.x >= view.x - 0.5f && at.x + at.width <= view.x + view.width + 0.5f;
+    auto* group = part.GetComponent<engine::CanvasGroup>();
+    if (!group) group = &part.AddComponent<engine::CanvasGroup>();
+    if (group->shown() != inside) group->SetShown(inside);
+  }
 }
 
 float ShopWindow::Width() const { return mainCanvasRT_->width(); }
@@ -143,7 +168,7 @@ engine::Routine ShopWindow::Refresh(std::function<void()> callback) {
   co_await engine::NextFrame{};
   content_->SetActive(true);
   co_await engine::WaitForEndOfFrame{};
-  State().isOpen = true;
+  WindowState().isOpen = true;
   if (callback) callback();
 }
 
@@ -151,7 +176,7 @@ void ShopWindow::Hide() {
   SetTopPanelShopState(false);
   canvasGroup_->SetShown(false);
   canvasGroup_->set_blocksRaycasts(false);
-  State().isOpen = false;
+  WindowState().isOpen = false;
   ui::MainMenuScreensManager::RemoveFromActiveScreens(*canvasGroup_);
 }
 

@@ -7,10 +7,12 @@
 #include "src/core/events/Subscriptions.h"
 
 namespace engine {
+struct Rect;
 class CanvasGroup;
 class GameObject;
 class RectTransform;
 class ScrollRect;
+class Transform;
 class WidgetTable;
 }  // namespace engine
 
@@ -68,6 +70,8 @@ class ShopWindow final : public engine::Component {
   engine::Routine Relayout();
   // The section whose tab lights up at the strip's offset.
   void HighlightTabInView();
+  void FadeOutsideViewport();
+  static void FadeOutside(engine::Transform& section, const engine::Rect& view);
   float Width() const;
   float Edge(const engine::RectTransform& section) const;
 

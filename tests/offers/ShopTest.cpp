@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@
 #include "src/progression/progresspass/ProgressPassEvents.h"
 #include "src/shop/GoldEvents.h"
 #include "src/shop/OfferShopSlot.h"
+#include "src/shop/ShopButton.h"
 #include "src/shop/ShopEvents.h"
 #include "src/shop/ShopTabs.h"
 #include "src/shop/ShopWindow.h"
+#include "src/ui/menu/LeftMenu.h"
 #include "tests/offers/OffersFixture.h"
 
 namespace {
@@ -47,6 +50,9 @@ struct Shop : testing_support::OffersFixture {
     engine::GameObject* made =
         engine::Layouts::Instantiate("ShopStarterPack", engine::Layouts::Find(&window->gameObject(), "Viewport/content/offers"));
     carousel = made->GetComponent<ShopStarterPack>();
+    shopButton = engine::Layouts::Find(&testing_support::InstantiatePanel<ui::LeftMenu>("LeftMenu").gameObject(), "shopButton")
+                     ->gameObject()
+                     .GetComponent<shop::ShopButton>();
     subs.Add<shop::ShopPanelCloseEvent>(this, &Shop::OnClosed);
     subs.Add<shop::OnResourceTabActiveEvent>(this, &Shop::OnResourceTab);
     subs.Add<offers::OnNewOffersFindEvent>(this, &Shop::OnNewOffers);
@@ -78,6 +84,7 @@ struct Shop : testing_support::OffersFixture {
 
   ShopWindow* window = nullptr;
   ShopStarterPack* carousel = nullptr;
+  shop::ShopButton* shopButton = nullptr;
   float home = 0;
   int closed = 0;
   int resourceTabFrames = 0;
@@ -133,6 +140,23 @@ TEST_F(Shop, LightsTheTabOfTheSectionInViewAndTellsOfTheResourcesEveryFrame) {
   EXPECT_EQ(window->tabs()->activeTab(), 4);
 }
 
+TEST_F(Shop, ATabClickLightsItsTabAndScrollsToItsSection) {
+  Open(1, {});
+  Show();
+  struct Case {
+    const char* tab;
+    const char* section;
+    int lit;
+  };
+  for (const Case c : {Case{"chestsTab", "chests", 3}, Case{"resourcesTab", "resources", 4},
+                       Case{"dailyDealsTab", "dailyDeals", 1}, Case{"specialOffersTab", "offers", 0}}) {
+    Press(window->transform(), std::string("tabs/") + c.tab);
+    world.RunFor(ShopWindow::kMooveSpeed);
+    EXPECT_FLOAT_EQ(Offset(), std::min(0.0f, window->SectionOffset(Section(c.section)))) << c.tab;
+    EXPECT_EQ(window->tabs()->activeTab(), c.lit) << c.tab;
+  }
+}
+
 TEST_F(Shop, HidesItsOffersSectionWhenNoPackIsLeftUntilAWorldChange) {
   Open(0, {0});
   Publish<shop::ShopButtonClickEvent>();
@@ -161,6 +185,7 @@ TEST_F(Shop, TheCarouselHoldsTheUnboughtPacksAndKeepsItsMarkUntilEachWasInView) 
   EXPECT_TRUE(carousel->offersAlertShown());
   ASSERT_FALSE(newOffers.empty());
   EXPECT_TRUE(newOffers.back());
+  EXPECT_TRUE(shopButton->offersMarkShown());
 
   Show();
   Press(carousel->transform(), "rightButton");
@@ -168,6 +193,7 @@ TEST_F(Shop, TheCarouselHoldsTheUnboughtPacksAndKeepsItsMarkUntilEachWasInView) 
   EXPECT_EQ(NetworkPrefs::GetInt("ViewedOffers_2"), 1);
   EXPECT_FALSE(carousel->offersAlertShown());
   EXPECT_FALSE(newOffers.back());
+  EXPECT_FALSE(shopButton->offersMarkShown());
   EXPECT_TRUE(carousel->leftButton()->activeSelf());
   EXPECT_FALSE(carousel->rightButton()->activeSelf());
   EXPECT_FLOAT_EQ(Line(), home - ShopStarterPack::kMoveDistance);

@@ -270,15 +270,14 @@ const SceneDraws kScenes[] = {
      {"SpetialOfferPanel/Window/Frame/title1", "Frame/title2", "goldSlot/count", "crystalsSlot/count",
       "chest/description", "chest/items/count", "buyButton/price", "Frame/oldPrice"},
      {}, {}, 0, "offer-chapter", false, {{"Window/Frame/title1", "You reached "}, {"buyButton/price", "7.99$"}}},
-    // The shop opened from the side menu with world 1 open: the starter pack carousel on its first
-    // pack (the second unseen: the mark), the day's special offer, the tabs.
+    // The shop opened from the side menu as world 1 opens: the starter pack carousel on its first
+    // pack (the second unseen: the mark) and the tabs; the day's special offers beside it come into
+    // a portrait window only when the strip is dragged.
     {"ShopOffers", "MainMenu", false, 10,
      {"ShopWindow/tabs/specialOffersTab", "tabs/resourcesTab", "ShopWindow/closeButton", "OfferShopSlot/goldSlot/count",
-      "chest/description", "ShopStarterPack/rightButton", "ShopStarterPack/buyButton/price", "ShopStarterPack/offersAlert",
-      "SpecialOfferSlot/timer", "SpecialOfferSlot/buyButton/price", "SpecialOfferSlot/oldPrice"},
+      "chest/description", "ShopStarterPack/rightButton", "ShopStarterPack/buyButton/price", "ShopStarterPack/offersAlert"},
      {}, {}, 0, "offer-shop", false,
-     {{"OfferShopSlot/goldSlot/count", "x2000"}, {"ShopStarterPack/buyButton/price", "2.99$"},
-      {"SpecialOfferSlot/timer", "Ends in"}, {"SpecialOfferSlot/buyButton/price", "1.99$"}}},
+     {{"OfferShopSlot/goldSlot/count", "x2000"}, {"ShopStarterPack/buyButton/price", "2.99$"}}},
     // The pop-up queue's turn of the ninja pack: the hero with its perks, gold, crystals and price.
     {"NinjaPackOffer", "MainMenu", false, 10,
      {"NinjaPackOfferPanel/Window/Frame/title", "Frame/heroIcon", "heroIcon/points", "perk1/name", "perk2/name",

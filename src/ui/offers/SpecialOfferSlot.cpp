@@ -33,7 +33,7 @@ using engine::Localization;
 using offers::SpecialOfferRewardType;
 
 template <class Event, class... Args>
-void PublishEvent(Args&&... args) {
+void PublishSlotEvent(Args&&... args) {
   core::GlobalEventManager::Get().GetEvent<Event>().Publish(std::forward<Args>(args)...);
 }
 
@@ -181,8 +181,8 @@ void SpecialOfferSlot::OnTransactionFail() {
 void SpecialOfferSlot::OnTransactionSuccsess(const std::vector<shop::SpecialRewardData>& rewards) {
   buyButton_->set_interactable(false);
   StartCoroutine(PlayRewards(rewards));
-  PublishEvent<offers::OnSpecialOfferTransactionSuccessEvent>(config_.offerName);
-  PublishEvent<items::OnItemsListChangeEvent>();
+  PublishSlotEvent<offers::OnSpecialOfferTransactionSuccessEvent>(config_.offerName);
+  PublishSlotEvent<items::OnItemsListChangeEvent>();
 }
 
 // No chest opening, got-item or hero parts presentation exists here: chests are announced and the
@@ -193,10 +193,10 @@ engine::Routine SpecialOfferSlot::PlayRewards(std::vector<shop::SpecialRewardDat
   for (const shop::SpecialRewardData& reward : rewards) {
     switch (reward.rewardType) {
       case SpecialOfferRewardType::chest:
-        PublishEvent<shop::OnChestsRewardsEvent>(reward.chests);
+        PublishSlotEvent<shop::OnChestsRewardsEvent>(reward.chests);
         break;
       case SpecialOfferRewardType::hero:
-        PublishEvent<heroes::OnHeroesDataUpdateEvent>();
+        PublishSlotEvent<heroes::OnHeroesDataUpdateEvent>();
         break;
       case SpecialOfferRewardType::gold:
       case SpecialOfferRewardType::crystals: {
@@ -213,8 +213,8 @@ engine::Routine SpecialOfferSlot::PlayRewards(std::vector<shop::SpecialRewardDat
     }
   }
   co_await OfferRewardsAnimation::Play(std::move(flown), std::move(views), &transform());
-  PublishEvent<OnSpecialOfferRewardsAnimationEndEvent>(this);
-  PublishEvent<shop::OnInAppPurchaseAnimationEndEvent>();
+  PublishSlotEvent<OnSpecialOfferRewardsAnimationEndEvent>(this);
+  PublishSlotEvent<shop::OnInAppPurchaseAnimationEndEvent>();
 }
 
 }  // namespace ui

@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "src/core/events/Subscriptions.h"
+#include "src/core/events/GlobalEvent.h"
 #include "src/offers/SpecialOfferConfig.h"
 #include "src/shop/SpecialOfferTransaction.h"
 
