@@ -63,6 +63,7 @@
 #include "src/core/data/SpellCard.h"
 #include "src/core/data/StartPerkCard.h"
 #include "src/core/data/StarterPacks.h"
+#include "src/offers/SpecialOffersData.h"
 #include "src/core/data/Traders.h"
 #include "src/core/data/stored/ABTestQuestsData.h"
 #include "src/core/data/stored/FeaturesMap.h"
@@ -152,6 +153,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"mobs/FeaturesMap.json", [] { core::FeaturesMap::Get(); }},
       {"extras/ScoreData.json", [] { core::ScoreData::Get(); }},
       {"rewards/StarterPacks.json", [] { core::StarterPacks::Get(); }},
+      {"rewards/SpecialOffersData.json", [] { offers::SpecialOffersData::Get(); }},
       {"extras/HostagesMap.json", [] { core::HostagesMap::Get(); }},
       {"extras/PortalStonesMap.json", [] { core::PortalStonesMap::Get(); }},
       {"items/BattlePassGoldItems.json", [] { core::BattlePassGoldItems::Get(); }},
