@@ -80,7 +80,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more";
         return o;
       }
       o.moment = *moment;
@@ -162,7 +162,8 @@ const char* GameOptions::Usage() {
          "                     offer-hero (the hero unlock offer's pop-up), offer-chapter (the\n"
          "                     chapter pack's pop-up as world 1 is reached), offer-ninja or\n"
          "                     offer-ninja-copies (a ninja pack's pop-up), offer-shop (the shop\n"
-         "                     opened from the side menu with world 1 open), social-friends (two new\n"
+         "                     opened from the side menu with world 1 open), offer-more (the more-\n"
+         "                     offers button's frame over five offers), social-friends (two new\n"
          "                     friends, one online, one gone: the social screen) or party-invite\n"
          "                     (two online friends invited, one joined: the party panel); in the\n"
          "                     hub: disband-asked (the disband question of a party's invitation)\n"

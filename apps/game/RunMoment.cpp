@@ -102,6 +102,7 @@
 #include "src/ui/offers/NinjaPackOfferPanel.h"
 #include "src/ui/offers/OfferButton.h"
 #include "src/ui/offers/OffersButtons.h"
+#include "src/ui/offers/PopupOffersTabs.h"
 #include "src/ui/offers/ProgressPackOfferWindow.h"
 #include "src/net/rooms/CitadelManager.h"
 #include "src/social/GroupController.h"
@@ -120,6 +121,12 @@
 
 namespace {
 // The menu moments that are the pop-up queue's turn of an offer.
+// A gold offer of 20000 gold announced two hours ago, as its controller announces one.
+void AnnounceGoldOffer() {
+  core::GlobalEventManager::Get().GetEvent<offers::OnGoldOfferReadyEvent>().Publish(offers::GoldOfferAnnouncement{
+      20000, core::TimeManager::GetUtcNow() - engine::TimeSpan::FromHours(2), "GoldOfferIcon", "4.99$"});
+}
+
 const std::map<std::string, offers::PopUpOfferType, std::less<>> QueueTurnOffers = {
     {"offer-hero", offers::PopUpOfferType::heroUnlock},
     {"offer-ninja", offers::PopUpOfferType::ninjaPack},
@@ -293,6 +300,7 @@ bool RunMoment::PlayedOut() {
     return !panel || panel->isShown();
   }
   if (moment_ == "offer-shop") return shop::ShopWindow::IsOpen();
+  if (moment_ == "offer-more") return ui::PopupOffersTabs::IsOpen();
   if (moment_ == "offer-bonus") {
     const auto* window = engine::FindObjectOfType<ui::FirstPurchaseBonusWindow>();
     return !window || window->isShown();
@@ -737,12 +745,41 @@ bool RunMoment::QuestsTabPlayedOut() const {
   if (engine::Transform* lists = pass->transform().Find("content/Frame/questsBody/QuestsPanel/viewport")) {
     if (auto* scroll = lists->gameObject().GetComponent<engine::ScrollRect>()) scroll->set_verticalNormalizedPosition(0.0f);
   }
+bool RunMoment::OpenMoreOffers() {
+  ui::OffersButtons* bar = ui::OffersButtons::Get();
+  if (auto* hero = engine::FindObjectOfType<ui::HeroUnlockOfferPanel>(); hero && hero->isShown()) {
+    hero->OnCloseClick();
+    return false;
+  }
+  if (auto* ninja = engine::FindObjectOfType<ui::NinjaPackOfferPanel>(); ninja && ninja->isShown()) {
+    ninja->OnCloseClick();
+    return false;
+  }
+  core::GlobalEventManager& bus = core::GlobalEventManager::Get();
+  if (!bar->Find(offers::PopUpOfferType::goldOffer)) {
+    AnnounceGoldOffer();
+    return false;
+  }
+  if (!heroOfferAsked_) {
+    heroOfferAsked_ = true;
+    bus.GetEvent<offers::OnShowNextPopUpOfferEvent>().Publish(offers::PopUpOfferType::heroUnlock);
+    return false;
+  }
+  if (!ninjaOfferAsked_ && bar->Find(offers::PopUpOfferType::heroUnlock)) {
+    ninjaOfferAsked_ = true;
+    bus.GetEvent<offers::OnShowNextPopUpOfferEvent>().Publish(offers::PopUpOfferType::ninjaPack);
+    return false;
+  }
+  if (!bar->isMoreOffersShown()) return false;
+  engine::Log::Info("moment: " + moment_);
+  bar->transform().Find("Content/MoreOffersButton")->gameObject().GetComponent<engine::Button>()->Press();
   return true;
 }
 
 bool RunMoment::OpenOffer() {
   ui::OffersButtons* bar = ui::OffersButtons::Get();
   if (!bar || !MenuPopUpsClosed()) return false;
+  if (moment_ == "offer-more") return OpenMoreOffers();
   if (const auto turn = QueueTurnOffers.find(moment_); turn != QueueTurnOffers.end()) {
     engine::Log::Info("moment: " + moment_);
     core::GlobalEventManager::Get().GetEvent<offers::OnShowNextPopUpOfferEvent>().Publish(turn->second);
@@ -768,10 +805,7 @@ bool RunMoment::OpenOffer() {
   const bool gold = moment_ == "offer-gold";
   const offers::PopUpOfferType kind =
       gold ? offers::PopUpOfferType::goldOffer : offers::PopUpOfferType::firstPurchaseBonus;
-  if (gold && !bar->Find(kind)) {
-    core::GlobalEventManager::Get().GetEvent<offers::OnGoldOfferReadyEvent>().Publish(offers::GoldOfferAnnouncement{
-        20000, core::TimeManager::GetUtcNow() - engine::TimeSpan::FromHours(2), "GoldOfferIcon", "4.99$"});
-  }
+  if (gold && !bar->Find(kind)) AnnounceGoldOffer();
   ui::OfferButton* button = bar->Find(kind);
   if (!button) return false;
   engine::Log::Info("moment: " + moment_);

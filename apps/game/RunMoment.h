@@ -61,16 +61,17 @@ struct MobDamageEventArgs;
 // "offer-gold" (a gold offer announced and opened from its
 // button), "offer-hero" (the pop-up queue's turn of the hero unlock offer), "quests-tab" (the
 // quests move, the first daily one done, the hard mode's special quest placed: the battle pass
-// window's quests tab, scrolled down to its special and season quests) and "offer-shop" (with
-// the second world open, the player opens the shop from the side menu), the resumed-run
-// question answered first; with the friends of MenuFriends: "social-friends" (the player accepts
+// window's quests tab, scrolled down to its special and season quests), "offer-shop" (with the
+// second world open, the player opens the shop from the side menu) and "offer-more" (five offers
+// on the bar, the hero unlock and ninja pop-ups closed: the player opens the more-offers button's
+// frame), the resumed-run question answered first; with the friends of MenuFriends: "social-friends" (the player accepts
 // their friendship and opens the social screen once one of them is online and one has gone) and
 // "party-invite" (the player invites both online friends: the party panel with the one who joined
 // and the other's pending invitation). In the hub: "disband-asked" (a party member's invitation
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 43> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 44> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -82,7 +83,7 @@ class RunMoment final : public engine::Component {
                                                               "hub-hero-picked", "social-friends", "party-invite",
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
-                                                              "task-done", "quests-tab", "offer-shop"};
+                                                              "task-done", "quests-tab", "offer-shop", "offer-more"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -127,6 +128,9 @@ class RunMoment final : public engine::Component {
   // closed; false until then.
   bool OpenQuestsTab();
   bool QuestsTabPlayedOut() const;
+  // Brings a gold offer, the hero unlock offer and the ninja pack to the bar beside the entry
+  // sequence's offers, closing their pop-ups; presses the more-offers button once it shows.
+  bool OpenMoreOffers();
   // Answers the resumed-run question and closes the entry sequence's pop-ups; true once none is up
   // and the sequence has passed its offers' first shows.
   bool MenuPopUpsClosed();
@@ -168,6 +172,8 @@ class RunMoment final : public engine::Component {
   bool shieldAsked_ = false;
   bool botHit_ = false;
   bool resumeAnswered_ = false;
+  bool heroOfferAsked_ = false;
+  bool ninjaOfferAsked_ = false;
   bool proceedPressed_ = false;
   bool bankProceedPressed_ = false;
   bool spellCast_ = false;

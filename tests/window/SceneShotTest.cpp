@@ -278,6 +278,13 @@ const SceneDraws kScenes[] = {
       "chest/description", "ShopStarterPack/rightButton", "ShopStarterPack/buyButton/price", "ShopStarterPack/offersAlert"},
      {}, {}, 0, "offer-shop", false,
      {{"OfferShopSlot/goldSlot/count", "x2000"}, {"ShopStarterPack/buyButton/price", "2.99$"}}},
+    // Five offers on the bar: the more-offers button takes the fourth place and opens the offer frame,
+    // a tab per offer over the first one's window.
+    {"MoreOffers", "MainMenu", false, 10,
+     {"OffersButtons/Content/MoreOffersButton", "PopupOffersTabs/Frame/Tabs/PopupOfferTab/body/icon",
+      "PopupOfferTab/body/timer", "FirstPurchaseBonusWindow/Window/Frame/title"},
+     {}, {}, 0, "offer-more", false,
+     {{"MoreOffersButton/label", "More"}, {"FirstPurchaseBonusWindow/Window/Frame/title", "First purchase bonus"}}},
     // The pop-up queue's turn of the ninja pack: the hero with its perks, gold, crystals and price.
     {"NinjaPackOffer", "MainMenu", false, 10,
      {"NinjaPackOfferPanel/Window/Frame/title", "Frame/heroIcon", "heroIcon/points", "perk1/name", "perk2/name",
