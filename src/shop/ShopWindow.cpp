@@ -71,7 +71,6 @@ void ShopWindow::Awake() {
   scrollRect_->set_content(contentRT_.get());
   scrollRect_->set_vertical(false);
   canvasGroup_->SetShown(false);
-  canvasGroup_->set_blocksRaycasts(false);
   subs_.Add<ShopButtonClickEvent>(this, &ShopWindow::OnShopButtonClick);
   subs_.Add<OnGoldPanelPressed>(this, &ShopWindow::ShowResources);
   subs_.Add<OnCrystalPanelPressed>(this, &ShopWindow::ShowResources);
@@ -158,7 +157,6 @@ void ShopWindow::Show(std::function<void()> callback) {
   battlepass_->SetActive(!progression::BattlePass::IsBattlePassActive());
   SetTopPanelShopState(true);
   canvasGroup_->SetShown(true);
-  canvasGroup_->set_blocksRaycasts(true);
   ui::MainMenuScreensManager::AddToActiveScreens(*canvasGroup_);
   StartCoroutine(Refresh(std::move(callback)));
 }
@@ -175,7 +173,6 @@ engine::Routine ShopWindow::Refresh(std::function<void()> callback) {
 void ShopWindow::Hide() {
   SetTopPanelShopState(false);
   canvasGroup_->SetShown(false);
-  canvasGroup_->set_blocksRaycasts(false);
   WindowState().isOpen = false;
   ui::MainMenuScreensManager::RemoveFromActiveScreens(*canvasGroup_);
 }
