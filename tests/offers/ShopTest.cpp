@@ -138,6 +138,12 @@ TEST_F(Shop, LightsTheTabOfTheSectionInViewAndTellsOfTheResourcesEveryFrame) {
   for (int i = 0; i < 3; ++i) world.Step();
   EXPECT_EQ(resourceTabFrames, 3);
   EXPECT_EQ(window->tabs()->activeTab(), 4);
+  // Nothing is drawn past the window's edges: what left the viewport is faded out.
+  const auto* faded = carousel->GetComponent<engine::CanvasGroup>();
+  const auto* inView = Section("resources").transform().Find("title")->gameObject().GetComponent<engine::CanvasGroup>();
+  ASSERT_TRUE(faded && inView);
+  EXPECT_FALSE(faded->shown());
+  EXPECT_TRUE(inView->shown());
 }
 
 TEST_F(Shop, ATabClickLightsItsTabAndScrollsToItsSection) {
