@@ -56,7 +56,6 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("DifficultSelect", Layouts::Find(start, "DifficultyRow"));
   Layouts::Instantiate("BossFigure", Layouts::Find(start, "BossFigure"));
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
-  Layouts::Instantiate("GroupPanel", mapScreen);
   // The screen stack hides the world strip and the play controls while another screen is open.
   engine::GameObject* mainScreen = Layouts::Instantiate("MainScreen", mapScreen);
   Layouts::Instantiate("WorldsSelectPanel", &mainScreen->transform());

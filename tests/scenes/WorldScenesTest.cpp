@@ -47,7 +47,12 @@
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/progression/BattlePassEvents.h"
+#include "src/net/party/PlayersGroupController.h"
 #include "src/social/DisbandPanelGamepadController.h"
+#include "src/social/GroupPanelController.h"
+#include "src/social/GroupSlotView.h"
+#include "src/social/ui/GroupPanel.h"
+#include "engine/ui/Text.h"
 #include "tests/support/PanelLayouts.h"
 #include "src/heroes/HeroDefinition.h"
 #include "src/core/data/HeroModels.h"
@@ -381,6 +386,27 @@ TEST_F(WorldScenes, TheHubsDisbandQuestionComesUpForAPartysInviteAndItsButtonsPu
     EXPECT_EQ(question->alpha(), 0.0f);
     EXPECT_FALSE(question->blocksRaycasts());
   }
+}
+
+// The name-based room party has its panel in the hub, where its invitations are made; the menu
+// shows only the messaging party, in its own views, so no second panel there counts free slots.
+TEST_F(WorldScenes, TheRoomPartysPanelStandsInTheHubAndTheMenuShowsOnlyTheMessagingParty) {
+  auto& searcher = engine::GameObject::Create("GameSearcher");
+  engine::DontDestroyOnLoad(searcher);
+  auto& party = searcher.AddComponent<net::PlayersGroupController>();
+  EnterHub();
+  party.SetSingleMode();
+  party.InvitePlayer("Bob", -1);
+  auto* hubPanel = engine::FindObjectOfType<social::GroupPanelController>();
+  ASSERT_NE(hubPanel, nullptr) << "the hub shows its room party";
+  ASSERT_FALSE(hubPanel->slotViews().empty());
+  const social::GroupSlotView* first = hubPanel->slotViews()[0].get();
+  EXPECT_EQ(first->nameText()->text(), "Bob");
+  EXPECT_TRUE(first->waitMark()->activeSelf());
+
+  Load("MainMenu");
+  EXPECT_EQ(engine::FindObjectOfType<social::GroupPanelController>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<social::GroupPanel>(), nullptr) << "the messaging party's panel";
 }
 
 // A drag turns the stand's model only while the hero window lets it: 8 degrees per pixel, the

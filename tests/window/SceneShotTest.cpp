@@ -52,7 +52,7 @@ const SceneDraws kScenes[] = {
      {"MenuBg/Background", "TopPanel/Account/AccountIcon", "Currencies/Gold/goldText", "Currencies/Crystals/crystalsText",
       "Currencies/Energy",
       "PlayControls/playButtonCanvas/PlayButton", "PlayButton/EnergyCost/Text", "WorldsSelectPanel/Content/Line/MapElement",
-      "Line/MapElement/Picture", "MapElement/LevelName", "MapElement/RewardDescription", "PlayersCount/Dropdown/Caption", "GroupPanel/Frame", "BottomMenu/Bar/map", "BottomMenu/Bar/shop",
+      "Line/MapElement/Picture", "MapElement/LevelName", "MapElement/RewardDescription", "PlayersCount/Dropdown/Caption", "BottomMenu/Bar/map", "BottomMenu/Bar/shop",
       "DifficultSelect/Frame/Levels/Hard/selectingBg", "BossFigure/Figures/DefaultFigure", "BossPanel/Stars/Star3",
       "PlayerPanel/nickname", "PlayerPanel/id", "PlayerPanel/lvl", "LeftMenu/settingsButton",
       "LeftMenu/FriendsButton/Label", "PartyPlaces/slot1/content/inviteButton/Label"},
@@ -83,9 +83,11 @@ const SceneDraws kScenes[] = {
     {"HubHeroChoice", "\xD0\xA1itadel", false, 240,
      {"HeroChoice/Window/Frame/Title", "Window/Frame/Choose/Label", "DifficultSelect/Frame/Levels/Easy/Label"},
      {"HubRoom/Floor"}},
-    // The first hero offered confirmed in the hub: the hub's own controls with its exit button.
+    // The first hero offered confirmed in the hub: the hub's own controls with its exit button and its
+    // room party's panel.
     {"HubExit", "\xD0\xA1itadel", false, 200,
-     {"HudLayer/SafeArea/ExitButton", "SafeArea/ExitButton/Text", "SafeArea/FireButton/Button"},
+     {"HudLayer/SafeArea/ExitButton", "SafeArea/ExitButton/Text", "SafeArea/FireButton/Button", "GroupPanel/Frame/Title",
+      "GroupPanel/Frame/inviteButton/Label"},
      {"HubRoom/Floor", "* mine/MageModel/Body"}, {}, 0, "hub-hero-picked", false, {{"ExitButton/Text", "Exit"}}},
     // The own hero fell: the revive countdown over the run.
     {"ReviveCountdown", "Generated", false, 10,
