@@ -80,7 +80,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more, modes-info";
         return o;
       }
       o.moment = *moment;
@@ -165,8 +165,10 @@ const char* GameOptions::Usage() {
          "                     opened from the side menu with world 1 open), offer-more (the more-\n"
          "                     offers button's frame over five offers), social-friends (two new\n"
          "                     friends, one online, one gone: the social screen) or party-invite\n"
-         "                     (two online friends invited, one joined: the party panel); in the\n"
-         "                     hub: disband-asked (the disband question of a party's invitation)\n"
+         "                     (two online friends invited, one joined: the party panel),\n"
+         "                     modes-info (the expedition unlocked: the game-mode panel with the\n"
+         "                     expedition's info panel); in the hub: disband-asked (the disband\n"
+         "                     question of a party's invitation)\n"
          "  --screenshot FILE  write frame N of --frames N as a PNG (with a window), and what it drew\n"
          "                     as JSON beside it in FILE.json (shot.png -> shot.png.json)\n"
          "  --test-panel       show the UI test panel over the scenes\n"

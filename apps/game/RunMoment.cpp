@@ -118,6 +118,11 @@
 #include "src/ui/menu/LeftMenu.h"
 #include "src/progression/progresspass/ProgressPassEvents.h"
 #include "src/shop/ShopWindow.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/modes/GameModePanel.h"
+#include "src/ui/modes/ExpeditionModeButton.h"
+#include "src/ui/modes/ExpeditionsModeInfo.h"
+#include "src/ui/modes/GameModeButton.h"
 
 namespace {
 // The menu moments that are the pop-up queue's turn of an offer.
@@ -256,6 +261,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
   if (moment.starts_with("offer-") || moment == "quests-tab" || !MenuFriends::For(moment).empty()) {
+  if (moment.starts_with("offer-") || moment == "modes-info" || !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -307,6 +313,10 @@ bool RunMoment::PlayedOut() {
   }
   if (moment_ == "social-friends") return SocialFriendsPlayedOut();
   if (moment_ == "party-invite") return PartyInvitePlayedOut();
+  if (moment_ == "modes-info") {
+    const auto* info = engine::FindObjectOfType<ui::ExpeditionsModeInfo>();
+    return !info || info->isShown();
+  }
   if (moment_ == "run-won" || moment_ == "run-lost") return EndPanelPlayedOut();
   if (moment_ == "pig-bank") return PigBankPlayedOut();
   if (moment_ == "hero-power-up") return PowerUpPlayedOut();
@@ -773,6 +783,24 @@ bool RunMoment::OpenMoreOffers() {
   if (!bar->isMoreOffersShown()) return false;
   engine::Log::Info("moment: " + moment_);
   bar->transform().Find("Content/MoreOffersButton")->gameObject().GetComponent<engine::Button>()->Press();
+bool RunMoment::OpenModesInfo() {
+  ui::GameModeButton* modesButton = ui::GameModeButton::Get();
+  if (!modesButton || !MenuPopUpsClosed()) return false;
+  if (!modesOpened_) {
+    engine::Log::Info("moment: " + moment_);
+    backend::NetworkPrefs::SetInt("IsExpeditionUnlock", 1);
+    backend::NetworkPrefs::SetInt("ExpeditionNumber", 1);
+    backend::NetworkPrefs::SetInt("ExpeditionDungeonNumber", 2);
+    modesButton->UpdateUI();
+    modesButton->transform().Find("Content")->GetComponent<engine::Button>()->Press();
+    modesOpened_ = true;
+    return false;
+  }
+  // The modes bar's button clicks once its press has played.
+  const auto* panel = engine::FindObjectOfType<modes::GameModePanel>();
+  auto* expedition = engine::FindObjectOfType<ui::ExpeditionModeButton>();
+  if (!panel || !panel->isShown() || !expedition) return false;
+  expedition->transform().Find("Info")->GetComponent<engine::Button>()->Press();
   return true;
 }
 
@@ -839,6 +867,8 @@ void RunMoment::Update() {
   }
   if (moment_ == "quests-tab") {
     played_ = OpenQuestsTab();
+  if (moment_ == "modes-info") {
+    played_ = OpenModesInfo();
     return;
   }
   // The hub fades in twice (its reveal, then the hero's seating): once the fader has stayed clear

@@ -71,7 +71,7 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 44> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 45> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -83,7 +83,8 @@ class RunMoment final : public engine::Component {
                                                               "hub-hero-picked", "social-friends", "party-invite",
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
-                                                              "task-done", "quests-tab", "offer-shop", "offer-more"};
+                                                              "task-done", "quests-tab", "offer-shop", "offer-more",
+                                                              "modes-info"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -138,6 +139,9 @@ class RunMoment final : public engine::Component {
   // Once one friend is online and another has gone, the player opens the social screen; done once
   // its friends list shows the online friend's row above the offline one's, both named.
   bool SocialFriendsPlayedOut();
+  // The expedition unlocked as its pass reward would: opens the game-mode panel from the modes bar,
+  // then the expedition's info panel.
+  bool OpenModesInfo();
   // Invites each online friend once from its row, in MenuFriends' order (both are online first);
   // done once the party has a member and a pending invitation and the party panel shows them.
   bool PartyInvitePlayedOut();
@@ -181,6 +185,7 @@ class RunMoment final : public engine::Component {
   bool revealed_ = false;
   float clearSince_ = -1;  // unscaled time since the scene's fader has been clear
   bool socialOpened_ = false;
+  bool modesOpened_ = false;
   bool partyShown_ = false;
   std::vector<std::string> invited_;
   core::Subscriptions subs_;

@@ -7,6 +7,10 @@ namespace modes {
 
 bool ExpeditionController::isUnlock() { return backend::NetworkPrefs::GetInt("IsExpeditionUnlock", 0) == 1; }
 
+int ExpeditionController::GetExpeditionNumber() { return backend::NetworkPrefs::GetInt("ExpeditionNumber", 0); }
+
+int ExpeditionController::GetDungeonNumber() { return backend::NetworkPrefs::GetInt("ExpeditionDungeonNumber", 0); }
+
 void ExpeditionController::Awake() { engine::Singleton<ExpeditionController>::KeepFirst(*this); }
 
 void ExpeditionController::SetMobHealthNumbers(int mobHealth, int mobAddHealth, int mobAddDamage, int bossHealth) {

@@ -8,6 +8,9 @@ class ExpeditionController final : public engine::Component {
  public:
   // The progress store's record of the expedition mode's unlock.
   static bool isUnlock();
+  // The current expedition and the stages passed in it, from 0.
+  static int GetExpeditionNumber();
+  static int GetDungeonNumber();
 
   // The base damage of mob and boss skills in an expedition.
   int mobDamage() const { return mobDamage_; }

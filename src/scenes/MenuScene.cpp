@@ -61,8 +61,6 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("WorldsSelectPanel", &mainScreen->transform());
   Layouts::Instantiate("PlayControls", &mainScreen->transform());
   Layouts::Instantiate("PlayersCount", &mainScreen->transform());
-  // Over the world strip; the modes bar's button opens it on the screen stack.
-  Layouts::Instantiate("GameModePanel", mapScreen);
   engine::GameObject* leftMenu = Layouts::Instantiate("LeftMenu", mapScreen);
   engine::GameObject* pass = Layouts::Instantiate("BattlePassPanel", mapScreen);
   engine::GameObject* quests = Layouts::Instantiate("QuestsPanel", Layouts::Find(pass, "content/Frame/questsBody"));
@@ -73,6 +71,8 @@ void BuildMainMenu(engine::Scene&) {
     Layouts::Instantiate("SeasonQuestsPanel", tab->lists());
   }
   Layouts::Instantiate("OffersButtons", mapScreen);
+  // Over the map screen's strip, bars and buttons; the modes bar's button opens it on the screen stack.
+  Layouts::Instantiate("GameModePanel", mapScreen);
 
   // The shop, under the top bar that stays over it; its offers section holds the starter packs and
   // the special offers.

@@ -80,7 +80,11 @@
 #include "src/ui/modes/WorldsSelectPanel.h"
 #include "src/ui/modes/AdventureButton.h"
 #include "src/ui/modes/GameModeButton.h"
+#include "src/ui/modes/ExpeditionModeButton.h"
+#include "src/ui/modes/ExpeditionsModeInfo.h"
 #include "src/ui/modes/HardModeButton.h"
+#include "src/ui/modes/HardModeInfo.h"
+#include "src/ui/modes/AdventureModeInfo.h"
 #include "src/ui/modes/ModesAndPlayButtons.h"
 #include "src/modes/GameModePanel.h"
 #include "src/ui/panels/SteamAuthPanelController.h"
@@ -218,6 +222,10 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::GameModeButton>("GameModeButton");
   Layouts::RegisterPanel<ui::AdventureButton>("AdventureButton");
   Layouts::RegisterPanel<ui::HardModeButton>("HardModeButton");
+  Layouts::RegisterPanel<ui::ExpeditionModeButton>("ExpeditionModeButton");
+  Layouts::RegisterPanel<ui::AdventureModeInfo>("AdventureModeInfo");
+  Layouts::RegisterPanel<ui::HardModeInfo>("HardModeInfo");
+  Layouts::RegisterPanel<ui::ExpeditionsModeInfo>("ExpeditionsModeInfo");
   Layouts::RegisterPanel<modes::GameModePanel>("GameModePanel");
   Layouts::RegisterPanel<ui::SteamAuthPanelController>("SteamAuthPanelController");
   Layouts::RegisterPanel<ui::Tab>("Tab");

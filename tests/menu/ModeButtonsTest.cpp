@@ -22,7 +22,15 @@
 #include "src/social/messaging/CentrifugeEvents.h"
 #include "src/ui/MainMenuControler.h"
 #include "src/ui/menu/MainMenuScreensManager.h"
+#include "engine/DeviceSettings.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "src/ui/modes/AdventureModeInfo.h"
+#include "src/ui/modes/ExpeditionModeButton.h"
+#include "src/ui/modes/ExpeditionsModeInfo.h"
 #include "src/ui/modes/GameModeButton.h"
+#include "src/ui/modes/HardModeInfo.h"
 #include "src/ui/modes/HardModeButton.h"
 #include "src/ui/modes/MapElement.h"
 #include "src/ui/modes/ModeButtonEvents.h"
@@ -52,10 +60,19 @@ struct ModeButtons {
     modesButton = ui::GameModeButton::Get();
     modesAndPlay = controls->transform().Find("ModesAndPlayButtons")->gameObject().GetComponent<ui::ModesAndPlayButtons>();
     hard = panel->transform().Find("Window/Modes/HardMode")->gameObject().GetComponent<ui::HardModeButton>();
+    expedition = panel->transform().Find("Window/Modes/Expedition")->gameObject().GetComponent<ui::ExpeditionModeButton>();
     subs.Add<modes::OnGameModeCloseClick>(this, &ModeButtons::OnClose);
+    subs.Add<run::OnNewModeOpenEvent>(this, &ModeButtons::OnNewMode);
+    subs.Add<ui::OnExpeditionButtonClickEvent>(this, &ModeButtons::OnExpedition);
     world.Step();
   }
   void OnClose() { ++closes; }
+  void OnNewMode(const GameModeType& mode) { newModes.push_back(mode); }
+  void OnExpedition() { ++expeditions; }
+  template <class I>
+  I& Info(const std::string& name) {
+    return *panel->transform().Find("Window/" + name)->gameObject().GetComponent<I>();
+  }
   void Press(engine::Component& on, const std::string& path) {
     on.transform().Find(path)->gameObject().GetComponent<engine::Button>()->Press();
     world.RunFor(testing_support::kButtonPress);
@@ -72,8 +89,11 @@ struct ModeButtons {
   ui::GameModeButton* modesButton = nullptr;
   ui::ModesAndPlayButtons* modesAndPlay = nullptr;
   ui::HardModeButton* hard = nullptr;
+  ui::ExpeditionModeButton* expedition = nullptr;
   core::Subscriptions subs;
   int closes = 0;
+  std::vector<GameModeType> newModes;
+  int expeditions = 0;
 };
 
 TEST(ModeButtons, TheModesButtonShowsOnceAModeBesidesAdventureIsOpenWithTheCurrentModesIcon) {
@@ -180,6 +200,95 @@ TEST(ModeButtons, ALockedHardModeRefusesTheClick) {
   EXPECT_EQ(run::GameModeController::GetMode(), GameModeType::adventure);
   EXPECT_TRUE(f.panel->isShown());
   EXPECT_FALSE(backend::NetworkPrefs::HasKey(ui::HardModeButton::openedAlertKey));
+}
+
+// The expedition entry: locked, it says how to open it; in a party it says a party can't go; only
+// unlocked and alone does a click announce the expedition and keep the dungeon mode to come back to.
+TEST(ModeButtons, TheExpeditionEntryAnnouncesItselfOnlyWhenUnlockedAndAlone) {
+  struct Case {
+    const char* name;
+    bool unlocked;
+    bool inParty;
+    bool announced;
+  };
+  for (const Case& c : {Case{"locked", false, false, false}, Case{"unlocked, alone", true, false, true},
+                        Case{"unlocked, in a party", true, true, false}, Case{"locked, in a party", false, true, false}}) {
+    SCOPED_TRACE(c.name);
+    ModeButtons f(engine::Json{{"WorldNumber", 2}, {"IsExpeditionUnlock", c.unlocked ? 1 : 0}}, GameModeType::hard,
+                  c.inParty ? std::vector<std::string>{"leader", "account"} : std::vector<std::string>{});
+    f.OpenPanel();
+    EXPECT_EQ(f.expedition->isLockShown(), !c.announced);
+    const std::string description = f.expedition->lockDescription()->text();
+    if (c.unlocked && c.inParty) {
+      EXPECT_EQ(description, engine::Localization::Translate("tkNotAvailableInGroupGame"));
+    } else if (!c.inParty) {
+      EXPECT_NE(description.find("<color=#FCF907FF>"), std::string::npos) << description;
+    }
+    f.Press(*f.expedition, "Button");
+    EXPECT_EQ(f.expeditions, c.announced ? 1 : 0);
+    EXPECT_EQ(engine::DeviceSettings::HasKey("LastModeNumber"), c.announced);
+    if (c.announced) {
+      EXPECT_EQ(run::GameModeController::GetLastMode(), static_cast<int>(GameModeType::hard));
+    }
+  }
+}
+
+// Unlocked and never seen: the entry and the modes bar carry the new-mode mark, announced once; the
+// first opening of the panel records it, its closing takes the marks down, and the next menu raises none.
+TEST(ModeButtons, TheExpeditionsNewModeMarkLastsUntilThePanelFirstOpenedAfterTheUnlockCloses) {
+  {
+    ModeButtons f(engine::Json{{"WorldNumber", 2}, {"IsExpeditionUnlock", 1}});
+    EXPECT_TRUE(f.expedition->isAlertShown());
+    EXPECT_TRUE(f.modesButton->isAlertShown(GameModeType::expedition));
+    EXPECT_EQ(f.newModes, std::vector<GameModeType>{GameModeType::expedition});
+    f.OpenPanel();
+    EXPECT_EQ(backend::NetworkPrefs::GetInt(ui::ExpeditionModeButton::openedAlertKey), 1);
+    EXPECT_TRUE(f.expedition->isAlertShown()) << "while the panel is open";
+    f.Press(*f.panel, "Window/Close");
+    EXPECT_FALSE(f.expedition->isAlertShown());
+  }
+  ModeButtons again(engine::Json{{"WorldNumber", 2}, {"IsExpeditionUnlock", 1}, {ui::ExpeditionModeButton::openedAlertKey, 1}});
+  EXPECT_FALSE(again.expedition->isAlertShown());
+  EXPECT_FALSE(again.modesButton->isAlertShown(GameModeType::expedition));
+  EXPECT_TRUE(again.newModes.empty());
+  ModeButtons locked(engine::Json{{"WorldNumber", 2}});
+  EXPECT_FALSE(locked.expedition->isAlertShown());
+  EXPECT_TRUE(locked.newModes.empty());
+}
+
+// Each entry's info button opens its panel: the next run's world map fitted to the panel's box by its
+// longer side, hard mode's highest world or world 0 before any, the expedition's numbers from 1.
+TEST(ModeButtons, TheInfoButtonsShowTheModesMapsAndTheExpeditionsStage) {
+  // The strip chooses the stored adventure world as the next run's.
+  ModeButtons f(engine::Json{{"WorldNumber", 3}, {"AdventureModeMapNumber", 2}, {"IsExpeditionUnlock", 1},
+                             {"ExpeditionNumber", 2}, {"ExpeditionDungeonNumber", 3}});
+  engine::Image::RegisterSpriteSize("World2Map", {1000, 500});
+  f.OpenPanel();
+  auto& adventure = f.Info<ui::AdventureModeInfo>("AdventureInfo");
+  ASSERT_FALSE(adventure.isShown());
+  f.Press(*f.panel, "Window/Modes/Adventure/Info");
+  ASSERT_TRUE(adventure.isShown());
+  EXPECT_EQ(adventure.mapImage()->sprite(), "World2Map");
+  const engine::Vector2 wide = adventure.mapImage()->rectTransform().sizeDelta();
+  EXPECT_FLOAT_EQ(wide.x, 260);
+  EXPECT_FLOAT_EQ(wide.y, 130);
+  EXPECT_EQ(adventure.mapName()->text(), engine::Localization::Translate(core::WorldsData::Get().worlds[2].worldName));
+  EXPECT_FALSE(adventure.mapName()->text().empty());
+  f.Press(*f.panel, "Window/AdventureInfo/content/closeButton");
+  EXPECT_FALSE(adventure.isShown());
+
+  auto& hard = f.Info<ui::HardModeInfo>("HardInfo");
+  f.Press(*f.panel, "Window/Modes/HardMode/Info");
+  ASSERT_TRUE(hard.isShown()) << "the info opens while the mode is locked";
+  EXPECT_EQ(hard.mapImage()->sprite(), core::WorldsData::Get().worlds[0].mapData.mapImage);
+  const engine::Vector2 square = hard.mapImage()->rectTransform().sizeDelta();
+  EXPECT_FLOAT_EQ(square.x, 260);
+  EXPECT_FLOAT_EQ(square.y, 260);
+
+  auto& stage = f.Info<ui::ExpeditionsModeInfo>("ExpeditionInfo");
+  f.Press(*f.panel, "Window/Modes/Expedition/Info");
+  ASSERT_TRUE(stage.isShown());
+  EXPECT_EQ(stage.progress()->text(), "Expedition 3, stage 4");
 }
 
 // A member waits for the leader's start until the party ends; the leader waits while a member is

@@ -263,6 +263,11 @@ const SceneDraws kScenes[] = {
      {"PartyPanel/content/leaderSlot/playerName", "playerSlot1/excludeButton/Label", "playerSlot2/cancelButton/Label",
       "PartyPlaces/slot1/content/playerImage/playerIcon", "PartyPlaces/slot2/content/progress"},
      {}, {}, 0, "party-invite", false, {{"content/playerSlot1/playerName", "Mira"}, {"content/playerSlot2/playerName", "Tobin"}}},
+    // The expedition unlocked: the game-mode panel opened from the modes bar, with the expedition's
+    // info panel at its second expedition's third stage.
+    {"ModesInfo", "MainMenu", false, 10,
+     {"ExpeditionInfo/content/Title", "ExpeditionInfo/content/progress", "ExpeditionInfo/content/closeButton"},
+     {}, {}, 0, "modes-info", false, {{"ExpeditionInfo/content/progress", "Expedition 2, stage 3"}}},
     // An invitation from the hub while in a party: the disband question over the hub.
     {"HubDisband", "\xD0\xA1itadel", false, 10,
      {"DisbandPanel/Frame/Question", "Frame/DisbandButton/Text", "Frame/CancelButton/Text"},

@@ -1,17 +1,26 @@
 #include "src/ui/modes/AdventureButton.h"
 
+#include "engine/World.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/run/GameModeController.h"
+#include "src/ui/modes/AdventureModeInfo.h"
 #include "src/ui/modes/ModeButtonEvents.h"
 
 namespace ui {
 
-void AdventureButton::BindWidgets(engine::WidgetTable& t) { t.Click("Button", &AdventureButton::OnButtonClick); }
+void AdventureButton::BindWidgets(engine::WidgetTable& t) {
+  t.Click("Button", &AdventureButton::OnButtonClick);
+  t.Click("Info", &AdventureButton::OnInfoClick);
+}
 
 void AdventureButton::OnButtonClick() {
   run::GameModeController::SetAdventureMode();
   core::GlobalEventManager::Get().GetEvent<OnAdventureButtonClickEvent>().Publish();
+}
+
+void AdventureButton::OnInfoClick() {
+  if (AdventureModeInfo* info = engine::FindObjectOfType<AdventureModeInfo>()) info->Open();
 }
 
 }  // namespace ui

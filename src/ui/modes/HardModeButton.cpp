@@ -1,9 +1,7 @@
 #include "src/ui/modes/HardModeButton.h"
 
-#include <string>
-#include <utility>
-
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
@@ -13,12 +11,15 @@
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
 #include "src/run/HardModeController.h"
+#include "src/ui/modes/HardModeInfo.h"
+#include "src/ui/modes/LockDescription.h"
 #include "src/ui/modes/ModeButtonEvents.h"
 
 namespace ui {
 
 void HardModeButton::BindWidgets(engine::WidgetTable& t) {
   t.Click("Button", &HardModeButton::OnButtonClick);
+  t.Click("Info", &HardModeButton::OnInfoClick);
   t.Widget("LockPanel", &HardModeButton::lockPanel_);
   t.Widget("LockPanel/Description", &HardModeButton::lockDescription_);
   t.Widget("Alert", &HardModeButton::alert_);
@@ -59,11 +60,10 @@ void HardModeButton::OnGameModeClose() { alert_->SetActive(false); }
 
 void HardModeButton::UpdateUI() { lockPanel_->SetActive(!run::HardModeController::IsUnlock()); }
 
-void HardModeButton::SetLockDescriptionText() {
-  std::string text = engine::Localization::Translate("tkOpenHardModeDescription");
-  engine::Localization::ReplaceAll(text, "<>", "<color=#FCF907FF>");
-  engine::Localization::ReplaceAll(text, "</>", "</color>");
-  lockDescription_->set_text(std::move(text));
+void HardModeButton::SetLockDescriptionText() { lockDescription_->set_text(LockDescription("tkOpenHardModeDescription")); }
+
+void HardModeButton::OnInfoClick() {
+  if (HardModeInfo* info = engine::FindObjectOfType<HardModeInfo>()) info->Open();
 }
 
 }  // namespace ui

@@ -33,6 +33,7 @@ class HardModeButton final : public engine::Component {
   void OnGameModeClose();
   void UpdateUI();
   void SetLockDescriptionText();
+  void OnInfoClick();
 
   engine::Ref<engine::GameObject> lockPanel_;
   engine::Ref<engine::Text> lockDescription_;

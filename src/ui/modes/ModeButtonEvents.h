@@ -9,5 +9,7 @@ struct OnGameModeButtonClickEvent final : core::GlobalEvent<> {};
 struct OnAdventureButtonClickEvent final : core::GlobalEvent<> {};
 // Hard mode chosen (also by the party's mode messages).
 struct OnHardModeButtonClickEvent final : core::GlobalEvent<> {};
+// The expedition mode chosen, for the expedition panel to take over.
+struct OnExpeditionButtonClickEvent final : core::GlobalEvent<> {};
 
 }  // namespace ui
