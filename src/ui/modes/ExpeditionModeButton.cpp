@@ -8,7 +8,6 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/modes/ExpeditionController.h"
-#include "src/modes/GameModePanelEvents.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeEvents.h"
 #include "src/social/GroupController.h"
@@ -20,69 +19,40 @@
 namespace ui {
 
 void ExpeditionModeButton::BindWidgets(engine::WidgetTable& t) {
+  LockedModeButton::BindWidgets(t);
   t.Click("Button", &ExpeditionModeButton::OnButtonClick);
   t.Click("Info", &ExpeditionModeButton::OnInfoClick);
-  t.Widget("LockPanel", &ExpeditionModeButton::lockPanel_);
-  t.Widget("LockPanel/Description", &ExpeditionModeButton::lockDescription_);
-  t.Widget("Alert", &ExpeditionModeButton::alert_);
 }
 
-void ExpeditionModeButton::Awake() {
-  subs_.Add<OnGameModeButtonClickEvent>(this, &ExpeditionModeButton::OnGameModeButtonClick);
-  subs_.Add<modes::OnGameModeCloseClick>(this, &ExpeditionModeButton::OnGameModeClose);
-  languageListener_ = engine::Localization::LanguageChanged().Subscribe([self = engine::Ref<ExpeditionModeButton>(this)] {
-    if (self) self->SetLockDescriptionText();
-  });
-  alert_->SetActive(false);
-  UpdateUI();
-  SetLockDescriptionText();
-}
+bool ExpeditionModeButton::IsUnlock() const { return modes::ExpeditionController::isUnlock(); }
 
-void ExpeditionModeButton::Start() { RaiseAlert(); }
-
-void ExpeditionModeButton::OnDestroy() { engine::Localization::LanguageChanged().Unsubscribe(languageListener_); }
-
-bool ExpeditionModeButton::isLockShown() const { return lockPanel_->activeSelf(); }
-bool ExpeditionModeButton::isAlertShown() const { return alert_->activeSelf(); }
-
-void ExpeditionModeButton::RaiseAlert() {
-  if (!modes::ExpeditionController::isUnlock() || backend::NetworkPrefs::HasKey(openedAlertKey)) return;
+void ExpeditionModeButton::Start() {
+  if (!IsUnlock() || backend::NetworkPrefs::HasKey(openedAlertKey)) return;
   if (GameModeButton* modesButton = GameModeButton::Get()) modesButton->ShowExpeditionAlert();
-  alert_->SetActive(true);
+  alert().SetActive(true);
   core::GlobalEventManager::Get().GetEvent<run::OnNewModeOpenEvent>().Publish(run::GameModeType::expedition);
 }
 
 void ExpeditionModeButton::OnButtonClick() {
-  if (!modes::ExpeditionController::isUnlock() || social::GroupController::isInGroup()) return;
+  if (!IsUnlock() || social::GroupController::isInGroup()) return;
   core::GlobalEventManager::Get().GetEvent<OnExpeditionButtonClickEvent>().Publish();
   run::GameModeController::SaveLastMode();
 }
 
-void ExpeditionModeButton::OnGameModeButtonClick() {
-  UpdateUI();
-  SetLockDescriptionText();
-  if (modes::ExpeditionController::isUnlock() && !backend::NetworkPrefs::HasKey(openedAlertKey)) {
-    backend::NetworkPrefs::SetInt(openedAlertKey, 1);
-  }
+void ExpeditionModeButton::UpdateUI() {
+  const bool inParty = social::GroupController::isInGroup();
+  lockPanel().SetActive(!IsUnlock() || inParty);
+  if (IsUnlock() && inParty) lockDescription()->set_text(engine::Localization::Translate("tkNotAvailableInGroupGame"));
 }
 
-void ExpeditionModeButton::OnGameModeClose() { alert_->SetActive(false); }
+// In a party the lock keeps the party's sentence.
+void ExpeditionModeButton::SetLockDescriptionText() {
+  if (social::GroupController::isInGroup()) return;
+  lockDescription()->set_text(LockDescription("tkOpenExpeditionModeDescription"));
+}
 
 void ExpeditionModeButton::OnInfoClick() {
   if (ExpeditionsModeInfo* info = engine::FindObjectOfType<ExpeditionsModeInfo>()) info->Open();
-}
-
-void ExpeditionModeButton::UpdateUI() {
-  const bool inParty = social::GroupController::isInGroup();
-  lockPanel_->SetActive(!modes::ExpeditionController::isUnlock() || inParty);
-  if (modes::ExpeditionController::isUnlock() && inParty) {
-    lockDescription_->set_text(engine::Localization::Translate("tkNotAvailableInGroupGame"));
-  }
-}
-
-void ExpeditionModeButton::SetLockDescriptionText() {
-  if (social::GroupController::isInGroup()) return;
-  lockDescription_->set_text(LockDescription("tkOpenExpeditionModeDescription"));
 }
 
 }  // namespace ui
