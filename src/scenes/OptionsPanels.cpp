@@ -6,13 +6,15 @@
 
 namespace scenes {
 
-void BuildOptionsPanel(engine::Transform* safeArea, engine::GameObject* screen) {
+engine::GameObject* BuildOptionsPanel(engine::Transform* safeArea, engine::GameObject* screen) {
   using engine::Layouts;
-  if (engine::GameObject* options = Layouts::Instantiate("OptionsPanel", safeArea)) {
+  engine::GameObject* options = Layouts::Instantiate("OptionsPanel", safeArea);
+  if (options) {
     options->AddComponent<settings::ChangeSettingsController>();
     Layouts::Instantiate("KeyOptionsPanel", Layouts::Find(options, "SettingsPanel/Pages/Controls"));
   }
   if (screen) Layouts::Instantiate("BrightnessImage", &screen->transform());
+  return options;
 }
 
 }  // namespace scenes

@@ -22,6 +22,9 @@
 #include "src/settings/options/ChangeSettingsController.h"
 #include "src/settings/options/bl_BrightnessImage.h"
 #include "src/settings/options/bl_AllOptionsPro.h"
+#include "src/hud/HUDManager.h"
+#include "src/ui/GameMenuActiveEvent.h"
+#include "src/ui/SettingsWindowController.h"
 #include "src/scenes/Panels.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
@@ -207,6 +210,33 @@ TEST_F(OptionsMenu, AQualityPickIsAppliedAndAnnounced) {
   EXPECT_EQ(heard, 1);
   options.LoadAndApply();
   EXPECT_EQ(heard, 1);
+}
+
+// In the run, the options panel counts among the HUD's open windows while it shows, and the game
+// hears that a menu is up, and down again, one frame after each showing and hiding.
+TEST_F(OptionsMenu, InTheRunItCountsAsAnOpenWindowAndAnnouncesTheMenuAFrameLater) {
+  auto& hud = testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
+  bl_AllOptionsPro& options = Open();
+  options.gameObject().AddComponent<ui::SettingsWindowController>();
+  struct Heard {
+    std::vector<bool> active;
+    void On(const bool& a) { active.push_back(a); }
+  };
+  Heard heard;
+  core::Subscriptions subs;
+  subs.Add<core::GameMenuActiveEvent>(&heard, &Heard::On);
+  hud.set_windowsOpenCount(1);  // the pause window under it
+
+  options.ShowMenu();
+  EXPECT_EQ(hud.windowsOpenCount(), 2);
+  EXPECT_TRUE(heard.active.empty()) << "not in the frame it shows";
+  world.Step();
+  EXPECT_EQ(heard.active, std::vector<bool>{true});
+
+  options.ShowMenu();
+  EXPECT_EQ(hud.windowsOpenCount(), 1);
+  world.Step();
+  EXPECT_EQ(heard.active, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

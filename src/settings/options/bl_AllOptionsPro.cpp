@@ -493,6 +493,7 @@ void bl_AllOptionsPro::ShowMenu() {
   // Shown and hidden in turn; the panel starts hidden, so the first call shows it.
   SettingsPanel_->SetActive(!Show_);
   Show_ = !Show_;
+  onShowChange_.Invoke(Show_);
 }
 
 }  // namespace settings

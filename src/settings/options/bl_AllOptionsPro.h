@@ -84,6 +84,8 @@ class bl_AllOptionsPro final : public engine::Component {
 
   engine::UiEvent<>& onQualityChange() { return onQualityChange_; }
   engine::UiEvent<>& onLanguageChange() { return onLanguageChange_; }
+  // Each ShowMenu, with whether the panel now shows.
+  engine::UiEvent<bool>& onShowChange() { return onShowChange_; }
 
   int CurrentQuality() const { return CurrentQuality_; }
   int CurrentAA() const { return CurrentAA_; }
@@ -199,6 +201,7 @@ class bl_AllOptionsPro final : public engine::Component {
   int shownPage_ = 0;
   engine::UiEvent<> onQualityChange_;
   engine::UiEvent<> onLanguageChange_;
+  engine::UiEvent<bool> onShowChange_;
   std::vector<engine::Resolution> curResolutions_;
   float _sound_volumen_ = 1;
   float _music_volumen_ = 1;
