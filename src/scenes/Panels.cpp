@@ -80,6 +80,7 @@
 #include "src/ui/modes/WorldsSelectPanel.h"
 #include "src/ui/modes/AdventureButton.h"
 #include "src/ui/modes/GameModeButton.h"
+#include "src/ui/SettingsTabSelection.h"
 #include "src/ui/modes/ExpeditionModeButton.h"
 #include "src/ui/modes/ExpeditionsModeInfo.h"
 #include "src/ui/modes/HardModeButton.h"
@@ -223,6 +224,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::AdventureButton>("AdventureButton");
   Layouts::RegisterPanel<ui::HardModeButton>("HardModeButton");
   Layouts::RegisterPanel<ui::ExpeditionModeButton>("ExpeditionModeButton");
+  Layouts::RegisterPanel<ui::SettingsTabSelection>("SettingsTabSelection");
   Layouts::RegisterPanel<ui::AdventureModeInfo>("AdventureModeInfo");
   Layouts::RegisterPanel<ui::HardModeInfo>("HardModeInfo");
   Layouts::RegisterPanel<ui::ExpeditionsModeInfo>("ExpeditionsModeInfo");

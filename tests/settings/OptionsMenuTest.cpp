@@ -24,6 +24,8 @@
 #include "src/settings/options/bl_AllOptionsPro.h"
 #include "src/hud/HUDManager.h"
 #include "src/ui/GameMenuActiveEvent.h"
+#include "src/ui/SettingsTabController.h"
+#include "src/ui/SettingsTabSelection.h"
 #include "src/ui/SettingsWindowController.h"
 #include "src/scenes/Panels.h"
 #include "tests/support/PanelLayouts.h"
@@ -237,6 +239,28 @@ TEST_F(OptionsMenu, InTheRunItCountsAsAnOpenWindowAndAnnouncesTheMenuAFrameLater
   EXPECT_EQ(hud.windowsOpenCount(), 1);
   world.Step();
   EXPECT_EQ(heard.active, (std::vector<bool>{true, false}));
+}
+
+// The run's tab headers follow the options menu's tab, whoever changes it: the start tab's name is
+// painted chosen, and a click on another tab paints that one and the first back.
+TEST_F(OptionsMenu, InTheRunTheChosenTabsHeaderIsPainted) {
+  bl_AllOptionsPro& options = Open();
+  options.gameObject().AddComponent<ui::SettingsTabController>();
+  const auto tab = [&](const char* name) {
+    return options.transform().Find(std::string("SettingsPanel/Tabs/") + name)->gameObject().GetComponent<ui::SettingsTabSelection>();
+  };
+  const auto chosen = [&](const char* name) { return tab(name)->tabName()->color() == tab(name)->selectingColor(); };
+  ASSERT_NE(tab("Graphics"), nullptr);
+  EXPECT_TRUE(chosen("Graphics"));
+  EXPECT_FALSE(chosen("Sound"));
+  EXPECT_EQ(tab("Sound")->tabName()->color(), tab("Sound")->defColor());
+
+  options.ShowMenu();
+  options.transform().Find("SettingsPanel/Tabs/Sound")->gameObject().GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_TRUE(chosen("Sound"));
+  EXPECT_FALSE(chosen("Graphics"));
+  EXPECT_FALSE(chosen("Language"));
 }
 
 }  // namespace

@@ -477,6 +477,7 @@ void bl_AllOptionsPro::ChangeSelectionButton(engine::Button* tab) {
     if (button) button->set_interactable(true);
   }
   if (tab) tab->set_interactable(false);
+  onTabChange_.Invoke(tab);
 }
 
 void bl_AllOptionsPro::ShowPage(int page) {

@@ -86,6 +86,11 @@ class bl_AllOptionsPro final : public engine::Component {
   engine::UiEvent<>& onLanguageChange() { return onLanguageChange_; }
   // Each ShowMenu, with whether the panel now shows.
   engine::UiEvent<bool>& onShowChange() { return onShowChange_; }
+  // Each tab marked as chosen, by a click or at the start.
+  engine::UiEvent<engine::Button*>& onTabChange() { return onTabChange_; }
+  // The tab buttons in page order.
+  const std::array<engine::Ref<engine::Button>, 4>& tabButtons() const { return PanelButtons_; }
+  engine::Button* GetStartTab() const { return PanelButtons_[static_cast<std::size_t>(StartWindow_)].get(); }
 
   int CurrentQuality() const { return CurrentQuality_; }
   int CurrentAA() const { return CurrentAA_; }
@@ -202,6 +207,7 @@ class bl_AllOptionsPro final : public engine::Component {
   engine::UiEvent<> onQualityChange_;
   engine::UiEvent<> onLanguageChange_;
   engine::UiEvent<bool> onShowChange_;
+  engine::UiEvent<engine::Button*> onTabChange_;
   std::vector<engine::Resolution> curResolutions_;
   float _sound_volumen_ = 1;
   float _music_volumen_ = 1;
