@@ -26,6 +26,7 @@
 #include "src/core/data/CastProjectileData.h"
 #include "src/core/data/InventoryItems.h"
 #include "src/core/data/LevelMap.h"
+#include "src/core/data/RandomVendorDefinition.h"
 #include "src/heroes/HeroPowerUpPanel.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/EndGamePanel.h"
@@ -33,6 +34,8 @@
 #include "src/offers/PigBankEndGameWindow.h"
 #include "src/items/InventoryController.h"
 #include "src/items/SelectHeroController.h"
+#include "src/run/hub/ObeliskController.h"
+#include "src/run/hub/PortalToLevel.h"
 #include "src/perks/PirateLuckEvents.h"
 #include "src/perks/PirateLuckPanel.h"
 #include "src/perks/PirateMortalShot.h"
@@ -79,6 +82,7 @@
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
+#include "src/dungeon/traders/RandomVendorController.h"
 #include "src/dungeon/traders/TraderController.h"
 #include "src/dungeon/traders/TraderPanelController.h"
 #include "src/shop/GoldController.h"
@@ -150,6 +154,10 @@ constexpr const char* kSpellFx = "MeteorFx";
 constexpr const char* kTrader = "Trader";
 constexpr int kTraderGold = 500;
 constexpr const char* kWell = "HealWell";
+constexpr const char* kRandomVendor = "WanderingGoldsmith";
+// Where the hero sees the hub's three level portals.
+constexpr engine::Vector3 kHubPortalsView{0.0f, 0.0f, 9.0f};
+constexpr int kHubPortals = 3;
 constexpr const char* kBossChest = "BossChest";
 // Mobs standing in the "mobs-fight" look, and how far from them the hero keeps.
 constexpr std::size_t kMobsStanding = 2;
@@ -322,6 +330,8 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "hero-power-up") return PowerUpPlayedOut();
   if (moment_ == "spell-cast") return SpellCastPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
+  if (moment_ == "random-vendor") return RandomVendorPlayedOut();
+  if (moment_ == "hub-portals") return HubPortalsPlayedOut();
   if (moment_ == "hub-hero-picked") {
     const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
     return !choice || !choice->isShown();
@@ -336,6 +346,30 @@ bool RunMoment::TraderPlayedOut() {
   if (!trader->listGenerated()) return false;
   if (!window->isShopActive()) trader->CanTrade();
   return window->isShopActive();
+}
+
+// Once the picked hero stands in the hub, the obelisk rises; the hero waits before the middle portal
+// until every portal is open.
+bool RunMoment::HubPortalsPlayedOut() {
+  const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  run::ObeliskController* obelisk = engine::FindObjectOfType<run::ObeliskController>();
+  if ((choice && choice->isShown()) || !hero || !obelisk) return false;
+  if (!run::ObeliskController::isObeliskActive()) obelisk->OnInteractFinish(0);
+  // The hub seats the hero a little after it comes: it is moved until the portals are all open.
+  JumpTo(*hero, kHubPortalsView);
+  const auto portals = engine::FindObjectsOfType<run::PortalToLevel>();
+  return std::count_if(portals.begin(), portals.end(), [](const run::PortalToLevel* portal) { return portal->levelNum() < kHubPortals; }) ==
+         kHubPortals;
+}
+
+// One trade once the vendor is set up: its price has doubled.
+bool RunMoment::RandomVendorPlayedOut() {
+  dungeon::RandomVendorController* vendor = engine::FindObjectOfType<dungeon::RandomVendorController>();
+  if (!vendor || !vendor->definition()) return vendor == nullptr;
+  const int first = vendor->definition()->cost;
+  if (vendor->GetCurCost() == first) vendor->Trade();
+  return vendor->GetCurCost() == first * 2;
 }
 
 bool RunMoment::SpellCastPlayedOut() {
@@ -1004,7 +1038,7 @@ void RunMoment::Update() {
     core::GlobalEventManager::Get().GetEvent<perks::OnPirateLuckApplyEvent>().Publish();
     return;
   }
-  if (moment_ == "hub-hero-picked") {
+  if (moment_ == "hub-hero-picked" || moment_ == "hub-portals") {
     items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
     engine::Transform* confirm = choice ? choice->transform().Find("Window/Frame/Choose") : nullptr;
     if (!choice || !choice->isShown() || !confirm) {
@@ -1022,10 +1056,14 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
-  if (moment_ == "trader-open") {
+  if (moment_ == "trader-open" || moment_ == "random-vendor") {
     if (auto* gold = hero->GetComponent<shop::GoldController>()) gold->set_goldval(kTraderGold);
-    realtime::RealtimeClient::Get().InstantiateSceneObject(kTrader, hero->transform().position() + engine::Vector3(0, 0, 5.0f),
-                                                           engine::Quaternion(1, 0, 0, 0));
+    // The shop's window is what matters there; the wandering trader and its drop stand beside the hero.
+    const bool shop = moment_ == "trader-open";
+    realtime::RealtimeClient::Get().InstantiateSceneObject(
+        shop ? kTrader : kRandomVendor,
+        hero->transform().position() + (shop ? engine::Vector3(0, 0, 5.0f) : engine::Vector3(2.5f, 0, 1.0f)),
+        engine::Quaternion(1, 0, 0, 0));
     return;
   }
   if (moment_ == "skill-refused") {

@@ -55,8 +55,11 @@ struct MobDamageEventArgs;
 // beside the hero shoots a fan of its arrows at it, until they fly), "scroll-found" (a
 // scroll of the run lies beside the hero, in its colour and under its name), "trader-open" (the
 // level's trader comes up beside the hero, who has gold, and the player opens its shop),
-// "well-and-chest" (the level's well and boss chest come up beside the hero), "hub-hero-picked" (in
-// the hub, the player confirms the first hero offered: the hub's own controls show). In the main
+// "well-and-chest" (the level's well and boss chest come up beside the hero), "random-vendor" (a
+// wandering trader comes up before the hero, who has gold, and the player trades once),
+// "hub-hero-picked" (in
+// the hub, the player confirms the first hero offered: the hub's own controls show), "hub-portals"
+// (the same, then the obelisk rises and the hero stands before the portals it opened). In the main
 // menu, with no hero: "offer-bonus" (the first-purchase bonus opened from its offer button),
 // "offer-gold" (a gold offer announced and opened from its
 // button), "offer-hero" (the pop-up queue's turn of the hero unlock offer), "quests-tab" (the
@@ -71,7 +74,7 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 45> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 47> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -84,7 +87,7 @@ class RunMoment final : public engine::Component {
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
                                                               "task-done", "quests-tab", "offer-shop", "offer-more",
-                                                              "modes-info"};
+                                                              "modes-info", "random-vendor", "hub-portals"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -122,6 +125,8 @@ class RunMoment final : public engine::Component {
   bool TaskDonePlayedOut() const;
   // Opens the trader's shop once its list is drawn; done once the shop shows.
   bool TraderPlayedOut();
+  bool RandomVendorPlayedOut();
+  bool HubPortalsPlayedOut();
   // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's
   // turn); false until then.
   bool OpenOffer();

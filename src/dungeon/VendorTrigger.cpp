@@ -22,6 +22,11 @@ void VendorTrigger::Unsubscribe(const Handler& handler) {
   }
 }
 
+bool VendorTrigger::Present(const VendorTrigger* trigger, const char* name) {
+  if (!trigger) engine::Log::Error(std::string("tradeController. ") + name + " == null");
+  return trigger != nullptr;
+}
+
 std::string VendorTrigger::GetNameOfTriggeredPlayer() const {
   const realtime::RoomPlayer* local = realtime::RealtimeClient::Get().localPlayer();
   return local ? local->nickName : std::string();

@@ -22,8 +22,16 @@ class VendorTrigger : public engine::Component {
   template <class T, class M>
   void Unsubscribe(T* target, M member) { Unsubscribe(Handler::Bind(target, member)); }
   std::string GetNameOfTriggeredPlayer() const;
+  // A trader's pair of triggers: the handlers hang on both; a missing trigger is logged.
+  template <class T, class Trade, class End>
+  static void SubscribeTrade(VendorTrigger* trade, VendorTrigger* endTrade, T* target, Trade onTrade, End onEnd) {
+    if (Present(trade, "tradeTrigger")) trade->Subscribe(target, onTrade);
+    if (Present(endTrade, "endTradeTrigger")) endTrade->Subscribe(target, onEnd);
+  }
 
  private:
+  static bool Present(const VendorTrigger* trigger, const char* name);
+
   std::vector<Handler> onTrigger_;
   std::string triggerName_;
   bool runsOneTime_ = false;

@@ -28,6 +28,7 @@
 #include "src/progression/QuestController.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
+#include "src/progression/FreeTokens.h"
 #include "src/shop/Tokens.h"
 #include "src/social/GroupController.h"
 #include "src/ui/WorldCanvasDrawer.h"
@@ -183,7 +184,9 @@ void LootTable::CopyRows() {
   }
 }
 
-bool LootTable::TokensMayDrop() { return shop::Tokens::GetSimpleTokensGetted() < shop::Tokens::GetMaxTokens(); }
+bool LootTable::TokensMayDrop() {
+  return shop::Tokens::GetSimpleTokensGetted() < shop::Tokens::GetMaxTokens() && progression::FreeTokens::CanSpawnTokens();
+}
 
 void LootTable::Drop(const std::string& pickup, engine::Vector3 position, engine::Quaternion rotation) const {
   if (!core::PoolsManager::Inst(pickup, position, rotation)) {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "src/backend/services/PickUpEvent.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
@@ -11,7 +12,10 @@
 
 namespace run {
 
+void PickUp::HoldFor(float seconds) { heldUntil_ = engine::Time::time() + seconds; }
+
 void PickUp::Update() {
+  if (engine::Time::time() < heldUntil_) return;
   engine::GameObject* hero = GameManager::Get().GetCurrentPlayer();
   if (!hero) return;
   const engine::Vector3 d = hero->transform().position() - transform().position();

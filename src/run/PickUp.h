@@ -16,11 +16,14 @@ class PickUp final : public engine::Component {
 
   // Names of game effects, applied in order.
   void SetEffects(std::vector<std::string> effects) { effects_ = std::move(effects); }
+  // Not taken for that many seconds of game time from now.
+  void HoldFor(float seconds);
 
   void Update() override;
 
  private:
   std::vector<std::string> effects_;
+  float heldUntil_ = 0;
 };
 
 }  // namespace run

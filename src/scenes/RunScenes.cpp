@@ -36,6 +36,7 @@
 #include "src/run/LevelEndPointInteract.h"
 #include "src/scenes/OptionsPanels.h"
 #include "src/run/hub/ObeliskController.h"
+#include "src/run/hub/PortalNameAndDifficult.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/ui/layout/UIHider.h"
 #include "src/ui/SettingsTabController.h"
@@ -216,6 +217,9 @@ run::PortalToLevel& BuildHubPortal(const char* name, engine::Vector3 position, e
   links.startNextLvlTrigger = &go.AddComponent<dungeon::Trigger>();
   links.levelEndPointInteract = &go.AddComponent<run::LevelEndPointInteract>();
   links.levelEndPointInteract->SetTrigger(links.startNextLvlTrigger, 0);
+  engine::GameObject& label = engine::GameObject::Create("NameLabel", &go.transform());
+  label.AddComponent<run::PortalNameAndDifficult>().SetLevelName(links.levelName);
+  links.portalNameAndDifficult = &label;
   auto& portal = go.AddComponent<run::PortalToLevel>();
   portal.Setup(links);
   return portal;

@@ -23,8 +23,9 @@ void GoldController::SetGold(int min, int max) {
     amount += static_cast<int>(static_cast<float>(amount) * perks->GetPerkValue(player::PerkType::add_gold_from_coins));
   }
   set_goldval(goldval_ + amount);
-  ui::WorldCanvasDrawer::Get().ShowTip(transform().position() + engine::Vector3(0, kTextHeight, 0), "+" + std::to_string(amount),
-                                       kGoldTextColor);
+  // A payment shows as -N.
+  const std::string shown = (amount > 0 ? "+" : "") + std::to_string(amount);
+  ui::WorldCanvasDrawer::Get().ShowTip(transform().position() + engine::Vector3(0, kTextHeight, 0), shown, kGoldTextColor);
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play("goldPickUp", &transform());
 }
 

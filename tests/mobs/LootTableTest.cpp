@@ -26,11 +26,14 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/net/rooms/GameSearcher.h"
+#include "src/progression/FreeTokens.h"
 #include "src/progression/SeasonQuestEvents.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/social/GroupController.h"
 #include "src/ui/NoExpTip.h"
+#include "src/shop/Tokens.h"
+#include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -171,6 +174,39 @@ TEST_F(Looting, AnEliteDropsEveryRowWithoutARollOneTenthOfASecondApart) {
   EXPECT_EQ(mobs::LootPickup::CountActive("SimpleToken"), 2);
   world.RunFor(0.1);
   EXPECT_EQ(mobs::LootPickup::CountActive("SimpleToken"), 3);
+}
+
+// With free tokens on, an adventure run drops pass tokens only while its picked-up tokens stay under
+// the stored pool; with them off, or in another mode, the pool does not count.
+TEST_F(Looting, APassTokenDropsInAdventureOnlyWhileTheRunsTokensStayUnderTheFreePool) {
+  struct Case {
+    const char* name;
+    bool freeTokens;
+    void (*mode)();
+    int picked;
+    bool drops;
+  };
+  const Case cases[] = {
+      {"free tokens off", false, &run::GameModeController::SetAdventureMode, 3, true},
+      {"under the pool", true, &run::GameModeController::SetAdventureMode, 2, true},
+      {"at the pool", true, &run::GameModeController::SetAdventureMode, 3, false},
+      {"at the pool in hard mode", true, &run::GameModeController::SetHardMode, 3, true},
+  };
+  testing_support::LoadStore("a", engine::Json{{progression::FreeTokens::kFreeTokensKey, 3}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    progression::FreeTokens::SetActive(c.freeTokens);
+    c.mode();
+    shop::Tokens::SaveSimpleTokensGetted(c.picked);
+    const int before = mobs::LootPickup::CountActive("SimpleToken");
+    player::MobHealth& mob = Mob({{"SimpleToken", 1, 1.0f}});
+    mob.Damage(1, -1, &hero, engine::Vector3(0), false, true, nullptr);
+    Die(mob);
+    world.RunFor(1.0);
+    EXPECT_EQ(mobs::LootPickup::CountActive("SimpleToken") - before, c.drops ? 1 : 0);
+  }
+  progression::FreeTokens::SetActive(false);
+  run::GameModeController::SetAdventureMode();
 }
 
 TEST_F(Looting, ABossKilledOutsideAnyBossRoomLeavesNoLootAndCountsNoKill) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,7 @@
 #include "src/social/GroupController.h"
 #include "src/dungeon/objects/ChestController.h"
 #include "src/dungeon/traders/ProductInfoController.h"
+#include "src/dungeon/traders/RandomVendorController.h"
 #include "src/dungeon/traders/TraderController.h"
 #include "src/dungeon/traders/TraderPanelController.h"
 #include "src/run/WellController.h"
@@ -72,6 +74,14 @@
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/VendorDefinition.h"
 #include "src/core/data/Traders.h"
+#include "src/mobs/LootPickup.h"
+#include "src/hud/DamageUI.h"
+#include "src/player/ScrollsController.h"
+#include "src/run/PickUp.h"
+#include "src/run/hub/PortalNameAndDifficult.h"
+#include "engine/loc/Localization.h"
+#include "src/run/ScrollItem.h"
+#include "realtime/MessageInfo.h"
 #include "src/dungeon/objects/TraderEvents.h"
 #include "src/social/friends/FriendsController.h"
 #include "src/heroes/HeroesControl.h"
@@ -162,6 +172,13 @@ class LevelFlow : public ::testing::Test {
       }
       return static_cast<RoomPlacer*>(nullptr);
     });
+  }
+  // The master creates that object half a unit from client 0's hero; where it stands.
+  engine::Vector3 CreateBesideHero(const char* templateName) {
+    const engine::Vector3 at = f.In(0, [] { return GameManager::Get().GetCurrentPlayer()->transform().position(); }) +
+                               engine::Vector3(0.5f, 0.0f, 0.0f);
+    f.In(0, [&] { realtime::RealtimeClient::Get().InstantiateSceneObject(templateName, at, engine::Quaternion(1, 0, 0, 0)); });
+    return at;
   }
   // Client i moves its own hero there.
   void MoveHero(int i, engine::Vector3 to) {
@@ -256,10 +273,20 @@ TEST_F(LevelFlow, TheExitPortalGathersBothPlayersInTheHubWhoseCountedPortalStart
     });
   };
   ASSERT_TRUE(f.RunUntil([&] { return portalTo(0) && portalTo(1); }, 3.0));
+  const auto label = [&](int i) { return f.In(i, [&] { return portalTo(i)->portalNameAndDifficult(); }); };
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = f.In(i, [&] { return engine::Localization::Translate(portalTo(i)->levelName()); });
+    EXPECT_NE(name, f.In(i, [&] { return portalTo(i)->levelName(); })) << "the level's name is translated";
+    EXPECT_EQ(f.In(i, [&] { return label(i)->GetComponent<run::PortalNameAndDifficult>()->text(); }), name + " - Easy");
+  }
   for (int i = 0; i < 2; ++i) MoveHero(i, f.In(i, [&] { return portalTo(i)->transform().position(); }));
   f.world.RunFor(0.2);
   Press(0);
   Press(1);
+  // The master's trigger starts the level and hides its own label at once.
+  ASSERT_TRUE(f.RunUntil([&] { return Scene(0) != kHubScene || !f.In(0, [&] { return label(0)->activeSelf(); }); }, 8.0));
+  ASSERT_EQ(Scene(0), kHubScene);
+  EXPECT_TRUE(f.In(1, [&] { return label(1)->activeSelf(); })) << "the other player's label stays until its scene goes";
   ASSERT_TRUE(f.RunUntil([&] { return Scene(0) == "Generated" && Scene(1) == "Generated"; }, 8.0));
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(f.In(i, [] { return net::CitadelPortals::GetCurrentPortalNumber(); }), 1);
@@ -1167,10 +1194,38 @@ TEST_F(LevelFlow, AClearedVendorRoomBringsItsTraderAndTheChestRoomItsChestForBot
   EXPECT_EQ(f.In(0, [&] { return chest(0)->roomId(); }), f.In(0, [&] { return chestRoom->cellId(); }));
 }
 
+// A fight room made a random-vendor room that always keeps its kind: cleared, it brings its
+// wandering trader to its centre for both players.
+TEST_F(LevelFlow, AClearedRandomVendorRoomBringsItsWanderingTraderForBoth) {
+  static core::LevelDefinition level;  // the room keeps a pointer to it
+  RoomPlacer* room = f.In(0, [&] {
+    level = dungeon::DungeonScene::CurrentLevelMap().levelDefinitions.front();
+    level.randomVendors = {"WanderingHealer"};
+    level.randomVendorAppearChance = 1.0f;
+    for (RoomPlacer* placer : engine::FindObjectsOfType<RoomPlacer>()) {
+      if (placer->CurRoomType() == RoomPlacer::RoomType::fight && !placer->isEndRoom() && placer->Cell()) {
+        placer->Init(level, *placer->Cell(), RoomPlacer::RoomType::randomVendor);
+        return placer;
+      }
+    }
+    return static_cast<RoomPlacer*>(nullptr);
+  });
+  ASSERT_TRUE(room) << "the first level has a fight room";
+  ASSERT_EQ(f.In(0, [&] { return room->CurRoomType(); }), RoomPlacer::RoomType::randomVendor);
+  const auto vendor = [&](int i) { return FindMade<dungeon::RandomVendorController>(f, i, "WanderingHealer"); };
+  EXPECT_FALSE(vendor(1)) << "no trader before its room is cleared";
+  f.In(0, [&] { room->ForceFinishRoom(); });
+  ASSERT_TRUE(f.RunUntil([&] { return vendor(0) && vendor(1); }, 5.0));
+  const engine::Vector3 centre = f.In(0, [&] { return room->GetCenterOfRoom(); });
+  const engine::Vector3 at = f.In(1, [&] { return vendor(1)->transform().position(); });
+  EXPECT_LT(glm::distance(engine::Vector3(centre.x, 0, centre.z), engine::Vector3(at.x, 0, at.z)), 1.0f);
+  f.In(0, [&] { room->ForceFinishRoom(); });
+  f.world.RunFor(3.0);  // past the fight's end delay
+  EXPECT_EQ(f.In(1, [] { return engine::FindObjectsOfType<dungeon::RandomVendorController>().size(); }), 1u) << "once";
+}
+
 TEST_F(LevelFlow, AWellHealsEachPlayersHeroOnceAndEmptiesOnlyOnThatPlayersScreen) {
-  const engine::Vector3 at = f.In(0, [] { return GameManager::Get().GetCurrentPlayer()->transform().position(); }) +
-                             engine::Vector3(0.5f, 0.0f, 0.0f);
-  f.In(0, [&] { realtime::RealtimeClient::Get().InstantiateSceneObject("HealWell", at, engine::Quaternion(1, 0, 0, 0)); });
+  const engine::Vector3 at = CreateBesideHero("HealWell");
   const auto well = [&](int i) { return FindMade<run::WellController>(f, i, "HealWell"); };
   ASSERT_TRUE(f.RunUntil([&] { return well(0) && well(1); }));
   int drinks = 0;
@@ -1199,9 +1254,7 @@ TEST_F(LevelFlow, AWellHealsEachPlayersHeroOnceAndEmptiesOnlyOnThatPlayersScreen
 }
 
 TEST_F(LevelFlow, EachPlayerTradesFromTheirOwnListAndPaysWithTheirOwnGold) {
-  const engine::Vector3 at = f.In(0, [] { return GameManager::Get().GetCurrentPlayer()->transform().position(); }) +
-                             engine::Vector3(0.5f, 0.0f, 0.0f);
-  f.In(0, [&] { realtime::RealtimeClient::Get().InstantiateSceneObject("PotionTrader", at, engine::Quaternion(1, 0, 0, 0)); });
+  const engine::Vector3 at = CreateBesideHero("PotionTrader");
   const auto trader = [&](int i) { return FindMade<dungeon::TraderController>(f, i, "PotionTrader"); };
   ASSERT_TRUE(f.RunUntil([&] { return trader(0) && trader(1); }));
   for (int i = 0; i < 2; ++i) {
@@ -1361,6 +1414,154 @@ TEST_F(TraderStock, APurchaseIsPaidOrHypnotisedAndATooDearOneGrantsNothing) {
     });
     f.world.RunFor(dungeon::TraderPanelController::kHideTime + 0.1);
   }
+}
+
+
+// Pick-ups standing in client i's scene.
+int Drops(testing_support::NetFixture& f, int i) {
+  return f.In(i, [] { return static_cast<int>(engine::FindObjectsOfType<run::PickUp>().size()); });
+}
+
+TEST_F(LevelFlow, EachPlayerTradesWithTheWanderingTraderAtTheirOwnDoublingPriceForADropTakenASecondLater) {
+  const engine::Vector3 at = CreateBesideHero("WanderingGoldsmith");
+  const auto vendor = [&](int i) { return FindMade<dungeon::RandomVendorController>(f, i, "WanderingGoldsmith"); };
+  ASSERT_TRUE(f.RunUntil([&] { return vendor(0) && vendor(1); }));
+  const auto gold = [&](int i) {
+    return f.In(i, [] { return GameManager::Get().GetCurrentPlayer()->GetComponent<shop::GoldController>()->goldval(); });
+  };
+  const auto cost = [&](int i) { return f.In(i, [&] { return vendor(i)->GetCurCost(); }); };
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [] { GameManager::Get().GetCurrentPlayer()->GetComponent<shop::GoldController>()->set_goldval(1000); });
+  }
+  const int first = f.In(0, [&] { return vendor(0)->definition()->cost; });
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(cost(1), first);
+  const int before[2] = {Drops(f, 0), Drops(f, 1)};
+
+  MoveHero(0, at);
+  f.world.RunFor(0.2);
+  Press(0);
+  EXPECT_EQ(gold(0), 1000 - first);
+  EXPECT_TRUE(f.In(0, [&] {
+    const auto tips = engine::FindObjectsOfType<hud::DamageUI>();
+    return std::any_of(tips.begin(), tips.end(), [&](const hud::DamageUI* tip) {
+      return tip->isShowing() && tip->text() == "-" + std::to_string(first);
+    });
+  })) << "the payment shows over the hero as -N";
+  EXPECT_EQ(cost(0), 2 * first);
+  EXPECT_EQ(gold(1), 1000) << "the other player pays nothing";
+  EXPECT_EQ(cost(1), first) << "and keeps the first price";
+  EXPECT_EQ(Drops(f, 0), before[0] + 1);
+  EXPECT_EQ(Drops(f, 1), before[1]) << "the drop is the trader's own";
+  f.world.RunFor(0.5);
+  EXPECT_EQ(Drops(f, 0), before[0] + 1) << "the hero stands on it, yet it is held for a second";
+  f.world.RunFor(0.6);
+  EXPECT_EQ(Drops(f, 0), before[0]) << "then the hero takes it";
+
+  // The zone stays open: the next press trades at the doubled price.
+  const int held = gold(0);
+  Press(0);
+  EXPECT_EQ(held - gold(0), 2 * first);
+  EXPECT_EQ(cost(0), 4 * first);
+}
+
+// A wandering trader of the test's own stock, away from client 0's hero so its drops stay where they fall.
+class RandomVendorTrades : public LevelFlow {
+ protected:
+  dungeon::RandomVendorController& MakeVendor() {
+    return *f.In(0, [&] {
+      // The game's scroll look comes with its run templates; a bare one does here.
+      auto& templates = engine::TemplateRegistry::Get();
+      if (!templates.Find(player::ScrollsController::kScrollTemplate)) {
+        templates.Register(player::ScrollsController::kScrollTemplate, [](engine::GameObject& go) {
+          go.AddComponent<run::ScrollItem>();
+          go.AddComponent<run::PickUp>();
+        });
+      }
+      engine::GameObject& go = engine::GameObject::Create("TestVendor");
+      go.transform().set_position(GameManager::Get().GetCurrentPlayer()->transform().position() + engine::Vector3(0, 0, 10.0f));
+      auto& vendor = go.AddComponent<dungeon::RandomVendorController>();
+      vendor.Setup({}, &stock);
+      vendor.OnPhotonInstantiate(realtime::MessageInfo{});
+      return &vendor;
+    });
+  }
+  engine::GameObject& Hero() { return *f.In(0, [] { return GameManager::Get().GetCurrentPlayer(); }); }
+
+  core::RandomVendorDefinition stock;
+};
+
+TEST_F(RandomVendorTrades, GoldOrHealthPaysTheDoublingPriceOrTradesNothingAndTheWeightsPickTheDrop) {
+  using Type = core::RandomTraderType;
+  struct Case {
+    const char* name;
+    Type type;
+    int cost;
+    float scrolls;        // weight of a scroll
+    float productWeight;  // of the one product, a shield rune
+    int wallet;           // gold or health before
+    int trades;
+    int walletAfter;
+    int costAfter;
+    int products;
+    int scrollsDropped;
+  };
+  const Case cases[] = {
+      {"three gold trades at 50, 100, 200", Type::gold, 50, 0.0f, 3.0f, 1000, 3, 650, 400, 3, 0},
+      {"gold short of the price", Type::gold, 50, 0.0f, 3.0f, 49, 1, 49, 50, 0, 0},
+      {"health short of the price", Type::health, 30, 0.0f, 3.0f, 29, 1, 29, 30, 0, 0},
+      {"only the scroll weight drops a scroll", Type::gold, 10, 1.0f, 0.0f, 100, 1, 90, 20, 0, 1},
+      // Last: the hero falls.
+      {"health equal to the price is taken to 0", Type::health, 30, 0.0f, 3.0f, 30, 1, 0, 60, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stock = {};
+    stock.traderType = c.type;
+    stock.cost = c.cost;
+    stock.totalScrollsChance = c.scrolls;
+    if (c.productWeight > 0) stock.productList.push_back({"ShieldRunePickup", c.productWeight});
+    f.In(0, [&] {
+      Hero().GetComponent<player::PlayerParams>()->maxHp.AddAdditiveValue(100.0f);
+      Hero().GetComponent<player::PlayerHealth>()->SetHealth(c.type == Type::health ? c.wallet : 100);
+      Hero().GetComponent<shop::GoldController>()->set_goldval(c.type == Type::gold ? c.wallet : 0);
+    });
+    const int products = f.In(0, [] { return mobs::LootPickup::CountActive("ShieldRunePickup"); });
+    const auto scrolls = [&] { return f.In(0, [] { return static_cast<int>(engine::FindObjectsOfType<run::ScrollItem>().size()); }); };
+    const int scrollsBefore = scrolls();
+    dungeon::RandomVendorController& vendor = MakeVendor();
+    f.world.RunFor(0.1);  // it takes the hero's purse when it starts
+    for (int n = 0; n < c.trades; ++n) f.In(0, [&] { vendor.Trade(); });
+    const int wallet = f.In(0, [&] {
+      return c.type == Type::gold ? Hero().GetComponent<shop::GoldController>()->goldval()
+                                  : Hero().GetComponent<player::PlayerHealth>()->health();
+    });
+    EXPECT_EQ(wallet, c.walletAfter);
+    EXPECT_EQ(f.In(0, [&] { return vendor.GetCurCost(); }), c.costAfter);
+    EXPECT_EQ(f.In(0, [] { return mobs::LootPickup::CountActive("ShieldRunePickup"); }) - products, c.products);
+    EXPECT_EQ(scrolls() - scrollsBefore, c.scrollsDropped);
+    f.In(0, [&] { engine::Destroy(vendor.gameObject()); });
+  }
+}
+
+
+// The run draws two level-1 scrolls: over 24 scroll drops both come (a miss has a chance of 2^-23).
+TEST_F(RandomVendorTrades, EachLevelOneScrollOfTheRunsDrawMayDrop) {
+  stock.traderType = core::RandomTraderType::gold;
+  stock.cost = 1;
+  stock.totalScrollsChance = 1.0f;
+  const int drawn = f.In(0, [] { return static_cast<int>(player::ScrollsController::Get()->GetGeneratedScrolls().size()) / 2; });
+  ASSERT_EQ(drawn, 2);
+  f.In(0, [&] { Hero().GetComponent<shop::GoldController>()->set_goldval(1 << 25); });
+  dungeon::RandomVendorController& vendor = MakeVendor();
+  f.world.RunFor(0.1);
+  for (int n = 0; n < 24; ++n) f.In(0, [&] { vendor.Trade(); });
+  const std::set<int> dropped = f.In(0, [] {
+    std::set<int> indices;
+    for (const run::ScrollItem* scroll : engine::FindObjectsOfType<run::ScrollItem>()) indices.insert(scroll->index());
+    return indices;
+  });
+  EXPECT_EQ(dropped, (std::set<int>{0, 1}));
 }
 
 }  // namespace

@@ -89,6 +89,10 @@ const SceneDraws kScenes[] = {
      {"HudLayer/SafeArea/ExitButton", "SafeArea/ExitButton/Text", "SafeArea/FireButton/Button", "GroupPanel/Frame/Title",
       "GroupPanel/Frame/inviteButton/Label"},
      {"HubRoom/Floor", "* mine/MageModel/Body"}, {}, 0, "hub-hero-picked", false, {{"ExitButton/Text", "Exit"}}},
+    // The obelisk risen: the hero before the hub's middle portal, under its counter its level's name
+    // and the difficulty.
+    {"HubPortals", "\xD0\xA1itadel", false, 60, {"HudLayer/SafeArea/ExitButton"}, {"HubRoom/Floor", "* mine/MageModel/Body"},
+     {"PortalToLevel1", "PortalToLevel1/NameLabel"}, 0, "hub-portals"},
     // The own hero fell: the revive countdown over the run.
     {"ReviveCountdown", "Generated", false, 10,
      {"SafeArea/RevivePanel/frame", "frame/timerText", "progressBar/fill", "buttons/crystalsButton", "buttons/ADButton"},
@@ -223,6 +227,9 @@ const SceneDraws kScenes[] = {
     // The level's well, full, and its boss chest, shut, beside the hero.
     {"WellAndChest", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"HealWell/Rim", "HealWell/Water", "BossChest/Box", "BossChest/Lid"}, {}, 0, "well-and-chest"},
+    // A wandering trader before the hero after one trade.
+    {"RandomVendor", "Generated", false, 10, {"SafeArea/FireButton/Button"},
+     {"WanderingGoldsmith/Model/Body", "Model/Hood", "Model/Pack"}, {}, 0, "random-vendor"},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
     // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,

@@ -18,6 +18,7 @@
 #include "src/core/data/Traders.h"
 #include "src/dungeon/VendorTrigger.h"
 #include "src/dungeon/objects/ChestController.h"
+#include "src/dungeon/traders/RandomVendorController.h"
 #include "src/dungeon/traders/TraderController.h"
 #include "src/dungeon/traders/VendorInteract.h"
 #include "src/run/WellController.h"
@@ -50,6 +51,7 @@ struct Zone {
   VendorTrigger* finish = nullptr;
   VendorTrigger* exit = nullptr;
   VendorInteract* interact = nullptr;
+  engine::GameObject* prompt = nullptr;
 };
 
 // The local hero's interaction zone with its prompt; using it runs finish, walking out runs exit.
@@ -67,6 +69,7 @@ Zone AddZone(engine::GameObject& go, const char* promptTerm) {
   prompt.AddComponent<engine::LocalizedText>().SetTerm(promptTerm);
   made.interact = &zone.AddComponent<VendorInteract>();
   made.interact->Setup({made.finish, made.exit, &prompt});
+  made.prompt = &prompt;
   return made;
 }
 
@@ -86,6 +89,24 @@ void RegisterTrader(const TraderLook& look) {
     const Zone zone = AddZone(go, "tkTrade");
     auto& trader = go.AddComponent<TraderController>();
     trader.Setup({zone.finish, zone.exit, zone.interact, nullptr}, stock, look.title);
+  });
+}
+
+// A wandering trader by its stock: a hooded figure by its pack, the price of the next trade under
+// its prompt.
+void RegisterRandomVendor(const core::RandomVendorDefinition& stock) {
+  const bool forGold = stock.traderType == core::RandomTraderType::gold;
+  engine::TemplateRegistry::Get().Register(stock.name, [&stock, forGold](engine::GameObject& go) {
+    engine::GameObject& model = engine::GameObject::Create("Model", &go.transform());
+    AddShape(model, "Body", Shape::Capsule, engine::Vector3(0.9f, 1.8f, 0.9f),
+             forGold ? engine::Color{0.75f, 0.6f, 0.2f} : engine::Color{0.7f, 0.15f, 0.2f}, engine::Vector3(0, 0.9f, 0));
+    AddShape(model, "Hood", Shape::Sphere, engine::Vector3(0.6f), engine::Color{0.25f, 0.2f, 0.2f}, engine::Vector3(0, 1.95f, 0));
+    AddShape(model, "Pack", Shape::Box, engine::Vector3(0.8f, 0.9f, 0.5f), engine::Color{0.45f, 0.3f, 0.15f},
+             engine::Vector3(0, 1.0f, -0.6f));
+    const Zone zone = AddZone(go, forGold ? "tkRandomVendorGold" : "tkRandomVendorHealth");
+    engine::GameObject& cost = engine::GameObject::Create<engine::RectTransform>("Cost", &zone.prompt->transform());
+    auto& costText = cost.AddComponent<engine::Text>();
+    go.AddComponent<RandomVendorController>().Setup({zone.finish, zone.exit, zone.interact, &costText}, &stock);
   });
 }
 
@@ -119,6 +140,9 @@ void RegisterContentTemplates(const core::LevelDefinition& level) {
   auto& templates = engine::TemplateRegistry::Get();
   for (const TraderLook& look : kTraders) {
     if (!templates.Find(std::string(look.name))) RegisterTrader(look);
+  }
+  for (const core::RandomVendorDefinition& stock : core::Traders::Get().randomVendors) {
+    if (!templates.Find(stock.name)) RegisterRandomVendor(stock);
   }
   for (const std::string& well : level.wells) {
     if (!templates.Find(well)) RegisterWell(well);

@@ -210,10 +210,9 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
 void RegisterPickup(const std::string& name, engine::Color color, const char* effect) {
   engine::TemplateRegistry::Get().Register(name, [name, color, effect](engine::GameObject& go) {
     go.AddComponent<mobs::LootPickup>(name);
-    go.AddComponent<run::PickUp>().SetEffects({effect});
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.35f), color,
                                              engine::Vector3(0, 0.3f, 0));
-    if (effect) go.AddComponent<run::PickUp>().SetEffects({effect});
+    go.AddComponent<run::PickUp>().SetEffects({effect});
   });
 }
 
@@ -350,6 +349,12 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("HealRune", engine::Color{0.3f, 0.95f, 0.35f}, "HealRune");
   RegisterPickup("SimpleToken", engine::Color{1.0f, 0.8f, 0.2f}, "PickUpToken");
   RegisterPickup("Key", engine::Color{0.85f, 0.85f, 0.9f}, "PickUpKey");
+  // What the wandering traders drop.
+  RegisterPickup("HealthPotionPickup", engine::Color{0.9f, 0.2f, 0.25f}, "AddHealthPotion");
+  RegisterPickup("ShieldRunePickup", engine::Color{0.4f, 0.6f, 0.95f}, "ShieldRune");
+  RegisterPickup("GoldRunePickup", engine::Color{1.0f, 0.85f, 0.1f}, "GoldRune");
+  RegisterPickup("SpellBookPickup", engine::Color{0.55f, 0.3f, 0.85f}, "SpellBook");
+  RegisterPickup("RagePotionPickup", engine::Color{0.95f, 0.45f, 0.1f}, "RagePotion");
   std::set<std::string> doors;
   RegisterLevelEndPoint();
   for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {

@@ -62,6 +62,14 @@ void RoomPlacer::SpawnVendor(engine::GameObject* hero, std::string vendorName) {
   spawnedVendor_ = realtime::RealtimeClient::Get().InstantiateSceneObject(vendorName, p, kNoRotation);
 }
 
+void RoomPlacer::SpawnRandomVendor() {
+  if (roomType_ != RoomType::randomVendor || randomVendor_.empty()) return;
+  const engine::Vector3 p = engine::NavMesh::NearestWalkablePoint(CellCenter(4.0f));
+  core::VendorSpawnEventArgs args(p.x, p.y, p.z, "randomVendor", cellId_);
+  core::GlobalEventManager::Get().GetEvent<core::VendorSpawnEvent>().Publish(&args);
+  spawnedRandomVendor_ = realtime::RealtimeClient::Get().InstantiateSceneObject(randomVendor_, p, kNoRotation);
+}
+
 void RoomPlacer::SpawnBossChests() {
   if (bossChest_.empty() || !cell_) return;
   const engine::grid::Rectangle& b = cell_->bounds;

@@ -638,6 +638,7 @@ void RoomPlacer::FinishRoom() {
       SpawnBossChests();
     }
     if (roomType_ == RoomType::vendor && !spawnedVendor_) SpawnVendor(nullptr, {});
+    if (roomType_ == RoomType::randomVendor && !spawnedRandomVendor_) SpawnRandomVendor();
   }
   DoorsUnblockEventArgs args{*cell_};
   core::GlobalEventManager::Get().GetEvent<DoorsUnblockEvent>().Publish(&args);

@@ -106,6 +106,8 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   void SpawnBossChests();
   // A vendor room's main vendor: in front of the hero when one is given, else at the centre.
   void SpawnVendor(engine::GameObject* hero, std::string vendorName);
+  // The wandering trader of a cleared random-vendor room, on the floor nearest its centre.
+  void SpawnRandomVendor();
   engine::GameObject* SpawnedVendor() const { return spawnedVendor_.get(); }
   engine::GameObject* spawnedWell() const { return spawnedWell_.get(); }
   engine::GameObject* spawnedChest() const { return spawnedChest_.get(); }
@@ -217,6 +219,7 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   engine::Ref<engine::GameObject> endGamePoint_;
   engine::Ref<engine::GameObject> spawnedVendor_;
   engine::Ref<engine::GameObject> spawnedWell_;
+  engine::Ref<engine::GameObject> spawnedRandomVendor_;
   engine::Ref<engine::GameObject> spawnedChest_;
   engine::Ref<engine::GameObject> spawnedBossChest_;
   engine::Ref<engine::GameObject> spawnedAdditionalVendor_;

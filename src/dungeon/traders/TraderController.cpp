@@ -107,16 +107,8 @@ void TraderController::TakeLocalHero() {
 void TraderController::HookTriggers() {
   if (hooked_) return;
   hooked_ = true;
-  if (tradeTrigger_) {
-    tradeTrigger_->Subscribe(this, &TraderController::CanTrade);
-  } else {
-    engine::Log::Error("tradeController. tradeTrigger == null");
-  }
-  if (endTradeTrigger_) {
-    endTradeTrigger_->Subscribe(this, &TraderController::EndTrade);
-  } else {
-    engine::Log::Error("tradeController. endTradeTrigger == null");
-  }
+  VendorTrigger::SubscribeTrade(tradeTrigger_.get(), endTradeTrigger_.get(), this, &TraderController::CanTrade,
+                                &TraderController::EndTrade);
 }
 
 void TraderController::ResetTriggers() {

@@ -19,6 +19,7 @@ void PortalToLevel::Setup(const Links& links) {
   isAdvanced_ = links.isAdvanced;
   startNextLvlTrigger_ = links.startNextLvlTrigger;
   levelEndPointInteract_ = links.levelEndPointInteract;
+  portalNameAndDifficult_ = links.portalNameAndDifficult;
 }
 
 void PortalToLevel::Awake() {
@@ -47,7 +48,10 @@ void PortalToLevel::StartPortal() {
   startNextLvlTrigger_->set_alreadyWasRun(false);
 }
 
-void PortalToLevel::OnStartLevelTrigger(std::int32_t) { GameManager::Get().StartLevel(levelName_, isAdvanced_); }
+void PortalToLevel::OnStartLevelTrigger(std::int32_t) {
+  if (portalNameAndDifficult_) portalNameAndDifficult_->SetActive(false);
+  GameManager::Get().StartLevel(levelName_, isAdvanced_);
+}
 
 void PortalToLevel::OnPlayerCreate(core::NetworkPlayerCreateEventArgs* const&) {
   if (levelEndPointInteract_) levelEndPointInteract_->UpdateCounterUI();

@@ -31,11 +31,13 @@ class PortalToLevel final : public engine::Component {
     bool isAdvanced = false;
     dungeon::Trigger* startNextLvlTrigger = nullptr;
     LevelEndPointInteract* levelEndPointInteract = nullptr;
+    engine::GameObject* portalNameAndDifficult = nullptr;  // optional
   };
   void Setup(const Links& links);
   int levelNum() const { return levelNum_; }
   const std::string& levelName() const { return levelName_; }
   LevelEndPointInteract* levelEndPointInteract() const { return levelEndPointInteract_.get(); }
+  engine::GameObject* portalNameAndDifficult() const { return portalNameAndDifficult_.get(); }
 
   void Awake() override;
   void Start() override;
@@ -53,6 +55,7 @@ class PortalToLevel final : public engine::Component {
   bool isAdvanced_ = false;
   engine::Ref<dungeon::Trigger> startNextLvlTrigger_;
   engine::Ref<LevelEndPointInteract> levelEndPointInteract_;
+  engine::Ref<engine::GameObject> portalNameAndDifficult_;
   core::Subscriptions subs_;
 };
 
