@@ -268,8 +268,8 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || !MenuFriends::For(moment).empty()) {
-  if (moment.starts_with("offer-") || moment == "modes-info" || !MenuFriends::For(moment).empty()) {
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" ||
+      !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
