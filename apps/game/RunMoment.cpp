@@ -14,6 +14,7 @@
 #include "engine/Quat.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/tween/Sequence.h"
@@ -129,13 +130,13 @@
 #include "src/ui/modes/GameModeButton.h"
 
 namespace {
-// The menu moments that are the pop-up queue's turn of an offer.
 // A gold offer of 20000 gold announced two hours ago, as its controller announces one.
 void AnnounceGoldOffer() {
   core::GlobalEventManager::Get().GetEvent<offers::OnGoldOfferReadyEvent>().Publish(offers::GoldOfferAnnouncement{
       20000, core::TimeManager::GetUtcNow() - engine::TimeSpan::FromHours(2), "GoldOfferIcon", "4.99$"});
 }
 
+// The menu moments that are the pop-up queue's turn of an offer.
 const std::map<std::string, offers::PopUpOfferType, std::less<>> QueueTurnOffers = {
     {"offer-hero", offers::PopUpOfferType::heroUnlock},
     {"offer-ninja", offers::PopUpOfferType::ninjaPack},
@@ -789,6 +790,9 @@ bool RunMoment::QuestsTabPlayedOut() const {
   if (engine::Transform* lists = pass->transform().Find("content/Frame/questsBody/QuestsPanel/viewport")) {
     if (auto* scroll = lists->gameObject().GetComponent<engine::ScrollRect>()) scroll->set_verticalNormalizedPosition(0.0f);
   }
+  return true;
+}
+
 bool RunMoment::OpenMoreOffers() {
   ui::OffersButtons* bar = ui::OffersButtons::Get();
   if (auto* hero = engine::FindObjectOfType<ui::HeroUnlockOfferPanel>(); hero && hero->isShown()) {
@@ -817,6 +821,9 @@ bool RunMoment::OpenMoreOffers() {
   if (!bar->isMoreOffersShown()) return false;
   engine::Log::Info("moment: " + moment_);
   bar->transform().Find("Content/MoreOffersButton")->gameObject().GetComponent<engine::Button>()->Press();
+  return true;
+}
+
 bool RunMoment::OpenModesInfo() {
   ui::GameModeButton* modesButton = ui::GameModeButton::Get();
   if (!modesButton || !MenuPopUpsClosed()) return false;
@@ -901,6 +908,8 @@ void RunMoment::Update() {
   }
   if (moment_ == "quests-tab") {
     played_ = OpenQuestsTab();
+    return;
+  }
   if (moment_ == "modes-info") {
     played_ = OpenModesInfo();
     return;
