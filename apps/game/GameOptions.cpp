@@ -80,7 +80,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more, modes-info, random-vendor, hub-portals";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more, modes-info, random-vendor, hub-portals, map-revealed, frozen-chest";
         return o;
       }
       o.moment = *moment;
@@ -157,6 +157,8 @@ const char* GameOptions::Usage() {
          "                     trader-open (the shop of a trader beside the hero),\n"
          "                     well-and-chest (a well and a boss chest beside the hero),\n"
          "                     random-vendor (a wandering trader's first trade before the hero),\n"
+         "                     map-revealed (the corner map after the map of the depths is read),\n"
+         "                     frozen-chest (a frozen chest and a frozen key beside the hero),\n"
          "                     hub-hero-picked (in the hub: the first hero offered confirmed, the\n"
          "                     hub's own controls), hub-portals (the same, then the obelisk's\n"
          "                     portals opened before the hero); in the menu:\n"

@@ -47,6 +47,7 @@
 #include "src/hud/PhotonStatisticRow.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
+#include "src/core/pools/PoolsManager.h"
 #include "src/player/ScrollsController.h"
 #include "src/hud/PausePanel.h"
 #include "src/hud/PlayersPanel.h"
@@ -160,6 +161,8 @@ constexpr const char* kRandomVendor = "WanderingGoldsmith";
 constexpr engine::Vector3 kHubPortalsView{0.0f, 0.0f, 9.0f};
 constexpr int kHubPortals = 3;
 constexpr const char* kBossChest = "BossChest";
+constexpr const char* kFrozenChest = "FrozenChest";
+constexpr const char* kFrozenKey = "FrozenKey";
 // Mobs standing in the "mobs-fight" look, and how far from them the hero keeps.
 constexpr std::size_t kMobsStanding = 2;
 constexpr float kBesideThePack = 3.0f;
@@ -1066,6 +1069,20 @@ void RunMoment::Update() {
     return;
   }
   if (moment_ == "trader-open" || moment_ == "random-vendor") {
+  if (moment_ == "map-revealed") {
+    if (const effects::GameEffect* map = effects::GameEffects::Get().Find("ShowMap")) map->Apply(hero->gameObject(), nullptr, nullptr, {});
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "frozen-chest") {
+    const engine::Vector3 at = hero->transform().position();
+    realtime::RealtimeClient::Get().InstantiateSceneObject(kFrozenChest, at + engine::Vector3(2.5f, 0, 2.0f),
+                                                           engine::Quaternion(1, 0, 0, 0));
+    core::PoolsManager::Inst(kFrozenKey, at + engine::Vector3(-3.5f, 0, 3.0f), engine::Quaternion(1, 0, 0, 0));
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "trader-open") {
     if (auto* gold = hero->GetComponent<shop::GoldController>()) gold->set_goldval(kTraderGold);
     // The shop's window is what matters there; the wandering trader and its drop stand beside the hero.
     const bool shop = moment_ == "trader-open";

@@ -57,7 +57,8 @@ struct MobDamageEventArgs;
 // level's trader comes up beside the hero, who has gold, and the player opens its shop),
 // "well-and-chest" (the level's well and boss chest come up beside the hero), "random-vendor" (a
 // wandering trader comes up before the hero, who has gold, and the player trades once),
-// "hub-hero-picked" (in
+// "map-revealed" (the map of the depths is read: the corner map shows every room and corridor),
+// "frozen-chest" (a frozen chest and a frozen key come up beside the hero), "hub-hero-picked" (in
 // the hub, the player confirms the first hero offered: the hub's own controls show), "hub-portals"
 // (the same, then the obelisk rises and the hero stands before the portals it opened). In the main
 // menu, with no hero: "offer-bonus" (the first-purchase bonus opened from its offer button),
@@ -74,7 +75,7 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 47> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 49> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -87,7 +88,8 @@ class RunMoment final : public engine::Component {
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
                                                               "task-done", "quests-tab", "offer-shop", "offer-more",
-                                                              "modes-info", "random-vendor", "hub-portals"};
+                                                              "modes-info", "random-vendor", "hub-portals",
+                                                              "map-revealed", "frozen-chest"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.

@@ -27,6 +27,7 @@
 #include "src/shop/ShopWindow.h"
 #include "src/shop/Tokens.h"
 #include "src/offers/ShopStarterPack.h"
+#include "src/hud/map/MapController.h"
 #include "src/hud/WaveTimer.h"
 #include "src/mobskills/BossHpBarController.h"
 #include "src/social/DisbandPanelGamepadController.h"
@@ -198,6 +199,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::HUDManager>("HUDManager");
   Layouts::RegisterPanel<hud::StartLvlTooltipController>("StartLvlTooltipController");
   Layouts::RegisterPanel<hud::BadConnectionPanel>("BadConnectionPanel");
+  Layouts::RegisterPanel<hud::MapController>("MapController");
   Layouts::RegisterPanel<hud::FireButton>("FireButton");
   Layouts::RegisterPanel<heroes::HeroesControl>("HeroesControl");
   Layouts::RegisterPanel<run::PlayerTeleportController>("PlayerTeleportController");

@@ -298,7 +298,9 @@ TEST(ShippedData, CrossReferencesResolve) {
     }
     if (const auto* usable = dynamic_cast<const effects::AddDynamicItem*>(effect.get())) {
       EXPECT_NE(items::ItemDescriptions::Get().Find(usable->itemDescription), nullptr) << usable->name;
-      EXPECT_NE(usable->FindItem(), nullptr) << usable->name;
+    }
+    if (const auto* adding = dynamic_cast<const effects::AddInventoryItemEffect*>(effect.get())) {
+      EXPECT_NE(adding->FindItem(), nullptr) << adding->name;
     }
   }
 }
@@ -336,7 +338,7 @@ TEST(ShippedData, SpawnAndLootRecordsNameKnownMobsAndPickups) {
   }
   for (const core::MobConfig& config : core::MobsConfigsList::Get().configs) EXPECT_TRUE(isMob(config.mob)) << config.mob;
   // The pickups whose names the loot rules know.
-  const std::set<std::string> pickups{"ExperienceObject", "HealRune", "SimpleToken", "Key"};
+  const std::set<std::string> pickups{"ExperienceObject", "HealRune", "SimpleToken", "Key", "FrozenKey"};
   for (const core::MobLoot& table : core::MobLoots::Get().all()) {
     for (const mobs::Loot& row : table.loot) EXPECT_TRUE(pickups.contains(row.lootObject)) << table.name << ": " << row.lootObject;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/Json.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/Singleton.h"
 #include "engine/ui/CanvasGroup.h"
@@ -34,10 +36,22 @@
 #include "src/core/data/ItemCard.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/core/data/ProductChance.h"
+#include "src/core/data/SpawnEffect.h"
+#include "src/core/data/SpawnMobPackEffect.h"
+#include "src/core/data/Traders.h"
+#include "src/core/data/VendorDefinition.h"
+#include "src/dungeon/objects/ChestController.h"
+#include "src/dungeon/traders/TraderController.h"
+#include "src/dungeon/traders/VendorInteract.h"
+#include "src/mobs/MobsSpawner.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/heroes/AtlasController.h"
 #include "src/hud/DamageUI.h"
 #include "src/hud/HUDManager.h"
+#include "src/hud/map/MapController.h"
+#include "engine/grid/Dungeon.h"
+#include "engine/grid/GridDungeonModel.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/BuffTag.h"
 #include "src/effects/buffs/ChangeBaseParamsBuff.h"
@@ -624,6 +638,136 @@ TEST_F(UsableItems, AnItemWhoseDescriptionNamesNoClassGetsNoWork) {
   controller->AddItem(unnamed, item);
   EXPECT_FALSE(controller->IsItemExist(*item));
   EXPECT_EQ(controller->GetDynamicItem(*item), nullptr);
+}
+
+// The level's frozen chest beside the hero, its zone ready for the hero's interaction.
+struct FrozenChest : RunInventory {
+  void SetUp() override {
+    RunInventory::SetUp();
+    engine::TemplateRef made = engine::TemplateRegistry::Get().Find("FrozenChest");
+    ASSERT_TRUE(made) << "the level registers its frozen chest";
+    engine::GameObject& go = made->Instantiate(Hero().transform().position());
+    chest = go.GetComponent<dungeon::ChestController>();
+    zone = go.GetComponentInChildren<dungeon::VendorInteract>();
+    ASSERT_TRUE(chest && zone);
+    chest->OnPhotonInstantiate({});
+    perks = Hero().GetComponent<player::PlayerPerks>();
+    gold = Hero().GetComponent<shop::GoldController>();
+    gold->set_goldval(0);
+  }
+  void PickKey() { ShippedEffect("FrozenKeyPickup").Apply(Hero(), nullptr, nullptr, {}); }
+  dungeon::ChestController* chest = nullptr;
+  dungeon::VendorInteract* zone = nullptr;
+  player::PlayerPerks* perks = nullptr;
+  shop::GoldController* gold = nullptr;
+};
+
+TEST_F(FrozenChest, OpensOnlyWithAKeyStillInTheInventoryAndUsesItUp) {
+  EXPECT_EQ(chest->chestType(), dungeon::ChestController::ChestType::frozen);
+  struct Case {
+    const char* key;
+    std::function<void()> before;
+  };
+  const std::vector<Case> refused{
+      {"none", [] {}},
+      {"thrown away",
+       [&] {
+         PickKey();
+         core::InventorySlotsSwapEventArgs off{0, core::InventorySlotsSwapEventArgs::kOffTheBar};
+         core::GlobalEventManager::Get().GetEvent<core::InventorySlotsSwapEvent>().Publish(&off);
+       }},
+      {"its slot emptied", [&] {
+         PickKey();
+         Inventory().DeleteInventoryItem(0);
+       }},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.key);
+    c.before();
+    zone->FinishInteracting();
+    EXPECT_FALSE(chest->isOpened());
+    EXPECT_EQ(gold->goldval(), 0);
+    EXPECT_FALSE(zone->isUsed()) << "the shut chest can be tried again";
+  }
+
+  PickKey();
+  const InventoryController::Item key = Inventory().GetSlotItems()[0];
+  ASSERT_EQ(key->name, "FrozenKeyItem");
+  ASSERT_TRUE(perks->HavePerk(player::PerkType::open_frozen_chest));
+  zone->FinishInteracting();
+  EXPECT_TRUE(chest->isOpened());
+  EXPECT_GE(gold->goldval(), 25);
+  EXPECT_LE(gold->goldval(), 50);
+  world.Step();
+  EXPECT_FALSE(perks->HavePerk(player::PerkType::open_frozen_chest)) << "the key is used up";
+  EXPECT_EQ(key->gameEffect, nullptr) << "and its slot emptied";
+}
+
+// The reroll reaches only the trader nearest to the hero.
+TEST_F(RunInventory, TheTradersDiceRerollsTheNearestTraderOnly) {
+  std::vector<core::VendorDefinition> stocks(2);
+  std::vector<dungeon::TraderController*> traders;
+  const auto offer = [](core::VendorDefinition& stock, const char* product) {
+    core::ProductChance chance;
+    chance.definition = core::Traders::Get().FindProduct(product);
+    chance.price = 10;
+    chance.chance = 1.0f;
+    stock.maxProducts = 1;
+    stock.productList = {chance};
+  };
+  const engine::Vector3 at = Hero().transform().position();
+  for (float distance : {3.0f, 2.0f}) {
+    core::VendorDefinition& stock = stocks[traders.size()];
+    offer(stock, "ProductHeal");
+    engine::GameObject& go = engine::GameObject::Create("TestTrader");
+    go.transform().set_position(at + engine::Vector3(distance, 0, 0));
+    auto& trader = go.AddComponent<dungeon::TraderController>();
+    trader.Setup({}, &stock, "tkTraderName");
+    trader.InitInteract();
+    traders.push_back(&trader);
+  }
+  for (core::VendorDefinition& stock : stocks) offer(stock, "ProductMana");
+  ShippedEffect("RerollTrader").Apply(Hero(), nullptr, nullptr, {});
+  const auto shown = [](const dungeon::TraderController& trader) {
+    return trader.products().at(0).definition->GetProductNameTk();
+  };
+  EXPECT_EQ(shown(*traders[1]), "tkProductMana") << "the nearer trader draws anew";
+  EXPECT_EQ(shown(*traders[0]), "tkProductHeal");
+}
+
+// What the spawning effects name is made by the level: a typo would spawn nothing at use.
+TEST_F(RunInventory, EverySpawningEffectNamesATemplateTheLevelMakes) {
+  for (const auto& effect : effects::GameEffects::Get().all()) {
+    if (const auto* pack = dynamic_cast<const effects::SpawnMobPackEffect*>(effect.get())) {
+      EXPECT_TRUE(mobs::MobsSpawner::IsSpawnerTemplate(pack->mobSpawnerPrefab)) << pack->name;
+      const engine::TemplateRef made = engine::TemplateRegistry::Get().Find(pack->mobSpawnerPrefab);
+      ASSERT_TRUE(made) << pack->name;
+      EXPECT_NE(made->Instantiate().GetComponent<mobs::MobsSpawner>(), nullptr) << pack->name;
+    }
+    if (const auto* spawn = dynamic_cast<const effects::SpawnEffect*>(effect.get())) {
+      EXPECT_TRUE(engine::TemplateRegistry::Get().Find(spawn->spawnObject)) << spawn->name;
+    }
+  }
+}
+
+// The corner map shows the rooms the hero walked into; the map of the depths shows the rest.
+TEST_F(RunInventory, TheRoomMapShowsEnteredRoomsAndTheMapOfTheDepthsRevealsEveryCell) {
+  hud::MapController* map = hud::MapController::Get();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(world.RunUntil([&] { return map->IsMapGenerated(); }, 5.0)) << "the plan follows the level's build";
+  world.RunFor(1.0);
+  const auto* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
+  ASSERT_TRUE(dungeon && dungeon->model());
+  std::vector<std::int32_t> shown;
+  std::vector<std::int32_t> hidden;
+  for (const engine::grid::Cell& cell : dungeon->model()->cells()) {
+    if (cell.cellType == engine::grid::CellType::Unknown) continue;
+    (map->IsRoomShown(cell.id) ? shown : hidden).push_back(cell.id);
+  }
+  EXPECT_FALSE(shown.empty()) << "the room the hero stands in";
+  ASSERT_FALSE(hidden.empty()) << "the rest of the level is still unknown";
+  ShippedEffect("ShowMap").Apply(Hero(), nullptr, nullptr, {});
+  for (std::int32_t id : hidden) EXPECT_TRUE(map->IsRoomShown(id)) << "cell " << id;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "engine/Singleton.h"
 #include "engine/input/InputActions.h"
 #include "src/bots/Bot.h"
@@ -14,6 +16,7 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/ChangeCastSpellBuff.h"
+#include "src/effects/buffs/SecondUseSkillBuff.h"
 #include "engine/animation/Animator.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/hero/SecondRes.h"
@@ -130,6 +133,50 @@ TEST_F(SkillFixture, ACastChangingBuffClearsTheCooldownAndFreesTheNextCastOfItsS
     EXPECT_FALSE(changing->isRun());
     EXPECT_FLOAT_EQ(paid(), cost);
     elsewhere->ForceStop();
+  });
+}
+
+TEST_F(SkillFixture, ASecondUseBuffReadiesItsSlotAndRestartsTheCooldownAtItsEndMarkingAForcedStop) {
+  effects::SecondUseSkillBuff second;
+  second.name = "SecondUse";
+  second.duration = 2;
+  second.tickTime = 0;
+  second.spellSlot = SkillController::mainSlotId;
+  struct Case {
+    const char* end;
+    bool forced;
+  };
+  for (const Case c : {Case{"runs out", false}, Case{"second cast", true}}) {
+    SCOPED_TRACE(c.end);
+    skills::Skill* skill = nullptr;
+    In(0, [&] {
+      auto& skills = On<SkillController>(0);
+      skill = skills.slot(SkillController::mainSlotId);
+      skill->set_isUsingAgain(false);
+      skills.UseSkill(SkillController::mainSlotId);
+      ASSERT_TRUE(skills.IsSkillOnCd(SkillController::mainSlotId));
+      std::shared_ptr<effects::BuffBase> given =
+          effects::BuffBase::AddBuff(second, Hero(0), nullptr, nullptr, engine::Ref<skills::Skill>(skill));
+      ASSERT_NE(given, nullptr);
+      EXPECT_FALSE(skills.IsSkillOnCd(SkillController::mainSlotId)) << "ready again at once";
+      if (c.forced) given->ForceStop();
+    });
+    if (!c.forced) Wait(2.05);
+    In(0, [&] {
+      const double now = realtime::RealtimeClient::Get().time();
+      EXPECT_NEAR(skill->useLastTime(), now, c.forced ? 1e-9 : 0.1) << "the cooldown starts at the end";
+      EXPECT_EQ(skill->isUsingAgain(), c.forced);
+    });
+    Wait(1.0);
+  }
+  // A slot without a skill: no cooldown changes.
+  second.spellSlot = SkillController::ultSlotId;
+  In(0, [&] {
+    auto& skills = On<SkillController>(0);
+    ASSERT_EQ(skills.slot(SkillController::ultSlotId), nullptr);
+    const double main = skills.slot(SkillController::mainSlotId)->useLastTime();
+    effects::BuffBase::AddBuff(second, Hero(0), nullptr, nullptr)->ForceStop();
+    EXPECT_EQ(skills.slot(SkillController::mainSlotId)->useLastTime(), main);
   });
 }
 

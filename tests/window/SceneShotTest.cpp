@@ -230,6 +230,12 @@ const SceneDraws kScenes[] = {
     // A wandering trader before the hero after one trade.
     {"RandomVendor", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"WanderingGoldsmith/Model/Body", "Model/Hood", "Model/Pack"}, {}, 0, "random-vendor"},
+    // The map of the depths was read: the corner map shows the rooms and the corridors, and the hero's dot.
+    {"MapRevealed", "Generated", false, 10, {"SafeArea/MiniMap/Room", "MiniMap/Corridor", "MiniMap/HeroMark"}, {}, {}, 0,
+     "map-revealed"},
+    // A frozen chest, shut, and a frozen key lying on the floor beside the hero.
+    {"FrozenChest", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"FrozenChest/Box", "FrozenChest/Lid", "FrozenKey"},
+     {}, 0, "frozen-chest"},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
     // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,

@@ -25,6 +25,7 @@
 #include "src/core/data/DamageEffect.h"
 #include "src/core/data/DamageEffectFromWeapon.h"
 #include "src/core/data/ExplodeProjectileEffect.h"
+#include "src/core/data/FrozenKeyPickupEffect.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GetAlchemistEssenceEffect.h"
 #include "src/core/data/GetGoldEffect.h"
@@ -47,7 +48,9 @@
 #include "src/core/data/RandomPerksEffect.h"
 #include "src/core/data/RemoveRandomLevelUpPerk.h"
 #include "src/core/data/RemoveSkillEffect.h"
+#include "src/core/data/RerollTraderEffect.h"
 #include "src/core/data/RetributionExplosionEffect.h"
+#include "src/core/data/ShowMapEffect.h"
 #include "src/core/data/SpawnEffect.h"
 #include "src/core/data/SpawnMobPackEffect.h"
 #include "src/core/data/SpreadBuffEffect.h"
@@ -84,11 +87,14 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "RemoveSkillEffect") return Read<RemoveSkillEffect>(entry);
   if (kind == "AddInventoryItemEffect") return Read<AddInventoryItemEffect>(entry);
   if (kind == "PortalStonePickupEffect") return Read<PortalStonePickupEffect>(entry);
+  if (kind == "FrozenKeyPickupEffect") return Read<FrozenKeyPickupEffect>(entry);
   if (kind == "AddDynamicItem") return Read<AddDynamicItem>(entry);
   if (kind == "UseDynamicItemEffect") return std::make_shared<UseDynamicItemEffect>();
   if (kind == "StopDynamicItemEffect") return std::make_shared<StopDynamicItemEffect>();
   if (kind == "RandomPerksEffect") return std::make_shared<RandomPerksEffect>();
   if (kind == "LearnPrivateSkillEffect") return std::make_shared<LearnPrivateSkillEffect>();
+  if (kind == "RerollTraderEffect") return std::make_shared<RerollTraderEffect>();
+  if (kind == "ShowMapEffect") return std::make_shared<ShowMapEffect>();
   if (kind == "ChainEffect") return Read<ChainEffect>(entry);
   if (kind == "DamageEffect") return Read<DamageEffect>(entry);
   if (kind == "DamageEffectFromWeapon") return Read<DamageEffectFromWeapon>(entry);

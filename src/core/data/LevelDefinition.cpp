@@ -26,7 +26,7 @@ const std::string& LevelDefinition::ChooseChest(bool isSkipfrozenChest, float dr
   for (const ChestData& entry : chests) {
     if (draw <= entry.chance && entry.chance < best->chance) best = &entry;
   }
-  if (isSkipfrozenChest && best->chest == chests.front().chest && chests.size() > 1) best = &chests[1];
+  if (isSkipfrozenChest && best->chest == FrozenChest()) best = &chests[1];
   return best->chest;
 }
 

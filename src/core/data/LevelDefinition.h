@@ -69,6 +69,8 @@ struct LevelDefinition {
   const std::string& GetRandomChest(bool isSkipfrozenChest) const;
   // The same choice for a given draw.
   const std::string& ChooseChest(bool isSkipfrozenChest, float draw) const;
+  // The frozen chest heads a list of two or more; empty otherwise.
+  std::string FrozenChest() const { return chests.size() > 1 ? chests.front().chest : std::string(); }
 
   static constexpr auto Fields() {
     return engine::FieldTable{

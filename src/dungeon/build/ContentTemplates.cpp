@@ -1,8 +1,10 @@
 #include "src/dungeon/build/ContentTemplates.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -21,6 +23,7 @@
 #include "src/dungeon/traders/RandomVendorController.h"
 #include "src/dungeon/traders/TraderController.h"
 #include "src/dungeon/traders/VendorInteract.h"
+#include "src/mobs/MobsSpawner.h"
 #include "src/run/WellController.h"
 
 namespace dungeon {
@@ -39,6 +42,8 @@ constexpr std::array kTraders{
     TraderLook{"PotionTrader", "Merchant", "tkPotionTraderName", engine::Color{0.25f, 0.6f, 0.45f}},
 };
 constexpr const char* kWellEffect = "WellDrink";
+// The pack an ambush horn calls into its user's room.
+constexpr const char* kPackSpawner = "SkeletonPackSpawner";
 constexpr float kZoneRadius = 2.0f;
 
 void AddShape(engine::GameObject& parent, const char* name, Shape shape, engine::Vector3 size, engine::Color color,
@@ -134,10 +139,22 @@ void RegisterChest(const std::string& name, ChestController::ChestType type, int
     go.AddComponent<ChestController>().Setup({zone.finish, zone.interact, &lid}, type, minGold, maxGold);
   });
 }
+// A summoning circle at the room's centre while the pack it calls is fought.
+void RegisterPackSpawner() {
+  mobs::MobsSpawner::RegisterTemplate(kPackSpawner, [](mobs::MobsSpawner& spawner) {
+    mobs::MobPack pack;
+    pack.groups = {mobs::MobGroup{1.0f, "Skeleton", std::nullopt, 3, 0},
+                   mobs::MobGroup{1.0f, "SkeletonArcher", std::nullopt, 2, 0}};
+    spawner.set_mobPack(std::move(pack));
+    AddShape(spawner.gameObject(), "SummoningCircle", Shape::Cylinder, engine::Vector3(3.0f, 0.05f, 3.0f),
+             engine::Color{0.6f, 0.1f, 0.15f}, engine::Vector3(0, 0.03f, 0));
+  });
+}
 }  // namespace
 
 void RegisterContentTemplates(const core::LevelDefinition& level) {
   auto& templates = engine::TemplateRegistry::Get();
+  if (!templates.Find(kPackSpawner)) RegisterPackSpawner();
   for (const TraderLook& look : kTraders) {
     if (!templates.Find(std::string(look.name))) RegisterTrader(look);
   }
@@ -150,8 +167,12 @@ void RegisterContentTemplates(const core::LevelDefinition& level) {
   if (!level.bossChest.empty() && !templates.Find(level.bossChest)) {
     RegisterChest(level.bossChest, ChestController::ChestType::bossChest, 40, 80, engine::Color{0.45f, 0.15f, 0.15f});
   }
+  const std::string frozen = level.FrozenChest();
   for (const core::ChestData& chest : level.chests) {
-    if (!templates.Find(chest.chest)) {
+    if (templates.Find(chest.chest)) continue;
+    if (chest.chest == frozen) {
+      RegisterChest(chest.chest, ChestController::ChestType::frozen, 25, 50, engine::Color{0.55f, 0.8f, 0.95f});
+    } else {
       RegisterChest(chest.chest, ChestController::ChestType::roomChest, 5, 11, engine::Color{0.5f, 0.32f, 0.18f});
     }
   }

@@ -355,6 +355,7 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("GoldRunePickup", engine::Color{1.0f, 0.85f, 0.1f}, "GoldRune");
   RegisterPickup("SpellBookPickup", engine::Color{0.55f, 0.3f, 0.85f}, "SpellBook");
   RegisterPickup("RagePotionPickup", engine::Color{0.95f, 0.45f, 0.1f}, "RagePotion");
+  RegisterPickup("FrozenKey", engine::Color{0.55f, 0.85f, 1.0f}, "FrozenKeyPickup");
   std::set<std::string> doors;
   RegisterLevelEndPoint();
   for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {

@@ -1,8 +1,11 @@
 #include "src/dungeon/objects/ChestController.h"
 
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "src/dungeon/VendorTrigger.h"
 #include "src/dungeon/traders/VendorInteract.h"
+#include "src/hud/HUDManager.h"
+#include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "src/shop/GoldController.h"
 
@@ -29,11 +32,24 @@ void ChestController::OnPhotonInstantiate(const realtime::MessageInfo&) {
 
 void ChestController::OnOpen() {
   if (isOpened_) return;
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (chestType_ == ChestType::frozen && !UseFrozenKey(hero)) return;
   isOpened_ = true;
   if (interactObject_) interactObject_->DisableInteractObject();
   if (lid_) lid_->SetActive(false);
-  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   if (auto* gold = hero ? hero->GetComponent<shop::GoldController>() : nullptr) gold->SetGold(minGold_, maxGold_);
+}
+
+bool ChestController::UseFrozenKey(engine::GameObject* hero) {
+  auto* perks = hero ? hero->GetComponent<player::PlayerPerks>() : nullptr;
+  if (perks && perks->HoldsFrozenKey()) {
+    perks->RemoveFrozenKey();
+    return true;
+  }
+  if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->ShowHintPanel(hero, kNotEnoughKeyNot, true);
+  // Shut, it waits for the hero to come back with a key.
+  if (interactObject_) interactObject_->EnableInteractObject();
+  return false;
 }
 
 void ChestController::OnDestroy() {

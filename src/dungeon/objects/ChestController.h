@@ -11,10 +11,12 @@ class VendorInteract;
 class VendorTrigger;
 
 // A room's networked chest. Each player opens it once on their own screen and takes gold for
-// their own hero.
+// their own hero; a frozen chest opens only with a frozen key, which it uses up.
 class ChestController final : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   enum class ChestType : std::int32_t { goldChest = 0, bossChest = 1, roomChest = 2, secret = 3, frozen = 4 };
+  // Shown when a frozen chest is tried without a key.
+  static constexpr const char* kNotEnoughKeyNot = "tkFrozenChestNeedsKey";
 
   struct Links {
     VendorTrigger* openChestTrigger = nullptr;
@@ -33,6 +35,8 @@ class ChestController final : public engine::Component, public realtime::Realtim
   void OnOpen();
 
  private:
+  bool UseFrozenKey(engine::GameObject* hero);
+
   engine::Ref<VendorTrigger> openChestTrigger_;
   engine::Ref<VendorInteract> interactObject_;
   engine::Ref<engine::GameObject> lid_;

@@ -146,8 +146,10 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   roomType_ = kind;
 
   if (roomType_ == RoomType::chest) {
+    frozenChest_ = level.FrozenChest();
     chest_ = level.chests.empty() ? std::string() : level.GetRandomChest(PlacerStatics().isFrozenChestAdded);
-    PlacerStatics().isFrozenChestAdded = !frozenChest_.empty() && chest_ == frozenChest_;
+    // Once drawn it stays drawn: a later room's other chest must not let a second frozen one in.
+    if (!frozenChest_.empty() && chest_ == frozenChest_) PlacerStatics().isFrozenChestAdded = true;
     ChestRoomOrVendorCheckEventArgs args{cell, std::nullopt};
     bus.GetEvent<ChestRoomOrVendorCheckEvent>().Publish(&args);
   }

@@ -10,6 +10,7 @@
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/ChangeBaseParamsBuff.h"
 #include "src/effects/buffs/ChangeCastSpellBuff.h"
+#include "src/effects/buffs/SecondUseSkillBuff.h"
 #include "src/effects/buffs/ChangeModelBuff.h"
 #include "src/effects/buffs/ChangeModelScaleBuff.h"
 #include "src/effects/buffs/ChangeScaleBuff.h"
@@ -80,6 +81,7 @@ constexpr std::pair<std::string_view, Reader> kKinds[] = {
     Kind<OnMobDieBuff>("OnMobDieBuff"),
     Kind<ApplyOnHitGameEffectsBuff>("ApplyOnHitGameEffectsBuff"),
     Kind<ChangeCastSpellBuff>("ChangeCastSpellBuff"),
+    Kind<SecondUseSkillBuff>("SecondUseSkillBuff"),
     Kind<ChangeModelBuff>("ChangeModelBuff"),
     Kind<MutationForLevelBuff>("MutationForLevelBuff"),
     Kind<ChangeModelScaleBuff>("ChangeModelScaleBuff"),

@@ -10,7 +10,9 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/BotsController.h"
+#include "src/core/data/InventoryItem.h"
 #include "src/hud/HeroStatsWindowController.h"
+#include "src/items/InventoryController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/perks/HeroPerksPanel.h"
 #include "src/player/ObjectRegistry.h"
@@ -24,6 +26,7 @@ constexpr std::array<PerkType, 4> kControlPerks = {PerkType::stuned, PerkType::f
 
 void PlayerPerks::BindMethods(engine::MethodTable& t) {
   t.Method("AddPerkToSlavesRPC", &PlayerPerks::AddPerkToSlavesRPC);
+  t.Method("RemoveFrozenKeyRPC", &PlayerPerks::RemoveFrozenKeyRPC);
   t.Method("OnDespawned", &PlayerPerks::OnDespawned);
 }
 
@@ -60,6 +63,33 @@ int PlayerPerks::AddPerk(PerkType perk, float value, bool isSingle, std::any dat
   perksData.emplace(id, PerkContainer{perk, value, id, std::move(data)});
   Publish();
   return id;
+}
+
+void PlayerPerks::RemoveFrozenKey() {
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC<&PlayerPerks::RemoveFrozenKeyRPC>(realtime::RpcTarget::All);
+  } else {
+    RemoveFrozenKeyRPC();
+  }
+}
+
+std::shared_ptr<core::InventoryItem> PlayerPerks::FrozenKeyItem() const {
+  const std::any* attached = GetPerkData(PerkType::open_frozen_chest);
+  const auto* key = attached ? std::any_cast<std::shared_ptr<core::InventoryItem>>(attached) : nullptr;
+  return key ? *key : nullptr;
+}
+
+void PlayerPerks::RemoveFrozenKeyRPC() {
+  const std::shared_ptr<core::InventoryItem> item = FrozenKeyItem();
+  RemovePerk(PerkType::open_frozen_chest);
+  items::InventoryController* inventory = items::InventoryController::Get();
+  if (item && inventory) inventory->DeleteInventoryItem(*item);
+}
+
+// A key sold, thrown away or used from its slot has an empty item and opens nothing.
+bool PlayerPerks::HoldsFrozenKey() const {
+  const std::shared_ptr<core::InventoryItem> key = FrozenKeyItem();
+  return HavePerk(PerkType::open_frozen_chest) && key && key->gameEffect;
 }
 
 void PlayerPerks::AddPerkToOthers(PerkType perk, float value, bool isSingle) {

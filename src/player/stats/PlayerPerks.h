@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 
 namespace engine {
 class MethodTable;
+}
+namespace core {
+struct InventoryItem;
 }
 
 namespace player {
@@ -50,6 +54,12 @@ class PlayerPerks : public engine::Component, public realtime::RealtimeCallbacks
   bool IsFeared() const;
   void IgnoreControlPerks(bool isIgnore) { ignoreControlPerks = isIgnore; }
   void RemoveAllPerks();
+  // The frozen key is used up: every client drops the frozen-chest perk, and the holder's
+  // inventory loses the key's item.
+  void RemoveFrozenKey();
+  void RemoveFrozenKeyRPC();
+  // The own hero's frozen key is still in its inventory.
+  bool HoldsFrozenKey() const;
 
   // The hero stats window's entries: kept and shown on the own hero's client only.
   void AddPerkUIInfo(const perks::HeroPerkUIInfo& info);
@@ -65,6 +75,8 @@ class PlayerPerks : public engine::Component, public realtime::RealtimeCallbacks
   void Publish();
   engine::Routine SynchPerks();
   const PerkContainer* FirstOf(PerkType perk) const;
+  // The item attached to the frozen-chest perk here; none on the clients that only heard of it.
+  std::shared_ptr<core::InventoryItem> FrozenKeyItem() const;
 
   int perkIndex = 0;
   std::map<int, PerkContainer> perksData;

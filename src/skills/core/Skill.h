@@ -27,11 +27,15 @@ class Skill : public engine::Component {
   // Seconds of network time; 0 means ready at once.
   double useLastTime() const { return useLastTime_; }
   void set_useLastTime(double time) { useLastTime_ = time; }
+  // A skill class may mark its second use as pending here; the base never reads it.
+  bool isUsingAgain() const { return isUsingAgain_; }
+  void set_isUsingAgain(bool isUsingAgain) { isUsingAgain_ = isUsingAgain; }
 
  private:
   const SkillDescription* description_ = nullptr;
   engine::Ref<engine::GameObject> playerGo_;
   double useLastTime_ = 0;
+  bool isUsingAgain_ = false;
 };
 
 }  // namespace skills
