@@ -61,7 +61,8 @@ void MapController::Build() {
   engine::UiBuilder("Back", &transform()).Anchor(engine::UiBuilder::kStretch).Image("MapBack", kBack);
   const float span = std::max(std::max(maxX - minX, maxZ - minZ), 1.0f);
   scale_ = std::min(size.x, size.y) / span;
-  origin_ = engine::Vector2(minX, minZ);
+  // Centred in the widget along the plan's shorter side.
+  origin_ = engine::Vector2(minX, minZ) - (size / scale_ - engine::Vector2(maxX - minX, maxZ - minZ)) * 0.5f;
   for (const engine::grid::Cell& cell : model_->cells()) {
     if (cell.cellType == engine::grid::CellType::Unknown) continue;
     const bool isRoom = cell.cellType == engine::grid::CellType::Room;

@@ -54,7 +54,7 @@ class MapController final : public engine::Component {
   std::shared_ptr<const engine::grid::GridDungeonModel> model_;
   std::vector<PlanCell> plan_;
   engine::Ref<engine::RectTransform> heroMark_;
-  engine::Vector2 origin_{0.0f};  // tile coordinates of the plan's lower-left corner
+  engine::Vector2 origin_{0.0f};  // tile coordinates of the widget's lower-left corner
   float scale_ = 1.0f;            // plan units per tile
 };
 
