@@ -7,18 +7,21 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/grid/Cell.h"
 #include "engine/grid/Dungeon.h"
 #include "engine/grid/GridDungeonBuilder.h"
 #include "engine/grid/GridDungeonConfig.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/RealtimeClient.h"
+#include "src/core/data/LevelDefinition.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/build/FindStartEndRooms.h"
 #include "src/dungeon/hostages/HostageTeleport.h"
 #include "src/dungeon/rooms/DoorsParticles.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomEvents.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
 
 namespace {
 
@@ -150,6 +153,21 @@ TEST_F(DungeonPieces, FindStartEndRoomsTakesTheFurthestRoomsAndTheMasterPlacesTh
   dungeon.DestroyDungeon();
   Step();
   EXPECT_FALSE(listener.levelEndPoint());
+}
+
+// A level gets its frozen chest once at most: after it is drawn the later chest rooms draw others.
+TEST_F(DungeonPieces, ALevelDrawsItsFrozenChestForOneChestRoomAtMost) {
+  core::LevelDefinition level;
+  level.chests = {{"Frozen", 1.0f}, {"Wooden", 0.01f}};  // any draw above 0.01 is the frozen chest
+  int frozen = 0;
+  for (int i = 0; i < 4; ++i) {
+    auto& room = engine::GameObject::Create("ChestRoom").AddComponent<dungeon::RoomPlacer>();
+    engine::grid::Cell cell;
+    cell.id = i;
+    room.Init(level, cell, dungeon::RoomPlacer::RoomType::chest);
+    frozen += room.chest() == "Frozen";
+  }
+  EXPECT_EQ(frozen, 1);
 }
 
 TEST_F(DungeonPieces, AHostageTeleportsAwayAfterItsDelay) {

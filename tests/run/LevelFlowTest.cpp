@@ -1184,8 +1184,9 @@ TEST_F(LevelFlow, AClearedVendorRoomBringsItsTraderAndTheChestRoomItsChestForBot
   MoveHero(0, f.In(0, [&] { return chestRoom->transform().position(); }));
   const auto chest = [&](int i) {
     return f.In(i, [] {
+      // The room's draw may be the level's frozen chest.
       for (dungeon::ChestController* made : engine::FindObjectsOfType<dungeon::ChestController>()) {
-        if (made->chestType() == dungeon::ChestController::ChestType::roomChest) return made;
+        if (made->chestType() != dungeon::ChestController::ChestType::bossChest) return made;
       }
       return static_cast<dungeon::ChestController*>(nullptr);
     });

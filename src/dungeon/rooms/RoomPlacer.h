@@ -132,6 +132,8 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   std::int32_t cellId() const { return cellId_; }
   const std::optional<engine::grid::Cell>& Cell() const { return cell_; }
   RoomType CurRoomType() const { return roomType_; }
+  // The chest template a chest room drew.
+  const std::string& chest() const { return chest_; }
   int mobCount() const { return mobCount_; }
   int playersCount() const { return playersCount_; }
   int packNum() const { return packNum_; }
