@@ -1068,7 +1068,6 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
-  if (moment_ == "trader-open" || moment_ == "random-vendor") {
   if (moment_ == "map-revealed") {
     if (const effects::GameEffect* map = effects::GameEffects::Get().Find("ShowMap")) map->Apply(hero->gameObject(), nullptr, nullptr, {});
     engine::Destroy(gameObject());
@@ -1082,7 +1081,7 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
-  if (moment_ == "trader-open") {
+  if (moment_ == "trader-open" || moment_ == "random-vendor") {
     if (auto* gold = hero->GetComponent<shop::GoldController>()) gold->set_goldval(kTraderGold);
     // The shop's window is what matters there; the wandering trader and its drop stand beside the hero.
     const bool shop = moment_ == "trader-open";
