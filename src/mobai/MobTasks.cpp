@@ -74,13 +74,19 @@
 #include "src/mobai/attacks/CastSkill.h"
 #include "src/mobai/attacks/CastSkillMobMultiProjectilesCircleRandom.h"
 #include "src/mobai/attacks/CastSkillMobMultiprojectileQueue.h"
+#include "src/mobai/attacks/CastSkillMobCharge.h"
+#include "src/mobai/attacks/CastSkillMobMeteor.h"
 #include "src/mobai/attacks/CastSkillMobParabolProjectiles.h"
 #include "src/mobai/attacks/CastProjectileWave.h"
 #include "src/mobai/attacks/CastQueueProjectiles.h"
 #include "src/mobai/attacks/ChangeWaveAngle.h"
 #include "src/mobai/attacks/HalfMoonProjectilesCast.h"
 #include "src/mobai/spawn/AddToMobCounter.h"
+#include "src/mobai/spawn/CheckMobsCountInRoom.h"
+#include "src/mobai/spawn/EggLayingMobSpawn.h"
+#include "src/mobai/spawn/InstatiateNetObject.h"
 #include "src/mobai/spawn/SpawnMob.h"
+#include "src/mobai/spawn/SpawnObject.h"
 #include "src/mobai/attacks/UseChargeSkill.h"
 #include "src/mobai/state/ArmorState.h"
 #include "src/mobai/state/MakeOhersShild.h"
@@ -89,7 +95,10 @@
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
+#include "src/mobskills/MobCastScatterProjectile.h"
 #include "src/mobskills/MobCastScatterProjectiles.h"
+#include "src/mobskills/MobCastScatterProjectilesQueue.h"
+#include "src/mobskills/MobSkillCastProjectileShape.h"
 #include "src/mobskills/MobSkillExplosionProjectile.h"
 #include "src/mobskills/MobSkillDropMine.h"
 #include "src/mobskills/MobSkillProjectilesCircle.h"
@@ -191,12 +200,23 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastMultiBombs, &mobskills::MobCastMultiBombs::StartCast>>(
       "CastSkillMobMultiBombs");
   engine::bt::TaskRegistry::Register<CastSkillMobParabolProjectiles>("CastSkillMobParabolProjectiles");
+  engine::bt::TaskRegistry::Register<CastSkillMobMeteor>("CastSkillMobMeteor");
+  engine::bt::TaskRegistry::Register<CastSkillMobCharge>("CastSkillMobCharge");
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastScatterProjectiles, &mobskills::MobCastScatterProjectiles::CastProjectiles>>(
       "CastScatterProjectiles");
   engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobCastScatterProjectile, &mobskills::MobCastScatterProjectile::CastProjectile>>(
+      "CastSkillMobScatterProjectile");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobCastScatterProjectilesQueue, &mobskills::MobCastScatterProjectilesQueue::CastProjectiles>>(
+      "CastSkillMobScatterProjectilesQueue");
+  engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobSkillExplosionProjectile, &mobskills::MobSkillExplosionProjectile::CastProjectile>>(
       "CastSkillMobExplosionProjectile");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::MobSkillCastProjectileShape, &mobskills::MobSkillCastProjectileShape::CastProjectiles>>(
+      "CastSkillMobProjectileShape");
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastProjectiles, &mobskills::MobCastProjectiles::CastRandomAngleProjectiles>>(
       "CastSkillMobCastProjectiles");
@@ -235,6 +255,10 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<ArmorState>("ArmorState");
   engine::bt::TaskRegistry::Register<SpawnMob>("SpawnMob");
   engine::bt::TaskRegistry::Register<AddToMobCounter>("AddToMobCounter");
+  engine::bt::TaskRegistry::Register<SpawnObject>("SpawnObject");
+  engine::bt::TaskRegistry::Register<InstatiateNetObject>("InstatiateNetObject");
+  engine::bt::TaskRegistry::Register<CheckMobsCountInRoom>("CheckMobsCountInRoom");
+  engine::bt::TaskRegistry::Register<EggLayingMobSpawn>("EggLayingMobSpawn");
 }
 
 }  // namespace mobai

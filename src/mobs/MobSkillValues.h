@@ -12,7 +12,8 @@ namespace mobs {
 // "ParabolicProjectiles", "Projectiles", "MultiprojectilesQueue", "ProjectileBarrage",
 // "DropMine", "ChannelRays", "Spikes", "VoidWall", "ProjectilesCircle", "ProjectilesCircleRandom",
 // "MultiProjectilesCircleRandom", "ProjectilesRays", "ProjectilesWave", "SpinAttack",
-// "QueueProjectiles", "ScatterProjectiles", "ExplosionProjectile").
+// "QueueProjectiles", "ProjectileShape", "Meteor", "Charge", "ScatterProjectile", "ScatterProjectiles", "ScatterProjectilesQueue",
+// "ExplosionProjectile").
 struct MobSkillValues {
   std::string skill;
   int count = 5;
@@ -91,14 +92,41 @@ struct MobSkillValues {
   float startCastDelay = 0.5f;
   // Scatter shots: mainProjectilesCount shots even around the caster, each with this lifetime
   // offset, that burst into a fan of count splinters spreadAngle wide when their time runs out.
+  // A single scatter shot flies with lifetimeOffset; a queue of them (prefab, else the mob's
+  // projectile) leaves mainProjectileCastDelay apart, each turned within mainProjectileSpreadAngle.
   int mainProjectilesCount = 1;
   float mainProjectilelifetimeOffset = 0;
+  float mainProjectileCastDelay = 0.5f;
+  float mainProjectileSpreadAngle = 0;
   // A bursting shot: prefab (else the mob's projectile) bursts, when its flight ends by anything, into
   // count shots of projectilePrefab spreadAngle wide, with their own offsets.
   float mainProjectileVelosityOffset = 0;
   std::string projectilePrefab;
   float projectilesLifetimeOffset = 0;
   float projectilesVelosityOffset = 0;
+  // A shape volley: one of the projectiles shape templates, thrown from castPoint with these values
+  // (its bodies laid out radius times their authored places).
+  std::vector<std::string> projectiles;
+  float rotationSpeed = 0;
+  float appearDelay = 0.1f;
+  float lifetime = 3;
+  float velosity = 5;
+  float expansionSpeed = 0;
+  // Meteors: each falls (meteorPrefab) meteorDropTime after the cast onto its point, marked by
+  // zoneFxPrefab until then, hurting the heroes within damageRadius.
+  std::string zoneFxPrefab;
+  std::string meteorPrefab;
+  float meteorDropTime = 1;
+  float damageRadius = 2;
+  // A charge: a rush at speed to a point (maxDistance at most, stopping distanceToWall short of a
+  // wall), turned to it first with isRotateToPoint, marked by prefab for chargeDelay, wound up with
+  // a jump attack (isJumpAnimation) or a round attack, completeDelay of recovery after.
+  bool isRotateToPoint = true;
+  bool isJumpAnimation = true;
+  float chargeDelay = 0.5f;
+  float speed = 1;
+  float completeDelay = 1;
+  float distanceToWall = 3;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -152,10 +180,28 @@ struct MobSkillValues {
         engine::Opt("startCastDelay", &MobSkillValues::startCastDelay),
         engine::Opt("mainProjectilesCount", &MobSkillValues::mainProjectilesCount),
         engine::Opt("mainProjectilelifetimeOffset", &MobSkillValues::mainProjectilelifetimeOffset),
+        engine::Opt("mainProjectileCastDelay", &MobSkillValues::mainProjectileCastDelay),
+        engine::Opt("mainProjectileSpreadAngle", &MobSkillValues::mainProjectileSpreadAngle),
         engine::Opt("mainProjectileVelosityOffset", &MobSkillValues::mainProjectileVelosityOffset),
         engine::Opt("projectilePrefab", &MobSkillValues::projectilePrefab),
         engine::Opt("projectilesLifetimeOffset", &MobSkillValues::projectilesLifetimeOffset),
         engine::Opt("projectilesVelosityOffset", &MobSkillValues::projectilesVelosityOffset),
+        engine::Opt("projectiles", &MobSkillValues::projectiles),
+        engine::Opt("rotationSpeed", &MobSkillValues::rotationSpeed),
+        engine::Opt("appearDelay", &MobSkillValues::appearDelay),
+        engine::Opt("lifetime", &MobSkillValues::lifetime),
+        engine::Opt("velosity", &MobSkillValues::velosity),
+        engine::Opt("expansionSpeed", &MobSkillValues::expansionSpeed),
+        engine::Opt("zoneFxPrefab", &MobSkillValues::zoneFxPrefab),
+        engine::Opt("meteorPrefab", &MobSkillValues::meteorPrefab),
+        engine::Opt("meteorDropTime", &MobSkillValues::meteorDropTime),
+        engine::Opt("damageRadius", &MobSkillValues::damageRadius),
+        engine::Opt("isRotateToPoint", &MobSkillValues::isRotateToPoint),
+        engine::Opt("isJumpAnimation", &MobSkillValues::isJumpAnimation),
+        engine::Opt("chargeDelay", &MobSkillValues::chargeDelay),
+        engine::Opt("speed", &MobSkillValues::speed),
+        engine::Opt("completeDelay", &MobSkillValues::completeDelay),
+        engine::Opt("distanceToWall", &MobSkillValues::distanceToWall),
     };
   }
 };

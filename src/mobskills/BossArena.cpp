@@ -7,6 +7,7 @@
 #include "engine/render/MeshShape.h"
 #include "src/hud/BossIcon.h"
 #include "src/mobs/PlayersOnBossArenaChecker.h"
+#include "src/mobs/SpawnBossTriggerChecker.h"
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/BossSpawnTrigger.h"
 #include "src/mobskills/BossSpawner.h"
@@ -23,7 +24,9 @@ void BossArena::Build(engine::GameObject& root) {
   content.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(2 * kSummonRadius, 0.1f, 2 * kSummonRadius),
                                                engine::Color{0.7f, 0.2f, 0.15f});
   engine::GameObject& summon = engine::GameObject::Create("SpawnBossTrigger", &content.transform());
-  summon.set_layer(engine::PhysicsLayers::Triggers);
+  // A tap on the ring summons too.
+  summon.set_layer(engine::PhysicsLayers::TipUI);
+  summon.set_tag(mobs::SpawnBossTriggerChecker::kSpawnBossTag);
   auto& sphere = summon.AddComponent<engine::SphereCollider>();
   sphere.set_radius(kSummonRadius);
   sphere.set_isTrigger(true);

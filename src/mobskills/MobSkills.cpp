@@ -4,12 +4,17 @@
 #include "engine/Log.h"
 #include "src/mobskills/ChannelRayController.h"
 #include "src/mobskills/MobCastMultiBombs.h"
+#include "src/mobskills/MobCharge.h"
 #include "src/mobskills/MobCastMultiprojectilesQueue.h"
 #include "src/mobskills/MobCastParabolicProjectiles.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
+#include "src/mobskills/MobCastScatterProjectile.h"
 #include "src/mobskills/MobCastScatterProjectiles.h"
+#include "src/mobskills/MobCastScatterProjectilesQueue.h"
+#include "src/mobskills/MobSkillCastProjectileShape.h"
 #include "src/mobskills/MobSkillExplosionProjectile.h"
+#include "src/mobskills/MobSkillMeteor.h"
 #include "src/mobskills/MobSkillCastQueueProjectiles.h"
 #include "src/mobskills/MobSkillDropMine.h"
 #include "src/mobskills/MobSkillMultiProjectilesCircleRandom.h"
@@ -66,6 +71,16 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillCastQueueProjectiles>().SetValues(values);
     } else if (values.skill == "ScatterProjectiles") {
       mob.AddComponent<MobCastScatterProjectiles>().SetValues(values);
+    } else if (values.skill == "ScatterProjectile") {
+      mob.AddComponent<MobCastScatterProjectile>().SetValues(values);
+    } else if (values.skill == "ScatterProjectilesQueue") {
+      mob.AddComponent<MobCastScatterProjectilesQueue>().SetValues(values);
+    } else if (values.skill == "ProjectileShape") {
+      mob.AddComponent<MobSkillCastProjectileShape>().SetValues(values);
+    } else if (values.skill == "Meteor") {
+      mob.AddComponent<MobSkillMeteor>().SetValues(values);
+    } else if (values.skill == "Charge") {
+      mob.AddComponent<MobCharge>().SetValues(values);
     } else if (values.skill == "ExplosionProjectile") {
       mob.AddComponent<MobSkillExplosionProjectile>().SetValues(values);
     } else if (values.skill == "SpinAttack") {

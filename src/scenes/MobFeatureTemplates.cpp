@@ -1,6 +1,8 @@
 #include "src/scenes/MobFeatureTemplates.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
@@ -19,8 +21,10 @@
 #include "src/core/data/stored/TeleportFeatureData.h"
 #include "engine/physics/SphereCollider.h"
 #include "src/mobs/MobTemplates.h"
+#include "src/mobskills/MobMeteor.h"
 #include "src/player/health/ShildHealth.h"
 #include "src/skills/projectiles/LightningPoints.h"
+#include "src/skills/projectiles/ProjectileShape.h"
 #include "src/skills/attackobjects/ChannelRay.h"
 #include "src/skills/attackobjects/FlyingBomb.h"
 #include "src/skills/attackobjects/Mine.h"
@@ -45,6 +49,10 @@ constexpr engine::Color kMineColor{0.55f, 0.15f, 0.1f};
 constexpr engine::Color kRayColor{1.0f, 0.3f, 0.6f, 0.8f};
 constexpr engine::Color kSpikeColor{0.75f, 0.85f, 0.95f};
 constexpr float kThin = 0.05f;
+constexpr engine::Color kShapeBodyColor{0.9f, 0.35f, 0.2f};
+constexpr float kShapeBodyRadius = 0.4f;
+constexpr engine::Color kMeteorColor{0.95f, 0.4f, 0.1f};
+constexpr float kMeteorSize = 1.6f;
 
 void Register(const std::string& name, engine::Template::Builder build) {
   auto& templates = engine::TemplateRegistry::Get();
@@ -175,6 +183,57 @@ void RegisterShape(const std::string& name, engine::MeshShape::Shape shape, engi
   });
 }
 
+// The unit places of the bodies of each shape volley the mobs throw; the skill scales them by its radius.
+std::vector<engine::Vector3> ShapeLayout(const std::string& name) {
+  std::vector<engine::Vector3> places;
+  if (name == "ShapeCross") {
+    for (const float reach : {0.5f, 1.0f}) {
+      places.insert(places.end(), {{reach, 0, 0}, {-reach, 0, 0}, {0, 0, reach}, {0, 0, -reach}});
+    }
+  } else if (name == "ShapeRing") {
+    constexpr int kBodies = 10;
+    for (int k = 0; k < kBodies; ++k) {
+      const float angle = 2.0f * 3.14159265f * static_cast<float>(k) / kBodies;
+      places.emplace_back(std::sin(angle), 0, std::cos(angle));
+    }
+  } else {
+    engine::Log::Error("no projectile shape \"" + name + "\"; its volley is not thrown");
+  }
+  return places;
+}
+
+// A shape volley: its bodies under one content object, each a small sphere of the mob shots' colour.
+void RegisterProjectileShape(const std::string& name) {
+  const std::vector<engine::Vector3> places = ShapeLayout(name);
+  if (places.empty()) return;
+  Register(name, [places](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    engine::GameObject& content = engine::GameObject::Create("Content", &go.transform());
+    for (const engine::Vector3& place : places) {
+      engine::GameObject& body = engine::GameObject::Create("Body", &content.transform());
+      body.transform().set_localPosition(place);
+      body.transform().set_localScale(engine::Vector3(kShapeBodyRadius));
+      // A unit-radius sphere, scaled like the body's contact radius.
+      body.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(2), kShapeBodyColor);
+      body.SetActive(false);
+    }
+    go.AddComponent<skills::ProjectileShape>().SetExplodeFx(kBombBlast);
+  });
+}
+
+// A boss's meteor: the falling rock, and the mark on the floor of the circle it blasts.
+void RegisterMeteor(const mobs::MobSkillValues& skill) {
+  Register(skill.zoneFxPrefab, [radius = skill.damageRadius](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    AddScaledLook(go, engine::MeshShape::Shape::Cylinder, engine::Vector3(2 * radius, kThin, 2 * radius), kAlertColor);
+  });
+  Register(skill.meteorPrefab, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    AddScaledLook(go, engine::MeshShape::Shape::Sphere, engine::Vector3(kMeteorSize), kMeteorColor);
+    go.AddComponent<mobskills::MobMeteor>().SetExplosionFx(kBombBlast);
+  });
+}
+
 void RegisterFor(const core::MobFeatureData& data) {
   using core::MobFeatureKind;
   switch (data.kind()) {
@@ -229,6 +288,18 @@ void RegisterSkillObjects() {
       }
       if (skill.skill == "Spikes") {
         RegisterSpike(skill.prefab);
+        continue;
+      }
+      if (skill.skill == "ProjectileShape") {
+        for (const std::string& shape : skill.projectiles) RegisterProjectileShape(shape);
+        continue;
+      }
+      if (skill.skill == "Meteor") {
+        RegisterMeteor(skill);
+        continue;
+      }
+      if (skill.skill == "Charge") {
+        RegisterShape(skill.prefab, engine::MeshShape::Shape::Cylinder, engine::Vector3(3, kThin, 3), kAlertColor);
         continue;
       }
       if (skill.skill == "VoidWall") {

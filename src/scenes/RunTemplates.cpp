@@ -32,6 +32,7 @@
 #include "src/effects/orbitals/OrbitalsController.h"
 #include "src/heroes/HeroLook.h"
 #include "src/mobs/MobExplosionController.h"
+#include "src/mobs/SpawnBossTriggerChecker.h"
 #include "src/perks/AlchemistBottleVoidZone.h"
 #include "src/perks/AlchemistPoisonBottle.h"
 #include "src/perks/AngelJusticeHeroFx.h"
@@ -252,6 +253,7 @@ void RegisterRunTemplates() {
     BuildHeroBody(go);
     go.AddComponent<items::ItemController>();
     run::PlayerResurectController::AddTo(go);
+    go.AddComponent<mobs::SpawnBossTriggerChecker>();
   });
   // The master's AI hero: a hero that its tree walks with a navigation agent; it stays with its level.
   engine::TemplateRegistry::Get().Register(bots::BotsController::kBotTemplate, [](engine::GameObject& go) {

@@ -83,6 +83,13 @@ const char* kSummonTree = R"({
       {"task": "SpawnMob", "netObject": "Minion", "posOffset": [0, 0, 3], "spawnedObj": {"shared": "summon"}},
       {"task": "AddToMobCounter", "spawnedMob": {"shared": "summon"}}]}]}})";
 
+// Hatches two minions every half second around itself, at most three alive, for as long as it lives.
+const char* kEggTree = R"({
+  "restartWhenComplete": false,
+  "root": {"task": "Sequence", "children": [
+    {"task": "IsMaster"},
+    {"task": "EggLayingMobSpawn", "netObject": "Minion", "spawnTimePeriod": 0.5, "spawnCount": 2, "maxMobsCount": 3}]}})";
+
 // Knocked down, it lies for a second with a tenth of its health, then rises with half.
 const char* kRiseTree = R"({
   "restartWhenComplete": false,
@@ -112,7 +119,7 @@ class MobTasksNet : public testing_support::MobsNet {
         auto& templates = engine::TemplateRegistry::Get();
         const std::pair<const char*, const char*> kinds[] = {
             {"StrikeMob", kStrikeTree}, {"FanMob", kFanTree}, {"MoonMob", kHalfMoonTree}, {"WaveMob", kWaveTree}, {"LeapMob", kBossJumpTree},
-            {"SummonMob", kSummonTree}};
+            {"SummonMob", kSummonTree}, {"EggMob", kEggTree}};
         for (const auto& [name, tree] : kinds) {
           templates.Register(name, [tree, boss = tree == kBossJumpTree](engine::GameObject& go) {
             go.set_layer(engine::PhysicsLayers::Mob);
@@ -182,6 +189,17 @@ class MobTasksNet : public testing_support::MobsNet {
   }
   int HeroHealth(int i, std::int32_t id) {
     return f.In(i, [&] { return Hero(i, id)->GetComponent<player::PlayerHealth>()->health(); });
+  }
+  // Client i's living minions.
+  std::vector<mobs::MobController*> Minions(int i) {
+    return f.In(i, [] {
+      std::vector<mobs::MobController*> live;
+      for (mobs::MobController* mob : engine::FindObjectsOfType<mobs::MobController>()) {
+        const auto* health = mob->GetComponent<player::MobHealth>();
+        if (mob->gameObject().name().starts_with("Minion") && health && !health->isDead()) live.push_back(mob);
+      }
+      return live;
+    });
   }
   // Both clients' copies of the mob put into combat with the hero as their target, trees running.
   void Engage(std::int32_t mob, std::int32_t hero) {
@@ -314,39 +332,55 @@ namespace {
 
 TEST_F(MobTasksNet, ASummonerKeepsTwoMinionsInFrontOfItUntilItDies) {
   const std::int32_t summoner = Spawn("SummonMob");
-  const auto minions = [&](int i) {
-    return f.In(i, [] {
-      std::vector<mobs::MobController*> live;
-      for (mobs::MobController* mob : engine::FindObjectsOfType<mobs::MobController>()) {
-        const auto* health = mob->GetComponent<player::MobHealth>();
-        if (mob->gameObject().name().starts_with("Minion") && health && !health->isDead()) live.push_back(mob);
-      }
-      return live;
-    });
-  };
   const auto count = [&] { return f.In(0, [&] { return Mob(0, summoner)->GetComponent<mobs::SpawnedMobsCountController>()->GetCount(); }); };
   for (int i = 0; i < 2; ++i) f.In(i, [&] { Mob(i, summoner)->GetComponent<engine::bt::BehaviourTree>()->EnableTree(); });
-  ASSERT_TRUE(f.RunUntil([&] { return minions(1).size() == 2; }));
+  ASSERT_TRUE(f.RunUntil([&] { return Minions(1).size() == 2; }));
   f.RunUntil([] { return false; }, 0.5);
-  EXPECT_EQ(minions(0).size(), 2u);
+  EXPECT_EQ(Minions(0).size(), 2u);
   EXPECT_EQ(count(), 2);
   // Three units ahead of the summoner, turned 90 degrees to its left.
   f.In(0, [&] {
     const engine::Transform& at = Mob(0, summoner)->transform();
-    for (mobs::MobController* minion : minions(0)) {
+    for (mobs::MobController* minion : Minions(0)) {
       EXPECT_NEAR(glm::distance(minion->transform().position(), at.position() + at.rotation() * Vector3(0, 0, 3)), 0.0f, 0.01f);
       EXPECT_NEAR(engine::Quat::Angle(minion->transform().rotation(), at.rotation() * engine::Quat::Euler(0, -90, 0)), 0.0f, 0.1f);
     }
   });
   // One falls: another comes.
-  f.In(0, [&] { minions(0).front()->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
+  f.In(0, [&] { Minions(0).front()->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
   EXPECT_EQ(count(), 1);
-  ASSERT_TRUE(f.RunUntil([&] { return count() == 2 && minions(1).size() == 2; }));
+  ASSERT_TRUE(f.RunUntil([&] { return count() == 2 && Minions(1).size() == 2; }));
   // The summoner falls: no more come, and its count stays.
   f.In(0, [&] { Mob(0, summoner)->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
-  f.In(0, [&] { minions(0).front()->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
+  f.In(0, [&] { Minions(0).front()->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
   f.RunUntil([] { return false; }, 1.0);
-  EXPECT_EQ(minions(0).size(), 1u);
+  EXPECT_EQ(Minions(0).size(), 1u);
+}
+
+TEST_F(MobTasksNet, AnEggLayerKeepsThreeHatchlingsAroundItselfUntilItDies) {
+  const std::int32_t layer = Spawn("EggMob");
+  for (int i = 0; i < 2; ++i) f.In(i, [&] { Mob(i, layer)->GetComponent<engine::bt::BehaviourTree>()->EnableTree(); });
+  // Two at once, one more half a second later, then no more while three live.
+  ASSERT_TRUE(f.RunUntil([&] { return Minions(1).size() == 2; }, 0.3));
+  ASSERT_TRUE(f.RunUntil([&] { return Minions(1).size() == 3; }, 1.0));
+  f.RunUntil([] { return false; }, 1.0);
+  EXPECT_EQ(Minions(0).size(), 3u);
+  f.In(0, [&] {
+    const Vector3 at = Mob(0, layer)->transform().position();
+    for (mobs::MobController* hatchling : Minions(0)) EXPECT_NEAR(glm::distance(hatchling->transform().position(), at), 2.0f, 0.01f);
+    EXPECT_EQ(Mob(0, layer)->GetComponent<engine::bt::BehaviourTree>()->lastStatus(), engine::bt::TaskStatus::Running);
+  });
+  // One falls: its place is taken at the next batch.
+  f.In(0, [&] { Minions(0).front()->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
+  EXPECT_EQ(Minions(0).size(), 2u);
+  ASSERT_TRUE(f.RunUntil([&] { return Minions(0).size() == 3 && Minions(1).size() == 3; }, 1.0));
+  // The layer falls: none hatch any more, and its task is over.
+  f.In(0, [&] {
+    Mob(0, layer)->GetComponent<player::MobHealth>()->KillMob(Vector3(0));
+    for (mobs::MobController* hatchling : Minions(0)) hatchling->GetComponent<player::MobHealth>()->KillMob(Vector3(0));
+  });
+  f.RunUntil([] { return false; }, 1.5);
+  EXPECT_TRUE(Minions(0).empty());
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "engine/GameObject.h"
 #include "realtime/NetworkView.h"
 #include "engine/camera/Camera.h"
+#include "engine/Quat.h"
+#include "engine/input/InputState.h"
+#include "engine/input/Touch.h"
 #include "engine/ui/Text.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/hud/CameraController.h"
@@ -24,6 +27,7 @@
 #include "src/progression/SeasonQuestEvents.h"
 #include "src/progression/WorldsData.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/SpawnBossTriggerChecker.h"
 #include "src/mobskills/BossArena.h"
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/BossEvents.h"
@@ -170,6 +174,35 @@ TEST_F(BossRoom, BothHeroesSummonOneBossForTwoAndTheBarRefillsInTwentyFrames) {
     EXPECT_FLOAT_EQ(Bar(i).hpFill(), 1.0f) << i;
     EXPECT_TRUE(Bar(i).isRefillBarEnd()) << i;
   }
+}
+
+TEST_F(BossRoom, ATapOnTheSummonRingAtAClientThatIsNotMasterSummonsTheBoss) {
+  TwoClientArena();
+  heroes[0] = SpawnHero(0, kAside);
+  heroes[1] = SpawnHero(1, kAside);
+  engine::Camera* camera = In(1, [&] {
+    room.client(1).FindView(heroes[1])->gameObject().AddComponent<mobs::SpawnBossTriggerChecker>();
+    engine::GameObject& go = engine::GameObject::Create("Main Camera");
+    go.set_tag("MainCamera");
+    go.transform().set_position(kSummonPoint + engine::Vector3(0, 20, -10));
+    go.transform().set_rotation(engine::Quat::LookRotation(kSummonPoint - go.transform().position()));
+    return &go.AddComponent<engine::Camera>();
+  });
+  const auto tap = [&](engine::Vector3 at) {
+    In(1, [&] {
+      const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+      engine::InputState::Get().SetTouches({engine::Touch{0, engine::Vector2(screen.x, screen.y), engine::Vector2(0), engine::TouchPhase::Began}});
+    });
+    Wait(0.05);
+    In(1, [] { engine::InputState::Get().SetTouches({}); });
+  };
+  // Nobody stands in the ring: only the tap on it counts.
+  tap(kAside);
+  Wait(1.0);
+  EXPECT_TRUE(BossesOf(0, 1).empty());
+  tap(kSummonPoint);
+  ASSERT_TRUE(room.RunUntil([&] { return BossesOf(1, 1).size() == 1; }, 2.0));
+  EXPECT_EQ(BossesOf(0, 1).size(), 1u);
 }
 
 TEST_F(BossRoom, InSurvivalTheSummonWaitsForEveryPlayerOfTheRoom) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
 #include "engine/Template.h"
@@ -15,15 +16,23 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/PoolBridge.h"
 #include "src/mobskills/MobCastProjectiles.h"
+#include "src/mobskills/MobCastScatterProjectile.h"
 #include "src/mobskills/MobCastScatterProjectiles.h"
+#include "src/mobskills/MobCastScatterProjectilesQueue.h"
 #include "src/mobskills/MobSkillCast.h"
+#include "src/mobskills/MobSkillCastProjectileShape.h"
+#include "src/mobskills/MobMeteor.h"
 #include "src/mobskills/MobSkillExplosionProjectile.h"
+#include "src/mobskills/MobSkillMeteor.h"
+#include "src/mobskills/MobsProjectiles.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/scenes/MobFeatureTemplates.h"
 #include "src/scenes/RunTemplates.h"
 #include "src/skills/projectiles/Projectile.h"
+#include "src/skills/projectiles/ProjectileShape.h"
 #include "tests/mobskills/BossRoomFixture.h"
 
 namespace mobskills_tests {
@@ -37,6 +46,7 @@ class MobShots : public BossRoomFixture {
     for (int i = 0; i < 2; ++i) {
       In(i, [] {
         scenes::RegisterProjectileTemplates();
+        scenes::RegisterMobFeatureTemplates();
         engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
         auto& templates = engine::TemplateRegistry::Get();
         templates.Register("Archer", [](engine::GameObject& go) { Body(go, "SkeletonArrow", false); });
@@ -57,6 +67,47 @@ class MobShots : public BossRoomFixture {
           scatter.spreadAngle = 30;
           go.AddComponent<mobskills::MobCastScatterProjectiles>().SetValues(scatter);
         });
+        templates.Register("SingleScatterer", [](engine::GameObject& go) {
+          Body(go, "SkeletonArrow", false);
+          mobs::MobSkillValues scatter;
+          scatter.count = 5;
+          scatter.spreadAngle = 30;
+          go.AddComponent<mobskills::MobCastScatterProjectile>().SetValues(scatter);
+        });
+        templates.Register("QueueScatterer", [](engine::GameObject& go) {
+          Body(go, "SkeletonArrow", false);
+          mobs::MobSkillValues scatter;
+          scatter.mainProjectilesCount = 2;
+          scatter.mainProjectileCastDelay = 0.5f;
+          scatter.count = 3;
+          scatter.spreadAngle = 30;
+          go.AddComponent<mobskills::MobCastScatterProjectilesQueue>().SetValues(scatter);
+        });
+        templates.Register("Shaper", [](engine::GameObject& go) {
+          Body(go, "SkeletonArrow", false);
+          mobs::MobSkillValues shape;
+          // The shipped cross: four bodies on each axis, 0.5 and 1 times the radius out.
+          shape.projectiles = {"ShapeCross"};
+          shape.damage = 10;
+          shape.radius = 3;
+          shape.appearDelay = 0.05f;
+          shape.lifetime = 2;
+          shape.velosity = 6;
+          go.AddComponent<mobskills::MobSkillCastProjectileShape>().SetValues(shape);
+        });
+        for (const bool boss : {true, false}) {
+          templates.Register(boss ? "MeteorBoss" : "MeteorMob", [boss](engine::GameObject& go) {
+            Body(go, "GolemRock", boss);
+            mobs::MobSkillValues meteor;
+            // The shipped boss meteor's templates.
+            meteor.zoneFxPrefab = "BossMeteorZone";
+            meteor.meteorPrefab = "BossMeteor";
+            meteor.damage = 20;
+            meteor.meteorDropTime = 1;
+            meteor.damageRadius = 2;
+            go.AddComponent<mobskills::MobSkillMeteor>().SetValues(meteor);
+          });
+        }
         templates.Register("Burster", [](engine::GameObject& go) {
           Body(go, "GolemRock", true);
           mobs::MobSkillValues burst;
@@ -103,6 +154,16 @@ class MobShots : public BossRoomFixture {
   }
   int Health(int client, int owner) {
     return In(client, [&] { return room.client(client).FindView(heroes[owner])->GetComponent<player::PlayerHealth>()->health(); });
+  }
+  // What one hit of damage from the caster takes from a hero, scaled by the caster's level: measured
+  // on the hero of the owning client, which takes it.
+  int OneHit(int owner, std::int32_t caster, int damage) {
+    const int before = Health(owner, owner);
+    In(owner, [&] {
+      room.client(owner).FindView(heroes[owner])->GetComponent<player::PlayerHealth>()->Damage(
+          damage, -1, &room.client(owner).FindView(caster)->gameObject(), engine::Vector3(0), false, false, nullptr);
+    });
+    return before - Health(owner, owner);
   }
 
   std::int32_t heroes[2] = {0, 0};
@@ -185,6 +246,60 @@ TEST_F(MobShots, ScatterShotsBurstIntoFansWhereTheirTimeRunsOutAndNotWhereTheyHi
   EXPECT_LT(Health(1, 1), 100);
 }
 
+TEST_F(MobShots, ASingleShotAndAQueueOfShotsBurstAlikeOnBothClients) {
+  const struct {
+    const char* kind;
+    void (*cast)(mobs::MobController&);
+    std::int32_t counter;
+    std::map<std::int32_t, float> splinters;
+  } cases[] = {
+      // One main shot, then five splinters.
+      {"SingleScatterer",
+       [](mobs::MobController& mob) { mob.GetComponent<mobskills::MobCastScatterProjectile>()->CastProjectile(); }, 27,
+       {{22, 210}, {23, 217.5f}, {24, 225}, {25, 232.5f}, {26, 240}}},
+      // Two main shots half a second apart, three splinters of each, the second fan numbered after the first.
+      {"QueueScatterer",
+       [](mobs::MobController& mob) { mob.GetComponent<mobskills::MobCastScatterProjectilesQueue>()->CastProjectiles(); },
+       29, {{23, 210}, {24, 225}, {25, 240}, {26, 210}, {27, 225}, {28, 240}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::int32_t caster = Spawn(c.kind);
+    In(0, [&] {
+      mobs::MobController& mob = Controller(0, caster);
+      mob.SetProjectileID(20);
+      // Away from both heroes.
+      mob.transform().set_rotation(mobskills::MobSkillCast::YawRotation(225));
+      c.cast(mob);
+    });
+    EXPECT_EQ(Controller(0, caster).GetProjectileID(), c.counter);
+    const auto shots = [&](int client) {
+      return In(client, [&] {
+        std::map<std::int32_t, float> yaws;
+        for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+          if (p->isRunning() && p->owner() && p->owner()->viewID() == caster) yaws[p->ID()] = mobskills::MobSkillCast::Yaw(p->transform());
+        }
+        return yaws;
+      });
+    };
+    Wait(0.1);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(shots(i).size(), 1u) << i;
+      EXPECT_NEAR(shots(i)[21], 225, 0.1f) << i;
+    }
+    ASSERT_TRUE(room.RunUntil([&] { return shots(0).size() == c.splinters.size() && shots(1).size() == c.splinters.size(); }, 5.0));
+    for (int i = 0; i < 2; ++i) {
+      const std::map<std::int32_t, float> seen = shots(i);
+      for (const auto& [id, yaw] : c.splinters) {
+        ASSERT_TRUE(seen.contains(id)) << i << " id " << id;
+        EXPECT_NEAR(seen.at(id), yaw, 0.1f) << i << " id " << id;
+      }
+    }
+    In(0, [&] { room.client(0).Destroy(*room.client(0).FindView(caster)); });
+    Wait(0.5);
+  }
+}
+
 TEST_F(MobShots, ABurstingShotWithNoHeroInItsWayBurstsWhereItsTimeRunsOut) {
   const std::int32_t caster = Spawn("Burster");
   In(0, [&] {
@@ -231,6 +346,101 @@ TEST_F(MobShots, ABurstingShotThatStrikesAHeroBurstsThereOnBothClients) {
   ASSERT_TRUE(room.RunUntil([&] { return Health(1, 1) < before; }, 2.0));
   EXPECT_TRUE(room.RunUntil([&] { return Controller(1, caster).GetProjectileID() == 26; }, 1.0));
   EXPECT_EQ(Controller(0, caster).GetProjectileID(), 27);
+}
+
+TEST_F(MobShots, AShapeVolleyFliesAlikeOnBothClientsAndSpendsTheBodiesThatStrikeAHero) {
+  const std::int32_t caster = Spawn("Shaper");
+  const auto shown = [&](int client) {
+    return In(client, [&] {
+      std::size_t bodies = 0;
+      for (skills::ProjectileShape* shape : engine::FindObjectsOfType<skills::ProjectileShape>()) bodies += shape->ShownBodies().size();
+      return bodies;
+    });
+  };
+  const auto dangers = [&](int client) { return In(client, [] { return mobskills::MobsProjectiles::GetProjectiles().size(); }); };
+  const int hit = OneHit(1, caster, 10);
+  ASSERT_GT(hit, 0);
+  const int before = Health(1, 1);
+  // Straight at client 1's hero, six units ahead.
+  In(0, [&] { Controller(0, caster).GetComponent<mobskills::MobSkillCastProjectileShape>()->CastProjectiles(); });
+  Wait(0.6);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(dangers(i), 8u) << i;
+    EXPECT_EQ(shown(i), 8u) << i;
+  }
+  // The four bodies on the line of flight pass through the hero and are spent; the four across it fly on.
+  ASSERT_TRUE(room.RunUntil([&] { return shown(0) == 4 && shown(1) == 4; }, 1.5));
+  EXPECT_TRUE(room.RunUntil([&] { return Health(0, 1) == before - 4 * hit; }, 1.0));
+  EXPECT_EQ(Health(1, 1), before - 4 * hit);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Health(i, 0), 100) << i;
+  // Back in its pool when its time is over, its dangers gone with it.
+  ASSERT_TRUE(room.RunUntil([&] { return shown(0) == 0 && shown(1) == 0; }, 3.0));
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(dangers(i), 0u) << i;
+  EXPECT_EQ(Health(1, 1), before - 4 * hit);
+}
+
+TEST_F(MobShots, AShapeVolleyWithAnUnknownShapeNumberThrowsNothing) {
+  const std::int32_t caster = Spawn("Shaper");
+  In(1, [&] { Controller(1, caster).GetComponent<mobskills::MobSkillCastProjectileShape>()->CastProjectileShape(1, 10); });
+  Wait(0.5);
+  EXPECT_TRUE(In(1, [] { return engine::FindObjectsOfType<skills::ProjectileShape>().empty(); }));
+}
+
+TEST_F(MobShots, ABossesMeteorsFallTogetherOnBothClientsAndBlastTheHeroesUnderThem) {
+  const struct {
+    const char* kind;
+    std::size_t meteors;
+    int hits;
+  } cases[] = {
+      {"MeteorBoss", 3, 1},
+      // Only a boss sends its points.
+      {"MeteorMob", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::int32_t caster = Spawn(c.kind);
+    const int hurt = c.hits * OneHit(0, caster, 20);
+    ASSERT_EQ(c.hits * OneHit(1, caster, 20), hurt);
+    const int before[2] = {Health(0, 0), Health(1, 1)};
+    const auto falling = [&](int client) {
+      return In(client, [&] {
+        std::vector<engine::Vector3> ends;
+        for (mobskills::MobMeteor* m : engine::FindObjectsOfType<mobskills::MobMeteor>()) {
+          if (m->gameObject().activeSelf() && !m->hasLanded()) ends.push_back(m->transform().position());
+        }
+        return ends;
+      });
+    };
+    // On each hero and one well away from both.
+    const std::vector<engine::Vector3> points{{0, 0, 6}, {8, 0, 0}, {-8, 0, -8}};
+    In(0, [&] { Controller(0, caster).GetComponent<mobskills::MobSkillMeteor>()->CastMeteor(points); });
+    Wait(0.3);
+    for (int i = 0; i < 2; ++i) {
+      const std::vector<engine::Vector3> ends = falling(i);
+      ASSERT_EQ(ends.size(), c.meteors) << i;
+      // Still high above their points, which are marked on the floor.
+      for (const engine::Vector3& at : ends) EXPECT_GT(at.y, 10.0f) << i;
+      const std::size_t zones = In(i, [] {
+        std::size_t marked = 0;
+        engine::Current().world().ForEachObject([&](engine::GameObject& go) {
+          if (go.activeInHierarchy() && go.name().starts_with("BossMeteorZone")) {
+            ++marked;
+            EXPECT_NEAR(go.transform().position().y, mobskills::MobSkillMeteor::kGroundHeight, 1e-3f);
+          }
+        });
+        return marked;
+      });
+      EXPECT_EQ(zones, c.meteors) << i;
+    }
+    Wait(1.2);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_TRUE(falling(i).empty()) << i;
+      EXPECT_EQ(Health(i, 0), before[0] - hurt) << i;
+      EXPECT_EQ(Health(i, 1), before[1] - hurt) << i;
+    }
+    In(0, [&] { room.client(0).Destroy(*room.client(0).FindView(caster)); });
+    Wait(0.5);
+  }
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   void UnblockFirstRoom();
   void StartSpawn();
   bool IsAllPlayersInRoom() const;
-  // The caller raises mobCount itself.
+  // The caller raises mobCount itself (AddMobCount).
   void AddMobs(engine::GameObject& mob);
   int GetMobsCount() const;
   void ForceStartFight();
@@ -135,6 +135,8 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   // The chest template a chest room drew.
   const std::string& chest() const { return chest_; }
   int mobCount() const { return mobCount_; }
+  // For mobs that join the room's fight outside its packs, before AddMobs.
+  void AddMobCount(int added) { mobCount_ += added; }
   int playersCount() const { return playersCount_; }
   int packNum() const { return packNum_; }
   bool IsFinish() const { return isFinish_; }

@@ -30,18 +30,22 @@ TaskStatus SpawnMob::OnUpdate() {
   engine::GameObject* mob = realtime::RealtimeClient::Get().Instantiate(netObject_.Value(), point,
                                                                         facing * engine::Quat::Euler(0, -90, 0));
   if (!mob) return TaskStatus::Success;
-  if (mobs::MobController* controller = mobs::MobController::GetMobController(mob)) {
+  Wake(*mob, level);
+  spawnedObj_.SetValue(mob);
+  return TaskStatus::Success;
+}
+
+void SpawnMob::Wake(engine::GameObject& mob, int level) {
+  if (mobs::MobController* controller = mobs::MobController::GetMobController(&mob)) {
     controller->UpdateLevel(level);
     controller->SetLevelNoMaster(level);
     controller->ApplyRates();
   }
-  if (auto* tree = mob->GetComponent<engine::bt::BehaviourTree>()) {
+  if (auto* tree = mob.GetComponent<engine::bt::BehaviourTree>()) {
     tree->SetVariableValue("haveMainTarget", false);
     tree->EnableTree();
     tree->SendEvent("Agro");
   }
-  spawnedObj_.SetValue(mob);
-  return TaskStatus::Success;
 }
 
 }  // namespace mobai

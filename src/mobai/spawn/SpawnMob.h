@@ -13,6 +13,8 @@ class SpawnMob : public engine::bt::ActionTask {
  public:
   void Load(engine::bt::TaskReader& reader) override;
   engine::bt::TaskStatus OnUpdate() override;
+  // A mob a tree brought: at the level given, its tree running, without a main target, in combat.
+  static void Wake(engine::GameObject& mob, int level);
 
  private:
   engine::bt::SharedString netObject_;

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/bt/ActionTask.h"
+#include "engine/bt/Shared.h"
+
+namespace mobai {
+
+// Makes one networked objectToSpawn at the mob, unturned. Succeeds.
+class SpawnObject : public engine::bt::ActionTask {
+ public:
+  void Load(engine::bt::TaskReader& reader) override;
+  engine::bt::TaskStatus OnUpdate() override;
+
+ private:
+  engine::bt::SharedString objectToSpawn_;
+};
+
+}  // namespace mobai
