@@ -65,8 +65,12 @@
 #include "src/mobs/FeaturesController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobskills/BossCooldownText.h"
+#include "src/mobskills/MobMeteor.h"
+#include "src/mobskills/MobSkillCastProjectileShape.h"
+#include "src/mobskills/MobSkillMeteor.h"
 #include "src/mobskills/MobsProjectiles.h"
 #include "src/mobskills/MobsVoids.h"
+#include "src/skills/projectiles/ProjectileShape.h"
 #include "src/mobskills/BossSpawnTrigger.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/player/health/MobHealth.h"
@@ -144,6 +148,11 @@ const std::map<std::string, offers::PopUpOfferType, std::less<>> QueueTurnOffers
     {"offer-ninja-copies", offers::PopUpOfferType::ninjaCopiesPack}};
 // An elite of the first world, and the number of its defiling feature in the feature map.
 constexpr const char* kElite = "SkeletonEliteMob";
+// The "meteor-volley" bosses: one calls meteors down, the other throws shape volleys.
+constexpr const char* kMeteorBoss = "FrostweaverBoss";
+constexpr const char* kShapeBoss = "ZulgronnBoss";
+// Where "meteor-volley"'s meteors fall: round the hero, clear of it.
+constexpr float kMeteorRing = 3.5f;
 // Enough that the hero's shots don't break the shield before it is looked at.
 constexpr int kEliteShieldHp = 100000;
 constexpr int kDefilerFeature = 2;
@@ -293,6 +302,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
   if (moment_ == "mob-shots") return !elite_ || !mobskills::MobsProjectiles::GetProjectiles().empty();
+  if (moment_ == "meteor-volley") return MeteorVolleyPlayedOut();
   if (moment_ == "elite-shield") return EliteShieldPlayedOut();
   if (moment_ == "bot-fight") return BotFightPlayedOut();
   if (moment_ == "mobs-fight") return MobsFightPlayedOut();
@@ -552,6 +562,34 @@ void RunMoment::ThrowEliteZone() {
                                                      std::vector<std::int32_t>{skills::PackFloat(at.x)},
                                                      std::vector<std::int32_t>{skills::PackFloat(at.z)});
   zoneThrown_ = true;
+}
+
+void RunMoment::SpawnCasters(engine::Vector3 beside) {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  elite_ = client.InstantiateSceneObject(kMeteorBoss, beside + engine::Vector3(-4.0f, 0, 4.0f), engine::Quaternion(1, 0, 0, 0));
+  shaper_ = client.InstantiateSceneObject(kShapeBoss, beside + engine::Vector3(0, 0, 7.0f), engine::Quat::Euler(0, 180, 0));
+  if (!elite_ || !shaper_) engine::Log::Error(std::string("moment: no ") + kMeteorBoss + " or " + kShapeBoss + " to bring");
+}
+
+void RunMoment::CastAtTheHero() {
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  auto* meteors = elite_ ? elite_.get()->GetComponent<mobskills::MobSkillMeteor>() : nullptr;
+  auto* shapes = shaper_ ? shaper_.get()->GetComponent<mobskills::MobSkillCastProjectileShape>() : nullptr;
+  if (castsSent_ || !hero || !meteors || !shapes) return;
+  const engine::Vector3 at = hero->transform().position();
+  meteors->CastMeteor({at + engine::Vector3(kMeteorRing, 0, 0), at + engine::Vector3(-kMeteorRing, 0, 0),
+                       at + engine::Vector3(0, 0, -kMeteorRing)});
+  shapes->CastProjectiles();
+  castsSent_ = true;
+}
+
+bool RunMoment::MeteorVolleyPlayedOut() const {
+  if (!elite_ || !shaper_) return true;
+  bool falling = false;
+  for (const mobskills::MobMeteor* meteor : engine::FindObjectsOfType<mobskills::MobMeteor>()) falling |= !meteor->hasLanded();
+  bool thrown = false;
+  for (const skills::ProjectileShape* shape : engine::FindObjectsOfType<skills::ProjectileShape>()) thrown |= shape->isActive();
+  return falling && thrown;
 }
 
 void RunMoment::ShootAtTheHero() {
@@ -898,6 +936,7 @@ void RunMoment::Update() {
     if (moment_ == "elite-zone") ThrowEliteZone();
     if (moment_ == "mob-shots") ShootAtTheHero();
     if (moment_ == "pirate-shot") FireThePistol();
+    if (moment_ == "meteor-volley") CastAtTheHero();
     if (moment_ == "elite-shield" && !shieldAsked_) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
@@ -1104,6 +1143,10 @@ void RunMoment::Update() {
     return;
   }
   if (moment_ == "pirate-shot") return;
+  if (moment_ == "meteor-volley") {
+    SpawnCasters(hero->transform().position());
+    return;
+  }
   if (moment_ == "options-open") {
     if (auto* pause = engine::FindObjectOfType<hud::PausePanel>()) {
       pause->Show();

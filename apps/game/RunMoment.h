@@ -51,8 +51,10 @@ struct MobDamageEventArgs;
 // party's lost run passes its statistics to the end-of-run panel), "pirate-luck" (the own Pirate's
 // luck wins an extra choice: its popup, held once it has shrunk to its size), "pirate-shot" (the
 // run is played by the Pirate, who draws its pistol at an elite before it and fires: held with the
-// shot in flight), "mob-shots" (an elite
-// beside the hero shoots a fan of its arrows at it, until they fly), "scroll-found" (a
+// shot in flight), "mob-shots" (an elite beside the hero shoots a fan of its arrows at it, until
+// they fly), "meteor-volley" (two bosses of later worlds beside the hero: one calls its meteors
+// down round the hero, marked on the floor, the other throws its shape volley at it, until both
+// are up), "scroll-found" (a
 // scroll of the run lies beside the hero, in its colour and under its name), "trader-open" (the
 // level's trader comes up beside the hero, who has gold, and the player opens its shop),
 // "well-and-chest" (the level's well and boss chest come up beside the hero), "random-vendor" (a
@@ -75,7 +77,7 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 49> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 50> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -89,7 +91,7 @@ class RunMoment final : public engine::Component {
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
                                                               "task-done", "quests-tab", "offer-shop", "offer-more",
                                                               "modes-info", "random-vendor", "hub-portals",
-                                                              "map-revealed", "frozen-chest"};
+                                                              "map-revealed", "frozen-chest", "meteor-volley"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -170,12 +172,19 @@ class RunMoment final : public engine::Component {
   void ThrowEliteZone();
   // The elite's volley of its own shots, the middle one at the hero, sent as its cast task sends it.
   void ShootAtTheHero();
+  // The later worlds' meteor and shape bosses beside the point: elite_ and shaper_.
+  void SpawnCasters(engine::Vector3 beside);
+  // Meteors round the hero and a shape volley at it, once both bosses stand.
+  void CastAtTheHero();
+  bool MeteorVolleyPlayedOut() const;
 
   std::string moment_;
   engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s, "bot-fight"'s and "mobs-fight"'s room
   bool loadingFaded_ = false;
   bool played_ = false;
   engine::Ref<engine::GameObject> elite_;
+  engine::Ref<engine::GameObject> shaper_;
+  bool castsSent_ = false;
   bool zoneThrown_ = false;
   bool shotsFired_ = false;
   bool pistolFired_ = false;

@@ -186,6 +186,9 @@ const SceneDraws kScenes[] = {
     // An elite beside the hero shot a fan of its arrows at it: the arrows in flight.
     {"MobShots", "Generated", false, 8, {"SafeArea/FireButton/Button"}, {"SkeletonEliteMob", "SkeletonArrow"}, {}, 0,
      "mob-shots"},
+    // Two bosses beside the hero: the marks of the meteors falling round it, a shape volley thrown at it.
+    {"MeteorVolley", "Generated", false, 3, {"SafeArea/FireButton/Button"},
+     {"BossMeteorZone/Look", "Content/Body"}, {}, 0, "meteor-volley"},
     // The hero, holding the selling perk, asked to sell an inventory item: the confirmation window.
     {"SellAsked", "Generated", false, 10,
      {"SafeArea/ItemSellWindow/Frame/ItemImage", "ItemSellWindow/Frame/DescriptionStart", "Frame/DescriptionEnd",
