@@ -374,13 +374,26 @@ TEST_F(MobTasksNet, AnEggLayerKeepsThreeHatchlingsAroundItselfUntilItDies) {
   f.In(0, [&] { Minions(0).front()->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
   EXPECT_EQ(Minions(0).size(), 2u);
   ASSERT_TRUE(f.RunUntil([&] { return Minions(0).size() == 3 && Minions(1).size() == 3; }, 1.0));
-  // The layer falls: none hatch any more, and its task is over.
+  // A new master: the old one hatches no more; whatever hatches now is the new master's.
+  const std::int32_t newMaster = f.In(0, [] { return realtime::RealtimeClient::Get().players()[1].actorNumber; });
+  f.In(0, [&] { realtime::RealtimeClient::Get().SetMasterClient(newMaster); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [] { return realtime::RealtimeClient::Get().isMasterClient(); }); }));
+  const std::vector<mobs::MobController*> before = Minions(0);
+  f.In(0, [&] { Minions(0).front()->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
+  f.RunUntil([] { return false; }, 1.5);
   f.In(0, [&] {
-    Mob(0, layer)->GetComponent<player::MobHealth>()->KillMob(Vector3(0));
-    for (mobs::MobController* hatchling : Minions(0)) hatchling->GetComponent<player::MobHealth>()->KillMob(Vector3(0));
+    for (mobs::MobController* hatchling : Minions(0)) {
+      if (std::find(before.begin(), before.end(), hatchling) != before.end()) continue;
+      EXPECT_EQ(hatchling->GetComponent<realtime::NetworkView>()->ownerActorNr(), newMaster);
+    }
+  });
+  // The layer falls: none hatch any more, and its task is over.
+  f.In(1, [&] {
+    Mob(1, layer)->GetComponent<player::MobHealth>()->KillMob(Vector3(0));
+    for (mobs::MobController* hatchling : Minions(1)) hatchling->GetComponent<player::MobHealth>()->KillMob(Vector3(0));
   });
   f.RunUntil([] { return false; }, 1.5);
-  EXPECT_TRUE(Minions(0).empty());
+  EXPECT_TRUE(Minions(1).empty());
 }
 
 }  // namespace

@@ -64,6 +64,11 @@ engine::Routine Hatching(engine::Ref<engine::GameObject> layer, Batch batch, std
   const int level = controller ? controller->currlevel() : 1;
   dungeon::RoomPlacer* room = dungeon::RoomPlacer::currentRoomPlacer();
   while (state->isRun) {
+    // A client that is master no more hatches nothing: the new master's tree takes the laying over.
+    if (!realtime::RealtimeClient::Get().isMasterClient()) {
+      state->isRun = false;
+      co_return;
+    }
     for (int i = 0; i < batch.count && state->curMobCount < batch.maxMobs; ++i) {
       engine::GameObject* go = layer.get();
       if (!go) co_return;
