@@ -38,8 +38,9 @@
 namespace mobskills_tests {
 namespace {
 
-// The shipped mob shots as the game registers them, an archer and a golem boss that fire them, and a
-// hero of each client: client 1's straight ahead of the casters (yaw 0), client 0's at their right (yaw 90).
+// The shipped mob shots as the game registers them, an archer, a golem boss and casters of the boss
+// skills that fire them, and a hero of each client: client 1's straight ahead of the casters (yaw 0),
+// client 0's at their right (yaw 90).
 class MobShots : public BossRoomFixture {
  protected:
   MobShots() {
@@ -50,75 +51,61 @@ class MobShots : public BossRoomFixture {
         engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
         auto& templates = engine::TemplateRegistry::Get();
         templates.Register("Archer", [](engine::GameObject& go) { Body(go, "SkeletonArrow", false); });
-        templates.Register("Golem", [](engine::GameObject& go) {
-          Body(go, "GolemRock", true);
-          mobs::MobSkillValues spray;
-          spray.count = 1;
-          spray.damage = 12;
-          // Straight ahead.
-          spray.maxAngle = 0;
-          go.AddComponent<mobskills::MobCastProjectiles>().SetValues(spray);
-        });
-        templates.Register("Scatterer", [](engine::GameObject& go) {
-          Body(go, "SkeletonArrow", false);
-          mobs::MobSkillValues scatter;
-          scatter.mainProjectilesCount = 4;
-          scatter.count = 3;
-          scatter.spreadAngle = 30;
-          go.AddComponent<mobskills::MobCastScatterProjectiles>().SetValues(scatter);
-        });
-        templates.Register("SingleScatterer", [](engine::GameObject& go) {
-          Body(go, "SkeletonArrow", false);
-          mobs::MobSkillValues scatter;
-          scatter.count = 5;
-          scatter.spreadAngle = 30;
-          go.AddComponent<mobskills::MobCastScatterProjectile>().SetValues(scatter);
-        });
-        templates.Register("QueueScatterer", [](engine::GameObject& go) {
-          Body(go, "SkeletonArrow", false);
-          mobs::MobSkillValues scatter;
-          scatter.mainProjectilesCount = 2;
-          scatter.mainProjectileCastDelay = 0.5f;
-          scatter.count = 3;
-          scatter.spreadAngle = 30;
-          go.AddComponent<mobskills::MobCastScatterProjectilesQueue>().SetValues(scatter);
-        });
-        templates.Register("Shaper", [](engine::GameObject& go) {
-          Body(go, "SkeletonArrow", false);
-          mobs::MobSkillValues shape;
-          // The shipped cross: four bodies on each axis, 0.5 and 1 times the radius out.
-          shape.projectiles = {"ShapeCross"};
-          shape.damage = 10;
-          shape.radius = 3;
-          shape.appearDelay = 0.05f;
-          shape.lifetime = 2;
-          shape.velosity = 6;
-          go.AddComponent<mobskills::MobSkillCastProjectileShape>().SetValues(shape);
-        });
-        for (const bool boss : {true, false}) {
-          templates.Register(boss ? "MeteorBoss" : "MeteorMob", [boss](engine::GameObject& go) {
-            Body(go, "GolemRock", boss);
-            mobs::MobSkillValues meteor;
-            // The shipped boss meteor's templates.
-            meteor.zoneFxPrefab = "BossMeteorZone";
-            meteor.meteorPrefab = "BossMeteor";
-            meteor.damage = 20;
-            meteor.meteorDropTime = 1;
-            meteor.damageRadius = 2;
-            go.AddComponent<mobskills::MobSkillMeteor>().SetValues(meteor);
-          });
-        }
-        templates.Register("Burster", [](engine::GameObject& go) {
-          Body(go, "GolemRock", true);
-          mobs::MobSkillValues burst;
-          burst.count = 5;
-          burst.spreadAngle = 30;
-          go.AddComponent<mobskills::MobSkillExplosionProjectile>().SetValues(burst);
-        });
+        mobs::MobSkillValues spray;
+        spray.count = 1;
+        spray.damage = 12;
+        // Straight ahead.
+        spray.maxAngle = 0;
+        Kind<mobskills::MobCastProjectiles>("Golem", "GolemRock", true, spray);
+        mobs::MobSkillValues scatter;
+        scatter.mainProjectilesCount = 4;
+        scatter.count = 3;
+        scatter.spreadAngle = 30;
+        Kind<mobskills::MobCastScatterProjectiles>("Scatterer", "SkeletonArrow", false, scatter);
+        mobs::MobSkillValues single;
+        single.count = 5;
+        single.spreadAngle = 30;
+        Kind<mobskills::MobCastScatterProjectile>("SingleScatterer", "SkeletonArrow", false, single);
+        mobs::MobSkillValues queue;
+        queue.mainProjectilesCount = 2;
+        queue.mainProjectileCastDelay = 0.5f;
+        queue.count = 3;
+        queue.spreadAngle = 30;
+        Kind<mobskills::MobCastScatterProjectilesQueue>("QueueScatterer", "SkeletonArrow", false, queue);
+        mobs::MobSkillValues shape;
+        // The shipped cross: four bodies on each axis, 0.5 and 1 times the radius out.
+        shape.projectiles = {"ShapeCross"};
+        shape.damage = 10;
+        shape.radius = 3;
+        shape.appearDelay = 0.05f;
+        shape.lifetime = 2;
+        shape.velosity = 6;
+        Kind<mobskills::MobSkillCastProjectileShape>("Shaper", "SkeletonArrow", false, shape);
+        mobs::MobSkillValues meteor;
+        // The shipped boss meteor's templates.
+        meteor.zoneFxPrefab = "BossMeteorZone";
+        meteor.meteorPrefab = "BossMeteor";
+        meteor.damage = 20;
+        meteor.meteorDropTime = 1;
+        meteor.damageRadius = 2;
+        Kind<mobskills::MobSkillMeteor>("MeteorBoss", "GolemRock", true, meteor);
+        Kind<mobskills::MobSkillMeteor>("MeteorMob", "GolemRock", false, meteor);
+        mobs::MobSkillValues burst;
+        burst.count = 5;
+        burst.spreadAngle = 30;
+        Kind<mobskills::MobSkillExplosionProjectile>("Burster", "GolemRock", true, burst);
       });
     }
     heroes[0] = SpawnHero(0, engine::Vector3(8, 0, 0));
     heroes[1] = SpawnHero(1, engine::Vector3(0, 0, 6));
+  }
+  // A caster kind firing shot that carries the skill with these values.
+  template <class Skill>
+  static void Kind(const char* name, const char* shot, bool boss, const mobs::MobSkillValues& values) {
+    engine::TemplateRegistry::Get().Register(name, [shot, boss, values](engine::GameObject& go) {
+      Body(go, shot, boss);
+      go.AddComponent<Skill>().SetValues(values);
+    });
   }
   static void Body(engine::GameObject& go, const char* shot, bool boss) {
     go.AddComponent<player::PlayerParams>().maxHp.baseValue = 100;
