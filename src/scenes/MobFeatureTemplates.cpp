@@ -31,6 +31,9 @@
 #include "src/skills/attackobjects/PlagueZone.h"
 #include "src/skills/attackobjects/Spike.h"
 #include "src/skills/attackobjects/TimeBomb.h"
+#include "src/skills/attackobjects/VoidZoneController.h"
+#include "src/skills/attackobjects/DestroyAfterTime.h"
+#include "src/effects/buffs/BuffAssets.h"
 
 namespace scenes {
 
@@ -38,6 +41,12 @@ namespace {
 constexpr const char* kBombAlertZone = "BombAlertZone";
 constexpr const char* kBombBlast = "BombBlast";
 constexpr const char* kTimeBombBlast = "TimeBombBlast";
+// The spider boss's web, which its tree lays where it stands: heroes in it are chilled while they stay.
+constexpr const char* kSpiderWebZone = "SpiderWebZone";
+constexpr const char* kSpiderWebBuff = "Chill";
+constexpr float kSpiderWebRadius = 3.0f;
+constexpr float kSpiderWebSeconds = 6.0f;
+constexpr engine::Color kSpiderWebColor{0.85f, 0.85f, 0.9f, 0.35f};
 constexpr engine::Color kBombColor{0.25f, 0.2f, 0.2f};
 constexpr engine::Color kAlertColor{0.95f, 0.25f, 0.15f, 0.35f};
 constexpr engine::Color kBlastColor{1.0f, 0.6f, 0.2f, 0.6f};
@@ -77,6 +86,16 @@ void RegisterEffects() {
   Register(kBombBlast, [flyingRadius](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     AddScaledLook(go, engine::MeshShape::Shape::Sphere, engine::Vector3(4 * flyingRadius), kBlastColor);
+  });
+  Register(kSpiderWebZone, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Triggers);
+    AddScaledLook(go, engine::MeshShape::Shape::Cylinder,
+                  engine::Vector3(2 * kSpiderWebRadius, kThin, 2 * kSpiderWebRadius), kSpiderWebColor);
+    auto& sphere = go.AddComponent<engine::SphereCollider>();
+    sphere.set_radius(kSpiderWebRadius);
+    sphere.set_isTrigger(true);
+    go.AddComponent<skills::DestroyAfterTime>().SetDestroyTime(kSpiderWebSeconds);
+    go.AddComponent<skills::VoidZoneController>().SetBuff(effects::BuffAssets::Get().Find(kSpiderWebBuff), false);
   });
   Register(kTimeBombBlast, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);

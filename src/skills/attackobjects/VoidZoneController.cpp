@@ -1,0 +1,104 @@
+#include "src/skills/attackobjects/VoidZoneController.h"
+
+#include "engine/GameObject.h"
+#include "engine/physics/SphereCollider.h"
+#include "realtime/NetworkView.h"
+#include "src/effects/buffs/BuffBase.h"
+#include "src/effects/buffs/CurrentBuffs.h"
+#include "src/mobskills/MobsVoids.h"
+#include "src/skills/attackobjects/DestroyAfterTime.h"
+
+namespace skills {
+
+void VoidZoneController::Awake() {
+  collider_ = GetComponent<engine::SphereCollider>();
+  if (engine::SphereCollider* sphere = collider_.get()) sphere->set_enabled(false);
+  if (auto* lifetime = GetComponent<DestroyAfterTime>()) lifetime->SetOnDestroy([this] { DisableVoidZone(); });
+}
+
+void VoidZoneController::OnDestroy() {
+  if (auto* lifetime = GetComponent<DestroyAfterTime>()) lifetime->SetOnDestroy(nullptr);
+  mobskills::MobsVoids::RemoveVoid(&voidData_);
+}
+
+void VoidZoneController::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  RemoveBuffs();
+  EanbleVoidZone();
+}
+
+void VoidZoneController::EanbleVoidZone() {
+  engine::SphereCollider* sphere = collider_.get();
+  if (sphere) sphere->set_enabled(true);
+  if (active_) return;
+  active_ = true;
+  voidData_.damageDistance = sphere ? sphere->radius() : 0.0f;
+  voidData_.position = transform().position();
+  mobskills::MobsVoids::AddVoid(&voidData_);
+}
+
+void VoidZoneController::DisableVoidZone() {
+  if (engine::SphereCollider* sphere = collider_.get()) sphere->set_enabled(false);
+  RemoveBuffs();
+  active_ = false;
+  mobskills::MobsVoids::RemoveVoid(&voidData_);
+}
+
+bool VoidZoneController::Owns(const engine::GameObject& go) const {
+  if (go.layer() != kHeroLayer) return false;
+  const auto* view = go.GetComponent<realtime::NetworkView>();
+  return view && view->isMine();
+}
+
+void VoidZoneController::OnTriggerEnter(engine::Collider& other) {
+  engine::GameObject& target = other.gameObject();
+  if (!damageBuff_ || !Owns(target)) return;
+  if (isSingleBuff_) {
+    // A later entry takes the handle over; the earlier wait runs on, no longer stopped by an exit.
+    waitRoutine_ = StartCoroutine(WaitUntilFree(engine::Ref<engine::GameObject>(&target)));
+    return;
+  }
+  if (!playersBuffs_.contains(&target)) Apply(target);
+}
+
+void VoidZoneController::OnTriggerExit(engine::Collider& other) {
+  engine::GameObject& target = other.gameObject();
+  if (!Owns(target)) return;
+  if (waitRoutine_) StopCoroutine(waitRoutine_);
+  waitRoutine_ = {};
+  const auto entry = playersBuffs_.find(&target);
+  if (entry == playersBuffs_.end()) return;
+  if (std::shared_ptr<effects::BuffBase> buff = entry->second.lock()) buff->ForceStop();
+  playersBuffs_.erase(entry);
+}
+
+engine::Routine VoidZoneController::WaitUntilFree(engine::Ref<engine::GameObject> target) {
+  while (true) {
+    engine::GameObject* go = target.get();
+    if (!go) co_return;
+    const auto* buffs = go->GetComponent<effects::CurrentBuffs>();
+    if (!buffs || !buffs->HaveBuff(damageBuff_->GetBuffName())) break;
+    co_await engine::NextFrame{};
+  }
+  if (engine::GameObject* go = target.get()) Apply(*go);
+}
+
+void VoidZoneController::Apply(engine::GameObject& target) {
+  // A refused buff keeps no entry, so the next entry tries again.
+  std::shared_ptr<effects::BuffBase> buff = effects::BuffBase::AddBuff(*damageBuff_, target, &gameObject(), &gameObject());
+  if (buff) {
+    playersBuffs_[&target] = buff;
+  } else {
+    playersBuffs_.erase(&target);
+  }
+}
+
+void VoidZoneController::RemoveBuffs() {
+  if (waitRoutine_) StopCoroutine(waitRoutine_);
+  waitRoutine_ = {};
+  for (auto& [target, held] : playersBuffs_) {
+    if (std::shared_ptr<effects::BuffBase> buff = held.lock(); buff && buff->isRun()) buff->ForceStop();
+  }
+  playersBuffs_.clear();
+}
+
+}  // namespace skills

@@ -1,0 +1,60 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "realtime/RealtimeCallbacks.h"
+#include "src/mobskills/MobVoidData.h"
+
+namespace engine {
+class GameObject;
+class SphereCollider;
+}
+namespace effects {
+class BuffBase;
+}
+
+namespace skills {
+
+// A networked zone that keeps its buff on every hero standing in it for as long as the hero stays:
+// each client buffs only what it owns (its hero, the master its bots). Active, its sphere trigger on
+// and its danger listed for bots, from network creation until its lifetime ends.
+class VoidZoneController final : public engine::Component, public realtime::RealtimeCallbacks {
+ public:
+  static constexpr int kHeroLayer = 9;
+
+  // Template values: the buff kept on those inside; with isSingleBuff it waits until the target
+  // runs no buff of that name.
+  void SetBuff(const effects::BuffBase* damageBuff, bool isSingleBuff) {
+    damageBuff_ = damageBuff;
+    isSingleBuff_ = isSingleBuff;
+  }
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+  void EanbleVoidZone();
+  void DisableVoidZone();
+  void RemoveBuffs();
+  bool isActive() const { return active_; }
+
+ private:
+  engine::Routine WaitUntilFree(engine::Ref<engine::GameObject> target);
+  bool Owns(const engine::GameObject& go) const;
+  void Apply(engine::GameObject& target);
+
+  const effects::BuffBase* damageBuff_ = nullptr;
+  bool isSingleBuff_ = false;
+  engine::Ref<engine::SphereCollider> collider_;
+  std::map<const engine::GameObject*, std::weak_ptr<effects::BuffBase>> playersBuffs_;
+  engine::Coroutine waitRoutine_;
+  mobskills::MobVoidData voidData_;
+  bool active_ = false;
+};
+
+}  // namespace skills
