@@ -139,6 +139,16 @@ class MobShots : public BossRoomFixture {
       return shots;
     });
   }
+  // The yaws of this caster's shots in flight on a client, by id.
+  std::map<std::int32_t, float> Yaws(int client, std::int32_t caster) {
+    return In(client, [&] {
+      std::map<std::int32_t, float> yaws;
+      for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+        if (p->isRunning() && p->owner() && p->owner()->viewID() == caster) yaws[p->ID()] = mobskills::MobSkillCast::Yaw(p->transform());
+      }
+      return yaws;
+    });
+  }
   int Health(int client, int owner) {
     return In(client, [&] { return room.client(client).FindView(heroes[owner])->GetComponent<player::PlayerHealth>()->health(); });
   }
@@ -260,15 +270,7 @@ TEST_F(MobShots, ASingleShotAndAQueueOfShotsBurstAlikeOnBothClients) {
       c.cast(mob);
     });
     EXPECT_EQ(Controller(0, caster).GetProjectileID(), c.counter);
-    const auto shots = [&](int client) {
-      return In(client, [&] {
-        std::map<std::int32_t, float> yaws;
-        for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
-          if (p->isRunning() && p->owner() && p->owner()->viewID() == caster) yaws[p->ID()] = mobskills::MobSkillCast::Yaw(p->transform());
-        }
-        return yaws;
-      });
-    };
+    const auto shots = [&](int client) { return Yaws(client, caster); };
     Wait(0.1);
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(shots(i).size(), 1u) << i;
@@ -298,15 +300,7 @@ TEST_F(MobShots, ABurstingShotWithNoHeroInItsWayBurstsWhereItsTimeRunsOut) {
   });
   // The bursting shot and its five fragments.
   EXPECT_EQ(Controller(0, caster).GetProjectileID(), 27);
-  const auto shots = [&](int client) {
-    return In(client, [&] {
-      std::map<std::int32_t, float> yaws;
-      for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
-        if (p->isRunning() && p->owner() && p->owner()->viewID() == caster) yaws[p->ID()] = mobskills::MobSkillCast::Yaw(p->transform());
-      }
-      return yaws;
-    });
-  };
+  const auto shots = [&](int client) { return Yaws(client, caster); };
   Wait(0.1);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(shots(i).size(), 1u) << i;
   ASSERT_TRUE(room.RunUntil([&] { return shots(0).size() == 5 && shots(1).size() == 5; }, 4.0));
