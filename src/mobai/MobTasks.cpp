@@ -90,6 +90,7 @@
 #include "src/mobai/attacks/UseChargeSkill.h"
 #include "src/mobai/state/ArmorState.h"
 #include "src/mobai/state/MakeOhersShild.h"
+#include "src/mobai/state/SetResurectableValue.h"
 #include "src/mobai/state/TryResurect.h"
 #include "src/mobai/state/MakeSelfShild.h"
 #include "src/mobskills/MobCastMultiBombs.h"
@@ -251,6 +252,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
   engine::bt::TaskRegistry::Register<MakeSelfShild>("MakeSelfShild");
   engine::bt::TaskRegistry::Register<MakeOhersShild>("MakeOhersShild");
+  engine::bt::TaskRegistry::Register<SetResurectableValue>("SetResurectableValue");
   engine::bt::TaskRegistry::Register<TryResurect>("TryResurect");
   engine::bt::TaskRegistry::Register<ArmorState>("ArmorState");
   engine::bt::TaskRegistry::Register<SpawnMob>("SpawnMob");

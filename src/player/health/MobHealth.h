@@ -34,6 +34,7 @@ class MobHealth : public Health {
   void SetTags(std::vector<MobTag> tags) { tags_ = std::move(tags); }
   void SetBoss(bool isBoss) { isBoss_ = isBoss; }
   void SetResurectable(bool isResurectable) { isResurectable_ = isResurectable; }
+  void ClearCanResurect() { canResurect_ = false; }
   // Set on every client by the immortality skill; damage is refused meanwhile.
   void SetImmortal(bool immortal) { isImmortal_ = immortal; }
   engine::Signal<> onResurect;

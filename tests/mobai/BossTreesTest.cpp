@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Quat.h"
+#include "engine/Template.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/bt/BehaviourTree.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/data/GameEffects.h"
+#include "src/effects/buffs/CurrentBuffs.h"
+#include "src/mobai/MobTasks.h"
+#include "src/mobs/AgroController.h"
+#include "src/mobs/MobController.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "src/net/rooms/Difficult.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/AnimationEventsController.h"
+#include "src/player/hero/PlayerAnimator.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
+#include "tests/mobai/MobTaskWorld.h"
+#include "tests/mobs/MobsNet.h"
+
+namespace {
+
+using engine::Vector3;
+
+// The shipped boss trees on bare bosses: their cast skills are absent, so only the branches of
+// the charge, the armour and the rise act.
+class BossTrees : public testing_support::MobsNet {
+ protected:
+  static constexpr float kMaxHp = 95;
+
+  void SetUp() override {
+    mobai::MobTasks::Register();
+    f.GatherInRun(2);
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [] {
+        engine::PhysicsLayers::Register();
+        auto& templates = engine::TemplateRegistry::Get();
+        for (const char* tree : {"ChargeBoss", "ArmourBoss", "RisingBoss", "GroundBoss"}) {
+          templates.Register(tree, [tree](engine::GameObject& go) {
+            go.set_layer(engine::PhysicsLayers::Mob);
+            go.AddComponent<engine::Animator>().set_runtimeAnimatorController(mobai_tests::MobAnimator());
+            go.AddComponent<player::AnimationEventsController>();
+            go.AddComponent<player::PlayerAnimator>();
+            auto& params = go.AddComponent<player::PlayerParams>();
+            params.maxHp.baseValue = kMaxHp;
+            params.resist.baseValue = 0;
+            go.AddComponent<player::PlayerPerks>();
+            go.AddComponent<effects::CurrentBuffs>();
+            auto& controller = go.AddComponent<mobs::MobController>();
+            controller.SetIsNavMeshEnable(false);
+            controller.SetEffectsToPlayers({effects::GameEffects::Get().Find("BossChargeHit")});
+            go.AddComponent<player::MobHealth>().SetBoss(true);
+            go.AddComponent<mobs::AgroController>();
+            go.AddComponent<engine::bt::BehaviourTree>().Load(std::string("mobs/trees/") + tree + ".json");
+          });
+        }
+        templates.Register("TestHero", [](engine::GameObject& go) {
+          go.set_tag("Player");
+          go.set_layer(engine::PhysicsLayers::Player);
+          go.AddComponent<player::PlayerParams>().maxHp.baseValue = 500;
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<player::PlayerHealth>();
+          // Tall enough for the rush's sweep, which runs at the boss's chest height.
+          go.AddComponent<engine::BoxCollider>().set_size(Vector3(1, 4, 1));
+        });
+        auto& difficult = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
+        difficult.set_difficultMap({core::DifficultData{1, 1, 1, 1, 1}});
+        engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
+      });
+    }
+    f.world.Step();
+  }
+
+  // Client 1's hero at the point, known to both; its view id.
+  std::int32_t SpawnHero(Vector3 position) {
+    const std::int32_t id = f.In(1, [&] {
+      engine::GameObject* hero = realtime::RealtimeClient::Get().Instantiate("TestHero", position, engine::Quaternion(1, 0, 0, 0), {});
+      return hero ? hero->GetComponent<realtime::NetworkView>()->viewID() : 0;
+    });
+    EXPECT_TRUE(f.RunUntil([&] { return Hero(0, id) != nullptr; }));
+    for (int i = 0; i < 2; ++i) f.In(i, [&] { run::GameManager::Get().TryAddPlayerToList(*Hero(i, id)); });
+    return id;
+  }
+  engine::GameObject* Hero(int i, std::int32_t id) {
+    return f.In(i, [id] {
+      realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(id);
+      return view ? &view->gameObject() : nullptr;
+    });
+  }
+  int HeroHealth(int i, std::int32_t id) {
+    return f.In(i, [&] { return Hero(i, id)->GetComponent<player::PlayerHealth>()->health(); });
+  }
+  // The boss at full health on both clients, fighting the hero, its trees woken.
+  std::int32_t Fight(const std::string& tree, std::int32_t hero) {
+    const std::int32_t mob = Spawn(tree);
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&] {
+        mobs::MobController* controller = Mob(i, mob);
+        controller->GetComponent<player::MobHealth>()->SetHealth(static_cast<int>(kMaxHp));
+        controller->SetIsInCombat(true);
+        controller->GetComponent<mobs::AgroController>()->AddAgro(Hero(i, hero), 50);
+        auto* bt = controller->GetComponent<engine::bt::BehaviourTree>();
+        bt->EnableTree();
+        bt->SendEvent("Agro");
+      });
+    }
+    f.world.RunFor(0.5);
+    return mob;
+  }
+  // The same hit lands on each client's copy, as the hitter's "SendDamageRPC" does.
+  void HitOnBoth(std::int32_t mob, int value) {
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&] { On<player::MobHealth>(i, mob)->Damage(value, -1, nullptr, Vector3(0), false, false, nullptr); });
+    }
+  }
+  int Health(int i, std::int32_t mob) { return f.In(i, [&] { return On<player::MobHealth>(i, mob)->health(); }); }
+  bool Dead(int i, std::int32_t mob) { return f.In(i, [&] { return On<player::MobHealth>(i, mob)->isDead(); }); }
+  bool Immortal(int i, std::int32_t mob) { return f.In(i, [&] { return On<player::MobHealth>(i, mob)->isImmortal(); }); }
+  std::string State(int i, std::int32_t mob) {
+    return f.In(i, [&] { return On<engine::Animator>(i, mob)->GetCurrentAnimatorStateInfo(0).name; });
+  }
+  float ChargedAt(int i, std::int32_t mob) {
+    return f.In(i, [&] {
+      return *On<engine::bt::BehaviourTree>(i, mob)->variables().GetValue<float>("lastTimeUsedCharge");
+    });
+  }
+};
+
+// The rising boss is floored by its first lethal blow on both clients, rises once and then dies;
+// the same fight without the rise dies at the first blow.
+TEST_F(BossTrees, TheRisingBossIsFlooredOnceAndRisesOnBothClientsWhereThePlainOneDies) {
+  for (const bool rises : {true, false}) {
+    SCOPED_TRACE(rises ? "RisingBoss" : "GroundBoss");
+    const std::int32_t hero = SpawnHero(Vector3(0, 0, 30));
+    const std::int32_t mob = Fight(rises ? "RisingBoss" : "GroundBoss", hero);
+    HitOnBoth(mob, 1000);
+    if (!rises) {
+      EXPECT_TRUE(f.RunUntil([&] { return Dead(0, mob) && Dead(1, mob); }));
+      continue;
+    }
+    // 10 % of 95 lying down, 40 % standing again, each raised to a whole point.
+    ASSERT_TRUE(f.RunUntil([&] { return Health(0, mob) == 10 && Health(1, mob) == 10; }, 1.0));
+    EXPECT_EQ(State(1, mob), "Death");
+    f.world.RunFor(3.0);
+    EXPECT_EQ(Health(1, mob), 10) << "still down";
+    ASSERT_TRUE(f.RunUntil([&] { return State(0, mob) == "GetUpFromBack" && State(1, mob) == "GetUpFromBack"; }, 2.0));
+    EXPECT_EQ(Health(0, mob), 38);
+    EXPECT_EQ(Health(1, mob), 38);
+    EXPECT_FALSE(Dead(0, mob) || Dead(1, mob));
+    // Once up, the tree takes the knock-down away: the next lethal blow kills for good.
+    f.world.RunFor(3.0);
+    HitOnBoth(mob, 1000);
+    EXPECT_TRUE(f.RunUntil([&] { return Dead(0, mob) && Dead(1, mob); }));
+    f.world.RunFor(5.0);
+    EXPECT_NE(State(0, mob), "GetUpFromBack");
+  }
+}
+
+// Below half health the armoured boss braces on both clients alike: hits are refused until the
+// brace ends, and it braces again only after its cooldown.
+TEST_F(BossTrees, TheArmouredBossBracesBelowHalfHealthOnBothClientsAndNotAgainWithinItsCooldown) {
+  const std::int32_t hero = SpawnHero(Vector3(0, 0, 30));
+  const std::int32_t mob = Fight("ArmourBoss", hero);
+  HitOnBoth(mob, 40);
+  EXPECT_FALSE(f.RunUntil([&] { return Immortal(0, mob) || Immortal(1, mob); }, 1.0)) << "55 of 95 is above half";
+  HitOnBoth(mob, 10);
+  ASSERT_TRUE(f.RunUntil([&] { return Immortal(0, mob) && Immortal(1, mob); }, 1.0));
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(f.In(i, [&] { return On<engine::Animator>(i, mob)->GetBool("ArmorState"); })) << i;
+  HitOnBoth(mob, 20);
+  EXPECT_EQ(Health(0, mob), 45);
+  EXPECT_EQ(Health(1, mob), 45);
+  ASSERT_TRUE(f.RunUntil([&] { return !Immortal(0, mob) && !Immortal(1, mob); }, 5.0));
+  HitOnBoth(mob, 5);
+  EXPECT_EQ(Health(0, mob), 40);
+  EXPECT_EQ(Health(1, mob), 40);
+  EXPECT_FALSE(f.RunUntil([&] { return Immortal(0, mob) || Immortal(1, mob); }, 10.0)) << "within its cooldown";
+  EXPECT_TRUE(f.RunUntil([&] { return Immortal(0, mob) && Immortal(1, mob); }, 4.0));
+}
+
+// The master's boss rushes the hero within reach, whose owner takes the strike both clients show;
+// the next rush waits out the cooldown, and the other client's tree never rushes.
+TEST_F(BossTrees, TheChargingBossRushesItsTargetFromTheMasterAndNotAgainWithinItsCooldown) {
+  const std::int32_t hero = SpawnHero(Vector3(0, 0, 10));
+  const std::int32_t mob = Fight("ChargeBoss", hero);
+  // Its cooldown counts from the game's start.
+  ASSERT_TRUE(f.RunUntil([&] { return HeroHealth(1, hero) < 500; }, 12.0));
+  const float first = ChargedAt(0, mob);
+  EXPECT_GT(first, 0.0f);
+  EXPECT_GT(f.In(0, [&] { return Mob(0, mob)->transform().position().z; }), 6.0f);
+  EXPECT_TRUE(f.RunUntil([&] { return HeroHealth(0, hero) == HeroHealth(1, hero); }, 1.0));
+  EXPECT_FLOAT_EQ(ChargedAt(1, mob), 0.0f);
+  // The hero steps back into reach; the boss waits out its 9 s.
+  const Vector3 back = f.In(0, [&] { return Mob(0, mob)->transform().position(); }) + Vector3(0, 0, 8);
+  for (int i = 0; i < 2; ++i) f.In(i, [&] { Hero(i, hero)->transform().set_position(back); });
+  EXPECT_FALSE(f.RunUntil([&] { return ChargedAt(0, mob) != first; }, 7.0));
+  ASSERT_TRUE(f.RunUntil([&] { return ChargedAt(0, mob) != first; }, 4.0));
+  EXPECT_GE(ChargedAt(0, mob) - first, 9.0f);
+}
+
+}  // namespace
