@@ -1,35 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Quat.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/bt/BehaviourTree.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
-#include "realtime/NetworkView.h"
-#include "realtime/RealtimeClient.h"
 #include "src/core/data/GameEffects.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/mobai/MobTasks.h"
 #include "src/mobs/AgroController.h"
 #include "src/mobs/MobController.h"
-#include "src/mobs/RoomMobsManager.h"
-#include "src/net/rooms/Difficult.h"
 #include "src/player/health/MobHealth.h"
-#include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/AnimationEventsController.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
-#include "src/run/GameManager.h"
+#include "tests/mobai/MobFightNet.h"
 #include "tests/mobai/MobTaskWorld.h"
-#include "tests/mobs/MobsNet.h"
 
 namespace {
 
@@ -37,7 +28,7 @@ using engine::Vector3;
 
 // The shipped boss trees on bare bosses: their cast skills are absent, so only the branches of
 // the charge, the armour and the rise act.
-class BossTrees : public testing_support::MobsNet {
+class BossTrees : public mobai_tests::MobFightNet {
  protected:
   static constexpr float kMaxHp = 95;
 
@@ -67,42 +58,13 @@ class BossTrees : public testing_support::MobsNet {
             go.AddComponent<engine::bt::BehaviourTree>().Load(std::string("mobs/trees/") + tree + ".json");
           });
         }
-        templates.Register("TestHero", [](engine::GameObject& go) {
-          go.set_tag("Player");
-          go.set_layer(engine::PhysicsLayers::Player);
-          go.AddComponent<player::PlayerParams>().maxHp.baseValue = 500;
-          go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<player::PlayerHealth>();
-          // Tall enough for the rush's sweep, which runs at the boss's chest height.
-          go.AddComponent<engine::BoxCollider>().set_size(Vector3(1, 4, 1));
-        });
-        auto& difficult = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
-        difficult.set_difficultMap({core::DifficultData{1, 1, 1, 1, 1}});
-        engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
+        // Tall enough for the rush's sweep, which runs at the boss's chest height.
+        AddHeroAndWorld(4);
       });
     }
     f.world.Step();
   }
 
-  // Client 1's hero at the point, known to both; its view id.
-  std::int32_t SpawnHero(Vector3 position) {
-    const std::int32_t id = f.In(1, [&] {
-      engine::GameObject* hero = realtime::RealtimeClient::Get().Instantiate("TestHero", position, engine::Quaternion(1, 0, 0, 0), {});
-      return hero ? hero->GetComponent<realtime::NetworkView>()->viewID() : 0;
-    });
-    EXPECT_TRUE(f.RunUntil([&] { return Hero(0, id) != nullptr; }));
-    for (int i = 0; i < 2; ++i) f.In(i, [&] { run::GameManager::Get().TryAddPlayerToList(*Hero(i, id)); });
-    return id;
-  }
-  engine::GameObject* Hero(int i, std::int32_t id) {
-    return f.In(i, [id] {
-      realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(id);
-      return view ? &view->gameObject() : nullptr;
-    });
-  }
-  int HeroHealth(int i, std::int32_t id) {
-    return f.In(i, [&] { return Hero(i, id)->GetComponent<player::PlayerHealth>()->health(); });
-  }
   // The boss at full health on both clients, fighting the hero, its trees woken.
   std::int32_t Fight(const std::string& tree, std::int32_t hero) {
     const std::int32_t mob = Spawn(tree);

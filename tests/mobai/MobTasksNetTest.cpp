@@ -17,7 +17,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/bt/TreeAsset.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
@@ -25,19 +24,16 @@
 #include "src/mobai/movement/MobJump.h"
 #include "src/mobs/AgroController.h"
 #include "src/mobs/MobController.h"
-#include "src/mobs/RoomMobsManager.h"
 #include "src/mobs/SpawnedMobsCountController.h"
-#include "src/net/rooms/Difficult.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/AnimationEventsController.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
-#include "src/run/GameManager.h"
 #include "src/skills/projectiles/Projectile.h"
+#include "tests/mobai/MobFightNet.h"
 #include "tests/mobai/MobTaskWorld.h"
-#include "tests/mobs/MobsNet.h"
 
 namespace {
 
@@ -108,7 +104,7 @@ const engine::bt::TreeAsset& Tree(const char* json) {
   return parsed.back().second;
 }
 
-class MobTasksNet : public testing_support::MobsNet {
+class MobTasksNet : public mobai_tests::MobFightNet {
  protected:
   void SetUp() override {
     mobai::MobTasks::Register();
@@ -155,17 +151,7 @@ class MobTasksNet : public testing_support::MobsNet {
           go.AddComponent<player::MobHealth>();
         });
         templates.Register("TestShot", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>().SetFlight(0.01f, 30, 0.1f); });
-        templates.Register("TestHero", [](engine::GameObject& go) {
-          go.set_tag("Player");
-          go.set_layer(engine::PhysicsLayers::Player);
-          go.AddComponent<player::PlayerParams>().maxHp.baseValue = 500;
-          go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<player::PlayerHealth>();
-          go.AddComponent<engine::BoxCollider>().set_size(Vector3(1, 2, 1));
-        });
-        auto& difficult = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
-        difficult.set_difficultMap({core::DifficultData{1, 1, 1, 1, 1}});
-        engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
+        AddHeroAndWorld();
       });
     }
     f.world.Step();

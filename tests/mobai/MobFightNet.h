@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "tests/mobs/MobsNet.h"
+
+namespace mobai_tests {
+
+// Two clients in one run (client 0 the master) where mobs fight client 1's test hero; each scene
+// has the difficulty and the mob registry the fights read.
+class MobFightNet : public testing_support::MobsNet {
+ protected:
+  // In each client's scene: the "TestHero" template, its box that tall, the difficulty and the registry.
+  static void AddHeroAndWorld(float heroHeight = 2);
+  // Client 1 creates its hero at the point; both clients register it. Its view id.
+  std::int32_t SpawnHero(engine::Vector3 position);
+  engine::GameObject* Hero(int i, std::int32_t id);
+  int HeroHealth(int i, std::int32_t id);
+};
+
+}  // namespace mobai_tests
