@@ -11,7 +11,6 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "src/core/data/GameEffects.h"
 #include "src/effects/buffs/CurrentBuffs.h"
-#include "src/mobai/MobTasks.h"
 #include "src/mobs/AgroController.h"
 #include "src/mobs/MobController.h"
 #include "src/player/health/MobHealth.h"
@@ -32,37 +31,29 @@ class BossTrees : public mobai_tests::MobFightNet {
  protected:
   static constexpr float kMaxHp = 95;
 
+  // The hero tall enough for the rush's sweep, which runs at the boss's chest height.
   void SetUp() override {
-    mobai::MobTasks::Register();
-    f.GatherInRun(2);
-    for (int i = 0; i < 2; ++i) {
-      f.In(i, [] {
-        engine::PhysicsLayers::Register();
-        auto& templates = engine::TemplateRegistry::Get();
-        for (const char* tree : {"ChargeBoss", "ArmourBoss", "RisingBoss", "GroundBoss"}) {
-          templates.Register(tree, [tree](engine::GameObject& go) {
-            go.set_layer(engine::PhysicsLayers::Mob);
-            go.AddComponent<engine::Animator>().set_runtimeAnimatorController(mobai_tests::MobAnimator());
-            go.AddComponent<player::AnimationEventsController>();
-            go.AddComponent<player::PlayerAnimator>();
-            auto& params = go.AddComponent<player::PlayerParams>();
-            params.maxHp.baseValue = kMaxHp;
-            params.resist.baseValue = 0;
-            go.AddComponent<player::PlayerPerks>();
-            go.AddComponent<effects::CurrentBuffs>();
-            auto& controller = go.AddComponent<mobs::MobController>();
-            controller.SetIsNavMeshEnable(false);
-            controller.SetEffectsToPlayers({effects::GameEffects::Get().Find("BossChargeHit")});
-            go.AddComponent<player::MobHealth>().SetBoss(true);
-            go.AddComponent<mobs::AgroController>();
-            go.AddComponent<engine::bt::BehaviourTree>().Load(std::string("mobs/trees/") + tree + ".json");
-          });
-        }
-        // Tall enough for the rush's sweep, which runs at the boss's chest height.
-        AddHeroAndWorld(4);
-      });
-    }
-    f.world.Step();
+    Gather([](engine::TemplateRegistry& templates) {
+      for (const char* tree : {"ChargeBoss", "ArmourBoss", "RisingBoss", "GroundBoss"}) {
+        templates.Register(tree, [tree](engine::GameObject& go) {
+          go.set_layer(engine::PhysicsLayers::Mob);
+          go.AddComponent<engine::Animator>().set_runtimeAnimatorController(mobai_tests::MobAnimator());
+          go.AddComponent<player::AnimationEventsController>();
+          go.AddComponent<player::PlayerAnimator>();
+          auto& params = go.AddComponent<player::PlayerParams>();
+          params.maxHp.baseValue = kMaxHp;
+          params.resist.baseValue = 0;
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<effects::CurrentBuffs>();
+          auto& controller = go.AddComponent<mobs::MobController>();
+          controller.SetIsNavMeshEnable(false);
+          controller.SetEffectsToPlayers({effects::GameEffects::Get().Find("BossChargeHit")});
+          go.AddComponent<player::MobHealth>().SetBoss(true);
+          go.AddComponent<mobs::AgroController>();
+          go.AddComponent<engine::bt::BehaviourTree>().Load(std::string("mobs/trees/") + tree + ".json");
+        });
+      }
+    }, 4);
   }
 
   // The boss at full health on both clients, fighting the hero, its trees woken.

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/mobai/MobTasks.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/player/health/PlayerHealth.h"
@@ -15,8 +16,18 @@
 
 namespace mobai_tests {
 
-void MobFightNet::AddHeroAndWorld(float heroHeight) {
-  engine::TemplateRegistry::Get().Register("TestHero", [heroHeight](engine::GameObject& go) {
+void MobFightNet::Gather(const std::function<void(engine::TemplateRegistry&)>& registerMobs, float heroHeight) {
+  mobai::MobTasks::Register();
+  f.GatherInRun(2);
+  for (int i = 0; i < 2; ++i) f.In(i, [&] { AddWorld(registerMobs, heroHeight); });
+  f.world.Step();
+}
+
+void MobFightNet::AddWorld(const std::function<void(engine::TemplateRegistry&)>& registerMobs, float heroHeight) {
+  engine::PhysicsLayers::Register();
+  auto& templates = engine::TemplateRegistry::Get();
+  registerMobs(templates);
+  templates.Register("TestHero", [heroHeight](engine::GameObject& go) {
     go.set_tag("Player");
     go.set_layer(engine::PhysicsLayers::Player);
     go.AddComponent<player::PlayerParams>().maxHp.baseValue = 500;

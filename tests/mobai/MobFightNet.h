@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "engine/GameObject.h"
+#include "engine/Template.h"
 #include "engine/Math.h"
 #include "tests/mobs/MobsNet.h"
 
@@ -11,12 +13,16 @@ namespace mobai_tests {
 // has the difficulty and the mob registry the fights read.
 class MobFightNet : public testing_support::MobsNet {
  protected:
-  // In each client's scene: the "TestHero" template, its box that tall, the difficulty and the registry.
-  static void AddHeroAndWorld(float heroHeight = 2);
+  // The run gathered; in each client's scene the mob tasks, the fixture's mob templates, the
+  // "TestHero" template with its box that tall, the difficulty and the registry.
+  void Gather(const std::function<void(engine::TemplateRegistry&)>& registerMobs, float heroHeight = 2);
   // Client 1 creates its hero at the point; both clients register it. Its view id.
   std::int32_t SpawnHero(engine::Vector3 position);
   engine::GameObject* Hero(int i, std::int32_t id);
   int HeroHealth(int i, std::int32_t id);
+
+ private:
+  static void AddWorld(const std::function<void(engine::TemplateRegistry&)>& registerMobs, float heroHeight);
 };
 
 }  // namespace mobai_tests

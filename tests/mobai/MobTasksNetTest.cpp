@@ -20,7 +20,6 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
-#include "src/mobai/MobTasks.h"
 #include "src/mobai/movement/MobJump.h"
 #include "src/mobs/AgroController.h"
 #include "src/mobs/MobController.h"
@@ -137,24 +136,38 @@ class MobTasksNet : public mobai_tests::MobFightNet {
           go.AddComponent<player::AnimationEventsController>();
           go.AddComponent<player::PlayerAnimator>();
           auto& params = go.AddComponent<player::PlayerParams>();
-          params.maxHp.baseValue = 101;
-          params.resist.baseValue = 0;
+          params.maxHp.baseValue = 1000;
           go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
-          go.AddComponent<player::MobHealth>();
-          go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(kRiseTree));
+          auto& controller = go.AddComponent<mobs::MobController>();
+          controller.SetProjectile("TestShot");
+          controller.SetIsNavMeshEnable(false);
+          go.AddComponent<player::MobHealth>().SetBoss(boss);
+          go.AddComponent<mobs::AgroController>();
+          go.AddComponent<mobai::MobJump>();
+          go.AddComponent<mobs::SpawnedMobsCountController>();
+          go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(tree));
         });
-        templates.Register("Minion", [](engine::GameObject& go) {
-          go.AddComponent<player::PlayerParams>().maxHp.baseValue = 50;
-          go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
-          go.AddComponent<player::MobHealth>();
-        });
-        templates.Register("TestShot", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>().SetFlight(0.01f, 30, 0.1f); });
-        AddHeroAndWorld();
+      }
+      templates.Register("RisingMob", [](engine::GameObject& go) {
+        go.AddComponent<engine::Animator>().set_runtimeAnimatorController(mobai_tests::MobAnimator());
+        go.AddComponent<player::AnimationEventsController>();
+        go.AddComponent<player::PlayerAnimator>();
+        auto& params = go.AddComponent<player::PlayerParams>();
+        params.maxHp.baseValue = 101;
+        params.resist.baseValue = 0;
+        go.AddComponent<player::PlayerPerks>();
+        go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
+        go.AddComponent<player::MobHealth>();
+        go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(kRiseTree));
       });
-    }
-    f.world.Step();
+      templates.Register("Minion", [](engine::GameObject& go) {
+        go.AddComponent<player::PlayerParams>().maxHp.baseValue = 50;
+        go.AddComponent<player::PlayerPerks>();
+        go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
+        go.AddComponent<player::MobHealth>();
+      });
+      templates.Register("TestShot", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>().SetFlight(0.01f, 30, 0.1f); });
+    });
   }
 
   // Client 1 creates its hero at the point; both clients register it. Its view id.
