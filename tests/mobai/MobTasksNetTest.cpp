@@ -17,22 +17,27 @@
 #include "engine/animation/Animator.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/bt/TreeAsset.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/mobai/MobTasks.h"
 #include "src/mobai/movement/MobJump.h"
 #include "src/mobs/AgroController.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/RoomMobsManager.h"
 #include "src/mobs/SpawnedMobsCountController.h"
+#include "src/net/rooms/Difficult.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/AnimationEventsController.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
 #include "src/skills/projectiles/Projectile.h"
-#include "tests/mobai/MobFightNet.h"
 #include "tests/mobai/MobTaskWorld.h"
+#include "tests/mobs/MobsNet.h"
 
 namespace {
 
@@ -103,7 +108,7 @@ const engine::bt::TreeAsset& Tree(const char* json) {
   return parsed.back().second;
 }
 
-class MobTasksNet : public mobai_tests::MobFightNet {
+class MobTasksNet : public testing_support::MobsNet {
  protected:
   void SetUp() override {
     mobai::MobTasks::Register();
@@ -136,38 +141,34 @@ class MobTasksNet : public mobai_tests::MobFightNet {
           go.AddComponent<player::AnimationEventsController>();
           go.AddComponent<player::PlayerAnimator>();
           auto& params = go.AddComponent<player::PlayerParams>();
-          params.maxHp.baseValue = 1000;
+          params.maxHp.baseValue = 101;
+          params.resist.baseValue = 0;
           go.AddComponent<player::PlayerPerks>();
-          auto& controller = go.AddComponent<mobs::MobController>();
-          controller.SetProjectile("TestShot");
-          controller.SetIsNavMeshEnable(false);
-          go.AddComponent<player::MobHealth>().SetBoss(boss);
-          go.AddComponent<mobs::AgroController>();
-          go.AddComponent<mobai::MobJump>();
-          go.AddComponent<mobs::SpawnedMobsCountController>();
-          go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(tree));
+          go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
+          go.AddComponent<player::MobHealth>();
+          go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(kRiseTree));
         });
-      }
-      templates.Register("RisingMob", [](engine::GameObject& go) {
-        go.AddComponent<engine::Animator>().set_runtimeAnimatorController(mobai_tests::MobAnimator());
-        go.AddComponent<player::AnimationEventsController>();
-        go.AddComponent<player::PlayerAnimator>();
-        auto& params = go.AddComponent<player::PlayerParams>();
-        params.maxHp.baseValue = 101;
-        params.resist.baseValue = 0;
-        go.AddComponent<player::PlayerPerks>();
-        go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
-        go.AddComponent<player::MobHealth>();
-        go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(kRiseTree));
+        templates.Register("Minion", [](engine::GameObject& go) {
+          go.AddComponent<player::PlayerParams>().maxHp.baseValue = 50;
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
+          go.AddComponent<player::MobHealth>();
+        });
+        templates.Register("TestShot", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>().SetFlight(0.01f, 30, 0.1f); });
+        templates.Register("TestHero", [](engine::GameObject& go) {
+          go.set_tag("Player");
+          go.set_layer(engine::PhysicsLayers::Player);
+          go.AddComponent<player::PlayerParams>().maxHp.baseValue = 500;
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<player::PlayerHealth>();
+          go.AddComponent<engine::BoxCollider>().set_size(Vector3(1, 2, 1));
+        });
+        auto& difficult = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
+        difficult.set_difficultMap({core::DifficultData{1, 1, 1, 1, 1}});
+        engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
       });
-      templates.Register("Minion", [](engine::GameObject& go) {
-        go.AddComponent<player::PlayerParams>().maxHp.baseValue = 50;
-        go.AddComponent<player::PlayerPerks>();
-        go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
-        go.AddComponent<player::MobHealth>();
-      });
-      templates.Register("TestShot", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>().SetFlight(0.01f, 30, 0.1f); });
-    });
+    }
+    f.world.Step();
   }
 
   // Client 1 creates its hero at the point; both clients register it. Its view id.
