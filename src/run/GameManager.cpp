@@ -682,6 +682,7 @@ void GameManager::StartLevel(const std::string& levelName, bool isAdvanced) {
 
 void GameManager::StartLevelRPC(const std::string& levelName, bool isAdvanced) {
   net::CitadelManager::SetRunBegin(true);
+  LevelProgressSave::ResetHeroPosition();
   if (!isAdvanced) net::CitadelPortals::SetCurrentPortal(dungeon::DungeonScene::GetLevelIndex(levelName));
   if (PlayerTeleportController* teleports = engine::Singleton<PlayerTeleportController>::Get()) {
     teleports->SaveTeleportPoint();
@@ -718,6 +719,7 @@ void GameManager::ReturnToCitadelRPC() {
                        ", who is not the master; ignored");
     return;
   }
+  LevelProgressSave::ResetHeroPosition();
   if (items::InventoryController* inventory = items::InventoryController::Get()) inventory->SaveCurItems();
   SaveStatsSlots();
   const dungeon::LevelBuildDirector* build = engine::Singleton<dungeon::LevelBuildDirector>::Get();

@@ -193,6 +193,8 @@ void LevelProgressSave::SaveHeroPosition(float x, float y, float z) {
   Settings::SetString(kPosition, FloatText(x) + "|" + FloatText(y) + "|" + FloatText(z));
 }
 
+void LevelProgressSave::ResetHeroPosition() { Settings::SetString(kPosition, ""); }
+
 bool LevelProgressSave::LoadHeroPosition(engine::Vector3& position) {
   const std::string text = Settings::GetString(kPosition);
   const std::vector<std::string_view> parts = Split(text, '|');

@@ -63,6 +63,9 @@ class LevelProgressSave {
   static void SaveHeroPosition(float x, float y, float z);
   // Anything but three numbers reads as no position.
   static bool LoadHeroPosition(engine::Vector3& position);
+  // A position holds only in the scene it was saved in: the run's move to another scene forgets it,
+  // so the hero starts there on the spawn point. Writes in every mode, as the reset does.
+  static void ResetHeroPosition();
   static void SaveDeadState(bool dead);
   static int GetDeadState();
   static void SetIsRevived(bool revived);

@@ -70,6 +70,12 @@ constexpr double kTravelSeconds = 30.0;
 constexpr const char* kStatisticsProceed = "HUD/Statistic/StatisticPanel/frame/proceedButton";
 constexpr const char* kEndPanelProceed = "HUD/Statistic/EndGamePanel/content/proceedButton";
 constexpr const char* kCitadel = "\xD0\xA1itadel";
+// A party playing by hand clears the rooms on its way to a level's end room.
+constexpr double kLevelByHandSeconds = 240.0;
+// The hub's walled square, 40 units a side about its centre.
+constexpr float kHubHalfWidth = 20.0f;
+// A hero seated on a level's spawn point stands in its start room.
+constexpr float kStartRoomReach = 16.0f;
 constexpr const char* kPerkButtons = "HUD/SafeArea/LevelUpPanel/Window/PerkPanel/Buttons";
 constexpr const char* kReviveForCrystals = "HUD/SafeArea/RevivePanel/frame/buttons/crystalsButton";
 constexpr const char* kReviveGiveUp = "HUD/SafeArea/RevivePanel/frame/closeButton";
@@ -160,6 +166,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
       party.push_back(i);
       Launch(i);
       hands.push_back(std::make_unique<testing_support::PlayerHands>(world, i));
+      pilots.push_back(std::make_unique<testing_support::RunPilot>(world, i, *hands.back()));
     }
     if (GetParam().byInvite) {
       FormByInvite();
@@ -440,12 +447,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
 
   // Client i's way out of the level once it stands: the exit portal, or the run's end point.
   std::optional<engine::Vector3> WayOut(int i) {
-    return In(i, []() -> std::optional<engine::Vector3> {
-      if (const auto* exit = engine::FindObjectOfType<dungeon::LevelEndPointController>()) return exit->transform().position();
-      const auto* end = engine::FindObjectOfType<dungeon::EndGamePortal>();
-      if (end && end->isActive()) return end->transform().position();
-      return std::nullopt;
-    });
+    return In(i, [] { return testing_support::RunPilot::WayOut(); });
   }
   bool RunEnded() {
     return In(party.front(), [] { return engine::FindObjectOfType<dungeon::EndGamePortal>() != nullptr; });
@@ -575,6 +577,19 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     }, kTravelSeconds);
   }
 
+  // Every player of the party thinks in turn and the world steps, until done holds or the limit
+  // passes; then each lets go. True when done held.
+  bool PlayByHand(const std::function<bool()>& done, double limitSeconds) {
+    bool reached = done();
+    for (double played = 0; !reached && played < limitSeconds; played += testing_support::RunPilot::kThinkSeconds) {
+      for (int i : party) pilots[static_cast<std::size_t>(i)]->Think();
+      world.RunFor(testing_support::RunPilot::kThinkSeconds);
+      reached = done();
+    }
+    for (int i : party) pilots[static_cast<std::size_t>(i)]->LetGo();
+    return reached;
+  }
+
   // The party's road on from the level it stands in, through the world's levels to the run's win,
   // compared at every level's start and end, in the hub between and at the end; the player levelsUp
   // (none when -1) levels up in the first and takes a perk from the level-up window; with
@@ -663,6 +678,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   testing_support::TestWorld world;
   std::vector<std::unique_ptr<SceneRoad>> roads;
   std::vector<std::unique_ptr<testing_support::PlayerHands>> hands;
+  std::vector<std::unique_ptr<testing_support::RunPilot>> pilots;  // each over its client's hands
   std::vector<std::map<std::int32_t, bool>> mobs;  // per client: view id -> alive
   std::vector<std::int32_t> mobsSeed;              // per client: the level those mobs are of
 };
@@ -936,12 +952,10 @@ class CoopByHand : public CoopRun {
 // and both clients hold the same run: the same mobs dead, rooms, heroes and levels.
 TEST_P(CoopByHand, TheHeroesKillWithTheStickAndFireButtonAndEachTakesTheLootItsKillsDrop) {
   roads.clear();  // the road led into the run; the party goes on by itself
-  std::vector<std::unique_ptr<testing_support::RunPilot>> pilots;
   std::vector<Taken> taken(static_cast<std::size_t>(clients()));
   std::vector<int> experience;
   std::vector<backend::PickUpEvent::Handler> heard;
   for (int i = 0; i < clients(); ++i) {
-    pilots.push_back(std::make_unique<testing_support::RunPilot>(world, i, *hands[static_cast<std::size_t>(i)]));
     experience.push_back(Experience(i));
     Taken* record = &taken[static_cast<std::size_t>(i)];
     heard.push_back(backend::PickUpEvent::Handler::Bind(record, [record](backend::PickUpEventArgs* args) {
@@ -986,6 +1000,54 @@ TEST_P(CoopByHand, TheHeroesKillWithTheStickAndFireButtonAndEachTakesTheLootItsK
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopByHand, ::testing::Values(Link{"TwoClean", 2, {}}),
+                         [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
+
+// A party whose players take the first level, the hub and the way on with their hands only.
+class CoopLevelByHand : public CoopRun {};
+
+// The players clear their way through the first level's rooms to its end room, beat its boss and
+// hold its exit portal; in the hub they wake the obelisk and hold the lowest portal, into the next
+// level, each starting on that scene's own ground. Every client holds the same run at the level's
+// end, in the hub and at the next level's start.
+TEST_P(CoopLevelByHand, ThePartyClearsTheFirstLevelAndGoesThroughTheHubIntoTheNext) {
+  roads.clear();  // the road led into the run; the party goes on by itself
+  ASSERT_TRUE(PlayByHand([&] {
+    for (int i : party) {
+      if (!WayOut(i)) return false;
+    }
+    return true;
+  }, kLevelByHandSeconds)) << "the first level's way out never stood on every client" << Where();
+  world.RunFor(1.0);  // the last deaths travel
+  const RunState end = State(party.front());
+  EXPECT_NE(end.boss.find("beaten"), std::string::npos) << end.boss;
+  EXPECT_FALSE(end.deadMobs.empty());
+  ExpectSameState("the first level's end");
+  ASSERT_TRUE(PlayByHand([&] { return AllIn(kCitadel); }, kTravelSeconds)) << Where();
+  world.RunFor(1.0);
+  ExpectSameState("the hub");
+  // A hero stands on the hub's own square, not where it left the level.
+  for (int i : party) {
+    const engine::Vector3 at = In(i, [&] { return OwnHero(i)->transform().position(); });
+    EXPECT_LT(glm::length(engine::Vector3(at.x, 0, at.z)), kHubHalfWidth) << "client " << i << "'s hero in the hub" << Where();
+  }
+  ASSERT_TRUE(PlayByHand([&] { return InNextLevel(); }, kRoadLimitSeconds)) << "the hub did not lead on" << Where();
+  ExpectSameState("the next level's start");
+  const int master = Master();
+  ASSERT_GE(master, 0);
+  const engine::Vector3 start = In(master, [] {
+    for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+      if (room->CurRoomType() == RoomPlacer::RoomType::start) return room->GetCenterOfRoom();
+    }
+    return engine::Vector3(1e6f);
+  });
+  for (int i : party) {
+    const engine::Vector3 at = In(i, [&] { return OwnHero(i)->transform().position(); });
+    EXPECT_LT(glm::length(engine::Vector3(at.x - start.x, 0, at.z - start.z)), kStartRoomReach)
+        << "client " << i << "'s hero starts the next level away from its start room" << Where();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, CoopLevelByHand, ::testing::Values(Link{"TwoClean", 2, {}}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopRun,

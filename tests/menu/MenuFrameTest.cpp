@@ -113,7 +113,8 @@ TEST_F(MenuFrame, TheTopBarStandsAsideForTheOpenWindowsTheBattlePassFirst) {
   auto& top = testing_support::InstantiatePanel<ui::TopPanel>("TopPanel", engine::Layouts::Find(screen, "SafeArea"));
   world.Step();
   const ui::MenuFrameData::TopPanelOffsets& offsets = ui::MenuFrameData::Get().topPanel;
-  ASSERT_NE(offsets.battlepassOffset, offsets.shopOffset);
+  // The shipped bar shifts only for the rewards window (a shift for the shop or the battle pass
+  // pushed the energy counter off the screen): the cases tell the rewards' shift from the others'.
   ASSERT_NE(offsets.shopOffset, offsets.rewardsOffset);
   const Vector2 home = top.anchoredPosition();
   struct Case {

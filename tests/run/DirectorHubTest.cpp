@@ -191,6 +191,28 @@ TEST_F(DirectorHub, ASecondCitadelLoadWhileTheFirstWaitsDoesNothing) {
   EXPECT_EQ(sceneChanges, 1);
 }
 
+// A position saved in one scene would seat the hero in the next one where it stood in the last,
+// outside the hub's square or inside a wall of the next level: the run's moves forget it.
+TEST_F(DirectorHub, TheHerosSavedPositionIsForgottenOnTheWayToTheHubAndToTheNextLevel) {
+  const std::vector<std::pair<const char*, void (*)()>> moves = {
+      {"to the hub", [] { GameManager::Get().ReturnToCitadel(0); }},
+      {"to the next level", [] { GameManager::Get().StartLevelRPC("Level_1", false); }},
+  };
+  for (const auto& [name, move] : moves) {
+    Load("Game");
+    engine::Vector3 saved(0);
+    In([&] {
+      run::GameModeController::SetAdventureMode();
+      run::LevelProgressSave::StartSaving();
+      run::LevelProgressSave::SaveHeroPosition(261, 0, 149);
+      ASSERT_TRUE(run::LevelProgressSave::LoadHeroPosition(saved)) << name;
+      move();
+    });
+    world.Step();
+    EXPECT_FALSE(In([&] { return run::LevelProgressSave::LoadHeroPosition(saved); })) << name;
+  }
+}
+
 TEST_F(DirectorHub, TheKeptHeroIsReseatedAtTheReturnPointAndResetOnJoiningAParty) {
   Load("Game");
   In([] {

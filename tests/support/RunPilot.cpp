@@ -1,6 +1,10 @@
 #include "tests/support/RunPilot.h"
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <queue>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -10,7 +14,11 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "realtime/NetworkView.h"
+#include "src/bots/Bot.h"
+#include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
+#include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "engine/grid/Dungeon.h"
 #include "engine/grid/GridDungeonModel.h"
@@ -20,15 +28,20 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
+#include "src/run/hub/ObeliskController.h"
+#include "src/run/hub/PortalToLevel.h"
 
 namespace testing_support {
 
 namespace {
 constexpr const char* kFireButton = "HUD/SafeArea/FireButton/Button";
+constexpr const char* kHub = "\xD0\xA1itadel";
 constexpr float kAtPortal = 1.0f;
 constexpr float kCornerReached = 0.4f;
 // Nearer than this the hero stops to shoot; farther it walks up firing.
 constexpr float kShootingDistance = 10.0f;
+// Unarmed, the hero walks up to a mob it sees until it is this near.
+constexpr float kAmongMobs = 3.0f;
 // Loot lying nearer than this is gone over before walking on.
 constexpr float kLootDistance = 12.0f;
 // Of four moments in a fight one turns the hero towards the mob, the others stand and shoot: heroes
@@ -38,6 +51,11 @@ constexpr int kMomentsPerAim = 4;
 constexpr float kStuckDistance = 0.3f;
 constexpr int kStuckMoments = 10;
 constexpr int kBackMoments = 4;
+// Nearer a door than this the hero walks on into the cell beyond it.
+constexpr float kAtDoor = 2.5f;
+// A locked door leads into a room no one entered: the party's one key opens it, so a player goes
+// through one only where no unlocked way leads on.
+constexpr float kLockedDoorCost = 1000.0f;
 
 float Flat(engine::Vector3 a, engine::Vector3 b) { return glm::distance(engine::Vector2(a.x, a.z), engine::Vector2(b.x, b.z)); }
 
@@ -59,6 +77,71 @@ std::int32_t RoomAt(engine::Vector3 at) {
     if (dungeon::RectContains::Contains(cell.bounds, onGrid)) return cell.id;
   }
   return 0;
+}
+
+// The point a hero walks to next on its way across the level: the first door of the cheapest way
+// from its cell to the goal's, or, standing at that door, a step through it. None in
+// the goal's cell or off the grid: the hero walks straight to the goal.
+std::optional<engine::Vector3> NextDoorway(engine::Vector3 hero, engine::Vector3 goal) {
+  const std::int32_t from = RoomAt(hero);
+  const std::int32_t to = RoomAt(goal);
+  if (!from || !to || from == to) return std::nullopt;
+  struct Edge {
+    std::int32_t cell;
+    float cost;
+    const dungeon::RoomDoor* door;
+  };
+  std::map<std::int32_t, std::vector<Edge>> edges;
+  for (const dungeon::RoomDoor* door : engine::FindObjectsOfType<dungeon::RoomDoor>()) {
+    const auto& cells = door->cellDoor().adjacentCells;
+    const float cost = door->isLocked() ? kLockedDoorCost : 1.0f;
+    edges[cells[0]].push_back({cells[1], cost, door});
+    edges[cells[1]].push_back({cells[0], cost, door});
+  }
+  std::map<std::int32_t, float> cost{{from, 0.0f}};
+  std::map<std::int32_t, const dungeon::RoomDoor*> firstDoor;
+  using Reached = std::pair<float, std::int32_t>;
+  std::priority_queue<Reached, std::vector<Reached>, std::greater<>> open;
+  open.push({0.0f, from});
+  while (!open.empty()) {
+    const auto [at, cell] = open.top();
+    open.pop();
+    if (at > cost[cell]) continue;
+    if (cell == to) break;
+    for (const Edge& edge : edges[cell]) {
+      const float next = at + edge.cost;
+      const auto known = cost.find(edge.cell);
+      if (known != cost.end() && known->second <= next) continue;
+      cost[edge.cell] = next;
+      firstDoor[edge.cell] = cell == from ? edge.door : firstDoor[cell];
+      open.push({next, edge.cell});
+    }
+  }
+  const auto found = firstDoor.find(to);
+  if (found == firstDoor.end()) return std::nullopt;
+  const dungeon::RoomDoor& door = *found->second;
+  const engine::Vector3 at = door.transform().position();
+  if (Flat(at, hero) > kAtDoor) return at;
+  const auto& side = door.cellDoor();
+  const bool forth = side.adjacentCells[0] == from;
+  const engine::grid::IntVector& near = side.adjacentTiles[forth ? 0 : 1];
+  const engine::grid::IntVector& far = side.adjacentTiles[forth ? 1 : 0];
+  const engine::Vector3 across(static_cast<float>(far.x - near.x), 0.0f, static_cast<float>(far.z - near.z));
+  return at + 4.0f * across;
+}
+
+// The heroes of the party's players, not its bots, each on every client.
+std::vector<const engine::GameObject*> PartyHeroes() {
+  std::vector<const engine::GameObject*> heroes;
+  for (const engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
+    if (hero && !hero->GetComponent<bots::Bot>()) heroes.push_back(hero);
+  }
+  return heroes;
+}
+
+std::int32_t ViewOf(const engine::GameObject& hero) {
+  const auto* view = hero.GetComponent<realtime::NetworkView>();
+  return view ? view->viewID() : 0;
 }
 
 // Every client holds the rooms' networked runtimes, each standing at its cell's centre.
@@ -85,6 +168,13 @@ std::optional<engine::Vector3> WaitingRoomCentre(engine::Vector3 hero) {
   return room->GetCenterOfRoom();
 }
 }  // namespace
+
+std::optional<engine::Vector3> RunPilot::WayOut() {
+  if (const auto* exit = engine::FindObjectOfType<dungeon::LevelEndPointController>()) return exit->transform().position();
+  const auto* end = engine::FindObjectOfType<dungeon::EndGamePortal>();
+  if (end && end->isActive()) return end->transform().position();
+  return std::nullopt;
+}
 
 bool RunPilot::PlayToTheExit(double limitSeconds) {
   armed_ = true;
@@ -146,6 +236,10 @@ std::optional<engine::Vector3> RunPilot::LootNear(engine::Vector3 hero) {
 
 void RunPilot::Think(engine::GameObject& hero) {
   const engine::Vector3 at = hero.transform().position();
+  if (engine::SceneManager::Get().GetActiveScene().name == kHub) {
+    ThinkInTheHub(at);
+    return;
+  }
   const player::MobHealth* nearest = nullptr;
   float best = kSightDistance;
   for (const player::MobHealth* mob : mobs::RoomMobsManager::Get().GetMobHealths()) {
@@ -156,8 +250,13 @@ void RunPilot::Think(engine::GameObject& hero) {
       nearest = mob;
     }
   }
+  // Unarmed, the hero goes among the mobs it sees and stands there.
   if (nearest && !armed_) {
-    hands_.Steer(engine::Vector3(0));
+    if (best > kAmongMobs) {
+      Walk(at, nearest->transform().position());
+    } else {
+      hands_.Steer(engine::Vector3(0));
+    }
     return;
   }
   // A far mob is gone after only in the room the hero clears; the waves of rooms left behind are
@@ -175,14 +274,14 @@ void RunPilot::Think(engine::GameObject& hero) {
       return;
     }
   }
-  if (const auto* exit = engine::FindObjectOfType<dungeon::LevelEndPointController>()) {
-    const engine::Vector3 portal = exit->transform().position();
-    if (Flat(portal, at) > kAtPortal) {
-      Walk(at, portal);
-      return;
-    }
-    hands_.Steer(engine::Vector3(0));
-    hands_.Tap(engine::KeyCode::E);
+  if (const auto out = WayOut()) {
+    HoldOn(at, *out);
+    return;
+  }
+  // Two players each waiting in another room would wait for ever: the one whose hero came first
+  // into the run leads, and the others go to the room it waits in.
+  if (const auto lead = LeadWaitingElsewhere(hero)) {
+    Walk(at, *lead);
     return;
   }
   if (const auto centre = WaitingRoomCentre(at)) {
@@ -194,6 +293,45 @@ void RunPilot::Think(engine::GameObject& hero) {
     return;
   }
   if (const auto end = EndRoomCentre()) Walk(at, *end);
+}
+
+std::optional<engine::Vector3> RunPilot::LeadWaitingElsewhere(const engine::GameObject& own) {
+  const engine::GameObject* lead = nullptr;
+  for (const engine::GameObject* hero : PartyHeroes()) {
+    if (!lead || ViewOf(*hero) < ViewOf(*lead)) lead = hero;
+  }
+  if (!lead || lead == &own) return std::nullopt;
+  const engine::Vector3 at = lead->transform().position();
+  if (RoomAt(at) == RoomAt(own.transform().position())) return std::nullopt;
+  return WaitingRoomCentre(at);
+}
+
+void RunPilot::ThinkInTheHub(engine::Vector3 hero) {
+  StopFiring();
+  if (!run::ObeliskController::isObeliskActive()) {
+    if (const auto* obelisk = engine::FindObjectOfType<run::ObeliskController>()) {
+      HoldOn(hero, obelisk->transform().position());
+      return;
+    }
+  }
+  const run::PortalToLevel* lowest = nullptr;
+  for (const run::PortalToLevel* portal : engine::FindObjectsOfType<run::PortalToLevel>()) {
+    if (!lowest || portal->levelNum() < lowest->levelNum()) lowest = portal;
+  }
+  if (lowest) {
+    HoldOn(hero, lowest->transform().position());
+  } else {
+    hands_.Steer(engine::Vector3(0));
+  }
+}
+
+void RunPilot::HoldOn(engine::Vector3 hero, engine::Vector3 point) {
+  if (Flat(point, hero) > kAtPortal) {
+    Walk(hero, point);
+    return;
+  }
+  hands_.Steer(engine::Vector3(0));
+  hands_.Tap(engine::KeyCode::E);
 }
 
 void RunPilot::HoldFire() {
@@ -226,9 +364,10 @@ void RunPilot::Walk(engine::Vector3 hero, engine::Vector3 goal) {
     if (stuckMoments_ >= kStuckMoments + kBackMoments) stuckMoments_ = 0;
     return;
   }
+  const engine::Vector3 target = NextDoorway(hero, goal).value_or(goal);
   engine::NavMeshPath path;
-  engine::NavMesh::CalculatePath(hero, goal, engine::NavMesh::AllAreas, path);
-  engine::Vector3 next = goal;
+  engine::NavMesh::CalculatePath(hero, target, engine::NavMesh::AllAreas, path);
+  engine::Vector3 next = target;
   for (const engine::Vector3& corner : path.corners) {
     if (Flat(corner, hero) > kCornerReached) {
       next = corner;

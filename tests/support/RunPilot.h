@@ -13,11 +13,12 @@ class GameObject;
 
 namespace testing_support {
 
-// A player's plan for a generated level, played with the hands only: walk the ground towards the
-// end room, wait at the centre of a room whose fight waits for the party, face and shoot the
-// nearest mob in sight, no wall between them (or, unarmed, stand among them), with no mob in sight
-// walk over the loot lying near, and hold the exit portal once it stands. It reads the world as
-// the screen would show it.
+// A player's plan for a run, played with the hands only. In a generated level: walk the ground
+// towards the end room, wait at the centre of a room whose fight waits for the party, face and
+// shoot the nearest mob in sight, no wall between them (or, unarmed, stand among them), with no mob
+// in sight walk over the loot lying near, and hold the exit portal (or the run's end point) once it
+// stands. In the hub: wake the obelisk, then hold the lowest portal. It reads the world as the
+// screen would show it.
 class RunPilot {
  public:
   static constexpr float kSightDistance = 30.0f;
@@ -39,6 +40,9 @@ class RunPilot {
   PlayerHands& hands() { return hands_; }
   // A fight found no fire button to press: the last play stopped there.
   bool fireButtonMissing() const { return fireButtonMissing_; }
+  // The level's way out once it stands: its exit portal, or the run's end point; in the context
+  // of the client asked.
+  static std::optional<engine::Vector3> WayOut();
 
  private:
   // Thinks each moment until done holds, the limit passes or the fire button is missing.
@@ -47,6 +51,11 @@ class RunPilot {
   void Think(engine::GameObject& hero);
   // The nearest pickup in sight within reach of a walk; none when there is none.
   static std::optional<engine::Vector3> LootNear(engine::Vector3 hero);
+  void ThinkInTheHub(engine::Vector3 hero);
+  // The centre of the room the party's lead waits in for the others, when this hero is elsewhere.
+  static std::optional<engine::Vector3> LeadWaitingElsewhere(const engine::GameObject& own);
+  // Walks to the point and, standing on it, presses the interact key.
+  void HoldOn(engine::Vector3 hero, engine::Vector3 point);
   void Fight(engine::Vector3 hero, engine::Vector3 mob, float distance);
   void Walk(engine::Vector3 hero, engine::Vector3 goal);
   void HoldFire();
