@@ -211,6 +211,7 @@ void PressOnce(ui::SButton& button, bool& pressed) {
 // crosses the screen, and far enough that a slow frame still finds it in flight.
 constexpr const char* kPirate = "tkPirate";
 const engine::Vector3 kPistolTarget(2.5f, 0, 6.0f);
+constexpr float kPistolSlowMotion = 0.1f;
 
 // Before the run makes its hero: the Pirate, owned and current, strong enough for its first perk,
 // the mortal shot.
@@ -498,6 +499,9 @@ void RunMoment::FireThePistol() {
     engine::Log::Error("moment: the run's hero has no mortal shot");
     return;
   }
+  // In slow motion until the shot is seen in flight: on a slow machine one frame's step would
+  // otherwise carry the bullet from the muzzle into the elite unseen.
+  engine::Time::set_timeScale(kPistolSlowMotion);
   shot->CastShoot(*elite);
 }
 
