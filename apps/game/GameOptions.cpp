@@ -80,7 +80,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more, modes-info, random-vendor, hub-portals, map-revealed, frozen-chest, meteor-volley";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more, modes-info, random-vendor, hub-portals, map-revealed, frozen-chest, meteor-volley, options-pad";
         return o;
       }
       o.moment = *moment;
@@ -138,6 +138,7 @@ const char* GameOptions::Usage() {
          "                     elite-zone (an elite's defiling zone, once it lies by the hero)\n"
          "                     elite-shield (an elite beside the hero, once its shield is up)\n"
          "                     options-open (the options panel over the pause window),\n"
+         "                     options-pad (that panel, the pad on its resolution row, its list open),\n"
          "                     run-won (the end-of-run panel of a won run),\n"
          "                     pig-bank (past that panel: the piggy bank's window, filled),\n"
          "                     hero-power-up (past that panel: the hero's power-up page at a perk),\n"

@@ -155,6 +155,8 @@ constexpr const char* kShapeBoss = "ZulgronnBoss";
 constexpr float kMeteorRing = 3.5f;
 // Enough that the hero's shots don't break the shield before it is looked at.
 constexpr int kEliteShieldHp = 100000;
+constexpr engine::GamepadButton kPadPresses[] = {engine::GamepadButton::DpadDown, engine::GamepadButton::DpadDown,
+                                                  engine::GamepadButton::DpadDown, engine::GamepadButton::South};
 constexpr int kDefilerFeature = 2;
 // The selling perk's share in the sell-asked moment.
 constexpr float kSellShare = 0.5f;
@@ -298,6 +300,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "skill-refused") return RefusalPlayedOut();
   if (moment_ == "pirate-luck") return LuckPlayedOut();
   if (moment_ == "pirate-shot") return PistolShotPlayedOut();
+  if (moment_ == "options-pad") return padStep_ >= static_cast<int>(2 * std::size(kPadPresses));
   if (moment_ == "task-done") return TaskDonePlayedOut();
   if (moment_ == "quests-tab") return QuestsTabPlayedOut();
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
@@ -488,6 +491,15 @@ bool RunMoment::PistolShotPlayedOut() {
 }
 
 // Once the level's name has gone from the screen: the elite comes and the shot goes at it.
+// The first press takes the options panel's pad, two more frame its resolution row, and use opens
+// the row's list: each held one frame and let go the next.
+void RunMoment::PressThePad() {
+  const int press = padStep_ / 2;
+  if (press >= static_cast<int>(std::size(kPadPresses))) return;
+  engine::InputState::Get().SetGamepadButton(kPadPresses[static_cast<std::size_t>(press)], padStep_ % 2 == 0);
+  ++padStep_;
+}
+
 void RunMoment::FireThePistol() {
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   if (pistolFired_ || !hero || engine::FindObjectOfType<hud::StartLvlTooltipController>()) return;
@@ -941,6 +953,7 @@ void RunMoment::Update() {
     if (moment_ == "mob-shots") ShootAtTheHero();
     if (moment_ == "pirate-shot") FireThePistol();
     if (moment_ == "meteor-volley") CastAtTheHero();
+    if (moment_ == "options-pad") PressThePad();
     if (moment_ == "elite-shield" && !shieldAsked_) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
@@ -1151,12 +1164,12 @@ void RunMoment::Update() {
     SpawnCasters(hero->transform().position());
     return;
   }
-  if (moment_ == "options-open") {
+  if (moment_ == "options-open" || moment_ == "options-pad") {
     if (auto* pause = engine::FindObjectOfType<hud::PausePanel>()) {
       pause->Show();
       pause->OpenOptions();
     }
-    engine::Destroy(gameObject());
+    if (moment_ == "options-open") engine::Destroy(gameObject());
     return;
   }
   if (moment_ == "party-open") {

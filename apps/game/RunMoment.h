@@ -34,6 +34,7 @@ struct MobDamageEventArgs;
 // until the zone lies on the floor),
 // "elite-shield" (an elite comes up beside the hero and raises its shield, until the shield is up),
 // "options-open" (the pause window's options button: the options panel over the paused run),
+// "options-pad" (that panel, then the pad takes it, frames the resolution row and opens its list),
 // "run-won" (the run is won and its statistics passed: the end-of-run panel of a win),
 // "pig-bank" (the same, past its proceed and the piggy bank's: the bank's window once filled),
 // "hero-power-up" (the run is won by a hero whose gain reaches its first perk's level; past the
@@ -77,7 +78,7 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 50> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 51> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -91,7 +92,8 @@ class RunMoment final : public engine::Component {
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
                                                               "task-done", "quests-tab", "offer-shop", "offer-more",
                                                               "modes-info", "random-vendor", "hub-portals",
-                                                              "map-revealed", "frozen-chest", "meteor-volley"};
+                                                              "map-revealed", "frozen-chest", "meteor-volley",
+                                                              "options-pad"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -125,6 +127,8 @@ class RunMoment final : public engine::Component {
   bool PistolShotPlayedOut();
   // The own Pirate's mortal shot at the elite, once.
   void FireThePistol();
+  // One frame of the pad's presses on the options panel; played out once its last is let go.
+  void PressThePad();
   // Once the banner has unfolded and settled, it is held there.
   bool TaskDonePlayedOut() const;
   // Opens the trader's shop once its list is drawn; done once the shop shows.
@@ -190,6 +194,7 @@ class RunMoment final : public engine::Component {
   bool pistolFired_ = false;
   bool pistolDrawn_ = false;
   bool shieldAsked_ = false;
+  int padStep_ = 0;
   bool botHit_ = false;
   bool resumeAnswered_ = false;
   bool heroOfferAsked_ = false;

@@ -81,7 +81,13 @@
 #include "src/ui/modes/WorldsSelectPanel.h"
 #include "src/ui/modes/AdventureButton.h"
 #include "src/ui/modes/GameModeButton.h"
+#include "src/ui/SettingsItemSelectController.h"
 #include "src/ui/SettingsTabSelection.h"
+#include "src/ui/gamepad/GamepadSettingsDropdownController.h"
+#include "src/ui/gamepad/GamepadSettingsElementController.h"
+#include "src/ui/gamepad/GamepadSettingsSliderController.h"
+#include "src/ui/gamepad/GamepadSettingsTabController.h"
+#include "src/ui/gamepad/SettingsDropdownController.h"
 #include "src/ui/modes/ExpeditionModeButton.h"
 #include "src/ui/modes/ExpeditionsModeInfo.h"
 #include "src/ui/modes/HardModeButton.h"
@@ -227,6 +233,12 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::HardModeButton>("HardModeButton");
   Layouts::RegisterPanel<ui::ExpeditionModeButton>("ExpeditionModeButton");
   Layouts::RegisterPanel<ui::SettingsTabSelection>("SettingsTabSelection");
+  Layouts::RegisterPanel<ui::SettingsItemSelectController>("SettingsItemSelectController");
+  Layouts::RegisterPanel<ui::GamepadSettingsElementController>("GamepadSettingsElementController");
+  Layouts::RegisterPanel<ui::SettingsDropdownController>("SettingsDropdownController");
+  Layouts::RegisterPanel<ui::GamepadSettingsSliderController>("GamepadSettingsSliderController");
+  Layouts::RegisterPanel<ui::GamepadSettingsDropdownController>("GamepadSettingsDropdownController");
+  Layouts::RegisterPanel<ui::GamepadSettingsTabController>("GamepadSettingsTabController");
   Layouts::RegisterPanel<ui::AdventureModeInfo>("AdventureModeInfo");
   Layouts::RegisterPanel<ui::HardModeInfo>("HardModeInfo");
   Layouts::RegisterPanel<ui::ExpeditionsModeInfo>("ExpeditionsModeInfo");

@@ -41,6 +41,7 @@
 #include "src/ui/layout/UIHider.h"
 #include "src/ui/SettingsTabController.h"
 #include "src/ui/SettingsWindowController.h"
+#include "src/ui/gamepad/GamepadSettingsController.h"
 #include "src/ui/widgets/OpenWindowEffectsController.h"
 #include "src/ui/widgets/SButton.h"
 #include "src/progression/StatisticPanel.h"
@@ -138,10 +139,12 @@ engine::GameObject& BuildGameScene(bool level = false) {
   // Over the level-up window the level-up that did the task opens; it takes no touches.
   if (level) Layouts::Instantiate("EndTaskPanel", safeArea);
   // Over the run's windows; the pause window's options button opens it, and while it shows it counts
-  // among the HUD's windows and the game knows a menu is up; its chosen tab's header is painted.
+  // among the HUD's windows and the game knows a menu is up; its chosen tab's header is painted, and
+  // the pad finds its way through its tabs and rows.
   if (engine::GameObject* options = BuildOptionsPanel(safeArea, hud)) {
     options->AddComponent<ui::SettingsWindowController>();
     options->AddComponent<ui::SettingsTabController>();
+    options->AddComponent<ui::GamepadSettingsController>();
   }
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
   engine::GameObject& spawnPoint = engine::GameObject::Create("SpawnPoint");

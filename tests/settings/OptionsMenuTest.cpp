@@ -159,6 +159,33 @@ TEST_F(OptionsMenu, TheDefaultResolutionIsItsPlaceAmongTheOfferedModes) {
   EXPECT_EQ(dropdown.value(), 2);
 }
 
+// Until a mode is picked the window keeps its size, and the row says so, also when the display
+// offers no mode of that size; a picked mode is what it shows.
+TEST_F(OptionsMenu, TheResolutionRowShowsTheWindowsSizeUntilAModeIsPicked) {
+  struct Case {
+    engine::Resolution window;
+    std::vector<engine::Resolution> modes;
+    int stored;  // -1: none
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {{1280, 720}, {{1280, 1280}}, -1, "1280 x 720"},
+      {{720, 1280}, {{1280, 1280}, {1600, 900}}, -1, "720 x 1280"},
+      {{1600, 900}, {{1280, 1280}, {1600, 900}}, -1, "1600 x 900"},
+      {{1280, 720}, {{1280, 1280}, {1600, 900}}, 1, "1600 x 900"},
+  };
+  for (const Case& c : cases) {
+    engine::ContextScope restarted(world.Restart(0));
+    engine::Screen::SetSize(c.window.width, c.window.height);
+    engine::Screen::SetResolutions(c.modes);
+    if (c.stored >= 0) DeviceSettings::SetInt("GameName.ResolutionScreen_", c.stored);
+    Open();
+    EXPECT_EQ(Label("Resolution/Dropdown/Caption"), c.shown) << c.shown;
+    engine::Destroy(menu->gameObject());
+    world.Step();
+  }
+}
+
 TEST_F(OptionsMenu, ShadowsOffAndOnBringBackTheChosenDistance) {
   bl_AllOptionsPro& options = Open();
   options.SetShadowEnable(true);

@@ -177,6 +177,10 @@ const SceneDraws kScenes[] = {
       "Graphics/Quality/Dropdown/Caption", "Graphics/AntiAliasing/Value", "Graphics/VSync/Value"},
      {}, {}, 0, "options-open", false,
      {{"Graphics/AntiAliasing/Value", "X2"}, {"SettingsPanel/Title", "Graphics"}}},
+    // The pad took that panel: its hints, the resolution row framed and its list open.
+    {"OptionsPad", "Generated", false, 10,
+     {"SettingsPanel/GamepadHints", "Graphics/Resolution/Selecting", "Graphics/Quality/Dropdown/Caption", "Dropdown List"},
+     {}, {}, 0, "options-pad", false, {{"SettingsPanel/GamepadHints", "LB/RB"}}},
     // A bot hero stands with the hero in a fight room: frames count from its first hit on the room's mobs.
     {"BotFight", "Generated", false, 30, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body"}, {}, 0, "bot-fight",
      false, {}, {"PlayerHealthBar/content/playerName"}},

@@ -43,6 +43,7 @@ constexpr const char* kPages[4] = {"Graphics", "Sound", "Language", "Controls"};
 
 std::string Tr(const char* term) { return engine::Localization::Translate(term); }
 const char* EnableTerm(bool on) { return on ? "tkOptEnable" : "tkOptDisable"; }
+std::string ModeText(const engine::Resolution& mode) { return std::to_string(mode.width) + " x " + std::to_string(mode.height); }
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (label) label->set_text(text);
@@ -369,10 +370,14 @@ void bl_AllOptionsPro::FillDropdowns() {
   for (const std::string& name : QualitySettings::names()) qualities.push_back(Tr(("tkQuality" + name).c_str()));
   Fill(*QualityDropdown_, qualities, CurrentQuality_);
   std::vector<std::string> modes;
-  for (const engine::Resolution& mode : curResolutions_) {
-    modes.push_back(std::to_string(mode.width) + " x " + std::to_string(mode.height));
-  }
+  for (const engine::Resolution& mode : curResolutions_) modes.push_back(ModeText(mode));
   Fill(*ResolutionDropdown_, modes, CurrentRS_);
+  // Until a mode is picked the window keeps its size, so that is what the row shows, also when the
+  // display offers no such mode (a portrait window, a display that lists only its own size).
+  const engine::Resolution window = engine::Screen::currentResolution();
+  const bool windowOffered = CurrentRS_ < static_cast<int>(curResolutions_.size()) &&
+                             curResolutions_[static_cast<std::size_t>(CurrentRS_)] == window;
+  if (!resolutionChosen_ && !windowOffered) ResolutionCaption_->set_text(ModeText(window));
   Fill(*FullScreenDropdown_, {Tr("tkOptWindowed"), Tr("tkOptFullScreen")}, useFullScreen_ ? 1 : 0);
   Fill(*ShowFPSDropdown_, {Tr("tkOptHide"), Tr("tkOptShow")}, _showFPS_ ? 1 : 0);
   std::vector<std::string> languages;

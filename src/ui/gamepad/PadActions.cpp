@@ -16,6 +16,8 @@ void PadActions::Register() {
   actions.AddAction(kRight, KeyCode::RightArrow, KeyCode::None, GamepadButton::DpadRight);
   actions.AddAction(kUse, KeyCode::Return, KeyCode::None, GamepadButton::South);
   actions.AddAction(kBack, KeyCode::Escape, KeyCode::None, GamepadButton::East);
+  actions.AddAction(kPrevTab, KeyCode::PageUp, KeyCode::None, GamepadButton::LeftShoulder);
+  actions.AddAction(kNextTab, KeyCode::PageDown, KeyCode::None, GamepadButton::RightShoulder);
 }
 
 }  // namespace ui

@@ -12,6 +12,9 @@ struct PadActions {
   static constexpr const char* kRight = "UiRight";
   static constexpr const char* kUse = "UiUse";
   static constexpr const char* kBack = "UiBack";
+  // The shoulders (and Page Up and Down) change a window's tab.
+  static constexpr const char* kPrevTab = "UiPrevTab";
+  static constexpr const char* kNextTab = "UiNextTab";
 
   // Adds them to the current client's actions.
   static void Register();
