@@ -135,6 +135,24 @@ engine::Routine MainMenuControler::WatchConnection() {
   }
 }
 
+void MainMenuControler::ActivateStartMenu() {
+  if (!startMenuActivation_) startMenuActivation_ = StartCoroutine(ActivateStartMenuInLobby());
+}
+
+engine::Routine MainMenuControler::ActivateStartMenuInLobby() {
+  while (!realtime::RealtimeClient::Get().insideLobby()) co_await engine::NextFrame{};
+  startMenuActivation_ = {};
+  // The start screen stands on the map screen with the play controls: showing it opens hero pick.
+  ShowHeroSelectScreen();
+}
+
+void MainMenuControler::ShowHeroSelectScreen() {
+  if (isSelectHeroScreen_) return;
+  isSelectHeroScreen_ = true;
+  isMenuLoad_ = true;
+  CheckPlayButton();
+}
+
 void MainMenuControler::OnDestroy() {
   RemoveStartLevelHandler();
 }
@@ -162,7 +180,8 @@ void MainMenuControler::RemoveStartLevelHandler() {
 
 void MainMenuControler::CheckPlayButton() {
   const net::PlayersGroupController* party = engine::Singleton<net::PlayersGroupController>::Get();
-  const bool leader = !party || party->isLeader();
+  // A player alone counts as leader, whatever the party controller started with.
+  const bool leader = !party || party->isLeader() || !party->isPlayerInGroup();
   if (!leader || !isMenuLoad_) return;
   if (!realtime::RealtimeClient::Get().insideLobby()) {
     if (connectingToLobbyCanvas_) connectingToLobbyCanvas_->set_alpha(1);

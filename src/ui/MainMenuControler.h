@@ -39,6 +39,12 @@ class MainMenuControler final : public engine::Component {
 
   // True once the hero-pick menus are open.
   bool isMenuLoad() const { return isMenuLoad_; }
+  // The login panel's hand-over: once the lobby is joined (looked at each frame) the start menu
+  // shows, which in this menu is also its hero-pick screen.
+  void ActivateStartMenu();
+  // Once per controller: the hero-pick menus are open, so the play controls follow the lobby and
+  // the party from now on.
+  void ShowHeroSelectScreen();
   void set_isMenuLoad(bool loaded) { isMenuLoad_ = loaded; }
 
   engine::Button* readyToPlayButton() const { return readyToPlayButton_.get(); }
@@ -72,6 +78,7 @@ class MainMenuControler final : public engine::Component {
   // Records "Loggined" with the desktop store's name of the player (empty outside that build).
   void OnLoginNameEntered();
   engine::Routine EnterLobbyWait();
+  engine::Routine ActivateStartMenuInLobby();
   // A lost room service brings up the login panel's problem overlay, at most every 10 s.
   engine::Routine WatchConnection();
   void OnGetStartLevelEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender);
@@ -80,6 +87,8 @@ class MainMenuControler final : public engine::Component {
   engine::Routine StartLevelRoutine();
 
   bool isMenuLoad_ = false;
+  bool isSelectHeroScreen_ = false;
+  engine::Coroutine startMenuActivation_;
   engine::Ref<engine::Button> readyToPlayButton_;
   engine::Ref<engine::Button> cancelReadyToPlayButton_;
   engine::Ref<engine::CanvasGroup> readyToPlayButtonCnvsGrp_;

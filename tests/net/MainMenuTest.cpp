@@ -33,6 +33,8 @@
 #include "src/ui/MainMenuControler.h"
 #include "src/ui/MainUI.h"
 #include "src/ui/SceneMenuForHub.h"
+#include "src/ui/panels/SteamAuthPanelController.h"
+#include "src/run/OnRequestFinishedEvent.h"
 #include "tests/net/HubFixture.h"
 #include "tests/support/NetFixture.h"
 #include "tests/support/PanelLayouts.h"
@@ -221,6 +223,33 @@ TEST(MainMenu, ThePlayButtonFollowsTheLobbyForALoadedLeadersMenu) {
       engine::Current().world().DestroyImmediate(menu.gameObject());
     });
   }
+}
+
+// The login panel hands over once the game server answered and the lobby is joined: the menu opens
+// and from then on its play button follows the lobby, where it was left as its layout drew it.
+TEST(MainMenu, TheLoginPanelsHandOverOpensTheMenuInTheLobby) {
+  HubFixture f;
+  ui::MainMenuControler* menu = nullptr;
+  f.In(1, [&] {
+    menu = &MakeMenu();
+    testing_support::InstantiatePanel<ui::SteamAuthPanelController>("SteamAuthPanel");
+    core::OnRequestFinishedEventArgs answered(false);
+    core::GlobalEventManager::Get().GetEvent<core::OnRequestFinishedEvent>().Publish(&answered);
+    menu->playButtonCanvas()->set_alpha(0.5f);
+  });
+  f.RunUntil([] { return false; }, 1);
+  f.In(1, [&] {
+    EXPECT_FALSE(menu->isMenuLoad());
+    EXPECT_EQ(menu->playButtonCanvas()->alpha(), 0.5f) << "not before the lobby";
+    engine::Singleton<net::PhotonNetworkManager>::Get()->TryConnect();
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).insideLobby(); }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return menu->isMenuLoad(); }); }, 1));
+  f.In(1, [&] {
+    EXPECT_EQ(menu->playButtonCanvas()->alpha(), 1);
+    EXPECT_TRUE(menu->playButtonCanvas()->interactable());
+    EXPECT_EQ(menu->connectingToLobbyCanvas()->alpha(), 0);
+  });
 }
 
 TEST(MainMenu, TheHubHooksReachTheHudLayerAndTheDifficultySelector) {

@@ -190,6 +190,7 @@ void SteamAuthPanelController::HideMainPanel() {
   Show(canvasGroup_, false);
   SetProgress(false);
   PublishProblem(false);
+  if (MainMenuControler* menu = engine::FindObjectOfType<MainMenuControler>()) menu->ActivateStartMenu();
 }
 
 void SteamAuthPanelController::ExitGame() { engine::Application::Quit(); }
