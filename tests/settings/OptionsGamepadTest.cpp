@@ -30,6 +30,7 @@
 #include "src/ui/gamepad/PadActions.h"
 #include "src/scenes/Panels.h"
 #include "tests/support/PanelLayouts.h"
+#include "tests/settings/MenuActiveHeard.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -219,13 +220,7 @@ TEST_F(OptionsPad, ASliderMovesWhileHeldAndBackLetsItGo) {
 // The hide refuses input at once and drops the panel 0.4 s later; the game hears the menu is down a
 // frame after that, and the pad's editing has ended.
 TEST_F(OptionsPad, HidingFadesForFourTenthsThenEndsThePadsEditing) {
-  struct Heard {
-    std::vector<bool> active;
-    void On(const bool& a) { active.push_back(a); }
-  };
-  Heard heard;
-  core::Subscriptions subs;
-  subs.Add<core::GameMenuActiveEvent>(&heard, &Heard::On);
+  settings_tests::MenuActiveHeard heard;
   Tap(GamepadButton::DpadDown);
   Tap(GamepadButton::South);
   ASSERT_TRUE(Dropdown("Graphics/Quality").IsExpanded());

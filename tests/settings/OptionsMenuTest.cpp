@@ -29,6 +29,7 @@
 #include "src/ui/SettingsWindowController.h"
 #include "src/scenes/Panels.h"
 #include "tests/support/PanelLayouts.h"
+#include "tests/settings/MenuActiveHeard.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -247,13 +248,7 @@ TEST_F(OptionsMenu, InTheRunItCountsAsAnOpenWindowAndAnnouncesTheMenuAFrameLater
   auto& hud = testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
   bl_AllOptionsPro& options = Open();
   options.gameObject().AddComponent<ui::SettingsWindowController>();
-  struct Heard {
-    std::vector<bool> active;
-    void On(const bool& a) { active.push_back(a); }
-  };
-  Heard heard;
-  core::Subscriptions subs;
-  subs.Add<core::GameMenuActiveEvent>(&heard, &Heard::On);
+  settings_tests::MenuActiveHeard heard;
   hud.set_windowsOpenCount(1);  // the pause window under it
 
   options.ShowMenu();
