@@ -13,6 +13,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/abtests/ABTestEvents.h"
@@ -29,6 +31,7 @@
 #include "src/progression/BattlePassEvents.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
+#include "src/ui/MainMenuControler.h"
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
@@ -175,6 +178,15 @@ TEST_F(StartupRoadTest, ClickingThePlayButtonInTheMenuStartsTheRun) {
   engine::Context& ctx = LaunchReturning();
   Launch(secondServers, nullptr);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  // The login panel hands over once the lobby is joined: from then on the play controls follow the lobby.
+  ASSERT_TRUE(world.RunUntil(
+      [&] {
+        engine::ContextScope in(ctx);
+        const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
+        return menu && menu->isMenuLoad() && menu->playButtonCanvas()->interactable();
+      },
+      10.0))
+      << "the menu never opened";
   testing_support::PlayerHands hands{world, 0};
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   ASSERT_TRUE(hands.Click("PlayControls/playButtonCanvas/PlayButton")) << "the play button is drawn on top";
