@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/Quat.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioManager.h"
@@ -28,6 +29,8 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameModeController.h"
+#include "src/settings/GameQualityController.h"
+#include "src/settings/GameQualitySettings.h"
 #include "src/social/GroupController.h"
 
 namespace mobs {
@@ -51,6 +54,7 @@ void MobController::BindMethods(engine::MethodTable& t) {
   t.Method("SetBossVisibilityRPC", &MobController::SetBossVisibilityRPC);
   t.Method("DespawnIfNoNearPlayersRPC", &MobController::DespawnIfNoNearPlayersRPC);
   t.Method("BossAppearRPC", &MobController::BossAppearRPC);
+  t.Method("BossLandedRPC", &MobController::BossLandedRPC);
   t.Method("SetBossIconRPC", &MobController::SetBossIconRPC);
   t.Method("PlaySoundRPC", &MobController::PlaySoundRPC);
   t.Method("EnableColliderRPC", &MobController::EnableColliderRPC);
@@ -116,8 +120,26 @@ bool MobController::HasCreationData() const {
   return false;
 }
 
+namespace {
+// Appearance and cast effects are given back to their pools after this long.
+constexpr float kFxSeconds = 3.0f;
+
+void ShowFx(const std::string& templateName, engine::Vector3 at, engine::Quaternion rotation) {
+  if (engine::GameObject* fx = core::PoolsManager::Inst(templateName, at, rotation)) core::PoolsManager::Despawn(fx, kFxSeconds);
+}
+}  // namespace
+
+engine::Vector3 MobController::firePoint() const { return transform().position() + engine::Vector3(0, 1.5f, 0); }
+
+void MobController::SpawnCastFx(engine::Quaternion rotation) {
+  if (!castEffect_.empty() && settings::GameQualityController::settings().isCastFxsOn) ShowFx(castEffect_, firePoint(), rotation);
+}
+
 void MobController::OnPhotonInstantiate(const realtime::MessageInfo&) {
   createdAt_ = engine::Time::time();
+  if (!spawnFx_.empty() && settings::GameQualityController::settings().isSpawnFxsOn) {
+    ShowFx(spawnFx_, transform().position(), engine::Quat::Euler(-90.0f, 0.0f, 0.0f));
+  }
   StartCoroutine(RecordStartPosition());
   SetIsInCombat(false);
   cantSetInCombat_ = false;

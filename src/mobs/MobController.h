@@ -70,6 +70,13 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   // The projectile template of its casts when a call names none.
   void SetProjectile(std::string templateName) { projectile_ = std::move(templateName); }
   const std::string& projectile() const { return projectile_; }
+  // Effects shown where the mob appears and where its shots leave; empty: none.
+  void SetSpawnFx(std::string templateName) { spawnFx_ = std::move(templateName); }
+  void SetCastEffect(std::string templateName) { castEffect_ = std::move(templateName); }
+  // Where its shots leave: the mob has no fire point object, so 1.5 above its feet.
+  engine::Vector3 firePoint() const;
+  // The cast effect at the fire point, turned like the shot, for 3 s; off in the quality settings.
+  void SpawnCastFx(engine::Quaternion rotation);
 
   void Awake() override;
   void OnDestroy() override;
@@ -126,6 +133,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   // Every client plays the boss's entrance: a frame later its collider is on and onBossAppearEnd fires.
   void BossAppear(float modelDelay);
   engine::Signal<> onBossAppearEnd;
+  // Every client hears the boss land from a leap and the camera shakes.
+  void BossLanded();
   // Every client's boss bar shows the icon of that atlas boss id.
   void SetBossIcon(std::int32_t bossId);
   // Nothing for an empty name.
@@ -187,6 +196,7 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void SetBossVisibilityRPC(bool visible);
   void DespawnIfNoNearPlayersRPC();
   void BossAppearRPC(const std::string& bossName, float modelDelay);
+  void BossLandedRPC();
   // Ids come from other players: one outside the atlas shows no icon.
   void SetBossIconRPC(std::int32_t bossId);
   void PlaySoundRPC(const std::string& soundName);
@@ -259,6 +269,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   bool isIgnoreForPets_ = false;
   std::string MobPrefab_;
   std::string projectile_;
+  std::string spawnFx_;
+  std::string castEffect_;
   std::string soundMobHit_;
   std::optional<core::MobSpawnConfig> config_;
   bool isInCombat_ = false;

@@ -2,9 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/camera/Camera.h"
 #include "engine/physics/Collider.h"
 #include "realtime/NetworkView.h"
 #include "src/heroes/AtlasController.h"
+#include "src/hud/CameraController.h"
 #include "src/hud/HUDManager.h"
 #include "src/mobs/MobController.h"
 
@@ -22,6 +25,16 @@ engine::Routine MobController::Appear() {
   co_await engine::NextFrame{};
   if (auto* collider = GetComponent<engine::Collider>()) collider->set_enabled(true);
   onBossAppearEnd.Emit();
+}
+
+void MobController::BossLanded() {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&MobController::BossLandedRPC>(realtime::RpcTarget::All);
+}
+
+void MobController::BossLandedRPC() {
+  if (engine::AudioManager::Exists()) engine::AudioManager::Get().PlayAt("lizzardBossExplosion", transform().position());
+  engine::Camera* camera = engine::Camera::main();
+  if (auto* follow = camera ? camera->GetComponent<hud::CameraController>() : nullptr) follow->Shake(0.5f, 0.5f, 10);
 }
 
 void MobController::SetBossIcon(std::int32_t bossId) {

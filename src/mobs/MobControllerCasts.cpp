@@ -121,6 +121,7 @@ void MobController::MobCastProjectile(const std::string& templateName, std::int3
     projectile->SetTarget(target ? &target->gameObject() : nullptr);
   }
   projectile->Run();
+  SpawnCastFx(rotation);
 }
 
 void MobController::MobCastProjectiles(const std::string& templateName, const engine::ValueArray& entries) {
@@ -135,7 +136,10 @@ void MobController::MobCastProjectiles(const std::string& templateName, const en
     }
     shot.point = transform().position();
     shot.lifetimeOffset += bonus;
-    if (skills::Projectile* projectile = SpawnProjectile(templateName, shot)) projectile->Run();
+    if (skills::Projectile* projectile = SpawnProjectile(templateName, shot)) {
+      projectile->Run();
+      SpawnCastFx(shot.rotation);
+    }
   }
 }
 
@@ -147,7 +151,10 @@ void MobController::MobCastProjectilesFromPoint(const std::string& templateName,
       engine::Log::Error("MobController: a malformed \"MobCastProjectilesFromPoint\" entry dropped");
       continue;
     }
-    if (skills::Projectile* projectile = SpawnProjectile(templateName, shot)) projectile->Run();
+    if (skills::Projectile* projectile = SpawnProjectile(templateName, shot)) {
+      projectile->Run();
+      SpawnCastFx(shot.rotation);
+    }
   }
 }
 

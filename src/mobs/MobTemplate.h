@@ -40,6 +40,9 @@ struct MobTemplate {
   std::string selfShield;
   std::string mobShield;
   std::string shieldRay;
+  // Effects shown where it appears and where its shots leave; empty: none.
+  std::string spawnFx;
+  std::string castEffect;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -64,6 +67,8 @@ struct MobTemplate {
         engine::Opt("selfShield", &MobTemplate::selfShield),
         engine::Opt("mobShield", &MobTemplate::mobShield),
         engine::Opt("shieldRay", &MobTemplate::shieldRay),
+        engine::Opt("spawnFx", &MobTemplate::spawnFx),
+        engine::Opt("castEffect", &MobTemplate::castEffect),
     };
   }
   // Fails the file on values no mob can use.

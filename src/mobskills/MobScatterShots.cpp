@@ -22,6 +22,7 @@ bool MobScatterShots::LaunchMain(const std::string& templateName, engine::Vector
   projectileID_ = MobSkillCast::IdAt(projectileID_, 1);
   main->SetLifetimeOffset(lifetimeOffset);
   main->SetVelocityOffset(velocityOffset);
+  main->SetFxScale(MobSkillCast::kMainFxScale);
   const engine::Ref<MobScatterShots> self(this);
   main->SetOnProjectileTimeOver([self](skills::Projectile& shot) {
     if (MobScatterShots* skill = self.get()) skill->Burst(shot);

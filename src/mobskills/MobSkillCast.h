@@ -25,6 +25,9 @@ namespace mobskills {
 // and sends one remote call; each client's handler plays the same pooled attack objects with them.
 class MobSkillCast {
  public:
+  // A main shot that bursts into others is drawn this much larger than they are.
+  static constexpr float kMainFxScale = 1.2f;
+
   // A float as a signed 16-bit count of 0.02 units: × 50 truncated (saturating at the 32-bit
   // limits; infinity and NaN give 0), then the low 16 bits, so 700 arrives as -610.72.
   static std::int16_t Pack(float value);

@@ -126,6 +126,7 @@ engine::Routine MobSkillCastQueueProjectiles::Firing(int damage, std::int32_t st
     projectile->SetLifetimeOffset(lifetimeOffset);
     if (!seed) projectile->SetMobDirection(transform().forward());
     projectile->Run();
+    controller.SpawnCastFx(seed ? rotation : engine::Quaternion(1, 0, 0, 0));
     co_await engine::WaitForSeconds{values_.castDelay};
   }
   cast_ = {};

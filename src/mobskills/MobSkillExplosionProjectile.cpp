@@ -46,6 +46,7 @@ void MobSkillExplosionProjectile::CastExplosionProjectileRPC(std::int32_t damage
   projectileID_ = MobSkillCast::IdAt(projectileID_, 1);
   main->SetLifetimeOffset(values_.mainProjectilelifetimeOffset);
   main->SetVelocityOffset(values_.mainProjectileVelosityOffset);
+  main->SetFxScale(MobSkillCast::kMainFxScale);
   const engine::Ref<MobSkillExplosionProjectile> self(this);
   const auto listen = [self](const char* endedBy) {
     return [self, endedBy](skills::Projectile& shot) {

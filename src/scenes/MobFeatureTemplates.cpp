@@ -10,6 +10,7 @@
 #include "engine/Template.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/effects/LineRenderer.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "src/core/data/stored/BomberFeatureData.h"
@@ -62,6 +63,8 @@ constexpr engine::Color kShapeBodyColor{0.9f, 0.35f, 0.2f};
 constexpr float kShapeBodyRadius = 0.4f;
 constexpr engine::Color kMeteorColor{0.95f, 0.4f, 0.1f};
 constexpr float kMeteorSize = 1.6f;
+constexpr engine::Color kSpawnDustColor{0.6f, 0.5f, 0.75f, 0.8f};
+constexpr engine::Color kCastFlashColor{1.0f, 0.75f, 0.3f};
 
 void Register(const std::string& name, engine::Template::Builder build) {
   auto& templates = engine::TemplateRegistry::Get();
@@ -202,6 +205,20 @@ void RegisterShape(const std::string& name, engine::MeshShape::Shape shape, engi
   });
 }
 
+// A puff of particles that plays once each time the pool hands it out.
+void RegisterBurst(const std::string& name, engine::Color color, float duration, float lifetime, float rate, float size) {
+  Register(name, [color, duration, lifetime, rate, size](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.transform().set_localScale(engine::Vector3(size));
+    auto& particles = go.AddComponent<engine::ParticleSystem>();
+    particles.set_startColor(color);
+    particles.set_loop(false);
+    particles.set_duration(duration);
+    particles.set_startLifetime(lifetime);
+    particles.set_emissionRate(rate);
+  });
+}
+
 // The unit places of the bodies of each shape volley the mobs throw; the skill scales them by its radius.
 std::vector<engine::Vector3> ShapeLayout(const std::string& name) {
   std::vector<engine::Vector3> places;
@@ -297,6 +314,9 @@ void RegisterSkillObjects() {
     return;
   }
   for (const mobs::MobTemplate& mob : mobTemplates->templates) {
+    // Dust where a mob appears; a flash where its shot leaves.
+    RegisterBurst(mob.spawnFx, kSpawnDustColor, 0.4f, 1.0f, 60, 1.5f);
+    RegisterBurst(mob.castEffect, kCastFlashColor, 0.1f, 0.3f, 100, 0.6f);
     RegisterMobShield(mob.selfShield);
     RegisterMobShield(mob.mobShield);
     RegisterShieldRay(mob.shieldRay);

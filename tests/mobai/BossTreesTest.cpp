@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/PlayingSound.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "src/core/data/GameEffects.h"
@@ -26,7 +31,7 @@ namespace {
 using engine::Vector3;
 
 // The shipped boss trees on bare bosses: their cast skills are absent, so only the branches of
-// the charge, the armour and the rise act.
+// the charge, the armour, the rise and the leap act.
 class BossTrees : public mobai_tests::MobFightNet {
  protected:
   static constexpr float kMaxHp = 95;
@@ -34,7 +39,7 @@ class BossTrees : public mobai_tests::MobFightNet {
   // The hero tall enough for the rush's sweep, which runs at the boss's chest height.
   void SetUp() override {
     Gather([](engine::TemplateRegistry& templates) {
-      for (const char* tree : {"ChargeBoss", "ArmourBoss", "RisingBoss", "GroundBoss"}) {
+      for (const char* tree : {"ChargeBoss", "ArmourBoss", "RisingBoss", "GroundBoss", "LeapBoss"}) {
         templates.Register(tree, [tree](engine::GameObject& go) {
           go.set_layer(engine::PhysicsLayers::Mob);
           go.AddComponent<engine::Animator>().set_runtimeAnimatorController(mobai_tests::MobAnimator());
@@ -161,6 +166,37 @@ TEST_F(BossTrees, TheChargingBossRushesItsTargetFromTheMasterAndNotAgainWithinIt
   EXPECT_FALSE(f.RunUntil([&] { return ChargedAt(0, mob) != first; }, 7.0));
   ASSERT_TRUE(f.RunUntil([&] { return ChargedAt(0, mob) != first; }, 4.0));
   EXPECT_GE(ChargedAt(0, mob) - first, 9.0f);
+}
+
+// The master's boss leaps onto the hero within reach: both clients see it land there and hear it,
+// the hero is struck, and the next leap waits out the cooldown.
+TEST_F(BossTrees, TheLeapingBossLandsOnItsTargetOnBothClientsAndNotAgainWithinItsCooldown) {
+  for (int i = 0; i < 2; ++i) f.In(i, [] { engine::AudioManager::Get().AddItem({.name = "lizzardBossExplosion", .clipLength = 1}); });
+  const auto landings = [&](int i) {
+    return f.In(i, [] {
+      int heard = 0;
+      for (const engine::PlayingSound* sound : engine::FindObjectsOfType<engine::PlayingSound>(false)) {
+        heard += sound->itemName() == "lizzardBossExplosion";
+      }
+      return heard;
+    });
+  };
+  const Vector3 start(0, 0, 10);
+  const std::int32_t hero = SpawnHero(start);
+  const int full = HeroHealth(1, hero);
+  const std::int32_t mob = Fight("LeapBoss", hero);
+  ASSERT_TRUE(f.RunUntil([&] { return landings(0) == 1 && landings(1) == 1; }, 4.0));
+  for (int i = 0; i < 2; ++i) {
+    const Vector3 at = f.In(i, [&] { return Mob(i, mob)->transform().position(); });
+    EXPECT_LT(glm::distance(at, start), 1.0f) << i;
+  }
+  ASSERT_TRUE(f.RunUntil([&] { return HeroHealth(0, hero) < full && HeroHealth(0, hero) == HeroHealth(1, hero); }, 1.0));
+  // The hero steps away, still within reach; the boss waits out its 10 s.
+  const Vector3 away = start + Vector3(8, 0, 0);
+  for (int i = 0; i < 2; ++i) f.In(i, [&] { Hero(i, hero)->transform().set_position(away); });
+  f.world.RunFor(2.0);
+  EXPECT_LT(glm::distance(f.In(0, [&] { return Mob(0, mob)->transform().position(); }), start), 1.0f) << "within its cooldown";
+  ASSERT_TRUE(f.RunUntil([&] { return glm::distance(f.In(0, [&] { return Mob(0, mob)->transform().position(); }), away) < 1.0f; }, 12.0));
 }
 
 }  // namespace

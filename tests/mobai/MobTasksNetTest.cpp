@@ -15,6 +15,8 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/PlayingSound.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/bt/TreeAsset.h"
 #include "engine/physics/BoxCollider.h"
@@ -312,6 +314,17 @@ TEST_F(MobTasksNet, BossJumpOntoAHeroOneUnitAwayFliesTheShortestLeapAndHurtsTheR
   const std::int32_t hero = SpawnHero(Vector3(1, 0, 0));
   const std::int32_t mob = Spawn("LeapMob");
   const int full = HeroHealth(1, hero);
+  for (int i = 0; i < 2; ++i) f.In(i, [] { engine::AudioManager::Get().AddItem({.name = "lizzardBossExplosion", .clipLength = 5}); });
+  // Where each client heard the landing.
+  const auto landings = [&](int client) {
+    return f.In(client, [] {
+      std::vector<Vector3> at;
+      for (const engine::PlayingSound* sound : engine::FindObjectsOfType<engine::PlayingSound>(false)) {
+        if (sound->itemName() == "lizzardBossExplosion") at.push_back(sound->transform().position());
+      }
+      return at;
+    });
+  };
   double hitAt = 0;
   f.In(1, [&] {
     Hero(1, hero)->GetComponent<player::PlayerHealth>()->onGetDamaged.Subscribe(
@@ -322,6 +335,13 @@ TEST_F(MobTasksNet, BossJumpOntoAHeroOneUnitAwayFliesTheShortestLeapAndHurtsTheR
   ASSERT_TRUE(f.RunUntil([&] { return hitAt > 0; }, 5.0));
   // 0.4 s of warning, then the leap clamped up to 1.3 s
   EXPECT_NEAR(hitAt - start, 0.4 + 1.3, 0.15);
+  ASSERT_TRUE(f.RunUntil([&] { return !landings(1).empty(); }));
+  for (int i = 0; i < 2; ++i) {
+    const std::vector<Vector3> heard = landings(i);
+    ASSERT_EQ(heard.size(), 1u) << i;
+    const Vector3 boss = f.In(i, [&] { return Mob(i, mob)->transform().position(); });
+    EXPECT_NEAR(glm::distance(heard[0], boss), 0.0f, 0.5f) << i << ": at the boss, where it landed";
+  }
   ASSERT_TRUE(f.RunUntil([&] { return HeroHealth(0, hero) == HeroHealth(1, hero); }));
   EXPECT_LT(HeroHealth(0, hero), full);
 }

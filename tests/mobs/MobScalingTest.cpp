@@ -12,6 +12,7 @@
 #include "engine/Quat.h"
 #include "engine/Template.h"
 #include "engine/Value.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "realtime/NetworkView.h"
@@ -27,6 +28,7 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
+#include "src/settings/GameQualityController.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "tests/mobs/MobsNet.h"
 
@@ -65,6 +67,14 @@ class MobScaling : public testing_support::MobsNet {
         templates.Register("Elite", mob(false, mobs::MobType::elite));
         templates.Register("Miniboss", mob(false, mobs::MobType::miniboss));
         templates.Register("Boss", mob(true, mobs::MobType::common));
+        templates.Register("FxMob", [mob](engine::GameObject& go) {
+          mob(false, mobs::MobType::common)(go);
+          go.GetComponent<mobs::MobController>()->SetSpawnFx("Dust");
+          go.GetComponent<mobs::MobController>()->SetCastEffect("Flash");
+        });
+        for (const char* fx : {"Dust", "Flash"}) {
+          templates.Register(fx, [](engine::GameObject& go) { go.AddComponent<engine::ParticleSystem>().set_loop(false); });
+        }
         templates.Register("Bolt", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>(); });
         templates.Register("Arrow", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>(); });
         engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
@@ -196,6 +206,52 @@ TEST_F(MobScaling, AVolleyTakesConsecutiveIdsAndFliesTheSameOnEveryClient) {
     Mob(1, id)->CastProjectiles(volley);
   });
   EXPECT_EQ(f.In(1, [&] { return Mob(1, id)->GetProjectileID(); }), 13);
+}
+
+// The effects of one name shown on a client: where each stands and how it is turned.
+std::vector<std::pair<engine::Vector3, engine::Quaternion>> Shown(const std::string& name) {
+  std::vector<std::pair<engine::Vector3, engine::Quaternion>> shown;
+  for (const engine::ParticleSystem* fx : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+    if (fx->gameObject().name() == name) shown.emplace_back(fx->transform().position(), fx->transform().rotation());
+  }
+  return shown;
+}
+
+bool SameTurn(engine::Quaternion a, engine::Quaternion b) { return std::abs(glm::dot(a, b)) > 0.9999f; }
+
+TEST_F(MobScaling, AMobAppearsInDustAndCastsWithAFlashOnEveryClientUnlessTheQualityTurnsThemOff) {
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "effects on" : "effects off");
+    OnBoth([on] {
+      settings::GameQualitySettings quality;
+      quality.isSpawnFxsOn = on;
+      quality.isCastFxsOn = on;
+      settings::GameQualityController::SetSettings(quality);
+    });
+    const std::int32_t id = Spawn("FxMob");
+    f.In(0, [&] { Mob(0, id)->CastProjectile(5, engine::Quat::Euler(0, 90, 0), 0, "", 0, false, 0); });
+    ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [] { return engine::FindObjectsOfType<skills::Projectile>().size(); }) > 0; }));
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      const auto dust = f.In(i, [] { return Shown("Dust"); });
+      const auto flash = f.In(i, [] { return Shown("Flash"); });
+      ASSERT_EQ(dust.size(), on ? 1u : 0u);
+      ASSERT_EQ(flash.size(), on ? 1u : 0u);
+      if (!on) continue;
+      // At the mob's feet, turned up from the floor; at its fire point, turned like the shot.
+      EXPECT_NEAR(glm::distance(dust[0].first, engine::Vector3(0)), 0.0f, 1e-4f);
+      EXPECT_TRUE(SameTurn(dust[0].second, engine::Quat::Euler(-90, 0, 0)));
+      EXPECT_NEAR(glm::distance(flash[0].first, engine::Vector3(0, 1.5f, 0)), 0.0f, 1e-4f);
+      EXPECT_TRUE(SameTurn(flash[0].second, engine::Quat::Euler(0, 90, 0)));
+    }
+    // Both go back to their pools after 3 s.
+    f.world.RunFor(3.2);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_TRUE(f.In(i, [] { return Shown("Dust").empty() && Shown("Flash").empty(); })) << i;
+    }
+    Destroy(id);
+  }
+  OnBoth([] { settings::GameQualityController::SetSettings({}); });
 }
 
 TEST_F(MobScaling, AMalformedVolleyEntryIsDroppedAndTheRestFly) {

@@ -11,6 +11,7 @@
 #include "engine/Quat.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/render/MeshShape.h"
 #include "realtime/NetworkView.h"
 #include "src/core/data/CastProjectileData.h"
 #include "src/mobs/MobController.h"
@@ -149,6 +150,17 @@ class MobShots : public BossRoomFixture {
       return yaws;
     });
   }
+  // The drawn width of this caster's shots in flight on a client, by id.
+  std::map<std::int32_t, float> Widths(int client, std::int32_t caster) {
+    return In(client, [&] {
+      std::map<std::int32_t, float> widths;
+      for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+        if (p->isRunning() && p->owner() && p->owner()->viewID() == caster) widths[p->ID()] = Width(*p);
+      }
+      return widths;
+    });
+  }
+  static float Width(const skills::Projectile& shot) { return shot.GetComponent<engine::MeshShape>()->size().x; }
   int Health(int client, int owner) {
     return In(client, [&] { return room.client(client).FindView(heroes[owner])->GetComponent<player::PlayerHealth>()->health(); });
   }
@@ -272,17 +284,34 @@ TEST_F(MobShots, ASingleShotAndAQueueOfShotsBurstAlikeOnBothClients) {
     EXPECT_EQ(Controller(0, caster).GetProjectileID(), c.counter);
     const auto shots = [&](int client) { return Yaws(client, caster); };
     Wait(0.1);
+    float mainWidth[2] = {0, 0};
+    engine::Ref<skills::Projectile> mainCopy[2];
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(shots(i).size(), 1u) << i;
       EXPECT_NEAR(shots(i)[21], 225, 0.1f) << i;
+      mainWidth[i] = Widths(i, caster)[21];
+      In(i, [&] {
+        for (skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+          if (p->isRunning() && p->ID() == 21) mainCopy[i] = p;
+        }
+      });
     }
     ASSERT_TRUE(room.RunUntil([&] { return shots(0).size() == c.splinters.size() && shots(1).size() == c.splinters.size(); }, 5.0));
     for (int i = 0; i < 2; ++i) {
       const std::map<std::int32_t, float> seen = shots(i);
+      const std::map<std::int32_t, float> widths = Widths(i, caster);
       for (const auto& [id, yaw] : c.splinters) {
         ASSERT_TRUE(seen.contains(id)) << i << " id " << id;
         EXPECT_NEAR(seen.at(id), yaw, 0.1f) << i << " id " << id;
+        // The main shot is drawn larger than the splinters of its own template.
+        EXPECT_NEAR(mainWidth[i], widths.at(id) * 1.2f, 1e-4f) << i << " id " << id;
       }
+    }
+    // Back in its pool (or already taken by a splinter), the main copy is drawn at its own size again.
+    Wait(0.6);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(mainCopy[i]) << i;
+      EXPECT_NEAR(Width(*mainCopy[i]) * 1.2f, mainWidth[i], 1e-4f) << i;
     }
     In(0, [&] { room.client(0).Destroy(*room.client(0).FindView(caster)); });
     Wait(0.5);

@@ -164,6 +164,8 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     controller.SetIsNavMeshEnable(values.navMesh);
     controller.SetProjectile(values.projectile);
     controller.SetSoundMobHit(values.soundMobHit);
+    controller.SetSpawnFx(values.spawnFx);
+    controller.SetCastEffect(values.castEffect);
     controller.SetEffectsToPlayers(effectsToPlayers);
     mobs::MobController::ShieldLooks shields;
     shields.selfShild = values.selfShield;

@@ -121,6 +121,7 @@ engine::Routine BossJump::Leap(engine::Vector3 direction) {
 void BossJump::Land() {
   mobs::MobController* controller = controller_.get();
   if (!controller) return;
+  controller->BossLanded();
   const player::PlayerParams* params = gameObject().GetComponent<player::PlayerParams>();
   const int damage = hitDamage_.Value() + static_cast<int>(params ? params->skillPower.GetValue() : 0.0f);
   for (engine::Collider* collider :

@@ -130,7 +130,13 @@ void Projectile::Run() {
   isAoeDamageInflicted_ = false;
   running_ = true;
   despawnAt_ = -1;
-  if (auto* body = GetComponent<engine::MeshShape>()) body->set_enabled(true);
+  if (auto* body = GetComponent<engine::MeshShape>()) {
+    body->set_enabled(true);
+    if (fxScale_.x > 0 && fxScale_.y > 0 && fxScale_.z > 0) {
+      if (!authoredBodySize_) authoredBodySize_ = body->size();
+      body->set_size(*authoredBodySize_ * fxScale_);
+    }
+  }
   lastUpdateTime_ = realtime::RealtimeClient::Get().time();
   // Held above the floor from the start, so a shot from a mob's feet does not sweep into the floor.
   position_ = startPosition_;
@@ -427,6 +433,8 @@ void Projectile::OnDisable() {
   Unlist();
   despawnAt_ = -1;
   forgetTargetAt_ = -1;
+  fxScale_ = engine::Vector3(0);
+  if (auto* body = GetComponent<engine::MeshShape>(); body && authoredBodySize_) body->set_size(*authoredBodySize_);
 }
 
 void Projectile::OnEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender) {

@@ -2,6 +2,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -72,6 +73,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   engine::Vector3 checkWallPoint() const { return checkWallPoint_; }
   // A mob's launch direction, which bots read as the flight of this danger; zero: its forward axis.
   void SetMobDirection(engine::Vector3 direction) { mobDirection_ = direction; }
+  // Scales the visuals of the next launch on all three axes; the pool gives the copy back at its own size.
+  void SetFxScale(float scale) { fxScale_ = engine::Vector3(scale); }
   void SetHoming(bool homing) { isHoming_ = homing; }
   // Turns to its target at once instead of at its rotation speed.
   void SetInstantRotation(bool instant) { instantRotation_ = instant; }
@@ -161,6 +164,9 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   engine::Vector3 startPosition_{0};
   engine::Vector3 checkWallPoint_{0};
   engine::Vector3 mobDirection_{0};
+  engine::Vector3 fxScale_{0};
+  // The body's authored size, kept the first time a launch scales it.
+  std::optional<engine::Vector3> authoredBodySize_;
   engine::Vector3 position_{0};
   int hitDamage_ = 0;
   int nonCritDamage_ = 0;
