@@ -150,6 +150,7 @@ TEST_F(RunHud, OptionsOpenOverThePauseWindow) {
   EXPECT_TRUE(options->isShow()) << "a second press keeps the options open";
 
   Click(*options, "SettingsPanel/Close");
+  world.RunFor(0.5);  // the options fade out before they hide
   EXPECT_FALSE(panel.activeSelf());
   EXPECT_TRUE(pause->isShown());
   EXPECT_TRUE(InPause());
