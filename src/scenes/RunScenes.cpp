@@ -1,7 +1,15 @@
 #include "src/scenes/RunScenes.h"
 
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Mathf.h"
 #include "engine/SceneManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/Singleton.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,6 +23,7 @@
 #include "src/dungeon/Room.h"
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/DungeonScene.h"
+#include "src/dungeon/objects/ObeliskAnimationEvents.h"
 #include "src/items/InventoryController.h"
 #include "src/player/ScrollsController.h"
 #include "src/heroes/HeroProgressPanel.h"
@@ -36,6 +45,10 @@
 #include "src/run/LevelEndPointInteract.h"
 #include "src/scenes/OptionsPanels.h"
 #include "src/run/hub/ObeliskController.h"
+#include "src/run/hub/ObeliskLocker.h"
+#include "src/run/hub/ObeliskModelController.h"
+#include "src/run/hub/ObeliskPartRotation.h"
+#include "src/run/hub/ObeliskSounder.h"
 #include "src/run/hub/PortalNameAndDifficult.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/ui/layout/UIHider.h"
@@ -228,6 +241,69 @@ run::PortalToLevel& BuildHubPortal(const char* name, engine::Vector3 position, e
   return portal;
 }
 
+// The obelisk's model behind its hold point: a stone that rises out of its plinth with two rings of
+// spinning blocks, and beside each hub portal a locker whose top lifts once that portal is done.
+run::ObeliskModelController& BuildObeliskModel(engine::Transform& obelisk, const std::vector<run::PortalToLevel*>& portals,
+                                               run::PortalToLevel& finalPortal) {
+  constexpr engine::Vector3 kModelPosition{0.0f, 0.0f, -10.5f};
+  constexpr engine::Color kStoneColor{0.3f, 0.3f, 0.38f};
+  constexpr engine::Color kBlockColor{0.45f, 0.6f, 0.95f};
+  constexpr engine::Color kLockerColor{0.4f, 0.38f, 0.34f};
+  constexpr float kBlockOrbit = 0.9f;
+  Solid(obelisk, "Plinth", engine::PhysicsLayers::Walls, kModelPosition + engine::Vector3(0, 0.5f, 0), engine::Vector3(1.4f, 1.0f, 1.4f),
+        kStoneColor);
+  engine::GameObject& model = engine::GameObject::Create("Model", &obelisk);
+  model.transform().set_position(kModelPosition);
+  try {
+    const auto& clips = engine::DataAssets::Load<engine::AnimatorController>("dungeon/ObeliskAnimator.json");
+    model.AddComponent<engine::Animator>().set_runtimeAnimatorController(
+        std::shared_ptr<const engine::AnimatorController>(&clips, [](const engine::AnimatorController*) {}));
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Obelisk animator not read, the obelisk cannot rise: ") + error.what());
+  }
+  model.AddComponent<dungeon::ObeliskAnimationEvents>();
+  model.AddComponent<run::ObeliskSounder>();
+  engine::GameObject& stone = engine::GameObject::Create("Stone", &model.transform());
+  stone.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.8f, 3.0f, 0.8f), kStoneColor);
+  run::ObeliskModelController::Links links;
+  links.finalPortal = &finalPortal;
+  links.stone = &stone.transform();
+  links.sunkHeight = -0.6f;
+  links.upHeight = 2.5f;
+  // Each ring turns its blocks about the stone; they start spread around it.
+  for (const auto& [ring, height, speed] : {std::tuple{"BlocksLow", 0.4f, 45.0f}, std::tuple{"BlocksHigh", 1.2f, -30.0f}}) {
+    engine::GameObject& part = engine::GameObject::Create(ring, &stone.transform());
+    auto& rotation = part.AddComponent<run::ObeliskPartRotation>();
+    for (int b = 0; b < 3; ++b) {
+      engine::GameObject& pivot = engine::GameObject::Create("Block" + std::to_string(b), &part.transform());
+      pivot.transform().set_localPosition(engine::Vector3(0, height, 0));
+      engine::GameObject& cube = engine::GameObject::Create("Cube", &pivot.transform());
+      const float angle = engine::Mathf::Deg2Rad * 120.0f * static_cast<float>(b);
+      cube.transform().set_localPosition(engine::Vector3(std::cos(angle), 0, std::sin(angle)) * kBlockOrbit);
+      cube.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.3f), kBlockColor);
+      rotation.AddBlock(pivot.transform(), speed);
+    }
+    links.rotationParts.push_back(&rotation);
+  }
+  for (std::size_t i = 0; i < portals.size(); ++i) {
+    engine::GameObject& locker = engine::GameObject::Create("Locker" + std::to_string(i));
+    locker.transform().set_position(portals[i]->transform().position() + engine::Vector3(2.2f, 0, 0));
+    engine::GameObject& post = engine::GameObject::Create("Post", &locker.transform());
+    post.transform().set_localPosition(engine::Vector3(0, 0.5f, 0));
+    post.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.4f, 1.0f, 0.4f), kLockerColor);
+    engine::GameObject& top = engine::GameObject::Create("Top", &locker.transform());
+    top.transform().set_localPosition(engine::Vector3(0, 1.1f, 0));
+    top.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.6f, 0.2f, 0.6f), kBlockColor);
+    auto& guard = locker.AddComponent<run::ObeliskLocker>();
+    guard.Setup({.index = static_cast<int>(i), .animSpeed = 0.8f, .lockerTop = &top.transform(),
+                 .unlockPosition = top.transform().position() + engine::Vector3(0, 1.1f, 0), .portal = portals[i]});
+    links.lockers.push_back(&guard);
+  }
+  auto& controller = model.AddComponent<run::ObeliskModelController>();
+  controller.Setup(links);
+  return controller;
+}
+
 // The hub's obelisk with its hold-together point, gating the portals to the first levels of the
 // world along the north wall and the final portal in the middle of the square.
 void BuildHubPortals() {
@@ -236,19 +312,19 @@ void BuildHubPortals() {
   constexpr engine::Color kFinalPortalColor{0.95f, 0.8f, 0.3f};
   const std::vector<core::LevelDefinition>& levels = dungeon::DungeonScene::CurrentLevelMap().levelDefinitions;
   run::ObeliskController::Links obelisk;
+  std::vector<run::PortalToLevel*> portals;
   for (int i = 0; i < kHubPortals && i < static_cast<int>(levels.size()); ++i) {
     const core::LevelDefinition& level = levels[static_cast<std::size_t>(i)];
     const std::string name = "PortalToLevel" + std::to_string(i);
-    obelisk.portals.push_back(&BuildHubPortal(name.c_str(), engine::Vector3(-10.0f + 10.0f * static_cast<float>(i), 0.05f, 14.0f),
+    portals.push_back(&BuildHubPortal(name.c_str(), engine::Vector3(-10.0f + 10.0f * static_cast<float>(i), 0.05f, 14.0f),
                                               kPortalColor, {i, level.levelName, level.isAdvanced}));
   }
-  obelisk.finalPortal = &BuildHubPortal("FinalPortal", engine::Vector3(0.0f, 0.05f, 6.0f), kFinalPortalColor,
-                                        {kHubPortals, run::GameManager::kFinalBossLevelName, false});
+  run::PortalToLevel& finalPortal = BuildHubPortal("FinalPortal", engine::Vector3(0.0f, 0.05f, 6.0f), kFinalPortalColor,
+                                                   {kHubPortals, run::GameManager::kFinalBossLevelName, false});
   engine::GameObject& go = engine::GameObject::Create("Obelisk");
   go.transform().set_position(engine::Vector3(0.0f, 0.05f, -8.0f));
   run::LevelEndPointInteract::AddPortalBody(go, engine::Color{0.6f, 0.6f, 0.7f});
-  Solid(go.transform(), "Stone", engine::PhysicsLayers::Walls, engine::Vector3(0.0f, 1.5f, -10.5f), engine::Vector3(0.8f, 3.0f, 0.8f),
-        engine::Color{0.3f, 0.3f, 0.38f});
+  obelisk.modelController = &BuildObeliskModel(go.transform(), portals, finalPortal);
   obelisk.interactTrigger = &go.AddComponent<dungeon::Trigger>();
   obelisk.interact = &go.AddComponent<run::LevelEndPointInteract>();
   obelisk.interact->SetTrigger(obelisk.interactTrigger, 0);

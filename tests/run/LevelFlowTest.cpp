@@ -14,6 +14,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/Template.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/PlayingSound.h"
 #include "engine/World.h"
@@ -61,6 +62,9 @@
 #include "src/run/PlayerResurectController.h"
 #include "src/run/RoomPortalController.h"
 #include "src/run/hub/ObeliskController.h"
+#include "src/run/hub/ObeliskLocker.h"
+#include "src/run/hub/ObeliskModelController.h"
+#include "src/run/hub/ObeliskPartRotation.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/shop/GoldController.h"
 #include "src/social/GroupController.h"
@@ -394,24 +398,83 @@ TEST_F(LevelFlow, TheObeliskLocksFinishedPortalsAndOpensTheFinalOneWhichWinsForB
     ASSERT_TRUE(f.RunUntil([&] { return HubHeroes(); }, 10.0));
   };
   auto shown = [&](int i, const char* name) { return f.In(i, [&] { return engine::GameObject::Find(name) != nullptr; }); };
+  auto model = [&](int i) { return f.In(i, [] { return engine::FindObjectOfType<run::ObeliskModelController>(); }); };
+  auto stone = [&](int i) { return f.In(i, [&] { return model(i)->stone()->localPosition().y; }); };
+  auto spinning = [&](int i) { return f.In(i, [&] { return model(i)->rotationParts().front()->isRun(); }); };
+  // Locker n's top: how high it stands and whether it is on its way up.
+  auto top = [&](int i, int n) { return f.In(i, [&] { return model(i)->lockers()[static_cast<std::size_t>(n)]->lockerTop()->position().y; }); };
+  auto playing = [&](int i, const char* sound) {
+    return f.In(i, [&] {
+      const auto sounds = engine::FindObjectsOfType<engine::PlayingSound>();
+      return std::count_if(sounds.begin(), sounds.end(), [&](const engine::PlayingSound* s) { return s->itemName() == sound; });
+    });
+  };
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [] {
+      for (const char* sound : {"obeliskUpSound", "obeliskDownSound", "obeliskStandSound"}) {
+        engine::AudioManager::Get().AddItem({.name = sound, .clipLength = 5});
+      }
+    });
+  }
   toHub();
+  const float sunk = stone(1);
+  const float lockedTop = top(1, 0);
   EXPECT_FALSE(shown(1, "PortalToLevel0"));
-  ActivateObelisk();
-  ASSERT_TRUE(f.RunUntil([&] { return shown(1, "PortalToLevel2"); }, 3.5));
+  EXPECT_FALSE(spinning(1));
+  HoldTogether([&](int i) { return f.In(i, [] { return engine::FindObjectOfType<run::ObeliskController>()->GetComponent<run::LevelEndPointInteract>(); }); });
+  // It rises on both with its blocks turning; the portals wait for it to stand.
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return model(1)->isAppearAnimationRun(); }); }));
+  f.world.RunFor(1.0);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(playing(i, "obeliskUpSound"), 1) << i;
+    EXPECT_EQ(playing(i, "obeliskStandSound"), 0) << "the stand sound follows 1.3 s later, " << i;
+    EXPECT_GT(stone(i), sunk) << i;
+    EXPECT_TRUE(spinning(i)) << i;
+    EXPECT_FALSE(shown(i, "PortalToLevel0")) << i;
+    EXPECT_FALSE(f.In(i, [] { return run::ObeliskController::isObeliskActive(); })) << i;
+  }
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [] { return run::ObeliskController::isObeliskActive(); }); }, 3.0));
+  EXPECT_EQ(playing(1, "obeliskUpSound"), 1);
+  EXPECT_EQ(playing(1, "obeliskStandSound"), 1);
+  EXPECT_TRUE(shown(1, "PortalToLevel0"));
+  EXPECT_FALSE(shown(1, "PortalToLevel2"));
+  ASSERT_TRUE(f.RunUntil([&] { return shown(0, "PortalToLevel2") && shown(1, "PortalToLevel2"); }, 3.5));
   EXPECT_FALSE(shown(1, "FinalPortal"));
-  // one portal finished: it stays closed at the next visit
+  const float up = stone(1);
+  EXPECT_GT(up, sunk + 3.0f);
+  // one portal finished: at the next visit it stays closed and its locker lifts as the hero is back
   for (int i = 0; i < 2; ++i) f.In(i, [] { net::CitadelPortals::SetCurrentPortal(0); });
   toHub();
   EXPECT_FALSE(shown(0, "PortalToLevel0"));
-  EXPECT_TRUE(shown(0, "PortalToLevel1"));
-  EXPECT_FALSE(shown(0, "FinalPortal"));
-  // all finished: the final portal opens 2 s later
+  f.world.RunFor(0.5);
+  EXPECT_EQ(top(1, 0), lockedTop) << "the lift waits for the hero to be back";
+  // What the scene director tells once it has placed the returning hero.
+  for (int i = 0; i < 2; ++i) f.In(i, [] { core::GlobalEventManager::Get().GetEvent<core::ReturnToCitadelEvent>().Publish(); });
+  ASSERT_TRUE(f.RunUntil([&] { return top(0, 0) > lockedTop + 1.0f && top(1, 0) > lockedTop + 1.0f; }, 3.0));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(shown(i, "PortalToLevel0")) << i;
+    EXPECT_TRUE(shown(i, "PortalToLevel1")) << i;
+    EXPECT_FALSE(shown(i, "FinalPortal")) << i;
+    EXPECT_EQ(top(i, 1), lockedTop) << i;
+    EXPECT_EQ(stone(i), up) << "stood at once, " << i;
+    EXPECT_EQ(f.In(i, [&] { return model(i)->animator()->speed(); }), 1.0f) << "the fast replay's speed is undone, " << i;
+    EXPECT_EQ(f.In(i, [] { return engine::DeviceSettings::GetString("ObeliskLocker_0"); }), "unlock") << i;
+    EXPECT_EQ(playing(i, "obeliskUpSound"), 0) << "a replay is not heard, " << i;
+  }
+  // all finished: the lifted locker stands at once, the obelisk sinks, the final portal 2 s after
   for (int i = 0; i < 2; ++i) f.In(i, [] { net::CitadelPortals::SetCurrentPortal(1); net::CitadelPortals::SetCurrentPortal(2); });
   toHub();
+  f.world.RunFor(0.2);
+  EXPECT_GT(top(1, 0), lockedTop + 1.0f);
   EXPECT_FALSE(shown(1, "PortalToLevel2"));
-  f.world.RunFor(1.5);
+  f.world.RunFor(3.0);
   EXPECT_FALSE(shown(1, "FinalPortal"));
-  ASSERT_TRUE(f.RunUntil([&] { return shown(0, "FinalPortal") && shown(1, "FinalPortal"); }, 1.0));
+  ASSERT_TRUE(f.RunUntil([&] { return shown(0, "FinalPortal") && shown(1, "FinalPortal"); }, 2.0));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(stone(i), sunk) << i;
+    EXPECT_FALSE(spinning(i)) << i;
+    EXPECT_EQ(playing(i, "obeliskDownSound"), 1) << i;
+  }
   auto finalPortal = [&](int i) {
     return f.In(i, [] {
       for (run::PortalToLevel* portal : engine::FindObjectsOfType<run::PortalToLevel>()) {

@@ -24,6 +24,7 @@
 #include "src/items/InventoryController.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
+#include "src/dungeon/traders/TraderHint.h"
 #include "src/shop/GoldController.h"
 
 namespace dungeon {
@@ -36,9 +37,6 @@ shop::GoldController* HeroWallet() {
   return hero ? hero->GetComponent<shop::GoldController>() : nullptr;
 }
 
-void Hint(const char* term) {
-  if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->ShowHintPanel(LocalHero(), term, true);
-}
 }  // namespace
 
 int PurchaseController::HeroGold() const {
@@ -103,7 +101,7 @@ void PurchaseController::ButtonPressed() {
     const player::PlayerPerks* perks = hero ? hero->GetComponent<player::PlayerPerks>() : nullptr;
     const float chance = perks ? perks->GetPerkValue(player::PerkType::free_product) : 0.0f;
     if (chance < engine::Random::value()) {
-      Hint("tkHypnoseFailure");
+      ShowTraderHint("tkHypnoseFailure");
       trader->set_IsHypnose(false);
       if (TraderPanelController* window = TraderPanelController::Get()) window->HideTraderPanel(trader->shopProductList());
       return;
@@ -111,7 +109,7 @@ void PurchaseController::ButtonPressed() {
   }
   Grant();
   if (hypnose) {
-    Hint("tkHypnoseSuccessfull");
+    ShowTraderHint("tkHypnoseSuccessfull");
     trader->set_IsHypnose(false);
     if (TraderPanelController* window = TraderPanelController::Get()) window->HideTraderPanel(trader->shopProductList());
   }

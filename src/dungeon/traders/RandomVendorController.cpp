@@ -25,6 +25,7 @@
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
 #include "src/run/PickUp.h"
+#include "src/dungeon/traders/TraderHint.h"
 #include "src/shop/GoldController.h"
 #include "src/skills/core/SkillController.h"
 
@@ -32,12 +33,6 @@ namespace dungeon {
 
 namespace {
 constexpr int kRotationTries = 100;
-
-void Hint(const char* term) {
-  if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) {
-    hud->ShowHintPanel(run::GameManager::Get().GetCurrentPlayer(), term, true);
-  }
-}
 
 // The drop shows at once but is taken only after the hold.
 void HoldDrop(engine::GameObject* drop, const std::string& what) {
@@ -84,7 +79,7 @@ bool RandomVendorController::Pay() {
   if (vendDefinition_->traderType == core::RandomTraderType::gold) {
     shop::GoldController* gold = playerGold_.get();
     if (!gold || gold->goldval() < curCost_) {
-      Hint("tkNotEnoughGold");
+      ShowTraderHint("tkNotEnoughGold");
       return false;
     }
     gold->SetGold(-curCost_, -curCost_);
@@ -92,7 +87,7 @@ bool RandomVendorController::Pay() {
   }
   player::PlayerHealth* health = playerHealth_.get();
   if (!health || health->health() < curCost_) {
-    Hint("tkNotEnoughHealth");
+    ShowTraderHint("tkNotEnoughHealth");
     return false;
   }
   health->PureDamage(curCost_, -1, &gameObject(), engine::Vector3(0), false);

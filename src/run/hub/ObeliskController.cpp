@@ -13,7 +13,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/LevelEndPointInteract.h"
-#include "src/run/hub/PortalToLevel.h"
+#include "src/run/hub/ObeliskModelController.h"
 
 namespace run {
 
@@ -22,10 +22,6 @@ struct ObeliskState {
   bool isObeliskActive = false;
 };
 ObeliskState& State() { return engine::ClientStatic<ObeliskState>(); }
-
-void Show(const engine::Ref<PortalToLevel>& portal, bool shown) {
-  if (portal) portal->gameObject().SetActive(shown);
-}
 }  // namespace
 
 void ObeliskController::BindMethods(engine::MethodTable& t) {
@@ -38,10 +34,16 @@ bool ObeliskController::isObeliskActive() { return State().isObeliskActive; }
 void ObeliskController::Setup(const Links& links) {
   interactTrigger_ = links.interactTrigger;
   interact_ = links.interact;
-  portals_.clear();
-  for (PortalToLevel* portal : links.portals) portals_.emplace_back(portal);
-  finalPortal_ = links.finalPortal;
+  if (modelController_) modelController_->onAppearFinish().Unsubscribe(appearId_);
+  modelController_ = links.modelController;
+  if (modelController_) appearId_ = modelController_->onAppearFinish().Subscribe([] { State().isObeliskActive = true; });
 }
+
+void ObeliskController::OnDestroy() {
+  if (modelController_) modelController_->onAppearFinish().Unsubscribe(appearId_);
+}
+
+bool ObeliskController::IsRising() const { return modelController_ && modelController_->isAppearAnimationRun(); }
 
 void ObeliskController::Awake() {
   auto* view = GetComponent<realtime::NetworkView>();
@@ -55,7 +57,10 @@ void ObeliskController::Awake() {
 void ObeliskController::Start() {
   if (State().isObeliskActive) {
     if (interact_) interact_->Deactivate();
-    UpdateLockers();
+    if (modelController_) {
+      modelController_->ClosePortals();
+      modelController_->FastReplay();
+    }
     return;
   }
   ResetObelisk();
@@ -80,25 +85,16 @@ void ObeliskController::ActivateObeliskRPC() {
     engine::Log::Error("ActivateObeliskRPC from a player who is not the master; ignored");
     return;
   }
-  if (State().isObeliskActive) return;
-  State().isObeliskActive = true;
+  if (State().isObeliskActive || IsRising()) return;
   if (interact_) interact_->Deactivate();
-  StartCoroutine(OpenPortals());
-}
-
-engine::Routine ObeliskController::OpenPortals() {
-  for (const engine::Ref<PortalToLevel>& portal : portals_) {
-    Show(portal, true);
-    co_await engine::WaitForSeconds{portalsDelay_};
-  }
+  if (modelController_) modelController_->StartAppear();
 }
 
 void ObeliskController::ResetObelisk() {
   engine::Log::Info("Reset obelisk");
   State().isObeliskActive = false;
   net::CitadelPortals::ResetPortals();
-  Show(finalPortal_, false);
-  for (const engine::Ref<PortalToLevel>& portal : portals_) Show(portal, false);
+  if (modelController_) modelController_->ResetModel();
 }
 
 void ObeliskController::OnEndGame(core::EndGameEventArgs* const&) { ResetObelisk(); }
@@ -107,7 +103,8 @@ void ObeliskController::OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs
   const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (!client.isMasterClient() || !args || !args->view || args->view->ownerActorNr() == client.localActorNumber()) return;
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC<&ObeliskController::UpdateObeliskStateRPC>(realtime::RpcTarget::Others, State().isObeliskActive, args->view->viewID());
+    view->RPC<&ObeliskController::UpdateObeliskStateRPC>(realtime::RpcTarget::Others, State().isObeliskActive || IsRising(),
+                                                      args->view->viewID());
   }
 }
 
@@ -119,28 +116,14 @@ void ObeliskController::UpdateObeliskStateRPC(bool active, std::int32_t heroView
   }
   const engine::GameObject* hero = GameManager::Get().GetCurrentPlayer();
   const auto* view = hero ? hero->GetComponent<realtime::NetworkView>() : nullptr;
-  if (!view || view->viewID() != heroViewId || !active || State().isObeliskActive) return;
+  if (!view || view->viewID() != heroViewId || !active || State().isObeliskActive || IsRising()) return;
   engine::Log::Info("The obelisk is already up in this hub room");
   State().isObeliskActive = true;
   if (interact_) interact_->Deactivate();
-  UpdateLockers();
-}
-
-void ObeliskController::UpdateLockers() {
-  bool allFinished = true;
-  for (const engine::Ref<PortalToLevel>& portal : portals_) {
-    const bool finished = portal && net::CitadelPortals::IsPortalFinish(portal->levelNum());
-    Show(portal, !finished);
-    allFinished = allFinished && finished;
+  if (modelController_) {
+    modelController_->ShowAllPortals();
+    modelController_->FastReplay();
   }
-  Show(finalPortal_, false);
-  if (allFinished) StartCoroutine(ShowFinalPortal());
-}
-
-// The obelisk sinks once every portal is done; the final portal follows.
-engine::Routine ObeliskController::ShowFinalPortal() {
-  co_await engine::WaitForSeconds{finalPortalDelay_};
-  Show(finalPortal_, true);
 }
 
 }  // namespace run

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -18,13 +17,13 @@ class Trigger;
 namespace run {
 
 class LevelEndPointInteract;
-class PortalToLevel;
+class ObeliskModelController;
 
 // The hub's gate to the run's portals. At the first visit the portals are closed until the party
-// activates the obelisk, which then opens them one by one; at later visits a portal already
-// finished stays closed, and once all are finished the final portal opens two seconds later.
-// Whether it was activated lasts for the whole application run; a player who joins the hub room
-// later is told by the master.
+// activates the obelisk, which then rises and opens them one by one; at later visits it stands at
+// once, a portal already finished stays locked, and once all are finished it sinks and the final
+// portal opens. Whether it was activated lasts for the whole application run; a player who joins
+// the hub room later is told by the master.
 class ObeliskController final : public engine::Component {
  public:
   static constexpr std::int32_t kSceneViewId = 939;
@@ -34,13 +33,13 @@ class ObeliskController final : public engine::Component {
   struct Links {
     dungeon::Trigger* interactTrigger = nullptr;
     LevelEndPointInteract* interact = nullptr;  // the party's hold that runs the trigger
-    std::vector<PortalToLevel*> portals;  // in opening order
-    PortalToLevel* finalPortal = nullptr;
+    ObeliskModelController* modelController = nullptr;
   };
   void Setup(const Links& links);
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   // The trigger's listener on the master.
   void OnInteractFinish(std::int32_t ignored);
   void ActivateObeliskRPC();
@@ -52,16 +51,12 @@ class ObeliskController final : public engine::Component {
   void ResetObelisk();
   void OnEndGame(core::EndGameEventArgs* const& args);
   void OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs* const& args);
-  void UpdateLockers();
-  engine::Routine OpenPortals();
-  engine::Routine ShowFinalPortal();
+  bool IsRising() const;
 
-  float portalsDelay_ = 1.0f;
-  float finalPortalDelay_ = 2.0f;
   engine::Ref<dungeon::Trigger> interactTrigger_;
   engine::Ref<LevelEndPointInteract> interact_;
-  std::vector<engine::Ref<PortalToLevel>> portals_;
-  engine::Ref<PortalToLevel> finalPortal_;
+  engine::Ref<ObeliskModelController> modelController_;
+  std::uint64_t appearId_ = 0;
   core::Subscriptions subs_;
 };
 
