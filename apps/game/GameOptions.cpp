@@ -80,7 +80,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more, modes-info, random-vendor, hub-portals, map-revealed, frozen-chest, meteor-volley, options-pad";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more, modes-info, random-vendor, hub-portals, map-revealed, frozen-chest, meteor-volley, options-pad, obelisk-risen";
         return o;
       }
       o.moment = *moment;
@@ -163,7 +163,8 @@ const char* GameOptions::Usage() {
          "                     frozen-chest (a frozen chest and a frozen key beside the hero),\n"
          "                     hub-hero-picked (in the hub: the first hero offered confirmed, the\n"
          "                     hub's own controls), hub-portals (the same, then the obelisk's\n"
-         "                     portals opened before the hero); in the menu:\n"
+         "                     portals opened before the hero), obelisk-risen (the same, the hero\n"
+         "                     beside the risen obelisk); in the menu:\n"
          "                     offer-bonus (the first-purchase bonus), offer-gold (a gold offer),\n"
          "                     offer-hero (the hero unlock offer's pop-up), offer-chapter (the\n"
          "                     chapter pack's pop-up as world 1 is reached), offer-ninja or\n"

@@ -170,6 +170,7 @@ constexpr const char* kWell = "HealWell";
 constexpr const char* kRandomVendor = "WanderingGoldsmith";
 // Where the hero sees the hub's three level portals.
 constexpr engine::Vector3 kHubPortalsView{0.0f, 0.0f, 9.0f};
+constexpr engine::Vector3 kObeliskView{2.5f, 0.0f, -14.0f};
 constexpr int kHubPortals = 3;
 constexpr const char* kBossChest = "BossChest";
 constexpr const char* kFrozenChest = "FrozenChest";
@@ -349,7 +350,8 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "spell-cast") return SpellCastPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
-  if (moment_ == "hub-portals") return HubPortalsPlayedOut();
+  if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
+  if (moment_ == "obelisk-risen") return HubPortalsPlayedOut(kObeliskView);
   if (moment_ == "hub-hero-picked") {
     const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
     return !choice || !choice->isShown();
@@ -366,16 +368,16 @@ bool RunMoment::TraderPlayedOut() {
   return window->isShopActive();
 }
 
-// Once the picked hero stands in the hub, the obelisk rises; the hero waits before the middle portal
+// Once the picked hero stands in the hub, the obelisk rises; the hero waits at the moment's view
 // until every portal is open.
-bool RunMoment::HubPortalsPlayedOut() {
+bool RunMoment::HubPortalsPlayedOut(engine::Vector3 view) {
   const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   run::ObeliskController* obelisk = engine::FindObjectOfType<run::ObeliskController>();
   if ((choice && choice->isShown()) || !hero || !obelisk) return false;
   if (!run::ObeliskController::isObeliskActive()) obelisk->OnInteractFinish(0);
   // The hub seats the hero a little after it comes: it is moved until the portals are all open.
-  JumpTo(*hero, kHubPortalsView);
+  JumpTo(*hero, view);
   const auto portals = engine::FindObjectsOfType<run::PortalToLevel>();
   return std::count_if(portals.begin(), portals.end(), [](const run::PortalToLevel* portal) { return portal->levelNum() < kHubPortals; }) ==
          kHubPortals;
@@ -1106,7 +1108,7 @@ void RunMoment::Update() {
     core::GlobalEventManager::Get().GetEvent<perks::OnPirateLuckApplyEvent>().Publish();
     return;
   }
-  if (moment_ == "hub-hero-picked" || moment_ == "hub-portals") {
+  if (moment_ == "hub-hero-picked" || moment_ == "hub-portals" || moment_ == "obelisk-risen") {
     items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
     engine::Transform* confirm = choice ? choice->transform().Find("Window/Frame/Choose") : nullptr;
     if (!choice || !choice->isShown() || !confirm) {

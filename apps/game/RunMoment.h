@@ -63,7 +63,8 @@ struct MobDamageEventArgs;
 // "map-revealed" (the map of the depths is read: the corner map shows every room and corridor),
 // "frozen-chest" (a frozen chest and a frozen key come up beside the hero), "hub-hero-picked" (in
 // the hub, the player confirms the first hero offered: the hub's own controls show), "hub-portals"
-// (the same, then the obelisk rises and the hero stands before the portals it opened). In the main
+// (the same, then the obelisk rises and the hero stands before the portals it opened), "obelisk-risen"
+// (the same, the hero beside the risen obelisk with its turning blocks). In the main
 // menu, with no hero: "offer-bonus" (the first-purchase bonus opened from its offer button),
 // "offer-gold" (a gold offer announced and opened from its
 // button), "offer-hero" (the pop-up queue's turn of the hero unlock offer), "quests-tab" (the
@@ -78,7 +79,7 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 51> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 52> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -93,7 +94,7 @@ class RunMoment final : public engine::Component {
                                                               "task-done", "quests-tab", "offer-shop", "offer-more",
                                                               "modes-info", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
-                                                              "options-pad"};
+                                                              "options-pad", "obelisk-risen"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -134,7 +135,7 @@ class RunMoment final : public engine::Component {
   // Opens the trader's shop once its list is drawn; done once the shop shows.
   bool TraderPlayedOut();
   bool RandomVendorPlayedOut();
-  bool HubPortalsPlayedOut();
+  bool HubPortalsPlayedOut(engine::Vector3 view);
   // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's
   // turn); false until then.
   bool OpenOffer();

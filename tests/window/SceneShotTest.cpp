@@ -93,6 +93,9 @@ const SceneDraws kScenes[] = {
     // and the difficulty.
     {"HubPortals", "\xD0\xA1itadel", false, 60, {"HudLayer/SafeArea/ExitButton"}, {"HubRoom/Floor", "* mine/MageModel/Body"},
      {"PortalToLevel1", "PortalToLevel1/NameLabel"}, 0, "hub-portals"},
+    // The obelisk risen beside the hero: its stone above the plinth, with its turning blocks.
+    {"ObeliskRisen", "\xD0\xA1itadel", false, 60, {"HudLayer/SafeArea/ExitButton"},
+     {"HubRoom/Floor", "* mine/MageModel/Body", "Obelisk/Plinth", "Model/Stone", "Block0/Cube"}, {}, 0, "obelisk-risen"},
     // The own hero fell: the revive countdown over the run.
     {"ReviveCountdown", "Generated", false, 10,
      {"SafeArea/RevivePanel/frame", "frame/timerText", "progressBar/fill", "buttons/crystalsButton", "buttons/ADButton"},
