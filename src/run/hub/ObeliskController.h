@@ -3,7 +3,6 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Routine.h"
 #include "src/core/events/Subscriptions.h"
 
 namespace core {
