@@ -87,6 +87,7 @@
 #include "src/progression/quests/SeasonQuestsConfig.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/WorldsData.h"
+#include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/run/GameManager.h"
 #include "src/dungeon/traders/RandomVendorController.h"
 #include "src/dungeon/traders/TraderController.h"
@@ -241,6 +242,12 @@ void NearTheFirstPerk() {
   hero->power = std::max(roster->GetPowerToNextLevel(hero->powerLevel) - roster->GetPowerGuarantedValue(), 0);
 }
 
+// What the boss kill that passes a world does: the next world opens, and the menu may switch to it.
+void OpenNextWorld() {
+  core::WorldsData::SetWorldNumber(core::WorldsData::GetWorldNumber() + 1);
+  core::WorldsData::SetCanSwitchToNextMap(1);
+}
+
 // The hero takes the selling perk and the first priced usable item, and asks to sell it.
 void AskToSell(engine::GameObject& hero) {
   items::InventoryController* inventory = items::InventoryController::Get();
@@ -347,6 +354,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "run-won" || moment_ == "run-lost") return EndPanelPlayedOut();
   if (moment_ == "pig-bank") return PigBankPlayedOut();
   if (moment_ == "hero-power-up") return PowerUpPlayedOut();
+  if (moment_ == "world-unlock") return WorldUnlockPlayedOut();
   if (moment_ == "spell-cast") return SpellCastPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
@@ -422,6 +430,11 @@ bool RunMoment::PowerUpPlayedOut() {
   PressOnce(*panel->proceedButton(), proceedPressed_);
   const engine::GameObject& button = page->proceedButton()->gameObject();
   return button.activeInHierarchy() && button.transform().localScale().x >= 1.0f;
+}
+
+bool RunMoment::WorldUnlockPlayedOut() const {
+  const auto* page = engine::FindObjectOfType<progression::ProgressUnlockPanel>();
+  return !page || page->exitButton()->gameObject().activeInHierarchy();
 }
 
 bool RunMoment::StatisticsPlayedOut() const {
@@ -1179,8 +1192,9 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
-  if (moment_ == "run-won" || moment_ == "pig-bank" || moment_ == "hero-power-up") {
+  if (moment_ == "run-won" || moment_ == "pig-bank" || moment_ == "hero-power-up" || moment_ == "world-unlock") {
     if (moment_ == "hero-power-up") NearTheFirstPerk();
+    if (moment_ == "world-unlock") OpenNextWorld();
     run::GameManager::Get().Win();
   } else {
     run::GameManager::Get().GameOver(false);

@@ -39,6 +39,8 @@ struct MobDamageEventArgs;
 // "pig-bank" (the same, past its proceed and the piggy bank's: the bank's window once filled),
 // "hero-power-up" (the run is won by a hero whose gain reaches its first perk's level; past the
 // end panel's proceed the power-up page waits with its button),
+// "world-unlock" (the run's boss kill opens the next world and the run is won: the end panel's page
+// of what the new world opened, once its exit shows),
 // "task-done" (the hero reaches the level of the world's first objective: the task-complete banner
 // over the level-up window, held once it has settled), "spell-cast" (the hero learns the Meteor spell and casts it: its blast ahead),
 // "hero-hit" (the hero, a shield up, takes a pure hit: its number and its bar's shield),
@@ -79,7 +81,7 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 52> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 53> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -94,7 +96,7 @@ class RunMoment final : public engine::Component {
                                                               "task-done", "quests-tab", "offer-shop", "offer-more",
                                                               "modes-info", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
-                                                              "options-pad", "obelisk-risen"};
+                                                              "options-pad", "obelisk-risen", "world-unlock"};
   static bool Known(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
@@ -115,6 +117,7 @@ class RunMoment final : public engine::Component {
   bool PigBankPlayedOut();
   // Presses the end panel's proceed; done once the hero's power-up page offers its button.
   bool PowerUpPlayedOut();
+  bool WorldUnlockPlayedOut() const;
   // Casts the learned spell once the action bar has put it in its slot; done once its blast shows.
   bool SpellCastPlayedOut();
   bool RefusalPlayedOut() const;

@@ -17,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WidgetTable.h"
-#include "realtime/RealtimeClient.h"
 #include "src/events/GameEventsManager.h"
 #include "src/events/GameEventRunEvents.h"
 #include "src/backend/account/AccountLevel.h"
@@ -30,11 +29,11 @@
 #include "src/heroes/HeroesController.h"
 #include "src/hud/EndGameEvents.h"
 #include "src/hud/HardModeTokensAnimation.h"
-#include "src/net/master/MasterChanger.h"
+#include "src/hud/RunExit.h"
 #include "src/offers/PigBankController.h"
 #include "src/offers/PigBankData.h"
 #include "src/offers/PigBankEvents.h"
-#include "src/run/GameManager.h"
+#include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/shop/Tokens.h"
@@ -48,7 +47,6 @@ using run::GameModeType;
 constexpr float kSlotStartScale = 2.0f;
 constexpr float kProceedDelay = 0.25f;  // seconds
 constexpr float kExitDelay = 0.5f;      // seconds
-constexpr float kHandOverWait = 3.0f;   // seconds the exit waits for a new master
 
 void PlayPanelSound(const char* name) {
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play(name);
@@ -73,6 +71,7 @@ bool CreditsHeroPower(GameModeType mode) {
 }  // namespace
 
 void EndGamePanel::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("content", &EndGamePanel::content_);
   t.Widget("content/resultsText", &EndGamePanel::resultsTextPanel_);
   t.Widget("content/percentText", &EndGamePanel::percentText_);
   t.Widget("content/tokensSlot", &EndGamePanel::simpleSlotRT_);
@@ -115,6 +114,10 @@ void EndGamePanel::Awake() {
 
 void EndGamePanel::SetHeroProgressPanel(heroes::HeroProgressPanel* panel) {
   heroProgressPanel_ = engine::Ref<heroes::HeroProgressPanel>(panel);
+}
+
+void EndGamePanel::SetProgressUnlockPanel(progression::ProgressUnlockPanel* panel) {
+  progressUnlockPanel_ = engine::Ref<progression::ProgressUnlockPanel>(panel);
 }
 
 void EndGamePanel::OnEnable() {
@@ -215,6 +218,10 @@ engine::Routine EndGamePanel::Appearance(bool counting, int value, int extra) {
     co_await engine::WaitForSeconds{progressAppearTime_};
     co_await FillExperience();
   }
+  if (ShowProgressUnlock()) {
+    sequence_ = {};
+    co_return;
+  }
   if (tutorialPassed) {
     co_await ShowButtonLater(proceedButton_, kProceedDelay);
   } else {
@@ -261,6 +268,17 @@ engine::Routine EndGamePanel::FillExperience() {
     co_await engine::WaitWhile{[this] { return isPaused_; }};
     RefreshBar();
   }
+}
+
+bool EndGamePanel::ShowProgressUnlock() {
+  if (!progressUnlockPanel_ || !progressUnlockPanel_->SetNewMap()) return false;
+  progressUnlockPanel_->SetSlots();
+  if (progressUnlockPanel_->animations().empty()) return false;
+  // Hidden only once the page shows: its buttons lead on from here.
+  content_->SetActive(false);
+  progressUnlockPanel_->ShowPanel();
+  progressUnlockPanel_->PlayAnimations();
+  return true;
 }
 
 const core::AccountLevelData& EndGamePanel::Levels() const {
@@ -311,30 +329,7 @@ void EndGamePanel::ShowExitLater() { StartCoroutine(ShowButtonLater(exitButton_,
 void EndGamePanel::ExitLevel() {
   engine::Log::Info("Exit level");
   if (exitButton_) exitButton_->SetInteractable(false);
-  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  net::MasterChanger* changer = engine::Singleton<net::MasterChanger>::Get();
-  if (!client.isMasterClient() || client.playerCount() < 2 || !changer) {
-    run::GameManager::Get().LoadMainMenu();
-    return;
-  }
-  changer->SetNextMaster();
-  StartCoroutine(ExitWait());
-}
-
-engine::Routine EndGamePanel::ExitWait() {
-  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  co_await engine::NextFrame{};
-  float waited = 0.0f;
-  while (client.isMasterClient()) {
-    if (waited >= kHandOverWait) {
-      if (net::MasterChanger* changer = engine::Singleton<net::MasterChanger>::Get()) changer->SetNextMaster();
-      break;
-    }
-    co_await engine::NextFrame{};
-    waited += engine::Time::deltaTime();
-  }
-  co_await engine::NextFrame{};
-  run::GameManager::Get().LoadMainMenu();
+  ExitRunToMainMenu(*this);
 }
 
 }  // namespace hud

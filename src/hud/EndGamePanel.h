@@ -21,6 +21,9 @@ class HeroProgressPanel;
 namespace offers {
 struct PigBankData;
 }
+namespace progression {
+class ProgressUnlockPanel;
+}
 namespace ui {
 class SButton;
 }
@@ -32,7 +35,7 @@ class HardModeTokensAnimation;
 // The last window of a run: shows and stores the run's tokens, credits them to the hero's power and
 // fills the account experience one level at a time (each level waits for its level-up panel), then,
 // once the piggy bank has shown what the run added, offers the exit to the main menu, handing the
-// master over first. Inactive until the statistics
+// master over first. A run that reached a new world shows what it opened instead, whose page leads out. Inactive until the statistics
 // panel activates it; while it is up the in-run save writes nothing.
 class EndGamePanel final : public engine::Component {
  public:
@@ -49,6 +52,9 @@ class EndGamePanel final : public engine::Component {
   // The hero power block shown after proceed; without one the hero is credited and proceed ends
   // the hero's part at once.
   void SetHeroProgressPanel(heroes::HeroProgressPanel* panel);
+  // The page of what a newly reached world opened, which takes over after the experience; without
+  // one the panel goes on as after any run.
+  void SetProgressUnlockPanel(progression::ProgressUnlockPanel* panel);
 
   void Awake() override;
   void OnEnable() override;
@@ -88,11 +94,14 @@ class EndGamePanel final : public engine::Component {
   void RefreshBar();
   engine::Routine Appearance(bool counting, int value, int extra);
   engine::Routine FillExperience();
+  // True when the unlock page took over from here.
+  bool ShowProgressUnlock();
   engine::Routine ShowButtonLater(engine::Ref<ui::SButton> button, float seconds);
-  engine::Routine ExitWait();
 
   const core::AccountLevelData* accountLevelData_ = nullptr;
   engine::Ref<heroes::HeroProgressPanel> heroProgressPanel_;
+  engine::Ref<progression::ProgressUnlockPanel> progressUnlockPanel_;
+  engine::Ref<engine::GameObject> content_;
   engine::Ref<engine::GameObject> resultsTextPanel_;
   engine::Ref<engine::GameObject> accountProgressPanel_;
   engine::Ref<ui::SButton> exitButton_;

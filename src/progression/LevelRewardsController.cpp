@@ -32,18 +32,6 @@ using TaskType = core::Task::TaskType;
 
 std::string Key(int ID) { return core::RewardsTable::GetPrefix() + std::to_string(ID); }
 
-void UnlockWorldPerks(int world) {
-  try {
-    const auto& worlds = core::WorldsData::Get().worlds;
-    if (world < 0 || world >= static_cast<int>(worlds.size())) return;
-    for (const core::LevelUpEffect& perk : worlds[static_cast<std::size_t>(world)].perks) {
-      if (perk.stats) core::GameEffectsMap::UnlockEffect(perk.stats->effectName);
-    }
-  } catch (const engine::DataError& error) {
-    engine::Log::Error(std::string("Progress pass: the worlds are not read; no perks unlocked: ") + error.what());
-  }
-}
-
 void OpenWorld(const core::ProgressReward& reward) {
   const bool opened = core::WorldsData::GetWorldNumber() < reward.worldNum;
   if (opened) core::WorldsData::SetWorldNumber(reward.worldNum);
@@ -56,7 +44,7 @@ void OpenWorld(const core::ProgressReward& reward) {
 void ReapplyUnlock(const core::ProgressReward& reward) {
   switch (reward.rewardType) {
     case core::ProgressRewardType::newMap:
-      UnlockWorldPerks(reward.worldNum);
+      LevelRewardsController::UnlockWorldPerks(reward.worldNum);
       OpenWorld(reward);
       break;
     case core::ProgressRewardType::gameMode:
@@ -78,6 +66,18 @@ void ReapplyUnlock(const core::ProgressReward& reward) {
 }
 
 }  // namespace
+
+void LevelRewardsController::UnlockWorldPerks(int world) {
+  try {
+    const auto& worlds = core::WorldsData::Get().worlds;
+    if (world < 0 || world >= static_cast<int>(worlds.size())) return;
+    for (const core::LevelUpEffect& perk : worlds[static_cast<std::size_t>(world)].perks) {
+      if (perk.stats) core::GameEffectsMap::UnlockEffect(perk.stats->effectName);
+    }
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Progress pass: the worlds are not read; no perks unlocked: ") + error.what());
+  }
+}
 
 LevelRewardsController* LevelRewardsController::Get() { return engine::Singleton<LevelRewardsController>::Get(); }
 
@@ -152,7 +152,7 @@ void LevelRewardsController::LoadRewards() {
             entry.state = LevelRewardState::done;
             NetworkPrefs::SetInt(key, 1);
             OpenWorld(reward);
-            UnlockWorldPerks(reward.worldNum);
+            LevelRewardsController::UnlockWorldPerks(reward.worldNum);
           } else {
             entry.state = LevelRewardState::current;
           }

@@ -27,6 +27,8 @@ namespace progression {
 class LevelRewardsController final : public engine::Component {
  public:
   static LevelRewardsController* Get();
+  // Lets the level-up perks of that world be offered; a world the worlds asset lacks unlocks none.
+  static void UnlockWorldPerks(int world);
 
   void set_rewardsTable(const core::RewardsTable* table) { rewardsTable_ = table; }
   const core::RewardsTable* rewardsTable() const { return rewardsTable_; }

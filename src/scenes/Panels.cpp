@@ -134,6 +134,8 @@
 #include "src/heroes/HeroPowerUpPanel.h"
 #include "src/heroes/HeroProgressPanel.h"
 #include "src/hud/HardModeTokensAnimation.h"
+#include "src/progression/endofrun/ProgressUnlockPanel.h"
+#include "src/progression/endofrun/UnlockSlots.h"
 #include "src/hud/MessagePanel.h"
 #include "src/hud/MessageRow.h"
 #include "src/hud/ContinuePlayPanel.h"
@@ -305,6 +307,12 @@ void RegisterPanels() {
   Layouts::RegisterPanel<heroes::HeroProgressPanel>("HeroProgressPanel");
   Layouts::RegisterPanel<heroes::HeroPowerUpPanel>("HeroPowerUpPanel");
   Layouts::RegisterPanel<hud::HardModeTokensAnimation>("HardModeTokensAnimation");
+  Layouts::RegisterPanel<progression::ProgressUnlockPanel>("ProgressUnlockPanel");
+  Layouts::RegisterPanel<progression::UnlockMapSlot>("UnlockMapSlot");
+  Layouts::RegisterPanel<progression::UnlockPerksSlot>("UnlockPerksSlot");
+  Layouts::RegisterPanel<progression::UnlockPerkSlot>("UnlockPerkSlot");
+  Layouts::RegisterPanel<progression::UnlockItemsSlot>("UnlockItemsSlot");
+  Layouts::RegisterPanel<progression::UnlockItemSlot>("UnlockItemSlot");
   Layouts::RegisterPanel<hud::RevivePanel>("RevivePanel");
   Layouts::RegisterPanel<hud::MessagePanel>("MessagePanel");
   Layouts::RegisterPanel<hud::MessageRow>("MessageRow");

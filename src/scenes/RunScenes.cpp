@@ -58,6 +58,7 @@
 #include "src/ui/widgets/OpenWindowEffectsController.h"
 #include "src/ui/widgets/SButton.h"
 #include "src/progression/StatisticPanel.h"
+#include "src/progression/endofrun/ProgressUnlockPanel.h"
 
 namespace scenes {
 
@@ -65,7 +66,8 @@ namespace {
 using engine::Layouts;
 
 // The message feed, the party panel and the revive window over the HUD, and the statistics window that opens the
-// end-of-run panel, with its hero power block and power-up page and the piggy bank's window over it.
+// end-of-run panel, with its hero power block and power-up page, the piggy bank's window and the page of what a
+// newly reached world opened over it.
 void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
   Layouts::Instantiate("MessagePanel", safeArea);
   Layouts::Instantiate("PlayersPanel", safeArea);
@@ -76,8 +78,12 @@ void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
   engine::GameObject* heroProgress = Layouts::Instantiate("HeroProgressPanel", statistic);
   Layouts::Instantiate("HeroPowerUpPanel", statistic);
   Layouts::Instantiate("PigBankEndGameWindow", statistic);
+  engine::GameObject* unlocks = Layouts::Instantiate("ProgressUnlockPanel", statistic);
   if (endPanel && heroProgress) {
     endPanel->GetComponent<hud::EndGamePanel>()->SetHeroProgressPanel(heroProgress->GetComponent<heroes::HeroProgressPanel>());
+  }
+  if (endPanel && unlocks) {
+    endPanel->GetComponent<hud::EndGamePanel>()->SetProgressUnlockPanel(unlocks->GetComponent<progression::ProgressUnlockPanel>());
   }
   if (statistics) statistics->GetComponent<progression::StatisticPanel>()->SetEndGamePanel(endPanel);
 }

@@ -8,8 +8,10 @@
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/loc/Localization.h"
 #include "src/backend/account/AccountLevel.h"
 #include "src/backend/account/AccountLevelEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -26,6 +28,14 @@
 #include "src/modes/PointsEvents.h"
 #include "src/offers/PigBankController.h"
 #include "src/offers/PigBankEndGameWindow.h"
+#include "src/core/data/GameEffect.h"
+#include "src/perks/GameEffectsMap.h"
+#include "src/progression/WorldsData.h"
+#include "src/progression/endofrun/ProgressUnlockPanel.h"
+#include "src/progression/endofrun/UnlockSlots.h"
+#include "src/run/GameManager.h"
+#include "src/run/GameManagerEvents.h"
+#include "src/ui/widgets/SlotAppearAnimation.h"
 #include "src/run/GameModeController.h"
 #include "src/shop/Tokens.h"
 #include "src/ui/widgets/SButton.h"
@@ -241,6 +251,98 @@ TEST_F(EndOfRun, ProceedWaitsForTheHeroPowerBlockAndEndsItsSequenceOnce) {
   GlobalEventManager::Get().GetEvent<heroes::OnHeroProgressPanelProceedClickEvent>().Publish();
   EXPECT_EQ(sequenceEnds, 1);
   EXPECT_TRUE(world.RunUntil([&] { return ButtonShown(panel->exitButton()); }, 1.0));
+}
+
+// The boss kill that passed a world opened the next one; the run ends in that world.
+struct NewWorldCase {
+  const char* name;
+  int world;      // unlocked by the run
+  int hardMap;    // before the run; -1: none
+  std::vector<std::string> perks;  // shown, by translated name
+  int hardMapAfter;
+  const char* modeWorld;  // the hard-mode world shown; empty: no mode slot
+};
+void PrintTo(const NewWorldCase& c, std::ostream* os) { *os << c.name; }
+struct EndOfRunInANewWorld : ::testing::TestWithParam<NewWorldCase>, EndOfRunWorld {
+  void StartInNewWorld(const NewWorldCase& c, bool opened = true) {
+    extraPrefs["WorldNumber"] = c.world;
+    extraPrefs["CurrentLevelNumber"] = c.world;
+    if (c.hardMap >= 0) extraPrefs["HardmodeMapNumber"] = c.hardMap;
+    core::WorldsData::SetCanSwitchToNextMap(opened ? 1 : 0);
+    unlocks = &testing_support::InstantiatePanel<progression::ProgressUnlockPanel>("ProgressUnlockPanel");
+    Start(40, 100);
+    panel->SetProgressUnlockPanel(unlocks);
+  }
+  static std::vector<std::string> ShownPerks(const progression::UnlockPerksSlot& slot) {
+    std::vector<std::string> names;
+    for (const progression::UnlockPerkSlot* entry : slot.Entries()) {
+      if (entry->gameObject().activeSelf()) names.push_back(entry->perkName()->text());
+    }
+    return names;
+  }
+  static float Alpha(const engine::Component& slot) { return slot.GetComponent<engine::CanvasGroup>()->alpha(); }
+  void OnLeave() { ++leaves; }
+  progression::ProgressUnlockPanel* unlocks = nullptr;
+  int leaves = 0;
+};
+
+TEST_P(EndOfRunInANewWorld, ThePageShowsWhatTheWorldOpenedInsteadOfProceed) {
+  const NewWorldCase& c = GetParam();
+  const core::WorldsData::WorldData& data = core::WorldsData::Get().worlds[static_cast<std::size_t>(c.world)];
+  for (const core::LevelUpEffect& perk : data.perks) core::GameEffectsMap::LockEffect(perk.stats->effectName);
+  StartInNewWorld(c);
+  ASSERT_TRUE(world.RunUntil([&] { return unlocks->isShown(); }, 8.0));
+  EXPECT_FALSE(panel->gameObject().transform().Find("content")->gameObject().activeSelf());
+  EXPECT_FALSE(ButtonShown(panel->proceedButton()));
+  EXPECT_EQ(unlocks->mapSlot()->mapName()->text(), engine::Localization::Translate(data.worldName));
+  EXPECT_EQ(unlocks->mapSlot()->image()->sprite(), data.sprite);
+  EXPECT_EQ(ShownPerks(*unlocks->perksSlot()), c.perks);
+  for (const core::LevelUpEffect& perk : data.perks) {
+    EXPECT_FALSE(core::GameEffectsMap::IsEffectLock(perk.stats->effectName)) << perk.stats->effectName;
+  }
+  int items = 0;
+  for (const progression::UnlockItemSlot* entry : unlocks->itemsSlot()->Entries()) items += entry->gameObject().activeSelf();
+  EXPECT_EQ(items, static_cast<int>(unlocks->itemsSlot()->Entries().size())) << "more items of the level than entries";
+  EXPECT_EQ(core::WorldsData::GetHardmodeMapNumber(), c.hardMapAfter);
+  EXPECT_EQ(unlocks->modeSlot()->gameObject().activeSelf(), *c.modeWorld != 0);
+  if (*c.modeWorld) EXPECT_EQ(unlocks->modeSlot()->mapName()->text(), c.modeWorld);
+  EXPECT_EQ(unlocks->animations().size(), *c.modeWorld ? 4u : 3u);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, EndOfRunInANewWorld,
+    ::testing::Values(NewWorldCase{"SecondWorld", 1, -1, {"Swiftness"}, -1, ""},
+                      NewWorldCase{"ThirdWorldOpensHardMode", 2, -1, {"Fortune"}, 0, "Forgotten Crypt"},
+                      NewWorldCase{"FourthWorldWithHardModeOpen", 3, 0, {"Regeneration", "Meteor"}, 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndOfRunInANewWorld, SlotsPopHalfASecondApartAndTheExitComesTwoSecondsAfterTheLast) {
+  StartInNewWorld({"SecondWorld", 1, -1, {}, -1, ""});
+  ASSERT_TRUE(world.RunUntil([&] { return unlocks->isShown(); }, 8.0));
+  world.RunFor(0.25);
+  EXPECT_GT(Alpha(*unlocks->mapSlot()), 0.0f);
+  EXPECT_EQ(Alpha(*unlocks->perksSlot()), 0.0f);
+  world.RunFor(0.5);
+  EXPECT_GT(Alpha(*unlocks->perksSlot()), 0.0f);
+  EXPECT_EQ(Alpha(*unlocks->itemsSlot()), 0.0f);
+  world.RunFor(0.5);
+  EXPECT_GT(Alpha(*unlocks->itemsSlot()), 0.0f);
+  world.RunFor(1.6);  // 1.85 s after the last slot started
+  EXPECT_FALSE(unlocks->exitButton()->gameObject().activeSelf());
+  world.RunFor(0.3);
+  ASSERT_TRUE(unlocks->exitButton()->gameObject().activeSelf());
+
+  subs.Add<core::SceneChangeEvent>(this, &EndOfRunInANewWorld::OnLeave);
+  unlocks->exitButton()->gameObject().GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_EQ(leaves, 1) << "a lone player leaves at once";
+  EXPECT_FALSE(unlocks->exitButton()->gameObject().GetComponent<engine::Button>()->interactable());
+}
+
+TEST_F(EndOfRunInANewWorld, ARunThatOpenedNoWorldProceedsAsAnyOther) {
+  StartInNewWorld({"SecondWorld", 1, -1, {}, -1, ""}, false);
+  ASSERT_TRUE(world.RunUntil([&] { return ButtonShown(panel->proceedButton()); }, 8.0));
+  EXPECT_FALSE(unlocks->isShown());
+  EXPECT_TRUE(unlocks->animations().empty());
 }
 
 // A time-mode run that collected event points for the current event.

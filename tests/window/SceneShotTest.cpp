@@ -120,6 +120,11 @@ const SceneDraws kScenes[] = {
      {"Statistic/HeroPowerUpPanel/content", "powerUpContent/title", "powerLevel/powerLevelText", "level/newLevelText",
       "health/newHealthText", "damage/newDamageText", "content/proceedButton"},
      {}, {}, 0, "hero-power-up", false, {{"powerUpContent/title", "Power up"}, {"level/levelText", "2"}, {"level/newLevelText", "3"}}},
+    // A won run whose boss kill opened the next world: the page of what the world opened, its exit shown.
+    {"WorldUnlocked", "Generated", false, 5,
+     {"Statistic/ProgressUnlockPanel/content", "content/title", "mapSlot/image", "mapSlot/mapName", "perksSlot/entries",
+      "perk0/perkName", "itemsSlot/entries", "item0/image", "content/exitButton"},
+     {}, {}, 0, "world-unlock", false, {{"mapSlot/mapName", "Sunken Marsh"}, {"perk0/perkName", "Swiftness"}}},
     // A new run of the newest world: its objectives corner shows the first objective.
     {"RunObjectives", "Generated", false, 200, {"SafeArea/ProgressPanelTutorial/content/objectivesList/ObjectiveLine",
      "ObjectiveLine/description", "ObjectiveLine/undoneImage", "ProgressPanelTutorial/closeListButton"}, {}, {}, 0, nullptr, false, {{"ObjectiveLine/description", "Reach hero level 4"}}},
