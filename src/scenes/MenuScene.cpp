@@ -62,6 +62,10 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("PlayControls", &mainScreen->transform());
   Layouts::Instantiate("PlayersCount", &mainScreen->transform());
   engine::GameObject* leftMenu = Layouts::Instantiate("LeftMenu", mapScreen);
+  // The map screen's profile panel and offer buttons come before the battle pass, whose window
+  // opens over them.
+  Layouts::Instantiate("PlayerPanel", mapScreen);
+  Layouts::Instantiate("OffersButtons", mapScreen);
   engine::GameObject* pass = Layouts::Instantiate("BattlePassPanel", mapScreen);
   engine::GameObject* quests = Layouts::Instantiate("QuestsPanel", Layouts::Find(pass, "content/Frame/questsBody"));
   Layouts::Instantiate("DailyQuestsTimer", Layouts::Find(quests, "header/dailyTimer"));
@@ -70,7 +74,6 @@ void BuildMainMenu(engine::Scene&) {
     Layouts::Instantiate("SpetialQuestsPanel", tab->lists());
     Layouts::Instantiate("SeasonQuestsPanel", tab->lists());
   }
-  Layouts::Instantiate("OffersButtons", mapScreen);
   // Over the map screen's strip, bars and buttons; the modes bar's button opens it on the screen stack.
   Layouts::Instantiate("GameModePanel", mapScreen);
 
@@ -91,7 +94,6 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("SelectIconPanel", safeArea);
   Layouts::Instantiate("ChooseAccountPanel", safeArea);
   Layouts::Instantiate("DeleteAccountPanel", safeArea);
-  Layouts::Instantiate("PlayerPanel", safeArea);
   Layouts::Instantiate("NameEnteringPanel", safeArea);
   Layouts::Instantiate("NameEnteringPanelController", safeArea);
   // The party and social windows: the places by the play controls, the friends button in the

@@ -122,8 +122,8 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "hero-power-up", false, {{"powerUpContent/title", "Power up"}, {"level/levelText", "2"}, {"level/newLevelText", "3"}}},
     // A won run whose boss kill opened the next world: the page of what the world opened, its exit shown.
     {"WorldUnlocked", "Generated", false, 5,
-     {"Statistic/ProgressUnlockPanel/content", "content/title", "mapSlot/image", "mapSlot/mapName", "perksSlot/entries",
-      "perk0/perkName", "itemsSlot/entries", "item0/image", "content/exitButton"},
+     {"Statistic/ProgressUnlockPanel/content", "content/title", "mapSlot/image", "mapSlot/mapName", "perksSlot/caption",
+      "perk0/perkName", "itemsSlot/caption", "item0/image", "content/exitButton"},
      {}, {}, 0, "world-unlock", false, {{"mapSlot/mapName", "Sunken Marsh"}, {"perk0/perkName", "Swiftness"}}},
     // A new run of the newest world: its objectives corner shows the first objective.
     {"RunObjectives", "Generated", false, 200, {"SafeArea/ProgressPanelTutorial/content/objectivesList/ObjectiveLine",
