@@ -142,6 +142,12 @@ void AnnounceGoldOffer() {
       20000, core::TimeManager::GetUtcNow() - engine::TimeSpan::FromHours(2), "GoldOfferIcon", "4.99$"});
 }
 
+// A mob's model shows half a second after it comes: moments picture it, or act on it, after that.
+bool Appearing(const engine::GameObject* mob) {
+  const mobs::MobController* controller = mobs::MobController::GetMobController(mob);
+  return controller && controller->isAppearing();
+}
+
 // The menu moments that are the pop-up queue's turn of an offer.
 const std::map<std::string, offers::PopUpOfferType, std::less<>> QueueTurnOffers = {
     {"offer-hero", offers::PopUpOfferType::heroUnlock},
@@ -505,7 +511,7 @@ bool RunMoment::PistolShotPlayedOut() {
   return true;
 }
 
-// Once the level's name has gone from the screen: the elite comes and the shot goes at it.
+// Once the level's name has gone from the screen: the elite comes and, once it shows, the shot goes at it.
 // The first press takes the options panel's pad, two more frame its resolution row, and use opens
 // the row's list: each held one frame and let go the next.
 void RunMoment::PressThePad() {
@@ -518,8 +524,11 @@ void RunMoment::PressThePad() {
 void RunMoment::FireThePistol() {
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   if (pistolFired_ || !hero || engine::FindObjectOfType<hud::StartLvlTooltipController>()) return;
+  if (!eliteBrought_) SpawnElite(hero->transform().position(), kPistolTarget);
+  eliteBrought_ = true;
+  engine::GameObject* elite = elite_.get();
+  if (Appearing(elite)) return;
   pistolFired_ = true;
-  engine::GameObject* elite = SpawnElite(hero->transform().position(), kPistolTarget);
   auto* shot = hero->GetComponent<perks::PirateMortalShot>();
   if (!elite) return;
   if (!shot) {
@@ -546,7 +555,7 @@ bool RunMoment::BossPlayedOut() const {
   mobskills::BossSpawner* spawner = engine::FindObjectOfType<mobskills::BossSpawner>();
   if (!spawner) return true;
   if (!mobskills::BossSpawner::IsPlayerOnBoss()) return false;
-  if (moment_ == "boss-fight") return true;
+  if (moment_ == "boss-fight") return !Appearing(spawner->GetCurBoss());
   if (engine::GameObject* boss = spawner->GetCurBoss()) {
     if (auto* health = boss->GetComponent<player::MobHealth>(); health && !health->isDead()) health->KillMob(engine::Vector3(0));
   }
@@ -585,7 +594,7 @@ bool RunMoment::EliteShieldPlayedOut() const {
 void RunMoment::ThrowEliteZone() {
   engine::GameObject* elite = elite_.get();
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
-  if (zoneThrown_ || !elite || !hero) return;
+  if (zoneThrown_ || !elite || !hero || Appearing(elite)) return;
   auto* view = elite->GetComponent<realtime::NetworkView>();
   if (!view || !elite->GetComponent<mobs::DefilerFeature>()) return;
   const engine::Vector3 at = hero->transform().position() + engine::Vector3(1.5f, 0, 0);
@@ -606,7 +615,7 @@ void RunMoment::CastAtTheHero() {
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   auto* meteors = elite_ ? elite_.get()->GetComponent<mobskills::MobSkillMeteor>() : nullptr;
   auto* shapes = shaper_ ? shaper_.get()->GetComponent<mobskills::MobSkillCastProjectileShape>() : nullptr;
-  if (castsSent_ || !hero || !meteors || !shapes) return;
+  if (castsSent_ || !hero || !meteors || !shapes || Appearing(elite_.get()) || Appearing(shaper_.get())) return;
   const engine::Vector3 at = hero->transform().position();
   meteors->CastMeteor({at + engine::Vector3(kMeteorRing, 0, 0), at + engine::Vector3(-kMeteorRing, 0, 0),
                        at + engine::Vector3(0, 0, -kMeteorRing)});
@@ -626,7 +635,7 @@ bool RunMoment::MeteorVolleyPlayedOut() const {
 void RunMoment::ShootAtTheHero() {
   mobs::MobController* controller = mobs::MobController::GetMobController(elite_.get());
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
-  if (shotsFired_ || !controller || !hero) return;
+  if (shotsFired_ || !controller || !hero || controller->isAppearing()) return;
   const engine::Vector3 toHero = hero->transform().position() - controller->transform().position();
   const float yaw = glm::degrees(std::atan2(toHero.x, toHero.z));
   std::vector<core::CastProjectileData> volley;
@@ -714,7 +723,7 @@ bool RunMoment::MobsFightPlayedOut() const {
   std::vector<player::MobHealth*> standing;
   bool hurt = false;
   for (player::MobHealth* mob : mobs::RoomMobsManager::Get().GetNotDeadMobsHealths()) {
-    if (!mob->isHpBarShown()) continue;
+    if (!mob->isHpBarShown() || Appearing(&mob->gameObject())) continue;
     standing.push_back(mob);
     hurt = hurt || mob->GetCurrentHealthPercent() < 1.0f;
   }
@@ -969,7 +978,7 @@ void RunMoment::Update() {
     if (moment_ == "pirate-shot") FireThePistol();
     if (moment_ == "meteor-volley") CastAtTheHero();
     if (moment_ == "options-pad") PressThePad();
-    if (moment_ == "elite-shield" && !shieldAsked_) {
+    if (moment_ == "elite-shield" && !shieldAsked_ && !Appearing(elite_.get())) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
     }

@@ -195,6 +195,7 @@ class RunMoment final : public engine::Component {
   bool castsSent_ = false;
   bool zoneThrown_ = false;
   bool shotsFired_ = false;
+  bool eliteBrought_ = false;
   bool pistolFired_ = false;
   bool pistolDrawn_ = false;
   bool shieldAsked_ = false;

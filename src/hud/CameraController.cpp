@@ -1,6 +1,7 @@
 #include "src/hud/CameraController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
@@ -22,6 +23,8 @@ struct Framing {
 bool& UseOffsets() { return engine::ClientStatic<Framing>().useCameraOffsets; }
 
 engine::Vector3 Horizontal(engine::Vector3 v) { return engine::Vector3(v.x, 0.0f, v.z); }
+
+constexpr float kTwoPi = 6.2831853f;
 }  // namespace
 
 void CameraController::UseCameraOffsets(bool use) {
@@ -74,7 +77,8 @@ void CameraController::LateUpdate() {
   }
   const engine::Vector3 target = player_->transform().position() + offset_ + curAimOffset_;
   currPos_ = glm::mix(currPos_, target, std::clamp(dt * lerpF_, 0.0f, 1.0f));
-  transform().set_position(currPos_);
+  ShakeStep(dt);
+  transform().set_position(currPos_ + shakeOffset_);
   const engine::Quaternion facing = engine::Quat::Euler(rotation_);
   transform().set_rotation(engine::Quat::Lerp(transform().rotation(), facing, std::min(1.0f, dt * lerpRot_)));
   if (curCamera_) curCamera_->set_fieldOfView(curFov_);
@@ -129,6 +133,37 @@ void CameraController::FovStep(bool moving, bool firing) {
     curFov_ = std::max(fovMin_, fovMax_ - fovDelta_ * fovChangeCurve_.Evaluate(fovChangeTime_ / fovChangeDuration_));
   }
   fovChangeTime_ += engine::Time::deltaTime();
+}
+
+bool CameraController::CanShake(engine::Vector3 point) const {
+  if (!curCamera_) return false;
+  const engine::Vector3 at = curCamera_->WorldToViewportPoint(point);
+  return at.z > 0.0f && at.x >= 0.0f && at.x <= 1.0f && at.y >= 0.0f && at.y <= 1.0f;
+}
+
+void CameraController::Shake(float intensity, float time, float speed) {
+  if (!(time > 0.0f) || !std::isfinite(time) || !std::isfinite(intensity) || !std::isfinite(speed)) return;
+  shakeIntensity_ = std::max(0.0f, intensity);
+  shakeTime_ = time;
+  shakeLeft_ = time;
+  shakeSpeed_ = std::max(0.0f, speed);
+  shakePhase_ = 0.0f;
+}
+
+// The sway runs on two unrelated rates across and up the view, so it never settles into a line.
+void CameraController::ShakeStep(float dt) {
+  if (shakeLeft_ <= 0.0f) return;
+  shakeLeft_ -= dt;
+  if (shakeLeft_ <= 0.0f) {
+    shakeLeft_ = 0.0f;
+    shakeOffset_ = engine::Vector3(0.0f);
+    return;
+  }
+  shakePhase_ += dt * shakeSpeed_ * kTwoPi;
+  const float amount = shakeIntensity_ * shakeLeft_ / shakeTime_;
+  const engine::Vector3 across = transform().rotation() * engine::Vector3(1, 0, 0);
+  const engine::Vector3 up = transform().rotation() * engine::Vector3(0, 1, 0);
+  shakeOffset_ = (across * std::sin(shakePhase_) + up * std::sin(shakePhase_ * 1.618f + 1.0f)) * (amount * 0.7071f);
 }
 
 }  // namespace hud

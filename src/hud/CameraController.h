@@ -34,9 +34,13 @@ class CameraController final : public engine::Component {
   engine::Vector3 currPos() const { return currPos_; }
   float curFov() const { return curFov_; }
   engine::Vector3 curAimOffset() const { return curAimOffset_; }
-  // Explosions and bosses ask; the camera does not shake.
-  bool CanShake(engine::Vector3) const { return false; }
-  void Shake(float, float, float) {}
+  // Explosions and bosses ask first: only what shows on the screen shakes the view.
+  bool CanShake(engine::Vector3 point) const;
+  // Shakes the view about the point it follows, up to intensity units and fading to nothing over
+  // time seconds, swaying speed times a second; a new shake replaces a running one.
+  void Shake(float intensity, float time, float speed);
+  bool isShaking() const { return shakeLeft_ > 0; }
+  engine::Vector3 shakeOffset() const { return shakeOffset_; }
 
   void Awake() override;
   void LateUpdate() override;
@@ -48,6 +52,7 @@ class CameraController final : public engine::Component {
   // In a boss fight the view leads toward the boss; without one it eases back.
   void BossFocusStep();
   void FovStep(bool moving, bool firing);
+  void ShakeStep(float dt);
 
   engine::Ref<engine::GameObject> player_;
   engine::Ref<engine::Camera> curCamera_;
@@ -75,6 +80,12 @@ class CameraController final : public engine::Component {
   bool isPlayerActive_ = false;
   engine::Vector3 currPos_{0.0f};
   bool isWork_ = true;
+  float shakeIntensity_ = 0.0f;
+  float shakeTime_ = 0.0f;
+  float shakeLeft_ = 0.0f;
+  float shakeSpeed_ = 0.0f;
+  float shakePhase_ = 0.0f;
+  engine::Vector3 shakeOffset_{0.0f};
 };
 
 }  // namespace hud

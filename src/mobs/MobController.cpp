@@ -137,6 +137,9 @@ void MobController::SpawnCastFx(engine::Quaternion rotation) {
 
 void MobController::OnPhotonInstantiate(const realtime::MessageInfo&) {
   createdAt_ = engine::Time::time();
+  SetModelShown(false);
+  isAppearing_ = true;
+  StartCoroutine(ShowModel());
   if (!spawnFx_.empty() && settings::GameQualityController::settings().isSpawnFxsOn) {
     ShowFx(spawnFx_, transform().position(), engine::Quat::Euler(-90.0f, 0.0f, 0.0f));
   }
@@ -190,6 +193,8 @@ void MobController::ResetForPool() {
   currlevel_ = 1;
   despawnIfNoNearPlayers_ = false;
   isSpawned_ = false;
+  isAppearing_ = false;
+  SetModelShown(false);
   StopRotation();
   if (player::MobHealth* health = mobHealth_.get()) {
     if (engine::Singleton<RoomMobsManager>::Get()) RoomMobsManager::Get().RemoveMob(*health);
@@ -202,6 +207,19 @@ void MobController::ResetForPool() {
     if (fx) core::PoolsManager::Despawn(fx.get());
   }
   currentFxs_.clear();
+}
+
+engine::Routine MobController::ShowModel() {
+  co_await engine::WaitForSeconds{kModelHideSeconds};
+  isAppearing_ = false;
+  // A boss hidden meanwhile stays hidden until it is shown.
+  if (isVisible_) SetModelShown(true);
+}
+
+void MobController::SetMobModel(engine::MeshShape* model) { mobModel_ = model; }
+
+void MobController::SetModelShown(bool shown) {
+  if (mobModel_) mobModel_->set_enabled(shown);
 }
 
 engine::Routine MobController::RecordStartPosition() {

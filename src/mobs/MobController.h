@@ -21,6 +21,7 @@ namespace effects {
 class GameEffect;
 }
 namespace engine {
+class MeshShape;
 class MethodTable;
 class NavMeshAgent;
 namespace bt {
@@ -73,6 +74,10 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   // Effects shown where the mob appears and where its shots leave; empty: none.
   void SetSpawnFx(std::string templateName) { spawnFx_ = std::move(templateName); }
   void SetCastEffect(std::string templateName) { castEffect_ = std::move(templateName); }
+  // The visible model, hidden from the mob's creation for kModelHideSeconds while its spawn effect plays.
+  static constexpr float kModelHideSeconds = 0.5f;
+  void SetMobModel(engine::MeshShape* model);
+  bool isAppearing() const { return isAppearing_; }
   // Where its shots leave: the mob has no fire point object, so 1.5 above its feet.
   engine::Vector3 firePoint() const;
   // The cast effect at the fire point, turned like the shot, for 3 s; off in the quality settings.
@@ -247,6 +252,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   engine::NavMeshAgent& EnsureAgent();
   engine::Routine SetUpNavigation();
   engine::Routine RecordStartPosition();
+  engine::Routine ShowModel();
+  void SetModelShown(bool shown);
   engine::Routine Rotate(float coef, float duration);
   engine::Routine Appear();
   // The shield sits on point with amount hit points of this mob's level; its scale a frame later.
@@ -279,6 +286,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   bool isOnBoss_ = false;
   bool despawnIfNoNearPlayers_ = false;
   bool isVisible_ = true;
+  bool isAppearing_ = false;
+  engine::Ref<engine::MeshShape> mobModel_;
   engine::Vector3 startPosition_;
   float createdAt_ = 0;
   std::int32_t projectileID_ = 0;

@@ -13,7 +13,7 @@ void UiSounds::AddToCatalogue() {
   try {
     sounds = &engine::DataAssets::Load<UiSounds>("audio/UiSounds.json");
   } catch (const engine::DataError& error) {
-    engine::Log::Error(std::string("Interface sounds not read, buttons and tabs are silent: ") + error.what());
+    engine::Log::Error(std::string("Sound catalogue not read, no sound plays: ") + error.what());
     return;
   }
   engine::AudioManager& audio = engine::AudioManager::Get();

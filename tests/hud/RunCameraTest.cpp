@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
@@ -76,6 +77,39 @@ TEST_F(RunCamera, WithoutTheDynamicFramingTheViewNeverChanges) {
   EXPECT_EQ(low, fov);
   EXPECT_EQ(high, fov);
   EXPECT_EQ(camera->curAimOffset(), engine::Vector3(0.0f));
+}
+
+TEST_F(RunCamera, AShakeSwaysTheViewAboutWhereItFollowsAndFadesOutOnTime) {
+  camera->SetPosition(engine::Vector3(0.0f));
+  world.RunFor(0.2);
+  const engine::Vector3 rest = camera->currPos();
+  camera->Shake(0.5f, 0.5f, 10.0f);
+  float widest = 0.0f;
+  world.RunUntil(
+      [&] {
+        const float away = glm::distance(camera->transform().position(), camera->currPos());
+        widest = std::max(widest, away);
+        EXPECT_LE(away, 0.5f + 1e-4f) << "never further than the intensity";
+        return false;
+      },
+      0.45);
+  EXPECT_GT(widest, 0.1f) << "the view swayed";
+  EXPECT_TRUE(camera->isShaking());
+  world.RunFor(0.1);
+  EXPECT_FALSE(camera->isShaking());
+  EXPECT_EQ(camera->transform().position(), camera->currPos()) << "back where it follows once the time is out";
+  EXPECT_EQ(camera->currPos(), rest) << "the sway never moved the followed point";
+}
+
+TEST_F(RunCamera, ABadShakeIsIgnoredAndOnlyWhatShowsOnTheScreenMayShakeIt) {
+  for (float time : {0.0f, -1.0f, std::nanf("")}) {
+    camera->Shake(0.5f, time, 10.0f);
+    EXPECT_FALSE(camera->isShaking()) << time;
+  }
+  camera->SetPosition(engine::Vector3(0.0f));
+  EXPECT_TRUE(camera->CanShake(engine::Vector3(0.0f))) << "the followed hero is in view";
+  EXPECT_FALSE(camera->CanShake(camera->currPos() - camera->transform().forward() * 5.0f)) << "behind the camera";
+  EXPECT_FALSE(camera->CanShake(engine::Vector3(500.0f, 0.0f, 0.0f))) << "far off to the side";
 }
 
 }  // namespace

@@ -19,10 +19,12 @@
 #include "engine/audio/PlayingSound.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/bt/TreeAsset.h"
+#include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/hud/CameraController.h"
 #include "src/mobai/MobTasks.h"
 #include "src/mobai/movement/MobJump.h"
 #include "src/mobs/AgroController.h"
@@ -314,7 +316,20 @@ TEST_F(MobTasksNet, BossJumpOntoAHeroOneUnitAwayFliesTheShortestLeapAndHurtsTheR
   const std::int32_t hero = SpawnHero(Vector3(1, 0, 0));
   const std::int32_t mob = Spawn("LeapMob");
   const int full = HeroHealth(1, hero);
-  for (int i = 0; i < 2; ++i) f.In(i, [] { engine::AudioManager::Get().AddItem({.name = "lizzardBossExplosion", .clipLength = 5}); });
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [] {
+      engine::AudioManager::Get().AddItem({.name = "lizzardBossExplosion", .clipLength = 5});
+      engine::GameObject& view = engine::GameObject::Create("Main Camera");
+      view.set_tag("MainCamera");
+      view.AddComponent<engine::Camera>();
+      view.AddComponent<hud::CameraController>();
+    });
+  }
+  // Whether each client's view has shaken so far.
+  bool shook[2] = {false, false};
+  const auto watchViews = [&] {
+    for (int i = 0; i < 2; ++i) shook[i] = shook[i] || f.In(i, [] { return engine::FindObjectOfType<hud::CameraController>()->isShaking(); });
+  };
   // Where each client heard the landing.
   const auto landings = [&](int client) {
     return f.In(client, [] {
@@ -332,11 +347,18 @@ TEST_F(MobTasksNet, BossJumpOntoAHeroOneUnitAwayFliesTheShortestLeapAndHurtsTheR
   });
   const double start = f.In(1, [] { return engine::Time::timeAsDouble(); });
   Engage(mob, hero);
-  ASSERT_TRUE(f.RunUntil([&] { return hitAt > 0; }, 5.0));
+  ASSERT_TRUE(f.RunUntil([&] {
+    watchViews();
+    return hitAt > 0;
+  }, 5.0));
   // 0.4 s of warning, then the leap clamped up to 1.3 s
   EXPECT_NEAR(hitAt - start, 0.4 + 1.3, 0.15);
-  ASSERT_TRUE(f.RunUntil([&] { return !landings(1).empty(); }));
+  ASSERT_TRUE(f.RunUntil([&] {
+    watchViews();
+    return !landings(1).empty();
+  }));
   for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(shook[i]) << i << ": the landing shakes every client's view";
     const std::vector<Vector3> heard = landings(i);
     ASSERT_EQ(heard.size(), 1u) << i;
     const Vector3 boss = f.In(i, [&] { return Mob(i, mob)->transform().position(); });

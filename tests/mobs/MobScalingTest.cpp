@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "engine/Quat.h"
 #include "engine/Template.h"
+#include "engine/render/MeshShape.h"
 #include "engine/Value.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -71,6 +72,7 @@ class MobScaling : public testing_support::MobsNet {
           mob(false, mobs::MobType::common)(go);
           go.GetComponent<mobs::MobController>()->SetSpawnFx("Dust");
           go.GetComponent<mobs::MobController>()->SetCastEffect("Flash");
+          go.GetComponent<mobs::MobController>()->SetMobModel(&go.AddComponent<engine::MeshShape>());
         });
         for (const char* fx : {"Dust", "Flash"}) {
           templates.Register(fx, [](engine::GameObject& go) { go.AddComponent<engine::ParticleSystem>().set_loop(false); });
@@ -252,6 +254,34 @@ TEST_F(MobScaling, AMobAppearsInDustAndCastsWithAFlashOnEveryClientUnlessTheQual
     Destroy(id);
   }
   OnBoth([] { settings::GameQualityController::SetSettings({}); });
+}
+
+TEST_F(MobScaling, AMobsModelShowsHalfASecondAfterItComesOnEveryClientAndIsHiddenInThePool) {
+  const auto shown = [&](int i, std::int32_t id) { return f.In(i, [&] { return On<engine::MeshShape>(i, id)->enabled(); }); };
+  const std::int32_t id = Spawn("FxMob");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(shown(i, id)) << i;
+    EXPECT_TRUE(f.In(i, [&] { return Mob(i, id)->isAppearing(); })) << i;
+  }
+  f.world.RunFor(0.3);
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(shown(i, id)) << i << ": still in its dust";
+  f.world.RunFor(0.3);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(shown(i, id)) << i;
+    EXPECT_FALSE(f.In(i, [&] { return Mob(i, id)->isAppearing(); })) << i;
+  }
+  const engine::MeshShape* model = On<engine::MeshShape>(0, id);
+  Destroy(id);
+  EXPECT_FALSE(f.In(0, [&] { return model->enabled(); })) << "the pooled copy keeps its model hidden";
+
+  // A boss hidden while it appears stays hidden until it is shown.
+  const std::int32_t hidden = Spawn("FxMob");
+  f.In(0, [&] { Mob(0, hidden)->SetBossVisibility(false); });
+  f.world.RunFor(0.7);
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(shown(i, hidden)) << i;
+  f.In(0, [&] { Mob(0, hidden)->SetBossVisibility(true); });
+  ASSERT_TRUE(f.RunUntil([&] { return shown(1, hidden); }));
+  EXPECT_TRUE(shown(0, hidden));
 }
 
 TEST_F(MobScaling, AMalformedVolleyEntryIsDroppedAndTheRestFly) {

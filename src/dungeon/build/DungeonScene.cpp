@@ -197,8 +197,9 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     lootTable.SetTable(loot);
     lootTable.SetLevelBorders(borders);
     const engine::Vector3 size = engine::Vector3(look.size.x, look.size.y, look.size.x) * scale;
-    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Capsule, size, look.color,
-                                             engine::Vector3(0, size.y * 0.5f, 0));
+    auto& model = go.AddComponent<engine::MeshShape>();
+    model.Set(engine::MeshShape::Shape::Capsule, size, look.color, engine::Vector3(0, size.y * 0.5f, 0));
+    controller.SetMobModel(&model);
     go.GetComponent<player::MobHealth>()->SetHpBarHeight(size.y + 0.5f);
     // Shields sit round the body's middle.
     engine::GameObject& shieldPoint = engine::GameObject::Create("ShildPoint", &go.transform());
