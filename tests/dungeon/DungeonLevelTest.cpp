@@ -277,8 +277,8 @@ TEST_F(DungeonLevel, AFightLocksTheDoorsSpawnsItsPacksAndClearingItUnblocksThem)
   ASSERT_TRUE(f.RunUntil([&] { return room->isSpawned(); }, 5.0));
   EXPECT_TRUE(f.In(0, [] { return RoomDoor::isDoorsBlocked(); }));
   ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return !room->GetAllMobs().empty(); }); }, 10.0));
-  f.world.Step();
-  // Each mob stands drawn with its full bar and level over it.
+  f.world.RunFor(mobs::MobController::kModelHideSeconds + 0.1);
+  // Each mob stands drawn, once out of its spawn dust, with its full bar and level over it.
   f.In(0, [&] {
     for (engine::GameObject* mob : room->GetAllMobs()) {
       const auto* figure = mob->GetComponent<engine::MeshShape>();
