@@ -51,6 +51,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const Compon
   c.gameObject_ = this;
   c.class_ = &cls;
   components_.push_back(std::move(component));
+  world_->Reshaped(c);
   if (activeInHierarchy_) world_->Activate(c);
   return c;
 }

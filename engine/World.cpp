@@ -268,6 +268,7 @@ void World::Release(GameObject& go) {
   // Children first, so no parent is freed under a living child.
   while (!go.transform_->children_.empty()) Release(go.transform_->children_.back()->gameObject());
   for (auto& c : go.components_) {
+    Reshaped(*c);
     ForgetStart(*c);
     Unregister(*c);
     if (c->routineCount_ > 0) context_.routines().StopAll(*c);
@@ -297,9 +298,16 @@ void World::DestroyComponentNow(Component& c) {
   ForgetStart(c);
   Unregister(c);
   c.MarkDead();
+  Reshaped(c);
   auto& list = c.gameObject_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);
+}
+
+void World::Reshaped(const Component& c) {
+  for (auto& [type, holders] : holders_) {
+    if (!holders.stale && holders.holds(c)) holders.stale = true;
+  }
 }
 
 void World::ForgetStart(Component& c) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Object.h"
@@ -103,6 +105,13 @@ class World {
   void CompactObjects();
   template <class F>
   void Broadcast(F&& fn);
+  // The objects holding a component of type T, in creation order. The game asks for its managers,
+  // mobs and rooms by type many times a frame, and the set changes only when a component or an
+  // object comes or goes, so it is kept until then.
+  template <class T>
+  const std::vector<GameObject*>& Holders() const;
+  // A component came or went: the kept holders of each of its types are found again when next asked.
+  void Reshaped(const Component& c);
 
   Context& context_;
   std::vector<std::unique_ptr<GameObject>> objects_;
@@ -115,6 +124,12 @@ class World {
   std::vector<Component*> startBatch_;
   std::vector<std::pair<Object*, LifeToken*>> destroyQueue_;
   std::vector<DelayedDestroy> delayed_;
+  struct TypeHolders {
+    bool (*holds)(const Component&) = nullptr;
+    bool stale = true;
+    std::vector<GameObject*> objects;
+  };
+  mutable std::unordered_map<const std::type_info*, TypeHolders> holders_;
 };
 
 // Shorthands over the current context's world.
@@ -133,9 +148,24 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 namespace engine {
 
 template <class T>
+const std::vector<GameObject*>& World::Holders() const {
+  auto [at, added] = holders_.try_emplace(&typeid(T));
+  TypeHolders& holders = at->second;
+  if (added) holders.holds = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+  if (holders.stale) {
+    holders.objects.clear();
+    for (const auto& go : objects_) {
+      if (go && IsLive(*go) && go->GetComponent<T>()) holders.objects.push_back(go.get());
+    }
+    holders.stale = false;
+  }
+  return holders.objects;
+}
+
+template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-  for (const auto& go : objects_) {
-    if (!go || !IsLive(*go) || (!includeInactive && !go->activeInHierarchy())) continue;
+  for (GameObject* go : Holders<T>()) {
+    if (!IsLive(*go) || (!includeInactive && !go->activeInHierarchy())) continue;
     if (T* found = go->GetComponent<T>()) return found;
   }
   return nullptr;
@@ -144,8 +174,8 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (const auto& go : objects_) {
-    if (!go || !IsLive(*go) || (!includeInactive && !go->activeInHierarchy())) continue;
+  for (GameObject* go : Holders<T>()) {
+    if (!IsLive(*go) || (!includeInactive && !go->activeInHierarchy())) continue;
     go->GetComponents(out);
   }
   return out;

@@ -37,6 +37,7 @@ class Recorder : public Component {
 };
 
 class Quiet : public Component {};
+class Louder : public Quiet {};
 
 class LifecycleTest : public ::testing::Test {
  protected:
@@ -192,6 +193,30 @@ TEST_F(LifecycleTest, TagsAndFindingSkipInactiveObjects) {
   b.SetActive(false);
   EXPECT_EQ(FindObjectOfType<Quiet>(), nullptr);
   EXPECT_NE(FindObjectOfType<Quiet>(true), nullptr);
+}
+
+// Finding by type is asked many times a frame; it must follow every component and object that comes
+// or goes between the asks, and keep the objects' creation order.
+TEST_F(LifecycleTest, FindingByTypeFollowsComponentsAndObjectsAsTheyComeAndGo) {
+  GameObject& first = GameObject::Create("first");
+  GameObject& second = GameObject::Create("second");
+  Quiet* late = &second.AddComponent<Quiet>();
+  EXPECT_EQ(FindObjectsOfType<Quiet>(), (std::vector<Quiet*>{late}));
+  Quiet* early = &first.AddComponent<Louder>();
+  EXPECT_EQ(FindObjectsOfType<Quiet>(), (std::vector<Quiet*>{early, late})) << "creation order, derived types too";
+  EXPECT_EQ(FindObjectOfType<Quiet>(), early);
+  Destroy(*early);
+  ctx.Step(0.02f);
+  EXPECT_EQ(FindObjectsOfType<Quiet>(), (std::vector<Quiet*>{late}));
+  second.SetActive(false);
+  EXPECT_TRUE(FindObjectsOfType<Quiet>().empty());
+  EXPECT_EQ(FindObjectsOfType<Quiet>(true), (std::vector<Quiet*>{late}));
+  Destroy(second);
+  ctx.Step(0.02f);
+  EXPECT_EQ(FindObjectOfType<Quiet>(true), nullptr);
+  GameObject& third = GameObject::Create("third");
+  Quiet* fresh = &third.AddComponent<Quiet>();
+  EXPECT_EQ(FindObjectsOfType<Quiet>(), (std::vector<Quiet*>{fresh}));
 }
 
 }  // namespace
