@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -187,12 +188,11 @@ void Animator::TryTransition(int layer) {
       const bool fromAny = t.from.empty();
       if (fromAny != (pass == 0)) continue;
       if (!fromAny && t.from != l.state->name) continue;
+      if (t.hasExitTime && (l.state->length <= 0 ? 1.0f : l.time / l.state->length) < t.exitTime) continue;
+      if (!std::all_of(t.conditions.begin(), t.conditions.end(), [this](const auto& c) { return ConditionHolds(c); })) continue;
+      // The target's name is looked up last: most transitions fail on their conditions every frame.
       const AnimatorController::State* target = controller_->FindState(t.to, layer);
       if (!target || (fromAny && target == l.state)) continue;
-      if (t.hasExitTime && (l.state->length <= 0 ? 1.0f : l.time / l.state->length) < t.exitTime) continue;
-      bool holds = true;
-      for (const auto& c : t.conditions) holds = holds && ConditionHolds(c);
-      if (!holds) continue;
       for (const auto& c : t.conditions) {
         for (ParameterValue& p : parameters_) {
           if (p.name == c.parameter && p.type == Type::Trigger) p.b = false;
