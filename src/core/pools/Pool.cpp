@@ -105,8 +105,10 @@ void Pool::Despawn(engine::GameObject& object) {
 }
 
 void Pool::Push(engine::GameObject& object) {
-  if (!HasSpawned(object) || Holds(despawned_, object)) return;
-  std::erase_if(spawned_, [&](const auto& ref) { return ref.get() == &object; });
+  // An object is spawned at most once: the first match is the one.
+  const auto spawned = std::find_if(spawned_.begin(), spawned_.end(), [&](const auto& ref) { return ref.get() == &object; });
+  if (spawned == spawned_.end() || Holds(despawned_, object)) return;
+  spawned_.erase(spawned);
   despawned_.emplace_back(&object);
   PutAway(object);
   if (object.transform().parent()) object.transform().SetParent(nullptr);
