@@ -27,7 +27,7 @@ void BM_SoloRunResidentMemory(benchmark::State& state) {
     if (!game.MakeReturning(firstServers)) return state.SkipWithError("the first start did not finish");
     game.Launch(secondServers);
     if (!game.RunUntilScene("MainMenu")) return state.SkipWithError("no main menu");
-    world.RunFor(0.5);
+    if (!pilot.hands().CloseProgressPackPopUp(10.0)) return state.SkipWithError("the progress pack pop-up stays");
     if (!pilot.hands().Click("PlayControls/playButtonCanvas/PlayButton") || !game.RunUntilScene("Generated")) {
       return state.SkipWithError("no run");
     }
