@@ -136,6 +136,8 @@ TEST(PassAndMobLoaders, RejectMalformedEntriesNamingTheField) {
       {R"({"lists": [{"name": "L", "mobs": [{"mobPrefab": "M", "wave": {"mobsWaves": [{"packsGroup": [{"pack": [
           {"prefab": "M", "count": 0}]}]}]}}]}]})",
        spawnLists, "lists[0].mobs[0].wave.mobsWaves[0].packsGroup[0].pack[0].count"},
+      {R"({"lists": [{"name": "L", "mobs": [{"mobPrefab": "M"}], "ambushes": [{"pack": []}]}]})", spawnLists,
+       "lists[0].ambushes[0].pack"},
       {R"({"tournamentWaves": [{"name": "W", "waves": [{"isActive": false, "packs": []}]}]})",
        [](const engine::DataReader& r) { r.As<core::TournamentWavesLists>(); }, "tournamentWaves[0].waves"},
       {R"({"configs": [{"mob": "M", "config": {"health": -5}}]})",

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <set>
+#include <map>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -42,6 +45,8 @@
 #include "src/items/InventoryController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobSpawnerArea.h"
+#include "src/mobs/MobSpawnerPlace.h"
+#include "src/progression/WorldsData.h"
 #include "src/mobs/MobsSpawner.h"
 #include "src/mobs/LootPickup.h"
 #include "src/backend/services/PickUpEvent.h"
@@ -78,17 +83,23 @@ struct BuiltLevel {
 // the dungeon with its hooks.
 class DungeonLevel : public ::testing::Test {
  protected:
+  // The world whose levels are played, counted from 0.
+  virtual int World() const { return 0; }
+
   void SetUp() override {
+    const int world = World();
     for (int i = 0; i < 2; ++i) {
-      f.In(i, [] {
+      f.In(i, [world] {
         engine::PhysicsLayers::Register();
         backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+        if (world > 0) core::WorldsData::SetWorldNumber(world);
         dungeon_tests::RegisterTestHero();
         dungeon::DungeonScene::RegisterTemplates();
         // the master's first seed is the one every client builds from
-        engine::TemplateRegistry::Get().Register(dungeon::DungeonScene::kLevelNetworkTemplate, [](engine::GameObject& go) {
+        engine::TemplateRegistry::Get().Register(dungeon::DungeonScene::kLevelNetworkTemplate, [world](engine::GameObject& go) {
           auto& director = go.AddComponent<LevelBuildDirector>();
-          director.set_levelMap(engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json"));
+          director.set_levelMap(
+              engine::DataAssets::Load<core::LevelMap>("levels/LevelMap" + std::to_string(world) + ".json"));
           director.set_levelSeed(12345);
           go.AddComponent<RoomsController>();
           go.AddComponent<dungeon::HostagesController>();
@@ -226,6 +237,7 @@ TEST_F(DungeonLevel, BothClientsBuildOneDungeonTheMasterFillsItAndOpensTheStartR
     EXPECT_EQ(engine::FindObjectsOfType<RoomPlacer>().size(), static_cast<std::size_t>(roomCells));
     EXPECT_EQ(engine::FindObjectsOfType<RoomDoor>().size(), master.doors.size());
     EXPECT_TRUE(engine::Singleton<RoomsController>::Get()->GetStartRoomPlacer());
+    EXPECT_TRUE(engine::FindObjectsOfType<mobs::MobSpawnerPlace>().empty());  // the first world authors no ambushes
   });
   // Every client draws the floors, one box per wall, and the leaves of the closed doors.
   for (int i = 0; i < 2; ++i) {
@@ -700,6 +712,66 @@ TEST_F(DungeonLevel, ANewMasterGoesOnPlacingSpawnAreasWhereTheLastOneStopped) {
   ASSERT_TRUE(f.RunUntil([&] { return areaNumbers(0) == std::vector<int>{1, 2}; }, 5.0));
   f.world.RunFor(1.0);
   EXPECT_EQ(areaNumbers(1), (std::vector<int>{1, 2}));
+}
+
+// The second world's levels, whose spawn list authors two ambushes.
+class SecondWorldLevel : public DungeonLevel {
+ protected:
+  int World() const override { return 1; }
+
+  // Client i's living mobs of the ambush packs' kinds that belong to no room's fight, by view id,
+  // with their names. The rooms of these levels field other kinds.
+  std::map<std::int32_t, std::string> AmbushMobs(int i) {
+    return f.In(i, [] {
+      std::vector<engine::GameObject*> roomMobs;
+      for (const RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+        for (engine::GameObject* mob : room->GetAllMobs()) roomMobs.push_back(mob);
+      }
+      std::map<std::int32_t, std::string> found;
+      for (mobs::MobController* mob : engine::FindObjectsOfType<mobs::MobController>()) {
+        const auto* health = mob->GetComponent<player::MobHealth>();
+        const auto* view = mob->GetComponent<realtime::NetworkView>();
+        const std::string& name = mob->gameObject().name();
+        if (!health || health->isDead() || !view || (name != "SkeletonMob" && name != "SkeletonArcherMob")) continue;
+        if (std::find(roomMobs.begin(), roomMobs.end(), &mob->gameObject()) != roomMobs.end()) continue;
+        found[view->viewID()] = mob->gameObject().name();
+      }
+      return found;
+    });
+  }
+};
+
+TEST_F(SecondWorldLevel, AnAmbushPlaceDropsItsPackOnceWhenAHeroWalksIntoItsRoomTheSameOnBothClients) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  const std::vector<mobs::MobSpawnerPlace*> places = f.In(0, [] { return engine::FindObjectsOfType<mobs::MobSpawnerPlace>(); });
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_TRUE(f.In(1, [] { return engine::FindObjectsOfType<mobs::MobSpawnerPlace>().empty(); }));
+  mobs::MobSpawnerPlace* ambush = places[0]->cellId() < places[1]->cellId() ? places[0] : places[1];
+  mobs::MobSpawnerPlace* other = ambush == places[0] ? places[1] : places[0];
+  RoomPlacer* room = f.In(0, [&] { return engine::Singleton<RoomsController>::Get()->GetRoom(ambush->cellId()); });
+  RoomPlacer* start = f.In(0, [] { return engine::Singleton<RoomsController>::Get()->GetStartRoomPlacer(); });
+  ASSERT_TRUE(room && start);
+  EXPECT_EQ(room->CurRoomType(), RoomPlacer::RoomType::fight);
+  EXPECT_FALSE(room->isEndRoom());
+  f.world.RunFor(1.0);
+  EXPECT_TRUE(AmbushMobs(0).empty());
+
+  WalkHeroesInto(*room);
+  ASSERT_TRUE(f.RunUntil([&] { return AmbushMobs(0).size() == 3; }, 5.0));
+  const std::map<std::int32_t, std::string> dropped = AmbushMobs(0);
+  std::multiset<std::string> names;
+  for (const auto& [id, name] : dropped) names.insert(name);
+  EXPECT_EQ(names, (std::multiset<std::string>{"SkeletonMob", "SkeletonMob", "SkeletonArcherMob"}));
+  ASSERT_TRUE(f.RunUntil([&] { return AmbushMobs(1) == dropped; }, 2.0));
+  EXPECT_FALSE(f.In(0, [&] { return other->isSpawned(); }));
+
+  // Out to the start room and back: the place has dropped its pack for good.
+  WalkHeroesInto(*start);
+  f.world.RunFor(1.0);
+  WalkHeroesInto(*room);
+  f.world.RunFor(2.0);
+  EXPECT_EQ(AmbushMobs(0), dropped);
+  EXPECT_EQ(AmbushMobs(1), dropped);
 }
 
 }  // namespace

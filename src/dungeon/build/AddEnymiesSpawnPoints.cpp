@@ -8,6 +8,7 @@
 #include "engine/Quat.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
+#include "engine/World.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "engine/grid/GridMath.h"
 #include "realtime/NetworkView.h"
@@ -16,6 +17,7 @@
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/dungeon/build/AmbushPlaces.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/build/LevelStartPoint.h"
 #include "src/dungeon/rooms/RoomDoor.h"
@@ -195,6 +197,9 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
     registry->AddRoom(cell.id, placer);
     ++j;
   }
+  if (const core::MobsSpawnList* list = core::MobsSpawnLists::Get().ForWorld(core::WorldsData::GetCurrentWorldNumber())) {
+    for (engine::GameObject* place : PlaceAmbushes(model, areaRooms_, *list, parent)) ambushPlaces_.emplace_back(place);
+  }
 
   registry->ClearDoors();
   // A room carries its cell id and a door its index in the grid: a later master matches them to
@@ -293,6 +298,10 @@ void AddEnymiesSpawnPoints::OnDungeonDestroyed(engine::grid::Dungeon&) {
       if (auto* view = go->GetComponent<realtime::NetworkView>()) client.Destroy(*view);
     }
   }
+  for (const engine::Ref<engine::GameObject>& place : ambushPlaces_) {
+    if (place) engine::Destroy(*place);
+  }
+  ambushPlaces_.clear();
   spawnPointObjects_.clear();
   spawnDoorObjects_.clear();
   std::vector<engine::GameObject*> targets = engine::GameObject::FindGameObjectsWithTag("MobTarget");

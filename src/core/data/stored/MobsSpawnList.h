@@ -4,6 +4,7 @@
 
 #include "engine/FieldTable.h"
 #include "src/core/data/stored/MobSpawnData.h"
+#include "src/core/data/stored/MobsAmbush.h"
 
 namespace core {
 
@@ -11,11 +12,13 @@ namespace core {
 struct MobsSpawnList {
   std::string name;
   std::vector<MobSpawnData> mobs;
+  std::vector<MobsAmbush> ambushes;  // placed in the level's fight rooms, one a room
 
   static constexpr auto Fields() {
     return engine::FieldTable{
         engine::Req("name", &MobsSpawnList::name),
         engine::Req("mobs", &MobsSpawnList::mobs),
+        engine::Opt("ambushes", &MobsSpawnList::ambushes),
     };
   }
   // Fails the file on values the game cannot use.

@@ -15,6 +15,10 @@ void MobsWaves::AfterRead(const engine::DataReader& reader) const {
   if (mobsWaves.empty()) reader.Fail("mobsWaves", "at least one wave");
 }
 
+void MobsAmbush::AfterRead(const engine::DataReader& reader) const {
+  if (pack.empty()) reader.Fail("pack", "an ambush holds at least one group");
+}
+
 void MobsSpawnList::AfterRead(const engine::DataReader& reader) const {
   if (mobs.empty()) reader.Fail("mobs", "a spawn list holds at least one mob kind");
 }
