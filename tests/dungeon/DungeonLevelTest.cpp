@@ -714,10 +714,10 @@ TEST_F(DungeonLevel, ANewMasterGoesOnPlacingSpawnAreasWhereTheLastOneStopped) {
   EXPECT_EQ(areaNumbers(1), (std::vector<int>{1, 2}));
 }
 
-// The second world's levels, whose spawn list authors two ambushes.
+// The second world's levels (the e2e roads play world 1), whose spawn list authors two ambushes.
 class SecondWorldLevel : public DungeonLevel {
  protected:
-  int World() const override { return 1; }
+  int World() const override { return 2; }
 
   // Client i's living mobs of the ambush packs' kinds that belong to no room's fight, by view id,
   // with their names. The rooms of these levels field other kinds.
