@@ -218,10 +218,14 @@ void PressOnce(ui::SButton& button, bool& pressed) {
 }
 
 // The hero the "pirate-shot" moment plays, and where its target stands: aside, so that the shot
-// crosses the screen, and far enough that a slow frame still finds it in flight.
+// crosses the screen. The shot flies on the room's clock, which no time scale slows: the moment
+// has it crawl from the muzzle and holds it once it is clear of the hero, so even a frame of over
+// a second on a loaded machine cannot carry it past the held stretch into the elite.
 constexpr const char* kPirate = "tkPirate";
 const engine::Vector3 kPistolTarget(2.5f, 0, 6.0f);
-constexpr float kPistolSlowMotion = 0.1f;
+constexpr float kShotCrawlSpeed = 2.0f;
+constexpr float kShotHeldAfter = 2.5f;
+constexpr float kShotCrawlLifetime = 60.0f;
 
 // Before the run makes its hero: the Pirate, owned and current, strong enough for its first perk,
 // the mortal shot.
@@ -491,9 +495,8 @@ bool RunMoment::LuckPlayedOut() const {
 
 bool RunMoment::PistolShotPlayedOut() {
   const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
-  const engine::GameObject* elite = elite_.get();
   if (!pistolFired_) return !hero;
-  if (!hero || !elite || !hero->GetComponent<perks::PirateMortalShot>()) return true;
+  if (!hero || !elite_ || !hero->GetComponent<perks::PirateMortalShot>()) return true;
   const perks::PiratePistol* pistol = perks::PiratePistol::OfHero(*hero);
   if (!pistol) {
     engine::Log::Error("moment: the run's hero holds no pistol");
@@ -502,13 +505,23 @@ bool RunMoment::PistolShotPlayedOut() {
   // Put away again, the shot missed by the picture: over all the same, with its shot missing.
   if (!pistol->isShown()) return pistolDrawn_;
   pistolDrawn_ = true;
-  const auto shots = engine::FindObjectsOfType<skills::Projectile>();
-  if (std::none_of(shots.begin(), shots.end(), [elite](const skills::Projectile* shot) { return shot->target() == elite; })) {
-    return false;
+  return shotHeld_;
+}
+
+void RunMoment::HoldTheShot() {
+  const engine::GameObject* elite = elite_.get();
+  if (shotHeld_ || !elite) return;
+  for (skills::Projectile* shot : engine::FindObjectsOfType<skills::Projectile>()) {
+    if (shot->target() != elite || !shot->isRunning()) continue;
+    // The pistol stays out and the elite stands while the picture is taken.
+    engine::Time::set_timeScale(0.0f);
+    shot->SetVelocityOffset(kShotCrawlSpeed - shot->velocity());
+    shot->SetLifetimeOffset(kShotCrawlLifetime);
+    if (glm::length(shot->transform().position() - shot->startPosition()) < kShotHeldAfter) return;
+    shot->set_enabled(false);
+    shotHeld_ = true;
+    return;
   }
-  // Held in flight: a slow frame must not let the shot land before the picture.
-  engine::Time::set_timeScale(0.0f);
-  return true;
 }
 
 // Once the level's name has gone from the screen: the elite comes and, once it shows, the shot goes at it.
@@ -535,9 +548,6 @@ void RunMoment::FireThePistol() {
     engine::Log::Error("moment: the run's hero has no mortal shot");
     return;
   }
-  // In slow motion until the shot is seen in flight: on a slow machine one frame's step would
-  // otherwise carry the bullet from the muzzle into the elite unseen.
-  engine::Time::set_timeScale(kPistolSlowMotion);
   shot->CastShoot(*elite);
 }
 
@@ -970,6 +980,11 @@ void RunMoment::OnFirstShowsChecked() { firstShowsChecked_ = true; }
 void RunMoment::OnRevealed() { revealed_ = true; }
 
 bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != nullptr; }
+
+// After the frame's routines: a shot fired in this frame is found before it has moved.
+void RunMoment::LateUpdate() {
+  if (played_ && moment_ == "pirate-shot" && pistolFired_) HoldTheShot();
+}
 
 void RunMoment::Update() {
   if (played_) {

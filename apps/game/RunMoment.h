@@ -106,6 +106,7 @@ class RunMoment final : public engine::Component {
   static bool Pending();
 
   void Update() override;
+  void LateUpdate() override;
 
  private:
   bool PlayedOut();
@@ -127,12 +128,15 @@ class RunMoment final : public engine::Component {
   // Once every hero of the room has fallen, the own player gives up.
   bool PartyDefeatPlayedOut() const;
   bool LuckPlayedOut() const;
-  // Done, holding the game's time, once the hero's pistol is out and its shot flies at the elite.
+  // Done, holding the game's time, once the hero's pistol is out and its shot is held in flight.
   bool PistolShotPlayedOut();
   // The own Pirate's mortal shot at the elite, once.
   void FireThePistol();
   // One frame of the pad's presses on the options panel; played out once its last is let go.
   void PressThePad();
+  // From the frame the shot leaves the muzzle: the game's time stops with the pistol out and the
+  // shot crawls until it is clear of the hero, where it is held short of the elite.
+  void HoldTheShot();
   // Once the banner has unfolded and settled, it is held there.
   bool TaskDonePlayedOut() const;
   // Opens the trader's shop once its list is drawn; done once the shop shows.
@@ -198,6 +202,7 @@ class RunMoment final : public engine::Component {
   bool eliteBrought_ = false;
   bool pistolFired_ = false;
   bool pistolDrawn_ = false;
+  bool shotHeld_ = false;
   bool shieldAsked_ = false;
   int padStep_ = 0;
   bool botHit_ = false;

@@ -230,10 +230,11 @@ const SceneDraws kScenes[] = {
     // The own Pirate's luck won an extra choice: its popup over the run, at its size.
     {"PirateLuck", "Generated", false, 5, {"SafeArea/PirateLuckPanel/Content/Title", "Content/Text"}, {"Dungeon Items/Floor"},
      {}, 0, "pirate-luck", false, {{"Content/Title", "Sea dog's luck"}, {"Content/Text", "Luck is on your side"}}},
-    // The run's Pirate drew its pistol at an elite and fired: the pistol in its hand. (The shot's
-    // flight is not required: on a loaded machine it can land before the picture.)
+    // The run's Pirate drew its pistol at an elite and fired: the pistol in its hand, the shot held
+    // in flight between them.
     {"PirateShot", "Generated", false, 3, {"SafeArea/FireButton/Button"},
-     {"* mine/PirateModel/Body", "* mine/PirateModel/Pistol", "SkeletonEliteMob"}, {}, 0, "pirate-shot"},
+     {"* mine/PirateModel/Body", "* mine/PirateModel/Pistol", "SkeletonEliteMob", "PirateBulletProjectile"}, {}, 0,
+     "pirate-shot"},
     // The level's trader beside the hero, who has gold: its shop lists its products with their prices.
     {"TraderShop", "Generated", false, 10,
      {"SafeArea/TraderPanel/Window/Frame/Title", "Frame/Products/TraderProduct/Name", "TraderProduct/BuyButton/Price",
