@@ -29,17 +29,15 @@
 #include "src/mobai/movement/MobJump.h"
 #include "src/mobs/AgroController.h"
 #include "src/mobs/MobController.h"
-#include "src/mobs/RoomMobsManager.h"
 #include "src/mobs/SpawnedMobsCountController.h"
-#include "src/net/rooms/Difficult.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/AnimationEventsController.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
-#include "src/run/GameManager.h"
 #include "src/skills/projectiles/Projectile.h"
+#include "tests/mobai/MobFightNet.h"
 #include "tests/mobai/MobTaskWorld.h"
 #include "tests/mobs/MobsNet.h"
 
@@ -112,88 +110,51 @@ const engine::bt::TreeAsset& Tree(const char* json) {
   return parsed.back().second;
 }
 
-class MobTasksNet : public testing_support::MobsNet {
+class MobTasksNet : public mobai_tests::MobFightNet {
  protected:
   void SetUp() override {
-    mobai::MobTasks::Register();
-    f.GatherInRun(2);
-    for (int i = 0; i < 2; ++i) {
-      f.In(i, [] {
-        engine::PhysicsLayers::Register();
-        auto& templates = engine::TemplateRegistry::Get();
-        const std::pair<const char*, const char*> kinds[] = {
-            {"StrikeMob", kStrikeTree}, {"FanMob", kFanTree}, {"MoonMob", kHalfMoonTree}, {"WaveMob", kWaveTree}, {"LeapMob", kBossJumpTree},
-            {"SummonMob", kSummonTree}, {"EggMob", kEggTree}};
-        for (const auto& [name, tree] : kinds) {
-          templates.Register(name, [tree, boss = tree == kBossJumpTree](engine::GameObject& go) {
-            go.set_layer(engine::PhysicsLayers::Mob);
-            auto& params = go.AddComponent<player::PlayerParams>();
-            params.maxHp.baseValue = 1000;
-            go.AddComponent<player::PlayerPerks>();
-            auto& controller = go.AddComponent<mobs::MobController>();
-            controller.SetProjectile("TestShot");
-            controller.SetIsNavMeshEnable(false);
-            go.AddComponent<player::MobHealth>().SetBoss(boss);
-            go.AddComponent<mobs::AgroController>();
-            go.AddComponent<mobai::MobJump>();
-            go.AddComponent<mobs::SpawnedMobsCountController>();
-            go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(tree));
-          });
-        }
-        templates.Register("RisingMob", [](engine::GameObject& go) {
-          go.AddComponent<engine::Animator>().set_runtimeAnimatorController(mobai_tests::MobAnimator());
-          go.AddComponent<player::AnimationEventsController>();
-          go.AddComponent<player::PlayerAnimator>();
+    Gather([](engine::TemplateRegistry& templates) {
+      const std::pair<const char*, const char*> kinds[] = {
+          {"StrikeMob", kStrikeTree}, {"FanMob", kFanTree}, {"MoonMob", kHalfMoonTree}, {"WaveMob", kWaveTree}, {"LeapMob", kBossJumpTree},
+          {"SummonMob", kSummonTree}, {"EggMob", kEggTree}};
+      for (const auto& [name, tree] : kinds) {
+        templates.Register(name, [tree, boss = tree == kBossJumpTree](engine::GameObject& go) {
+          go.set_layer(engine::PhysicsLayers::Mob);
           auto& params = go.AddComponent<player::PlayerParams>();
-          params.maxHp.baseValue = 101;
-          params.resist.baseValue = 0;
+          params.maxHp.baseValue = 1000;
           go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
-          go.AddComponent<player::MobHealth>();
-          go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(kRiseTree));
+          auto& controller = go.AddComponent<mobs::MobController>();
+          controller.SetProjectile("TestShot");
+          controller.SetIsNavMeshEnable(false);
+          go.AddComponent<player::MobHealth>().SetBoss(boss);
+          go.AddComponent<mobs::AgroController>();
+          go.AddComponent<mobai::MobJump>();
+          go.AddComponent<mobs::SpawnedMobsCountController>();
+          go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(tree));
         });
-        templates.Register("Minion", [](engine::GameObject& go) {
-          go.AddComponent<player::PlayerParams>().maxHp.baseValue = 50;
-          go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
-          go.AddComponent<player::MobHealth>();
-        });
-        templates.Register("TestShot", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>().SetFlight(0.01f, 30, 0.1f); });
-        templates.Register("TestHero", [](engine::GameObject& go) {
-          go.set_tag("Player");
-          go.set_layer(engine::PhysicsLayers::Player);
-          go.AddComponent<player::PlayerParams>().maxHp.baseValue = 500;
-          go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<player::PlayerHealth>();
-          go.AddComponent<engine::BoxCollider>().set_size(Vector3(1, 2, 1));
-        });
-        auto& difficult = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
-        difficult.set_difficultMap({core::DifficultData{1, 1, 1, 1, 1}});
-        engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
+      }
+      templates.Register("RisingMob", [](engine::GameObject& go) {
+        go.AddComponent<engine::Animator>().set_runtimeAnimatorController(mobai_tests::MobAnimator());
+        go.AddComponent<player::AnimationEventsController>();
+        go.AddComponent<player::PlayerAnimator>();
+        auto& params = go.AddComponent<player::PlayerParams>();
+        params.maxHp.baseValue = 101;
+        params.resist.baseValue = 0;
+        go.AddComponent<player::PlayerPerks>();
+        go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
+        go.AddComponent<player::MobHealth>();
+        go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(kRiseTree));
       });
-    }
-    f.world.Step();
+      templates.Register("Minion", [](engine::GameObject& go) {
+        go.AddComponent<player::PlayerParams>().maxHp.baseValue = 50;
+        go.AddComponent<player::PlayerPerks>();
+        go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
+        go.AddComponent<player::MobHealth>();
+      });
+      templates.Register("TestShot", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>().SetFlight(0.01f, 30, 0.1f); });
+    });
   }
 
-  // Client 1 creates its hero at the point; both clients register it. Its view id.
-  std::int32_t SpawnHero(Vector3 position) {
-    const std::int32_t id = f.In(1, [&] {
-      engine::GameObject* hero = realtime::RealtimeClient::Get().Instantiate("TestHero", position, engine::Quaternion(1, 0, 0, 0), {});
-      return hero ? hero->GetComponent<realtime::NetworkView>()->viewID() : 0;
-    });
-    EXPECT_TRUE(f.RunUntil([&] { return Hero(0, id) != nullptr; }));
-    for (int i = 0; i < 2; ++i) f.In(i, [&] { run::GameManager::Get().TryAddPlayerToList(*Hero(i, id)); });
-    return id;
-  }
-  engine::GameObject* Hero(int i, std::int32_t id) {
-    return f.In(i, [id] {
-      realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(id);
-      return view ? &view->gameObject() : nullptr;
-    });
-  }
-  int HeroHealth(int i, std::int32_t id) {
-    return f.In(i, [&] { return Hero(i, id)->GetComponent<player::PlayerHealth>()->health(); });
-  }
   // Client i's living minions.
   std::vector<mobs::MobController*> Minions(int i) {
     return f.In(i, [] {
