@@ -16,22 +16,14 @@ namespace bots {
 
 namespace {
 
-// Chances are texts holding a decimal number in invariant notation.
-float ReadChance(const engine::DataReader& node) {
-  const std::string text = node.Required<std::string>("chance");
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 0) node.Fail("chance", "expected a decimal number");
-  return value;
-}
-
-BotHeroConfig HeroConfigAt(const std::string& heroName, int power, int perk1, int perk2) {
+BotHeroConfig HeroConfigAt(const player::HeroesConfigs* heroes, const std::string& heroName, int power, int perk1,
+                           int perk2) {
   BotHeroConfig config;
   config.heroPower = power;
   config.perk1Level = perk1;
   config.perk2Level = perk2;
-  if (const heroes::HeroesController* heroes = heroes::HeroesController::Get()) {
-    const heroes::HeroesController::HeroStats stats = heroes->GetHeroStats(heroName, power);
+  if (heroes) {
+    const player::HeroesConfigs::HeroStats stats = heroes->GetHeroStats(heroName, power);
     config.heroDamage = stats.damage;
     config.heroHealth = stats.health;
     config.heroDefence = stats.defence;
@@ -44,21 +36,21 @@ BotHeroConfig HeroConfigAt(const std::string& heroName, int power, int perk1, in
 
 int Strong(int value) { return static_cast<int>(static_cast<float>(value) * BotConfigsReader::kStrongCoef); }
 
-BotConfig ReadConfig(const engine::DataReader& node) {
+BotConfig ReadConfig(const engine::DataReader& node, const player::HeroesConfigs* heroes) {
   BotConfig config;
   config.heroName = node.Required<std::string>("hero");
-  config.chance = ReadChance(node);
+  config.chance = BotConfigsReader::ReadChance(node);
   const engine::DataReader skins = node.Child("skins");
   for (std::size_t i = 0; i < skins.size(); ++i) {
     const engine::DataReader skin = skins.At(i);
-    config.skins.emplace_back(skin.Required<std::string>("name"), ReadChance(skin));
+    config.skins.emplace_back(skin.Required<std::string>("name"), BotConfigsReader::ReadChance(skin));
   }
   if (config.skins.empty()) node.Fail("skins", "a configuration needs a skin");
   const int power = node.Required<int>("heroPower");
   const int perk1 = node.Required<int>("perk1Level");
   const int perk2 = node.Required<int>("perk2Level");
-  config.heroConfig = HeroConfigAt(config.heroName, power, perk1, perk2);
-  config.heroConfigStrong = HeroConfigAt(config.heroName, Strong(power), Strong(perk1), Strong(perk2));
+  config.heroConfig = HeroConfigAt(heroes, config.heroName, power, perk1, perk2);
+  config.heroConfigStrong = HeroConfigAt(heroes, config.heroName, Strong(power), Strong(perk1), Strong(perk2));
   const engine::DataReader items = node.Child("items");
   for (std::size_t i = 0; i < items.size(); ++i) {
     const engine::DataReader entry = items.At(i);
@@ -74,6 +66,14 @@ BotConfig ReadConfig(const engine::DataReader& node) {
 }
 
 }  // namespace
+
+float BotConfigsReader::ReadChance(const engine::DataReader& node) {
+  const std::string text = node.Required<std::string>("chance");
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0) node.Fail("chance", "expected a decimal number");
+  return value;
+}
 
 void BotConfigsReader::AddParams(BotHeroConfig& config, const core::Item& item, int level) {
   const std::size_t lists = std::max(item.healthPerLevel.size(), item.baseDamagePerLevel.size());
@@ -106,13 +106,14 @@ void BotConfigsReader::AddParams(BotHeroConfig& config, const core::Item& item, 
   if (item.uniqueGameEffect.stats) config.gameEffects.push_back(item.uniqueGameEffect.stats);
 }
 
-std::map<int, std::vector<BotConfig>> BotConfigsReader::ReadConfigs(const engine::DataReader& reader) {
+std::map<int, std::vector<BotConfig>> BotConfigsReader::ReadConfigs(const engine::DataReader& reader,
+                                                                    const player::HeroesConfigs* heroes) {
   std::map<int, std::vector<BotConfig>> configs;
   const engine::DataReader maps = reader.Child("mapsConfigs");
   for (std::size_t w = 0; w < maps.size(); ++w) {
     const engine::DataReader list = maps.At(w).Child("configs");
     std::vector<BotConfig>& world = configs[static_cast<int>(w)];
-    for (std::size_t i = 0; i < list.size(); ++i) world.push_back(ReadConfig(list.At(i)));
+    for (std::size_t i = 0; i < list.size(); ++i) world.push_back(ReadConfig(list.At(i), heroes));
   }
   return configs;
 }
@@ -138,7 +139,8 @@ std::vector<BotBehaviorConfig> BotConfigsReader::ReadBehaviors(const engine::Dat
 std::map<int, std::vector<BotConfig>> BotConfigsReader::LoadConfigs() {
   try {
     const engine::Json json = engine::DataAssets::LoadJson(kConfigsFile);
-    return ReadConfigs(engine::DataReader(json, kConfigsFile));
+    const heroes::HeroesController* roster = heroes::HeroesController::Get();
+    return ReadConfigs(engine::DataReader(json, kConfigsFile), roster ? &roster->heroConfigs() : nullptr);
   } catch (const engine::DataError& error) {
     engine::Log::Error(std::string("Bot configurations are not read, no bots join: ") + error.what());
     return {};

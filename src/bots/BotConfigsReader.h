@@ -12,6 +12,9 @@ class Item;
 namespace engine {
 class DataReader;
 }
+namespace player {
+class HeroesConfigs;
+}
 
 namespace bots {
 
@@ -23,8 +26,12 @@ struct BotConfigsReader {
   static constexpr const char* kNamesFile = "bots/BotsNames.json";
   static constexpr float kStrongCoef = 1.7f;
 
-  // Key: the world number, the position of the world's entry.
-  static std::map<int, std::vector<BotConfig>> ReadConfigs(const engine::DataReader& reader);
+  // Key: the world number, the position of the world's entry. The hero stats come from heroes
+  // (none: they stay 0, logged).
+  static std::map<int, std::vector<BotConfig>> ReadConfigs(const engine::DataReader& reader,
+                                                           const player::HeroesConfigs* heroes);
+  // A chance: a text holding a decimal number in invariant notation.
+  static float ReadChance(const engine::DataReader& node);
   static std::vector<BotBehaviorConfig> ReadBehaviors(const engine::DataReader& reader);
   static std::map<int, std::vector<BotConfig>> LoadConfigs();
   static std::vector<BotBehaviorConfig> LoadBehaviors();

@@ -10,12 +10,12 @@
 #include "engine/Component.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/player/roster/HeroData.h"
+#include "src/player/roster/HeroesConfigs.h"
 
 namespace perks {
 class HeroStartPerk;
 }
 namespace player {
-class HeroesConfigs;
 struct HeroRecord;
 }
 
@@ -133,12 +133,7 @@ class HeroesController final : public engine::Component {
   float GetFullDamage(const HeroData& heroData) const { return GetDamageOnLevel(heroData, heroData.powerLevel); }
   float GetHealthOnLevel(const HeroData& heroData, int level) const;
   float GetDamageOnLevel(const HeroData& heroData, int level) const;
-  struct HeroStats {
-    float damage = 0.0f;
-    float health = 0.0f;
-    float defence = 0.0f;
-    float critChance = 0.0f;
-  };
+  using HeroStats = player::HeroesConfigs::HeroStats;
   // Zeroes, logged, for a name of no hero.
   HeroStats GetHeroStats(std::string_view heroName, int level) const;
   float GetAddHealthOnPowerLevel(int level) const;

@@ -8,15 +8,7 @@
 namespace heroes {
 
 namespace {
-// A level inside the table sums its first `level` entries; at or past its end, `level` times the
-// last entry (not the whole table followed by repeats).
-float LevelSum(const std::vector<float>& table, int level) {
-  if (level <= 0) return 0.0f;
-  float sum = 0.0f;
-  const bool inside = static_cast<std::size_t>(level) < table.size();
-  for (int i = 0; i < level; ++i) sum += inside ? table[static_cast<std::size_t>(i)] : table.back();
-  return sum;
-}
+using player::HeroesConfigs;
 
 template <class T>
 T EntryOrLast(const std::vector<T>& table, int index) {
@@ -25,21 +17,15 @@ T EntryOrLast(const std::vector<T>& table, int index) {
 }  // namespace
 
 float HeroesController::GetHealthOnLevel(const HeroData& heroData, int level) const {
-  return heroData.config->baseHealth + LevelSum(heroConfigs_->levelHealths, level);
+  return heroData.config->baseHealth + HeroesConfigs::LevelSum(heroConfigs_->levelHealths, level);
 }
 
 float HeroesController::GetDamageOnLevel(const HeroData& heroData, int level) const {
-  return heroData.config->baseDamage + LevelSum(heroConfigs_->levelDamages, level);
+  return heroData.config->baseDamage + HeroesConfigs::LevelSum(heroConfigs_->levelDamages, level);
 }
 
 HeroesController::HeroStats HeroesController::GetHeroStats(std::string_view heroName, int level) const {
-  const HeroConfig* config = heroConfigs_->GetHeroConfig(heroName);
-  if (!config) {
-    engine::Log::Error("GetHeroStats: no hero named \"" + std::string(heroName) + "\"");
-    return {};
-  }
-  return {config->baseDamage + LevelSum(heroConfigs_->levelDamages, level),
-          config->baseHealth + LevelSum(heroConfigs_->levelHealths, level), config->baseDefence, config->baseCritChance};
+  return heroConfigs_->GetHeroStats(heroName, level);
 }
 
 float HeroesController::GetAddHealthOnPowerLevel(int level) const { return EntryOrLast(heroConfigs_->levelHealths, level); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/DataAssets.h"
+#include "engine/Log.h"
 
 namespace player {
 
@@ -14,6 +15,24 @@ const HeroConfig* HeroesConfigs::GetHeroConfig(std::string_view heroName) const 
     if (config.heroName == heroName) return &config;
   }
   return nullptr;
+}
+
+HeroesConfigs::HeroStats HeroesConfigs::GetHeroStats(std::string_view heroName, int level) const {
+  const HeroConfig* config = GetHeroConfig(heroName);
+  if (!config) {
+    engine::Log::Error("GetHeroStats: no hero named \"" + std::string(heroName) + "\"");
+    return {};
+  }
+  return {config->baseDamage + LevelSum(levelDamages, level), config->baseHealth + LevelSum(levelHealths, level),
+          config->baseDefence, config->baseCritChance};
+}
+
+float HeroesConfigs::LevelSum(const std::vector<float>& table, int level) {
+  if (level <= 0) return 0.0f;
+  float sum = 0.0f;
+  const bool inside = static_cast<std::size_t>(level) < table.size();
+  for (int i = 0; i < level; ++i) sum += inside ? table[static_cast<std::size_t>(i)] : table.back();
+  return sum;
 }
 
 void HeroesConfigs::AfterRead(const engine::DataReader& reader) const {

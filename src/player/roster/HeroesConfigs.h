@@ -38,6 +38,18 @@ class HeroesConfigs {
   // The first configuration of that name (ordinal), or none.
   const HeroConfig* GetHeroConfig(std::string_view heroName) const;
 
+  struct HeroStats {
+    float damage = 0.0f;
+    float health = 0.0f;
+    float defence = 0.0f;
+    float critChance = 0.0f;
+  };
+  // The hero's base stats raised by the level tables; zeroes, logged, for a name of no hero.
+  HeroStats GetHeroStats(std::string_view heroName, int level) const;
+  // A level inside the table sums its first `level` entries; at or past its end, `level` times the
+  // last entry (not the whole table followed by repeats).
+  static float LevelSum(const std::vector<float>& table, int level);
+
   static constexpr auto Fields() {
     return engine::FieldTable{
         engine::Opt("crystalsForHeroCopy", &HeroesConfigs::crystalsForHeroCopy),
