@@ -246,17 +246,6 @@ std::optional<engine::Vector3> WaitingRoomCentre(engine::Vector3 hero) {
   if (!room || room->isSpawned() || room->CurRoomType() == dungeon::RoomPlacer::RoomType::start) return std::nullopt;
   return room->GetCenterOfRoom();
 }
-
-// The centre of the fight room whose fight is on: it started with the whole party inside, and its
-// shut doors keep the party there between the waves until it is won.
-std::optional<engine::Vector3> FightOnCentre() {
-  for (const dungeon::RoomPlacer* room : engine::FindObjectsOfType<dungeon::RoomPlacer>()) {
-    if (room->CurRoomType() == dungeon::RoomPlacer::RoomType::fight && room->isSpawned() && !room->IsFinish()) {
-      return room->GetCenterOfRoom();
-    }
-  }
-  return std::nullopt;
-}
 }  // namespace
 
 std::string RunPilot::Whereabouts() {
@@ -412,10 +401,6 @@ void RunPilot::Think(engine::GameObject& hero) {
     HoldOn(at, *out);
     return;
   }
-  if (const auto fight = FightOnCentre()) {
-    Stand(at, *fight);
-    return;
-  }
   // Two players each waiting in another room would wait for ever: the one whose hero came first
   // into the run leads, and the others go to the room it waits in.
   if (const auto lead = LeadWaitingElsewhere(hero)) {
@@ -423,7 +408,11 @@ void RunPilot::Think(engine::GameObject& hero) {
     return;
   }
   if (const auto centre = WaitingRoomCentre(at)) {
-    Stand(at, *centre);
+    if (Flat(*centre, at) > kAtPortal) {
+      Walk(at, *centre);
+    } else {
+      hands_.Steer(engine::Vector3(0));
+    }
     return;
   }
   if (const auto end = EndRoomCentre()) Walk(at, *end);
@@ -459,17 +448,13 @@ void RunPilot::ThinkInTheHub(engine::Vector3 hero) {
   }
 }
 
-void RunPilot::Stand(engine::Vector3 hero, engine::Vector3 point) {
+void RunPilot::HoldOn(engine::Vector3 hero, engine::Vector3 point) {
   if (Flat(point, hero) > kAtPortal) {
     Walk(hero, point);
-  } else {
-    hands_.Steer(engine::Vector3(0));
+    return;
   }
-}
-
-void RunPilot::HoldOn(engine::Vector3 hero, engine::Vector3 point) {
-  Stand(hero, point);
-  if (Flat(point, hero) <= kAtPortal) hands_.Tap(engine::KeyCode::E);
+  hands_.Steer(engine::Vector3(0));
+  hands_.Tap(engine::KeyCode::E);
 }
 
 void RunPilot::HoldFire() {

@@ -15,8 +15,7 @@ class GameObject;
 namespace testing_support {
 
 // A player's plan for a run, played with the hands only. In a generated level: walk the ground
-// towards the end room, wait at the centre of a room whose fight waits for the party or goes on
-// between its waves, face and
+// towards the end room, wait at the centre of a room whose fight waits for the party, face and
 // shoot the nearest mob in sight, no wall between them (or, unarmed, stand among them), with no mob
 // in sight walk over the loot lying near, and hold the exit portal (or the run's end point) once it
 // stands. In the hub: wake the obelisk, then hold the lowest portal. Whenever the level-up window
@@ -64,8 +63,6 @@ class RunPilot {
   void ThinkInTheHub(engine::Vector3 hero);
   // The centre of the room the party's lead waits in for the others, when this hero is elsewhere.
   static std::optional<engine::Vector3> LeadWaitingElsewhere(const engine::GameObject& own);
-  // Walks to the point and stands on it.
-  void Stand(engine::Vector3 hero, engine::Vector3 point);
   // Walks to the point and, standing on it, presses the interact key.
   void HoldOn(engine::Vector3 hero, engine::Vector3 point);
   void Fight(engine::Vector3 hero, engine::Vector3 mob, float distance);
