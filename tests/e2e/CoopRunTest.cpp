@@ -67,6 +67,8 @@ using dungeon::RoomPlacer;
 // more frames before the store has settled and the road goes on.
 constexpr double kRoadLimitSeconds = 120.0;
 constexpr double kTravelSeconds = 30.0;
+// Longer than a message's way over a jittery link.
+constexpr double kSettleSeconds = 2.0;
 constexpr const char* kStatisticsProceed = "HUD/Statistic/StatisticPanel/frame/proceedButton";
 constexpr const char* kEndPanelProceed = "HUD/Statistic/EndGamePanel/content/proceedButton";
 constexpr const char* kCitadel = "\xD0\xA1itadel";
@@ -342,13 +344,22 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   void ExpectSameState(const std::string& when) {
     ExpectSameState(when, party);
   }
+  // A mob spawned in the last frame reaches the others a message later: they get a moment to agree.
   void ExpectSameState(const std::string& when, const std::vector<int>& among) {
-    const RunState first = State(among.front());
-    for (int i : among) {
-      const std::string difference = FirstDifference(first, State(i));
-      EXPECT_TRUE(difference.empty()) << when << ": client " << i << " differs from client " << among.front() << " in "
-                                      << difference;
-    }
+    std::string difference;
+    int differing = among.front();
+    world.RunUntil([&] {
+      const RunState first = State(among.front());
+      difference.clear();
+      for (int i : among) {
+        difference = FirstDifference(first, State(i));
+        differing = i;
+        if (!difference.empty()) return false;
+      }
+      return true;
+    }, kSettleSeconds);
+    EXPECT_TRUE(difference.empty()) << when << ": client " << differing << " differs from client " << among.front() << " in "
+                                    << difference;
   }
 
   // The master's first fight room with mobs to fight, away from the start.
