@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/ComponentClass.h"
 #include "engine/Object.h"
 #include "engine/Value.h"
@@ -117,7 +118,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
     if (c->alive()) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
     }
   }
   return nullptr;
@@ -127,7 +128,7 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
   for (const auto& c : components_) {
     if (c->alive()) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
   }
 }

@@ -151,7 +151,7 @@ template <class T>
 const std::vector<GameObject*>& World::Holders() const {
   auto [at, added] = holders_.try_emplace(&typeid(T));
   TypeHolders& holders = at->second;
-  if (added) holders.holds = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+  if (added) holders.holds = [](const Component& c) { return ComponentCast<const T>(const_cast<Component*>(&c)) != nullptr; };
   if (holders.stale) {
     holders.objects.clear();
     for (const auto& go : objects_) {

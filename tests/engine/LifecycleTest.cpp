@@ -38,6 +38,12 @@ class Recorder : public Component {
 
 class Quiet : public Component {};
 class Louder : public Quiet {};
+// An interface a component holds beside its Component base, so the cast moves the pointer.
+struct Hittable {
+  virtual ~Hittable() = default;
+  int hits = 0;
+};
+class Target : public Quiet, public Hittable {};
 
 class LifecycleTest : public ::testing::Test {
  protected:
@@ -217,6 +223,26 @@ TEST_F(LifecycleTest, FindingByTypeFollowsComponentsAndObjectsAsTheyComeAndGo) {
   GameObject& third = GameObject::Create("third");
   Quiet* fresh = &third.AddComponent<Quiet>();
   EXPECT_EQ(FindObjectsOfType<Quiet>(), (std::vector<Quiet*>{fresh}));
+}
+
+// A component found by a base or an interface beside Component: the same pointer a cast gives, on the
+// first ask and on every later one (the answer is remembered per class), and nothing for a class
+// that lacks it.
+TEST_F(LifecycleTest, ComponentsAreFoundByEveryBaseTheirClassHas) {
+  GameObject& go = GameObject::Create("target");
+  go.AddComponent<Louder>();
+  Target& target = go.AddComponent<Target>();
+  GameObject& other = GameObject::Create("other");
+  Target& second = other.AddComponent<Target>();
+  for (int ask = 0; ask < 2; ++ask) {
+    EXPECT_EQ(go.GetComponent<Hittable>(), static_cast<Hittable*>(&target)) << "ask " << ask;
+    EXPECT_EQ(other.GetComponent<Hittable>(), static_cast<Hittable*>(&second)) << "ask " << ask;
+    EXPECT_EQ(go.GetComponent<Louder>(), go.GetComponent<Quiet>()) << "the first that is one, in order";
+    EXPECT_EQ(other.GetComponent<Louder>(), nullptr);
+    EXPECT_EQ(FindObjectsOfType<Hittable>(), (std::vector<Hittable*>{&target, &second}));
+  }
+  go.GetComponent<Hittable>()->hits = 3;
+  EXPECT_EQ(target.hits, 3);
 }
 
 }  // namespace
