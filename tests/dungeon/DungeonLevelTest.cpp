@@ -45,6 +45,7 @@
 #include "src/items/InventoryController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobSpawnerArea.h"
+#include "src/mobs/MobSpawner.h"
 #include "src/mobs/MobSpawnerPlace.h"
 #include "src/progression/WorldsData.h"
 #include "src/mobs/MobsSpawner.h"
@@ -237,7 +238,9 @@ TEST_F(DungeonLevel, BothClientsBuildOneDungeonTheMasterFillsItAndOpensTheStartR
     EXPECT_EQ(engine::FindObjectsOfType<RoomPlacer>().size(), static_cast<std::size_t>(roomCells));
     EXPECT_EQ(engine::FindObjectsOfType<RoomDoor>().size(), master.doors.size());
     EXPECT_TRUE(engine::Singleton<RoomsController>::Get()->GetStartRoomPlacer());
-    EXPECT_TRUE(engine::FindObjectsOfType<mobs::MobSpawnerPlace>().empty());  // the first world authors no ambushes
+    // The first world authors no ambushes and no scripted waves.
+    EXPECT_TRUE(engine::FindObjectsOfType<mobs::MobSpawnerPlace>().empty());
+    EXPECT_TRUE(engine::FindObjectsOfType<mobs::MobSpawner>().empty());
   });
   // Every client draws the floors, one box per wall, and the leaves of the closed doors.
   for (int i = 0; i < 2; ++i) {
@@ -714,29 +717,45 @@ TEST_F(DungeonLevel, ANewMasterGoesOnPlacingSpawnAreasWhereTheLastOneStopped) {
   EXPECT_EQ(areaNumbers(1), (std::vector<int>{1, 2}));
 }
 
-// The second world's levels (the e2e roads play world 1), whose spawn list authors two ambushes.
+// The second world's levels (the e2e roads play world 1), whose spawn list authors two ambushes
+// and two scripted waves.
 class SecondWorldLevel : public DungeonLevel {
  protected:
   int World() const override { return 2; }
 
-  // Client i's living mobs of the ambush packs' kinds that belong to no room's fight, by view id,
-  // with their names. The rooms of these levels field other kinds.
-  std::map<std::int32_t, std::string> AmbushMobs(int i) {
+  // Client i's living mobs of the ambush packs' and waves' kinds, by view id, with their names. The
+  // rooms of these levels field other kinds.
+  std::map<std::int32_t, std::string> ListMobs(int i) {
     return f.In(i, [] {
-      std::vector<engine::GameObject*> roomMobs;
-      for (const RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
-        for (engine::GameObject* mob : room->GetAllMobs()) roomMobs.push_back(mob);
-      }
       std::map<std::int32_t, std::string> found;
       for (mobs::MobController* mob : engine::FindObjectsOfType<mobs::MobController>()) {
         const auto* health = mob->GetComponent<player::MobHealth>();
         const auto* view = mob->GetComponent<realtime::NetworkView>();
         const std::string& name = mob->gameObject().name();
         if (!health || health->isDead() || !view || (name != "SkeletonMob" && name != "SkeletonArcherMob")) continue;
-        if (std::find(roomMobs.begin(), roomMobs.end(), &mob->gameObject()) != roomMobs.end()) continue;
         found[view->viewID()] = mob->gameObject().name();
       }
       return found;
+    });
+  }
+  // Client i's ambush places by cell id, with whether each has fired.
+  std::map<std::int32_t, bool> PlaceCells(int i) {
+    return f.In(i, [] {
+      std::map<std::int32_t, bool> cells;
+      for (const mobs::MobSpawnerPlace* place : engine::FindObjectsOfType<mobs::MobSpawnerPlace>()) {
+        cells[place->cellId()] = place->isSpawned();
+      }
+      return cells;
+    });
+  }
+  // Client i's heroes to the centre of that room cell.
+  void WalkHeroesOf(int i, std::int32_t cellId) {
+    f.In(i, [&] {
+      const RoomPlacer* room = engine::Singleton<RoomsController>::Get()->GetRoom(cellId);
+      ASSERT_TRUE(room);
+      for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
+        hero->transform().set_position(room->transform().position());
+      }
     });
   }
 };
@@ -745,7 +764,7 @@ TEST_F(SecondWorldLevel, AnAmbushPlaceDropsItsPackOnceWhenAHeroWalksIntoItsRoomT
   ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
   const std::vector<mobs::MobSpawnerPlace*> places = f.In(0, [] { return engine::FindObjectsOfType<mobs::MobSpawnerPlace>(); });
   ASSERT_EQ(places.size(), 2u);
-  EXPECT_TRUE(f.In(1, [] { return engine::FindObjectsOfType<mobs::MobSpawnerPlace>().empty(); }));
+  EXPECT_EQ(PlaceCells(1), PlaceCells(0));
   mobs::MobSpawnerPlace* ambush = places[0]->cellId() < places[1]->cellId() ? places[0] : places[1];
   mobs::MobSpawnerPlace* other = ambush == places[0] ? places[1] : places[0];
   RoomPlacer* room = f.In(0, [&] { return engine::Singleton<RoomsController>::Get()->GetRoom(ambush->cellId()); });
@@ -754,24 +773,154 @@ TEST_F(SecondWorldLevel, AnAmbushPlaceDropsItsPackOnceWhenAHeroWalksIntoItsRoomT
   EXPECT_EQ(room->CurRoomType(), RoomPlacer::RoomType::fight);
   EXPECT_FALSE(room->isEndRoom());
   f.world.RunFor(1.0);
-  EXPECT_TRUE(AmbushMobs(0).empty());
+  EXPECT_TRUE(ListMobs(0).empty());
 
   WalkHeroesInto(*room);
-  ASSERT_TRUE(f.RunUntil([&] { return AmbushMobs(0).size() == 3; }, 5.0));
-  const std::map<std::int32_t, std::string> dropped = AmbushMobs(0);
+  ASSERT_TRUE(f.RunUntil([&] { return ListMobs(0).size() == 3; }, 5.0));
+  const std::map<std::int32_t, std::string> dropped = ListMobs(0);
   std::multiset<std::string> names;
   for (const auto& [id, name] : dropped) names.insert(name);
   EXPECT_EQ(names, (std::multiset<std::string>{"SkeletonMob", "SkeletonMob", "SkeletonArcherMob"}));
-  ASSERT_TRUE(f.RunUntil([&] { return AmbushMobs(1) == dropped; }, 2.0));
+  ASSERT_TRUE(f.RunUntil([&] { return ListMobs(1) == dropped; }, 2.0));
   EXPECT_FALSE(f.In(0, [&] { return other->isSpawned(); }));
+  // The other client's copy of the place knows it has fired.
+  ASSERT_TRUE(f.RunUntil([&] { return PlaceCells(1).at(ambush->cellId()); }, 2.0));
+  EXPECT_FALSE(PlaceCells(1).at(other->cellId()));
 
   // Out to the start room and back: the place has dropped its pack for good.
   WalkHeroesInto(*start);
   f.world.RunFor(1.0);
   WalkHeroesInto(*room);
   f.world.RunFor(2.0);
-  EXPECT_EQ(AmbushMobs(0), dropped);
-  EXPECT_EQ(AmbushMobs(1), dropped);
+  EXPECT_EQ(ListMobs(0), dropped);
+  EXPECT_EQ(ListMobs(1), dropped);
+}
+
+TEST_F(SecondWorldLevel, ANewMasterFiresTheAmbushesTheLeavingMasterLeftOnceAndNotTheFiredOne) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  const std::map<std::int32_t, bool> cells = PlaceCells(0);
+  ASSERT_EQ(cells.size(), 2u);
+  const std::int32_t first = cells.begin()->first;
+  const std::int32_t second = std::next(cells.begin())->first;
+  WalkHeroesOf(0, first);
+  ASSERT_TRUE(f.RunUntil([&] { return ListMobs(1).size() == 3 && PlaceCells(1).at(first); }, 5.0));
+
+  // The master leaves before the second ambush room; the other walks into it.
+  f.In(0, [] { realtime::RealtimeClient::Get().LeaveRoom(); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient(); }, 10.0));
+  f.world.RunFor(1.0);
+  const std::map<std::int32_t, std::string> before = ListMobs(1);
+  ASSERT_EQ(before.size(), 3u);
+  WalkHeroesOf(1, second);
+  ASSERT_TRUE(f.RunUntil([&] { return ListMobs(1).size() == 6; }, 5.0)) << "the new master dropped no pack";
+  f.world.RunFor(2.0);
+  EXPECT_EQ(ListMobs(1).size(), 6u);
+  EXPECT_TRUE(PlaceCells(1).at(second));
+  // Back into the room whose pack the last master dropped: nothing more.
+  WalkHeroesOf(1, first);
+  f.world.RunFor(2.0);
+  const std::map<std::int32_t, std::string> after = ListMobs(1);
+  EXPECT_EQ(after.size(), 6u);
+  for (const auto& [id, name] : before) EXPECT_TRUE(after.count(id)) << name << " " << id;
+}
+
+// The first fight room the ambushes leave fights the world's scripted waves: its doors shut while
+// they run, the second wave follows the first once it is cleared, the same mobs on both clients,
+// and the waves' end opens the doors and finishes the room.
+TEST_F(SecondWorldLevel, TheWaveRoomFightsItsScriptedWavesBehindShutDoorsAndItsEndOpensThem) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  const auto spawnerCell = [&](int i) {
+    return f.In(i, [] {
+      const std::vector<mobs::MobSpawner*> all = engine::FindObjectsOfType<mobs::MobSpawner>();
+      return all.size() == 1 ? all.front()->cellId() : std::int32_t{-2};
+    });
+  };
+  const std::int32_t cell = spawnerCell(0);
+  ASSERT_GE(cell, 0);
+  ASSERT_TRUE(f.RunUntil([&] { return spawnerCell(1) == cell; }, 2.0));
+  EXPECT_FALSE(PlaceCells(0).count(cell)) << "the wave room holds an ambush too";
+  RoomPlacer* room = f.In(0, [&] { return engine::Singleton<RoomsController>::Get()->GetRoom(cell); });
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->CurRoomType(), RoomPlacer::RoomType::fight);
+  f.world.RunFor(1.0);
+  EXPECT_TRUE(ListMobs(0).empty());
+
+  const auto names = [](const std::map<std::int32_t, std::string>& mobs) {
+    std::multiset<std::string> found;
+    for (const auto& [id, name] : mobs) found.insert(name);
+    return found;
+  };
+  const auto killAll = [&] {
+    f.In(0, [] {
+      for (player::MobHealth* mob : engine::FindObjectsOfType<player::MobHealth>()) {
+        if (!mob->isDead()) mob->KillMob(engine::Vector3(0));
+      }
+    });
+  };
+  WalkHeroesInto(*room);
+  ASSERT_TRUE(f.RunUntil([&] { return room->isSpawned(); }, 5.0));
+  EXPECT_TRUE(f.In(0, [] { return RoomDoor::isDoorsBlocked(); }));
+  ASSERT_TRUE(f.RunUntil([&] { return ListMobs(0).size() == 3; }, 5.0));
+  const std::map<std::int32_t, std::string> first = ListMobs(0);
+  EXPECT_EQ(names(first), (std::multiset<std::string>{"SkeletonMob", "SkeletonMob", "SkeletonArcherMob"}));
+  ASSERT_TRUE(f.RunUntil([&] { return ListMobs(1) == first; }, 2.0));
+  // The room fights the waves, not its own packs.
+  EXPECT_TRUE(f.In(0, [&] { return room->GetAllMobs().empty(); }));
+  f.world.RunFor(2.0);
+  EXPECT_EQ(ListMobs(0), first);
+
+  killAll();
+  ASSERT_TRUE(f.RunUntil([&] { return ListMobs(0).size() == 4; }, 5.0));
+  const std::map<std::int32_t, std::string> second = ListMobs(0);
+  EXPECT_EQ(names(second), (std::multiset<std::string>{"SkeletonMob", "SkeletonMob", "SkeletonArcherMob", "SkeletonArcherMob"}));
+  ASSERT_TRUE(f.RunUntil([&] { return ListMobs(1) == second; }, 2.0));
+  EXPECT_TRUE(f.In(0, [] { return RoomDoor::isDoorsBlocked(); }));
+  EXPECT_FALSE(room->IsFinish());
+
+  killAll();
+  ASSERT_TRUE(f.RunUntil([&] { return room->IsFinish(); }, 10.0));
+  EXPECT_FALSE(f.In(0, [] { return RoomDoor::isDoorsBlocked(); }));
+  EXPECT_TRUE(ListMobs(0).empty());
+}
+
+// A master change in the middle of the first wave: the new master follows the wave's living mobs,
+// runs the second wave once they are cleared and finishes the room at the end.
+TEST_F(SecondWorldLevel, ANewMasterGoesOnWithTheWavesWhereTheLastOneStood) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  const std::int32_t cell = f.In(0, [] { return engine::FindObjectOfType<mobs::MobSpawner>()->cellId(); });
+  RoomPlacer* room = f.In(0, [&] { return engine::Singleton<RoomsController>::Get()->GetRoom(cell); });
+  ASSERT_TRUE(room);
+  WalkHeroesInto(*room);
+  ASSERT_TRUE(f.RunUntil([&] { return ListMobs(1).size() == 3; }, 8.0));
+  // The wave has finished spawning and the other client has heard so.
+  f.world.RunFor(1.0);
+  const auto countOn = [&](int i) {
+    return f.In(i, [] { return engine::FindObjectOfType<mobs::MobSpawner>()->currentWaveMobsCount(); });
+  };
+  EXPECT_EQ(countOn(0), 3);
+
+  f.In(0, [] { realtime::RealtimeClient::Get().SetMasterClient(realtime::RealtimeClient::Get().players()[1].actorNumber); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient() && !f.client(0).isMasterClient(); }, 5.0));
+  ASSERT_TRUE(f.RunUntil([&] { return countOn(1) == 3; }, 2.0)) << "the new master follows no wave mobs";
+  EXPECT_EQ(countOn(0), 0);
+  RoomPlacer* taken = f.In(1, [&] { return engine::Singleton<RoomsController>::Get()->GetRoom(cell); });
+  ASSERT_TRUE(taken);
+  const auto killAllOn1 = [&] {
+    f.In(1, [] {
+      for (player::MobHealth* mob : engine::FindObjectsOfType<player::MobHealth>()) {
+        if (!mob->isDead()) mob->KillMob(engine::Vector3(0));
+      }
+    });
+  };
+  killAllOn1();
+  ASSERT_TRUE(f.RunUntil([&] { return ListMobs(1).size() == 4; }, 5.0)) << "the second wave did not come";
+  ASSERT_TRUE(f.RunUntil([&] { return ListMobs(0) == ListMobs(1); }, 2.0));
+  f.world.RunFor(1.0);
+  EXPECT_EQ(ListMobs(1).size(), 4u);
+  killAllOn1();
+  ASSERT_TRUE(f.RunUntil([&] { return taken->IsFinish(); }, 10.0));
+  EXPECT_FALSE(f.In(1, [] { return RoomDoor::isDoorsBlocked(); }));
+  EXPECT_TRUE(ListMobs(1).empty());
 }
 
 }  // namespace

@@ -24,7 +24,9 @@
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
+#include "src/mobs/MobSpawner.h"
 #include "src/mobs/MobSpawnerArea.h"
+#include "src/mobs/MobSpawnerPlace.h"
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/progression/WorldsData.h"
 
@@ -198,7 +200,12 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
     ++j;
   }
   if (const core::MobsSpawnList* list = core::MobsSpawnLists::Get().ForWorld(core::WorldsData::GetCurrentWorldNumber())) {
-    for (engine::GameObject* place : PlaceAmbushes(model, areaRooms_, *list, parent)) ambushPlaces_.emplace_back(place);
+    for (engine::GameObject* place : PlaceAmbushes(model, areaRooms_, *list, director->levelSeed(), parent)) {
+      spawnPointObjects_.emplace_back(place);
+    }
+    if (engine::GameObject* waves = PlaceWaveRoom(model, areaRooms_, *list, director->levelSeed(), parent)) {
+      spawnPointObjects_.emplace_back(waves);
+    }
   }
 
   registry->ClearDoors();
@@ -293,15 +300,17 @@ void AddEnymiesSpawnPoints::OnDungeonDestroyed(engine::grid::Dungeon&) {
     for (RoomDoor* door : engine::FindObjectsOfType<RoomDoor>()) {
       if (!RoomsController::MadeForBuild(*door, seed)) add(&door->gameObject());
     }
+    for (mobs::MobSpawnerPlace* place : engine::FindObjectsOfType<mobs::MobSpawnerPlace>()) {
+      if (!RoomsController::MadeForBuild(*place, seed)) add(&place->gameObject());
+    }
+    for (mobs::MobSpawner* waves : engine::FindObjectsOfType<mobs::MobSpawner>()) {
+      if (!RoomsController::MadeForBuild(*waves, seed)) add(&waves->gameObject());
+    }
     for (mobs::MobSpawnerArea* area : engine::FindObjectsOfType<mobs::MobSpawnerArea>()) add(&area->gameObject());
     for (engine::GameObject* go : made) {
       if (auto* view = go->GetComponent<realtime::NetworkView>()) client.Destroy(*view);
     }
   }
-  for (const engine::Ref<engine::GameObject>& place : ambushPlaces_) {
-    if (place) engine::Destroy(*place);
-  }
-  ambushPlaces_.clear();
   spawnPointObjects_.clear();
   spawnDoorObjects_.clear();
   std::vector<engine::GameObject*> targets = engine::GameObject::FindGameObjectsWithTag("MobTarget");

@@ -68,7 +68,6 @@ class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
       hostageRoom_;
   std::vector<engine::Ref<engine::GameObject>> spawnPointObjects_;
   std::vector<engine::Ref<engine::GameObject>> spawnDoorObjects_;
-  std::vector<engine::Ref<engine::GameObject>> ambushPlaces_;  // the master's own, not networked
   engine::Vector3 doorOffest_{0.0f};
   std::vector<engine::grid::Cell> areaRooms_;  // fight rooms that take an area once cleared
   int spawnAreas_ = 0;

@@ -61,7 +61,9 @@
 #include "src/mobs/LootPickup.h"
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobLoots.h"
+#include "src/mobs/MobSpawner.h"
 #include "src/mobs/MobSpawnerArea.h"
+#include "src/mobs/MobSpawnerPlace.h"
 #include "src/mobs/SpawnedMobsCountController.h"
 #include "src/mobskills/BossArena.h"
 #include "src/mobskills/MobSkills.h"
@@ -344,6 +346,8 @@ void DungeonScene::RegisterTemplates() {
   // Every authored kind, so the spawners' elites and waves find theirs too.
   for (const mobs::MobTemplate& mob : mobs::MobTemplates::Get().templates) RegisterMob(mob.mob);
   mobs::MobSpawnerArea::RegisterTemplate();
+  mobs::MobSpawnerPlace::RegisterTemplate();
+  mobs::MobSpawner::RegisterTemplate();
   templates.Register(mobskills::BossArena::kTemplate, &mobskills::BossArena::Build);
   for (const core::BossList& list : core::BossLists::Get().all()) {
     for (const core::BossListItem& boss : list.bosses) RegisterMob(boss.bossPrefab, true);

@@ -28,10 +28,12 @@
 #include "src/dungeon/build/BuildEvents.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/hostages/HostagesController.h"
+#include "src/dungeon/Trigger.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/MobSpawner.h"
 #include "src/mobs/MobsSpawner.h"
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/net/rooms/Difficult.h"
@@ -103,6 +105,7 @@ void RoomPlacer::OnDestroy() {
     if (auto* view = entry.mob->GetComponent<realtime::NetworkView>()) client.Destroy(*view);
   }
   allMobs_.clear();
+  if (mobs::MobSpawner* waves = Waves()) Unfollow(*waves);
   if (PlacerIsMaster()) {
     for (const engine::Ref<engine::GameObject>& placed : {levelEndPoint_, endGamePoint_}) {
       auto* view = placed ? placed->GetComponent<realtime::NetworkView>() : nullptr;
@@ -244,23 +247,25 @@ void RoomPlacer::Adopt(const core::LevelDefinition& level, const engine::grid::C
 void RoomPlacer::Release() {
   StopAllCoroutines();
   UnhookAll();
+  if (mobs::MobSpawner* waves = Waves()) waves->Release();
 }
 
 void RoomPlacer::ResumeFight() {
   PlacerStatics().currentRoomPlacer = this;
   RoomDoor::SetDoorsBlocked(true);
-  if (fightFinished_ || !mobPacks_) {
+  mobs::MobSpawner* waves = Waves();
+  if (fightFinished_ || (!mobPacks_ && !waves)) {
     // The last master was between the last death and the room's end, or the room holds no fight.
     FinishRoom();
     return;
   }
-  for (engine::Collider* c : engine::Physics::OverlapBox(transform().position(), HalfBox(), engine::Quaternion(1, 0, 0, 0),
-                                                         1u << engine::PhysicsLayers::Mob)) {
-    const player::Health* health = player::Health::GetHealth(&c->gameObject());
-    // A mob with several colliders is hooked once.
-    const bool hooked = std::any_of(allMobs_.begin(), allMobs_.end(), [&](const HookedMob& entry) { return entry.health.get() == health; });
-    if (health && !health->isDead() && !hooked) HookMob(health->gameObject());
+  if (waves) {
+    // The waves' mobs are the spawner's to follow; the room waits for their end.
+    Follow(*waves);
+    waves->TakeOver(LivingMobsInside());
+    return;
   }
+  for (player::Health* health : LivingMobsInside()) HookMob(health->gameObject());
   mobCount_ = static_cast<int>(allMobs_.size());
   engine::Log::Info("Fight taken over in room " + std::to_string(cellId_) + " at pack " + std::to_string(packNum_) +
                     " with " + std::to_string(mobCount_) + " mobs");
@@ -488,7 +493,13 @@ engine::Routine RoomPlacer::FightStartDelay(float delay) {
   FightStatusEventArgs args{*cell_};
   core::GlobalEventManager::Get().GetEvent<FightStartEvent>().Publish(&args);
   co_await engine::WaitForSeconds{delay};
-  StartCoroutine(Spawn(packNum_));
+  if (mobs::MobSpawner* waves = Waves()) {
+    // The room fights the scripted waves instead of its packs.
+    Follow(*waves);
+    if (Trigger* start = waves->startTrigger()) start->Run(0);
+  } else {
+    StartCoroutine(Spawn(packNum_));
+  }
   if (roomDefenition_ && roomDefenition_->spawnSoundName != "bossMusic") SendToAll<&RoomPlacer::PlaySound>(roomDefenition_->spawnSoundName);
 }
 
@@ -690,7 +701,8 @@ void RoomPlacer::SpawnPortal() {
 }
 
 engine::Routine RoomPlacer::CheckFinishWithOverlap() {
-  if (!mobPacks_) co_return;
+  // The waves' end, not an empty room between two waves, ends their fight.
+  if (!mobPacks_ || Waves()) co_return;
   while (true) {
     if (packNum_ != static_cast<int>(mobPacks_->size())) {
       co_await engine::NextFrame{};
@@ -718,6 +730,43 @@ engine::Routine RoomPlacer::CheckFinishWithOverlap() {
     co_await engine::WaitForSeconds{0.5f};
     if (last) co_return;
   }
+}
+
+mobs::MobSpawner* RoomPlacer::Waves() const {
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
+  for (mobs::MobSpawner* waves : engine::FindObjectsOfType<mobs::MobSpawner>()) {
+    if (cellId_ != -1 && waves->cellId() == cellId_ && (!director || RoomsController::MadeForBuild(*waves, director->levelSeed()))) {
+      return waves;
+    }
+  }
+  return nullptr;
+}
+
+void RoomPlacer::Follow(mobs::MobSpawner& waves) {
+  Unfollow(waves);
+  if (Trigger* end = waves.runTriggerWhenEnd()) end->Subscribe(this, &RoomPlacer::OnWavesEnd);
+}
+
+void RoomPlacer::Unfollow(mobs::MobSpawner& waves) {
+  if (Trigger* end = waves.runTriggerWhenEnd()) end->Unsubscribe(this, &RoomPlacer::OnWavesEnd);
+}
+
+void RoomPlacer::OnWavesEnd(std::int32_t) {
+  if (!isSpawned_ || fightFinished_) return;
+  engine::Log::Info("Waves end: " + std::to_string(cellId_));
+  RollGoldChest();
+  StartCoroutine(FightEndDelay(2.0f));
+}
+
+std::vector<player::Health*> RoomPlacer::LivingMobsInside() const {
+  std::vector<player::Health*> living;
+  for (engine::Collider* c : engine::Physics::OverlapBox(transform().position(), HalfBox(), engine::Quaternion(1, 0, 0, 0),
+                                                         1u << engine::PhysicsLayers::Mob)) {
+    player::Health* health = player::Health::GetHealth(&c->gameObject());
+    // A mob with several colliders counts once.
+    if (health && !health->isDead() && std::find(living.begin(), living.end(), health) == living.end()) living.push_back(health);
+  }
+  return living;
 }
 
 void RoomPlacer::ForceFinishRoom() {

@@ -22,6 +22,9 @@ namespace core {
 struct EndGameEventArgs;
 struct LevelDefinition;
 }
+namespace mobs {
+class MobSpawner;
+}
 namespace player {
 class Health;
 }
@@ -168,6 +171,13 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   void OnEndGame(core::EndGameEventArgs* const& args);
   void OnMobDie(player::Health* health);
   void UnhookAll();
+  // The scripted waves standing in this room, if any: the room fights them instead of its packs.
+  mobs::MobSpawner* Waves() const;
+  void Follow(mobs::MobSpawner& waves);
+  void Unfollow(mobs::MobSpawner& waves);
+  // The end trigger's listener (master): the waves are cleared.
+  void OnWavesEnd(std::int32_t unused);
+  std::vector<player::Health*> LivingMobsInside() const;
   void RollGoldChest();
   // What a room without a fight holds: its chest, well or additional vendor.
   void SpawnContents();
