@@ -6,6 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/Log.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "src/dungeon/Trigger.h"
@@ -32,12 +35,16 @@ class ScriptedSpawns : public testing_support::MobsNet {
     f.GatherInRun(2);
     for (int i = 0; i < 2; ++i) {
       f.In(i, [] {
-        engine::TemplateRegistry::Get().Register("WaveMob", [](engine::GameObject& go) {
-          go.AddComponent<player::PlayerParams>().maxHp.baseValue = 10;
-          go.AddComponent<player::PlayerPerks>();
-          go.AddComponent<mobs::MobController>();
-          go.AddComponent<player::MobHealth>();
-        });
+        // The kinds of the third world's ambushes too.
+        for (const char* name : {"WaveMob", "SkeletonMob", "SkeletonArcherMob"}) {
+          engine::TemplateRegistry::Get().Register(name, [](engine::GameObject& go) {
+            go.AddComponent<player::PlayerParams>().maxHp.baseValue = 10;
+            go.AddComponent<player::PlayerPerks>();
+            go.AddComponent<mobs::MobController>();
+            go.AddComponent<player::MobHealth>();
+          });
+        }
+        mobs::MobSpawnerPlace::RegisterTemplate();
       });
     }
   }
@@ -46,6 +53,22 @@ class ScriptedSpawns : public testing_support::MobsNet {
       int n = 0;
       for (const player::MobHealth* mob : engine::FindObjectsOfType<player::MobHealth>()) n += mob->isDead() ? 0 : 1;
       return n;
+    });
+  }
+  // A hero's collider touching client i's copy of the place.
+  void Touch(int i, std::int32_t placeId) {
+    f.In(i, [placeId] {
+      auto* place = realtime::RealtimeClient::Get().FindView(placeId)->GetComponent<mobs::MobSpawnerPlace>();
+      engine::GameObject& hero = engine::GameObject::Create("Hero");
+      hero.set_layer(engine::PhysicsLayers::Player);
+      place->OnTriggerEnter(hero.AddComponent<engine::BoxCollider>());
+    });
+  }
+  std::int32_t CreatePlace(engine::ValueArray data) {
+    return f.In(0, [&] {
+      engine::GameObject* go = realtime::RealtimeClient::Get().InstantiateSceneObject(
+          mobs::MobSpawnerPlace::kTemplate, engine::Vector3(0), engine::Quaternion(1, 0, 0, 0), std::move(data));
+      return go->GetComponent<realtime::NetworkView>()->viewID();
     });
   }
   void KillLiving() {
@@ -127,6 +150,60 @@ TEST_F(ScriptedSpawns, ASpawnPlaceFiresOnceForAHeroAndNeverInTheStartCell) {
     f.world.RunFor(1.0);
     EXPECT_EQ(Living() - before, c.spawned);
   }
+}
+
+// A level's place from its creation data: the spawn list's ambush by index, on every client. Data
+// that names no ambush is logged and the place drops nothing.
+TEST_F(ScriptedSpawns, APlaceTakesItsAmbushFromItsCreationDataAndDropsNothingOnBadData) {
+  struct Case {
+    const char* name;
+    engine::ValueArray data;
+    int spawned;
+  };
+  const Case cases[] = {
+      {"the third world's first ambush", {3, 1, std::string("World2Mobs"), 0, 8.0f, 8.0f}, 3},
+      {"an ambush the list lacks", {3, 1, std::string("World2Mobs"), 2, 8.0f, 8.0f}, 0},
+      {"a list that does not exist", {3, 1, std::string("NoList"), 0, 8.0f, 8.0f}, 0},
+      {"a size of zero", {3, 1, std::string("World2Mobs"), 0, 0.0f, 8.0f}, 0},
+      {"too short", {3, 1}, 0},
+  };
+  std::vector<std::string> errors;
+  const std::uint64_t listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
+    if (m.type == engine::LogType::Error && m.message.find("MobSpawnerPlace") != std::string::npos) errors.emplace_back(m.message);
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors.clear();
+    const int before = Living();
+    const std::int32_t id = CreatePlace(c.data);
+    ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return realtime::RealtimeClient::Get().FindView(id) != nullptr; }); }));
+    EXPECT_EQ(errors.empty(), c.spawned > 0);
+    Touch(0, id);
+    f.world.RunFor(1.0);
+    EXPECT_EQ(Living() - before, c.spawned);
+  }
+  engine::Log::RemoveListener(listener);
+}
+
+// The master tells the others that a place has fired; the same word from another player is refused.
+TEST_F(ScriptedSpawns, OnlyTheMasterMarksAPlaceAsFired) {
+  const std::int32_t fired = CreatePlace({3, 1, std::string("World2Mobs"), 0, 8.0f, 8.0f});
+  const std::int32_t armed = CreatePlace({4, 1, std::string("World2Mobs"), 1, 8.0f, 8.0f});
+  const auto spawned = [&](int i, std::int32_t id) {
+    return f.In(i, [id] { return realtime::RealtimeClient::Get().FindView(id)->GetComponent<mobs::MobSpawnerPlace>()->isSpawned(); });
+  };
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return realtime::RealtimeClient::Get().FindView(armed) != nullptr; }); }));
+  Touch(0, fired);
+  ASSERT_TRUE(f.RunUntil([&] { return spawned(1, fired); }, 2.0));
+  f.In(1, [armed] {
+    realtime::RealtimeClient::Get().FindView(armed)->RPC<&mobs::MobSpawnerPlace::SetSpawnedRPC>(realtime::RpcTarget::Others);
+  });
+  f.world.RunFor(1.0);
+  EXPECT_FALSE(spawned(0, armed));
+  const int before = Living();
+  Touch(0, armed);
+  f.world.RunFor(1.0);
+  EXPECT_EQ(Living() - before, 3);
 }
 
 }  // namespace
