@@ -79,6 +79,7 @@
 #include "src/mobai/MobTasks.h"
 #include "src/mobs/MobLoots.h"
 #include "src/mobs/MobLooks.h"
+#include "src/mobs/MobSpawner.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/perks/GameEffectsMap.h"
 #include "src/perks/HeroStartPerksMap.h"
@@ -326,6 +327,17 @@ TEST(ShippedData, SpawnAndLootRecordsNameKnownMobsAndPickups) {
         for (const mobs::MobPacks& pack : wave.packsGroup) {
           for (const mobs::MobGroup& group : pack.pack) EXPECT_TRUE(isMob(group.prefab)) << list.name << ": " << group.prefab;
         }
+      }
+    }
+    for (const core::MobsAmbush& ambush : list.ambushes) {
+      for (const mobs::MobGroup& group : ambush.pack) EXPECT_TRUE(isMob(group.prefab)) << list.name << ": " << group.prefab;
+    }
+    // A wave room's packs stand at its points; a name it lacks would put them at its centre.
+    const auto& points = mobs::MobSpawner::kPointNames;
+    for (const mobs::MobWave& wave : list.waves) {
+      for (const mobs::MobPack& pack : wave.packs) {
+        EXPECT_TRUE(std::find(points.begin(), points.end(), pack.spawnPoint) != points.end()) << list.name << ": " << pack.spawnPoint;
+        for (const mobs::MobGroup& group : pack.groups) EXPECT_TRUE(isMob(group.prefab)) << list.name << ": " << group.prefab;
       }
     }
   }
