@@ -70,6 +70,10 @@ class BossSpawner final : public engine::Component {
   void Setup(const Arena& arena);
   void SetNumber(int number) { number_ = number; }
   void SetIsLastBoss(bool last) { isLastBoss_ = last; }
+  // What every participant's client counts for a boss kill, whichever room fought it: the kill event,
+  // the boss quests, the newbie step and, at the run's last boss, the map's finish and the world
+  // unlock. The run's win stays with the caller.
+  static void CountBossKill(int number, bool isLastBoss, const std::string& bossTemplate);
   void SetBossCooldown(int seconds) { bossCooldown_ = seconds; }
   void SetBossList(core::BossList list) { bossList_ = std::move(list); }
   void SetEliteMobs(std::vector<std::string> mobs) { eliteMobs_ = std::move(mobs); }
@@ -184,10 +188,6 @@ class BossSpawner final : public engine::Component {
   void StopRoutine(engine::Coroutine& routine);
   // A participant's rewards for the kill: quests, progress and, at the level's last boss, the win.
   void CountKill();
-  // The last boss's quests and hard-mode progress.
-  void FinishMap(run::GameModeType mode);
-  // The season quest of the boss's kind.
-  void AddKillBossQuestProgress() const;
   engine::GameObject* Enlist(engine::GameObject* mob);
   engine::GameObject* CreateMob(const std::string& templateName, engine::Vector3 position, engine::Quaternion rotation,
                                 int level, int playersCount);

@@ -83,34 +83,8 @@ void StopLocalHero() {
   if (engine::Animator* engineAnimator = animator->animator()) engineAnimator->SetBool("CastSpell", false);
 }
 
-}  // namespace
-
-void BossSpawner::CountKill() {
-  core::GlobalEventManager::Get().GetEvent<OnKillBossEvent>().Publish(number_);
-  std::vector<int>& killed = Statics().killedBosses;
-  if (std::find(killed.begin(), killed.end(), number_) == killed.end()) killed.push_back(number_);
-  const GameModeType mode = run::GameModeController::gameMode();
-  if (isLastBoss_) {
-    FinishMap(mode);
-  } else if (core::WorldsData::GetWorldNumber() == 0 && number_ == 2 &&
-             backend::NetworkPrefs::GetInt("IsNotNewbie", 0) == 0) {
-    backend::NetworkPrefs::SetInt("IsNotNewbie", 1);
-    const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
-    if (auto* health = hero ? hero->GetComponent<player::PlayerHealth>() : nullptr) health->UpdateNewbieState();
-  }
-  if (const QuestType daily = DailyBossQuest(mode); daily != QuestType::empty) QuestController::AddProgress(daily, 1);
-  QuestController::AddSeasonQuestProgress(SeasonQuestType::KillBosses, 1);
-  AddKillBossQuestProgress();
-  // After the quests: opening the next world moves the current world on, and the quests of the
-  // world just passed would no longer take this kill.
-  if (mode == GameModeType::adventure) CheckWorldUnlock();
-  if (isLastBoss_) {
-    run::GameManager::Get().Win();
-    StopLocalHero();
-  }
-}
-
-void BossSpawner::FinishMap(GameModeType mode) {
+// The last boss's quests and hard-mode progress.
+void FinishMap(GameModeType mode) {
   if (mode == GameModeType::adventure) {
     QuestController::AddSeasonQuestProgress(SeasonQuestType::FinishMap, 1);
   } else if (mode == GameModeType::hard) {
@@ -120,13 +94,45 @@ void BossSpawner::FinishMap(GameModeType mode) {
   }
 }
 
-void BossSpawner::AddKillBossQuestProgress() const {
-  const std::vector<MobTag> tags = mobs::MobTemplates::Get().Find(boss_).tags;
+// The season quest of the boss's kind.
+void AddKillBossQuestProgress(const std::string& boss) {
+  const std::vector<MobTag> tags = mobs::MobTemplates::Get().Find(boss).tags;
   for (const auto& [tag, quest] : kBossTagQuests) {
     if (std::find(tags.begin(), tags.end(), tag) == tags.end()) continue;
     QuestController::AddSeasonQuestProgress(quest, 1);
     return;
   }
+}
+
+}  // namespace
+
+void BossSpawner::CountKill() {
+  CountBossKill(number_, isLastBoss_, boss_);
+  if (isLastBoss_) {
+    run::GameManager::Get().Win();
+    StopLocalHero();
+  }
+}
+
+void BossSpawner::CountBossKill(int number, bool isLastBoss, const std::string& bossTemplate) {
+  core::GlobalEventManager::Get().GetEvent<OnKillBossEvent>().Publish(number);
+  std::vector<int>& killed = Statics().killedBosses;
+  if (std::find(killed.begin(), killed.end(), number) == killed.end()) killed.push_back(number);
+  const GameModeType mode = run::GameModeController::gameMode();
+  if (isLastBoss) {
+    FinishMap(mode);
+  } else if (core::WorldsData::GetWorldNumber() == 0 && number == 2 &&
+             backend::NetworkPrefs::GetInt("IsNotNewbie", 0) == 0) {
+    backend::NetworkPrefs::SetInt("IsNotNewbie", 1);
+    const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+    if (auto* health = hero ? hero->GetComponent<player::PlayerHealth>() : nullptr) health->UpdateNewbieState();
+  }
+  if (const QuestType daily = DailyBossQuest(mode); daily != QuestType::empty) QuestController::AddProgress(daily, 1);
+  QuestController::AddSeasonQuestProgress(SeasonQuestType::KillBosses, 1);
+  AddKillBossQuestProgress(bossTemplate);
+  // After the quests: opening the next world moves the current world on, and the quests of the
+  // world just passed would no longer take this kill.
+  if (mode == GameModeType::adventure) CheckWorldUnlock();
 }
 
 }  // namespace mobskills

@@ -53,6 +53,7 @@
 #include "src/backend/services/PickUpEvent.h"
 #include "src/core/data/GameEffect.h"
 #include "src/mobs/MobTemplates.h"
+#include "src/mobskills/BossEvents.h"
 #include "engine/DeviceSettings.h"
 #include "src/mobs/PoolBridge.h"
 #include "src/core/pools/PoolsManager.h"
@@ -80,6 +81,9 @@ struct BuiltLevel {
   std::vector<engine::Vector3> volumes;
 };
 
+// The level map the directors build from, when a fixture sets one; the played world's otherwise.
+const core::LevelMap* levelMapOverride = nullptr;
+
 // Two clients in one run room, each with the level scene: the director that spawns the heroes and
 // the dungeon with its hooks.
 class DungeonLevel : public ::testing::Test {
@@ -99,8 +103,9 @@ class DungeonLevel : public ::testing::Test {
         // the master's first seed is the one every client builds from
         engine::TemplateRegistry::Get().Register(dungeon::DungeonScene::kLevelNetworkTemplate, [world](engine::GameObject& go) {
           auto& director = go.AddComponent<LevelBuildDirector>();
-          director.set_levelMap(
-              engine::DataAssets::Load<core::LevelMap>("levels/LevelMap" + std::to_string(world) + ".json"));
+          director.set_levelMap(levelMapOverride ? *levelMapOverride
+                                                 : engine::DataAssets::Load<core::LevelMap>(
+                                                       "levels/LevelMap" + std::to_string(world) + ".json"));
           director.set_levelSeed(12345);
           go.AddComponent<RoomsController>();
           go.AddComponent<dungeon::HostagesController>();
@@ -450,6 +455,46 @@ TEST_F(DungeonLevel, TheEndRoomReportsTheRoomAndTheLevelFinished) {
   ASSERT_EQ(finished.size(), 1u);
   EXPECT_EQ(finished[0].params,
             (engine::Json{{"level", "Level1"}, {"bossName", end->bossName()}, {"stars", 0}, {"playerCount", 2}}));
+}
+
+// The first world's map with a boss in its first level's end room.
+class DungeonBossLevel : public DungeonLevel {
+ protected:
+  void SetUp() override {
+    static const core::LevelMap map = [] {
+      core::LevelMap m = engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json");
+      m.levelDefinitions[0].bosses = {"GrukBoss"};
+      return m;
+    }();
+    levelMapOverride = &map;
+    DungeonLevel::SetUp();
+  }
+  void TearDown() override { levelMapOverride = nullptr; }
+};
+
+TEST_F(DungeonBossLevel, TheEndRoomsBossKillReportsTheLevelsBossNumberOnEveryClient) {
+  std::vector<int> kills[2];
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&, i] {
+      std::vector<int>* seen = &kills[i];
+      core::GlobalEventManager::Get().GetEvent<mobskills::OnKillBossEvent>().Subscribe(
+          core::EventHandler<int>::Bind(seen, [seen](const int& number) { seen->push_back(number); }));
+    });
+  }
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  RoomPlacer* end = f.In(0, [] {
+    for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+      if (room->isEndRoom()) return room;
+    }
+    return static_cast<RoomPlacer*>(nullptr);
+  });
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->bossName(), "GrukBoss");
+  WalkHeroesInto(*end);
+  ASSERT_TRUE(f.RunUntil([&] { return end->isSpawned(); }, 5.0));
+  EXPECT_TRUE(kills[0].empty()) << "nothing is reported before the boss falls";
+  EXPECT_EQ(KillMobsUntilFinished(*end), 1);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(kills[i], std::vector<int>{1}) << i;
 }
 
 TEST_F(DungeonLevel, APackSpawnerFightsOutItsPackInTheRoomOfTheAskingHero) {

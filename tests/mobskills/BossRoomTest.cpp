@@ -26,6 +26,7 @@
 #include "src/progression/RewardsTable.h"
 #include "src/progression/SeasonQuestEvents.h"
 #include "src/progression/WorldsData.h"
+#include "src/progression/progresspass/RewardsTasks.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/SpawnBossTriggerChecker.h"
 #include "src/mobskills/BossArena.h"
@@ -36,6 +37,7 @@
 #include "src/mobskills/BossSpawner.h"
 #include "src/mobskills/FeatureNumbersText.h"
 #include "src/player/health/MobHealth.h"
+#include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
@@ -475,6 +477,36 @@ TEST_F(GrukBossRoom, AKillCountsTheBossQuestsOfItsKindAndOpensTheNextWorldOnceTh
   EXPECT_EQ(In(1, [] { return core::WorldsData::GetWorldNumber(); }), 0) << "its world's boss task is still to do";
   EXPECT_FALSE(In(1, [] { return core::WorldsData::CanSwitchToNextMap(); }));
   EXPECT_FALSE(In(0, [] { return run::GameManager::Get().IsWin(); }));
+}
+
+// The first world's shipped track, kept by the run's own watcher: each level's end-room boss reports its
+// number, and only the fourth, the last level's, completes the track, passes the world and opens the next.
+TEST_F(GrukBossRoom, WithTheShippedTrackTheWorldPassesAtTheLastLevelsBossAndNotBefore) {
+  In(0, [] {
+    engine::GameObject& go = engine::GameObject::Create("Pass");
+    go.AddComponent<progression::RewardsTasks>();
+    go.AddComponent<progression::LevelRewardsController>().Init();
+    core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Publish();
+    core::PlayerLevelUpEventArgs level(5);
+    core::GlobalEventManager::Get().GetEvent<core::PlayerLevelUpEvent>().Publish(&level);
+  });
+  EXPECT_EQ(In(0, [] { return backend::NetworkPrefs::GetInt("CompleteRewardTask_1", -1); }), 1);
+  for (int boss = 1; boss <= 3; ++boss) {
+    In(0, [boss] { mobskills::BossSpawner::CountBossKill(boss, false, "GrukBoss"); });
+    EXPECT_FALSE(In(0, [] { return progression::LevelRewardsController::Get()->IsMapPass(0); })) << boss;
+    EXPECT_EQ(In(0, [] { return core::WorldsData::GetWorldNumber(); }), 0) << boss;
+  }
+  In(0, [] { mobskills::BossSpawner::CountBossKill(4, true, "GrukBoss"); });
+  In(0, [] {
+    EXPECT_TRUE(progression::LevelRewardsController::Get()->IsMapPass(0));
+    EXPECT_EQ(core::WorldsData::GetWorldNumber(), 1);
+    EXPECT_TRUE(core::WorldsData::CanSwitchToNextMap());
+    EXPECT_FALSE(run::GameManager::Get().IsWin()) << "the end room's exit ends the run, not the count";
+  });
+  const std::vector<SeasonQuestType> last{SeasonQuestType::FinishMap, SeasonQuestType::KillBosses,
+                                          SeasonQuestType::KillCoboldBoss};
+  ASSERT_GE(season[0].size(), last.size());
+  EXPECT_EQ(std::vector<SeasonQuestType>(season[0].end() - 3, season[0].end()), last);
 }
 
 TEST_F(GrukBossRoom, AProgressPassNotLoadedYetOpensNoWorld) {

@@ -125,6 +125,8 @@ const core::LevelDefinition* LevelBuildDirector::GetCurrentLevelDefinition() con
   return &levelMap_->levelDefinitions[static_cast<std::size_t>(currLevel_)];
 }
 
+int LevelBuildDirector::CurrentBossNumber() const { return levelMap_ ? levelMap_->BossNumber(currLevel_) : 0; }
+
 int LevelBuildDirector::LevelCount() const {
   return levelMap_ ? static_cast<int>(levelMap_->levelDefinitions.size()) : 0;
 }

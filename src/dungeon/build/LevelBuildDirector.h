@@ -52,6 +52,8 @@ class LevelBuildDirector : public engine::Component,
   int GetCurLevelWithLoop() const;
   int LevelCount() const;
   bool IsLastLevel() const { return currLevel_ + 1 == LevelCount(); }
+  // The boss number the current level's end-room boss reports; 0 when the level has none.
+  int CurrentBossNumber() const;
   // The cell the hero spawns in, as the level's start point reports it.
   std::int32_t playerSpawnCellId() const { return playerSpawnCellId_; }
   void set_playerSpawnCellId(std::int32_t cellId) { playerSpawnCellId_ = cellId; }

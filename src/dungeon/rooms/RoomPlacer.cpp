@@ -35,6 +35,7 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobSpawner.h"
 #include "src/mobs/MobsSpawner.h"
+#include "src/mobskills/BossSpawner.h"
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/player/hero/PlayerAnimator.h"
@@ -85,6 +86,7 @@ void RoomPlacer::BindMethods(engine::MethodTable& t) {
   t.Method("EndMusic", &RoomPlacer::EndMusic);
   t.Method("UpdateMobCardRPC", &RoomPlacer::UpdateMobCardRPC);
   t.Method("SpawnMopSpawnerRPC", &RoomPlacer::SpawnMopSpawnerRPC);
+  t.Method("BossKilledRPC", &RoomPlacer::BossKilledRPC);
 }
 
 std::int32_t RoomPlacer::roomComplided() { return PlacerStatics().roomComplided; }
@@ -620,6 +622,12 @@ engine::Routine RoomPlacer::FightEndDelay(float delay) {
   fightFinished_ = true;
   FightStatusEventArgs args{*cell_};
   core::GlobalEventManager::Get().GetEvent<FightEndEvent>().Publish(&args);
+  if (isEndRoom_ && !bossName_.empty()) {
+    const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
+    const int number = director ? director->CurrentBossNumber() : 0;
+    auto* view = GetComponent<realtime::NetworkView>();
+    if (view && number > 0) view->RPC<&RoomPlacer::BossKilledRPC>(realtime::RpcTarget::All, number, EndsTheRun());
+  }
   co_await engine::WaitForSeconds{delay};
   SendToAll<&RoomPlacer::PlaySound>("fightEnd");
   FinishRoom();
@@ -681,14 +689,33 @@ bool RoomPlacer::FinishLevel() {
   return true;
 }
 
-void RoomPlacer::SpawnPortal() {
-  const engine::Vector3 p = engine::NavMesh::NearestWalkablePoint(CellCenter(2.0f));
+bool RoomPlacer::PortalsLeft() const {
   const int portals = net::CitadelPortals::GetCurrentPortalNumber();
   const net::Difficult* difficult = engine::Singleton<net::Difficult>::Get();
   const int difficultIndex = difficult ? difficult->GetDifficult() : 0;
+  return portals < kPortalsBeforeEndGame || (portals == kPortalsBeforeEndGame && difficultIndex > 0);
+}
+
+bool RoomPlacer::EndsTheRun() const {
+  const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
+  const bool lastLoopsEnd = director && director->IsLastLevel() && director->loopNum() == LevelBuildDirector::kLoopMaxNum;
+  return lastLoopsEnd || !PortalsLeft();
+}
+
+void RoomPlacer::BossKilledRPC(std::int32_t bossNumber, bool isLastBoss) {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.messageInfo().senderActor != client.masterActorNumber()) {
+    engine::Log::Error("BossKilledRPC from actor " + std::to_string(client.messageInfo().senderActor) +
+                       ", who is not the master; ignored");
+    return;
+  }
+  mobskills::BossSpawner::CountBossKill(bossNumber, isLastBoss, bossName_);
+}
+
+void RoomPlacer::SpawnPortal() {
+  const engine::Vector3 p = engine::NavMesh::NearestWalkablePoint(CellCenter(2.0f));
   auto& client = realtime::RealtimeClient::Get();
-  const bool portalsLeft = portals < kPortalsBeforeEndGame || (portals == kPortalsBeforeEndGame && difficultIndex > 0);
-  if (portalsLeft) {
+  if (PortalsLeft()) {
     if (!levelEndPointPrefaub_.empty()) levelEndPoint_ = client.InstantiateSceneObject(levelEndPointPrefaub_, p, engine::Quaternion(1, 0, 0, 0));
   } else if (!endGamePointPrefab_.empty()) {
     endGamePoint_ = client.InstantiateSceneObject(endGamePointPrefab_, p, engine::Quaternion(1, 0, 0, 0));

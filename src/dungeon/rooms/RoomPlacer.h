@@ -131,6 +131,8 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   void UpdateMobCardRPC(bool isBoss, const std::string& cardName);
   // Master: only registered spawner templates, for a hero of the sender standing in a room.
   void SpawnMopSpawnerRPC(std::int32_t heroViewId, const std::string& templateName);
+  // The master's word that the end room's boss fell: every client counts the kill of that boss number.
+  void BossKilledRPC(std::int32_t bossNumber, bool isLastBoss);
 
   std::int32_t cellId() const { return cellId_; }
   const std::optional<engine::grid::Cell>& Cell() const { return cell_; }
@@ -186,6 +188,10 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   void ReportLevelFinished();
   // The end room's end of the level on the master; false when the run was won.
   bool FinishLevel();
+  // The end room's exit is the hub's portal, not the run's end.
+  bool PortalsLeft() const;
+  // Clearing this end room ends the run: its boss is the run's last.
+  bool EndsTheRun() const;
   int MobLevel() const;
   engine::Vector3 CellCenter(float yFactor) const;
   engine::Vector3 HalfBox() const;
