@@ -174,6 +174,15 @@ class DungeonLevel : public ::testing::Test {
       return static_cast<RoomPlacer*>(nullptr);
     });
   }
+  // The master's end room.
+  RoomPlacer* EndRoom() {
+    return f.In(0, [] {
+      for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+        if (room->isEndRoom()) return room;
+      }
+      return static_cast<RoomPlacer*>(nullptr);
+    });
+  }
   // Each client walks its own hero into the room.
   void WalkHeroesInto(RoomPlacer& room) {
     const engine::Vector3 center = f.In(0, [&] { return room.transform().position(); });
@@ -438,12 +447,7 @@ TEST_F(DungeonLevel, TheWatchdogFinishesAFightRoomWithoutPacks) {
 
 TEST_F(DungeonLevel, TheEndRoomReportsTheRoomAndTheLevelFinished) {
   ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
-  RoomPlacer* end = f.In(0, [] {
-    for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
-      if (room->isEndRoom()) return room;
-    }
-    return static_cast<RoomPlacer*>(nullptr);
-  });
+  RoomPlacer* end = EndRoom();
   ASSERT_TRUE(end);
   EXPECT_FALSE(end->mobPacks());  // the first level has no boss: its end room finishes on entry
   WalkHeroesInto(*end);
@@ -482,12 +486,7 @@ TEST_F(DungeonBossLevel, TheEndRoomsBossKillReportsTheLevelsBossNumberOnEveryCli
     });
   }
   ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
-  RoomPlacer* end = f.In(0, [] {
-    for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
-      if (room->isEndRoom()) return room;
-    }
-    return static_cast<RoomPlacer*>(nullptr);
-  });
+  RoomPlacer* end = EndRoom();
   ASSERT_TRUE(end);
   EXPECT_EQ(end->bossName(), "GrukBoss");
   WalkHeroesInto(*end);
