@@ -13,6 +13,7 @@
 #include "src/core/data/LevelDefinition.h"
 #include "src/dungeon/build/BuildEvents.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/mobs/SpawnAreaEvents.h"
 #include "src/mobskills/BossArena.h"
@@ -66,6 +67,7 @@ void Room::OnDungeonCreate(DungeonCreateEventArgs* const& args) {
   // A rebuilt layout keeps its arena, and with it the room's keys for that arena.
   if (mobskills::BossSpawner* built = arena_.get()) {
     built->transform().set_position(engine::Vector3(center.x, 0.0f, center.z));
+    built->SetIsLastBoss(RoomPlacer::EndsTheRun());
     return;
   }
   const engine::TemplateRef arenaTemplate = engine::TemplateRegistry::Get().Find(mobskills::BossArena::kTemplate);
@@ -81,6 +83,7 @@ void Room::OnDungeonCreate(DungeonCreateEventArgs* const& args) {
     return;
   }
   spawner->SetNumber(kArenaNumber);
+  spawner->SetIsLastBoss(RoomPlacer::EndsTheRun());
   spawner->SetBossList(*list);
   spawner->SetEliteMobs(core::EliteMobsList::Get().mobs);
   arena_ = spawner;

@@ -24,6 +24,7 @@
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/objects/ObeliskAnimationEvents.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/items/InventoryController.h"
 #include "src/player/ScrollsController.h"
 #include "src/heroes/HeroProgressPanel.h"
@@ -311,9 +312,10 @@ run::ObeliskModelController& BuildObeliskModel(engine::Transform& obelisk, const
 }
 
 // The hub's obelisk with its hold-together point, gating the portals to the first levels of the
-// world along the north wall and the final portal in the middle of the square.
+// world along the north wall, one for each level a run takes before its end point, and the final
+// portal in the middle of the square.
 void BuildHubPortals() {
-  constexpr int kHubPortals = 3;
+  constexpr int kHubPortals = dungeon::RoomPlacer::kPortalsBeforeEndGame;
   constexpr engine::Color kPortalColor{0.35f, 0.55f, 1.0f};
   constexpr engine::Color kFinalPortalColor{0.95f, 0.8f, 0.3f};
   const std::vector<core::LevelDefinition>& levels = dungeon::DungeonScene::CurrentLevelMap().levelDefinitions;

@@ -15,6 +15,7 @@
 #include "src/core/data/LevelMapBase.h"
 #include "src/dungeon/Room.h"
 #include "src/dungeon/RoomDefinition.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/progression/RewardsTable.h"
 #include "src/progression/WorldsData.h"
@@ -80,18 +81,20 @@ TEST(LevelMaps, EveryWorldsLevelsNameWhatTheirSceneRegisters) {
 
 // A world is passed once every task of its track is done, so each must be one a run records: a hero
 // level (the first task of that level, and every one on a boss kill), or the kill of a boss that a level
-// of the world reports: the end-room boss of a level that lists bosses, or the summoned arena of one
-// that does not.
+// of the run reports. A run plays the world's first levels, one per hub portal it takes before its end
+// point: the end-room boss of a level that lists bosses, or the summoned arena of one that does not.
 TEST(WorldTracks, EveryWorldsTrackHoldsOnlyTasksItsRunRecords) {
   const core::RewardsTable& table = core::RewardsTable::Get();
   const core::LevelMapBase& base = core::LevelMapBase::Get();
+  constexpr int kRunLevels = dungeon::RoomPlacer::kPortalsBeforeEndGame;
   ASSERT_EQ(table.worldsRewards.size(), static_cast<std::size_t>(core::WorldsData::worldsCount));
   for (int world = 0; world < core::WorldsData::worldsCount; ++world) {
     SCOPED_TRACE("world " + std::to_string(world));
     const core::LevelMap* map = base.Find(world);
     ASSERT_NE(map, nullptr);
+    ASSERT_GE(static_cast<int>(map->levelDefinitions.size()), kRunLevels);
     std::set<int> reported;  // as a task names them: the boss number + 4 x the world
-    for (int i = 0; i < static_cast<int>(map->levelDefinitions.size()); ++i) {
+    for (int i = 0; i < kRunLevels; ++i) {
       const int number = map->BossNumber(i);
       reported.insert((number > 0 ? number : dungeon::Room::kArenaNumber) + 4 * world);
     }
@@ -107,26 +110,26 @@ TEST(WorldTracks, EveryWorldsTrackHoldsOnlyTasksItsRunRecords) {
           EXPECT_TRUE(heroLevels.insert(task.value).second) << "a level-up records only the first task of its level";
           break;
         case core::Task::TaskType::killBoss:
-          EXPECT_TRUE(reported.contains(task.bossNumber)) << "no level of the world reports boss " << task.bossNumber;
+          EXPECT_TRUE(reported.contains(task.bossNumber)) << "no level of a run reports boss " << task.bossNumber;
           EXPECT_TRUE(bosses.insert(task.bossNumber).second) << "a kill records only the first task of its boss";
           break;
         default: ADD_FAILURE() << "nothing in a run records this task"; break;
       }
     }
-    // The world is passed at its last level's boss, so the track waits for it.
-    const int last = map->BossNumber(static_cast<int>(map->levelDefinitions.size()) - 1);
-    EXPECT_GT(last, 0) << "the world's last level has no boss to pass it";
-    EXPECT_TRUE(bosses.contains(last + 4 * world)) << "the track does not wait for the last level's boss";
+    // The world is passed at the run's last level's boss, so the track waits for it.
+    const int last = map->BossNumber(kRunLevels - 1);
+    EXPECT_GT(last, 0) << "the run's last level has no boss to pass the world";
+    EXPECT_TRUE(bosses.contains(last + 4 * world)) << "the track does not wait for the run's last boss";
   }
 }
 
-TEST(LevelMaps, TheEndRoomBossesOfAWorldAreNumberedInLevelOrder) {
+TEST(LevelMaps, AnEndRoomBossIsNumberedByItsLevelsPlaceInTheWorld) {
   core::LevelMap map;
   for (const std::vector<std::string>& bosses :
        std::vector<std::vector<std::string>>{{}, {"A"}, {}, {"B", "C"}, {"D"}}) {
     map.levelDefinitions.emplace_back().bosses = bosses;
   }
-  const std::vector<int> numbers{0, 1, 0, 2, 3};
+  const std::vector<int> numbers{0, 2, 0, 4, 5};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(map.BossNumber(i), numbers[static_cast<std::size_t>(i)]) << i;
   EXPECT_EQ(map.BossNumber(-1), 0);
   EXPECT_EQ(map.BossNumber(5), 0);

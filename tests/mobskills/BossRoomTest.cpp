@@ -479,9 +479,9 @@ TEST_F(GrukBossRoom, AKillCountsTheBossQuestsOfItsKindAndOpensTheNextWorldOnceTh
   EXPECT_FALSE(In(0, [] { return run::GameManager::Get().IsWin(); }));
 }
 
-// The first world's shipped track, kept by the run's own watcher: each level's end-room boss reports its
-// number, and only the fourth, the last level's, completes the track, passes the world and opens the next.
-TEST_F(GrukBossRoom, WithTheShippedTrackTheWorldPassesAtTheLastLevelsBossAndNotBefore) {
+// The first world's shipped track, kept by the run's own watcher: each level of a run reports its boss
+// number, and only the third, the run's last level's, completes the track, passes the world and opens the next.
+TEST_F(GrukBossRoom, WithTheShippedTrackTheWorldPassesAtTheRunsLastBossAndNotBefore) {
   In(0, [] {
     engine::GameObject& go = engine::GameObject::Create("Pass");
     go.AddComponent<progression::RewardsTasks>();
@@ -491,12 +491,12 @@ TEST_F(GrukBossRoom, WithTheShippedTrackTheWorldPassesAtTheLastLevelsBossAndNotB
     core::GlobalEventManager::Get().GetEvent<core::PlayerLevelUpEvent>().Publish(&level);
   });
   EXPECT_EQ(In(0, [] { return backend::NetworkPrefs::GetInt("CompleteRewardTask_1", -1); }), 1);
-  for (int boss = 1; boss <= 3; ++boss) {
+  for (int boss = 1; boss <= 2; ++boss) {
     In(0, [boss] { mobskills::BossSpawner::CountBossKill(boss, false, "GrukBoss"); });
     EXPECT_FALSE(In(0, [] { return progression::LevelRewardsController::Get()->IsMapPass(0); })) << boss;
     EXPECT_EQ(In(0, [] { return core::WorldsData::GetWorldNumber(); }), 0) << boss;
   }
-  In(0, [] { mobskills::BossSpawner::CountBossKill(4, true, "GrukBoss"); });
+  In(0, [] { mobskills::BossSpawner::CountBossKill(3, true, "GrukBoss"); });
   In(0, [] {
     EXPECT_TRUE(progression::LevelRewardsController::Get()->IsMapPass(0));
     EXPECT_EQ(core::WorldsData::GetWorldNumber(), 1);

@@ -13,12 +13,7 @@ int LevelMap::GetLevelIndex(std::string_view levelName) const {
 
 int LevelMap::BossNumber(int levelIndex) const {
   if (levelIndex < 0 || levelIndex >= static_cast<int>(levelDefinitions.size())) return 0;
-  if (levelDefinitions[static_cast<std::size_t>(levelIndex)].bosses.empty()) return 0;
-  int number = 0;
-  for (int i = 0; i <= levelIndex; ++i) {
-    if (!levelDefinitions[static_cast<std::size_t>(i)].bosses.empty()) ++number;
-  }
-  return number;
+  return levelDefinitions[static_cast<std::size_t>(levelIndex)].bosses.empty() ? 0 : levelIndex + 1;
 }
 
 }  // namespace core

@@ -21,8 +21,8 @@ struct LevelMap {
 
   // The first level of that name; the level count when none has it.
   int GetLevelIndex(std::string_view levelName) const;
-  // The number a progress task gives the end-room boss of that level: its place among the world's
-  // levels that list bosses, from 1; 0 for a level without bosses or out of range.
+  // The number a progress task gives the end-room boss of that level: the level's place in the world,
+  // from 1, as the first level's summoned arena is number 1; 0 for a level without bosses or out of range.
   int BossNumber(int levelIndex) const;
 
   static constexpr auto Fields() {

@@ -689,14 +689,14 @@ bool RoomPlacer::FinishLevel() {
   return true;
 }
 
-bool RoomPlacer::PortalsLeft() const {
+bool RoomPlacer::PortalsLeft() {
   const int portals = net::CitadelPortals::GetCurrentPortalNumber();
   const net::Difficult* difficult = engine::Singleton<net::Difficult>::Get();
   const int difficultIndex = difficult ? difficult->GetDifficult() : 0;
   return portals < kPortalsBeforeEndGame || (portals == kPortalsBeforeEndGame && difficultIndex > 0);
 }
 
-bool RoomPlacer::EndsTheRun() const {
+bool RoomPlacer::EndsTheRun() {
   const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
   const bool lastLoopsEnd = director && director->IsLastLevel() && director->loopNum() == LevelBuildDirector::kLoopMaxNum;
   return lastLoopsEnd || !PortalsLeft();

@@ -60,6 +60,10 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   static void ResetRoomComplided();
   static void SetRoomComplided(std::int32_t finished);
   static RoomPlacer* currentRoomPlacer();
+  // The end room's exit is the hub's portal, not the run's end.
+  static bool PortalsLeft();
+  // Clearing the current level's end room ends the run: its boss is the run's last.
+  static bool EndsTheRun();
   // The exit portal the cleared end room creates while hub portals are left.
   static constexpr const char* kLevelEndPointTemplate = "LevelEndPoint";
   // Hub portals after which the end room holds the end-game point on the lowest difficulty.
@@ -188,10 +192,6 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   void ReportLevelFinished();
   // The end room's end of the level on the master; false when the run was won.
   bool FinishLevel();
-  // The end room's exit is the hub's portal, not the run's end.
-  bool PortalsLeft() const;
-  // Clearing this end room ends the run: its boss is the run's last.
-  bool EndsTheRun() const;
   int MobLevel() const;
   engine::Vector3 CellCenter(float yFactor) const;
   engine::Vector3 HalfBox() const;
