@@ -13,7 +13,6 @@
 #include "src/core/data/BossLists.h"
 #include "src/core/data/LevelMap.h"
 #include "src/core/data/LevelMapBase.h"
-#include "src/dungeon/Room.h"
 #include "src/dungeon/RoomDefinition.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/build/DungeonScene.h"
@@ -79,10 +78,10 @@ TEST(LevelMaps, EveryWorldsLevelsNameWhatTheirSceneRegisters) {
   }
 }
 
-// A world is passed once every task of its track is done, so each must be one a run records: a hero
-// level (the first task of that level, and every one on a boss kill), or the kill of a boss that a level
-// of the run reports. A run plays the world's first levels, one per hub portal it takes before its end
-// point: the end-room boss of a level that lists bosses, or the summoned arena of one that does not.
+// A world is passed once every task of its track is done, so each must be one that every run played to
+// its end records: a hero level (the first task of that level, and every one on a boss kill), or the
+// end-room boss of a level the run plays. A run plays the world's first levels, one per hub portal it
+// takes before its end point; a level's summoned arena is the players' choice, so no task waits for it.
 TEST(WorldTracks, EveryWorldsTrackHoldsOnlyTasksItsRunRecords) {
   const core::RewardsTable& table = core::RewardsTable::Get();
   const core::LevelMapBase& base = core::LevelMapBase::Get();
@@ -95,8 +94,7 @@ TEST(WorldTracks, EveryWorldsTrackHoldsOnlyTasksItsRunRecords) {
     ASSERT_GE(static_cast<int>(map->levelDefinitions.size()), kRunLevels);
     std::set<int> reported;  // as a task names them: the boss number + 4 x the world
     for (int i = 0; i < kRunLevels; ++i) {
-      const int number = map->BossNumber(i);
-      reported.insert((number > 0 ? number : dungeon::Room::kArenaNumber) + 4 * world);
+      if (const int number = map->BossNumber(i); number > 0) reported.insert(number + 4 * world);
     }
     std::set<int> heroLevels;
     std::set<int> bosses;

@@ -45,10 +45,15 @@
 #include "src/hud/PlayerHealthBar.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/perks/GameEffectsMap.h"
 #include "src/perks/LevelupPanelController.h"
 #include "src/player/hero/Experience.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/net/rooms/CitadelPortals.h"
+#include "src/progression/LevelRewardsController.h"
+#include "src/progression/WorldsData.h"
+#include "src/progression/progresspass/LevelRewardData.h"
+#include "src/progression/progresspass/LevelRewardsData.h"
 #include "src/run/GameManager.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
@@ -71,6 +76,7 @@ constexpr double kTravelSeconds = 30.0;
 constexpr double kSettleSeconds = 2.0;
 constexpr const char* kStatisticsProceed = "HUD/Statistic/StatisticPanel/frame/proceedButton";
 constexpr const char* kEndPanelProceed = "HUD/Statistic/EndGamePanel/content/proceedButton";
+constexpr const char* kWorldUnlockExit = "HUD/Statistic/ProgressUnlockPanel/content/exitButton";
 constexpr const char* kCitadel = "\xD0\xA1itadel";
 // A party playing by hand clears the rooms on its way to a level's end room.
 constexpr double kLevelByHandSeconds = 240.0;
@@ -601,6 +607,30 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     return reached;
   }
 
+  // What client i holds of the first world's pass: the furthest world opened, whether the second
+  // world's level-up perks are still locked, and whether the first world's last reward waits on the
+  // progress track to be collected.
+  struct WorldPass {
+    int opened = 0;
+    bool perksLocked = false;
+    bool lastRewardWaits = false;
+  };
+  WorldPass Pass(int i) {
+    return In(i, [] {
+      WorldPass pass;
+      pass.opened = core::WorldsData::GetWorldNumber();
+      for (const core::LevelUpEffect& perk : core::WorldsData::Get().worlds.at(1).perks) {
+        if (perk.stats && core::GameEffectsMap::IsEffectLock(perk.stats->effectName)) pass.perksLocked = true;
+      }
+      const progression::LevelRewardsController* track = progression::LevelRewardsController::Get();
+      if (track && !track->GetRewards().empty() && !track->GetRewards().front().rewardsData.empty()) {
+        const progression::LevelRewardState last = track->GetRewards().front().rewardsData.back().state;
+        pass.lastRewardWaits = last == progression::LevelRewardState::current || last == progression::LevelRewardState::canGet;
+      }
+      return pass;
+    });
+  }
+
   // The party's road on from the level it stands in, through the world's levels to the run's win,
   // compared at every level's start and end, in the hub between and at the end; the player levelsUp
   // (none when -1) levels up in the first and takes a perk from the level-up window; with
@@ -648,6 +678,12 @@ class CoopRun : public ::testing::TestWithParam<Link> {
           << "after " << name << Where();
       world.RunFor(1.0);
       ExpectSameState("the hub after " + name);
+      for (int i : party) {
+        const WorldPass pass = Pass(i);
+        EXPECT_EQ(pass.opened, 0) << "client " << i << " passed the world before the run's end, after " << name;
+        EXPECT_TRUE(pass.perksLocked) << "client " << i << " after " << name;
+        EXPECT_FALSE(pass.lastRewardWaits) << "client " << i << " after " << name;
+      }
       if (const auto obelisk = Obelisk(Master())) {
         ASSERT_TRUE(HoldTogether(*obelisk, [&] { return OpenPortal(Master()).has_value(); },
                                  kTravelSeconds)) << "the obelisk did not wake";
@@ -664,11 +700,18 @@ class CoopRun : public ::testing::TestWithParam<Link> {
       EXPECT_FALSE(In(i, [] { return net::CitadelPortals::GetCurrentPortalLevel(); }))
           << "client " << i << "'s next run starts past the first level";
     }
-    // Each player goes through the run's statistics and end panel back to the menu.
+    // The run's last boss passed the first world: the second opens, and the track holds the reward.
+    for (int i : party) {
+      const WorldPass pass = Pass(i);
+      EXPECT_EQ(pass.opened, 1) << "client " << i << "'s run did not pass the world";
+      EXPECT_TRUE(pass.lastRewardWaits) << "client " << i;
+    }
+    // Each player goes through the run's statistics and the page of what the world opened, which
+    // unlocks its perks, back to the menu.
     for (int i : party) {
       ASSERT_TRUE(ClickWhenShown(i, kStatisticsProceed)) << "client " << i;
-      ASSERT_TRUE(ClickWhenShown(i, kEndPanelProceed)) << "client " << i;
-      ASSERT_TRUE(hands[static_cast<std::size_t>(i)]->ExitTheEndPanel(kTravelSeconds)) << "client " << i;
+      ASSERT_TRUE(ClickWhenShown(i, kWorldUnlockExit)) << "client " << i << " was not shown what the world opened";
+      EXPECT_FALSE(Pass(i).perksLocked) << "client " << i;
     }
     ASSERT_TRUE(world.RunUntil([&] {
       for (int i : party) {

@@ -480,7 +480,8 @@ TEST_F(GrukBossRoom, AKillCountsTheBossQuestsOfItsKindAndOpensTheNextWorldOnceTh
 }
 
 // The first world's shipped track, kept by the run's own watcher: each level of a run reports its boss
-// number, and only the third, the run's last level's, completes the track, passes the world and opens the next.
+// number, the first level's arena too, and only the third, the run's last level's, completes the track,
+// passes the world and opens the next.
 TEST_F(GrukBossRoom, WithTheShippedTrackTheWorldPassesAtTheRunsLastBossAndNotBefore) {
   In(0, [] {
     engine::GameObject& go = engine::GameObject::Create("Pass");
