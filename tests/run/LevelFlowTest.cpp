@@ -44,6 +44,7 @@
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/mobskills/BossSpawner.h"
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/player/PlayerInteractController.h"
@@ -296,6 +297,30 @@ TEST_F(LevelFlow, TheExitPortalGathersBothPlayersInTheHubWhoseCountedPortalStart
     EXPECT_EQ(f.In(i, [] { return net::CitadelPortals::GetCurrentPortalNumber(); }), 1);
   }
 }
+
+// The first level's arena: its boss is the run's last only when the level was the run's last portal.
+class LevelFlowArena : public LevelFlow, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam()) {
+      for (int i = 0; i < 2; ++i) f.In(i, [] {
+        for (int level : {1, 2, 0}) net::CitadelPortals::SetCurrentPortal(level);
+      });
+    }
+    LevelFlow::SetUp();
+  }
+};
+
+TEST_P(LevelFlowArena, TheFirstLevelsArenaIsTheRunsLastBossOnlyAfterTheLastHubPortal) {
+  for (int i = 0; i < 2; ++i) {
+    const mobskills::BossSpawner* arena = Find<mobskills::BossSpawner>(i);
+    ASSERT_TRUE(arena) << i;
+    EXPECT_EQ(f.In(i, [&] { return arena->isLastBoss(); }), GetParam()) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Portals, LevelFlowArena, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "LastPortal" : "FirstLevel"; });
 
 TEST_F(LevelFlow, AfterTheLastHubPortalTheEndRoomsEndGamePointWinsForBoth) {
   for (int i = 0; i < 2; ++i) {
