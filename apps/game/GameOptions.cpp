@@ -80,7 +80,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more, modes-info, random-vendor, hub-portals, map-revealed, frozen-chest, meteor-volley, options-pad, obelisk-risen, world-unlock";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more, modes-info, random-vendor, hub-portals, map-revealed, frozen-chest, meteor-volley, options-pad, obelisk-risen, world-unlock, world-mobs";
         return o;
       }
       o.moment = *moment;
@@ -156,6 +156,7 @@ const char* GameOptions::Usage() {
          "                     pirate-shot (the run's Pirate draws its pistol and fires),\n"
          "                     mob-shots (an elite's arrows in flight at the hero),\n"
          "                     meteor-volley (bosses' meteors marked round the hero, a shape volley),\n"
+         "                     world-mobs (a run in world 2's levels: its own mobs beside the hero),\n"
          "                     scroll-found (a scroll of the run lying beside the hero),\n"
          "                     trader-open (the shop of a trader beside the hero),\n"
          "                     well-and-chest (a well and a boss chest beside the hero),\n"

@@ -28,6 +28,7 @@
 #include "src/core/data/InventoryItems.h"
 #include "src/core/data/LevelMap.h"
 #include "src/core/data/RandomVendorDefinition.h"
+#include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/heroes/HeroPowerUpPanel.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/EndGamePanel.h"
@@ -158,6 +159,9 @@ constexpr const char* kElite = "SkeletonEliteMob";
 // The "meteor-volley" bosses: one calls meteors down, the other throws shape volleys.
 constexpr const char* kMeteorBoss = "FrostweaverBoss";
 constexpr const char* kShapeBoss = "ZulgronnBoss";
+// The world "world-mobs" is played in, counted from 0, and where its mobs stand round the hero.
+constexpr int kWorldMobsWorld = 2;
+constexpr engine::Vector3 kWorldMobsPlaces[] = {{-3.0f, 0, 3.0f}, {-1.0f, 0, 4.5f}, {1.0f, 0, 4.5f}, {3.0f, 0, 3.0f}};
 // Where "meteor-volley"'s meteors fall: round the hero, clear of it.
 constexpr float kMeteorRing = 3.5f;
 // Enough that the hero's shots don't break the shield before it is looked at.
@@ -290,6 +294,10 @@ void RunMoment::JumpTo(engine::GameObject& hero, engine::Vector3 position) {
   if (checking) collisions->set_enabled(true);
 }
 
+void RunMoment::BeforeRun(std::string_view moment) {
+  if (moment == "world-mobs") core::WorldsData::SetWorldNumber(kWorldMobsWorld);
+}
+
 bool RunMoment::Known(std::string_view moment) {
   return std::find(kMoments.begin(), kMoments.end(), moment) != kMoments.end();
 }
@@ -325,6 +333,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
   if (moment_ == "mob-shots") return !elite_ || !mobskills::MobsProjectiles::GetProjectiles().empty();
   if (moment_ == "meteor-volley") return MeteorVolleyPlayedOut();
+  if (moment_ == "world-mobs") return WorldMobsPlayedOut();
   if (moment_ == "elite-shield") return EliteShieldPlayedOut();
   if (moment_ == "bot-fight") return BotFightPlayedOut();
   if (moment_ == "mobs-fight") return MobsFightPlayedOut();
@@ -640,6 +649,25 @@ bool RunMoment::MeteorVolleyPlayedOut() const {
   bool thrown = false;
   for (const skills::ProjectileShape* shape : engine::FindObjectsOfType<skills::ProjectileShape>()) thrown |= shape->isActive();
   return falling && thrown;
+}
+
+void RunMoment::SpawnWorldMobs(engine::Vector3 beside) {
+  const core::MobsSpawnList* list = core::MobsSpawnLists::Get().ForWorld(core::WorldsData::GetCurrentWorldNumber());
+  if (!list) return;
+  std::size_t place = 0;
+  for (const core::MobSpawnData& kind : list->mobs) {
+    for (int i = 0; i < 2 && place < std::size(kWorldMobsPlaces); ++i) {
+      engine::GameObject* mob = realtime::RealtimeClient::Get().InstantiateSceneObject(
+          kind.mobPrefab, beside + kWorldMobsPlaces[place++], engine::Quat::Euler(0, 180, 0));
+      if (!mob) engine::Log::Error("moment: no " + kind.mobPrefab + " to bring");
+      if (mob) worldMobs_.emplace_back(mob);
+    }
+  }
+}
+
+bool RunMoment::WorldMobsPlayedOut() const {
+  return std::none_of(worldMobs_.begin(), worldMobs_.end(),
+                      [](const engine::Ref<engine::GameObject>& mob) { return mob && Appearing(mob.get()); });
 }
 
 void RunMoment::ShootAtTheHero() {
@@ -1201,6 +1229,10 @@ void RunMoment::Update() {
   if (moment_ == "pirate-shot") return;
   if (moment_ == "meteor-volley") {
     SpawnCasters(hero->transform().position());
+    return;
+  }
+  if (moment_ == "world-mobs") {
+    SpawnWorldMobs(hero->transform().position());
     return;
   }
   if (moment_ == "options-open" || moment_ == "options-pad") {

@@ -57,7 +57,8 @@ struct MobDamageEventArgs;
 // shot in flight), "mob-shots" (an elite beside the hero shoots a fan of its arrows at it, until
 // they fly), "meteor-volley" (two bosses of later worlds beside the hero: one calls its meteors
 // down round the hero, marked on the floor, the other throws its shape volley at it, until both
-// are up), "scroll-found" (a
+// are up), "world-mobs" (the run is played in the levels of world 2, counted from 0: two of each
+// kind its spawn areas bring come up beside the hero, until they show), "scroll-found" (a
 // scroll of the run lies beside the hero, in its colour and under its name), "trader-open" (the
 // level's trader comes up beside the hero, who has gold, and the player opens its shop),
 // "well-and-chest" (the level's well and boss chest come up beside the hero), "random-vendor" (a
@@ -81,7 +82,7 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 53> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 54> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -96,8 +97,11 @@ class RunMoment final : public engine::Component {
                                                               "task-done", "quests-tab", "offer-shop", "offer-more",
                                                               "modes-info", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
-                                                              "options-pad", "obelisk-risen", "world-unlock"};
+                                                              "options-pad", "obelisk-risen", "world-unlock",
+                                                              "world-mobs"};
   static bool Known(std::string_view moment);
+  // What the moment needs of the run before the main menu starts it (the world it is played in).
+  static void BeforeRun(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
   static void Start(const std::string& moment, bool levelShown = false);
@@ -189,6 +193,9 @@ class RunMoment final : public engine::Component {
   // Meteors round the hero and a shape volley at it, once both bosses stand.
   void CastAtTheHero();
   bool MeteorVolleyPlayedOut() const;
+  // Two of each kind the world's spawn areas bring, round the point, kept in worldMobs_.
+  void SpawnWorldMobs(engine::Vector3 beside);
+  bool WorldMobsPlayedOut() const;
 
   std::string moment_;
   engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s, "bot-fight"'s and "mobs-fight"'s room
@@ -196,6 +203,7 @@ class RunMoment final : public engine::Component {
   bool played_ = false;
   engine::Ref<engine::GameObject> elite_;
   engine::Ref<engine::GameObject> shaper_;
+  std::vector<engine::Ref<engine::GameObject>> worldMobs_;
   bool castsSent_ = false;
   bool zoneThrown_ = false;
   bool shotsFired_ = false;

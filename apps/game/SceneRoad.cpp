@@ -31,10 +31,11 @@ bool StoreSettled() { return backend::NetworkPrefs::IsReady() && backend::Networ
 
 bool SceneRoad::Leads(std::string_view scene) { return Milestone(scene) >= 0; }
 
-SceneRoad::SceneRoad(engine::Context& context, std::string target)
+SceneRoad::SceneRoad(engine::Context& context, std::string target, std::function<void()> beforeRun)
     : context_(context),
       hook_(context.AddPhaseHook(engine::FramePhase::Update, [this] { OnUpdate(); })),
-      target_(std::move(target)) {}
+      target_(std::move(target)),
+      beforeRun_(std::move(beforeRun)) {}
 
 SceneRoad::~SceneRoad() { context_.RemovePhaseHook(hook_); }
 
@@ -67,6 +68,7 @@ void SceneRoad::StepFrom(const std::string& scene) {
     backend::TutorialManager::SetAsPassed();
   } else if (scene == "MainMenu") {
     if (!settled || !StoreSettled()) return;
+    if (beforeRun_) beforeRun_();
     core::GlobalEventManager::Get().GetEvent<ui::OnPlayButtonClickEvent>().Publish();
   } else if (scene == "Generated") {
     if (!settled || !run::GameManager::Get().GetCurrentPlayer()) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,9 @@ class SceneRoad {
   static bool Leads(std::string_view scene);
 
   // Takes its steps inside the context's frames, after their Update, so the scene loads they
-  // start happen at the frame's end as the game's own do.
-  SceneRoad(engine::Context& context, std::string target);
+  // start happen at the frame's end as the game's own do. beforeRun runs in the main menu just
+  // before the play button starts the run.
+  SceneRoad(engine::Context& context, std::string target, std::function<void()> beforeRun = {});
   ~SceneRoad();
   SceneRoad(const SceneRoad&) = delete;
   SceneRoad& operator=(const SceneRoad&) = delete;
@@ -39,6 +41,7 @@ class SceneRoad {
   engine::Context& context_;
   std::uint64_t hook_ = 0;
   std::string target_;
+  std::function<void()> beforeRun_;
   std::string error_;
   std::string scene_;        // the active scene at the last frame
   float sceneSince_ = 0;     // unscaled time it has been active

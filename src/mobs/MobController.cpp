@@ -216,10 +216,16 @@ engine::Routine MobController::ShowModel() {
   if (isVisible_) SetModelShown(true);
 }
 
-void MobController::SetMobModel(engine::MeshShape* model) { mobModel_ = model; }
+void MobController::SetMobModel(engine::MeshShape* model, const std::vector<engine::MeshShape*>& parts) {
+  mobModel_ = model;
+  modelParts_.assign(parts.begin(), parts.end());
+}
 
 void MobController::SetModelShown(bool shown) {
   if (mobModel_) mobModel_->set_enabled(shown);
+  for (const engine::Ref<engine::MeshShape>& part : modelParts_) {
+    if (part) part->set_enabled(shown);
+  }
 }
 
 engine::Routine MobController::RecordStartPosition() {

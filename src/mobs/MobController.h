@@ -74,9 +74,10 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   // Effects shown where the mob appears and where its shots leave; empty: none.
   void SetSpawnFx(std::string templateName) { spawnFx_ = std::move(templateName); }
   void SetCastEffect(std::string templateName) { castEffect_ = std::move(templateName); }
-  // The visible model, hidden from the mob's creation for kModelHideSeconds while its spawn effect plays.
+  // The visible model and its further parts, hidden from the mob's creation for kModelHideSeconds
+  // while its spawn effect plays.
   static constexpr float kModelHideSeconds = 0.5f;
-  void SetMobModel(engine::MeshShape* model);
+  void SetMobModel(engine::MeshShape* model, const std::vector<engine::MeshShape*>& parts = {});
   bool isAppearing() const { return isAppearing_; }
   // Where its shots leave: the mob has no fire point object, so 1.5 above its feet.
   engine::Vector3 firePoint() const;
@@ -288,6 +289,7 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   bool isVisible_ = true;
   bool isAppearing_ = false;
   engine::Ref<engine::MeshShape> mobModel_;
+  std::vector<engine::Ref<engine::MeshShape>> modelParts_;
   engine::Vector3 startPosition_;
   float createdAt_ = 0;
   std::int32_t projectileID_ = 0;

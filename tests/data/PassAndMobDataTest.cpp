@@ -19,6 +19,7 @@
 #include "src/core/data/stored/TournamentWavesLists.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/TalantDefinition.h"
+#include "src/mobs/MobLooks.h"
 #include "src/mobs/MobLoots.h"
 #include "src/progression/BattlePassData.h"
 #include "src/progression/RewardsTable.h"
@@ -138,6 +139,8 @@ TEST(PassAndMobLoaders, RejectMalformedEntriesNamingTheField) {
        spawnLists, "lists[0].mobs[0].wave.mobsWaves[0].packsGroup[0].pack[0].count"},
       {R"({"lists": [{"name": "L", "mobs": [{"mobPrefab": "M"}], "ambushes": [{"pack": []}]}]})", spawnLists,
        "lists[0].ambushes[0].pack"},
+      {R"({"looks": [{"mob": "M", "parts": [{"name": "Wings", "shape": "cone"}]}]})",
+       [](const engine::DataReader& r) { r.As<mobs::MobLooks>(); }, "looks[0].parts[0].shape"},
       {R"({"tournamentWaves": [{"name": "W", "waves": [{"isActive": false, "packs": []}]}]})",
        [](const engine::DataReader& r) { r.As<core::TournamentWavesLists>(); }, "tournamentWaves[0].waves"},
       {R"({"configs": [{"mob": "M", "config": {"health": -5}}]})",

@@ -13,10 +13,12 @@
 #include "src/core/data/BossLists.h"
 #include "src/core/data/LevelMap.h"
 #include "src/core/data/LevelMapBase.h"
+#include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/dungeon/RoomDefinition.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/progression/RewardsTable.h"
+#include "src/mobs/MobTemplates.h"
 #include "src/progression/WorldsData.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
@@ -131,6 +133,58 @@ TEST(LevelMaps, AnEndRoomBossIsNumberedByItsLevelsPlaceInTheWorld) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(map.BossNumber(i), numbers[static_cast<std::size_t>(i)]) << i;
   EXPECT_EQ(map.BossNumber(-1), 0);
   EXPECT_EQ(map.BossNumber(5), 0);
+}
+
+// A mob named without an authored template would come out with the default stats and look, or not
+// at all: every kind a world's areas, their waves, its ambushes and its rooms bring has one, and so
+// does every kind with a spawn configuration.
+TEST(WorldsContent, EveryMobAWorldBringsHasItsTemplate) {
+  std::set<std::string> authored;
+  for (const mobs::MobTemplate& mob : engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json").templates) {
+    authored.insert(mob.mob);
+  }
+  const engine::Json configs = engine::DataAssets::LoadJson("mobs/MobSpawnConfigs.json");
+  for (const engine::Json& config : configs.at("configs")) {
+    const std::string mob = config.at("mob").get<std::string>();
+    EXPECT_TRUE(authored.contains(mob)) << "spawn config " << mob;
+  }
+  for (int world = 0; world < core::WorldsData::worldsCount; ++world) {
+    SCOPED_TRACE("world " + std::to_string(world));
+    testing_support::TestWorld testWorld;
+    engine::ContextScope scope(testWorld.client(0));
+    testing_support::LoadStore("a");
+    core::WorldsData::SetWorldNumber(world);
+    dungeon::DungeonScene::RegisterTemplates();
+    const core::MobsSpawnList* list = core::MobsSpawnLists::Get().ForWorld(world);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->name, "World" + std::to_string(world) + "Mobs") << "each world has its own spawn list";
+    std::vector<std::string> named;
+    for (const core::MobSpawnData& kind : list->mobs) {
+      named.push_back(kind.mobPrefab);
+      if (!kind.wave) continue;
+      for (const core::MobsWave& wave : kind.wave->mobsWaves) {
+        for (const mobs::MobPacks& pack : wave.packsGroup) {
+          for (const mobs::MobGroup& group : pack.pack) named.push_back(group.prefab);
+        }
+      }
+    }
+    for (const core::MobsAmbush& ambush : list->ambushes) {
+      for (const mobs::MobGroup& group : ambush.pack) named.push_back(group.prefab);
+    }
+    for (const core::LevelDefinition& level : dungeon::DungeonScene::CurrentLevelMap().levelDefinitions) {
+      for (const core::RoomChance& room : level.roomDefinitions) {
+        const dungeon::RoomDefinition* definition = dungeon::RoomDefinition::Find(room.definition);
+        ASSERT_NE(definition, nullptr) << room.definition;
+        for (const mobs::MobPacks& pack : definition->packsGroup) {
+          for (const mobs::MobGroup& group : pack.pack) named.push_back(group.prefab);
+        }
+      }
+    }
+    for (const std::string& mob : named) {
+      EXPECT_TRUE(authored.contains(mob)) << list->name << ": " << mob;
+      EXPECT_NE(engine::TemplateRegistry::Get().Find(mob), nullptr) << list->name << ": " << mob;
+    }
+  }
 }
 
 TEST(LevelMaps, AMalformedLevelNamesItsFileAndField) {

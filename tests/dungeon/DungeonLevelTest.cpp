@@ -54,6 +54,8 @@
 #include "src/core/data/GameEffect.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/mobskills/BossEvents.h"
+#include "src/mobs/MobLooks.h"
+#include "src/core/data/stored/MobsSpawnLists.h"
 #include "engine/DeviceSettings.h"
 #include "src/mobs/PoolBridge.h"
 #include "src/core/pools/PoolsManager.h"
@@ -767,8 +769,29 @@ class SecondWorldLevel : public DungeonLevel {
  protected:
   int World() const override { return 2; }
 
-  // Client i's living mobs of the ambush packs' and waves' kinds, by view id, with their names. The
-  // rooms of these levels field other kinds.
+  // The kinds this world's spawn areas bring.
+  static std::set<std::string> OwnKinds() {
+    std::set<std::string> kinds;
+    for (const core::MobSpawnData& kind : core::MobsSpawnLists::Get().ForWorld(2)->mobs) kinds.insert(kind.mobPrefab);
+    return kinds;
+  }
+
+  // Client i's living mobs that a spawn area created, by view id, with their names and most health.
+  std::map<std::int32_t, std::pair<std::string, float>> AreaMobs(int i) {
+    return f.In(i, [] {
+      std::map<std::int32_t, std::pair<std::string, float>> found;
+      for (mobs::MobController* mob : engine::FindObjectsOfType<mobs::MobController>()) {
+        const auto* health = mob->GetComponent<player::MobHealth>();
+        const auto* view = mob->GetComponent<realtime::NetworkView>();
+        if (!health || health->isDead() || !view || mob->GetMobAreaViewID() == 0) continue;
+        found[view->viewID()] = {mob->gameObject().name(), mob->GetComponent<player::PlayerParams>()->maxHp.GetValue()};
+      }
+      return found;
+    });
+  }
+
+  // Client i's living mobs of the world's own kinds that no spawn area created (the ambush packs'
+  // and the waves'), by view id, with their names. The rooms of these levels field other kinds.
   std::map<std::int32_t, std::string> ListMobs(int i) {
     return f.In(i, [] {
       std::map<std::int32_t, std::string> found;
@@ -776,7 +799,7 @@ class SecondWorldLevel : public DungeonLevel {
         const auto* health = mob->GetComponent<player::MobHealth>();
         const auto* view = mob->GetComponent<realtime::NetworkView>();
         const std::string& name = mob->gameObject().name();
-        if (!health || health->isDead() || !view || (name != "SkeletonMob" && name != "SkeletonArcherMob")) continue;
+        if (!health || health->isDead() || !view || mob->GetMobAreaViewID() != 0 || !OwnKinds().contains(name)) continue;
         found[view->viewID()] = mob->gameObject().name();
       }
       return found;
@@ -824,7 +847,7 @@ TEST_F(SecondWorldLevel, AnAmbushPlaceDropsItsPackOnceWhenAHeroWalksIntoItsRoomT
   const std::map<std::int32_t, std::string> dropped = ListMobs(0);
   std::multiset<std::string> names;
   for (const auto& [id, name] : dropped) names.insert(name);
-  EXPECT_EQ(names, (std::multiset<std::string>{"SkeletonMob", "SkeletonMob", "SkeletonArcherMob"}));
+  EXPECT_EQ(names, (std::multiset<std::string>{"ScarabMob", "ScarabMob", "WaspMob"}));
   ASSERT_TRUE(f.RunUntil([&] { return ListMobs(1) == dropped; }, 2.0));
   EXPECT_FALSE(f.In(0, [&] { return other->isSpawned(); }));
   // The other client's copy of the place knows it has fired.
@@ -906,7 +929,7 @@ TEST_F(SecondWorldLevel, TheWaveRoomFightsItsScriptedWavesBehindShutDoorsAndItsE
   EXPECT_TRUE(f.In(0, [] { return RoomDoor::isDoorsBlocked(); }));
   ASSERT_TRUE(f.RunUntil([&] { return ListMobs(0).size() == 3; }, 5.0));
   const std::map<std::int32_t, std::string> first = ListMobs(0);
-  EXPECT_EQ(names(first), (std::multiset<std::string>{"SkeletonMob", "SkeletonMob", "SkeletonArcherMob"}));
+  EXPECT_EQ(names(first), (std::multiset<std::string>{"ScarabMob", "ScarabMob", "WaspMob"}));
   ASSERT_TRUE(f.RunUntil([&] { return ListMobs(1) == first; }, 2.0));
   // The room fights the waves, not its own packs.
   EXPECT_TRUE(f.In(0, [&] { return room->GetAllMobs().empty(); }));
@@ -916,7 +939,7 @@ TEST_F(SecondWorldLevel, TheWaveRoomFightsItsScriptedWavesBehindShutDoorsAndItsE
   killAll();
   ASSERT_TRUE(f.RunUntil([&] { return ListMobs(0).size() == 4; }, 5.0));
   const std::map<std::int32_t, std::string> second = ListMobs(0);
-  EXPECT_EQ(names(second), (std::multiset<std::string>{"SkeletonMob", "SkeletonMob", "SkeletonArcherMob", "SkeletonArcherMob"}));
+  EXPECT_EQ(names(second), (std::multiset<std::string>{"ScarabMob", "ScarabMob", "WaspMob", "WaspMob"}));
   ASSERT_TRUE(f.RunUntil([&] { return ListMobs(1) == second; }, 2.0));
   EXPECT_TRUE(f.In(0, [] { return RoomDoor::isDoorsBlocked(); }));
   EXPECT_FALSE(room->IsFinish());
@@ -965,6 +988,39 @@ TEST_F(SecondWorldLevel, ANewMasterGoesOnWithTheWavesWhereTheLastOneStood) {
   ASSERT_TRUE(f.RunUntil([&] { return taken->IsFinish(); }, 10.0));
   EXPECT_FALSE(f.In(1, [] { return RoomDoor::isDoorsBlocked(); }));
   EXPECT_TRUE(ListMobs(1).empty());
+}
+
+// A cleared fight room's spawn area brings this world's own kinds, each in its own figure, the same
+// mobs at the same health on both clients.
+TEST_F(SecondWorldLevel, ItsSpawnAreasBringItsOwnKindsAlikeOnBothClients) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  RoomPlacer* room = FightRoom();
+  ASSERT_TRUE(room);
+  WalkHeroesInto(*room);
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return room->isSpawned(); }); }, 5.0));
+  KillMobsUntilFinished(*room);
+  // An area places its mobs out of the heroes' way: they go back to the start room.
+  RoomPlacer* start = f.In(0, [] { return engine::Singleton<RoomsController>::Get()->GetStartRoomPlacer(); });
+  ASSERT_TRUE(start);
+  WalkHeroesInto(*start);
+  ASSERT_TRUE(f.RunUntil([&] { return AreaMobs(0).size() >= 2; }, 60.0)) << "the area brought no mobs";
+  const auto brought = AreaMobs(0);
+  ASSERT_TRUE(f.RunUntil([&] { return AreaMobs(1) == AreaMobs(0); }, 2.0));
+  const std::set<std::string> own = OwnKinds();
+  f.In(1, [&] {
+    for (const auto& [id, mob] : brought) {
+      EXPECT_TRUE(own.contains(mob.first)) << mob.first << " is not this world's";
+      // its configured health at least, not the defaults of a kind without a template
+      EXPECT_GE(mob.second, static_cast<float>(mobs::MobTemplates::Get().Find(mob.first).health)) << mob.first;
+      const realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(id);
+      ASSERT_NE(view, nullptr) << mob.first;
+      const engine::GameObject& go = view->gameObject();
+      const mobs::MobLook look = mobs::MobLooks::Get().Find(mob.first);
+      EXPECT_EQ(go.GetComponent<engine::MeshShape>()->color(), look.color) << mob.first;
+      ASSERT_FALSE(look.parts.empty()) << mob.first;
+      EXPECT_NE(go.transform().Find(look.parts.front().name), nullptr) << mob.first;
+    }
+  });
 }
 
 }  // namespace

@@ -201,6 +201,9 @@ const SceneDraws kScenes[] = {
     // Two bosses beside the hero: the marks of the meteors falling round it, a shape volley thrown at it.
     {"MeteorVolley", "Generated", false, 3, {"SafeArea/FireButton/Button"},
      {"BossMeteorZone/Look", "Content/Body"}, {}, 0, "meteor-volley"},
+    // A run in world 2's levels: two of each of its own kinds beside the hero, each in its figure.
+    {"WorldMobs", "Generated", false, 5, {"SafeArea/FireButton/Button"},
+     {"ScarabMob", "ScarabMob/Horn", "ScarabMob/Legs", "WaspMob", "WaspMob/Wings", "WaspMob/Stripe"}, {}, 0, "world-mobs"},
     // The hero, holding the selling perk, asked to sell an inventory item: the confirmation window.
     {"SellAsked", "Generated", false, 10,
      {"SafeArea/ItemSellWindow/Frame/ItemImage", "ItemSellWindow/Frame/DescriptionStart", "Frame/DescriptionEnd",

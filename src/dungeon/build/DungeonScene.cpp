@@ -135,6 +135,16 @@ std::shared_ptr<const engine::AnimatorController> MobAnimator() {
   }
 }
 
+// The parts that set a mob kind's figure apart, each on a child object under its name.
+std::vector<engine::MeshShape*> AddLookParts(engine::GameObject& mob, const mobs::MobLook& look, float scale) {
+  std::vector<engine::MeshShape*> parts;
+  for (const mobs::MobLookPart& part : look.parts) {
+    engine::GameObject& go = engine::GameObject::Create(part.name, &mob.transform());
+    parts.push_back(&go.AddComponent<engine::MeshShape>().Set(part.shape, part.size * scale, part.color, part.center * scale));
+  }
+  return parts;
+}
+
 // A mob kind's template from its data: stats, kind, sensor and projectile, drawn as its look; a
 // boss stands larger, with a wider bar higher up.
 void RegisterMob(const std::string& name, bool isBoss = false) {
@@ -200,9 +210,9 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     lootTable.SetLevelBorders(borders);
     const engine::Vector3 size = engine::Vector3(look.size.x, look.size.y, look.size.x) * scale;
     auto& model = go.AddComponent<engine::MeshShape>();
-    model.Set(engine::MeshShape::Shape::Capsule, size, look.color, engine::Vector3(0, size.y * 0.5f, 0));
-    controller.SetMobModel(&model);
-    go.GetComponent<player::MobHealth>()->SetHpBarHeight(size.y + 0.5f);
+    model.Set(look.shape, size, look.color, engine::Vector3(0, size.y * 0.5f, 0));
+    controller.SetMobModel(&model, AddLookParts(go, look, scale));
+    go.GetComponent<player::MobHealth>()->SetHpBarHeight(look.Top() * scale + 0.5f);
     // Shields sit round the body's middle.
     engine::GameObject& shieldPoint = engine::GameObject::Create("ShildPoint", &go.transform());
     shieldPoint.transform().set_localPosition(engine::Vector3(0, size.y * 0.5f, 0));
