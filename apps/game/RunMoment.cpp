@@ -161,7 +161,7 @@ constexpr const char* kMeteorBoss = "FrostweaverBoss";
 constexpr const char* kShapeBoss = "ZulgronnBoss";
 // The world "world-mobs" is played in, counted from 0, and where its mobs stand round the hero.
 constexpr int kWorldMobsWorld = 2;
-constexpr engine::Vector3 kWorldMobsPlaces[] = {{-3.0f, 0, 3.0f}, {-1.0f, 0, 4.5f}, {1.0f, 0, 4.5f}, {3.0f, 0, 3.0f}};
+constexpr engine::Vector3 kWorldMobsPlaces[] = {{-2.2f, 0, 1.5f}, {-0.9f, 0, 3.2f}, {0.9f, 0, 3.2f}, {2.2f, 0, 1.5f}};
 // Where "meteor-volley"'s meteors fall: round the hero, clear of it.
 constexpr float kMeteorRing = 3.5f;
 // Enough that the hero's shots don't break the shield before it is looked at.
