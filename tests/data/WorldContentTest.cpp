@@ -37,9 +37,46 @@ std::vector<std::string> LevelTemplates(const core::LevelDefinition& level) {
   return names;
 }
 
+std::set<std::string> AuthoredMobs() {
+  std::set<std::string> authored;
+  for (const mobs::MobTemplate& mob : engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json").templates) {
+    authored.insert(mob.mob);
+  }
+  return authored;
+}
+
+// The kinds a world's spawn areas, their waves and its ambushes bring, and its levels' rooms field.
+std::vector<std::string> WorldMobs(const core::MobsSpawnList& list, const core::LevelMap& map) {
+  std::vector<std::string> named;
+  for (const core::MobSpawnData& kind : list.mobs) {
+    named.push_back(kind.mobPrefab);
+    if (!kind.wave) continue;
+    for (const core::MobsWave& wave : kind.wave->mobsWaves) {
+      for (const mobs::MobPacks& pack : wave.packsGroup) {
+        for (const mobs::MobGroup& group : pack.pack) named.push_back(group.prefab);
+      }
+    }
+  }
+  for (const core::MobsAmbush& ambush : list.ambushes) {
+    for (const mobs::MobGroup& group : ambush.pack) named.push_back(group.prefab);
+  }
+  for (const core::LevelDefinition& level : map.levelDefinitions) {
+    for (const core::RoomChance& room : level.roomDefinitions) {
+      if (const dungeon::RoomDefinition* definition = dungeon::RoomDefinition::Find(room.definition)) {
+        for (const mobs::MobPacks& pack : definition->packsGroup) {
+          for (const mobs::MobGroup& group : pack.pack) named.push_back(group.prefab);
+        }
+      }
+    }
+  }
+  return named;
+}
+
 // Each world's levels as its run builds them: their names are terms, every object, theme and room type they name exists
-// once the level scene's templates are registered, and the bosses of its end rooms are its world's.
+// once the level scene's templates are registered, and the bosses of its end rooms are its world's. Every mob the
+// world brings has an authored template: without one it would come with the defaults, or not at all.
 TEST(LevelMaps, EveryWorldsLevelsNameWhatTheirSceneRegisters) {
+  const std::set<std::string> authored = AuthoredMobs();
   const core::LevelMapBase& base = core::LevelMapBase::Get();
   ASSERT_EQ(base.levelMaps().size(), static_cast<std::size_t>(core::WorldsData::worldsCount));
   const engine::Json english = engine::DataAssets::LoadJson("loc/English.json");
@@ -53,6 +90,13 @@ TEST(LevelMaps, EveryWorldsLevelsNameWhatTheirSceneRegisters) {
     ASSERT_EQ(&map, base.Find(world));
     ASSERT_FALSE(map.levelDefinitions.empty());
     dungeon::DungeonScene::RegisterTemplates();
+    const core::MobsSpawnList* list = core::MobsSpawnLists::Get().ForWorld(world);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->name, "World" + std::to_string(world) + "Mobs") << "each world has its own spawn list";
+    for (const std::string& mob : WorldMobs(*list, map)) {
+      EXPECT_TRUE(authored.contains(mob)) << list->name << ": " << mob;
+      EXPECT_NE(engine::TemplateRegistry::Get().Find(mob), nullptr) << list->name << ": " << mob;
+    }
     const core::BossList* bosses = core::BossLists::Get().Find("World" + std::to_string(world) + "Bosses");
     ASSERT_NE(bosses, nullptr);
     for (const core::LevelDefinition& level : map.levelDefinitions) {
@@ -135,55 +179,13 @@ TEST(LevelMaps, AnEndRoomBossIsNumberedByItsLevelsPlaceInTheWorld) {
   EXPECT_EQ(map.BossNumber(5), 0);
 }
 
-// A mob named without an authored template would come out with the default stats and look, or not
-// at all: every kind a world's areas, their waves, its ambushes and its rooms bring has one, and so
-// does every kind with a spawn configuration.
-TEST(WorldsContent, EveryMobAWorldBringsHasItsTemplate) {
-  std::set<std::string> authored;
-  for (const mobs::MobTemplate& mob : engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json").templates) {
-    authored.insert(mob.mob);
-  }
+// A kind with a spawn configuration but no authored template would come out with the defaults.
+TEST(WorldsContent, EveryConfiguredMobHasItsTemplate) {
+  const std::set<std::string> authored = AuthoredMobs();
   const engine::Json configs = engine::DataAssets::LoadJson("mobs/MobSpawnConfigs.json");
   for (const engine::Json& config : configs.at("configs")) {
     const std::string mob = config.at("mob").get<std::string>();
-    EXPECT_TRUE(authored.contains(mob)) << "spawn config " << mob;
-  }
-  for (int world = 0; world < core::WorldsData::worldsCount; ++world) {
-    SCOPED_TRACE("world " + std::to_string(world));
-    testing_support::TestWorld testWorld;
-    engine::ContextScope scope(testWorld.client(0));
-    testing_support::LoadStore("a");
-    core::WorldsData::SetWorldNumber(world);
-    dungeon::DungeonScene::RegisterTemplates();
-    const core::MobsSpawnList* list = core::MobsSpawnLists::Get().ForWorld(world);
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->name, "World" + std::to_string(world) + "Mobs") << "each world has its own spawn list";
-    std::vector<std::string> named;
-    for (const core::MobSpawnData& kind : list->mobs) {
-      named.push_back(kind.mobPrefab);
-      if (!kind.wave) continue;
-      for (const core::MobsWave& wave : kind.wave->mobsWaves) {
-        for (const mobs::MobPacks& pack : wave.packsGroup) {
-          for (const mobs::MobGroup& group : pack.pack) named.push_back(group.prefab);
-        }
-      }
-    }
-    for (const core::MobsAmbush& ambush : list->ambushes) {
-      for (const mobs::MobGroup& group : ambush.pack) named.push_back(group.prefab);
-    }
-    for (const core::LevelDefinition& level : dungeon::DungeonScene::CurrentLevelMap().levelDefinitions) {
-      for (const core::RoomChance& room : level.roomDefinitions) {
-        const dungeon::RoomDefinition* definition = dungeon::RoomDefinition::Find(room.definition);
-        ASSERT_NE(definition, nullptr) << room.definition;
-        for (const mobs::MobPacks& pack : definition->packsGroup) {
-          for (const mobs::MobGroup& group : pack.pack) named.push_back(group.prefab);
-        }
-      }
-    }
-    for (const std::string& mob : named) {
-      EXPECT_TRUE(authored.contains(mob)) << list->name << ": " << mob;
-      EXPECT_NE(engine::TemplateRegistry::Get().Find(mob), nullptr) << list->name << ": " << mob;
-    }
+    EXPECT_TRUE(authored.contains(mob)) << mob;
   }
 }
 
