@@ -45,7 +45,8 @@ std::set<std::string> AuthoredMobs() {
   return authored;
 }
 
-// The kinds a world's spawn areas, their waves and its ambushes bring, and its levels' rooms field.
+// The kinds a world's spawn areas, their waves, its ambushes and scripted waves bring, and its levels'
+// rooms field.
 std::vector<std::string> WorldMobs(const core::MobsSpawnList& list, const core::LevelMap& map) {
   std::vector<std::string> named;
   for (const core::MobSpawnData& kind : list.mobs) {
@@ -59,6 +60,11 @@ std::vector<std::string> WorldMobs(const core::MobsSpawnList& list, const core::
   }
   for (const core::MobsAmbush& ambush : list.ambushes) {
     for (const mobs::MobGroup& group : ambush.pack) named.push_back(group.prefab);
+  }
+  for (const mobs::MobWave& wave : list.waves) {
+    for (const mobs::MobPack& pack : wave.packs) {
+      for (const mobs::MobGroup& group : pack.groups) named.push_back(group.prefab);
+    }
   }
   for (const core::LevelDefinition& level : map.levelDefinitions) {
     for (const core::RoomChance& room : level.roomDefinitions) {
