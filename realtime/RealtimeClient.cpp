@@ -208,6 +208,7 @@ void RealtimeClient::ResetRoom() {
   players_.clear();
   localActor_ = 0;
   master_ = 0;
+  handingOver_ = false;
   roomOptions_ = {};
   roomScene_.clear();
   views_.clear();
@@ -367,6 +368,9 @@ void RealtimeClient::Handle(const WireMessage& m) {
           return Dispatch([&](RealtimeCallbacks& c) { c.OnPhotonJoinRoomFailed(*code, *text); });
         case Op::JoinRandomRoom:
           return Dispatch([&](RealtimeCallbacks& c) { c.OnPhotonRandomJoinFailed(*code, *text); });
+        case Op::SetMasterClient:
+          handingOver_ = false;  // the room kept this client its master
+          return;
         default:
           return;
       }
@@ -412,6 +416,7 @@ void RealtimeClient::Handle(const WireMessage& m) {
       auto* actor = m.Get<std::int32_t>(0);
       if (!actor) return malformed();
       master_ = *actor;
+      handingOver_ = false;
       RefreshMasterFlags();
       const RoomPlayer* p = FindPlayer(*actor);
       if (!p) return;
@@ -576,6 +581,7 @@ bool RealtimeClient::SetMasterClient(std::int32_t actor) {
   const RoomPlayer* p = FindPlayer(actor);
   if (!p || p->isInactive) return false;
   Request(Op::SetMasterClient, {actor});
+  handingOver_ = true;
   return true;
 }
 

@@ -69,7 +69,9 @@ class RealtimeClient {
   bool connected() const { return state_ == ConnectionState::Connected; }
   bool insideLobby() const { return insideLobby_; }
   bool inRoom() const { return inRoom_; }
-  bool isMasterClient() const { return inRoom_ && master_ == localActor_; }
+  // A master that asked to hand the mastership on is master no more: what it would still make or
+  // send as master would reach the room after the new master took over, and be refused.
+  bool isMasterClient() const { return inRoom_ && master_ == localActor_ && !handingOver_; }
   bool offlineMode() const { return offline_; }
   // Offline: rooms are local to this client, which is their master; calls and creation still work.
   void set_offlineMode(bool offline);
@@ -215,6 +217,7 @@ class RealtimeClient {
   std::vector<RoomPlayer> players_;
   std::int32_t localActor_ = 0;
   std::int32_t master_ = 0;
+  bool handingOver_ = false;  // from SetMasterClient until the room answers
   std::map<std::int32_t, engine::Ref<NetworkView>> views_;
   std::map<std::int32_t, engine::Ref<NetworkView>> sceneViews_;
   // Every view id the room holds, as far as this client heard: the server keeps a room object

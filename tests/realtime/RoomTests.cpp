@@ -317,12 +317,30 @@ TEST(Players, MasterCanHandOverAndOthersCannot) {
   EXPECT_TRUE(f.client(0).isMasterClient());
   EXPECT_FALSE(f.client(1).SetMasterClient(3));
   EXPECT_TRUE(f.client(0).SetMasterClient(3));
+  // From the ask on, what it would make as master would reach the room after the switch.
+  EXPECT_FALSE(f.client(0).isMasterClient());
   ASSERT_TRUE(f.RunUntil([&] { return f.client(2).isMasterClient(); }));
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(f.client(i).masterActorNumber(), 3);
     EXPECT_TRUE(f.rec(i).Saw("Master 3"));
     EXPECT_TRUE(f.client(i).FindPlayer(3)->isMasterClient);
   }
+}
+
+// The player named left before the ask reached the room: the room refuses and the asker stays master.
+TEST(Players, ARefusedHandOverLeavesTheMasterItsRole) {
+  realtime::LoopbackSettings slow;
+  slow.delay = 0.05;
+  RoomFixture f(3, slow);
+  f.Gather("m");
+  ASSERT_TRUE(f.client(0).isMasterClient());
+  f.client(2).LeaveRoom();
+  f.world.RunFor(0.02);
+  ASSERT_TRUE(f.client(0).SetMasterClient(3));
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).playerCount() == 2 && f.client(0).isMasterClient(); }));
+  f.world.RunFor(0.5);
+  EXPECT_TRUE(f.client(0).isMasterClient());
+  EXPECT_EQ(f.client(1).masterActorNumber(), 1);
 }
 
 TEST(Players, InactivePlayersRejoinWithinTheTimeToLiveAndAreDroppedAfter) {
