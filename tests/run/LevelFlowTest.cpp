@@ -68,6 +68,7 @@
 #include "src/run/hub/ObeliskPartRotation.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/shop/GoldController.h"
+#include "src/net/party/PlayersGroupController.h"
 #include "src/social/GroupController.h"
 #include "src/dungeon/objects/ChestController.h"
 #include "src/dungeon/traders/ProductInfoController.h"
@@ -1077,16 +1078,102 @@ INSTANTIATE_TEST_SUITE_P(Moments, LevelFlowMasterLostDuringTheLoad,
                          ::testing::Values(LoadMoment{0.0, 0.5}, LoadMoment{0.0, 3.3}, LoadMoment{0.0, 3.8},
                                            LoadMoment{2.0, 3.3}));
 
+// A party of two in the run room before its level scene, over a link of 50 ms each way. Client 0,
+// the master, loads the level, which takes the member along, and hands the mastership to client 1
+// that many seconds later, staying in the room.
+struct HandOverMoment {
+  const char* name;
+  double at;
+};
+
+void PrintTo(const HandOverMoment& moment, std::ostream* os) { *os << moment.name; }
+
+class LevelStartHandOver : public LevelFlow, public ::testing::WithParamInterface<HandOverMoment> {
+ protected:
+  LevelStartHandOver() : LevelFlow(Slow()) {}
+  static realtime::LoopbackSettings Slow() {
+    realtime::LoopbackSettings s;
+    s.delay = 0.05;
+    return s;
+  }
+  void SetUp() override {
+    for (int i = 0; i < 2; ++i) Prepare(i);
+    f.GatherInRun(2);
+    // A party's master waits for every member's seed before it builds.
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [i] {
+        engine::GameObject& go = engine::GameObject::Create("Party");
+        engine::DontDestroyOnLoad(go);
+        auto& party = go.AddComponent<net::PlayersGroupController>();
+        party.set_isPlayerInGroup(true);
+        party.GetPlayers() = {"player 0", "player 1"};
+        party.set_isLeader(i == 0);
+      });
+    }
+  }
+  // Client i has reported its build, had the answer and holds the start room open.
+  bool Started(int i) {
+    return f.In(i, [] {
+      const LevelBuildDirector* director = engine::Singleton<LevelBuildDirector>::Get();
+      if (!director || !director->HasReportedBuilt() || director->isReportingLoadedState()) return false;
+      for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+        if (room->CurRoomType() == RoomPlacer::RoomType::start) return room->isOpen() && dungeon::RoomDoor::doorKeysCount() == 1;
+      }
+      return false;
+    });
+  }
+};
+
+TEST_P(LevelStartHandOver, BothBuildOneLevelAndTheNewMasterOpensItsStartRoomOnce) {
+  ASSERT_EQ(f.masterIndex(), 0);
+  int unblocks = 0;
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      core::GlobalEventManager::Get().GetEvent<dungeon::StartRoomUnblockEvent>().Subscribe(
+          core::EventHandler<std::int32_t>::Bind(&unblocks, [&unblocks](const std::int32_t&) { ++unblocks; }));
+    });
+  }
+  f.In(0, [] { realtime::RealtimeClient::Get().LoadLevel("Generated"); });
+  f.world.RunFor(GetParam().at);
+  f.In(0, [&] { return f.client(0).SetMasterClient(f.client(1).localActorNumber()); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient() && !f.client(0).isMasterClient(); }, 5.0));
+  ASSERT_TRUE(f.RunUntil([&] { return Started(0) && Started(1); }, 30.0))
+      << "builds " << Director(0)->builds() << " and " << Director(1)->builds() << ", seeds " << Director(0)->levelSeed()
+      << " and " << Director(1)->levelSeed();
+  f.world.RunFor(1.0);
+  EXPECT_EQ(f.In(0, [&] { return Director(0)->levelSeed(); }), f.In(1, [&] { return Director(1)->levelSeed(); }));
+  EXPECT_TRUE(f.In(1, [&] { return Director(1)->isStartRoomOpened(); }));
+  EXPECT_EQ(unblocks, 1) << "the start room opens once";
+  for (int i = 0; i < 2; ++i) ExpectOneRuntimePerCellAndDoor(f, i);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LevelStartHandOver,
+                         ::testing::Values(HandOverMoment{"AsTheLevelLoads", 0.0}, HandOverMoment{"AsTheSeedIsDrawn", 0.05},
+                                           HandOverMoment{"AsTheMemberAcknowledges", 0.15},
+                                           HandOverMoment{"DuringTheBuilds", 1.5}, HandOverMoment{"DuringTheReports", 3.3}),
+                         [](const ::testing::TestParamInfo<HandOverMoment>& info) { return std::string(info.param.name); });
+
+// The leaver, whose build ends outside the room, sends no report there.
 TEST_F(LevelFlow, AMemberLeavingDuringTheLoadLeavesTheStartRoomToOpen) {
-  const int builds = Director(0)->builds();
+  const int builds[2] = {Director(0)->builds(), Director(1)->builds()};
+  int reportsOutside = 0;
+  const std::uint64_t listener = f.In(1, [&] {
+    return engine::Log::AddListener([&](const engine::LogMessage& line) {
+      reportsOutside += line.message.find("SendLoadedStateRPC") != std::string::npos;
+    });
+  });
   f.In(0, [&] { Director(0)->StartNextLvl(0); });
   f.world.RunFor(1.0);
   f.In(1, [&] { f.client(1).LeaveRoom(); });
   ASSERT_TRUE(f.RunUntil([&] {
-    return Director(0)->builds() > builds && f.In(0, [&] { return Director(0)->isStartRoomOpened(); }) &&
+    return Director(0)->builds() > builds[0] && f.In(0, [&] { return Director(0)->isStartRoomOpened(); }) &&
            f.In(0, [] { return dungeon::RoomDoor::doorKeysCount(); }) == 1;
   }, 20.0));
   EXPECT_EQ(f.client(0).playerCount(), 1);
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return Director(1)->builds() > builds[1] && Director(1)->HasReportedBuilt(); }); }, 20.0));
+  f.world.RunFor(2.0);
+  f.In(1, [&] { engine::Log::RemoveListener(listener); });
+  EXPECT_EQ(reportsOutside, 0);
 }
 
 // The level list of three levels played one after another in the scene.

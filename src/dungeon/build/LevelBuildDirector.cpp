@@ -74,6 +74,11 @@ void LevelBuildDirector::BindMethods(engine::MethodTable& t) {
   t.Method("StartLevelsLoopRPC", &LevelBuildDirector::StartLevelsLoopRPC);
 }
 
+void LevelBuildDirector::DrawSeed() {
+  levelSeed_ = SeedFromDraw(engine::Random::value());
+  seedFrom_ = realtime::RealtimeClient::Get().localActorNumber();
+}
+
 std::int32_t LevelBuildDirector::SeedFromDraw(float u) {
   const float scaled = u * 2147483648.0f;
   const std::int32_t seed = scaled >= 2147483647.0f ? 2147483647 : static_cast<std::int32_t>(std::floor(scaled));
@@ -89,7 +94,7 @@ void LevelBuildDirector::Start() {
 
 void LevelBuildDirector::OnDestroy() { engine::SceneLight::Set({}); }
 
-void LevelBuildDirector::OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo&) {
+void LevelBuildDirector::OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) {
   if (stream.isWriting()) {
     stream.SendNext(levelSeed_);
     stream.SendNext(startRoomOpenedSeed_);
@@ -104,18 +109,25 @@ void LevelBuildDirector::OnPhotonSerializeView(realtime::NetworkStream& stream, 
     return;
   }
   startRoomOpenedSeed_ = *openedSeed;
-  // Later seeds come with the next-level call: a state sent before it may arrive after it.
-  if (levelSeed_ != 0) return;
-  const bool first = *seed != 0;
-  levelSeed_ = *seed;
-  if (first) {
-    if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&LevelBuildDirector::LevelSeedGotRPC>(realtime::RpcTarget::MasterClient);
+  if (*seed == 0) return;
+  const bool fromMaster = info.senderActor == realtime::RealtimeClient::Get().masterActorNumber();
+  if (*seed == levelSeed_) {
+    if (fromMaster) seedFrom_ = info.senderActor;
+    return;
   }
+  // A master that took over before this client's seed reached it drew its own: the seed follows it
+  // until this client's build takes one. Later seeds come with the next-level call, and a state
+  // sent before it may arrive after it: the last build's seed is never taken again.
+  if (levelSeed_ != 0 && (!fromMaster || levelSeed_ == takenSeed_ || *seed == takenSeed_)) return;
+  if (levelSeed_ != 0) engine::Log::Info("The new master's level seed " + std::to_string(*seed) + " replaces " + std::to_string(levelSeed_));
+  levelSeed_ = *seed;
+  seedFrom_ = info.senderActor;
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&LevelBuildDirector::LevelSeedGotRPC>(realtime::RpcTarget::MasterClient);
 }
 
 void LevelBuildDirector::CreateNewLevel() {
   RoomPlacer::ResetRoomComplided();
-  if (DirectorIsMaster() && levelSeed_ == 0) levelSeed_ = SeedFromDraw(engine::Random::value());
+  if (DirectorIsMaster() && levelSeed_ == 0) DrawSeed();
   FindOpenRooms();
   StartCoroutine(RebuildLevel());
 }
@@ -144,7 +156,7 @@ bool LevelBuildDirector::FromMaster(const char* call) const {
 void LevelBuildDirector::StartNextLvl(std::int32_t) {
   engine::Log::Info("StartNextLvl");
   if (!DirectorIsMaster()) return;
-  levelSeed_ = SeedFromDraw(engine::Random::value());
+  DrawSeed();
   if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&LevelBuildDirector::StartNextLvlRPC>(realtime::RpcTarget::All, levelSeed_);
 }
 
@@ -155,7 +167,10 @@ void LevelBuildDirector::StartNextLvlRPC(std::int32_t seed) {
   StopReporting();
   core::StartNextLevelEventArgs next;
   core::GlobalEventManager::Get().GetEvent<core::StartNextLevelEvent>().Publish(&next);
-  if (!DirectorIsMaster()) levelSeed_ = seed;
+  if (!DirectorIsMaster()) {
+    levelSeed_ = seed;
+    seedFrom_ = realtime::RealtimeClient::Get().messageInfo().senderActor;
+  }
   if (currLevel_ + 1 >= LevelCount()) return;
   ++currLevel_;
   if (DirectorIsMaster()) FindOpenRooms();
@@ -293,8 +308,12 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
     // A master that took the load over keeps the reports it has answered before its build.
     if (!loadedPlayers_) loadedPlayers_.emplace();
     if (PartySize() == 1) allPlayersGotSeed_ = true;
-    while (!allPlayersGotSeed_) co_await engine::WaitForSeconds{0.5f};
-    if (net::Difficult* difficult = engine::Singleton<net::Difficult>::Get()) difficult->SetDifficultOthers();
+    // A master that hands the mastership on while it waits goes on as the others do: the
+    // acknowledgements now reach the new master.
+    while (!allPlayersGotSeed_ && DirectorIsMaster()) co_await engine::WaitForSeconds{0.5f};
+    if (net::Difficult* difficult = engine::Singleton<net::Difficult>::Get(); difficult && DirectorIsMaster()) {
+      difficult->SetDifficultOthers();
+    }
   }
   engine::Log::Info("Location Level = " +
                     std::to_string(backend::NetworkPrefs::GetInt("LocationLevel_" + std::to_string(currLevel_))));
@@ -322,10 +341,17 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
     const HostagesController* hostages = engine::Singleton<HostagesController>::Get();
     return hostages && hostages->hasStates();
   };
-  while (levelSeed_ == 0 || !hostagesReady()) {
-    engine::Log::Info(levelSeed_ == 0 ? "levelSeed == 0" : "waiting for the master's hostage states");
+  // A seed the last master gave is built only once the current one has confirmed it.
+  const auto seedConfirmed = [this, &client] {
+    return !client.inRoom() || DirectorIsMaster() || seedFrom_ == client.masterActorNumber();
+  };
+  while (levelSeed_ == 0 || !seedConfirmed() || !hostagesReady()) {
+    engine::Log::Info(levelSeed_ == 0 ? "levelSeed == 0"
+                      : !seedConfirmed() ? "waiting for the new master's level seed"
+                                         : "waiting for the master's hostage states");
     co_await engine::WaitForSeconds{0.25f};
   }
+  takenSeed_ = levelSeed_;
   engine::grid::Dungeon* dungeon = FindDungeon();
   const core::LevelDefinition* level = GetCurrentLevelDefinition();
   if (!dungeon || !level) {
@@ -437,12 +463,14 @@ engine::Routine LevelBuildDirector::SendLoadedStateToMaster() {
   reporting_ = true;
   auto& client = realtime::RealtimeClient::Get();
   while (true) {
-    if (auto* view = GetComponent<realtime::NetworkView>()) {
-      view->RPC<&LevelBuildDirector::SendLoadedStateRPC>(realtime::RpcTarget::MasterClient, client.localActorNumber());
-    }
+    // Out of the room after a dropped link no master hears it; the rejoined client goes on.
+    auto* view = client.inRoom() ? GetComponent<realtime::NetworkView>() : nullptr;
+    if (view) view->RPC<&LevelBuildDirector::SendLoadedStateRPC>(realtime::RpcTarget::MasterClient, client.localActorNumber());
     co_await engine::WaitForSeconds{0.3f};
   }
 }
+
+void LevelBuildDirector::OnLeftRoom() { StopReporting(); }
 
 void LevelBuildDirector::LevelSeedGotRPC() {
   ++playersSeedGot_;
@@ -485,7 +513,8 @@ void LevelBuildDirector::OpenStartRoomWhenAllLoaded() {
 
 void LevelBuildDirector::OnMasterClientSwitched(const realtime::RoomPlayer& newMaster) {
   if (newMaster.isLocal) {
-    if (levelSeed_ == 0) levelSeed_ = SeedFromDraw(engine::Random::value());
+    if (levelSeed_ == 0) DrawSeed();
+    seedFrom_ = newMaster.actorNumber;
     allPlayersGotSeed_ = true;
     if (!loadedPlayers_) loadedPlayers_.emplace();
   }

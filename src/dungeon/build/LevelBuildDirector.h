@@ -89,6 +89,8 @@ class LevelBuildDirector : public engine::Component,
   // Master: the list starts again one loop harder.
   void StartLevelsLoop();
   void OnPhotonPlayerDisconnected(const realtime::RoomPlayer& player) override;
+  // A player who left the room has no master to report to.
+  void OnLeftRoom() override;
   // A new master takes the load over: it draws a missing seed, counts the reports afresh and
   // opens the start room unless the last master had; every built client reports again.
   void OnMasterClientSwitched(const realtime::RoomPlayer& newMaster) override;
@@ -112,6 +114,7 @@ class LevelBuildDirector : public engine::Component,
   engine::Routine RebuildLevel();
   engine::Routine WaitAndRebuildLevel();
   bool FromMaster(const char* call) const;
+  void DrawSeed();
   // The start room opens once every player still in the room has reported its build.
   void OpenStartRoomWhenAllLoaded();
   // (Re)starts the report routine.
@@ -121,6 +124,8 @@ class LevelBuildDirector : public engine::Component,
   engine::Routine WaitAndShowLevelTooltip();
 
   std::int32_t levelSeed_ = 0;
+  std::int32_t seedFrom_ = 0;   // the actor whose seed it is: this client when it drew it
+  std::int32_t takenSeed_ = 0;  // the seed this client's last build started from
   int playersSeedGot_ = 0;
   bool allPlayersGotSeed_ = false;
   std::optional<std::vector<std::int32_t>> loadedPlayers_;
