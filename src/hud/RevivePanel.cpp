@@ -18,6 +18,7 @@
 #include "src/player/health/HealthEvents.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
+#include "src/run/GameManagerEvents.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/CrystalsEvents.h"
@@ -56,6 +57,7 @@ void RevivePanel::Awake() {
   ShowReviveGroup(*canvasGroup_, false);
   ShowReviveGroup(*canvasShop_, false);
   subs_.Add<player::PlayerDieEvent>(this, &RevivePanel::OnPlayerDie);
+  subs_.Add<core::EndGameEvent>(this, &RevivePanel::OnEndGame);
   tutorialPassed_ = backend::TutorialManager::IsPassed();
   if (tutorialPassed_) {
     // A resumed run keeps the revive it used before.
@@ -94,6 +96,15 @@ void RevivePanel::OnPlayerDie(const player::PlayerDieEventArgs& args) {
   }
   if (showing_) StopCoroutine(showing_);
   showing_ = StartCoroutine(ShowLater());
+}
+
+void RevivePanel::OnEndGame(core::EndGameEventArgs* const&) {
+  StopTimer();
+  for (engine::Coroutine* routine : {&showing_, &respawning_}) {
+    if (*routine) StopCoroutine(*routine);
+    *routine = {};
+  }
+  Hide();
 }
 
 engine::Routine RevivePanel::ShowLater() {

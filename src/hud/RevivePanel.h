@@ -11,6 +11,9 @@ class Image;
 class Text;
 class WidgetTable;
 }  // namespace engine
+namespace core {
+struct EndGameEventArgs;
+}
 namespace player {
 struct PlayerDieEventArgs;
 }
@@ -58,6 +61,8 @@ class RevivePanel final : public engine::Component {
   };
   static void SetRevived(bool revived) { engine::ClientStatic<State>().isRevived = revived; }
   void OnPlayerDie(const player::PlayerDieEventArgs& args);
+  // A run that ended elsewhere (another player's defeat, a win) leaves nothing to revive for.
+  void OnEndGame(core::EndGameEventArgs* const& args);
   void OnADButtonClick();
   void StartRespawn();
   void Defeat();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -165,6 +168,31 @@ TEST_F(Revive, TwentyNineCrystalsOpenTheShopOverlayWhichHoldsTheCountdownUntilIt
   EXPECT_FALSE(hud::RevivePanel::IsPaused());
   ASSERT_TRUE(world.RunUntil([&] { return defeats > 0; }, left + 0.5));
   EXPECT_GT(engine::Time::time() - deathAt, 7.0 + 10.0) << "the paused seconds did not count";
+}
+
+// Another player's defeat ends the run while this panel counts or waits on the shop: it goes, and
+// its countdown loses no run a second time.
+TEST_F(Revive, ARunEndedByAnotherPlayerTakesThePanelAndItsCountdownAway) {
+  crystals = 29;
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held by the shop" : "counting");
+    Restarted(true);
+    std::vector<std::string> errors;
+    const std::uint64_t listener = engine::Log::AddListener([&](const engine::LogMessage& line) {
+      if (line.type == engine::LogType::Error) errors.push_back(line.message);
+    });
+    Die();
+    ASSERT_TRUE(ShownAfterDeath());
+    if (held) panel->TryReviveForCrystals();
+    run::GameManager::Get().GameOverRPC();
+    EXPECT_EQ(defeats, 1);
+    EXPECT_FALSE(panel->isShown());
+    world.RunFor(10.0);
+    EXPECT_EQ(defeats, 1);
+    EXPECT_FALSE(panel->isShown());
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Second call defeat"), 0);
+  }
 }
 
 TEST_F(Revive, AUsedReviveHoldsAfterARestart) {
