@@ -82,8 +82,12 @@ std::map<std::string, std::string> SoundsTheCodeNames() {
         }
       }
       if (path.extension() != ".h") continue;
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), member); it != std::sregex_iterator(); ++it) {
-        named.emplace((*it)[2].str(), file);
+      std::istringstream lines(text);
+      for (std::string line; std::getline(lines, line);) {
+        if (line.find("ound") == std::string::npos || line.find('"') == std::string::npos) continue;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), member); it != std::sregex_iterator(); ++it) {
+          named.emplace((*it)[2].str(), file);
+        }
       }
     }
   }

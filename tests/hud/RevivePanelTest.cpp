@@ -179,7 +179,7 @@ TEST_F(Revive, ARunEndedByAnotherPlayerTakesThePanelAndItsCountdownAway) {
     Restarted(true);
     std::vector<std::string> errors;
     const std::uint64_t listener = engine::Log::AddListener([&](const engine::LogMessage& line) {
-      if (line.type == engine::LogType::Error) errors.push_back(line.message);
+      if (line.type == engine::LogType::Error) errors.emplace_back(line.message);
     });
     Die();
     ASSERT_TRUE(ShownAfterDeath());
