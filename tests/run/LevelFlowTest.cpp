@@ -225,6 +225,15 @@ class LevelFlow : public ::testing::Test {
     HoldTogether([&](int i) { return f.In(i, [] { return engine::FindObjectOfType<run::ObeliskController>()->GetComponent<run::LevelEndPointInteract>(); }); });
     ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [] { return run::ObeliskController::isObeliskActive(); }); }));
   }
+  // Counts each opening of a level's start room on either client.
+  void CountStartRoomUnblocks(int& count) {
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&] {
+        core::GlobalEventManager::Get().GetEvent<dungeon::StartRoomUnblockEvent>().Subscribe(
+            core::EventHandler<std::int32_t>::Bind(&count, [&count](const std::int32_t&) { ++count; }));
+      });
+    }
+  }
   bool HubHeroes() {
     return f.In(0, [] { return GameManager::Get().GetCurrentPlayer(); }) && f.In(1, [] { return GameManager::Get().GetCurrentPlayer(); });
   }
@@ -1037,12 +1046,7 @@ class LevelFlowMasterLostDuringTheLoad : public LevelFlow, public ::testing::Wit
 TEST_P(LevelFlowMasterLostDuringTheLoad, TheNewMasterOpensTheStartRoomOnceWithOneSetOfRooms) {
   ASSERT_EQ(f.masterIndex(), 0);
   int unblocks = 0;
-  for (int i = 0; i < 2; ++i) {
-    f.In(i, [&] {
-      core::GlobalEventManager::Get().GetEvent<dungeon::StartRoomUnblockEvent>().Subscribe(
-          core::EventHandler<std::int32_t>::Bind(&unblocks, [&unblocks](const std::int32_t&) { ++unblocks; }));
-    });
-  }
+  CountStartRoomUnblocks(unblocks);
   const int builds[2] = {Director(0)->builds(), Director(1)->builds()};
   const LoadMoment moment = GetParam();
   realtime::LoopbackSettings slow;
@@ -1127,12 +1131,7 @@ class LevelStartHandOver : public LevelFlow, public ::testing::WithParamInterfac
 TEST_P(LevelStartHandOver, BothBuildOneLevelAndTheNewMasterOpensItsStartRoomOnce) {
   ASSERT_EQ(f.masterIndex(), 0);
   int unblocks = 0;
-  for (int i = 0; i < 2; ++i) {
-    f.In(i, [&] {
-      core::GlobalEventManager::Get().GetEvent<dungeon::StartRoomUnblockEvent>().Subscribe(
-          core::EventHandler<std::int32_t>::Bind(&unblocks, [&unblocks](const std::int32_t&) { ++unblocks; }));
-    });
-  }
+  CountStartRoomUnblocks(unblocks);
   f.In(0, [] { realtime::RealtimeClient::Get().LoadLevel("Generated"); });
   f.world.RunFor(GetParam().at);
   f.In(0, [&] { return f.client(0).SetMasterClient(f.client(1).localActorNumber()); });
