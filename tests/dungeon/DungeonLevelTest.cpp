@@ -20,6 +20,7 @@
 #include "engine/grid/DungeonGeometry.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "engine/ui/CanvasGroup.h"
@@ -85,6 +86,35 @@ struct BuiltLevel {
 
 // The level map the directors build from, when a fixture sets one; the played world's otherwise.
 const core::LevelMap* levelMapOverride = nullptr;
+// The middle of a door's gap in the walls (tile t lies over [4t, 4t + 4)), at a hero's height, and
+// the way across it from the first adjacent tile to the second.
+struct Doorway {
+  engine::Vector3 middle;
+  engine::Vector3 across;
+};
+Doorway DoorwayOf(const engine::grid::CellDoor& door) {
+  const engine::grid::IntVector a = door.adjacentTiles[0];
+  const engine::grid::IntVector b = door.adjacentTiles[1];
+  const engine::Vector3 across(static_cast<float>(b.x - a.x), 0.0f, static_cast<float>(b.z - a.z));
+  if (a.x != b.x) return {engine::Vector3(4.0f * static_cast<float>(std::max(a.x, b.x)), 1.0f, 4.0f * static_cast<float>(a.z) + 2.0f), across};
+  return {engine::Vector3(4.0f * static_cast<float>(a.x) + 2.0f, 1.0f, 4.0f * static_cast<float>(std::max(a.z, b.z))), across};
+}
+
+// The first wall or door leaf a ray meets going across the doorway from one tile's middle to the other's.
+const engine::Collider* BlockerIn(const Doorway& way) {
+  engine::RaycastHit hit;
+  const bool met = engine::Physics::Raycast(way.middle - 2.0f * way.across, way.across, hit, 4.0f,
+                                            1u << engine::PhysicsLayers::Walls, engine::QueryTriggerInteraction::Ignore);
+  return met ? hit.collider : nullptr;
+}
+
+const RoomDoor* DoorStandingIn(const Doorway& way) {
+  for (const RoomDoor* door : engine::FindObjectsOfType<RoomDoor>()) {
+    const engine::Vector3 at = door->transform().position();
+    if (std::abs(at.x - way.middle.x) < 0.01f && std::abs(at.z - way.middle.z) < 0.01f) return door;
+  }
+  return nullptr;
+}
 
 // Two clients in one run room, each with the level scene: the director that spawns the heroes and
 // the dungeon with its hooks.
@@ -347,6 +377,80 @@ TEST_F(DungeonLevel, AFightLocksTheDoorsSpawnsItsPacksAndClearingItUnblocksThem)
     EXPECT_FALSE(RoomDoor::isDoorsBlocked());
     EXPECT_EQ(RoomDoor::doorKeysCount(), 1);
   });
+}
+
+TEST_F(DungeonLevel, EveryDoorStandsInItsDoorwayAndAHeroLeavesAFightRoomOnlyOnceItsFightIsOver) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  // On every client each grid door has its door in the gap: shut, its leaf is what a ray across meets.
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      engine::Physics::SyncTransforms();
+      int shut = 0;
+      for (const engine::grid::CellDoor& cellDoor : engine::FindObjectOfType<engine::grid::Dungeon>()->model()->doors()) {
+        const Doorway way = DoorwayOf(cellDoor);
+        const RoomDoor* door = DoorStandingIn(way);
+        ASSERT_NE(door, nullptr) << "no door in the doorway at " << way.middle.x << ", " << way.middle.z;
+        const engine::Collider* blocker = BlockerIn(way);
+        if (door->IsDoorOpen()) {
+          EXPECT_EQ(blocker, nullptr) << "open doorway at " << way.middle.x << ", " << way.middle.z;
+        } else {
+          ++shut;
+          ASSERT_NE(blocker, nullptr) << "shut doorway at " << way.middle.x << ", " << way.middle.z << " lets a ray through";
+          EXPECT_EQ(blocker->transform().parent(), &door->transform());
+        }
+      }
+      EXPECT_GT(shut, 0);
+    });
+  }
+
+  RoomPlacer* room = FightRoom();
+  ASSERT_TRUE(room);
+  WalkHeroesInto(*room);
+  ASSERT_TRUE(f.RunUntil([&] { return room->isSpawned(); }, 5.0));
+  const std::int32_t roomId = f.In(0, [&] { return room->cellId(); });
+  const engine::grid::CellDoor cellDoor = f.In(0, [&] {
+    for (const engine::grid::CellDoor& door : engine::FindObjectOfType<engine::grid::Dungeon>()->model()->doors()) {
+      if (door.adjacentCells[0] == roomId || door.adjacentCells[1] == roomId) return door;
+    }
+    return engine::grid::CellDoor{};
+  });
+  ASSERT_TRUE(cellDoor.adjacentCells[0] == roomId || cellDoor.adjacentCells[1] == roomId);
+  Doorway way = DoorwayOf(cellDoor);
+  if (cellDoor.adjacentCells[1] == roomId) way.across = -way.across;  // out of the room
+  const std::int32_t beyond = cellDoor.adjacentCells[0] == roomId ? cellDoor.adjacentCells[1] : cellDoor.adjacentCells[0];
+  // The master's own hero walks to the doorway and on out, as its joystick would move it.
+  const auto cellOfHero = [&] {
+    return f.In(0, [&] {
+      const engine::Vector3 p = run::GameManager::Get().GetCurrentPlayer()->transform().position();
+      const engine::grid::Cell* cell =
+          engine::Singleton<RoomsController>::Get()->FindCellByPosition(engine::Vector3(p.x * 0.25f, 0.0f, p.z * 0.25f));
+      return cell ? cell->id : 0;
+    });
+  };
+  const engine::Vector3 inside = way.middle - 2.0f * way.across;
+  const engine::Vector3 outside = way.middle + 3.0f * way.across;
+  f.In(0, [&] { run::GameManager::Get().GetCurrentPlayer()->transform().set_position(engine::Vector3(inside.x, 1.0f, inside.z)); });
+  const auto walkOut = [&] {
+    f.In(0, [&] {
+      engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+      const engine::Vector3 at = hero->transform().position();
+      engine::Vector3 step(outside.x - at.x, 0.0f, outside.z - at.z);
+      if (glm::length(step) > 0.15f) step = 0.15f * glm::normalize(step);
+      hero->GetComponent<engine::CharacterController>()->Move(step);
+    });
+  };
+  f.world.RunUntil([&] {
+    walkOut();
+    return false;
+  }, 4.0);
+  EXPECT_TRUE(f.In(0, [] { return RoomDoor::isDoorsBlocked(); }));
+  EXPECT_EQ(cellOfHero(), roomId) << "the hero left the fight room through a shut door";
+
+  KillMobsUntilFinished(*room);
+  EXPECT_TRUE(f.RunUntil([&] {
+    walkOut();
+    return cellOfHero() == beyond;
+  }, 15.0)) << "the hero did not get out once the fight was over";
 }
 
 TEST_F(DungeonLevel, TheRoomsMobsWalkToTheHeroesStrikeThemAndTheRoomUnlocksOnceTheyAreKilled) {

@@ -68,7 +68,10 @@ class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
       hostageRoom_;
   std::vector<engine::Ref<engine::GameObject>> spawnPointObjects_;
   std::vector<engine::Ref<engine::GameObject>> spawnDoorObjects_;
-  engine::Vector3 doorOffest_{0.0f};
+  // Tile t lies over [4t, 4t + 4): the tiles' mean times 4 is the corner of the lower tile, half a
+  // tile short of the doorway's middle on both axes. The leaf spans its local x, which the rotation
+  // turns along z for a doorway crossed along x.
+  engine::Vector3 doorOffest_{2.0f, 0.0f, 2.0f};
   std::vector<engine::grid::Cell> areaRooms_;  // fight rooms that take an area once cleared
   int spawnAreas_ = 0;
   core::Subscriptions subs_;
