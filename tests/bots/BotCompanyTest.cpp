@@ -137,8 +137,9 @@ TEST_F(BotCompany, TheBotVisitsTheGirlOnceAndThenEachJinnOfItsBehaviourOnce) {
   EXPECT_FALSE(bot->isOnJinn());
 }
 
-// Two and a half minutes of the level with the hero, who cannot fall, playing it: every kill the bot
-// took part in raises its experience by the kill's share, bonuses aside, and nothing else does.
+// Up to two and a half minutes of the level, until its way out stands, with the hero, who cannot
+// fall, playing it: every kill the bot took part in raises its experience by the kill's share,
+// bonuses aside, and nothing else does.
 TEST_F(BotCompany, TheBotsExperienceIsWhatTheKillsItTookPartInGave) {
   constexpr double kPlaySeconds = 150.0;
   auto* hero = run::GameManager::Get().GetCurrentPlayer()->GetComponent<player::PlayerHealth>();
@@ -149,6 +150,8 @@ TEST_F(BotCompany, TheBotsExperienceIsWhatTheKillsItTookPartInGave) {
   for (double played = 0; played < kPlaySeconds; played += testing_support::RunPilot::kThinkSeconds) {
     // A fallen hero would end the run, and with it the bots' experience.
     if (!hero->isImmortal()) hero->SetImmortall(static_cast<float>(kPlaySeconds));
+    // The level's fights are over once its way out stands.
+    if (testing_support::RunPilot::WayOut()) break;
     pilot.Think();
     world.RunFor(testing_support::RunPilot::kThinkSeconds);
     ASSERT_EQ(engine::SceneManager::Get().GetActiveScene().name, "Generated") << "the hero left the level at " << played << " s";

@@ -84,7 +84,6 @@ constexpr double kLevelByHandSeconds = 240.0;
 constexpr float kHubHalfWidth = 20.0f;
 // A hero seated on a level's spawn point stands in its start room.
 constexpr float kStartRoomReach = 16.0f;
-constexpr const char* kPerkButtons = "HUD/SafeArea/LevelUpPanel/Window/PerkPanel/Buttons";
 constexpr const char* kReviveForCrystals = "HUD/SafeArea/RevivePanel/frame/buttons/crystalsButton";
 constexpr const char* kReviveGiveUp = "HUD/SafeArea/RevivePanel/frame/closeButton";
 
@@ -440,10 +439,17 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     }, 10.0)) << "the fight did not start";
   }
 
-  // Whoever is master kills each mob of the room it holds until the room is finished on every
-  // client (of among, when given).
-  void KillRoomOut(std::int32_t roomView, std::vector<int> among = {}) {
-    if (among.empty()) among = party;
+  // The room's fight is won and its doors free on every client of the party.
+  bool RoomWon(std::int32_t roomView) {
+    for (int i : party) {
+      RoomPlacer* room = Room(i, roomView);
+      if (!room || !In(i, [&] { return room->IsFinish() && !dungeon::RoomDoor::isDoorsBlocked(); })) return false;
+    }
+    return true;
+  }
+
+  // Whoever is master kills each mob of the room it holds until the room is won.
+  void KillRoomOut(std::int32_t roomView) {
     ASSERT_TRUE(world.RunUntil([&] {
       const int now = Master();
       if (now < 0) return false;
@@ -453,11 +459,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
           if (health && !health->isDead()) health->KillMob(engine::Vector3(0));
         }
       });
-      for (int i : among) {
-        RoomPlacer* room = Room(i, roomView);
-        if (!room || !In(i, [&] { return room->IsFinish() && !dungeon::RoomDoor::isDoorsBlocked(); })) return false;
-      }
-      return true;
+      return RoomWon(roomView);
     }, 60.0)) << "the fight was not won";
     world.RunFor(1.0);  // the last deaths and door states travel
   }
@@ -490,9 +492,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     std::string where;
     for (int i : party) {
       where += "; client " + std::to_string(i) + " in " + Scene(i) + In(i, [] {
-        const run::GameManager& game = run::GameManager::Get();
-        return std::string(game.GetCurrentPlayer() ? " with" : " without") + " its hero, holding " +
-               std::to_string(game.GetPlayersCount());
+        return ", " + testing_support::RunPilot::Whereabouts() + ", holding " + std::to_string(run::GameManager::Get().GetPlayersCount());
       });
     }
     return where;
@@ -567,39 +567,17 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     }
   }
 
-  // Client i's hero gains a level as from kills, and its player takes the first perk the level-up
-  // window offers; true once the perk is taken.
-  bool LevelUpAndTakeAPerk(int i) {
-    if (!world.RunUntil([&] {
-          return In(i, [] {
-            engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
-            auto* experience = hero ? hero->GetComponent<player::Experience>() : nullptr;
-            if (!experience) return false;
-            const int missing = experience->GetHighBorderOfCurLvl() - experience->GetCurrentExperience();
-            if (experience->curLvl() < 2) experience->AddExperience(missing);
-            return experience->curLvl() >= 2;
-          });
-        }, kTravelSeconds)) {
-      return false;
-    }
-    const std::size_t taken = In(i, [] { return perks::LevelupPanelController::applyedEffects().size(); });
-    return world.RunUntil([&] {
-      const std::string button = In(i, [] {
-        const engine::GameObject* hud = engine::GameObject::Find("HUD");
-        const engine::Transform* buttons = hud ? hud->transform().Find(std::string(kPerkButtons).substr(4)) : nullptr;
-        return buttons && buttons->childCount() > 0 ? buttons->GetChild(0).gameObject().name() : std::string();
-      });
-      if (!button.empty()) hands[static_cast<std::size_t>(i)]->Click(std::string(kPerkButtons) + "/" + button);
-      return In(i, [] { return perks::LevelupPanelController::applyedEffects().size(); }) > taken;
-    }, kTravelSeconds);
+  // The perks client i's player took in this run.
+  std::size_t PerksTaken(int i) {
+    return In(i, [] { return perks::LevelupPanelController::applyedEffects().size(); });
   }
 
   // Every player of the party thinks in turn and the world steps, until done holds or the limit
   // passes; then each lets go. True when done held.
-  bool PlayByHand(const std::function<bool()>& done, double limitSeconds) {
+  bool PlayByHand(const std::function<bool()>& done, double limitSeconds, bool armed = true) {
     bool reached = done();
     for (double played = 0; !reached && played < limitSeconds; played += testing_support::RunPilot::kThinkSeconds) {
-      for (int i : party) pilots[static_cast<std::size_t>(i)]->Think();
+      for (int i : party) pilots[static_cast<std::size_t>(i)]->Think(armed);
       world.RunFor(testing_support::RunPilot::kThinkSeconds);
       reached = done();
     }
@@ -631,26 +609,62 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     });
   }
 
-  // The party's road on from the level it stands in, through the world's levels to the run's win,
-  // compared at every level's start and end, in the hub between and at the end; the player levelsUp
-  // (none when -1) levels up in the first and takes a perk from the level-up window; with
-  // botInEveryLevel the party's bot stands in each. The end panels lead back to the menu, and the
-  // server stores what each client shows.
-  void PlayOnToTheWin(int levelsUp, bool botInEveryLevel) {
-    for (int level = 1;; ++level) {
+  // The party plays the level it stands in by hand until its way out stands on every client: the
+  // rooms on the way cleared, the end room's boss beaten. Every client holds the same run then.
+  void PlayTheLevelByHand(const std::string& name) {
+    ASSERT_TRUE(PlayByHand([&] {
+      for (int i : party) {
+        if (!WayOut(i)) return false;
+      }
+      return true;
+    }, kLevelByHandSeconds)) << name << "'s way out never stood on every client" << Where();
+    world.RunFor(1.0);  // the last deaths travel
+    const RunState end = State(party.front());
+    EXPECT_NE(end.boss.find("beaten"), std::string::npos) << name << ": " << end.boss;
+    EXPECT_FALSE(end.deadMobs.empty()) << name;
+    ExpectSameState(name + " end");
+  }
+
+  // From a level's held exit portal through the hub to the next level's start, by hand: each hero
+  // stands on the hub's square and starts the next level in its start room, and every client holds
+  // the same run in the hub.
+  void GoThroughTheHubByHand(const std::string& after) {
+    ASSERT_TRUE(PlayByHand([&] { return AllIn(kCitadel); }, kTravelSeconds)) << "after " << after << Where();
+    world.RunFor(1.0);
+    ExpectSameState("the hub after " + after);
+    // A hero stands on the hub's own square, not where it left the level.
+    for (int i : party) {
+      const engine::Vector3 at = In(i, [&] { return OwnHero(i)->transform().position(); });
+      EXPECT_LT(glm::length(engine::Vector3(at.x, 0, at.z)), kHubHalfWidth) << "client " << i << "'s hero in the hub" << Where();
+    }
+    ASSERT_TRUE(PlayByHand([&] { return InNextLevel(); }, kRoadLimitSeconds)) << "the hub after " << after << " did not lead on"
+                                                                             << Where();
+    const int master = Master();
+    ASSERT_GE(master, 0);
+    const engine::Vector3 start = In(master, [] {
+      for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+        if (room->CurRoomType() == RoomPlacer::RoomType::start) return room->GetCenterOfRoom();
+      }
+      return engine::Vector3(1e6f);
+    });
+    for (int i : party) {
+      const engine::Vector3 at = In(i, [&] { return OwnHero(i)->transform().position(); });
+      EXPECT_LT(glm::length(engine::Vector3(at.x - start.x, 0, at.z - start.z)), kStartRoomReach)
+          << "client " << i << "'s hero starts the level after " << after << " away from its start room" << Where();
+    }
+  }
+
+  // The party's quick road on from the level it stands in (the world's level number first), through
+  // the world's levels to the run's win: its players set their heroes into each end room, whose fight
+  // is won for them, onto the exit portal, the obelisk and the portal on. Compared at every level's
+  // start and end, in the hub between and at the end; with botInEveryLevel the party's bot stands in
+  // each. The end panels lead back to the menu, and the server stores what each client shows.
+  void HurryOnToTheWin(int first, bool botInEveryLevel) {
+    for (int level = first;; ++level) {
       const std::string name = "level " + std::to_string(level);
       ExpectSameState(name + " start");
       if (botInEveryLevel) {
         EXPECT_FALSE(State(party.front()).bots.empty()) << name << " starts without the party's bot";
-      }
-      if (level == 1 && levelsUp >= 0) {
-        ASSERT_TRUE(LevelUpAndTakeAPerk(levelsUp)) << "no perk was taken from the level-up window";
-        world.RunFor(1.0);
-        const std::string risen = std::to_string(OwnHeroView(levelsUp)) + ":2";
-        for (int i : party) {
-          const std::vector<std::string> levels = State(i).heroLevels;
-          EXPECT_NE(std::find(levels.begin(), levels.end(), risen), levels.end()) << "client " << i << " holds " << Text(levels);
-        }
       }
       FightEndRoom();
       if (HasFatalFailure()) return;
@@ -660,8 +674,8 @@ class CoopRun : public ::testing::TestWithParam<Link> {
         }
         return true;
       }, kTravelSeconds)) << name << "'s way out never stood on every client";
+      // Mobs of rooms a party passed by hand may stand on; the boss fell.
       const RunState end = State(party.front());
-      EXPECT_TRUE(end.aliveMobs.empty()) << name;
       EXPECT_NE(end.boss.find("beaten"), std::string::npos) << name << ": " << end.boss;
       ExpectSameState(name + " end");
       const engine::Vector3 out = *WayOut(Master());
@@ -782,11 +796,14 @@ TEST_P(CoopRun, EveryClientHoldsTheSameLevelTheOtherHeroesAndTheFirstRoomFight) 
 // The party's road through the world's levels to the run's end.
 class CoopRoad : public CoopRun {};
 
-// At every level's start and end, in the hub between and at the run's end, every client holds the
-// same run, the party's bot in every level a party of two has room for it: the party fights each end room out, holds its exit
-// portal together, wakes the hub's obelisk, takes the lowest open portal on, and after the last
-// portal's level the run's end point wins the run. One player levels up on the way and takes a perk from the level-up window. The end
-// panels lead back to the menu, and the server stores what each client shows.
+// The players take the first level with their hands only: they clear their way through its rooms
+// to the end room, beat its boss and hold its exit portal; one of them, whose hero came in an orb
+// short of its next level, takes a perk from the level-up window its first orb opens. In the hub they
+// wake the obelisk and hold the lowest portal into the next level, each starting on that scene's own
+// ground. From there the party takes the quick road through the world to the run's end point, which
+// wins the run. At every level's start and end, in the hub between and at the run's end, every client
+// holds the same run, the party's bot in every level a party of two has room for it. The end panels
+// lead back to the menu, and the server stores what each client shows.
 TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAtTheWin) {
   roads.clear();  // the road led into the run; the party goes on by itself
   // The lucky first bot comes one time in two: the master's cheat brings one when it did not.
@@ -802,8 +819,26 @@ TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAt
       },
       10.0))
       << "the party's bot did not reach every client";
+  ExpectSameState("level 1 start");
+  const int riser = clients() - 1;
+  const std::size_t perksBefore = PerksTaken(riser);
+  // The first level's kills alone raise no hero a level.
+  In(riser, [] {
+    auto* experience = run::GameManager::Get().GetCurrentPlayer()->GetComponent<player::Experience>();
+    experience->AddExperience(experience->GetHighBorderOfCurLvl() - experience->GetCurrentExperience() - 1);
+  });
+  PlayTheLevelByHand("level 1");
+  if (HasFatalFailure()) return;
+  EXPECT_GT(PerksTaken(riser), perksBefore) << "client " << riser << " took no perk from the level-up window";
+  const std::string risen = std::to_string(OwnHeroView(riser)) + ":2";
+  for (int i : party) {
+    const std::vector<std::string> levels = State(i).heroLevels;
+    EXPECT_NE(std::find(levels.begin(), levels.end(), risen), levels.end()) << "client " << i << " holds " << Text(levels);
+  }
+  GoThroughTheHubByHand("level 1");
+  if (HasFatalFailure()) return;
   // A party of three has no room for a bot in the next levels.
-  PlayOnToTheWin(1, clients() < 3);
+  HurryOnToTheWin(2, clients() < 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopRoad, ::testing::Values(Link{"TwoClean", 2, {}}, Link{"ThreeJitteryByInvite", 3, Jittery(), true}),
@@ -847,40 +882,37 @@ INSTANTIATE_TEST_SUITE_P(Links, CoopHandOver, ::testing::Values(Link{"ThreeClean
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 // A party of three whose master leaves in the middle of a room fight.
-class CoopMasterLeaves : public CoopRun {};
-
-// The new master wins the fight, the mob killed before stays dead, the leaver's hero is gone, and the
-// two others play on through the world's levels to the win, holding the same run at every stop.
-TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersPlayOnToTheWin) {
-  roads.clear();  // the road led into the run; the party goes on by itself
-  ASSERT_GE(Master(), 0);
-  const Fight fight = FirstFight();
-  ASSERT_NE(fight.view, 0);
-  const std::int32_t roomView = fight.view;
-  const engine::Vector3 center = fight.center;
-  WalkInto(roomView, center);
-  if (HasFatalFailure()) return;
-  // The master kills the first mob that comes; its death travels; then it leaves the run. Over a
-  // lossy link the mastership may have moved on the way in: whoever holds it acts.
-  std::int32_t killed = 0;
-  int master = -1;
-  ASSERT_TRUE(world.RunUntil([&] {
-    master = Master();
-    if (master < 0) return false;
-    killed = In(master, [&] {
-      for (engine::GameObject* mob : Room(master, roomView)->GetAllMobs()) {
-        auto* health = mob->GetComponent<player::MobHealth>();
-        if (health && !health->isDead()) {
-          health->KillMob(engine::Vector3(0));
-          return mob->GetComponent<realtime::NetworkView>()->viewID();
-        }
+class CoopMasterLeaves : public CoopRun {
+ protected:
+  // The room whose fight is on as client i holds it, by view; 0 when none is.
+  std::int32_t FightOn(int i) {
+    return In(i, [] {
+      for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
+        const auto* view = room->GetComponent<realtime::NetworkView>();
+        if (view && room->isSpawned() && !room->IsFinish()) return view->viewID();
       }
       return 0;
     });
-    return killed != 0;
-  }, 10.0)) << "the room spawned no mob";
-  world.RunFor(1.0);
-  if (Master() >= 0) master = Master();
+  }
+};
+
+// The party plays by hand into the first room fight; once a mob of it has fallen, the master leaves.
+// The new master goes on with the fight, the two others win it, the mobs killed before stay dead, the
+// leaver's hero is gone, and the two play on by hand through the world's levels to the win, holding
+// the same run at every stop.
+TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersPlayOnToTheWin) {
+  roads.clear();  // the road led into the run; the party goes on by itself
+  std::int32_t roomView = 0;
+  int master = -1;
+  RunState before;
+  ASSERT_TRUE(PlayByHand([&] {
+    master = Master();
+    if (master < 0) return false;
+    roomView = FightOn(master);
+    if (!roomView) return false;
+    before = State(master);
+    return !before.deadMobs.empty() && !before.aliveMobs.empty();
+  }, kLevelByHandSeconds)) << "no mob fell in a room fight" << Where();
   const std::int32_t leaverHero = OwnHeroView(master);
   // Gone for good: a dropped connection would keep its slot, and its hero, for a rejoin.
   In(master, [] { realtime::RealtimeClient::Get().LeaveRoom(); });
@@ -888,17 +920,18 @@ TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersPlayOnToThe
   for (int i = 0; i < clients(); ++i) {
     if (i != master) stayers.push_back(i);
   }
-  ASSERT_TRUE(world.RunUntil([&] { return Master() >= 0 && Master() != master; }, 20.0)) << "no one took the mastership over";
-  KillRoomOut(roomView, stayers);
-  if (HasFatalFailure()) return;
-  const RunState after = State(Master());
-  EXPECT_TRUE(after.aliveMobs.empty());
-  EXPECT_NE(std::find(after.deadMobs.begin(), after.deadMobs.end(), killed), after.deadMobs.end())
-      << "the mob the old master killed came back";
-  EXPECT_EQ(std::find(after.heroes.begin(), after.heroes.end(), leaverHero), after.heroes.end()) << "the leaver's hero stayed";
-  ExpectSameState("after the fight the old master left", stayers);
   party = stayers;
-  PlayOnToTheWin(-1, false);
+  ASSERT_TRUE(world.RunUntil([&] { return Master() >= 0 && Master() != master; }, 20.0)) << "no one took the mastership over";
+  ASSERT_TRUE(PlayByHand([&] { return RoomWon(roomView); }, kLevelByHandSeconds)) << "the fight the old master left was not won" << Where();
+  world.RunFor(1.0);  // the last deaths and door states travel
+  const RunState after = State(Master());
+  for (std::int32_t dead : before.deadMobs) {
+    EXPECT_NE(std::find(after.deadMobs.begin(), after.deadMobs.end(), dead), after.deadMobs.end())
+        << "mob " << dead << " killed before the old master left came back";
+  }
+  EXPECT_EQ(std::find(after.heroes.begin(), after.heroes.end(), leaverHero), after.heroes.end()) << "the leaver's hero stayed";
+  ExpectSameState("after the fight the old master left");
+  HurryOnToTheWin(1, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopMasterLeaves, ::testing::Values(Link{"ThreeClean", 3, {}}, Link{"ThreeJittery", 3, Jittery()}),
@@ -917,38 +950,26 @@ class CoopDefeat : public CoopRun {
   }
 };
 
-// The heroes walk into a fight and stand in it unarmed until each has fallen: every client holds the
-// same run then; the last player gives up, every client loses the run, its player goes through the
-// statistics and the defeat panel back to the menu, and the server stores what each client shows.
+// The players walk their heroes by hand into the level's fights and stand in them unarmed until each
+// has fallen: every client holds the same run then; the last player gives up, every client loses the
+// run, its player goes through the statistics and the defeat panel back to the menu, and the server
+// stores what each client shows.
 TEST_P(CoopDefeat, WhenEveryHeroFallsEveryClientLosesTheRunAndItsPanelsLeadBackToTheMenu) {
   roads.clear();  // the road led into the run; the party goes on by itself
-  const int master = Master();
-  ASSERT_GE(master, 0);
-  const Fight fight = FirstFight();
-  ASSERT_NE(fight.view, 0);
-  const engine::Vector3 center = fight.center;
-  WalkInto(fight.view, center);
-  if (HasFatalFailure()) return;
-  // The heroes stand in the fight. The pack strikes one hero at a time, and a fallen hero's window
-  // gives the run up within seconds: each player whose hero falls while another still stands holds
-  // the window with the revive for crystals it cannot pay (its countdown waits while the shop's
-  // notice is up); the last to fall gives up, and the party's run is lost.
+  // The pack strikes one hero at a time, and a fallen hero's window gives the run up within seconds:
+  // each player whose hero falls while another still stands holds the window with the revive for
+  // crystals it cannot pay (its countdown waits while the shop's notice is up); the last to fall
+  // gives up, and the party's run is lost.
   std::vector<bool> holding(static_cast<std::size_t>(clients()), false);
-  ASSERT_TRUE(world.RunUntil([&] {
+  ASSERT_TRUE(PlayByHand([&] {
     int fallen = 0;
-    for (int i = 0; i < clients(); ++i) {
-      if (Fallen(i)) {
-        ++fallen;
-      } else {
-        MoveHero(i, center + engine::Vector3(0.5f * static_cast<float>(i), 0, 0));
-      }
-    }
+    for (int i = 0; i < clients(); ++i) fallen += Fallen(i) ? 1 : 0;
     for (int i = 0; i < clients(); ++i) {
       const auto at = static_cast<std::size_t>(i);
       if (Fallen(i) && !holding[at] && fallen < clients()) holding[at] = hands[at]->Click(kReviveForCrystals);
     }
     return fallen == clients();
-  }, 120.0)) << "not every hero fell" << Where();
+  }, kLevelByHandSeconds, false)) << "not every hero fell" << Where();
   world.RunFor(0.5);  // the last blows and deaths travel
   ExpectSameState("every hero fallen");
   for (int i = 0; i < clients(); ++i) {
@@ -1054,54 +1075,6 @@ TEST_P(CoopByHand, TheHeroesKillWithTheStickAndFireButtonAndEachTakesTheLootItsK
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopByHand, ::testing::Values(Link{"TwoClean", 2, {}}),
-                         [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
-
-// A party whose players take the first level, the hub and the way on with their hands only.
-class CoopLevelByHand : public CoopRun {};
-
-// The players clear their way through the first level's rooms to its end room, beat its boss and
-// hold its exit portal; in the hub they wake the obelisk and hold the lowest portal, into the next
-// level, each starting on that scene's own ground. Every client holds the same run at the level's
-// end, in the hub and at the next level's start.
-TEST_P(CoopLevelByHand, ThePartyClearsTheFirstLevelAndGoesThroughTheHubIntoTheNext) {
-  roads.clear();  // the road led into the run; the party goes on by itself
-  ASSERT_TRUE(PlayByHand([&] {
-    for (int i : party) {
-      if (!WayOut(i)) return false;
-    }
-    return true;
-  }, kLevelByHandSeconds)) << "the first level's way out never stood on every client" << Where();
-  world.RunFor(1.0);  // the last deaths travel
-  const RunState end = State(party.front());
-  EXPECT_NE(end.boss.find("beaten"), std::string::npos) << end.boss;
-  EXPECT_FALSE(end.deadMobs.empty());
-  ExpectSameState("the first level's end");
-  ASSERT_TRUE(PlayByHand([&] { return AllIn(kCitadel); }, kTravelSeconds)) << Where();
-  world.RunFor(1.0);
-  ExpectSameState("the hub");
-  // A hero stands on the hub's own square, not where it left the level.
-  for (int i : party) {
-    const engine::Vector3 at = In(i, [&] { return OwnHero(i)->transform().position(); });
-    EXPECT_LT(glm::length(engine::Vector3(at.x, 0, at.z)), kHubHalfWidth) << "client " << i << "'s hero in the hub" << Where();
-  }
-  ASSERT_TRUE(PlayByHand([&] { return InNextLevel(); }, kRoadLimitSeconds)) << "the hub did not lead on" << Where();
-  ExpectSameState("the next level's start");
-  const int master = Master();
-  ASSERT_GE(master, 0);
-  const engine::Vector3 start = In(master, [] {
-    for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
-      if (room->CurRoomType() == RoomPlacer::RoomType::start) return room->GetCenterOfRoom();
-    }
-    return engine::Vector3(1e6f);
-  });
-  for (int i : party) {
-    const engine::Vector3 at = In(i, [&] { return OwnHero(i)->transform().position(); });
-    EXPECT_LT(glm::length(engine::Vector3(at.x - start.x, 0, at.z - start.z)), kStartRoomReach)
-        << "client " << i << "'s hero starts the next level away from its start room" << Where();
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Links, CoopLevelByHand, ::testing::Values(Link{"TwoClean", 2, {}}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopRun,

@@ -1,5 +1,7 @@
 #include "tests/support/RunPilot.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,15 +18,20 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "src/bots/Bot.h"
+#include "src/bots/BotsController.h"
 #include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "engine/grid/Dungeon.h"
+#include "engine/grid/Cell.h"
+#include "engine/grid/CellDoor.h"
+#include "engine/grid/CellType.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "src/dungeon/rooms/RectContains.h"
 #include "src/mobs/LootPickup.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/perks/LevelUpPanel.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
@@ -35,6 +42,7 @@ namespace testing_support {
 
 namespace {
 constexpr const char* kFireButton = "HUD/SafeArea/FireButton/Button";
+constexpr const char* kFirstPerk = "HUD/SafeArea/LevelUpPanel/Window/PerkPanel/Buttons/Perk1";
 constexpr const char* kHub = "\xD0\xA1itadel";
 constexpr float kAtPortal = 1.0f;
 constexpr float kCornerReached = 0.4f;
@@ -56,6 +64,10 @@ constexpr float kAtDoor = 2.5f;
 // A locked door leads into a room no one entered: the party's one key opens it, so a player goes
 // through one only where no unlocked way leads on.
 constexpr float kLockedDoorCost = 1000.0f;
+// A door object stands half a tile off its doorway's middle on both axes.
+constexpr float kSameDoor = 3.0f;
+// A grid tile's width on the ground.
+constexpr float kTile = 4.0f;
 
 float Flat(engine::Vector3 a, engine::Vector3 b) { return glm::distance(engine::Vector2(a.x, a.z), engine::Vector2(b.x, b.z)); }
 
@@ -79,6 +91,74 @@ std::int32_t RoomAt(engine::Vector3 at) {
   return 0;
 }
 
+// A way between two grid cells: a door of the grid, with its door object's lock where one stands.
+struct Passage {
+  std::array<std::int32_t, 2> cells;
+  std::array<engine::Vector3, 2> sides;  // the middles of the two tiles it joins
+  bool locked = false;
+};
+
+// A tile's middle on the ground, where the level's floors and walls lay it.
+engine::Vector3 OnTheGround(engine::grid::IntVector tile) {
+  return engine::Vector3(kTile * (static_cast<float>(tile.x) + 0.5f), 0.0f, kTile * (static_cast<float>(tile.z) + 0.5f));
+}
+
+bool IsCorridor(const engine::grid::Cell& cell) {
+  return cell.cellType == engine::grid::CellType::Corridor || cell.cellType == engine::grid::CellType::CorridorPadding;
+}
+
+// Where two corridor cells touch side by side, no wall stands between them: a way through the
+// middle of the side they share. None when they do not touch.
+std::optional<Passage> OpenSide(const engine::grid::Cell& a, const engine::grid::Cell& b) {
+  const engine::grid::Rectangle& r = a.bounds;
+  const engine::grid::Rectangle& q = b.bounds;
+  const int fromZ = std::max(r.Z(), q.Z());
+  const int toZ = std::min(r.Z() + r.length(), q.Z() + q.length());
+  const int fromX = std::max(r.X(), q.X());
+  const int toX = std::min(r.X() + r.width(), q.X() + q.width());
+  const auto way = [&](engine::grid::IntVector near, engine::grid::IntVector far) {
+    return Passage{{a.id, b.id}, {OnTheGround(near), OnTheGround(far)}, false};
+  };
+  const int z = (fromZ + toZ - 1) / 2;
+  const int x = (fromX + toX - 1) / 2;
+  if (fromZ < toZ && r.X() + r.width() == q.X()) return way({q.X() - 1, 0, z}, {q.X(), 0, z});
+  if (fromZ < toZ && q.X() + q.width() == r.X()) return way({r.X(), 0, z}, {r.X() - 1, 0, z});
+  if (fromX < toX && r.Z() + r.length() == q.Z()) return way({x, 0, q.Z() - 1}, {x, 0, q.Z()});
+  if (fromX < toX && q.Z() + q.length() == r.Z()) return way({x, 0, r.Z()}, {x, 0, r.Z() - 1});
+  return std::nullopt;
+}
+
+// The ways between the grid's cells: its doors, each with its door object's lock, and the open
+// sides of touching corridors. Every client builds the same grid, but only the level's builder tells
+// its door objects the cells they join: each is found at its door's place.
+std::vector<Passage> Passages() {
+  const auto* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
+  if (!dungeon || !dungeon->model()) return {};
+  const std::vector<dungeon::RoomDoor*> objects = engine::FindObjectsOfType<dungeon::RoomDoor>();
+  std::vector<Passage> passages;
+  for (const engine::grid::CellDoor& door : dungeon->model()->doors()) {
+    Passage passage{door.adjacentCells, {OnTheGround(door.adjacentTiles[0]), OnTheGround(door.adjacentTiles[1])}, false};
+    const engine::Vector3 middle = 0.5f * (passage.sides[0] + passage.sides[1]);
+    float nearest = kSameDoor;
+    for (const dungeon::RoomDoor* object : objects) {
+      const float away = Flat(object->transform().position(), middle);
+      if (away < nearest) {
+        nearest = away;
+        passage.locked = object->isLocked();
+      }
+    }
+    passages.push_back(passage);
+  }
+  const std::vector<engine::grid::Cell>& cells = dungeon->model()->cells();
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    for (std::size_t j = i + 1; j < cells.size(); ++j) {
+      if (!IsCorridor(cells[i]) || !IsCorridor(cells[j])) continue;
+      if (const auto side = OpenSide(cells[i], cells[j])) passages.push_back(*side);
+    }
+  }
+  return passages;
+}
+
 // The point a hero walks to next on its way across the level: the first door of the cheapest way
 // from its cell to the goal's, or, standing at that door, a step through it. None in
 // the goal's cell or off the grid: the hero walks straight to the goal.
@@ -89,17 +169,18 @@ std::optional<engine::Vector3> NextDoorway(engine::Vector3 hero, engine::Vector3
   struct Edge {
     std::int32_t cell;
     float cost;
-    const dungeon::RoomDoor* door;
+    std::size_t passage;
   };
+  const std::vector<Passage> passages = Passages();
   std::map<std::int32_t, std::vector<Edge>> edges;
-  for (const dungeon::RoomDoor* door : engine::FindObjectsOfType<dungeon::RoomDoor>()) {
-    const auto& cells = door->cellDoor().adjacentCells;
-    const float cost = door->isLocked() ? kLockedDoorCost : 1.0f;
-    edges[cells[0]].push_back({cells[1], cost, door});
-    edges[cells[1]].push_back({cells[0], cost, door});
+  for (std::size_t i = 0; i < passages.size(); ++i) {
+    const Passage& passage = passages[i];
+    const float cost = passage.locked ? kLockedDoorCost : 1.0f;
+    edges[passage.cells[0]].push_back({passage.cells[1], cost, i});
+    edges[passage.cells[1]].push_back({passage.cells[0], cost, i});
   }
   std::map<std::int32_t, float> cost{{from, 0.0f}};
-  std::map<std::int32_t, const dungeon::RoomDoor*> firstDoor;
+  std::map<std::int32_t, std::size_t> firstPassage;
   using Reached = std::pair<float, std::int32_t>;
   std::priority_queue<Reached, std::vector<Reached>, std::greater<>> open;
   open.push({0.0f, from});
@@ -113,21 +194,19 @@ std::optional<engine::Vector3> NextDoorway(engine::Vector3 hero, engine::Vector3
       const auto known = cost.find(edge.cell);
       if (known != cost.end() && known->second <= next) continue;
       cost[edge.cell] = next;
-      firstDoor[edge.cell] = cell == from ? edge.door : firstDoor[cell];
+      firstPassage[edge.cell] = cell == from ? edge.passage : firstPassage[cell];
       open.push({next, edge.cell});
     }
   }
-  const auto found = firstDoor.find(to);
-  if (found == firstDoor.end()) return std::nullopt;
-  const dungeon::RoomDoor& door = *found->second;
-  const engine::Vector3 at = door.transform().position();
-  if (Flat(at, hero) > kAtDoor) return at;
-  const auto& side = door.cellDoor();
-  const bool forth = side.adjacentCells[0] == from;
-  const engine::grid::IntVector& near = side.adjacentTiles[forth ? 0 : 1];
-  const engine::grid::IntVector& far = side.adjacentTiles[forth ? 1 : 0];
-  const engine::Vector3 across(static_cast<float>(far.x - near.x), 0.0f, static_cast<float>(far.z - near.z));
-  return at + 4.0f * across;
+  const auto found = firstPassage.find(to);
+  if (found == firstPassage.end()) return std::nullopt;
+  const Passage& passage = passages[found->second];
+  const bool forth = passage.cells[0] == from;
+  const engine::Vector3 near = passage.sides[forth ? 0 : 1];
+  const engine::Vector3 far = passage.sides[forth ? 1 : 0];
+  const engine::Vector3 middle = 0.5f * (near + far);
+  if (Flat(middle, hero) > kAtDoor) return middle;
+  return middle + (far - near);
 }
 
 // The heroes of the party's players, not its bots, each on every client.
@@ -167,7 +246,41 @@ std::optional<engine::Vector3> WaitingRoomCentre(engine::Vector3 hero) {
   if (!room || room->isSpawned() || room->CurRoomType() == dungeon::RoomPlacer::RoomType::start) return std::nullopt;
   return room->GetCenterOfRoom();
 }
+
+// The centre of the fight room whose fight is on: it started with the whole party inside, and its
+// shut doors keep the party there between the waves until it is won.
+std::optional<engine::Vector3> FightOnCentre() {
+  for (const dungeon::RoomPlacer* room : engine::FindObjectsOfType<dungeon::RoomPlacer>()) {
+    if (room->CurRoomType() == dungeon::RoomPlacer::RoomType::fight && room->isSpawned() && !room->IsFinish()) {
+      return room->GetCenterOfRoom();
+    }
+  }
+  return std::nullopt;
+}
 }  // namespace
+
+std::string RunPilot::Whereabouts() {
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (!hero) return "no hero";
+  const auto text = [](engine::Vector3 at) { return "(" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")"; };
+  const engine::Vector3 at = hero->transform().position();
+  const std::int32_t cell = RoomAt(at);
+  std::string where = "hero at " + text(at) + " in cell " + std::to_string(cell);
+  if (const dungeon::RoomPlacer* room = cell ? RoomOf(cell) : nullptr) {
+    where += " (room of type " + std::to_string(static_cast<int>(room->CurRoomType())) + (room->isOpen() ? ", open" : "") +
+             (room->isSpawned() ? ", spawned" : "") + (room->IsFinish() ? ", finished" : "") + ")";
+  }
+  if (const auto end = EndRoomCentre()) {
+    where += ", end room at " + text(*end) + " in cell " + std::to_string(RoomAt(*end));
+    if (const auto door = NextDoorway(at, *end)) where += ", heading for " + text(*door);
+  }
+  for (const bots::Bot* bot : bots::BotsController::GetAllBots()) {
+    const engine::Vector3 stands = bot->transform().position();
+    where += ", a bot at " + text(stands) + " in cell " + std::to_string(RoomAt(stands));
+  }
+  return where + ", " + std::to_string(dungeon::RoomDoor::doorKeysCount()) + " keys" +
+         (dungeon::RoomDoor::isDoorsBlocked() ? ", doors blocked" : "");
+}
 
 std::optional<engine::Vector3> RunPilot::WayOut() {
   if (const auto* exit = engine::FindObjectOfType<dungeon::LevelEndPointController>()) return exit->transform().position();
@@ -208,8 +321,8 @@ bool RunPilot::PlayUntil(double limitSeconds, const std::function<bool()>& done)
   return reached;
 }
 
-void RunPilot::Think() {
-  armed_ = true;
+void RunPilot::Think(bool armed) {
+  armed_ = armed;
   world_.In(client_, [&] {
     if (engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer()) Think(*hero);
   });
@@ -234,7 +347,28 @@ std::optional<engine::Vector3> RunPilot::LootNear(engine::Vector3 hero) {
   return nearest;
 }
 
+bool RunPilot::TakeAPerk() {
+  const auto* window = engine::FindObjectOfType<perks::LevelUpPanel>();
+  if (!window || !window->isShown()) {
+    if (onPerk_) hands_.Release();
+    onPerk_ = false;
+    return false;
+  }
+  StopFiring();
+  hands_.Steer(engine::Vector3(0));
+  // A button taps: down one moment, up the next. During its reveal it refuses the pick, so the
+  // player taps again.
+  if (onPerk_) {
+    hands_.Release();
+    onPerk_ = false;
+  } else {
+    onPerk_ = hands_.Press(kFirstPerk);
+  }
+  return true;
+}
+
 void RunPilot::Think(engine::GameObject& hero) {
+  if (TakeAPerk()) return;
   const engine::Vector3 at = hero.transform().position();
   if (engine::SceneManager::Get().GetActiveScene().name == kHub) {
     ThinkInTheHub(at);
@@ -278,6 +412,10 @@ void RunPilot::Think(engine::GameObject& hero) {
     HoldOn(at, *out);
     return;
   }
+  if (const auto fight = FightOnCentre()) {
+    Stand(at, *fight);
+    return;
+  }
   // Two players each waiting in another room would wait for ever: the one whose hero came first
   // into the run leads, and the others go to the room it waits in.
   if (const auto lead = LeadWaitingElsewhere(hero)) {
@@ -285,11 +423,7 @@ void RunPilot::Think(engine::GameObject& hero) {
     return;
   }
   if (const auto centre = WaitingRoomCentre(at)) {
-    if (Flat(*centre, at) > kAtPortal) {
-      Walk(at, *centre);
-    } else {
-      hands_.Steer(engine::Vector3(0));
-    }
+    Stand(at, *centre);
     return;
   }
   if (const auto end = EndRoomCentre()) Walk(at, *end);
@@ -325,13 +459,17 @@ void RunPilot::ThinkInTheHub(engine::Vector3 hero) {
   }
 }
 
-void RunPilot::HoldOn(engine::Vector3 hero, engine::Vector3 point) {
+void RunPilot::Stand(engine::Vector3 hero, engine::Vector3 point) {
   if (Flat(point, hero) > kAtPortal) {
     Walk(hero, point);
-    return;
+  } else {
+    hands_.Steer(engine::Vector3(0));
   }
-  hands_.Steer(engine::Vector3(0));
-  hands_.Tap(engine::KeyCode::E);
+}
+
+void RunPilot::HoldOn(engine::Vector3 hero, engine::Vector3 point) {
+  Stand(hero, point);
+  if (Flat(point, hero) <= kAtPortal) hands_.Tap(engine::KeyCode::E);
 }
 
 void RunPilot::HoldFire() {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/Math.h"
 #include "tests/support/PlayerHands.h"
@@ -14,11 +15,13 @@ class GameObject;
 namespace testing_support {
 
 // A player's plan for a run, played with the hands only. In a generated level: walk the ground
-// towards the end room, wait at the centre of a room whose fight waits for the party, face and
+// towards the end room, wait at the centre of a room whose fight waits for the party or goes on
+// between its waves, face and
 // shoot the nearest mob in sight, no wall between them (or, unarmed, stand among them), with no mob
 // in sight walk over the loot lying near, and hold the exit portal (or the run's end point) once it
-// stands. In the hub: wake the obelisk, then hold the lowest portal. It reads the world as the
-// screen would show it.
+// stands. In the hub: wake the obelisk, then hold the lowest portal. Whenever the level-up window
+// stands over the screen, it takes the first perk offered. It reads the world as the screen would
+// show it.
 class RunPilot {
  public:
   static constexpr float kSightDistance = 30.0f;
@@ -31,8 +34,9 @@ class RunPilot {
 
   // Plays until the client leaves the level's scene or the limit passes; true when it left.
   bool PlayToTheExit(double limitSeconds);
-  // One moment's choice, armed, for a party whose pilots think in turn before the world steps.
-  void Think();
+  // One moment's choice for a party whose pilots think in turn before the world steps; unarmed, the
+  // hero stands among the mobs it sees instead of shooting.
+  void Think(bool armed = true);
   // The finger off the stick and the fire button let go.
   void LetGo();
   // Walks into the level's fights without shooting until the hero falls; true when it fell.
@@ -43,6 +47,9 @@ class RunPilot {
   // The level's way out once it stands: its exit portal, or the run's end point; in the context
   // of the client asked.
   static std::optional<engine::Vector3> WayOut();
+  // Where the client's hero stands and what it walks to, for a failure's message: its place, its
+  // cell and room, the door it heads for and the party's keys.
+  static std::string Whereabouts();
 
  private:
   // Thinks each moment until done holds, the limit passes or the fire button is missing.
@@ -51,9 +58,14 @@ class RunPilot {
   void Think(engine::GameObject& hero);
   // The nearest pickup in sight within reach of a walk; none when there is none.
   static std::optional<engine::Vector3> LootNear(engine::Vector3 hero);
+  // With the level-up window shown: presses its first perk button, or lets go of it a moment
+  // later; true while the window stands.
+  bool TakeAPerk();
   void ThinkInTheHub(engine::Vector3 hero);
   // The centre of the room the party's lead waits in for the others, when this hero is elsewhere.
   static std::optional<engine::Vector3> LeadWaitingElsewhere(const engine::GameObject& own);
+  // Walks to the point and stands on it.
+  void Stand(engine::Vector3 hero, engine::Vector3 point);
   // Walks to the point and, standing on it, presses the interact key.
   void HoldOn(engine::Vector3 hero, engine::Vector3 point);
   void Fight(engine::Vector3 hero, engine::Vector3 mob, float distance);
@@ -68,6 +80,7 @@ class RunPilot {
   bool armed_ = true;
   bool firing_ = false;
   bool fireButtonMissing_ = false;
+  bool onPerk_ = false;
   int moment_ = 0;
   engine::Vector3 lastWalkFrom_{0.0f};
   int stuckMoments_ = 0;
