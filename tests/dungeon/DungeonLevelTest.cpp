@@ -21,6 +21,9 @@
 #include "engine/grid/GridDungeonModel.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "src/player/PlayerInteractController.h"
+#include "engine/input/InputState.h"
+#include "engine/input/InputActions.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "engine/ui/CanvasGroup.h"
@@ -451,6 +454,37 @@ TEST_F(DungeonLevel, EveryDoorStandsInItsDoorwayAndAHeroLeavesAFightRoomOnlyOnce
     walkOut();
     return cellOfHero() == beyond;
   }, 15.0)) << "the hero did not get out once the fight was over";
+}
+
+TEST_F(DungeonLevel, TheEndRoomsDoorOpensToTheInteractControlOfAHeroAtItNotToWalkingIn) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  const engine::Vector3 at = f.In(0, [] {
+    for (const RoomDoor* door : engine::FindObjectsOfType<RoomDoor>()) {
+      if (door->isBossDoor()) return door->transform().position();
+    }
+    return engine::Vector3(0);
+  });
+  const auto open = [&](int i) {
+    return f.In(i, [&] {
+      for (const RoomDoor* door : engine::FindObjectsOfType<RoomDoor>()) {
+        if (door->isBossDoor() && glm::distance(door->transform().position(), at) < 0.01f) return door->IsDoorOpen();
+      }
+      ADD_FAILURE() << "no end room door on client " << i;
+      return false;
+    });
+  };
+  f.In(0, [&] {
+    engine::InputActions::Get().AddAction(player::PlayerInteractController::kInteractAction, engine::KeyCode::E);
+    engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+    hero->AddComponent<player::PlayerInteractController>();
+    hero->transform().set_position(engine::Vector3(at.x, 1.0f, at.z));
+  });
+  f.world.RunFor(2.0);
+  EXPECT_FALSE(open(0)) << "a hero walking into the end room's door opened it";
+  f.In(0, [] { engine::InputState::Get().PressKey(engine::KeyCode::E); });
+  f.world.RunFor(0.1);
+  f.In(0, [] { engine::InputState::Get().ReleaseKey(engine::KeyCode::E); });
+  EXPECT_TRUE(f.RunUntil([&] { return open(0) && open(1); }, 5.0)) << "the interact control did not open the end room's door";
 }
 
 TEST_F(DungeonLevel, TheRoomsMobsWalkToTheHeroesStrikeThemAndTheRoomUnlocksOnceTheyAreKilled) {

@@ -83,7 +83,8 @@ TEST_F(SoloRun, FromLaunchThroughTheMenuABotJoinsAndTheHeroWalksOutThroughTheFir
   const std::uint64_t heard = world.In(0, [&] {
     return mobs::RoomMobsManager::onMobDie().Subscribe([&](player::MobHealth*, std::int32_t) { ++kills; });
   });
-  ASSERT_TRUE(pilot.PlayToTheExit(kLevelLimitSeconds)) << "still in " << game.ActiveScene();
+  ASSERT_TRUE(pilot.PlayToTheExit(kLevelLimitSeconds))
+      << "still in " << game.ActiveScene() << ", " << world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });
   EXPECT_GE(kills, 2) << "no room fight started with the bot";
   world.In(0, [&] { mobs::RoomMobsManager::onMobDie().Unsubscribe(heard); });
   EXPECT_FALSE(pilot.fireButtonMissing());

@@ -64,8 +64,8 @@ constexpr float kAtDoor = 2.5f;
 // A locked door leads into a room no one entered: the party's one key opens it, so a player goes
 // through one only where no unlocked way leads on.
 constexpr float kLockedDoorCost = 1000.0f;
-// A door object stands half a tile off its doorway's middle on both axes.
-constexpr float kSameDoor = 3.0f;
+// A door object stands on its doorway's middle.
+constexpr float kSameDoor = 0.5f;
 // A grid tile's width on the ground.
 constexpr float kTile = 4.0f;
 
@@ -207,6 +207,14 @@ std::optional<engine::Vector3> NextDoorway(engine::Vector3 hero, engine::Vector3
   const engine::Vector3 middle = 0.5f * (near + far);
   if (Flat(middle, hero) > kAtDoor) return middle;
   return middle + (far - near);
+}
+
+// The end room's door opens to the interact control, not to a hero walking into it.
+bool AtShutBossDoor(engine::Vector3 hero) {
+  for (const dungeon::RoomDoor* door : engine::FindObjectsOfType<dungeon::RoomDoor>()) {
+    if (door->isBossDoor() && !door->IsDoorOpen() && Flat(door->transform().position(), hero) <= kAtDoor) return true;
+  }
+  return false;
 }
 
 // The heroes of the party's players, not its bots, each on every client.
@@ -502,6 +510,7 @@ void RunPilot::Walk(engine::Vector3 hero, engine::Vector3 goal) {
     if (stuckMoments_ >= kStuckMoments + kBackMoments) stuckMoments_ = 0;
     return;
   }
+  if (AtShutBossDoor(hero)) hands_.Tap(engine::KeyCode::E);
   const engine::Vector3 target = NextDoorway(hero, goal).value_or(goal);
   engine::NavMeshPath path;
   engine::NavMesh::CalculatePath(hero, target, engine::NavMesh::AllAreas, path);

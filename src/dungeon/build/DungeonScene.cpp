@@ -57,6 +57,7 @@
 #include "src/mobai/MobTasks.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/AgroController.h"
+#include "src/dungeon/DoorBossInteractObject.h"
 #include "src/mobs/FeaturesController.h"
 #include "src/mobs/LootPickup.h"
 #include "src/mobs/LootTable.h"
@@ -106,6 +107,18 @@ void RegisterDoor(const std::string& name, bool boss) {
     blocking.set_size(engine::Vector3(4.0f, 4.0f, 0.5f));
     leaf.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, blocking.size(), boss ? kBossDoorColor : kDoorColor);
     door.AddBlockingCollider(blocking);
+    if (boss) {
+      // The zone shares the door's trigger volume: a hero at the door uses the interact control.
+      auto& open = go.AddComponent<Trigger>();
+      auto& exit = go.AddComponent<Trigger>();
+      engine::GameObject& prompt = engine::GameObject::Create<engine::RectTransform>("InteractUI", &go.transform());
+      prompt.AddComponent<engine::Text>();
+      prompt.AddComponent<engine::LocalizedText>().SetTerm("tkOpenBossDoor");
+      prompt.SetActive(false);
+      auto& zone = go.AddComponent<DoorBossInteractObject>();
+      zone.Setup({&open, &exit, &prompt});
+      door.SetBossInteraction(open, zone);
+    }
     auto& particles = go.AddComponent<DoorsParticles>();
     particles.SetParticles(kOpenDoorParticle, kCanOpenDoorParticle, kClosedDoorParticle);
   });

@@ -63,6 +63,11 @@ void RoomDoor::SetCellDoor(const engine::grid::CellDoor& cellDoor, bool isAdjace
   isAdjacentCoridor_ = isAdjacentCoridor;
 }
 
+void RoomDoor::SetBossInteraction(Trigger& openDoorTrigger, DoorBossInteractObject& interactObject) {
+  openDoorTrigger_ = &openDoorTrigger;
+  interactObject_ = &interactObject;
+}
+
 void RoomDoor::Start() {
   if (!isBossDoor_ || !openDoorTrigger_) return;
   subs_.Add<DoorsUnblockEvent>(this, &RoomDoor::OnDoorsUnblock);

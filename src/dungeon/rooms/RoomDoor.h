@@ -38,6 +38,8 @@ class RoomDoor : public engine::Component, public realtime::RealtimeCallbacks {
   bool isBossDoor() const { return isBossDoor_; }
   void SetIsBossDoor(bool bossDoor) { isBossDoor_ = bossDoor; }
   void AddBlockingCollider(engine::BoxCollider& collider);
+  // A boss door opens when its interaction zone runs the trigger.
+  void SetBossInteraction(Trigger& openDoorTrigger, DoorBossInteractObject& interactObject);
   // Set by the room builder: the grid door it stands in, and whether one side is a corridor.
   const engine::grid::CellDoor& cellDoor() const { return cellDoor_; }
   void SetCellDoor(const engine::grid::CellDoor& cellDoor, bool isAdjacentCoridor);
