@@ -66,6 +66,8 @@ constexpr float kAtDoor = 2.5f;
 constexpr float kLockedDoorCost = 1000.0f;
 // A door object stands on its doorway's middle.
 constexpr float kSameDoor = 0.5f;
+// The party gathered at a door: each hero within reach of it.
+constexpr float kPartyAtDoor = 5.0f;
 // A grid tile's width on the ground.
 constexpr float kTile = 4.0f;
 
@@ -209,14 +211,6 @@ std::optional<engine::Vector3> NextDoorway(engine::Vector3 hero, engine::Vector3
   return middle + (far - near);
 }
 
-// The end room's door opens to the interact control, not to a hero walking into it.
-bool AtShutBossDoor(engine::Vector3 hero) {
-  for (const dungeon::RoomDoor* door : engine::FindObjectsOfType<dungeon::RoomDoor>()) {
-    if (door->isBossDoor() && !door->IsDoorOpen() && Flat(door->transform().position(), hero) <= kAtDoor) return true;
-  }
-  return false;
-}
-
 // The heroes of the party's players, not its bots, each on every client.
 std::vector<const engine::GameObject*> PartyHeroes() {
   std::vector<const engine::GameObject*> heroes;
@@ -224,6 +218,19 @@ std::vector<const engine::GameObject*> PartyHeroes() {
     if (hero && !hero->GetComponent<bots::Bot>()) heroes.push_back(hero);
   }
   return heroes;
+}
+
+// The end room's door opens to the interact control, not to a hero walking into it. Its fight
+// starts with the first hero in: the players open it once the whole party stands at it.
+bool AtShutBossDoor(engine::Vector3 hero) {
+  for (const dungeon::RoomDoor* door : engine::FindObjectsOfType<dungeon::RoomDoor>()) {
+    const engine::Vector3 at = door->transform().position();
+    if (!door->isBossDoor() || door->IsDoorOpen() || Flat(at, hero) > kAtDoor) continue;
+    const std::vector<const engine::GameObject*> party = PartyHeroes();
+    return std::all_of(party.begin(), party.end(),
+                       [&](const engine::GameObject* other) { return Flat(other->transform().position(), at) <= kPartyAtDoor; });
+  }
+  return false;
 }
 
 std::int32_t ViewOf(const engine::GameObject& hero) {
