@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include "realtime/RealtimeClient.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/mobs/MobSpawner.h"
@@ -35,8 +37,12 @@ class ScriptedSpawns : public testing_support::MobsNet {
     f.GatherInRun(2);
     for (int i = 0; i < 2; ++i) {
       f.In(i, [] {
-        // The kinds of the third world's ambushes too.
-        for (const char* name : {"WaveMob", "SkeletonMob", "SkeletonArcherMob"}) {
+        // The kinds of the third world's ambushes too, as its spawn list names them.
+        std::vector<std::string> kinds{"WaveMob"};
+        for (const core::MobsAmbush& ambush : core::MobsSpawnLists::Get().ForWorld(2)->ambushes) {
+          for (const mobs::MobGroup& group : ambush.pack) kinds.push_back(group.prefab);
+        }
+        for (const std::string& name : kinds) {
           engine::TemplateRegistry::Get().Register(name, [](engine::GameObject& go) {
             go.AddComponent<player::PlayerParams>().maxHp.baseValue = 10;
             go.AddComponent<player::PlayerPerks>();
