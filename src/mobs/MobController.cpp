@@ -76,6 +76,9 @@ engine::Routine MobController::WakeAfterSpawn(engine::Ref<engine::GameObject> mo
     tree->SetVariableValue("haveMainTarget", false);
   }
   co_await engine::WaitForSeconds{0.85f};
+  // Killed before it woke, it stays down: a dead mob's tree would cast on until the body goes.
+  const auto* health = mob ? mob->GetComponent<player::MobHealth>() : nullptr;
+  if (health && health->isDead()) co_return;
   if (auto* tree = mob ? mob->GetComponent<engine::bt::BehaviourTree>() : nullptr) {
     tree->EnableTree();
     tree->SendEvent("Agro");
@@ -95,7 +98,10 @@ void MobController::Awake() {
   navMeshAgent_ = GetComponent<engine::NavMeshAgent>();
   if (beh_) beh_->EnableTree();
   if (player::MobHealth* health = mobHealth_.get()) {
-    dieListener_ = health->onDie.Subscribe([this](player::Health*, engine::Vector3) { DropRays(); });
+    dieListener_ = health->onDie.Subscribe([this](player::Health*, engine::Vector3) {
+      DropRays();
+      DisableBehavior();
+    });
   }
 }
 
@@ -259,7 +265,8 @@ engine::Routine MobController::SetUpNavigation() {
 
 void MobController::OnMasterChanged(const realtime::RoomPlayer&) {
   engine::NavMeshAgent& agent = EnsureAgent();
-  if (!gameObject().activeInHierarchy()) {
+  const player::MobHealth* health = mobHealth_.get();
+  if (!gameObject().activeInHierarchy() || (health && health->isDead())) {
     agent.set_enabled(false);
     DisableBehavior();
     return;

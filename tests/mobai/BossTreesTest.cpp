@@ -64,19 +64,27 @@ class BossTrees : public mobai_tests::MobFightNet {
   // The boss at full health on both clients, fighting the hero, its trees woken.
   std::int32_t Fight(const std::string& tree, std::int32_t hero) {
     const std::int32_t mob = Spawn(tree);
+    Engage(mob, hero, true);
+    f.world.RunFor(0.5);
+    return mob;
+  }
+  // The boss at full health on both clients aims at the hero; wake wakes its trees at once.
+  void Engage(std::int32_t mob, std::int32_t hero, bool wake) {
     for (int i = 0; i < 2; ++i) {
       f.In(i, [&] {
         mobs::MobController* controller = Mob(i, mob);
         controller->GetComponent<player::MobHealth>()->SetHealth(static_cast<int>(kMaxHp));
         controller->SetIsInCombat(true);
         controller->GetComponent<mobs::AgroController>()->AddAgro(Hero(i, hero), 50);
+        if (!wake) return;
         auto* bt = controller->GetComponent<engine::bt::BehaviourTree>();
         bt->EnableTree();
         bt->SendEvent("Agro");
       });
     }
-    f.world.RunFor(0.5);
-    return mob;
+  }
+  bool TreeOn(int i, std::int32_t mob) {
+    return f.In(i, [&] { return On<engine::bt::BehaviourTree>(i, mob)->isTreeEnabled(); });
   }
   // The same hit lands on each client's copy, as the hitter's "SendDamageRPC" does.
   void HitOnBoth(std::int32_t mob, int value) {
@@ -197,6 +205,33 @@ TEST_F(BossTrees, TheLeapingBossLandsOnItsTargetOnBothClientsAndNotAgainWithinIt
   f.world.RunFor(2.0);
   EXPECT_LT(glm::distance(f.In(0, [&] { return Mob(0, mob)->transform().position(); }), start), 1.0f) << "within its cooldown";
   ASSERT_TRUE(f.RunUntil([&] { return glm::distance(f.In(0, [&] { return Mob(0, mob)->transform().position(); }), away) < 1.0f; }, 12.0));
+}
+
+// A boss's tree stops with its death, and one killed before its spawn's wake-up is not woken: the
+// dead body, which lies a while, neither leaps at the hero in reach nor strikes it.
+TEST_F(BossTrees, ADeadBosssTreeStaysStoppedWhetherItDiedAwakeOrBeforeItsWakeUp) {
+  for (const bool awake : {true, false}) {
+    SCOPED_TRACE(awake ? "killed awake" : "killed before its wake-up");
+    const Vector3 start(0, 0, 10);
+    const std::int32_t hero = SpawnHero(start);
+    const int full = HeroHealth(1, hero);
+    const std::int32_t mob = Spawn("LeapBoss");
+    Engage(mob, hero, awake);
+    if (!awake) {
+      f.In(0, [&] {
+        mobs::MobController* controller = Mob(0, mob);
+        controller->StartCoroutine(mobs::MobController::WakeAfterSpawn(engine::Ref<engine::GameObject>(&controller->gameObject())));
+      });
+    }
+    f.In(0, [&] { On<player::MobHealth>(0, mob)->KillMob(Vector3(0)); });
+    ASSERT_TRUE(f.RunUntil([&] { return Dead(0, mob) && Dead(1, mob); }, 1.0));
+    f.world.RunFor(4.0);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_FALSE(TreeOn(i, mob)) << "client " << i;
+      EXPECT_EQ(HeroHealth(i, hero), full) << "client " << i;
+    }
+    EXPECT_LT(glm::distance(f.In(0, [&] { return Mob(0, mob)->transform().position(); }), Vector3(0)), 1.0f) << "the dead boss leapt";
+  }
 }
 
 }  // namespace
