@@ -3,6 +3,7 @@
 #include "engine/Context.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "services/HttpClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
@@ -33,13 +34,18 @@ std::string LaunchedClient::ActiveScene() const {
   return context().scenes().GetActiveScene().name;
 }
 
+bool LaunchedClient::AwaitsAnswer() const {
+  return world_.In(index_, [] { return services::HttpClient::Get().inFlight() > 0; });
+}
+
 bool LaunchedClient::RunUntilScene(const std::string& name, double limitSeconds) {
-  return world_.RunUntil([&] { return ActiveScene() == name; }, limitSeconds);
+  return world_.RunUntilAnswered([&] { return ActiveScene() == name; }, limitSeconds, [&] { return AwaitsAnswer(); });
 }
 
 bool LaunchedClient::RunUntilSaved() {
-  return world_.RunUntil([&] { return world_.In(index_, [] { return backend::NetworkPrefs::pendingWrites() == 0; }); },
-                         kStartLimitSeconds);
+  return world_.RunUntilAnswered(
+      [&] { return world_.In(index_, [] { return backend::NetworkPrefs::pendingWrites() == 0; }); }, kStartLimitSeconds,
+      [&] { return AwaitsAnswer(); });
 }
 
 }  // namespace testing_support

@@ -32,6 +32,8 @@ class LaunchedClient {
   bool RunUntilScene(const std::string& name, double limitSeconds = kStartLimitSeconds);
   // Waits until every store write of the client is confirmed by the server.
   bool RunUntilSaved();
+  // Whether an HTTP request of the client is in flight.
+  bool AwaitsAnswer() const;
 
  private:
   TestWorld& world_;

@@ -1,6 +1,8 @@
 #include "tests/support/TestWorld.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace testing_support {
 
@@ -53,6 +55,21 @@ bool TestWorld::RunUntil(const std::function<bool()>& condition, double limitSec
     elapsed += frameDelta_;
   }
   return true;
+}
+
+bool TestWorld::RunUntilAnswered(const std::function<bool()>& condition, double limitSeconds,
+                                 const std::function<bool()>& awaiting) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  if (RunUntil(condition, limitSeconds)) return true;
+  const auto frame = std::chrono::duration<double>(frameDelta_);
+  if (!awaiting()) return false;
+  while (Clock::now() - start < std::chrono::duration<double>(limitSeconds)) {
+    std::this_thread::sleep_for(frame);
+    Step();
+    if (condition()) return true;
+  }
+  return condition();
 }
 
 }  // namespace testing_support
