@@ -39,7 +39,7 @@ bool PartyInvite::Online(int i) {
 }
 
 bool PartyInvite::ClickWhenShown(int i, const std::string& path) {
-  return world_.RunUntil([&] { return hands_[static_cast<std::size_t>(i)]->Click(path); }, kLimitSeconds);
+  return world_.RunUntilServed([&] { return hands_[static_cast<std::size_t>(i)]->Click(path); }, kLimitSeconds);
 }
 
 Ids PartyInvite::Members(int i) {
@@ -49,7 +49,7 @@ Ids PartyInvite::Members(int i) {
 void PartyInvite::WaitInTheMenus() {
   ids_.clear();
   for (int i = 0; i < static_cast<int>(hands_.size()); ++i) {
-    ASSERT_TRUE(world_.RunUntil([&] { return Online(i); }, kLimitSeconds)) << "client " << i << " is not online in its menu";
+    ASSERT_TRUE(world_.RunUntilServed([&] { return Online(i); }, kLimitSeconds)) << "client " << i << " is not online in its menu";
     ids_.push_back(world_.In(i, [] { return backend::NetworkPrefs::accountID(); }));
     ASSERT_TRUE(hands_[static_cast<std::size_t>(i)]->CloseProgressPackPopUp(kLimitSeconds)) << "client " << i << "'s progress pack pops up";
   }
@@ -71,7 +71,7 @@ void PartyInvite::Befriend(int friendIndex) {
   ASSERT_TRUE(ClickWhenShown(friendIndex, Path(kSocial, "Tabs/FriendsRequests/friendsRequestsButton")));
   ASSERT_TRUE(ClickWhenShown(friendIndex, Path(kSocial, "Tabs/FriendsRequests/content/Scroll/slotsContent/FriendRequestSlot/acceptButton")));
   // The presence poll shows each to the other as online.
-  ASSERT_TRUE(world_.RunUntil([&] {
+  ASSERT_TRUE(world_.RunUntilServed([&] {
     return world_.In(0, [&] {
       const Ids online = social::FriendsController::GetOnlineFriends();
       return std::find(online.begin(), online.end(), id) != online.end();
@@ -89,7 +89,7 @@ void PartyInvite::Form() {
   for (int invited = 1; invited < players; ++invited) {
     // An invited friend's row shows no invite button, so the next click goes to another row. The
     // list is made anew as presence answers come: a click on a row that went away is lost.
-    ASSERT_TRUE(world_.RunUntil([&] {
+    ASSERT_TRUE(world_.RunUntilServed([&] {
       hands_[0]->Click(Path(kSocial, "Tabs/FriendsList/content/Scroll/slotsContent/FriendSlot/inviteButton"));
       return world_.In(0, [] { return social::GroupController::GetWaitingPlayers().size(); }) == static_cast<std::size_t>(invited);
     }, kLimitSeconds)) << "no invitation went out";
@@ -106,7 +106,7 @@ void PartyInvite::Form() {
   for (int friendIndex = 1; friendIndex < players; ++friendIndex) {
     ASSERT_TRUE(ClickWhenShown(friendIndex, "MainMenu/SafeArea/GroupInvitePanel/content/acceptButton")) << "player " << friendIndex;
   }
-  ASSERT_TRUE(world_.RunUntil([&] {
+  ASSERT_TRUE(world_.RunUntilServed([&] {
     for (int i = 0; i < players; ++i) {
       const Ids members = Members(i);
       if (members.size() != static_cast<std::size_t>(players) || members.front() != ids_[0]) return false;

@@ -38,7 +38,7 @@ void SocialWorld::Boot(int i) {
     kept.AddComponent<social::GroupController>();
     kept.AddComponent<social::DeeplinkManager>().Init();
   }
-  world.RunUntil([&] { return In(i, [] { return backend::NetworkPrefs::IsReady(); }); }, 30.0);
+  world.RunUntilServed([&] { return In(i, [] { return backend::NetworkPrefs::IsReady(); }); }, 30.0);
   In(i, [] { core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Publish(); });
 }
 
@@ -64,7 +64,7 @@ bool SocialWorld::IsOnline(int i) {
 }
 
 bool SocialWorld::RunUntilOnline(int i, double limitSeconds) {
-  return world.RunUntil([&] { return IsOnline(i); }, limitSeconds);
+  return world.RunUntilServed([&] { return IsOnline(i); }, limitSeconds);
 }
 
 std::string SocialWorld::accountID(int i) {

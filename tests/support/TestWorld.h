@@ -34,6 +34,10 @@ class TestWorld {
   // goes on, one frame of real time per step, until limitSeconds of real time have passed.
   bool RunUntilAnswered(const std::function<bool()>& condition, double limitSeconds,
                         const std::function<bool()>& awaiting);
+  // As RunUntilAnswered for a wait that only a real server's answers end (messaging, presence).
+  bool RunUntilServed(const std::function<bool()>& condition, double limitSeconds) {
+    return RunUntilAnswered(condition, limitSeconds, [] { return true; });
+  }
 
   float frameDelta() const { return frameDelta_; }
 

@@ -81,6 +81,8 @@ TEST(LayoutPass, AChangedInputIsLaidOutInTheNextFrame) {
        [](Column& c) { c.text.set_enabled(true); }, belowA, 10, line},
       {"a box grows", none, [](Column& c) { c.a.set_sizeDelta({10, 80}); }, belowB, line + 50, line + 80},
       {"a box is hidden", none, [](Column& c) { c.a.gameObject().SetActive(false); }, belowB, line + 50, line},
+      // The frame that destroys it shows the column without it.
+      {"a box is destroyed", none, [](Column& c) { Destroy(c.a.gameObject()); }, belowB, line + 50, line},
       {"a box leaves the column", none, [](Column& c) { c.a.SetParent(&c.canvas.transform()); }, belowB,
        line + 50, line},
       {"a box goes first", none, [](Column& c) { c.b.SetAsFirstSibling(); },
