@@ -154,8 +154,6 @@ void Context::Step(float unscaledDelta) {
   RunHooks(FramePhase::Update);
   routines_->RunFrameWaits();
   world_->RunLateUpdate();
-  // What the frame destroyed is gone before the canvases lay out for the picture.
-  world_->RunEndOfFrameDestruction();
   RunHooks(FramePhase::LateUpdate);
   RunHooks(FramePhase::Render);
   routines_->RunEndOfFrame();

@@ -43,6 +43,8 @@ class GameObject final : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Destroy was called: the object lives to the frame's end, but layouts leave it out at once.
+  bool destroyQueued() const { return destroyQueued_; }
   void SetActive(bool active);
 
   template <class T, class... A>
@@ -102,6 +104,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;
   bool building_ = false;  // built from a template: lifecycle waits until the build ends
   bool destroying_ = false;
+  bool destroyQueued_ = false;
   Scene* scene_ = nullptr;  // the scene of the root; children take their root's
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;

@@ -216,6 +216,10 @@ void World::Destroy(Object& object, float delay) {
 }
 
 void World::QueueDestroy(Object& object) {
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    go->destroyQueued_ = true;
+    go->transform_->OnChanged(Transform::Change::Hierarchy);
+  }
   destroyQueue_.emplace_back(&object, LifeToken::Acquire(object.lifeToken()));
 }
 

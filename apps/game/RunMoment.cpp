@@ -211,8 +211,11 @@ void PressSocial(const std::string& path) {
   auto* button = at && at->gameObject().activeInHierarchy() ? at->gameObject().GetComponent<engine::Button>() : nullptr;
   if (button) button->Press();
 }
-// The "mob-shots" fan: its side shots pass the hero and fly on.
+// The "mob-shots" fan: its side shots pass the hero and fly on, slowed and kept long enough that
+// the frames before the picture (a third of a second each on a loaded machine) leave them in flight.
 constexpr float kVolleySpread = 25.0f;
+constexpr float kVolleySlowdown = -10.0f;
+constexpr float kVolleyLifetimeOffset = 30.0f;
 
 // The button's click, once, as soon as the button shows.
 void PressOnce(ui::SButton& button, bool& pressed) {
@@ -681,6 +684,8 @@ void RunMoment::ShootAtTheHero() {
     core::CastProjectileData shot;
     shot.damage = 1;
     shot.rotation = engine::Quat::Euler(0.0f, yaw + turn, 0.0f);
+    shot.velocityOffset = kVolleySlowdown;
+    shot.lifetimeOffset = kVolleyLifetimeOffset;
     volley.push_back(shot);
   }
   controller->CastProjectiles(volley);

@@ -15,7 +15,7 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
   const Transform& t = transform();
   for (int i = 0; i < t.childCount(); ++i) {
     auto* child = dynamic_cast<RectTransform*>(&t.GetChild(i));
-    if (child && child->gameObject().activeSelf()) out.push_back(child);
+    if (child && child->gameObject().activeSelf() && !child->gameObject().destroyQueued()) out.push_back(child);
   }
   return out;
 }

@@ -13,7 +13,8 @@ namespace {
 template <class F>
 void ForEachChildRect(RectTransform& rect, F f) {
   for (int i = 0; i < rect.childCount(); ++i) {
-    if (auto* child = dynamic_cast<RectTransform*>(&rect.GetChild(i)); child && child->gameObject().activeSelf()) {
+    if (auto* child = dynamic_cast<RectTransform*>(&rect.GetChild(i)); child && child->gameObject().activeSelf() &&
+        !child->gameObject().destroyQueued()) {
       f(*child);
     }
   }
