@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
+#include "src/core/events/Subscriptions.h"
+#include "src/mobs/LootEvents.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/rooms/CitadelPortals.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/Experience.h"
 #include "src/run/GameManager.h"
 #include "src/scenes/LocalServers.h"
 #include "tests/support/LaunchedClient.h"
@@ -27,13 +35,17 @@ constexpr const char* kProceedButton = "HUD/Statistic/EndGamePanel/content/proce
 constexpr double kLevelLimitSeconds = 300.0;
 constexpr double kPanelLimitSeconds = 30.0;
 constexpr double kFirstStretchSeconds = 40.0;
+constexpr double kTenMinutes = 600.0;
 
 // A returning player alone, launched and played through the window's inputs only.
 class SoloRun : public ::testing::Test {
  protected:
-  // The game server answers on its own threads in real time: each frame gives it a moment.
+  // The game server answers on its own threads in real time: a frame gives it a moment while a
+  // request of the client is in flight.
   void SetUp() override {
-    world.AddStepper([](float) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    world.AddStepper([this](float) {
+      if (game.AwaitsAnswer()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
   }
 
   // From launch through the menu's play button into the first level.
@@ -119,6 +131,83 @@ TEST_F(LoneSoloRun, TheLoneHeroShootsTheMobsOfTheRoomsItEntersWithTheFireButton)
   EXPECT_FALSE(world.In(0, [] { return run::GameManager::Get().IsEndGame(); })) << "the hero is not felled";
   EXPECT_GE(kills, 2) << "the first room's pack is shot";
   world.In(0, [&] { mobs::RoomMobsManager::onMobDie().Unsubscribe(heard); });
+}
+
+// A bot's experience over the long run, from the moment its own level is set on it.
+struct BotRecord {
+  int joinedAt = 0;
+  int level = 0;
+  int startExperience = 0;
+  int earned = 0;
+  int shares = 0;
+};
+
+// Ten minutes in the first level with the bots on. The player stands among the mobs without
+// shooting, so the bots make every kill, and cannot fall.
+class LongSoloRun : public SoloRun {
+ public:
+  // Experience as the bot holds it, what its tree has yet to apply counted in.
+  static int Experience(const bots::Bot& bot) {
+    const auto* experience = bot.GetComponent<player::Experience>();
+    return experience ? experience->GetCurrentExperience() + bot.pendingExperience() : 0;
+  }
+  // A kill's share for each bot that hit the mob, below the cap and at most two levels above it.
+  void OnBotsLoot(const mobs::MobBotsLoot& loot) {
+    const auto& [hitters, amount, mobLevel, notCommon] = loot;
+    if (!hitters) return;
+    for (const bots::Bot* bot : bots::BotsController::GetAllBots()) {
+      const auto record = bots.find(bot->id());
+      if (record == bots.end() || std::ranges::find(*hitters, &bot->gameObject()) == hitters->end()) continue;
+      if (!bot->IsMaxLevel() && bot->Level() - mobLevel <= 2) record->second.shares += amount;
+    }
+  }
+  // A bot is counted once its experience stands at its level: one that joins above level 1 is
+  // given that level's experience a moment after it shows.
+  void Look() {
+    const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+    if (auto* health = hero ? hero->GetComponent<player::PlayerHealth>() : nullptr) health->SetCheatImmortal(true);
+    for (const bots::Bot* bot : bots::BotsController::GetAllBots()) {
+      const auto* experience = bot->GetComponent<player::Experience>();
+      if (!experience || experience->curLvl() != bot->Level()) continue;
+      const auto [record, joined] = bots.try_emplace(bot->id());
+      if (joined) {
+        record->second.joinedAt = bot->Level();
+        record->second.startExperience = Experience(*bot);
+      }
+      record->second.level = bot->Level();
+      record->second.earned = Experience(*bot) - record->second.startExperience;
+    }
+  }
+
+  core::Subscriptions subs;
+  std::map<int, BotRecord> bots;
+};
+
+TEST_F(LongSoloRun, OverTenMinutesOfTheFirstLevelABotLevelsUpOnTheKillsItTookPartIn) {
+  PlayIntoTheLevel();
+  world.In(0, [&] { subs.Add<mobs::OnMobBotsLootEvent>(this, &LongSoloRun::OnBotsLoot); });
+  const auto inTheLevel = [] { return engine::SceneManager::Get().GetActiveScene().name == "Generated"; };
+  pilot.StayInTheLevel();
+  for (double played = 0; played < kTenMinutes; played += testing_support::RunPilot::kThinkSeconds) {
+    world.In(0, [&] { Look(); });
+    pilot.Think(false);
+    world.RunFor(testing_support::RunPilot::kThinkSeconds);
+    ASSERT_TRUE(world.In(0, inTheLevel)) << "the hero left the level at " << played << " s";
+  }
+  world.In(0, [&] {
+    Look();
+    subs.Clear();
+  });
+  std::string seen;
+  for (const auto& [id, bot] : bots) {
+    EXPECT_EQ(bot.earned, bot.shares) << "bot " << id << " earned other than its shares";
+    seen += " [bot " + std::to_string(id) + ": level " + std::to_string(bot.joinedAt) + " to " + std::to_string(bot.level) +
+            ", earned " + std::to_string(bot.earned) + "]";
+  }
+  const bool levelled = std::ranges::any_of(bots, [](const auto& bot) {
+    return bot.second.joinedAt < bots::Bot::kMaxLevel && bot.second.level > bot.second.joinedAt;
+  });
+  EXPECT_TRUE(levelled) << "no bot gained a level:" << seen;
 }
 
 }  // namespace

@@ -362,6 +362,20 @@ std::optional<engine::Vector3> RunPilot::LootNear(engine::Vector3 hero) {
   return nearest;
 }
 
+std::optional<engine::Vector3> RunPilot::MobLeft(engine::Vector3 hero) {
+  std::optional<engine::Vector3> nearest;
+  float best = 0.0f;
+  for (const player::MobHealth* mob : mobs::RoomMobsManager::Get().GetMobHealths()) {
+    if (mob->isDead() || !mob->gameObject().activeInHierarchy()) continue;
+    const float d = Flat(mob->transform().position(), hero);
+    if (!nearest || d < best) {
+      best = d;
+      nearest = mob->transform().position();
+    }
+  }
+  return nearest;
+}
+
 bool RunPilot::TakeAPerk() {
   const auto* window = engine::FindObjectOfType<perks::LevelUpPanel>();
   if (!window || !window->isShown()) {
@@ -424,7 +438,13 @@ void RunPilot::Think(engine::GameObject& hero) {
     }
   }
   if (const auto out = WayOut()) {
-    HoldOn(at, *out);
+    if (!staysInTheLevel_) {
+      HoldOn(at, *out);
+    } else if (const auto mob = MobLeft(at)) {
+      Walk(at, *mob);
+    } else {
+      hands_.Steer(engine::Vector3(0));
+    }
     return;
   }
   if (const auto fight = FightOnCentre()) {

@@ -37,6 +37,8 @@ class RunPilot {
   // One moment's choice for a party whose pilots think in turn before the world steps; unarmed, the
   // hero stands among the mobs it sees instead of shooting.
   void Think(bool armed = true);
+  // Once the way out stands, the player stays and goes after the mobs left alive in the level.
+  void StayInTheLevel() { staysInTheLevel_ = true; }
   // The finger off the stick and the fire button let go.
   void LetGo();
   // Walks into the level's fights without shooting until the hero falls; true when it fell.
@@ -58,6 +60,8 @@ class RunPilot {
   void Think(engine::GameObject& hero);
   // The nearest pickup in sight within reach of a walk; none when there is none.
   static std::optional<engine::Vector3> LootNear(engine::Vector3 hero);
+  // The nearest live mob of the level, seen or not; none when there is none.
+  static std::optional<engine::Vector3> MobLeft(engine::Vector3 hero);
   // With the level-up window shown: presses its first perk button, or lets go of it a moment
   // later; true while the window stands.
   bool TakeAPerk();
@@ -81,6 +85,7 @@ class RunPilot {
   bool firing_ = false;
   bool fireButtonMissing_ = false;
   bool onPerk_ = false;
+  bool staysInTheLevel_ = false;
   int moment_ = 0;
   engine::Vector3 lastWalkFrom_{0.0f};
   int stuckMoments_ = 0;
