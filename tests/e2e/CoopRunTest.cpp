@@ -138,6 +138,8 @@ struct Link {
   realtime::LoopbackSettings settings;
   // The party forms by invitation in the menu and its leader's play button takes it into the run.
   bool byInvite = false;
+  // The road's levels the party plays by hand before the quick road takes over.
+  int levelsByHand = 1;
 };
 
 // 10 % of the unreliable traffic lost, up to 100 ms jitter on every link.
@@ -625,6 +627,16 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     ExpectSameState(name + " end");
   }
 
+  // In the hub before the run's end, no client passed the world yet.
+  void ExpectTheWorldNotYetPassed(const std::string& after) {
+    for (int i : party) {
+      const WorldPass pass = Pass(i);
+      EXPECT_EQ(pass.opened, 0) << "client " << i << " passed the world before the run's end, after " << after;
+      EXPECT_TRUE(pass.perksLocked) << "client " << i << " after " << after;
+      EXPECT_FALSE(pass.lastRewardWaits) << "client " << i << " after " << after;
+    }
+  }
+
   // From a level's held exit portal through the hub to the next level's start, by hand: each hero
   // stands on the hub's square and starts the next level in its start room, and every client holds
   // the same run in the hub.
@@ -632,6 +644,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     ASSERT_TRUE(PlayByHand([&] { return AllIn(kCitadel); }, kTravelSeconds)) << "after " << after << Where();
     world.RunFor(1.0);
     ExpectSameState("the hub after " + after);
+    ExpectTheWorldNotYetPassed(after);
     // A hero stands on the hub's own square, not where it left the level.
     for (int i : party) {
       const engine::Vector3 at = In(i, [&] { return OwnHero(i)->transform().position(); });
@@ -692,12 +705,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
           << "after " << name << Where();
       world.RunFor(1.0);
       ExpectSameState("the hub after " + name);
-      for (int i : party) {
-        const WorldPass pass = Pass(i);
-        EXPECT_EQ(pass.opened, 0) << "client " << i << " passed the world before the run's end, after " << name;
-        EXPECT_TRUE(pass.perksLocked) << "client " << i << " after " << name;
-        EXPECT_FALSE(pass.lastRewardWaits) << "client " << i << " after " << name;
-      }
+      ExpectTheWorldNotYetPassed(name);
       if (const auto obelisk = Obelisk(Master())) {
         ASSERT_TRUE(HoldTogether(*obelisk, [&] { return OpenPortal(Master()).has_value(); },
                                  kTravelSeconds)) << "the obelisk did not wake";
@@ -800,8 +808,9 @@ class CoopRoad : public CoopRun {};
 // to the end room, beat its boss and hold its exit portal; one of them, whose hero came in an orb
 // short of its next level, takes a perk from the level-up window its first orb opens. In the hub they
 // wake the obelisk and hold the lowest portal into the next level, each starting on that scene's own
-// ground. From there the party takes the quick road through the world to the run's end point, which
-// wins the run. At every level's start and end, in the hub between and at the run's end, every client
+// ground. They play on by hand through the row's first levels and the hub after each; from there the
+// party takes the quick road through the world to the run's end point, which wins the run. At every
+// level's start and end, in the hub between and at the run's end, every client
 // holds the same run, the party's bot in every level a party of two has room for it. The end panels
 // lead back to the menu, and the server stores what each client shows.
 TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAtTheWin) {
@@ -838,10 +847,26 @@ TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAt
   GoThroughTheHubByHand("level 1");
   if (HasFatalFailure()) return;
   // A party of three has no room for a bot in the next levels.
-  HurryOnToTheWin(2, clients() < 3);
+  const bool botInEveryLevel = clients() < 3;
+  int level = 2;
+  for (; level <= GetParam().levelsByHand; ++level) {
+    const std::string name = "level " + std::to_string(level);
+    ExpectSameState(name + " start");
+    if (botInEveryLevel) {
+      EXPECT_FALSE(State(party.front()).bots.empty()) << name << " starts without the party's bot";
+    }
+    PlayTheLevelByHand(name);
+    if (HasFatalFailure()) return;
+    GoThroughTheHubByHand(name);
+    if (HasFatalFailure()) return;
+  }
+  HurryOnToTheWin(level, botInEveryLevel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, CoopRoad, ::testing::Values(Link{"TwoClean", 2, {}}, Link{"ThreeJitteryByInvite", 3, Jittery(), true}),
+// Over the lossy link the pilots still lose their way at doorways in the second level: that row
+// takes the quick road from there.
+INSTANTIATE_TEST_SUITE_P(Links, CoopRoad,
+                         ::testing::Values(Link{"TwoClean", 2, {}, false, 2}, Link{"ThreeJitteryByInvite", 3, Jittery(), true}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 // A party of three whose master hands the mastership on while the party walks into a fight.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -55,12 +56,15 @@ constexpr float kLootDistance = 12.0f;
 // Of four moments in a fight one turns the hero towards the mob, the others stand and shoot: heroes
 // whose skill is cast standing still shoot too.
 constexpr int kMomentsPerAim = 4;
-// A walk that has not moved this far in that many moments steps back for a few.
+// A walk that has not moved this far in that many moments lifts the finger off the stick, then
+// steps back for a few.
 constexpr float kStuckDistance = 0.3f;
 constexpr int kStuckMoments = 10;
 constexpr int kBackMoments = 4;
-// Nearer a door than this the hero walks on into the cell beyond it.
+// Nearer a door than this the hero opens the end room's door.
 constexpr float kAtDoor = 2.5f;
+// A hero this near the line through a doorway's middle, across it, walks on through it.
+constexpr float kSquareOn = 0.6f;
 // A locked door leads into a room no one entered: the party's one key opens it, so a player goes
 // through one only where no unlocked way leads on.
 constexpr float kLockedDoorCost = 1000.0f;
@@ -82,15 +86,22 @@ bool InSight(engine::Vector3 from, engine::Vector3 to) {
   return length < 1e-3f || !engine::Physics::Raycast(from + eye, d / length, length, kBlocking, engine::QueryTriggerInteraction::Ignore);
 }
 
-// The grid cell under a point; 0 outside every cell. Every client builds the same grid.
-std::int32_t RoomAt(engine::Vector3 at) {
+// The grid cell under a point, by id (the first cell's is 0); none outside every cell. Every client
+// builds the same grid.
+std::optional<std::int32_t> CellAt(engine::Vector3 at) {
   const auto* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
-  if (!dungeon || !dungeon->model()) return 0;
+  if (!dungeon || !dungeon->model()) return std::nullopt;
   const engine::Vector3 onGrid(at.x * 0.25f, 0.0f, at.z * 0.25f);
   for (const engine::grid::Cell& cell : dungeon->model()->cells()) {
     if (dungeon::RectContains::Contains(cell.bounds, onGrid)) return cell.id;
   }
-  return 0;
+  return std::nullopt;
+}
+
+// Both points stand in one grid cell.
+bool SameCell(engine::Vector3 a, engine::Vector3 b) {
+  const std::optional<std::int32_t> cell = CellAt(a);
+  return cell && cell == CellAt(b);
 }
 
 // A way between two grid cells: a door of the grid, with its door object's lock where one stands.
@@ -165,9 +176,11 @@ std::vector<Passage> Passages() {
 // from its cell to the goal's, or, standing at that door, a step through it. None in
 // the goal's cell or off the grid: the hero walks straight to the goal.
 std::optional<engine::Vector3> NextDoorway(engine::Vector3 hero, engine::Vector3 goal) {
-  const std::int32_t from = RoomAt(hero);
-  const std::int32_t to = RoomAt(goal);
-  if (!from || !to || from == to) return std::nullopt;
+  const std::optional<std::int32_t> fromCell = CellAt(hero);
+  const std::optional<std::int32_t> toCell = CellAt(goal);
+  if (!fromCell || !toCell || fromCell == toCell) return std::nullopt;
+  const std::int32_t from = *fromCell;
+  const std::int32_t to = *toCell;
   struct Edge {
     std::int32_t cell;
     float cost;
@@ -207,7 +220,13 @@ std::optional<engine::Vector3> NextDoorway(engine::Vector3 hero, engine::Vector3
   const engine::Vector3 near = passage.sides[forth ? 0 : 1];
   const engine::Vector3 far = passage.sides[forth ? 1 : 0];
   const engine::Vector3 middle = 0.5f * (near + far);
-  if (Flat(middle, hero) > kAtDoor) return middle;
+  // A hero walking at the doorway from aside catches the wall's corner beside it: it goes first to
+  // the tile before it and through from there, square-on.
+  const engine::Vector2 across = glm::normalize(engine::Vector2(far.x - near.x, far.z - near.z));
+  const engine::Vector2 off(hero.x - middle.x, hero.z - middle.z);
+  const float aside = std::abs(off.x * across.y - off.y * across.x);
+  const float along = glm::dot(off, across);
+  if (aside > kSquareOn || along < -(kTile * 0.5f + kSquareOn)) return near;
   return middle + (far - near);
 }
 
@@ -241,7 +260,7 @@ std::int32_t ViewOf(const engine::GameObject& hero) {
 // Every client holds the rooms' networked runtimes, each standing at its cell's centre.
 const dungeon::RoomPlacer* RoomOf(std::int32_t cell) {
   for (const dungeon::RoomPlacer* room : engine::FindObjectsOfType<dungeon::RoomPlacer>()) {
-    if (RoomAt(room->transform().position()) == cell) return room;
+    if (CellAt(room->transform().position()) == cell) return room;
   }
   return nullptr;
 }
@@ -256,8 +275,8 @@ std::optional<engine::Vector3> EndRoomCentre() {
 // The centre of the room the hero stands in while its fight waits for the party, as a player
 // waits there for the others to come in.
 std::optional<engine::Vector3> WaitingRoomCentre(engine::Vector3 hero) {
-  const std::int32_t id = RoomAt(hero);
-  const dungeon::RoomPlacer* room = id ? RoomOf(id) : nullptr;
+  const std::optional<std::int32_t> cell = CellAt(hero);
+  const dungeon::RoomPlacer* room = cell ? RoomOf(*cell) : nullptr;
   if (!room || room->isSpawned() || room->CurRoomType() == dungeon::RoomPlacer::RoomType::start) return std::nullopt;
   return room->GetCenterOfRoom();
 }
@@ -279,19 +298,23 @@ std::string RunPilot::Whereabouts() {
   if (!hero) return "no hero";
   const auto text = [](engine::Vector3 at) { return "(" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")"; };
   const engine::Vector3 at = hero->transform().position();
-  const std::int32_t cell = RoomAt(at);
-  std::string where = "hero at " + text(at) + " in cell " + std::to_string(cell);
-  if (const dungeon::RoomPlacer* room = cell ? RoomOf(cell) : nullptr) {
+  const auto cellText = [](engine::Vector3 point) {
+    const std::optional<std::int32_t> found = CellAt(point);
+    return found ? "cell " + std::to_string(*found) : std::string("no cell");
+  };
+  const std::optional<std::int32_t> cell = CellAt(at);
+  std::string where = "hero at " + text(at) + " in " + cellText(at);
+  if (const dungeon::RoomPlacer* room = cell ? RoomOf(*cell) : nullptr) {
     where += " (room of type " + std::to_string(static_cast<int>(room->CurRoomType())) + (room->isOpen() ? ", open" : "") +
              (room->isSpawned() ? ", spawned" : "") + (room->IsFinish() ? ", finished" : "") + ")";
   }
   if (const auto end = EndRoomCentre()) {
-    where += ", end room at " + text(*end) + " in cell " + std::to_string(RoomAt(*end));
+    where += ", end room at " + text(*end) + " in " + cellText(*end);
     if (const auto door = NextDoorway(at, *end)) where += ", heading for " + text(*door);
   }
   for (const bots::Bot* bot : bots::BotsController::GetAllBots()) {
     const engine::Vector3 stands = bot->transform().position();
-    where += ", a bot at " + text(stands) + " in cell " + std::to_string(RoomAt(stands));
+    where += ", a bot at " + text(stands) + " in " + cellText(stands);
   }
   return where + ", " + std::to_string(dungeon::RoomDoor::doorKeysCount()) + " keys" +
          (dungeon::RoomDoor::isDoorsBlocked() ? ", doors blocked" : "");
@@ -424,7 +447,7 @@ void RunPilot::Think(engine::GameObject& hero) {
   }
   // A far mob is gone after only in the room the hero clears; the waves of rooms left behind are
   // shot at on the way, as a player walks on.
-  if (nearest && (best <= kShootingDistance || RoomAt(nearest->transform().position()) == RoomAt(at))) {
+  if (nearest && (best <= kShootingDistance || SameCell(nearest->transform().position(), at))) {
     Fight(at, nearest->transform().position(), best);
     return;
   }
@@ -471,7 +494,7 @@ std::optional<engine::Vector3> RunPilot::LeadWaitingElsewhere(const engine::Game
   }
   if (!lead || lead == &own) return std::nullopt;
   const engine::Vector3 at = lead->transform().position();
-  if (RoomAt(at) == RoomAt(own.transform().position())) return std::nullopt;
+  if (SameCell(at, own.transform().position())) return std::nullopt;
   return WaitingRoomCentre(at);
 }
 
@@ -533,7 +556,9 @@ void RunPilot::Walk(engine::Vector3 hero, engine::Vector3 goal) {
     lastWalkFrom_ = hero;
   }
   if (stuckMoments_ >= kStuckMoments) {
-    hands_.Steer(hero - goal);
+    // A stick that took no finger (it went down while the stick looked away) moves nothing: the
+    // player lifts the finger first and puts it down again.
+    hands_.Steer(stuckMoments_ == kStuckMoments ? engine::Vector3(0) : hero - goal);
     if (stuckMoments_ >= kStuckMoments + kBackMoments) stuckMoments_ = 0;
     return;
   }
