@@ -64,7 +64,7 @@ constexpr int kBackMoments = 4;
 // Nearer a door than this the hero opens the end room's door.
 constexpr float kAtDoor = 2.5f;
 // A hero this near the line through a doorway's middle, across it, walks on through it.
-constexpr float kSquareOn = 0.6f;
+constexpr float kSquareOn = 1.2f;
 // A locked door leads into a room no one entered: the party's one key opens it, so a player goes
 // through one only where no unlocked way leads on.
 constexpr float kLockedDoorCost = 1000.0f;
