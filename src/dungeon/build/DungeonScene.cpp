@@ -211,7 +211,10 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     go.AddComponent<effects::ScaleController>();
     go.AddComponent<mobs::PlayersInAgroRange>().SetSensor(values.agroRange, 3.0f, false);
     go.AddComponent<mobs::AgroController>();
-    go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(1.0f, 2.0f, 1.0f));
+    // Stands on the floor as tall as a hero, where the heroes' shots fly.
+    auto& hitBox = go.AddComponent<engine::BoxCollider>();
+    hitBox.set_size(engine::Vector3(1.0f, 2.0f, 1.0f));
+    hitBox.set_center(engine::Vector3(0.0f, 1.0f, 0.0f));
     mobskills::MobSkills::AddTo(go, values.skills);
     go.AddComponent<engine::bt::BehaviourTree>().Load(values.tree);
     // Elites and minibosses draw their features; common mobs keep none.
