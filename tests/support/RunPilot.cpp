@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <queue>
@@ -291,6 +292,20 @@ std::optional<engine::Vector3> FightOnCentre() {
   }
   return std::nullopt;
 }
+// The nearest live mob nearer than within (in sight when asked); within then holds its distance.
+const player::MobHealth* NearestMob(engine::Vector3 hero, bool inSight, float& within) {
+  const player::MobHealth* nearest = nullptr;
+  for (const player::MobHealth* mob : mobs::RoomMobsManager::Get().GetMobHealths()) {
+    if (mob->isDead() || !mob->gameObject().activeInHierarchy()) continue;
+    const float d = Flat(mob->transform().position(), hero);
+    if (d < within && (!inSight || InSight(hero, mob->transform().position()))) {
+      within = d;
+      nearest = mob;
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
 
 std::string RunPilot::Whereabouts() {
@@ -385,20 +400,6 @@ std::optional<engine::Vector3> RunPilot::LootNear(engine::Vector3 hero) {
   return nearest;
 }
 
-std::optional<engine::Vector3> RunPilot::MobLeft(engine::Vector3 hero) {
-  std::optional<engine::Vector3> nearest;
-  float best = 0.0f;
-  for (const player::MobHealth* mob : mobs::RoomMobsManager::Get().GetMobHealths()) {
-    if (mob->isDead() || !mob->gameObject().activeInHierarchy()) continue;
-    const float d = Flat(mob->transform().position(), hero);
-    if (!nearest || d < best) {
-      best = d;
-      nearest = mob->transform().position();
-    }
-  }
-  return nearest;
-}
-
 bool RunPilot::TakeAPerk() {
   const auto* window = engine::FindObjectOfType<perks::LevelUpPanel>();
   if (!window || !window->isShown()) {
@@ -426,16 +427,8 @@ void RunPilot::Think(engine::GameObject& hero) {
     ThinkInTheHub(at);
     return;
   }
-  const player::MobHealth* nearest = nullptr;
   float best = kSightDistance;
-  for (const player::MobHealth* mob : mobs::RoomMobsManager::Get().GetMobHealths()) {
-    if (mob->isDead() || !mob->gameObject().activeInHierarchy()) continue;
-    const float d = Flat(mob->transform().position(), at);
-    if (d < best && InSight(at, mob->transform().position())) {
-      best = d;
-      nearest = mob;
-    }
-  }
+  const player::MobHealth* nearest = NearestMob(at, true, best);
   // Unarmed, the hero goes among the mobs it sees and stands there.
   if (nearest && !armed_) {
     if (best > kAmongMobs) {
@@ -463,8 +456,8 @@ void RunPilot::Think(engine::GameObject& hero) {
   if (const auto out = WayOut()) {
     if (!staysInTheLevel_) {
       HoldOn(at, *out);
-    } else if (const auto mob = MobLeft(at)) {
-      Walk(at, *mob);
+    } else if (float anywhere = std::numeric_limits<float>::max(); const auto* mob = NearestMob(at, false, anywhere)) {
+      Walk(at, mob->transform().position());
     } else {
       hands_.Steer(engine::Vector3(0));
     }

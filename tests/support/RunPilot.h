@@ -60,8 +60,6 @@ class RunPilot {
   void Think(engine::GameObject& hero);
   // The nearest pickup in sight within reach of a walk; none when there is none.
   static std::optional<engine::Vector3> LootNear(engine::Vector3 hero);
-  // The nearest live mob of the level, seen or not; none when there is none.
-  static std::optional<engine::Vector3> MobLeft(engine::Vector3 hero);
   // With the level-up window shown: presses its first perk button, or lets go of it a moment
   // later; true while the window stands.
   bool TakeAPerk();
