@@ -1,8 +1,11 @@
 #include "tests/mobskills/BossRoomFixture.h"
 
+#include <string_view>
+
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "engine/Template.h"
+#include "engine/bt/BehaviourTree.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/Properties.h"
@@ -35,7 +38,10 @@ BossRoomFixture::BossRoomFixture() : room(2) {
     engine::PhysicsLayers::Register();
     auto& reg = engine::TemplateRegistry::Get();
     for (const char* name : kBossTemplates) {
-      reg.Register(name, [](engine::GameObject& go) {
+      reg.Register(name, [name](engine::GameObject& go) {
+        // The game's pools name a copy after its template, which the boss lookups go by.
+        go.set_name(name);
+        if (std::string_view(name) == "GrukBoss") go.AddComponent<engine::bt::BehaviourTree>();
         auto& params = go.AddComponent<player::PlayerParams>();
         params.maxHp.baseValue = 100;
         go.AddComponent<player::PlayerPerks>();

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "realtime/NetworkView.h"
+#include "engine/bt/BehaviourTree.h"
 #include "engine/camera/Camera.h"
 #include "engine/Quat.h"
 #include "engine/input/InputState.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "src/heroes/AtlasController.h"
 #include "src/backend/abtests/ABTestEvents.h"
+#include "src/core/data/BossConfigs.h"
 #include "src/core/data/ProgressReward.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/time/TimeManager.h"
@@ -408,11 +410,14 @@ class GrukBossRoom : public BossRoom {
       });
     }
   }
-  // Both clients' arena 1 over the shipped cobold boss.
+  // Both clients' arena 1 over the shipped cobold boss and its configuration.
   void GrukArena(bool isLastBoss) {
     core::BossList list;
     list.name = "Gruk";
-    list.bosses.emplace_back().bossPrefab = "GrukBoss";
+    core::BossListItem& gruk = list.bosses.emplace_back();
+    gruk.bossPrefab = "GrukBoss";
+    gruk.bossConfig = core::BossConfigs::Get().Find("Gruk");
+    ASSERT_TRUE(gruk.bossConfig);
     ASSERT_TRUE(Arena(0, 1, list, engine::Vector3(0), isLastBoss));
     ASSERT_TRUE(room.RunUntil([&] { return RoomKey(1, "LevelBossNumber1"); }));
     ASSERT_TRUE(Arena(1, 1, list, engine::Vector3(0), isLastBoss));
@@ -508,6 +513,26 @@ TEST_F(GrukBossRoom, WithTheShippedTrackTheWorldPassesAtTheRunsLastBossAndNotBef
                                           SeasonQuestType::KillCoboldBoss};
   ASSERT_GE(season[0].size(), last.size());
   EXPECT_EQ(std::vector<SeasonQuestType>(season[0].end() - 3, season[0].end()), last);
+}
+
+// The boss's template and its configuration both give a health; the configuration's holds, on every
+// client, and its numbers reach the boss's tree.
+TEST_F(GrukBossRoom, TheBossTakesItsHealthAndTreeNumbersFromItsConfiguration) {
+  GrukArena(false);
+  const std::int32_t boss = SummonWithBothHeroes();
+  ASSERT_NE(boss, 0);
+  Wait(0.5);
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      engine::GameObject& go = room.client(i).FindView(boss)->gameObject();
+      EXPECT_EQ(go.GetComponent<player::PlayerParams>()->maxHp.baseValue, 1800.0f) << i;
+      auto* tree = go.GetComponent<engine::bt::BehaviourTree>();
+      ASSERT_TRUE(tree) << i;
+      const int* damage = tree->variables().GetValue<int>("projectileDamage");
+      ASSERT_TRUE(damage) << i;
+      EXPECT_EQ(*damage, 18) << i;
+    });
+  }
 }
 
 TEST_F(GrukBossRoom, AProgressPassNotLoadedYetOpensNoWorld) {

@@ -17,7 +17,6 @@
 #include "realtime/RealtimeClient.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/BossConfig.h"
-#include "src/core/data/BossConfigs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/effects/buffs/CurrentBuffs.h"
@@ -28,6 +27,7 @@
 #include "src/ui/WorldCanvasDrawer.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/mobskills/BossSpawner.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/player/health/HealthEvents.h"
 #include "src/player/hero/AnimationEventsController.h"
@@ -71,7 +71,8 @@ void MobHealth::Start() {
 
 void MobHealth::OnEnable() {
   if (!isBoss_) return;
-  const core::BossConfig* config = core::BossConfigs::Get().Find(gameObject().name());
+  // The boss room's spawner knows which configuration its boss template was given.
+  const core::BossConfig* config = mobskills::BossSpawner::GetBossConfig(gameObject().name());
   if (!config) return;
   if (PlayerParams* params = GetComponent<PlayerParams>()) params->maxHp.baseValue = static_cast<float>(config->GetHealth());
   if (auto* tree = GetComponent<engine::bt::BehaviourTree>()) config->ApplyConfig(*tree);
