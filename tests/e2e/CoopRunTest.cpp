@@ -167,6 +167,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     world.AddStepper([](float) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     world.AddStepper([this](float dt) { network.Advance(dt); });
     world.AddStepper([this](float) { WatchMobs(); });
+    world.AddStepper([this](float) { WatchBots(); });
     mobs.resize(static_cast<std::size_t>(clients()));
     mobsSeed.resize(static_cast<std::size_t>(clients()));
     // Every player starts the game at once and waits in its menu; each goes on to the run once the
@@ -303,6 +304,17 @@ class CoopRun : public ::testing::TestWithParam<Link> {
         }
       });
     }
+  }
+
+  // Each frame: whether a bot hero has fallen, as the first client sees it. A bot that used its
+  // respawn leaves the run when it falls again.
+  void WatchBots() {
+    In(0, [&] {
+      for (const bots::Bot* bot : bots::BotsController::GetAllBots()) {
+        const auto* health = bot->GetComponent<player::PlayerHealth>();
+        if (health && health->isDead()) botFell = true;
+      }
+    });
   }
 
   RunState State(int i) {
@@ -481,6 +493,14 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     world.RunFor(0.5);
     for (int i : party) hands[static_cast<std::size_t>(i)]->Tap(engine::KeyCode::E);
     return world.RunUntil(done, limitSeconds);
+  }
+
+  // Every client of the party ended the run.
+  bool AllEnded() {
+    for (int i : party) {
+      if (!In(i, [] { return run::GameManager::Get().IsEndGame(); })) return false;
+    }
+    return true;
   }
 
   bool AllIn(const std::string& scene) {
@@ -670,13 +690,14 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   // The party's quick road on from the level it stands in (the world's level number first), through
   // the world's levels to the run's win: its players set their heroes into each end room, whose fight
   // is won for them, onto the exit portal, the obelisk and the portal on. Compared at every level's
-  // start and end, in the hub between and at the end; with botInEveryLevel the party's bot stands in
-  // each. The end panels lead back to the menu, and the server stores what each client shows.
+  // start and end, in the hub between and at the end; with botInEveryLevel the party's bot, unless it
+  // fell, stands in each. The end panels lead back to the menu, and the server stores what each
+  // client shows.
   void HurryOnToTheWin(int first, bool botInEveryLevel) {
     for (int level = first;; ++level) {
       const std::string name = "level " + std::to_string(level);
       ExpectSameState(name + " start");
-      if (botInEveryLevel) {
+      if (botInEveryLevel && !botFell) {
         EXPECT_FALSE(State(party.front()).bots.empty()) << name << " starts without the party's bot";
       }
       FightEndRoom();
@@ -693,12 +714,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
       ExpectSameState(name + " end");
       const engine::Vector3 out = *WayOut(Master());
       if (RunEnded()) {
-        ASSERT_TRUE(HoldTogether(out, [&] {
-          for (int i : party) {
-            if (!In(i, [] { return run::GameManager::Get().IsEndGame(); })) return false;
-          }
-          return true;
-        }, kTravelSeconds)) << "the run's end point did not end the run";
+        ASSERT_TRUE(HoldTogether(out, [&] { return AllEnded(); }, kTravelSeconds)) << "the run's end point did not end the run";
         break;
       }
       ASSERT_TRUE(HoldTogether(out, [&] { return AllIn(kCitadel); }, kTravelSeconds))
@@ -715,6 +731,12 @@ class CoopRun : public ::testing::TestWithParam<Link> {
       ASSERT_TRUE(HoldTogether(*OpenPortal(Master()), [&] { return InNextLevel(); }, kTravelSeconds))
           << "the portal after " << name << " did not lead on" << Where();
     }
+    WinTheRun();
+  }
+
+  // Every client ended the run at its end point: all hold the same win, and the end panels lead
+  // back to the menu.
+  void WinTheRun() {
     world.RunFor(1.0);
     EXPECT_EQ(State(party.front()).outcome, "win");
     ExpectSameState("the run's end");
@@ -744,8 +766,33 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     ExpectStoredAsShown();
   }
 
+  // From the level the party stands in (the world's level number first): by hand through the row's
+  // first levels and the hub after each, then the quick road to the win.
+  void PlayOnToTheWin(int first, bool botInEveryLevel) {
+    int level = first;
+    for (; level <= GetParam().levelsByHand; ++level) {
+      const std::string name = "level " + std::to_string(level);
+      ExpectSameState(name + " start");
+      if (botInEveryLevel && !botFell) {
+        EXPECT_FALSE(State(party.front()).bots.empty()) << name << " starts without the party's bot";
+      }
+      PlayTheLevelByHand(name);
+      if (HasFatalFailure()) return;
+      if (RunEnded()) {
+        ASSERT_TRUE(PlayByHand([&] { return AllEnded(); }, kTravelSeconds)) << "the run's end point did not end the run" << Where();
+        WinTheRun();
+        return;
+      }
+      GoThroughTheHubByHand(name);
+      if (HasFatalFailure()) return;
+    }
+    HurryOnToTheWin(level, botInEveryLevel);
+  }
+
   // The players in the run: every client until one leaves it.
   std::vector<int> party;
+  // A bot hero fell in a fight played by hand: it may have left the run.
+  bool botFell = false;
   // A party with no bot heroes; set by a fixture's constructor.
   bool withBots = true;
   // Declared before the world: the servers and the link outlive every context of it.
@@ -808,13 +855,16 @@ class CoopRoad : public CoopRun {};
 // to the end room, beat its boss and hold its exit portal; one of them, whose hero came in an orb
 // short of its next level, takes a perk from the level-up window its first orb opens. In the hub they
 // wake the obelisk and hold the lowest portal into the next level, each starting on that scene's own
-// ground. They play on by hand through the row's first levels and the hub after each; from there the
-// party takes the quick road through the world to the run's end point, which wins the run. At every
-// level's start and end, in the hub between and at the run's end, every client
+// ground. They play on by hand through the row's first levels and the hub after each (a player
+// whose hero falls revives it for an advertisement, once); a row played by hand to the last level
+// holds its end point by hand, else the party takes the quick road through the world to the run's
+// end point, which wins the run. At every level's start and end, in the hub between and at the
+// run's end, every client
 // holds the same run, the party's bot in every level a party of two has room for it. The end panels
 // lead back to the menu, and the server stores what each client shows.
 TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAtTheWin) {
   roads.clear();  // the road led into the run; the party goes on by itself
+  for (auto& pilot : pilots) pilot->RevivesForAnAd();
   // The lucky first bot comes one time in two: the master's cheat brings one when it did not.
   In(0, [] {
     if (bots::BotsController::GetAllBots().empty()) core::GlobalEventManager::Get().GetEvent<devtools::OnCreateBotCheatEvent>().Publish();
@@ -847,26 +897,13 @@ TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAt
   GoThroughTheHubByHand("level 1");
   if (HasFatalFailure()) return;
   // A party of three has no room for a bot in the next levels.
-  const bool botInEveryLevel = clients() < 3;
-  int level = 2;
-  for (; level <= GetParam().levelsByHand; ++level) {
-    const std::string name = "level " + std::to_string(level);
-    ExpectSameState(name + " start");
-    if (botInEveryLevel) {
-      EXPECT_FALSE(State(party.front()).bots.empty()) << name << " starts without the party's bot";
-    }
-    PlayTheLevelByHand(name);
-    if (HasFatalFailure()) return;
-    GoThroughTheHubByHand(name);
-    if (HasFatalFailure()) return;
-  }
-  HurryOnToTheWin(level, botInEveryLevel);
+  PlayOnToTheWin(2, clients() < 3);
 }
 
-// Over the lossy link the pilots still lose their way at doorways in the second level: that row
-// takes the quick road from there.
+// Over the lossy link a pilot still stops at a doorway now and then in the later levels: that row
+// takes the quick road from the second level.
 INSTANTIATE_TEST_SUITE_P(Links, CoopRoad,
-                         ::testing::Values(Link{"TwoClean", 2, {}, false, 2}, Link{"ThreeJitteryByInvite", 3, Jittery(), true}),
+                         ::testing::Values(Link{"TwoClean", 2, {}, false, 3}, Link{"ThreeJitteryByInvite", 3, Jittery(), true}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 // A party of three whose master hands the mastership on while the party walks into a fight.
@@ -923,10 +960,12 @@ class CoopMasterLeaves : public CoopRun {
 
 // The party plays by hand into the first room fight; once a mob of it has fallen, the master leaves.
 // The new master goes on with the fight, the two others win it, the mobs killed before stay dead, the
-// leaver's hero is gone, and the two play on by hand through the world's levels to the win, holding
-// the same run at every stop.
+// leaver's hero is gone, and the two play the level out by hand and go through the hub by hand; the
+// quick road takes them through the world's other levels to the win, holding the same run at every
+// stop.
 TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersPlayOnToTheWin) {
   roads.clear();  // the road led into the run; the party goes on by itself
+  for (auto& pilot : pilots) pilot->RevivesForAnAd();
   std::int32_t roomView = 0;
   int master = -1;
   RunState before;
@@ -956,7 +995,7 @@ TEST_P(CoopMasterLeaves, TheNewMasterFinishesTheRoomFightAndTheOthersPlayOnToThe
   }
   EXPECT_EQ(std::find(after.heroes.begin(), after.heroes.end(), leaverHero), after.heroes.end()) << "the leaver's hero stayed";
   ExpectSameState("after the fight the old master left");
-  HurryOnToTheWin(1, false);
+  PlayOnToTheWin(1, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, CoopMasterLeaves, ::testing::Values(Link{"ThreeClean", 3, {}}, Link{"ThreeJittery", 3, Jittery()}),
@@ -1002,12 +1041,7 @@ TEST_P(CoopDefeat, WhenEveryHeroFallsEveryClientLosesTheRunAndItsPanelsLeadBackT
       ASSERT_TRUE(ClickWhenShown(i, kReviveGiveUp)) << "client " << i;
     }
   }
-  ASSERT_TRUE(world.RunUntil([&] {
-    for (int i = 0; i < clients(); ++i) {
-      if (!In(i, [] { return run::GameManager::Get().IsEndGame(); })) return false;
-    }
-    return true;
-  }, kTravelSeconds)) << "the run did not end" << Where();
+  ASSERT_TRUE(world.RunUntil([&] { return AllEnded(); }, kTravelSeconds)) << "the run did not end" << Where();
   for (int i = 0; i < clients(); ++i) EXPECT_EQ(State(i).outcome, "defeat") << "client " << i;
   for (int i = 0; i < clients(); ++i) {
     ASSERT_TRUE(ClickWhenShown(i, kStatisticsProceed)) << "client " << i;

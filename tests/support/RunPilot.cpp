@@ -45,6 +45,7 @@ namespace testing_support {
 namespace {
 constexpr const char* kFireButton = "HUD/SafeArea/FireButton/Button";
 constexpr const char* kFirstPerk = "HUD/SafeArea/LevelUpPanel/Window/PerkPanel/Buttons/Perk1";
+constexpr const char* kReviveForAnAd = "HUD/SafeArea/RevivePanel/frame/buttons/ADButton";
 constexpr const char* kHub = "\xD0\xA1itadel";
 constexpr float kAtPortal = 1.0f;
 constexpr float kCornerReached = 0.4f;
@@ -58,7 +59,7 @@ constexpr float kLootDistance = 12.0f;
 // whose skill is cast standing still shoot too.
 constexpr int kMomentsPerAim = 4;
 // A walk that has not moved this far in that many moments lifts the finger off the stick, then
-// steps back for a few.
+// steps back and aside for a few, to the other side each time.
 constexpr float kStuckDistance = 0.3f;
 constexpr int kStuckMoments = 10;
 constexpr int kBackMoments = 4;
@@ -420,7 +421,20 @@ bool RunPilot::TakeAPerk() {
   return true;
 }
 
+bool RunPilot::LieFallen(const engine::GameObject& hero) {
+  const auto* health = hero.GetComponent<player::PlayerHealth>();
+  if (!health || !health->isDead()) {
+    askedForRevive_ = false;
+    return false;
+  }
+  LetGo();
+  // The window shows a moment after the fall; the advertisement's end brings the hero back.
+  if (revivesForAnAd_ && !askedForRevive_) askedForRevive_ = hands_.Click(kReviveForAnAd);
+  return true;
+}
+
 void RunPilot::Think(engine::GameObject& hero) {
+  if (LieFallen(hero)) return;
   if (TakeAPerk()) return;
   const engine::Vector3 at = hero.transform().position();
   if (engine::SceneManager::Get().GetActiveScene().name == kHub) {
@@ -551,8 +565,14 @@ void RunPilot::Walk(engine::Vector3 hero, engine::Vector3 goal) {
   if (stuckMoments_ >= kStuckMoments) {
     // A stick that took no finger (it went down while the stick looked away) moves nothing: the
     // player lifts the finger first and puts it down again.
-    hands_.Steer(stuckMoments_ == kStuckMoments ? engine::Vector3(0) : hero - goal);
-    if (stuckMoments_ >= kStuckMoments + kBackMoments) stuckMoments_ = 0;
+    // Back from the way it walked, not from the goal: a corridor's turn may lie between.
+    const engine::Vector3 back = -walking_;
+    const engine::Vector3 aside = backSide_ * engine::Vector3(-back.z, 0.0f, back.x);
+    hands_.Steer(stuckMoments_ == kStuckMoments ? engine::Vector3(0) : back + aside);
+    if (stuckMoments_ >= kStuckMoments + kBackMoments) {
+      stuckMoments_ = 0;
+      backSide_ = -backSide_;
+    }
     return;
   }
   if (AtShutBossDoor(hero)) hands_.Tap(engine::KeyCode::E);
@@ -566,7 +586,8 @@ void RunPilot::Walk(engine::Vector3 hero, engine::Vector3 goal) {
       break;
     }
   }
-  hands_.Steer(next - hero);
+  walking_ = next - hero;
+  hands_.Steer(walking_);
 }
 
 void RunPilot::StopFiring() {

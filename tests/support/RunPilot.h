@@ -39,6 +39,8 @@ class RunPilot {
   void Think(bool armed = true);
   // Once the way out stands, the player stays and goes after the mobs left alive in the level.
   void StayInTheLevel() { staysInTheLevel_ = true; }
+  // When the hero falls, the player watches the revive window's advertisement to bring it back.
+  void RevivesForAnAd() { revivesForAnAd_ = true; }
   // The finger off the stick and the fire button let go.
   void LetGo();
   // Walks into the level's fights without shooting until the hero falls; true when it fell.
@@ -63,6 +65,9 @@ class RunPilot {
   // With the level-up window shown: presses its first perk button, or lets go of it a moment
   // later; true while the window stands.
   bool TakeAPerk();
+  // With the own hero fallen: lets go and, once, presses the revive window's advertisement button
+  // when the player revives so; true while the hero lies.
+  bool LieFallen(const engine::GameObject& hero);
   void ThinkInTheHub(engine::Vector3 hero);
   // The centre of the room the party's lead waits in for the others, when this hero is elsewhere.
   static std::optional<engine::Vector3> LeadWaitingElsewhere(const engine::GameObject& own);
@@ -84,9 +89,13 @@ class RunPilot {
   bool fireButtonMissing_ = false;
   bool onPerk_ = false;
   bool staysInTheLevel_ = false;
+  bool revivesForAnAd_ = false;
+  bool askedForRevive_ = false;
   int moment_ = 0;
   engine::Vector3 lastWalkFrom_{0.0f};
   int stuckMoments_ = 0;
+  engine::Vector3 walking_{0.0f};  // the way the last walk steered
+  float backSide_ = 1.0f;         // which side a stuck walk steps to
 };
 
 }  // namespace testing_support
