@@ -38,6 +38,9 @@ constexpr const char* kPowerups = "Powerups";
 struct SaveState {
   std::string perksNames;
   bool canSave = true;
+  // Cleared for the next scene, the position stays so until that scene reads it: a hero leaving may
+  // still move, and the next scene would place it where it left the last.
+  bool positionCleared = false;
 };
 SaveState& Save() { return engine::ClientStatic<SaveState>(); }
 
@@ -188,14 +191,18 @@ int LevelProgressSave::LoadHealth() { return Settings::GetInt(kHealth, healthDef
 int LevelProgressSave::LoadMaxHealth() { return Settings::GetInt(kMaxHealth, 0); }
 
 void LevelProgressSave::SaveHeroPosition(float x, float y, float z) {
-  if (!RunRule()) return;
+  if (!RunRule() || Save().positionCleared) return;
   SetSaveExists(1);
   Settings::SetString(kPosition, FloatText(x) + "|" + FloatText(y) + "|" + FloatText(z));
 }
 
-void LevelProgressSave::ResetHeroPosition() { Settings::SetString(kPosition, ""); }
+void LevelProgressSave::ResetHeroPosition() {
+  Settings::SetString(kPosition, "");
+  Save().positionCleared = true;
+}
 
 bool LevelProgressSave::LoadHeroPosition(engine::Vector3& position) {
+  Save().positionCleared = false;
   const std::string text = Settings::GetString(kPosition);
   const std::vector<std::string_view> parts = Split(text, '|');
   if (parts.size() != 3) return false;

@@ -64,7 +64,8 @@ class LevelProgressSave {
   // Anything but three numbers reads as no position.
   static bool LoadHeroPosition(engine::Vector3& position);
   // A position holds only in the scene it was saved in: the run's move to another scene forgets it,
-  // so the hero starts there on the spawn point. Writes in every mode, as the reset does.
+  // so the hero starts there on the spawn point. Writes in every mode, as the reset does; no position
+  // is saved again until the next scene has read it.
   static void ResetHeroPosition();
   static void SaveDeadState(bool dead);
   static int GetDeadState();

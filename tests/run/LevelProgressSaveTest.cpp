@@ -79,6 +79,19 @@ TEST_F(SaveTest, TheEndPanelStopsRunWritesButNotTheMarkers) {
   EXPECT_FALSE(LevelProgressSave::LoadHeroPosition(p));
 }
 
+// The hero still moves while the run leaves for the next scene: what it saves then would place it in
+// that scene where it left this one.
+TEST_F(SaveTest, APositionClearedForTheNextSceneIsNotSavedAgainUntilThatSceneReadsIt) {
+  LevelProgressSave::SaveHeroPosition(296, 0, 192);
+  LevelProgressSave::ResetHeroPosition();
+  LevelProgressSave::SaveHeroPosition(296.5f, 0, 192);
+  engine::Vector3 p;
+  EXPECT_FALSE(LevelProgressSave::LoadHeroPosition(p)) << "the next scene starts on its spawn point";
+  LevelProgressSave::SaveHeroPosition(1, 0, 2);
+  ASSERT_TRUE(LevelProgressSave::LoadHeroPosition(p));
+  EXPECT_EQ(p, engine::Vector3(1, 0, 2));
+}
+
 TEST_F(SaveTest, AOnceOnlyTriggerFiresOnceOnTheMaster) {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   auto& trigger = engine::GameObject::Create("T").AddComponent<dungeon::Trigger>();
