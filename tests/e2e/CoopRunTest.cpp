@@ -482,6 +482,12 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   std::optional<engine::Vector3> WayOut(int i) {
     return In(i, [] { return testing_support::RunPilot::WayOut(); });
   }
+  bool AllSeeTheWayOut() {
+    for (int i : party) {
+      if (!WayOut(i)) return false;
+    }
+    return true;
+  }
   bool RunEnded() {
     return In(party.front(), [] { return engine::FindObjectOfType<dungeon::EndGamePortal>() != nullptr; });
   }
@@ -634,12 +640,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   // The party plays the level it stands in by hand until its way out stands on every client: the
   // rooms on the way cleared, the end room's boss beaten. Every client holds the same run then.
   void PlayTheLevelByHand(const std::string& name) {
-    ASSERT_TRUE(PlayByHand([&] {
-      for (int i : party) {
-        if (!WayOut(i)) return false;
-      }
-      return true;
-    }, kLevelByHandSeconds)) << name << "'s way out never stood on every client" << Where();
+    ASSERT_TRUE(PlayByHand([&] { return AllSeeTheWayOut(); }, kLevelByHandSeconds)) << name << "'s way out never stood on every client" << Where();
     world.RunFor(1.0);  // the last deaths travel
     const RunState end = State(party.front());
     EXPECT_NE(end.boss.find("beaten"), std::string::npos) << name << ": " << end.boss;
@@ -687,6 +688,14 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     }
   }
 
+  // At a level's start every client holds the same run, with the party's bot unless it fell.
+  void ExpectLevelStart(const std::string& name, bool botInEveryLevel) {
+    ExpectSameState(name + " start");
+    if (botInEveryLevel && !botFell) {
+      EXPECT_FALSE(State(party.front()).bots.empty()) << name << " starts without the party's bot";
+    }
+  }
+
   // The party's quick road on from the level it stands in (the world's level number first), through
   // the world's levels to the run's win: its players set their heroes into each end room, whose fight
   // is won for them, onto the exit portal, the obelisk and the portal on. Compared at every level's
@@ -696,18 +705,10 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   void HurryOnToTheWin(int first, bool botInEveryLevel) {
     for (int level = first;; ++level) {
       const std::string name = "level " + std::to_string(level);
-      ExpectSameState(name + " start");
-      if (botInEveryLevel && !botFell) {
-        EXPECT_FALSE(State(party.front()).bots.empty()) << name << " starts without the party's bot";
-      }
+      ExpectLevelStart(name, botInEveryLevel);
       FightEndRoom();
       if (HasFatalFailure()) return;
-      ASSERT_TRUE(world.RunUntil([&] {
-        for (int i : party) {
-          if (!WayOut(i)) return false;
-        }
-        return true;
-      }, kTravelSeconds)) << name << "'s way out never stood on every client";
+      ASSERT_TRUE(world.RunUntil([&] { return AllSeeTheWayOut(); }, kTravelSeconds)) << name << "'s way out never stood on every client";
       // Mobs of rooms a party passed by hand may stand on; the boss fell.
       const RunState end = State(party.front());
       EXPECT_NE(end.boss.find("beaten"), std::string::npos) << name << ": " << end.boss;
@@ -772,10 +773,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     int level = first;
     for (; level <= GetParam().levelsByHand; ++level) {
       const std::string name = "level " + std::to_string(level);
-      ExpectSameState(name + " start");
-      if (botInEveryLevel && !botFell) {
-        EXPECT_FALSE(State(party.front()).bots.empty()) << name << " starts without the party's bot";
-      }
+      ExpectLevelStart(name, botInEveryLevel);
       PlayTheLevelByHand(name);
       if (HasFatalFailure()) return;
       if (RunEnded()) {
