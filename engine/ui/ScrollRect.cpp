@@ -7,6 +7,10 @@
 
 namespace engine {
 
+void ScrollRect::set_content(RectTransform* content) { content_ = content; }
+
+void ScrollRect::set_viewport(RectTransform* viewport) { viewport_ = viewport; }
+
 RectTransform& ScrollRect::viewport() const {
   if (RectTransform* v = viewport_.get()) return *v;
   return dynamic_cast<RectTransform&>(transform());

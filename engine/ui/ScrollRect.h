@@ -15,10 +15,10 @@ class RectTransform;
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
  public:
   RectTransform* content() const { return content_.get(); }
-  void set_content(RectTransform* content) { content_ = content; }
+  void set_content(RectTransform* content);
   // The object's own rectangle when none is set.
   RectTransform& viewport() const;
-  void set_viewport(RectTransform* viewport) { viewport_ = viewport; }
+  void set_viewport(RectTransform* viewport);
   bool horizontal() const { return horizontal_; }
   void set_horizontal(bool v) { horizontal_ = v; }
   bool vertical() const { return vertical_; }

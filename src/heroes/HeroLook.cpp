@@ -8,6 +8,8 @@
 
 namespace heroes {
 
+void HeroLook::SetFigure(engine::MeshShape* figure) { figure_ = figure; }
+
 void HeroLook::OnPhotonInstantiate(const realtime::MessageInfo&) {
   engine::MeshShape* figure = figure_.get();
   const auto* view = GetComponent<realtime::NetworkView>();

@@ -15,7 +15,7 @@ namespace heroes {
 // model replaces it.
 class HeroLook final : public engine::Component, public realtime::RealtimeCallbacks {
  public:
-  void SetFigure(engine::MeshShape* figure) { figure_ = figure; }
+  void SetFigure(engine::MeshShape* figure);
 
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
 

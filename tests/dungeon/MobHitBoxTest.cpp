@@ -3,6 +3,8 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "src/dungeon/build/DungeonScene.h"

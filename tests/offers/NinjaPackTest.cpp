@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/World.h"
+#include "engine/ui/Text.h"
 #include "services/PurchaseStore.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"

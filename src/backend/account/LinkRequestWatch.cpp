@@ -10,6 +10,8 @@
 
 namespace backend {
 
+LinkRequestWatch::LinkRequestWatch(engine::Component& owner) : owner_(&owner) {}
+
 void LinkRequestWatch::Subscribe() {
   subs_.Add<OnTryDataServerReconnectEvent>(this, &LinkRequestWatch::OnReconnect);
 }

@@ -19,7 +19,7 @@ class LinkRequestWatch {
   // Sends the request; its reply handlers pass the request number to Answers.
   using Sender = std::function<void(unsigned request)>;
 
-  explicit LinkRequestWatch(engine::Component& owner) : owner_(&owner) {}
+  explicit LinkRequestWatch(engine::Component& owner);
   LinkRequestWatch(const LinkRequestWatch&) = delete;
   LinkRequestWatch& operator=(const LinkRequestWatch&) = delete;
 

@@ -20,6 +20,12 @@ void InitController(const engine::Ref<T>& controller, const char* name) {
 }
 }  // namespace
 
+void Controllers::set_deeplinkManager(social::DeeplinkManager* c) { deeplinkManager_ = c; }
+void Controllers::set_bigAdsChestController(shop::BigAdsChestController* c) { bigAdsChestController_ = c; }
+void Controllers::set_dailyRewardsController(shop::DailyRewardsController* c) { dailyRewardsController_ = c; }
+void Controllers::set_dailyOffersController(offers::DailyOffersController* c) { dailyOffersController_ = c; }
+void Controllers::set_levelRewardsController(progression::LevelRewardsController* c) { levelRewardsController_ = c; }
+
 void Controllers::Awake() { isInstance_ = engine::Singleton<Controllers>::KeepFirst(*this); }
 
 // The references are set with the scene after creation, so the controllers start here.

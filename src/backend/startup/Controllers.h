@@ -24,11 +24,11 @@ namespace backend {
 class Controllers final : public engine::Component {
  public:
 
-  void set_deeplinkManager(social::DeeplinkManager* c) { deeplinkManager_ = c; }
-  void set_bigAdsChestController(shop::BigAdsChestController* c) { bigAdsChestController_ = c; }
-  void set_dailyRewardsController(shop::DailyRewardsController* c) { dailyRewardsController_ = c; }
-  void set_dailyOffersController(offers::DailyOffersController* c) { dailyOffersController_ = c; }
-  void set_levelRewardsController(progression::LevelRewardsController* c) { levelRewardsController_ = c; }
+  void set_deeplinkManager(social::DeeplinkManager* c);
+  void set_bigAdsChestController(shop::BigAdsChestController* c);
+  void set_dailyRewardsController(shop::DailyRewardsController* c);
+  void set_dailyOffersController(offers::DailyOffersController* c);
+  void set_levelRewardsController(progression::LevelRewardsController* c);
 
   void Awake() override;
   void Start() override;
