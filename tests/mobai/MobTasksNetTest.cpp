@@ -377,7 +377,8 @@ TEST_F(MobTasksNet, AnEggLayerKeepsThreeHatchlingsAroundItselfUntilItDies) {
   f.In(0, [&] { Minions(0).front()->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
   EXPECT_EQ(Minions(0).size(), 2u);
   ASSERT_TRUE(f.RunUntil([&] { return Minions(0).size() == 3 && Minions(1).size() == 3; }, 1.0));
-  // A new master: the old one hatches no more; whatever hatches now is the new master's.
+  // A new master: the old one hatches no more (it may not make room mobs); the new master's tree
+  // takes the laying over, and its hatchlings belong to the room like the others.
   const std::int32_t newMaster = f.In(0, [] { return realtime::RealtimeClient::Get().players()[1].actorNumber; });
   f.In(0, [&] { realtime::RealtimeClient::Get().SetMasterClient(newMaster); });
   ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [] { return realtime::RealtimeClient::Get().isMasterClient(); }); }));
@@ -385,10 +386,12 @@ TEST_F(MobTasksNet, AnEggLayerKeepsThreeHatchlingsAroundItselfUntilItDies) {
   f.In(0, [&] { Minions(0).front()->GetComponent<player::MobHealth>()->KillMob(Vector3(0)); });
   f.RunUntil([] { return false; }, 1.5);
   f.In(0, [&] {
+    int hatched = 0;
     for (mobs::MobController* hatchling : Minions(0)) {
-      if (std::find(before.begin(), before.end(), hatchling) != before.end()) continue;
-      EXPECT_EQ(hatchling->GetComponent<realtime::NetworkView>()->ownerActorNr(), newMaster);
+      EXPECT_TRUE(hatchling->GetComponent<realtime::NetworkView>()->isSceneView());
+      hatched += std::find(before.begin(), before.end(), hatchling) == before.end() ? 1 : 0;
     }
+    EXPECT_GE(hatched, 1);
   });
   // The layer falls: none hatch any more, and its task is over.
   f.In(1, [&] {

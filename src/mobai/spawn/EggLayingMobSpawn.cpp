@@ -35,7 +35,7 @@ void Hatch(engine::GameObject& layer, const Batch& batch, int level, dungeon::Ro
       engine::Quat::Euler(0, engine::Random::Range(0.0f, 360.0f), 0) * engine::Vector3(0, 0, EggLayingMobSpawn::kSpotDistance));
   engine::GameObject* mob = nullptr;
   try {
-    mob = realtime::RealtimeClient::Get().Instantiate(batch.netObject, spot, layer.transform().rotation());
+    mob = realtime::RealtimeClient::Get().InstantiateSceneObject(batch.netObject, spot, layer.transform().rotation());
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("Egglaying: Mob instantiate exeption: ") + error.what());
     return;

@@ -13,10 +13,10 @@ class Health;
 
 namespace mobai {
 
-// The mob hatches up to spawnCount mobs of netObject around itself every spawnTimePeriod seconds,
-// no more than maxMobsCount of its hatchlings alive at once, for as long as it lives: the hatching
-// runs on the game manager, so it outlives the task, which runs until the mob dies or this client
-// is master no more.
+// The mob hatches up to spawnCount room mobs of netObject around itself every spawnTimePeriod
+// seconds, no more than maxMobsCount of its hatchlings alive at once, for as long as it lives: the
+// hatching runs on the game manager, so it outlives the task, which runs until the mob dies or this
+// client is master no more.
 class EggLayingMobSpawn : public engine::bt::ActionTask {
  public:
   static constexpr float kSpotDistance = 2.0f;

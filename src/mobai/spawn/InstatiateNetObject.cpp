@@ -14,8 +14,8 @@ void InstatiateNetObject::Load(engine::bt::TaskReader& reader) {
 
 void InstatiateNetObject::OnStart() {
   const engine::Quaternion facing = transform().rotation();
-  realtime::RealtimeClient::Get().Instantiate(netObject_.Value(), transform().position() + facing * posOffset_.Value(),
-                                             facing * engine::Quat::Euler(0, -90, 0));
+  realtime::RealtimeClient::Get().InstantiateSceneObject(
+      netObject_.Value(), transform().position() + facing * posOffset_.Value(), facing * engine::Quat::Euler(0, -90, 0));
 }
 
 engine::bt::TaskStatus InstatiateNetObject::OnUpdate() { return engine::bt::TaskStatus::Success; }

@@ -4,8 +4,8 @@
 
 namespace mobai {
 
-// Makes one networked netObject at the mob's offset turned with it, facing 90 degrees left of the
-// mob, once when the task starts. Succeeds.
+// Makes one room object of netObject at the mob's offset turned with it, facing 90 degrees left of
+// the mob, once when the task starts. Succeeds.
 class InstatiateNetObject : public engine::bt::ActionTask {
  public:
   void Load(engine::bt::TaskReader& reader) override;

@@ -27,8 +27,8 @@ TaskStatus SpawnMob::OnUpdate() {
   const engine::Quaternion facing = transform().rotation();
   const engine::Vector3 point =
       mobskills::MobSkillCast::SnapToMesh(isUsePosition_ ? position_.Value() : transform().position() + facing * posOffset_.Value());
-  engine::GameObject* mob = realtime::RealtimeClient::Get().Instantiate(netObject_.Value(), point,
-                                                                        facing * engine::Quat::Euler(0, -90, 0));
+  engine::GameObject* mob = realtime::RealtimeClient::Get().InstantiateSceneObject(netObject_.Value(), point,
+                                                                                   facing * engine::Quat::Euler(0, -90, 0));
   if (!mob) return TaskStatus::Success;
   Wake(*mob, level);
   spawnedObj_.SetValue(mob);

@@ -6,9 +6,9 @@
 
 namespace mobai {
 
-// Makes one networked mob of netObject at position (isUsePosition) or at the mob's offset turned
-// with it, snapped to the mesh and facing 90 degrees left of the mob, at the mob's level; wakes its
-// tree and writes it to spawnedObj. Succeeds.
+// Makes one room mob of netObject at position (isUsePosition) or at the mob's offset turned with
+// it, snapped to the mesh and facing 90 degrees left of the mob, at the mob's level; wakes its tree
+// and writes it to spawnedObj. Succeeds. A room object, so that whoever is master drives it.
 class SpawnMob : public engine::bt::ActionTask {
  public:
   void Load(engine::bt::TaskReader& reader) override;

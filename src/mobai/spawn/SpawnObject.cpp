@@ -9,7 +9,8 @@ namespace mobai {
 void SpawnObject::Load(engine::bt::TaskReader& reader) { reader.Field("objectToSpawn", objectToSpawn_); }
 
 engine::bt::TaskStatus SpawnObject::OnUpdate() {
-  realtime::RealtimeClient::Get().Instantiate(objectToSpawn_.Value(), transform().position(), engine::Quaternion(1, 0, 0, 0));
+  realtime::RealtimeClient::Get().InstantiateSceneObject(objectToSpawn_.Value(), transform().position(),
+                                                         engine::Quaternion(1, 0, 0, 0));
   return engine::bt::TaskStatus::Success;
 }
 

@@ -4,7 +4,7 @@
 
 namespace mobai {
 
-// Makes one networked objectToSpawn at the mob, unturned. Succeeds.
+// Makes one room object of objectToSpawn at the mob, unturned. Succeeds.
 class SpawnObject : public engine::bt::ActionTask {
  public:
   void Load(engine::bt::TaskReader& reader) override;
