@@ -16,6 +16,7 @@
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshShape.h"
+#include "realtime/NetworkStream.h"
 #include "realtime/NetworkView.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
@@ -143,6 +144,7 @@ void MobController::SpawnCastFx(engine::Quaternion rotation) {
 
 void MobController::OnPhotonInstantiate(const realtime::MessageInfo&) {
   createdAt_ = engine::Time::time();
+  hpRate_ = 0;
   SetModelShown(false);
   isAppearing_ = true;
   StartCoroutine(ShowModel());
@@ -387,13 +389,37 @@ void MobController::ApplyRates() {
 }
 
 void MobController::ApplyRatesRPC() {
-  player::PlayerParams* params = playerParams_.get();
-  if (!params) return;
   const net::Difficult* difficult = engine::Singleton<net::Difficult>::Get();
-  const float rate = !difficult ? 1.0f : IsBoss() ? difficult->GetBossHpRate() : difficult->GetMobHpRate();
+  ApplyHpRate(!difficult ? 1.0f : IsBoss() ? difficult->GetBossHpRate() : difficult->GetMobHpRate());
+}
+
+void MobController::ApplyHpRate(float rate) {
+  player::PlayerParams* params = playerParams_.get();
+  // The state may have brought the rate before the call did.
+  if (!params || hpRate_ > 0) return;
+  hpRate_ = rate;
   const float max = params->maxHp.GetValue();
   params->maxHp.AddAdditiveValue(rate * max - max);
   if (player::MobHealth* health = mobHealth_.get()) health->SetHealth(static_cast<int>(params->maxHp.GetValue()));
+}
+
+void MobController::OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo&) {
+  if (stream.isWriting()) {
+    stream.SendNext(static_cast<std::int32_t>(currlevel_));
+    stream.SendNext(hpRate_);
+    return;
+  }
+  const engine::Value levelValue = stream.ReceiveNext();
+  const engine::Value rateValue = stream.ReceiveNext();
+  const std::int32_t* level = levelValue.as<std::int32_t>();
+  const float* rate = rateValue.as<float>();
+  // A level fits the creation data's byte; a rate is positive, or 0 while none is applied.
+  if (!level || *level < 0 || *level > 255 || !rate || !std::isfinite(*rate) || *rate < 0) {
+    engine::Log::Error("MobController: state of " + gameObject().name() + " is not [level 0..255, rate >= 0]; ignored");
+    return;
+  }
+  if (*level > currlevel_) UpdateLevel(*level);
+  if (*rate > 0) ApplyHpRate(*rate);
 }
 
 void MobController::SetBossVisibility(bool visible) {

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
+#include "realtime/NetworkObserver.h"
 #include "realtime/RealtimeCallbacks.h"
 #include "src/core/data/MobSpawnConfig.h"
 #include "src/core/events/Subscriptions.h"
@@ -45,7 +46,8 @@ namespace mobs {
 
 // A mob's controller: kind, level and the scaling of its health and damage, which every client
 // computes alike from the creation data, mode and difficulty; its tree and agent follow mastership.
-class MobController : public engine::Component, public realtime::RealtimeCallbacks {
+// Its level and the difficulty rate applied to it travel in its state, so a later joiner sees them.
+class MobController : public engine::Component, public realtime::RealtimeCallbacks, public realtime::NetworkObserver {
  public:
   static constexpr std::int32_t kNoProjectileId = 2147483647;
 
@@ -90,6 +92,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   // Back in its pool: the mob leaves the registry and restarts as a fresh one.
   void OnDespawned();
+  // The level and the applied health rate; a client raises its copy to what it receives.
+  void OnPhotonSerializeView(realtime::NetworkStream& stream, const realtime::MessageInfo& info) override;
 
   bool IsBoss() const;
   bool IsSpawned() const { return isSpawned_; }
@@ -130,7 +134,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void UpdateLevel(std::int32_t level);
   // The others run UpdateLevel with it.
   void SetLevelNoMaster(std::int32_t level);
-  // Every client scales the maximum health by the chosen difficulty's rate and refills the health.
+  // Every client scales the maximum health by the chosen difficulty's rate and refills the health,
+  // once per creation.
   void ApplyRates();
   // Every client shows or hides the mob: collider, model and bar.
   void SetBossVisibility(bool visible);
@@ -249,6 +254,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void OnMasterChanged(const realtime::RoomPlayer& master);
   void OnSpeedChange();
   void ApplyGroupCoefs();
+  // Maximum health times rate and full health, unless a rate is applied to this creation already.
+  void ApplyHpRate(float rate);
   void ResetForPool();
   engine::NavMeshAgent& EnsureAgent();
   engine::Routine SetUpNavigation();
@@ -271,6 +278,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
 
   MobType type_ = MobType::common;
   int currlevel_ = 1;
+  // The difficulty's health rate applied since the creation; 0 while none is.
+  float hpRate_ = 0;
   int spawnArea_ = 0;
   float acceleration_ = 10;
   bool isNavMeshEneable_ = true;

@@ -16,11 +16,21 @@
 
 namespace mobai_tests {
 
-void MobFightNet::Gather(const std::function<void(engine::TemplateRegistry&)>& registerMobs, float heroHeight) {
+void MobFightNet::Gather(const std::function<void(engine::TemplateRegistry&)>& registerMobs, float heroHeight, int clients) {
+  registerMobs_ = registerMobs;
+  heroHeight_ = heroHeight;
   mobai::MobTasks::Register();
-  f.GatherInRun(2);
-  for (int i = 0; i < 2; ++i) f.In(i, [&] { AddWorld(registerMobs, heroHeight); });
+  f.GatherInRun(clients);
+  for (int i = 0; i < clients; ++i) f.In(i, [&] { AddWorld(registerMobs, heroHeight); });
   f.world.Step();
+}
+
+void MobFightNet::JoinLate(int i) {
+  const int before = f.client(0).playerCount();
+  f.In(i, [&] { AddWorld(registerMobs_, heroHeight_); });
+  f.WaitForOpenListing(i);
+  f.JoinRoom(i, "level_3");
+  EXPECT_TRUE(f.RunUntil([&] { return f.client(i).inRoom() && f.client(0).playerCount() == before + 1; }));
 }
 
 void MobFightNet::AddWorld(const std::function<void(engine::TemplateRegistry&)>& registerMobs, float heroHeight) {
