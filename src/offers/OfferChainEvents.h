@@ -10,6 +10,7 @@ struct OnProgressPassRewardsCheckedEvent final : core::GlobalEvent<> {};
 struct OnFirstPurchaseBonusCheckedEvent final : core::GlobalEvent<> {};
 struct OnProgressPassOfferFirstShowCheckedEvent final : core::GlobalEvent<> {};
 struct OnGoldOfferFirstShowCheckedEvent final : core::GlobalEvent<> {};
+struct OnProgressiveOfferCheckedEvent final : core::GlobalEvent<> {};
 
 // The offers configuration was read (also when there was none).
 struct OnPopUpOffersControllerReadyEvent final : core::GlobalEvent<> {};

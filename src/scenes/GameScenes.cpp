@@ -32,6 +32,7 @@
 #include "src/offers/SpecialOffersController.h"
 #include "src/offers/PopUpOffersController.h"
 #include "src/offers/ProgressPackOfferController.h"
+#include "src/offers/ProgressiveOfferController.h"
 #include "src/progression/BattlePass.h"
 #include "src/progression/LevelRewardsController.h"
 #include "src/progression/QuestController.h"
@@ -143,6 +144,7 @@ void BuildControllers() {
   go.AddComponent<events::BuyEnergySmallRetry>();
   go.AddComponent<events::GameEventChestController>();
   go.AddComponent<offers::GoldOfferController>();
+  go.AddComponent<offers::ProgressiveOfferController>();
   go.AddComponent<offers::FirstPurchaseBonusController>();
   go.AddComponent<offers::PigBankController>();
   go.AddComponent<offers::ProgressPackOfferController>();

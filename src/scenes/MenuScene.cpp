@@ -15,6 +15,7 @@
 #include "src/progression/quests/QuestsPanel.h"
 #include "src/run/GameStartController.h"
 #include "src/scenes/OptionsPanels.h"
+#include "src/shop/DailyRewardsPanel.h"
 #include "src/shop/Gold.h"
 #include "src/social/PlayerName.h"
 #include "src/ui/menu/MainMenuCameraController.h"
@@ -137,6 +138,8 @@ void BuildMainMenu(engine::Scene&) {
   menu.AddComponent<progression::ProgressPassPanel>();
   menu.AddComponent<events::GameEventChestIntroPopup>();
   menu.AddComponent<events::GameEventFinishPanel>();
+  // The sequence's last step before the battle pass banks the run's tokens.
+  menu.AddComponent<shop::DailyRewardsPanel>();
   // Its own object: a passed tutorial deactivates it.
   engine::GameObject::Create("MainMenuTutor").AddComponent<backend::MainMenuTutorManager>();
 }

@@ -20,10 +20,14 @@ engine::Context& LaunchedClient::Launch(scenes::LocalServers& servers, const std
   return ctx;
 }
 
-bool LaunchedClient::MakeReturning(scenes::LocalServers& firstServers) {
-  Launch(firstServers);
+bool LaunchedClient::MakeReturning(scenes::LocalServers& firstServers, const std::function<void()>& beforeLoad,
+                                   const std::function<void()>& inTutorial) {
+  Launch(firstServers, beforeLoad);
   if (!RunUntilScene("Tutorial")) return false;
-  world_.In(index_, [] { backend::NetworkPrefs::SetInt("GameRunsCount", 1); });
+  world_.In(index_, [&] {
+    backend::NetworkPrefs::SetInt("GameRunsCount", 1);
+    if (inTutorial) inTutorial();
+  });
   const bool saved = RunUntilSaved();
   world_.Restart(index_);
   return saved;

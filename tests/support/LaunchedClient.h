@@ -24,8 +24,10 @@ class LaunchedClient {
   engine::Context& Launch(scenes::LocalServers& servers, const std::function<void()>& beforeLoad = {});
   // Plays the client once as a new account into the tutorial, records a run and restarts it: its
   // new context, yet to be launched, belongs to a returning player. False when the first start
-  // or its save did not finish.
-  bool MakeReturning(scenes::LocalServers& firstServers);
+  // or its save did not finish. beforeLoad is the first start's; inTutorial runs in the client's
+  // context with the run's record, and is saved with it.
+  bool MakeReturning(scenes::LocalServers& firstServers, const std::function<void()>& beforeLoad = {},
+                     const std::function<void()>& inTutorial = {});
 
   engine::Context& context() const { return world_.client(index_); }
   std::string ActiveScene() const;
