@@ -98,7 +98,7 @@ class MenuEntryBanking : public ::testing::Test {
 };
 
 TEST_F(MenuEntryBanking, EachEntryToTheMenuRunsItsChainToTheEndOnceAndThePassBanksTheRunsTokens) {
-  LaunchReturning();
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning());
   ASSERT_TRUE(pilot.hands().CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   ASSERT_TRUE(RunUntilDailyChecks(1)) << "the entry sequence never reached the daily rewards' check";
   world.RunFor(5.0);
