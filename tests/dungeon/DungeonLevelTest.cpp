@@ -827,6 +827,67 @@ TEST_F(DungeonLevel, AMobPackItemSummonsItsPackWhereEveryPlayerStandsAndOnlyThen
   EXPECT_TRUE(held(inFight));
 }
 
+// Each registry answer goes to the use that asked for it: two players blowing the horn in the same
+// moment both summon a pack and both spend their item.
+TEST_F(DungeonLevel, TwoPlayersUsingAMobPackItemAtOnceBothSummonAndBothSpendIt) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  RoomPlacer* fight = FightRoom();
+  ASSERT_TRUE(fight);
+  RegisterTwoMobSpawner(*fight);
+  effects::SpawnMobPackEffect call;
+  call.name = "PackCall";
+  call.mobSpawnerPrefab = "TestMobsSpawner";
+  const std::int32_t heroes[] = {OwnHero(0), OwnHero(1)};
+  // Both heroes stand together in the start room on both clients.
+  const engine::Vector3 together = f.In(0, [&] { return realtime::RealtimeClient::Get().FindView(heroes[0])->transform().position(); });
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] { realtime::RealtimeClient::Get().FindView(heroes[1])->transform().set_position(together); });
+  }
+  f.world.RunFor(0.2);
+  items::InventoryController* inventories[2];
+  items::InventoryController::Item items[2];
+  for (int i = 0; i < 2; ++i) {
+    inventories[i] = f.In(i, [] { return &engine::GameObject::Create("Inventory").AddComponent<items::InventoryController>(); });
+    items[i] = std::make_shared<core::InventoryItem>();
+    items[i]->name = "PackCall";
+    items[i]->gameEffect = &call;
+    items[i]->desctroyAfterUse = false;
+    f.In(i, [&] { inventories[i]->AddItem(items[i]); });
+  }
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] { call.Apply(realtime::RealtimeClient::Get().FindView(heroes[i])->gameObject(), nullptr, nullptr, std::any(items[i])); });
+  }
+  f.world.RunFor(1.0);
+  EXPECT_EQ(f.In(0, [] { return engine::FindObjectsOfType<mobs::MobsSpawner>(); }).size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const bool held = f.In(i, [&] {
+      const auto& slots = inventories[i]->GetSlotItems();
+      return items[i]->gameEffect && std::ranges::find(slots, items[i]) != slots.end();
+    });
+    EXPECT_FALSE(held) << "client " << i << "'s use was lost";
+  }
+}
+
+TEST_F(DungeonLevel, ARoomQuestionTakesItsAnswerFromTheMasterOnly) {
+  ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1) && StartRoomOpen(); }, 20.0));
+  const std::int32_t hero = OwnHero(1);
+  // Far outside the dungeon, so the master's true answer is "in no room".
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] { realtime::RealtimeClient::Get().FindView(hero)->transform().set_position(engine::Vector3(-500, 0, -500)); });
+  }
+  f.world.RunFor(0.2);
+  std::vector<bool> answers;
+  f.In(1, [&] {
+    auto* rooms = engine::Singleton<RoomsController>::Get();
+    rooms->IsPlayerInRoom(hero, [&](std::int32_t, bool inRoom) { answers.push_back(inRoom); });
+    // Before the master's answer arrives, a non-master's says "in a room".
+    rooms->GetComponent<realtime::NetworkView>()->RpcToPlayer<&RoomsController::AnswerIsPlayerInRoom>(
+        realtime::RealtimeClient::Get().localActorNumber(), hero, true);
+  });
+  f.world.RunFor(0.5);
+  EXPECT_EQ(answers, std::vector<bool>{false});
+}
+
 TEST_F(DungeonLevel, AKeyDroppedByLootIsPickedUpByTheOwnHeroWalkingUpToIt) {
   ASSERT_TRUE(f.RunUntil([&] { return Built(0) && Built(1); }, 20.0));
   const std::int32_t hero = OwnHero(1);

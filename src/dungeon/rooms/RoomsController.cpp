@@ -215,15 +215,34 @@ RoomPlacer* RoomsController::GetRoom(std::int32_t cellId) const {
 
 RoomPlacer* RoomsController::GetStartRoomPlacer() const { return startRoom_ ? GetRoom(startRoom_->id) : nullptr; }
 
+void RoomsController::Await(PendingAnswers& pending, std::int32_t heroViewId, Answer onAnswer) {
+  std::erase_if(pending, [heroViewId](const auto& entry) { return entry.first == heroViewId; });
+  pending.emplace_back(heroViewId, std::move(onAnswer));
+}
+
+void RoomsController::Deliver(PendingAnswers& pending, const char* call, std::int32_t heroViewId, bool answer) {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.messageInfo().senderActor != client.masterActorNumber()) {
+    engine::Log::Error(std::string(call) + " from actor " + std::to_string(client.messageInfo().senderActor) +
+                       ", who is not the master; ignored");
+    return;
+  }
+  const auto it = std::find_if(pending.begin(), pending.end(), [heroViewId](const auto& entry) { return entry.first == heroViewId; });
+  if (it == pending.end()) return;
+  Answer handler = std::move(it->second);
+  pending.erase(it);
+  if (handler) handler(heroViewId, answer);
+}
+
 void RoomsController::IsPlayerInRoom(std::int32_t heroViewId, Answer onAnswer) {
-  onAnswerGet = std::move(onAnswer);
+  Await(onAnswerGet, heroViewId, std::move(onAnswer));
   if (auto* view = GetComponent<realtime::NetworkView>()) {
     view->RPC<&RoomsController::AskMasterIsPlayerInRoom>(realtime::RpcTarget::MasterClient, heroViewId);
   }
 }
 
 void RoomsController::IsAllPlayerInSameRoom(std::int32_t heroViewId, Answer onAnswer) {
-  onAllPlayersInRoom = std::move(onAnswer);
+  Await(onAllPlayersInRoom, heroViewId, std::move(onAnswer));
   if (auto* view = GetComponent<realtime::NetworkView>()) {
     view->RPC<&RoomsController::AskMasterIsAllPlayersInSameRoomRPC>(realtime::RpcTarget::MasterClient, heroViewId);
   }
@@ -244,14 +263,13 @@ void RoomsController::AskMasterIsPlayerInRoom(std::int32_t heroViewId) {
   if (!RegistryIsMaster()) return;
   const bool inRoom = FindHeroRoom(heroViewId) != nullptr;
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC<&RoomsController::AnswerIsPlayerInRoom>(realtime::RpcTarget::All, heroViewId, inRoom);
+    view->RpcToPlayer<&RoomsController::AnswerIsPlayerInRoom>(realtime::RealtimeClient::Get().messageInfo().senderActor,
+                                                             heroViewId, inRoom);
   }
 }
 
 void RoomsController::AnswerIsPlayerInRoom(std::int32_t heroViewId, bool inRoom) {
-  Answer pending = std::move(onAnswerGet);
-  onAnswerGet = nullptr;
-  if (pending) pending(heroViewId, inRoom);
+  Deliver(onAnswerGet, "AnswerIsPlayerInRoom", heroViewId, inRoom);
 }
 
 void RoomsController::AskMasterIsAllPlayersInSameRoomRPC(std::int32_t heroViewId) {
@@ -259,14 +277,13 @@ void RoomsController::AskMasterIsAllPlayersInSameRoomRPC(std::int32_t heroViewId
   const RoomPlacer* room = FindHeroRoom(heroViewId);
   const bool all = room && room->IsAllPlayersInRoom();
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC<&RoomsController::AnswerIsAllPlayersInSameRoom>(realtime::RpcTarget::All, heroViewId, all);
+    view->RpcToPlayer<&RoomsController::AnswerIsAllPlayersInSameRoom>(realtime::RealtimeClient::Get().messageInfo().senderActor,
+                                                                     heroViewId, all);
   }
 }
 
 void RoomsController::AnswerIsAllPlayersInSameRoom(std::int32_t heroViewId, bool allInRoom) {
-  Answer pending = std::move(onAllPlayersInRoom);
-  onAllPlayersInRoom = nullptr;
-  if (pending) pending(heroViewId, allInRoom);
+  Deliver(onAllPlayersInRoom, "AnswerIsAllPlayersInSameRoom", heroViewId, allInRoom);
 }
 
 void RoomsController::SpawnMobsSpawner(const std::string& templateName, std::int32_t heroViewId) {

@@ -73,6 +73,9 @@ class RoomsController : public engine::Component,
   const std::optional<engine::grid::Cell>& endRoom() const { return endRoom_; }
   RoomPlacer* GetStartRoomPlacer() const;
 
+  // Questions to the master; each answer goes to the hero's own pending handler, so questions
+  // about different heroes never take each other's answers. A new question about the same hero
+  // replaces its pending one.
   void IsPlayerInRoom(std::int32_t heroViewId, Answer onAnswer);
   void IsAllPlayerInSameRoom(std::int32_t heroViewId, Answer onAnswer);
   void UnblockFirstRoom();
@@ -86,7 +89,8 @@ class RoomsController : public engine::Component,
   // Asks the master to create that mob spawner template in the room where the hero stands.
   void SpawnMobsSpawner(const std::string& templateName, std::int32_t heroViewId);
 
-  // Remote calls.
+  // Remote calls. The questions come from any player and are answered to the asker alone; the
+  // answers are taken from the master only.
   void AskMasterIsPlayerInRoom(std::int32_t heroViewId);
   void AnswerIsPlayerInRoom(std::int32_t heroViewId, bool inRoom);
   void AskMasterIsAllPlayersInSameRoomRPC(std::int32_t heroViewId);
@@ -108,8 +112,13 @@ class RoomsController : public engine::Component,
   void OnFightStart(FightStatusEventArgs* const& args);
   void OnDoorsUnblock(DoorsUnblockEventArgs* const& args);
 
-  Answer onAnswerGet;
-  Answer onAllPlayersInRoom;
+  // Pending answer handlers by the hero asked about, at most one each.
+  using PendingAnswers = std::vector<std::pair<std::int32_t, Answer>>;
+  static void Await(PendingAnswers& pending, std::int32_t heroViewId, Answer onAnswer);
+  static void Deliver(PendingAnswers& pending, const char* call, std::int32_t heroViewId, bool answer);
+
+  PendingAnswers onAnswerGet;
+  PendingAnswers onAllPlayersInRoom;
   std::optional<engine::grid::Cell> startRoom_;
   std::vector<engine::grid::Cell> allCells_;
   std::vector<std::pair<std::int32_t, engine::Ref<RoomPlacer>>> rooms_;  // by cell id
