@@ -62,6 +62,7 @@
 #include "src/run/LevelPortalsController.h"
 #include "src/run/PlayerResurectController.h"
 #include "src/run/RoomPortalController.h"
+#include "src/run/SceneChanger.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/ObeliskLocker.h"
 #include "src/run/hub/ObeliskModelController.h"
@@ -1174,6 +1175,71 @@ TEST_F(LevelFlow, AMemberLeavingDuringTheLoadLeavesTheStartRoomToOpen) {
   f.In(1, [&] { engine::Log::RemoveListener(listener); });
   EXPECT_EQ(reportsOutside, 0);
 }
+
+// How client 2 goes from the room while the master waits for its seed.
+enum class Going { Leaves, LosesItsLink };
+
+void PrintTo(Going going, std::ostream* os) { *os << (going == Going::Leaves ? "Leaves" : "LosesItsLink"); }
+
+// A party of three in the run room; clients 0 and 1 load the level, client 2 is still on its way.
+class LevelFlowPartyOfThree : public LevelFlow, public ::testing::WithParamInterface<Going> {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 3; ++i) Prepare(i);
+    f.GatherInRun(3);
+    for (int i = 0; i < 3; ++i) {
+      f.In(i, [i] {
+        engine::GameObject& go = engine::GameObject::Create("Party");
+        engine::DontDestroyOnLoad(go);
+        auto& party = go.AddComponent<net::PlayersGroupController>();
+        party.set_isPlayerInGroup(true);
+        party.GetPlayers() = {"player 0", "player 1", "player 2"};
+        party.set_isLeader(i == 0);
+      });
+    }
+    for (int i = 0; i < 2; ++i) f.In(i, [] { engine::SceneManager::Get().LoadScene("Generated"); });
+  }
+  // The master has built its level, opened the start room and lifted its loading screen.
+  bool MasterStarted() {
+    return f.In(0, [&] {
+      const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
+      return Director(0) && Director(0)->HasBuilt() && Director(0)->isStartRoomOpened() && fader && !fader->isFaded();
+    });
+  }
+};
+
+// The master waits for every member's acknowledged seed: a member's repeat counts once, and a
+// member who goes without one (gone, or inactive with its link lost) is waited for no longer.
+TEST_P(LevelFlowPartyOfThree, TheMasterStartsTheLevelOnceEveryStayingMemberHasTheSeed) {
+  ASSERT_EQ(f.masterIndex(), 0);
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return Director(1) && Director(1)->levelSeed() != 0; }); }, 10.0));
+  f.world.RunFor(2.0);
+  EXPECT_FALSE(MasterStarted()) << "client 2 has not acknowledged";
+
+  f.In(1, [&] {
+    Director(1)->GetComponent<realtime::NetworkView>()->RPC<&LevelBuildDirector::LevelSeedGotRPC>(realtime::RpcTarget::MasterClient);
+  });
+  f.world.RunFor(2.0);
+  EXPECT_FALSE(f.In(0, [&] { return Director(0)->HasBuilt(); })) << "client 1's repeat counted for client 2";
+
+  if (GetParam() == Going::Leaves) {
+    f.In(2, [&] { f.client(2).LeaveRoom(); });
+  } else {
+    f.network.Disconnect(2);
+  }
+  ASSERT_TRUE(f.RunUntil([&] { return MasterStarted(); }, 20.0));
+  EXPECT_EQ(f.client(0).playerCount(), 2);
+  EXPECT_TRUE(f.RunUntil([&] {
+    return f.In(1, [&] { return Director(1)->HasReportedBuilt() && !Director(1)->isReportingLoadedState(); }) &&
+           f.In(0, [&] { return Director(0)->LoadedPlayers()->size() == 2; });
+  }, 10.0));
+  EXPECT_EQ(f.In(0, [&] { return Director(0)->levelSeed(); }), f.In(1, [&] { return Director(1)->levelSeed(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LevelFlowPartyOfThree, ::testing::Values(Going::Leaves, Going::LosesItsLink),
+                         [](const ::testing::TestParamInfo<Going>& info) {
+                           return std::string(info.param == Going::Leaves ? "Leaves" : "LosesItsLink");
+                         });
 
 // The level list of three levels played one after another in the scene.
 TEST_F(LevelFlow, TheLastLevelsEndRoomLoopsTheListHarderAndWinsOnTheLastLoop) {

@@ -473,10 +473,27 @@ engine::Routine LevelBuildDirector::SendLoadedStateToMaster() {
 void LevelBuildDirector::OnLeftRoom() { StopReporting(); }
 
 void LevelBuildDirector::LevelSeedGotRPC() {
-  ++playersSeedGot_;
-  const int players = realtime::RealtimeClient::Get().playerCount();
-  engine::Log::Info("Seed got: " + std::to_string(playersSeedGot_) + " of " + std::to_string(players));
-  if (playersSeedGot_ >= players - 1) allPlayersGotSeed_ = true;
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  const std::int32_t sender = client.messageInfo().senderActor;
+  if (!client.FindPlayer(sender)) {
+    engine::Log::Error("LevelSeedGotRPC from actor " + std::to_string(sender) + ", who is not in the room; ignored");
+    return;
+  }
+  if (std::find(playersSeedGot_.begin(), playersSeedGot_.end(), sender) == playersSeedGot_.end()) {
+    playersSeedGot_.push_back(sender);
+  }
+  engine::Log::Info("Seed got: " + std::to_string(playersSeedGot_.size()) + " of " + std::to_string(client.playerCount()));
+  CheckAllPlayersGotSeed();
+}
+
+void LevelBuildDirector::CheckAllPlayersGotSeed() {
+  if (allPlayersGotSeed_) return;
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  for (const realtime::RoomPlayer& player : client.players()) {
+    if (player.isLocal || player.isInactive) continue;
+    if (std::find(playersSeedGot_.begin(), playersSeedGot_.end(), player.actorNumber) == playersSeedGot_.end()) return;
+  }
+  allPlayersGotSeed_ = true;
 }
 
 void LevelBuildDirector::SendLoadedStateRPC(std::int32_t actorNumber) {
@@ -524,7 +541,12 @@ void LevelBuildDirector::OnMasterClientSwitched(const realtime::RoomPlayer& newM
   }
 }
 
-void LevelBuildDirector::OnPhotonPlayerDisconnected(const realtime::RoomPlayer&) { OpenStartRoomWhenAllLoaded(); }
+void LevelBuildDirector::OnPhotonPlayerDisconnected(const realtime::RoomPlayer&) {
+  CheckAllPlayersGotSeed();
+  OpenStartRoomWhenAllLoaded();
+}
+
+void LevelBuildDirector::OnPhotonPlayerActivityChanged(const realtime::RoomPlayer&) { CheckAllPlayersGotSeed(); }
 
 void LevelBuildDirector::GetOkFromMasterRPC() {
   if (!reporting_) return;

@@ -89,6 +89,8 @@ class LevelBuildDirector : public engine::Component,
   // Master: the list starts again one loop harder.
   void StartLevelsLoop();
   void OnPhotonPlayerDisconnected(const realtime::RoomPlayer& player) override;
+  // A player gone inactive is waited for no longer.
+  void OnPhotonPlayerActivityChanged(const realtime::RoomPlayer& player) override;
   // A player who left the room has no master to report to.
   void OnLeftRoom() override;
   // A new master takes the load over: it draws a missing seed, counts the reports afresh and
@@ -101,6 +103,7 @@ class LevelBuildDirector : public engine::Component,
   // Remote calls; those only the master sends are ignored (logged) from anyone else.
   void StartNextLvlRPC(std::int32_t seed);
   void StartLevelsLoopRPC();
+  // Any player in the room, acknowledging for itself: a repeat counts once.
   void LevelSeedGotRPC();
   void SendLoadedStateRPC(std::int32_t actorNumber);
   void GetOkFromMasterRPC();
@@ -115,6 +118,9 @@ class LevelBuildDirector : public engine::Component,
   engine::Routine WaitAndRebuildLevel();
   bool FromMaster(const char* call) const;
   void DrawSeed();
+  // The seed wait ends once every other active player in the room has acknowledged; looked at on
+  // every acknowledgement and every leave, so a member who goes without one holds nobody up.
+  void CheckAllPlayersGotSeed();
   // The start room opens once every player still in the room has reported its build.
   void OpenStartRoomWhenAllLoaded();
   // (Re)starts the report routine.
@@ -126,7 +132,7 @@ class LevelBuildDirector : public engine::Component,
   std::int32_t levelSeed_ = 0;
   std::int32_t seedFrom_ = 0;   // the actor whose seed it is: this client when it drew it
   std::int32_t takenSeed_ = 0;  // the seed this client's last build started from
-  int playersSeedGot_ = 0;
+  std::vector<std::int32_t> playersSeedGot_;  // the actors who acknowledged a seed, each once
   bool allPlayersGotSeed_ = false;
   std::optional<std::vector<std::int32_t>> loadedPlayers_;
   std::vector<core::RoomChance> openRooms_;
