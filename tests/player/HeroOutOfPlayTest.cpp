@@ -2,6 +2,7 @@
 
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/perks/LevelUpPanelEvents.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerPerks.h"
@@ -71,14 +72,14 @@ TEST_F(HeroOutOfPlay, RerollShowsTheImmortalityShieldToOthersUntilItEnds) {
   PlayerHealth* other = On<PlayerHealth>(0, hero);
   PlayerHealth* owner = On<PlayerHealth>(1, hero);
 
-  In(1, [&] { owner->OnRerollPerksClick(); });
+  In(1, [&] { core::GlobalEventManager::Get().GetEvent<perks::OnRerollPerksClickEvent>().Publish(); });
   ASSERT_TRUE(room.RunUntil([&] { return other->isDead() && owner->isDead() && Shown(other->immortalShield(), 1); }));
   Wait(0.6);
   // The owner's own shield has grown in with its window.
   EXPECT_TRUE(owner->isImmortal());
   EXPECT_TRUE(Shown(owner->immortalShield(), 1));
 
-  In(1, [&] { owner->OnRerollPerks(); });
+  In(1, [&] { core::GlobalEventManager::Get().GetEvent<perks::OnRerollPerksEvent>().Publish(); });
   ASSERT_TRUE(room.RunUntil([&] { return !other->isDead() && !owner->isDead() && !other->immortalShield()->activeSelf(); }));
   Wait(2.7);
   EXPECT_TRUE(owner->isImmortal());

@@ -15,6 +15,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/bots/Bot.h"
 #include "src/perks/HeroPerkAngelRetribution.h"
+#include "src/perks/LevelUpPanelEvents.h"
 #include "src/perks/LevelupPanelController.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/DifficultData.h"
@@ -101,6 +102,8 @@ void PlayerHealth::Awake() {
   HideBar();
   subs_.Add<ui::OnJihnInteractStartEvent>(this, &PlayerHealth::OnDialogStart);
   subs_.Add<ui::OnJihnInteractEndEvent>(this, &PlayerHealth::OnDialogEnd);
+  subs_.Add<perks::OnRerollPerksClickEvent>(this, &PlayerHealth::OnRerollPerksClick);
+  subs_.Add<perks::OnRerollPerksEvent>(this, &PlayerHealth::OnRerollPerks);
 }
 
 void PlayerHealth::OnDestroy() {

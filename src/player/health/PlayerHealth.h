@@ -72,7 +72,8 @@ class PlayerHealth : public Health {
   int SetDifficultTestCoef(int damage, const engine::GameObject* damager) const;
 
   // A dialog (jinn, ifrit, level chest) or the perk reroll holds the own hero out of play. The jinn
-  // panel's events are listened to here; the others' publishers call these.
+  // panel's and the level-up panel's reroll events are listened to here; the others' publishers call
+  // these.
   void OnDialogStart();
   void OnDialogEnd();
   void OnRerollPerksClick();
