@@ -13,6 +13,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/RealtimeClient.h"
+#include "src/items/SkillLevel.h"
+#include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/SkillDescriptions.h"
@@ -157,6 +159,44 @@ TEST_F(ProjectilePattern, AThroughShotPiercesFourTargetsForLessEachTimeAndStopsA
     std::vector<int> lost;
     for (std::int32_t mob : mobs) lost.push_back(500 - MobHp(client, mob));
     EXPECT_EQ(lost, (std::vector<int>{100, 50, 25, 16, 0})) << client;
+  }
+}
+
+TEST_F(ProjectilePattern, BookLevelsAndTheOwnersCritDamageRaiseTheHitOnEveryClient) {
+  In(0, [&] { On<player::PlayerParams>(0).SetSkillPower(70); });
+  struct Case {
+    const char* name;
+    int books;  // raised this time
+    bool crit;
+    float addCritDamage;
+    int lost;
+  };
+  // 30 of the skill and 70 skill power; each level above the first adds a tenth of both; a crit
+  // adds twice the damage and the owner's crit damage.
+  const Case cases[] = {
+      {"level 1", 0, false, 0, 100},
+      {"level 3", 2, false, 0, 120},
+      {"level 3, crit", 0, true, 0, 360},
+      {"level 3, crit and crit damage", 0, true, 25, 385},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    In(0, [&] {
+      const skills::SkillDescription* main = On<SkillController>(0).slot(SkillController::mainSlotId)->description();
+      for (int i = 0; i < c.books; ++i) On<items::SkillLevel>(0).IncreaseLevel(main);
+      auto& params = On<player::PlayerParams>(0);
+      params.critChance.baseValue = c.crit ? 1.0f : 0.0f;
+      params.critChance.UpdateFullVal();
+      net::PhotonPlayerExtensions::Set<float>(*realtime::RealtimeClient::Get().localPlayer(),
+                                              net::PlayerProperty::addCritDamage, c.addCritDamage);
+    });
+    Wait(0.5);
+    const std::int32_t mob = SpawnMob(engine::Vector3(0, 0, 6), true);
+    Cast();
+    ASSERT_TRUE(room.RunUntil([&] { return MobHp(0, mob) < 500 && MobHp(1, mob) < 500; }));
+    for (int client = 0; client < 2; ++client) EXPECT_EQ(500 - MobHp(client, mob), c.lost) << client;
+    In(0, [&] { room.client(0).Destroy(*room.client(0).FindView(mob)); });
+    Wait(1.5);
   }
 }
 

@@ -26,6 +26,8 @@ class PlayerParams : public engine::Component, public realtime::RealtimeCallback
   CharackterParam critChance;
   const CharackterParam& rotatonSpeed() const { return rotatonSpeed_; }
   const CharackterParam& castSpeed() const { return castSpeed_; }
+  // Added to a bot hero's crits; a player's hero adds its owner's "addCritDamage" instead.
+  const CharackterParam& critDamage() const { return critDamage_; }
   // The authored turning stat: the fraction of the remaining turn taken per second.
   void SetRotatonSpeed(float base) {
     rotatonSpeed_.baseValue = base;

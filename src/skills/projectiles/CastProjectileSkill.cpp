@@ -14,6 +14,9 @@
 #include "src/bots/BotsController.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/items/SkillLevel.h"
+#include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/net/connection/PlayerProperty.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/player/hero/ProjectileEffects.h"
 #include "src/player/stats/PlayerParams.h"
@@ -100,6 +103,7 @@ void CastProjectileSkill::OnAwake() {
   playerPerks_ = hero->GetComponent<player::PlayerPerks>();
   skillController_ = hero->GetComponent<SkillController>();
   skillAmplifier_ = hero->GetComponent<SkillAmplifier>();
+  skillLevel_ = hero->GetComponent<items::SkillLevel>();
   projectileEffects_ = hero->GetComponent<player::ProjectileEffects>();
 }
 
@@ -134,6 +138,14 @@ std::uint8_t CastProjectileSkill::ModifierFlags() const {
   return flags;
 }
 
+float CastProjectileSkill::CritDamageValue() const {
+  if (bots::BotsController::IsBot(playerGo())) return playerParams_ ? playerParams_->critDamage().GetValue() : 0.0f;
+  const realtime::NetworkView* view = heroView_.get();
+  if (!view) return 0;
+  const realtime::RoomPlayer* owner = realtime::RealtimeClient::Get().FindPlayer(view->ownerActorNr());
+  return net::PhotonPlayerExtensions::Get<float>(owner, net::PlayerProperty::addCritDamage);
+}
+
 std::uint8_t CastProjectileSkill::PatternFlags() const {
   const SkillAmplifier* amplifier = skillAmplifier_.get();
   if (!amplifier) return 0;
@@ -164,8 +176,15 @@ void CastProjectileSkill::Cast() {
     return;
   }
   const float skillPower = playerParams_ ? playerParams_->skillPower.GetValue() : 0.0f;
-  const float power = skillPower * description->damageCoef;
-  const auto total = static_cast<std::int32_t>(power + static_cast<float>(description->projectileHitDamage));
+  float power = skillPower * description->damageCoef;
+  std::int32_t base = description->projectileHitDamage;
+  // Every book level above the first adds its fraction to both parts of the damage.
+  if (const items::SkillLevel* levels = skillLevel_.get()) {
+    const float k = levels->GetDamageCoef(description);
+    base += static_cast<std::int32_t>(k * static_cast<float>(base));
+    power += static_cast<float>(static_cast<std::int32_t>(power * k));
+  }
+  const auto total = static_cast<std::int32_t>(power + static_cast<float>(base));
   const float velocity = authored->velocity;
   std::int32_t damage = total;
   float speedOffset = 0;
@@ -331,6 +350,7 @@ void CastProjectileSkill::SpawnProjectile(const Shot& shot, engine::Vector3 posi
   if (crit) {
     damage += (flags & kCrit300) != 0 ? 2 * shot.nonCritDamage
                                       : static_cast<std::int32_t>(description->critCoef * static_cast<float>(shot.nonCritDamage));
+    damage += static_cast<std::int32_t>(CritDamageValue() * shot.damageCoef);
   }
   projectile->SetHitDamage(damage);
   if (const player::ProjectileEffects* carried = projectileEffects_.get()) projectile->SetHitEffects(carried->GetEffects());

@@ -14,6 +14,10 @@ namespace realtime {
 class NetworkView;
 }
 
+namespace items {
+class SkillLevel;
+}
+
 namespace player {
 class PlayerController;
 class PlayerParams;
@@ -88,6 +92,9 @@ class CastProjectileSkill final : public Skill {
   };
 
   std::uint8_t ModifierFlags() const;
+  // Added to a crit, times the shot's damage coefficient: the owner's "addCritDamage" for a player's
+  // hero, the crit damage stat for a bot hero.
+  float CritDamageValue() const;
   std::uint8_t PatternFlags() const;
   void Receive(std::int32_t rot, std::int32_t id, std::int32_t nonCritDamage, std::int32_t targetViewId,
                std::int32_t projSpeedOffset, std::int32_t projLifeTime, std::uint8_t modificatorFlags,
@@ -106,6 +113,7 @@ class CastProjectileSkill final : public Skill {
   engine::Ref<player::PlayerPerks> playerPerks_;
   engine::Ref<SkillController> skillController_;
   engine::Ref<SkillAmplifier> skillAmplifier_;
+  engine::Ref<items::SkillLevel> skillLevel_;
   engine::Ref<player::ProjectileEffects> projectileEffects_;
   engine::Ref<engine::GameObject> target_;
   bool sendHitDataPending_ = false;
