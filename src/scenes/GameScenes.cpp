@@ -97,8 +97,7 @@ void BuildLoadingScene(engine::Scene&) {
   backendRoot.AddComponent<progression::BattlePassData>();
   backendRoot.AddComponent<heroes::HeroesController>();
   // Later windows draw over earlier ones; a lost server blocks everything.
-  for (const char* panel : {"PropsResendPanel", "CheckADPanel", "PrivacyPolicyPanel", "CheckVersionPanel",
-                            "ServerConnectionProblemPanel"}) {
+  for (const char* panel : {"PropsResendPanel", "PrivacyPolicyPanel", "CheckVersionPanel", "ServerConnectionProblemPanel"}) {
     engine::Layouts::Instantiate(panel, safeArea);
   }
 
@@ -174,6 +173,8 @@ void RegisterScenes(engine::Context& context) {
     // Kept across scenes: every currency fly-in of the game runs on it.
     engine::Layouts::Instantiate("RewardsUIAnimation", nullptr);
     engine::Layouts::Instantiate("PleaseWaitPanel", nullptr);
+    // Advertisements are awaited in the menu and in runs as well as at start-up.
+    engine::Layouts::Instantiate("CheckADPanel", nullptr);
     engine::GameObject::Create("LoadFirstScene").AddComponent<backend::LoadFirstScene>();
   });
   sm.AddToBuild("LoadingScene", &BuildLoadingScene);

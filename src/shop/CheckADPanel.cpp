@@ -13,7 +13,7 @@ void CheckADPanel::BindWidgets(engine::WidgetTable& t) {
 }
 
 void CheckADPanel::Awake() {
-  engine::Singleton<CheckADPanel>::Remembered() = this;
+  if (!engine::Singleton<CheckADPanel>::KeepFirst(*this)) return;
   Hide();
 }
 

@@ -9,7 +9,7 @@ class WidgetTable;
 
 namespace shop {
 
-// The rewarded-ad overlay of a scene: waiting, or "try later" for 2 s.
+// The rewarded-ad overlay, kept across scenes over every screen: waiting, or "try later" for 2 s.
 class CheckADPanel final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);

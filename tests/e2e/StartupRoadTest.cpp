@@ -13,10 +13,13 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
+#include "services/AdsMediationSdk.h"
+#include "src/backend/services/ADSController.h"
 #include "src/backend/abtests/ABTestEvents.h"
 #include "src/backend/config/GameConfigEvents.h"
 #include "src/backend/services/AdsEvents.h"
@@ -31,6 +34,7 @@
 #include "src/progression/BattlePassEvents.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
+#include "src/shop/CheckADPanel.h"
 #include "src/ui/MainMenuControler.h"
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/PlayerHands.h"
@@ -193,6 +197,46 @@ TEST_F(StartupRoadTest, ClickingThePlayButtonInTheMenuStartsTheRun) {
   ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
   engine::ContextScope scope(ctx);
   EXPECT_TRUE(realtime::RealtimeClient::Get().inRoom());
+}
+
+// With no video loaded, an advertisement asked for in the menu or in a run puts the wait overlay over
+// the screen, which holds the player's clicks until its try-later message has gone.
+TEST_F(StartupRoadTest, AnAdvertisementAwaitedInTheMenuOrInARunCoversTheScreenWithTheWaitOverlay) {
+  engine::Context& ctx = LaunchReturning();
+  game.Launch(secondServers, [] { services::AdsMediationSdk::Get().QueueLoadResults(std::vector<bool>(12, false)); });
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  ASSERT_TRUE(world.RunUntil(
+      [&] {
+        engine::ContextScope in(ctx);
+        const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
+        return menu && menu->isMenuLoad() && menu->playButtonCanvas()->interactable();
+      },
+      10.0))
+      << "the menu never opened";
+  testing_support::PlayerHands hands{world, 0};
+  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+  const auto overlay = [&] { return world.In(0, [] { return engine::Singleton<shop::CheckADPanel>::Get(); }); };
+  int failures = 0;
+  const auto askForAd = [&] {
+    world.In(0, [&] { engine::Singleton<backend::ADSController>::Get()->CheckAD(nullptr, [&failures] { ++failures; }); });
+    world.RunFor(0.1);
+  };
+
+  askForAd();
+  ASSERT_NE(overlay(), nullptr);
+  EXPECT_TRUE(world.In(0, [&] { return overlay()->waitingShown(); }));
+  EXPECT_FALSE(hands.Click("PlayControls/playButtonCanvas/PlayButton")) << "the overlay is drawn over the menu";
+  world.RunFor(5.0);
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(world.In(0, [&] { return overlay()->tryLaterShown(); }));
+  world.RunFor(2.0);
+  EXPECT_FALSE(world.In(0, [&] { return overlay()->tryLaterShown(); }));
+  ASSERT_TRUE(hands.Click("PlayControls/playButtonCanvas/PlayButton"));
+  ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
+
+  askForAd();
+  ASSERT_NE(overlay(), nullptr);
+  EXPECT_TRUE(world.In(0, [&] { return overlay()->waitingShown(); }));
 }
 
 // What the player makes of the roster is on the server: a restart finds the same heroes, levels,
