@@ -95,5 +95,22 @@ TEST_F(BuffsFixture, ShieldOfAShareOfMaximumHealthDecaysUntilEmptyPastTheBuffsEn
   EXPECT_EQ(shield->GetHealth(), 0);
 }
 
+TEST_F(BuffsFixture, ASecondShieldBuffRestartsTheShieldsOneDecay) {
+  const std::int32_t hero = SpawnHero(0, 1000);
+  effects::ShieldBuff shieldBuff;
+  shieldBuff.name = "Barrier";
+  shieldBuff.duration = 3;
+  shieldBuff.tickTime = 0;
+  auto* shield = On<player::Shield>(0, hero);
+  In(0, [&] { BuffBase::AddBuff(shieldBuff, Object(0, hero), nullptr, nullptr); });
+  Wait(0.5);
+  In(0, [&] { BuffBase::AddBuff(shieldBuff, Object(0, hero), nullptr, nullptr); });
+  EXPECT_EQ(shield->GetHealth(), 150);
+  Wait(1 + 2 * kFrame);
+  EXPECT_EQ(shield->GetHealth(), 135);
+  Wait(1);
+  EXPECT_EQ(shield->GetHealth(), 120);
+}
+
 }  // namespace
 }  // namespace effects_tests

@@ -1,12 +1,22 @@
 #include "src/effects/buffs/ShieldBuff.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/Context.h"
 #include "engine/GameObject.h"
-#include "engine/Singleton.h"
 #include "src/player/health/Shield.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManager.h"
 
 namespace effects {
+namespace {
+// The one decay of each shield, whichever shield buff started it last.
+struct ShieldDecays {
+  std::vector<std::pair<engine::Ref<player::Shield>, engine::Coroutine>> running;
+};
+}  // namespace
 
 void ShieldBuff::OnStart() {
   BuffBase::OnStart();
@@ -16,10 +26,17 @@ void ShieldBuff::OnStart() {
   if (!shield || !params) return;
   const int start = static_cast<int>(params->maxHp.GetValue() * shieldValuePercent);
   shield->SetHealth(start);
-  if (decay_) {
-    if (run::GameManager* director = engine::Singleton<run::GameManager>::Get()) director->StopCoroutine(decay_);
+  // A later shield buff on the same shield takes the place of the running decay.
+  run::GameManager& director = run::GameManager::Get();
+  auto& decays = engine::ClientStatic<ShieldDecays>().running;
+  std::erase_if(decays, [](const auto& decay) { return !decay.first; });
+  auto it = std::find_if(decays.begin(), decays.end(), [&](const auto& decay) { return decay.first.get() == shield; });
+  if (it == decays.end()) {
+    it = decays.emplace(decays.end(), shield, engine::Coroutine{});
+  } else {
+    director.StopCoroutine(it->second);
   }
-  decay_ = run::GameManager::Get().StartCoroutine(Decay(shield, reduceTickTime, static_cast<int>(reduceShieldPercent * start)));
+  it->second = director.StartCoroutine(Decay(shield, reduceTickTime, static_cast<int>(reduceShieldPercent * start)));
 }
 
 engine::Routine ShieldBuff::Decay(engine::Ref<player::Shield> shield, float tickTime, int step) {

@@ -8,7 +8,8 @@ class Shield;
 namespace effects {
 
 // A shield of a share of the maximum health that loses a share of its start every tick until it
-// is empty, whether the buff has ended or not.
+// is empty, whether the buff has ended or not. A shield decays once: the last shield buff given
+// to it sets its decay.
 class ShieldBuff final : public BuffBase {
  public:
   float shieldValuePercent = 0.15f;
@@ -29,8 +30,6 @@ class ShieldBuff final : public BuffBase {
 
  private:
   static engine::Routine Decay(engine::Ref<player::Shield> shield, float tickTime, int step);
-
-  engine::Coroutine decay_;
 };
 
 }  // namespace effects
