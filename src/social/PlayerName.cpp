@@ -3,6 +3,7 @@
 #include "services/PlatformSignIn.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/social/NameRule.h"
 #include "src/social/NameEntryEvents.h"
 
 namespace social {
@@ -24,7 +25,8 @@ void PlayerName::OnPrefsReady() {
   std::string name = GetName();
   if (name.empty()) {
     name = services::PlatformSignIn::Get().userName();
-    if (name.empty() || name == "Uninitialized") name = "Guest";
+    // The platform's user name keeps the nickname rule too; breaking it leaves a guest, who may rename.
+    if (name.empty() || name == "Uninitialized" || !NameRule::Warning(name).empty()) name = "Guest";
   }
   SetName(name);
 }

@@ -7,8 +7,8 @@
 namespace social {
 
 // The player's nickname, the store's "PlayerName". The main menu's component gives a missing name
-// a value (the platform account's user name, else "Guest") whenever the store is ready, and stores
-// a confirmed rename. The menu's top bar shows the name.
+// a value (the platform account's user name when it keeps the name rule, else "Guest") whenever the
+// store is ready, and stores a confirmed rename. The menu's top bar shows the name.
 class PlayerName final : public engine::Component {
  public:
   // Empty when there is none; never writes.

@@ -84,6 +84,10 @@ TEST_F(PlayerNameTest, AMissingNameTakesThePlatformNameElseGuest) {
       {"platform name", Json::object(), "Ann", "Ann"},
       {"no platform user", Json::object(), "", "Guest"},
       {"uninitialised platform", Json{{"PlayerName", ""}}, "Uninitialized", "Guest"},
+      // The platform's name keeps the nickname rule like a typed one.
+      {"platform name with a space", Json::object(), "Ann Lee", "Guest"},
+      {"platform name with a separator", Json::object(), "Ann+Bo", "Guest"},
+      {"platform name too long", Json::object(), "Annabellelee", "Guest"},
   };
   for (const Case& c : cases) {
     testing_support::LoadStore("4711", c.prefs);
