@@ -23,6 +23,7 @@
 #include "src/run/GameStartEvents.h"
 #include "src/social/CommandText.h"
 #include "src/social/DeeplinkManager.h"
+#include "src/social/PartyMemberList.h"
 #include "src/social/GroupEvents.h"
 #include "src/social/PlayerName.h"
 #include "src/social/friends/FriendsController.h"
@@ -121,13 +122,13 @@ net::PhotonNetworkManager* Network() { return engine::Singleton<net::PhotonNetwo
 
 void SendUpdateGroup() {
   GroupState& s = Group();
-  std::string data;
+  std::vector<PartyMemberList::Member> members;
   for (const std::string& id : s.players) {
     const FriendData member = FriendsController::GetFriendData(id);
-    if (!data.empty()) data += "+";
-    data += id + "->" + member.nickName.value_or("") + ", " + std::to_string(member.level) + ", " +
-            std::to_string(member.iconID) + ", " + ProgressText(member.progressVal);
+    members.push_back({id, member.nickName.value_or(""), std::to_string(member.level), std::to_string(member.iconID),
+                       ProgressText(member.progressVal)});
   }
+  const std::string data = PartyMemberList::Write(members);
   const std::string own = OwnId();
   for (const std::string& id : s.players) {
     if (id != own) SendTo(id, "update_group", data);
@@ -271,33 +272,25 @@ void OnInviteAccept(const std::string& sender, const std::string& data) {
   SendUpdateGroup();
 }
 
-struct ListedMember {
-  std::string id;
-  std::vector<std::string> summary;  // nickname, level, icon id, progress
-};
-
 void OnUpdateGroup(const std::string& sender, const std::string& data) {
   const std::string own = OwnId();
-  std::vector<ListedMember> listed;
-  for (const std::string& entry : CommandText::Split(data, "+")) {
-    const std::vector<std::string> parts = CommandText::Split(entry, "->");
-    if (parts.size() != 2) return;
-    std::vector<std::string> summary = CommandText::Split(parts[1], ", ");
-    if (summary.size() != 4) return;
-    listed.push_back({parts[0], std::move(summary)});
+  const std::optional<std::vector<PartyMemberList::Member>> read = PartyMemberList::Read(data);
+  if (!read) {
+    engine::Log::Error("GroupController: an unreadable member list is ignored");
+    return;
   }
-  if (std::none_of(listed.begin(), listed.end(), [&](const ListedMember& m) { return m.id == own; })) {
+  const std::vector<PartyMemberList::Member>& listed = *read;
+  if (std::none_of(listed.begin(), listed.end(), [&](const PartyMemberList::Member& m) { return m.id == own; })) {
     engine::Log::Error("GroupController: a member list without this player is ignored");
     return;
   }
   GroupState& s = Group();
   s.players.clear();
-  for (const ListedMember& member : listed) {
+  for (const PartyMemberList::Member& member : listed) {
     if (HasId(s.players, member.id)) continue;
     s.players.push_back(member.id);
     if (member.id != own && !FriendsController::IsFriendInLists(member.id)) {
-      FriendsController::AddTempPlayer(member.id, member.summary[0], member.summary[1], member.summary[2],
-                                       member.summary[3]);
+      FriendsController::AddTempPlayer(member.id, member.nickName, member.level, member.iconId, member.progress);
     }
   }
   if (!s.isInGroup) {
@@ -585,9 +578,10 @@ void GroupController::OnOnlineFriendsChange() {
 
 void GroupController::OnCentrifugeMessage(const std::pair<std::string, std::string>& message) {
   const auto& [sender, text] = message;
-  const std::vector<std::string> chunks = CommandText::Split(text, "|");
-  const std::string& command = chunks[0];
-  const std::string data = chunks.size() == 2 ? chunks[1] : std::string();
+  // The command ends at the first "|"; the data after it may hold "|" in a member's nickname.
+  const std::size_t bar = text.find('|');
+  const std::string command = text.substr(0, bar);
+  const std::string data = bar == std::string::npos ? std::string() : text.substr(bar + 1);
   GroupState& s = Group();
   const bool fromLeader = s.isInGroup && IsLeader(sender);
   const bool fromMember = IsMember(sender);

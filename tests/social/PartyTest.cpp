@@ -164,6 +164,21 @@ TEST_F(PartyTest, AnOfflineFriendsLinkOpensTheInvitationAndItsAcceptJoins) {
   ASSERT_TRUE(social.RunUntil([&] { return Members(0) == Ids{ids[0], ids[2]} && Members(2) == Ids{ids[0], ids[2]}; }));
 }
 
+// A nickname kept from before the name rule still reaches every member in its list.
+TEST_F(PartyTest, ALeadersNicknameWithTheOldListsSeparatorsLeavesTheMembersListReadable) {
+  FormParty();
+  SendInvite(0, 2);
+  ASSERT_TRUE(RunUntilIn(2, [&] { return !invites[2].empty(); }));
+  social.In(2, [&] { GroupController::AcceptInvite(ids[0]); });
+  const Ids three{ids[0], ids[1], ids[2]};
+  ASSERT_TRUE(social.RunUntil([&] { return Members(1) == three && Members(2) == three; }));
+
+  social.In(0, [] { backend::NetworkPrefs::SetString("PlayerName", "A+n, n|a->b"); });
+  social.In(2, [&] { core::GlobalEventManager::Get().GetEvent<social::OnLeaveFromGroupClickEvent>().Publish(ids[2]); });
+  ASSERT_TRUE(RunUntilIn(0, [&] { return GroupController::GetPlayers() == Ids{ids[0], ids[1]}; }));
+  EXPECT_TRUE(social.RunUntil([&] { return Members(1) == Ids{ids[0], ids[1]}; }));
+}
+
 // The party with the realtime service over a lossy link, and the menu's run start on Bob.
 class PartyRunTest : public PartyTest {
  protected:
