@@ -37,6 +37,7 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
+#include "src/run/LevelEndPointInteract.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
 
@@ -534,7 +535,14 @@ void RunPilot::Stand(engine::Vector3 hero, engine::Vector3 point) {
 
 void RunPilot::HoldOn(engine::Vector3 hero, engine::Vector3 point) {
   Stand(hero, point);
-  if (Flat(point, hero) <= kAtPortal) hands_.Tap(engine::KeyCode::E);
+  // A press while the hero holds a point lets go of it: two players pressing in turn would never
+  // hold it together.
+  if (Flat(point, hero) <= kAtPortal && !HoldsAPoint()) hands_.Tap(engine::KeyCode::E);
+}
+
+bool RunPilot::HoldsAPoint() {
+  const std::vector<run::LevelEndPointInteract*> points = engine::FindObjectsOfType<run::LevelEndPointInteract>();
+  return std::any_of(points.begin(), points.end(), [](const run::LevelEndPointInteract* point) { return point->isInteracting(); });
 }
 
 void RunPilot::HoldFire() {

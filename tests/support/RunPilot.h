@@ -73,8 +73,11 @@ class RunPilot {
   static std::optional<engine::Vector3> LeadWaitingElsewhere(const engine::GameObject& own);
   // Walks to the point and stands on it.
   void Stand(engine::Vector3 hero, engine::Vector3 point);
-  // Walks to the point and, standing on it, presses the interact key.
+  // Walks to the point and, standing on it, presses the interact key unless its hero holds it.
   void HoldOn(engine::Vector3 hero, engine::Vector3 point);
+  // The own hero holds a use point (a portal, the obelisk, an end point), as its pose and the
+  // point's counter show.
+  static bool HoldsAPoint();
   void Fight(engine::Vector3 hero, engine::Vector3 mob, float distance);
   void Walk(engine::Vector3 hero, engine::Vector3 goal);
   void HoldFire();
