@@ -92,6 +92,7 @@ void HttpClient::Post(std::string_view url, std::string body, Completion complet
 
   transfers_.emplace(easy, std::move(transfer));
   curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+  lastPosted_ = std::chrono::steady_clock::now();
 }
 
 void HttpClient::Poll() {
@@ -101,6 +102,13 @@ void HttpClient::Poll() {
   curl_multi_perform(multi, &running);
   if (running > 0 && pollWaitMs_ > 0) {
     curl_multi_poll(multi, nullptr, 0, pollWaitMs_, nullptr);
+    curl_multi_perform(multi, &running);
+  }
+  const auto holdUntil = lastPosted_ + std::chrono::milliseconds(answerWaitMs_);
+  while (running > 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(holdUntil - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    curl_multi_poll(multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
     curl_multi_perform(multi, &running);
   }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +43,10 @@ class HttpClient {
   // How long a frame may wait for network activity while requests are in flight; 0 never waits.
   // Stepped tests set a little so they don't spin while a real server thinks.
   void SetPollWait(int milliseconds) { pollWaitMs_ = milliseconds; }
+  // How long, in real time after the last request was posted, a frame may hold for the answers in
+  // flight; 0 never holds. Stepped tests set it so a real server's answer comes in the next frame
+  // however busy the machine, not after some number of frames that depends on its speed.
+  void SetAnswerWait(int milliseconds) { answerWaitMs_ = milliseconds; }
   // This build has one TLS implementation (OpenSSL); the switch is kept for callers that set it.
   void SetUseAlternateSSLDefaultValue(bool value) { useAlternateSSL_ = value; }
   bool useAlternateSSL() const { return useAlternateSSL_; }
@@ -62,6 +67,8 @@ class HttpClient {
   long requestTimeoutMs_ = 60000;
   std::string trustedCertificateFile_;
   int pollWaitMs_ = 0;
+  int answerWaitMs_ = 0;
+  std::chrono::steady_clock::time_point lastPosted_;
   bool useAlternateSSL_ = false;
 };
 

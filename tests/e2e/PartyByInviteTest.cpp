@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "apps/game/SceneRoad.h"
@@ -33,8 +31,6 @@ class PartyByInvite : public ::testing::Test {
   PartyByInvite() : world(kPlayers, 1.0f / 30.0f) {}
 
   void SetUp() override {
-    // The game and messaging servers answer on their own threads in real time.
-    world.AddStepper([](float) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     world.AddStepper([this](float dt) { network.Advance(dt); });
     for (int i = 0; i < kPlayers; ++i) {
       engine::Context& c = testing_support::LaunchedClient(world, i).Launch(servers, [this] {

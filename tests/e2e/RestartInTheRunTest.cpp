@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/Json.h"
@@ -21,11 +19,6 @@ const std::vector<std::string> kRunKeys = {"Energy", "GameRunsCount", "Adventure
 // A returning player's game killed in the middle of a level and started again.
 class RestartInTheRun : public ::testing::Test {
  protected:
-  // The game server answers on its own threads in real time: each frame gives it a moment.
-  void SetUp() override {
-    world.AddStepper([](float) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
-  }
-
   engine::Json RunKeys() {
     return world.In(0, [] {
       engine::Json values = engine::Json::object();

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/Context.h"
@@ -40,14 +38,6 @@ constexpr double kTenMinutes = 600.0;
 // A returning player alone, launched and played through the window's inputs only.
 class SoloRun : public ::testing::Test {
  protected:
-  // The game server answers on its own threads in real time: a frame gives it a moment while a
-  // request of the client is in flight.
-  void SetUp() override {
-    world.AddStepper([this](float) {
-      if (game.AwaitsAnswer()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    });
-  }
-
   // From launch through the menu's play button into the first level.
   // With bots off (as the bots test's other variant has it) the hero plays alone.
   void PlayIntoTheLevel(bool withBots = true) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -90,11 +88,6 @@ void RecordReadiness(Names* names) {
 
 class StartupRoadTest : public ::testing::Test {
  protected:
-  // The game server answers on its own threads in real time: each frame gives it a moment.
-  void SetUp() override {
-    world.AddStepper([](float) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
-  }
-
   // Starts client 0 from build index 0, as the game does at launch.
   engine::Context& Launch(scenes::LocalServers& servers, Names* readiness) {
     return game.Launch(servers, [readiness] {

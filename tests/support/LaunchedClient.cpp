@@ -15,6 +15,7 @@ engine::Context& LaunchedClient::Launch(scenes::LocalServers& servers, const std
   scenes::RegisterScenes(ctx);
   servers.Connect(ctx, {});
   engine::ContextScope scope(ctx);
+  services::HttpClient::Get().SetAnswerWait(kAnswerWaitMilliseconds);
   if (beforeLoad) beforeLoad();
   ctx.scenes().LoadScene(0);
   return ctx;
@@ -38,18 +39,13 @@ std::string LaunchedClient::ActiveScene() const {
   return context().scenes().GetActiveScene().name;
 }
 
-bool LaunchedClient::AwaitsAnswer() const {
-  return world_.In(index_, [] { return services::HttpClient::Get().inFlight() > 0; });
-}
-
 bool LaunchedClient::RunUntilScene(const std::string& name, double limitSeconds) {
-  return world_.RunUntilAnswered([&] { return ActiveScene() == name; }, limitSeconds, [&] { return AwaitsAnswer(); });
+  return world_.RunUntil([&] { return ActiveScene() == name; }, limitSeconds);
 }
 
 bool LaunchedClient::RunUntilSaved() {
-  return world_.RunUntilAnswered(
-      [&] { return world_.In(index_, [] { return backend::NetworkPrefs::pendingWrites() == 0; }); }, kStartLimitSeconds,
-      [&] { return AwaitsAnswer(); });
+  return world_.RunUntil([&] { return world_.In(index_, [] { return backend::NetworkPrefs::pendingWrites() == 0; }); },
+                         kStartLimitSeconds);
 }
 
 }  // namespace testing_support

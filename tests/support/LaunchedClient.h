@@ -13,10 +13,13 @@ class LocalServers;
 
 namespace testing_support {
 
-// One client of a stepped world started as the game starts at launch, from build index 0.
+// One client of a stepped world started as the game starts at launch, from build index 0. Its
+// frames hold for the game server's answers: each comes in the frame after its request.
 class LaunchedClient {
  public:
   static constexpr double kStartLimitSeconds = 30.0;
+  // Real time a frame holds at most for an answer; a loaded machine's server answers well within.
+  static constexpr int kAnswerWaitMilliseconds = 10000;
 
   explicit LaunchedClient(TestWorld& world, int index = 0) : world_(world), index_(index) {}
 
@@ -34,8 +37,6 @@ class LaunchedClient {
   bool RunUntilScene(const std::string& name, double limitSeconds = kStartLimitSeconds);
   // Waits until every store write of the client is confirmed by the server.
   bool RunUntilSaved();
-  // Whether an HTTP request of the client is in flight.
-  bool AwaitsAnswer() const;
 
  private:
   TestWorld& world_;

@@ -57,13 +57,11 @@ bool TestWorld::RunUntil(const std::function<bool()>& condition, double limitSec
   return true;
 }
 
-bool TestWorld::RunUntilAnswered(const std::function<bool()>& condition, double limitSeconds,
-                                 const std::function<bool()>& awaiting) {
+bool TestWorld::RunUntilServed(const std::function<bool()>& condition, double limitSeconds) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   if (RunUntil(condition, limitSeconds)) return true;
   const auto frame = std::chrono::duration<double>(frameDelta_);
-  if (!awaiting()) return false;
   while (Clock::now() - start < std::chrono::duration<double>(limitSeconds)) {
     std::this_thread::sleep_for(frame);
     Step();

@@ -29,15 +29,10 @@ class TestWorld {
   void RunFor(double seconds);
   // Steps until the condition holds or the limit passes; returns whether it holds.
   bool RunUntil(const std::function<bool()>& condition, double limitSeconds);
-  // As RunUntil, for a wait on a real server's answer: stepping outruns the server's threads on a
-  // loaded machine, so if awaiting() holds (an answer is due) when the game-time limit passes, it
-  // goes on, one frame of real time per step, until limitSeconds of real time have passed.
-  bool RunUntilAnswered(const std::function<bool()>& condition, double limitSeconds,
-                        const std::function<bool()>& awaiting);
-  // As RunUntilAnswered for a wait that only a real server's answers end (messaging, presence).
-  bool RunUntilServed(const std::function<bool()>& condition, double limitSeconds) {
-    return RunUntilAnswered(condition, limitSeconds, [] { return true; });
-  }
+  // As RunUntil, for a wait that only a real server's threads end (messaging, presence): they
+  // answer in real time, so once the game-time limit passes it goes on, one frame of real time
+  // per step, until limitSeconds of real time have passed.
+  bool RunUntilServed(const std::function<bool()>& condition, double limitSeconds);
 
   float frameDelta() const { return frameDelta_; }
 
