@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -68,8 +66,7 @@ namespace {
 
 using dungeon::RoomPlacer;
 
-// The servers answer in real time while the world's frames may run faster: a loaded machine needs
-// more frames before the store has settled and the road goes on.
+// From the menu into the run, or from the hub into the next level, in game time.
 constexpr double kRoadLimitSeconds = 120.0;
 constexpr double kTravelSeconds = 30.0;
 // Longer than a message's way over a jittery link.
@@ -138,8 +135,10 @@ struct Link {
   realtime::LoopbackSettings settings;
   // The party forms by invitation in the menu and its leader's play button takes it into the run.
   bool byInvite = false;
-  // The road's levels the party plays by hand before the quick road takes over.
-  int levelsByHand = 1;
+  // The road's levels the party plays by hand, the first to the last: the quick road takes it to
+  // the first and on from the last.
+  int firstByHand = 1;
+  int lastByHand = 1;
 };
 
 // 10 % of the unreliable traffic lost, up to 100 ms jitter on every link.
@@ -163,8 +162,6 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   CoopRun() : network(GetParam().settings), world(GetParam().clients, 1.0f / 30.0f) {}
 
   void SetUp() override {
-    // The game server answers on its own threads in real time: each frame gives it a moment.
-    world.AddStepper([](float) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     world.AddStepper([this](float dt) { network.Advance(dt); });
     world.AddStepper([this](float) { WatchMobs(); });
     world.AddStepper([this](float) { WatchBots(); });
@@ -696,43 +693,57 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     }
   }
 
-  // The party's quick road on from the level it stands in (the world's level number first), through
-  // the world's levels to the run's win: its players set their heroes into each end room, whose fight
-  // is won for them, onto the exit portal, the obelisk and the portal on. Compared at every level's
-  // start and end, in the hub between and at the end; with botInEveryLevel the party's bot, unless it
-  // fell, stands in each. The end panels lead back to the menu, and the server stores what each
-  // client shows.
+  // The party's quick road through the level it stands in (the world's level number first): its
+  // players set their heroes into the end room, whose fight is won for them, and onto its way out:
+  // the run's end point, which ends the run, or the exit portal, the obelisk and the portal on to
+  // the next level. Compared at the level's start and end and in the hub after it; with
+  // botInEveryLevel the party's bot, unless it fell, stands in the level.
+  void HurryThrough(int level, bool botInEveryLevel) {
+    const std::string name = "level " + std::to_string(level);
+    ExpectLevelStart(name, botInEveryLevel);
+    FightEndRoom();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(world.RunUntil([&] { return AllSeeTheWayOut(); }, kTravelSeconds)) << name << "'s way out never stood on every client";
+    // Mobs of rooms a party passed by hand may stand on; the boss fell.
+    const RunState end = State(party.front());
+    EXPECT_NE(end.boss.find("beaten"), std::string::npos) << name << ": " << end.boss;
+    ExpectSameState(name + " end");
+    const engine::Vector3 out = *WayOut(Master());
+    if (RunEnded()) {
+      ASSERT_TRUE(HoldTogether(out, [&] { return AllEnded(); }, kTravelSeconds)) << "the run's end point did not end the run";
+      return;
+    }
+    ASSERT_TRUE(HoldTogether(out, [&] { return AllIn(kCitadel); }, kTravelSeconds)) << "after " << name << Where();
+    world.RunFor(1.0);
+    ExpectSameState("the hub after " + name);
+    ExpectTheWorldNotYetPassed(name);
+    if (const auto obelisk = Obelisk(Master())) {
+      ASSERT_TRUE(HoldTogether(*obelisk, [&] { return OpenPortal(Master()).has_value(); }, kTravelSeconds))
+          << "the obelisk did not wake";
+      world.RunFor(3.0);  // the portals open one by one
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return OpenPortal(Master()).has_value(); }, kTravelSeconds)) << "no portal opens";
+    ASSERT_TRUE(HoldTogether(*OpenPortal(Master()), [&] { return InNextLevel(); }, kTravelSeconds))
+        << "the portal after " << name << " did not lead on" << Where();
+  }
+
+  // The quick road from the level the party stands in through the world's levels to the run's win.
   void HurryOnToTheWin(int first, bool botInEveryLevel) {
     for (int level = first;; ++level) {
-      const std::string name = "level " + std::to_string(level);
-      ExpectLevelStart(name, botInEveryLevel);
-      FightEndRoom();
+      HurryThrough(level, botInEveryLevel);
       if (HasFatalFailure()) return;
-      ASSERT_TRUE(world.RunUntil([&] { return AllSeeTheWayOut(); }, kTravelSeconds)) << name << "'s way out never stood on every client";
-      // Mobs of rooms a party passed by hand may stand on; the boss fell.
-      const RunState end = State(party.front());
-      EXPECT_NE(end.boss.find("beaten"), std::string::npos) << name << ": " << end.boss;
-      ExpectSameState(name + " end");
-      const engine::Vector3 out = *WayOut(Master());
-      if (RunEnded()) {
-        ASSERT_TRUE(HoldTogether(out, [&] { return AllEnded(); }, kTravelSeconds)) << "the run's end point did not end the run";
-        break;
-      }
-      ASSERT_TRUE(HoldTogether(out, [&] { return AllIn(kCitadel); }, kTravelSeconds))
-          << "after " << name << Where();
-      world.RunFor(1.0);
-      ExpectSameState("the hub after " + name);
-      ExpectTheWorldNotYetPassed(name);
-      if (const auto obelisk = Obelisk(Master())) {
-        ASSERT_TRUE(HoldTogether(*obelisk, [&] { return OpenPortal(Master()).has_value(); },
-                                 kTravelSeconds)) << "the obelisk did not wake";
-        world.RunFor(3.0);  // the portals open one by one
-      }
-      ASSERT_TRUE(world.RunUntil([&] { return OpenPortal(Master()).has_value(); }, kTravelSeconds)) << "no portal opens";
-      ASSERT_TRUE(HoldTogether(*OpenPortal(Master()), [&] { return InNextLevel(); }, kTravelSeconds))
-          << "the portal after " << name << " did not lead on" << Where();
+      if (AllEnded()) break;
     }
     WinTheRun();
+  }
+
+  // The quick road from the first level into the start of that level.
+  void HurryOnTo(int level, bool botInEveryLevel) {
+    for (int on = 1; on < level; ++on) {
+      HurryThrough(on, botInEveryLevel);
+      if (HasFatalFailure()) return;
+      ASSERT_FALSE(AllEnded()) << "the run ended in level " << on;
+    }
   }
 
   // Every client ended the run at its end point: all hold the same win, and the end panels lead
@@ -767,18 +778,23 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     ExpectStoredAsShown();
   }
 
+  // The party holds the run's end point by hand: every client ends the run, and wins it.
+  void EndTheRunByHand() {
+    ASSERT_TRUE(PlayByHand([&] { return AllEnded(); }, kTravelSeconds)) << "the run's end point did not end the run" << Where();
+    WinTheRun();
+  }
+
   // From the level the party stands in (the world's level number first): by hand through the row's
-  // first levels and the hub after each, then the quick road to the win.
+  // levels up to its last by hand and the hub after each, then the quick road to the win.
   void PlayOnToTheWin(int first, bool botInEveryLevel) {
     int level = first;
-    for (; level <= GetParam().levelsByHand; ++level) {
+    for (; level <= GetParam().lastByHand; ++level) {
       const std::string name = "level " + std::to_string(level);
       ExpectLevelStart(name, botInEveryLevel);
       PlayTheLevelByHand(name);
       if (HasFatalFailure()) return;
       if (RunEnded()) {
-        ASSERT_TRUE(PlayByHand([&] { return AllEnded(); }, kTravelSeconds)) << "the run's end point did not end the run" << Where();
-        WinTheRun();
+        EndTheRunByHand();
         return;
       }
       GoThroughTheHubByHand(name);
@@ -847,19 +863,42 @@ TEST_P(CoopRun, EveryClientHoldsTheSameLevelTheOtherHeroesAndTheFirstRoomFight) 
 }
 
 // The party's road through the world's levels to the run's end.
-class CoopRoad : public CoopRun {};
+class CoopRoad : public CoopRun {
+ protected:
+  // The players take the first level with their hands only; one of them, whose hero came in an orb
+  // short of its next level, takes a perk from the level-up window its first orb opens, and every
+  // client shows that hero a level up. Then they go through the hub by hand.
+  void PlayTheFirstLevelByHandRisingAHero() {
+    ExpectSameState("level 1 start");
+    const int riser = clients() - 1;
+    const std::size_t perksBefore = PerksTaken(riser);
+    // The first level's kills alone raise no hero a level.
+    In(riser, [] {
+      auto* experience = run::GameManager::Get().GetCurrentPlayer()->GetComponent<player::Experience>();
+      experience->AddExperience(experience->GetHighBorderOfCurLvl() - experience->GetCurrentExperience() - 1);
+    });
+    PlayTheLevelByHand("level 1");
+    if (HasFatalFailure()) return;
+    EXPECT_GT(PerksTaken(riser), perksBefore) << "client " << riser << " took no perk from the level-up window";
+    const std::string risen = std::to_string(OwnHeroView(riser)) + ":2";
+    for (int i : party) {
+      const std::vector<std::string> levels = State(i).heroLevels;
+      EXPECT_NE(std::find(levels.begin(), levels.end(), risen), levels.end()) << "client " << i << " holds " << Text(levels);
+    }
+    GoThroughTheHubByHand("level 1");
+  }
+};
 
-// The players take the first level with their hands only: they clear their way through its rooms
-// to the end room, beat its boss and hold its exit portal; one of them, whose hero came in an orb
-// short of its next level, takes a perk from the level-up window its first orb opens. In the hub they
-// wake the obelisk and hold the lowest portal into the next level, each starting on that scene's own
-// ground. They play on by hand through the row's first levels and the hub after each (a player
-// whose hero falls revives it for an advertisement, once); a row played by hand to the last level
-// holds its end point by hand, else the party takes the quick road through the world to the run's
-// end point, which wins the run. At every level's start and end, in the hub between and at the
-// run's end, every client
-// holds the same run, the party's bot in every level a party of two has room for it. The end panels
-// lead back to the menu, and the server stores what each client shows.
+// The party takes the quick road to its row's first level by hand. From there the players play with
+// their hands only: they clear their way through each level's rooms to the end room, beat its boss
+// and hold its exit portal; in the first level one of them rises a level and takes a perk. In the
+// hub they wake the obelisk and hold the lowest portal into the next level, each starting on that
+// scene's own ground. They play on by hand through the row's levels and the hub after each (a
+// player whose hero falls revives it for an advertisement, once); a row played by hand to the last
+// level holds its end point by hand, else the party takes the quick road through the world to the
+// run's end point, which wins the run. At every level's start and end, in the hub between and at
+// the run's end, every client holds the same run, the party's bot in every level a party of two has
+// room for it. The end panels lead back to the menu, and the server stores what each client shows.
 TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAtTheWin) {
   roads.clear();  // the road led into the run; the party goes on by itself
   for (auto& pilot : pilots) pilot->RevivesForAnAd();
@@ -876,32 +915,26 @@ TEST_P(CoopRoad, EveryClientHoldsTheSameRunAtEveryLevelsStartAndEndInTheHubAndAt
       },
       10.0))
       << "the party's bot did not reach every client";
-  ExpectSameState("level 1 start");
-  const int riser = clients() - 1;
-  const std::size_t perksBefore = PerksTaken(riser);
-  // The first level's kills alone raise no hero a level.
-  In(riser, [] {
-    auto* experience = run::GameManager::Get().GetCurrentPlayer()->GetComponent<player::Experience>();
-    experience->AddExperience(experience->GetHighBorderOfCurLvl() - experience->GetCurrentExperience() - 1);
-  });
-  PlayTheLevelByHand("level 1");
+  // A party of three has no room for a bot in the levels after the first.
+  const bool botInEveryLevel = clients() < 3;
+  int first = GetParam().firstByHand;
+  HurryOnTo(first, botInEveryLevel);
   if (HasFatalFailure()) return;
-  EXPECT_GT(PerksTaken(riser), perksBefore) << "client " << riser << " took no perk from the level-up window";
-  const std::string risen = std::to_string(OwnHeroView(riser)) + ":2";
-  for (int i : party) {
-    const std::vector<std::string> levels = State(i).heroLevels;
-    EXPECT_NE(std::find(levels.begin(), levels.end(), risen), levels.end()) << "client " << i << " holds " << Text(levels);
+  if (first == 1) {
+    PlayTheFirstLevelByHandRisingAHero();
+    if (HasFatalFailure()) return;
+    ++first;
   }
-  GoThroughTheHubByHand("level 1");
-  if (HasFatalFailure()) return;
-  // A party of three has no room for a bot in the next levels.
-  PlayOnToTheWin(2, clients() < 3);
+  PlayOnToTheWin(first, botInEveryLevel);
 }
 
-// Over the lossy link a pilot still stops at a doorway now and then in the later levels: that row
-// takes the quick road from the second level.
+// Each level of the world is played by hand in a road of its own, so that no road is long. Over the
+// lossy link a pilot still stops at a doorway now and then in the later levels: that row takes the
+// quick road from the second level.
 INSTANTIATE_TEST_SUITE_P(Links, CoopRoad,
-                         ::testing::Values(Link{"TwoClean", 2, {}, false, 3}, Link{"ThreeJitteryByInvite", 3, Jittery(), true}),
+                         ::testing::Values(Link{"TwoClean", 2, {}, false, 1, 1}, Link{"TwoCleanSecondLevelByHand", 2, {}, false, 2, 2},
+                                           Link{"TwoCleanThirdLevelByHand", 2, {}, false, 3, 3},
+                                           Link{"ThreeJitteryByInvite", 3, Jittery(), true}),
                          [](const ::testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
 
 // A party of three whose master hands the mastership on while the party walks into a fight.
