@@ -102,6 +102,30 @@ TEST_F(ClientNetworkingTest, RepliesInReverseOrderReachTheirOwnCallbacks) {
   EXPECT_EQ(timeId, second);
 }
 
+// A stepped client whose frames hold for the answers gets a slow answer in the frame after its
+// request, however long the server takes within the hold; an answer slower than the hold lets the
+// frames go on and comes later.
+TEST_F(ClientNetworkingTest, FramesHeldForAnswersGetASlowAnswerInTheNextFrame) {
+  const std::string session = Login();
+  bool answered = false;
+  const auto ask = [&] {
+    answered = false;
+    client->sendRequest("getProps", {session}, [&](const Json&) { answered = true; }, nullptr);
+  };
+  services::HttpClient::Get().SetAnswerWait(10000);
+  local.server().testControls().MakeSlow(300, 1, "getProps");
+  ask();
+  world.Step();
+  EXPECT_TRUE(answered) << "the frame did not hold for the answer";
+
+  services::HttpClient::Get().SetAnswerWait(50);
+  local.server().testControls().MakeSlow(2000, 1, "getProps");
+  ask();
+  world.Step();
+  EXPECT_FALSE(answered) << "the frame held past its bound";
+  EXPECT_TRUE(world.RunUntil([&] { return answered; }, 120.0));
+}
+
 TEST_F(ClientNetworkingTest, UnreachableServerThenRecovery) {
   client->SetNewUrl("http://127.0.0.1:1/v1");  // nothing listens there: refused at once
   int answered = 0;
