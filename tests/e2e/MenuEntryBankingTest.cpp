@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "engine/Context.h"
 #include "engine/DataAssets.h"
@@ -53,12 +51,6 @@ class MenuEntryBanking : public ::testing::Test {
   static constexpr double kChainLimitSeconds = 20.0;
   static constexpr double kLevelLimitSeconds = 300.0;
   static constexpr double kPanelLimitSeconds = 30.0;
-
-  void SetUp() override {
-    world.AddStepper([this](float) {
-      if (game.AwaitsAnswer()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    });
-  }
 
   void LaunchReturning() {
     const auto toServer = [this] { server.Connect(world.client(0)); };
