@@ -84,6 +84,8 @@ void BuildMainMenu(engine::Scene&) {
   engine::Transform* offersSection = Layouts::Find(shop, "Viewport/content/offers");
   Layouts::Instantiate("ShopStarterPack", offersSection);
   Layouts::Instantiate("SpecialOffersShopPanel", offersSection);
+  // The left bar's hero button opens it; under the top bar, as the shop.
+  Layouts::Instantiate("CharacterWindow", safeArea);
 
   engine::GameObject* top = Layouts::Instantiate("TopPanel", safeArea);
   Layouts::Instantiate("AccountIcon", Layouts::Find(top, "Account"));

@@ -45,6 +45,7 @@
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/StartLvlTooltipController.h"
+#include "src/items/CharacterWindow.h"
 #include "src/items/SelectHeroController.h"
 #include "src/net/connection/RegionConnectionController.h"
 #include "src/run/PlayerTeleportController.h"
@@ -215,6 +216,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::DialogueWindowController>("DialogueWindowController");
   Layouts::RegisterPanel<ui::MainUI>("MainUI");
   Layouts::RegisterPanel<items::SelectHeroController>("SelectHeroController");
+  Layouts::RegisterPanel<items::CharacterWindow>("CharacterWindow");
   Layouts::RegisterPanel<ui::DifficultSelect>("DifficultSelect");
   Layouts::RegisterPanel<ui::DifficultSlot>("DifficultSlot");
   Layouts::RegisterPanel<ui::RandomHeroShower>("RandomHeroShower");

@@ -141,4 +141,8 @@ void PlayerHands::Tap(engine::KeyCode key) {
   tapFrames_ = 0;
 }
 
+void PlayerHands::Type(const std::string& text) {
+  world_.In(client_, [&] { engine::EventSystem::current().SendText(text); });
+}
+
 }  // namespace testing_support

@@ -37,6 +37,8 @@ class PlayerHands {
   void Steer(engine::Vector3 direction);
   // Presses a key now and lets it go a frame later.
   void Tap(engine::KeyCode key);
+  // Types text on the keyboard: it goes to the focused text field, as the window sends it.
+  void Type(const std::string& text);
 
  private:
   engine::GameObject* FindOnTop(const std::string& path, engine::Vector2& at) const;
