@@ -18,6 +18,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/core/time/TimeManager.h"
+#include "src/items/CharacterWindow.h"
 #include "src/items/ItemEvents.h"
 #include "src/shop/ShopEvents.h"
 #include "src/events/GameEventsSystem.h"
@@ -217,6 +218,7 @@ TEST_F(MenuFrame, TheCameraSwitchShowsOneCameraAndNothingWhileInactive) {
 
 TEST_F(MenuFrame, TheLeftBarsButtonsOpenTheirWindowAndStayPressedInUntilItCloses) {
   auto& bar = testing_support::InstantiatePanel<ui::LeftMenu>("LeftMenu");
+  auto& heroWindow = testing_support::InstantiatePanel<items::CharacterWindow>("CharacterWindow");
   struct Windows {
     void OnHero() { ++hero; }
     void OnShop() { ++shop; }
@@ -231,10 +233,13 @@ TEST_F(MenuFrame, TheLeftBarsButtonsOpenTheirWindowAndStayPressedInUntilItCloses
     const char* button;
     std::function<void()> close;
     const int* opened;
+    const items::CharacterWindow* window;  // the window itself, where the case builds it
   };
   const Case cases[] = {
-      {"characterButton", [&] { events.GetEvent<items::CharacterPanelCloseEvent>().Publish(); }, &windows.hero},
-      {"shopButton", [&] { events.GetEvent<shop::ShopPanelCloseEvent>().Publish(); }, &windows.shop},
+      {"characterButton",
+       [&] { heroWindow.transform().Find("Frame/closeButton")->gameObject().GetComponent<engine::Button>()->Press(); },
+       &windows.hero, &heroWindow},
+      {"shopButton", [&] { events.GetEvent<shop::ShopPanelCloseEvent>().Publish(); }, &windows.shop, nullptr},
   };
   for (const Case& c : cases) {
     engine::Transform& button = *bar.transform().Find(c.button);
@@ -242,9 +247,12 @@ TEST_F(MenuFrame, TheLeftBarsButtonsOpenTheirWindowAndStayPressedInUntilItCloses
     world.RunFor(0.3);
     EXPECT_EQ(*c.opened, 1) << c.button;
     EXPECT_NEAR(button.localScale().x, 0.7f, 1e-3) << c.button << ": pressed in while its window is open";
+    if (c.window) EXPECT_TRUE(c.window->isShown()) << c.button;
     c.close();
-    world.RunFor(0.2);
+    // A window's own close button answers once its press has played.
+    world.RunFor(testing_support::kButtonPress + 0.2);
     EXPECT_NEAR(button.localScale().x, 1, 1e-3) << c.button;
+    if (c.window) EXPECT_FALSE(c.window->isShown()) << c.button;
   }
 }
 
