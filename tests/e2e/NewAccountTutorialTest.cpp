@@ -58,8 +58,8 @@ class NewAccountTutorial : public ::testing::Test {
 };
 
 // From the first launch through the tutorial level and the menu's tutorial, which ends when the
-// player closes the hero window; the run after it is a full one, with elites.
-TEST_F(NewAccountTutorial, ClosingTheHeroWindowPassesTheTutorialAndTheNextRunHasElites) {
+// player closes the hero window; the run after it is a full one, whose master draws its elites.
+TEST_F(NewAccountTutorial, ClosingTheHeroWindowPassesTheTutorialAndTheNextRunDrawsElites) {
   game.Launch(firstServers);
   ASSERT_TRUE(game.RunUntilScene("Tutorial")) << "stuck in " << game.ActiveScene();
   // The level's boss and its way out are not built yet: the boss's fall passes the level, and the
