@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -37,13 +35,6 @@ bool RunDrewElites() {
 
 class NewAccountTutorial : public ::testing::Test {
  protected:
-  // The game server answers on its own threads in real time: a frame gives it a moment while a
-  // request of the client is in flight.
-  void SetUp() override {
-    world.AddStepper([this](float) {
-      if (game.AwaitsAnswer()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    });
-  }
   // Presses the widget once it is drawn on top.
   bool ClickWhenShown(const char* path) {
     return world.RunUntil([&] { return hands.Click(path); }, kWindowLimitSeconds);
