@@ -77,7 +77,9 @@ class SocialWindowsTest : public PartyTest {
 };
 
 TEST_F(SocialWindowsTest, OnlineFriendsListAboveOfflineOnesAndTheRowsFollowTheParty) {
-  EXPECT_EQ(RowIds(), (std::vector<std::string>{ids[2], ids[1]})) << "Cid, befriended last, is the one online";
+  // The list is rebuilt as the friends' states come in from the servers' threads.
+  const std::vector<std::string> order{ids[2], ids[1]};
+  ASSERT_TRUE(social.RunUntil([&] { return RowIds() == order; })) << "Cid, befriended last, is the one online";
   social.In(0, [&] {
     const std::vector<FriendSlot*> rows = friends->rows();
     EXPECT_EQ(rows[0]->playerName()->text(), "Cid");
@@ -101,14 +103,13 @@ TEST_F(SocialWindowsTest, OnlineFriendsListAboveOfflineOnesAndTheRowsFollowThePa
     Press(*popup, "content/acceptButton");
   });
   ASSERT_TRUE(social.RunUntil([&] { return Members(0) == party_tests::Ids{ids[0], ids[2]}; }));
-  social.world.RunFor(0.2);
+  ASSERT_TRUE(RunUntilIn(0, [&] { return friends->rows()[0]->status() == FriendSlot::FriendStatus::inGroup; }));
   social.In(0, [&] {
-    EXPECT_EQ(friends->rows()[0]->status(), FriendSlot::FriendStatus::inGroup);
     EXPECT_FALSE(friends->rows()[0]->inviteButton()->activeSelf());
     EXPECT_FALSE(places->slot(0)->isCounting());
     Press(*friends->rows()[1], "inviteButton");
   });
-  social.world.RunFor(0.3);
+  ASSERT_TRUE(RunUntilIn(0, [&] { return places->slot(1)->isCounting(); }));
 
   // The party panel: Ann leads, Cid is a member she can exclude, Bob an invitee she can cancel.
   social.In(0, [&] {
