@@ -36,7 +36,9 @@ void BuyChestTransaction::StartTransaction() {
   Add("Crystals", bought - result.buyedSpent);
   Add("CrystalsEarned", earned - result.earnedSpent);
   Add("Gold", Gold::GetCurrentGold() + reward->gold);
-  for (const core::ItemsCount& entry : reward->items) newItems_.push_back(owned->AddItemWithoutSave(*entry.item).id);
+  for (const core::ItemsCount& entry : reward->items) {
+    for (int i = 0; i < entry.count; ++i) newItems_.push_back(owned->AddItemWithoutSave(*entry.item).id);
+  }
   Add("Items", owned->GetJsonForSave());
   if (reward->newHero && std::none_of(reward->heroesParts.begin(), reward->heroesParts.end(),
                                       [&](const auto& parts) { return parts.first == reward->newHero; })) {

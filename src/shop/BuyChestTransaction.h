@@ -16,8 +16,8 @@ struct ItemData;
 namespace shop {
 
 // A chest bought for crystals, bought crystals spent first: one roll, its gold, one owned item per
-// reward entry and its heroes, written in one batch "Crystals", "CrystalsEarned", "Gold", "Items",
-// then a key per hero. It takes no active slot; the chest shop tests the balance first.
+// copy shown (an entry's count of them) and its heroes, written in one batch "Crystals",
+// "CrystalsEarned", "Gold", "Items", then a key per hero. It takes no active slot; the chest shop tests the balance first.
 class BuyChestTransaction final : public PurchaseTransaction {
  public:
   struct Result {

@@ -34,7 +34,7 @@ bool PackRoll::RollChest(const core::Chest& chest, int count, std::vector<ChestR
       return false;
     }
     gold_ += reward->gold;
-    for (const core::ItemsCount& entry : reward->items) items_.push_back(entry.item);
+    for (const core::ItemsCount& entry : reward->items) AddItem(*entry.item, entry.count);
     for (const auto& [hero, parts] : reward->heroesParts) AddHeroParts(*hero, parts);
     rolls.push_back({&chest, std::move(*reward)});
   }

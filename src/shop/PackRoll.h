@@ -13,8 +13,8 @@ struct Reward;
 namespace shop {
 
 // What a pack of rewards gives, rolled before anything is written: the gold (its own and its
-// chests'), crystals and ingots, one item per item entry of every chest opened (a count is not
-// multiplied), and the hero parts per hero in the order won. The batches are built from the stored
+// chests'), crystals and ingots, one item per copy shown in every chest opened (an entry's count
+// of them), and the hero parts per hero in the order won. The batches are built from the stored
 // values at the moment of the grant.
 class PackRoll {
  public:

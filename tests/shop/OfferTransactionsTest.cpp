@@ -7,6 +7,7 @@
 #include "services/PurchaseStore.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/ItemsCount.h"
 #include "src/items/Reward.h"
 #include "src/shop/BuyGoldTransaction.h"
 #include "src/shop/FirstPurchaseBonusTransaction.h"
@@ -130,7 +131,7 @@ TEST_F(OfferTransactions, APackIsRolledFirstAndGrantedInOneBatchOnlyOnTheStoresS
   std::size_t chestItems = 0;
   for (const shop::ChestRoll& roll : data[3].chests) {
     chestGold += roll.reward.gold;
-    chestItems += roll.reward.items.size();
+    for (const core::ItemsCount& entry : roll.reward.items) chestItems += static_cast<std::size_t>(entry.count);
     for (const auto& [hero, parts] : roll.reward.heroesParts) mageParts += hero->heroName == "tkMage" ? parts : 0;
   }
   EXPECT_EQ(std::vector<std::string>(buy.keys().begin(), buy.keys().begin() + 4),
@@ -139,7 +140,7 @@ TEST_F(OfferTransactions, APackIsRolledFirstAndGrantedInOneBatchOnlyOnTheStoresS
   EXPECT_EQ(NetworkPrefs::GetInt("Crystals"), 50);
   EXPECT_EQ(NetworkPrefs::GetInt("itemResource"), 7);
   EXPECT_EQ(owned().GetItemResource(), 7);
-  // One owned item per item entry, with consecutive ids, stored as the batch said.
+  // One owned item per copy shown, with consecutive ids, stored as the batch said.
   ASSERT_GT(chestItems, 0u);
   ASSERT_EQ(owned().GetAllItemsData().size(), chestItems);
   for (std::size_t i = 0; i < chestItems; ++i) EXPECT_EQ(owned().GetAllItemsData()[i]->id, static_cast<int>(i));

@@ -11,6 +11,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/Chest.h"
 #include "src/core/data/Item.h"
+#include "src/core/data/ItemsCount.h"
 #include "src/core/data/ItemsMap.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/items/ItemsController.h"
@@ -20,6 +21,7 @@
 #include "src/shop/BuyGoldForCrystalsTransaction.h"
 #include "src/shop/BuyHeroicPassTransaction.h"
 #include "src/shop/Crystals.h"
+#include "src/shop/PackRoll.h"
 #include "src/shop/PurchaseEvents.h"
 #include "src/ui/PleaseWaitPanel.h"
 #include "tests/support/ShopFixture.h"
@@ -50,12 +52,43 @@ TEST_F(Transactions, AChestBoughtWithBoughtAndEarnedCrystalsIsOneBatchWithItsIte
   EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 5 + reward.gold);
   EXPECT_EQ(shop::Crystals::curCount(), 80);  // the counter was refreshed after the write
   const engine::Json stored = engine::Json::parse(NetworkPrefs::GetString("Items"));
-  EXPECT_EQ(stored.size(), reward.items.size());  // one owned item per reward entry, whatever its count
+  std::size_t copies = 0;
+  for (const core::ItemsCount& entry : reward.items) copies += static_cast<std::size_t>(entry.count);
+  EXPECT_EQ(stored.size(), copies);  // one owned item per copy shown
   EXPECT_EQ(engine::Json::parse(NetworkPrefs::GetString("tkNinja"))["points"], 10);
   EXPECT_NE(roster().GetHeroDataByName("tkNinja"), nullptr);
   // The roll's counters moved as the roll says.
   EXPECT_EQ(NetworkPrefs::GetInt("ShopChest_heroDrops"), 1);
   EXPECT_EQ(NetworkPrefs::GetInt("ChestsForFirstHero"), -1);
+}
+
+// A catalogue of one item makes a chest of two items show that item twice: both copies are owned,
+// whether the chest is bought or opened in a pack.
+TEST_F(Transactions, EveryCopyAChestShowsBecomesAnOwnedItem) {
+  core::ItemsMap oneItem({MakeItem(1, core::ItemQuality::common)});
+  chest.itemsMap = &oneItem;
+  std::optional<shop::BuyChestTransaction::Result> result;
+  shop::BuyChestTransaction buy(chest, 50, [&](const shop::BuyChestTransaction::Result& r) { result = r; });
+  buy.StartTransaction();
+  ASSERT_TRUE(result);
+  const std::vector<core::ItemsCount>& shown = result->rewards.front().second.items;
+  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown.front().count, 2);
+  EXPECT_EQ(owned().GetAllItemsData().size(), 2u);
+  EXPECT_EQ(engine::Json::parse(NetworkPrefs::GetString("Items")).size(), 2u);
+
+  shop::PackRoll pack;
+  std::vector<shop::ChestRoll> rolls;
+  engine::Random::InitState(11);
+  ASSERT_TRUE(pack.RollChest(chest, 1, rolls));
+  ASSERT_EQ(rolls.front().reward.items.size(), 1u);
+  ASSERT_EQ(rolls.front().reward.items.front().count, 2);
+  std::vector<std::string> keys;
+  std::vector<engine::Json> values;
+  pack.AddPreparedBatch(keys, values, false);
+  ASSERT_EQ(keys[2], "Items");
+  EXPECT_EQ(engine::Json::parse(values[2].get<std::string>()).size(), 4u);  // "Items": two owned, two new
+  EXPECT_EQ(pack.AddItemsWithoutSave().size(), 2u);
 }
 
 TEST_F(Transactions, AChestWhoseRollCannotCompleteSpendsAndWritesNothing) {
