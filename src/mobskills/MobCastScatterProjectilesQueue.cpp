@@ -1,9 +1,13 @@
 #include "src/mobskills/MobCastScatterProjectilesQueue.h"
 
+#include <string>
+
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/MethodTable.h"
-#include "engine/Random.h"
+#include "engine/Rng.h"
 #include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
 #include "src/mobs/MobController.h"
 #include "src/mobskills/MobSkillCast.h"
 
@@ -19,19 +23,30 @@ void MobCastScatterProjectilesQueue::CastProjectiles() {
   if (!controller || !network) return;
   const std::int32_t startID = MobSkillCast::ReserveIds(*controller, IdsFor(values_.mainProjectilesCount));
   network->RPC<&MobCastScatterProjectilesQueue::CastQueueMainProjectilesRPC>(
-      realtime::RpcTarget::All, startID, std::int32_t{MobSkillCast::PackYaw(transform())});
+      realtime::RpcTarget::All, startID, std::int32_t{MobSkillCast::PackYaw(transform())},
+      MobSkillCast::DrawShortSeed());
 }
 
-void MobCastScatterProjectilesQueue::CastQueueMainProjectilesRPC(std::int32_t startID, std::int32_t yRot) {
-  StartCoroutine(CastQueue(startID, MobSkillCast::Unpack(static_cast<std::int16_t>(yRot))));
+void MobCastScatterProjectilesQueue::CastQueueMainProjectilesRPC(std::int32_t startID, std::int32_t yRot,
+                                                                 std::int32_t seed) {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  const std::int32_t sender = client.messageInfo().senderActor;
+  // The caster is the master: only its seed is the one every client shares.
+  if (sender != client.masterActorNumber()) {
+    engine::Log::Warning("MobCastScatterProjectilesQueue: \"CastQueueMainProjectilesRPC\" from player " +
+                         std::to_string(sender) + ", not the master, ignored");
+    return;
+  }
+  StartCoroutine(CastQueue(startID, MobSkillCast::Unpack(static_cast<std::int16_t>(yRot)), seed));
 }
 
-engine::Routine MobCastScatterProjectilesQueue::CastQueue(std::int32_t startID, float yaw) {
+engine::Routine MobCastScatterProjectilesQueue::CastQueue(std::int32_t startID, float yaw, std::int32_t seed) {
   MobSkillCast::PlayAttack(gameObject());
   StartCast(startID, OwnDamage());
+  engine::Rng rng(static_cast<std::uint32_t>(seed));
   const float half = values_.mainProjectileSpreadAngle / 2;
   for (int j = 0; j < values_.mainProjectilesCount; ++j) {
-    const float deviation = engine::Random::Range(-half, half);
+    const float deviation = MobSkillCast::Draw(rng, -half, half);
     if (!LaunchMain(Template(), LaunchPoint(), yaw + deviation, values_.mainProjectilelifetimeOffset,
                     values_.mainProjectileVelosityOffset)) {
       co_return;

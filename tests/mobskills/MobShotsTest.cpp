@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
+#include "engine/Random.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/render/MeshShape.h"
@@ -73,6 +75,10 @@ class MobShots : public BossRoomFixture {
         queue.count = 3;
         queue.spreadAngle = 30;
         Kind<mobskills::MobCastScatterProjectilesQueue>("QueueScatterer", "SkeletonArrow", false, queue);
+        queue.mainProjectilesCount = 4;
+        queue.mainProjectileCastDelay = 0.2f;
+        queue.mainProjectileSpreadAngle = 40;
+        Kind<mobskills::MobCastScatterProjectilesQueue>("SpreadQueueScatterer", "SkeletonArrow", false, queue);
         mobs::MobSkillValues shape;
         // The shipped cross: four bodies on each axis, 0.5 and 1 times the radius out.
         shape.projectiles = {"ShapeCross"};
@@ -316,6 +322,37 @@ TEST_F(MobShots, ASingleShotAndAQueueOfShotsBurstAlikeOnBothClients) {
     In(0, [&] { room.client(0).Destroy(*room.client(0).FindView(caster)); });
     Wait(0.5);
   }
+}
+
+TEST_F(MobShots, AQueuesMainShotsKeepTheirSpreadAndFlyTheSameWaysOnBothClients) {
+  // The clients' own generators are not in step.
+  In(1, [] { engine::Random::InitState(99); });
+  const std::int32_t caster = Spawn("SpreadQueueScatterer");
+  In(0, [&] {
+    mobs::MobController& mob = Controller(0, caster);
+    mob.SetProjectileID(20);
+    mob.transform().set_rotation(mobskills::MobSkillCast::YawRotation(225));
+    mob.GetComponent<mobskills::MobCastScatterProjectilesQueue>()->CastProjectiles();
+  });
+  // The main shots are 21 to 24; each yaw is taken when the shot is first seen.
+  std::map<std::int32_t, float> mains[2];
+  ASSERT_TRUE(room.RunUntil(
+      [&] {
+        for (int i = 0; i < 2; ++i) {
+          for (const auto& [id, yaw] : Yaws(i, caster)) {
+            if (id <= 24) mains[i].emplace(id, yaw);
+          }
+        }
+        return mains[0].size() == 4 && mains[1].size() == 4;
+      },
+      3.0));
+  bool turned = false;
+  for (const auto& [id, yaw] : mains[0]) {
+    EXPECT_NEAR(mains[1][id], yaw, 0.1f) << "id " << id;
+    EXPECT_LE(std::abs(yaw - 225), 20.1f) << "id " << id;
+    turned = turned || std::abs(yaw - 225) > 0.5f;
+  }
+  EXPECT_TRUE(turned);
 }
 
 TEST_F(MobShots, ABurstingShotWithNoHeroInItsWayBurstsWhereItsTimeRunsOut) {
