@@ -44,6 +44,7 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/progression/WorldsData.h"
 #include "src/skills/core/SkillController.h"
+#include "src/skills/core/SkillResource.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/ProjectileIdCounter.h"
 #include "src/perks/GameEffectsMap.h"
@@ -51,6 +52,8 @@
 #include "src/net/connection/PhotonEvents.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/HeroSkin.h"
+#include "src/player/hero/SecondRes.h"
+#include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/scenes/RunTemplates.h"
 #include "engine/bt/BehaviourTree.h"
@@ -624,6 +627,71 @@ TEST_F(BotsNet, ANewMasterLeavesTheBotWithTheBallsOfItsPerksOnceOnEveryClient) {
   world.RunFor(0.5);
   EXPECT_EQ(balls(1), held);
   EXPECT_EQ(balls(2), held);
+}
+
+
+// Every bot hero is the room's, actor 0: a hit still pays only the hero that struck, its ultimate
+// and its "mana_vampirism", and a mob's shot at a bot pays no bot.
+TEST_F(BotsNet, AHitPaysOnlyTheBotThatStruck) {
+  Prepare(1);
+  StartControllers(1, false);
+  world.Step();
+  world.In(0, [] {
+    engine::FindObjectOfType<BotsController>()->CreateBot(1);
+    engine::FindObjectOfType<BotsController>()->CreateBot(1);
+  });
+  ASSERT_TRUE(world.RunUntil([&] { return Bots(0).size() == 2; }, 3));
+  const std::int32_t mobId = world.In(0, [&] {
+    engine::TemplateRegistry::Get().Register("HitMob", [](engine::GameObject& go) {
+      go.AddComponent<player::PlayerParams>();
+      go.AddComponent<player::PlayerPerks>();
+      go.AddComponent<mobs::MobController>();
+      go.AddComponent<player::MobHealth>();
+    });
+    // Spawn area 0, level 1, and {damage, damage per level, health, health per level}.
+    engine::ValueArray data{engine::Value(std::int32_t{0}), engine::Value(std::uint8_t{1}),
+                            engine::Value(std::vector<std::int32_t>{10, 0, 1000, 0})};
+    engine::GameObject* mob = Client(0).InstantiateSceneObject("HitMob", engine::Vector3(20, 0, 0),
+                                                               engine::Quaternion(1, 0, 0, 0), std::move(data));
+    for (Bot* bot : Bots(0)) {
+      bot->GetComponent<engine::bt::BehaviourTree>()->DisableTree();
+      bot->GetComponent<player::PlayerPerks>()->AddPerk(player::PerkType::mana_vampirism, 0.5f, true);
+    }
+    return mob->GetComponent<realtime::NetworkView>()->viewID();
+  });
+  const auto view = [&](int who) {
+    return world.In(0, [&] {
+      return who < 2 ? Bots(0)[static_cast<std::size_t>(who)]->GetComponent<realtime::NetworkView>() : Client(0).FindView(mobId);
+    });
+  };
+  const struct {
+    int attacker, target;  // a bot by its number, 2 the mob
+    bool paid[2];
+  } cases[] = {{0, 2, {true, false}}, {1, 2, {false, true}}, {2, 0, {false, false}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attacker);
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+          const std::vector<Bot*> bots = Bots(0);
+          return world.In(0, [&] {
+            return std::none_of(bots.begin(), bots.end(),
+                                [](Bot* bot) { return bot->GetComponent<skills::SkillResource>()->isUpdating(); });
+          });
+        },
+        10));
+    world.In(0, [&] {
+      for (Bot* bot : Bots(0)) bot->GetComponent<player::SecondRes>()->set_curValue(0);
+      auto& shot = engine::GameObject::Create("Shot").AddComponent<skills::Projectile>();
+      shot.SetOwner(view(c.attacker));
+      shot.SetHitDamage(20);
+      shot.PlayerHit(view(c.target)->viewID(), 0);
+      for (int b = 0; b < 2; ++b) {
+        Bot* bot = Bots(0)[static_cast<std::size_t>(b)];
+        EXPECT_EQ(bot->GetComponent<player::SecondRes>()->curValue(), c.paid[b] ? 10.0f : 0.0f) << "bot " << b;
+        EXPECT_EQ(bot->GetComponent<skills::SkillResource>()->isUpdating(), c.paid[b]) << "bot " << b;
+      }
+    });
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "realtime/NetworkView.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -19,9 +20,10 @@ using skills::SkillResource;
 class UltimateResource : public SkillFixture {
  protected:
   SkillResource& Resource() { return On<SkillResource>(0); }
-  void Deal(int actor) {
+  // A hit of 10 by attacker, the hero of that actor.
+  void Deal(int actor, const engine::GameObject& attacker) {
     In(0, [&] {
-      core::DamageDealEventArgs dealt(10, actor);
+      core::DamageDealEventArgs dealt(10, actor, &attacker);
       core::GlobalEventManager::Get().GetEvent<core::DamageDealEvent>().Publish(&dealt);
     });
   }
@@ -59,7 +61,7 @@ TEST_F(UltimateResource, TheValueStaysBetweenNothingAndTheMaximum) {
 
 TEST_F(UltimateResource, TheOwnersDamageRegeneratesItInStepsUntilTheNoDamageTimeRunsOut) {
   In(0, [&] { Resource().SetValues(0, 100, 1, 10, 3); });
-  Deal(Owner());
+  Deal(Owner(), Hero(0));
   const std::vector<std::pair<float, float>> changes = Watch(6);
   ASSERT_EQ(changes.size(), 3u);
   for (int i = 0; i < 3; ++i) {
@@ -71,9 +73,10 @@ TEST_F(UltimateResource, TheOwnersDamageRegeneratesItInStepsUntilTheNoDamageTime
 
 TEST_F(UltimateResource, AnotherPlayersDamageOrARunningUltimateRegeneratesNothing) {
   In(0, [&] { Resource().SetValues(0, 100, 1, 10, 3); });
-  Deal(room.client(1).localPlayer()->actorNumber);
+  const engine::GameObject* otherHero = In(0, [] { return &engine::GameObject::Create("OtherHero"); });
+  Deal(room.client(1).localPlayer()->actorNumber, *otherHero);
   In(0, [&] { Resource().SetUltIsActive(true); });
-  Deal(Owner());
+  Deal(Owner(), Hero(0));
   EXPECT_TRUE(Watch(2).empty());
   In(0, [&] { EXPECT_FALSE(Resource().isUpdating()); });
 }

@@ -43,10 +43,12 @@ namespace core {
 // These keep the core:: names that the rest of the game reaches them by.
 // Holders are made by the publisher for one publication; handlers read them during their call only.
 struct DamageDealEventArgs {
-  DamageDealEventArgs(int val_, int id_)
-      : val(val_), id(id_) {}
+  DamageDealEventArgs(int val_, int id_, const engine::GameObject* attacker_)
+      : val(val_), id(id_), attacker(attacker_) {}
   int val;
-  int id;
+  int id;  // the dealer's actor number; every bot hero's is 0
+  // The hero whose hit it was: what tells one bot's hit from another's.
+  const engine::GameObject* attacker;
 };
 struct DamageDealEvent final : GlobalEvent<DamageDealEventArgs*> {};
 

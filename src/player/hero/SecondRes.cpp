@@ -126,7 +126,7 @@ void SecondRes::OnMobDie(core::MobDieEventArgs* const& args) {
 }
 
 void SecondRes::OnDamageDeal(core::DamageDealEventArgs* const& args) {
-  if (!args || !IsMine() || args->id != OwnerActor()) return;
+  if (!args || !IsMine() || args->attacker != &gameObject()) return;
   const PlayerPerks* perks = GetComponent<PlayerPerks>();
   if (!perks || !perks->HavePerk(PerkType::mana_vampirism)) return;
   set_curValue(curValue_ + perks->GetPerkValue(PerkType::mana_vampirism) * static_cast<float>(args->val));

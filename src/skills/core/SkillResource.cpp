@@ -4,7 +4,6 @@
 
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "realtime/NetworkView.h"
 #include "src/player/health/HealthEvents.h"
 
 namespace skills {
@@ -36,8 +35,7 @@ void SkillResource::Awake() { subs_.Add<core::DamageDealEvent>(this, &SkillResou
 void SkillResource::OnDestroy() { subs_.Clear(); }
 
 void SkillResource::OnDamageDeal(core::DamageDealEventArgs* const& args) {
-  const auto* view = GetComponent<realtime::NetworkView>();
-  if (ultIsActive_ || !view || args->id != view->ownerActorNr()) return;
+  if (ultIsActive_ || args->attacker != &gameObject()) return;
   if (engine::SceneManager::Get().GetActiveScene().name == kHubScene) return;
   startTime_ = engine::Time::time();
   StartUpdateValues();

@@ -336,7 +336,7 @@ void Projectile::PlayerHit(std::int32_t targetViewId, std::uint8_t seed) {
     health->Damage(damage, playerId, attacker, force, isCritical_, false, &hitBy);
     // The attacker's client tells its listeners, so the ultimate resource refills.
     if (DecidesHits()) {
-      core::DamageDealEventArgs dealt(damage, playerId);
+      core::DamageDealEventArgs dealt(damage, playerId, attacker);
       core::GlobalEventManager::Get().GetEvent<core::DamageDealEvent>().Publish(&dealt);
     }
     if (!ignoreEffects_) ApplyHitEffects(*target, seed);
