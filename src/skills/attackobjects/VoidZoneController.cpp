@@ -53,8 +53,8 @@ void VoidZoneController::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& target = other.gameObject();
   if (!damageBuff_ || !Owns(target)) return;
   if (isSingleBuff_) {
-    // A later entry takes the handle over; the earlier wait runs on, no longer stopped by an exit.
-    waitRoutine_ = StartCoroutine(WaitUntilFree(engine::Ref<engine::GameObject>(&target)));
+    StopWait(target);
+    waits_[&target] = StartCoroutine(WaitUntilFree(engine::Ref<engine::GameObject>(&target)));
     return;
   }
   if (!playersBuffs_.contains(&target)) Apply(target);
@@ -63,8 +63,7 @@ void VoidZoneController::OnTriggerEnter(engine::Collider& other) {
 void VoidZoneController::OnTriggerExit(engine::Collider& other) {
   engine::GameObject& target = other.gameObject();
   if (!Owns(target)) return;
-  if (waitRoutine_) StopCoroutine(waitRoutine_);
-  waitRoutine_ = {};
+  StopWait(target);
   const auto entry = playersBuffs_.find(&target);
   if (entry == playersBuffs_.end()) return;
   if (std::shared_ptr<effects::BuffBase> buff = entry->second.lock()) buff->ForceStop();
@@ -76,10 +75,18 @@ engine::Routine VoidZoneController::WaitUntilFree(engine::Ref<engine::GameObject
     engine::GameObject* go = target.get();
     if (!go) co_return;
     const auto* buffs = go->GetComponent<effects::CurrentBuffs>();
-    if (!buffs || !buffs->HaveBuff(damageBuff_->GetBuffName())) break;
+    // The template's buff is an asset: its name, not an instance's.
+    if (!buffs || !buffs->HaveBuff(damageBuff_->name)) break;
     co_await engine::NextFrame{};
   }
   if (engine::GameObject* go = target.get()) Apply(*go);
+}
+
+void VoidZoneController::StopWait(const engine::GameObject& target) {
+  const auto wait = waits_.find(&target);
+  if (wait == waits_.end()) return;
+  StopCoroutine(wait->second);
+  waits_.erase(wait);
 }
 
 void VoidZoneController::Apply(engine::GameObject& target) {
@@ -93,8 +100,8 @@ void VoidZoneController::Apply(engine::GameObject& target) {
 }
 
 void VoidZoneController::RemoveBuffs() {
-  if (waitRoutine_) StopCoroutine(waitRoutine_);
-  waitRoutine_ = {};
+  for (const auto& [target, wait] : waits_) StopCoroutine(wait);
+  waits_.clear();
   for (auto& [target, held] : playersBuffs_) {
     if (std::shared_ptr<effects::BuffBase> buff = held.lock(); buff && buff->isRun()) buff->ForceStop();
   }

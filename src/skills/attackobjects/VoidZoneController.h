@@ -26,7 +26,7 @@ class VoidZoneController final : public engine::Component, public realtime::Real
   static constexpr int kHeroLayer = 9;
 
   // Template values: the buff kept on those inside; with isSingleBuff it waits until the target
-  // runs no buff of that name.
+  // runs no buff of that name, and a target that leaves first gets nothing.
   void SetBuff(const effects::BuffBase* damageBuff, bool isSingleBuff) {
     damageBuff_ = damageBuff;
     isSingleBuff_ = isSingleBuff;
@@ -45,6 +45,7 @@ class VoidZoneController final : public engine::Component, public realtime::Real
 
  private:
   engine::Routine WaitUntilFree(engine::Ref<engine::GameObject> target);
+  void StopWait(const engine::GameObject& target);
   bool Owns(const engine::GameObject& go) const;
   void Apply(engine::GameObject& target);
 
@@ -52,7 +53,9 @@ class VoidZoneController final : public engine::Component, public realtime::Real
   bool isSingleBuff_ = false;
   engine::Ref<engine::SphereCollider> collider_;
   std::map<const engine::GameObject*, std::weak_ptr<effects::BuffBase>> playersBuffs_;
-  engine::Coroutine waitRoutine_;
+  // The latest wait of each target that entered; an exit stops only the leaver's (stopping one
+  // that has ended does nothing).
+  std::map<const engine::GameObject*, engine::Coroutine> waits_;
   mobskills::MobVoidData voidData_;
   bool active_ = false;
 };
