@@ -98,7 +98,16 @@ class StartupRoadTest : public ::testing::Test {
     EXPECT_TRUE(game.MakeReturning(firstServers));
     return world.client(0);
   }
-
+  // The login panel hands over once the lobby is joined: from then on the play controls follow the lobby.
+  bool RunUntilMenuOpens(engine::Context& ctx) {
+    return world.RunUntil(
+        [&] {
+          engine::ContextScope in(ctx);
+          const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
+          return menu && menu->isMenuLoad() && menu->playButtonCanvas()->interactable();
+        },
+        10.0);
+  }
 
   // Declared before the world: the servers and the records outlive every context of it.
   Names readiness;
@@ -175,15 +184,7 @@ TEST_F(StartupRoadTest, ClickingThePlayButtonInTheMenuStartsTheRun) {
   engine::Context& ctx = LaunchReturning();
   Launch(secondServers, nullptr);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  // The login panel hands over once the lobby is joined: from then on the play controls follow the lobby.
-  ASSERT_TRUE(world.RunUntil(
-      [&] {
-        engine::ContextScope in(ctx);
-        const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
-        return menu && menu->isMenuLoad() && menu->playButtonCanvas()->interactable();
-      },
-      10.0))
-      << "the menu never opened";
+  ASSERT_TRUE(RunUntilMenuOpens(ctx)) << "the menu never opened";
   testing_support::PlayerHands hands{world, 0};
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   ASSERT_TRUE(hands.Click("PlayControls/playButtonCanvas/PlayButton")) << "the play button is drawn on top";
@@ -198,14 +199,7 @@ TEST_F(StartupRoadTest, AnAdvertisementAwaitedInTheMenuOrInARunCoversTheScreenWi
   engine::Context& ctx = LaunchReturning();
   game.Launch(secondServers, [] { services::AdsMediationSdk::Get().QueueLoadResults(std::vector<bool>(12, false)); });
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  ASSERT_TRUE(world.RunUntil(
-      [&] {
-        engine::ContextScope in(ctx);
-        const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
-        return menu && menu->isMenuLoad() && menu->playButtonCanvas()->interactable();
-      },
-      10.0))
-      << "the menu never opened";
+  ASSERT_TRUE(RunUntilMenuOpens(ctx)) << "the menu never opened";
   testing_support::PlayerHands hands{world, 0};
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   const auto overlay = [&] { return world.In(0, [] { return engine::Singleton<shop::CheckADPanel>::Get(); }); };
