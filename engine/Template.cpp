@@ -1,5 +1,7 @@
 #include "engine/Template.h"
 
+#include <algorithm>
+
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -43,6 +45,14 @@ TemplateRef TemplateRegistry::Register(std::string name, Template::Builder build
 TemplateRef TemplateRegistry::Find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
   return it == byName_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> TemplateRegistry::Names() const {
+  std::vector<std::string> names;
+  names.reserve(byName_.size());
+  for (const auto& [name, templ] : byName_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace engine

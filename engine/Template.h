@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 #include <unordered_map>
 
@@ -48,6 +49,8 @@ class TemplateRegistry {
   TemplateRef Register(std::string name, Template::Builder builder);
   // The template of that exact name, or nullptr.
   TemplateRef Find(std::string_view name) const;
+  // Every registered name, sorted.
+  std::vector<std::string> Names() const;
 
  private:
   std::unordered_map<std::string, TemplateRef> byName_;

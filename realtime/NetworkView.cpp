@@ -17,6 +17,15 @@ bool NetworkView::isMine() const {
   return owner_ == 0 ? client_->isMasterClient() : owner_ == client_->localActorNumber();
 }
 
+std::int32_t NetworkView::controllerActorNr() const {
+  if (owner_ != 0) return owner_;
+  return client_ ? client_->masterActorNumber() : 0;
+}
+
+bool NetworkView::isSentByController() const {
+  return client_ && controllerActorNr() != 0 && client_->messageInfo().senderActor == controllerActorNr();
+}
+
 void NetworkView::RPC(const std::string& method, RpcTarget target, std::span<const engine::Value> args) {
   if (client_) client_->SendRpc(*this, method, target, 0, args);
 }

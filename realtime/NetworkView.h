@@ -20,6 +20,10 @@ class NetworkView : public engine::Component {
   // 0 for a room object, which the master client controls.
   std::int32_t ownerActorNr() const { return owner_; }
   bool isSceneView() const { return owner_ == 0; }
+  // The actor that controls it: its owner, or the master for a room object.
+  std::int32_t controllerActorNr() const;
+  // Whether the message being handled came from the client that controls it.
+  bool isSentByController() const;
   // Whether this client controls it: its owner, or the master for a room object.
   bool isMine() const;
   const engine::ValueArray& instantiationData() const { return data_; }

@@ -1,7 +1,10 @@
 #include "realtime/RealtimeClient.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "engine/Component.h"
+#include "engine/ComponentClass.h"
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -214,6 +217,7 @@ void RealtimeClient::ResetRoom() {
   views_.clear();
   roomViewIds_.clear();
   lastViewSerial_ = 0;
+  refused_.Clear();
 }
 
 RoomPlayer* RealtimeClient::MutablePlayer(std::int32_t actor) {
@@ -458,8 +462,15 @@ void RealtimeClient::Handle(const WireMessage& m) {
       auto* code = m.Get<std::uint8_t>(0);
       auto* sender = m.Get<std::int32_t>(2);
       if (!code || !m.At(1) || !sender) return malformed();
-      info_.senderActor = *sender;
+      auto declared = eventSenders_.find(*code);
       const Value content = *m.At(1);
+      const auto* list = content.as<ValueArray>();
+      const std::span<const Value> elements = list ? std::span<const Value>(*list) : std::span<const Value>(&content, 1);
+      if (declared == eventSenders_.end() || !SenderAllowed(declared->second, *sender, 0, master_, elements)) {
+        return Refuse(*sender, "event " + std::to_string(*code),
+                      declared == eventSenders_.end() ? "an event nobody here handles" : "an event it may not raise");
+      }
+      info_.senderActor = *sender;
       auto handlers = eventHandlers_;
       for (auto& [id, h] : handlers) {
         if (eventHandlers_.count(id)) h(*code, content, *sender);
@@ -472,7 +483,7 @@ void RealtimeClient::Handle(const WireMessage& m) {
       auto* args = m.Get<ValueArray>(2);
       auto* sender = m.Get<std::int32_t>(3);
       if (!viewId || !method || !args || !sender) return malformed();
-      return RunRpc(*viewId, *method, *args, *sender);
+      return RunRpc(*viewId, *method, *args, *sender, true);
     }
     case Op::Instantiated: {
       auto* viewId = m.Get<std::int32_t>(0);
@@ -734,6 +745,17 @@ void RealtimeClient::SendRpc(NetworkView& view, const std::string& method, RpcTa
     engine::Log::Warning("Realtime: RPC \"" + method + "\" outside a room");
     return;
   }
+  bool remote = false;
+  for (const auto& c : view.gameObject().components()) {
+    const auto* overloads = c->componentClass().methods.Find(method);
+    if (!overloads) continue;
+    for (const auto& m : *overloads) remote = remote || (m.remote && m.matches(args));
+  }
+  if (!remote) {
+    engine::Log::Error("Realtime: \"" + method + "\" with these arguments is no remote call of view " +
+                       std::to_string(view.viewID()));
+    return;
+  }
   const ValueArray list(args.begin(), args.end());
   const bool runHere = target == RpcTarget::All || target == RpcTarget::AllBuffered ||
                        (target == RpcTarget::MasterClient && isMasterClient()) ||
@@ -741,21 +763,60 @@ void RealtimeClient::SendRpc(NetworkView& view, const std::string& method, RpcTa
   const bool send = !(target == RpcTarget::MasterClient && isMasterClient()) &&
                     !(target == RpcTarget::Player && actor == localActor_);
   if (send) Request(Op::Rpc, {view.viewID(), method, list, static_cast<std::int32_t>(target), actor});
-  if (runHere) RunRpc(view.viewID(), method, list, localActor_);
+  if (runHere) RunRpc(view.viewID(), method, list, localActor_, false);
 }
 
-void RealtimeClient::RunRpc(std::int32_t viewId, const std::string& method, const ValueArray& args, std::int32_t sender) {
+void RealtimeClient::RunRpc(std::int32_t viewId, const std::string& method, const ValueArray& args, std::int32_t sender,
+                            bool fromRoom) {
   NetworkView* view = FindView(viewId);
   if (!view) {
     engine::Log::Warning("Realtime: RPC \"" + method + "\" for unknown view " + std::to_string(viewId));
     return;
   }
+  const std::int32_t controller = view->controllerActorNr();
+  const auto allow = [&](const engine::Sender& from, std::span<const Value> a) {
+    return !fromRoom || SenderAllowed(from, sender, controller, master_, a);
+  };
   const MessageInfo saved = info_;
   info_ = MessageInfo{sender, time()};
-  if (view->gameObject().SendMessage(method, std::span<const Value>(args)) == 0) {
-    engine::Log::Error("Realtime: no method \"" + method + "\" taking these arguments on view " + std::to_string(viewId));
+  engine::RemoteOutcome outcome;
+  engine::GameObject& go = view->gameObject();
+  const auto& components = go.components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    engine::Component& c = *components[i];
+    if (!c.alive()) continue;
+    try {
+      const auto one = c.componentClass().methods.InvokeRemote(c, method, args, allow);
+      outcome.ran += one.ran;
+      outcome.refused += one.refused;
+    } catch (const std::exception& e) {
+      engine::Log::Exception(e);
+    }
   }
   info_ = saved;
+  if (outcome.ran > 0) return;
+  if (outcome.refused == 0) {
+    engine::Log::Error("Realtime: no method \"" + method + "\" taking these arguments on view " + std::to_string(viewId));
+  } else if (fromRoom) {
+    Refuse(sender, method, "a call it may not make on view " + std::to_string(viewId));
+  } else {
+    engine::Log::Error("Realtime: \"" + method + "\" is no remote call of view " + std::to_string(viewId));
+  }
+}
+
+void RealtimeClient::Refuse(std::int32_t sender, const std::string& name, const std::string& what) {
+  if (refused_.Count(sender, name, localClock())) {
+    engine::Log::Warning("Realtime: refused \"" + name + "\" from player " + std::to_string(sender) + ", " + what +
+                         " (" + std::to_string(refused_.from(sender)) + " refused from this player)");
+  }
+}
+
+void RealtimeClient::DeclareEvent(std::uint8_t code, engine::Sender from) {
+  using Kind = engine::Sender::Kind;
+  if (from.kind == Kind::Owner || from.kind == Kind::OwnerOrMaster) {
+    throw std::logic_error("event " + std::to_string(code) + " has no object, so no owner");
+  }
+  eventSenders_[code] = from;
 }
 
 void RealtimeClient::Serialize() {

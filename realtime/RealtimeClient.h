@@ -16,6 +16,7 @@
 #include "realtime/ConnectSettings.h"
 #include "realtime/MessageInfo.h"
 #include "realtime/Op.h"
+#include "realtime/RefusedCalls.h"
 #include "realtime/RoomInfo.h"
 #include "realtime/RoomOptions.h"
 #include "realtime/RoomPlayer.h"
@@ -130,12 +131,17 @@ class RealtimeClient {
   void RaiseEvent(std::uint8_t code, const engine::Value& content, bool reliable,
                   ReceiverGroup receivers = ReceiverGroup::Others, std::vector<std::int32_t> targetActors = {},
                   EventCaching caching = EventCaching::DoNotCache);
+  // Who may raise code: Master, Anyone, or Actor(i) naming the actor in element i of an array
+  // content. An event of an undeclared code, or from another sender, reaches no handler.
+  void DeclareEvent(std::uint8_t code, engine::Sender from);
   // Handlers outside components; the returned id removes one.
   std::uint64_t AddEventHandler(std::function<void(std::uint8_t, const engine::Value&, std::int32_t)> handler);
   void RemoveEventHandler(std::uint64_t id);
 
   // The sender of the message being handled (remote call, event, creation, state).
   const MessageInfo& messageInfo() const { return info_; }
+  // Remote calls and events of this room refused for their sender.
+  const RefusedCalls& refusedCalls() const { return refused_; }
 
   void SendOutgoingCommands();
   bool isMessageQueueRunning() const { return queueRunning_; }
@@ -173,7 +179,10 @@ class RealtimeClient {
   void Disconnected(const std::string& cause);
   void ResetRoom();
   void EnterRoom(const engine::Value& state, bool created);
-  void RunRpc(std::int32_t viewId, const std::string& method, const engine::ValueArray& args, std::int32_t sender);
+  // From the room, the declared senders are checked first; a local call runs unchecked.
+  void RunRpc(std::int32_t viewId, const std::string& method, const engine::ValueArray& args, std::int32_t sender,
+              bool fromRoom);
+  void Refuse(std::int32_t sender, const std::string& name, const std::string& what);
   // Makes the object and its view; AnnounceCreated then runs its creation callbacks.
   engine::GameObject* Create(const std::string& templ, engine::Vector3 pos, engine::Quaternion rot, engine::ValueArray data,
                              std::int32_t viewId, std::int32_t owner);
@@ -226,6 +235,8 @@ class RealtimeClient {
   std::int32_t lastViewSerial_ = 0;
   std::map<std::uint64_t, std::function<void(std::uint8_t, const engine::Value&, std::int32_t)>> eventHandlers_;
   std::uint64_t nextHandler_ = 1;
+  std::map<std::uint8_t, engine::Sender> eventSenders_;
+  RefusedCalls refused_;
   MessageInfo info_;
   int rttMs_ = 0;
   double meanRtt_ = 0;

@@ -65,7 +65,8 @@ void Publish(const P& payload) {
 }  // namespace
 
 void Bot::BindMethods(engine::MethodTable& t) {
-  t.Method("DestroyBotRpc", &Bot::DestroyBotRpc);
+  // A bot hero is a room object: the master, its owner, destroys it.
+  t.Rpc("DestroyBotRpc", &Bot::DestroyBotRpc, engine::Sender::Owner());
   t.Method("OnDespawned", &Bot::Despawn);
 }
 
@@ -307,12 +308,6 @@ void Bot::DestroyBot() {
 }
 
 void Bot::DestroyBotRpc() {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  const std::int32_t sender = client.messageInfo().senderActor;
-  if (sender != 0 && sender != client.masterActorNumber()) {
-    engine::Log::Warning("DestroyBotRpc from player " + std::to_string(sender) + ", who is not the master, is ignored");
-    return;
-  }
   StopTree();
   Publish<OnBotDestroyEvent>(this);
 }

@@ -84,7 +84,7 @@ class Bot : public engine::Component, public realtime::RealtimeCallbacks {
   // The change of master, for every live bot on every client (from BotsController).
   void OnMasterChanges();
   // "DestroyBotRpc", every client: stops the bot and announces its end; the master's controller
-  // then removes the object. Sent by anyone other than the master it is ignored (logged).
+  // then removes the object.
   void DestroyBotRpc();
 
   // Operations of the behaviour-tree tasks.

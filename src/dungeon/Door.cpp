@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Layers.h"
+#include "engine/MethodTable.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioManager.h"
@@ -18,7 +19,11 @@ namespace dungeon {
 void Door::Awake() {
   isMyHeroEnter_ = false;
   layerMask_ = engine::Layers::GetMask({"Player"});
-  eventHandler_ = realtime::RealtimeClient::Get().AddEventHandler(
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  // Each player announces its own hero; only the master, counting them, announces them all in.
+  client.DeclareEvent(kHeroEnteredEvent, engine::Sender::Anyone());
+  client.DeclareEvent(kAllPlayersEnteredEvent, engine::Sender::Master());
+  eventHandler_ = client.AddEventHandler(
       [ref = engine::Ref<Door>(this)](std::uint8_t code, const engine::Value& content, std::int32_t sender) {
         if (ref) ref->OnEvent(code, content, sender);
       });

@@ -7,13 +7,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
 #include "src/dungeon/Trigger.h"
 #include "src/player/PlayerInteractController.h"
 
 namespace dungeon {
 
 void DoorBossInteractObject::BindMethods(engine::MethodTable& t) {
-  t.Method("FinishInteractRPC", &DoorBossInteractObject::FinishInteractRPC);
+  // The player whose hero holds the zone sends it: the handler checks that the hero is the sender's.
+  t.Rpc("FinishInteractRPC", &DoorBossInteractObject::FinishInteractRPC, engine::Sender::Anyone());
   t.Method("Activate", &DoorBossInteractObject::Activate);
 }
 
@@ -96,7 +98,14 @@ void DoorBossInteractObject::PlayerInteractStart() {
 void DoorBossInteractObject::PlayerInteractStop() { ShowInfo(); }
 
 void DoorBossInteractObject::FinishInteractRPC(std::int32_t viewId) {
-  if (isActive_ && runTriggerWhenInteractFinish_) runTriggerWhenInteractFinish_->Run(viewId);
+  if (!isActive_ || !runTriggerWhenInteractFinish_) return;
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  const realtime::NetworkView* hero = client.FindView(viewId);
+  if (!hero || !hero->isSentByController()) {
+    engine::Log::Error("FinishInteractRPC: view " + std::to_string(viewId) + " is no hero of the sender; ignored");
+    return;
+  }
+  runTriggerWhenInteractFinish_->Run(viewId);
 }
 
 }  // namespace dungeon

@@ -18,6 +18,9 @@ void PhotonStatisticPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Rows/Row3", &PhotonStatisticPanel::row3_);
 }
 
+// A readout over the play field: it never takes the pointer, so the buttons under it stay usable.
+void PhotonStatisticPanel::Awake() { canvasGroup_->set_blocksRaycasts(false); }
+
 PhotonStatisticPanel* PhotonStatisticPanel::Get() { return engine::Singleton<PhotonStatisticPanel>::Get(); }
 
 void PhotonStatisticPanel::UpdatePlayerStats(const net::MasterChanger::StatsTable& stats) {
@@ -27,7 +30,7 @@ void PhotonStatisticPanel::UpdatePlayerStats(const net::MasterChanger::StatsTabl
   for (std::size_t i = 0; i < stats.size() && i < rows.size(); ++i) {
     const auto& [actor, record] = stats[i];
     const realtime::RoomPlayer* player = client.FindPlayer(actor);
-    rows[i]->Show(player ? player->nickName : std::to_string(actor), record);
+    rows[i]->Show(player ? player->nickName : std::to_string(actor), record, client.refusedCalls().from(actor));
   }
 }
 

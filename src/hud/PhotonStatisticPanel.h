@@ -32,6 +32,7 @@ class PhotonStatisticPanel final : public engine::Component {
   const PhotonStatisticRow* row(int index) const;
 
  private:
+  void Awake() override;
   std::array<engine::Ref<PhotonStatisticRow>, kRows> Rows() const { return {row1_, row2_, row3_}; }
 
   engine::Ref<engine::CanvasGroup> canvasGroup_;

@@ -39,8 +39,9 @@ void WaveTimer::BindWidgets(engine::WidgetTable& t) {
 }
 
 void WaveTimer::BindMethods(engine::MethodTable& t) {
-  t.Method("AskForTimer", &WaveTimer::AskForTimer);
-  t.Method("SetTimer", &WaveTimer::SetTimerFromMaster);
+  t.Rpc("AskForTimer", &WaveTimer::AskForTimer, engine::Sender::Actor(0));
+  // A room object: its owner is the master.
+  t.Rpc("SetTimer", &WaveTimer::SetTimer, engine::Sender::Owner());
 }
 
 void WaveTimer::Awake() {
@@ -84,16 +85,6 @@ void WaveTimer::SetTimer(float seconds) {
   ShowTime();
 }
 
-void WaveTimer::SetTimerFromMaster(float seconds) {
-  const auto& client = realtime::RealtimeClient::Get();
-  if (client.messageInfo().senderActor != client.masterActorNumber()) {
-    engine::Log::Error("SetTimer from player " + std::to_string(client.messageInfo().senderActor) +
-                       ", who is not the master; ignored");
-    return;
-  }
-  SetTimer(seconds);
-}
-
 void WaveTimer::ShowTime() {
   const std::string shown =
       engine::Localization::Translate("tkWave") + " " + std::to_string(WaveNumber()) + ": " + Seconds(curTime_);
@@ -124,7 +115,7 @@ engine::Routine WaveTimer::AnswerWhenCounting(std::int32_t actorNumber) {
     engine::Log::Error("player with ID: " + std::to_string(actorNumber) + "is not found");
     co_return;
   }
-  if (view_) view_->RpcToPlayer<&WaveTimer::SetTimerFromMaster>(actorNumber, curTime_);
+  if (view_) view_->RpcToPlayer<&WaveTimer::SetTimer>(actorNumber, curTime_);
 }
 
 }  // namespace hud

@@ -32,9 +32,8 @@ class WaveTimer final : public engine::Component {
   void OnDestroy() override;
 
   void StartTimer(float seconds);
+  // Also the master's answer, the remote call "SetTimer".
   void SetTimer(float seconds);
-  // The receiver of the master's answer, "SetTimer".
-  void SetTimerFromMaster(float seconds);
   // Master: answers that player once its own countdown runs.
   void AskForTimer(std::int32_t actorNumber);
 

@@ -11,7 +11,9 @@
 
 namespace mobs {
 
-void BomberFeature::BindMethods(engine::MethodTable& t) { t.Method("SpawnBombs", &BomberFeature::SpawnBombs); }
+void BomberFeature::BindMethods(engine::MethodTable& t) {
+  t.Rpc("SpawnBombs", &BomberFeature::SpawnBombs, engine::Sender::Owner());
+}
 
 void BomberFeature::SetFeatureParams(const std::string& prefab, float cd, int damage, int count, float distance,
     float castDelay, float radius) {

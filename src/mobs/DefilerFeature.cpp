@@ -8,7 +8,7 @@
 namespace mobs {
 
 void DefilerFeature::BindMethods(engine::MethodTable& t) {
-  t.Method("SpawnDefilerZone", &DefilerFeature::SpawnDefilerZone);
+  t.Rpc("SpawnDefilerZone", &DefilerFeature::SpawnDefilerZone, engine::Sender::Owner());
 }
 
 void DefilerFeature::SetFeatureParams(const std::string& prefab, const std::string& bomb, float duration, float cd,

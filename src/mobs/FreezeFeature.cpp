@@ -8,7 +8,9 @@
 
 namespace mobs {
 
-void FreezeFeature::BindMethods(engine::MethodTable& t) { t.Method("SpawnFreezeBomb", &FreezeFeature::SpawnFreezeBomb); }
+void FreezeFeature::BindMethods(engine::MethodTable& t) {
+  t.Rpc("SpawnFreezeBomb", &FreezeFeature::SpawnFreezeBomb, engine::Sender::Owner());
+}
 
 void FreezeFeature::SetFeatureParams(const std::string& prefab, float duration, float cd, int damage, int count) {
   prefab_ = prefab;

@@ -65,7 +65,7 @@ bool IsTournament() {
 }  // namespace
 
 void LootTable::BindMethods(engine::MethodTable& t) {
-  t.Method("SetCanSpawnHealRune", &LootTable::SetCanSpawnHealRune);
+  t.Rpc("SetCanSpawnHealRune", &LootTable::SetCanSpawnHealRune, engine::Sender::Owner());
   t.Method("OnDespawned", &LootTable::OnDespawned);
 }
 

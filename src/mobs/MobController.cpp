@@ -48,27 +48,29 @@ const std::int32_t* IntAt(const engine::ValueArray& data, std::size_t i) {
 }  // namespace
 
 void MobController::BindMethods(engine::MethodTable& t) {
-  t.Method("AttackRPC", &MobController::AttackRPC);
-  t.Method("MeeleStrikeSlashRPC", &MobController::MeeleStrikeSlashRPC);
-  t.Method("SetLevelNoMasterRPC", &MobController::SetLevelNoMasterRPC);
-  t.Method("ApplyRatesRPC", &MobController::ApplyRatesRPC);
-  t.Method("SetBossVisibilityRPC", &MobController::SetBossVisibilityRPC);
-  t.Method("DespawnIfNoNearPlayersRPC", &MobController::DespawnIfNoNearPlayersRPC);
-  t.Method("BossAppearRPC", &MobController::BossAppearRPC);
-  t.Method("BossLandedRPC", &MobController::BossLandedRPC);
-  t.Method("SetBossIconRPC", &MobController::SetBossIconRPC);
-  t.Method("PlaySoundRPC", &MobController::PlaySoundRPC);
-  t.Method("EnableColliderRPC", &MobController::EnableColliderRPC);
-  t.Method("AddMaxHpMultValRPC", &MobController::AddMaxHpMultValRPC);
-  t.Method("StartRotation", &MobController::StartRotation);
-  t.Method("MobCastProjectile", &MobController::MobCastProjectile);
-  t.Method("MobCastProjectiles", &MobController::MobCastProjectiles);
-  t.Method("MobCastProjectilesFromPoint", &MobController::MobCastProjectilesFromPoint);
-  t.Method("ApplyEffectRPC", &MobController::ApplyEffectRPC);
-  t.Method("MakeSelfShildRPC", &MobController::MakeSelfShildRPC);
-  t.Method("SetParentSelfShildRPC", &MobController::SetParentSelfShildRPC);
-  t.Method("TTMakeOthersShildRPC", &MobController::TTMakeOthersShildRPC);
-  t.Method("SetParentOthersShildRPC", &MobController::SetParentOthersShildRPC);
+  // A mob is a room object: its tree, casts and spawners run on the master, which owns it.
+  constexpr engine::Sender owner = engine::Sender::Owner();
+  t.Rpc("AttackRPC", &MobController::AttackRPC, owner);
+  t.Rpc("MeeleStrikeSlashRPC", &MobController::MeeleStrikeSlashRPC, owner);
+  t.Rpc("SetLevelNoMasterRPC", &MobController::SetLevelNoMasterRPC, owner);
+  t.Rpc("ApplyRatesRPC", &MobController::ApplyRatesRPC, owner);
+  t.Rpc("SetBossVisibilityRPC", &MobController::SetBossVisibilityRPC, owner);
+  t.Rpc("DespawnIfNoNearPlayersRPC", &MobController::DespawnIfNoNearPlayersRPC, owner);
+  t.Rpc("BossAppearRPC", &MobController::BossAppearRPC, owner);
+  t.Rpc("BossLandedRPC", &MobController::BossLandedRPC, owner);
+  t.Rpc("SetBossIconRPC", &MobController::SetBossIconRPC, owner);
+  t.Rpc("PlaySoundRPC", &MobController::PlaySoundRPC, owner);
+  t.Rpc("EnableColliderRPC", &MobController::EnableColliderRPC, owner);
+  t.Rpc("AddMaxHpMultValRPC", &MobController::AddMaxHpMultValRPC, owner);
+  t.Rpc("StartRotation", &MobController::StartRotation, owner);
+  t.Rpc("MobCastProjectile", &MobController::MobCastProjectile, owner);
+  t.Rpc("MobCastProjectiles", &MobController::MobCastProjectiles, owner);
+  t.Rpc("MobCastProjectilesFromPoint", &MobController::MobCastProjectilesFromPoint, owner);
+  t.Rpc("ApplyEffectRPC", &MobController::ApplyEffectRPC, owner);
+  t.Rpc("MakeSelfShildRPC", &MobController::MakeSelfShildRPC, owner);
+  t.Rpc("SetParentSelfShildRPC", &MobController::SetParentSelfShildRPC, owner);
+  t.Rpc("TTMakeOthersShildRPC", &MobController::TTMakeOthersShildRPC, owner);
+  t.Rpc("SetParentOthersShildRPC", &MobController::SetParentOthersShildRPC, owner);
   t.Method("OnDespawned", &MobController::OnDespawned);
 }
 

@@ -15,8 +15,9 @@
 namespace mobs {
 
 void MobExplosionController::BindMethods(engine::MethodTable& t) {
-  t.Method("RunMobExplosionRPC", &MobExplosionController::RunMobExplosionRPC);
-  t.Method("RunDoubleMobExplosionRPC", &MobExplosionController::RunDoubleMobExplosionRPC);
+  // The hero's owner decides; a bot hero is a room object, so that is the master.
+  t.Rpc("RunMobExplosionRPC", &MobExplosionController::RunMobExplosionRPC, engine::Sender::Owner());
+  t.Rpc("RunDoubleMobExplosionRPC", &MobExplosionController::RunDoubleMobExplosionRPC, engine::Sender::Owner());
 }
 
 void MobExplosionController::Configure(std::string fx, float damageWeaponPercent, float radius, float delay) {
@@ -52,13 +53,11 @@ void MobExplosionController::Send(const engine::GameObject& target, bool twice) 
 }
 
 void MobExplosionController::RunMobExplosionRPC(const std::vector<std::int32_t>& ids, std::int32_t damage, float x, float z) {
-  if (!hero_.FromDecider()) return;
   StartCoroutine(Explosion(ids, damage, x, z));
 }
 
 void MobExplosionController::RunDoubleMobExplosionRPC(const std::vector<std::int32_t>& ids, std::int32_t damage, float x,
                                                       float z) {
-  if (!hero_.FromDecider()) return;
   StartCoroutine(DoubleExplosion(ids, damage, x, z));
 }
 

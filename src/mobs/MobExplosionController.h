@@ -34,7 +34,7 @@ class MobExplosionController final : public engine::Component {
   void Run(const engine::GameObject& target);
   void RunDoubleExplosion(const engine::GameObject& target);
 
-  // Receivers; calls from another client than the deciding one are ignored.
+  // Receivers, on every client.
   void RunMobExplosionRPC(const std::vector<std::int32_t>& ids, std::int32_t damage, float x, float z);
   void RunDoubleMobExplosionRPC(const std::vector<std::int32_t>& ids, std::int32_t damage, float x, float z);
 

@@ -46,9 +46,10 @@ bool IsLiving(const engine::GameObject* hero) {
 }  // namespace
 
 void MobSpawnerArea::BindMethods(engine::MethodTable& t) {
-  t.Method("ResetSpawnRPC", &MobSpawnerArea::ResetSpawnRPC);
-  t.Method("ResetCdRPC", &MobSpawnerArea::ResetCdRPC);
-  t.Method("SetPackNumber", &MobSpawnerArea::SetPackNumber);
+  // An area is a room object, run by the master; bots, which ask for a reset, are the master's too.
+  t.Rpc("ResetSpawnRPC", &MobSpawnerArea::ResetSpawnRPC, engine::Sender::Owner());
+  t.Rpc("ResetCdRPC", &MobSpawnerArea::ResetCdRPC, engine::Sender::Owner());
+  t.Rpc("SetPackNumber", &MobSpawnerArea::SetPackNumber, engine::Sender::Owner());
 }
 
 void MobSpawnerArea::RegisterTemplate() {
@@ -456,14 +457,6 @@ void MobSpawnerArea::ResetIfCleared() {
   float coef = respawnCdCoef;
   if (IsConstantArea() && !waveArea_->TrySpawnWaves()) coef = noWaveCdCoef;
   if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&MobSpawnerArea::ResetSpawnRPC>(realtime::RpcTarget::All, coef);
-}
-
-bool MobSpawnerArea::FromMaster(const char* call) const {
-  const auto& client = realtime::RealtimeClient::Get();
-  if (client.messageInfo().senderActor == client.masterActorNumber()) return true;
-  engine::Log::Error(std::string(call) + " from player " + std::to_string(client.messageInfo().senderActor) +
-                     ", who is not the master; ignored");
-  return false;
 }
 
 }  // namespace mobs

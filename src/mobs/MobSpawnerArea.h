@@ -147,8 +147,6 @@ class MobSpawnerArea : public engine::Component, public realtime::RealtimeCallba
   // The master rests an area whose last common mob is gone once no pack is left to start.
   void ResetIfCleared();
   bool HasQueuedPacks() const { return !mobPacks_.empty() || waveSpawningCoroutines_ > 0; }
-  // Sender check of the master's remote calls.
-  bool FromMaster(const char* call) const;
 
   // Waves.
   bool TrySpawnWaves();

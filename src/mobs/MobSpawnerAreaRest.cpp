@@ -17,7 +17,6 @@
 namespace mobs {
 
 void MobSpawnerArea::ResetSpawnRPC(float cdCoef) {
-  if (!FromMaster("ResetSpawnRPC")) return;
   engine::Log::Info("ResetSpawnRPC: " + std::to_string(number_));
   if (!backend::TutorialManager::IsPassed()) return;
   if (resetingCoroutine_) StopCoroutine(resetingCoroutine_);

@@ -150,7 +150,6 @@ engine::Routine MobSpawnerArea::SpawnMobs(MobPacks pack) {
 }
 
 void MobSpawnerArea::SetPackNumber(std::uint8_t number) {
-  if (!FromMaster("SetPackNumber")) return;
   wavePackNumber_ = number;
 }
 

@@ -22,7 +22,10 @@ namespace {
 constexpr float kVolumeHeight = 4.0f;
 }
 
-void MobSpawnerPlace::BindMethods(engine::MethodTable& t) { t.Method("SetSpawnedRPC", &MobSpawnerPlace::SetSpawnedRPC); }
+void MobSpawnerPlace::BindMethods(engine::MethodTable& t) {
+  // A place is a room object; the master, its owner, fires it.
+  t.Rpc("SetSpawnedRPC", &MobSpawnerPlace::SetSpawnedRPC, engine::Sender::Owner());
+}
 
 void MobSpawnerPlace::RegisterTemplate() {
   engine::TemplateRegistry::Get().Register(kTemplate, [](engine::GameObject& go) {
@@ -72,15 +75,7 @@ void MobSpawnerPlace::OnTriggerEnter(engine::Collider& other) {
   StartCoroutine(SpawnPack());
 }
 
-void MobSpawnerPlace::SetSpawnedRPC() {
-  const auto& client = realtime::RealtimeClient::Get();
-  if (client.messageInfo().senderActor != client.masterActorNumber()) {
-    engine::Log::Error("SetSpawnedRPC from player " + std::to_string(client.messageInfo().senderActor) +
-                       ", who is not the master; ignored");
-    return;
-  }
-  isSpawned_ = true;
-}
+void MobSpawnerPlace::SetSpawnedRPC() { isSpawned_ = true; }
 
 engine::Routine MobSpawnerPlace::SpawnPack() {
   auto& client = realtime::RealtimeClient::Get();

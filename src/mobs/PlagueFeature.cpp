@@ -9,7 +9,9 @@
 
 namespace mobs {
 
-void PlagueFeature::BindMethods(engine::MethodTable& t) { t.Method("SpawnPlagueZone", &PlagueFeature::SpawnPlagueZone); }
+void PlagueFeature::BindMethods(engine::MethodTable& t) {
+  t.Rpc("SpawnPlagueZone", &PlagueFeature::SpawnPlagueZone, engine::Sender::Owner());
+}
 
 void PlagueFeature::SetFeatureParams(const std::string& prefab, float duration, float range, int damage,
     float damageDelay) {

@@ -47,8 +47,9 @@ bool IsLiving(const player::MobHealth& mob) { return !mob.isDead(); }
 }  // namespace
 
 void RoomMobsManager::BindMethods(engine::MethodTable& t) {
-  t.Method("AskForActiveMobsRPC", &RoomMobsManager::AskForActiveMobsRPC);
-  t.Method("GetActiveMobs", &RoomMobsManager::GetActiveMobs);
+  // Only the asker may speak for its own mobs: a forged ask would kill the room's mobs.
+  t.Rpc("AskForActiveMobsRPC", &RoomMobsManager::AskForActiveMobsRPC, engine::Sender::Actor(0));
+  t.Rpc("GetActiveMobs", &RoomMobsManager::GetActiveMobs, engine::Sender::Master());
 }
 
 RoomMobsManager& RoomMobsManager::Get() {
@@ -258,12 +259,6 @@ engine::Routine RoomMobsManager::AskingMobs() {
 void RoomMobsManager::AskForActiveMobsRPC(std::int32_t actorNumber, const std::vector<std::int32_t>& viewIds) {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (!client.isMasterClient()) return;
-  // Only the asker may speak for its own mobs: a forged ask would kill the room's mobs.
-  if (actorNumber != client.messageInfo().senderActor) {
-    engine::Log::Warning("AskForActiveMobsRPC from " + std::to_string(client.messageInfo().senderActor) +
-                         " for actor " + std::to_string(actorNumber) + " ignored");
-    return;
-  }
   const float now = engine::Time::time();
   for (player::MobHealth* mob : GetMobHealths()) {
     if (ListsMobViewId(viewIds, RegisteredMobViewId(*mob))) continue;
@@ -279,8 +274,6 @@ void RoomMobsManager::AskForActiveMobsRPC(std::int32_t actorNumber, const std::v
 }
 
 void RoomMobsManager::GetActiveMobs(const std::vector<std::int32_t>& viewIds) {
-  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (client.messageInfo().senderActor != client.masterActorNumber()) return;
   engine::Log::Info("get active mobs");
   if (askingMobs_) StopCoroutine(askingMobs_);
   askingMobs_ = {};

@@ -10,7 +10,7 @@
 namespace mobs {
 
 void ShieldFeature::BindMethods(engine::MethodTable& t) {
-  t.Method("ActiveShieldFeature", &ShieldFeature::ActiveShieldFeature);
+  t.Rpc("ActiveShieldFeature", &ShieldFeature::ActiveShieldFeature, engine::Sender::Owner());
 }
 
 void ShieldFeature::SetFeatureParams(const std::string& prefab, float duration, float cd) {

@@ -20,7 +20,9 @@ constexpr float kStep = 0.1f;
 float Beside(float a, float b, float side) { return side < 0.5f ? a : b; }
 }  // namespace
 
-void TeleportFeature::BindMethods(engine::MethodTable& t) { t.Method("Teleport", &TeleportFeature::Teleport); }
+void TeleportFeature::BindMethods(engine::MethodTable& t) {
+  t.Rpc("Teleport", &TeleportFeature::Teleport, engine::Sender::Owner());
+}
 
 void TeleportFeature::SetFeatureParams(const std::string& prefab, float cd, float distance) {
   prefab_ = prefab;

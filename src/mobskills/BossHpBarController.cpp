@@ -26,7 +26,7 @@ void BossHpBarController::BindWidgets(engine::WidgetTable& t) {
 }
 
 void BossHpBarController::BindMethods(engine::MethodTable& t) {
-  t.Method("HideBossHpRPC", &BossHpBarController::HideBossHpRPC);
+  t.Rpc("HideBossHpRPC", &BossHpBarController::HideBossHpRPC, engine::Sender::Owner());
 }
 
 void BossHpBarController::Awake() {

@@ -32,13 +32,14 @@ namespace mobskills {
 BossSpawnerStatics& Statics() { return engine::ClientStatic<BossSpawnerStatics>(); }
 
 void BossSpawner::BindMethods(engine::MethodTable& t) {
-  t.Method("StartSummonBossRpc", &BossSpawner::StartSummonBossRpc);
-  t.Method("StopSummonBossRpc", &BossSpawner::StopSummonBossRpc);
-  t.Method("SpawnBoss", &BossSpawner::SpawnBoss);
-  t.Method("OnBossSpawned", &BossSpawner::OnBossSpawned);
-  t.Method("SetBossElitesFeatures", &BossSpawner::SetBossElitesFeatures);
-  t.Method("OpenRoomAndStartCooldown", &BossSpawner::OpenRoomAndStartCooldown);
-  t.Method("SetMobHpAndDamageRPC", &BossSpawner::SetMobHpAndDamageRPC);
+  // Each client reports its own hero at the summon trigger, and asks the master once its summon fills.
+  t.Rpc("StartSummonBossRpc", &BossSpawner::StartSummonBossRpc, engine::Sender::Anyone());
+  t.Rpc("StopSummonBossRpc", &BossSpawner::StopSummonBossRpc, engine::Sender::Anyone());
+  t.Rpc("SpawnBoss", &BossSpawner::SpawnBoss, engine::Sender::Anyone());
+  t.Rpc("OnBossSpawned", &BossSpawner::OnBossSpawned, engine::Sender::Owner());
+  t.Rpc("SetBossElitesFeatures", &BossSpawner::SetBossElitesFeatures, engine::Sender::Owner());
+  t.Rpc("OpenRoomAndStartCooldown", &BossSpawner::OpenRoomAndStartCooldown, engine::Sender::Owner());
+  t.Rpc("SetMobHpAndDamageRPC", &BossSpawner::SetMobHpAndDamageRPC, engine::Sender::Owner());
 }
 
 void BossSpawner::Setup(const Arena& arena) {

@@ -22,8 +22,9 @@
 namespace mobskills {
 
 void ChannelRayController::BindMethods(engine::MethodTable& t) {
-  t.Method("StartCastRPC", &ChannelRayController::StartCastRPC);
-  t.Method("EndCastRPC", &ChannelRayController::EndCastRPC);
+  t.Rpc("StartCastRPC", &ChannelRayController::StartCastRPC, engine::Sender::Owner());
+  // A master that handed its role on mid-cast still ends the rays its task started.
+  t.Rpc("EndCastRPC", &ChannelRayController::EndCastRPC, engine::Sender::Anyone());
   t.Method("OnDespawned", &ChannelRayController::OnDespawned);
 }
 

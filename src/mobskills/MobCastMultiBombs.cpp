@@ -17,7 +17,9 @@
 
 namespace mobskills {
 
-void MobCastMultiBombs::BindMethods(engine::MethodTable& t) { t.Method("CastBombsRPC", &MobCastMultiBombs::CastBombsRPC); }
+void MobCastMultiBombs::BindMethods(engine::MethodTable& t) {
+  t.Rpc("CastBombsRPC", &MobCastMultiBombs::CastBombsRPC, engine::Sender::Owner());
+}
 
 void MobCastMultiBombs::Awake() { mobController_ = GetComponent<mobs::MobController>(); }
 

@@ -11,7 +11,8 @@
 namespace mobskills {
 
 void MobCastMultiprojectilesQueue::BindMethods(engine::MethodTable& t) {
-  t.Method("CastMobMultiProjectilesQueueRPC", &MobCastMultiprojectilesQueue::CastMobMultiProjectilesQueueRPC);
+  t.Rpc("CastMobMultiProjectilesQueueRPC", &MobCastMultiprojectilesQueue::CastMobMultiProjectilesQueueRPC,
+        engine::Sender::Owner());
 }
 
 void MobCastMultiprojectilesQueue::Awake() { mobController_ = GetComponent<mobs::MobController>(); }

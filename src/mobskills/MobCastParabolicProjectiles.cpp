@@ -21,7 +21,7 @@ constexpr float kGroundHeight = 0.25f;
 }  // namespace
 
 void MobCastParabolicProjectiles::BindMethods(engine::MethodTable& t) {
-  t.Method("SpawnBombs", &MobCastParabolicProjectiles::SpawnBombs);
+  t.Rpc("SpawnBombs", &MobCastParabolicProjectiles::SpawnBombs, engine::Sender::Owner());
 }
 
 void MobCastParabolicProjectiles::Awake() { mobController_ = GetComponent<mobs::MobController>(); }

@@ -13,7 +13,7 @@
 namespace mobskills {
 
 void MobCastProjectileBarrage::BindMethods(engine::MethodTable& t) {
-  t.Method("StartCastBarrage", &MobCastProjectileBarrage::StartCastBarrage);
+  t.Rpc("StartCastBarrage", &MobCastProjectileBarrage::StartCastBarrage, engine::Sender::Owner());
 }
 
 int MobCastProjectileBarrage::Rows(const mobs::MobSkillValues& values) {

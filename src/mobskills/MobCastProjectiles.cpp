@@ -12,7 +12,7 @@
 namespace mobskills {
 
 void MobCastProjectiles::BindMethods(engine::MethodTable& t) {
-  t.Method("CastMobProjectilesRPC", &MobCastProjectiles::CastMobProjectilesRPC);
+  t.Rpc("CastMobProjectilesRPC", &MobCastProjectiles::CastMobProjectilesRPC, engine::Sender::Owner());
 }
 
 void MobCastProjectiles::Awake() { mobController_ = GetComponent<mobs::MobController>(); }

@@ -11,7 +11,7 @@
 namespace mobskills {
 
 void MobCastScatterProjectile::BindMethods(engine::MethodTable& t) {
-  t.Method("CastMainProjectileRPC", &MobCastScatterProjectile::CastMainProjectileRPC);
+  t.Rpc("CastMainProjectileRPC", &MobCastScatterProjectile::CastMainProjectileRPC, engine::Sender::Owner());
 }
 
 void MobCastScatterProjectile::OnPhotonInstantiate(const realtime::MessageInfo&) {

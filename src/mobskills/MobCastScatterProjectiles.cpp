@@ -9,7 +9,7 @@
 namespace mobskills {
 
 void MobCastScatterProjectiles::BindMethods(engine::MethodTable& t) {
-  t.Method("CastMainProjectilesRPC", &MobCastScatterProjectiles::CastMainProjectilesRPC);
+  t.Rpc("CastMainProjectilesRPC", &MobCastScatterProjectiles::CastMainProjectilesRPC, engine::Sender::Owner());
 }
 
 void MobCastScatterProjectiles::CastProjectiles() {

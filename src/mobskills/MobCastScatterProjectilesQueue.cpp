@@ -1,20 +1,17 @@
 #include "src/mobskills/MobCastScatterProjectilesQueue.h"
 
-#include <string>
-
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Rng.h"
 #include "realtime/NetworkView.h"
-#include "realtime/RealtimeClient.h"
 #include "src/mobs/MobController.h"
 #include "src/mobskills/MobSkillCast.h"
 
 namespace mobskills {
 
 void MobCastScatterProjectilesQueue::BindMethods(engine::MethodTable& t) {
-  t.Method("CastQueueMainProjectilesRPC", &MobCastScatterProjectilesQueue::CastQueueMainProjectilesRPC);
+  t.Rpc("CastQueueMainProjectilesRPC", &MobCastScatterProjectilesQueue::CastQueueMainProjectilesRPC,
+        engine::Sender::Owner());
 }
 
 void MobCastScatterProjectilesQueue::CastProjectiles() {
@@ -29,14 +26,6 @@ void MobCastScatterProjectilesQueue::CastProjectiles() {
 
 void MobCastScatterProjectilesQueue::CastQueueMainProjectilesRPC(std::int32_t startID, std::int32_t yRot,
                                                                  std::int32_t seed) {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  const std::int32_t sender = client.messageInfo().senderActor;
-  // The caster is the master: only its seed is the one every client shares.
-  if (sender != client.masterActorNumber()) {
-    engine::Log::Warning("MobCastScatterProjectilesQueue: \"CastQueueMainProjectilesRPC\" from player " +
-                         std::to_string(sender) + ", not the master, ignored");
-    return;
-  }
   StartCoroutine(CastQueue(startID, MobSkillCast::Unpack(static_cast<std::int16_t>(yRot)), seed));
 }
 

@@ -7,7 +7,7 @@
 namespace mobskills {
 
 void MobCastSinMultiProjectiles::BindMethods(engine::MethodTable& t) {
-  t.Method("CastMultiSinProjectilesRPC", &MobCastSinMultiProjectiles::CastMultiSinProjectilesRPC);
+  t.Rpc("CastMultiSinProjectilesRPC", &MobCastSinMultiProjectiles::CastMultiSinProjectilesRPC, engine::Sender::Owner());
 }
 
 void MobCastSinMultiProjectiles::CastMultiProjecties() {

@@ -7,7 +7,7 @@
 namespace mobskills {
 
 void MobCastSinProjectiles::BindMethods(engine::MethodTable& t) {
-  t.Method("CastSinProjectilesRPC", &MobCastSinProjectiles::CastSinProjectilesRPC);
+  t.Rpc("CastSinProjectilesRPC", &MobCastSinProjectiles::CastSinProjectilesRPC, engine::Sender::Owner());
 }
 
 void MobCastSinProjectiles::CastProjectiles() {

@@ -16,7 +16,9 @@
 
 namespace mobskills {
 
-void MobCastSpikes::BindMethods(engine::MethodTable& t) { t.Method("SpawnSpikesRPC", &MobCastSpikes::SpawnSpikesRPC); }
+void MobCastSpikes::BindMethods(engine::MethodTable& t) {
+  t.Rpc("SpawnSpikesRPC", &MobCastSpikes::SpawnSpikesRPC, engine::Sender::Owner());
+}
 
 void MobCastSpikes::Awake() { mobController_ = GetComponent<mobs::MobController>(); }
 

@@ -7,7 +7,7 @@
 namespace mobskills {
 
 void MobCastSpiralProjectiles::BindMethods(engine::MethodTable& t) {
-  t.Method("CastSinProjectilesRPC", &MobCastSpiralProjectiles::CastSinProjectilesRPC);
+  t.Rpc("CastSinProjectilesRPC", &MobCastSpiralProjectiles::CastSinProjectilesRPC, engine::Sender::Owner());
 }
 
 void MobCastSpiralProjectiles::CastProjectiles() {

@@ -22,7 +22,9 @@ namespace {
 constexpr std::uint32_t kWallLayers = (1u << engine::PhysicsLayers::Default) | (1u << engine::PhysicsLayers::Walls);
 }  // namespace
 
-void MobCastVoidWall::BindMethods(engine::MethodTable& t) { t.Method("SpawnVoidWall", &MobCastVoidWall::SpawnVoidWall); }
+void MobCastVoidWall::BindMethods(engine::MethodTable& t) {
+  t.Rpc("SpawnVoidWall", &MobCastVoidWall::SpawnVoidWall, engine::Sender::Owner());
+}
 
 void MobCastVoidWall::Awake() { mobController_ = GetComponent<mobs::MobController>(); }
 

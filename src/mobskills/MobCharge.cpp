@@ -26,7 +26,7 @@ engine::Vector3 Flat(engine::Vector3 v) { return engine::Vector3(v.x, 0, v.z); }
 }  // namespace
 
 void MobCharge::BindMethods(engine::MethodTable& t) {
-  t.Method("MobChargeRPC", &MobCharge::MobChargeRPC);
+  t.Rpc("MobChargeRPC", &MobCharge::MobChargeRPC, engine::Sender::Owner());
   t.Method("OnDespawned", &MobCharge::OnDespawned);
 }
 

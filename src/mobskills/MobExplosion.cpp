@@ -12,7 +12,9 @@
 
 namespace mobskills {
 
-void MobExplosion::BindMethods(engine::MethodTable& t) { t.Method("StartMobExplosion", &MobExplosion::StartMobExplosion); }
+void MobExplosion::BindMethods(engine::MethodTable& t) {
+  t.Rpc("StartMobExplosion", &MobExplosion::StartMobExplosion, engine::Sender::Owner());
+}
 
 void MobExplosion::StartExplosion() {
   auto* view = GetComponent<realtime::NetworkView>();

@@ -14,7 +14,7 @@
 namespace mobskills {
 
 void MobSkillCastProjectileShape::BindMethods(engine::MethodTable& t) {
-  t.Method("CastProjectileShape", &MobSkillCastProjectileShape::CastProjectileShape);
+  t.Rpc("CastProjectileShape", &MobSkillCastProjectileShape::CastProjectileShape, engine::Sender::Owner());
 }
 
 void MobSkillCastProjectileShape::CastProjectiles() {

@@ -20,8 +20,9 @@
 namespace mobskills {
 
 void MobSkillCastQueueProjectiles::BindMethods(engine::MethodTable& t) {
-  t.Method("CastQueueOfProjectilesAfterTargetRPC", &MobSkillCastQueueProjectiles::CastQueueOfProjectilesAfterTargetRPC);
-  t.Method("CastQueueOfProjectilesRPC", &MobSkillCastQueueProjectiles::CastQueueOfProjectilesRPC);
+  t.Rpc("CastQueueOfProjectilesAfterTargetRPC", &MobSkillCastQueueProjectiles::CastQueueOfProjectilesAfterTargetRPC,
+        engine::Sender::Owner());
+  t.Rpc("CastQueueOfProjectilesRPC", &MobSkillCastQueueProjectiles::CastQueueOfProjectilesRPC, engine::Sender::Owner());
 }
 
 int MobSkillCastQueueProjectiles::CastDamage(int damage) const {

@@ -21,16 +21,19 @@ namespace mobskills {
 namespace {
 constexpr float kGroundHeight = 0.25f;
 
-// The next mine id, one for every caster of a client.
+// The next mine id, one for every caster of a client, and the bombs still in flight, which lay
+// the ids from there on.
 struct NextMineId {
   std::int32_t id = 0;
+  int inFlight = 0;
 };
 std::int32_t& NextId() { return engine::ClientStatic<NextMineId>().id; }
+int& InFlight() { return engine::ClientStatic<NextMineId>().inFlight; }
 }  // namespace
 
 void MobSkillDropMine::BindMethods(engine::MethodTable& t) {
-  t.Method("DropMines", &MobSkillDropMine::DropMines);
-  t.Method("ExplodeMine", &MobSkillDropMine::ExplodeMine);
+  t.Rpc("DropMines", &MobSkillDropMine::DropMines, engine::Sender::Owner());
+  t.Rpc("ExplodeMine", &MobSkillDropMine::ExplodeMine, engine::Sender::Anyone());
   t.Method("OnDespawned", &MobSkillDropMine::OnDespawned);
 }
 
@@ -86,9 +89,11 @@ void MobSkillDropMine::DropMines(const std::vector<std::int32_t>& xPos, const st
     thrown.playSound = false;
     // The caster may be gone when the bomb lands.
     thrown.onExplode = [self = engine::Ref<MobSkillDropMine>(this)](skills::FlyingBomb& landed) {
+      InFlight() = std::max(0, InFlight() - 1);
       if (MobSkillDropMine* skill = self.get()) skill->Lay(landed);
     };
     bomb->Set(std::move(thrown), &gameObject());
+    ++InFlight();
     bomb->Run();
   }
   skills::HeroesInReach::PlayNearHero("rocketExplode", transform().position());
@@ -127,8 +132,11 @@ void MobSkillDropMine::ExplodeMine(std::int32_t id) {
   const auto found = std::find_if(mines_.begin(), mines_.end(),
                                   [id](const engine::Ref<skills::Mine>& mine) { return mine && mine->ID() == id; });
   if (found == mines_.end()) {
-    // Set off on a client whose bomb landed sooner: this one's is still in flight.
-    if (id >= NextId()) blownEarly_.push_back(id);
+    // Set off on a client whose bomb landed sooner: this one's is still in flight. Any client may
+    // report a mine, so only the ids the bombs in flight will lay are kept, each once.
+    const std::int64_t ahead = static_cast<std::int64_t>(id) - NextId();
+    const bool known = std::find(blownEarly_.begin(), blownEarly_.end(), id) != blownEarly_.end();
+    if (ahead >= 0 && ahead < InFlight() && !known) blownEarly_.push_back(id);
     return;
   }
   skills::Mine* mine = found->get();

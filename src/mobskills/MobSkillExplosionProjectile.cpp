@@ -13,7 +13,8 @@
 namespace mobskills {
 
 void MobSkillExplosionProjectile::BindMethods(engine::MethodTable& t) {
-  t.Method("CastExplosionProjectileRPC", &MobSkillExplosionProjectile::CastExplosionProjectileRPC);
+  t.Rpc("CastExplosionProjectileRPC", &MobSkillExplosionProjectile::CastExplosionProjectileRPC,
+        engine::Sender::Owner());
 }
 
 void MobSkillExplosionProjectile::Awake() { mobController_ = GetComponent<mobs::MobController>(); }

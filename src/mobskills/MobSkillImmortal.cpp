@@ -8,8 +8,9 @@
 namespace mobskills {
 
 void MobSkillImmortal::BindMethods(engine::MethodTable& t) {
-  t.Method("SetMobImmortal", &MobSkillImmortal::SetMobImmortal);
-  t.Method("SetMobNotImmortal", &MobSkillImmortal::SetMobNotImmortal);
+  // The tree's immortality task may run on any client.
+  t.Rpc("SetMobImmortal", &MobSkillImmortal::SetMobImmortal, engine::Sender::Anyone());
+  t.Rpc("SetMobNotImmortal", &MobSkillImmortal::SetMobNotImmortal, engine::Sender::Anyone());
 }
 
 void MobSkillImmortal::SetImmortal(bool isImmortal) {

@@ -13,8 +13,8 @@
 namespace mobskills {
 
 void MobSkillKamikadze::BindMethods(engine::MethodTable& t) {
-  t.Method("SetTargetRPC", &MobSkillKamikadze::SetTargetRPC);
-  t.Method("ExplodeKamikadze", &MobSkillKamikadze::ExplodeKamikadze);
+  t.Rpc("SetTargetRPC", &MobSkillKamikadze::SetTargetRPC, engine::Sender::Owner());
+  t.Rpc("ExplodeKamikadze", &MobSkillKamikadze::ExplodeKamikadze, engine::Sender::Owner());
 }
 
 void MobSkillKamikadze::OnPhotonInstantiate(const realtime::MessageInfo&) {

@@ -16,7 +16,7 @@
 namespace mobskills {
 
 void MobSkillMeteor::BindMethods(engine::MethodTable& t) {
-  t.Method("CastMobSkillMeteor", &MobSkillMeteor::CastMobSkillMeteor);
+  t.Rpc("CastMobSkillMeteor", &MobSkillMeteor::CastMobSkillMeteor, engine::Sender::Owner());
 }
 
 void MobSkillMeteor::CastMeteor(const std::vector<engine::Vector3>& points) {

@@ -12,8 +12,8 @@
 namespace mobskills {
 
 void MobSkillMultiProjectilesCircleRandom::BindMethods(engine::MethodTable& t) {
-  t.Method("CastMultiProjectilesCircleRandomRPC",
-           &MobSkillMultiProjectilesCircleRandom::CastMultiProjectilesCircleRandomRPC);
+  t.Rpc("CastMultiProjectilesCircleRandomRPC",
+        &MobSkillMultiProjectilesCircleRandom::CastMultiProjectilesCircleRandomRPC, engine::Sender::Owner());
 }
 
 void MobSkillMultiProjectilesCircleRandom::CastProjectiles(const std::vector<float>& eulerYs) {

@@ -8,7 +8,7 @@
 namespace mobskills {
 
 void MobSkillProjectilesCircle::BindMethods(engine::MethodTable& t) {
-  t.Method("CastProjectilesCircleRPC", &MobSkillProjectilesCircle::CastProjectilesCircleRPC);
+  t.Rpc("CastProjectilesCircleRPC", &MobSkillProjectilesCircle::CastProjectilesCircleRPC, engine::Sender::Owner());
 }
 
 void MobSkillProjectilesCircle::CastProjectiles() {

@@ -9,7 +9,8 @@
 namespace mobskills {
 
 void MobSkillProjectilesCircleRandom::BindMethods(engine::MethodTable& t) {
-  t.Method("CastProjectilesCircleRandomRPC", &MobSkillProjectilesCircleRandom::CastProjectilesCircleRandomRPC);
+  t.Rpc("CastProjectilesCircleRandomRPC", &MobSkillProjectilesCircleRandom::CastProjectilesCircleRandomRPC,
+        engine::Sender::Owner());
 }
 
 void MobSkillProjectilesCircleRandom::CastProjectiles() {

@@ -11,7 +11,7 @@
 namespace mobskills {
 
 void MobSkillProjectilesRays::BindMethods(engine::MethodTable& t) {
-  t.Method("CastProjectilesRaysRPC", &MobSkillProjectilesRays::CastProjectilesRaysRPC);
+  t.Rpc("CastProjectilesRaysRPC", &MobSkillProjectilesRays::CastProjectilesRaysRPC, engine::Sender::Owner());
 }
 
 float MobSkillProjectilesRays::RayYaw(const mobs::MobSkillValues& values, float yaw, int group, int k) {

@@ -10,7 +10,7 @@
 namespace mobskills {
 
 void MobSkillProjectilesWave::BindMethods(engine::MethodTable& t) {
-  t.Method("CastProjectilesWaveRPC", &MobSkillProjectilesWave::CastProjectilesWaveRPC);
+  t.Rpc("CastProjectilesWaveRPC", &MobSkillProjectilesWave::CastProjectilesWaveRPC, engine::Sender::Owner());
 }
 
 void MobSkillProjectilesWave::CastProjectiles() { StartCoroutine(Delayed()); }

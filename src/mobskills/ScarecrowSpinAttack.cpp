@@ -13,7 +13,7 @@
 namespace mobskills {
 
 void ScarecrowSpinAttack::BindMethods(engine::MethodTable& t) {
-  t.Method("CastScarecrowSpinAttack", &ScarecrowSpinAttack::CastScarecrowSpinAttack);
+  t.Rpc("CastScarecrowSpinAttack", &ScarecrowSpinAttack::CastScarecrowSpinAttack, engine::Sender::Owner());
 }
 
 engine::Vector3 ScarecrowSpinAttack::CastPointPosition(const engine::Vector3& offset) const {

@@ -12,7 +12,8 @@
 namespace perks {
 
 void EnlightenedController::BindMethods(engine::MethodTable& t) {
-  t.Method("StartHealRPC", &EnlightenedController::StartHealRPC);
+  // Sent by whichever player picked the heal up; it takes no arguments and only heals the owner.
+  t.Rpc("StartHealRPC", &EnlightenedController::StartHealRPC, engine::Sender::Anyone());
 }
 
 void EnlightenedController::Awake() { subs_.Add<backend::PickUpEvent>(this, &EnlightenedController::OnPickUp); }

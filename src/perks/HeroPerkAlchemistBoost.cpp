@@ -35,7 +35,7 @@ hud::PlayerHealthBar* Bar(engine::GameObject& hero) {
 }  // namespace
 
 void HeroPerkAlchemistBoost::BindMethods(engine::MethodTable& t) {
-  t.Method("IncreaseHeroSize", &HeroPerkAlchemistBoost::IncreaseHeroSize);
+  t.Rpc("IncreaseHeroSize", &HeroPerkAlchemistBoost::IncreaseHeroSize, engine::Sender::Owner());
   t.Method("OnDespawned", &HeroPerkAlchemistBoost::OnDespawned);
 }
 
@@ -122,7 +122,7 @@ void HeroPerkAlchemistBoost::GiveBoost() {
 }
 
 void HeroPerkAlchemistBoost::IncreaseHeroSize() {
-  if (!config_ || !hero_.FromDecider()) return;
+  if (!config_) return;
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().PlayAt("powerupSpeed", transform().position());
   StartCoroutine(HeroGrowth::Run(transform(), config_->heroSizeCoef, config_->buffDuration));
   const bool highFx = settings::GameQualityController::settings().fxQuality == settings::OtherFxQuality::highQuality;

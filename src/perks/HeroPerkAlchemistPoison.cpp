@@ -31,7 +31,7 @@ float Unpack(std::int32_t value) { return net::PhotonNetworkManager::ConvertShor
 }  // namespace
 
 void HeroPerkAlchemistPoison::BindMethods(engine::MethodTable& t) {
-  t.Method("AlchemistThrowBottle", &HeroPerkAlchemistPoison::AlchemistThrowBottle);
+  t.Rpc("AlchemistThrowBottle", &HeroPerkAlchemistPoison::AlchemistThrowBottle, engine::Sender::Owner());
   t.Method("OnDespawned", &HeroPerkAlchemistPoison::OnDespawned);
 }
 
@@ -68,7 +68,7 @@ bool HeroPerkAlchemistPoison::TryThrow() {
 
 void HeroPerkAlchemistPoison::AlchemistThrowBottle(std::int32_t xStart, std::int32_t zStart, std::int32_t xEnd,
                                                    std::int32_t zEnd) {
-  if (!config_ || !hero_.FromDecider()) return;
+  if (!config_) return;
   if (IsBotPerk() && !hero_.IsDecider()) return;
   const int damage = config_->GetFullDamage(hero_.PerkLevel(1));
   StartCoroutine(ThrowAfterDelay(engine::Vector3(Unpack(xStart), kBottleHeight, Unpack(zStart)),

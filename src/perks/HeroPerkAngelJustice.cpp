@@ -32,8 +32,8 @@ constexpr float kZoneCheckInterval = 1.0f;
 }  // namespace
 
 void HeroPerkAngelJustice::BindMethods(engine::MethodTable& t) {
-  t.Method("SpawnZoneFx", &HeroPerkAngelJustice::SpawnZoneFx);
-  t.Method("DamageMobsJustice", &HeroPerkAngelJustice::DamageMobsJustice);
+  t.Rpc("SpawnZoneFx", &HeroPerkAngelJustice::SpawnZoneFx, engine::Sender::Owner());
+  t.Rpc("DamageMobsJustice", &HeroPerkAngelJustice::DamageMobsJustice, engine::Sender::Owner());
   t.Method("OnDespawned", &HeroPerkAngelJustice::OnDespawned);
 }
 
@@ -82,7 +82,7 @@ int HeroPerkAngelJustice::OwnerAreaSize() const {
 }
 
 void HeroPerkAngelJustice::SpawnZoneFx(std::uint8_t size) {
-  if (!config_ || !hero_.FromDecider()) return;
+  if (!config_) return;
   ShowZone(size);
 }
 
@@ -118,7 +118,7 @@ engine::Routine HeroPerkAngelJustice::BlastRoutine() {
 }
 
 void HeroPerkAngelJustice::DamageMobsJustice(const std::vector<std::int32_t>& viewIds) {
-  if (!config_ || !hero_.FromDecider()) return;
+  if (!config_) return;
   const int damage = config_->GetFullDamage(hero_.PerkLevel(2));
   for (std::int32_t id : viewIds) {
     player::MobHealth* mob = PerkMobIds::Find(id);

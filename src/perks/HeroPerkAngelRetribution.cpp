@@ -23,7 +23,7 @@ constexpr float kRiseSpeed = 2.0f;
 }  // namespace
 
 void HeroPerkAngelRetribution::BindMethods(engine::MethodTable& t) {
-  t.Method("ActivateRetribution", &HeroPerkAngelRetribution::ActivateRetribution);
+  t.Rpc("ActivateRetribution", &HeroPerkAngelRetribution::ActivateRetribution, engine::Sender::Owner());
   t.Method("OnDespawned", &HeroPerkAngelRetribution::OnDespawned);
 }
 
@@ -73,7 +73,7 @@ void HeroPerkAngelRetribution::OnMobDamage(const player::MobDamageEventArgs& arg
 }
 
 void HeroPerkAngelRetribution::ActivateRetribution() {
-  if (!config_ || !hero_.FromDecider()) return;
+  if (!config_) return;
   isRetributionActive_ = true;
   damage_ = config_->GetFullDamage(hero_.PerkLevel(1));
   if (explosion_) explosion_->damage = damage_;

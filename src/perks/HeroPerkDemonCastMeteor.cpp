@@ -28,8 +28,8 @@ constexpr float kFxTime = 3.0f;
 }  // namespace
 
 void HeroPerkDemonCastMeteor::BindMethods(engine::MethodTable& t) {
-  t.Method("CastDemonMeteorRPC", &HeroPerkDemonCastMeteor::CastDemonMeteorRPC);
-  t.Method("DemonMeteorDamageRPC", &HeroPerkDemonCastMeteor::DemonMeteorDamageRPC);
+  t.Rpc("CastDemonMeteorRPC", &HeroPerkDemonCastMeteor::CastDemonMeteorRPC, engine::Sender::Owner());
+  t.Rpc("DemonMeteorDamageRPC", &HeroPerkDemonCastMeteor::DemonMeteorDamageRPC, engine::Sender::Owner());
   t.Method("OnDespawned", &HeroPerkDemonCastMeteor::OnDespawned);
 }
 
@@ -89,7 +89,7 @@ engine::Routine HeroPerkDemonCastMeteor::FillResource() {
 }
 
 void HeroPerkDemonCastMeteor::CastDemonMeteorRPC(std::int32_t x, std::int32_t z) {
-  if (!config_ || !hero_.FromDecider()) return;
+  if (!config_) return;
   const engine::Vector3 point(net::PhotonNetworkManager::ConvertShortToFloat(static_cast<std::int16_t>(x)), kImpactHeight,
                               net::PhotonNetworkManager::ConvertShortToFloat(static_cast<std::int16_t>(z)));
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().PlayAt("demonMeteorShoot", point);
@@ -128,7 +128,7 @@ void HeroPerkDemonCastMeteor::Explode(engine::Vector3 point) {
 }
 
 void HeroPerkDemonCastMeteor::DemonMeteorDamageRPC(const std::vector<std::int32_t>& viewIds) {
-  if (!config_ || !hero_.FromDecider()) return;
+  if (!config_) return;
   const int damage = config_->GetFullDamage(hero_.PerkLevel(1));
   for (std::int32_t id : viewIds) {
     if (player::MobHealth* mob = PerkMobIds::Find(id)) {

@@ -25,7 +25,7 @@
 namespace perks {
 
 void HeroPerkMageCastProjectiles::BindMethods(engine::MethodTable& t) {
-  t.Method("PerkMageCastProjectiles", &HeroPerkMageCastProjectiles::PerkMageCastProjectiles);
+  t.Rpc("PerkMageCastProjectiles", &HeroPerkMageCastProjectiles::PerkMageCastProjectiles, engine::Sender::Owner());
   t.Method("OnDespawned", &HeroPerkMageCastProjectiles::OnDespawned);
 }
 
@@ -69,7 +69,7 @@ void HeroPerkMageCastProjectiles::Cast() {
 }
 
 void HeroPerkMageCastProjectiles::PerkMageCastProjectiles(std::int32_t yaw, std::int32_t firstId, std::int32_t targetViewId) {
-  if (!config_ || !hero_.FromDecider()) return;
+  if (!config_) return;
   const float heading = net::PhotonNetworkManager::ConvertShortToFloat(static_cast<std::int16_t>(yaw));
   const auto* controller = GetComponent<player::PlayerController>();
   const engine::Vector3 origin = controller ? controller->castPoint() : transform().position();

@@ -20,13 +20,6 @@ bool PerkHero::IsDecider() const {
   return view_ && view_->isMine();
 }
 
-bool PerkHero::FromDecider() const {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  const std::int32_t sender = client.messageInfo().senderActor;
-  if (isBot_) return sender == client.masterActorNumber();
-  return view_ && sender == view_->ownerActorNr();
-}
-
 int PerkHero::PerkLevel(int perkNumber) const {
   if (isBot_) {
     if (!bot_) return 0;

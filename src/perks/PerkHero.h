@@ -26,8 +26,6 @@ class PerkHero {
   bots::Bot* bot() const { return bot_.get(); }
   // This client makes the perk's decisions now; a bot's follow the master client.
   bool IsDecider() const;
-  // The remote call being handled comes from the client that decides; other senders are ignored.
-  bool FromDecider() const;
   // Perk 1 or 2 from 0: a bot's room property, the owner's own hero data on the owner's client,
   // else the owner's player property.
   int PerkLevel(int perkNumber) const;

@@ -39,7 +39,7 @@ realtime::NetworkView* LiveView(std::int32_t viewId) {
 }  // namespace
 
 void PirateMortalShot::BindMethods(engine::MethodTable& t) {
-  t.Method("CastMortalShot", &PirateMortalShot::CastMortalShot);
+  t.Rpc("CastMortalShot", &PirateMortalShot::CastMortalShot, engine::Sender::Owner());
   t.Method("OnDespawned", &PirateMortalShot::OnDespawned);
 }
 
@@ -76,7 +76,7 @@ void PirateMortalShot::CastShoot(engine::GameObject& target) {
 }
 
 void PirateMortalShot::CastMortalShot(std::int32_t targetViewId, std::int32_t projectileId, std::int32_t) {
-  if (!config_ || !hero_.FromDecider()) return;
+  if (!config_) return;
   realtime::NetworkView* target = LiveView(targetViewId);
   if (!target) return;
   if (auto* animator = GetComponent<player::PlayerAnimator>()) animator->PistolShootAnim(true);

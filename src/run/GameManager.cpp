@@ -92,6 +92,18 @@ struct DirectorStatics {
 };
 DirectorStatics& Statics() { return engine::ClientStatic<DirectorStatics>(); }
 
+// Whether actor plays a hero here that has fallen (fallen) or stands (!fallen).
+bool HasHero(std::int32_t actor, bool fallen) {
+  for (engine::GameObject* hero : engine::GameObject::FindGameObjectsWithTag("Player")) {
+    const auto* view = hero->GetComponent<realtime::NetworkView>();
+    const auto* health = hero->GetComponent<player::PlayerHealth>();
+    if (view && health && view->controllerActorNr() == actor && health->isDead() == fallen) return true;
+  }
+  return false;
+}
+
+std::int32_t SenderActor() { return realtime::RealtimeClient::Get().messageInfo().senderActor; }
+
 // The sixteen health coefficients in property order, adventure then hard mode.
 using CoefGetter = float (*)(int mapNumber);
 constexpr CoefGetter kAdventureCoefs[] = {
@@ -147,20 +159,24 @@ class SceneDirectorForHub final : public net::HubDirector {
 
 }  // namespace
 
+// The director is a room object: its owner is the master. The calls of any player check that
+// the hero they name or stand for is the sender's.
 void GameManager::BindMethods(engine::MethodTable& t) {
-  t.Method("AddCurPlayerRPC", &GameManager::AddCurPlayerRPC);
-  t.Method("ChangeBattleStateRPC", &GameManager::ChangeBattleStateRPC);
-  t.Method("SetPlayerInPauseRPC", &GameManager::SetPlayerInPauseRPC);
-  t.Method("PlayerLeaveGameRPC", &GameManager::PlayerLeaveGameRPC);
-  t.Method("IgnorePlayerDisconnectRPC", &GameManager::IgnorePlayerDisconnectRPC);
-  t.Method("WinRPC", &GameManager::WinRPC);
-  t.Method("GameOverRPC", &GameManager::GameOverRPC);
-  t.Method("StartLevelRPC", &GameManager::StartLevelRPC);
-  t.Method("ReturnToCitadelRPC", &GameManager::ReturnToCitadelRPC);
-  t.Method("StartPlayerTeleportEffectRPC", &GameManager::StartPlayerTeleportEffectRPC);
-  t.Method("FinishResurectRPC", &GameManager::FinishResurectRPC);
+  using engine::Sender;
+  t.Rpc("AddCurPlayerRPC", &GameManager::AddCurPlayerRPC, Sender::Anyone());
+  t.Rpc("ChangeBattleStateRPC", &GameManager::ChangeBattleStateRPC, Sender::Owner());
+  t.Rpc("SetPlayerInPauseRPC", &GameManager::SetPlayerInPauseRPC, Sender::Actor(0));
+  // Both only note a name.
+  t.Rpc("PlayerLeaveGameRPC", &GameManager::PlayerLeaveGameRPC, Sender::Anyone());
+  t.Rpc("IgnorePlayerDisconnectRPC", &GameManager::IgnorePlayerDisconnectRPC, Sender::Anyone());
+  t.Rpc("WinRPC", &GameManager::WinRPC, Sender::Owner());
+  t.Rpc("GameOverRPC", &GameManager::GameOverRPC, Sender::Anyone());
+  t.Rpc("StartLevelRPC", &GameManager::StartLevelRPC, Sender::Owner());
+  t.Rpc("ReturnToCitadelRPC", &GameManager::ReturnToCitadelRPC, Sender::Owner());
+  t.Rpc("StartPlayerTeleportEffectRPC", &GameManager::StartPlayerTeleportEffectRPC, Sender::Owner());
+  t.Rpc("FinishResurectRPC", &GameManager::FinishResurectRPC, Sender::Anyone());
   t.Method("PlayerExitGameRPC", &GameManager::PlayerExitGameRPC);
-  t.Method("GetPerkRPC", &GameManager::GetPerkRPC);
+  t.Rpc("GetPerkRPC", &GameManager::GetPerkRPC, Sender::Anyone());
 }
 
 GameManager& GameManager::Get() {
@@ -335,6 +351,11 @@ void GameManager::AddCurPlayerRPC(std::int32_t viewId) {
   realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(viewId);
   if (!view) {
     engine::Log::Error("Player with viewId: " + std::to_string(viewId) + " not found");
+    return;
+  }
+  if (!view->isSentByController()) {
+    engine::Log::Error("AddCurPlayerRPC: view " + std::to_string(viewId) + " is no hero of player " +
+                       std::to_string(SenderActor()) + "; ignored");
     return;
   }
   TryAddPlayerToList(view->gameObject());
@@ -606,7 +627,10 @@ void GameManager::ResetCurHero() {
 
 void GameManager::Win() {
   if (!EndRun(true)) return;
-  if (ownView_) ownView_->RPC<&GameManager::WinRPC>(realtime::RpcTarget::Others);
+  // Every client of a boss fight wins by itself; only the master's win is taken by the others.
+  if (ownView_ && realtime::RealtimeClient::Get().isMasterClient()) {
+    ownView_->RPC<&GameManager::WinRPC>(realtime::RpcTarget::Others);
+  }
 }
 
 void GameManager::GameOver(bool isLeave) {
@@ -614,17 +638,16 @@ void GameManager::GameOver(bool isLeave) {
   if (ownView_) ownView_->RPC<&GameManager::GameOverRPC>(realtime::RpcTarget::Others);
 }
 
-void GameManager::WinRPC() {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (client.messageInfo().senderActor != client.masterActorNumber()) {
-    engine::Log::Error("WinRPC from actor " + std::to_string(client.messageInfo().senderActor) +
-                       ", who is not the master; ignored");
+void GameManager::WinRPC() { EndRun(true); }
+
+// A run is lost by a player whose hero has fallen.
+void GameManager::GameOverRPC() {
+  if (!HasHero(SenderActor(), true)) {
+    engine::Log::Error("GameOverRPC from player " + std::to_string(SenderActor()) + ", whose hero has not fallen; ignored");
     return;
   }
-  EndRun(true);
+  EndRun(false);
 }
-
-void GameManager::GameOverRPC() { EndRun(false); }
 
 bool GameManager::EndRun(bool win) {
   if (isEndGame_) {
@@ -713,12 +736,6 @@ void GameManager::ReturnToCitadel(std::int32_t) {
 }
 
 void GameManager::ReturnToCitadelRPC() {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (client.messageInfo().senderActor != client.masterActorNumber()) {
-    engine::Log::Error("ReturnToCitadelRPC from actor " + std::to_string(client.messageInfo().senderActor) +
-                       ", who is not the master; ignored");
-    return;
-  }
   LevelProgressSave::ResetHeroPosition();
   if (items::InventoryController* inventory = items::InventoryController::Get()) inventory->SaveCurItems();
   SaveStatsSlots();
@@ -752,8 +769,9 @@ void GameManager::GetPerkRPC(std::int32_t heroViewId, std::int32_t perkId, const
   if (heroViewId == thisPlayerViewId_) return;
   realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(heroViewId);
   auto* heroPerks = view ? view->gameObject().GetComponent<player::PlayerPerks>() : nullptr;
-  if (!heroPerks) {
-    engine::Log::Error("GetPerkRPC: view " + std::to_string(heroViewId) + " is no hero with perks; ignored");
+  if (!heroPerks || !view->isSentByController()) {
+    engine::Log::Error("GetPerkRPC: view " + std::to_string(heroViewId) + " is no hero with perks of player " +
+                       std::to_string(SenderActor()) + "; ignored");
     return;
   }
   if (heroPerks->perksNames().contains(perkId)) return;
@@ -783,6 +801,12 @@ void GameManager::FinishResurectRPC(std::int32_t heroViewId) {
   auto* spot = hero ? hero->gameObject().GetComponentInChildren<PlayerResurectController>() : nullptr;
   if (!spot) {
     engine::Log::Error("FinishResurectRPC: view " + std::to_string(heroViewId) + " is no hero with a revive spot; ignored");
+    return;
+  }
+  // The rescuer is an ally on its feet, never the fallen hero's own player.
+  if (hero->controllerActorNr() == SenderActor() || !HasHero(SenderActor(), false)) {
+    engine::Log::Error("FinishResurectRPC from player " + std::to_string(SenderActor()) + ", who has no standing hero to revive " +
+                       std::to_string(heroViewId) + " with; ignored");
     return;
   }
   spot->FinishInteract();
@@ -914,7 +938,7 @@ engine::Routine GameManager::WaitAndLoadCitadel() {
 
 void GameManager::GameOverOnDeisconnectPlayer() {
   const player::HeroManager* manager = player::HeroManager::Get();
-  if (manager && !manager->heroPicked().empty()) GameOverRPC();
+  if (manager && !manager->heroPicked().empty()) EndRun(false);
   StartCoroutine(LeaveRoomWithDelayAndEnterOwnRoom());
 }
 

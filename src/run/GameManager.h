@@ -132,8 +132,8 @@ class GameManager final : public engine::Component,
   engine::Vector2 cursorHotspot() const { return cursorHotspot_; }
 
   // End of run. Each client ends once; the caller's end reaches the others (a win only from the
-  // master), and a second end logs "Second call win" or "Second call defeat". A player who leaves
-  // the run loses it alone: the others play on.
+  // master, a defeat only from a player whose hero has fallen), and a second end logs "Second call
+  // win" or "Second call defeat". A player who leaves the run loses it alone: the others play on.
   void Win();
   void GameOver(bool isLeave = false);
   void WinRPC();

@@ -1,8 +1,7 @@
 #include "src/run/LevelEndPointInteract.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Transform.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -33,8 +32,9 @@ void SetHeroFree(engine::GameObject* hero, player::PlayerController* controller,
 }  // namespace
 
 void LevelEndPointInteract::BindMethods(engine::MethodTable& t) {
-  t.Method("ApplyTeleportRPC", &LevelEndPointInteract::ApplyTeleportRPC);
-  t.Method("ResetInteractRPC", &LevelEndPointInteract::ResetInteractRPC);
+  // Every player holds the point with its own hero: a call counts for its sender only.
+  t.Rpc("ApplyTeleportRPC", &LevelEndPointInteract::ApplyTeleportRPC, engine::Sender::Anyone());
+  t.Rpc("ResetInteractRPC", &LevelEndPointInteract::ResetInteractRPC, engine::Sender::Anyone());
   t.Method("Activate", &LevelEndPointInteract::Activate);
 }
 
@@ -57,12 +57,14 @@ void LevelEndPointInteract::Init() {
   isActive_ = true;
   counterShown_ = true;
   interactCount_ = 0;
+  holders_.clear();
   ownView_ = GetComponent<realtime::NetworkView>();
   UpdateCounterUI();
 }
 
 void LevelEndPointInteract::UpdateCounterUI() {
   if (!realtime::RealtimeClient::Get().inRoom()) return;
+  Recount();
   counterText_ = std::to_string(interactCount_) + "/" + std::to_string(RoomPlayers());
 }
 
@@ -148,13 +150,32 @@ void LevelEndPointInteract::PlayerInteractStop() {
 }
 
 void LevelEndPointInteract::ApplyTeleportRPC(std::int32_t change) {
-  interactCount_ = std::clamp(interactCount_ + change, 0, RoomPlayers());
+  const std::int32_t sender = realtime::RealtimeClient::Get().messageInfo().senderActor;
+  if (change == 1) {
+    holders_.insert(sender);
+  } else if (change == -1) {
+    holders_.erase(sender);
+  } else {
+    engine::Log::Error("ApplyTeleportRPC: change " + std::to_string(change) + " from player " + std::to_string(sender) +
+                       "; ignored");
+    return;
+  }
   UpdateCounterUI();
+}
+
+int LevelEndPointInteract::Recount() {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  std::erase_if(holders_, [&](std::int32_t actor) {
+    const realtime::RoomPlayer* player = client.FindPlayer(actor);
+    return !player || player->isInactive;
+  });
+  interactCount_ = static_cast<int>(holders_.size());
+  return interactCount_;
 }
 
 engine::Routine LevelEndPointInteract::Interacting() {
   // The room may shrink while the others hold: the smaller count finishes the point too.
-  while (interactCount_ < RoomPlayers()) co_await engine::NextFrame{};
+  while (Recount() < RoomPlayers()) co_await engine::NextFrame{};
   interacting_ = {};
   if (ownView_) ownView_->RPC<&LevelEndPointInteract::ResetInteractRPC>(realtime::RpcTarget::All);
 }
@@ -162,6 +183,12 @@ engine::Routine LevelEndPointInteract::Interacting() {
 void LevelEndPointInteract::ResetInteractRPC() {
   // Several holders may send it.
   if (!isActive_) return;
+  if (Recount() < RoomPlayers()) {
+    engine::Log::Error("ResetInteractRPC from player " +
+                       std::to_string(realtime::RealtimeClient::Get().messageInfo().senderActor) +
+                       " while not every player holds the point; ignored");
+    return;
+  }
   if (interacting_) StopCoroutine(interacting_);
   interacting_ = {};
   if (hero_) SetHeroFree(hero_.get(), currPlayerController_.get(), currSkillController_.get(), true);

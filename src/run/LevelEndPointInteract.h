@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "engine/Color.h"
@@ -58,7 +59,8 @@ class LevelEndPointInteract : public engine::WorldLabel {
   void PlayerInteractStart();
   void PlayerInteractStop();
 
-  // Remote calls, to every player.
+  // Remote calls, to every player: the sender starts (+1) or stops (-1) holding; the holders end
+  // the point once every player holds it.
   void ApplyTeleportRPC(std::int32_t change);
   void ResetInteractRPC();
 
@@ -74,12 +76,15 @@ class LevelEndPointInteract : public engine::WorldLabel {
   bool Admits(const engine::GameObject& hero) const;
   void ReleaseHero();
   void Forget();
+  // The holders still in the room, counted into interactCount.
+  int Recount();
   engine::Routine Interacting();
 
   bool isActive_ = true;
   bool isInteracting_ = false;
   bool counterShown_ = true;
   int interactCount_ = 0;
+  std::set<std::int32_t> holders_;  // actor numbers
   std::int32_t triggerData_ = 0;
   std::string counterText_;
   engine::Ref<dungeon::Trigger> trigger_;

@@ -65,16 +65,22 @@ bool IsFree(engine::Vector3 point, float radius, std::uint32_t layerMask, const 
   return found.front()->transform().IsChildOf(ignored->transform());
 }
 
-engine::GameObject* HeroOfView(std::int32_t viewId) {
-  realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(viewId);
-  if (!view) engine::Log::Error("PlayerTeleportController: no hero with view id " + std::to_string(viewId));
-  return view ? &view->gameObject() : nullptr;
+// Each player hides and shows only its own hero.
+engine::GameObject* SendersHero(std::int32_t viewId) {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  realtime::NetworkView* view = client.FindView(viewId);
+  if (!view || !view->isSentByController()) {
+    engine::Log::Error("PlayerTeleportController: view " + std::to_string(viewId) + " is no hero of player " +
+                       std::to_string(client.messageInfo().senderActor) + "; ignored");
+    return nullptr;
+  }
+  return &view->gameObject();
 }
 }  // namespace
 
 void PlayerTeleportController::BindMethods(engine::MethodTable& t) {
-  t.Method("HideCurPlayerRPC", &PlayerTeleportController::HideCurPlayerRPC);
-  t.Method("ShowCurPlayerRPC", &PlayerTeleportController::ShowCurPlayerRPC);
+  t.Rpc("HideCurPlayerRPC", &PlayerTeleportController::HideCurPlayerRPC, engine::Sender::Anyone());
+  t.Rpc("ShowCurPlayerRPC", &PlayerTeleportController::ShowCurPlayerRPC, engine::Sender::Anyone());
 }
 
 void PlayerTeleportController::BindWidgets(engine::WidgetTable& t) {
@@ -232,13 +238,13 @@ void PlayerTeleportController::HidePlayer() {
 }
 
 void PlayerTeleportController::HideCurPlayerRPC(std::int32_t viewId) {
-  engine::GameObject* hero = HeroOfView(viewId);
+  engine::GameObject* hero = SendersHero(viewId);
   if (!hero) return;
   if (auto* collisions = hero->GetComponent<player::PlayerColisions>()) collisions->set_enabled(false);
 }
 
 void PlayerTeleportController::ShowCurPlayerRPC(std::int32_t viewId) {
-  engine::GameObject* hero = HeroOfView(viewId);
+  engine::GameObject* hero = SendersHero(viewId);
   if (!hero) return;
   if (auto* collisions = hero->GetComponent<player::PlayerColisions>()) collisions->set_enabled(true);
   if (auto* visibility = hero->GetComponent<PlayerVisibilityController>()) visibility->ShowPlayer();

@@ -15,8 +15,8 @@ void SetActiveIfAlive(const engine::Ref<engine::GameObject>& object, bool active
 }  // namespace
 
 void PlayerVisibilityController::BindMethods(engine::MethodTable& t) {
-  t.Method("HidePlayer", &PlayerVisibilityController::HidePlayer);
-  t.Method("ShowPlayer", &PlayerVisibilityController::ShowPlayer);
+  t.Rpc("HidePlayer", &PlayerVisibilityController::HidePlayer, engine::Sender::Owner());
+  t.Rpc("ShowPlayer", &PlayerVisibilityController::ShowPlayer, engine::Sender::Owner());
 }
 
 void PlayerVisibilityController::Awake() {

@@ -24,7 +24,7 @@ constexpr engine::Color kLitColor{0.45f, 0.85f, 1.0f};
 }  // namespace
 
 void RoomPortalController::BindMethods(engine::MethodTable& t) {
-  t.Method("EnableEmissionRPC", &RoomPortalController::EnableEmissionRPC);
+  t.Rpc("EnableEmissionRPC", &RoomPortalController::EnableEmissionRPC, engine::Sender::Owner());
 }
 
 void RoomPortalController::Build(engine::GameObject& go) {

@@ -21,6 +21,7 @@
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameStartEvents.h"
+#include "src/social/CommandSenders.h"
 #include "src/social/CommandText.h"
 #include "src/social/DeeplinkManager.h"
 #include "src/social/PartyMemberList.h"
@@ -131,7 +132,7 @@ void SendUpdateGroup() {
   const std::string data = PartyMemberList::Write(members);
   const std::string own = OwnId();
   for (const std::string& id : s.players) {
-    if (id != own) SendTo(id, "update_group", data);
+    if (id != own) SendTo(id, CentrifugeManager::COMMAND_UPDATE_GROUP, data);
   }
 }
 
@@ -190,18 +191,18 @@ void RemoveMember(const std::string& id) {
 }
 
 void Leave() {
-  if (!Group().players.empty()) SendTo(Group().players.front(), "leave");
+  if (!Group().players.empty()) SendTo(Group().players.front(), CentrifugeManager::COMMAND_LEAVE);
   TryResetGroup();
 }
 
 void Exclude(const std::string& id) {
-  SendTo(id, "exclude");
+  SendTo(id, CentrifugeManager::COMMAND_EXCLUDE);
   RemoveMember(id);
   UpdateGroup();
 }
 
 void Disband() {
-  for (const std::string& id : Ids(Group().players)) SendTo(id, "disband");
+  for (const std::string& id : Ids(Group().players)) SendTo(id, CentrifugeManager::COMMAND_DISBAND);
   TryResetGroup();
 }
 
@@ -223,9 +224,9 @@ void OnInviteData(const std::string& sender, const std::string& data) {
     return;
   }
   if (*theirs < *mine) {
-    SendTo(sender, "inviter_low_version");
+    SendTo(sender, CentrifugeManager::COMMAND_INVITER_LOW_VERSION);
   } else if (*mine < *theirs) {
-    SendTo(sender, "player_low_version", PlayerName::GetName());
+    SendTo(sender, CentrifugeManager::COMMAND_PLAYER_LOW_VERSION, PlayerName::GetName());
   }
 }
 
@@ -300,7 +301,7 @@ void OnUpdateGroup(const std::string& sender, const std::string& data) {
   PublishGroup<OnGroupChangeEvent>();
 }
 
-void OnStart(const std::string& data) {
+void OnStart(const std::string& leader, const std::string& data) {
   const std::vector<std::string> fields = CommandText::Split(data, "+");
   if (fields.size() != 9) return;
   std::optional<int> numbers[9];
@@ -316,14 +317,14 @@ void OnStart(const std::string& data) {
   RecordOwnMaps();
   const std::string stats = std::to_string(hero.health) + "+" + std::to_string(static_cast<int>(hero.dps));
   for (const std::string& id : s.players) {
-    if (id != own) SendTo(id, "send_hero_stats", stats);
+    if (id != own) SendTo(id, CentrifugeManager::COMMAND_SEND_HERO_STATS, stats);
   }
   if (GroupController::IsLeader()) return;
 
   s.roomName = fields[0];
   const int world = *numbers[1];
   core::WorldsData::SetCurrentWorldNumber(world);
-  const std::string& leader = fields[8];
+  // The leader's numbers go under the sender the server stamped, not under the id field 9 claims.
   s.stats.AddPlayerStats(leader, {*numbers[6], static_cast<float>(*numbers[7])});
   s.stats.UpdatePlayerMaps(leader, *numbers[4], *numbers[5]);
   if (*numbers[3] != 0) {
@@ -353,7 +354,9 @@ void SendOwnMap(bool hard) {
     s.stats.UpdatePlayerMaps(OwnId(), hard ? -1 : value, hard ? value : -1);
     return;
   }
-  SendTo(GroupController::GetLeaderID(), hard ? "update_hard_mode" : "update_normal_mode", std::to_string(value));
+  SendTo(GroupController::GetLeaderID(),
+         hard ? CentrifugeManager::COMMAND_UPDATE_HARD_MODE : CentrifugeManager::COMMAND_UPDATE_NORMAL_MODE,
+         std::to_string(value));
 }
 
 }  // namespace
@@ -391,6 +394,11 @@ std::vector<std::string> GroupController::GetOtherPlayers() {
 int GroupController::GetPlayersInGroup() { return static_cast<int>(Group().players.size()); }
 const std::vector<GroupController::PendingInvite>& GroupController::GetWaitingPlayers() { return Group().waitingList; }
 
+bool GroupController::IsAcceptedInviter(const std::string& id) {
+  const GroupState& s = Group();
+  return !s.isInGroup && !s.acceptedInviter.empty() && id == s.acceptedInviter;
+}
+
 int GroupController::GetPlayersInGame() {
   const auto& inRun = Group().playersInRun;
   return static_cast<int>(std::count_if(inRun.begin(), inRun.end(), [](const auto& entry) { return entry.second; }));
@@ -419,10 +427,12 @@ void GroupController::AcceptInvite(const std::string& inviterId) {
       std::to_string(core::WorldsData::GetWorldNumber()) + "+" + std::to_string(core::WorldsData::GetHardmodeMapNumber());
   engine::Log::Info(data);
   engine::Log::Info("Send invite accept: " + inviterId);
-  SendTo(inviterId, "invite_accept", data);
+  SendTo(inviterId, CentrifugeManager::COMMAND_INVITE_ACCEPT, data);
 }
 
-void GroupController::RejectInvite(const std::string& inviterId) { SendTo(inviterId, "invite_reject", OwnId()); }
+void GroupController::RejectInvite(const std::string& inviterId) {
+  SendTo(inviterId, CentrifugeManager::COMMAND_INVITE_REJECT, OwnId());
+}
 
 std::optional<int> GroupController::VersionNumber(const std::string& version) {
   const std::vector<std::string> parts = CommandText::Split(version, ".");
@@ -478,7 +488,7 @@ void GroupController::OnInvitePlayer(const std::pair<std::string, bool>& invitee
   const std::string version = backend::GameVersion::GetFake();
   const float wait = GetWaitingTime(isOnline);
   if (isOnline) {
-    SendTo(id, "invite", name + "+" + version);
+    SendTo(id, CentrifugeManager::COMMAND_INVITE, name + "+" + version);
   } else {
     DeeplinkManager::InviteToParty(name, OwnId() + ":invite:" + name + ":" + version);
   }
@@ -512,7 +522,7 @@ void GroupController::OnLeaderCreateRoom() {
                            std::to_string(core::WorldsData::GetHardmodeMapNumber()) + "+" +
                            std::to_string(items::CharacterStats::GetHealth()) + "+" +
                            std::to_string(static_cast<int>(items::CharacterStats::GetDps())) + "+" + OwnId();
-  for (const std::string& id : Ids(s.players)) SendTo(id, "start", data);
+  for (const std::string& id : Ids(s.players)) SendTo(id, CentrifugeManager::COMMAND_START, data);
 }
 
 void GroupController::OnPlayerCreate(core::PlayerCreateEventArgs* const&) {
@@ -521,7 +531,7 @@ void GroupController::OnPlayerCreate(core::PlayerCreateEventArgs* const&) {
   if (IsLeader()) {
     s.playersInRun[OwnId()] = true;
   } else {
-    SendTo(GetLeaderID(), "IN_RUN");
+    SendTo(GetLeaderID(), CentrifugeManager::COMMAND_IN_RUN);
   }
 }
 
@@ -539,7 +549,7 @@ void GroupController::OnPrefsReady() {
   if (IsLeader()) {
     s.playersInRun[OwnId()] = false;
   } else {
-    SendTo(GetLeaderID(), "IN_LOBBY");
+    SendTo(GetLeaderID(), CentrifugeManager::COMMAND_IN_LOBBY);
   }
 }
 
@@ -577,47 +587,42 @@ void GroupController::OnOnlineFriendsChange() {
 }
 
 void GroupController::OnCentrifugeMessage(const std::pair<std::string, std::string>& message) {
+  using C = CentrifugeManager;
   const auto& [sender, text] = message;
   // The command ends at the first "|"; the data after it may hold "|" in a member's nickname.
   const std::size_t bar = text.find('|');
   const std::string command = text.substr(0, bar);
   const std::string data = bar == std::string::npos ? std::string() : text.substr(bar + 1);
+  if (!CommandSenders::Admit(CommandSenders::Handler::Party, command, sender)) return;
   GroupState& s = Group();
-  const bool fromLeader = s.isInGroup && IsLeader(sender);
-  const bool fromMember = IsMember(sender);
-  const bool fromInvitee = IsPending(sender);
-  if (command == "invite") {
+  if (command == C::COMMAND_INVITE) {
     OnInviteData(sender, data);
-  } else if (command == "invite_accept") {
-    if (fromInvitee) OnInviteAccept(sender, data);
-  } else if (command == "invite_reject") {
-    if (fromInvitee) PublishGroup<OnInviteGroupRejectEvent>(sender);
-  } else if (command == "inviter_low_version") {
-    if (fromInvitee) PublishGroup<OnPlayerInviteFailEvent>(std::make_pair(std::string("ownLowVersion"), data));
-  } else if (command == "player_low_version") {
-    if (fromInvitee) PublishGroup<OnPlayerInviteFailEvent>(std::make_pair(std::string("playerLowVersion"), data));
-  } else if (command == "update_group") {
-    if (fromLeader || (!s.isInGroup && !s.acceptedInviter.empty() && sender == s.acceptedInviter)) {
-      OnUpdateGroup(sender, data);
-    }
-  } else if (command == "leave") {
-    if (fromMember) {
-      RemoveMember(sender);
-      UpdateGroup();
-    }
-  } else if (command == "exclude" || command == "disband") {
-    if (fromLeader) TryResetGroup();
-  } else if (command == "start") {
-    if (fromLeader) OnStart(data);
-  } else if (command == "IN_RUN" || command == "IN_LOBBY") {
-    if (fromMember) s.playersInRun[sender] = command == "IN_RUN";
-  } else if (command == "send_hero_stats") {
+  } else if (command == C::COMMAND_INVITE_ACCEPT) {
+    OnInviteAccept(sender, data);
+  } else if (command == C::COMMAND_INVITE_REJECT) {
+    PublishGroup<OnInviteGroupRejectEvent>(sender);
+  } else if (command == C::COMMAND_INVITER_LOW_VERSION) {
+    PublishGroup<OnPlayerInviteFailEvent>(std::make_pair(std::string("ownLowVersion"), data));
+  } else if (command == C::COMMAND_PLAYER_LOW_VERSION) {
+    PublishGroup<OnPlayerInviteFailEvent>(std::make_pair(std::string("playerLowVersion"), data));
+  } else if (command == C::COMMAND_UPDATE_GROUP) {
+    OnUpdateGroup(sender, data);
+  } else if (command == C::COMMAND_LEAVE) {
+    RemoveMember(sender);
+    UpdateGroup();
+  } else if (command == C::COMMAND_EXCLUDE || command == C::COMMAND_DISBAND) {
+    TryResetGroup();
+  } else if (command == C::COMMAND_START) {
+    OnStart(sender, data);
+  } else if (command == C::COMMAND_IN_RUN || command == C::COMMAND_IN_LOBBY) {
+    s.playersInRun[sender] = command == C::COMMAND_IN_RUN;
+  } else if (command == C::COMMAND_SEND_HERO_STATS) {
     const std::vector<std::string> fields = CommandText::Split(data, "+");
     const std::optional<int> health = fields.size() == 2 ? CommandText::ParseInt(fields[0]) : std::nullopt;
     const std::optional<int> dps = fields.size() == 2 ? CommandText::ParseInt(fields[1]) : std::nullopt;
-    if (fromMember && health && dps) s.stats.AddPlayerStats(sender, {*health, static_cast<float>(*dps)});
-  } else if (command == "update_normal_mode" || command == "update_hard_mode") {
-    if (fromMember) OnMapUpdate(sender, data, command == "update_hard_mode");
+    if (health && dps) s.stats.AddPlayerStats(sender, {*health, static_cast<float>(*dps)});
+  } else if (command == C::COMMAND_UPDATE_NORMAL_MODE || command == C::COMMAND_UPDATE_HARD_MODE) {
+    OnMapUpdate(sender, data, command == C::COMMAND_UPDATE_HARD_MODE);
   }
 }
 

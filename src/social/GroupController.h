@@ -22,7 +22,7 @@ namespace social {
 // first, the invitations this player sent, what the members share of their progress and strength,
 // and the leader's "start" that brings every member into the party's realtime room. The state is
 // the process's; the component, on the kept start-up object, hears the bus in menu, hub and run.
-// Every command counts only from the sender its role allows.
+// Every command counts only from the senders CommandSenders declares for it.
 class GroupController final : public engine::Component {
  public:
   static constexpr float waitingTime = 12;         // an invitation by message
@@ -48,6 +48,8 @@ class GroupController final : public engine::Component {
   static std::vector<std::string> GetOtherPlayers();
   static int GetPlayersInGroup();
   static const std::vector<PendingInvite>& GetWaitingPlayers();
+  // While alone: whether id is the inviter whose invitation this player accepted.
+  static bool IsAcceptedInviter(const std::string& id);
   static float GetWaitingTime(bool isOnline) { return isOnline ? waitingTime : offlineWaitingTime; }
   static int GetPlayersInGame();
   static float GetCastSpeed();

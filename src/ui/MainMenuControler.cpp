@@ -9,6 +9,7 @@
 #include "engine/Installed.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -160,7 +161,10 @@ void MainMenuControler::OnDestroy() {
 void MainMenuControler::OnCardsLoad(core::CardsEndLoadEventArgs* const&) {
   // the cards load again on a later login in the same menu: one handler is enough
   RemoveStartLevelHandler();
-  startLevelHandler_ = realtime::RealtimeClient::Get().AddEventHandler(
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  // Only the room's master starts the level, its own copy of the event included.
+  client.DeclareEvent(START_LEVEL_EVENT, engine::Sender::Master());
+  startLevelHandler_ = client.AddEventHandler(
       [self = engine::Ref<MainMenuControler>(this)](std::uint8_t code, const engine::Value& content, std::int32_t sender) {
         if (MainMenuControler* menu = self.get()) menu->OnGetStartLevelEvent(code, content, sender);
       });
@@ -212,14 +216,8 @@ void MainMenuControler::SendStartLevelEvent() {
   client.RaiseEvent(START_LEVEL_EVENT, engine::Value(client.roomName()), true, realtime::ReceiverGroup::All);
 }
 
-void MainMenuControler::OnGetStartLevelEvent(std::uint8_t code, const engine::Value&, std::int32_t sender) {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (!client.isMasterClient() || code != START_LEVEL_EVENT) return;
-  // Only the master raises the start; another player's event 0 must not start the master's run.
-  if (sender != client.localActorNumber()) {
-    engine::Log::Error("Start game event from another player ignored by the master");
-    return;
-  }
+void MainMenuControler::OnGetStartLevelEvent(std::uint8_t code, const engine::Value&, std::int32_t) {
+  if (!realtime::RealtimeClient::Get().isMasterClient() || code != START_LEVEL_EVENT) return;
   engine::Log::Info("Master get start game event");
   HideObjectOf(cancelReadyToPlayButton_.get());
   HideObjectOf(readyToPlayButton_.get());

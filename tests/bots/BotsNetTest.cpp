@@ -476,7 +476,7 @@ TEST_F(BotMortalShot, OnlyTheMasterDecidesTheShot) {
     ASSERT_TRUE(BotOn(1).TryGetVisibleTarget());
     Shot(1).OnMainSkillCastEnd();
     BotOn(1).GetComponent<realtime::NetworkView>()->RPC<&perks::PirateMortalShot::CastMortalShot>(
-        realtime::RpcTarget::All, mobId, std::int32_t{900}, std::int32_t{0});
+        realtime::RpcTarget::Others, mobId, std::int32_t{900}, std::int32_t{0});
   });
   world.RunFor(0.3);
   for (int i = 0; i < 2; ++i) {

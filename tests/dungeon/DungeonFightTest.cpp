@@ -29,6 +29,7 @@
 #include "src/skills/SkillEvents.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/UISpellDatabase.h"
+#include "tests/dungeon/SeededLevel.h"
 #include "tests/support/NetFixture.h"
 #include "tests/support/PanelLayouts.h"
 
@@ -40,60 +41,14 @@ using dungeon::RoomPlacer;
 // Two clients in the seeded level with the game's own heroes, each holding its fire button.
 class DungeonFight : public ::testing::Test {
  protected:
-  void SetUp() override {
-    for (int i = 0; i < 2; ++i) {
-      f.In(i, [&, i] {
-        engine::PhysicsLayers::Register();
-        backend::NetworkPrefs::SetInt("TutorialPassed", 1);
-        scenes::RegisterRunTemplates();
-        dungeon::DungeonScene::RegisterTemplates();
-        engine::TemplateRegistry::Get().Register(dungeon::DungeonScene::kLevelNetworkTemplate, [](engine::GameObject& go) {
-          auto& director = go.AddComponent<dungeon::LevelBuildDirector>();
-          director.set_levelMap(engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json"));
-          director.set_levelSeed(12345);
-          go.AddComponent<dungeon::RoomsController>();
-          go.AddComponent<dungeon::HostagesController>();
-        });
-        engine::SceneManager::Get().AddToBuild("Generated", [this, i](engine::Scene&) {
-          engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
-          engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
-          auto& hud = testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
-          buttons[i] = &testing_support::InstantiatePanel<hud::FireButton>("FireButton", &hud.transform());
-          dungeon::DungeonScene::Build();
-        });
-      });
-    }
-    f.GatherInRun(2);
-    for (int i = 0; i < 2; ++i) f.In(i, [] { engine::SceneManager::Get().LoadScene("Generated"); });
-  }
+  void SetUp() override { level.Open(); }
 
-  bool Ready() {
-    for (int i = 0; i < 2; ++i) {
-      const bool ready = f.In(i, [] {
-        const auto* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
-        const auto* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
-        return director && director->builds() >= 1 && dungeon && dungeon->model() &&
-               run::GameManager::Get().GetCurrentPlayer() && run::GameManager::Get().GetAllPlayersCloneList().size() == 2;
-      });
-      if (!ready) return false;
-    }
-    return f.In(0, [] { return RoomDoor::doorKeysCount() == 1; });
-  }
-  RoomPlacer* FightRoom() {
-    return f.In(0, [] {
-      for (RoomPlacer* room : engine::FindObjectsOfType<RoomPlacer>()) {
-        if (room->CurRoomType() == RoomPlacer::RoomType::fight && !room->isEndRoom() && room->mobPacks()) return room;
-      }
-      return static_cast<RoomPlacer*>(nullptr);
-    });
-  }
-
-  testing_support::NetFixture f;
-  hud::FireButton* buttons[2] = {nullptr, nullptr};
+  dungeon_tests::SeededLevel level{2};
+  testing_support::NetFixture& f = level.f;
 };
 
 TEST_F(DungeonFight, TwoHeroesHoldingFireClearTheFirstFightRoomAndItsDoorsUnlockOnBoth) {
-  ASSERT_TRUE(f.RunUntil([&] { return Ready(); }, 20.0));
+  ASSERT_TRUE(f.RunUntil([&] { return level.Ready(); }, 20.0));
   // Each player drops a projectile spell on the action bar's first slot.
   const skills::UISpellInfo* bolt = skills::UISpellDatabase::FindByDescription(
       skills::UISpellDatabase::Get().spells(), skills::SkillDescriptions::Get().Find("HolyBolt"));
@@ -117,7 +72,7 @@ TEST_F(DungeonFight, TwoHeroesHoldingFireClearTheFirstFightRoomAndItsDoorsUnlock
     }
     return true;
   }));
-  RoomPlacer* room = FightRoom();
+  RoomPlacer* room = level.FightRoom();
   ASSERT_TRUE(room);
   const engine::Vector3 center = f.In(0, [&] { return room->transform().position(); });
   // Each client walks the heroes in until the fight starts; a late spawn teleport may move them back.
@@ -141,14 +96,14 @@ TEST_F(DungeonFight, TwoHeroesHoldingFireClearTheFirstFightRoomAndItsDoorsUnlock
     f.In(i, [&, i] {
       core::GlobalEventManager::Get().GetEvent<core::DamageDealEvent>().Subscribe(
           core::EventHandler<core::DamageDealEventArgs*>::Bind(&dealt[i], [hits = &dealt[i]] { ++*hits; }));
-      buttons[i]->Press();
+      level.button(i)->Press();
     });
   }
   EXPECT_TRUE(f.RunUntil([&] { return room->IsFinish(); }, 90.0));
   EXPECT_GT(dealt[0], 0);
   EXPECT_GT(dealt[1], 0);
   for (int i = 0; i < 2; ++i) {
-    f.In(i, [&] { buttons[i]->Release(); });
+    f.In(i, [&] { level.button(i)->Release(); });
     EXPECT_TRUE(f.RunUntil([&] { return f.In(i, [] { return !RoomDoor::isDoorsBlocked(); }); }, 5.0)) << i;
   }
 }

@@ -73,6 +73,7 @@
 #include "src/run/GameManager.h"
 #include "tests/dungeon/DungeonTestHero.h"
 #include "tests/support/NetFixture.h"
+#include "tests/support/RawLink.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ class DungeonLevel : public ::testing::Test {
         });
       });
     }
+    raw = testing_support::RawLink::Install(f.client(1), f.network);
     f.GatherInRun(2);
     for (int i = 0; i < 2; ++i) f.In(i, [] { engine::SceneManager::Get().LoadScene("Generated"); });
     ASSERT_TRUE(f.RunUntil([&] { return Director(0) && Director(1); }, 10.0));
@@ -267,6 +269,7 @@ class DungeonLevel : public ::testing::Test {
   }
 
   testing_support::NetFixture f;
+  std::shared_ptr<testing_support::RawLink> raw;  // client 1's requests as a modified client writes them
 };
 
 TEST_F(DungeonLevel, BothClientsBuildOneDungeonTheMasterFillsItAndOpensTheStartRoom) {
@@ -880,9 +883,11 @@ TEST_F(DungeonLevel, ARoomQuestionTakesItsAnswerFromTheMasterOnly) {
   f.In(1, [&] {
     auto* rooms = engine::Singleton<RoomsController>::Get();
     rooms->IsPlayerInRoom(hero, [&](std::int32_t, bool inRoom) { answers.push_back(inRoom); });
-    // Before the master's answer arrives, a non-master's says "in a room".
-    rooms->GetComponent<realtime::NetworkView>()->RpcToPlayer<&RoomsController::AnswerIsPlayerInRoom>(
-        realtime::RealtimeClient::Get().localActorNumber(), hero, true);
+    // Before the master's answer arrives, a non-master's says "in a room", through the room.
+    const std::int32_t asker = realtime::RealtimeClient::Get().localActorNumber();
+    ASSERT_TRUE(raw->Send(realtime::Op::Rpc, {rooms->GetComponent<realtime::NetworkView>()->viewID(),
+                                              std::string("AnswerIsPlayerInRoom"), engine::ValueArray{hero, true},
+                                              static_cast<std::int32_t>(realtime::RpcTarget::Player), asker}));
   });
   f.world.RunFor(0.5);
   EXPECT_EQ(answers, std::vector<bool>{false});

@@ -297,9 +297,10 @@ TEST_F(BuffsFixture, FearCallAppliesTheFearEffectOnEveryClient) {
   const std::int32_t mob = SpawnSceneObject("Mob");
   const std::int32_t hero = SpawnHero(1);
   RecordingEffect fear;
-  for (int i = 0; i < 2; ++i) On<CurrentBuffs>(i, mob)->SetFearApplyEffect(&fear);
-  In(1, [&] { On<CurrentBuffs>(1, mob)->ApplyFearBuff(mob, 424242, true); });
-  In(1, [&] { On<CurrentBuffs>(1, mob)->ApplyFearBuff(mob, hero, true); });
+  // Sent through the registry of the hero whose skill hit, by the hero's owner.
+  for (int i = 0; i < 2; ++i) On<CurrentBuffs>(i, hero)->SetFearApplyEffect(&fear);
+  In(1, [&] { On<CurrentBuffs>(1, hero)->ApplyFearBuff(mob, 424242, true); });
+  In(1, [&] { On<CurrentBuffs>(1, hero)->ApplyFearBuff(mob, hero, true); });
   ASSERT_TRUE(room.RunUntil([&] { return fear.calls->size() == 2; }));
   Wait(0.5);
   ASSERT_EQ(fear.calls->size(), 2u);

@@ -113,9 +113,6 @@ TEST_F(Orbitals, ImprovementsRaiseEveryBallUpToThreeLevelsAndLaterBallsTakeTheir
 TEST_F(Orbitals, OnlyTheOwnerImprovesAndCallsFromOthersOrOutOfRangeAddNothing) {
   Take("FireOrb");
   Take("OrbDamage", 1);
-  In(1, [&] {
-    Object(1, hero).GetComponent<realtime::NetworkView>()->RPC<&OrbitalsController::AddRotatingFireBallRPC>(realtime::RpcTarget::All, 1, 1);
-  });
   In(0, [&] {
     auto* view = Object(0, hero).GetComponent<realtime::NetworkView>();
     view->RPC<&OrbitalsController::AddRotatingFireBallRPC>(realtime::RpcTarget::All, 1, 0);
@@ -131,6 +128,13 @@ TEST_F(Orbitals, OnlyTheOwnerImprovesAndCallsFromOthersOrOutOfRangeAddNothing) {
     EXPECT_EQ(Of(i).orbDamageImprovements(), 0);
     EXPECT_EQ(Of(i).orbSize(), 0);
   }
+  // Another player's add is refused where it arrives; only its own copy runs it.
+  In(1, [&] {
+    Object(1, hero).GetComponent<realtime::NetworkView>()->RPC<&OrbitalsController::AddRotatingFireBallRPC>(realtime::RpcTarget::All, 1, 1);
+  });
+  Wait(0.3);
+  EXPECT_EQ(Of(0).fireballs(), 1);
+  EXPECT_EQ(Of(0).fireballOrbit()->curObjects().size(), 1u);
 }
 
 TEST_F(Orbitals, AClientThatLostTheOrbitalsRebuildsThemFromTheOwnersAnswerAndProperties) {

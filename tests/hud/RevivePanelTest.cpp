@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "services/AdsMediationSdk.h"
 #include "src/backend/services/ADSController.h"
@@ -184,7 +185,8 @@ TEST_F(Revive, ARunEndedByAnotherPlayerTakesThePanelAndItsCountdownAway) {
     Die();
     ASSERT_TRUE(ShownAfterDeath());
     if (held) panel->TryReviveForCrystals();
-    run::GameManager::Get().GameOverRPC();
+    // as a fallen player's defeat arrives
+    run::GameManager::Get().GetView()->RPC<&run::GameManager::GameOverRPC>(realtime::RpcTarget::All);
     EXPECT_EQ(defeats, 1);
     EXPECT_FALSE(panel->isShown());
     world.RunFor(10.0);

@@ -27,6 +27,7 @@
 #include "src/hud/CameraController.h"
 #include "src/mobai/MobTasks.h"
 #include "src/mobai/movement/MobJump.h"
+#include "src/mobai/movement/WireCoordinate.h"
 #include "src/mobs/AgroController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/SpawnedMobsCountController.h"
@@ -251,7 +252,11 @@ TEST_F(MobTasksNet, AJumpFromTheMasterLandsAtHeightZeroOnBothClientsAndOneFromAn
       Mob(i, mob)->GetComponent<mobai::MobJump>()->SetJump(0.5f, 5, {}, 1);
     });
   }
-  f.In(1, [&] { Mob(1, mob)->GetComponent<mobai::MobJump>()->Run(Vector3(-4, 0, -4)); });
+  // Sent to the others only: the master refuses it, and the sender runs no copy of its own.
+  f.In(1, [&] {
+    Mob(1, mob)->GetComponent<realtime::NetworkView>()->RPC<&mobai::MobJump::StartJumpRPC>(
+        realtime::RpcTarget::Others, mobai::WireCoordinate::Pack(-4), mobai::WireCoordinate::Pack(-4));
+  });
   f.world.RunFor(1.0);
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);

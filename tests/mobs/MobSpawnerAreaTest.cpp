@@ -287,10 +287,11 @@ TEST_F(SpawnAreas, ANewMasterContinuesAHalfStartedWaveWithItsRemainingPacks) {
 }
 
 TEST_F(SpawnAreas, MasterCallsFromAnotherClientAndPropertiesOfTheWrongTypeAreLoggedAndIgnored) {
+  // Sent to the others only: the master refuses them, and the sender runs no copy of its own.
   f.In(1, [&] {
     auto* view = Area(1, waveId_)->GetComponent<realtime::NetworkView>();
-    view->RPC<&MobSpawnerArea::SetPackNumber>(realtime::RpcTarget::All, std::uint8_t{3});
-    view->RPC<&MobSpawnerArea::ResetSpawnRPC>(realtime::RpcTarget::All, 1.0f);
+    view->RPC<&MobSpawnerArea::SetPackNumber>(realtime::RpcTarget::Others, std::uint8_t{3});
+    view->RPC<&MobSpawnerArea::ResetSpawnRPC>(realtime::RpcTarget::Others, 1.0f);
   });
   f.world.RunFor(0.5);
   for (int i = 0; i < 2; ++i) {

@@ -142,8 +142,8 @@ TEST_F(MobShields, AnUnlistedEffectOrAForeignIndexAppliesNothing) {
   EXPECT_TRUE(chill_.applied.empty());
 }
 
-TEST_F(MobShields, AnyClientAsksAndTheMasterRaisesOneOwnShieldSeenOnBoth) {
-  In(1, [&] { Controller(1, giver)->MakeSelfShild(80); });
+TEST_F(MobShields, TheMasterRaisesOneOwnShieldSeenOnBoth) {
+  In(0, [&] { Controller(0, giver)->MakeSelfShild(80); });
   ASSERT_TRUE(room.RunUntil([&] { return Up(In(1, [&] { return Controller(1, giver)->currSelfShild(); })); }));
   Wait(0.2);
   for (int i = 0; i < 2; ++i) {
@@ -170,7 +170,7 @@ TEST_F(MobShields, AnyClientAsksAndTheMasterRaisesOneOwnShieldSeenOnBoth) {
 }
 
 TEST_F(MobShields, AGivenShieldSitsOnTheWearerWithARayThatGoesWhenItBreaks) {
-  In(1, [&] { Controller(1, giver)->MakeOthersShild(50, *Object(1, wearer)); });
+  In(0, [&] { Controller(0, giver)->MakeOthersShild(50, *Object(0, wearer)); });
   ASSERT_TRUE(room.RunUntil([&] { return Up(In(1, [&] { return Controller(1, giver)->RayTo(wearer); })); }));
   Wait(0.2);
   EXPECT_EQ(In(0, [&] { return Controller(0, giver)->shieldsCount(); }), 1);

@@ -158,17 +158,17 @@ namespace player_tests {
 namespace {
 
 // Client 1 owns the hero, client 0 is the master: each call is taken only from the client that may
-// send it.
+// send it. A sender's own copy runs unchecked, so the calls to be refused go to the other client only.
 TEST_F(CombatFixture, HeroLifeCallsAreTakenOnlyFromTheirSender) {
   const std::int32_t hero = SpawnHero(1, 100);
   auto send = [&](int client, auto&& call) {
     In(client, [&] { call(*room.client(client).FindView(hero)); });
     Wait(0.3);
   };
-  send(0, [](realtime::NetworkView& v) { v.RPC<&PlayerHealth::Die>(realtime::RpcTarget::All, -1); });
-  send(0, [](realtime::NetworkView& v) { v.RPC<&PlayerHealth::PlayerHit>(realtime::RpcTarget::All, 40, 0, 2, -1); });
-  send(1, [](realtime::NetworkView& v) { v.RPC<&PlayerHealth::SetPlayerHealthRPC>(realtime::RpcTarget::All, 30); });
-  send(1, [](realtime::NetworkView& v) { v.RPC<&PlayerHealth::ResurectPlayerRPC>(realtime::RpcTarget::All, 5); });
+  send(0, [](realtime::NetworkView& v) { v.RPC<&PlayerHealth::Die>(realtime::RpcTarget::Others, -1); });
+  send(0, [](realtime::NetworkView& v) { v.RPC<&PlayerHealth::PlayerHit>(realtime::RpcTarget::Others, 40, 0, 2, -1); });
+  send(1, [](realtime::NetworkView& v) { v.RPC<&PlayerHealth::SetPlayerHealthRPC>(realtime::RpcTarget::Others, 30); });
+  send(1, [](realtime::NetworkView& v) { v.RPC<&PlayerHealth::ResurectPlayerRPC>(realtime::RpcTarget::Others, 5); });
   for (int i = 0; i < 2; ++i) {
     EXPECT_FALSE(On<PlayerHealth>(i, hero)->isDead()) << "client " << i;
     EXPECT_EQ(On<PlayerHealth>(i, hero)->health(), 100) << "client " << i;

@@ -100,17 +100,17 @@ TEST_F(HeroMovement, FiftyUnitsWalkedSaveThePositionOnce) {
 }
 
 TEST_F(HeroMovement, ADisableAddressedToAnotherViewChangesNothing) {
-  In(1, [&] { Hero(1).GetComponent<player::PlayerController>()->DisablePlayer(heroId + 1); });
+  In(0, [&] { Hero(0).GetComponent<player::PlayerController>()->DisablePlayer(heroId + 1); });
   Touch({200, 300}, {300, 300});
   Wait(0.5);
   const Vector3 moving = Position(0);
   EXPECT_LT(moving.x, -1.0f);
-  In(1, [&] { Hero(1).GetComponent<player::PlayerController>()->DisablePlayer(heroId); });
+  In(0, [&] { Hero(0).GetComponent<player::PlayerController>()->DisablePlayer(heroId); });
   Wait(0.3);
   const Vector3 disabled = Position(0);
   Wait(0.5);
   EXPECT_EQ(Position(0), disabled) << "a disabled hero neither moves nor glides on";
-  In(1, [&] { Hero(1).GetComponent<player::PlayerController>()->EnablePlayer(heroId); });
+  In(0, [&] { Hero(0).GetComponent<player::PlayerController>()->EnablePlayer(heroId); });
   Wait(0.5);
   EXPECT_LT(Position(0).x, disabled.x - 1.0f);
 }

@@ -65,6 +65,7 @@ TEST(Enet, RoomScenarioBetweenProcesses) {
   ServerProcess server;
   ASSERT_NE(server.port(), 0u) << "room-server did not start";
   testing_support::RoomFixture f(2);
+  f.DeclareEvents({12});
   for (int i = 0; i < 2; ++i) {
     realtime::ConnectSettings s;
     s.appVersion = "1.0.0";

@@ -197,6 +197,7 @@ TEST(Rooms, ANonMasterTakesOverOnlyFromASilentMaster) {
 
 TEST(Messages, RaisedEventsReachEveryReceiverGroupAndTheCache) {
   RoomFixture f;
+  f.DeclareEvents({0, 11, 12, 13, 14});
   f.Gather("ev", {}, 2);
   using realtime::ReceiverGroup;
   f.client(1).RaiseEvent(11, ValueArray{}, true, ReceiverGroup::Others);
@@ -374,6 +375,7 @@ TEST(Players, InactivePlayersRejoinWithinTheTimeToLiveAndAreDroppedAfter) {
 // rejoins the slot the server still holds active; the room never sees it leave or pause.
 TEST(Players, ARejoinBeforeTheServerNoticedTheDropTakesTheActiveSlot) {
   RoomFixture f;
+  f.DeclareEvents({42});
   RoomOptions o;
   o.playerTtl = 15000;
   f.Gather("drop", o);
@@ -554,6 +556,7 @@ TEST(Scenes, ANewMastersRoomObjectsOfTheNextSceneReachTheOthers) {
 
 TEST(Messages, HeldQueueWaitsThenDeliversInOrder) {
   RoomFixture f;
+  f.DeclareEvents({1, 2});
   f.Gather("hold", {}, 2);
   f.client(0).set_isMessageQueueRunning(false);
   f.client(1).RaiseEvent(1, Value(), true);

@@ -143,7 +143,7 @@ TEST_F(HeroTeleport, ALevelTeleportKeepsAHeroThatStandsAloneAndMovesOneThatShare
     hero->transform().set_position(target);
     if (c.withWall) Wall(target);
     engine::Physics::SyncTransforms();
-    teleports->HideCurPlayerRPC(HeroViewId());
+    teleports->HidePlayer();
     teleports->LevelTeleport(target, kWalls | (1u << engine::PhysicsLayers::Player));
     ASSERT_TRUE(world.RunUntil([&] { return CollisionsOn(); }, 10.0));
     EXPECT_EQ(hero->transform().position() == target, !c.withWall);
@@ -165,7 +165,8 @@ TEST_F(HeroTeleport, HidingTheCollisionsLeavesTheModelAndThePartsTakeTheHealthBa
   core::GlobalEventManager::Get().GetEvent<dungeon::MyHeroEnterDoorEvent>().Publish();  // sent to all
   EXPECT_FALSE(visibility().playerModel()->activeSelf());
   EXPECT_FALSE(visibility().hpBar()->activeSelf());
-  teleports->ShowCurPlayerRPC(HeroViewId());
+  teleports->GetComponent<realtime::NetworkView>()->RPC<&PlayerTeleportController::ShowCurPlayerRPC>(realtime::RpcTarget::All,
+                                                                                                  HeroViewId());
   EXPECT_TRUE(CollisionsOn());
   EXPECT_TRUE(visibility().playerModel()->activeSelf());
   EXPECT_TRUE(visibility().hpBar()->activeSelf());

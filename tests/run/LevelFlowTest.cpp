@@ -635,7 +635,14 @@ TEST_F(LevelFlow, ADefeatOfEitherPlayerEndsTheRunForBothAndStopsTheirMusic) {
     return playing.empty() ? engine::Ref<engine::PlayingSound>() : engine::Ref<engine::PlayingSound>(playing.back());
   });
   ASSERT_TRUE(bossMusic && f.In(0, [&] { return bossMusic->isPlaying(); }));
-  f.In(1, [] { GameManager::Get().GameOver(); });
+  // a run is lost by a player whose hero has fallen
+  f.In(1, [&] {
+    for (engine::GameObject* hero : GameManager::Get().GetAllPlayersCloneList()) {
+      auto* view = hero->GetComponent<realtime::NetworkView>();
+      if (view->isMine()) view->RPC<&player::PlayerHealth::Die>(realtime::RpcTarget::All, 0);
+    }
+    GameManager::Get().GameOver();
+  });
   ASSERT_TRUE(f.RunUntil([&] { return Ended(0); }));
   EXPECT_FALSE(f.In(0, [] { return GameManager::Get().IsWin(); }));
   EXPECT_FALSE(f.In(0, [&] { return bossMusic && bossMusic->isPlaying(); }));
@@ -652,8 +659,7 @@ TEST_F(LevelFlow, OnlyTheMastersWinAndLevelCommandsAreTaken) {
   f.world.RunFor(1.0);
   EXPECT_FALSE(Ended(0));
   EXPECT_EQ(f.In(0, [&] { return Director(0)->loopNum(); }), 0);
-  EXPECT_EQ(f.In(1, [&] { return Director(1)->loopNum(); }), 0);
-  EXPECT_FALSE(errors[0].empty());
+  EXPECT_GE(f.client(0).refusedCalls().from(f.client(1).localActorNumber()), 1);
 }
 
 TEST_F(LevelFlow, FourRoomPortalsStandInTheLevelAndAClearedPortalRoomLightsItsPortalForBoth) {

@@ -18,6 +18,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/dungeon/Room.h"
+#include "src/items/CharacterStats.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/progression/WorldsData.h"
@@ -32,6 +33,7 @@
 #include "src/ui/MainMenuControler.h"
 #include "src/ui/modes/ModeButtonEvents.h"
 #include "src/ui/menu/VersionMismatchPanel.h"
+#include "tests/support/BackendScene.h"
 #include "tests/support/NetFixture.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/social/PartyFixture.h"
@@ -129,6 +131,50 @@ TEST_F(PartyTest, InvitationsOfAnotherVersionAreAnsweredWithWhoseIsOlder) {
   });
   social.world.RunFor(0.5);
   EXPECT_EQ(fails[2].size(), 2u);
+}
+
+// Cid is Ann's friend but no member of her party with Bob.
+TEST_F(PartyTest, PartyCommandsFromSendersOutsideTheirRoleChangeNothing) {
+  FormParty();
+  testing_support::LogRecord annLog(social.client(0));
+  testing_support::LogRecord bobLog(social.client(1));
+  const testing_support::LogRecord* logs[2] = {&annLog, &bobLog};
+  struct Case {
+    int from;
+    int to;
+    const char* command;
+    const char* data;
+    const char* wanted;
+  };
+  const Case refused[] = {
+      {2, 0, "invite_accept", "1+0", "an account this player's invitation waits for"},
+      {2, 0, "leave", "", "a party member"},
+      {2, 0, "IN_RUN", "", "a party member"},
+      {1, 0, "disband", "", "the party's leader"},
+      {2, 1, "exclude", "", "the party's leader"},
+  };
+  for (const Case& c : refused) {
+    social.In(c.from, [&] { CentrifugeManager::SendCommand(ids[c.to], c.command, c.data); });
+    const std::string line =
+        std::string("Messaging: refused \"") + c.command + "\" from " + ids[c.from] + ", who is not " + c.wanted;
+    ASSERT_TRUE(social.RunUntil([&] { return logs[c.to]->Count(line) == 1; })) << line;
+  }
+  const Ids two{ids[0], ids[1]};
+  EXPECT_EQ(Members(0), two);
+  EXPECT_EQ(Members(1), two);
+  EXPECT_EQ(social.In(0, [] { return GroupController::GetPlayersInGame(); }), 0);
+}
+
+// The leader's numbers in "start" go under the account that sent it, whatever its last field names.
+TEST_F(PartyTest, AStartsLastFieldCannotPutTheLeadersNumbersOnAMember) {
+  FormParty();
+  social.In(0, [&] { CentrifugeManager::SendCommand(ids[1], "start", "group_room_x+1+eu+0+3+2+5000+70+" + ids[1]); });
+  ASSERT_TRUE(RunUntilIn(1, [&] { return GroupController::GetPartyStats().stats().count(ids[0]) > 0; }));
+  social.In(1, [&] {
+    const auto& stats = GroupController::GetPartyStats().stats();
+    EXPECT_EQ(stats.at(ids[0]).health, 5000);
+    EXPECT_EQ(stats.at(ids[1]).health, items::CharacterStats::GetHealth());
+  });
 }
 
 TEST(PartyVersions, NumbersWeighMajorMinorAndPatch) {

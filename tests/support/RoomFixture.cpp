@@ -14,9 +14,9 @@ bool Recorder::Saw(const std::string& entry) const { return Count(entry) > 0; }
 int Recorder::Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
 
 void Box::BindMethods(engine::MethodTable& t) {
-  t.Method("Hit", &Box::HitInt);
-  t.Method("Hit", &Box::HitText);
-  t.Method("Step", &Box::Step);
+  t.Rpc("Hit", &Box::HitInt, engine::Sender::Owner());
+  t.Rpc("Hit", &Box::HitText, engine::Sender::Owner());
+  t.Rpc("Step", &Box::Step, engine::Sender::Owner());
 }
 
 void Box::HitInt(std::int32_t v) {
@@ -85,6 +85,12 @@ void RoomFixture::Gather(const std::string& room, const realtime::RoomOptions& o
 Box* RoomFixture::BoxOn(int i, std::int32_t viewId) {
   realtime::NetworkView* view = client(i).FindView(viewId);
   return view ? view->GetComponent<Box>() : nullptr;
+}
+
+void RoomFixture::DeclareEvents(std::initializer_list<std::uint8_t> codes) {
+  for (int i = 0; i < world.clientCount(); ++i) {
+    for (std::uint8_t code : codes) client(i).DeclareEvent(code, engine::Sender::Anyone());
+  }
 }
 
 }  // namespace testing_support

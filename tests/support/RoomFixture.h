@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ class RoomFixture {
   // Every listed client in the named room (the first creates it).
   void Gather(const std::string& room, const realtime::RoomOptions& options = {}, int count = 3);
   Box* BoxOn(int i, std::int32_t viewId);
+  // Events of these codes reach every client's handlers, whoever raises them.
+  void DeclareEvents(std::initializer_list<std::uint8_t> codes);
 
   testing_support::TestWorld world;
   realtime::LoopbackNetwork network;

@@ -67,11 +67,11 @@ void SetOverrideTheme(engine::GameObject* volume, const std::string& theme) {
 }  // namespace
 
 void LevelBuildDirector::BindMethods(engine::MethodTable& t) {
-  t.Method("LevelSeedGotRPC", &LevelBuildDirector::LevelSeedGotRPC);
-  t.Method("SendLoadedStateRPC", &LevelBuildDirector::SendLoadedStateRPC);
-  t.Method("GetOkFromMasterRPC", &LevelBuildDirector::GetOkFromMasterRPC);
-  t.Method("StartNextLvlRPC", &LevelBuildDirector::StartNextLvlRPC);
-  t.Method("StartLevelsLoopRPC", &LevelBuildDirector::StartLevelsLoopRPC);
+  t.Rpc("LevelSeedGotRPC", &LevelBuildDirector::LevelSeedGotRPC, engine::Sender::Anyone());
+  t.Rpc("SendLoadedStateRPC", &LevelBuildDirector::SendLoadedStateRPC, engine::Sender::Actor(0));
+  t.Rpc("GetOkFromMasterRPC", &LevelBuildDirector::GetOkFromMasterRPC, engine::Sender::Owner());
+  t.Rpc("StartNextLvlRPC", &LevelBuildDirector::StartNextLvlRPC, engine::Sender::Owner());
+  t.Rpc("StartLevelsLoopRPC", &LevelBuildDirector::StartLevelsLoopRPC, engine::Sender::Owner());
 }
 
 void LevelBuildDirector::DrawSeed() {
@@ -145,14 +145,6 @@ int LevelBuildDirector::LevelCount() const {
 
 int LevelBuildDirector::GetCurLevelWithLoop() const { return loopNum_ == 0 ? currLevel_ : LevelCount() + loopNum_; }
 
-bool LevelBuildDirector::FromMaster(const char* call) const {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (client.messageInfo().senderActor == client.masterActorNumber()) return true;
-  engine::Log::Error(std::string(call) + " from actor " + std::to_string(client.messageInfo().senderActor) +
-                     ", who is not the master; ignored");
-  return false;
-}
-
 void LevelBuildDirector::StartNextLvl(std::int32_t) {
   engine::Log::Info("StartNextLvl");
   if (!DirectorIsMaster()) return;
@@ -161,7 +153,6 @@ void LevelBuildDirector::StartNextLvl(std::int32_t) {
 }
 
 void LevelBuildDirector::StartNextLvlRPC(std::int32_t seed) {
-  if (!FromMaster("StartNextLvlRPC")) return;
   loadedPlayers_.reset();
   // A report of the last build still unanswered would count for the next one.
   StopReporting();
@@ -188,7 +179,6 @@ void LevelBuildDirector::StartLevelsLoop() {
 }
 
 void LevelBuildDirector::StartLevelsLoopRPC() {
-  if (!FromMaster("StartLevelsLoopRPC")) return;
   currLevel_ = -1;
   extraMobLevelsForLoop_ += kExtraMobLevelsPerLoop;
   ++loopNum_;

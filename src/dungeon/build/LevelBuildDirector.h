@@ -100,7 +100,7 @@ class LevelBuildDirector : public engine::Component,
   // Whether this client's dungeon is the one of the current seed.
   bool HasBuilt() const { return builtSeed_ != 0 && builtSeed_ == levelSeed_; }
 
-  // Remote calls; those only the master sends are ignored (logged) from anyone else.
+  // Remote calls; those only the master sends are refused from anyone else.
   void StartNextLvlRPC(std::int32_t seed);
   void StartLevelsLoopRPC();
   // Any player in the room, acknowledging for itself: a repeat counts once.
@@ -116,7 +116,6 @@ class LevelBuildDirector : public engine::Component,
   void RollRoomVolumes(const core::LevelDefinition& level, VolumesPlacer& placer);
   engine::Routine RebuildLevel();
   engine::Routine WaitAndRebuildLevel();
-  bool FromMaster(const char* call) const;
   void DrawSeed();
   // The seed wait ends once every other active player in the room has acknowledged; looked at on
   // every acknowledgement and every leave, so a member who goes without one holds nobody up.

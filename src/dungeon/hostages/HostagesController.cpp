@@ -27,7 +27,7 @@ const char* HostageBool(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 void HostagesController::BindMethods(engine::MethodTable& t) {
-  t.Method("UpdateStatesRPC", &HostagesController::UpdateStatesRPC);
+  t.Rpc("UpdateStatesRPC", &HostagesController::UpdateStatesRPC, engine::Sender::Owner());
   t.Method("UpdateStateRPC", &HostagesController::UpdateStateRPC);
 }
 

@@ -45,10 +45,10 @@ void SetBlocking(const std::vector<engine::Ref<engine::BoxCollider>>& leaves, bo
 }  // namespace
 
 void RoomDoor::BindMethods(engine::MethodTable& t) {
-  t.Method("DoorOpenRPC", &RoomDoor::DoorOpenRPC);
-  t.Method("DoorCloseRPC", &RoomDoor::DoorCloseRPC);
-  t.Method("UpdateLockState", &RoomDoor::UpdateLockState);
-  t.Method("SetFightStateRPC", &RoomDoor::SetFightStateRPC);
+  t.Rpc("DoorOpenRPC", &RoomDoor::DoorOpenRPC, engine::Sender::Owner());
+  t.Rpc("DoorCloseRPC", &RoomDoor::DoorCloseRPC, engine::Sender::Owner());
+  t.Rpc("UpdateLockState", &RoomDoor::UpdateLockState, engine::Sender::Owner());
+  t.Rpc("SetFightStateRPC", &RoomDoor::SetFightStateRPC, engine::Sender::Owner());
 }
 
 std::int32_t RoomDoor::doorKeysCount() { return DoorStatics().doorKeysCount; }

@@ -81,12 +81,14 @@ const char* RoomPlacer::RoomTypeName(RoomType type) {
 }
 
 void RoomPlacer::BindMethods(engine::MethodTable& t) {
-  t.Method("PlaySound", &RoomPlacer::PlaySound);
+  t.Rpc("PlaySound", &RoomPlacer::PlaySound, engine::Sender::Owner());
   t.Method("PlayMusic", &RoomPlacer::PlayMusic);
-  t.Method("EndMusic", &RoomPlacer::EndMusic);
-  t.Method("UpdateMobCardRPC", &RoomPlacer::UpdateMobCardRPC);
-  t.Method("SpawnMopSpawnerRPC", &RoomPlacer::SpawnMopSpawnerRPC);
-  t.Method("BossKilledRPC", &RoomPlacer::BossKilledRPC);
+  // Every client ends its own run and sends it; it only fades this client's room music.
+  t.Rpc("EndMusic", &RoomPlacer::EndMusic, engine::Sender::Anyone());
+  t.Rpc("UpdateMobCardRPC", &RoomPlacer::UpdateMobCardRPC, engine::Sender::Owner());
+  // Any player asks for its own hero; the handler checks that the hero is the sender's.
+  t.Rpc("SpawnMopSpawnerRPC", &RoomPlacer::SpawnMopSpawnerRPC, engine::Sender::Anyone());
+  t.Rpc("BossKilledRPC", &RoomPlacer::BossKilledRPC, engine::Sender::Owner());
 }
 
 std::int32_t RoomPlacer::roomComplided() { return PlacerStatics().roomComplided; }
@@ -703,12 +705,6 @@ bool RoomPlacer::EndsTheRun() {
 }
 
 void RoomPlacer::BossKilledRPC(std::int32_t bossNumber, bool isLastBoss) {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (client.messageInfo().senderActor != client.masterActorNumber()) {
-    engine::Log::Error("BossKilledRPC from actor " + std::to_string(client.messageInfo().senderActor) +
-                       ", who is not the master; ignored");
-    return;
-  }
   mobskills::BossSpawner::CountBossKill(bossNumber, isLastBoss, bossName_);
 }
 
@@ -936,7 +932,7 @@ void RoomPlacer::SpawnMopSpawnerRPC(std::int32_t heroViewId, const std::string& 
     return;
   }
   const realtime::NetworkView* hero = client.FindView(heroViewId);
-  if (!hero || hero->ownerActorNr() != client.messageInfo().senderActor) {
+  if (!hero || !hero->isSentByController()) {
     engine::Log::Error("SpawnMopSpawnerRPC: view " + std::to_string(heroViewId) + " is no hero of the sender; ignored");
     return;
   }

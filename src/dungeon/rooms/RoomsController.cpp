@@ -41,12 +41,14 @@ bool RoomsController::MadeForBuild(const engine::Component& c, std::int32_t seed
 
 
 void RoomsController::BindMethods(engine::MethodTable& t) {
-  t.Method("AskMasterIsPlayerInRoom", &RoomsController::AskMasterIsPlayerInRoom);
-  t.Method("AnswerIsPlayerInRoom", &RoomsController::AnswerIsPlayerInRoom);
-  t.Method("AskMasterIsAllPlayersInSameRoomRPC", &RoomsController::AskMasterIsAllPlayersInSameRoomRPC);
-  t.Method("AnswerIsAllPlayersInSameRoom", &RoomsController::AnswerIsAllPlayersInSameRoom);
-  t.Method("ChangeDoorsParticlesRPC", &RoomsController::ChangeDoorsParticlesRPC);
-  t.Method("SpawnMopSpawnerRPC", &RoomsController::SpawnMopSpawnerRPC);
+  // Any player asks: the questions are answered to the asker alone, and the spawner's room checks
+  // that the hero is the sender's.
+  t.Rpc("AskMasterIsPlayerInRoom", &RoomsController::AskMasterIsPlayerInRoom, engine::Sender::Anyone());
+  t.Rpc("AnswerIsPlayerInRoom", &RoomsController::AnswerIsPlayerInRoom, engine::Sender::Owner());
+  t.Rpc("AskMasterIsAllPlayersInSameRoomRPC", &RoomsController::AskMasterIsAllPlayersInSameRoomRPC, engine::Sender::Anyone());
+  t.Rpc("AnswerIsAllPlayersInSameRoom", &RoomsController::AnswerIsAllPlayersInSameRoom, engine::Sender::Owner());
+  t.Rpc("ChangeDoorsParticlesRPC", &RoomsController::ChangeDoorsParticlesRPC, engine::Sender::Owner());
+  t.Rpc("SpawnMopSpawnerRPC", &RoomsController::SpawnMopSpawnerRPC, engine::Sender::Anyone());
 }
 
 void RoomsController::Awake() {
@@ -220,13 +222,7 @@ void RoomsController::Await(PendingAnswers& pending, std::int32_t heroViewId, An
   pending.emplace_back(heroViewId, std::move(onAnswer));
 }
 
-void RoomsController::Deliver(PendingAnswers& pending, const char* call, std::int32_t heroViewId, bool answer) {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (client.messageInfo().senderActor != client.masterActorNumber()) {
-    engine::Log::Error(std::string(call) + " from actor " + std::to_string(client.messageInfo().senderActor) +
-                       ", who is not the master; ignored");
-    return;
-  }
+void RoomsController::Deliver(PendingAnswers& pending, std::int32_t heroViewId, bool answer) {
   const auto it = std::find_if(pending.begin(), pending.end(), [heroViewId](const auto& entry) { return entry.first == heroViewId; });
   if (it == pending.end()) return;
   Answer handler = std::move(it->second);
@@ -269,7 +265,7 @@ void RoomsController::AskMasterIsPlayerInRoom(std::int32_t heroViewId) {
 }
 
 void RoomsController::AnswerIsPlayerInRoom(std::int32_t heroViewId, bool inRoom) {
-  Deliver(onAnswerGet, "AnswerIsPlayerInRoom", heroViewId, inRoom);
+  Deliver(onAnswerGet, heroViewId, inRoom);
 }
 
 void RoomsController::AskMasterIsAllPlayersInSameRoomRPC(std::int32_t heroViewId) {
@@ -283,7 +279,7 @@ void RoomsController::AskMasterIsAllPlayersInSameRoomRPC(std::int32_t heroViewId
 }
 
 void RoomsController::AnswerIsAllPlayersInSameRoom(std::int32_t heroViewId, bool allInRoom) {
-  Deliver(onAllPlayersInRoom, "AnswerIsAllPlayersInSameRoom", heroViewId, allInRoom);
+  Deliver(onAllPlayersInRoom, heroViewId, allInRoom);
 }
 
 void RoomsController::SpawnMobsSpawner(const std::string& templateName, std::int32_t heroViewId) {

@@ -115,7 +115,7 @@ class RoomsController : public engine::Component,
   // Pending answer handlers by the hero asked about, at most one each.
   using PendingAnswers = std::vector<std::pair<std::int32_t, Answer>>;
   static void Await(PendingAnswers& pending, std::int32_t heroViewId, Answer onAnswer);
-  static void Deliver(PendingAnswers& pending, const char* call, std::int32_t heroViewId, bool answer);
+  static void Deliver(PendingAnswers& pending, std::int32_t heroViewId, bool answer);
 
   PendingAnswers onAnswerGet;
   PendingAnswers onAllPlayersInRoom;

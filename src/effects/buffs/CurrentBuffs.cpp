@@ -22,8 +22,8 @@
 namespace effects {
 
 void CurrentBuffs::BindMethods(engine::MethodTable& t) {
-  t.Method("UpdatePotionsRPC", &CurrentBuffs::UpdatePotionsRPC);
-  t.Method("ApplyFearBuffRPC", &CurrentBuffs::ApplyFearBuffRPC);
+  t.Rpc("UpdatePotionsRPC", &CurrentBuffs::UpdatePotionsRPC, engine::Sender::Master());
+  t.Rpc("ApplyFearBuffRPC", &CurrentBuffs::ApplyFearBuffRPC, engine::Sender::Owner());
   t.Method("OnDespawned", &CurrentBuffs::OnDespawned);
 }
 

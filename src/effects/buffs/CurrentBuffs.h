@@ -62,6 +62,8 @@ class CurrentBuffs : public engine::Component {
   // The first entry of that name.
   void RemoveBuff(std::string_view name);
   BuffBase* FindBuff(std::string_view name) const;
+  // The instances of all entries, kept while they are stopped.
+  std::vector<std::shared_ptr<BuffBase>> Running() const;
   BuffBase* FindBuff(std::int32_t key) const;
   bool HaveBuff(std::string_view name) const { return FindBuff(name) != nullptr; }
   std::int32_t GetBuffId(std::string_view name) const;
@@ -96,8 +98,6 @@ class CurrentBuffs : public engine::Component {
   void OnFightEnd(dungeon::FightStatusEventArgs* const& args);
   // Timers stop with the scene's director: a hero's timed buffs end first, so their modifiers go.
   void OnSceneChange(const core::Untyped& payload);
-  // The instances of all entries, kept while they are stopped.
-  std::vector<std::shared_ptr<BuffBase>> Running() const;
 
   std::map<std::int32_t, BuffContainer> currentBuffs_;
   std::int32_t buffIndex_ = 0;

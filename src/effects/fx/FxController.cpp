@@ -10,8 +10,9 @@
 namespace effects {
 
 void FxController::BindMethods(engine::MethodTable& t) {
-  t.Method("StartParticlesRPC", &FxController::StartParticlesRPC);
-  t.Method("StopParticlesRPC", &FxController::StopParticlesRPC);
+  // The effect's owner, or the master that runs a bot's buffs and takes over when the owner leaves.
+  t.Rpc("StartParticlesRPC", &FxController::StartParticlesRPC, engine::Sender::OwnerOrMaster());
+  t.Rpc("StopParticlesRPC", &FxController::StopParticlesRPC, engine::Sender::OwnerOrMaster());
 }
 
 void FxController::Awake() {

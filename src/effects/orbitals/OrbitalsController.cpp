@@ -56,14 +56,16 @@ bool IsBall(OrbitObjectType type) {
 }  // namespace
 
 void OrbitalsController::BindMethods(engine::MethodTable& t) {
-  t.Method("AddRotatingFireBallRPC", &OrbitalsController::AddRotatingFireBallRPC);
-  t.Method("AddRotatingShieldRPC", &OrbitalsController::AddRotatingShieldRPC);
-  t.Method("ImproveOrbsRPC", &OrbitalsController::ImproveOrbsRPC);
-  t.Method("AskForOrbs", &OrbitalsController::AskForOrbs);
-  t.Method("UpdateOrbs", &OrbitalsController::UpdateOrbs);
-  t.Method("SyncShieldRotation", &OrbitalsController::SyncShieldRotation);
-  t.Method("ApplyFrostballEffectRPC", &OrbitalsController::ApplyFrostballEffectRPC);
-  t.Method("ApplyLightningballEffectRPC", &OrbitalsController::ApplyLightningballEffectRPC);
+  // The hero's owner decides its orbitals; a bot hero is a room object, so that is the master.
+  t.Rpc("AddRotatingFireBallRPC", &OrbitalsController::AddRotatingFireBallRPC, engine::Sender::Owner());
+  t.Rpc("AddRotatingShieldRPC", &OrbitalsController::AddRotatingShieldRPC, engine::Sender::Owner());
+  t.Rpc("ImproveOrbsRPC", &OrbitalsController::ImproveOrbsRPC, engine::Sender::Owner());
+  // Any other client asks; only the decider answers, with what every client may see anyway.
+  t.Rpc("AskForOrbs", &OrbitalsController::AskForOrbs, engine::Sender::Anyone());
+  t.Rpc("UpdateOrbs", &OrbitalsController::UpdateOrbs, engine::Sender::Owner());
+  t.Rpc("SyncShieldRotation", &OrbitalsController::SyncShieldRotation, engine::Sender::Owner());
+  t.Rpc("ApplyFrostballEffectRPC", &OrbitalsController::ApplyFrostballEffectRPC, engine::Sender::Owner());
+  t.Rpc("ApplyLightningballEffectRPC", &OrbitalsController::ApplyLightningballEffectRPC, engine::Sender::Owner());
   t.Method("OnDespawned", &OrbitalsController::OnDespawned);
 }
 
@@ -122,12 +124,14 @@ void OrbitalsController::AddFrostBall() { SendAddBall(OrbitObjectType::frostball
 void OrbitalsController::AddLightningBall() { SendAddBall(OrbitObjectType::lightningball); }
 
 void OrbitalsController::SendAddBall(OrbitObjectType type) {
+  if (!hero_.IsDecider()) return;
   if (auto* view = hero_.view()) {
     view->RPC<&OrbitalsController::AddRotatingFireBallRPC>(realtime::RpcTarget::All, 1, static_cast<std::int32_t>(type));
   }
 }
 
 void OrbitalsController::AddShield() {
+  if (!hero_.IsDecider()) return;
   if (auto* view = hero_.view()) view->RPC<&OrbitalsController::AddRotatingShieldRPC>(realtime::RpcTarget::All, 1);
 }
 
@@ -149,17 +153,14 @@ void OrbitalsController::ApplyLightningballEffect(std::int32_t targetViewId) {
 }
 
 void OrbitalsController::AddRotatingFireBallRPC(std::int32_t count, std::int32_t type) {
-  if (!hero_.FromDecider()) return;
   AddBalls(count, static_cast<OrbitObjectType>(type));
 }
 
 void OrbitalsController::AddRotatingShieldRPC(std::int32_t count) {
-  if (!hero_.FromDecider()) return;
   AddShields(count);
 }
 
 void OrbitalsController::ImproveOrbsRPC(std::int32_t improvement) {
-  if (!hero_.FromDecider()) return;
   AddImprovement(static_cast<OrbitObjectImprovement>(improvement), 1);
 }
 
@@ -268,7 +269,6 @@ void OrbitalsController::AskForOrbs() {
 
 void OrbitalsController::UpdateOrbs(std::uint8_t fireballs, std::uint8_t frostballs, std::uint8_t shield,
                                     std::uint8_t lightningballs) {
-  if (!hero_.FromDecider()) return;
   const int radius = StoredLevel(OrbitObjectImprovement::radius);
   if (radius > orbRadius_) AddImprovement(OrbitObjectImprovement::radius, radius - orbRadius_);
   const int damage = StoredLevel(OrbitObjectImprovement::damage);
@@ -301,22 +301,21 @@ engine::Routine OrbitalsController::SyncRotation() {
 }
 
 void OrbitalsController::SyncShieldRotation(float heading) {
-  if (!hero_.FromDecider()) return;
   if (OrbitalObject* orbit = shieldOrbit_.get()) orbit->curAngle = heading;
 }
 
 void OrbitalsController::ApplyFrostballEffectRPC(std::int32_t targetViewId) {
-  if (!hero_.FromDecider() || !frostballEffect_) return;
+  if (!frostballEffect_) return;
   const realtime::NetworkView* target = realtime::RealtimeClient::Get().FindView(targetViewId);
-  if (!target) return;
+  if (!target || !target->GetComponent<player::MobHealth>()) return;  // orbs strike mobs only
   frostballEffect_->Apply(target->gameObject(), &gameObject(), &gameObject(), {});
 }
 
 void OrbitalsController::ApplyLightningballEffectRPC(std::int32_t targetViewId) {
-  if (!hero_.FromDecider() || !lightningballEffect_) return;
+  if (!lightningballEffect_) return;
   const realtime::NetworkView* target = realtime::RealtimeClient::Get().FindView(targetViewId);
   const player::PlayerParams* params = playerParams_.get();
-  if (!target || !params) return;
+  if (!target || !target->GetComponent<player::MobHealth>() || !params) return;  // orbs strike mobs only
   const float coef = authored_.lightningBallDamageCoef +
                      authored_.lightningBallDamageCoef * Coef(improveDamageEffect_) * orbDamageImprovements_;
   const int damage = static_cast<int>(coef * params->skillPower.GetValue());

@@ -22,10 +22,10 @@ class GameEffect;
 class ImproveOrbEffect;
 class OrbitalObject;
 
-// The balls and shields circling a hero, the same on every client. The client that applies an add
-// perk tells all; improvements are decided by the hero's owner (the master for a bot hero) and
-// their levels kept in the owner's player properties (a bot's room properties), so a client that
-// comes later asks for the counts and rebuilds the rest from the properties.
+// The balls and shields circling a hero, the same on every client. Adds and improvements are
+// decided by the hero's owner (the master for a bot hero), which tells all; the levels are kept in
+// the owner's player properties (a bot's room properties), so a client that comes later asks for
+// the counts and rebuilds the rest from the properties.
 class OrbitalsController final : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   static constexpr std::uint8_t maxImprovements = 3;
@@ -60,7 +60,7 @@ class OrbitalsController final : public engine::Component, public realtime::Real
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   void OnDespawned();
 
-  // On whichever client applies the add perk: every client adds one.
+  // On the hero's owner (for a bot the master) every client adds one; elsewhere nothing.
   void AddFireBall();
   void AddFrostBall();
   void AddLightningBall();
@@ -73,8 +73,7 @@ class OrbitalsController final : public engine::Component, public realtime::Real
   // No balls, shields or levels on this client.
   void ResetAll();
 
-  // Receivers; calls from another than the sender the rule names are ignored. A type outside
-  // fire, frost and lightning, or an unknown improvement, adds nothing.
+  // Receivers. A type outside fire, frost and lightning, or an unknown improvement, adds nothing.
   void AddRotatingFireBallRPC(std::int32_t count, std::int32_t type);
   void AddRotatingShieldRPC(std::int32_t count);
   void ImproveOrbsRPC(std::int32_t improvement);

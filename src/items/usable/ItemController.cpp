@@ -34,7 +34,7 @@ constexpr std::pair<std::string_view, DynamicItem* (*)(engine::GameObject&)> kCl
 }  // namespace
 
 void ItemController::BindMethods(engine::MethodTable& t) {
-  t.Method("OnFightEndEventRPC", &ItemController::OnFightEndEventRPC);
+  t.Rpc("OnFightEndEventRPC", &ItemController::OnFightEndEventRPC, engine::Sender::Master());
   t.Method("OnDespawned", &ItemController::OnDespawned);
 }
 

@@ -1,12 +1,10 @@
 #include "src/mobai/movement/MobJump.h"
 
-#include <string>
 #include <utility>
 
 #include <glm/geometric.hpp>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Quat.h"
 #include "engine/Time.h"
@@ -22,7 +20,7 @@
 namespace mobai {
 
 void MobJump::BindMethods(engine::MethodTable& t) {
-  t.Method("StartJumpRPC", &MobJump::StartJumpRPC);
+  t.Rpc("StartJumpRPC", &MobJump::StartJumpRPC, engine::Sender::Owner());
 }
 
 void MobJump::SetJump(float flightTime, float distance, engine::AnimationCurve yCurve, float yCurveIntencity) {
@@ -59,12 +57,6 @@ void MobJump::Run(engine::Vector3 landingPoint) {
 }
 
 void MobJump::StartJumpRPC(std::int32_t x, std::int32_t z) {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  const std::int32_t sender = client.messageInfo().senderActor;
-  if (sender != client.masterActorNumber()) {
-    engine::Log::Warning("MobJump: \"StartJumpRPC\" from player " + std::to_string(sender) + ", not the master, ignored");
-    return;
-  }
   engine::Vector3 position = transform().position();
   if (position.y > 0) {
     position.y = 0;

@@ -40,7 +40,7 @@ class MobJump : public engine::Component {
 
   // The master's entry: sends the landing point to everyone.
   void Run(engine::Vector3 landingPoint);
-  // Refused (logged) from anyone but the master.
+  // Starts the flight on this client.
   void StartJumpRPC(std::int32_t x, std::int32_t z);
 
   float GetJumpDistance() const { return distance_; }

@@ -6,6 +6,7 @@
 
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
@@ -43,7 +44,10 @@ void MasterChanger::Awake() {
   auto& remembered = engine::Singleton<MasterChanger>::Remembered();
   if (remembered && remembered.get() != this) return;  // the copy of a later pass through the loading scene stays inert
   remembered = this;
-  eventHandler_ = realtime::RealtimeClient::Get().AddEventHandler(
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  // Every player reports its own statistics, which are kept under the sender's actor number.
+  client.DeclareEvent(kNetworkStatsEvent, engine::Sender::Anyone());
+  eventHandler_ = client.AddEventHandler(
       [this](std::uint8_t code, const engine::Value& content, std::int32_t sender) {
         OnUpdateNetworkStats(code, content, sender);
       });

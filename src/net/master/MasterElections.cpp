@@ -1,9 +1,11 @@
 #include "src/net/master/MasterElections.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Installed.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
@@ -37,7 +39,12 @@ std::string ElectionPlayerName(std::int32_t actor) {
 void MasterElections::Awake() {
   engine::Singleton<MasterElections>::Remembered() = this;
   requestTime_ = kLobbyWait;
-  eventHandler_ = realtime::RealtimeClient::Get().AddEventHandler(
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  client.DeclareEvent(kHeartbeatEvent, engine::Sender::Master());
+  // Any player may open an election or vote: the content is checked as untrusted.
+  client.DeclareEvent(kStartElectionsEvent, engine::Sender::Anyone());
+  client.DeclareEvent(kCandidateEvent, engine::Sender::Anyone());
+  eventHandler_ = client.AddEventHandler(
       [this](std::uint8_t code, const engine::Value& content, std::int32_t sender) { OnRaisedEvent(code, content, sender); });
   subs_.Add<MasterChangedEvent>(this, &MasterElections::OnMasterChanged);
   registered_ = true;
@@ -131,7 +138,7 @@ void MasterElections::OnMasterElections(const engine::Value& content, std::int32
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (client.isMasterClient()) return;
   const double* startTime = content.as<double>();
-  if (!startTime) return;
+  if (!startTime || !std::isfinite(*startTime)) return;
   engine::Log::Info("OnMasterElections");
   isElections_ = true;
   if (!client.FindPlayer(sender)) {

@@ -59,7 +59,8 @@ constexpr float kOwnRoomRetryAfter = 10.0f;
 }  // namespace
 
 void CitadelManager::BindMethods(engine::MethodTable& t) {
-  t.Method("EnterOwnRoomRPC", &CitadelManager::EnterOwnRoomRPC);
+  // Whoever leaves the party sends it to the others; it carries nothing to check.
+  t.Rpc("EnterOwnRoomRPC", &CitadelManager::EnterOwnRoomRPC, engine::Sender::Anyone());
   t.Method("WaitForLeavingPlayerRPC", &CitadelManager::WaitForLeavingPlayerRPC);
 }
 

@@ -12,7 +12,9 @@
 
 namespace net {
 
-void Difficult::BindMethods(engine::MethodTable& t) { t.Method("SetDifficult", &Difficult::SetDifficultRPC); }
+void Difficult::BindMethods(engine::MethodTable& t) {
+  t.Rpc("SetDifficult", &Difficult::SetDifficultRPC, engine::Sender::Owner());
+}
 
 void Difficult::Awake() {
   realtime::NetworkView* view = GetComponent<realtime::NetworkView>();
@@ -30,11 +32,6 @@ void Difficult::SetDifficult(int index) {
 }
 
 void Difficult::SetDifficultRPC(std::int32_t index) {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (client.messageInfo().senderActor != client.masterActorNumber()) {
-    engine::Log::Error("SetDifficult from a player who is not the master ignored");
-    return;
-  }
   if (!difficultMap_.Item(index)) {
     engine::Log::Error("SetDifficult: no difficulty row " + std::to_string(index));
     return;

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Installed.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -58,6 +59,10 @@ void GameSearcher::OnCardsLoad(core::CardsEndLoadEventArgs* const&) {
   // the cards load once per menu opening: the handlers are registered once
   RemoveEventHandlers();
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  // The room's master reports it full, breaks it up and starts its level.
+  for (std::uint8_t code : {READY_TO_START_EVENT, GROUP_BROKE_EVENT, START_LEVEL_EVENT}) {
+    client.DeclareEvent(code, engine::Sender::Master());
+  }
   eventHandlers_.push_back(client.AddEventHandler(
       [this](std::uint8_t code, const engine::Value& content, std::int32_t sender) { GetReadyToStart(code, content, sender); }));
   eventHandlers_.push_back(client.AddEventHandler([this](std::uint8_t code, const engine::Value& content,
@@ -371,27 +376,12 @@ void GameSearcher::RestartSearchingGame(std::uint8_t code, const engine::Value&,
   CancelSearchGame();
 }
 
-bool GameSearcher::IsTrustedStarter(std::int32_t sender) const {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  const realtime::RoomPlayer* player = client.FindPlayer(sender);
-  if (!player) return false;
-  if (sender == client.masterActorNumber()) return true;
-  if (!groupController_) return false;
-  const auto& party = groupController_->GetPlayers();
-  return player->nickName == groupController_->LeaderName() ||
-         std::find(party.begin(), party.end(), player->nickName) != party.end();
-}
-
-void GameSearcher::OnGetStartLevelEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender) {
+void GameSearcher::OnGetStartLevelEvent(std::uint8_t code, const engine::Value& content, std::int32_t) {
   if (code != START_LEVEL_EVENT || realtime::RealtimeClient::Get().isMasterClient()) return;
   engine::Log::Info("Slave get start game event");
   const std::string* roomName = content.as<std::string>();
   if (!roomName || roomName->empty()) {
     engine::Log::Error("Start game event without a room name ignored");
-    return;
-  }
-  if (!IsTrustedStarter(sender)) {
-    engine::Log::Error("Start game event from a player outside the party and the room's master ignored");
     return;
   }
   StartCoroutine(WaitAndStartLevel(*roomName));

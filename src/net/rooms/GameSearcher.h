@@ -102,8 +102,6 @@ class GameSearcher final : public PhotonCallbacks {
   int PartyCount() const;
   bool InParty() const;
   bool IsLeader() const;
-  // The start of a level may come only from this room's master or a member of the local party.
-  bool IsTrustedStarter(std::int32_t sender) const;
   void PublishFoundSound() const;
   void SetLocalSkill() const;
   void RemoveEventHandlers();

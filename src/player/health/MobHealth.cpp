@@ -44,18 +44,32 @@ namespace {
 // Over the mob's middle, under its bar.
 constexpr float kDamageNumberHeight = 2.0f;
 constexpr engine::Color kImmuneTipColor{0.75f, 0.85f, 1.0f};
+
+// A call that credits a hit or a kill to a networked object comes from the master, which runs the
+// mobs, or from the client that controls that object.
+bool SentForView(const realtime::NetworkView* view, const char* call) {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  const std::int32_t sender = client.messageInfo().senderActor;
+  if (sender == client.masterActorNumber() || (view && view->isSentByController())) return true;
+  engine::Log::Warning(std::string("MobHealth: \"") + call + "\" from player " + std::to_string(sender) +
+                       " for a view it does not control");
+  return false;
+}
 }  // namespace
 
 void MobHealth::BindMethods(engine::MethodTable& t) {
-  t.Method("MobDie", &MobHealth::MobDie);
-  t.Method("DespawnMobRPC", &MobHealth::DespawnMobRPC);
-  t.Method("TryResurectRPC", &MobHealth::TryResurectRPC);
+  using engine::Sender;
+  // The killer's client, any player's, announces the death; the handler checks it owns the killer.
+  t.Rpc("MobDie", &MobHealth::MobDie, Sender::Anyone());
+  // A mob is a room object: its owner is the master, which runs its behaviour.
+  t.Rpc("DespawnMobRPC", &MobHealth::DespawnMobRPC, Sender::Owner());
+  t.Rpc("TryResurectRPC", &MobHealth::TryResurectRPC, Sender::Owner());
   t.Method("OnDespawned", &MobHealth::OnDespawned);
-  t.Method("KillByImprovedPoisonRPC", &MobHealth::KillByImprovedPoisonRPC);
-  t.Method("AskForRefreshMobHP", &MobHealth::AskForRefreshMobHP);
-  t.Method("RefreshMobHp", &MobHealth::RefreshMobHp);
-  t.Method("SendDamageRPC", &MobHealth::SendDamageRPC);
-  t.Method("UpdateFxPositionRPC", &MobHealth::UpdateFxPositionRPC);
+  t.Rpc("KillByImprovedPoisonRPC", &MobHealth::KillByImprovedPoisonRPC, Sender::Anyone());
+  t.Rpc("AskForRefreshMobHP", &MobHealth::AskForRefreshMobHP, Sender::Actor(0));
+  t.Rpc("RefreshMobHp", &MobHealth::RefreshMobHp, Sender::Master());
+  t.Rpc("SendDamageRPC", &MobHealth::SendDamageRPC, Sender::Anyone());
+  t.Rpc("UpdateFxPositionRPC", &MobHealth::UpdateFxPositionRPC, Sender::Owner());
 }
 
 void MobHealth::Awake() {
@@ -366,6 +380,7 @@ void MobHealth::SendDamageRPC(std::int32_t value, std::int32_t damagerViewId, en
     engine::Log::Warning("MobHealth: \"SendDamageRPC\" from unknown view " + std::to_string(damagerViewId));
     return;
   }
+  if (!SentForView(damager, "SendDamageRPC")) return;
   Damage(value, damager->ownerActorNr(), &damager->gameObject(), force, false, false, nullptr);
 }
 
@@ -381,7 +396,8 @@ void MobHealth::KillMob(engine::Vector3) {
 }
 
 void MobHealth::MobDie(std::int32_t damagerViewId) {
-  if (isDead_) return;
+  realtime::NetworkView* killer = damagerViewId >= 1 ? realtime::RealtimeClient::Get().FindView(damagerViewId) : nullptr;
+  if (!SentForView(killer, "MobDie") || isDead_) return;
   isDead_ = true;
   _health = 0;
   if (damagerViewId == -1) lastDamager_.reset();
@@ -389,7 +405,6 @@ void MobHealth::MobDie(std::int32_t damagerViewId) {
   DisableAndDestroy();
   mobs::RoomMobsManager::Get().SendMobDieEvent(*this, damagerViewId);
   if (damagerViewId >= 1) {
-    realtime::NetworkView* killer = realtime::RealtimeClient::Get().FindView(damagerViewId);
     core::GlobalEventManager::Get().GetEvent<OnMobKillEvent>().Publish(
         {killer ? &killer->gameObject() : nullptr, &gameObject(), GetMobType() == mobs::MobType::common});
   }
@@ -463,6 +478,7 @@ void MobHealth::KillByImprovedPoison(std::int32_t heroViewId) {
 
 void MobHealth::KillByImprovedPoisonRPC(std::int32_t heroViewId) {
   realtime::NetworkView* hero = realtime::RealtimeClient::Get().FindView(heroViewId);
+  if (!SentForView(hero, "KillByImprovedPoisonRPC")) return;
   engine::GameObject* damager = hero ? &hero->gameObject() : nullptr;
   const int playerId = hero && !bots::BotsController::IsBot(damager) ? hero->ownerActorNr() : -1;
   Damage(_health, playerId, damager, engine::Vector3(0), false, false, nullptr);

@@ -24,6 +24,8 @@ namespace player {
 // the killing hero announces the death with "MobDie".
 class MobHealth : public Health {
  public:
+  // The maximum health, scaled by the mob's rates.
+  int MaxHpValue() const;
   static void BindMethods(engine::MethodTable& t);
 
   const std::vector<MobTag>& tags() const { return tags_; }
@@ -107,7 +109,6 @@ class MobHealth : public Health {
  private:
   int ScaleByDifficulty(int damage, int playerId) const;
   void ApplyHit(int counted, int credited, int playerId, bool isCritical, engine::GameObject* damager, bool byBot);
-  int MaxHpValue() const;
   // The boss room number the spawner put in the creation data (item 2 as an int), else 0.
   int BossNumber() const;
   void ShowBossFill(int h);

@@ -73,20 +73,24 @@ void ShowPlayerShield(const engine::Ref<engine::GameObject>& shield, bool show, 
 }  // namespace
 
 void PlayerHealth::BindMethods(engine::MethodTable& t) {
-  t.Method("PlayerHit", &PlayerHealth::PlayerHit);
-  t.Method("Die", &PlayerHealth::Die);
+  using engine::Sender;
+  // The hero's deciding client is its owner, the master for a bot (a room object).
+  t.Rpc("PlayerHit", &PlayerHealth::PlayerHit, Sender::Owner());
+  t.Rpc("Die", &PlayerHealth::Die, Sender::Owner());
   t.Method("OnDespawned", &PlayerHealth::OnDespawned);
-  t.Method("Spawn", &PlayerHealth::Spawn);
-  t.Method("SetSavedHealthRPC", &PlayerHealth::SetSavedHealthRPC);
-  t.Method("Respawn", &PlayerHealth::Respawn);
-  t.Method("ResurectPlayerRPC", &PlayerHealth::ResurectPlayerRPC);
-  t.Method("SetPlayerHealthRPC", &PlayerHealth::SetPlayerHealthRPC);
-  t.Method("SetAsDead", &PlayerHealth::SetAsDead);
-  t.Method("SetOnBossRPC", &PlayerHealth::SetOnBossRPC);
-  t.Method("ShowBlockDamageShield", &PlayerHealth::ShowBlockDamageShield);
-  t.Method("ShowShieldForOthers", &PlayerHealth::ShowShieldForOthers);
-  t.Method("SetIsNewbie", &PlayerHealth::SetIsNewbie);
-  t.Method("DotDamageRPC", &PlayerHealth::DotDamageRPC);
+  t.Rpc("Spawn", &PlayerHealth::Spawn, Sender::Owner());
+  t.Rpc("SetSavedHealthRPC", &PlayerHealth::SetSavedHealthRPC, Sender::Owner());
+  // The master sends it too, once the battle that the hero fell in is over.
+  t.Rpc("Respawn", &PlayerHealth::Respawn, Sender::OwnerOrMaster());
+  t.Rpc("ResurectPlayerRPC", &PlayerHealth::ResurectPlayerRPC, Sender::Master());
+  t.Rpc("SetPlayerHealthRPC", &PlayerHealth::SetPlayerHealthRPC, Sender::Master());
+  t.Rpc("SetAsDead", &PlayerHealth::SetAsDead, Sender::Owner());
+  t.Rpc("SetOnBossRPC", &PlayerHealth::SetOnBossRPC, Sender::Owner());
+  t.Rpc("ShowBlockDamageShield", &PlayerHealth::ShowBlockDamageShield, Sender::Owner());
+  t.Rpc("ShowShieldForOthers", &PlayerHealth::ShowShieldForOthers, Sender::Owner());
+  t.Rpc("SetIsNewbie", &PlayerHealth::SetIsNewbie, Sender::Owner());
+  // A damage-over-time tick travels on its damager hero's view.
+  t.Rpc("DotDamageRPC", &PlayerHealth::DotDamageRPC, Sender::Owner());
 }
 
 PlayerHealth* PlayerHealth::GetPlayerHealth(const engine::GameObject* go) { return engine::Singleton<ObjectRegistry<PlayerHealth>>::Get().Find(go); }
@@ -271,22 +275,7 @@ void PlayerHealth::SetCrowState(bool active) {
   if (curHealthBar_) curHealthBar_->SetCrownActive(active);
 }
 
-bool PlayerHealth::FromDecider() const {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  const std::int32_t sender = client.messageInfo().senderActor;
-  if (GetComponent<bots::Bot>()) return sender == client.masterActorNumber();
-  const auto* view = GetComponent<realtime::NetworkView>();
-  return view && sender == view->ownerActorNr();
-}
-
-bool PlayerHealth::FromMaster() const {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  return client.messageInfo().senderActor == client.masterActorNumber();
-}
-
-void PlayerHealth::Spawn() {
-  if (FromDecider()) SpawnHere();
-}
+void PlayerHealth::Spawn() { SpawnHere(); }
 
 void PlayerHealth::SpawnHere() {
   // Through the setter, so the own bar shows the full hit points rather than the creation's 0.
@@ -323,9 +312,7 @@ engine::Routine PlayerHealth::ActivationRoutine() {
   }
 }
 
-void PlayerHealth::SetSavedHealthRPC(std::int32_t hp) {
-  if (FromDecider()) SetHealth(hp);
-}
+void PlayerHealth::SetSavedHealthRPC(std::int32_t hp) { SetHealth(hp); }
 
 void PlayerHealth::SetHealth(int h) {
   _health = std::max(0, h);
@@ -414,7 +401,6 @@ void PlayerHealth::ShowNumber(int amount, engine::Color color) {
 }
 
 void PlayerHealth::PlayerHit(std::int32_t total_val, std::int32_t blocked_val, std::int32_t id, std::int32_t damagerId) {
-  if (!FromDecider()) return;
   if (!GetComponent<bots::Bot>()) ShowNumber(total_val, kLostColor);
   core::PlayerGetDamageEventArgs args(total_val, blocked_val, id, damagerId);
   core::GlobalEventManager::Get().GetEvent<core::PlayerGetDamageEvent>().Publish(&args);
@@ -431,7 +417,6 @@ void PlayerHealth::Heal(int value) {
 void PlayerHealth::OnDespawned() { mobs::AgroController::onPlayerLeftGame().Emit(&gameObject()); }
 
 void PlayerHealth::Die(std::int32_t damagerViewId) {
-  if (!FromDecider()) return;
   StopActivation();
   _health = 0;
   isDead_ = true;
@@ -452,8 +437,6 @@ void PlayerHealth::RespawnHero() {
 }
 
 void PlayerHealth::Respawn() {
-  // The master sends it too, once the battle that the hero fell in is over.
-  if (!FromDecider() && !FromMaster()) return;
   SetHealth(MaxHpValue());
   SaveHealth();
   if (IsDecidingClient()) SetImmortall(4.0f);
@@ -492,20 +475,15 @@ void PlayerHealth::ResurectPlayer() {
 }
 
 void PlayerHealth::ResurectPlayerRPC(std::int32_t hp) {
-  if (!FromMaster()) return;
   HideBar();
   _health = hp;
   StartActivation(ModelActivationRoutine());
   if (IsOwnHero()) core::GlobalEventManager::Get().GetEvent<core::PlayerResurectEvent>().Publish();
 }
 
-void PlayerHealth::SetPlayerHealthRPC(std::int32_t decrease) {
-  if (FromMaster()) SetHealth(_health - decrease);
-}
+void PlayerHealth::SetPlayerHealthRPC(std::int32_t decrease) { SetHealth(_health - decrease); }
 
-void PlayerHealth::SetAsDead(bool dead) {
-  if (FromDecider()) isDead_ = dead;
-}
+void PlayerHealth::SetAsDead(bool dead) { isDead_ = dead; }
 
 void PlayerHealth::SaveHealth() {
   if (IsOwnHero()) run::LevelProgressSave::SaveHealth(_health, MaxHpValue());

@@ -112,9 +112,6 @@ class PlayerHealth : public Health {
 
  private:
   bool IsDecidingClient() const;
-  // Whether the remote call being handled comes from the hero's deciding client, or the master.
-  bool FromDecider() const;
-  bool FromMaster() const;
   void SpawnHere();
   bool IsOwnHero() const;
   // Floating over the hero for a moment.

@@ -8,7 +8,10 @@
 
 namespace player {
 
-void ShildHealth::BindMethods(engine::MethodTable& t) { t.Method("ShildDestroy", &ShildHealth::ShildDestroy); }
+// The shield's owner asks the master to remove it once it breaks.
+void ShildHealth::BindMethods(engine::MethodTable& t) {
+  t.Rpc("ShildDestroy", &ShildHealth::ShildDestroy, engine::Sender::Owner());
+}
 
 void ShildHealth::set_OwnerHealth(MobHealth* mob) {
   if (!realtime::RealtimeClient::Get().isMasterClient()) return;

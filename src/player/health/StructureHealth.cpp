@@ -10,8 +10,8 @@
 namespace player {
 
 void StructureHealth::BindMethods(engine::MethodTable& t) {
-  t.Method("SetHealthRPC", &StructureHealth::SetHealthRPC);
-  t.Method("StuctureDestroy", &StructureHealth::StuctureDestroy);
+  t.Rpc("SetHealthRPC", &StructureHealth::SetHealthRPC, engine::Sender::Owner());
+  t.Rpc("StuctureDestroy", &StructureHealth::StuctureDestroy, engine::Sender::Owner());
 }
 
 void StructureHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {

@@ -25,7 +25,7 @@ constexpr float kMainModelDelayAfterRespawn = 2.0f;
 }
 
 void ChangeModelController::BindMethods(engine::MethodTable& t) {
-  t.Method("ChangeModelRPC", &ChangeModelController::ChangeModelRPC);
+  t.Rpc("ChangeModelRPC", &ChangeModelController::ChangeModelRPC, engine::Sender::Owner());
 }
 
 void ChangeModelController::Awake() {

@@ -61,9 +61,10 @@ void SetLevelProperty(int level) {
 }  // namespace
 
 void Experience::BindMethods(engine::MethodTable& t) {
-  t.Method("LevelUpRPC", &Experience::LevelUpRPC);
-  t.Method("UpdateExpBarRPC", &Experience::UpdateExpBarRPC);
-  t.Method("UpdateExpRPC", &Experience::UpdateExpRPC);
+  t.Rpc("LevelUpRPC", &Experience::LevelUpRPC, engine::Sender::Owner());
+  t.Rpc("UpdateExpBarRPC", &Experience::UpdateExpBarRPC, engine::Sender::Owner());
+  // Any client's party panel asks; only the owner answers, with its own progress.
+  t.Rpc("UpdateExpRPC", &Experience::UpdateExpRPC, engine::Sender::Anyone());
 }
 
 int Experience::GetMaxLevelReached() {

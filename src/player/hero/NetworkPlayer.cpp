@@ -30,8 +30,8 @@
 namespace player {
 
 void NetworkPlayer::BindMethods(engine::MethodTable& t) {
-  t.Method("SetActiveStateRPC", &NetworkPlayer::SetActiveStateRPC);
-  t.Method("SetNameRPC", &NetworkPlayer::SetNameRPC);
+  t.Rpc("SetActiveStateRPC", &NetworkPlayer::SetActiveStateRPC, engine::Sender::Owner());
+  t.Rpc("SetNameRPC", &NetworkPlayer::SetNameRPC, engine::Sender::Owner());
   t.Method("OnDespawned", &NetworkPlayer::OnDespawned);
 }
 

@@ -28,12 +28,13 @@ constexpr float kPlaybackPerSpeed = 0.04f;
 }  // namespace
 
 void PlayerAnimator::BindMethods(engine::MethodTable& t) {
-  t.Method("AttackAnimRPC", &PlayerAnimator::AttackAnimRPC);
-  t.Method("RoundStrikeAnimRPC", &PlayerAnimator::RoundStrikeAnimRPC);
-  t.Method("DeathAnim", &PlayerAnimator::DeathAnim);
-  t.Method("JumpAttackAnimRPC", &PlayerAnimator::JumpAttackAnimRPC);
-  t.Method("SetAnimatorSpeedRPC", &PlayerAnimator::SetAnimatorSpeedRPC);
-  t.Method("DisableAnimatorRPC", &PlayerAnimator::DisableAnimatorRPC);
+  // Sent by the object's controller: a mob's tree on the master, which controls room objects.
+  t.Rpc("AttackAnimRPC", &PlayerAnimator::AttackAnimRPC, engine::Sender::Owner());
+  t.Rpc("RoundStrikeAnimRPC", &PlayerAnimator::RoundStrikeAnimRPC, engine::Sender::Owner());
+  t.Rpc("DeathAnim", &PlayerAnimator::DeathAnim, engine::Sender::Owner());
+  t.Rpc("JumpAttackAnimRPC", &PlayerAnimator::JumpAttackAnimRPC, engine::Sender::Owner());
+  t.Rpc("SetAnimatorSpeedRPC", &PlayerAnimator::SetAnimatorSpeedRPC, engine::Sender::Owner());
+  t.Rpc("DisableAnimatorRPC", &PlayerAnimator::DisableAnimatorRPC, engine::Sender::Owner());
   t.Method("OnDespawned", &PlayerAnimator::OnDespawned);
 }
 

@@ -57,9 +57,10 @@ float SignedAngle(const engine::Transform& hero, engine::Vector3 direction) {
 }  // namespace
 
 void PlayerController::BindMethods(engine::MethodTable& t) {
-  t.Method("DisablePlayerRPC", &PlayerController::DisablePlayerRPC);
-  t.Method("EnablePlayerRPC", &PlayerController::EnablePlayerRPC);
-  t.Method("ApplyFearBuffRPC", &PlayerController::ApplyFearBuffRPC);
+  t.Rpc("DisablePlayerRPC", &PlayerController::DisablePlayerRPC, engine::Sender::Owner());
+  t.Rpc("EnablePlayerRPC", &PlayerController::EnablePlayerRPC, engine::Sender::Owner());
+  // Mobs fear heroes from their behaviour trees, which run on the master.
+  t.Rpc("ApplyFearBuffRPC", &PlayerController::ApplyFearBuffRPC, engine::Sender::Master());
 }
 
 PlayerController* PlayerController::GetPlayerController(const engine::GameObject* go) {

@@ -10,7 +10,7 @@
 namespace player {
 
 void PlayerPortalStone::BindMethods(engine::MethodTable& t) {
-  t.Method("SetPlayerHasPortalStoneRPC", &PlayerPortalStone::SetPlayerHasPortalStoneRPC);
+  t.Rpc("SetPlayerHasPortalStoneRPC", &PlayerPortalStone::SetPlayerHasPortalStoneRPC, engine::Sender::Owner());
   t.Method("OnDespawned", &PlayerPortalStone::OnDespawned);
 }
 

@@ -12,7 +12,7 @@
 namespace player {
 
 void PlayerRenderController::BindMethods(engine::MethodTable& t) {
-  t.Method("ChangeScaleRPC", &PlayerRenderController::ChangeScaleRPC);
+  t.Rpc("ChangeScaleRPC", &PlayerRenderController::ChangeScaleRPC, engine::Sender::Owner());
 }
 
 void PlayerRenderController::Awake() {

@@ -26,8 +26,9 @@ const effects::GameEffect* NamedHitEffect(const std::string& name) {
 }  // namespace
 
 void ProjectileEffects::BindMethods(engine::MethodTable& t) {
-  t.Method("SetEffects", &ProjectileEffects::SetEffects);
-  t.Method("AskForEffects", &ProjectileEffects::AskForEffects);
+  t.Rpc("SetEffects", &ProjectileEffects::SetEffects, engine::Sender::Owner());
+  // Any client that joins asks; only the deciding client answers, with what it holds.
+  t.Rpc("AskForEffects", &ProjectileEffects::AskForEffects, engine::Sender::Anyone());
 }
 
 bool ProjectileEffects::Decides() const {

@@ -28,9 +28,9 @@ constexpr float kTooltipTime = 1.0f;
 }  // namespace
 
 void SecondRes::BindMethods(engine::MethodTable& t) {
-  t.Method("UpdatePlayersManaValsRPC", &SecondRes::UpdatePlayersManaValsRPC);
-  t.Method("SetMaxMPRPC", &SecondRes::SetMaxMPRPC);
-  t.Method("RestoreManaRPC", &SecondRes::RestoreManaRPC);
+  t.Rpc("UpdatePlayersManaValsRPC", &SecondRes::UpdatePlayersManaValsRPC, engine::Sender::Owner());
+  t.Rpc("SetMaxMPRPC", &SecondRes::SetMaxMPRPC, engine::Sender::Owner());
+  t.Rpc("RestoreManaRPC", &SecondRes::RestoreManaRPC, engine::Sender::Owner());
 }
 
 void SecondRes::SetValues(float maxValue, float startValue, engine::Color resColor) {

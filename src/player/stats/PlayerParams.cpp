@@ -18,12 +18,14 @@
 namespace player {
 
 void PlayerParams::BindMethods(engine::MethodTable& t) {
-  t.Method("AskOwnerParamsRPC", &PlayerParams::AskOwnerParamsRPC);
-  t.Method("UpdateOwnerParamsRPC", &PlayerParams::UpdateOwnerParamsRPC);
-  t.Method("AddMaxHp", &PlayerParams::AddMaxHp);
-  t.Method("RemoveMaxHp", &PlayerParams::RemoveMaxHp);
-  t.Method("SetSp", &PlayerParams::SetSp);
-  t.Method("IncreaseSpRPC", &PlayerParams::IncreaseSpRPC);
+  // Any client's party panel asks; only the owner answers, with its own stats.
+  t.Rpc("AskOwnerParamsRPC", &PlayerParams::AskOwnerParamsRPC, engine::Sender::Anyone());
+  t.Rpc("UpdateOwnerParamsRPC", &PlayerParams::UpdateOwnerParamsRPC, engine::Sender::Owner());
+  t.Rpc("AddMaxHp", &PlayerParams::AddMaxHp, engine::Sender::Owner());
+  t.Rpc("RemoveMaxHp", &PlayerParams::RemoveMaxHp, engine::Sender::Owner());
+  t.Rpc("SetSp", &PlayerParams::SetSp, engine::Sender::Owner());
+  // A buff on the hero sends it: given on the owner's client, or on the master for a perk it applies.
+  t.Rpc("IncreaseSpRPC", &PlayerParams::IncreaseSpRPC, engine::Sender::OwnerOrMaster());
   t.Method("OnDespawned", &PlayerParams::OnDespawned);
 }
 

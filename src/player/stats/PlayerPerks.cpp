@@ -25,8 +25,8 @@ constexpr std::array<PerkType, 4> kControlPerks = {PerkType::stuned, PerkType::f
 }  // namespace
 
 void PlayerPerks::BindMethods(engine::MethodTable& t) {
-  t.Method("AddPerkToSlavesRPC", &PlayerPerks::AddPerkToSlavesRPC);
-  t.Method("RemoveFrozenKeyRPC", &PlayerPerks::RemoveFrozenKeyRPC);
+  t.Rpc("AddPerkToSlavesRPC", &PlayerPerks::AddPerkToSlavesRPC, engine::Sender::Owner());
+  t.Rpc("RemoveFrozenKeyRPC", &PlayerPerks::RemoveFrozenKeyRPC, engine::Sender::Owner());
   t.Method("OnDespawned", &PlayerPerks::OnDespawned);
 }
 

@@ -25,8 +25,8 @@ ObeliskState& State() { return engine::ClientStatic<ObeliskState>(); }
 }  // namespace
 
 void ObeliskController::BindMethods(engine::MethodTable& t) {
-  t.Method("ActivateObeliskRPC", &ObeliskController::ActivateObeliskRPC);
-  t.Method("UpdateObeliskStateRPC", &ObeliskController::UpdateObeliskStateRPC);
+  t.Rpc("ActivateObeliskRPC", &ObeliskController::ActivateObeliskRPC, engine::Sender::Owner());
+  t.Rpc("UpdateObeliskStateRPC", &ObeliskController::UpdateObeliskStateRPC, engine::Sender::Owner());
 }
 
 bool ObeliskController::isObeliskActive() { return State().isObeliskActive; }
@@ -80,11 +80,6 @@ void ObeliskController::OnInteractFinish(std::int32_t) {
 }
 
 void ObeliskController::ActivateObeliskRPC() {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (client.messageInfo().senderActor != client.masterActorNumber()) {
-    engine::Log::Error("ActivateObeliskRPC from a player who is not the master; ignored");
-    return;
-  }
   if (State().isObeliskActive || IsRising()) return;
   if (interact_) interact_->Deactivate();
   if (modelController_) modelController_->StartAppear();
@@ -109,11 +104,6 @@ void ObeliskController::OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs
 }
 
 void ObeliskController::UpdateObeliskStateRPC(bool active, std::int32_t heroViewId) {
-  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (client.messageInfo().senderActor != client.masterActorNumber()) {
-    engine::Log::Error("UpdateObeliskStateRPC from a player who is not the master; ignored");
-    return;
-  }
   const engine::GameObject* hero = GameManager::Get().GetCurrentPlayer();
   const auto* view = hero ? hero->GetComponent<realtime::NetworkView>() : nullptr;
   if (!view || view->viewID() != heroViewId || !active || State().isObeliskActive || IsRising()) return;

@@ -24,7 +24,9 @@ constexpr float kConeFxSeconds = 4.0f;
 const engine::Vector3 kOriginRaise(0, 2, 0);
 }  // namespace
 
-void ConeAttackSkill::BindMethods(engine::MethodTable& t) { t.Method("CastConeSkill", &ConeAttackSkill::CastConeSkill); }
+void ConeAttackSkill::BindMethods(engine::MethodTable& t) {
+  t.Rpc("CastConeSkill", &ConeAttackSkill::CastConeSkill, engine::Sender::Owner());
+}
 
 bool ConeAttackSkill::InCone(engine::Vector3 aim, engine::Vector3 toMob, float coneAngle, float distance) {
   const double lengths = std::sqrt(static_cast<double>(glm::dot(aim, aim)) * static_cast<double>(glm::dot(toMob, toMob)));

@@ -19,7 +19,9 @@ namespace {
 constexpr float kBlastFxSeconds = 3.0f;
 }  // namespace
 
-void ExplodeSkill::BindMethods(engine::MethodTable& t) { t.Method("StartExplode", &ExplodeSkill::StartExplode); }
+void ExplodeSkill::BindMethods(engine::MethodTable& t) {
+  t.Rpc("StartExplode", &ExplodeSkill::StartExplode, engine::Sender::Owner());
+}
 
 void ExplodeSkill::OnAwake() {
   if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();

@@ -21,7 +21,7 @@ constexpr float kNovaFxSeconds = 3.0f;
 }  // namespace
 
 void SelfExplosionSkill::BindMethods(engine::MethodTable& t) {
-  t.Method("StartSelfExplode", &SelfExplosionSkill::StartSelfExplode);
+  t.Rpc("StartSelfExplode", &SelfExplosionSkill::StartSelfExplode, engine::Sender::Owner());
 }
 
 void SelfExplosionSkill::OnAwake() {

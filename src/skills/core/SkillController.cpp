@@ -23,11 +23,12 @@
 namespace skills {
 
 void SkillController::BindMethods(engine::MethodTable& t) {
-  t.Method("ApplySkillRPC", &SkillController::ApplySkillRPC);
-  t.Method("RemoveSkillRPC", &SkillController::RemoveSkillRPC);
-  t.Method("ApplyPassiveSkillRPC", &SkillController::ApplyPassiveSkillRPC);
-  t.Method("RemovePassiveSkillRPC", &SkillController::RemovePassiveSkillRPC);
-  t.Method("PlayerCastProjectile", &SkillController::PlayerCastProjectile);
+  // A bot hero is a room object, so its owner is the master that decides for it.
+  t.Rpc("ApplySkillRPC", &SkillController::ApplySkillRPC, engine::Sender::Owner());
+  t.Rpc("RemoveSkillRPC", &SkillController::RemoveSkillRPC, engine::Sender::Owner());
+  t.Rpc("ApplyPassiveSkillRPC", &SkillController::ApplyPassiveSkillRPC, engine::Sender::Owner());
+  t.Rpc("RemovePassiveSkillRPC", &SkillController::RemovePassiveSkillRPC, engine::Sender::Owner());
+  t.Rpc("PlayerCastProjectile", &SkillController::PlayerCastProjectile, engine::Sender::Owner());
 }
 
 bool SkillController::IsMine() const {

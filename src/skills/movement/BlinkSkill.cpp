@@ -22,8 +22,8 @@ const engine::Vector3 kCastRaise(0, 0.5f, 0);
 }  // namespace
 
 void BlinkSkill::BindMethods(engine::MethodTable& t) {
-  t.Method("StartBlinkRPC", &BlinkSkill::StartBlinkRPC);
-  t.Method("EndBlinkRPC", &BlinkSkill::EndBlinkRPC);
+  t.Rpc("StartBlinkRPC", &BlinkSkill::StartBlinkRPC, engine::Sender::Owner());
+  t.Rpc("EndBlinkRPC", &BlinkSkill::EndBlinkRPC, engine::Sender::Owner());
 }
 
 void BlinkSkill::OnAwake() {

@@ -84,8 +84,8 @@ int Repeats(std::uint8_t projectiles) {
 }  // namespace
 
 void CastProjectileSkill::BindMethods(engine::MethodTable& t) {
-  t.Method("CastProjectile", &CastProjectileSkill::CastProjectile);
-  t.Method("CastHomingProjectile", &CastProjectileSkill::CastHomingProjectile);
+  t.Rpc("CastProjectile", &CastProjectileSkill::CastProjectile, engine::Sender::Owner());
+  t.Rpc("CastHomingProjectile", &CastProjectileSkill::CastHomingProjectile, engine::Sender::Owner());
 }
 
 std::int32_t CastProjectileSkill::ShotIdCount(const CastProjectileSkillDescription& description, std::uint8_t projectiles) {

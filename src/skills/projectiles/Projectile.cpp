@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/MethodTable.h"
 #include "engine/Quat.h"
 #include "engine/Random.h"
 #include "engine/Rng.h"
@@ -122,6 +123,13 @@ void Projectile::ResetProjectile() {
 bool Projectile::DecidesHits() const {
   const realtime::NetworkView* owner = owner_.get();
   return owner && owner->isMine();
+}
+
+void Projectile::Awake() {
+  // A shot's hits come from whoever controls its owner, a player or the master, which no event
+  // rule names: OnEvent checks the sender against the owner.
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  for (std::uint8_t code : {kHitEvent, kExplodeEvent, kAreaHitEvent}) client.DeclareEvent(code, engine::Sender::Anyone());
 }
 
 void Projectile::Run() {
@@ -441,8 +449,7 @@ void Projectile::OnEvent(std::uint8_t code, const engine::Value& content, std::i
   if (code != kHitEvent && code != kExplodeEvent && code != kAreaHitEvent) return;
   // Only the client owning the owner decides this projectile's hits: the master for a room object's.
   if (id_ == -1 || !owner_) return;
-  const std::int32_t ownerActor = owner_->ownerActorNr();
-  if (sender != (ownerActor == 0 ? realtime::RealtimeClient::Get().masterActorNumber() : ownerActor)) return;
+  if (sender != owner_->controllerActorNr()) return;
   const auto* list = content.as<engine::ValueArray>();
   if (!list) return;
   if (code == kExplodeEvent) {

@@ -110,6 +110,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   // In flight and able to hit.
   bool isRunning() const { return running_; }
 
+  // Declares the hit, explosion and area-hit events, which this component handles.
+  void Awake() override;
   virtual void Run();
   void Update() override;
   void OnDisable() override;

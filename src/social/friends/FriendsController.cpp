@@ -13,6 +13,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/social/CommandSenders.h"
 #include "src/social/CommandText.h"
 #include "src/social/PlayerName.h"
 #include "src/social/friends/FriendsEvents.h"
@@ -242,10 +243,6 @@ void OnFriendRequest(const std::string& sender, const std::string& data) {
                            .iconID = ParseInteger(icon, "a friend request's icon id")});
 }
 
-bool IsFriendOrTempPlayer(const std::string& id) {
-  return Contains(Friends().friends, id) || Contains(Friends().tempPlayers, id);
-}
-
 }  // namespace
 
 FriendData FriendsController::GetFriendData(const std::string& accountId) {
@@ -405,13 +402,12 @@ void FriendsController::OnCentrifugeMessage(const std::pair<std::string, std::st
   const std::vector<std::string> chunks = CommandText::Split(text, "|");
   const std::string& command = chunks[0];
   const std::string data = chunks.size() == 2 ? chunks[1] : std::string();
+  if (!CommandSenders::Admit(CommandSenders::Handler::Friends, command, sender)) return;
   FriendsState& s = Friends();
   if (command == CentrifugeManager::COMMAND_FRIEND_REQUEST) {
     engine::Log::Info("Get friend request from: " + sender);
     OnFriendRequest(sender, data);
   } else if (command == CentrifugeManager::COMMAND_ACCEPT_FRIEND_REQUEST) {
-    // Only an account that was asked can accept.
-    if (!Contains(s.myFriendsRequests, sender)) return;
     Remove(s.myFriendsRequests, sender);
     AddFriendToList(sender);
   } else if (command == CentrifugeManager::COMMAND_DECLINE_REQUEST) {
@@ -423,12 +419,9 @@ void FriendsController::OnCentrifugeMessage(const std::pair<std::string, std::st
     PublishFriendsEvent<OnWithdrawFriendRequestEvent>(sender);
     Uncache(sender);
   } else if (command == CentrifugeManager::COMMAND_SET_ONLINE) {
-    // Presence counts only from the player's friends and party members.
-    if (!IsFriendOrTempPlayer(sender)) return;
     if (!Contains(s.onlineFriends, sender)) s.onlineFriends.push_back(sender);
     PublishFriendsEvent<OnOnlineFriendsChangeEvent>();
   } else if (command == CentrifugeManager::COMMAND_SET_OFFLINE) {
-    if (!IsFriendOrTempPlayer(sender)) return;
     Remove(s.onlineFriends, sender);
     PublishFriendsEvent<OnOnlineFriendsChangeEvent>();
   }

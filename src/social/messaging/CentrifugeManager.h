@@ -21,9 +21,25 @@ class CentrifugeManager final : public engine::Component {
   static constexpr const char* COMMAND_WITHDRAW_REQUEST = "withdraw_request";
   static constexpr const char* COMMAND_SET_ONLINE = "set_online";
   static constexpr const char* COMMAND_SET_OFFLINE = "set_offline";
+  static constexpr const char* COMMAND_INVITE = "invite";
+  static constexpr const char* COMMAND_INVITE_ACCEPT = "invite_accept";
+  static constexpr const char* COMMAND_INVITE_REJECT = "invite_reject";
+  static constexpr const char* COMMAND_INVITER_LOW_VERSION = "inviter_low_version";
+  static constexpr const char* COMMAND_PLAYER_LOW_VERSION = "player_low_version";
+  static constexpr const char* COMMAND_UPDATE_GROUP = "update_group";
+  static constexpr const char* COMMAND_LEAVE = "leave";
+  static constexpr const char* COMMAND_EXCLUDE = "exclude";
+  static constexpr const char* COMMAND_DISBAND = "disband";
+  static constexpr const char* COMMAND_START = "start";
+  static constexpr const char* COMMAND_IN_RUN = "IN_RUN";
+  static constexpr const char* COMMAND_IN_LOBBY = "IN_LOBBY";
+  static constexpr const char* COMMAND_SEND_HERO_STATS = "send_hero_stats";
+  static constexpr const char* COMMAND_UPDATE_NORMAL_MODE = "update_normal_mode";
+  static constexpr const char* COMMAND_UPDATE_HARD_MODE = "update_hard_mode";
 
   // The one way to send another player a command: "command" or "command|data" into the private
-  // channel of receiver. Lost before the first token and while the socket is down.
+  // channel of receiver. Lost before the first token and while the socket is down. Who may send
+  // each command is declared in CommandSenders.
   static void SendCommand(const std::string& receiver, const std::string& command, const std::string& data = {});
   // The process's messaging client; null before the first token.
   static const CentrifugeChatClient* chatClient();
