@@ -396,6 +396,14 @@ TEST_F(EliteFeatures, ABossLaysNumberedMinesThatEveryClientBlowsWhereAnyClientSa
       return at;
     });
   };
+  // Any client may report a mine set off, but not one no bomb in flight will lay: the cast's
+  // mines are not blown before they are laid.
+  In(1, [&] {
+    for (std::int32_t id = 0; id < 3; ++id) {
+      On<realtime::NetworkView>(1, boss)->RPC<&mobskills::MobSkillDropMine::ExplodeMine>(realtime::RpcTarget::All, id);
+    }
+  });
+  Wait(0.5);
   In(0, [&] { On<mobskills::MobSkillDropMine>(0, boss)->CastMines(); });
   ASSERT_TRUE(room.RunUntil([&] { return mines(0) == 3u && mines(1) == 3u; }, 4.0));
   EXPECT_EQ(listed(0), listed(1));
