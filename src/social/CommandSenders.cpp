@@ -24,7 +24,7 @@ enum class From : std::uint8_t {
   AnyAccount,               // a stranger may ask
   AskedAccount,             // an account this player sent a friend request to
   RequestingAccount,        // an account that sent this player a friend request
-  Friend,
+  FriendOrPartyPlayer,      // a friend, or a party member met in a party
   Invitee,                  // an account one of this player's party invitations waits for
   Leader,                   // the leader of this player's party
   LeaderOrAcceptedInviter,  // or, while alone, the account whose invitation this player accepted
@@ -42,8 +42,8 @@ constexpr Declared kCommands[] = {
     {C::COMMAND_ACCEPT_FRIEND_REQUEST, H::Friends, From::AskedAccount},
     {C::COMMAND_DECLINE_REQUEST, H::Friends, From::AskedAccount},
     {C::COMMAND_WITHDRAW_REQUEST, H::Friends, From::RequestingAccount},
-    {C::COMMAND_SET_ONLINE, H::Friends, From::Friend},
-    {C::COMMAND_SET_OFFLINE, H::Friends, From::Friend},
+    {C::COMMAND_SET_ONLINE, H::Friends, From::FriendOrPartyPlayer},
+    {C::COMMAND_SET_OFFLINE, H::Friends, From::FriendOrPartyPlayer},
 
     {C::COMMAND_INVITE, H::Party, From::AnyAccount},
     {C::COMMAND_INVITE_ACCEPT, H::Party, From::Invitee},
@@ -81,8 +81,8 @@ bool Holds(From from, const std::string& sender) {
       return Lists(FriendsController::GetMyFriendsRequests(), sender);
     case From::RequestingAccount:
       return Lists(FriendsController::GetFriendsRequests(), sender);
-    case From::Friend:
-      return Lists(FriendsController::GetFriends(), sender);
+    case From::FriendOrPartyPlayer:
+      return Lists(FriendsController::GetFriends(), sender) || Lists(FriendsController::GetTempPlayers(), sender);
     case From::Invitee: {
       const auto& waiting = GroupController::GetWaitingPlayers();
       return std::any_of(waiting.begin(), waiting.end(),
@@ -106,8 +106,8 @@ const char* Wanted(From from) {
       return "an account this player asked to be friends";
     case From::RequestingAccount:
       return "an account that asked this player to be friends";
-    case From::Friend:
-      return "a friend";
+    case From::FriendOrPartyPlayer:
+      return "a friend or a party member";
     case From::Invitee:
       return "an account this player's invitation waits for";
     case From::Leader:

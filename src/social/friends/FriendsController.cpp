@@ -340,6 +340,7 @@ void FriendsController::AddTempPlayer(const std::string& accountId, const std::s
 void FriendsController::ResetTempPlayers() { Friends().tempPlayers.clear(); }
 
 const std::vector<std::string>& FriendsController::GetFriends() { return Friends().friends; }
+const std::vector<std::string>& FriendsController::GetTempPlayers() { return Friends().tempPlayers; }
 const std::vector<std::string>& FriendsController::GetMyFriendsRequests() { return Friends().myFriendsRequests; }
 const std::vector<std::string>& FriendsController::GetFriendsRequests() { return Friends().friendsRequests; }
 const std::vector<std::string>& FriendsController::GetOnlineFriends() { return Friends().onlineFriends; }

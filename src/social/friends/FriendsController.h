@@ -33,6 +33,8 @@ class FriendsController final : public engine::Component {
                             const std::string& iconId, const std::string& progress);
   static void ResetTempPlayers();
   static const std::vector<std::string>& GetFriends();
+  // Party members met in a party who are not friends.
+  static const std::vector<std::string>& GetTempPlayers();
   static const std::vector<std::string>& GetMyFriendsRequests();
   static const std::vector<std::string>& GetFriendsRequests();
   static const std::vector<std::string>& GetOnlineFriends();
