@@ -19,6 +19,7 @@
 #include "engine/render/MeshShape.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/SpriteStyles.h"
 #include "engine/window/FontTextMeasure.h"
 #include "engine/window/FrameRecord.h"
 #include "engine/window/UiPainter.h"
@@ -149,14 +150,14 @@ void BM_DrawWorldAndRunHud(benchmark::State& state) {
   io.DisplaySize = ImVec2(kWidth, kHeight);
   WindowFont font;
   FontTextMeasure& measure = Singleton<FontTextMeasure>::Get();
-  measure.set_font(font.Load(*io.Fonts, Localization::AllTexts()));
+  measure.set_font(font.Load(*io.Fonts, Localization::AllTexts(), SpriteStyles::Shipped().Glyphs()));
   Installed<TextMeasure>::Install(measure);
   ImGui_ImplOpenGL3_Init("#version 330");
   Screen::SetSize(kWidth, kHeight);
   BuildRoom();
   BuildRunHud();
   WorldRenderer renderer;
-  UiPainter painter;
+  UiPainter painter(SpriteStyles::Shipped());
   FrameRecord record;
   glViewport(0, 0, kWidth, kHeight);
   for (auto _ : state) {

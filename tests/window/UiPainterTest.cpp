@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteStyles.h"
 #include "engine/ui/Text.h"
 #include "engine/window/FontTextMeasure.h"
 #include "engine/window/FrameRecord.h"
@@ -77,7 +78,8 @@ class UiPainterTest : public ::testing::Test {
   ImGuiContext* imgui_ = ImGui::CreateContext();
   ImFont* font_ = nullptr;
   GameObject& canvas_;
-  UiPainter painter_;
+  SpriteStyles styles_;
+  UiPainter painter_{styles_};
   FrameRecord record_;
 };
 
