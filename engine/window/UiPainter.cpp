@@ -93,6 +93,8 @@ void PaintShape(ImDrawList& list, const Box& box, const SpriteStyle& style, Colo
   }
 }
 
+float Luma(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
 // The style's glyph in the atlas; null without one or without the icon font.
 const ImFontGlyph* GlyphOf(const SpriteStyle& style) {
   return style.glyph ? ImGui::GetFont()->FindGlyphNoFallback(static_cast<ImWchar>(style.glyph)) : nullptr;
@@ -107,7 +109,9 @@ void PaintGlyph(ImDrawList& list, const Box& box, const SpriteStyle& style, cons
   const float scale = side / std::max({glyph->X1 - glyph->X0, glyph->Y1 - glyph->Y0, 1.0f});
   const ImVec2 at((box.min.x + box.max.x - (glyph->X0 + glyph->X1) * scale) * 0.5f,
                   (box.min.y + box.max.y - (glyph->Y0 + glyph->Y1) * scale) * 0.5f);
-  const Color ink = alone ? style.glyphColor * style.fill * color : Faded(style.glyphColor, color.a);
+  Color ink = alone ? style.glyphColor * style.fill * color : Faded(style.glyphColor, color.a);
+  // A light glyph on a light shape (an image left white by its code) turns dark to stay seen.
+  if (!alone && Luma(ink) > 0.6f && Luma(style.fill * color) > 0.6f) ink = Color(0.1f, 0.13f, 0.19f, ink.a);
   font->RenderChar(&list, font->FontSize * scale, at, ToImColor(ink), static_cast<ImWchar>(style.glyph));
 }
 
