@@ -38,7 +38,8 @@ SpriteStyles Styles() {
   const Json json = Json::parse(R"({
     "glyphs": {"star": "f005"},
     "styles": [
-      {"sprite": "StarBadge", "shape": "round", "fill": "#FFFFFF", "edge": "#000000", "glyph": "star", "glyphColor": "#FFFF00"},
+      {"sprite": "StarBadge", "shape": "round", "fill": "#203040", "edge": "#000000", "glyph": "star", "glyphColor": "#FFFF00"},
+      {"sprite": "LightBadge", "shape": "round", "glyph": "star"},
       {"sprite": "*Bar", "shape": "bar"}
     ]})");
   return DataReader(json, "ui/Sprites.json").As<SpriteStyles>();
@@ -214,10 +215,11 @@ TEST_F(UiPainterTest, SpritesDrawAsTheirStylesAndUnknownOnesAsPlainRoundedBoxes)
   bar.set_color(Color(0.8f, 0.2f, 0.2f, 1));
   bar.set_type(Image::Type::Filled);
   bar.set_fillAmount(0.25f);
+  AddImage("Light", {800, 620}, {40, 40}).set_sprite("LightBadge");
   Paint(false);
 
-  // The badge is a circle of the image's colour with its edge, the star over it in its ink.
-  const std::vector<ImDrawVert> disc = Vertices(Packed(Color::white));
+  // The badge is a circle of its fill over the image's white with its edge, the star over it in its ink.
+  const std::vector<ImDrawVert> disc = Vertices(Packed(Color::FromBytes(0x20, 0x30, 0x40)));
   ASSERT_FALSE(disc.empty());
   EXPECT_LT(Farthest(disc, {200, 100}), 21.5f) << "a box would reach its corners, 28 px out";
   EXPECT_GT(Farthest(disc, {200, 100}), 19.0f);
@@ -227,6 +229,8 @@ TEST_F(UiPainterTest, SpritesDrawAsTheirStylesAndUnknownOnesAsPlainRoundedBoxes)
   const bool starUv = std::ranges::any_of(ink, [&](const ImDrawVert& v) { return v.uv.x == star->U0 && v.uv.y == star->V0; });
   EXPECT_TRUE(starUv) << "the quad is not the star";
   EXPECT_LT(Farthest(ink, {200, 100}), 20.0f) << "the glyph lies in the badge";
+  // A white glyph over a white image turns dark rather than vanish.
+  EXPECT_EQ(Vertices(Packed(Color(0.1f, 0.13f, 0.19f, 1))).size(), 4u);
 
   // The unknown sprite: a box of its colour to within its rounded corners, nothing over it.
   const std::vector<ImDrawVert> box = Vertices(Packed(tint));
