@@ -28,6 +28,7 @@ class GameWindow {
   // what it drew beside it (FrameRecordFile). Returns false (logged) when either could not be
   // written.
   bool Render(const std::filesystem::path& screenshot = {});
+  // The debug overlay F3 toggles; off at first.
   void SetDebugOverlay(bool on);
 
  private:
