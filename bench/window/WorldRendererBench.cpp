@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <benchmark/benchmark.h>
+#include <imgui.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/OverheadView.h"
 #include "engine/render/MeshShape.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/ui/Screen.h"
 #include "engine/window/FrameRecord.h"
 #include "engine/window/WorldRenderer.h"
@@ -47,6 +49,20 @@ struct HiddenWindow {
   }
 };
 
+// A mob's label: name, level and a bar over its figure, as a fight shows them.
+class FigureLabel final : public WorldLabel {
+ public:
+  const Transform& anchor() const override { return transform(); }
+  float height() const override { return 1.4f; }
+  Content content() const override {
+    Content c;
+    c.name = "Skeleton Archer";
+    c.level = "12";
+    c.fill = 0.6f;
+    return c;
+  }
+};
+
 void Shape(MeshShape::Shape shape, Vector3 position, Vector3 size, Color color) {
   GameObject& go = GameObject::Create("shape");
   go.transform().set_position(position);
@@ -66,6 +82,7 @@ void BuildRoom() {
   for (int i = 0; i < kFigures; ++i) {
     const Vector3 at(static_cast<float>(i % 20) - 10, 1, static_cast<float>(i / 20) - 5);
     Shape(MeshShape::Shape::Capsule, at, Vector3(0.8f, 2, 0.8f), Color(0.8f, 0.3f, 0.25f));
+    if (i % 4 == 0) GameObject::Create("label").AddComponent<FigureLabel>().transform().set_position(at);
   }
   for (int i = 0; i < kBalls; ++i) {
     const Vector3 at(static_cast<float>(i % 10) - 5, 0.5f, static_cast<float>(i / 10) - 12);
@@ -77,8 +94,9 @@ void BuildRoom() {
   camera.AddComponent<Camera>();
 }
 
-// One 3D pass over 2,000 shapes, waited for to its end on the GPU (llvmpipe under Xvfb here).
-void BM_DrawWorld(benchmark::State& state) {
+// The 3D pass over 2,000 shapes, waited for to its end on the GPU (llvmpipe under Xvfb here); with
+// labels, also the overlay pass that paints the 50 figures' labels into an ImGui draw list.
+void DrawWorld(benchmark::State& state, bool labels) {
   HiddenWindow window;
   if (!window.gl) {
     state.SkipWithError((std::string("no display for a GL window: ") + SDL_GetError()).c_str());
@@ -92,16 +110,37 @@ void BM_DrawWorld(benchmark::State& state) {
   ContextScope scope(ctx);
   Screen::SetSize(kWidth, kHeight);
   BuildRoom();
+  ImGuiContext* imgui = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.DisplaySize = ImVec2(kWidth, kHeight);
+  io.Fonts->AddFontDefault();
+  unsigned char* pixels = nullptr;
+  int atlasWidth = 0;
+  int atlasHeight = 0;
+  io.Fonts->GetTexDataAsAlpha8(&pixels, &atlasWidth, &atlasHeight);
   WorldRenderer renderer;
   FrameRecord record;
   glViewport(0, 0, kWidth, kHeight);
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     renderer.Draw(kWidth, kHeight, record);
+    if (labels) {
+      ImGui::NewFrame();
+      renderer.PaintOverlays(*ImGui::GetBackgroundDrawList(), kWidth, kHeight, record);
+      benchmark::DoNotOptimize(ImGui::GetBackgroundDrawList()->VtxBuffer.Size);
+      ImGui::EndFrame();
+    }
     glFinish();
   }
+  ImGui::DestroyContext(imgui);
   state.SetItemsProcessed(state.iterations() * (kTiles + kWalls + kFigures + kBalls));
 }
+
+void BM_DrawWorld(benchmark::State& state) { DrawWorld(state, false); }
 BENCHMARK(BM_DrawWorld)->Unit(benchmark::kMillisecond);
+
+void BM_DrawWorldAndLabels(benchmark::State& state) { DrawWorld(state, true); }
+BENCHMARK(BM_DrawWorldAndLabels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
