@@ -94,9 +94,9 @@ void BuildRoom() {
   camera.AddComponent<Camera>();
 }
 
-// The 3D pass over 2,000 shapes, waited for to its end on the GPU (llvmpipe under Xvfb here); with
-// labels, also the overlay pass that paints the 50 figures' labels into an ImGui draw list.
-void DrawWorld(benchmark::State& state, bool labels) {
+// The 3D pass over 2,000 shapes, waited for to its end on the GPU (llvmpipe under Xvfb here), and
+// the overlay pass that paints the 50 figures' labels into an ImGui draw list, either or both.
+void DrawWorld(benchmark::State& state, bool world, bool labels) {
   HiddenWindow window;
   if (!window.gl) {
     state.SkipWithError((std::string("no display for a GL window: ") + SDL_GetError()).c_str());
@@ -123,24 +123,29 @@ void DrawWorld(benchmark::State& state, bool labels) {
   FrameRecord record;
   glViewport(0, 0, kWidth, kHeight);
   for (auto _ : state) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    renderer.Draw(kWidth, kHeight, record);
+    if (world) {
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      renderer.Draw(kWidth, kHeight, record);
+    }
     if (labels) {
       ImGui::NewFrame();
       renderer.PaintOverlays(*ImGui::GetBackgroundDrawList(), kWidth, kHeight, record);
       benchmark::DoNotOptimize(ImGui::GetBackgroundDrawList()->VtxBuffer.Size);
       ImGui::EndFrame();
     }
-    glFinish();
+    if (world) glFinish();
   }
   ImGui::DestroyContext(imgui);
-  state.SetItemsProcessed(state.iterations() * (kTiles + kWalls + kFigures + kBalls));
+  if (world) state.SetItemsProcessed(state.iterations() * (kTiles + kWalls + kFigures + kBalls));
 }
 
-void BM_DrawWorld(benchmark::State& state) { DrawWorld(state, false); }
+void BM_DrawWorld(benchmark::State& state) { DrawWorld(state, true, false); }
 BENCHMARK(BM_DrawWorld)->Unit(benchmark::kMillisecond);
 
-void BM_DrawWorldAndLabels(benchmark::State& state) { DrawWorld(state, true); }
+void BM_DrawWorldAndLabels(benchmark::State& state) { DrawWorld(state, true, true); }
 BENCHMARK(BM_DrawWorldAndLabels)->Unit(benchmark::kMillisecond);
+
+void BM_PaintLabels(benchmark::State& state) { DrawWorld(state, false, true); }
+BENCHMARK(BM_PaintLabels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
