@@ -68,8 +68,8 @@ TEST(HeroFraming, TheHeroItsBarAndTheGroundRoundItStayClearOfTheHudInBothWindowS
     const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
     const auto hud = DrawnHud();
     ASSERT_FALSE(hud.empty());
-    for (const auto& [what, world] : points) {
-      const engine::Vector3 p = camera.WorldToScreenPoint(world);
+    for (const auto& [what, at] : points) {
+      const engine::Vector3 p = camera.WorldToScreenPoint(at);
       EXPECT_TRUE(screen.Contains(engine::Vector2(p.x, p.y)))
           << what << " off the screen at " << p.x << ", " << p.y;
       for (const auto& [path, rect] : hud) {
