@@ -18,6 +18,7 @@
 #include "engine/window/FrameRecord.h"
 #include "engine/window/LabelPainter.h"
 #include "engine/window/UiPainter.h"
+#include "tests/window/Allocations.h"
 
 using namespace engine;
 
@@ -142,6 +143,25 @@ TEST_F(TextOutlineTest, AWorldLabelsNameAndADamageNumberStandOnADarkRing) {
     SCOPED_TRACE(std::string(name) + number);
     ExpectRingRoundText(text, ring);
   }
+}
+
+TEST_F(TextOutlineTest, OutlinedLabelsAllocateNothingOnFramesThatDoNotRecord) {
+  WorldLabel::Content content;
+  content.name = "Skeleton Archer";
+  content.level = "12";
+  content.fill = 0.5f;
+  Label(content);
+  UiText("Guest").set_outline(Color(0, 0, 0, 0.8f));
+  const auto frame = [&](ImDrawList& list) {
+    PaintLabels(list);
+    uiPainter_.Paint(list, kScreen.y, record_);
+  };
+  Painted(frame);  // the draw list and the painter's lists grow once
+  CountedAllocations allocations;
+  ImGui::NewFrame();
+  frame(*ImGui::GetBackgroundDrawList());
+  EXPECT_EQ(allocations.count(), 0u);
+  ImGui::EndFrame();
 }
 
 TEST_F(TextOutlineTest, AUiTextWithAnOutlineStandsOnItsRingAndOneWithoutDrawsNone) {
