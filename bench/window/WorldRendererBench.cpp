@@ -17,6 +17,7 @@
 #include "engine/camera/OverheadView.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MeshShape.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/SpriteStyles.h"
@@ -58,6 +59,20 @@ struct HiddenWindow {
   }
 };
 
+// A mob's label: name, level and a bar over its figure, as a fight shows them.
+class FigureLabel final : public WorldLabel {
+ public:
+  const Transform& anchor() const override { return transform(); }
+  float height() const override { return 1.4f; }
+  Content content() const override {
+    Content c;
+    c.name = "Skeleton Archer";
+    c.level = "12";
+    c.fill = 0.6f;
+    return c;
+  }
+};
+
 void Shape(MeshShape::Shape shape, Vector3 position, Vector3 size, Color color) {
   GameObject& go = GameObject::Create("shape");
   go.transform().set_position(position);
@@ -77,6 +92,7 @@ void BuildRoom() {
   for (int i = 0; i < kFigures; ++i) {
     const Vector3 at(static_cast<float>(i % 20) - 10, 1, static_cast<float>(i / 20) - 5);
     Shape(MeshShape::Shape::Capsule, at, Vector3(0.8f, 2, 0.8f), Color(0.8f, 0.3f, 0.25f));
+    if (i % 4 == 0) GameObject::Create("label").AddComponent<FigureLabel>().transform().set_position(at);
   }
   for (int i = 0; i < kBalls; ++i) {
     const Vector3 at(static_cast<float>(i % 10) - 5, 0.5f, static_cast<float>(i / 10) - 12);
@@ -134,8 +150,8 @@ void BM_DrawWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawWorld)->Unit(benchmark::kMillisecond);
 
-// The window's frame in a run: the UI painted into ImGui's lists over the same 3D pass, both drawn
-// and waited for, as GameWindow::Render draws them.
+// The window's frame in a run: the figures' labels and the UI painted into ImGui's lists over the
+// same 3D pass, all drawn and waited for, as GameWindow::Render draws them.
 void BM_DrawWorldAndRunHud(benchmark::State& state) {
   HiddenWindow window;
   if (!window.gl) {
@@ -163,6 +179,7 @@ void BM_DrawWorldAndRunHud(benchmark::State& state) {
   for (auto _ : state) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
+    renderer.PaintOverlays(*ImGui::GetBackgroundDrawList(), kWidth, kHeight, record);
     painter.Paint(*ImGui::GetBackgroundDrawList(), kHeight, record);
     ImGui::Render();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

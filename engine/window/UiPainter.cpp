@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/window/FrameRecord.h"
+#include "engine/window/OutlinedText.h"
 #include "engine/window/WindowFont.h"
 
 namespace engine {
@@ -173,6 +174,9 @@ bool PaintText(ImDrawList& list, const Box& box, const Text& text, float alpha) 
   const float ax = static_cast<float>(anchor % 3) * 0.5f;
   const float ay = static_cast<float>(anchor / 3) * 0.5f;
   float y = box.min.y + (box.max.y - box.min.y - total) * ay;
+  Color ring = text.outline();
+  ring.a *= alpha;
+  const ImU32 ringColor = ToImColor(ring);
   list.PushClipRect(box.min, box.max, true);
   for (std::size_t i = 0; i < runs.size();) {
     const std::size_t end = LineEnd(runs, i, measure, width, height);
@@ -183,7 +187,8 @@ bool PaintText(ImDrawList& list, const Box& box, const Text& text, float alpha) 
       Color c = run.color;
       c.a *= alpha;
       const ImVec2 at(x, y + height - run.size);
-      list.AddText(font, run.size, at, ToImColor(c), run.text.c_str());
+      const char* begin = run.text.c_str();
+      OutlinedText::Add(list, font, run.size, at, ToImColor(c), ringColor, begin, begin + run.text.size());
       if (run.bold) list.AddText(font, run.size, ImVec2(at.x + 1, at.y), ToImColor(c), run.text.c_str());
       x += measure.Width(run.text, run.size);
     }
