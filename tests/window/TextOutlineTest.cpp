@@ -12,6 +12,7 @@
 #include "engine/render/WorldLabel.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteStyles.h"
 #include "engine/ui/Text.h"
 #include "engine/window/CameraView.h"
 #include "engine/window/FontTextMeasure.h"
@@ -118,7 +119,8 @@ class TextOutlineTest : public ::testing::Test {
   ContextScope scope_{context_};
   ImGuiContext* imgui_ = ImGui::CreateContext();
   FrameRecord record_;
-  UiPainter uiPainter_;
+  SpriteStyles noStyles_;  // every sprite a plain box: the texts are what is looked at
+  UiPainter uiPainter_{noStyles_};
 };
 
 // A ring one or two pixels out on every side of its text, and drawn before (under) it.
