@@ -27,6 +27,7 @@
 #include "engine/window/FontTextMeasure.h"
 #include "engine/window/FrameRecord.h"
 #include "engine/window/FrameRecordFile.h"
+#include "engine/window/RecordDetails.h"
 #include "engine/window/SdlKeys.h"
 #include "engine/window/UiPainter.h"
 #include "engine/window/WindowFont.h"
@@ -299,6 +300,7 @@ bool GameWindow::Render(const std::filesystem::path& screenshot) {
   w.world->PaintOverlays(*ImGui::GetBackgroundDrawList(), w.width, w.height, w.record);
   PaintLensDarkness(*ImGui::GetBackgroundDrawList(), w.width, w.height);
   w.uiPainter.Paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(w.height), w.record);
+  if (w.record.recording) AddRecordDetails(w.record);
   ImGui::Render();
   glViewport(0, 0, w.width, w.height);
   glClearColor(0.08f, 0.09f, 0.11f, 1);
