@@ -22,7 +22,8 @@ std::string PathOf(const engine::Transform& t) {
   return t.parent() ? PathOf(*t.parent()) + "/" + t.gameObject().name() : t.gameObject().name();
 }
 
-// The rectangles the run HUD draws something in but the messages (origin bottom-left, as the camera's screen points).
+// The rectangles the run HUD draws something in but the messages and the level's name banner
+// (origin bottom-left, as the camera's screen points).
 std::vector<std::pair<std::string, engine::Rect>> DrawnHud() {
   engine::Canvas::ForceUpdateCanvases();
   std::vector<std::pair<std::string, engine::Rect>> drawn;
@@ -33,8 +34,8 @@ std::vector<std::pair<std::string, engine::Rect>> DrawnHud() {
   for (const engine::Graphic* g : graphics) {
     if (!g->isActiveAndEnabled() || g->drawnColor().a * engine::CanvasGroup::GroupAlpha(g->gameObject()) <= 0) continue;
     std::string path = PathOf(g->transform());
-    // The feed's rows pass over the world for a few seconds and go.
-    if (path.starts_with("HUD/SafeArea/MessagePanel/")) continue;
+    // The feed's rows and the level's name pass over the world for a few seconds and go.
+    if (path.starts_with("HUD/SafeArea/MessagePanel/") || path.starts_with("HUD/SafeArea/StartLvlTooltip")) continue;
     drawn.emplace_back(std::move(path), g->rectTransform().worldRect());
   }
   return drawn;
