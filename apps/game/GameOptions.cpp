@@ -46,6 +46,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       o.secondPlayer = true;
     } else if (a == "--test-panel") {
       o.testPanel = true;
+    } else if (a == "--debug-overlay") {
+      o.debugOverlay = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--screenshot") {
@@ -118,8 +120,9 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
 
 const char* GameOptions::Usage() {
   return "usage: game [--headless] [--window WxH] [--scene NAME] [--frames N] [--screenshot FILE]\n"
-         "            [--then MOMENT] [--test-panel] [--hero-level N] [--data-dir DIR] [--server HOST]\n"
-         "            [--room-server HOST:PORT] [--second-player] [--desktop-store NAME] [--help]\n"
+         "            [--then MOMENT] [--test-panel] [--debug-overlay] [--hero-level N] [--data-dir DIR]\n"
+         "            [--server HOST] [--room-server HOST:PORT] [--second-player] [--desktop-store NAME]\n"
+         "            [--help]\n"
          "  --headless         run without a window\n"
          "  --window WxH       the window's size in pixels (default 1280x720; 720x1280 is a phone)\n"
          "  --scene NAME       go to the scene as a player would before counting frames: LoadingScene,\n"
@@ -181,6 +184,8 @@ const char* GameOptions::Usage() {
          "  --screenshot FILE  write frame N of --frames N as a PNG (with a window), and what it drew\n"
          "                     as JSON beside it in FILE.json (shot.png -> shot.png.json)\n"
          "  --test-panel       show the UI test panel over the scenes\n"
+         "  --debug-overlay    start with the window's debug overlay on (F3 turns it off and on): the\n"
+         "                     colliders' outlines and each sprite's name over its image\n"
          "  --second-player    with --scene Generated: a second, windowless player of this process\n"
          "                     (its device in DIR/second-player) joins the run before frames count\n"
          "  --desktop-store NAME  the desktop build: signed in to the game store as NAME, the menu\n"

@@ -12,6 +12,7 @@ struct GameOptions {
   long long frames = -1;  // stop after this many frames; -1 runs until quit
   std::string screenshot; // a PNG of the last frame goes here; needs a window
   bool testPanel = false; // shows the UI test panel over the scenes
+  bool debugOverlay = false;  // the window starts with its debug overlay (colliders, sprite names) on
   bool secondPlayer = false;  // a second client of this process joins the run (SecondPlayer)
   std::string scene;      // the scene the game is taken to first; frames count from its arrival
   long long heroLevel = 0; // once the own hero is there, it rises to this level as experience raises it

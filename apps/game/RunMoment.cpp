@@ -125,6 +125,7 @@
 #include "src/social/ui/FriendSlot.h"
 #include "src/social/ui/FriendsButton.h"
 #include "src/social/ui/FriendsList.h"
+#include "src/social/ui/SocialPanel.h"
 #include "src/social/ui/GroupPanel.h"
 #include "src/ui/offers/SpetialOfferPanel.h"
 #include "src/ui/menu/LeftMenu.h"
@@ -885,7 +886,11 @@ bool RunMoment::PartyInvitePlayedOut() {
   auto* panel = engine::FindObjectOfType<social::GroupPanel>();
   if (!formed || !panel || !MenuPopUpsClosed()) return false;
   if (!partyShown_) {
-    PressSocial("closeButton");
+    // The friends' screen closes first, however many frames its close button takes to show.
+    if (const auto* screen = engine::FindObjectOfType<social::SocialPanel>(); screen && screen->isShown()) {
+      PressSocial("closeButton");
+      return false;
+    }
     panel->Show();
     partyShown_ = true;
   }

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     window = engine::GameWindow::Open(context, "Velmora", options.windowWidth, options.windowHeight);
     if (!window && !options.screenshot.empty()) return 1;
+    if (window) window->SetDebugOverlay(options.debugOverlay);
     if (!window) {
       engine::ContextScope scope(context);
       engine::Log::Warning("no window could be opened; running headless");

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <backends/imgui_impl_opengl3.h>
 #include <benchmark/benchmark.h>
+#include <imgui.h>
 
 #include <filesystem>
 #include <memory>
@@ -9,10 +11,20 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/Installed.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "engine/camera/OverheadView.h"
+#include "engine/loc/Localization.h"
 #include "engine/render/MeshShape.h"
+#include "engine/render/WorldLabel.h"
+#include "engine/ui/Layouts.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/SpriteStyles.h"
+#include "engine/window/FontTextMeasure.h"
 #include "engine/window/FrameRecord.h"
+#include "engine/window/UiPainter.h"
+#include "engine/window/WindowFont.h"
 #include "engine/window/WorldRenderer.h"
 
 using namespace engine;
@@ -47,6 +59,20 @@ struct HiddenWindow {
   }
 };
 
+// A mob's label: name, level and a bar over its figure, as a fight shows them.
+class FigureLabel final : public WorldLabel {
+ public:
+  const Transform& anchor() const override { return transform(); }
+  float height() const override { return 1.4f; }
+  Content content() const override {
+    Content c;
+    c.name = "Skeleton Archer";
+    c.level = "12";
+    c.fill = 0.6f;
+    return c;
+  }
+};
+
 void Shape(MeshShape::Shape shape, Vector3 position, Vector3 size, Color color) {
   GameObject& go = GameObject::Create("shape");
   go.transform().set_position(position);
@@ -66,6 +92,7 @@ void BuildRoom() {
   for (int i = 0; i < kFigures; ++i) {
     const Vector3 at(static_cast<float>(i % 20) - 10, 1, static_cast<float>(i / 20) - 5);
     Shape(MeshShape::Shape::Capsule, at, Vector3(0.8f, 2, 0.8f), Color(0.8f, 0.3f, 0.25f));
+    if (i % 4 == 0) GameObject::Create("label").AddComponent<FigureLabel>().transform().set_position(at);
   }
   for (int i = 0; i < kBalls; ++i) {
     const Vector3 at(static_cast<float>(i % 10) - 5, 0.5f, static_cast<float>(i / 10) - 12);
@@ -77,6 +104,29 @@ void BuildRoom() {
   camera.AddComponent<Camera>();
 }
 
+// The run scene's HUD layouts, built as the run builds them but without the game's panels (the
+// engine has none registered; their bindings fail quietly here), so every widget keeps its
+// layout's look.
+void BuildRunHud() {
+  Log::SetEnabled(false);
+  Layouts::Check("HudScreen", nullptr);
+  GameObject* hud = GameObject::Find("HUD");
+  Transform* safeArea = Layouts::Find(hud, "SafeArea");
+  for (const char* panel : {"Joystick", "FireButton", "RunCurrencies", "Tokens", "WaveTimer", "SlotBar", "ActionBar",
+                            "BossHpBar", "LevelPanel", "GuildLevelPanel", "BuffsPanel", "ProgressPanelTutorial"}) {
+    Layouts::Check(panel, safeArea);
+  }
+  Log::SetEnabled(true);
+}
+
+Context MakeContext() {
+  ContextOptions options;
+  options.name = "bench";
+  options.dataFolder = std::filesystem::temp_directory_path() / "velmora-bench";
+  options.deviceId = "bench";
+  return Context(options);
+}
+
 // One 3D pass over 2,000 shapes, waited for to its end on the GPU (llvmpipe under Xvfb here).
 void BM_DrawWorld(benchmark::State& state) {
   HiddenWindow window;
@@ -84,11 +134,7 @@ void BM_DrawWorld(benchmark::State& state) {
     state.SkipWithError((std::string("no display for a GL window: ") + SDL_GetError()).c_str());
     return;
   }
-  ContextOptions options;
-  options.name = "bench";
-  options.dataFolder = std::filesystem::temp_directory_path() / "velmora-bench";
-  options.deviceId = "bench";
-  Context ctx(options);
+  Context ctx = MakeContext();
   ContextScope scope(ctx);
   Screen::SetSize(kWidth, kHeight);
   BuildRoom();
@@ -103,5 +149,49 @@ void BM_DrawWorld(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (kTiles + kWalls + kFigures + kBalls));
 }
 BENCHMARK(BM_DrawWorld)->Unit(benchmark::kMillisecond);
+
+// The window's frame in a run: the figures' labels and the UI painted into ImGui's lists over the
+// same 3D pass, all drawn and waited for, as GameWindow::Render draws them.
+void BM_DrawWorldAndRunHud(benchmark::State& state) {
+  HiddenWindow window;
+  if (!window.gl) {
+    state.SkipWithError((std::string("no display for a GL window: ") + SDL_GetError()).c_str());
+    return;
+  }
+  Context ctx = MakeContext();
+  ContextScope scope(ctx);
+  ImGuiContext* imgui = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.DisplaySize = ImVec2(kWidth, kHeight);
+  WindowFont font;
+  FontTextMeasure& measure = Singleton<FontTextMeasure>::Get();
+  measure.set_font(font.Load(*io.Fonts, Localization::AllTexts(), SpriteStyles::Shipped().Glyphs()));
+  Installed<TextMeasure>::Install(measure);
+  ImGui_ImplOpenGL3_Init("#version 330");
+  Screen::SetSize(kWidth, kHeight);
+  BuildRoom();
+  BuildRunHud();
+  WorldRenderer renderer;
+  UiPainter painter(SpriteStyles::Shipped());
+  FrameRecord record;
+  glViewport(0, 0, kWidth, kHeight);
+  for (auto _ : state) {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    renderer.PaintOverlays(*ImGui::GetBackgroundDrawList(), kWidth, kHeight, record);
+    painter.Paint(*ImGui::GetBackgroundDrawList(), kHeight, record);
+    ImGui::Render();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderer.Draw(kWidth, kHeight, record);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    glFinish();
+  }
+  state.counters["uiVertices"] = static_cast<double>(ImGui::GetDrawData()->TotalVtxCount);
+  ImGui_ImplOpenGL3_Shutdown();
+  measure.set_font(nullptr);
+  ImGui::DestroyContext(imgui);
+}
+BENCHMARK(BM_DrawWorldAndRunHud)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -119,7 +119,8 @@ std::vector<std::string> Layouts::Names() {
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(DataAssets::Root() / "ui", ec)) {
-    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    // The sprite style table lies beside the layouts (SpriteStyles).
+    if (entry.path().extension() == ".json" && entry.path().stem() != "Sprites") names.push_back(entry.path().stem().string());
   }
   std::ranges::sort(names);
   return names;

@@ -22,6 +22,9 @@ class Text : public Graphic {
   void set_richText(bool v);
   bool bold() const { return bold_; }
   void set_bold(bool v);
+  // A ring of this colour round the glyphs, for texts over the 3D view; clear (the default) draws none.
+  Color outline() const { return outline_; }
+  void set_outline(Color c) { outline_ = c; }
 
   // What is drawn: runs of one colour, size and weight, each ending a line where "\n" stood.
   // Parsed again only after the text, its style or its colour changed, so drawing a steady text
@@ -37,6 +40,7 @@ class Text : public Graphic {
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   bool richText_ = true;
   bool bold_ = false;
+  Color outline_ = Color::clear;
   mutable std::vector<TextRun> runs_;
   mutable Color runsColor_;
   mutable bool runsStale_ = true;

@@ -117,6 +117,11 @@ UiBuilder& UiBuilder::Text(int fontSize, Color color, TextAnchor alignment) {
   return *this;
 }
 
+UiBuilder& UiBuilder::Outline(Color color) {
+  Ensure<engine::Text>(*object_).set_outline(color);
+  return *this;
+}
+
 UiBuilder& UiBuilder::Term(std::string term) {
   Ensure<engine::Text>(*object_);
   Ensure<LocalizedText>(*object_).SetTerm(std::move(term));

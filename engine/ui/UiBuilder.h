@@ -44,6 +44,8 @@ class UiBuilder {
   // A horizontally filled image (bars); fill on 0..1.
   UiBuilder& Fill(float amount);
   UiBuilder& Text(int fontSize, Color color, TextAnchor alignment);
+  // The text keeps a ring of the colour round its glyphs (Text::outline).
+  UiBuilder& Outline(Color color);
   // The text shows the term's translation, again whenever the language changes.
   UiBuilder& Term(std::string term);
   // A text set as is, never parsed as rich text (names and messages from other players).

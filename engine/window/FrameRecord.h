@@ -22,6 +22,13 @@ struct FrameRecord {
     Box rect;
     std::string text;  // the drawn text, or an image's sprite name
     Color color;
+    // Filled after painting (AddRecordDetails): a text's widest line as the font measures it,
+    // where its lines sit (they may run out of rect, which clips them), whether the widget's
+    // object is a button or another selectable, and whether it lies in a scroll view's content.
+    float textWidth = 0;
+    Box textRect{};
+    bool button = false;
+    bool scrolled = false;
   };
   struct Shape {
     std::string path;

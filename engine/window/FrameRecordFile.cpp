@@ -15,6 +15,34 @@ Json ToJson(const FrameRecord::Box& box) {
 
 Json ToJson(const Color& c) { return {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}}; }
 
+FrameRecord::Box BoxFrom(const Json& j) {
+  return {j.at("x").get<float>(), j.at("y").get<float>(), j.at("width").get<float>(), j.at("height").get<float>()};
+}
+
+Color ColorFrom(const Json& j) {
+  return Color(j.at("r").get<float>(), j.at("g").get<float>(), j.at("b").get<float>(), j.at("a").get<float>());
+}
+
+Json ToJson(const FrameRecord::Widget& w) {
+  Json j = {{"path", w.path}, {"kind", w.kind}, {"rect", ToJson(w.rect)}, {"text", w.text}, {"color", ToJson(w.color)},
+            {"button", w.button}, {"scrolled", w.scrolled}};
+  if (w.kind == "text") {
+    j["textWidth"] = w.textWidth;
+    j["textRect"] = ToJson(w.textRect);
+  }
+  return j;
+}
+
+FrameRecord::Widget WidgetFrom(const Json& j) {
+  FrameRecord::Widget w{j.at("path").get<std::string>(), j.at("kind").get<std::string>(), BoxFrom(j.at("rect")),
+                        j.at("text").get<std::string>(), ColorFrom(j.at("color"))};
+  w.button = j.value("button", false);
+  w.scrolled = j.value("scrolled", false);
+  w.textWidth = j.value("textWidth", 0.0f);
+  if (j.contains("textRect")) w.textRect = BoxFrom(j.at("textRect"));
+  return w;
+}
+
 }  // namespace
 
 std::filesystem::path FrameRecordFile::Beside(const std::filesystem::path& screenshot) {
@@ -25,9 +53,7 @@ std::filesystem::path FrameRecordFile::Beside(const std::filesystem::path& scree
 
 bool FrameRecordFile::Write(const std::filesystem::path& file, const FrameRecord& record, const Frame& frame) {
   Json widgets = Json::array();
-  for (const FrameRecord::Widget& w : record.widgets) {
-    widgets.push_back({{"path", w.path}, {"kind", w.kind}, {"rect", ToJson(w.rect)}, {"text", w.text}, {"color", ToJson(w.color)}});
-  }
+  for (const FrameRecord::Widget& w : record.widgets) widgets.push_back(ToJson(w));
   Json shapes = Json::array();
   for (const FrameRecord::Shape& s : record.shapes) {
     shapes.push_back({{"path", s.path},
@@ -52,6 +78,19 @@ bool FrameRecordFile::Write(const std::filesystem::path& file, const FrameRecord
     return false;
   }
   return true;
+}
+
+std::vector<FrameRecord::Widget> FrameRecordFile::ReadWidgets(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const Json document = Json::parse(in, nullptr, false);
+  std::vector<FrameRecord::Widget> widgets;
+  try {
+    for (const Json& w : document.at("widgets")) widgets.push_back(WidgetFrom(w));
+  } catch (const Json::exception& e) {
+    Log::Error("window: the frame record " + file.string() + " does not read: " + e.what());
+    widgets.clear();
+  }
+  return widgets;
 }
 
 }  // namespace engine

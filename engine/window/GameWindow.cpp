@@ -23,9 +23,11 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/SpriteStyles.h"
 #include "engine/window/FontTextMeasure.h"
 #include "engine/window/FrameRecord.h"
 #include "engine/window/FrameRecordFile.h"
+#include "engine/window/RecordDetails.h"
 #include "engine/window/SdlKeys.h"
 #include "engine/window/UiPainter.h"
 #include "engine/window/WindowFont.h"
@@ -60,7 +62,8 @@ struct GameWindow::Impl {
   int swapInterval = 0;
   WindowFont font;
   FontTextMeasure* textMeasure = nullptr;  // the context's, measuring with this window's font
-  UiPainter uiPainter;
+  UiPainter uiPainter{SpriteStyles::Shipped()};
+  bool debugOverlay = false;
   TouchTracker touches;
   StickSteps stick;
 
@@ -121,7 +124,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(Context& context, const std::string
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   ContextScope scope(context);
-  ImFont* font = impl->font.Load(*io.Fonts, Localization::AllTexts());
+  ImFont* font = impl->font.Load(*io.Fonts, Localization::AllTexts(), SpriteStyles::Shipped().Glyphs());
   ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->gl);
   ImGui_ImplOpenGL3_Init("#version 330");
   impl->world = std::make_unique<WorldRenderer>();
@@ -224,7 +227,7 @@ void GameWindow::PumpEvents() {
           break;
         }
         if (!e.key.repeat) input.PressKey(key);
-        if (key == KeyCode::F3 && !e.key.repeat) w.world->ToggleColliderOverlay();
+        if (key == KeyCode::F3 && !e.key.repeat) SetDebugOverlay(!w.debugOverlay);
         events.SendKey(key);
         break;
       }
@@ -297,6 +300,7 @@ bool GameWindow::Render(const std::filesystem::path& screenshot) {
   w.world->PaintOverlays(*ImGui::GetBackgroundDrawList(), w.width, w.height, w.record);
   PaintLensDarkness(*ImGui::GetBackgroundDrawList(), w.width, w.height);
   w.uiPainter.Paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(w.height), w.record);
+  if (w.record.recording) AddRecordDetails(w.record);
   ImGui::Render();
   glViewport(0, 0, w.width, w.height);
   glClearColor(0.08f, 0.09f, 0.11f, 1);
@@ -307,6 +311,13 @@ bool GameWindow::Render(const std::filesystem::path& screenshot) {
   w.record.recording = false;
   SDL_GL_SwapWindow(w.window);
   return saved;
+}
+
+void GameWindow::SetDebugOverlay(bool on) {
+  Impl& w = *impl_;
+  w.debugOverlay = on;
+  w.world->set_colliderOverlay(on);
+  w.uiPainter.set_showSpriteNames(on);
 }
 
 bool GameWindow::SaveFrame(const std::filesystem::path& file) const {

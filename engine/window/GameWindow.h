@@ -12,8 +12,9 @@ class Context;
 // reach the UI as SDL's mouse events made from them; typed text goes to the selected widget; the
 // pad's d-pad or left stick moves the UI selection and its south button uses it; the pad's east
 // button and the phone's back button press Escape. It sets the screen size, installs its font's
-// text measure, and draws the world in 3D beneath the UI tree of every canvas (F3 adds the
-// collider outline). Open fails (returns null, logged) where there is no display.
+// text measure, and draws the world in 3D beneath the UI tree of every canvas. Its debug overlay
+// (F3 turns it on and off) adds the collider outline and writes each sprite's name over its image.
+// Open fails (returns null, logged) where there is no display.
 class GameWindow {
  public:
   static std::unique_ptr<GameWindow> Open(Context& context, const std::string& title, int width, int height);
@@ -27,6 +28,8 @@ class GameWindow {
   // what it drew beside it (FrameRecordFile). Returns false (logged) when either could not be
   // written.
   bool Render(const std::filesystem::path& screenshot = {});
+  // The debug overlay F3 toggles; off at first.
+  void SetDebugOverlay(bool on);
 
  private:
   struct Impl;

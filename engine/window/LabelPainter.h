@@ -8,9 +8,10 @@ class CameraView;
 struct FrameRecord;
 
 // Draws the current context's world labels (engine::WorldLabel) over their characters into an ImGui
-// draw list: the health bar centred over the anchor, the level number left of it, the name above.
-// A label behind the camera, off the screen or fully transparent is left out. While the record
-// records, each drawn name, level and bar is appended to it.
+// draw list: the health bar centred over the anchor on a dark edge, the level number left of it (on
+// the anchor when there is no bar), the name above, both texts outlined (OutlinedText) to stay
+// readable over the floor. A label behind the camera, off the screen or fully transparent is left
+// out. While the record records, each drawn name, level and bar is appended to it.
 class LabelPainter {
  public:
   static constexpr float kBarWidth = 56;  // pixels, for a bar width of 1

@@ -12,9 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteStyles.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/window/FrameRecord.h"
+#include "engine/window/OutlinedText.h"
 #include "engine/window/WindowFont.h"
 
 namespace engine {
@@ -42,18 +44,98 @@ void Record(FrameRecord& record, const Graphic& g, const char* kind, const Box& 
   record.widgets.push_back({ObjectPath(g.transform()), kind, RecordBox(box), std::move(text), color});
 }
 
-// Returns whether anything was drawn: a box without colour or fill draws nothing.
-bool PaintImage(ImDrawList& list, Box box, Color color, const std::string& label, float fill) {
-  if (color.a <= 0 || fill <= 0) return false;
-  box.max.x = box.min.x + (box.max.x - box.min.x) * fill;
-  list.AddRectFilled(box.min, box.max, ToImColor(color));
-  if (label.empty()) return true;
+// A sprite the table lacks.
+const SpriteStyle kPlain{};
+
+Color Faded(Color c, float alpha) {
+  c.a *= alpha;
+  return c;
+}
+
+// The style's shape in the box, its fill over the image's colour.
+void PaintShape(ImDrawList& list, const Box& box, const SpriteStyle& style, Color color) {
+  const float width = box.max.x - box.min.x;
+  const float height = box.max.y - box.min.y;
+  const float side = std::min(width, height);
+  const ImU32 fill = ToImColor(style.fill * color);
+  const ImU32 edge = style.edge ? ToImColor(Faded(*style.edge, color.a)) : 0;
+  switch (style.shape) {
+    case SpriteStyle::Shape::Flat: list.AddRectFilled(box.min, box.max, fill); break;
+    case SpriteStyle::Shape::Panel: {
+      const float rounding = std::min(10.0f, side * 0.25f);
+      list.AddRectFilled(box.min, box.max, fill, rounding);
+      if (edge) list.AddRect(box.min, box.max, edge, rounding, 0, 2);
+      break;
+    }
+    case SpriteStyle::Shape::Bar:
+    case SpriteStyle::Shape::Badge: {
+      const float rounding = side * 0.5f;
+      list.AddRectFilled(box.min, box.max, fill, rounding);
+      if (edge) list.AddRect(box.min, box.max, edge, rounding, 0, style.shape == SpriteStyle::Shape::Bar ? 1.5f : 2);
+      break;
+    }
+    case SpriteStyle::Shape::Round: {
+      const ImVec2 centre((box.min.x + box.max.x) * 0.5f, (box.min.y + box.max.y) * 0.5f);
+      list.AddCircleFilled(centre, side * 0.5f, fill);
+      if (edge) list.AddCircle(centre, side * 0.5f - 1, edge, 0, 2);
+      break;
+    }
+    case SpriteStyle::Shape::Slot: {
+      // Sunk in: a shadow inside the rim.
+      const float rounding = std::min(6.0f, side * 0.2f);
+      list.AddRectFilled(box.min, box.max, fill, rounding);
+      const float inset = std::min(3.0f, side * 0.1f);
+      list.AddRect(ImVec2(box.min.x + inset, box.min.y + inset), ImVec2(box.max.x - inset, box.max.y - inset),
+                   ToImColor(Color(0, 0, 0, 0.35f * color.a)), rounding, 0, 2.5f);
+      if (edge) list.AddRect(box.min, box.max, edge, rounding, 0, 1.5f);
+      break;
+    }
+    case SpriteStyle::Shape::Icon: break;
+  }
+}
+
+float Luma(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+// The style's glyph in the atlas; null without one or without the icon font.
+const ImFontGlyph* GlyphOf(const SpriteStyle& style) {
+  return style.glyph ? ImGui::GetFont()->FindGlyphNoFallback(static_cast<ImWchar>(style.glyph)) : nullptr;
+}
+
+// The glyph centred in the box, its larger side a share of the box's smaller one.
+void PaintGlyph(ImDrawList& list, const Box& box, const SpriteStyle& style, const ImFontGlyph* glyph, Color color) {
+  ImFont* font = ImGui::GetFont();
+  const bool alone = style.shape == SpriteStyle::Shape::Icon;
+  const float share = alone ? 0.85f : style.shape == SpriteStyle::Shape::Badge ? 0.7f : 0.58f;
+  const float side = std::min(box.max.x - box.min.x, box.max.y - box.min.y) * share;
+  const float scale = side / std::max({glyph->X1 - glyph->X0, glyph->Y1 - glyph->Y0, 1.0f});
+  const ImVec2 at((box.min.x + box.max.x - (glyph->X0 + glyph->X1) * scale) * 0.5f,
+                  (box.min.y + box.max.y - (glyph->Y0 + glyph->Y1) * scale) * 0.5f);
+  Color ink = alone ? style.glyphColor * style.fill * color : Faded(style.glyphColor, color.a);
+  // A light glyph on a light shape (an image left white by its code) turns dark to stay seen.
+  if (!alone && Luma(ink) > 0.6f && Luma(style.fill * color) > 0.6f) ink = Color(0.1f, 0.13f, 0.19f, ink.a);
+  font->RenderChar(&list, font->FontSize * scale, at, ToImColor(ink), static_cast<ImWchar>(style.glyph));
+}
+
+// The sprite's name in the box's corner, for the debug overlay.
+void PaintName(ImDrawList& list, const Box& box, Color color, const std::string& name) {
+  if (name.empty()) return;
   Color ink = (color.r + color.g + color.b) / 3 > 0.5f ? Color::black : Color::white;
-  ink.a = color.a * 0.7f;
+  ink.a = std::max(color.a, 0.5f) * 0.8f;
   list.PushClipRect(box.min, box.max, true);
-  list.AddText(ImGui::GetFont(), WindowFont::kLabelSize, ImVec2(box.min.x + 3, box.min.y + 2), ToImColor(ink),
-               label.c_str());
+  list.AddText(ImGui::GetFont(), WindowFont::kLabelSize, ImVec2(box.min.x + 3, box.min.y + 2), ToImColor(ink), name.c_str());
   list.PopClipRect();
+}
+
+// Returns whether anything was drawn: a box without colour or fill draws nothing. A partial fill
+// shows the left part of the whole shape; an icon without its glyph is a plain box.
+bool PaintImage(ImDrawList& list, const Box& box, Color color, const SpriteStyle& style, float fill) {
+  if (color.a <= 0 || fill <= 0) return false;
+  const bool part = fill < 1;
+  if (part) list.PushClipRect(box.min, ImVec2(box.min.x + (box.max.x - box.min.x) * fill, box.max.y), true);
+  const ImFontGlyph* glyph = GlyphOf(style);
+  PaintShape(list, box, glyph || style.shape != SpriteStyle::Shape::Icon ? style : kPlain, color);
+  if (glyph) PaintGlyph(list, box, style, glyph, color);
+  if (part) list.PopClipRect();
   return true;
 }
 
@@ -92,6 +174,9 @@ bool PaintText(ImDrawList& list, const Box& box, const Text& text, float alpha) 
   const float ax = static_cast<float>(anchor % 3) * 0.5f;
   const float ay = static_cast<float>(anchor / 3) * 0.5f;
   float y = box.min.y + (box.max.y - box.min.y - total) * ay;
+  Color ring = text.outline();
+  ring.a *= alpha;
+  const ImU32 ringColor = ToImColor(ring);
   list.PushClipRect(box.min, box.max, true);
   for (std::size_t i = 0; i < runs.size();) {
     const std::size_t end = LineEnd(runs, i, measure, width, height);
@@ -102,7 +187,8 @@ bool PaintText(ImDrawList& list, const Box& box, const Text& text, float alpha) 
       Color c = run.color;
       c.a *= alpha;
       const ImVec2 at(x, y + height - run.size);
-      list.AddText(font, run.size, at, ToImColor(c), run.text.c_str());
+      const char* begin = run.text.c_str();
+      OutlinedText::Add(list, font, run.size, at, ToImColor(c), ringColor, begin, begin + run.text.size());
       if (run.bold) list.AddText(font, run.size, ImVec2(at.x + 1, at.y), ToImColor(c), run.text.c_str());
       x += measure.Width(run.text, run.size);
     }
@@ -124,6 +210,13 @@ std::string DrawnText(const Text& text) {
 
 }  // namespace
 
+UiPainter::UiPainter(const SpriteStyles& styles) : styles_(&styles) {}
+
+const SpriteStyle& UiPainter::Style(const std::string& sprite) const {
+  const SpriteStyle* style = sprite.empty() ? nullptr : styles_->Find(sprite);
+  return style ? *style : kPlain;
+}
+
 void UiPainter::Paint(ImDrawList& list, float screenHeight, FrameRecord& record) {
   CanvasRegistry::Get().Ordered(canvases_);
   for (Canvas* canvas : canvases_) {
@@ -135,15 +228,15 @@ void UiPainter::Paint(ImDrawList& list, float screenHeight, FrameRecord& record)
       const Box box = ScreenBox(g->rectTransform(), screenHeight);
       if (auto* image = dynamic_cast<Image*>(g)) {
         const float fill = image->type() == Image::Type::Filled ? image->fillAmount() : 1.0f;
-        if (PaintImage(list, box, color, image->sprite(), fill) && record.recording) {
-          Box drawn = box;
-          drawn.max.x = box.min.x + (box.max.x - box.min.x) * fill;
-          Record(record, *g, "image", drawn, image->sprite(), color);
-        }
+        if (!PaintImage(list, box, color, Style(image->sprite()), fill)) continue;
+        Box drawn = box;
+        drawn.max.x = box.min.x + (box.max.x - box.min.x) * fill;
+        if (showSpriteNames_) PaintName(list, drawn, color, image->sprite());
+        if (record.recording) Record(record, *g, "image", drawn, image->sprite(), color);
       } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
-        if (PaintImage(list, box, color, raw->texture(), 1.0f) && record.recording) {
-          Record(record, *g, "image", box, raw->texture(), color);
-        }
+        if (!PaintImage(list, box, color, Style(raw->texture()), 1.0f)) continue;
+        if (showSpriteNames_) PaintName(list, box, color, raw->texture());
+        if (record.recording) Record(record, *g, "image", box, raw->texture(), color);
       } else if (auto* text = dynamic_cast<Text*>(g)) {
         if (PaintText(list, box, *text, CanvasGroup::GroupAlpha(text->gameObject())) && record.recording) {
           Record(record, *g, "text", box, DrawnText(*text), color);

@@ -38,9 +38,10 @@ void* ReadFont(const std::filesystem::path& file, int& size) {
 
 }  // namespace
 
-WindowFont::WindowFont(std::vector<std::filesystem::path> files) : files_(std::move(files)) {}
+WindowFont::WindowFont(std::vector<std::filesystem::path> files, std::filesystem::path icons)
+    : files_(std::move(files)), icons_(std::move(icons)) {}
 
-ImFont* WindowFont::Load(ImFontAtlas& atlas, std::string_view texts) {
+ImFont* WindowFont::Load(ImFontAtlas& atlas, std::string_view texts, std::span<const char16_t> icons) {
   ImFontGlyphRangesBuilder glyphs;
   glyphs.AddRanges(kLatin);
   glyphs.AddRanges(atlas.GetGlyphRangesCyrillic());
@@ -59,6 +60,20 @@ ImFont* WindowFont::Load(ImFontAtlas& atlas, std::string_view texts) {
   if (!font) {
     Log::Error("window font: no font file could be loaded; texts outside ASCII draw as '?'");
     font = atlas.AddFontDefault();
+  }
+  if (!icons.empty()) {
+    int size = 0;
+    if (void* data = ReadFont(icons_, size)) {
+      ImFontGlyphRangesBuilder iconGlyphs;
+      for (const char16_t icon : icons) iconGlyphs.AddChar(static_cast<ImWchar>(icon));
+      iconRanges_.clear();
+      iconGlyphs.BuildRanges(&iconRanges_);
+      ImFontConfig config;
+      config.MergeMode = true;
+      atlas.AddFontFromMemoryTTF(data, size, kBakedSize, &config, iconRanges_.Data);
+    } else {
+      Log::Error("window font: no icon font; icons draw as their plain shapes");
+    }
   }
   atlas.Build();
   return font;

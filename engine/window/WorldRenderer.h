@@ -32,8 +32,8 @@ class WorldRenderer {
   // testing and culling off, as ImGui draws.
   void Draw(int width, int height, FrameRecord& record);
 
-  // F3: the collider outline over the world, for debugging; off at first.
-  void ToggleColliderOverlay() { colliderOverlay_ = !colliderOverlay_; }
+  // The collider outline over the world, for debugging (the window's debug overlay); off at first.
+  void set_colliderOverlay(bool on) { colliderOverlay_ = on; }
 
  private:
   std::unique_ptr<ShaderProgram> program_;

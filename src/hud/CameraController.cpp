@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/Screen.h"
 #include "src/heroes/HeroesControl.h"
 #include "src/hud/FireButton.h"
 #include "src/mobskills/BossSpawner.h"
@@ -53,8 +54,13 @@ void CameraController::Awake() {
   transform().set_rotation(engine::Quat::Euler(rotation_));
 }
 
+float CameraController::AspectPullBack() {
+  const engine::Vector2 screen = engine::Screen::size();
+  return screen.x > 0 && screen.y > screen.x ? screen.y / screen.x : 1.0f;
+}
+
 void CameraController::SetPosition(engine::Vector3 point) {
-  currPos_ = point + offset_ + mouseOffset_;
+  currPos_ = point + offset_ * AspectPullBack() + mouseOffset_;
   transform().SetPositionAndRotation(currPos_, engine::Quat::Euler(rotation_));
 }
 
@@ -75,7 +81,7 @@ void CameraController::LateUpdate() {
     }
     FovStep(moving, firing);
   }
-  const engine::Vector3 target = player_->transform().position() + offset_ + curAimOffset_;
+  const engine::Vector3 target = player_->transform().position() + offset_ * AspectPullBack() + curAimOffset_;
   currPos_ = glm::mix(currPos_, target, std::clamp(dt * lerpF_, 0.0f, 1.0f));
   ShakeStep(dt);
   transform().set_position(currPos_ + shakeOffset_);

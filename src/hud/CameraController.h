@@ -29,6 +29,11 @@ class CameraController final : public engine::Component {
   engine::Vector3 offset() const { return offset_; }
   void SetOffset(engine::Vector3 offset) { offset_ = offset; }
 
+  // How much further back along the offset the camera stands in the current window: in a tall one
+  // its width spans what a wide window's height does, so the ground round the hero stays on the
+  // screen and clear of the HUD's corners and the hero keeps its size in pixels; 1 in a wide one.
+  static float AspectPullBack();
+
   // Places the camera at point + offset + mouseOffset at once, turned to its viewing angle.
   void SetPosition(engine::Vector3 point);
   engine::Vector3 currPos() const { return currPos_; }

@@ -35,7 +35,7 @@ void HealthBar::Awake() {
   // Left of the bar, its right edge a little off the bar's.
   engine::UiBuilder level = bar.Child("level");
   level.Anchor({{0, 0.5f}, {0, 0.5f}, {1, 0.5f}}).Size(engine::Vector2(72, 36)).At(engine::Vector2(-8, 0))
-      .Text(15, engine::Color::white, engine::TextAnchor::MiddleRight);
+      .Text(15, engine::Color::white, engine::TextAnchor::MiddleRight).Outline(kTextOutline);
   level_ = level.object().GetComponent<engine::Text>();
 }
 

@@ -26,6 +26,8 @@ class HealthBar : public engine::Component {
   // In the bar's own units; the drawer shows bars at half scale.
   static constexpr float kWidth = 112;
   static constexpr float kBarHeight = 14;
+  // Round the texts over a bar, which stand over the floor.
+  static constexpr engine::Color kTextOutline{0.02f, 0.02f, 0.04f, 0.8f};
 
   void Awake() override;
 

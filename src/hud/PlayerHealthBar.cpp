@@ -24,7 +24,8 @@ constexpr engine::UiBuilder::Anchors kBelow{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}};
 
 engine::Text& Counter(const engine::UiBuilder& panel, engine::Color color) {
   engine::UiBuilder text = panel.Child("text");
-  text.Anchor(engine::UiBuilder::kStretch).Size(engine::Vector2(0, 0)).Text(15, color, engine::TextAnchor::MiddleCenter);
+  text.Anchor(engine::UiBuilder::kStretch).Size(engine::Vector2(0, 0)).Text(15, color, engine::TextAnchor::MiddleCenter)
+      .Outline(HealthBar::kTextOutline);
   return *text.object().GetComponent<engine::Text>();
 }
 }  // namespace
@@ -35,12 +36,12 @@ void PlayerHealthBar::Awake() {
   engine::UiBuilder bar(content());
   engine::UiBuilder hp = bar.Child("hpText");
   hp.Anchor({{1, 0.5f}, {1, 0.5f}, {0, 0.5f}}).Size(engine::Vector2(90, 36)).At(engine::Vector2(36, 0))
-      .Text(13, engine::Color::white, engine::TextAnchor::MiddleLeft);
+      .Text(13, engine::Color::white, engine::TextAnchor::MiddleLeft).Outline(kTextOutline);
   hpText_ = hp.object().GetComponent<engine::Text>();
   engine::UiBuilder name = bar.Child("playerName");
   // Another player chose the name: drawn as typed, never as markup.
   name.Anchor(Above(0.5f)).Size(engine::Vector2(400, 40)).At(engine::Vector2(0, 2)).Literal("")
-      .Text(15, engine::Color::white, engine::TextAnchor::LowerCenter);
+      .Text(15, engine::Color::white, engine::TextAnchor::LowerCenter).Outline(kTextOutline);
   playerName_ = name.object().GetComponent<engine::Text>();
   for (auto [icon, member, x] : {std::tuple{"masterIcon", &PlayerHealthBar::masterIcon_, 0.0f},
                                  std::tuple{"crownIcon", &PlayerHealthBar::crownIcon_, 0.12f}}) {

@@ -8,7 +8,7 @@
 TEST(GameOptionsTest, WindowSceneAndDataFolderAreReadAndBadValuesNamed) {
   const GameOptions o = GameOptions::Parse({"--window", "720x1280", "--scene", "\xD0\xA1itadel", "--data-dir", "/tmp/device",
                                             "--frames", "5", "--screenshot", "shot.png", "--hero-level", "3",
-                                            "--desktop-store", "Ann"});
+                                            "--desktop-store", "Ann", "--debug-overlay"});
   EXPECT_EQ(o.error, "");
   EXPECT_EQ(o.windowWidth, 720);
   EXPECT_EQ(o.windowHeight, 1280);
@@ -17,7 +17,9 @@ TEST(GameOptionsTest, WindowSceneAndDataFolderAreReadAndBadValuesNamed) {
   EXPECT_EQ(o.frames, 5);
   EXPECT_EQ(o.heroLevel, 3);
   EXPECT_EQ(o.desktopPersona, "Ann");
+  EXPECT_TRUE(o.debugOverlay);
   const GameOptions defaults = GameOptions::Parse({});
+  EXPECT_FALSE(defaults.debugOverlay) << "no sprite names or colliders in a screenshot unless asked";
   EXPECT_EQ(defaults.windowWidth, 1280);
   EXPECT_EQ(defaults.windowHeight, 720);
   EXPECT_EQ(defaults.desktopPersona, "") << "no desktop store unless asked";

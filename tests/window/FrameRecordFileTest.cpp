@@ -21,6 +21,10 @@ TEST(FrameRecordFileTest, WritesTheRecordBesideTheScreenshotAndReportsAFileItCan
   FrameRecord record;
   // Text from other players may be any bytes: a byte that is no UTF-8 is replaced.
   record.widgets.push_back({"Canvas/Name", "text", {10, 20, 30, 40}, "Bob\xFF", engine::Color(1, 0, 0, 1)});
+  record.widgets.back().textWidth = 28;
+  record.widgets.back().textRect = {11, 21, 28, 14};
+  record.widgets.push_back({"Canvas/Ok", "image", {1, 2, 3, 4}, "ButtonGreen", engine::Color(0, 1, 0, 1)});
+  record.widgets.back().button = true;
   record.shapes.push_back({"Hero", "capsule", {1, 2, 3}, {5, 6, 7, 8}, engine::Color(0, 1, 0, 1)});
   record.labels.push_back({"Hero", "bar", {9, 10, 11, 12}});
   const auto file = FrameRecordFile::Beside(png);
@@ -30,7 +34,7 @@ TEST(FrameRecordFileTest, WritesTheRecordBesideTheScreenshotAndReportsAFileItCan
   const nlohmann::json j = nlohmann::json::parse(in);
   EXPECT_EQ(j["scene"], "MainMenu");
   EXPECT_EQ(j["screen"], (nlohmann::json{{"width", 720}, {"height", 1280}}));
-  ASSERT_EQ(j["widgets"].size(), 1u);
+  ASSERT_EQ(j["widgets"].size(), 2u);
   const nlohmann::json& widget = j["widgets"][0];
   EXPECT_EQ(widget["path"], "Canvas/Name");
   EXPECT_EQ(widget["kind"], "text");
@@ -45,4 +49,16 @@ TEST(FrameRecordFileTest, WritesTheRecordBesideTheScreenshotAndReportsAFileItCan
   EXPECT_EQ(j["labels"][0]["text"], "bar");
 
   EXPECT_FALSE(FrameRecordFile::Write(folder.path() / "missing" / "shot.png.json", record, {"MainMenu", 720, 1280}));
+
+  // Read back, the widgets are what was written, with their measured texts and buttons.
+  const std::vector<FrameRecord::Widget> widgets = FrameRecordFile::ReadWidgets(file);
+  ASSERT_EQ(widgets.size(), 2u);
+  EXPECT_EQ(widgets[0].path, "Canvas/Name");
+  EXPECT_EQ(widgets[0].textWidth, 28);
+  EXPECT_EQ(widgets[0].textRect.height, 14);
+  EXPECT_FALSE(widgets[0].button);
+  EXPECT_EQ(widgets[1].kind, "image");
+  EXPECT_TRUE(widgets[1].button);
+  EXPECT_EQ(widgets[1].rect.width, 3);
+  EXPECT_TRUE(FrameRecordFile::ReadWidgets(folder.path() / "missing.json").empty());
 }

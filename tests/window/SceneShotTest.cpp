@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "tests/support/TempFolder.h"
+#include "engine/window/FrameRecordFile.h"
 #include "tests/window/GameRun.h"
+#include "tests/window/LayoutCheck.h"
 
 // The game run to each scene under a virtual display, in a window of each shape: the PNG it writes
 // and the record beside it must agree with each other and hold what the scene draws.
@@ -339,6 +341,29 @@ const SceneDraws kScenes[] = {
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
 
+// Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
+// frame must hold its layout at both shapes.
+const std::pair<const char*, const char*> kLayoutExempt[] = {
+    {"Citadel", "the hero choice's difficulty row lies over the HUD's level bar and counters, shown under it unshaded"},
+    {"HeroPowerUp", "the power-up window opens over the end-of-run panel, which stays shown under it unshaded"},
+    {"TaskComplete", "in a portrait window the task banner lies over the corner map and the objectives"},
+    {"RunQuests", "its score pops in scaled, and the painter draws a text at its font size whatever the scale"},
+    {"NetworkStatistics", "the network statistics are a debug overlay drawn over the HUD"},
+    {"BuffIcon", "the buff list's stack counts lie over the objectives corner"},
+    {"OptionsPad", "the open dropdown list lies over its own options row, which the check takes for another group"},
+    {"GoldOffer", "the offer tabs sit on the offer window's frame, drawn as another panel"},
+    {"FirstPurchaseBonus", "the offer tabs sit on the offer window's frame, drawn as another panel"},
+    {"MoreOffers", "the offer tabs sit on the offer window's frame; four offer buttons reach the party places"},
+    {"ModesInfo", "the expedition's info panel opens over the game-mode window unshaded"},
+    {"PirateLuck", "in a portrait window the luck banner lies over the guild level row"},
+    {"PartyInvite", "the party panel opens over the main menu unshaded"},
+    {"TestPanel", "the test panel is a fixture drawn over the loading screen"},
+};
+
+bool LayoutExempt(const SceneDraws& scene) {
+  return std::ranges::any_of(kLayoutExempt, [&](const auto& row) { return std::string(row.first) == scene.label; });
+}
+
 struct WindowShape {
   int width;
   int height;
@@ -462,6 +487,11 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
   // A record of drawn widgets over an empty picture is a window that drew nothing.
   if (!widgets.empty()) {
     EXPECT_TRUE(anyDrawn) << "no recorded widget shows in the picture";
+  }
+
+  if (!LayoutExempt(scene)) {
+    const auto drawn = engine::FrameRecordFile::ReadWidgets(engine::FrameRecordFile::Beside(png));
+    for (const std::string& fault : LayoutFaults(drawn, shape.width, shape.height)) ADD_FAILURE() << "layout: " << fault;
   }
 
   for (const std::string& path : scene.widgets) {

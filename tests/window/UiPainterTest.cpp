@@ -1,21 +1,28 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/Context.h"
+#include "engine/DataAssets.h"
+#include "engine/Json.h"
 #include "engine/GameObject.h"
 #include "engine/Installed.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteStyles.h"
 #include "engine/ui/Text.h"
 #include "engine/window/FontTextMeasure.h"
 #include "engine/window/FrameRecord.h"
 #include "engine/window/UiPainter.h"
+#include "engine/window/WindowFont.h"
 #include "tests/window/Allocations.h"
 
 using namespace engine;
@@ -23,9 +30,27 @@ using namespace engine;
 namespace {
 
 constexpr float kScreenHeight = 720;
+constexpr const char* kIconFile = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+constexpr ImWchar kStar = 0xf005;
+
+// Styles as ui/Sprites.json writes them.
+SpriteStyles Styles() {
+  const Json json = Json::parse(R"({
+    "glyphs": {"star": "f005"},
+    "styles": [
+      {"sprite": "StarBadge", "shape": "round", "fill": "#203040", "edge": "#000000", "glyph": "star", "glyphColor": "#FFFF00"},
+      {"sprite": "LightBadge", "shape": "round", "glyph": "star"},
+      {"sprite": "*Bar", "shape": "bar"}
+    ]})");
+  return DataReader(json, "ui/Sprites.json").As<SpriteStyles>();
+}
+
+ImU32 Packed(Color c) {
+  return IM_COL32(Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a));
+}
 
 // A client with a canvas, painted into ImGui draw lists without a window, texts measured with
-// ImGui's default font as the window measures them.
+// ImGui's default font as the window measures them; the icon font's star is merged into it.
 class UiPainterTest : public ::testing::Test {
  protected:
   UiPainterTest() : canvas_(GameObject::Create<RectTransform>("Canvas")) {
@@ -34,6 +59,12 @@ class UiPainterTest : public ::testing::Test {
     io.IniFilename = nullptr;
     io.DisplaySize = ImVec2(1280, kScreenHeight);
     font_ = io.Fonts->AddFontDefault();
+    if (std::filesystem::exists(kIconFile)) {
+      static const ImWchar kStarRange[] = {kStar, kStar, 0};
+      ImFontConfig config;
+      config.MergeMode = true;
+      io.Fonts->AddFontFromFileTTF(kIconFile, 13, &config, kStarRange);
+    }
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
@@ -77,7 +108,25 @@ class UiPainterTest : public ::testing::Test {
   ImGuiContext* imgui_ = ImGui::CreateContext();
   ImFont* font_ = nullptr;
   GameObject& canvas_;
-  UiPainter painter_;
+  // The vertices painted into the list with this colour.
+  static std::vector<ImDrawVert> Vertices(ImU32 color) {
+    const ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    std::vector<ImDrawVert> found;
+    for (const ImDrawVert& v : list.VtxBuffer) {
+      if (v.col == color) found.push_back(v);
+    }
+    return found;
+  }
+  // The farthest of the vertices from a point.
+  static float Farthest(const std::vector<ImDrawVert>& vertices, ImVec2 from) {
+    float farthest = 0;
+    for (const ImDrawVert& v : vertices) farthest = std::max(farthest, std::hypot(v.pos.x - from.x, v.pos.y - from.y));
+    return farthest;
+  }
+  static int VertexCount() { return ImGui::GetBackgroundDrawList()->VtxBuffer.Size; }
+
+  SpriteStyles styles_ = Styles();
+  UiPainter painter_{styles_};
   FrameRecord record_;
 };
 
@@ -154,8 +203,90 @@ TEST_F(UiPainterTest, TextIsLaidOutAsWideAsTheWindowFontDrawsIt) {
   }
 }
 
+TEST_F(UiPainterTest, SpritesDrawAsTheirStylesAndUnknownOnesAsPlainRoundedBoxes) {
+  const ImFontGlyph* star = font_->FindGlyphNoFallback(kStar);
+  ASSERT_NE(star, nullptr) << "no icon font at " << kIconFile << " (tools/install-deps installs it)";
+  // Top-left screen boxes: the badge at (180, 80)-(220, 120), the unknown box at (380, 80)-(420, 120).
+  AddImage("Badge", {200, 620}, {40, 40}).set_sprite("StarBadge");
+  const Color tint(0.2f, 0.6f, 1, 1);
+  AddImage("Unknown", {400, 620}, {40, 40}).set_color(tint);
+  Image& bar = AddImage("Hp", {600, 620}, {200, 20});
+  bar.set_sprite("HpBar");
+  bar.set_color(Color(0.8f, 0.2f, 0.2f, 1));
+  bar.set_type(Image::Type::Filled);
+  bar.set_fillAmount(0.25f);
+  AddImage("Light", {800, 620}, {40, 40}).set_sprite("LightBadge");
+  Paint(false);
+
+  // The badge is a circle of its fill over the image's white with its edge, the star over it in its ink.
+  const std::vector<ImDrawVert> disc = Vertices(Packed(Color::FromBytes(0x20, 0x30, 0x40)));
+  ASSERT_FALSE(disc.empty());
+  EXPECT_LT(Farthest(disc, {200, 100}), 21.5f) << "a box would reach its corners, 28 px out";
+  EXPECT_GT(Farthest(disc, {200, 100}), 19.0f);
+  EXPECT_FALSE(Vertices(Packed(Color::black)).empty()) << "no edge";
+  const std::vector<ImDrawVert> ink = Vertices(Packed(Color(1, 1, 0, 1)));
+  ASSERT_EQ(ink.size(), 4u) << "one glyph quad in the glyph's colour";
+  const bool starUv = std::ranges::any_of(ink, [&](const ImDrawVert& v) { return v.uv.x == star->U0 && v.uv.y == star->V0; });
+  EXPECT_TRUE(starUv) << "the quad is not the star";
+  EXPECT_LT(Farthest(ink, {200, 100}), 20.0f) << "the glyph lies in the badge";
+  // A white glyph over a white image turns dark rather than vanish.
+  EXPECT_EQ(Vertices(Packed(Color(0.1f, 0.13f, 0.19f, 1))).size(), 4u);
+
+  // The unknown sprite: a box of its colour to within its rounded corners, nothing over it.
+  const std::vector<ImDrawVert> box = Vertices(Packed(tint));
+  ASSERT_FALSE(box.empty());
+  EXPECT_LT(Farthest(box, {400, 100}), 27.0f) << "rounded corners";
+  EXPECT_GT(Farthest(box, {400, 100}), 22.0f) << "not a circle";
+  const float left = std::ranges::min(box, {}, [](const ImDrawVert& v) { return v.pos.x; }).pos.x;
+  const float right = std::ranges::max(box, {}, [](const ImDrawVert& v) { return v.pos.x; }).pos.x;
+  EXPECT_NEAR(left, 380, 1);
+  EXPECT_NEAR(right, 420, 1);
+
+  // The filled bar keeps its colour and shows the left quarter of its pill.
+  const ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  const ImU32 red = Packed(Color(0.8f, 0.2f, 0.2f, 1));
+  const auto barCommand = std::ranges::find_if(list.CmdBuffer, [&](const ImDrawCmd& cmd) {
+    for (unsigned i = cmd.IdxOffset; i < cmd.IdxOffset + cmd.ElemCount; ++i) {
+      if (list.VtxBuffer[list.IdxBuffer[i]].col == red) return true;
+    }
+    return false;
+  });
+  ASSERT_NE(barCommand, list.CmdBuffer.end()) << "the bar is not drawn in its colour";
+  EXPECT_FLOAT_EQ(barCommand->ClipRect.x, 500);
+  EXPECT_FLOAT_EQ(barCommand->ClipRect.z, 550);
+}
+
+TEST_F(UiPainterTest, SpriteNamesAreDrawnOnlyInTheDebugOverlay) {
+  // Wide enough for the names: they are clipped to their boxes.
+  AddImage("Mystery", {200, 620}, {200, 40});
+  AddImage("Badge", {600, 620}, {200, 40}).set_sprite("StarBadge");
+  Paint(false);
+  const int without = VertexCount();
+  painter_.set_showSpriteNames(true);
+  Paint(true);
+  const int with = VertexCount();
+  // What the two names cost written in the overlay's size.
+  ImGui::NewFrame();
+  ImDrawList& names = *ImGui::GetForegroundDrawList();
+  names.AddText(font_, WindowFont::kLabelSize, ImVec2(0, 0), IM_COL32_WHITE, "Mystery_sprite");
+  names.AddText(font_, WindowFont::kLabelSize, ImVec2(0, 20), IM_COL32_WHITE, "StarBadge");
+  const int written = names.VtxBuffer.Size;
+  ImGui::EndFrame();
+  ASSERT_GT(written, 0);
+  EXPECT_EQ(with - without, written);
+  // The record names the sprites either way: it is what the window tests match, not drawn text.
+  ASSERT_EQ(record_.widgets.size(), 2u);
+  EXPECT_EQ(record_.widgets[0].text, "Mystery_sprite");
+  EXPECT_EQ(record_.widgets[1].text, "StarBadge");
+}
+
 TEST_F(UiPainterTest, FramesThatDoNotRecordAllocateNothing) {
   for (int i = 0; i < 20; ++i) AddImage("Image" + std::to_string(i), {30.0f * i, 100}, {20, 20});
+  AddImage("Badge", {640, 200}, {40, 40}).set_sprite("StarBadge");
+  Image& bar = AddImage("Hp", {640, 300}, {200, 20});
+  bar.set_sprite("HpBar");
+  bar.set_type(Image::Type::Filled);
+  bar.set_fillAmount(0.5f);
   Text& text = Rect("Text", {640, 360}, {300, 40}).AddComponent<Text>();
   text.set_text("Gold <color=#F6FE00FF>1250</color>\n<size=28>+40</size>");
   Paint(false);  // the painter's lists and the text's runs grow once

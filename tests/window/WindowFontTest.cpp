@@ -128,4 +128,35 @@ TEST_F(WindowFontTest, MissingOrBrokenFilesAreLoggedAndLeftOut) {
   }
 }
 
+// The icon font adds only the icons asked for, so the atlas stays small; without it the texts
+// still draw and the loss is logged.
+TEST_F(WindowFontTest, IconsAreMergedInOnlyAsAskedAndAMissingIconFontIsLogged) {
+  testing_support::TempFolder folder;
+  const std::filesystem::path absent = folder.path() / "absent.ttf";
+  const char16_t icons[] = {0xf005, 0xf0d6};  // star, money
+  struct Case {
+    std::filesystem::path iconFile;
+    bool icons;
+    const char* error;  // empty when none is logged
+  };
+  const Case cases[] = {
+      {"/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf", true, ""},
+      {absent, false, "no icon font; icons draw as their plain shapes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.iconFile.string());
+    atlas().Clear();
+    errors_.clear();
+    WindowFont font({kLatinFile}, c.iconFile);
+    ImFont* loaded = font.Load(atlas(), "", icons);
+    EXPECT_NE(loaded->FindGlyphNoFallback('A'), nullptr);
+    EXPECT_EQ(loaded->FindGlyphNoFallback(0xf005) != nullptr, c.icons);
+    EXPECT_EQ(loaded->FindGlyphNoFallback(0xf0d6) != nullptr, c.icons);
+    EXPECT_EQ(loaded->FindGlyphNoFallback(0xf091), nullptr) << "an icon nobody asked for";  // trophy
+    const bool logged = std::ranges::any_of(errors_, [&](const std::string& e) { return *c.error && e.find(c.error) != std::string::npos; });
+    EXPECT_EQ(logged, *c.error != 0);
+    EXPECT_EQ(errors_.empty(), *c.error == 0);
+  }
+}
+
 }  // namespace

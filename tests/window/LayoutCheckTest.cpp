@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/window/LayoutCheck.h"
+
+using Widget = engine::FrameRecord::Widget;
+
+namespace {
+
+Widget Text(std::string path, engine::FrameRecord::Box rect, std::string text, float width) {
+  Widget w{std::move(path), "text", rect, std::move(text), engine::Color::white};
+  w.textWidth = width;
+  w.textRect = {rect.x, rect.y, width, 20};
+  return w;
+}
+
+Widget Image(std::string path, engine::FrameRecord::Box rect, bool button = false) {
+  Widget w{std::move(path), "image", rect, "Frame", engine::Color::white};
+  w.button = button;
+  return w;
+}
+
+Widget Scrolled(Widget w) {
+  w.scrolled = true;
+  return w;
+}
+
+struct Case {
+  const char* name;
+  std::vector<Widget> widgets;
+  std::size_t faults;
+};
+
+}  // namespace
+
+// A 200x100 screen.
+TEST(LayoutCheckTest, FindsOverlapsOverflowsOffScreenWidgetsAndCoveredButtons) {
+  const Case cases[] = {
+      {"texts of two panels overlap",
+       {Text("C/SafeArea/A/Name", {0, 0, 60, 20}, "Alice", 50), Text("C/SafeArea/B/Gold", {40, 5, 60, 20}, "100", 30)},
+       1},
+      {"texts touching by two pixels pass",
+       {Text("C/SafeArea/A/Name", {0, 0, 60, 20}, "Alice", 50), Text("C/SafeArea/B/Gold", {48, 0, 60, 20}, "100", 30)},
+       0},
+      {"a label inside its button's text",
+       {Text("C/A/Button", {0, 0, 90, 20}, "Go", 20), Text("C/A/Button/Hint", {0, 0, 90, 20}, "x", 8)}, 0},
+      {"a shadow under its text",
+       {Text("C/A/Level", {0, 0, 90, 20}, "Lv 3", 40), Text("C/A/LevelShadow", {2, 2, 90, 20}, "Lv 3", 40)}, 0},
+      {"a text wider than its box", {Text("C/A/Title", {0, 0, 60, 20}, "A long title", 90)}, 1},
+      {"a text taller than its box", {Text("C/A/Title", {0, 0, 60, 10}, "Title", 40)}, 1},
+      {"a widget past the screen's right edge", {Image("C/A/Frame", {150, 0, 52, 20})}, 1},
+      {"a button under another panel's frame",
+       {Image("C/SafeArea/A/Buy", {0, 0, 50, 20}, true), Image("C/SafeArea/B/Frame", {10, 5, 80, 40})}, 1},
+      {"a button drawn over another panel's frame",
+       {Image("C/SafeArea/B/Frame", {10, 5, 80, 40}), Image("C/SafeArea/A/Buy", {0, 0, 50, 20}, true)}, 1},
+      {"a button on its own window's frame",
+       {Image("C/SafeArea/A/Frame", {0, 0, 80, 40}), Image("C/SafeArea/A/Row/Buy", {0, 0, 50, 20}, true)}, 0},
+      {"a name over another group's counter",
+       {Image("C/Top/Counters/Gold", {40, 0, 80, 40}), Text("C/Top/Account/Name", {0, 0, 90, 20}, "Guest", 60)}, 1},
+      {"a scroll view's row past the edge", {Scrolled(Image("C/A/View/content/Row", {150, 0, 80, 20}))}, 0},
+      {"a menu over its backdrop's drifting clouds",
+       {Image("C/Bg/Back", {-10, 0, 220, 100}), Image("C/Bg/Clouds", {-50, 10, 300, 40}),
+        Text("C/SafeArea/A/Name", {20, 20, 60, 20}, "Alice", 50)},
+       0},
+      {"a popup scaled to nothing", {Text("C/A/Tip", {90, 20, 0, 0}, "Not now", 60)}, 0},
+      {"a button under a modal panel",
+       {Image("C/SafeArea/A/Buy", {0, 0, 50, 20}, true), Image("C/SafeArea/B/Shade", {0, 0, 200, 100}),
+        Image("C/SafeArea/B/Frame", {10, 5, 80, 40})},
+       0},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> faults = LayoutFaults(c.widgets, 200, 100);
+    std::string said;
+    for (const std::string& f : faults) said += "\n  " + f;
+    EXPECT_EQ(faults.size(), c.faults) << c.name << said;
+  }
+}
