@@ -8,20 +8,20 @@
 namespace {
 
 using Widget = engine::FrameRecord::Widget;
-using Box = engine::FrameRecord::Box;
+using RecordBox = engine::FrameRecord::Box;
 
 // Antialiased glyph edges and rounding touch by a pixel or two without anyone seeing it.
 constexpr float kSlack = 2;
 constexpr float kScreenSlack = 1;
 
-Box Intersection(const Box& a, const Box& b) {
+RecordBox Intersection(const RecordBox& a, const RecordBox& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-bool Overlap(const Box& a, const Box& b) {
-  const Box i = Intersection(a, b);
+bool Overlap(const RecordBox& a, const RecordBox& b) {
+  const RecordBox i = Intersection(a, b);
   return i.width > kSlack && i.height > kSlack;
 }
 
@@ -46,7 +46,7 @@ bool Blank(const std::string& text) { return text.find_first_not_of(" \n\t") == 
 bool IsText(const Widget& w) { return w.kind == "text" && !Blank(w.text); }
 
 // The drawn part of a text: its lines, clipped by its box; the box of any other widget.
-Box Ink(const Widget& w) { return IsText(w) ? Intersection(w.textRect, w.rect) : w.rect; }
+RecordBox Ink(const Widget& w) { return IsText(w) ? Intersection(w.textRect, w.rect) : w.rect; }
 
 bool Shadow(const Widget& a, const Widget& b) {
   return a.text == b.text && std::abs(a.rect.x - b.rect.x) <= 4 && std::abs(a.rect.y - b.rect.y) <= 4;
@@ -58,7 +58,7 @@ std::string Quote(const Widget& w) {
   return w.path + " \"" + text + "\"";
 }
 
-std::string Where(const Box& b) {
+std::string Where(const RecordBox& b) {
   std::ostringstream s;
   s << "[" << b.x << "," << b.y << " " << b.width << "x" << b.height << "]";
   return s.str();
@@ -75,7 +75,7 @@ std::vector<std::string> LayoutFaults(const std::vector<Widget>& widgets, int wi
   std::vector<int> layer;
   int shades = 0;
   for (const Widget* w : shown) {
-    const Box& r = w->rect;
+    const RecordBox& r = w->rect;
     const bool screenWide = r.x <= kScreenSlack && r.y <= kScreenSlack && r.x + r.width >= width - kScreenSlack &&
                             r.y + r.height >= height - kScreenSlack;
     layer.push_back(shades += screenWide ? 1 : 0);
@@ -93,7 +93,7 @@ std::vector<std::string> LayoutFaults(const std::vector<Widget>& widgets, int wi
   std::vector<std::string> faults;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const Widget& a = *shown[i];
-    const Box& r = a.rect;
+    const RecordBox& r = a.rect;
     const bool screenWide = layer[i] != (i == 0 ? 0 : layer[i - 1]);
     if (scenery(i)) continue;
     if (!a.scrolled &&
