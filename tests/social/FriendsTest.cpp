@@ -129,6 +129,10 @@ TEST_F(FriendsTest, CommandsFromAStrangerChangeNothingButARequestWithABadFieldIs
     EXPECT_EQ(request.iconID, 0);
   });
   EXPECT_EQ(log.Errors().size(), 1u);
+  // Met in a party, Ann's presence counts though she is no friend.
+  social.In(1, [&] { FriendsController::AddTempPlayer(ann, "Ann", "1", "0", "0"); });
+  social.In(0, [&] { CentrifugeManager::SendCommand(bob, "set_online"); });
+  EXPECT_TRUE(RunUntilIn(1, [&] { return FriendsController::GetOnlineFriends() == Ids{ann}; }));
 }
 
 // Ann (0) has asked Bob (1) to be friends; Cid (2) knows neither.
