@@ -6,6 +6,7 @@
 
 #include "engine/DataAssets.h"
 #include "engine/Log.h"
+#include "server/DescriptorLimit.h"
 #include "server/GameServerMethods.h"
 #include "server/HttpListener.h"
 #include "server/RpcEndpoint.h"
@@ -21,6 +22,7 @@ GameServer::~GameServer() { Stop(); }
 void GameServer::Start() {
   if (listener_) return;
   testControls_.Resume();
+  FitConnectionCaps(options_, RaiseDescriptorLimit());
   const std::filesystem::path folder =
       options_.documentsFolder.empty() ? engine::DataAssets::Root() / "server" : options_.documentsFolder;
   documents_ = std::make_unique<ServerDocuments>(ServerDocuments::Load(folder));

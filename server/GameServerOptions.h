@@ -22,6 +22,9 @@ struct GameServerOptions {
   double bodySeconds = 30;       // the whole body once the header is in
   std::size_t maxConnections = 8192;
   std::size_t maxConnectionsPerAddress = 256;
+  // Connections past a cap are answered 503 with Retry-After, this many at once; past it they are
+  // closed unanswered. At start the caps shrink to fit the process's descriptor limit.
+  std::size_t maxRefusalReplies = 512;
   std::size_t requestsPerConnection = 1000;
 };
 

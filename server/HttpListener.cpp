@@ -18,6 +18,7 @@
 
 #include "engine/Log.h"
 #include "server/BodyInflater.h"
+#include "server/LogText.h"
 
 namespace server {
 
@@ -37,28 +38,36 @@ std::chrono::steady_clock::duration Seconds(double seconds) {
   return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
-void Refusal(const std::string& address, const std::string& why) {
-  engine::Log::Warning("game server: refused " + address + ": " + why);
-}
+// What a refused connection may take: its TLS handshake, its reply and the wait for the client to close.
+constexpr double kRefusalSeconds = 2;
+constexpr int kRetryAfterSeconds = 5;
+constexpr std::size_t kRefusalDrainBytes = 64u << 10;
 
 template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
  public:
   static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
 
-  Connection(HttpListener& listener, Stream stream, std::string address)
-      : listener_(listener), stream_(std::move(stream)), address_(std::move(address)) {}
-  ~Connection() { listener_.Release(address_); }
+  // A connection that was not admitted is only told to come back later.
+  Connection(HttpListener& listener, Stream stream, std::string address, bool admitted)
+      : listener_(listener), stream_(std::move(stream)), address_(std::move(address)), admitted_(admitted) {}
+  ~Connection() {
+    if (admitted_) {
+      listener_.Release(address_);
+    } else {
+      listener_.ReleaseRefusal();
+    }
+  }
 
   void Start() {
     if constexpr (kTls) {
-      Tcp().expires_after(Seconds(listener_.options().headerSeconds));
+      Tcp().expires_after(Seconds(admitted_ ? listener_.options().headerSeconds : kRefusalSeconds));
       stream_.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
         if (ec) return self->Drop("TLS handshake: " + ec.message());
-        self->Read();
+        self->admitted_ ? self->Read() : self->Refuse();
       });
     } else {
-      Read();
+      admitted_ ? Read() : Refuse();
     }
   }
 
@@ -107,7 +116,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     const auto encoding = request[http::field::content_encoding];
     if (!encoding.empty() && !beast::iequals(encoding, "identity")) {
       const bool gzip = beast::iequals(encoding, "gzip");
-      if (!gzip && !beast::iequals(encoding, "deflate")) return Answer(415, "content encoding " + std::string(encoding));
+      if (!gzip && !beast::iequals(encoding, "deflate")) return Answer(415, "content encoding " + LogText({encoding.data(), encoding.size()}));
       std::string inflated;
       switch (BodyInflater::Inflate(body, gzip, listener_.maxBodyBytes(), inflated)) {
         case BodyInflater::Result::Ok: break;
@@ -126,18 +135,25 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   // A refusal with its status; the connection closes after it.
   void Answer(unsigned status, const std::string& why) {
-    Refusal(address_, why);
+    listener_.Refused(address_, why);
     keepAlive_ = false;
     Write({static_cast<int>(status), {}});
+  }
+
+  // Past a cap: the reply goes before the request is read; the request is read only to be dropped.
+  void Refuse() {
+    keepAlive_ = false;
+    Write({503, {}});
   }
 
   void Write(HttpReply reply) {
     response_.emplace(static_cast<http::status>(reply.status), version_);
     if (!reply.body.empty()) response_->set(http::field::content_type, "application/json; charset=utf-8");
+    if (!admitted_) response_->set(http::field::retry_after, std::to_string(kRetryAfterSeconds));
     response_->body() = std::move(reply.body);
     response_->keep_alive(keepAlive_ && served_ + 1 < listener_.options().requestsPerConnection);
     response_->prepare_payload();
-    Tcp().expires_after(Seconds(listener_.options().bodySeconds));
+    Tcp().expires_after(Seconds(admitted_ ? listener_.options().bodySeconds : kRefusalSeconds));
     http::async_write(stream_, *response_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
       if (ec) return self->Close();
       ++self->served_;
@@ -147,7 +163,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   }
 
   void Drop(const std::string& why) {
-    Refusal(address_, why);
+    listener_.Refused(address_, why);
     Close();
   }
 
@@ -158,8 +174,20 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     } else {
       beast::error_code ignored;
       Tcp().socket().shutdown(tcp::socket::shutdown_send, ignored);
+      if (!admitted_) return Drain();
       Tcp().close();
     }
+  }
+
+  // A socket closed with the request unread would be reset, and the reset can overtake the reply:
+  // what the client still sends is read and dropped until it closes, within the refusal's time.
+  void Drain() {
+    drain_.resize(4096);
+    Tcp().async_read_some(asio::buffer(drain_), [self = this->shared_from_this()](beast::error_code ec, std::size_t bytes) {
+      self->drained_ += bytes;
+      if (ec || self->drained_ > kRefusalDrainBytes) return self->Tcp().close();
+      self->Drain();
+    });
   }
 
   HttpListener& listener_;
@@ -170,8 +198,26 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   std::optional<http::response<http::string_body>> response_;
   unsigned version_ = 11;
   bool keepAlive_ = false;
+  bool admitted_;
   std::size_t served_ = 0;
+  std::string drain_;
+  std::size_t drained_ = 0;
 };
+
+// Past the refusals that wait for their client, a plain socket still gets its 503 in one send to
+// its empty buffer and is closed with it, holding nothing; a request that comes after may reset it.
+// TLS needs a handshake first, so there it is only closed.
+void RefuseAtOnce(tcp::socket& socket, bool tls) {
+  static const std::string kReply = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: " + std::to_string(kRetryAfterSeconds) +
+                                    "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+  beast::error_code ignored;
+  if (!tls) {
+    socket.non_blocking(true, ignored);
+    socket.send(asio::buffer(kReply), 0, ignored);
+    socket.shutdown(tcp::socket::shutdown_send, ignored);
+  }
+  socket.close(ignored);
+}
 
 }  // namespace
 
@@ -229,14 +275,16 @@ void HttpListener::Accept() {
     }
     beast::error_code ignored;
     const std::string address = socket.remote_endpoint(ignored).address().to_string();
-    if (!Admit(address)) {
-      Refusal(address, "too many connections");
-      socket.close(ignored);
+    const bool admitted = Admit(address);
+    if (!admitted) Refused(address, "too many connections");
+    if (!admitted && !AdmitRefusal()) {
+      RefuseAtOnce(socket, tls_ != nullptr);
     } else if (tls_) {
       using TlsStream = beast::ssl_stream<beast::tcp_stream>;
-      std::make_shared<Connection<TlsStream>>(*this, TlsStream(beast::tcp_stream(std::move(socket)), *tls_), address)->Start();
+      std::make_shared<Connection<TlsStream>>(*this, TlsStream(beast::tcp_stream(std::move(socket)), *tls_), address, admitted)
+          ->Start();
     } else {
-      std::make_shared<Connection<beast::tcp_stream>>(*this, beast::tcp_stream(std::move(socket)), address)->Start();
+      std::make_shared<Connection<beast::tcp_stream>>(*this, beast::tcp_stream(std::move(socket)), address, admitted)->Start();
     }
     Accept();
   });
@@ -270,6 +318,18 @@ void HttpListener::Release(const std::string& address) {
   std::lock_guard lock(countsMutex_);
   --connections_;
   if (auto it = perAddress_.find(address); it != perAddress_.end() && --it->second == 0) perAddress_.erase(it);
+}
+
+bool HttpListener::AdmitRefusal() {
+  std::lock_guard lock(countsMutex_);
+  if (refusing_ >= options_.maxRefusalReplies) return false;
+  ++refusing_;
+  return true;
+}
+
+void HttpListener::ReleaseRefusal() {
+  std::lock_guard lock(countsMutex_);
+  --refusing_;
 }
 
 }  // namespace server

@@ -10,6 +10,7 @@
 
 #include "server/HttpReply.h"
 #include "server/GameServerOptions.h"
+#include "server/RefusalLog.h"
 
 namespace boost::asio {
 class io_context;
@@ -24,6 +25,7 @@ namespace server {
 // HTTP/1.1 (HTTPS with a certificate) POST on "/v1" and "/". Sockets are served asynchronously on
 // a few threads, so slow or idle clients hold no thread; each request body goes to the handler on a
 // worker pool. Bodies are limited as read, whatever their framing, and again as inflated.
+// Connections past the caps get a 503 with Retry-After, so a client backs off from a reply.
 class HttpListener {
  public:
   using Handler = std::function<HttpReply(const std::string& body)>;
@@ -41,6 +43,10 @@ class HttpListener {
   // For the connections: false when address may not open another one.
   bool Admit(const std::string& address);
   void Release(const std::string& address);
+  // For connections that were not admitted: false when no more refusals may be answered now.
+  bool AdmitRefusal();
+  void ReleaseRefusal();
+  void Refused(const std::string& address, const std::string& why) { refusals_.Refused(address, why); }
   const GameServerOptions& options() const { return options_; }
   std::size_t maxBodyBytes() const { return maxBodyBytes_; }
   HttpReply Call(const std::string& body) const { return handler_(body); }
@@ -61,6 +67,8 @@ class HttpListener {
   std::mutex countsMutex_;
   std::map<std::string, std::size_t> perAddress_;
   std::size_t connections_ = 0;
+  std::size_t refusing_ = 0;
+  RefusalLog refusals_;
 };
 
 }  // namespace server

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "server/GameServerMethods.h"
 #include "server/JsonNesting.h"
+#include "server/LogText.h"
 #include "server/RpcFault.h"
 #include "server/ServerTestControls.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 // Deeper texts are refused before parsing: copying and writing JSON recurse.
 constexpr int kMaxDepth = 32;
+constexpr std::size_t kMaxLoggedMessageBytes = 256;
 
 std::string ReplyText(const engine::Json& id, const char* member, engine::Json value) {
   engine::Json reply = engine::Json::object();
@@ -41,8 +43,9 @@ HttpReply RpcEndpoint::Handle(const std::string& body) {
   HttpReply reply = Dispatch(body, method, failure);
   if (failure) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    engine::Log::Warning("game server: " + method.substr(0, 64) + " failed in " + std::to_string(ms.count()) + " ms: " +
-                         std::to_string(failure->code) + " " + failure->message);
+    // Both may hold the client's text: the method as sent, and fault messages that quote it.
+    engine::Log::Warning("game server: " + LogText(method) + " failed in " + std::to_string(ms.count()) + " ms: " +
+                         std::to_string(failure->code) + " " + LogText(failure->message, kMaxLoggedMessageBytes));
   }
   return reply;
 }

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "engine/Context.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 
 namespace services {
 
@@ -16,6 +18,15 @@ namespace {
 
 // Replies bigger than this are refused rather than held in memory.
 constexpr std::size_t kMaxResponseBytes = 32u << 20;
+// A server cannot hold this client off for longer than this with one reply.
+constexpr double kMaxRetryAfterSeconds = 120;
+
+// "scheme://host:port" of a URL: where a Retry-After holds.
+std::string Origin(std::string_view url) {
+  const std::size_t scheme = url.find("://");
+  const std::size_t path = url.find_first_of("/?#", scheme == std::string_view::npos ? 0 : scheme + 3);
+  return std::string(url.substr(0, path));
+}
 
 void InitCurlOnce() {
   static std::once_flag once;
@@ -26,6 +37,9 @@ void InitCurlOnce() {
 
 struct HttpClient::Transfer {
   std::string body;
+  std::string origin;
+  double postedAt = 0;  // the context's real time
+  long timeoutMs = 0;
   std::string response;
   bool tooLarge = false;
   curl_slist* headers = nullptr;
@@ -69,6 +83,9 @@ void HttpClient::Post(std::string_view url, std::string body, Completion complet
   auto transfer = std::make_unique<Transfer>();
   transfer->body = std::move(body);
   transfer->completion = std::move(completion);
+  transfer->origin = Origin(url);
+  transfer->postedAt = context_.time().realtimeSinceStartup;
+  transfer->timeoutMs = requestTimeoutMs_;
   transfer->headers = curl_slist_append(transfer->headers, "Content-Type: application/json; charset=utf-8");
   // No 100-continue round trip before larger bodies.
   transfer->headers = curl_slist_append(transfer->headers, "Expect:");
@@ -90,13 +107,41 @@ void HttpClient::Post(std::string_view url, std::string body, Completion complet
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   if (!trustedCertificateFile_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trustedCertificateFile_.c_str());
 
+  const auto wait = waitUntil_.find(transfer->origin);
+  const bool hold = wait != waitUntil_.end() && transfer->postedAt < wait->second;
   transfers_.emplace(easy, std::move(transfer));
+  if (hold) {
+    held_.push_back(easy);
+    return;
+  }
   curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
   lastPosted_ = std::chrono::steady_clock::now();
 }
 
+void HttpClient::ReleaseHeld() {
+  const double now = context_.time().realtimeSinceStartup;
+  std::erase_if(waitUntil_, [now](const auto& wait) { return now >= wait.second; });
+  if (held_.empty()) return;
+  std::vector<void*> expired;
+  std::erase_if(held_, [&](void* easy) {
+    Transfer& transfer = *transfers_.at(easy);
+    const long left = transfer.timeoutMs - static_cast<long>((now - transfer.postedAt) * 1000.0);
+    if (left <= 0) {
+      expired.push_back(easy);
+      return true;
+    }
+    if (waitUntil_.count(transfer.origin) > 0) return false;
+    curl_easy_setopt(static_cast<CURL*>(easy), CURLOPT_TIMEOUT_MS, left);
+    curl_multi_add_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
+    lastPosted_ = std::chrono::steady_clock::now();
+    return true;
+  });
+  for (void* easy : expired) Finish(easy, CURLE_OPERATION_TIMEDOUT);
+}
+
 void HttpClient::Poll() {
-  if (transfers_.empty()) return;
+  ReleaseHeld();
+  if (transfers_.size() == held_.size()) return;
   auto* multi = static_cast<CURLM*>(multi_);
   int running = 0;
   curl_multi_perform(multi, &running);
@@ -133,6 +178,13 @@ void HttpClient::Finish(void* easyHandle, int code) {
     result.hasResponse = true;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
     result.body = std::move(transfer->response);
+    curl_off_t retryAfter = 0;
+    if (result.status == 503 && curl_easy_getinfo(easy, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0) {
+      const double seconds = std::min(static_cast<double>(retryAfter), kMaxRetryAfterSeconds);
+      double& until = waitUntil_[transfer->origin];
+      until = std::max(until, context_.time().realtimeSinceStartup + seconds);
+      engine::Log::Info(transfer->origin + " is busy: nothing more is sent to it for " + std::to_string(static_cast<int>(seconds)) + " s");
+    }
   } else if (transfer->tooLarge) {
     result.error = "response larger than " + std::to_string(kMaxResponseBytes) + " bytes";
   } else {

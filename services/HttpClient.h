@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "services/HttpResult.h"
 
@@ -17,7 +18,9 @@ namespace services {
 
 // The current client's HTTP client: any number of POSTs in flight on libcurl's multi interface,
 // driven from the frame loop, so every completion runs on the client's main thread at the start
-// of a frame. HTTPS verifies the peer's certificate and host name.
+// of a frame. HTTPS verifies the peer's certificate and host name. A server that answers 503 with
+// Retry-After gets nothing more from this client until then: later posts to it wait, on the
+// context's real-time clock, and the wait counts toward their time-out.
 class HttpClient {
  public:
   using Completion = std::function<void(const HttpResult&)>;
@@ -35,6 +38,7 @@ class HttpClient {
   void Post(std::string_view url, std::string body, Completion completion);
 
   // Time-outs in milliseconds of real time; a request that takes longer ends without a response.
+  // The one given to Post is the one in force when it was posted.
   void SetConnectTimeout(long milliseconds) { connectTimeoutMs_ = milliseconds; }
   void SetRequestTimeout(long milliseconds) { requestTimeoutMs_ = milliseconds; }
   long requestTimeout() const { return requestTimeoutMs_; }
@@ -57,12 +61,18 @@ class HttpClient {
   struct Transfer;
 
   void Poll();
+  // Hands the posts whose server no longer asks to wait to libcurl.
+  void ReleaseHeld();
   void Finish(void* easy, int code);
 
   engine::Context& context_;
   void* multi_;
   std::uint64_t hookId_;
   std::unordered_map<void*, std::unique_ptr<Transfer>> transfers_;
+  // Posts waiting for their server, in the order they were posted.
+  std::vector<void*> held_;
+  // Per scheme, host and port: until when, in the context's real time, a server asked to wait.
+  std::unordered_map<std::string, double> waitUntil_;
   long connectTimeoutMs_ = 15000;
   long requestTimeoutMs_ = 60000;
   std::string trustedCertificateFile_;

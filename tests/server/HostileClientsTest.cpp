@@ -178,7 +178,9 @@ TEST_F(HostileClientsTest, OneAddressMayHoldOnlyItsShareOfConnections) {
   RawClient ninth(server->port(), "127.0.0.8");
   ninth.Send(Post(kServerTime));
   bool closed = false;
-  EXPECT_EQ(ninth.Read(5000, &closed), "");
+  const std::string refusal = ninth.Read(5000, &closed);
+  EXPECT_EQ(refusal.rfind("HTTP/1.1 503", 0), 0u) << refusal;
+  EXPECT_NE(refusal.find("Retry-After: "), std::string::npos) << refusal;
   EXPECT_TRUE(closed);
   RawClient other(server->port(), "127.0.0.9");
   ASSERT_TRUE(other.Send(Post(kServerTime)));
