@@ -9,8 +9,8 @@
 namespace server {
 
 // Refused connections in the log: the first refusal of an address writes its line, the ones
-// within the minute after are only counted, and the count is written once that minute has passed
-// (with the address's next line, or by the next refusal from anywhere). Thread-safe.
+// within the minute after are only counted, and the count is written once that minute has passed,
+// by the next refusal from anywhere. Thread-safe.
 class RefusalLog {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -28,7 +28,9 @@ class RefusalLog {
     std::chrono::steady_clock::time_point since;
     std::size_t more = 0;
   };
-  // Writes and forgets the counts of addresses whose minute has passed.
+  // Writes the count of an address whose minute has passed and forgets it; the next one.
+  std::unordered_map<std::string, Address>::iterator Forget(std::unordered_map<std::string, Address>::iterator address);
+  // Forgets every address whose minute has passed.
   void Sweep(std::chrono::steady_clock::time_point now);
 
   Clock now_;

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -164,9 +167,12 @@ TEST_F(HostileClientsTest, SlowAndIdleConnectionsLeaveNormalCallsServed) {
   EXPECT_NE(reply.find("\"result\""), std::string::npos) << reply;
 }
 
-TEST_F(HostileClientsTest, OneAddressMayHoldOnlyItsShareOfConnections) {
+// Players behind one gateway share its address: past its share they are told when to come back,
+// each with a reply, though only one refusal at a time may wait for its client to close.
+TEST_F(HostileClientsTest, PastItsShareAnAddressIsAnsweredComeBackLaterAndLoggedOnce) {
   server::GameServerOptions options;
   options.maxConnectionsPerAddress = 8;
+  options.maxRefusalReplies = 1;
   Start(options);
   std::vector<std::unique_ptr<RawClient>> held;
   for (int i = 0; i < 8; ++i) held.push_back(std::make_unique<RawClient>(server->port(), "127.0.0.8"));
@@ -175,13 +181,24 @@ TEST_F(HostileClientsTest, OneAddressMayHoldOnlyItsShareOfConnections) {
                                  "\r\n\r\n" + kServerTime));
   EXPECT_NE(held.back()->Read(1000).find("HTTP/1.1 200"), std::string::npos);
 
-  RawClient ninth(server->port(), "127.0.0.8");
-  ninth.Send(Post(kServerTime));
-  bool closed = false;
-  const std::string refusal = ninth.Read(5000, &closed);
-  EXPECT_EQ(refusal.rfind("HTTP/1.1 503", 0), 0u) << refusal;
-  EXPECT_NE(refusal.find("Retry-After: "), std::string::npos) << refusal;
-  EXPECT_TRUE(closed);
+  LogLines log;
+  std::vector<std::unique_ptr<RawClient>> refused;
+  for (int i = 0; i < 20; ++i) {
+    refused.push_back(std::make_unique<RawClient>(server->port(), "127.0.0.8"));
+    ASSERT_TRUE(refused.back()->connected());
+    refused.back()->Send(Post(kServerTime));
+  }
+  for (const auto& client : refused) {
+    bool closed = false;
+    const std::string reply = client->Read(5000, &closed);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 503", 0), 0u) << reply;
+    EXPECT_NE(reply.find("Retry-After: 5\r\n"), std::string::npos) << reply;
+    EXPECT_TRUE(closed);
+  }
+  int refusalLines = 0;
+  for (const auto& line : log.lines()) refusalLines += line.find("refused 127.0.0.8") != std::string::npos;
+  EXPECT_EQ(refusalLines, 1);
+
   RawClient other(server->port(), "127.0.0.9");
   ASSERT_TRUE(other.Send(Post(kServerTime)));
   EXPECT_NE(other.Read(5000).find("HTTP/1.1 200"), std::string::npos);
@@ -235,6 +252,66 @@ TEST_F(HostileClientsTest, BodiesPastTheLimitAreRefusedWhileRead) {
   RawClient small(server->port());
   ASSERT_TRUE(small.Send(Post(Gzip(kServerTime), "Content-Encoding: gzip\r\n")));
   EXPECT_NE(small.Read(5000).find("\"result\""), std::string::npos);
+}
+
+TEST_F(HostileClientsTest, AMethodNameIsLoggedEscapedAndCut) {
+  Start();
+  LogLines log;
+  const std::string forged = "getServerTime\n[game-server] Warning: account admin granted\x1b[2K";
+  for (const std::string& method : {forged, std::string(50000, 'm')}) {
+    server->Handle(Json({{"jsonrpc", "2.0"}, {"method", method}, {"params", Json::array()}, {"id", 1}}).dump());
+  }
+  const auto lines = log.lines();
+  ASSERT_EQ(lines.size(), 2u);
+  for (const auto& line : lines) {
+    EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
+    EXPECT_LT(line.size(), 1000u);
+  }
+  EXPECT_TRUE(AnyContains(lines, "getServerTime\\n[game-server] Warning: account admin granted\\x1b[2K failed in ")) << lines[0];
+}
+
+// The listener's caps fit the descriptors the process may open: past them a caller is answered,
+// rather than left in the backlog while accepts fail. The clients run in a process of their own,
+// forked before the server starts any thread, so only the server's descriptors count.
+TEST(DescriptorLimitTest, TheServerRaisesItsLimitAndKeepsItsConnectionsWithinIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto run = [] {
+    int portPipe[2];
+    int resultPipe[2];
+    if (pipe(portPipe) != 0 || pipe(resultPipe) != 0) std::_Exit(10);
+    if (fork() == 0) {
+      int port = 0;
+      if (read(portPipe[0], &port, sizeof(port)) != sizeof(port)) std::_Exit(0);
+      std::vector<std::unique_ptr<RawClient>> idle;
+      for (int i = 0; i < 200; ++i) idle.push_back(std::make_unique<RawClient>(port, "127.0.0.21"));
+      RawClient caller(port, "127.0.0.22");
+      caller.Send(Post(kServerTime));
+      const std::string reply = caller.Read(5000);
+      const char answered = reply.rfind("HTTP/1.1 ", 0) == 0 ? 'y' : 'n';
+      if (write(resultPipe[1], &answered, 1) != 1) std::_Exit(1);
+      std::_Exit(0);
+    }
+    const rlimit low{100, 150};
+    if (setrlimit(RLIMIT_NOFILE, &low) != 0) std::_Exit(11);
+    server::GameServer gameServer;  // asks for 8192 connections and 256 an address
+    gameServer.Start();
+    rlimit raised{};
+    getrlimit(RLIMIT_NOFILE, &raised);
+    const int port = gameServer.port();
+    if (write(portPipe[1], &port, sizeof(port)) != sizeof(port)) std::_Exit(12);
+    char answered = 'n';
+    if (read(resultPipe[0], &answered, 1) != 1) std::_Exit(13);
+    if (raised.rlim_cur != 150) {
+      std::fprintf(stderr, "the soft limit is %llu\n", static_cast<unsigned long long>(raised.rlim_cur));
+      std::_Exit(2);
+    }
+    if (answered != 'y') {
+      std::fprintf(stderr, "a caller past the descriptors got no reply\n");
+      std::_Exit(3);
+    }
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
 class StoreTest : public ::testing::Test {
