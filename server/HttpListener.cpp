@@ -116,7 +116,9 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     const auto encoding = request[http::field::content_encoding];
     if (!encoding.empty() && !beast::iequals(encoding, "identity")) {
       const bool gzip = beast::iequals(encoding, "gzip");
-      if (!gzip && !beast::iequals(encoding, "deflate")) return Answer(415, "content encoding " + LogText({encoding.data(), encoding.size()}));
+      if (!gzip && !beast::iequals(encoding, "deflate")) {
+        return Answer(415, "content encoding " + LogText({encoding.data(), encoding.size()}));
+      }
       std::string inflated;
       switch (BodyInflater::Inflate(body, gzip, listener_.maxBodyBytes(), inflated)) {
         case BodyInflater::Result::Ok: break;

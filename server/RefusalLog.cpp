@@ -41,7 +41,8 @@ void RefusalLog::Sweep(std::chrono::steady_clock::time_point now) {
     it = now - it->second.since < kWindow ? std::next(it) : Forget(it);
   }
   if (untracked_ > 0) {
-    engine::Log::Warning("game server: refused " + std::to_string(untracked_) + " connections from further addresses in a minute");
+    engine::Log::Warning("game server: refused " + std::to_string(untracked_) +
+                         " connections from further addresses in a minute");
     untracked_ = 0;
   }
 }

@@ -183,7 +183,8 @@ void HttpClient::Finish(void* easyHandle, int code) {
       const double seconds = std::min(static_cast<double>(retryAfter), kMaxRetryAfterSeconds);
       double& until = waitUntil_[transfer->origin];
       until = std::max(until, context_.time().realtimeSinceStartup + seconds);
-      engine::Log::Info(transfer->origin + " is busy: nothing more is sent to it for " + std::to_string(static_cast<int>(seconds)) + " s");
+      engine::Log::Info(transfer->origin + " is busy: nothing more is sent to it for " +
+                        std::to_string(static_cast<int>(seconds)) + " s");
     }
   } else if (transfer->tooLarge) {
     result.error = "response larger than " + std::to_string(kMaxResponseBytes) + " bytes";

@@ -18,10 +18,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "server/GameServer.h"
 #include "server/ServerDatabase.h"
+#include "services/HttpClient.h"
+#include "services/HttpResult.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/TempFolder.h"
 
@@ -312,6 +315,44 @@ TEST(DescriptorLimitTest, TheServerRaisesItsLimitAndKeepsItsConnectionsWithinIt)
     std::_Exit(0);
   };
   EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
+}
+
+// The game's client takes the server's 503 with Retry-After at its word: nothing more goes to that
+// server until then, on the client's own clock, and a post that waits past its time-out ends
+// without a response. Frames hold for answers in flight, so a post sent early is answered early.
+TEST_F(HostileClientsTest, TheGamesClientWaitsOutARetryAfterBeforeSendingAgain) {
+  server::GameServerOptions options;
+  options.maxConnectionsPerAddress = 1;
+  options.keepAliveSeconds = 600;
+  Start(options);
+  RawClient occupant(server->port());
+  ASSERT_TRUE(occupant.Send("POST /v1 HTTP/1.1\r\nHost: test\r\nContent-Length: " + std::to_string(kServerTime.size()) +
+                            "\r\n\r\n" + kServerTime));
+  ASSERT_NE(occupant.Read(1000).find("HTTP/1.1 200"), std::string::npos);
+
+  engine::Context context;
+  services::HttpClient http(context);
+  http.SetAnswerWait(5000);
+  const std::string url = server->url();
+  std::vector<services::HttpResult> results;
+  const auto post = [&] { http.Post(url, kServerTime, [&](const services::HttpResult& result) { results.push_back(result); }); };
+
+  post();
+  ASSERT_TRUE(context.RunUntil([&] { return results.size() == 1; }, 1.0));
+  EXPECT_EQ(results[0].status, 503);
+
+  post();
+  context.RunFor(4.5);
+  EXPECT_EQ(results.size(), 1u) << "a post went to the server within its Retry-After";
+  ASSERT_TRUE(context.RunUntil([&] { return results.size() == 2; }, 1.5));
+  EXPECT_TRUE(results[1].hasResponse) << results[1].error;
+
+  // That answer asked for another wait, longer than the next post's time-out.
+  http.SetRequestTimeout(1000);
+  post();
+  ASSERT_TRUE(context.RunUntil([&] { return results.size() == 3; }, 1.5));
+  EXPECT_FALSE(results[2].hasResponse);
+  EXPECT_FALSE(results[2].error.empty());
 }
 
 class StoreTest : public ::testing::Test {
