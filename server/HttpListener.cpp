@@ -38,7 +38,7 @@ std::chrono::steady_clock::duration Seconds(double seconds) {
   return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
-// What a refused connection may take: its TLS handshake, its reply and the wait for the client to close.
+// What a refused connection may take after its TLS handshake: its reply and the wait for the client to close.
 constexpr double kRefusalSeconds = 2;
 constexpr int kRetryAfterSeconds = 5;
 constexpr std::size_t kRefusalDrainBytes = 64u << 10;
@@ -61,7 +61,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   void Start() {
     if constexpr (kTls) {
-      Tcp().expires_after(Seconds(admitted_ ? listener_.options().headerSeconds : kRefusalSeconds));
+      // A phone on a slow network needs the same time for the handshake whether it is let in or not.
+      Tcp().expires_after(Seconds(listener_.options().headerSeconds));
       stream_.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
         if (ec) return self->Drop("TLS handshake: " + ec.message());
         self->admitted_ ? self->Read() : self->Refuse();
@@ -171,6 +172,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   void Close() {
     if constexpr (kTls) {
+      if (!admitted_) return Drain();
       Tcp().expires_after(std::chrono::seconds(1));
       stream_.async_shutdown([self = this->shared_from_this()](beast::error_code) { self->Tcp().close(); });
     } else {
@@ -185,7 +187,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   // what the client still sends is read and dropped until it closes, within the refusal's time.
   void Drain() {
     drain_.resize(4096);
-    Tcp().async_read_some(asio::buffer(drain_), [self = this->shared_from_this()](beast::error_code ec, std::size_t bytes) {
+    stream_.async_read_some(asio::buffer(drain_), [self = this->shared_from_this()](beast::error_code ec, std::size_t bytes) {
       self->drained_ += bytes;
       if (ec || self->drained_ > kRefusalDrainBytes) return self->Tcp().close();
       self->Drain();
