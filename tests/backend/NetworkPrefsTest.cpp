@@ -61,6 +61,13 @@ class NetworkPrefsTest : public ::testing::Test {
     world.Restart(0);
     Boot();
   }
+  // A restart whose device has another id, as when the kept id was lost or replaced.
+  void RestartAs(const std::string& device) {
+    ready.count = 0;
+    world.Restart(0);
+    world.In(0, [&] { engine::Device::Get().set_uniqueIdentifier(device); });
+    Boot();
+  }
   bool WaitReady() {
     return world.RunUntil([&] { return ready.count > 0; }, 120.0);
   }
@@ -139,7 +146,7 @@ TEST_F(NetworkPrefsTest, SetPrefsReportsFailureForUnmatchedLists) {
   EXPECT_EQ(failure, 1);
   engine::Singleton<NetworkPrefs>::Get()->SetPrefs({"A", "B", "C"}, {Json(1), Json(2), Json(3)}, [&] { ++success; }, [&] { ++failure; });
   EXPECT_EQ(success, 1);  // before any reply
-  EXPECT_EQ(backend::ModifiedPrefsFile().Load()["C"], 3);
+  EXPECT_EQ(backend::ModifiedPrefsFile().Load()[NetworkPrefs::accountID()]["C"], 3);
   ASSERT_TRUE(Drain());
   const Json props = ServerProps();
   EXPECT_EQ(props["A"], 1);
@@ -157,6 +164,47 @@ TEST_F(NetworkPrefsTest, AnAccountSwitchDropsTheOldAccountsUnsentWrites) {
   EXPECT_EQ(NetworkPrefs::pendingWrites(), 0);
   world.RunFor(3.0);
   EXPECT_FALSE(ServerProps().contains("Second"));
+}
+
+// A device whose id was replaced logs into a new account: the writes kept for the old account
+// wait for it, and reach it when its id logs in again.
+TEST_F(NetworkPrefsTest, KeptWritesOfAReplacedDeviceIdStayWithTheirAccount) {
+  ASSERT_TRUE(WaitReady());
+  const std::string oldDevice = DeviceId();
+  local.server().testControls().Drop(4, "setProp");  // unconfirmed when the run stops
+  world.In(0, [] {
+    NetworkPrefs::SetInt("OldOnly", 1);
+    NetworkPrefs::SetString("Shared", "old");
+  });
+  world.Step();
+  local.server().testControls().Clear();
+
+  const std::string newDevice = "replaced-device";
+  RestartAs(newDevice);
+  ASSERT_TRUE(WaitReady());
+  world.In(0, [] { NetworkPrefs::SetString("Shared", "new"); });
+  ASSERT_TRUE(Drain());
+  world.RunFor(1.0);
+  const auto propsOf = [&](const std::string& device) { return testing_support::ServerProps(local.server(), device); };
+  const Json fresh = propsOf(newDevice);
+  EXPECT_NE(fresh.value("AccountId", Json()), propsOf(oldDevice).value("AccountId", Json())) << "a new account";
+  EXPECT_FALSE(fresh.contains("OldOnly"));
+  EXPECT_EQ(fresh.value("Shared", Json()), "new");
+  world.In(0, [] {
+    EXPECT_FALSE(NetworkPrefs::HasKey("OldOnly"));
+    EXPECT_EQ(NetworkPrefs::GetString("Shared"), "new");
+  });
+  EXPECT_FALSE(propsOf(oldDevice).contains("OldOnly")) << "still waiting for its account";
+
+  RestartAs(oldDevice);
+  ASSERT_TRUE(WaitReady());
+  world.In(0, [] { EXPECT_EQ(NetworkPrefs::GetInt("OldOnly"), 1); });
+  ASSERT_TRUE(Drain());
+  const Json old = propsOf(oldDevice);
+  EXPECT_EQ(old.value("OldOnly", Json()), 1);
+  EXPECT_EQ(old.value("Shared", Json()), "old");
+  EXPECT_FALSE(propsOf(newDevice).contains("OldOnly"));
+  world.In(0, [] { EXPECT_EQ(backend::ModifiedPrefsFile().Load(), Json::object()); });
 }
 
 // A burst of writes under each fault reaches the server with every key at its final value.
@@ -236,6 +284,7 @@ TEST_F(NetworkPrefsTest, AWriteConfirmedWhileTheStoreLoadsIsNotReadAsMissing) {
 }
 
 // A device whose kept writes were damaged, or kept by an older build in the device settings.
+enum class FolderAt { none, file, temporary };
 struct DamageCase {
   const char* name;
   std::optional<std::string> file;       // the queue file's bytes; none: no file
@@ -244,6 +293,7 @@ struct DamageCase {
   Json resent;                           // writes that must reach the server
   std::vector<std::string> lost;         // keys that must not
   std::vector<std::string> errors;       // one logged error holds each
+  FolderAt folder = FolderAt::none;      // a folder, with a file in it, stands in that file's place
 };
 // Test listings show the case's name, not its bytes.
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
@@ -266,6 +316,11 @@ TEST_P(KeptWritesDamageTest, IntactWritesAreResentAndWhatIsSetAsideIsLogged) {
   const std::filesystem::path temporary = engine::Device::TemporaryFileOf(file);
   if (c.file) WriteFile(file, *c.file);
   if (c.temporary) WriteFile(temporary, *c.temporary);
+  std::filesystem::path folder = c.folder == FolderAt::file ? file : temporary;
+  if (c.folder != FolderAt::none) {
+    std::filesystem::create_directories(folder);
+    WriteFile(folder / "inside", "x");
+  }
   if (!c.settingsQueue.is_null()) {
     WriteFile(world.clientFolder(0) / "settings.json", Json{{"ModifiedPrefsData", c.settingsQueue}}.dump());
   }
@@ -289,6 +344,10 @@ TEST_P(KeptWritesDamageTest, IntactWritesAreResentAndWhatIsSetAsideIsLogged) {
   }
   EXPECT_FALSE(std::filesystem::exists(temporary));
   EXPECT_EQ(ReadFile(file), "");
+  if (c.folder != FolderAt::none) {
+    folder += ".corrupt";
+    EXPECT_TRUE(std::filesystem::exists(folder / "inside")) << "kept aside: " << folder;
+  }
   EXPECT_FALSE(world.In(0, [] { return engine::DeviceSettings::HasKey("ModifiedPrefsData"); }));
 }
 
@@ -325,7 +384,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"OlderBuildsSettingCutShort", {}, {}, {{"string", R"({"A":1,"B":"two","C":{"nest)"}}, kWritesAB,
                    {"C"}, {"ModifiedPrefsData is damaged"}},
         DamageCase{"MistypedOlderBuildsSetting", kLineA + kLineB, {}, {{"int", 5}}, kWritesAB, {},
-                   {"ModifiedPrefsData holds a number"}}),
+                   {"ModifiedPrefsData holds a number"}},
+        DamageCase{"AccountOfTheWrongType", kLineA + R"({"account":7,"key":"B","value":"two"})" "\n" + kLineC, {},
+                   nullptr, kWritesAC, {"B"}, {"line 2 has an \"account\" that is no text"}},
+        DamageCase{"FolderInTheFilesPlace", {}, {}, {{"string", R"({"A":1})"}}, {{"A", 1}}, {},
+                   {"modified-prefs.jsonl is not a file"}, FolderAt::file},
+        DamageCase{"FolderInTheTemporaryFilesPlace", kLineA + kLineB, {}, nullptr, kWritesAB, {},
+                   {"modified-prefs.jsonl.tmp is not a file"}, FolderAt::temporary}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkPrefsTest, RepeatedRejectionIsReportedAndDoesNotBlockOtherWrites) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "src/backend/abtests/ABTestEvents.h"
 #include "src/backend/config/GameConfigEvents.h"
 #include "src/backend/services/AdsEvents.h"
+#include "src/backend/startup/IdFingerprint.h"
 #include "src/backend/startup/LoginEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -58,6 +60,13 @@ class LogLines {
   bool AnyStartsWith(const std::string& prefix) const {
     std::lock_guard lock(mutex_);
     return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  }
+  std::vector<std::string> Holding(const std::string& text) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> found;
+    std::copy_if(lines_.begin(), lines_.end(), std::back_inserter(found),
+                 [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return found;
   }
 
  private:
@@ -131,12 +140,17 @@ TEST_F(StartupRoadTest, NewAccountGoesThroughTheChainIntoTheOfflineTutorialRoom)
   const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   EXPECT_TRUE(client.offlineMode());
   EXPECT_TRUE(client.inRoom());
-  // The run room's key names the level it was asked for.
+  // The run room's key names the level it was asked for, and the device only by a fingerprint:
+  // the device id logs into the account, and neither the key nor any log line holds it.
+  const std::string device = engine::Device::Get().uniqueIdentifier();
   const engine::Value* level = realtime::Properties::Find(client.roomProperties(), std::string("levelName"));
   ASSERT_NE(level, nullptr);
   ASSERT_NE(level->as<std::string>(), nullptr);
-  EXPECT_EQ(level->as<std::string>()->rfind("Tutorial" + engine::Device::Get().uniqueIdentifier() + "_ver:", 0), 0u)
-      << *level->as<std::string>();
+  const std::string& key = *level->as<std::string>();
+  EXPECT_EQ(key.rfind("Tutorial" + backend::IdFingerprint(device) + "_ver:", 0), 0u) << key;
+  EXPECT_EQ(key.find(device), std::string::npos) << key;
+  EXPECT_TRUE(log.AnyStartsWith("Cur level name: Tutorial"));
+  EXPECT_EQ(log.Holding(device), std::vector<std::string>{});
 
   EXPECT_EQ(log.Count("Set start prefs"), 1);
   EXPECT_EQ(log.Count("Set start prefs success"), 1);

@@ -143,6 +143,28 @@ TEST_F(SocialWindowsTest, AnUnansweredPopUpRefusesAfterTenSeconds) {
   EXPECT_TRUE(Members(0).empty());
 }
 
+// Bob, who is no friend of Cid's, invites him while Cid's pop-up counts down Ann's invitation: the
+// pop-up keeps showing and answering Ann's, and Bob hears a refusal at once.
+TEST_F(SocialWindowsTest, ThePopUpAnswersTheInvitationItShows) {
+  SendInvite(0, 2);
+  ASSERT_TRUE(RunUntilIn(2, [&] { return popup->isShown(); }));
+  const std::size_t heard = invites[2].size();
+  SendInvite(1, 2);
+  ASSERT_TRUE(RunUntilIn(2, [&] { return invites[2].size() > heard; }));
+  ASSERT_TRUE(RunUntilIn(1, [] { return GroupController::GetWaitingPlayers().empty(); }, 3.0))
+      << "Bob's invitation is refused long before a countdown could end";
+  social.In(2, [&] {
+    EXPECT_TRUE(popup->isShown());
+    EXPECT_EQ(popup->senderID(), ids[0]);
+    EXPECT_NE(popup->description()->text().find("Ann"), std::string::npos);
+    EXPECT_EQ(popup->description()->text().find("Bob"), std::string::npos);
+    Press(*popup, "content/acceptButton");
+  });
+  ASSERT_TRUE(social.RunUntil([&] { return Members(0) == party_tests::Ids{ids[0], ids[2]}; }));
+  EXPECT_TRUE(Members(1).empty());
+  EXPECT_TRUE(Pending(0).empty());
+}
+
 TEST_F(SocialWindowsTest, AFriendLinkSendsItsRequestOnceAndTheOwnIdOnlyWarns) {
   const std::string stranger = "0123456789abcdef";
   ui::WarningPanel* warning = nullptr;

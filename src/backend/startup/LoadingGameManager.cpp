@@ -15,6 +15,7 @@
 #include "src/backend/config/GameVersion.h"
 #include "src/backend/rpc/ServerRequestEvents.h"
 #include "src/backend/services/GameAnalytics.h"
+#include "src/backend/startup/IdFingerprint.h"
 #include "src/backend/startup/ServerConnectionEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/tutorial/TutorialManager.h"
@@ -173,7 +174,8 @@ engine::Routine LoadingGameManager::TutorialLoading() {
     co_return;
   }
   photon->SetOffline();
-  photon->JoinRoom("Tutorial" + engine::Device::Get().uniqueIdentifier());
+  // The room key is logged and kept in the room's properties: it names the device by fingerprint.
+  photon->JoinRoom("Tutorial" + IdFingerprint(engine::Device::Get().uniqueIdentifier()));
   co_await engine::WaitUntil{&InRealtimeRoom};
   if (run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get()) fader->FadeIn(0.5f);
   co_await engine::WaitForSeconds{0.5f};

@@ -3,16 +3,15 @@
 #include "engine/Context.h"
 #include "engine/Device.h"
 #include "engine/DeviceSettings.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
-#include "engine/animation/Animator.h"
 #include "src/backend/rpc/ClientNetworking.h"
 #include "src/backend/rpc/GameServerAddress.h"
 #include "src/backend/rpc/RetryBackoff.h"
+#include "src/backend/startup/IdFingerprint.h"
 #include "src/backend/startup/LoginEvents.h"
 #include "src/backend/startup/ServerConnectionEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -36,11 +35,6 @@ struct LoginState {
 };
 
 LoginState& LoginStateOf() { return engine::ClientStatic<LoginState>(); }
-
-// A device or platform id alone logs into its account, so the log gets only a stable fingerprint of it.
-std::string Fingerprint(const std::string& id) {
-  return engine::ToString(static_cast<std::uint32_t>(engine::Animator::StringToHash(id)), "x8");
-}
 
 bool InMainMenu() {
   return engine::Singleton<run::SceneChanger>::Get() != nullptr && engine::SceneManager::Get().GetActiveScene().name == "MainMenu";
@@ -123,9 +117,9 @@ void LoginController::ChooseLogin() {
 
 void LoginController::AuthByDeviveID() {
   LoginState& state = LoginStateOf();
-  engine::Log::Info("Auth by device ID: " + Fingerprint(state.deviceID));
+  engine::Log::Info("Auth by device ID: " + IdFingerprint(state.deviceID));
   if (!state.isAuthComplete) {
-    engine::Log::Info("Device ID: " + Fingerprint(state.deviceID));
+    engine::Log::Info("Device ID: " + IdFingerprint(state.deviceID));
     AuthClient("authByDeviceID", {state.deviceID, engine::Json::object()});
     return;
   }
@@ -134,9 +128,9 @@ void LoginController::AuthByDeviveID() {
 
 void LoginController::AuthByPlatformID(const std::string& ID) {
   LoginState& state = LoginStateOf();
-  engine::Log::Info("Auth by platform id: " + Fingerprint(ID));
+  engine::Log::Info("Auth by platform id: " + IdFingerprint(ID));
   if (!state.isAuthComplete) {
-    engine::Log::Info("Platform ID: " + ID);
+    engine::Log::Info("Platform ID: " + IdFingerprint(ID));
     AuthClient("authByGooglePlayID", {ID, state.deviceID});
     return;
   }

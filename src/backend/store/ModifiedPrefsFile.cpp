@@ -30,8 +30,8 @@ std::string Excerpt(std::string_view text) {
   return shown;
 }
 
-// Why a line is no write; empty when it is one, which then goes into writes.
-std::string ReadEntry(std::string_view line, engine::Json& writes) {
+// Why a line is no write; empty when it is one, which then goes into its account's writes.
+std::string ReadEntry(std::string_view line, engine::Json& writesByAccount) {
   const engine::Json entry = engine::Json::parse(line, nullptr, false);
   if (entry.is_discarded()) return "is not JSON";
   if (!entry.is_object()) return "is not an object";
@@ -39,8 +39,40 @@ std::string ReadEntry(std::string_view line, engine::Json& writes) {
   if (key == entry.end() || !key->is_string()) return "has no text \"key\"";
   const auto value = entry.find("value");
   if (value == entry.end()) return "has no \"value\"";
-  writes[key->get<std::string>()] = *value;
+  const auto account = entry.find("account");
+  if (account != entry.end() && !account->is_string()) return "has an \"account\" that is no text";
+  const std::string owner = account == entry.end() ? std::string() : account->get<std::string>();
+  writesByAccount[owner][key->get<std::string>()] = *value;
   return {};
+}
+
+// The bytes of a file; none when it cannot be read. A read error throws from the stream's buffer,
+// which the iterators do not catch.
+std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) return std::nullopt;
+  try {
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// Something other than a file in the file's place (a folder) is moved aside, so saves can write
+// the file again.
+void SetAsideNonFile(const std::filesystem::path& path) {
+  std::filesystem::path aside = path;
+  aside += ".corrupt";
+  std::error_code ec;
+  std::filesystem::rename(path, aside, ec);
+  engine::Log::Error("ModifiedPrefsFile: " + path.string() + " is not a file; " +
+                     (ec ? "could not move it aside (" + ec.message() + ")" : "moved it to " + aside.string()) +
+                     " and starting without it");
+}
+
+bool IsNonFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec);
 }
 
 }  // namespace
@@ -49,21 +81,31 @@ ModifiedPrefsFile::ModifiedPrefsFile() : path_(engine::Current().options().dataF
 
 engine::Json ModifiedPrefsFile::Load() {
   DiscardCutShortSave();
-  engine::Json writes = engine::Json::object();
-  const bool setAside = ReadLines(writes);
+  engine::Json writesByAccount = engine::Json::object();
+  const bool setAside = ReadLines(writesByAccount);
   const bool inSettings = engine::DeviceSettings::HasKey(kSettingsQueue);
-  if (inSettings) TakeSettingsQueue(writes);
-  if (!setAside && !inSettings) return writes;
+  if (inSettings) {
+    engine::Json unowned = writesByAccount.value("", engine::Json::object());
+    TakeSettingsQueue(unowned);
+    if (!unowned.empty()) writesByAccount[""] = std::move(unowned);
+  }
+  if (!setAside && !inSettings) return writesByAccount;
   // The settings' copy goes only once the file holds its writes, so a failed save loses none.
-  if (Save(writes) && inSettings) engine::DeviceSettings::DeleteKey(kSettingsQueue);
-  return writes;
+  if (Save(writesByAccount) && inSettings) engine::DeviceSettings::DeleteKey(kSettingsQueue);
+  return writesByAccount;
 }
 
-bool ModifiedPrefsFile::Save(const engine::Json& writes) {
+bool ModifiedPrefsFile::Save(const engine::Json& writesByAccount) {
   std::string text;
-  for (const auto& [key, value] : writes.items()) {
-    text += WriteRpcText(engine::Json{{"key", key}, {"value", value}});
-    text += '\n';
+  for (const auto& [account, writes] : writesByAccount.items()) {
+    for (const auto& [key, value] : writes.items()) {
+      engine::Json entry = engine::Json::object();
+      if (!account.empty()) entry["account"] = account;
+      entry["key"] = key;
+      entry["value"] = value;
+      text += WriteRpcText(entry);
+      text += '\n';
+    }
   }
   std::string error;
   if (engine::Device::WriteFileAtomically(path_, text, error)) {
@@ -84,24 +126,30 @@ void ModifiedPrefsFile::DiscardCutShortSave() const {
   const std::filesystem::path temporary = engine::Device::TemporaryFileOf(path_);
   std::error_code ec;
   if (!std::filesystem::exists(temporary, ec)) return;
-  std::ifstream in(temporary, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  in.close();
+  if (IsNonFile(temporary)) {
+    SetAsideNonFile(temporary);
+    return;
+  }
+  const std::string text = ReadBytes(temporary).value_or(std::string());
   std::filesystem::remove(temporary, ec);
   engine::Log::Error("ModifiedPrefsFile: " + temporary.string() + " is left from a save cut short; " +
                      (ec ? "could not remove it (" + ec.message() + ")" : "removed it") + " and set aside " +
                      Excerpt(text));
 }
 
-bool ModifiedPrefsFile::ReadLines(engine::Json& writes) const {
+bool ModifiedPrefsFile::ReadLines(engine::Json& writesByAccount) const {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return false;
-  std::ifstream in(path_, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.is_open() || in.bad()) {
+  if (IsNonFile(path_)) {
+    SetAsideNonFile(path_);
+    return true;
+  }
+  const std::optional<std::string> bytes = ReadBytes(path_);
+  if (!bytes) {
     engine::Log::Error("ModifiedPrefsFile: " + path_.string() + " cannot be read; starting with no unconfirmed writes");
     return false;
   }
+  const std::string& text = *bytes;
   bool setAside = false;
   int lineNumber = 0;
   for (std::size_t start = 0; start < text.size();) {
@@ -110,7 +158,7 @@ bool ModifiedPrefsFile::ReadLines(engine::Json& writes) const {
     start = end + 1;
     ++lineNumber;
     if (line.empty()) continue;
-    const std::string why = ReadEntry(line, writes);
+    const std::string why = ReadEntry(line, writesByAccount);
     if (why.empty()) continue;
     setAside = true;
     engine::Log::Error("ModifiedPrefsFile: " + path_.string() + " line " + std::to_string(lineNumber) + " " + why +

@@ -25,7 +25,13 @@ std::string ReplyCodeText(const engine::Json& result) {
 }  // namespace
 
 NetworkPrefsQueue::NetworkPrefsQueue() {
-  modifiedData_ = file_.Load();
+  otherAccounts_ = file_.Load();
+  // Writes naming no account (older builds, or a run stopped before a load named its account) go
+  // to the account logged in, as they always did.
+  if (const auto unowned = otherAccounts_.find(""); unowned != otherAccounts_.end()) {
+    modifiedData_ = *unowned;
+    otherAccounts_.erase(unowned);
+  }
   data_ = modifiedData_;
   subs_.Add<OnServerConnectionFixed>(this, &NetworkPrefsQueue::OnConnectionFixed);
 }
@@ -48,7 +54,11 @@ bool NetworkPrefsQueue::AddToQueue(const std::vector<std::string>& keys, const s
   return saved;
 }
 
-bool NetworkPrefsQueue::Save() { return file_.Save(modifiedData_); }
+bool NetworkPrefsQueue::Save() {
+  engine::Json byAccount = otherAccounts_;
+  if (!modifiedData_.empty()) byAccount[account_] = modifiedData_;
+  return file_.Save(byAccount);
+}
 
 int NetworkPrefsQueue::pendingCount() const {
   return static_cast<int>(data_.size()) + (hasInFlight_ ? 1 : 0);
@@ -135,12 +145,34 @@ void NetworkPrefsQueue::BeginLoad() {
 }
 
 engine::Json NetworkPrefsQueue::EndLoad(engine::Json loaded) {
+  TakeAccount(loaded);
   for (const auto& [key, value] : confirmedWhileLoading_.items()) loaded[key] = value;
   // Writes not yet confirmed win over the server's values.
   for (const auto& [key, value] : modifiedData_.items()) loaded[key] = value;
   loading_ = false;
   confirmedWhileLoading_ = engine::Json::object();
   return loaded;
+}
+
+void NetworkPrefsQueue::TakeAccount(const engine::Json& loaded) {
+  if (!account_.empty()) return;
+  const auto account = loaded.find("AccountId");
+  if (account == loaded.end() || !account->is_string() || account->get_ref<const std::string&>().empty()) return;
+  account_ = account->get<std::string>();
+  if (const auto kept = otherAccounts_.find(account_); kept != otherAccounts_.end()) {
+    // Writes of this run are newer than the kept ones of the same key.
+    for (const auto& [key, value] : kept->items()) {
+      if (modifiedData_.contains(key)) continue;
+      modifiedData_[key] = value;
+      data_[key] = value;
+    }
+    otherAccounts_.erase(kept);
+  }
+  Save();
+  if (!otherAccounts_.empty()) {
+    engine::Log::Info("NetworkPrefsQueue: kept writes of " + std::to_string(otherAccounts_.size()) +
+                      " other accounts wait for them");
+  }
 }
 
 void NetworkPrefsQueue::Confirm() {
@@ -205,6 +237,7 @@ void NetworkPrefsQueue::OnConnectionFixed() {
 
 void NetworkPrefsQueue::Clear() {
   ++generation_;
+  account_.clear();
   data_ = engine::Json::object();
   modifiedData_ = engine::Json::object();
   hasInFlight_ = false;

@@ -15,9 +15,13 @@ struct NetworkPrefsTimings;
 
 // The store's write queue: waiting writes (one per key, newest value), the write in flight, and
 // every unconfirmed write kept on the device in a ModifiedPrefsFile so it survives a restart.
+// A write belongs to the account whose store was loaded when it was made: kept writes of an
+// account go only to that account, once a load shows it is the one logged in; the others stay
+// kept for their account.
 class NetworkPrefsQueue {
  public:
-  // Restores the unconfirmed writes of an earlier run; they wait until the first SendNext.
+  // Restores the unconfirmed writes of an earlier run. Those naming no account (older builds)
+  // wait until the first SendNext; the others until a load names their account.
   NetworkPrefsQueue();
   NetworkPrefsQueue(const NetworkPrefsQueue&) = delete;
   NetworkPrefsQueue& operator=(const NetworkPrefsQueue&) = delete;
@@ -30,12 +34,14 @@ class NetworkPrefsQueue {
   void Send();
   // Per frame: resends an unanswered write, and sends writes whose back-off has passed.
   void CheckStuck();
-  // Drops every unsent and unconfirmed write (an account switch) and ignores replies to them.
+  // Drops every unsent and unconfirmed write of the account left (an account switch) and ignores
+  // replies to them; the next load names the account the writes from then on belong to.
   void Clear();
 
   // A store load is asked: writes confirmed until it is answered may be missing from its reply.
   void BeginLoad();
-  // The answered load's values with the writes it may have missed laid over them.
+  // The answered load's values with the writes it may have missed laid over them. Its "AccountId"
+  // names the logged-in account once, which takes over the kept writes made for it.
   engine::Json EndLoad(engine::Json loaded);
 
   const engine::Json& modifiedData() const { return modifiedData_; }
@@ -54,6 +60,7 @@ class NetworkPrefsQueue {
   };
 
   bool Save();
+  void TakeAccount(const engine::Json& loaded);
   void Confirm();
   void Reject(const std::string& requestId, std::string_view why);
   void OnReply(const std::string& requestId, const engine::Json& result);
@@ -64,6 +71,10 @@ class NetworkPrefsQueue {
   static const NetworkPrefsTimings& Timings();
 
   ModifiedPrefsFile file_;
+  // The logged-in account, empty until a load names it; modifiedData_ and data_ are its writes.
+  std::string account_;
+  // Kept writes of other accounts (and, until a load names it, of this one): account id to writes.
+  engine::Json otherAccounts_ = engine::Json::object();
   engine::Json modifiedData_ = engine::Json::object();
   engine::Json data_ = engine::Json::object();
   bool hasInFlight_ = false;

@@ -32,9 +32,13 @@ void GroupInvitePanel::OnDestroy() { subs_.Clear(); }
 bool GroupInvitePanel::isShown() const { return content_->activeSelf(); }
 
 void GroupInvitePanel::OnInvite(const std::pair<std::string, std::string>& invite) {
+  if (timer_) {
+    if (invite.first != senderID_) GroupController::RejectInvite(invite.first);
+    return;
+  }
   senderID_ = invite.first;
   description_->set_text(PlayerTerm::Translate("tkTeamInviteDescription", invite.second, "#FFFC25FF"));
-  if (!timer_) timer_ = StartCoroutine(Countdown());
+  timer_ = StartCoroutine(Countdown());
   content_->SetActive(true);
 }
 

@@ -16,8 +16,9 @@ class WidgetTable;
 namespace social {
 
 // The pop-up of a party invitation: who invites, a 10 s countdown, accept and decline. Its end, the
-// close button and decline refuse the invitation; a second invitation during the countdown takes
-// the pop-up over without restarting it.
+// close button and decline refuse the invitation. It answers the invitation it shows: another
+// sender's invitation while it counts down is refused at once, so a tap meant for the first
+// inviter never answers one who wrote later.
 class GroupInvitePanel final : public engine::Component {
  public:
   static constexpr float kAnswerSeconds = 10;
