@@ -148,6 +148,8 @@ class Session : public std::enable_shared_from_this<Session> {
   // Closes the socket; from now on the session hears no channel and counts for no account.
   void Drop() {
     Leave();
+    connectBy_ = 0;
+    messageBy_ = 0;
     beast::get_lowest_layer(ws_).close();
   }
 

@@ -456,12 +456,19 @@ std::string ServerDatabase::NewMessagingToken(const std::string& account, double
 
 std::optional<std::string> ServerDatabase::MessagingTokenAccount(const std::string& token, double since) {
   std::lock_guard lock(mutex_);
-  Prepare("DELETE FROM messaging_tokens WHERE issued < ?1").Bind(1, since).Run();
-  Statement& find = Prepare("SELECT account_id FROM messaging_tokens WHERE token = ?1");
-  ResetOnExit reset{[&find] { find.Reset(); }};
-  find.Bind(1, token);
-  if (!find.Step()) return std::nullopt;
-  return find.Text(0);
+  std::optional<std::string> account;
+  bool expired = false;
+  {
+    Statement& find = Prepare("SELECT account_id, issued FROM messaging_tokens WHERE token = ?1");
+    ResetOnExit reset{[&find] { find.Reset(); }};
+    find.Bind(1, token);
+    if (!find.Step()) return std::nullopt;
+    expired = find.Real(1) < since;
+    if (!expired) account = find.Text(0);
+  }
+  // Others wait for their account's next token, which pushes the oldest out.
+  if (expired) Prepare("DELETE FROM messaging_tokens WHERE token = ?1").Bind(1, token).Run();
+  return account;
 }
 
 void ServerDatabase::EndMessagingTokens(const std::string& account) {

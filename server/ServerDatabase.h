@@ -79,7 +79,7 @@ class ServerDatabase {
 
   // A token for account issued at now; the account keeps only its newest keep tokens.
   std::string NewMessagingToken(const std::string& account, double now, std::size_t keep);
-  // The account of a token issued at or after since; older tokens are forgotten.
+  // The account of a token issued at or after since; an older token is forgotten.
   std::optional<std::string> MessagingTokenAccount(const std::string& token, double since);
   void EndMessagingTokens(const std::string& account);
 

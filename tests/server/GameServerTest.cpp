@@ -347,7 +347,7 @@ TEST(ServerDatabaseMessagingTest, TokensExpireAndAnAccountHoldsOnlyItsNewest) {
   const std::string other = database.CreateAccount();
   std::vector<std::string> tokens;
   for (int i = 0; i < 6; ++i) tokens.push_back(database.NewMessagingToken(account, 1000 + i, 4));
-  const std::string othersToken = database.NewMessagingToken(other, 1005, 4);
+  const std::string othersToken = database.NewMessagingToken(other, 1000, 4);
   EXPECT_FALSE(database.MessagingTokenAccount(tokens[0], 0));
   EXPECT_FALSE(database.MessagingTokenAccount(tokens[1], 0));
   for (int i = 2; i < 6; ++i) EXPECT_EQ(database.MessagingTokenAccount(tokens[i], 0), account) << i;
@@ -355,7 +355,7 @@ TEST(ServerDatabaseMessagingTest, TokensExpireAndAnAccountHoldsOnlyItsNewest) {
 
   // Issued before the given time: expired, and gone for later checks too.
   EXPECT_FALSE(database.MessagingTokenAccount(tokens[3], 1004));
-  EXPECT_FALSE(database.MessagingTokenAccount(tokens[2], 0));
+  EXPECT_FALSE(database.MessagingTokenAccount(tokens[3], 0));
   EXPECT_EQ(database.MessagingTokenAccount(tokens[4], 1004), account);
 
   database.EndMessagingTokens(account);
