@@ -12,6 +12,7 @@
 #include "server/RpcEndpoint.h"
 #include "server/ServerDatabase.h"
 #include "server/ServerDocuments.h"
+#include "server/WallClock.h"
 
 namespace server {
 
@@ -27,7 +28,7 @@ void GameServer::Start() {
       options_.documentsFolder.empty() ? engine::DataAssets::Root() / "server" : options_.documentsFolder;
   documents_ = std::make_unique<ServerDocuments>(ServerDocuments::Load(folder));
   database_ = std::make_unique<ServerDatabase>(options_.database);
-  methods_ = std::make_unique<GameServerMethods>(*database_, *documents_, options_);
+  methods_ = std::make_unique<GameServerMethods>(*database_, *documents_, options_, revocations_);
   endpoint_ = std::make_unique<RpcEndpoint>(*methods_, testControls_);
 
   auto listener = std::make_unique<HttpListener>(options_, RpcEndpoint::kMaxBodyBytes, [this](const std::string& body) { return Handle(body); });
@@ -54,8 +55,20 @@ void GameServer::ExpireSessions() {
   database_->EndAllSessions();
 }
 
-std::optional<std::string> GameServer::AccountForMessagingToken(const std::string& token) {
-  return database_->MessagingTokenAccount(token);
+MessagingAccounts GameServer::messagingAccounts() {
+  MessagingAccounts accounts;
+  accounts.tokenAccount = [this](const std::string& token) {
+    return database_->MessagingTokenAccount(token, WallSeconds() - options_.messagingTokenSeconds);
+  };
+  accounts.keep = [this](const std::string& account, const std::string& sender, const std::string& data) {
+    return database_->KeepMessage(account, sender, data, WallSeconds(), options_.keptMessagesPerAccount);
+  };
+  accounts.kept = [this](const std::string& account) {
+    return database_->KeptMessages(account, WallSeconds() - options_.keptMessageSeconds);
+  };
+  accounts.forget = [this](const std::string& account, std::int64_t id) { database_->ForgetMessages(account, id); };
+  accounts.onRevoked = [this](MessagingAccounts::RevokedListener listener) { revocations_.Listen(std::move(listener)); };
+  return accounts;
 }
 
 GameServer::Reply GameServer::Handle(const std::string& body) { return endpoint_->Handle(body); }

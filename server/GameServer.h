@@ -5,7 +5,9 @@
 
 #include "server/GameServerOptions.h"
 #include "server/HttpReply.h"
+#include "server/MessagingAccounts.h"
 #include "server/ServerTestControls.h"
+#include "server/TokenRevocations.h"
 
 namespace server {
 
@@ -38,8 +40,9 @@ class GameServer {
   ServerTestControls& testControls() { return testControls_; }
   // Every session becomes invalid, as if each had expired.
   void ExpireSessions();
-  // The account a messaging token was given to; for the messaging server.
-  std::optional<std::string> AccountForMessagingToken(const std::string& token);
+  // The accounts as the messaging server sees them: tokens, publications kept for accounts that
+  // are offline, revoked tokens. Valid from Start; this server outlives the messaging server.
+  MessagingAccounts messagingAccounts();
 
   // One request body in, the HTTP reply out; what the listener does for each POST.
   Reply Handle(const std::string& body);
@@ -47,6 +50,7 @@ class GameServer {
  private:
   GameServerOptions options_;
   ServerTestControls testControls_;
+  TokenRevocations revocations_;
   std::unique_ptr<ServerDocuments> documents_;
   std::unique_ptr<ServerDatabase> database_;
   std::unique_ptr<GameServerMethods> methods_;

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <unordered_set>
@@ -13,6 +12,8 @@
 #include "server/GameServerOptions.h"
 #include "server/RpcFault.h"
 #include "server/ServerDocuments.h"
+#include "server/TokenRevocations.h"
+#include "server/WallClock.h"
 
 namespace server {
 
@@ -93,8 +94,8 @@ void CheckValue(const engine::Json& value) {
 }  // namespace
 
 GameServerMethods::GameServerMethods(ServerDatabase& database, const ServerDocuments& documents,
-                                     const GameServerOptions& options)
-    : database_(database), documents_(documents), options_(options) {
+                                     const GameServerOptions& options, TokenRevocations& revocations)
+    : database_(database), documents_(documents), options_(options), revocations_(revocations) {
   methods_ = {
       {"authByDeviceID", &GameServerMethods::AuthByDeviceID},
       {"authByGooglePlayID", &GameServerMethods::AuthByGooglePlayID},
@@ -163,9 +164,7 @@ engine::Json GameServerMethods::Call(const std::string& method, const engine::Js
   return (this->*(found->second))(params);
 }
 
-double GameServerMethods::Now() const {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double GameServerMethods::Now() const { return WallSeconds(); }
 
 std::optional<std::string> GameServerMethods::SessionAccount(const engine::Json& params) {
   const engine::Json& session = Param(params, 0);
@@ -222,6 +221,7 @@ engine::Json GameServerMethods::DeleteAccount(const engine::Json& params) {
   const auto account = SessionAccount(params);
   if (!account) return Result(1);
   database_.DeleteAccount(*account);
+  revocations_.Revoked(*account);
   return Result(0);
 }
 
@@ -310,6 +310,8 @@ engine::Json GameServerMethods::Logout(const engine::Json& params) {
   if (!account) return Result(1);
   database_.EndSession(params[0].get<std::string>());
   database_.SetLastSeen(*account, 0);
+  database_.EndMessagingTokens(*account);
+  revocations_.Revoked(*account);
   return Result(0);
 }
 
@@ -386,7 +388,7 @@ engine::Json GameServerMethods::AuthCent(const engine::Json& params) {
   if (!account) return Result(1);
   // A token only for the session's own account: no one asks for another player's channel.
   if (Text(params, 1) != *account) return Result(2);
-  return Result(0, database_.NewMessagingToken(*account));
+  return Result(0, database_.NewMessagingToken(*account, Now(), options_.messagingTokensPerAccount));
 }
 
 engine::Json GameServerMethods::ForOwnAccount(const engine::Json& params,

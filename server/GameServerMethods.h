@@ -12,6 +12,7 @@
 namespace server {
 
 class ServerDocuments;
+class TokenRevocations;
 struct GameServerOptions;
 
 // The game server's methods: each takes the positional parameters and gives the result object
@@ -19,7 +20,9 @@ struct GameServerOptions;
 // from many threads: those for one account wait for each other, others do not.
 class GameServerMethods {
  public:
-  GameServerMethods(ServerDatabase& database, const ServerDocuments& documents, const GameServerOptions& options);
+  // revocations hears of each account whose messaging tokens "logout" or "deleteAccount" ended.
+  GameServerMethods(ServerDatabase& database, const ServerDocuments& documents, const GameServerOptions& options,
+                    TokenRevocations& revocations);
 
   // Throws RpcFault for an unknown method or parameters of the wrong shape or size.
   engine::Json Call(const std::string& method, const engine::Json& params);
@@ -86,6 +89,7 @@ class GameServerMethods {
   ServerDatabase& database_;
   const ServerDocuments& documents_;
   const GameServerOptions& options_;
+  TokenRevocations& revocations_;
   std::unordered_map<std::string, Method> methods_;
   AccountLocks accountLocks_;
   std::mutex identityMutex_;  // finding or making the account of a device or platform id

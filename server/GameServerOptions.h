@@ -15,6 +15,11 @@ struct GameServerOptions {
   std::string privateKeyFile;
   double sessionIdleSeconds = 3600;  // a session unused this long is invalid
   double onlineSeconds = 30;         // an account is online this long after its last heartbeat
+  double messagingTokenSeconds = 24 * 3600;  // a messaging token connects this long after "authCent"
+  std::size_t messagingTokensPerAccount = 4;  // the newest ones; the game asks again every 6 s while down
+  // Publications for an account without a connection wait for it, the newest ones this long.
+  std::size_t keptMessagesPerAccount = 100;
+  double keptMessageSeconds = 7 * 24 * 3600;
 
   // What one client may hold of the listener: a slow or idle connection costs a socket, never a worker.
   double headerSeconds = 10;     // the TLS handshake and the whole first request header

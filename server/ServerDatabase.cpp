@@ -67,6 +67,10 @@ class ServerDatabase::Statement {
     sqlite3_bind_double(stmt_, index, value);
     return *this;
   }
+  Statement& Bind(int index, std::int64_t value) {
+    sqlite3_bind_int64(stmt_, index, value);
+    return *this;
+  }
   // True while a row is there.
   bool Step() {
     const int rc = sqlite3_step(stmt_);
@@ -84,6 +88,7 @@ class ServerDatabase::Statement {
     Reset();
   }
   double Real(int column) const { return sqlite3_column_double(stmt_, column); }
+  std::int64_t Integer(int column) const { return sqlite3_column_int64(stmt_, column); }
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
@@ -185,9 +190,19 @@ std::optional<std::string> ServerDatabase::Open(const std::string& path) {
         "CREATE TABLE IF NOT EXISTS rank_owners (key TEXT PRIMARY KEY,"
         " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE);"
         "CREATE TABLE IF NOT EXISTS messaging_tokens (token TEXT PRIMARY KEY,"
-        " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE);"
+        " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE, issued REAL NOT NULL DEFAULT 0);"
         "CREATE TABLE IF NOT EXISTS friend_requests (from_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
-        " to_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE, UNIQUE(from_id, to_id));");
+        " to_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE, UNIQUE(from_id, to_id));"
+        "CREATE TABLE IF NOT EXISTS kept_messages (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE, sender TEXT NOT NULL,"
+        " data TEXT NOT NULL, sent REAL NOT NULL);"
+        "CREATE INDEX IF NOT EXISTS kept_messages_by_account ON kept_messages(account_id);");
+    {
+      // Tokens from before they expired carry no time: they count as issued long ago.
+      Statement issued(db_, "SELECT 1 FROM pragma_table_info('messaging_tokens') WHERE name = 'issued'");
+      if (!issued.Step()) Exec("ALTER TABLE messaging_tokens ADD COLUMN issued REAL NOT NULL DEFAULT 0");
+    }
+    Exec("CREATE INDEX IF NOT EXISTS messaging_tokens_by_account ON messaging_tokens(account_id)");
   } catch (const SqlError& e) {
     Close();
     if (e.damaged()) return e.what();
@@ -420,20 +435,86 @@ std::vector<std::pair<std::string, std::string>> ServerDatabase::GetRanks() {
   return ranks;
 }
 
-std::string ServerDatabase::NewMessagingToken(const std::string& account) {
+std::string ServerDatabase::NewMessagingToken(const std::string& account, double now, std::size_t keep) {
   std::lock_guard lock(mutex_);
   const std::string token = RandomToken();
-  Prepare("INSERT INTO messaging_tokens (token, account_id) VALUES (?1, ?2)").Bind(1, token).Bind(2, account).Run();
+  InTransaction([&] {
+    Prepare("INSERT INTO messaging_tokens (token, account_id, issued) VALUES (?1, ?2, ?3)")
+        .Bind(1, token)
+        .Bind(2, account)
+        .Bind(3, now)
+        .Run();
+    Prepare(
+        "DELETE FROM messaging_tokens WHERE account_id = ?1 AND rowid NOT IN"
+        " (SELECT rowid FROM messaging_tokens WHERE account_id = ?1 ORDER BY issued DESC, rowid DESC LIMIT ?2)")
+        .Bind(1, account)
+        .Bind(2, static_cast<std::int64_t>(keep))
+        .Run();
+  });
   return token;
 }
 
-std::optional<std::string> ServerDatabase::MessagingTokenAccount(const std::string& token) {
+std::optional<std::string> ServerDatabase::MessagingTokenAccount(const std::string& token, double since) {
   std::lock_guard lock(mutex_);
-  Statement& find = Prepare("SELECT account_id FROM messaging_tokens WHERE token = ?1");
-  ResetOnExit reset{[&find] { find.Reset(); }};
-  find.Bind(1, token);
-  if (!find.Step()) return std::nullopt;
-  return find.Text(0);
+  std::optional<std::string> account;
+  bool expired = false;
+  {
+    Statement& find = Prepare("SELECT account_id, issued FROM messaging_tokens WHERE token = ?1");
+    ResetOnExit reset{[&find] { find.Reset(); }};
+    find.Bind(1, token);
+    if (!find.Step()) return std::nullopt;
+    expired = find.Real(1) < since;
+    if (!expired) account = find.Text(0);
+  }
+  // Others wait for their account's next token, which pushes the oldest out.
+  if (expired) Prepare("DELETE FROM messaging_tokens WHERE token = ?1").Bind(1, token).Run();
+  return account;
+}
+
+void ServerDatabase::EndMessagingTokens(const std::string& account) {
+  std::lock_guard lock(mutex_);
+  Prepare("DELETE FROM messaging_tokens WHERE account_id = ?1").Bind(1, account).Run();
+}
+
+bool ServerDatabase::KeepMessage(const std::string& account, const std::string& sender, const std::string& data,
+                                 double now, std::size_t keep) {
+  std::lock_guard lock(mutex_);
+  bool kept = false;
+  InTransaction([&] {
+    Prepare(
+        "INSERT INTO kept_messages (account_id, sender, data, sent)"
+        " SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM accounts WHERE id = ?1)")
+        .Bind(1, account)
+        .Bind(2, sender)
+        .Bind(3, data)
+        .Bind(4, now)
+        .Run();
+    kept = sqlite3_changes(db_) > 0;
+    if (!kept) return;
+    Prepare(
+        "DELETE FROM kept_messages WHERE account_id = ?1 AND id NOT IN"
+        " (SELECT id FROM kept_messages WHERE account_id = ?1 ORDER BY id DESC LIMIT ?2)")
+        .Bind(1, account)
+        .Bind(2, static_cast<std::int64_t>(keep))
+        .Run();
+  });
+  return kept;
+}
+
+std::vector<KeptMessage> ServerDatabase::KeptMessages(const std::string& account, double since) {
+  std::lock_guard lock(mutex_);
+  Prepare("DELETE FROM kept_messages WHERE account_id = ?1 AND sent < ?2").Bind(1, account).Bind(2, since).Run();
+  Statement& list = Prepare("SELECT id, sender, data FROM kept_messages WHERE account_id = ?1 ORDER BY id");
+  ResetOnExit reset{[&list] { list.Reset(); }};
+  list.Bind(1, account);
+  std::vector<KeptMessage> messages;
+  while (list.Step()) messages.push_back({list.Integer(0), list.Text(1), list.Text(2)});
+  return messages;
+}
+
+void ServerDatabase::ForgetMessages(const std::string& account, std::int64_t id) {
+  std::lock_guard lock(mutex_);
+  Prepare("DELETE FROM kept_messages WHERE account_id = ?1 AND id <= ?2").Bind(1, account).Bind(2, id).Run();
 }
 
 bool ServerDatabase::AccountExists(const std::string& account) {

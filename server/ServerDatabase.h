@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Json.h"
+#include "server/MessagingAccounts.h"
 
 struct sqlite3;
 
@@ -76,8 +77,20 @@ class ServerDatabase {
   // The accounts that asked account (incoming) or that account asked, oldest first.
   std::vector<std::string> FriendRequests(const std::string& account, bool incoming);
 
-  std::string NewMessagingToken(const std::string& account);
-  std::optional<std::string> MessagingTokenAccount(const std::string& token);
+  // A token for account issued at now; the account keeps only its newest keep tokens.
+  std::string NewMessagingToken(const std::string& account, double now, std::size_t keep);
+  // The account of a token issued at or after since; an older token is forgotten.
+  std::optional<std::string> MessagingTokenAccount(const std::string& token, double since);
+  void EndMessagingTokens(const std::string& account);
+
+  // Keeps data from sender for account, which keeps only its newest keep messages; false, keeping
+  // nothing, when there is no such account.
+  bool KeepMessage(const std::string& account, const std::string& sender, const std::string& data, double now,
+                   std::size_t keep);
+  // What is kept for account that was sent at or after since, oldest first; older ones are forgotten.
+  std::vector<KeptMessage> KeptMessages(const std::string& account, double since);
+  // Forgets what is kept for account up to and with id.
+  void ForgetMessages(const std::string& account, std::int64_t id);
 
  private:
   class Statement;

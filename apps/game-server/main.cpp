@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
 
   server::GameServer gameServer(options);
   messagingOptions.host = options.host;
-  server::MessagingServer messaging(
-      [&gameServer](const std::string& token) { return gameServer.AccountForMessagingToken(token); }, messagingOptions);
+  server::MessagingServer messaging(gameServer.messagingAccounts(), messagingOptions);
   try {
     gameServer.Start();
     messaging.Start();

@@ -38,9 +38,7 @@ void LocalServers::Connect(engine::Context& context, const ServerSettings& setti
   } else if (messagingServer_) {
     messaging.SetUrl(messagingServer_->url());
   } else {
-    server::GameServer* tokens = gameServer_.get();
-    messagingServer_ = std::make_unique<server::MessagingServer>(
-        [tokens](const std::string& token) { return tokens->AccountForMessagingToken(token); });
+    messagingServer_ = std::make_unique<server::MessagingServer>(gameServer_->messagingAccounts());
     messagingServer_->Start();
     messaging.SetUrl(messagingServer_->url());
   }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -207,8 +208,9 @@ TEST_F(GameServerTest, PresenceRanksTimeDocumentsAndMessagingTokens) {
 
   EXPECT_EQ(Result("authCent", Json::array({me, friendId}))["code"], 2);
   const std::string token = Result("authCent", Json::array({me, meId}))["data"];
-  EXPECT_EQ(server.AccountForMessagingToken(token), meId);
-  EXPECT_FALSE(server.AccountForMessagingToken("forged"));
+  const server::MessagingAccounts accounts = server.messagingAccounts();
+  EXPECT_EQ(accounts.tokenAccount(token), meId);
+  EXPECT_FALSE(accounts.tokenAccount("forged"));
 }
 
 TEST_F(GameServerTest, FriendRequestsNeedTheOwnSessionAndAnAcceptanceListsEachInTheOther) {
@@ -337,6 +339,75 @@ TEST(ServerDatabaseFileTest, ADamagedFileIsSetAsideAndAFreshOneTakesItsPlace) {
     EXPECT_EQ(reopened.FindAccount(ServerDatabase::Identity::Device, "device-1"), fresh);
     EXPECT_TRUE(log.lines().empty());
   }
+}
+
+TEST(ServerDatabaseMessagingTest, TokensExpireAndAnAccountHoldsOnlyItsNewest) {
+  ServerDatabase database(":memory:");
+  const std::string account = database.CreateAccount();
+  const std::string other = database.CreateAccount();
+  std::vector<std::string> tokens;
+  for (int i = 0; i < 6; ++i) tokens.push_back(database.NewMessagingToken(account, 1000 + i, 4));
+  const std::string othersToken = database.NewMessagingToken(other, 1000, 4);
+  EXPECT_FALSE(database.MessagingTokenAccount(tokens[0], 0));
+  EXPECT_FALSE(database.MessagingTokenAccount(tokens[1], 0));
+  for (int i = 2; i < 6; ++i) EXPECT_EQ(database.MessagingTokenAccount(tokens[i], 0), account) << i;
+  EXPECT_EQ(database.MessagingTokenAccount(othersToken, 0), other);
+
+  // Issued before the given time: expired, and gone for later checks too.
+  EXPECT_FALSE(database.MessagingTokenAccount(tokens[3], 1004));
+  EXPECT_FALSE(database.MessagingTokenAccount(tokens[3], 0));
+  EXPECT_EQ(database.MessagingTokenAccount(tokens[4], 1004), account);
+
+  database.EndMessagingTokens(account);
+  EXPECT_FALSE(database.MessagingTokenAccount(tokens[5], 0));
+  EXPECT_EQ(database.MessagingTokenAccount(othersToken, 0), other);
+}
+
+TEST(ServerDatabaseMessagingTest, KeptPublicationsAreAnAccountsNewestAndYoungest) {
+  ServerDatabase database(":memory:");
+  const std::string account = database.CreateAccount();
+  EXPECT_FALSE(database.KeepMessage("no-such-account", "sender", "{}", 0, 100));
+  for (int i = 0; i < 105; ++i) {
+    ASSERT_TRUE(database.KeepMessage(account, "sender", Json{{"input", std::to_string(i)}}.dump(), i, 100));
+  }
+  std::vector<server::KeptMessage> kept = database.KeptMessages(account, 0);
+  ASSERT_EQ(kept.size(), 100u);
+  EXPECT_EQ(kept.front().data, R"({"input":"5"})");
+  EXPECT_EQ(kept.back().data, R"({"input":"104"})");
+  EXPECT_EQ(kept.back().sender, "sender");
+
+  kept = database.KeptMessages(account, 50);
+  ASSERT_EQ(kept.size(), 55u);
+  EXPECT_EQ(kept.front().data, R"({"input":"50"})");
+  database.ForgetMessages(account, kept[9].id);
+  kept = database.KeptMessages(account, 0);
+  ASSERT_EQ(kept.size(), 45u);
+  EXPECT_EQ(kept.front().data, R"({"input":"60"})");
+
+  database.DeleteAccount(account);
+  EXPECT_TRUE(database.KeptMessages(account, 0).empty());
+}
+
+TEST(ServerDatabaseFileTest, MessagingTokensFromBeforeTheyExpiredOpenAsExpired) {
+  testing_support::TempFolder folder;
+  const std::string file = (folder.path() / "old.db").string();
+  sqlite3* old = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &old), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(old,
+                         "CREATE TABLE accounts (id TEXT PRIMARY KEY, device_id TEXT UNIQUE, platform_id TEXT UNIQUE,"
+                         " apple_id TEXT UNIQUE, last_seen REAL NOT NULL DEFAULT 0);"
+                         "CREATE TABLE messaging_tokens (token TEXT PRIMARY KEY,"
+                         " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE);"
+                         "INSERT INTO accounts (id) VALUES ('a1');"
+                         "INSERT INTO messaging_tokens VALUES ('old-token', 'a1');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(old);
+
+  ServerDatabase database(file);
+  EXPECT_FALSE(database.MessagingTokenAccount("old-token", 1));
+  const std::string token = database.NewMessagingToken("a1", 5, 4);
+  EXPECT_EQ(database.MessagingTokenAccount(token, 1), "a1");
 }
 
 }  // namespace

@@ -17,10 +17,10 @@ namespace {
 // A connect the server refuses is a failed attempt: the owner hears a disconnection, no
 // connection, and the next attempt's ids continue.
 TEST(CentrifugeChatClientTest, ARefusedConnectIsADisconnectionAndIdsCountOn) {
-  server::MessagingServer server([](const std::string& token) -> std::optional<std::string> {
+  server::MessagingServer server({.tokenAccount = [](const std::string& token) -> std::optional<std::string> {
     if (token == "good") return "17";
     return std::nullopt;
-  });
+  }});
   server.Start();
   testing_support::TestWorld world(1);
   world.AddStepper([](float) { std::this_thread::sleep_for(std::chrono::microseconds(300)); });

@@ -10,7 +10,7 @@ namespace testing_support {
 
 LocalGameServer::LocalGameServer(server::GameServerOptions options)
     : server_(std::move(options)),
-      messaging_([this](const std::string& token) { return server_.AccountForMessagingToken(token); }) {
+      messaging_(server_.messagingAccounts()) {
   server_.Start();
   messaging_.Start();
 }
