@@ -110,7 +110,15 @@ void RealtimeClient::set_offlineMode(bool offline) {
   settings_.serverAddress.clear();
   offlineNetwork_->Advance(0);
   state_ = ConnectionState::Connecting;
-  Request(Op::Hello, {settings_.appVersion, settings_.userId, settings_.nickName});
+  SendHello();
+}
+
+void RealtimeClient::SendHello() {
+  // The same user on a later connection shows the server that a slot it kept is its own.
+  const bool known = !secret_.empty() && identityFor_ == settings_.userId;
+  ValueArray hello{settings_.appVersion, known ? identityUser_ : settings_.userId, settings_.nickName};
+  if (known) hello.push_back(secret_);
+  Request(Op::Hello, std::move(hello));
 }
 
 void RealtimeClient::Request(Op op, ValueArray args, bool reliable) {
@@ -160,7 +168,7 @@ void RealtimeClient::Poll() {
   for (auto& in : batch) {
     switch (in.kind) {
       case ClientTransport::Incoming::Kind::Connected:
-        if (!offline_) Request(Op::Hello, {settings_.appVersion, settings_.userId, settings_.nickName});
+        if (!offline_) SendHello();
         break;
       case ClientTransport::Incoming::Kind::Message:
         held_.push_back(std::move(in.bytes));
@@ -312,13 +320,23 @@ void RealtimeClient::Handle(const WireMessage& m) {
   };
   info_ = MessageInfo{0, time()};
   switch (m.op) {
-    case Op::Welcome:
+    case Op::Welcome: {
+      auto* user = m.Get<std::string>(0);
+      auto* secret = m.Get<std::string>(1);
+      if (!user || !secret) return malformed();
+      // An offline room is this client's alone; only the service's rooms are rejoined.
+      if (!offline_) {
+        identityFor_ = settings_.userId;
+        identityUser_ = *user;
+        secret_ = *secret;
+      }
       state_ = ConnectionState::Connected;
       nextPing_ = 0;
       if (!offline_) Dispatch([](RealtimeCallbacks& c) { c.OnConnectedToPhoton(); });
       Dispatch([](RealtimeCallbacks& c) { c.OnConnectedToMaster(); });
       if (autoJoinLobby && !offline_) JoinLobby();
       return;
+    }
     case Op::Pong: {
       auto* sent = m.Get<double>(0);
       auto* server = m.Get<double>(1);

@@ -193,6 +193,7 @@ class RealtimeClient {
   std::int32_t AllocateViewId(std::int32_t owner);
   void Serialize();
   void ApplyScene();
+  void SendHello();
   RoomPlayer* MutablePlayer(std::int32_t actor);
   void RefreshMasterFlags();
   template <class F>
@@ -207,6 +208,11 @@ class RealtimeClient {
   TransportFactory factory_;
   ObjectHook hook_;
   ConnectSettings settings_;
+  // What the service named this client for the settings' user id (its own name for an empty one),
+  // and the secret that proves it on a later connection.
+  std::string identityFor_;
+  std::string identityUser_;
+  std::string secret_;
   std::unique_ptr<ClientTransport> transport_;
   std::unique_ptr<LoopbackNetwork> offlineNetwork_;
   ConnectionState state_ = ConnectionState::Disconnected;
