@@ -23,10 +23,11 @@ thread_local EnetRoomHost* servicing = nullptr;
 // Waiting for the peer to acknowledge the server's answer to its connect: a forged connect stays here.
 bool OpenHandshake(const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT; }
 
-// Whether the datagram just received asks for a new connection: only those carry no peer id.
+// Whether the datagram just received asks for a new connection: only those carry no peer id, and
+// one too short to hold a connect is dropped by ENet anyway.
 bool AsksToConnect(const ENetHost& host) {
   enet_uint16 peerId;
-  if (host.receivedDataLength < sizeof peerId) return false;
+  if (host.receivedDataLength < sizeof(ENetProtocolConnect)) return false;
   std::memcpy(&peerId, host.receivedData, sizeof peerId);
   peerId = ENET_NET_TO_HOST_16(peerId) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
   return peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID;
