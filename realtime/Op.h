@@ -34,7 +34,7 @@ enum class Op : std::uint8_t {
   LoadScene,            // [scene]
   Ping,                 // [clientTime]
   // from the server
-  Welcome,          // [userId, secret]
+  Welcome,          // [secret]
   JoinedLobby,      // []
   LeftLobby,        // []
   RoomList,         // [array of [name, open, players, maxPlayers, lobby props]]

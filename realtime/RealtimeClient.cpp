@@ -115,9 +115,8 @@ void RealtimeClient::set_offlineMode(bool offline) {
 
 void RealtimeClient::SendHello() {
   // The same user on a later connection shows the server that a slot it kept is its own.
-  const bool known = !secret_.empty() && identityFor_ == settings_.userId;
-  ValueArray hello{settings_.appVersion, known ? identityUser_ : settings_.userId, settings_.nickName};
-  if (known) hello.push_back(secret_);
+  ValueArray hello{settings_.appVersion, settings_.userId, settings_.nickName};
+  if (!secret_.empty() && secretFor_ == settings_.userId) hello.push_back(secret_);
   Request(Op::Hello, std::move(hello));
 }
 
@@ -321,13 +320,11 @@ void RealtimeClient::Handle(const WireMessage& m) {
   info_ = MessageInfo{0, time()};
   switch (m.op) {
     case Op::Welcome: {
-      auto* user = m.Get<std::string>(0);
-      auto* secret = m.Get<std::string>(1);
-      if (!user || !secret) return malformed();
+      auto* secret = m.Get<std::string>(0);
+      if (!secret) return malformed();
       // An offline room is this client's alone; only the service's rooms are rejoined.
       if (!offline_) {
-        identityFor_ = settings_.userId;
-        identityUser_ = *user;
+        secretFor_ = settings_.userId;
         secret_ = *secret;
       }
       state_ = ConnectionState::Connected;

@@ -208,10 +208,8 @@ class RealtimeClient {
   TransportFactory factory_;
   ObjectHook hook_;
   ConnectSettings settings_;
-  // What the service named this client for the settings' user id (its own name for an empty one),
-  // and the secret that proves it on a later connection.
-  std::string identityFor_;
-  std::string identityUser_;
+  // The secret the service gave this client's user id, which proves it on a later connection.
+  std::string secretFor_;
   std::string secret_;
   std::unique_ptr<ClientTransport> transport_;
   std::unique_ptr<LoopbackNetwork> offlineNetwork_;

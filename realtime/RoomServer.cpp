@@ -194,7 +194,7 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
       peer.nickName = *nick;
       // Taken as given: it proves nothing until a rejoin compares it with the slot's own.
       peer.secret = secret && IsPlayerSecret(*secret) ? *secret : NewPlayerSecret();
-      Send(id, {Op::Welcome, {peer.userId, peer.secret}});
+      Send(id, {Op::Welcome, {peer.secret}});
       return;
     }
     case Op::Ping: {

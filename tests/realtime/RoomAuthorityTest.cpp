@@ -42,7 +42,7 @@ class AuthorityServer {
     ValueArray hello{"v", user, "N" + user};
     for (Value& v : extra) hello.push_back(std::move(v));
     Send(peer, Op::Hello, std::move(hello));
-    const auto* secret = Last(peer) && Last(peer)->op == Op::Welcome ? Last(peer)->Get<std::string>(1) : nullptr;
+    const auto* secret = Last(peer) && Last(peer)->op == Op::Welcome ? Last(peer)->Get<std::string>(0) : nullptr;
     return secret ? *secret : "";
   }
   const realtime::WireMessage* Last(std::uint32_t peer) const {

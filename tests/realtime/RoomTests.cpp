@@ -429,31 +429,6 @@ TEST(Players, AnotherConnectionNamingAPlayersUserIdCannotRejoinAsIt) {
   ASSERT_TRUE(f.RunUntil([&] { return f.rec(0).Saw("Event 42 from 3"); }));
 }
 
-// The game names no user: the service names the connection, and a reconnect comes back as it.
-TEST(Players, AClientThatNamedNoUserRejoinsItsSlotOnANewConnection) {
-  RoomFixture f(2);
-  RoomOptions o;
-  o.playerTtl = 15000;
-  f.Gather("anon", o, 1);
-  realtime::ConnectSettings anonymous;
-  anonymous.appVersion = "1.0.0";
-  f.client(1).Disconnect();
-  f.client(1).ConnectUsingSettings(anonymous);
-  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).insideLobby(); }));
-  f.client(1).JoinRoom("anon");
-  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).playerCount() == 2; }));
-  const std::string named = f.client(0).FindPlayer(2)->userId;
-  EXPECT_FALSE(named.empty());
-  f.network.DropUnnoticed(1);  // the links open now: client 0's, then client 1's second
-  ASSERT_TRUE(f.RunUntil([&] { return f.rec(1).Saw("ConnectionFail ServerTimeout"); }));
-  f.client(1).ConnectUsingSettings(f.client(1).settings());
-  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).insideLobby(); }));
-  f.client(1).ReJoinRoom("anon");
-  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).inRoom(); })) << "the rejoin was refused";
-  EXPECT_EQ(f.client(1).localActorNumber(), 2);
-  EXPECT_EQ(f.client(1).localPlayer()->userId, named);
-}
-
 // Whether a call by member compiles with these arguments.
 template <auto M, class... T>
 concept SendableBy = requires(realtime::NetworkView& view, T&&... args) {
