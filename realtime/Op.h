@@ -12,7 +12,7 @@ constexpr std::uint8_t kMasterBeatEvent = 11;
 // The operations of the room protocol. Requests go from client to server, the rest back.
 enum class Op : std::uint8_t {
   // requests: [args]
-  Hello,             // [appVersion, userId, nickName]
+  Hello,             // [appVersion, userId, nickName, secret (optional: the one a former Welcome gave)]
   JoinLobby,         // [lobbyName]
   LeaveLobby,        // []
   CreateRoom,        // [name ("" = server names it), options dict]
@@ -34,7 +34,7 @@ enum class Op : std::uint8_t {
   LoadScene,            // [scene]
   Ping,                 // [clientTime]
   // from the server
-  Welcome,          // []
+  Welcome,          // [secret]
   JoinedLobby,      // []
   LeftLobby,        // []
   RoomList,         // [array of [name, open, players, maxPlayers, lobby props]]

@@ -110,7 +110,14 @@ void RealtimeClient::set_offlineMode(bool offline) {
   settings_.serverAddress.clear();
   offlineNetwork_->Advance(0);
   state_ = ConnectionState::Connecting;
-  Request(Op::Hello, {settings_.appVersion, settings_.userId, settings_.nickName});
+  SendHello();
+}
+
+void RealtimeClient::SendHello() {
+  // The same user on a later connection shows the server that a slot it kept is its own.
+  ValueArray hello{settings_.appVersion, settings_.userId, settings_.nickName};
+  if (!secret_.empty() && secretFor_ == settings_.userId) hello.push_back(secret_);
+  Request(Op::Hello, std::move(hello));
 }
 
 void RealtimeClient::Request(Op op, ValueArray args, bool reliable) {
@@ -160,7 +167,7 @@ void RealtimeClient::Poll() {
   for (auto& in : batch) {
     switch (in.kind) {
       case ClientTransport::Incoming::Kind::Connected:
-        if (!offline_) Request(Op::Hello, {settings_.appVersion, settings_.userId, settings_.nickName});
+        if (!offline_) SendHello();
         break;
       case ClientTransport::Incoming::Kind::Message:
         held_.push_back(std::move(in.bytes));
@@ -312,13 +319,21 @@ void RealtimeClient::Handle(const WireMessage& m) {
   };
   info_ = MessageInfo{0, time()};
   switch (m.op) {
-    case Op::Welcome:
+    case Op::Welcome: {
+      auto* secret = m.Get<std::string>(0);
+      if (!secret) return malformed();
+      // An offline room is this client's alone; only the service's rooms are rejoined.
+      if (!offline_) {
+        secretFor_ = settings_.userId;
+        secret_ = *secret;
+      }
       state_ = ConnectionState::Connected;
       nextPing_ = 0;
       if (!offline_) Dispatch([](RealtimeCallbacks& c) { c.OnConnectedToPhoton(); });
       Dispatch([](RealtimeCallbacks& c) { c.OnConnectedToMaster(); });
       if (autoJoinLobby && !offline_) JoinLobby();
       return;
+    }
     case Op::Pong: {
       auto* sent = m.Get<double>(0);
       auto* server = m.Get<double>(1);

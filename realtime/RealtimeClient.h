@@ -193,6 +193,7 @@ class RealtimeClient {
   std::int32_t AllocateViewId(std::int32_t owner);
   void Serialize();
   void ApplyScene();
+  void SendHello();
   RoomPlayer* MutablePlayer(std::int32_t actor);
   void RefreshMasterFlags();
   template <class F>
@@ -207,6 +208,9 @@ class RealtimeClient {
   TransportFactory factory_;
   ObjectHook hook_;
   ConnectSettings settings_;
+  // The secret the service gave this client's user id, which proves it on a later connection.
+  std::string secretFor_;
+  std::string secret_;
   std::unique_ptr<ClientTransport> transport_;
   std::unique_ptr<LoopbackNetwork> offlineNetwork_;
   ConnectionState state_ = ConnectionState::Disconnected;

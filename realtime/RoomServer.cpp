@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "realtime/PlayerSecret.h"
 #include "realtime/Properties.h"
 #include "realtime/WireMessage.h"
 
@@ -17,12 +18,43 @@ namespace {
 // As long as the game's clients wait for a master's beat before they elect another.
 constexpr double kMasterSilenceSeconds = 2.0;
 
+// The room properties the game writes from a client that need not be the master: the level a party
+// member picks in the menu (and the defaults any joiner writes), and the party leader's mob
+// coefficients. Every other key is the master's.
+constexpr const char* kNonMasterRoomKeys[] = {"levelMap", "levelProgressKey", "levelIndex", "mobHPCoef", "mobDamageCoef"};
+
+bool NonMasterMayWrite(const ValueDict& props) {
+  return std::all_of(props.begin(), props.end(), [](const auto& entry) {
+    const auto* key = entry.first.template as<std::string>();
+    return key && std::any_of(std::begin(kNonMasterRoomKeys), std::end(kNonMasterRoomKeys),
+                              [&](const char* allowed) { return *key == allowed; });
+  });
+}
+
 }  // namespace
 
 RoomServer::RoomServer(SendFn send, DropFn drop) : send_(std::move(send)), drop_(std::move(drop)) {}
 RoomServer::~RoomServer() = default;
 
-void RoomServer::Connect(PeerId peer) { peers_[peer] = Peer{.connectedAt = now_}; }
+void RoomServer::Connect(PeerId peer) {
+  Peer& p = peers_[peer] = Peer{};
+  p.connectedAt = p.lastHeard = now_;
+}
+
+std::int64_t RoomServer::refusedFrom(const std::string& room, std::int32_t actor) const {
+  auto it = rooms_.find(room);
+  return it == rooms_.end() ? 0 : it->second->refused.from(actor);
+}
+
+void RoomServer::RefuseNonMaster(PeerId id, Room& room, std::int32_t sender, const WireMessage& m) {
+  const std::string name = m.op == Op::SetRoomFlags ? "SetRoomFlags" : "SetRoomProperties";
+  if (room.refused.Count(sender, name, now_)) {
+    engine::Log::Warning("Room server: refused " + name + " from peer " + std::to_string(id) + " (actor " +
+                         std::to_string(sender) + "), not its room's master; " + std::to_string(room.refused.from(sender)) +
+                         " refused so far");
+  }
+  Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not the master client");
+}
 
 bool RoomServer::Fault(PeerId id, Peer& peer, const std::string& what) {
   ++peer.faults;
@@ -76,6 +108,7 @@ void RoomServer::Disconnect(PeerId id) {
 void RoomServer::Receive(PeerId id, std::span<const std::uint8_t> bytes) {
   auto it = peers_.find(id);
   if (it == peers_.end()) return;
+  it->second.lastHeard = now_;
   std::string error;
   auto m = WireMessage::Decode(bytes, &error);
   if (!m) {
@@ -153,12 +186,15 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
       auto* version = m.Get<std::string>(0);
       auto* user = m.Get<std::string>(1);
       auto* nick = m.Get<std::string>(2);
+      auto* secret = m.Get<std::string>(3);
       if (!version || !user || !nick || peer.greeted) return bad();
       peer.greeted = true;
       peer.appVersion = *version;
       peer.userId = user->empty() ? "peer" + std::to_string(id) : *user;
       peer.nickName = *nick;
-      Send(id, {Op::Welcome, {}});
+      // Taken as given: it proves nothing until a rejoin compares it with the slot's own.
+      peer.secret = secret && IsPlayerSecret(*secret) ? *secret : NewPlayerSecret();
+      Send(id, {Op::Welcome, {peer.secret}});
       return;
     }
     case Op::Ping: {
@@ -226,6 +262,7 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
       auto* expected = m.Get<ValueDict>(1);
       if (!props || !expected) return bad();
       if (!needRoom()) return;
+      if (room->master != self->number && !NonMasterMayWrite(*props)) return RefuseNonMaster(id, *room, self->number, m);
       if (!Properties::HasExpected(room->options.customRoomProperties, *expected)) {
         return Fail(id, m, static_cast<std::int32_t>(ErrorCode::ExpectedValueMismatch), "Expected values differ");
       }
@@ -254,6 +291,7 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
       auto* visible = m.Get<bool>(1);
       if (!open || !visible) return bad();
       if (!needRoom()) return;
+      if (room->master != self->number) return RefuseNonMaster(id, *room, self->number, m);
       room->options.isOpen = *open;
       room->options.isVisible = *visible;
       listDirty_ = true;
@@ -269,7 +307,7 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
         return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Not the master client");
       }
       if (!target || target->inactive) return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "No such active player");
-      room->master = *actor;
+      SetMaster(*room, *actor);
       ToRoom(*room, {Op::MasterSwitched, {*actor}});
       return;
     }
@@ -414,7 +452,6 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
 bool RoomServer::MayReplaceMaster(Room& room, const Value* namedMaster) const {
   const auto* named = namedMaster ? namedMaster->as<std::int32_t>() : nullptr;
   if (!named || *named != room.master) return false;
-  if (now_ - room.serverChoseMasterAt < kMasterSilenceSeconds) return true;
   const Actor* master = FindActor(room, room.master);
   return !master || master->inactive || now_ - master->lastHeard >= kMasterSilenceSeconds;
 }
@@ -458,6 +495,11 @@ bool RoomServer::CanJoin(const Room& room, PeerId id, const WireMessage& m, bool
   if (rejoin) {
     // An active slot is one whose old connection died before this server noticed: the rejoin takes it.
     if (!known) return fail(ErrorCode::NotAllowed, "No player to rejoin");
+    if (known->secret != peer.secret) {
+      engine::Log::Warning("Room server: peer " + std::to_string(id) + " may not rejoin as actor " + std::to_string(known->number) +
+                           ": it did not present that player's secret");
+      return fail(ErrorCode::NotAllowed, "Not the same player");
+    }
     return true;
   }
   if (known) return fail(ErrorCode::NotAllowed, "Already a player of this room");
@@ -485,6 +527,7 @@ void RoomServer::Join(PeerId id, Peer& peer, const WireMessage& m, Room& room, b
     Actor a;
     a.number = room.nextActor++;
     a.userId = peer.userId;
+    a.secret = peer.secret;
     a.nickName = peer.nickName;
     a.peer = id;
     a.lastHeard = now_;
@@ -496,7 +539,7 @@ void RoomServer::Join(PeerId id, Peer& peer, const WireMessage& m, Room& room, b
   peer.inLobby = false;
   listDirty_ = true;
   const bool hadMaster = room.master != 0;
-  if (!hadMaster) room.master = actor->number;
+  if (!hadMaster) SetMaster(room, actor->number);
   Send(id, {Op::JoinedRoom, {RoomState(room, actor->number), created}});
   if (rejoin) {
     ToRoom(room, {Op::PlayerActivity, {actor->number, false}}, actor->number);
@@ -585,23 +628,32 @@ void RoomServer::RemoveActor(Room& room, std::int32_t number) {
 
 void RoomServer::ChooseMaster(Room& room) {
   room.master = 0;
-  room.serverChoseMasterAt = now_;
   for (const Actor& a : room.actors) {
     if (!a.inactive) {
-      room.master = a.number;
+      SetMaster(room, a.number);
       break;
     }
   }
   if (room.master) ToRoom(room, {Op::MasterSwitched, {room.master}});
 }
 
+void RoomServer::SetMaster(Room& room, std::int32_t actor) {
+  room.master = actor;
+  // A new master has not beaten yet: it is not silent until the beat's wait has passed.
+  if (Actor* a = FindActor(room, actor)) a->lastHeard = now_;
+}
+
 void RoomServer::Step(double now) {
   now_ = now;
   std::vector<PeerId> silent;
+  std::vector<PeerId> idle;
   for (const auto& [id, peer] : peers_) {
     if (!peer.greeted && now_ - peer.connectedAt >= kHelloSeconds) silent.push_back(id);
+    // Held slots are what a flood of greeted peers would take; a player in a room keeps its own.
+    if (peer.greeted && peer.room.empty() && now_ - peer.lastHeard >= idleSeconds_) idle.push_back(id);
   }
   for (PeerId id : silent) Drop(id, "no hello");
+  for (PeerId id : idle) Drop(id, "idle outside a room");
   for (auto it = rooms_.begin(); it != rooms_.end();) {
     Room& room = *it->second;
     const double ttl = room.options.playerTtl / 1000.0;

@@ -9,6 +9,7 @@
 
 #include "engine/Value.h"
 #include "realtime/LobbyFilter.h"
+#include "realtime/RefusedCalls.h"
 #include "realtime/RoomOptions.h"
 
 namespace realtime {
@@ -35,7 +36,11 @@ class RoomServer {
   static constexpr std::size_t kSenderCacheBytes = 2u << 20;    // of them, one actor's
   static constexpr std::int32_t kMaxTtlMs = 5 * 60 * 1000;      // a player's or an empty room's time-to-live
   static constexpr std::size_t kMaxListedRooms = 500;           // rooms in one lobby list
+  static constexpr double kIdleSeconds = 60;                    // default: a silent peer in no room
   ~RoomServer();
+
+  // How long a greeted peer in no room may send nothing (not even a ping) before it is dropped.
+  void set_idleSeconds(double seconds) { idleSeconds_ = seconds; }
 
   void Connect(PeerId peer);
   // Malformed or unauthorised input is logged and answered with a failure; it never changes state.
@@ -48,12 +53,15 @@ class RoomServer {
   double now() const { return now_; }
   std::size_t roomCount() const { return rooms_.size(); }
   std::uint64_t relayedMessages() const { return relayed_; }
+  // Requests of an actor that a room refused for lack of the master's rights.
+  std::int64_t refusedFrom(const std::string& room, std::int32_t actor) const;
 
  private:
   struct Actor {
     std::int32_t number = 0;
     double lastHeard = 0;  // its last master beat
     std::string userId;
+    std::string secret;  // of the connection that made the slot; a rejoin must present it
     std::string nickName;
     engine::ValueDict properties;
     bool inactive = false;
@@ -75,7 +83,6 @@ class RoomServer {
     std::vector<Actor> actors;  // ascending actor number
     std::int32_t nextActor = 1;
     std::int32_t master = 0;
-    double serverChoseMasterAt = -1e9;  // a master the server named in place of a leaver is provisional
     std::string scene;
     std::map<std::int32_t, View> views;
     std::vector<CachedMessage> cache;
@@ -83,13 +90,16 @@ class RoomServer {
     std::map<std::int32_t, std::size_t> cacheBytesBySender;
     double emptySince = 0;
     std::uint64_t order = 0;  // creation order, for random joins
+    RefusedCalls refused;
   };
   struct Peer {
     double connectedAt = 0;
+    double lastHeard = 0;  // its last message of any kind
     int faults = 0;
     bool greeted = false;
     std::string appVersion;
     std::string userId;
+    std::string secret;
     std::string nickName;
     bool inLobby = false;
     std::string room;
@@ -117,6 +127,9 @@ class RoomServer {
   void Leave(Peer& peer, bool becomeInactive);
   void RemoveActor(Room& room, std::int32_t actor);
   void ChooseMaster(Room& room);
+  void SetMaster(Room& room, std::int32_t actor);
+  // Answers a request that only the master may make, counting it against the sender.
+  void RefuseNonMaster(PeerId id, Room& room, std::int32_t sender, const WireMessage& m);
   void DestroyView(Room& room, std::int32_t viewId, std::int32_t sender);
   void SendRoomList(PeerId peer);
   engine::Value RoomList() const;
@@ -138,6 +151,7 @@ class RoomServer {
   std::uint64_t namedRooms_ = 0;
   std::uint64_t relayed_ = 0;
   bool listDirty_ = false;
+  double idleSeconds_ = kIdleSeconds;
 };
 
 }  // namespace realtime

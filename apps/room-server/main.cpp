@@ -7,6 +7,7 @@
 #include <string>
 
 #include "realtime/EnetRoomHost.h"
+#include "realtime/RoomServer.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
 
 int Usage() {
-  std::fprintf(stderr, "usage: room-server [--host ADDRESS] [--port PORT]   (port 0 picks a free one)\n");
+  std::fprintf(stderr,
+               "usage: room-server [--host ADDRESS] [--port PORT] [--idle-seconds S]\n"
+               "  port 0 picks a free one; a connection in no room that sends nothing for S seconds (60) is closed\n");
   return 2;
 }
 
@@ -23,6 +26,7 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string host = "0.0.0.0";
   long port = 5055;
+  double idleSeconds = realtime::RoomServer::kIdleSeconds;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--host") && i + 1 < argc) {
       host = argv[++i];
@@ -30,12 +34,17 @@ int main(int argc, char** argv) {
       char* end = nullptr;
       port = std::strtol(argv[++i], &end, 10);
       if (*end || port < 0 || port > 65535) return Usage();
+    } else if (!std::strcmp(argv[i], "--idle-seconds") && i + 1 < argc) {
+      char* end = nullptr;
+      idleSeconds = std::strtod(argv[++i], &end);
+      if (*end || !(idleSeconds > 0)) return Usage();
     } else {
       return Usage();
     }
   }
   auto server = realtime::EnetRoomHost::Listen(host.c_str(), static_cast<std::uint16_t>(port));
   if (!server) return 1;
+  server->server().set_idleSeconds(idleSeconds);
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
   std::printf("room-server listening on port %u\n", static_cast<unsigned>(server->port()));

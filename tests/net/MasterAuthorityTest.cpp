@@ -132,6 +132,27 @@ TEST(MasterStability, AMasterLosingPacketsHandsOver) {
   EXPECT_EQ(f.masterCount(), 1);
 }
 
+// The room names the lowest remaining actor when the master leaves; every client finds the best-scored
+// player alike, and the one the room named hands over to it.
+TEST(MasterStability, WhenTheMasterLeavesTheBestScoredPlayerTakesOver) {
+  NetFixture f;
+  f.GatherInRun(3);
+  f.world.RunFor(4.0);  // every client has reported its statistics once
+  ASSERT_TRUE(f.client(0).isMasterClient());
+  for (int i = 0; i < 3; ++i) {
+    f.In(i, [] {
+      const realtime::RoomPlayer* second = realtime::RealtimeClient::Get().FindPlayer(2);
+      ASSERT_TRUE(second);
+      engine::Singleton<net::MasterChanger>::Get()->SetPlayerInPause(*second, true);  // ranked last
+    });
+  }
+  f.In(0, [] { realtime::RealtimeClient::Get().LeaveRoom(); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).masterActorNumber() == 3 && f.client(2).isMasterClient(); }, 3.0));
+  f.world.RunFor(1.0);
+  EXPECT_TRUE(f.client(2).isMasterClient());
+  EXPECT_EQ(f.client(1).masterActorNumber(), 3);
+}
+
 TEST(MasterStatistics, ReportsKeepFrameCountsAndRangeCheckValues) {
   NetFixture f;
   f.GatherInRun(2);

@@ -183,3 +183,46 @@ TEST(RoomLimits, HalfOpenHandshakesNeitherStopOthersNorKeepTheirSlots) {
   EXPECT_TRUE(Connects(*room, "127.0.0.2", 10.0));
   for (ENetHost* host : halfOpen) enet_host_destroy(host);
 }
+
+// Connects that are never answered fill every slot many times over; a client that does finish its
+// handshake still gets in at once, with no expiry to wait for (the clock stands still here).
+TEST(RoomLimits, UnansweredConnectsLeaveASlotForAClientThatAnswers) {
+  ASSERT_TRUE(realtime::EnetLibrary::Ensure());
+  const std::size_t slots = 32;
+  auto room = realtime::EnetRoomHost::Listen("127.0.0.1", 0, slots);
+  ASSERT_TRUE(room);
+  ENetAddress server{};
+  enet_address_set_host(&server, "127.0.0.1");
+  server.port = room->port();
+  std::vector<ENetHost*> forgers;
+  for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+    ENetAddress local{};
+    enet_address_set_host(&local, from);
+    forgers.push_back(enet_host_create(&local, slots, 2, 0, 0));
+    ASSERT_TRUE(forgers.back());
+    forgers.back()->checksum = enet_crc32;
+    for (std::size_t i = 0; i < slots; ++i) enet_host_connect(forgers.back(), &server, 2, 0);
+    enet_host_flush(forgers.back());
+    room->Poll(0, 0);
+  }
+  ENetHost* client = ClientHost("127.0.0.1");
+  ENetPeer* link = enet_host_connect(client, &server, 2, 0);
+  bool welcomed = false;
+  for (int round = 0; round < 50 && !welcomed; ++round) {
+    room->Poll(0, 0);
+    ENetEvent event;
+    while (enet_host_service(client, &event, 0) > 0) {
+      if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        const auto hello = realtime::WireMessage{Op::Hello, {"v", "u", "n"}}.Encode();
+        enet_peer_send(link, 0, enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
+      } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        const auto m = realtime::WireMessage::Decode(std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
+        welcomed = welcomed || (m && m->op == Op::Welcome);
+        enet_packet_destroy(event.packet);
+      }
+    }
+  }
+  EXPECT_TRUE(welcomed);
+  enet_host_destroy(client);
+  for (ENetHost* host : forgers) enet_host_destroy(host);
+}

@@ -126,7 +126,7 @@ TEST(Rooms, PropertiesMergeAndHonourExpectedValues) {
   ASSERT_TRUE(f.RunUntil([&] { return f.client(0).FindPlayer(2)->customProperties.size() == 4; }));
   EXPECT_EQ(f.rec(0).Count("PlayerProps 2"), 2);
   // in order from one sender: the last write wins everywhere
-  for (int n = 0; n < 5; ++n) f.client(2).SetRoomProperties({{"isElite", n}});
+  for (int n = 0; n < 5; ++n) f.client(0).SetRoomProperties({{"isElite", n}});
   f.world.RunFor(0.5);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(*realtime::Properties::Find(f.client(i).roomProperties(), "isElite"), Value(4));
 }
@@ -398,6 +398,35 @@ TEST(Players, ARejoinBeforeTheServerNoticedTheDropTakesTheActiveSlot) {
   // The room's traffic reaches the new connection.
   f.client(0).RaiseEvent(42, Value(std::int32_t{1}), true, realtime::ReceiverGroup::Others);
   ASSERT_TRUE(f.RunUntil([&] { return f.rec(2).Saw("Event 42 from 1"); }));
+}
+
+// A player's user id is no proof: a connection that names it cannot take the player's slot, and
+// the room goes on with the player's own connection.
+TEST(Players, AnotherConnectionNamingAPlayersUserIdCannotRejoinAsIt) {
+  RoomFixture f(4);
+  f.DeclareEvents({42});
+  RoomOptions o;
+  o.playerTtl = 15000;
+  f.Gather("r", o);
+  ASSERT_TRUE(f.client(0).SetMasterClient(3));
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).masterActorNumber() == 3; }));
+  f.client(3).Disconnect();
+  realtime::ConnectSettings impostor = f.client(2).settings();
+  impostor.nickName = "Impostor";
+  f.client(3).ConnectUsingSettings(impostor);
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(3).insideLobby(); }));
+  f.client(3).ReJoinRoom("r");
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(3).Saw("JoinFailed " + Code(ErrorCode::NotAllowed)); }));
+  f.world.RunFor(0.5);
+  EXPECT_FALSE(f.client(3).inRoom());
+  EXPECT_TRUE(f.client(2).inRoom()) << "the player's own connection was dropped";
+  EXPECT_TRUE(f.client(2).isMasterClient());
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(f.rec(i).Saw("Activity 3 active")) << "client " << i;
+    EXPECT_EQ(f.client(i).FindPlayer(3)->nickName, "Nick2") << "client " << i;
+  }
+  f.client(2).RaiseEvent(42, Value(std::int32_t{1}), true, realtime::ReceiverGroup::Others);
+  ASSERT_TRUE(f.RunUntil([&] { return f.rec(0).Saw("Event 42 from 3"); }));
 }
 
 // Whether a call by member compiles with these arguments.

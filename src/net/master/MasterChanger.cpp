@@ -286,17 +286,18 @@ void MasterChanger::SetNextMaster() {
 
 void MasterChanger::OnPhotonPlayerDisconnected(const realtime::RoomPlayer& player) {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  // the service has named a new master by now; the left player is known to have been master
+  // the left player is known to have been master; the service names its successor right after
   if (player.isLocal || !player.isMasterClient) return;
   const auto best = GetBestMasterCondidate();
-  if (best && best->first == client.localActorNumber()) StartCoroutine(ClaimAfterSwitch());
+  if (best && best->first != client.localActorNumber()) StartCoroutine(HandOverAfterSwitch(best->first));
 }
 
-engine::Routine MasterChanger::ClaimAfterSwitch() {
-  // the service's own choice of master arrives right after the departure; claim over that one
+engine::Routine MasterChanger::HandOverAfterSwitch(std::int32_t best) {
+  // The room takes a switch only from its master: the one the service chose hands the role to the
+  // best-scored player, whom every client found alike.
   co_await engine::NextFrame{};
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  if (client.inRoom() && !client.isMasterClient()) client.RequestMasterClient(client.localActorNumber());
+  if (client.isMasterClient()) client.SetMasterClient(best);
 }
 
 void MasterChanger::SetPlayerInPause(const realtime::RoomPlayer& player, bool isPaused) {

@@ -13,8 +13,8 @@ namespace net {
 
 // Keeps the room's master healthy from the master's side: every client reports its network
 // statistics (event 10); the master hands over after repeated bad self-checks, before it pauses or
-// leaves, and the best remaining client claims when the master leaves. The network statistics overlay,
-// while shown, gets the table every frame.
+// leaves, and when the master drops out, the successor the service named hands over to the best
+// remaining client. The network statistics overlay, while shown, gets the table every frame.
 class MasterChanger : public PhotonCallbacks {
  public:
   static constexpr std::uint8_t kNetworkStatsEvent = 10;
@@ -41,7 +41,7 @@ class MasterChanger : public PhotonCallbacks {
 
  private:
   engine::Routine UpdatePlayerStatistic();
-  engine::Routine ClaimAfterSwitch();
+  engine::Routine HandOverAfterSwitch(std::int32_t best);
   void CheckNecessityToChangeMaster();
   void ChangeMasterClientifAvailble(bool useChangeThreshold);
   const PlayerNetworkStats* Find(std::int32_t actor) const;
