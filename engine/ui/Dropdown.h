@@ -45,6 +45,8 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
   void Show();
   void Hide();
   bool IsExpanded() const { return list_.get() != nullptr; }
+  // The open list, which hangs from the canvas rather than from the dropdown; null while closed.
+  GameObject* openList() const { return list_.get(); }
   // The open list's entries, in option order; empty while closed.
   std::vector<Toggle*> items() const;
 

@@ -22,13 +22,17 @@ struct FrameRecord {
     Box rect;
     std::string text;  // the drawn text, or an image's sprite name
     Color color;
-    // Filled after painting (AddRecordDetails): a text's widest line as the font measures it,
-    // where its lines sit (they may run out of rect, which clips them), whether the widget's
-    // object is a button or another selectable, and whether it lies in a scroll view's content.
+    // Filled after painting (AddRecordDetails), in screen pixels like rect: a text's widest line
+    // as the font measures it at the text's scale, where its lines sit (they may run out of rect,
+    // which clips them), whether the widget's object is a button or another selectable, and
+    // whether it lies in a scroll view's content.
     float textWidth = 0;
     Box textRect{};
     bool button = false;
     bool scrolled = false;
+    // The control a widget belongs to though it hangs elsewhere in the tree (an open dropdown's
+    // list, which hangs from the canvas): that control's path; empty for every other widget.
+    std::string owner;
   };
   struct Shape {
     std::string path;

@@ -3,9 +3,11 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Installed.h"
+#include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRegistry.h"
@@ -139,33 +141,36 @@ bool PaintImage(ImDrawList& list, const Box& box, Color color, const SpriteStyle
   return true;
 }
 
-// The runs from first up to the one that ends the line; sets width and height of that line.
-std::size_t LineEnd(const std::vector<TextRun>& runs, std::size_t first, const TextMeasure& measure, float& width,
-                    float& height) {
+// The runs from first up to the one that ends the line; sets width and height of that line as
+// drawn at scale.
+std::size_t LineEnd(const std::vector<TextRun>& runs, std::size_t first, const TextMeasure& measure, float scale,
+                    float& width, float& height) {
   width = 0;
   height = 0;
   std::size_t i = first;
   while (i < runs.size()) {
     const TextRun& run = runs[i++];
-    width += measure.Width(run.text, run.size);
-    height = std::max(height, run.size);
+    width += measure.Width(run.text, run.size * scale);
+    height = std::max(height, run.size * scale);
     if (run.lineBreak) break;
   }
   return i;
 }
 
-// Returns whether anything was drawn.
+// Returns whether anything was drawn. The text grows and shrinks with its box's scale, so a
+// popping window's texts keep to their boxes.
 bool PaintText(ImDrawList& list, const Box& box, const Text& text, float alpha) {
   const std::vector<TextRun>& runs = text.runs();
   const bool visible = std::ranges::any_of(runs, [alpha](const TextRun& run) { return !run.text.empty() && run.color.a * alpha > 0; });
-  if (!visible) return false;
+  const float scale = TextScale(text);
+  if (!visible || scale <= 0) return false;
   const TextMeasure& measure = Installed<TextMeasure>::Get();
-  const float emptyLine = static_cast<float>(text.fontSize());
+  const float emptyLine = static_cast<float>(text.fontSize()) * scale;
   float total = 0;
   float width = 0;
   float height = 0;
   for (std::size_t i = 0; i < runs.size();) {
-    i = LineEnd(runs, i, measure, width, height);
+    i = LineEnd(runs, i, measure, scale, width, height);
     total += height > 0 ? height : emptyLine;
   }
   if (runs.back().lineBreak) total += emptyLine;
@@ -179,18 +184,19 @@ bool PaintText(ImDrawList& list, const Box& box, const Text& text, float alpha) 
   const ImU32 ringColor = ToImColor(ring);
   list.PushClipRect(box.min, box.max, true);
   for (std::size_t i = 0; i < runs.size();) {
-    const std::size_t end = LineEnd(runs, i, measure, width, height);
+    const std::size_t end = LineEnd(runs, i, measure, scale, width, height);
     if (height == 0) height = emptyLine;
     float x = box.min.x + (box.max.x - box.min.x - width) * ax;
     for (; i < end; ++i) {
       const TextRun& run = runs[i];
+      const float size = run.size * scale;
       Color c = run.color;
       c.a *= alpha;
-      const ImVec2 at(x, y + height - run.size);
+      const ImVec2 at(x, y + height - size);
       const char* begin = run.text.c_str();
-      OutlinedText::Add(list, font, run.size, at, ToImColor(c), ringColor, begin, begin + run.text.size());
-      if (run.bold) list.AddText(font, run.size, ImVec2(at.x + 1, at.y), ToImColor(c), run.text.c_str());
-      x += measure.Width(run.text, run.size);
+      OutlinedText::Add(list, font, size, at, ToImColor(c), ringColor, begin, begin + run.text.size());
+      if (run.bold) list.AddText(font, size, ImVec2(at.x + 1, at.y), ToImColor(c), run.text.c_str());
+      x += measure.Width(run.text, size);
     }
     y += height;
   }
@@ -209,6 +215,8 @@ std::string DrawnText(const Text& text) {
 }
 
 }  // namespace
+
+float TextScale(const Text& text) { return std::abs(text.transform().lossyScale().y); }
 
 UiPainter::UiPainter(const SpriteStyles& styles) : styles_(&styles) {}
 

@@ -9,8 +9,13 @@ namespace engine {
 class Canvas;
 class Graphic;
 class SpriteStyles;
+class Text;
 struct FrameRecord;
 struct SpriteStyle;
+
+// How many screen pixels a unit of the text's font size takes: its transform's vertical scale,
+// which a canvas's scale factor or a pop tween sets.
+float TextScale(const Text& text);
 
 // Draws every canvas's graphics, in draw order, into an ImGui draw list: images and raw images as
 // their sprite's style draws them (shape, colours over the image's colour, icon glyph; a sprite

@@ -71,7 +71,7 @@ struct ModeButtons {
   void OnExpedition() { ++expeditions; }
   template <class I>
   I& Info(const std::string& name) {
-    return *panel->transform().Find("Window/" + name)->gameObject().GetComponent<I>();
+    return *panel->transform().Find(name)->gameObject().GetComponent<I>();
   }
   void Press(engine::Component& on, const std::string& path) {
     on.transform().Find(path)->gameObject().GetComponent<engine::Button>()->Press();
@@ -274,7 +274,7 @@ TEST(ModeButtons, TheInfoButtonsShowTheModesMapsAndTheExpeditionsStage) {
   EXPECT_FLOAT_EQ(wide.y, 130);
   EXPECT_EQ(adventure.mapName()->text(), engine::Localization::Translate(core::WorldsData::Get().worlds[2].worldName));
   EXPECT_FALSE(adventure.mapName()->text().empty());
-  f.Press(*f.panel, "Window/AdventureInfo/content/closeButton");
+  f.Press(*f.panel, "AdventureInfo/content/closeButton");
   EXPECT_FALSE(adventure.isShown());
 
   auto& hard = f.Info<ui::HardModeInfo>("HardInfo");

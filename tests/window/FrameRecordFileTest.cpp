@@ -25,6 +25,7 @@ TEST(FrameRecordFileTest, WritesTheRecordBesideTheScreenshotAndReportsAFileItCan
   record.widgets.back().textRect = {11, 21, 28, 14};
   record.widgets.push_back({"Canvas/Ok", "image", {1, 2, 3, 4}, "ButtonGreen", engine::Color(0, 1, 0, 1)});
   record.widgets.back().button = true;
+  record.widgets.back().owner = "Canvas/Options/Quality";
   record.shapes.push_back({"Hero", "capsule", {1, 2, 3}, {5, 6, 7, 8}, engine::Color(0, 1, 0, 1)});
   record.labels.push_back({"Hero", "bar", {9, 10, 11, 12}});
   const auto file = FrameRecordFile::Beside(png);
@@ -50,7 +51,7 @@ TEST(FrameRecordFileTest, WritesTheRecordBesideTheScreenshotAndReportsAFileItCan
 
   EXPECT_FALSE(FrameRecordFile::Write(folder.path() / "missing" / "shot.png.json", record, {"MainMenu", 720, 1280}));
 
-  // Read back, the widgets are what was written, with their measured texts and buttons.
+  // Read back, the widgets are what was written, with their measured texts, buttons and owners.
   const std::vector<FrameRecord::Widget> widgets = FrameRecordFile::ReadWidgets(file);
   ASSERT_EQ(widgets.size(), 2u);
   EXPECT_EQ(widgets[0].path, "Canvas/Name");
@@ -59,6 +60,8 @@ TEST(FrameRecordFileTest, WritesTheRecordBesideTheScreenshotAndReportsAFileItCan
   EXPECT_FALSE(widgets[0].button);
   EXPECT_EQ(widgets[1].kind, "image");
   EXPECT_TRUE(widgets[1].button);
+  EXPECT_EQ(widgets[0].owner, "");
+  EXPECT_EQ(widgets[1].owner, "Canvas/Options/Quality");
   EXPECT_EQ(widgets[1].rect.width, 3);
   EXPECT_TRUE(FrameRecordFile::ReadWidgets(folder.path() / "missing.json").empty());
 }

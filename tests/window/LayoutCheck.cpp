@@ -71,19 +71,24 @@ std::vector<std::string> LayoutFaults(const std::vector<Widget>& widgets, int wi
   for (const Widget& w : widgets) {
     if (!w.path.starts_with("WorldCanvasDrawer/") && w.rect.width > 0 && w.rect.height > 0) shown.push_back(&w);
   }
-  // layer[i]: how many screen-wide widgets are drawn up to and including widget i.
+  // backdrop[i]: whether widget i is screen-wide. layer[i]: how many screen-wide widgets and open
+  // lists begin up to and including widget i; an open list stands over its dropdown's unseen
+  // screen-wide blocker.
+  std::vector<bool> backdrop;
   std::vector<int> layer;
   int shades = 0;
-  for (const Widget* w : shown) {
-    const RecordBox& r = w->rect;
-    const bool screenWide = r.x <= kScreenSlack && r.y <= kScreenSlack && r.x + r.width >= width - kScreenSlack &&
-                            r.y + r.height >= height - kScreenSlack;
-    layer.push_back(shades += screenWide ? 1 : 0);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const RecordBox& r = shown[i]->rect;
+    backdrop.push_back(r.x <= kScreenSlack && r.y <= kScreenSlack && r.x + r.width >= width - kScreenSlack &&
+                       r.y + r.height >= height - kScreenSlack);
+    const std::string& owner = shown[i]->owner;
+    const bool opensList = !owner.empty() && (i == 0 || shown[i - 1]->owner != owner);
+    layer.push_back(shades += backdrop[i] || opensList ? 1 : 0);
   }
   // Images beside a backdrop, in its layer, are its scenery (clouds drifting over a menu's background).
   std::vector<std::pair<int, std::string>> backdrops;
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    if (layer[i] != (i == 0 ? 0 : layer[i - 1])) backdrops.emplace_back(layer[i], Parent(shown[i]->path));
+    if (backdrop[i]) backdrops.emplace_back(layer[i], Parent(shown[i]->path));
   }
   const auto scenery = [&](std::size_t i) {
     const Widget& w = *shown[i];
@@ -94,7 +99,6 @@ std::vector<std::string> LayoutFaults(const std::vector<Widget>& widgets, int wi
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const Widget& a = *shown[i];
     const RecordBox& r = a.rect;
-    const bool screenWide = layer[i] != (i == 0 ? 0 : layer[i - 1]);
     if (scenery(i)) continue;
     if (!a.scrolled &&
         (r.x < -kScreenSlack || r.y < -kScreenSlack || r.x + r.width > width + kScreenSlack ||
@@ -104,7 +108,7 @@ std::vector<std::string> LayoutFaults(const std::vector<Widget>& widgets, int wi
     if (IsText(a) && (a.textWidth > r.width + kScreenSlack || a.textRect.height > r.height + kSlack)) {
       faults.push_back(Quote(a) + " is " + Where(a.textRect) + ", more than its box " + Where(r));
     }
-    if (screenWide) continue;
+    if (backdrop[i]) continue;
     for (std::size_t j = i + 1; j < shown.size() && layer[j] == layer[i]; ++j) {
       const Widget& b = *shown[j];
       if (scenery(j) || Holds(a.path, b.path) || Holds(b.path, a.path) || !Overlap(Ink(a), Ink(b))) continue;

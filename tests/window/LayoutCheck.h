@@ -15,7 +15,10 @@
 //   sibling of it or of its holders (those are the frames and backdrops it is meant to sit on).
 // Widgets with a screen-wide widget drawn between them (a modal panel's shade, a fader) are on
 // different layers and never collide: what lies under a shade takes no click and is meant to be
-// covered, so a modal panel may cover any button. Backdrops (screen-wide widgets) and the images
+// covered, so a modal panel may cover any button. An open dropdown's list (widgets the record
+// gives an owner, the dropdown) is such a layer too: its dropdown lays an unseen screen-wide
+// blocker under it, which closes the list on a click anywhere else, so the list may lie over its
+// own row and the rows below. Backdrops (screen-wide widgets) and the images
 // beside them in their layer (their scenery) are checked for nothing. A widget scaled to nothing
 // (a popup before it pops) shows nothing; texts of world canvases follow things in the world.
 std::vector<std::string> LayoutFaults(const std::vector<engine::FrameRecord::Widget>& widgets, int width, int height);

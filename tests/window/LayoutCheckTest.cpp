@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/window/LayoutCheck.h"
@@ -25,6 +26,19 @@ Widget Image(std::string path, engine::FrameRecord::Box rect, bool button = fals
 Widget Scrolled(Widget w) {
   w.scrolled = true;
   return w;
+}
+
+Widget OwnedBy(Widget w, std::string owner) {
+  w.owner = std::move(owner);
+  return w;
+}
+
+// A dropdown's row, the row below it, and a list of one entry over both, owned by owner.
+std::vector<Widget> OpenList(const std::string& owner) {
+  return {Image("C/Options/Quality/Selecting", {0, 0, 200, 30}), Image("C/Options/Quality/Dropdown", {100, 5, 90, 20}, true),
+          Text("C/Options/VSync/Value", {100, 35, 90, 20}, "On", 20),
+          OwnedBy(Image("C/Dropdown List/Content/Item 1", {100, 25, 90, 20}, true), owner),
+          OwnedBy(Text("C/Dropdown List/Content/Item 1/Item Label", {110, 25, 80, 20}, "High", 30), owner)};
 }
 
 struct Case {
@@ -65,6 +79,8 @@ TEST(LayoutCheckTest, FindsOverlapsOverflowsOffScreenWidgetsAndCoveredButtons) {
         Text("C/SafeArea/A/Name", {20, 20, 60, 20}, "Alice", 50)},
        0},
       {"a popup scaled to nothing", {Text("C/A/Tip", {90, 20, 0, 0}, "Not now", 60)}, 0},
+      {"an open dropdown's list over its own row and the row below", OpenList("C/Options/Quality/Dropdown"), 0},
+      {"a list of no dropdown over those rows", OpenList(""), 4},
       {"a button under a modal panel",
        {Image("C/SafeArea/A/Buy", {0, 0, 50, 20}, true), Image("C/SafeArea/B/Shade", {0, 0, 200, 100}),
         Image("C/SafeArea/B/Frame", {10, 5, 80, 40})},

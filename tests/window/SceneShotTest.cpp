@@ -77,9 +77,10 @@ const SceneDraws kScenes[] = {
      {"* mine/MageModel/Body"},
      {},
      3},
-    // Just entered with no hero picked: the hub's own controls wait hidden for the hero choice.
+    // Just entered with no hero picked: the hub's own controls and the difficulty wait hidden for
+    // the hero choice.
     {"Citadel", "\xD0\xA1itadel", false, 10,
-     {"SafeArea/FireButton/Button", "DifficultSelect/Frame", "SafeArea/Joystick/Base"},
+     {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base"},
      {"HubRoom/Floor", "* mine/MageModel/Body", "HeroPlace/Plinth", "MageModel(Clone)/Body", "Obelisk"}},
     // Entering the hub with no hero picked: the hero choice and the difficulty over the hub.
     {"HubHeroChoice", "\xD0\xA1itadel", false, 240,
@@ -344,20 +345,9 @@ const SceneDraws kScenes[] = {
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
 // frame must hold its layout at both shapes.
 const std::pair<const char*, const char*> kLayoutExempt[] = {
-    {"Citadel", "the hero choice's difficulty row lies over the HUD's level bar and counters, shown under it unshaded"},
-    {"HeroPowerUp", "the power-up window opens over the end-of-run panel, which stays shown under it unshaded"},
-    {"TaskComplete", "in a portrait window the task banner lies over the corner map and the objectives"},
-    {"RunQuests", "its score pops in scaled, and the painter draws a text at its font size whatever the scale"},
-    {"NetworkStatistics", "the network statistics are a debug overlay drawn over the HUD"},
-    {"BuffIcon", "the buff list's stack counts lie over the objectives corner"},
-    {"OptionsPad", "the open dropdown list lies over its own options row, which the check takes for another group"},
-    {"GoldOffer", "the offer tabs sit on the offer window's frame, drawn as another panel"},
-    {"FirstPurchaseBonus", "the offer tabs sit on the offer window's frame, drawn as another panel"},
-    {"MoreOffers", "the offer tabs sit on the offer window's frame; four offer buttons reach the party places"},
-    {"ModesInfo", "the expedition's info panel opens over the game-mode window unshaded"},
-    {"PirateLuck", "in a portrait window the luck banner lies over the guild level row"},
-    {"PartyInvite", "the party panel opens over the main menu unshaded"},
-    {"TestPanel", "the test panel is a fixture drawn over the loading screen"},
+    {"NetworkStatistics", "the network statistics are a developer overlay, shown only by its moment, drawn over the HUD's "
+                          "corner map, counters and objectives"},
+    {"TestPanel", "the test panel is a fixture (--test-panel) drawn over the loading screen, no player's screen"},
 };
 
 bool LayoutExempt(const SceneDraws& scene) {

@@ -15,12 +15,14 @@
 #include "engine/Installed.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/Text.h"
 #include "engine/window/FontTextMeasure.h"
 #include "engine/window/FrameRecord.h"
+#include "engine/window/RecordDetails.h"
 #include "engine/window/UiPainter.h"
 #include "engine/window/WindowFont.h"
 #include "tests/window/Allocations.h"
@@ -201,6 +203,67 @@ TEST_F(UiPainterTest, TextIsLaidOutAsWideAsTheWindowFontDrawsIt) {
     // Headless layout, without the window's font, comes out the same for the default font.
     EXPECT_FLOAT_EQ(headless.Width(c.widestLine, static_cast<float>(c.size)), drawn);
   }
+}
+
+TEST_F(UiPainterTest, ATextShowsAndIsRecordedAtItsBoxsScale) {
+  // A popping window's title: its box scaled with the window, the text too.
+  GameObject& window = Rect("Window", {640, 360}, {400, 100});
+  Text& title = Rect("Title", {640, 360}, {400, 100}, &window.transform()).AddComponent<Text>();
+  title.set_text("Power up");
+  title.set_fontSize(30);
+  title.set_alignment(TextAnchor::MiddleCenter);
+  const Color ink(1, 0.8f, 0.3f, 1);
+  title.set_color(ink);
+  const auto inkWidth = [&] {
+    const std::vector<ImDrawVert> glyphs = Vertices(Packed(ink));
+    if (glyphs.empty()) return 0.0f;
+    const auto x = [](const ImDrawVert& v) { return v.pos.x; };
+    return std::ranges::max(glyphs, {}, x).pos.x - std::ranges::min(glyphs, {}, x).pos.x;
+  };
+  Paint(false);
+  const float fullInk = inkWidth();
+  ASSERT_GT(fullInk, 60);
+  for (const float scale : {0.5f, 1.2f}) {
+    SCOPED_TRACE(scale);
+    window.transform().set_localScale(Vector3(scale, scale, 1));
+    Paint(true);
+    AddRecordDetails(record_);
+    EXPECT_NEAR(inkWidth(), fullInk * scale, 2);
+    ASSERT_EQ(record_.widgets.size(), 1u);
+    const FrameRecord::Widget& w = record_.widgets[0];
+    EXPECT_FLOAT_EQ(w.rect.width, 400 * scale);
+    EXPECT_NEAR(w.textWidth, FontWidth("Power up", 30 * scale), 1);
+    EXPECT_NEAR(w.textRect.height, 30 * scale, 0.01f);
+    EXPECT_NEAR(w.textRect.x + w.textRect.width / 2, 640, 1) << "centred in its box";
+    record_.Clear();
+  }
+  // Scaled to nothing, before it pops: nothing shows, nothing is recorded.
+  window.transform().set_localScale(Vector3(0, 0, 1));
+  Paint(true);
+  EXPECT_EQ(inkWidth(), 0);
+  EXPECT_TRUE(record_.widgets.empty());
+}
+
+TEST_F(UiPainterTest, AnOpenDropdownsListIsRecordedAsItsDropdownsOwn) {
+  Image& row = AddImage("Row", {640, 400}, {400, 60});
+  Image& box = AddImage("Quality", {700, 400}, {200, 40}, &row.transform());
+  auto& dropdown = box.gameObject().AddComponent<Dropdown>();
+  dropdown.AddOptions(std::vector<std::string>{"Low", "High"});
+  dropdown.Show();
+  ASSERT_TRUE(dropdown.IsExpanded());
+  Paint(true);
+  AddRecordDetails(record_);
+  int listed = 0;
+  for (const FrameRecord::Widget& w : record_.widgets) {
+    SCOPED_TRACE(w.path);
+    if (w.path.starts_with("Canvas/Dropdown List")) {
+      ++listed;
+      EXPECT_EQ(w.owner, "Canvas/Row/Quality");
+    } else {
+      EXPECT_EQ(w.owner, "");
+    }
+  }
+  EXPECT_GE(listed, 3) << "the list and an entry per option";
 }
 
 TEST_F(UiPainterTest, SpritesDrawAsTheirStylesAndUnknownOnesAsPlainRoundedBoxes) {

@@ -231,6 +231,8 @@ engine::Routine CitadelManager::ShowHeroChoice(bool difficultyToMasterOnly) {
     selectHeroController_->GenerateHeroes();
   }
   engine::Installed<HubScreens>::Get().HideHUDMainUI();
+  // The difficulty comes up with the hero choice, not before it.
+  engine::Installed<HubScreens>::Get().SetDifficultSelectActive(false);
   co_await engine::WaitForSeconds{2.4f};
   if (selectHeroController_) selectHeroController_->Show();
   if (!difficultyToMasterOnly || realtime::RealtimeClient::Get().isMasterClient()) {

@@ -18,6 +18,7 @@ void GroupSlot::BindWidgets(engine::WidgetTable& t) {
   t.Widget("content/playerImage", &P::playerImage_);
   t.Widget("content/playerImage/playerIcon", &P::playerIcon_);
   t.Widget("content/progress", &P::progress_);
+  t.Widget("content/inviteButton/Label", &P::inviteLabel_);
   t.Click("content/inviteButton", &P::OnInviteClick);
 }
 
@@ -25,6 +26,8 @@ void GroupSlot::Show(bool player, bool progress) {
   content_->SetActive(true);
   playerImage_->gameObject().SetActive(player);
   progress_->gameObject().SetActive(progress);
+  // A player's icon stands where the invitation was: the place still opens the party, unlabelled.
+  inviteLabel_->SetActive(!player);
 }
 
 void GroupSlot::HideSlot() {

@@ -40,6 +40,7 @@ class GroupSlot final : public engine::Component {
   engine::Ref<engine::Image> playerImage_;
   engine::Ref<engine::Image> playerIcon_;
   engine::Ref<engine::Image> progress_;
+  engine::Ref<engine::GameObject> inviteLabel_;
   engine::Coroutine timer_;
   std::string playerID_;
 };
