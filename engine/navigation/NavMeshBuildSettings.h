@@ -17,6 +17,9 @@ struct NavMeshBuildSettings {
   bool filterLedgeSpans = true;
   // Off for levels whose floors are flat: no height detail is built, each polygon lies flat.
   bool detailSampling = true;
+  // Threads that build the mesh's tiles at once; 0: one per core, at most four. The mesh is the
+  // same for any number.
+  int buildThreads = 0;
 };
 
 }  // namespace engine

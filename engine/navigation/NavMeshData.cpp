@@ -6,8 +6,11 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
@@ -91,6 +94,7 @@ void RasterizeAligned(rcContext& ctx, const NavMeshGeometry::AlignedBox& box, co
 constexpr int kTileVoxels = 64;
 // Detour's 32-bit references share 22 bits between the tile and the polygon within it.
 constexpr int kTileAndPolyBits = 22;
+constexpr int kAutoBuildThreads = 4;
 
 // What one tile rasterises: the triangles and boxes that reach into it or its border.
 struct TileInput {
@@ -99,10 +103,11 @@ struct TileInput {
   std::vector<int> indices;
   std::vector<unsigned char> areas;
   std::vector<int> boxes;
+  bool walkable = false;  // whether anything in it can be walked on
 };
 
 // The tiles, in row order, each with the triangles (marked walkable or not) and boxes within the
-// reach of its border; tiles that nothing reaches are left out.
+// reach of its border; tiles with nothing walkable in reach give no polygon and are left out.
 std::vector<TileInput> SortIntoTiles(const NavMeshGeometry& geometry, const std::vector<unsigned char>& areas,
                                      const rcConfig& cfg, int tilesX, int tilesZ) {
   const float tileSize = static_cast<float>(kTileVoxels) * cfg.cs;
@@ -120,7 +125,7 @@ std::vector<TileInput> SortIntoTiles(const NavMeshGeometry& geometry, const std:
         int& at = slot[static_cast<std::size_t>(z) * static_cast<std::size_t>(tilesX) + static_cast<std::size_t>(x)];
         if (at < 0) {
           at = static_cast<int>(tiles.size());
-          tiles.push_back({x, z, {}, {}, {}});
+          tiles.push_back({x, z, {}, {}, {}, false});
         }
         add(tiles[static_cast<std::size_t>(at)]);
       }
@@ -135,27 +140,51 @@ std::vector<TileInput> SortIntoTiles(const NavMeshGeometry& geometry, const std:
                tile.indices.insert(tile.indices.end(), geometry.indices.begin() + static_cast<std::ptrdiff_t>(3 * t),
                                    geometry.indices.begin() + static_cast<std::ptrdiff_t>(3 * t + 3));
                tile.areas.push_back(areas[t]);
+               tile.walkable = tile.walkable || areas[t] != RC_NULL_AREA;
              });
   }
   for (std::size_t i = 0; i < geometry.aligned.size(); ++i) {
     const NavMeshGeometry::AlignedBox& box = geometry.aligned[i];
     eachTile(box.min.x, box.min.z, box.max.x, box.max.z,
-             [&](TileInput& tile) { tile.boxes.push_back(static_cast<int>(i)); });
+             [&](TileInput& tile) {
+               tile.boxes.push_back(static_cast<int>(i));
+               tile.walkable = tile.walkable || (box.walkable && RecastArea(box.area) != RC_NULL_AREA);
+             });
   }
+  std::erase_if(tiles, [](const TileInput& tile) { return !tile.walkable; });
   std::sort(tiles.begin(), tiles.end(), [](const TileInput& a, const TileInput& b) {
     return a.z != b.z ? a.z < b.z : a.x < b.x;
   });
   return tiles;
 }
 
-// One tile's Detour data (owned by the caller, dtFree), or null when the tile has no polygon.
-// Fails (false, logged) when Recast does.
-bool BuildTile(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
-               const std::vector<NavMeshData::Box>& carve, const rcConfig& level, const TileInput& input,
-               int maxPolys, unsigned char*& navData, int& navDataSize, int& polygons) {
-  navData = nullptr;
-  navDataSize = 0;
-  polygons = 0;
+// One tile's Detour data, freed with it unless taken; none when the tile has no polygon, and an
+// error when Recast failed. Touches nothing shared, so tiles build on any thread.
+struct TileResult {
+  unsigned char* data = nullptr;
+  int size = 0;
+  int polygons = 0;
+  std::string error;
+  TileResult() = default;
+  TileResult(TileResult&& other) noexcept { *this = std::move(other); }
+  TileResult& operator=(TileResult&& other) noexcept {
+    std::swap(data, other.data);
+    std::swap(size, other.size);
+    std::swap(polygons, other.polygons);
+    std::swap(error, other.error);
+    return *this;
+  }
+  ~TileResult() { dtFree(data); }
+};
+
+TileResult BuildTile(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
+                     const std::vector<NavMeshData::Box>& carve, const rcConfig& level, const TileInput& input,
+                     int maxPolys) {
+  TileResult result;
+  const auto fail = [&](std::string error) {
+    result.error = std::move(error);
+    return std::move(result);
+  };
   rcConfig cfg = level;
   cfg.width = kTileVoxels + 2 * cfg.borderSize;
   cfg.height = cfg.width;
@@ -169,8 +198,7 @@ bool BuildTile(const NavMeshGeometry& geometry, const NavMeshBuildSettings& sett
   rcContext ctx(false);
   BuildScratch s;
   if (!rcCreateHeightfield(&ctx, *s.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
-    Log::Error("NavMesh build: out of memory for a tile");
-    return false;
+    return fail("out of memory for a tile");
   }
   if (!input.areas.empty()) {
     rcRasterizeTriangles(&ctx, P(geometry.vertices.front()), static_cast<int>(geometry.vertices.size()),
@@ -185,10 +213,9 @@ bool BuildTile(const NavMeshGeometry& geometry, const NavMeshBuildSettings& sett
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *s.solid);
   if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid, *s.compact) ||
       !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *s.compact)) {
-    Log::Error("NavMesh build: compacting the heightfield failed");
-    return false;
+    return fail("compacting the heightfield failed");
   }
-  if (s.compact->spanCount == 0) return true;
+  if (s.compact->spanCount == 0) return result;
   for (const NavMeshData::Box& box : carve) rcMarkBoxArea(&ctx, P(box.min), P(box.max), RC_NULL_AREA, *s.compact);
   const bool regions =
       settings.monotoneRegions
@@ -201,14 +228,11 @@ bool BuildTile(const NavMeshGeometry& geometry, const NavMeshBuildSettings& sett
       !rcBuildPolyMesh(&ctx, *s.contours, cfg.maxVertsPerPoly, *s.poly) ||
       (settings.detailSampling &&
        !rcBuildPolyMeshDetail(&ctx, *s.poly, *s.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *s.detail))) {
-    Log::Error("NavMesh build: building the polygon mesh failed");
-    return false;
+    return fail("building the polygon mesh failed");
   }
-  if (s.poly->npolys == 0) return true;
+  if (s.poly->npolys == 0) return result;
   if (s.poly->npolys > maxPolys) {
-    Log::Error("NavMesh build: a tile has " + std::to_string(s.poly->npolys) + " polygons, more than " +
-               std::to_string(maxPolys));
-    return false;
+    return fail("a tile has " + std::to_string(s.poly->npolys) + " polygons, more than " + std::to_string(maxPolys));
   }
   for (int i = 0; i < s.poly->npolys; ++i) {
     const int area = s.poly->areas[i] == RC_NULL_AREA ? 0 : s.poly->areas[i] - 1;
@@ -240,12 +264,9 @@ bool BuildTile(const NavMeshGeometry& geometry, const NavMeshBuildSettings& sett
   params.cs = cfg.cs;
   params.ch = cfg.ch;
   params.buildBvTree = true;
-  if (!dtCreateNavMeshData(&params, &navData, &navDataSize)) {
-    Log::Error("NavMesh build: creating a tile's mesh failed");
-    return false;
-  }
-  polygons = s.poly->npolys;
-  return true;
+  if (!dtCreateNavMeshData(&params, &result.data, &result.size)) return fail("creating a tile's mesh failed");
+  result.polygons = s.poly->npolys;
+  return result;
 }
 
 int Log2Ceil(int n) {
@@ -337,23 +358,40 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
     Log::Error("NavMesh build: initialising the mesh failed");
     return nullptr;
   }
+  std::vector<TileResult> results(tiles.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < tiles.size();) {
+      results[i] = BuildTile(geometry, settings, carve, cfg, tiles[i], maxPolys);
+    }
+  };
+  const int cores = std::min(kAutoBuildThreads, static_cast<int>(std::thread::hardware_concurrency()));
+  const int threads = std::clamp(settings.buildThreads > 0 ? settings.buildThreads : cores, 1,
+                                 std::max(1, static_cast<int>(tiles.size())));
+  {
+    std::vector<std::jthread> helpers;
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+  }
+  // Tiles join in row order whatever built them, so every client's mesh is the same.
   Vector3 low(std::numeric_limits<float>::max());
   Vector3 high(std::numeric_limits<float>::lowest());
-  for (const TileInput& tile : tiles) {
-    unsigned char* navData = nullptr;
-    int navDataSize = 0;
-    int polygons = 0;
-    if (!BuildTile(geometry, settings, carve, cfg, tile, maxPolys, navData, navDataSize, polygons)) return nullptr;
-    if (!navData) continue;
-    if (dtStatusFailed(data->mesh_->addTile(navData, navDataSize, DT_TILE_FREE_DATA, 0, nullptr))) {
-      dtFree(navData);
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    TileResult& result = results[i];
+    if (!result.error.empty()) {
+      Log::Error("NavMesh build: " + result.error);
+      return nullptr;
+    }
+    if (!result.data) continue;
+    if (dtStatusFailed(data->mesh_->addTile(result.data, result.size, DT_TILE_FREE_DATA, 0, nullptr))) {
       Log::Error("NavMesh build: adding a tile failed");
       return nullptr;
     }
-    const dtMeshTile* added = data->mesh_->getTileAt(tile.x, tile.z, 0);
+    result.data = nullptr;  // the mesh owns it now
+    const dtMeshTile* added = data->mesh_->getTileAt(tiles[i].x, tiles[i].z, 0);
     low = glm::min(low, Vector3(added->header->bmin[0], added->header->bmin[1], added->header->bmin[2]));
     high = glm::max(high, Vector3(added->header->bmax[0], added->header->bmax[1], added->header->bmax[2]));
-    data->polygons_ += polygons;
+    data->polygons_ += result.polygons;
   }
   if (data->polygons_ == 0) {
     Log::Error("NavMesh build: no walkable surface (are floors wound with their normals up?)");

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
@@ -51,13 +52,6 @@ PhysicsWorld& PhysicsWorld::Get() { return ClientStatic<PhysicsWorld>(); }
 
 void PhysicsWorld::Add(Collider& collider) {
   if (collider.inWorld_) return;
-  // A rigid body that came first waits for its collider.
-  if (!collider.rigidbody_) {
-    if (auto* rb = collider.gameObject().GetComponent<Rigidbody>(); rb && rb->enabled() && !rb->collider_) {
-      rb->collider_ = Ref<Collider>(collider);
-      collider.rigidbody_ = rb;
-    }
-  }
   collider.inWorld_ = true;
   collider.simulated_ = false;
   collider.poseSynced_ = false;
@@ -67,7 +61,15 @@ void PhysicsWorld::Add(Collider& collider) {
     waiting_.emplace_back(collider);
     return;
   }
+  LinkWaitingRigidbody(collider, collider.gameObject().GetComponent<Rigidbody>());
   Insert(collider);
+}
+
+// A rigid body that came first waits for its collider.
+void PhysicsWorld::LinkWaitingRigidbody(Collider& collider, Rigidbody* rb) {
+  if (collider.rigidbody_ || !rb || !rb->enabled() || rb->collider_) return;
+  rb->collider_ = Ref<Collider>(collider);
+  collider.rigidbody_ = rb;
 }
 
 void PhysicsWorld::Insert(Collider& collider) {
@@ -101,8 +103,15 @@ void PhysicsWorld::EndStaticBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0) return;
   std::vector<Ref<Collider>> waiting = std::move(waiting_);
   waiting_.clear();
+  // A level's walls share one object: its rigid body, if any, is looked up once, not per wall.
+  std::unordered_map<const GameObject*, Rigidbody*> bodies;
   for (const Ref<Collider>& r : waiting) {
-    if (Collider* c = r.get()) Insert(*c);
+    Collider* c = r.get();
+    if (!c) continue;
+    const auto [at, fresh] = bodies.try_emplace(&c->gameObject(), nullptr);
+    if (fresh) at->second = c->gameObject().GetComponent<Rigidbody>();
+    LinkWaitingRigidbody(*c, at->second);
+    Insert(*c);
   }
 }
 

@@ -22,6 +22,7 @@ namespace engine {
 
 class Collider;
 class Context;
+class Rigidbody;
 
 // The client's collision world. Transforms reach it after each fixed step and after every Update
 // (and on Physics::SyncTransforms), each collider only when its transform or shape changed. Each fixed step moves the rigid bodies, then reports new
@@ -36,10 +37,10 @@ class PhysicsWorld {
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
-  // While a batch is open, resting colliders (no rigid body) that are added wait, and join the
-  // world together when the last batch closes, each with the shape and pose it has by then: a
-  // level's walls go in once at their places, not first at their object's origin and then moved.
-  // Queries meanwhile do not see them.
+  // While a batch is open, colliders added (and not yet linked to a rigid body) wait, and join the
+  // world together when the last batch closes, each with the shape, pose and rigid body it has by
+  // then: a level's walls go in once at their places, not first at their object's origin and then
+  // moved. Queries meanwhile do not see them.
   void BeginStaticBatch() { ++batchDepth_; }
   void EndStaticBatch();
   class StaticBatch {
@@ -84,6 +85,7 @@ class PhysicsWorld {
     Ref<Collider> a;
     Ref<Collider> b;
   };
+  void LinkWaitingRigidbody(Collider& collider, Rigidbody* rb);
   // Puts the collider's body into Bullet's world as static, kinematic or simulated.
   void Insert(Collider& collider);
   bool Accepts(const btCollisionObject& object, const Filter& filter) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -389,7 +390,7 @@ struct PlayableLevel {
   std::vector<std::vector<Vector3>> paths;
 };
 
-PlayableLevel BuildPlayable(Context& context, std::uint32_t seed, int cells) {
+PlayableLevel BuildPlayable(Context& context, std::uint32_t seed, int cells, int buildThreads) {
   ContextScope scope(context);
   PhysicsLayers::Register();
   DungeonRig rig = DungeonRig::Make(seed, cells);
@@ -401,6 +402,7 @@ PlayableLevel BuildPlayable(Context& context, std::uint32_t seed, int cells) {
   surface.settings().monotoneRegions = true;
   surface.settings().filterLedgeSpans = false;
   surface.settings().detailSampling = false;
+  surface.settings().buildThreads = buildThreads;
   surface.SetGeometry(rig.dungeon->navMeshGeometry());
   PlayableLevel level;
   if (!surface.BuildNavMesh()) return level;
@@ -424,20 +426,21 @@ PlayableLevel BuildPlayable(Context& context, std::uint32_t seed, int cells) {
 }
 
 // Every client builds the same level from the seed: equal colliders and an equal mesh, to the bit,
-// however many tiles it spans.
+// however many tiles it spans and however many threads build them.
 TEST(DungeonBuildTest, EveryClientBuildsTheSameCollidersAndNavigationFromASeed) {
-  for (const int cells : {10, 60}) {
+  for (const auto& [cells, threads] : {std::pair{10, 3}, std::pair{60, 4}, std::pair{60, 1}}) {
     testing_support::TestWorld world(2);
-    const PlayableLevel first = BuildPlayable(world.client(0), 4242, cells);
-    const PlayableLevel second = BuildPlayable(world.client(1), 4242, cells);
-    ASSERT_GT(first.polygons, 0) << cells;
+    const PlayableLevel first = BuildPlayable(world.client(0), 4242, cells, 1);
+    const PlayableLevel second = BuildPlayable(world.client(1), 4242, cells, threads);
+    SCOPED_TRACE(testing::Message() << cells << " cells, " << threads << " threads");
+    ASSERT_GT(first.polygons, 0);
     EXPECT_EQ(first.cells, second.cells);
     EXPECT_EQ(first.wallHits, second.wallHits);
-    EXPECT_EQ(std::count(first.wallHits.begin(), first.wallHits.end(), -1.0f), 0) << cells;
+    EXPECT_EQ(std::count(first.wallHits.begin(), first.wallHits.end(), -1.0f), 0);
     EXPECT_EQ(first.polygons, second.polygons);
     EXPECT_EQ(first.navBounds, second.navBounds);
     EXPECT_EQ(first.paths, second.paths);
-    for (const auto& path : first.paths) EXPECT_FALSE(path.empty()) << cells;
+    for (const auto& path : first.paths) EXPECT_FALSE(path.empty());
   }
 }
 
