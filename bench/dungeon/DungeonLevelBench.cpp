@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "engine/Context.h"
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
@@ -17,9 +19,10 @@
 
 namespace {
 
-// The master's whole level build of a 30-cell level: layout, volume placement, geometry, the room
-// points and doors, and the navigation mesh at the level's voxel size.
-void BM_BuildThirtyRoomGameLevel(benchmark::State& state) {
+// The master's whole level build of a level of range(0) cells: layout, volume placement, geometry
+// and colliders, the room points and doors, and the navigation mesh at the level's voxel size. The
+// rows for 10 to 100 cells, side by side, show whether the cost stays linear (a steady rooms/s).
+void BM_BuildGameLevel(benchmark::State& state) {
   engine::Context context;
   engine::ContextScope scope(context);
   engine::PhysicsLayers::Register();
@@ -39,16 +42,28 @@ void BM_BuildThirtyRoomGameLevel(benchmark::State& state) {
   auto* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
   auto* config = dungeon->GetComponent<engine::grid::GridDungeonConfig>();
   config->Seed = 12345;
-  config->NumCells = 30;
+  config->NumCells = static_cast<int>(state.range(0));
+  double levelSeconds = 0;
+  double navigationSeconds = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     dungeon->Build();
+    const auto built = std::chrono::steady_clock::now();
     director.RebuildNavigation();
+    const auto navigated = std::chrono::steady_clock::now();
+    levelSeconds += std::chrono::duration<double>(built - start).count();
+    navigationSeconds += std::chrono::duration<double>(navigated - built).count();
     state.PauseTiming();
     dungeon->DestroyDungeon();
     context.Step(1.0f / 60.0f);
     state.ResumeTiming();
   }
+  // The two parts apart, in ms per build: the level with its content, then its navigation mesh.
+  state.counters["level_ms"] = benchmark::Counter(levelSeconds * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["nav_ms"] = benchmark::Counter(navigationSeconds * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["rooms"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                               benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_BuildThirtyRoomGameLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildGameLevel)->Arg(10)->Arg(30)->Arg(60)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

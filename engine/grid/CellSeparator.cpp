@@ -1,6 +1,8 @@
 #include "engine/grid/CellSeparator.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 namespace engine::grid {
 namespace {
@@ -9,23 +11,60 @@ namespace {
 // input that still cycles after this many is settled by MoveAsideStragglers.
 constexpr int kSeparationPasses = 500;
 
+std::vector<IntVector> Places(const std::vector<Cell>& cells) {
+  std::vector<IntVector> places;
+  places.reserve(cells.size());
+  for (const Cell& cell : cells) places.push_back(cell.bounds.location);
+  return places;
+}
+
+std::uint64_t HashOf(const std::vector<IntVector>& places) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const IntVector& p : places) {
+    for (const int v : {p.x, p.z}) hash = (hash ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+  }
+  return hash;
+}
+
 }  // namespace
 
 void CellSeparator::Separate(std::vector<Cell>& cells) {
-  for (int pass = 0; pass < kSeparationPasses; ++pass) {
-    bool moved = false;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      for (std::size_t j = i + 1; j < cells.size(); ++j) {
-        if (!cells[i].bounds.Intersects(cells[j].bounds)) continue;
-        PushApart(cells[i], cells[j]);
-        moved = true;
-      }
+  // A pass depends only on where the cells stand, so once a placement comes back the passes
+  // repeat in a cycle: the placement the last pass would leave is read off the cycle instead.
+  std::vector<std::vector<IntVector>> seen{Places(cells)};
+  std::unordered_multimap<std::uint64_t, int> passOf{{HashOf(seen.front()), 0}};
+  for (int pass = 1; pass <= kSeparationPasses; ++pass) {
+    if (!SeparationPass(cells)) return;
+    std::vector<IntVector> places = Places(cells);
+    const std::uint64_t hash = HashOf(places);
+    const auto [from, to] = passOf.equal_range(hash);
+    const auto repeat = std::find_if(from, to, [&](const auto& entry) {
+      return seen[static_cast<std::size_t>(entry.second)] == places;
+    });
+    if (repeat != to) {
+      const int start = repeat->second;
+      const int period = pass - start;
+      const auto& last = seen[static_cast<std::size_t>(start + (kSeparationPasses - start) % period)];
+      for (std::size_t i = 0; i < cells.size(); ++i) cells[i].bounds.location = last[i];
+      break;
     }
-    if (!moved) return;
+    passOf.emplace(hash, pass);
+    seen.push_back(std::move(places));
   }
   MoveAsideStragglers(cells);
 }
 
+bool CellSeparator::SeparationPass(std::vector<Cell>& cells) {
+  bool moved = false;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    for (std::size_t j = i + 1; j < cells.size(); ++j) {
+      if (!cells[i].bounds.Intersects(cells[j].bounds)) continue;
+      PushApart(cells[i], cells[j]);
+      moved = true;
+    }
+  }
+  return moved;
+}
 // Resolves one overlap along the axis where it is smaller: a takes the larger half, b the rest,
 // each away from the other; with equal centres a goes to the low side.
 void CellSeparator::PushApart(Cell& a, Cell& b) {

@@ -12,6 +12,8 @@ class CellSeparator {
   static void Separate(std::vector<Cell>& cells);
 
  private:
+  // Every overlapping pair in index order, each pushed as it is met; false when none overlapped.
+  static bool SeparationPass(std::vector<Cell>& cells);
   static void PushApart(Cell& a, Cell& b);
   static void MoveAsideStragglers(std::vector<Cell>& cells);
 };

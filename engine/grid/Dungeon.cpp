@@ -10,6 +10,7 @@
 #include "engine/grid/GridDungeonConfig.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "engine/grid/ThemeOverrideVolume.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine::grid {
 namespace {
@@ -37,7 +38,10 @@ void Dungeon::Build() {
   itemsRoot_ = &root;
   DressCells(*model, PickTheme(), root.transform());
   const DungeonGeometry geometry(*model);
-  geometry.CreateObjects(root.transform());
+  {
+    const PhysicsWorld::StaticBatch batch(PhysicsWorld::Get());
+    geometry.CreateObjects(root.transform());
+  }
   navMeshGeometry_ = geometry.navMesh();
   if (auto* decorator = GetComponent<FreeSpaceDecorator>(); decorator && decorator->enabled()) {
     decorator->Decorate(*model, root.transform());

@@ -15,8 +15,11 @@ struct NavMeshBuildSettings {
   // thinner polygons); a level walled on every floor edge has no ledges to filter.
   bool monotoneRegions = false;
   bool filterLedgeSpans = true;
-  // Off for levels whose floors are flat: the detail mesh then adds no height samples.
+  // Off for levels whose floors are flat: no height detail is built, each polygon lies flat.
   bool detailSampling = true;
+  // Threads that build the mesh's tiles at once; 0: one per core, at most four. The mesh is the
+  // same for any number.
+  int buildThreads = 0;
 };
 
 }  // namespace engine

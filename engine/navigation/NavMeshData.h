@@ -15,8 +15,9 @@ namespace engine {
 struct NavMeshBuildSettings;
 struct NavMeshGeometry;
 
-// One built Detour mesh and its query object. Area n's polygons carry flag bit n, so an area mask
-// is the query's include flags (areas 0..15).
+// One built Detour mesh, in square tiles over the ground the geometry covers, and its query
+// object. Area n's polygons carry flag bit n, so an area mask is the query's include flags (areas
+// 0..15).
 class NavMeshData {
  public:
   struct Box {

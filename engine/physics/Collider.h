@@ -70,6 +70,7 @@ class Collider : public Component {
   // The world's bounds of the body lag its pose until the next PhysicsWorld::SyncTransforms.
   bool boundsStale_ = false;
   std::uint64_t joinOrder_ = 0;  // set by the world as the collider joins it
+  bool inWorld_ = false;         // between the world's Add and Remove
   bool isTrigger_ = false;
   bool shapeDirty_ = true;
   bool simulated_ = false;

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
@@ -50,16 +51,28 @@ PhysicsWorld::~PhysicsWorld() {
 PhysicsWorld& PhysicsWorld::Get() { return ClientStatic<PhysicsWorld>(); }
 
 void PhysicsWorld::Add(Collider& collider) {
-  if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) return;
-  // A rigid body that came first waits for its collider.
-  if (!collider.rigidbody_) {
-    if (auto* rb = collider.gameObject().GetComponent<Rigidbody>(); rb && rb->enabled() && !rb->collider_) {
-      rb->collider_ = Ref<Collider>(collider);
-      collider.rigidbody_ = rb;
-    }
-  }
+  if (collider.inWorld_) return;
+  collider.inWorld_ = true;
   collider.simulated_ = false;
   collider.poseSynced_ = false;
+  collider.joinOrder_ = ++joined_;
+  colliders_.emplace_back(collider);
+  if (batchDepth_ > 0 && !collider.rigidbody_) {
+    waiting_.emplace_back(collider);
+    return;
+  }
+  LinkWaitingRigidbody(collider, collider.gameObject().GetComponent<Rigidbody>());
+  Insert(collider);
+}
+
+// A rigid body that came first waits for its collider.
+void PhysicsWorld::LinkWaitingRigidbody(Collider& collider, Rigidbody* rb) {
+  if (collider.rigidbody_ || !rb || !rb->enabled() || rb->collider_) return;
+  rb->collider_ = Ref<Collider>(collider);
+  collider.rigidbody_ = rb;
+}
+
+void PhysicsWorld::Insert(Collider& collider) {
   collider.SyncToWorld();
   btRigidBody& body = collider.body();
   Rigidbody* rb = collider.rigidbody_;
@@ -78,12 +91,28 @@ void PhysicsWorld::Add(Collider& collider) {
     body.setLinearVelocity(btVector3(0, 0, 0));
     body.setAngularVelocity(btVector3(0, 0, 0));
   }
+  // Bullet takes the bounds from the pose just synced.
   world_->addRigidBody(&body);
+  collider.boundsStale_ = false;
   body.forceActivationState(rb && rb->isKinematic() ? DISABLE_DEACTIVATION : dynamic ? ACTIVE_TAG : ISLAND_SLEEPING);
   collider.simulated_ = dynamic;
-  collider.joinOrder_ = ++joined_;
-  colliders_.emplace_back(collider);
   if (dynamic) simulated_.emplace_back(collider);
+}
+
+void PhysicsWorld::EndStaticBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+  std::vector<Ref<Collider>> waiting = std::move(waiting_);
+  waiting_.clear();
+  // A level's walls share one object: its rigid body, if any, is looked up once, not per wall.
+  std::unordered_map<const GameObject*, Rigidbody*> bodies;
+  for (const Ref<Collider>& r : waiting) {
+    Collider* c = r.get();
+    if (!c) continue;
+    const auto [at, fresh] = bodies.try_emplace(&c->gameObject(), nullptr);
+    if (fresh) at->second = c->gameObject().GetComponent<Rigidbody>();
+    LinkWaitingRigidbody(*c, at->second);
+    Insert(*c);
+  }
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -94,12 +123,14 @@ void PhysicsWorld::Remove(Collider& collider) {
   }
   world_->removeRigidBody(&collider.body());
   if (it != colliders_.end()) colliders_.erase(it);
+  collider.inWorld_ = false;
   collider.simulated_ = false;
   std::erase_if(simulated_, [&](const Ref<Collider>& r) { return !r || r.get() == &collider; });
+  std::erase_if(waiting_, [&](const Ref<Collider>& r) { return !r || r.get() == &collider; });
 }
 
 void PhysicsWorld::Readd(Collider& collider) {
-  if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) return;
+  if (!collider.inWorld_) return;
   Remove(collider);
   Add(collider);
 }

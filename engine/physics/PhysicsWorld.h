@@ -22,6 +22,7 @@ namespace engine {
 
 class Collider;
 class Context;
+class Rigidbody;
 
 // The client's collision world. Transforms reach it after each fixed step and after every Update
 // (and on Physics::SyncTransforms), each collider only when its transform or shape changed. Each fixed step moves the rigid bodies, then reports new
@@ -36,6 +37,22 @@ class PhysicsWorld {
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  // While a batch is open, colliders added (and not yet linked to a rigid body) wait, and join the
+  // world together when the last batch closes, each with the shape, pose and rigid body it has by
+  // then: a level's walls go in once at their places, not first at their object's origin and then
+  // moved. Queries meanwhile do not see them.
+  void BeginStaticBatch() { ++batchDepth_; }
+  void EndStaticBatch();
+  class StaticBatch {
+   public:
+    explicit StaticBatch(PhysicsWorld& world) : world_(world) { world_.BeginStaticBatch(); }
+    ~StaticBatch() { world_.EndStaticBatch(); }
+    StaticBatch(const StaticBatch&) = delete;
+    StaticBatch& operator=(const StaticBatch&) = delete;
+
+   private:
+    PhysicsWorld& world_;
+  };
   // Takes the collider out and puts it back when it is in, so a rigid body change takes hold.
   void Readd(Collider& collider);
   // Drops the contact pairs cached for the object (its shape is about to change).
@@ -68,6 +85,9 @@ class PhysicsWorld {
     Ref<Collider> a;
     Ref<Collider> b;
   };
+  void LinkWaitingRigidbody(Collider& collider, Rigidbody* rb);
+  // Puts the collider's body into Bullet's world as static, kinematic or simulated.
+  void Insert(Collider& collider);
   bool Accepts(const btCollisionObject& object, const Filter& filter) const;
   // The colliders whose shapes touch object's, each once, in the order Bullet reports them.
   std::vector<Collider*> TouchingColliders(btCollisionObject& object, const Filter& filter);
@@ -99,6 +119,8 @@ class PhysicsWorld {
   // Numbers colliders as they join, so a query can give the joining order without walking them all.
   std::uint64_t joined_ = 0;
   std::vector<Ref<Collider>> simulated_;
+  int batchDepth_ = 0;
+  std::vector<Ref<Collider>> waiting_;  // added during a batch, not yet in Bullet's world
   // Velocities of the simulated bodies before the step: contacts report the speed they met at.
   std::vector<std::pair<const btCollisionObject*, Vector3>> velocitiesBefore_;
   std::map<PairKey, Pair> touching_;

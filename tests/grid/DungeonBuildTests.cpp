@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/grid/GridMath.h"
 #include "engine/grid/ThemeOverrideVolume.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -371,6 +373,74 @@ TEST(DungeonBuildTest, TheFastFlatNavigationBuildKeepsTheLevelWalkable) {
         ADD_FAILURE() << seed << ": walkable wall top at " << top.x << ", " << top.z;
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What one client's build of a level leaves for play: its layout, what rays meet in its collision
+// world and the ways its navigation mesh gives, at the game's voxels.
+struct PlayableLevel {
+  std::vector<Cell> cells;
+  std::vector<float> wallHits;
+  int polygons = 0;
+  NavMeshData::Box navBounds{};
+  std::vector<std::vector<Vector3>> paths;
+};
+
+PlayableLevel BuildPlayable(Context& context, std::uint32_t seed, int cells, int buildThreads) {
+  ContextScope scope(context);
+  PhysicsLayers::Register();
+  DungeonRig rig = DungeonRig::Make(seed, cells);
+  rig.dungeon->Build();
+  Physics::SyncTransforms();
+  auto& surface = GameObject::Create("navigation").AddComponent<NavMeshSurface>();
+  surface.settings().cellSize = 2.0f / 3.0f;
+  surface.settings().cellHeight = 0.2f;
+  surface.settings().monotoneRegions = true;
+  surface.settings().filterLedgeSpans = false;
+  surface.settings().detailSampling = false;
+  surface.settings().buildThreads = buildThreads;
+  surface.SetGeometry(rig.dungeon->navMeshGeometry());
+  PlayableLevel level;
+  if (!surface.BuildNavMesh()) return level;
+  level.cells = rig.model().cells();
+  level.polygons = surface.data()->polygonCount();
+  level.navBounds = surface.data()->bounds();
+  const GridDungeonModel& model = rig.model();
+  const Vector3 start = model.WorldCenter(*model.FindFurthestRooms()[0]);
+  for (const Cell& cell : model.cells()) {
+    if (cell.cellType != CellType::Room) continue;
+    const Vector3 centre = model.WorldCenter(cell);
+    for (const Vector3& direction : {Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 0, 1), Vector3(0, 0, -1)}) {
+      RaycastHit hit;
+      level.wallHits.push_back(Physics::Raycast(centre + Vector3(0, 1, 0), direction, hit, 10000.0f) ? hit.distance : -1);
+    }
+    NavMeshPath path;
+    NavMesh::CalculatePath(start, centre, NavMesh::AllAreas, path);
+    level.paths.push_back(path.status == NavMeshPathStatus::PathComplete ? path.corners : std::vector<Vector3>{});
+  }
+  return level;
+}
+
+// Every client builds the same level from the seed: equal colliders and an equal mesh, to the bit,
+// however many tiles it spans and however many threads build them.
+TEST(DungeonBuildTest, EveryClientBuildsTheSameCollidersAndNavigationFromASeed) {
+  for (const auto& [cells, threads] : {std::pair{10, 3}, std::pair{60, 4}, std::pair{60, 1}}) {
+    testing_support::TestWorld world(2);
+    const PlayableLevel first = BuildPlayable(world.client(0), 4242, cells, 1);
+    const PlayableLevel second = BuildPlayable(world.client(1), 4242, cells, threads);
+    SCOPED_TRACE(testing::Message() << cells << " cells, " << threads << " threads");
+    ASSERT_GT(first.polygons, 0);
+    EXPECT_EQ(first.cells, second.cells);
+    EXPECT_EQ(first.wallHits, second.wallHits);
+    EXPECT_EQ(std::count(first.wallHits.begin(), first.wallHits.end(), -1.0f), 0);
+    EXPECT_EQ(first.polygons, second.polygons);
+    EXPECT_EQ(first.navBounds, second.navBounds);
+    EXPECT_EQ(first.paths, second.paths);
+    for (const auto& path : first.paths) EXPECT_FALSE(path.empty());
   }
 }
 

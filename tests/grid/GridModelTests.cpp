@@ -6,6 +6,7 @@
 #include "engine/grid/CellSeparator.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "engine/grid/GridMath.h"
+#include "engine/Rng.h"
 
 using namespace engine;
 using namespace engine::grid;
@@ -81,6 +82,51 @@ TEST(CellSeparatorTest, LeavesNoOverlapEvenFromOnePoint) {
         EXPECT_FALSE(cells[i].bounds.Intersects(cells[j].bounds)) << i << " " << j;
       }
     }
+  }
+}
+
+// FNV-1a over every cell's place, in list order.
+std::uint64_t SeparatedLayoutHash(const std::vector<Cell>& cells) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const Cell& cell : cells) {
+    for (const int v : {cell.bounds.X(), cell.bounds.Z()}) {
+      hash = (hash ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+    }
+  }
+  return hash;
+}
+
+// Scattered cells of mixed sizes the way the generator lays them out: the places the separation
+// gives are fixed by the levels players already share, pass limit and moved-aside stragglers included.
+TEST(CellSeparatorTest, PlacesScatteredCellsExactlyAsBefore) {
+  struct Case {
+    std::uint32_t seed;
+    int count;
+    int minSize;
+    int maxSize;
+    float radius;
+    std::uint64_t hash;
+  };
+  const Case cases[] = {
+      {12345, 10, 6, 7, 10.0f, 9453611028917822745ull}, {12345, 30, 6, 7, 10.0f, 5039606216574185197ull},
+      {777, 60, 6, 7, 10.0f, 2654331052619554772ull},   {2024, 100, 6, 7, 10.0f, 870040984457476987ull},
+      {9, 150, 2, 9, 4.0f, 6486080196963527668ull},     {31, 40, 1, 12, 0.0f, 16992692332394959417ull},
+      {5, 400, 3, 9, 30.0f, 17737111833087034823ull},   {3, 12, 6, 7, 40.0f, 14391673156944934262ull},
+  };
+  for (const Case& c : cases) {
+    Rng rng(c.seed);
+    std::vector<Cell> cells;
+    for (int i = 0; i < c.count; ++i) {
+      const Vector2 p = rng.insideUnitCircle() * c.radius;
+      const int width = rng.Range(c.minSize, c.maxSize + 1);
+      const int length = rng.Range(c.minSize, c.maxSize + 1);
+      cells.push_back(MakeCell(i, GridMath::Truncate(p.x) - width / 2, GridMath::Truncate(p.y) - length / 2, width, length));
+    }
+    CellSeparator::Separate(cells);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      for (std::size_t j = i + 1; j < cells.size(); ++j) ASSERT_FALSE(cells[i].bounds.Intersects(cells[j].bounds));
+    }
+    EXPECT_EQ(SeparatedLayoutHash(cells), c.hash) << c.seed << " " << c.count;
   }
 }
 

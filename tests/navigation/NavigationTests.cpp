@@ -105,3 +105,27 @@ TEST(NavMeshBuild, BadGeometryFailsAndKeepsNoMesh) {
   EXPECT_FALSE(surface.BuildNavMesh());
   EXPECT_EQ(NavMesh::surfaceCount(), 0);
 }
+
+// The build covers only the ground that is there: two rooms far apart on a diagonal (a grid of
+// billions of voxels around them) build, each walkable, with no way between them, and a way
+// through a room crosses the seams between the pieces it is built in.
+TEST(NavMeshBuild, FarApartRoomsBuildAndPathsCrossTheSeams) {
+  testing_support::TestWorld world;
+  ContextScope scope(world.client(0));
+  auto& surface = GameObject::Create("level").AddComponent<NavMeshSurface>();
+  NavMeshGeometry g;
+  g.AddAlignedFloor(Vector3(0, 0, 0), Vector2(60, 6));
+  g.AddAlignedFloor(Vector3(6000, 0, 6000), Vector2(8, 8));
+  surface.SetGeometry(g);
+  ASSERT_TRUE(surface.BuildNavMesh());
+  NavMeshHit hit;
+  EXPECT_TRUE(NavMesh::SamplePosition(Vector3(6000, 0, 6000), hit, 0.5f, NavMesh::AllAreas));
+  EXPECT_FALSE(NavMesh::SamplePosition(Vector3(3000, 0, 3000), hit, 5, NavMesh::AllAreas));
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath(Vector3(-28, 0, 0), Vector3(28, 0, 0), NavMesh::AllAreas, path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+  ASSERT_EQ(path.corners.size(), 2u);  // a straight corridor: straight across
+  EXPECT_NEAR(path.corners.back().x, 28, 0.3f);
+  NavMesh::CalculatePath(Vector3(0, 0, 0), Vector3(6000, 0, 6000), NavMesh::AllAreas, path);
+  EXPECT_NE(path.status, NavMeshPathStatus::PathComplete);
+}

@@ -5,6 +5,8 @@
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/RigidbodyConstraints.h"
 #include "engine/physics/SphereCollider.h"
@@ -150,3 +152,36 @@ TEST_F(RigidbodyFixture, DestroyingTheRigidbodyLeavesAStaticCollider) {
 }
 
 }  // namespace
+
+// Resting colliders added in a batch join when it closes, at the shape and place they have then,
+// after the ones added before it; one taken out meanwhile never joins, and a body that moves joins
+// at once and still lands on a floor that joined later.
+TEST_F(RigidbodyFixture, AStaticBatchJoinsItsRestingCollidersWhenItCloses) {
+  auto& early = GameObject::Create("early").AddComponent<BoxCollider>();
+  early.set_size(Vector3(1, 1, 1));
+  early.transform().set_position(Vector3(0, 0.5f, 8));
+  Physics::SyncTransforms();
+  Rigidbody* ball = nullptr;
+  {
+    const PhysicsWorld::StaticBatch batch(PhysicsWorld::Get());
+    auto& late = GameObject::Create("late").AddComponent<BoxCollider>();
+    late.transform().set_position(Vector3(0, 0.5f, 8));
+    late.set_size(Vector3(3, 1, 3));
+    auto& dropped = GameObject::Create("dropped").AddComponent<BoxCollider>();
+    dropped.transform().set_position(Vector3(0, 0.5f, -8));
+    dropped.set_enabled(false);
+    Floor();
+    ball = &Ball("ball", Vector3(0, 3, 0));
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(1.2f, 0.5f, 8), 0.1f).size(), 0u);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 3, -8), Vector3(0, -1, 0), 10, Physics::AllLayers));
+  }
+  std::vector<std::string> names;
+  for (const Collider* c : Physics::OverlapSphere(Vector3(0, 0.5f, 8), 0.1f)) names.push_back(c->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"early", "late"}));
+  EXPECT_EQ(Physics::OverlapSphere(Vector3(1.2f, 0.5f, 8), 0.1f).size(), 1u);  // at its final size
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 3, -8), Vector3(0, -1, 0), hit, 10, Physics::AllLayers));
+  EXPECT_EQ(hit.collider->name(), "floor");
+  world.RunFor(2.0);
+  EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.05f);
+}
