@@ -1,8 +1,8 @@
 #include "engine/render/BoxMerger.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <tuple>
 #include <unordered_map>
 
 namespace engine {
@@ -69,19 +69,26 @@ class GroundGrid {
     cell_ = std::max(kGridCell, std::max(spread.x, spread.y) / kMaxGridSide);
     columns_ = static_cast<int>(spread.x / cell_) + 1;
     rows_ = static_cast<int>(spread.y / cell_) + 1;
-    cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+    // Counted first, then filled: one list for all cells.
+    starts_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
     for (std::size_t i = 0; i < bounds.size(); ++i) {
-      if (!drawn[i]) continue;
-      ForEachCell(bounds[i], [&](std::size_t cell) { cells_[cell].push_back(i); });
+      if (drawn[i]) ForEachCell(bounds[i], [&](std::size_t cell) { ++starts_[cell + 1]; });
+    }
+    for (std::size_t c = 1; c < starts_.size(); ++c) starts_[c] += starts_[c - 1];
+    std::vector<std::size_t> filled(starts_.begin(), starts_.end() - 1);
+    boxes_.resize(starts_.back());
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+      if (drawn[i]) ForEachCell(bounds[i], [&](std::size_t cell) { boxes_[filled[cell]++] = i; });
     }
   }
 
-  // Each box listed in a cell that the bounds reach into; one box may come more than once.
+  // Whether visit answers true for a box listed in a cell that the bounds reach into (one box may
+  // be asked about more than once).
   template <typename Visit>
   bool Any(const Bounds& bounds, Visit&& visit) const {
     bool found = false;
     ForEachCell(bounds, [&](std::size_t cell) {
-      for (std::size_t i = 0; i < cells_[cell].size() && !found; ++i) found = visit(cells_[cell][i]);
+      for (std::size_t i = starts_[cell]; i < starts_[cell + 1] && !found; ++i) found = visit(boxes_[i]);
     });
     return found;
   }
@@ -105,7 +112,8 @@ class GroundGrid {
   float cell_ = kGridCell;
   int columns_ = 1;
   int rows_ = 1;
-  std::vector<std::vector<std::size_t>> cells_;
+  std::vector<std::size_t> starts_;  // each cell's boxes: boxes_[starts_[cell], starts_[cell + 1])
+  std::vector<std::size_t> boxes_;
 };
 
 // Whether another box hides this face: it lies inside that box or on its surface. Of two boxes
@@ -124,31 +132,41 @@ struct Face {
   float side;
   Bounds rect;
   Vector4 color;
+  std::array<float, 10> order{};  // how a merge pass sorts it
 };
 
-// Faces in one plane, turned one way, of one colour: the ones to merge.
-auto PlaneKey(const Face& f) { return std::tuple(f.axis, -f.side, f.rect.low[f.axis], f.color.r, f.color.g, f.color.b, f.color.a); }
+// Faces in one plane, turned one way, of one colour are the ones to join.
+bool SamePlane(const Face& a, const Face& b) {
+  return a.axis == b.axis && a.side == b.side && a.rect.low[a.axis] == b.rect.low[b.axis] && a.color == b.color;
+}
 
 // Joins rectangles of a plane that meet edge to edge along one of its two axes (the first or the
 // second after the face's own) and span the same stretch of the other, so that a row of tiles or
 // of wall blocks becomes one face.
 void MergeAlong(std::vector<Face>& faces, int pass) {
-  const auto along = [pass](const Face& f) { return (f.axis + 1 + pass) % 3; };
-  const auto across = [pass](const Face& f) { return (f.axis + 2 - pass) % 3; };
-  const auto order = [&](const Face& f) {
-    return std::tuple(PlaneKey(f), f.rect.low[across(f)], f.rect.high[across(f)], f.rect.low[along(f)]);
-  };
-  std::sort(faces.begin(), faces.end(), [&](const Face& a, const Face& b) { return order(a) < order(b); });
+  for (Face& f : faces) {
+    const int along = (f.axis + 1 + pass) % 3;
+    const int across = (f.axis + 2 - pass) % 3;
+    f.order = {static_cast<float>(f.axis), -f.side, f.rect.low[f.axis], f.color.r, f.color.g, f.color.b, f.color.a,
+               f.rect.low[across], f.rect.high[across], f.rect.low[along]};
+  }
+  std::sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
+    for (std::size_t k = 0; k < a.order.size(); ++k) {
+      if (a.order[k] != b.order[k]) return a.order[k] < b.order[k];
+    }
+    return false;
+  });
   std::size_t kept = 0;
   for (std::size_t i = 0; i < faces.size(); ++i) {
     if (kept > 0) {
       Face& last = faces[kept - 1];
       const Face& next = faces[i];
-      const int a = across(next);
-      const int l = along(next);
-      if (PlaneKey(last) == PlaneKey(next) && std::fabs(last.rect.low[a] - next.rect.low[a]) < kTouch &&
-          std::fabs(last.rect.high[a] - next.rect.high[a]) < kTouch && std::fabs(last.rect.high[l] - next.rect.low[l]) < kTouch) {
-        last.rect.high[l] = std::max(last.rect.high[l], next.rect.high[l]);
+      const int along = (next.axis + 1 + pass) % 3;
+      const int across = (next.axis + 2 - pass) % 3;
+      if (SamePlane(last, next) && std::fabs(last.rect.low[across] - next.rect.low[across]) < kTouch &&
+          std::fabs(last.rect.high[across] - next.rect.high[across]) < kTouch &&
+          std::fabs(last.rect.high[along] - next.rect.low[along]) < kTouch) {
+        last.rect.high[along] = std::max(last.rect.high[along], next.rect.high[along]);
         continue;
       }
     }
@@ -216,7 +234,7 @@ std::vector<Chunk> BoxMerger::Merge(const std::vector<Box>& boxes) {
     for (int axis = 0; axis < 3; ++axis) {
       for (const float side : {1.0f, -1.0f}) {
         if (box.faces == Faces::Top && !(axis == 1 && side > 0)) continue;
-        if (!Hidden(i, axis, side, bounds, grid)) faces[at->second].push_back({axis, side, FaceOf(bounds[i], axis, side), color});
+        if (!Hidden(i, axis, side, bounds, grid)) faces[at->second].push_back({axis, side, FaceOf(bounds[i], axis, side), color, {}});
       }
     }
   }
