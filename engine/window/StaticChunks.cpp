@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-void Record(const StaticMesh& mesh, const BoxMerger::Chunk& chunk, const Matrix4x4& model, const CameraView& view,
+void RecordBoxes(const StaticMesh& mesh, const BoxMerger::Chunk& chunk, const Matrix4x4& model, const CameraView& view,
             FrameRecord& record) {
   const Transform& t = mesh.transform();
   const Quaternion rotation = t.rotation();
@@ -41,7 +41,7 @@ void StaticChunks::Gather(const CameraView& view, FrameRecord& record) {
       const Vector3 center(model * Vector4((chunk.low + chunk.high) * 0.5f, 1.0f));
       if (!view.Sees(center, 0.5f * glm::length((chunk.high - chunk.low) * scale))) continue;
       chunks_.push_back(i);
-      if (record.recording) Record(*mesh, chunk, model, view, record);
+      if (record.recording) RecordBoxes(*mesh, chunk, model, view, record);
     }
     meshes_.push_back({mesh, model, first, chunks_.size() - first});
   }

@@ -13,11 +13,11 @@
 namespace engine {
 namespace {
 
-using Vertex = BoxMerger::Vertex;
+using StaticVertex = BoxMerger::Vertex;
 
-void FloatAttribute(GLuint index, GLint size, std::size_t offset) {
+void StaticAttribute(GLuint index, GLint size, std::size_t offset) {
   glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(StaticVertex), reinterpret_cast<const void*>(offset));
 }
 
 const void* IndexOffset(std::uint32_t first) {
@@ -40,7 +40,7 @@ StaticMeshBuffers::Uploaded& StaticMeshBuffers::Find(const StaticMesh& mesh) {
   for (Uploaded& uploaded : uploaded_) {
     if (uploaded.buildId == mesh.buildId()) return uploaded;
   }
-  std::vector<Vertex> vertices;
+  std::vector<StaticVertex> vertices;
   std::vector<std::uint32_t> indices;
   Uploaded made{mesh.buildId(), 0, 0, 0, {}, false};
   for (const BoxMerger::Chunk& chunk : mesh.chunks()) {
@@ -53,15 +53,15 @@ StaticMeshBuffers::Uploaded& StaticMeshBuffers::Find(const StaticMesh& mesh) {
   glBindVertexArray(made.vertexArray);
   glGenBuffers(1, &made.vertexBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, made.vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(StaticVertex)), vertices.data(), GL_STATIC_DRAW);
   // Bound to the vertex array, which keeps it.
   glGenBuffers(1, &made.indexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, made.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                GL_STATIC_DRAW);
-  FloatAttribute(0, 3, offsetof(Vertex, position));
-  FloatAttribute(1, 3, offsetof(Vertex, normal));
-  FloatAttribute(2, 4, offsetof(Vertex, color));
+  StaticAttribute(0, 3, offsetof(StaticVertex, position));
+  StaticAttribute(1, 3, offsetof(StaticVertex, normal));
+  StaticAttribute(2, 4, offsetof(StaticVertex, color));
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   uploaded_.push_back(std::move(made));
