@@ -4,9 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
@@ -17,6 +20,7 @@
 #include "engine/camera/OverheadView.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MeshShape.h"
+#include "engine/render/StaticMesh.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Screen.h"
@@ -79,15 +83,28 @@ void Shape(MeshShape::Shape shape, Vector3 position, Vector3 size, Color color) 
   go.AddComponent<MeshShape>().Set(shape, size, color);
 }
 
+// How the room's floor tiles and walls are drawn: a shape each, or merged as a built level's are.
+enum class Statics { Shapes, Merged };
+
 // A room's worth of floor tiles, walls and figures in front of an overhead camera.
-void BuildRoom() {
+void BuildRoom(Statics statics) {
+  std::vector<StaticMesh::Box> floor, walls;
   for (int i = 0; i < kTiles; ++i) {
     const Vector3 at(static_cast<float>(i % 40) - 20, -0.1f, static_cast<float>(i / 40) - 15);
-    Shape(MeshShape::Shape::Box, at, Vector3(1, 0.2f, 1), (i % 2) ? Color(0.45f, 0.42f, 0.38f) : Color(0.40f, 0.38f, 0.35f));
+    const Color color = (i % 2) ? Color(0.45f, 0.42f, 0.38f) : Color(0.40f, 0.38f, 0.35f);
+    floor.push_back({at, Vector3(1, 0.2f, 1), color, BoxMerger::Faces::Top});
   }
   for (int i = 0; i < kWalls; ++i) {
     const Vector3 at(static_cast<float>(i % 30) - 15, 1.5f, static_cast<float>(i / 30) * 3 - 12);
-    Shape(MeshShape::Shape::Box, at, Vector3(1, 3, 0.5f), Color(0.58f, 0.55f, 0.5f));
+    walls.push_back({at, Vector3(1, 3, 0.5f), Color(0.58f, 0.55f, 0.5f)});
+  }
+  if (statics == Statics::Merged) {
+    GameObject::Create("Floor").AddComponent<StaticMesh>().Build(std::move(floor));
+    GameObject::Create("Walls").AddComponent<StaticMesh>().Build(std::move(walls));
+  } else {
+    for (const std::vector<StaticMesh::Box>* boxes : {&floor, &walls}) {
+      for (const StaticMesh::Box& box : *boxes) Shape(MeshShape::Shape::Box, box.center, box.size, box.color);
+    }
   }
   for (int i = 0; i < kFigures; ++i) {
     const Vector3 at(static_cast<float>(i % 20) - 10, 1, static_cast<float>(i / 20) - 5);
@@ -102,6 +119,12 @@ void BuildRoom() {
   camera.set_tag("MainCamera");
   camera.transform().SetPositionAndRotation(OverheadView::Offset(), OverheadView::Rotation());
   camera.AddComponent<Camera>();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+  return values[values.size() / 2];
 }
 
 // The run scene's HUD layouts, built as the run builds them but without the game's panels (the
@@ -127,7 +150,9 @@ Context MakeContext() {
   return Context(options);
 }
 
-// One 3D pass over 2,000 shapes, waited for to its end on the GPU (llvmpipe under Xvfb here).
+// One 3D pass over 2,000 shapes against an empty frame (clear only), each waited for to its end
+// on the GPU (llvmpipe under Xvfb here), taken in turn so that both meet the same machine load.
+// Argument 0: the floor tiles and walls as a shape each; 1: merged as a level builds them.
 void BM_DrawWorld(benchmark::State& state) {
   HiddenWindow window;
   if (!window.gl) {
@@ -137,18 +162,33 @@ void BM_DrawWorld(benchmark::State& state) {
   Context ctx = MakeContext();
   ContextScope scope(ctx);
   Screen::SetSize(kWidth, kHeight);
-  BuildRoom();
+  BuildRoom(state.range(0) == 0 ? Statics::Shapes : Statics::Merged);
   WorldRenderer renderer;
   FrameRecord record;
   glViewport(0, 0, kWidth, kHeight);
+  std::vector<double> empty, scene;
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFinish();
+    const Clock::time_point cleared = Clock::now();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     renderer.Draw(kWidth, kHeight, record);
     glFinish();
+    const std::chrono::duration<double> drawn = Clock::now() - cleared;
+    empty.push_back(std::chrono::duration<double, std::milli>(cleared - start).count());
+    scene.push_back(drawn.count() * 1000);
+    state.SetIterationTime(drawn.count());
   }
+  const double emptyMs = Median(empty);
+  const double sceneMs = Median(scene);
+  state.counters["empty_ms"] = emptyMs;
+  state.counters["scene_ms"] = sceneMs;
+  state.counters["ratio"] = emptyMs > 0 ? sceneMs / emptyMs : 0;
   state.SetItemsProcessed(state.iterations() * (kTiles + kWalls + kFigures + kBalls));
 }
-BENCHMARK(BM_DrawWorld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawWorld)->ArgName("merged")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The window's frame in a run: the figures' labels and the UI painted into ImGui's lists over the
 // same 3D pass, all drawn and waited for, as GameWindow::Render draws them.
@@ -170,7 +210,7 @@ void BM_DrawWorldAndRunHud(benchmark::State& state) {
   Installed<TextMeasure>::Install(measure);
   ImGui_ImplOpenGL3_Init("#version 330");
   Screen::SetSize(kWidth, kHeight);
-  BuildRoom();
+  BuildRoom(Statics::Merged);
   BuildRunHud();
   WorldRenderer renderer;
   UiPainter painter(SpriteStyles::Shipped());

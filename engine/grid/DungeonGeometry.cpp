@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsLayers.h"
-#include "engine/render/MeshShape.h"
+#include "engine/render/StaticMesh.h"
 
 namespace engine::grid {
 namespace {
@@ -112,20 +112,27 @@ void DungeonGeometry::CreateObjects(Transform& parent) const {
     GameObject& floor = GameObject::Create("Floor", &parent);
     floor.set_layer(PhysicsLayers::Default);
     floor.AddComponent<MeshCollider>().SetMesh(floorVertices_, floorIndices_);
+    // One level of floor, walled wherever it ends: only the slabs' tops can be seen.
+    std::vector<StaticMesh::Box> slabs;
+    slabs.reserve(floors_.size());
     for (std::size_t i = 0; i < floors_.size(); ++i) {
       const Color color = i < roomFloors_ ? kRoomFloor : kCorridorFloor;
-      floor.AddComponent<MeshShape>().Set(MeshShape::Shape::Box, floors_[i].size, color, floors_[i].center);
+      slabs.push_back({floors_[i].center, floors_[i].size, color, BoxMerger::Faces::Top});
     }
+    floor.AddComponent<StaticMesh>().Build(std::move(slabs));
   }
 
   GameObject& walls = GameObject::Create("Walls", &parent);
   walls.set_layer(PhysicsLayers::Walls);
+  std::vector<StaticMesh::Box> drawn;
+  drawn.reserve(walls_.size());
   for (const Box& wall : walls_) {
     auto& box = walls.AddComponent<BoxCollider>();
     box.set_center(wall.center);
     box.set_size(wall.size);
-    walls.AddComponent<MeshShape>().Set(MeshShape::Shape::Box, wall.size, kWall, wall.center);
+    drawn.push_back({wall.center, wall.size, kWall});
   }
+  walls.AddComponent<StaticMesh>().Build(std::move(drawn));
 }
 
 }  // namespace engine::grid

@@ -31,9 +31,9 @@ class DungeonGeometry {
   // Floors, then the walls as solids, all axis-aligned.
   const NavMeshGeometry& navMesh() const { return navMesh_; }
 
-  // Creates "Floor" (one mesh collider on layer Default, and a drawn slab per cell) and "Walls" (one
-  // box collider and drawn box per wall, on the walls layer) under parent, which should sit at the
-  // origin.
+  // Creates "Floor" (one mesh collider on layer Default, and a static mesh of a slab per cell) and
+  // "Walls" (one box collider per wall, on the walls layer, and a static mesh of them all) under
+  // parent, which should sit at the origin.
   void CreateObjects(Transform& parent) const;
 
  private:

@@ -35,6 +35,23 @@ bool CameraView::Sees(Vector3 center, float radius) const {
   return true;
 }
 
+bool CameraView::ScreenRect(Vector3 center, Quaternion rotation, Vector3 extent, Vector2& low, Vector2& high) const {
+  low = screenSize_;
+  high = Vector2(0);
+  bool inFront = false;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 sign((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+    const Vector3 p = ToScreen(center + rotation * (extent * sign));
+    if (p.z <= 0) continue;
+    inFront = true;
+    low = glm::min(low, Vector2(p));
+    high = glm::max(high, Vector2(p));
+  }
+  low = glm::max(low, Vector2(0));
+  high = glm::min(high, screenSize_);
+  return inFront && low.x < high.x && low.y < high.y;
+}
+
 CameraView CameraView::ForFrame(Vector2 screenSize) {
   if (const Camera* camera = Camera::main()) return Of(*camera, screenSize);
   const GameObject* hero = GameObject::FindWithTag("Player");

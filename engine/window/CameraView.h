@@ -30,6 +30,10 @@ class CameraView {
   // Whether a sphere there reaches into the view at all: a shape outside it is not drawn.
   bool Sees(Vector3 center, float radius) const;
 
+  // The rectangle of the screen that a turned box covers, from its corners in front of the camera,
+  // clipped to the screen: false when it shows nowhere on it.
+  bool ScreenRect(Vector3 center, Quaternion rotation, Vector3 extent, Vector2& low, Vector2& high) const;
+
   // Window pixels, origin top-left; z the distance in front of the camera, not above 0 behind it.
   // Through Camera::WorldToScreenPoint when the view is a camera's.
   Vector3 ToScreen(Vector3 world) const;

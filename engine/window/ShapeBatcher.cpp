@@ -70,21 +70,8 @@ void ShapeBatcher::Add(Mesh mesh, Vector3 center, Quaternion rotation, Vector3 s
 
 void ShapeBatcher::Record(const MeshShape& shape, Vector3 center, Quaternion rotation, Vector3 extent,
                           const CameraView& view, FrameRecord& record) {
-  const Vector2 screen = view.screenSize();
-  Vector2 low(screen);
-  Vector2 high(0);
-  bool inFront = false;
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vector3 sign((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
-    const Vector3 p = view.ToScreen(center + rotation * (extent * sign));
-    if (p.z <= 0) continue;
-    inFront = true;
-    low = glm::min(low, Vector2(p));
-    high = glm::max(high, Vector2(p));
-  }
-  low = glm::max(low, Vector2(0));
-  high = glm::min(high, screen);
-  if (!inFront || low.x >= high.x || low.y >= high.y) return;
+  Vector2 low, high;
+  if (!view.ScreenRect(center, rotation, extent, low, high)) return;
   record.shapes.push_back({ObjectPath(shape.transform()), ShapeName(shape.shape()), center,
                            {low.x, low.y, high.x - low.x, high.y - low.y}, shape.color()});
 }

@@ -3,6 +3,7 @@
 #include <SDL_opengl.h>
 
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "engine/render/SceneLight.h"
 #include "engine/window/CameraView.h"
@@ -10,18 +11,15 @@
 #include "engine/window/LabelPainter.h"
 #include "engine/window/ParticlePoints.h"
 #include "engine/window/ShaderProgram.h"
+#include "engine/window/StaticMeshBuffers.h"
 #include "engine/window/WorldPainter.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kShapeVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec3 iCenter;
-layout(location = 3) in vec4 iRotation;
-layout(location = 4) in vec3 iScale;
-layout(location = 5) in vec4 iColor;
+// The light both programs shade their faces with: the sky's, the horizon's or the ground's ambient
+// by the way the face turns, and one directional light.
+constexpr const char* kLighting = R"(#version 330 core
 uniform mat4 uViewProjection;
 uniform vec3 uToLight;
 uniform float uDirect;
@@ -30,6 +28,20 @@ uniform vec3 uSky;
 uniform vec3 uEquator;
 uniform vec3 uGround;
 flat out vec4 vColor;
+vec4 Lit(vec4 color, vec3 normal) {
+  vec3 ambient = normal.y >= 0.0 ? mix(uEquator, uSky, normal.y) : mix(uEquator, uGround, -normal.y);
+  vec3 light = ambient + uDirect * uLightColor * max(dot(normal, uToLight), 0.0);
+  return vec4(color.rgb * light, color.a);
+}
+)";
+
+constexpr const char* kShapeVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 iCenter;
+layout(location = 3) in vec4 iRotation;
+layout(location = 4) in vec3 iScale;
+layout(location = 5) in vec4 iColor;
 vec3 Rotate(vec4 q, vec3 v) {
   vec3 t = 2.0 * cross(q.xyz, v);
   return v + q.w * t + cross(q.xyz, t);
@@ -37,11 +49,20 @@ vec3 Rotate(vec4 q, vec3 v) {
 void main() {
   vec3 world = iCenter + Rotate(iRotation, aPosition * iScale);
   // Normals follow the inverse scale, so a stretched box keeps square faces lit as faces.
-  vec3 normal = normalize(Rotate(iRotation, aNormal / iScale));
-  vec3 ambient = normal.y >= 0.0 ? mix(uEquator, uSky, normal.y) : mix(uEquator, uGround, -normal.y);
-  vec3 light = ambient + uDirect * uLightColor * max(dot(normal, uToLight), 0.0);
-  vColor = vec4(iColor.rgb * light, iColor.a);
+  vColor = Lit(iColor, normalize(Rotate(iRotation, aNormal / iScale)));
   gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kStaticVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+void main() {
+  vColor = Lit(aColor, normalize(uNormalMatrix * aNormal));
+  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
 }
 )";
 
@@ -60,10 +81,29 @@ void SetColor(const ShaderProgram& program, const char* uniform, const Color& co
   glUniform3f(program.Uniform(uniform), color.r, color.g, color.b);
 }
 
+std::unique_ptr<ShaderProgram> LitProgram(const char* name, const char* vertexMain) {
+  const std::string vertex = std::string(kLighting) + vertexMain;
+  return std::make_unique<ShaderProgram>(name, vertex.c_str(), kShapeFragment);
+}
+
+void UseLit(const ShaderProgram& program, const CameraView& view) {
+  program.Use();
+  glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection()));
+  glUniform3fv(program.Uniform("uToLight"), 1, glm::value_ptr(kToLight));
+  glUniform1f(program.Uniform("uDirect"), kDirect);
+  const SceneLight& light = SceneLight::Get();
+  SetColor(program, "uLightColor", light.color);
+  SetColor(program, "uSky", light.skyColor);
+  SetColor(program, "uEquator", light.equatorColor);
+  SetColor(program, "uGround", light.groundColor);
+}
+
 }  // namespace
 
 WorldRenderer::WorldRenderer()
-    : program_(std::make_unique<ShaderProgram>("shape", kShapeVertex, kShapeFragment)),
+    : program_(LitProgram("shape", kShapeVertex)),
+      staticProgram_(LitProgram("static mesh", kStaticVertex)),
+      staticBuffers_(std::make_unique<StaticMeshBuffers>()),
       particles_(std::make_unique<ParticlePoints>()) {
   for (int i = 0; i < ShapeMeshBuilder::kMeshCount; ++i) {
     meshes_[static_cast<std::size_t>(i)] =
@@ -82,6 +122,7 @@ void WorldRenderer::PaintOverlays(ImDrawList& list, int width, int height, Frame
 void WorldRenderer::Draw(int width, int height, FrameRecord& record) {
   const CameraView view = CameraView::ForFrame(Vector2(static_cast<float>(width), static_cast<float>(height)));
   batcher_.Gather(view, record);
+  staticChunks_.Gather(view, record);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
@@ -89,19 +130,16 @@ void WorldRenderer::Draw(int width, int height, FrameRecord& record) {
   // The world is left-handed: faces that turn counter-clockwise about their outward normal show
   // clockwise on the screen.
   glFrontFace(GL_CW);
+  // The moving shapes first: the floors under them then fail the depth test there.
   if (program_->valid()) {
-    program_->Use();
-    glUniformMatrix4fv(program_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection()));
-    glUniform3fv(program_->Uniform("uToLight"), 1, glm::value_ptr(kToLight));
-    glUniform1f(program_->Uniform("uDirect"), kDirect);
-    const SceneLight& light = SceneLight::Get();
-    SetColor(*program_, "uLightColor", light.color);
-    SetColor(*program_, "uSky", light.skyColor);
-    SetColor(*program_, "uEquator", light.equatorColor);
-    SetColor(*program_, "uGround", light.groundColor);
+    UseLit(*program_, view);
     for (int i = 0; i < ShapeMeshBuilder::kMeshCount; ++i) {
       meshes_[static_cast<std::size_t>(i)]->Draw(batcher_.instances(static_cast<ShapeMeshBuilder::Mesh>(i)));
     }
+  }
+  if (staticProgram_->valid()) {
+    UseLit(*staticProgram_, view);
+    staticBuffers_->Draw(staticChunks_, staticProgram_->Uniform("uModel"), staticProgram_->Uniform("uNormalMatrix"));
   }
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);

@@ -4,6 +4,7 @@
 
 #include "engine/window/ShapeBatcher.h"
 #include "engine/window/ShapeMeshBuilder.h"
+#include "engine/window/StaticChunks.h"
 
 struct ImDrawList;
 
@@ -12,13 +13,15 @@ namespace engine {
 class InstancedMesh;
 class ParticlePoints;
 class ShaderProgram;
+class StaticMeshBuffers;
 struct FrameRecord;
 
-// Draws the current context's world in 3D with OpenGL 3.3: every enabled mesh shape flat-shaded
-// under one directional light and ambient, depth-tested with back faces culled, then the particles
-// as points, from the main camera (or the overhead view of the hero). Over that, beneath the UI,
-// the labels and bars of the characters and, when switched on, the collider outline. Built and used
-// with the window's context current; shaders that fail are logged and the pass draws nothing.
+// Draws the current context's world in 3D with OpenGL 3.3: every enabled mesh shape and the chunks
+// in view of the static meshes, flat-shaded under one directional light and ambient, depth-tested
+// with back faces culled, then the particles as points, from the main camera (or the overhead
+// view of the hero). Over that, beneath the UI, the labels and bars of the characters and, when
+// switched on, the collider outline. Built and used with the window's context current; shaders
+// that fail are logged and the pass draws nothing.
 class WorldRenderer {
  public:
   WorldRenderer();
@@ -38,8 +41,11 @@ class WorldRenderer {
  private:
   std::unique_ptr<ShaderProgram> program_;
   std::array<std::unique_ptr<InstancedMesh>, ShapeMeshBuilder::kMeshCount> meshes_;
+  std::unique_ptr<ShaderProgram> staticProgram_;
+  std::unique_ptr<StaticMeshBuffers> staticBuffers_;
   std::unique_ptr<ParticlePoints> particles_;
   ShapeBatcher batcher_;
+  StaticChunks staticChunks_;
   bool colliderOverlay_ = false;
 };
 

@@ -26,6 +26,7 @@
 #include "engine/input/InputActions.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
+#include "engine/render/StaticMesh.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -298,11 +299,11 @@ TEST_F(DungeonLevel, BothClientsBuildOneDungeonTheMasterFillsItAndOpensTheStartR
   for (int i = 0; i < 2; ++i) {
     f.In(i, [&] {
       const auto& dungeon = *engine::FindObjectOfType<engine::grid::Dungeon>();
-      std::vector<engine::MeshShape*> walls, floors;
-      dungeon.itemsRoot()->transform().Find("Walls")->gameObject().GetComponents(walls);
-      dungeon.itemsRoot()->transform().Find("Floor")->gameObject().GetComponents(floors);
-      EXPECT_EQ(walls.size(), engine::grid::DungeonGeometry(*dungeon.model()).walls().size());
-      EXPECT_FALSE(floors.empty());
+      const auto* walls = dungeon.itemsRoot()->transform().Find("Walls")->gameObject().GetComponent<engine::StaticMesh>();
+      const auto* floors = dungeon.itemsRoot()->transform().Find("Floor")->gameObject().GetComponent<engine::StaticMesh>();
+      ASSERT_TRUE(walls && floors);
+      EXPECT_EQ(walls->boxes().size(), engine::grid::DungeonGeometry(*dungeon.model()).walls().size());
+      EXPECT_FALSE(floors->chunks().empty());
       for (const RoomDoor* door : engine::FindObjectsOfType<RoomDoor>()) {
         const auto* leaf = door->gameObject().GetComponentInChildren<engine::MeshShape>(true);
         ASSERT_NE(leaf, nullptr);
