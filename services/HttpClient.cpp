@@ -115,6 +115,9 @@ void HttpClient::Post(std::string_view url, std::string body, Completion complet
     return;
   }
   curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+  // Out at once, not at the next frame: the server works on it while this frame goes on.
+  int running = 0;
+  curl_multi_perform(static_cast<CURLM*>(multi_), &running);
   lastPosted_ = std::chrono::steady_clock::now();
 }
 
@@ -137,6 +140,23 @@ void HttpClient::ReleaseHeld() {
     return true;
   });
   for (void* easy : expired) Finish(easy, CURLE_OPERATION_TIMEDOUT);
+}
+
+bool HttpClient::AwaitAnswer(std::chrono::steady_clock::time_point until) {
+  // A request held for a Retry-After is no answer to wait for: the frame clock paces those.
+  const int active = static_cast<int>(transfers_.size() - held_.size());
+  if (active == 0) return false;
+  auto* multi = static_cast<CURLM*>(multi_);
+  int running = 0;
+  curl_multi_perform(multi, &running);
+  // A transfer libcurl no longer runs has ended; the next frame's poll hands it over.
+  while (running >= active) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    curl_multi_poll(multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
+    curl_multi_perform(multi, &running);
+  }
+  return true;
 }
 
 void HttpClient::Poll() {

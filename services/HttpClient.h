@@ -56,6 +56,10 @@ class HttpClient {
   bool useAlternateSSL() const { return useAlternateSSL_; }
 
   int inFlight() const { return static_cast<int>(transfers_.size()); }
+  // Waits until one of the requests in flight ends or until passes, whichever comes first, so a
+  // frame loop that has only answers to wait for goes on as soon as one comes; false at once when
+  // none is in flight.
+  bool AwaitAnswer(std::chrono::steady_clock::time_point until);
 
  private:
   struct Transfer;

@@ -18,6 +18,7 @@
 #include "engine/Singleton.h"
 #include "engine/window/GameWindow.h"
 #include "services/DesktopStore.h"
+#include "services/HttpClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/player/hero/Experience.h"
 #include "src/run/GameManager.h"
@@ -154,7 +155,13 @@ int main(int argc, char** argv) {
     // The screenshot is of the last frame asked for.
     const bool lastFrame = !road && options.frames >= 0 && frame >= options.frames;
     if (window && !window->Render(lastFrame ? std::filesystem::path(options.screenshot) : std::filesystem::path()) && lastFrame) return 1;
-    if (fps > 0) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / fps));
+    if (fps > 0) {
+      // While requests are in flight the next frame comes with the first answer, not on the
+      // frame clock: a start-up that waits on the server alone is not held to the frame rate.
+      const auto frameEnd = frameStart + std::chrono::microseconds(1000000 / fps);
+      engine::ContextScope scope(context);
+      if (!services::HttpClient::Get().AwaitAnswer(frameEnd)) std::this_thread::sleep_until(frameEnd);
+    }
   }
   context.Quit();
   {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "src/scenes/LocalServers.h"
@@ -31,7 +32,10 @@ void BM_SoloRunResidentMemory(benchmark::State& state) {
     if (!pilot.hands().Click("PlayControls/playButtonCanvas/PlayButton") || !game.RunUntilScene("Generated")) {
       return state.SkipWithError("no run");
     }
-    if (!pilot.PlayToTheExit(kLevelLimitSeconds)) return state.SkipWithError("the exit was not reached");
+    if (!pilot.PlayToTheExit(kLevelLimitSeconds)) {
+      const std::string where = world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });
+      return state.SkipWithError(("the exit was not reached: " + where).c_str());
+    }
     world.RunFor(3.0);
   }
   state.counters["peak_MB"] = static_cast<double>(testing_support::PeakMemory::PeakBytes()) / (1024.0 * 1024.0);

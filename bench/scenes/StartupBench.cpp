@@ -1,8 +1,10 @@
 // Launch to "MainMenu" of a returning account against the in-process local servers: build index 0,
-// login, the configuration chain (cached documents), the store's load and the readiness chain.
+// login, the configuration chain (cached documents), the store's load and the readiness chain;
+// with the frames unpaced, and paced as the game's loop paced them before and paces them now.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -10,6 +12,7 @@
 #include "engine/Context.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "services/HttpClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
@@ -27,10 +30,14 @@ engine::ContextOptions Device(const testing_support::TempFolder& folder) {
   return options;
 }
 
-// Steps unpaced frames until the condition holds, each frame advancing the game by the real time
-// it took: the servers answer on their own threads, and on a loaded machine a fixed frame step would
-// run the game's request time-outs out before a slow answer arrives.
-void StepUntil(engine::Context& ctx, const std::function<bool()>& condition) {
+// How the frames are stepped: unpaced, each advancing the game by the real time it took (the
+// servers answer on their own threads, and on a loaded machine a fixed frame step would run the
+// game's request time-outs out before a slow answer arrives); at 60 fps, as the game's loop held
+// every frame before; or at 60 fps as the game's loop does now, a frame that waits only for answers
+// going on with the first.
+enum class Pacing { Unpaced, EveryFrame, UnlessAwaitingAnswers };
+
+void StepUntil(engine::Context& ctx, const std::function<bool()>& condition, Pacing pacing = Pacing::Unpaced) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
@@ -39,10 +46,16 @@ void StepUntil(engine::Context& ctx, const std::function<bool()>& condition) {
       engine::ContextScope scope(ctx);
       if (condition()) return;
     }
-    std::this_thread::yield();
     const Clock::time_point now = Clock::now();
     ctx.Step(std::chrono::duration<float>(now - last).count());
     last = now;
+    const Clock::time_point frameEnd = now + std::chrono::microseconds(1000000 / 60);
+    if (pacing == Pacing::Unpaced) {
+      std::this_thread::yield();
+    } else if (engine::ContextScope scope(ctx);
+               pacing == Pacing::EveryFrame || !services::HttpClient::Get().AwaitAnswer(frameEnd)) {
+      std::this_thread::sleep_until(frameEnd);
+    }
   }
   throw std::runtime_error("the start-up did not finish");
 }
@@ -70,15 +83,24 @@ void PrepareReturningAccount(const testing_support::TempFolder& folder) {
 }
 
 void BM_LaunchToMainMenu(benchmark::State& state) {
+  const auto pacing = static_cast<Pacing>(state.range(0));
   testing_support::TempFolder folder("velmora-startup-bench");
   PrepareReturningAccount(folder);
   for (auto _ : state) {
     scenes::LocalServers servers;
     engine::Context ctx(Device(folder));
     Launch(ctx, servers);
-    StepUntil(ctx, [&] { return InScene(ctx, "MainMenu"); });
+    StepUntil(ctx, [&] { return InScene(ctx, "MainMenu"); }, pacing);
   }
+  state.SetLabel(pacing == Pacing::Unpaced      ? "unpaced"
+                 : pacing == Pacing::EveryFrame ? "60 fps, every frame held"
+                                                : "60 fps, answers awaited unpaced");
 }
-BENCHMARK(BM_LaunchToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LaunchToMainMenu)
+    ->Arg(static_cast<int>(Pacing::Unpaced))
+    ->Arg(static_cast<int>(Pacing::EveryFrame))
+    ->Arg(static_cast<int>(Pacing::UnlessAwaitingAnswers))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,8 @@
 #include "engine/Singleton.h"
 #include "services/HttpClient.h"
 #include "src/backend/config/CheckVersionPanel.h"
+#include "src/backend/rpc/ClientNetworking.h"
+#include "src/backend/startup/LoginController.h"
 #include "src/backend/store/ModifiedPrefsFile.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
@@ -97,7 +100,19 @@ TEST_F(NetworkPrefsTest, LogsInRunsTheChainAndLoadsTheStore) {
   for (const std::string& line : log.Lines()) {
     if (std::find(expected.begin(), expected.end(), line) != expected.end()) steps.push_back(line);
   }
-  EXPECT_EQ(steps, expected);
+  // Each asked once; a call that needs another's answer comes after it, and the store loads last.
+  std::vector<std::string> each = steps;
+  std::vector<std::string> wanted = expected;
+  std::sort(each.begin(), each.end());
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(each, wanted);
+  const auto at = [&](const char* line) { return std::find(steps.begin(), steps.end(), line) - steps.begin(); };
+  EXPECT_LT(at("GET EXPEDITIONS VERSION"), at("GET EXPEDITIONS"));
+  for (const char* document : {"GET CONFIG", "GET BATTLE PASS CONFIG", "GET EVENTS CONFIG", "GET AB TESTS CONFIG",
+                               "GET PROHIBITED DEVICES", "GET OFFERS CONFIGS"}) {
+    EXPECT_LT(at("GET CONFIG VERSSION"), at(document)) << document;
+  }
+  EXPECT_EQ(steps.back(), "GetPrefs");
   {
     engine::ContextScope scope(world.client(0));
     EXPECT_TRUE(NetworkPrefs::IsReady());
@@ -111,6 +126,33 @@ TEST_F(NetworkPrefsTest, LogsInRunsTheChainAndLoadsTheStore) {
   EXPECT_EQ(again.Count("SET SAVED CONFIGS"), 1);
   EXPECT_EQ(again.Count("GET CONFIG"), 0);
   EXPECT_EQ(again.Count("GET EXPEDITIONS CONFIG VERSION SUCCESS: "), 0);
+}
+
+// Every answer comes in the frame after its call, so a frame's end shows what went out together:
+// a new device asks the expeditions' and the configuration's versions with the server time, then
+// the expeditions document beside the main configuration and its five documents; a returning one,
+// whose versions are cached, only the three.
+TEST_F(NetworkPrefsTest, ConfigurationCallsThatNeedNoOthersAnswerAreInFlightTogether) {
+  struct Launch {
+    bool returning;
+    int mostInFlight;
+  };
+  for (const Launch launch : {Launch{false, 7}, Launch{true, 3}}) {
+    if (launch.returning) {
+      ASSERT_TRUE(Drain());  // no write of the first start goes out beside the calls
+      Restart();
+    }
+    engine::Context& client = world.client(0);
+    int most = 0;
+    const std::uint64_t hook = client.AddPhaseHook(engine::FramePhase::EndOfFrame, [&] {
+      const backend::ClientNetworking* calls = backend::LoginController::client();
+      if (calls && ready.count == 0) most = std::max(most, calls->pendingCount());
+    });
+    world.In(0, [] { services::HttpClient::Get().SetAnswerWait(10000); });
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(most, launch.mostInFlight) << (launch.returning ? "returning" : "new");
+    client.RemovePhaseHook(hook);
+  }
 }
 
 TEST_F(NetworkPrefsTest, TheLogNamesTheDeviceOnlyByAFingerprint) {

@@ -342,6 +342,8 @@ TEST_F(HostileClientsTest, TheGamesClientWaitsOutARetryAfterBeforeSendingAgain) 
   EXPECT_EQ(results[0].status, 503);
 
   post();
+  EXPECT_FALSE(http.AwaitAnswer(std::chrono::steady_clock::now() + std::chrono::milliseconds(50)))
+      << "a post held for the Retry-After is no answer a frame should wait for";
   context.RunFor(4.5);
   EXPECT_EQ(results.size(), 1u) << "a post went to the server within its Retry-After";
   ASSERT_TRUE(context.RunUntil([&] { return results.size() == 2; }, 1.5));

@@ -1,5 +1,7 @@
 #include "src/backend/config/GameConfigManager.h"
 
+#include <array>
+
 #include "engine/Context.h"
 #include "engine/DeviceSettings.h"
 #include "engine/Log.h"
@@ -22,21 +24,7 @@ namespace {
 using engine::DeviceSettings;
 using engine::Json;
 
-enum class Chain { None, Expeditions, Main };
-
-struct ConfigChainState {
-  std::optional<GameConfigExpeditions> expeditionsConfig;
-  std::optional<GameConfigMain> mainConfig;
-  Chain chain = Chain::None;
-  int step = 0;
-  bool timerRunning = false;
-  float countdown = 0.0f;
-  std::uint64_t token = 0;  // changes with every step, so late replies of an old step are ignored
-};
-
-ConfigChainState& ChainState() { return engine::ClientStatic<ConfigChainState>(); }
-
-// One document step of the main chain.
+// One document of the main configuration.
 struct DocumentStep {
   const char* logLine;
   const char* method;
@@ -58,51 +46,65 @@ const DocumentStep kDocumentSteps[] = {
     {"GET OFFERS CONFIGS", "getOffersConfig", "GET OFFERS CONFIGS SUCCESS: ", "GET OFFERS CONFIGS ERROR: ",
      GameConfigMain::OFFERS_CONFIG, &GameConfigMain::offersConfig},
 };
-constexpr int kFirstDocumentStep = 3;
-constexpr int kMainSteps = kFirstDocumentStep + static_cast<int>(std::size(kDocumentSteps));
 
-void SendStep();
+// The calls of a login's round. Only an answer's content orders them: the expeditions document
+// follows its version, the main configuration and its documents follow a version the device has
+// not cached; everything else goes out at once.
+enum ConfigCall : int { kExpeditionsVersion, kExpeditions, kServerTime, kConfigVersion, kMainConfig, kFirstDocument };
+constexpr int kConfigCalls = kFirstDocument + static_cast<int>(std::size(kDocumentSteps));
 
-void StartTimer() {
-  ConfigChainState& state = ChainState();
-  state.timerRunning = true;
-  state.countdown = GameConfigManager::kResendSeconds;
+struct CallText {
+  const char* logLine;
+  const char* method;
+  const char* errorLine;
+  bool withSession;
+};
+
+const CallText kCallTexts[kFirstDocument] = {
+    {"GET EXPEDITIONS VERSION", "getExpeditionConfigVersion", "GET EXPEDITIONS CONFIG VERSION ERROR: ", true},
+    {"GET EXPEDITIONS", "getExpeditionConfig", "GET EXPEDITIONS ERROR: ", true},
+    {"GET SERVER TIME", "getServerTime", "GET SERVER TIME ERROR: ", false},
+    {"GET CONFIG VERSSION", "getConfigVersion", "GET CONFIG VERSION ERROR: ", true},
+    {"GET CONFIG", "getMainConfig", "GET MAIN CONFIG ERROR: ", true},
+};
+
+CallText TextOfCall(int call) {
+  if (call < kFirstDocument) return kCallTexts[call];
+  const DocumentStep& doc = kDocumentSteps[call - kFirstDocument];
+  return {doc.logLine, doc.method, doc.errorLine, true};
 }
 
-void GoTo(Chain chain, int step) {
-  ConfigChainState& state = ChainState();
-  state.chain = chain;
-  state.step = step;
-  ++state.token;
-  StartTimer();
-  SendStep();
-}
+enum class CallState { Idle, InFlight, Failed, Done };
+
+struct ConfigChainState {
+  std::optional<GameConfigExpeditions> expeditionsConfig;
+  std::optional<GameConfigMain> mainConfig;
+  bool running = false;
+  std::array<CallState, kConfigCalls> calls{};
+  float countdown = 0.0f;
+  std::uint64_t round = 0;  // changes with every round, so late replies of an old one are ignored
+};
+
+ConfigChainState& ChainState() { return engine::ClientStatic<ConfigChainState>(); }
 
 void PublishLoaded() { core::GlobalEventManager::Get().GetEvent<OnGameConfigLoadedEvent>().Publish(); }
 
-void StartMainChain() {
-  ChainState().mainConfig.emplace();
-  GoTo(Chain::Main, 0);
-}
+bool Loaded(const auto& config) { return config && config->isConfigLoaded; }
 
-void Finish() {
+void TryFinish() {
   ConfigChainState& state = ChainState();
-  state.timerRunning = false;
-  state.chain = Chain::None;
-  ++state.token;
-  if (!state.expeditionsConfig || !state.expeditionsConfig->isConfigLoaded) return;
-  if (state.mainConfig && state.mainConfig->isConfigLoaded) {
-    PublishLoaded();
-  } else {
-    StartMainChain();
+  if (!state.running || !Loaded(state.expeditionsConfig) || !Loaded(state.mainConfig) ||
+      state.calls[kServerTime] != CallState::Done) {
+    return;
   }
+  state.running = false;
+  ++state.round;
+  PublishLoaded();
 }
 
-void Failed() { StartTimer(); }
-
-void ResendStep() {
-  StartTimer();
-  SendStep();
+void Answered(int call) {
+  ChainState().calls[call] = CallState::Done;
+  TryFinish();
 }
 
 // A document must be JSON; a malformed one keeps the cached text (or an empty object).
@@ -124,156 +126,174 @@ void LoadCachedMain(GameConfigMain& main) {
   main.isConfigLoaded = true;
 }
 
-// Handles a step's success; data is its non-empty "data" array.
-void OnStepData(const Json& data, const Json& reply) {
+void OnCallReply(std::uint64_t round, int call, const Json& result);
+void OnCallError(std::uint64_t round, int call, int code, const Json& reply);
+
+void Send(int call) {
   ConfigChainState& state = ChainState();
-  const std::string replyText = reply.dump();
-  if (state.chain == Chain::Expeditions) {
-    GameConfigExpeditions& exp = *state.expeditionsConfig;
-    if (state.step == 0) {
-      engine::Log::Info("GET EXPEDITIONS CONFIG VERSION SUCCESS: " + replyText);
-      exp.version = TextOf(data[0]);
-      engine::Log::Info("expeditions version: " + exp.version);
-      GoTo(Chain::Expeditions, 1);
-      return;
-    }
-    engine::Log::Info("GET EXPEDITIONS SUCCESS: " + replyText);
-    exp.expeditions = CheckedDocument(data[0], GameConfigExpeditions::EXPEDITIONS);
-    DeviceSettings::SetString(GameConfigExpeditions::EXPEDITIONS, exp.expeditions);
-    DeviceSettings::SetString(GameConfigExpeditions::EXPEDITIONS_VERSION, exp.version);
-    exp.isConfigLoaded = true;
-    Finish();
-    return;
-  }
-  GameConfigMain& main = *state.mainConfig;
-  if (state.step == 1) {
-    engine::Log::Info("GET CONFIG VERSION SUCCESS: " + replyText);
-    main.version = TextOf(data[0]);
-    if (DeviceSettings::HasKey(GameConfigMain::CONFIG_VERSION) &&
-        main.version == DeviceSettings::GetString(GameConfigMain::CONFIG_VERSION)) {
-      engine::Log::Info("SET SAVED CONFIGS");
-      LoadCachedMain(main);
-      Finish();
-      return;
-    }
-    GoTo(Chain::Main, 2);
-    return;
-  }
-  if (state.step == 2) {
-    engine::Log::Info("GET MAIN CONFIG SUCCESS: " + replyText);
-    main.minGameVersion = TextOf(data[0]);
-    main.tcpOnVersion = data.size() > 1 ? TextOf(data[1]) : std::string();
-    DeviceSettings::SetString(GameConfigMain::MIN_GAME_VERSION, main.minGameVersion);
-    DeviceSettings::SetString(GameConfigMain::TCP_ON_VERSION, main.tcpOnVersion);
-    GoTo(Chain::Main, 3);
-    return;
-  }
-  const DocumentStep& doc = kDocumentSteps[state.step - kFirstDocumentStep];
-  engine::Log::Info(doc.successLine + replyText);
-  main.*doc.field = CheckedDocument(data[0], doc.key);
-  DeviceSettings::SetString(doc.key, main.*doc.field);
-  if (state.step + 1 < kMainSteps) {
-    GoTo(Chain::Main, state.step + 1);
-    return;
-  }
-  // The version goes last, so a chain broken off halfway downloads everything again.
-  DeviceSettings::SetString(GameConfigMain::CONFIG_VERSION, main.version);
-  main.isConfigLoaded = true;
-  Finish();
-}
-
-void OnStepReply(std::uint64_t token, const Json& result) {
-  ConfigChainState& state = ChainState();
-  if (token != state.token) return;
-  const Json data = result.is_object() ? result.value("data", Json()) : Json();
-  if (state.chain == Chain::Main && state.step == 0) {
-    if (!data.is_number_integer()) return;  // sent again by the timer
-    engine::Log::Info("GET SERVER TIME SUCCESS: " + result.dump());
-    core::TimeManager::SetServerTime(data.get<std::int64_t>());
-    GoTo(Chain::Main, 1);
-    return;
-  }
-  const Json code = result.is_object() ? result.value("code", Json()) : Json();
-  if (code != 0) {
-    engine::Log::Info("Something went wrong in get prefs, code: " + code.dump());
-    // A refused session is renewed; its success sends the step again at once.
-    if (code == 1) NetworkPrefs::TryToReauth();
-    Failed();
-    return;
-  }
-  if (!data.is_array() || data.empty()) return;
-  OnStepData(data, result);
-}
-
-const char* StepErrorLine() {
-  const ConfigChainState& state = ChainState();
-  if (state.chain == Chain::Expeditions) {
-    return state.step == 0 ? "GET EXPEDITIONS CONFIG VERSION ERROR: " : "GET EXPEDITIONS ERROR: ";
-  }
-  switch (state.step) {
-    case 0: return "GET SERVER TIME ERROR: ";
-    case 1: return "GET CONFIG VERSION ERROR: ";
-    case 2: return "GET MAIN CONFIG ERROR: ";
-    default: return kDocumentSteps[state.step - kFirstDocumentStep].errorLine;
-  }
-}
-
-void OnStepError(std::uint64_t token, int code, const Json& reply) {
-  if (token != ChainState().token) return;
-  engine::Log::Info(StepErrorLine() + std::to_string(code) + " Message: " + reply.dump());
-  Failed();
-}
-
-void Request(const char* method, bool withSession) {
-  ClientNetworking* client = LoginController::client();
-  if (client == nullptr) return;
-  const std::uint64_t token = ChainState().token;
-  std::vector<Json> params;
-  if (withSession) params.push_back(LoginController::session());
-  client->sendRequest(
-      method, params, [token](const Json& result) { OnStepReply(token, result); },
-      [token](int code, const Json& reply) { OnStepError(token, code, reply); });
-}
-
-void SendStep() {
-  ConfigChainState& state = ChainState();
-  if (state.chain == Chain::Expeditions) {
-    if (state.step == 0) {
-      engine::Log::Info("GET EXPEDITIONS VERSION");
-      Request("getExpeditionConfigVersion", true);
-      return;
-    }
-    engine::Log::Info("GET EXPEDITIONS");
+  state.calls[call] = CallState::InFlight;
+  const CallText text = TextOfCall(call);
+  engine::Log::Info(text.logLine);
+  if (call == kExpeditions) {
     GameConfigExpeditions& exp = *state.expeditionsConfig;
     if (DeviceSettings::HasKey(GameConfigExpeditions::EXPEDITIONS_VERSION) &&
         DeviceSettings::GetString(GameConfigExpeditions::EXPEDITIONS_VERSION) == exp.version) {
       exp.expeditions = DeviceSettings::GetString(GameConfigExpeditions::EXPEDITIONS);
       exp.isConfigLoaded = true;
-      Finish();
+      Answered(call);
       return;
     }
-    Request("getExpeditionConfig", true);
+  }
+  ClientNetworking* client = LoginController::client();
+  if (client == nullptr) return;
+  const std::uint64_t round = state.round;
+  std::vector<Json> params;
+  if (text.withSession) params.push_back(LoginController::session());
+  client->sendRequest(
+      text.method, params, [round, call](const Json& result) { OnCallReply(round, call, result); },
+      [round, call](int code, const Json& reply) { OnCallError(round, call, code, reply); });
+}
+
+bool Outstanding(std::uint64_t round, int call) {
+  const ConfigChainState& state = ChainState();
+  return state.running && round == state.round &&
+         (state.calls[call] == CallState::InFlight || state.calls[call] == CallState::Failed);
+}
+
+void Fail(int call) {
+  ConfigChainState& state = ChainState();
+  state.calls[call] = CallState::Failed;
+  state.countdown = GameConfigManager::kResendSeconds;
+}
+
+// The main configuration is whole once it and each of its documents answered; the version is
+// cached last, so a round broken off halfway downloads everything again.
+void OnMainPart() {
+  ConfigChainState& state = ChainState();
+  for (int call = kMainConfig; call < kConfigCalls; ++call) {
+    if (state.calls[call] != CallState::Done) return;
+  }
+  GameConfigMain& main = *state.mainConfig;
+  DeviceSettings::SetString(GameConfigMain::CONFIG_VERSION, main.version);
+  main.isConfigLoaded = true;
+  TryFinish();
+}
+
+// Handles a call's success; data is its non-empty "data" array.
+void OnCallData(int call, const Json& data, const Json& reply) {
+  ConfigChainState& state = ChainState();
+  const std::string replyText = reply.dump();
+  switch (call) {
+    case kExpeditionsVersion: {
+      GameConfigExpeditions& exp = *state.expeditionsConfig;
+      engine::Log::Info("GET EXPEDITIONS CONFIG VERSION SUCCESS: " + replyText);
+      exp.version = TextOf(data[0]);
+      engine::Log::Info("expeditions version: " + exp.version);
+      state.calls[call] = CallState::Done;
+      Send(kExpeditions);
+      return;
+    }
+    case kExpeditions: {
+      GameConfigExpeditions& exp = *state.expeditionsConfig;
+      engine::Log::Info("GET EXPEDITIONS SUCCESS: " + replyText);
+      exp.expeditions = CheckedDocument(data[0], GameConfigExpeditions::EXPEDITIONS);
+      DeviceSettings::SetString(GameConfigExpeditions::EXPEDITIONS, exp.expeditions);
+      DeviceSettings::SetString(GameConfigExpeditions::EXPEDITIONS_VERSION, exp.version);
+      exp.isConfigLoaded = true;
+      Answered(call);
+      return;
+    }
+    case kConfigVersion: {
+      GameConfigMain& main = *state.mainConfig;
+      engine::Log::Info("GET CONFIG VERSION SUCCESS: " + replyText);
+      main.version = TextOf(data[0]);
+      if (DeviceSettings::HasKey(GameConfigMain::CONFIG_VERSION) &&
+          main.version == DeviceSettings::GetString(GameConfigMain::CONFIG_VERSION)) {
+        engine::Log::Info("SET SAVED CONFIGS");
+        LoadCachedMain(main);
+        for (int part = kMainConfig; part < kConfigCalls; ++part) state.calls[part] = CallState::Done;
+        Answered(call);
+        return;
+      }
+      state.calls[call] = CallState::Done;
+      for (int part = kMainConfig; part < kConfigCalls; ++part) Send(part);
+      return;
+    }
+    case kMainConfig: {
+      GameConfigMain& main = *state.mainConfig;
+      engine::Log::Info("GET MAIN CONFIG SUCCESS: " + replyText);
+      main.minGameVersion = TextOf(data[0]);
+      main.tcpOnVersion = data.size() > 1 ? TextOf(data[1]) : std::string();
+      DeviceSettings::SetString(GameConfigMain::MIN_GAME_VERSION, main.minGameVersion);
+      DeviceSettings::SetString(GameConfigMain::TCP_ON_VERSION, main.tcpOnVersion);
+      state.calls[call] = CallState::Done;
+      OnMainPart();
+      return;
+    }
+    default: {
+      const DocumentStep& doc = kDocumentSteps[call - kFirstDocument];
+      GameConfigMain& main = *state.mainConfig;
+      engine::Log::Info(doc.successLine + replyText);
+      main.*doc.field = CheckedDocument(data[0], doc.key);
+      DeviceSettings::SetString(doc.key, main.*doc.field);
+      state.calls[call] = CallState::Done;
+      OnMainPart();
+    }
+  }
+}
+
+void OnCallReply(std::uint64_t round, int call, const Json& result) {
+  if (!Outstanding(round, call)) return;
+  const Json data = result.is_object() ? result.value("data", Json()) : Json();
+  if (call == kServerTime) {
+    if (!data.is_number_integer()) return;  // sent again by the timer
+    engine::Log::Info("GET SERVER TIME SUCCESS: " + result.dump());
+    core::TimeManager::SetServerTime(data.get<std::int64_t>());
+    Answered(call);
     return;
   }
-  if (state.chain != Chain::Main) return;
-  switch (state.step) {
-    case 0:
-      engine::Log::Info("GET SERVER TIME");
-      Request("getServerTime", false);
-      return;
-    case 1:
-      engine::Log::Info("GET CONFIG VERSSION");
-      Request("getConfigVersion", true);
-      return;
-    case 2:
-      engine::Log::Info("GET CONFIG");
-      Request("getMainConfig", true);
-      return;
-    default: {
-      const DocumentStep& doc = kDocumentSteps[state.step - kFirstDocumentStep];
-      engine::Log::Info(doc.logLine);
-      Request(doc.method, true);
-    }
+  const Json code = result.is_object() ? result.value("code", Json()) : Json();
+  if (code != 0) {
+    engine::Log::Info("Something went wrong in get prefs, code: " + code.dump());
+    // A refused session is renewed; its success sends the failed calls again at once.
+    if (code == 1) NetworkPrefs::TryToReauth();
+    Fail(call);
+    return;
+  }
+  if (!data.is_array() || data.empty()) return;
+  OnCallData(call, data, result);
+}
+
+void OnCallError(std::uint64_t round, int call, int code, const Json& reply) {
+  if (!Outstanding(round, call)) return;
+  engine::Log::Info(TextOfCall(call).errorLine + std::to_string(code) + " Message: " + reply.dump());
+  Fail(call);
+}
+
+// Sends again the calls of the round that failed, or with everyOutstanding those not answered yet.
+void SendAgain(bool everyOutstanding) {
+  ConfigChainState& state = ChainState();
+  state.countdown = GameConfigManager::kResendSeconds;
+  for (int call = 0; call < kConfigCalls && state.running; ++call) {
+    const CallState at = state.calls[call];
+    if (at == CallState::Failed || (everyOutstanding && at == CallState::InFlight)) Send(call);
+  }
+}
+
+void StartRound() {
+  ConfigChainState& state = ChainState();
+  state.running = true;
+  ++state.round;
+  state.countdown = GameConfigManager::kResendSeconds;
+  const bool needsExpeditions = !Loaded(state.expeditionsConfig);
+  const bool needsMain = !Loaded(state.mainConfig);
+  state.calls.fill(CallState::Done);
+  if (needsExpeditions) state.expeditionsConfig.emplace();
+  if (needsMain) state.mainConfig.emplace();
+  if (needsExpeditions) Send(kExpeditionsVersion);
+  if (needsMain) {
+    Send(kServerTime);
+    Send(kConfigVersion);
   }
 }
 
@@ -286,7 +306,7 @@ std::optional<std::string> Field(const std::optional<Set>& set, std::string Set:
 }  // namespace
 
 void GameConfigManager::OnReauthSuccess() {
-  if (ChainState().chain != Chain::None) ResendStep();
+  if (ChainState().running) SendAgain(false);
 }
 
 std::optional<std::string> GameConfigManager::GetExpeditionsJson() {
@@ -319,28 +339,24 @@ void GameConfigManager::Awake() {
 
 void GameConfigManager::FixedUpdate() {
   ConfigChainState& state = ChainState();
-  if (!state.timerRunning) return;
+  if (!state.running) return;
   state.countdown -= engine::Time::fixedDeltaTime();
   if (state.countdown > 0.0f) return;
-  state.countdown = kResendSeconds;
-  SendStep();
+  SendAgain(true);
 }
 
 void GameConfigManager::OnLogin() {
   ConfigChainState& state = ChainState();
-  // A login during the chain renews the session only: the chain goes on from its step.
-  if (state.chain != Chain::None) {
-    ResendStep();
+  // A login during a round renews the session only: the round goes on, its failed calls sent again.
+  if (state.running) {
+    SendAgain(false);
     return;
   }
-  if (!state.expeditionsConfig || !state.expeditionsConfig->isConfigLoaded) {
-    state.expeditionsConfig.emplace();
-    GoTo(Chain::Expeditions, 0);
-  } else if (state.mainConfig && state.mainConfig->isConfigLoaded) {
+  if (Loaded(state.expeditionsConfig) && Loaded(state.mainConfig)) {
     PublishLoaded();
-  } else {
-    StartMainChain();
+    return;
   }
+  StartRound();
 }
 
 }  // namespace backend

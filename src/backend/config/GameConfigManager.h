@@ -9,8 +9,9 @@
 
 namespace backend {
 
-// After each login fetches the server clock and the configuration documents one step at a time,
-// each step sent again every resend period until answered, and caches the documents on the device.
+// After each login fetches the server clock and the configuration documents, every call that needs
+// no other's answer at once, each sent again every resend period until answered, and caches the
+// documents on the device.
 class GameConfigManager final : public engine::Component {
  public:
   static constexpr float kResendSeconds = 7.0f;
