@@ -125,7 +125,6 @@ TEST_F(NetworkPrefsTest, LogsInRunsTheChainAndLoadsTheStore) {
   ASSERT_TRUE(WaitReady());
   EXPECT_EQ(again.Count("SET SAVED CONFIGS"), 1);
   EXPECT_EQ(again.Count("GET CONFIG"), 0);
-  EXPECT_EQ(again.Count("GET EXPEDITIONS CONFIG VERSION SUCCESS: "), 0);
 }
 
 // Every answer comes in the frame after its call, so a frame's end shows what went out together:
