@@ -11,6 +11,7 @@
 #include "server/ServerDatabase.h"
 #include "server/ServerDocuments.h"
 #include "server/ServerTestControls.h"
+#include "server/TokenRevocations.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ struct Server {
   server::GameServerOptions options;
   server::ServerDatabase database{":memory:"};
   server::ServerDocuments documents;
-  server::GameServerMethods methods{database, documents, options};
+  server::TokenRevocations revocations;
+  server::GameServerMethods methods{database, documents, options, revocations};
   server::ServerTestControls controls;
   server::RpcEndpoint endpoint{methods, controls};
 };
