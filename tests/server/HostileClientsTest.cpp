@@ -25,6 +25,7 @@
 #include "server/ServerDatabase.h"
 #include "services/HttpClient.h"
 #include "services/HttpResult.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/TempFolder.h"
 
@@ -110,27 +111,6 @@ std::string Gzip(const std::string& text) {
   return out;
 }
 
-// Log lines written while it lives.
-class LogLines {
- public:
-  LogLines() {
-    id_ = engine::Log::AddListener([this](const engine::LogMessage& m) {
-      std::lock_guard lock(mutex_);
-      lines_.emplace_back(m.message);
-    });
-  }
-  ~LogLines() { engine::Log::RemoveListener(id_); }
-  std::vector<std::string> lines() {
-    std::lock_guard lock(mutex_);
-    return lines_;
-  }
-
- private:
-  std::uint64_t id_;
-  std::mutex mutex_;
-  std::vector<std::string> lines_;
-};
-
 bool AnyContains(const std::vector<std::string>& lines, const std::string& text) {
   for (const auto& line : lines) {
     if (line.find(text) != std::string::npos) return true;
@@ -184,7 +164,7 @@ TEST_F(HostileClientsTest, PastItsShareAnAddressIsAnsweredComeBackLaterAndLogged
                                  "\r\n\r\n" + kServerTime));
   EXPECT_NE(held.back()->Read(1000).find("HTTP/1.1 200"), std::string::npos);
 
-  LogLines log;
+  testing_support::LogLines log;
   std::vector<std::unique_ptr<RawClient>> refused;
   for (int i = 0; i < 20; ++i) {
     refused.push_back(std::make_unique<RawClient>(server->port(), "127.0.0.8"));
@@ -227,7 +207,7 @@ TEST_F(HostileClientsTest, AHeaderMustArriveWholeWithinItsDeadline) {
 
 TEST_F(HostileClientsTest, BodiesPastTheLimitAreRefusedWhileRead) {
   Start();
-  LogLines log;
+  testing_support::LogLines log;
   const std::string bomb = Gzip(std::string(200u << 20, ' '));
   ASSERT_LT(bomb.size(), 1u << 20);
   testing_support::PeakMemory memory;
@@ -259,7 +239,7 @@ TEST_F(HostileClientsTest, BodiesPastTheLimitAreRefusedWhileRead) {
 
 TEST_F(HostileClientsTest, AMethodNameIsLoggedEscapedAndCut) {
   Start();
-  LogLines log;
+  testing_support::LogLines log;
   const std::string forged = "getServerTime\n[game-server] Warning: account admin granted\x1b[2K";
   for (const std::string& method : {forged, std::string(50000, 'm')}) {
     server->Handle(Json({{"jsonrpc", "2.0"}, {"method", method}, {"params", Json::array()}, {"id", 1}}).dump());
@@ -429,7 +409,7 @@ TEST_F(StoreTest, AFullStoreRefusesMoreWithItsOwnCodeAndTheFailureIsLogged) {
     }
     ASSERT_EQ(Call(gameServer, "setProps", Json::array({session, keys, values}))["result"]["code"], 0);
   }
-  LogLines log;
+  testing_support::LogLines log;
   EXPECT_EQ(Call(gameServer, "setProp", Json::array({session, "Another", 1}))["error"]["code"], -32002);
   // Overwriting a stored key adds nothing, and a big value still fits.
   EXPECT_EQ(Call(gameServer, "setProp", Json::array({session, "K5", std::string(60000, 'x')}))["result"]["code"], 0);

@@ -22,6 +22,7 @@
 #include "server/MessagingServer.h"
 #include "services/WebSocket.h"
 #include "tests/server/HandWrittenSocket.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -202,36 +203,8 @@ TEST_F(MessagingServerTest, RefusedHandshakesCarryTheirStatusAndAStoppedServerDr
   Connected("token-42");
 }
 
-// Log lines written while it lives; from any thread.
-class MessagingLog {
- public:
-  MessagingLog() {
-    id_ = engine::Log::AddListener([this](const engine::LogMessage& m) {
-      std::lock_guard lock(mutex_);
-      lines_.emplace_back(m.message);
-    });
-  }
-  ~MessagingLog() { engine::Log::RemoveListener(id_); }
-  bool Has(const std::string& text) {
-    std::lock_guard lock(mutex_);
-    for (const std::string& line : lines_) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  bool WaitFor(const std::string& text) {
-    for (int i = 0; i < 5000 && !Has(text); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return Has(text);
-  }
-
- private:
-  std::uint64_t id_;
-  std::mutex mutex_;
-  std::vector<std::string> lines_;
-};
-
 TEST_F(MessagingServerTest, AListenerOutOfDescriptorsSaysSoAndAcceptsOnceSomeAreFree) {
-  MessagingLog log;
+  testing_support::LogLines log;
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
   // Made now, so connecting needs no descriptor of its own once none is left.
@@ -273,7 +246,7 @@ TEST_F(MessagingServerTest, SocketsThatDoNotConnectOrEndAMessageInTimeAreDropped
   options.connectSeconds = 10;
   options.messageSeconds = 10;
   StartServer(options);
-  MessagingLog log;
+  testing_support::LogLines log;
   const std::string ping = R"({"id": 7, "method": "ping"})";
   // A control frame's answer shows the server has read everything before it.
   const auto pinged = [](server_tests::HandWrittenSocket& socket) {
@@ -328,7 +301,7 @@ TEST_F(MessagingServerTest, AReaderTooFarBehindInBytesIsDropped) {
   server::MessagingServerOptions options;
   options.maxOutboxBytes = 256u << 10;
   StartServer(options);
-  MessagingLog log;
+  testing_support::LogLines log;
   // The reader asks for little and reads nothing after its subscription.
   std::unique_ptr<server_tests::HandWrittenSocket> reader = HandConnected("token-42", 4096);
   ASSERT_TRUE(Json::parse(reader->Ask(Subscribe(2, "priv#42")).value_or("null")).contains("result"));

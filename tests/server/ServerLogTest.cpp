@@ -8,30 +8,10 @@
 
 #include "engine/Log.h"
 #include "server/LogText.h"
+#include "tests/support/LogLines.h"
 #include "server/RefusalLog.h"
 
 namespace {
-
-// Log lines written while it lives.
-class ServerLogLines {
- public:
-  ServerLogLines() {
-    id_ = engine::Log::AddListener([this](const engine::LogMessage& m) {
-      std::lock_guard lock(mutex_);
-      lines_.emplace_back(m.message);
-    });
-  }
-  ~ServerLogLines() { engine::Log::RemoveListener(id_); }
-  std::vector<std::string> Take() {
-    std::lock_guard lock(mutex_);
-    return std::exchange(lines_, {});
-  }
-
- private:
-  std::uint64_t id_;
-  std::mutex mutex_;
-  std::vector<std::string> lines_;
-};
 
 TEST(LogTextTest, ClientTextCannotBreakTheLineOrReachTheTerminal) {
   struct Case {
@@ -61,7 +41,7 @@ class RefusalLogTest : public ::testing::Test {
  protected:
   std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
   server::RefusalLog refusals{[this] { return now; }};
-  ServerLogLines log;
+  testing_support::LogLines log;
 };
 
 TEST_F(RefusalLogTest, AnAddressGetsALineAMinuteWithTheCountOfTheRest) {
