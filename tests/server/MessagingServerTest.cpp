@@ -210,6 +210,9 @@ TEST_F(MessagingServerTest, AListenerOutOfDescriptorsSaysSoAndAcceptsOnceSomeAre
   // Made now, so connecting needs no descriptor of its own once none is left.
   const int waiting = socket(AF_INET, SOCK_STREAM, 0);
   ASSERT_GE(waiting, 0);
+  // The sanitizers' type check needs a descriptor the first time it meets a type: the log's path
+  // is walked once while there are some.
+  engine::Log::Info("messaging test: descriptors run out now");
   rlimit low = saved;
   low.rlim_cur = static_cast<rlim_t>(waiting + 8);
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
