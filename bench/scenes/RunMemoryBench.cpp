@@ -15,7 +15,10 @@
 
 namespace {
 
-constexpr double kLevelLimitSeconds = 120.0;
+// The first level with a bot takes about two minutes of game time: five rooms' fights and their
+// loot, then the teleport and the hub's load. The limit is the solo run test's, with room for a
+// longer level; the time the level took is a counter of its own.
+constexpr double kLevelLimitSeconds = 300.0;
 
 void BM_SoloRunResidentMemory(benchmark::State& state) {
   for (auto _ : state) {
@@ -32,7 +35,11 @@ void BM_SoloRunResidentMemory(benchmark::State& state) {
     if (!pilot.hands().Click("PlayControls/playButtonCanvas/PlayButton") || !game.RunUntilScene("Generated")) {
       return state.SkipWithError("no run");
     }
-    if (!pilot.PlayToTheExit(kLevelLimitSeconds)) {
+    long long frames = 0;
+    world.AddStepper([&frames](float) { ++frames; });
+    const bool reached = pilot.PlayToTheExit(kLevelLimitSeconds);
+    state.counters["level_game_s"] = static_cast<double>(frames) * world.frameDelta();
+    if (!reached) {
       const std::string where = world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });
       return state.SkipWithError(("the exit was not reached: " + where).c_str());
     }
