@@ -15,8 +15,8 @@ struct GameQualitySettings {
   ProjectileExplosionFxQuality projectileExplosionFxQuality = ProjectileExplosionFxQuality::highQuality;
   // The settings window offers the 30/60 frame-rate switch.
   bool isChangingFPSOn = true;
-  // The target frame rate while the player has chosen none.
-  int defaultFPS = 30;
+  // The target frame rate while the player has chosen none; the engine's own until a preset sets it.
+  int defaultFPS = 60;
 };
 
 }  // namespace settings

@@ -37,17 +37,17 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kSFX = "SFX";
-constexpr const char* kMusic = "Music";
-constexpr const char* kFPSmax = "FPSmax";
-constexpr const char* kControlType = "ControlType";
-constexpr const char* kQuestsSetting = "QuestsSetting";
+constexpr const char* kSettingsKeySFX = "SFX";
+constexpr const char* kSettingsKeyMusic = "Music";
+constexpr const char* kSettingsKeyFPSmax = "FPSmax";
+constexpr const char* kSettingsKeyControlType = "ControlType";
+constexpr const char* kSettingsKeyQuestsSetting = "QuestsSetting";
 
-void Mute(const char* category, bool muted) { engine::AudioManager::Get().SetCategoryMuted(category, muted); }
+void MuteCategory(const char* category, bool muted) { engine::AudioManager::Get().SetCategoryMuted(category, muted); }
 
 // An address's query part carries only unreserved characters as they are; the rest is escaped,
 // so an id can never add a field to the link.
-std::string EscapeQuery(const std::string& text) {
+std::string EscapeAddressQuery(const std::string& text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string escaped;
   for (const unsigned char c : text) {
@@ -105,36 +105,36 @@ void SettingsWindow::BindWidgets(engine::WidgetTable& t) {
 SettingsWindow* SettingsWindow::Get() { return engine::Singleton<SettingsWindow>::Remembered().get(); }
 
 bool SettingsWindow::SFXStateOn() {
-  if (!engine::DeviceSettings::HasKey(kSFX)) engine::DeviceSettings::SetInt(kSFX, 1);
-  return engine::DeviceSettings::GetInt(kSFX) != 0;
+  if (!engine::DeviceSettings::HasKey(kSettingsKeySFX)) engine::DeviceSettings::SetInt(kSettingsKeySFX, 1);
+  return engine::DeviceSettings::GetInt(kSettingsKeySFX) != 0;
 }
 
 void SettingsWindow::SetSFXState(bool on) {
-  engine::DeviceSettings::SetInt(kSFX, on ? 1 : 0);
-  Mute("sounds", !on);
+  engine::DeviceSettings::SetInt(kSettingsKeySFX, on ? 1 : 0);
+  MuteCategory("sounds", !on);
 }
 
-bool SettingsWindow::MusicStateOn() { return engine::DeviceSettings::GetInt(kMusic, 0) != 0; }
+bool SettingsWindow::MusicStateOn() { return engine::DeviceSettings::GetInt(kSettingsKeyMusic, 0) != 0; }
 
 void SettingsWindow::SetMusicState(bool on) {
-  engine::DeviceSettings::SetInt(kMusic, on ? 1 : 0);
-  Mute("music", !on);
+  engine::DeviceSettings::SetInt(kSettingsKeyMusic, on ? 1 : 0);
+  MuteCategory("music", !on);
 }
 
 void SettingsWindow::SetFPS(int fps) {
   engine::Application::set_targetFrameRate(fps);
-  engine::DeviceSettings::SetInt(kFPSmax, fps);
+  engine::DeviceSettings::SetInt(kSettingsKeyFPSmax, fps);
 }
 
 void SettingsWindow::SetControllerType(heroes::ControlType type) {
-  engine::DeviceSettings::SetInt(kControlType, static_cast<int>(type));
+  engine::DeviceSettings::SetInt(kSettingsKeyControlType, static_cast<int>(type));
 }
 
-int SettingsWindow::GetControlType() { return engine::DeviceSettings::GetInt(kControlType, 0); }
+int SettingsWindow::GetControlType() { return engine::DeviceSettings::GetInt(kSettingsKeyControlType, 0); }
 
-void SettingsWindow::SetQuestsSetting(int setting) { engine::DeviceSettings::SetInt(kQuestsSetting, setting); }
+void SettingsWindow::SetQuestsSetting(int setting) { engine::DeviceSettings::SetInt(kSettingsKeyQuestsSetting, setting); }
 
-int SettingsWindow::GetQuestsSetting() { return engine::DeviceSettings::GetInt(kQuestsSetting, 0); }
+int SettingsWindow::GetQuestsSetting() { return engine::DeviceSettings::GetInt(kSettingsKeyQuestsSetting, 0); }
 
 void SettingsWindow::Awake() {
   engine::Singleton<SettingsWindow>::Remembered() = this;
@@ -152,7 +152,7 @@ void SettingsWindow::Awake() {
   }
   const settings::GameQualitySettings& quality = settings::GameQualityController::settings();
   if (quality.isChangingFPSOn) {
-    engine::Application::set_targetFrameRate(engine::DeviceSettings::GetInt(kFPSmax, quality.defaultFPS));
+    engine::Application::set_targetFrameRate(engine::DeviceSettings::GetInt(kSettingsKeyFPSmax, quality.defaultFPS));
     fpsText_->set_text(std::to_string(engine::Application::targetFrameRate()));
   } else {
     fpsSettings_->SetActive(false);
@@ -230,7 +230,7 @@ void SettingsWindow::OpenOptions() {
 void SettingsWindow::OpenSupport() {
   std::string subject = "From_Player_with_id:_" + backend::NetworkPrefs::accountID();
   if (backend::AmazonController::IsActive()) subject += "_amazon";
-  services::AddressOpener::Get().Open("mailto:" + SupportLinks::Get().supportMail + "?subject=" + EscapeQuery(subject) +
+  services::AddressOpener::Get().Open("mailto:" + SupportLinks::Get().supportMail + "?subject=" + EscapeAddressQuery(subject) +
                                       "&body=");
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/Ref.h"

@@ -109,8 +109,8 @@ TEST_F(SettingsWindowScreen, TheSwitchesStoreAndMuteTheirCategoryEvenAfterTheOpt
 
 TEST_F(SettingsWindowScreen, TheFrameRateSwitchGoesTo60OnlyFrom30) {
   Open();
-  EXPECT_EQ(engine::Application::targetFrameRate(), 30);
-  EXPECT_EQ(Text(kRows + "fpsSettings/fpsButton/fpsText"), "30");
+  EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+  EXPECT_EQ(Text(kRows + "fpsSettings/fpsButton/fpsText"), "60");
   // Each press from the rate it finds, whoever set it.
   struct Press {
     int before;
@@ -131,10 +131,10 @@ TEST_F(SettingsWindowScreen, TheStoredFrameRateOrThePresetsDefaultIsTakenWhereTh
     int stored;  // 0: none stored
     int expected;
   };
-  for (const Case& c : {Case{true, 0, 60}, Case{true, 30, 30}, Case{false, 60, 45}, Case{false, 0, 45}}) {
+  for (const Case& c : {Case{true, 0, 30}, Case{true, 60, 60}, Case{false, 60, 45}, Case{false, 0, 45}}) {
     settings::GameQualitySettings quality;
     quality.isChangingFPSOn = c.allowed;
-    quality.defaultFPS = 60;
+    quality.defaultFPS = 30;
     settings::GameQualityController::SetSettings(quality);
     DeviceSettings::DeleteKey("FPSmax");
     if (c.stored) DeviceSettings::SetInt("FPSmax", c.stored);
@@ -285,6 +285,11 @@ TEST_F(SettingsWindowLink, AnIdOwnedElsewhereOpensTheChoiceAndStoresNothing) {
   EXPECT_FALSE(DeviceSettings::HasKey("GooglePlayID"));
   EXPECT_FALSE(LinkedLook());
   EXPECT_TRUE(Clickable());
+  // Keeping this device's progress moves the platform account here: linked once the server says so.
+  chooseAccount->chooseThisDeviceButton()->Press();
+  ASSERT_TRUE(world.RunUntil([&] { return LinkedLook(); }, 30.0));
+  EXPECT_EQ(DeviceSettings::GetString("GooglePlayID"), "gp-taken");
+  EXPECT_FALSE(Clickable());
 }
 
 TEST_F(SettingsWindowLink, AFailedSignInLeavesTheButtonUnlinkedAndClickable) {
