@@ -82,7 +82,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more, modes-info, random-vendor, hub-portals, map-revealed, frozen-chest, meteor-volley, options-pad, obelisk-risen, world-unlock, world-mobs";
+        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more, modes-info, random-vendor, hub-portals, map-revealed, frozen-chest, meteor-volley, options-pad, obelisk-risen, world-unlock, world-mobs, settings-open";
         return o;
       }
       o.moment = *moment;
@@ -179,8 +179,9 @@ const char* GameOptions::Usage() {
          "                     friends, one online, one gone: the social screen) or party-invite\n"
          "                     (two online friends invited, one joined: the party panel),\n"
          "                     modes-info (the expedition unlocked: the game-mode panel with the\n"
-         "                     expedition's info panel); in the hub: disband-asked (the disband\n"
-         "                     question of a party's invitation)\n"
+         "                     expedition's info panel), settings-open (the settings window opened\n"
+         "                     from the side menu, its language list open); in the hub:\n"
+         "                     disband-asked (the disband question of a party's invitation)\n"
          "  --screenshot FILE  write frame N of --frames N as a PNG (with a window), and what it drew\n"
          "                     as JSON beside it in FILE.json (shot.png -> shot.png.json)\n"
          "  --test-panel       show the UI test panel over the scenes\n"

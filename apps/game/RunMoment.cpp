@@ -129,6 +129,8 @@
 #include "src/social/ui/GroupPanel.h"
 #include "src/ui/offers/SpetialOfferPanel.h"
 #include "src/ui/menu/LeftMenu.h"
+#include "src/ui/SettingsWindow.h"
+#include "src/ui/panels/SelectLanguagePanel.h"
 #include "src/progression/progresspass/ProgressPassEvents.h"
 #include "src/shop/ShopWindow.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -314,7 +316,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" ||
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
@@ -363,6 +365,10 @@ bool RunMoment::PlayedOut() {
     return !panel || panel->isShown();
   }
   if (moment_ == "offer-shop") return shop::ShopWindow::IsOpen();
+  if (moment_ == "settings-open") {
+    const auto* list = engine::FindObjectOfType<ui::SelectLanguagePanel>();
+    return !list || list->isShown();
+  }
   if (moment_ == "offer-more") return ui::PopupOffersTabs::IsOpen();
   if (moment_ == "offer-bonus") {
     const auto* window = engine::FindObjectOfType<ui::FirstPurchaseBonusWindow>();
@@ -974,6 +980,22 @@ bool RunMoment::OpenModesInfo() {
   return true;
 }
 
+bool RunMoment::OpenSettings() {
+  const ui::LeftMenu* menu = engine::FindObjectOfType<ui::LeftMenu>();
+  ui::SettingsWindow* window = ui::SettingsWindow::Get();
+  if (!menu || !window || !MenuPopUpsClosed()) return false;
+  if (!settingsOpened_) {
+    engine::Log::Info("moment: " + moment_);
+    menu->transform().Find("settingsButton")->gameObject().GetComponent<engine::Button>()->Press();
+    settingsOpened_ = true;
+    return false;
+  }
+  // The side menu's button clicks once its press has played.
+  if (!window->isShown()) return false;
+  window->transform().Find("Frame/Rows/language/languageButton")->gameObject().GetComponent<engine::Button>()->Press();
+  return true;
+}
+
 bool RunMoment::OpenOffer() {
   ui::OffersButtons* bar = ui::OffersButtons::Get();
   if (!bar || !MenuPopUpsClosed()) return false;
@@ -1048,6 +1070,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "modes-info") {
     played_ = OpenModesInfo();
+    return;
+  }
+  if (moment_ == "settings-open") {
+    played_ = OpenSettings();
     return;
   }
   // The hub fades in twice (its reveal, then the hero's seating): once the fader has stayed clear

@@ -78,11 +78,12 @@ struct MobDamageEventArgs;
 // frame), the resumed-run question answered first; with the friends of MenuFriends: "social-friends" (the player accepts
 // their friendship and opens the social screen once one of them is online and one has gone) and
 // "party-invite" (the player invites both online friends: the party panel with the one who joined
-// and the other's pending invitation). In the hub: "disband-asked" (a party member's invitation
+// and the other's pending invitation), "settings-open" (the player opens the settings window from
+// the side menu, then its language list). In the hub: "disband-asked" (a party member's invitation
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 54> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 55> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -98,7 +99,7 @@ class RunMoment final : public engine::Component {
                                                               "modes-info", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
-                                                              "world-mobs"};
+                                                              "world-mobs", "settings-open"};
   static bool Known(std::string_view moment);
   // What the moment needs of the run before the main menu starts it (the world it is played in).
   static void BeforeRun(std::string_view moment);
@@ -167,6 +168,8 @@ class RunMoment final : public engine::Component {
   // The expedition unlocked as its pass reward would: opens the game-mode panel from the modes bar,
   // then the expedition's info panel.
   bool OpenModesInfo();
+  // Presses the side menu's settings button, then, once the window shows, its language button.
+  bool OpenSettings();
   // Invites each online friend once from its row, in MenuFriends' order (both are online first);
   // done once the party has a member and a pending invitation and the party panel shows them.
   bool PartyInvitePlayedOut();
@@ -225,6 +228,7 @@ class RunMoment final : public engine::Component {
   float clearSince_ = -1;  // unscaled time since the scene's fader has been clear
   bool socialOpened_ = false;
   bool modesOpened_ = false;
+  bool settingsOpened_ = false;
   bool partyShown_ = false;
   std::vector<std::string> invited_;
   core::Subscriptions subs_;

@@ -70,6 +70,16 @@ void AudioManager::SetCategoryVolume(const std::string& category, float volume) 
   categoryVolumes_[category] = std::clamp(volume, 0.0f, 1.0f);
 }
 
+void AudioManager::SetCategoryMuted(const std::string& category, bool muted) {
+  if (muted) {
+    mutedCategories_.insert(category);
+  } else {
+    mutedCategories_.erase(category);
+  }
+}
+
+bool AudioManager::IsCategoryMuted(const std::string& category) const { return mutedCategories_.contains(category); }
+
 void AudioManager::StopCategory(const std::string& category, float fadeSeconds) {
   std::erase_if(playing_, [](const Ref<PlayingSound>& r) { return !r; });
   const std::vector<Ref<PlayingSound>> sounds = playing_;
@@ -82,7 +92,7 @@ void AudioManager::set_globalVolume(float volume) { globalVolume_ = std::clamp(v
 void AudioManager::set_listenerVolume(float volume) { listenerVolume_ = std::clamp(volume, 0.0f, 1.0f); }
 
 float AudioManager::Mix(const std::string& category, float level) const {
-  if (muted_) return 0;
+  if (muted_ || IsCategoryMuted(category)) return 0;
   return level * CategoryVolume(category) * globalVolume_ * listenerVolume_;
 }
 

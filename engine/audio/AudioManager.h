@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class AudioManager {
 
   float CategoryVolume(const std::string& category) const;
   void SetCategoryVolume(const std::string& category, float volume);
+  // A muted category plays silent whatever its volume; the volume is kept for the unmute.
+  void SetCategoryMuted(const std::string& category, bool muted);
+  bool IsCategoryMuted(const std::string& category) const;
   // Fades out and ends every playing sound of the category.
   void StopCategory(const std::string& category, float fadeSeconds);
 
@@ -79,6 +83,7 @@ class AudioManager {
   std::unique_ptr<AudioBackend> backend_;
   std::map<std::string, AudioItem> items_;
   std::map<std::string, float> categoryVolumes_;
+  std::set<std::string, std::less<>> mutedCategories_;
   std::vector<Ref<PlayingSound>> playing_;
   float globalVolume_ = 1;
   float listenerVolume_ = 1;

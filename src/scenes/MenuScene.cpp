@@ -93,6 +93,9 @@ void BuildMainMenu(engine::Scene&) {
   engine::GameObject* gold = Layouts::Instantiate("Gold", Layouts::Find(top, "Currencies"));
   if (gold) gold->GetComponent<shop::Gold>()->set_levelPoint(Layouts::Find(top, "Account"));
   Layouts::Instantiate("Energy", Layouts::Find(top, "Currencies"));
+  // Opened from the side menu; the account panels it opens (choose account, deletion) and the
+  // options panel stand over it.
+  Layouts::Instantiate("SettingsWindow", safeArea);
   Layouts::Instantiate("AccountWindow", safeArea);
   Layouts::Instantiate("SelectIconPanel", safeArea);
   Layouts::Instantiate("ChooseAccountPanel", safeArea);
@@ -119,7 +122,7 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("NinjaCopiesPackOfferPanel", safeArea);
   // The offer frame's tabs stand over the window shown in it.
   Layouts::Instantiate("PopupOffersTabs", safeArea);
-  // Over every other panel; the top bar's settings button opens it.
+  // Over every other panel; the settings window's options button opens it.
   BuildOptionsPanel(safeArea, screen);
   // Over the menu until it is answered: the rest of the menu waits for its check.
   Layouts::Instantiate("ContinuePlayPanel", safeArea);

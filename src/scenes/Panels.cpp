@@ -73,6 +73,11 @@
 #include "src/ui/offers/SpecialOffersShopPanel.h"
 #include "src/ui/offers/SpetialOfferPanel.h"
 #include "src/ui/menu/LeftMenu.h"
+#include "src/ui/SettingsWindow.h"
+#include "src/ui/panels/ChooseLanguageButton.h"
+#include "src/ui/panels/ControlsSettings.h"
+#include "src/ui/panels/SelectLanguagePanel.h"
+#include "src/progression/quests/QuestsSettings.h"
 #include "src/ui/menu/MainMenuBg.h"
 #include "src/ui/menu/MainMenuScreensManager.h"
 #include "src/ui/modes/MapElement.h"
@@ -248,6 +253,11 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::ExpeditionsModeInfo>("ExpeditionsModeInfo");
   Layouts::RegisterPanel<modes::GameModePanel>("GameModePanel");
   Layouts::RegisterPanel<ui::SteamAuthPanelController>("SteamAuthPanelController");
+  Layouts::RegisterPanel<ui::SettingsWindow>("SettingsWindow");
+  Layouts::RegisterPanel<ui::ControlsSettings>("ControlsSettings");
+  Layouts::RegisterPanel<ui::SelectLanguagePanel>("SelectLanguagePanel");
+  Layouts::RegisterPanel<ui::ChooseLanguageButton>("ChooseLanguageButton");
+  Layouts::RegisterPanel<progression::QuestsSettings>("QuestsSettings");
   Layouts::RegisterPanel<ui::Tab>("Tab");
   Layouts::RegisterPanel<ui::Tabs>("Tabs");
   Layouts::RegisterPanel<ui::TabNotification>("TabNotification");

@@ -13,6 +13,10 @@ struct GameQualitySettings {
   bool isCastFxsOn = true;
   OtherFxQuality fxQuality = OtherFxQuality::highQuality;
   ProjectileExplosionFxQuality projectileExplosionFxQuality = ProjectileExplosionFxQuality::highQuality;
+  // The settings window offers the 30/60 frame-rate switch.
+  bool isChangingFPSOn = true;
+  // The target frame rate while the player has chosen none; the engine's own until a preset sets it.
+  int defaultFPS = 60;
 };
 
 }  // namespace settings

@@ -5,5 +5,7 @@ namespace ui {
 
 // The player chose another interface language; texts re-render.
 struct OnLanguageChangeEvent final : core::GlobalEvent<> {};
+// The settings window's language button: the language list opens.
+struct OnLanguageButtonClickEvent final : core::GlobalEvent<> {};
 
 }  // namespace ui

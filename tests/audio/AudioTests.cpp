@@ -122,6 +122,16 @@ TEST_F(AudioFixture, CategoryGlobalAndMuteScaleTheMix) {
   audio.Unmute();
   world.Step();
   EXPECT_FLOAT_EQ(LastVolume(step->id()), 0.2f);
+  // A muted category is silent whatever its volume, and the others play on.
+  auto music = audio.Play("bossMusic");
+  audio.SetCategoryMuted("sounds", true);
+  audio.SetCategoryVolume("sounds", 1.0f);
+  world.RunFor(1.1);
+  EXPECT_EQ(LastVolume(step->id()), 0.0f);
+  EXPECT_GT(LastVolume(music->id()), 0.0f);
+  audio.SetCategoryMuted("sounds", false);
+  world.Step();
+  EXPECT_FLOAT_EQ(LastVolume(step->id()), 0.5f * 0.8f);
 }
 
 TEST_F(AudioFixture, StoppingACategoryFadesOnlyIt) {

@@ -183,12 +183,12 @@ TEST_F(RunHud, TheSoundSwitchSilencesAndRestoresTheSoundEffects) {
   Click(*pause, "PauseButton");
   Click(*pause, "Window/SoundButton/SoundsOffButton");
   EXPECT_EQ(engine::DeviceSettings::GetInt("SFX", 1), 0);
-  EXPECT_FLOAT_EQ(engine::AudioManager::Get().CategoryVolume("sounds"), 0.0f);
+  EXPECT_FLOAT_EQ(engine::AudioManager::Get().Mix("sounds", 1.0f), 0.0f);
   EXPECT_TRUE(pause->transform().Find("Window/SoundButton/SoundsOnButton")->gameObject().activeSelf());
   EXPECT_FALSE(pause->transform().Find("Window/SoundButton/SoundsOffButton")->gameObject().activeSelf());
   Click(*pause, "Window/SoundButton/SoundsOnButton");
   EXPECT_EQ(engine::DeviceSettings::GetInt("SFX", 1), 1);
-  EXPECT_FLOAT_EQ(engine::AudioManager::Get().CategoryVolume("sounds"), 1.0f);
+  EXPECT_FLOAT_EQ(engine::AudioManager::Get().Mix("sounds", 1.0f), 1.0f);
 }
 
 // The pause window's way out loses the run once; the leave-run panel's yes and a second way out

@@ -26,6 +26,7 @@
 #include "src/ui/GameMenuActiveEvent.h"
 #include "src/ui/SettingsTabController.h"
 #include "src/ui/SettingsTabSelection.h"
+#include "src/ui/SettingsWindow.h"
 #include "src/ui/SettingsWindowController.h"
 #include "src/scenes/Panels.h"
 #include "tests/support/PanelLayouts.h"
@@ -87,14 +88,24 @@ TEST_F(OptionsMenu, ADeviceWithoutKeysGetsTheDefaults) {
   EXPECT_FALSE(panel.activeSelf());
 }
 
+// The menu's settings button opens the settings window, whose options button opens the panel.
 TEST_F(OptionsMenu, TheMenusSettingsButtonOpensIt) {
+  auto& window = testing_support::InstantiatePanel<ui::SettingsWindow>("SettingsWindow");
   Open();
   engine::GameObject* buttons = engine::Layouts::Instantiate("LeftMenu", nullptr);
   world.Step();
-  buttons->transform().Find("settingsButton")->gameObject().GetComponent<engine::Button>()->Press();
-  world.RunFor(testing_support::kButtonPress);
+  const auto press = [&](engine::Transform* at) {
+    at->gameObject().GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress);
+  };
+  press(buttons->transform().Find("settingsButton"));
+  EXPECT_TRUE(window.isShown());
+  EXPECT_FALSE(menu->isShow());
+  press(window.transform().Find("Frame/Rows/optionsButton"));
   EXPECT_TRUE(menu->isShow());
   EXPECT_TRUE(menu->transform().Find("SettingsPanel")->gameObject().activeSelf());
+  press(window.transform().Find("Frame/closeButton"));
+  EXPECT_FALSE(window.isShown());
 }
 
 TEST_F(OptionsMenu, CyclingVisitsEveryChoiceBothWays) {

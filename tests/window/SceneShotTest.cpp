@@ -303,6 +303,14 @@ const SceneDraws kScenes[] = {
     {"ModesInfo", "MainMenu", false, 10,
      {"ExpeditionInfo/content/Title", "ExpeditionInfo/content/progress", "ExpeditionInfo/content/closeButton"},
      {}, {}, 0, "modes-info", false, {{"ExpeditionInfo/content/progress", "Expedition 2, stage 3"}}},
+    // The settings window opened from the side menu, with its language list over it.
+    {"SettingsOpen", "MainMenu", false, 10,
+     {"SettingsWindow/Frame/Title", "Rows/music/musicOnButton/Label", "Rows/sound/sfxOffButton/Label",
+      "fpsButton/fpsText", "languageButton/languageName", "Frame/version", "SelectLanguagePanel/Frame/title",
+      "Languages/English/Label", "Languages/Korean/Label", "Languages/French/Label", "SelectLanguagePanel/Frame/closeButton"},
+     {}, {}, 0, "settings-open", false,
+     {{"SettingsWindow/Frame/Title", "Settings"}, {"languageButton/languageName", "English"},
+      {"Languages/French/Label", "French"}, {"Frame/version", "v."}}},
     // An invitation from the hub while in a party: the disband question over the hub.
     {"HubDisband", "\xD0\xA1itadel", false, 10,
      {"DisbandPanel/Frame/Question", "Frame/DisbandButton/Text", "Frame/CancelButton/Text"},

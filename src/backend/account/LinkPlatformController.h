@@ -23,7 +23,7 @@ class LinkPlatformController final : public engine::Component {
 
   // The device-local "GooglePlayID" exists.
   static bool IsLinked();
-  // The phone maker's account id; nothing sets it in this design.
+  // The phone maker's account id; always empty, as this build has no sign-in with that maker.
   static const std::string& appleID();
 
   // Seconds a link step may go unanswered before the connection-problem panel shows.

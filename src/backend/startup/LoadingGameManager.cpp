@@ -46,7 +46,11 @@ std::string LoadingGameManager::ChooseLanguage() {
     return std::find(languages.begin(), languages.end(), language) != languages.end();
   };
   const std::string stored = engine::DeviceSettings::GetString("Language");
-  if (!stored.empty()) return known(stored) ? stored : "English";
+  if (!stored.empty()) {
+    if (known(stored)) return stored;
+    engine::Log::Error("Stored \"Language\" \"" + stored + "\" is no known language; English is used");
+    return "English";
+  }
   const std::string& system = engine::Device::Get().systemLanguage();
   return known(system) ? system : "English";
 }

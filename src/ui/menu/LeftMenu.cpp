@@ -1,11 +1,10 @@
 #include "src/ui/menu/LeftMenu.h"
 
-#include "engine/Singleton.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/ItemEvents.h"
-#include "src/settings/options/bl_AllOptionsPro.h"
 #include "src/shop/ShopEvents.h"
+#include "src/ui/SettingsWindow.h"
 #include "src/ui/widgets/SButton.h"
 
 namespace ui {
@@ -40,7 +39,7 @@ void LeftMenu::OnCharacterPanelClose() { characterButton_->UnPressButton(); }
 void LeftMenu::OnShopPanelClose() { shopButton_->UnPressButton(); }
 
 void LeftMenu::OnSettingsClick() {
-  if (settings::bl_AllOptionsPro* options = engine::Singleton<settings::bl_AllOptionsPro>::Get()) options->ShowMenu();
+  if (SettingsWindow* window = SettingsWindow::Get()) window->Show();
 }
 
 }  // namespace ui
