@@ -374,9 +374,9 @@ std::exception_ptr ServerDatabase::SyncLog() {
   return nullptr;
 }
 
-std::size_t ServerDatabase::WritesAwaitingSync() {
+ServerDatabase::PendingWrites ServerDatabase::Pending() {
   std::lock_guard lock(writesMutex_);
-  return unsynced_.size();
+  return {waiting_.size(), unsynced_.size()};
 }
 
 ServerDatabase::StoreUsage ServerDatabase::Usage(const std::string& account) {

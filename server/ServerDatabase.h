@@ -69,8 +69,12 @@ class ServerDatabase {
   bool SetProps(const std::string& account, const std::vector<std::pair<std::string, engine::Json>>& pairs,
                 const StoreCap* cap = nullptr);
   void RemoveProp(const std::string& account, const std::string& key);
-  // Writes committed and waiting for the sync that makes them durable.
-  std::size_t WritesAwaitingSync();
+  // Writes not yet durable: waiting for a commit, and committed but waiting for a sync.
+  struct PendingWrites {
+    std::size_t queued;
+    std::size_t committed;
+  };
+  PendingWrites Pending();
 
   void SetLastSeen(const std::string& account, double when);
   std::vector<std::string> Online(const std::vector<std::string>& accounts, double since);

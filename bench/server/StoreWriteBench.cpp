@@ -71,8 +71,9 @@ class PlayerConnection {
       Connect();
     }
     const std::string body = Json{{"jsonrpc", "2.0"}, {"method", method}, {"params", params}, {"id", calls_}}.dump();
-    const std::string request = "POST /v1 HTTP/1.1\r\nHost: bench\r\nContent-Type: application/json\r\nContent-Length: " +
-                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    const std::string request =
+        "POST /v1 HTTP/1.1\r\nHost: bench\r\nContent-Type: application/json\r\nContent-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n" + body;
     if (send(fd_, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
       throw std::runtime_error("send failed");
     }
@@ -104,7 +105,9 @@ class PlayerConnection {
     remote.sin_family = AF_INET;
     remote.sin_port = htons(static_cast<std::uint16_t>(port_));
     remote.sin_addr.s_addr = htonl(0x7f000001u);
-    if (connect(fd_, reinterpret_cast<sockaddr*>(&remote), sizeof(remote)) != 0) throw std::runtime_error("connect failed");
+    if (connect(fd_, reinterpret_cast<sockaddr*>(&remote), sizeof(remote)) != 0) {
+      throw std::runtime_error("connect failed");
+    }
   }
 
   int port_;
@@ -131,7 +134,8 @@ void RunPlayers(int port, int players, int calls, int round, Phase& phase) {
   std::vector<std::string> sessions;
   for (int p = 0; p < players; ++p) {
     PlayerConnection login(port);
-    sessions.push_back(login.Call("authByDeviceID", Json::array({"bench-player-" + std::to_string(p), Json::object()}))["result"]["data"]);
+    sessions.push_back(login.Call(
+        "authByDeviceID", Json::array({"bench-player-" + std::to_string(p), Json::object()}))["result"]["data"]);
   }
   const auto start = Clock::now();
   for (int p = 0; p < players; ++p) {
@@ -141,8 +145,10 @@ void RunPlayers(int port, int players, int calls, int round, Phase& phase) {
       for (int i = 0; i < calls; ++i) {
         const Json values = Json::array({round * calls + i, i % 120, std::to_string(i) + ".00"});
         const auto sent = Clock::now();
-        const Json reply = connection.Call("setProps", Json::array({sessions[static_cast<std::size_t>(p)], keys, values}));
-        latencies[static_cast<std::size_t>(p)].push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+        const Json reply =
+            connection.Call("setProps", Json::array({sessions[static_cast<std::size_t>(p)], keys, values}));
+        latencies[static_cast<std::size_t>(p)].push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
         if (reply["result"]["code"] != 0) throw std::runtime_error("a write failed: " + reply.dump());
       }
     });
@@ -202,7 +208,8 @@ void BM_CappedWriteByStoreSize(benchmark::State& state) {
       const auto start = Clock::now();
       for (int i = 0; i < kWrites; ++i) {
         const std::int64_t n = round * kWrites + i;
-        if (!database.SetProps(account, {{"Gold", n}, {"Energy", n % 120}, {"Slot" + std::to_string(n % 50), n}}, &cap)) {
+        if (!database.SetProps(account, {{"Gold", n}, {"Energy", n % 120}, {"Slot" + std::to_string(n % 50), n}},
+                               &cap)) {
           state.SkipWithError("a write was refused");
         }
       }
