@@ -152,13 +152,13 @@ class ServerDatabase {
   // Loaded once per account, kept as its writes commit; cleared when a transaction fails.
   std::unordered_map<std::string, StoreUsage> usage_;
   // Sessions looked up since opening, by token, answered without the connection while their
-  // latest use runs less than a renewal ahead of the stored one. Taken after mutex_, never before.
+  // latest use runs less than a renewal ahead of the stored one.
   struct SessionUse {
     std::string account;
     double stored;
     double latest;
   };
-  std::mutex sessionsMutex_;
+  std::mutex sessionsMutex_;  // taken after mutex_, never before
   std::unordered_map<std::string, SessionUse> sessions_;
   std::size_t sessionsSweepAt_ = 1024;  // expired ones are dropped when there are this many
 
