@@ -16,6 +16,10 @@ namespace {
 
 constexpr const char* kAccountIdKey = "AccountId";
 constexpr std::size_t kPropsPage = 512;  // the LIMIT of the page query
+constexpr double kSessionRenewSeconds = 60;  // how far a session's use may run ahead of the stored one
+
+// Thrown inside a write's savepoint to undo a write that would overfill its store.
+struct StoreFull {};
 
 // A failed SQLite call with its result code, which tells a damaged file from one out of reach.
 class SqlError : public std::runtime_error {
@@ -203,6 +207,7 @@ std::optional<std::string> ServerDatabase::Open(const std::string& path) {
       if (!issued.Step()) Exec("ALTER TABLE messaging_tokens ADD COLUMN issued REAL NOT NULL DEFAULT 0");
     }
     Exec("CREATE INDEX IF NOT EXISTS messaging_tokens_by_account ON messaging_tokens(account_id)");
+    OpenLog();
   } catch (const SqlError& e) {
     Close();
     if (e.damaged()) return e.what();
@@ -211,9 +216,49 @@ std::optional<std::string> ServerDatabase::Open(const std::string& path) {
   return std::nullopt;
 }
 
-ServerDatabase::~ServerDatabase() { Close(); }
+ServerDatabase::~ServerDatabase() {
+  StoreSessionUses();
+  Close();
+}
+
+void ServerDatabase::OpenLog() {
+  // A reply promises its write survives a power cut: every commit is synced before it is answered.
+  std::string mode;
+  {
+    Statement journal(db_, "PRAGMA journal_mode");
+    if (journal.Step()) mode = journal.Text(0);
+  }
+  const char* path = sqlite3_db_filename(db_, "main");
+  if (mode != "wal" || !path || !*path) {
+    Exec("PRAGMA synchronous = FULL");
+    return;
+  }
+  // The log exists once the schema is in; its first sync also makes its directory entry durable.
+  sqlite3_file* log = nullptr;
+  sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+  sqlite3_vfs* vfs = nullptr;
+  sqlite3_file_control(db_, "main", SQLITE_FCNTL_VFS_POINTER, &vfs);
+  if (!log || !log->pMethods || !vfs || log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+    throw SqlError(SQLITE_IOERR, "cannot sync the write-ahead log of " + std::string(path));
+  }
+  auto file = std::make_unique<char[]>(static_cast<std::size_t>(vfs->szOsFile));
+  auto* handle = reinterpret_cast<sqlite3_file*>(file.get());
+  int opened = 0;
+  if (const int rc = vfs->xOpen(vfs, sqlite3_filename_wal(path), handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_WAL, &opened);
+      rc != SQLITE_OK) {
+    if (handle->pMethods) handle->pMethods->xClose(handle);
+    throw SqlError(rc, "cannot open the write-ahead log of " + std::string(path));
+  }
+  logFile_ = std::move(file);
+  Exec("PRAGMA synchronous = NORMAL");
+}
 
 void ServerDatabase::Close() {
+  if (logFile_) {
+    auto* handle = reinterpret_cast<sqlite3_file*>(logFile_.get());
+    if (handle->pMethods) handle->pMethods->xClose(handle);
+    logFile_.reset();
+  }
   statements_.clear();
   sqlite3_close(db_);
   db_ = nullptr;
@@ -237,14 +282,154 @@ void ServerDatabase::Exec(const char* sql) {
 }
 
 void ServerDatabase::InTransaction(const std::function<void()>& work) {
-  Exec("BEGIN");
+  Prepare("BEGIN").Run();
   try {
     work();
+    Prepare("COMMIT").Run();
   } catch (...) {
-    Exec("ROLLBACK");
+    // Some failures, a failed commit among them, end the transaction themselves.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    usage_.clear();  // the counts may hold what was undone
     throw;
   }
-  Exec("COMMIT");
+}
+
+void ServerDatabase::Commit(const std::function<void()>& work) {
+  Write write{work, nullptr, false};
+  std::unique_lock lock(writesMutex_);
+  waiting_.push_back(&write);
+  while (!write.done) {
+    std::vector<Write*> writes;
+    if (!committing_ && !waiting_.empty()) {
+      committing_ = true;
+      writes.swap(waiting_);
+      lock.unlock();
+      CommitTogether(writes);
+      lock.lock();
+      committing_ = false;
+      for (Write* committed : writes) {
+        // A failed write has nothing to make durable.
+        if (committed->error || !logFile_) {
+          committed->done = true;
+        } else {
+          unsynced_.push_back(committed);
+        }
+      }
+    } else if (!syncing_ && !unsynced_.empty()) {
+      // What is committed before the sync begins is durable when it ends.
+      syncing_ = true;
+      writes.swap(unsynced_);
+      lock.unlock();
+      const std::exception_ptr failure = SyncLog();
+      lock.lock();
+      syncing_ = false;
+      for (Write* synced : writes) {
+        synced->error = failure;
+        synced->done = true;
+      }
+    } else {
+      changed_.wait(lock);
+      continue;
+    }
+    changed_.notify_all();
+  }
+  if (write.error) std::rethrow_exception(write.error);
+}
+
+void ServerDatabase::CommitTogether(const std::vector<Write*>& writes) {
+  try {
+    std::lock_guard lock(mutex_);
+    InTransaction([&] {
+      for (Write* write : writes) {
+        Prepare("SAVEPOINT write").Run();
+        try {
+          write->work();
+        } catch (...) {
+          write->error = std::current_exception();
+        }
+        if (!write->error) {
+          Prepare("RELEASE write").Run();
+          continue;
+        }
+        // Some failures end the whole transaction, and the others' writes with it.
+        if (sqlite3_get_autocommit(db_)) throw std::runtime_error("another write of the same commit failed");
+        Prepare("ROLLBACK TO write").Run();
+        Prepare("RELEASE write").Run();
+      }
+    });
+  } catch (...) {
+    for (Write* write : writes) {
+      if (!write->error) write->error = std::current_exception();
+    }
+  }
+}
+
+std::exception_ptr ServerDatabase::SyncLog() {
+  auto* handle = reinterpret_cast<sqlite3_file*>(logFile_.get());
+  if (const int rc = handle->pMethods->xSync(handle, SQLITE_SYNC_NORMAL); rc != SQLITE_OK) {
+    engine::Log::Error("ServerDatabase: syncing the write-ahead log failed (" + std::string(sqlite3_errstr(rc)) +
+                       "); the writes of that sync were answered with an error");
+    return std::make_exception_ptr(SqlError(rc, "syncing the write-ahead log failed"));
+  }
+  return nullptr;
+}
+
+ServerDatabase::PendingWrites ServerDatabase::Pending() {
+  std::lock_guard lock(writesMutex_);
+  return {waiting_.size(), unsynced_.size()};
+}
+
+ServerDatabase::StoreUsage ServerDatabase::Usage(const std::string& account) {
+  if (const auto found = usage_.find(account); found != usage_.end()) return found->second;
+  Statement& size = Prepare(
+      "SELECT COUNT(*), TOTAL(LENGTH(CAST(key AS BLOB)) + LENGTH(CAST(value AS BLOB))) FROM props WHERE account_id = ?1");
+  ResetOnExit reset{[&size] { size.Reset(); }};
+  size.Bind(1, account);
+  size.Step();
+  const StoreUsage usage{static_cast<std::size_t>(size.Integer(0)), static_cast<std::size_t>(size.Real(1))};
+  usage_.emplace(account, usage);
+  return usage;
+}
+
+std::optional<std::size_t> ServerDatabase::StoredValueBytes(const std::string& account, const std::string& key) {
+  Statement& stored = Prepare("SELECT LENGTH(CAST(value AS BLOB)) FROM props WHERE account_id = ?1 AND key = ?2");
+  ResetOnExit reset{[&stored] { stored.Reset(); }};
+  stored.Bind(1, account).Bind(2, key);
+  if (!stored.Step()) return std::nullopt;
+  return static_cast<std::size_t>(stored.Integer(0));
+}
+
+bool ServerDatabase::WriteProps(const std::string& account,
+                                const std::vector<std::pair<std::string, engine::Json>>& pairs, const StoreCap* cap) {
+  StoreUsage usage = Usage(account);
+  Statement& upsert = Prepare(
+      "INSERT INTO props (account_id, key, value) VALUES (?1, ?2, ?3)"
+      " ON CONFLICT(account_id, key) DO UPDATE SET value = excluded.value");
+  for (const auto& [key, value] : pairs) {
+    const std::string text = value.dump();
+    const std::optional<std::size_t> old = StoredValueBytes(account, key);
+    if (!old) ++usage.keys;
+    usage.bytes = usage.bytes + text.size() - (old ? *old : 0) + (old ? 0 : key.size());
+    upsert.Bind(1, account).Bind(2, key).Bind(3, text).Run();
+  }
+  if (cap && (usage.keys > cap->keys || usage.bytes > cap->bytes)) return false;
+  usage_[account] = usage;
+  return true;
+}
+
+void ServerDatabase::StoreSessionUses() {
+  if (!db_) return;
+  try {
+    InTransaction([&] {
+      Statement& store = Prepare("UPDATE sessions SET used = ?2 WHERE token = ?1");
+      for (const auto& [token, use] : sessions_) {
+        if (use.latest > use.stored) store.Bind(1, token).Bind(2, use.latest).Run();
+      }
+    });
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("ServerDatabase: the sessions' last uses were not stored: ") + e.what());
+  }
+  sessions_.clear();
 }
 
 bool ServerDatabase::IsServerKey(std::string_view key) { return key == kAccountIdKey; }
@@ -259,16 +444,16 @@ std::optional<std::string> ServerDatabase::FindAccount(Identity identity, const 
 }
 
 std::string ServerDatabase::CreateAccount() {
-  std::lock_guard lock(mutex_);
   const std::string id = RandomToken();
-  Prepare("INSERT INTO accounts (id) VALUES (?1)").Bind(1, id).Run();
-  SetProps(id, {{kAccountIdKey, id}});
+  Commit([&] {
+    Prepare("INSERT INTO accounts (id) VALUES (?1)").Bind(1, id).Run();
+    WriteProps(id, {{kAccountIdKey, id}}, nullptr);
+  });
   return id;
 }
 
 void ServerDatabase::SetIdentity(const std::string& account, Identity identity, const std::string& value) {
-  std::lock_guard lock(mutex_);
-  InTransaction([&] {
+  Commit([&] {
     Prepare(ClearSql(identity)).Bind(1, value).Run();
     Prepare(SetSql(identity)).Bind(1, account).Bind(2, value).Run();
   });
@@ -284,42 +469,81 @@ std::optional<std::string> ServerDatabase::IdentityOf(const std::string& account
 }
 
 void ServerDatabase::DeleteAccount(const std::string& account) {
-  std::lock_guard lock(mutex_);
-  Prepare("DELETE FROM accounts WHERE id = ?1").Bind(1, account).Run();
+  Commit([&] {
+    Prepare("DELETE FROM accounts WHERE id = ?1").Bind(1, account).Run();
+    usage_.erase(account);
+    std::lock_guard lock(sessionsMutex_);
+    std::erase_if(sessions_, [&](const auto& kept) { return kept.second.account == account; });
+  });
 }
 
 std::string ServerDatabase::NewSession(const std::string& account, double now) {
-  std::lock_guard lock(mutex_);
   const std::string token = RandomToken();
-  Prepare("INSERT INTO sessions (token, account_id, used) VALUES (?1, ?2, ?3)").Bind(1, token).Bind(2, account).Bind(3, now).Run();
+  Commit([&] {
+    Prepare("INSERT INTO sessions (token, account_id, used) VALUES (?1, ?2, ?3)").Bind(1, token).Bind(2, account).Bind(3, now).Run();
+  });
   return token;
 }
 
 std::optional<std::string> ServerDatabase::SessionAccount(const std::string& token, double now, double idleSeconds) {
-  std::lock_guard lock(mutex_);
-  std::optional<std::string> account;
+  const double renew = std::min(kSessionRenewSeconds, idleSeconds / 8);
   {
-    Statement& find = Prepare("SELECT account_id FROM sessions WHERE token = ?1 AND used >= ?2");
+    std::lock_guard lock(sessionsMutex_);
+    if (const auto found = sessions_.find(token); found != sessions_.end()) {
+      SessionUse& use = found->second;
+      if (use.latest >= now - idleSeconds && now - use.stored < renew) {
+        use.latest = std::max(use.latest, now);
+        return use.account;
+      }
+    }
+  }
+  std::lock_guard connection(mutex_);
+  std::lock_guard lock(sessionsMutex_);
+  auto found = sessions_.find(token);
+  if (found == sessions_.end()) {
+    Statement& find = Prepare("SELECT account_id, used FROM sessions WHERE token = ?1");
     ResetOnExit reset{[&find] { find.Reset(); }};
-    find.Bind(1, token).Bind(2, now - idleSeconds);
-    if (find.Step()) account = find.Text(0);
+    find.Bind(1, token);
+    if (find.Step()) {
+      if (sessions_.size() >= sessionsSweepAt_) {
+        std::erase_if(sessions_, [&](const auto& kept) { return kept.second.latest < now - idleSeconds; });
+        sessionsSweepAt_ = std::max<std::size_t>(1024, 2 * sessions_.size());
+      }
+      found = sessions_.emplace(token, SessionUse{find.Text(0), find.Real(1), find.Real(1)}).first;
+    }
   }
-  if (account) {
-    Prepare("UPDATE sessions SET used = ?2 WHERE token = ?1").Bind(1, token).Bind(2, now).Run();
-  } else {
-    Prepare("DELETE FROM sessions WHERE used < ?1").Bind(1, now - idleSeconds).Run();
+  if (found != sessions_.end() && found->second.latest >= now - idleSeconds) {
+    SessionUse& use = found->second;
+    if (now - use.stored >= renew) {
+      Prepare("UPDATE sessions SET used = ?2 WHERE token = ?1").Bind(1, token).Bind(2, now).Run();
+      use.stored = now;
+    }
+    use.latest = std::max({use.latest, use.stored, now});
+    return use.account;
   }
-  return account;
+  if (found != sessions_.end()) {
+    Prepare("DELETE FROM sessions WHERE token = ?1").Bind(1, token).Run();
+    sessions_.erase(found);
+  }
+  // A session kept here is stored less than a renewal before its latest use.
+  Prepare("DELETE FROM sessions WHERE used < ?1").Bind(1, now - idleSeconds - renew).Run();
+  return std::nullopt;
 }
 
 void ServerDatabase::EndSession(const std::string& token) {
-  std::lock_guard lock(mutex_);
-  Prepare("DELETE FROM sessions WHERE token = ?1").Bind(1, token).Run();
+  Commit([&] {
+    Prepare("DELETE FROM sessions WHERE token = ?1").Bind(1, token).Run();
+    std::lock_guard lock(sessionsMutex_);
+    sessions_.erase(token);
+  });
 }
 
 void ServerDatabase::EndAllSessions() {
-  std::lock_guard lock(mutex_);
-  Exec("DELETE FROM sessions");
+  Commit([&] {
+    Prepare("DELETE FROM sessions").Run();
+    std::lock_guard lock(sessionsMutex_);
+    sessions_.clear();
+  });
 }
 
 engine::Json ServerDatabase::GetProps(const std::string& account) {
@@ -361,36 +585,30 @@ std::optional<engine::Json> ServerDatabase::GetProp(const std::string& account, 
 
 bool ServerDatabase::SetProps(const std::string& account, const std::vector<std::pair<std::string, engine::Json>>& pairs,
                               const StoreCap* cap) {
-  std::lock_guard lock(mutex_);
-  struct Full {};
   try {
-    InTransaction([&] {
-      Statement& upsert = Prepare(
-          "INSERT INTO props (account_id, key, value) VALUES (?1, ?2, ?3)"
-          " ON CONFLICT(account_id, key) DO UPDATE SET value = excluded.value");
-      for (const auto& [key, value] : pairs) upsert.Bind(1, account).Bind(2, key).Bind(3, value.dump()).Run();
-      if (!cap) return;
-      Statement& size = Prepare(
-          "SELECT COUNT(*), TOTAL(LENGTH(CAST(key AS BLOB)) + LENGTH(CAST(value AS BLOB))) FROM props WHERE account_id = ?1");
-      ResetOnExit reset{[&size] { size.Reset(); }};
-      size.Bind(1, account);
-      size.Step();
-      if (size.Real(0) > static_cast<double>(cap->keys) || size.Real(1) > static_cast<double>(cap->bytes)) throw Full{};
+    Commit([&] {
+      if (!WriteProps(account, pairs, cap)) throw StoreFull{};
     });
-  } catch (const Full&) {
+  } catch (const StoreFull&) {
     return false;
   }
   return true;
 }
 
 void ServerDatabase::RemoveProp(const std::string& account, const std::string& key) {
-  std::lock_guard lock(mutex_);
-  Prepare("DELETE FROM props WHERE account_id = ?1 AND key = ?2").Bind(1, account).Bind(2, key).Run();
+  Commit([&] {
+    StoreUsage usage = Usage(account);
+    const std::optional<std::size_t> old = StoredValueBytes(account, key);
+    if (!old) return;
+    Prepare("DELETE FROM props WHERE account_id = ?1 AND key = ?2").Bind(1, account).Bind(2, key).Run();
+    --usage.keys;
+    usage.bytes -= key.size() + *old;
+    usage_[account] = usage;
+  });
 }
 
 void ServerDatabase::SetLastSeen(const std::string& account, double when) {
-  std::lock_guard lock(mutex_);
-  Prepare("UPDATE accounts SET last_seen = ?2 WHERE id = ?1").Bind(1, account).Bind(2, when).Run();
+  Commit([&] { Prepare("UPDATE accounts SET last_seen = ?2 WHERE id = ?1").Bind(1, account).Bind(2, when).Run(); });
 }
 
 std::vector<std::string> ServerDatabase::Online(const std::vector<std::string>& accounts, double since) {
@@ -406,9 +624,8 @@ std::vector<std::string> ServerDatabase::Online(const std::vector<std::string>& 
 }
 
 bool ServerDatabase::SetRank(const std::string& account, const std::string& key, const std::string& value) {
-  std::lock_guard lock(mutex_);
   bool written = false;
-  InTransaction([&] {
+  Commit([&] {
     {
       // A row with no owner reads as "", which no account id is.
       Statement& owner = Prepare("SELECT (SELECT account_id FROM rank_owners WHERE key = ?1) FROM ranks WHERE key = ?1");
@@ -436,9 +653,8 @@ std::vector<std::pair<std::string, std::string>> ServerDatabase::GetRanks() {
 }
 
 std::string ServerDatabase::NewMessagingToken(const std::string& account, double now, std::size_t keep) {
-  std::lock_guard lock(mutex_);
   const std::string token = RandomToken();
-  InTransaction([&] {
+  Commit([&] {
     Prepare("INSERT INTO messaging_tokens (token, account_id, issued) VALUES (?1, ?2, ?3)")
         .Bind(1, token)
         .Bind(2, account)
@@ -472,15 +688,13 @@ std::optional<std::string> ServerDatabase::MessagingTokenAccount(const std::stri
 }
 
 void ServerDatabase::EndMessagingTokens(const std::string& account) {
-  std::lock_guard lock(mutex_);
-  Prepare("DELETE FROM messaging_tokens WHERE account_id = ?1").Bind(1, account).Run();
+  Commit([&] { Prepare("DELETE FROM messaging_tokens WHERE account_id = ?1").Bind(1, account).Run(); });
 }
 
 bool ServerDatabase::KeepMessage(const std::string& account, const std::string& sender, const std::string& data,
                                  double now, std::size_t keep) {
-  std::lock_guard lock(mutex_);
   bool kept = false;
-  InTransaction([&] {
+  Commit([&] {
     Prepare(
         "INSERT INTO kept_messages (account_id, sender, data, sent)"
         " SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM accounts WHERE id = ?1)")
@@ -513,8 +727,7 @@ std::vector<KeptMessage> ServerDatabase::KeptMessages(const std::string& account
 }
 
 void ServerDatabase::ForgetMessages(const std::string& account, std::int64_t id) {
-  std::lock_guard lock(mutex_);
-  Prepare("DELETE FROM kept_messages WHERE account_id = ?1 AND id <= ?2").Bind(1, account).Bind(2, id).Run();
+  Commit([&] { Prepare("DELETE FROM kept_messages WHERE account_id = ?1 AND id <= ?2").Bind(1, account).Bind(2, id).Run(); });
 }
 
 bool ServerDatabase::AccountExists(const std::string& account) {
@@ -526,14 +739,16 @@ bool ServerDatabase::AccountExists(const std::string& account) {
 }
 
 void ServerDatabase::AddFriendRequest(const std::string& from, const std::string& to) {
-  std::lock_guard lock(mutex_);
-  Prepare("INSERT OR IGNORE INTO friend_requests (from_id, to_id) VALUES (?1, ?2)").Bind(1, from).Bind(2, to).Run();
+  Commit([&] { Prepare("INSERT OR IGNORE INTO friend_requests (from_id, to_id) VALUES (?1, ?2)").Bind(1, from).Bind(2, to).Run(); });
 }
 
 bool ServerDatabase::RemoveFriendRequest(const std::string& from, const std::string& to) {
-  std::lock_guard lock(mutex_);
-  Prepare("DELETE FROM friend_requests WHERE from_id = ?1 AND to_id = ?2").Bind(1, from).Bind(2, to).Run();
-  return sqlite3_changes(db_) > 0;
+  bool removed = false;
+  Commit([&] {
+    Prepare("DELETE FROM friend_requests WHERE from_id = ?1 AND to_id = ?2").Bind(1, from).Bind(2, to).Run();
+    removed = sqlite3_changes(db_) > 0;
+  });
+  return removed;
 }
 
 std::vector<std::string> ServerDatabase::FriendRequests(const std::string& account, bool incoming) {
