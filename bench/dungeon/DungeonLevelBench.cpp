@@ -16,15 +16,19 @@
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/hostages/HostagesController.h"
 #include "src/dungeon/rooms/RoomsController.h"
+#include "tests/support/LoadedStore.h"
 
 namespace {
 
-// The master's whole level build of a level of range(0) cells: layout, volume placement, geometry
-// and colliders, the room points and doors, and the navigation mesh at the level's voxel size. The
-// rows for 10 to 100 cells, side by side, show whether the cost stays linear (a steady rooms/s).
+// The master's whole level build of the first level grown to range(0) cells: layout, volume
+// placement, theme dressing, geometry and colliders, the room points and doors, and the navigation
+// mesh at the level's voxel size, after a login has loaded the store, with the level's own themes,
+// sizes and rolled special rooms as the director sets them. The rows for 10 to 100 cells, side by
+// side, show whether the cost stays linear (a steady rooms/s).
 void BM_BuildGameLevel(benchmark::State& state) {
   engine::Context context;
   engine::ContextScope scope(context);
+  testing_support::LoadStore("bench");
   engine::PhysicsLayers::Register();
   auto& client = realtime::RealtimeClient::Get();
   client.set_offlineMode(true);
@@ -40,6 +44,9 @@ void BM_BuildGameLevel(benchmark::State& state) {
   level.AddComponent<dungeon::HostagesController>();
   context.Step(1.0f / 60.0f);
   auto* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
+  director.set_levelSeed(12345);
+  director.SetDungeonParams();
+  director.SetBuildParams(*dungeon, *director.GetCurrentLevelDefinition());
   auto* config = dungeon->GetComponent<engine::grid::GridDungeonConfig>();
   config->Seed = 12345;
   config->NumCells = static_cast<int>(state.range(0));

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/navigation/NavMeshGeometry.h"
+#include "engine/navigation/WalkableErosion.h"
 
 namespace engine {
 namespace {
@@ -212,7 +213,7 @@ TileResult BuildTile(const NavMeshGeometry& geometry, const NavMeshBuildSettings
   if (settings.filterLedgeSpans) rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *s.solid);
   if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid, *s.compact) ||
-      !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *s.compact)) {
+      !ErodeWalkableArea(ctx, cfg.walkableRadius, *s.compact)) {
     return fail("compacting the heightfield failed");
   }
   if (s.compact->spanCount == 0) return result;

@@ -42,8 +42,10 @@ struct SpawnPointsStatics {
   std::shared_ptr<const GridDungeonModel> gridModel;
 };
 
+// A marker whose volume is off marks no room: the volume made none, and the marker's place is
+// wherever the volume last stood.
 std::optional<Cell> CellAtMarker(const GridDungeonModel& model, const engine::Ref<engine::GameObject>& marker) {
-  if (!marker) return std::nullopt;
+  if (!marker || !marker->activeInHierarchy()) return std::nullopt;
   const Cell* cell = model.GetCellAt(GridMath::WorldToGrid(marker->transform().position()));
   return cell ? std::optional<Cell>(*cell) : std::nullopt;
 }
@@ -150,8 +152,13 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
   if (roomCells.size() < 4) {
     engine::Log::Error("only less 4 rooms, no trader room");
   } else {
-    if (!chestRoom_) engine::Log::Error("chestRoom == null");
-    if (!chestRoom2_) engine::Log::Error("chestRoom2 == null");
+    // A level of fewer chest rooms turns the others' volumes off: only a chest volume that is on
+    // and found no room is a fault.
+    const auto lost = [](const std::optional<Cell>& cell, const engine::Ref<engine::GameObject>& marker) {
+      return !cell && marker && marker->activeInHierarchy();
+    };
+    if (lost(chestRoom_, points_.chestRoomPoint)) engine::Log::Error("chestRoom == null");
+    if (lost(chestRoom2_, points_.chestRoom2Point)) engine::Log::Error("chestRoom2 == null");
     vendorIndex = DrawVendorRoom(roomCells, -1, "vendor room finding tryCount > 100");
     randomVendorIndex = DrawVendorRoom(roomCells, vendorIndex, "random vendor room finding tryCount > 100");
   }

@@ -292,6 +292,32 @@ void LevelBuildDirector::RebuildNavigation() {
   }
 }
 
+void LevelBuildDirector::SetBuildParams(engine::grid::Dungeon& dungeon, const core::LevelDefinition& level) {
+  auto* config = dungeon.GetComponent<engine::grid::GridDungeonConfig>();
+  config->InitialRoomRadius = level.initialRoomRadius;
+  config->SpanningTreeLoopProbability = level.spannongTreeLoop;
+  VolumesPlacer* placer = FindPlacer();
+  if (IsTournament()) {
+    config->MaxCellSize = kTournamentCellSize;
+    config->NumCells = 1;
+    config->MinCellSize = kTournamentCellSize;
+    if (placer) {
+      for (engine::GameObject* volume : placer->AllVolumes()) volume->SetActive(false);
+    }
+  } else {
+    config->NumCells = level.numCells;
+    config->MinCellSize = level.minCellSize;
+    config->MaxCellSize = level.maxCellSize;
+    if (auto* decorator = dungeon.GetComponent<engine::grid::FreeSpaceDecorator>()) {
+      decorator->distanceFromEdge = level.distanceFromEdge;
+    }
+    if (placer) {
+      for (engine::GameObject* volume : placer->AllVolumes()) volume->SetActive(true);
+      RollRoomVolumes(level, *placer);
+    }
+  }
+}
+
 engine::Routine LevelBuildDirector::RebuildLevel() {
   ++builds_;
   if (DirectorIsMaster()) {
@@ -348,33 +374,11 @@ engine::Routine LevelBuildDirector::RebuildLevel() {
     engine::Log::Error("LevelBuildDirector: the scene has no dungeon or the level has no definition; nothing is built");
     co_return;
   }
-  auto* config = dungeon->GetComponent<engine::grid::GridDungeonConfig>();
-  config->Seed = static_cast<std::uint32_t>(levelSeed_);
+  dungeon->GetComponent<engine::grid::GridDungeonConfig>()->Seed = static_cast<std::uint32_t>(levelSeed_);
   engine::Log::Info("Dungeon UID = " + std::to_string(levelSeed_));
   co_await engine::WaitForSeconds{0.1f};
 
-  config->InitialRoomRadius = level->initialRoomRadius;
-  config->SpanningTreeLoopProbability = level->spannongTreeLoop;
-  VolumesPlacer* placer = FindPlacer();
-  if (IsTournament()) {
-    config->MaxCellSize = kTournamentCellSize;
-    config->NumCells = 1;
-    config->MinCellSize = kTournamentCellSize;
-    if (placer) {
-      for (engine::GameObject* volume : placer->AllVolumes()) volume->SetActive(false);
-    }
-  } else {
-    config->NumCells = level->numCells;
-    config->MinCellSize = level->minCellSize;
-    config->MaxCellSize = level->maxCellSize;
-    if (auto* decorator = dungeon->GetComponent<engine::grid::FreeSpaceDecorator>()) {
-      decorator->distanceFromEdge = level->distanceFromEdge;
-    }
-    if (placer) {
-      for (engine::GameObject* volume : placer->AllVolumes()) volume->SetActive(true);
-      RollRoomVolumes(*level, *placer);
-    }
-  }
+  SetBuildParams(*dungeon, *level);
   co_await engine::WaitForSeconds{1.0f};
 
   engine::Log::Info("dungeon.Build start -----------------");

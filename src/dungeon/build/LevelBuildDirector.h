@@ -67,6 +67,8 @@ class LevelBuildDirector : public engine::Component,
   void FindOpenRooms();
   // The level's themes, override themes and scene light.
   void SetDungeonParams();
+  // The level's sizes and its special rooms' volumes (rolled from the seed), set before a build.
+  void SetBuildParams(engine::grid::Dungeon& dungeon, const core::LevelDefinition& level);
   void RebuildNavigation();
   const core::LevelDefinition* GetCurrentLevelDefinition() const;
   const std::vector<core::RoomChance>& GetOpenRooms() const { return openRooms_; }

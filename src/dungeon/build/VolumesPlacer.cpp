@@ -1,7 +1,7 @@
 #include "src/dungeon/build/VolumesPlacer.h"
 
-#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -27,7 +27,14 @@ void MoveTo(engine::GameObject* volume, IntVector grid) {
   if (volume) volume->transform().set_position(GridMath::GridToWorld(grid));
 }
 
-bool SamePosition(const engine::Vector3& a, const engine::Vector3& b) { return a == b; }
+// Positions in an order whose equivalence is equality (-0 and 0 are one position).
+struct PositionOrder {
+  bool operator()(const engine::Vector3& a, const engine::Vector3& b) const {
+    if (a.x != b.x) return a.x < b.x;
+    if (a.y != b.y) return a.y < b.y;
+    return a.z < b.z;
+  }
+};
 }  // namespace
 
 void VolumesPlacer::Start() {
@@ -126,17 +133,16 @@ void VolumesPlacer::CreateChestVendorWellRooms(const GridDungeonModel& model, en
       if (clear && !IsInEndRoom(p)) candidates.push_back(GridMath::GridToWorld(p));
     }
   }
-  std::vector<engine::Vector3> excluded;
-  const auto isExcluded = [&](const engine::Vector3& v) {
-    return std::any_of(excluded.begin(), excluded.end(), [&](const engine::Vector3& e) { return SamePosition(e, v); });
-  };
+  // Looked up for every pair of candidates: a set keeps the pass from growing with the cube of the rooms.
+  std::set<engine::Vector3, PositionOrder> excluded;
+  const auto isExcluded = [&](const engine::Vector3& v) { return excluded.contains(v); };
   const int n = static_cast<int>(candidates.size());
   for (int i = n - 1; i >= 1; --i) {
     for (int j = i - 1; j >= 0; --j) {
       const engine::Vector3& ci = candidates[static_cast<std::size_t>(i)];
       const engine::Vector3& cj = candidates[static_cast<std::size_t>(j)];
       if (!isExcluded(ci) && !isExcluded(cj) && std::fabs(ci.x - cj.x) < 22.0f && std::fabs(ci.z - cj.z) < 22.0f) {
-        excluded.push_back(cj);
+        excluded.insert(cj);
       }
     }
   }
@@ -147,7 +153,7 @@ void VolumesPlacer::CreateChestVendorWellRooms(const GridDungeonModel& model, en
   };
   for (int i = n - 1; i >= 0; --i) {
     const engine::Vector3& c = candidates[static_cast<std::size_t>(i)];
-    if (near(c, volumes_.startRoomVolume.get()) || near(c, endRoomVolume_.get())) excluded.push_back(c);
+    if (near(c, volumes_.startRoomVolume.get()) || near(c, endRoomVolume_.get())) excluded.insert(c);
   }
   if (candidates.empty()) {
     engine::Log::Error("!!! can not find free place");
@@ -179,7 +185,7 @@ void VolumesPlacer::CreateChestVendorWellRooms(const GridDungeonModel& model, en
     }
   }
   if (volumes_.chestRoomVolume) volumes_.chestRoomVolume->transform().set_position(first);
-  excluded.push_back(first);
+  excluded.insert(first);
 
   struct Special {
     engine::GameObject* volume;
@@ -198,7 +204,7 @@ void VolumesPlacer::CreateChestVendorWellRooms(const GridDungeonModel& model, en
       }
     }
     if (s.volume) s.volume->transform().set_position(pick);
-    excluded.push_back(pick);
+    excluded.insert(pick);
   }
 }
 
