@@ -9,6 +9,7 @@
 #include "engine/Json.h"
 #include "engine/loc/Localization.h"
 #include "src/settings/localisation/LocalizationManager.h"
+#include "src/skills/core/UISpellDatabase.h"
 #include "tests/support/LogLines.h"
 
 namespace {
@@ -51,6 +52,14 @@ TEST(TextParametersTest, EveryPlaceholderIsKnownAndEveryListedNameResolvesInEver
     }
   }
   EXPECT_GE(used.size(), 18u) << "the descriptions show their numbers";
+  const engine::Json english = engine::DataAssets::LoadJson("loc/English.json");
+  int described = 0;
+  for (const skills::UISpellInfo& spell : skills::UISpellDatabase::Get().spells()) {
+    if (spell.descriptionLocalizationKey.empty()) continue;
+    ++described;
+    EXPECT_TRUE(english.contains(spell.descriptionLocalizationKey)) << spell.descriptionLocalizationKey;
+  }
+  EXPECT_GT(described, 0) << "some spell tooltips tell their damage";
 
   const settings::LocalizationParams& params = manager.params();
   EXPECT_FALSE(params.damageColor.empty());
