@@ -17,7 +17,7 @@ namespace {
 using settings::LocalizationManager;
 
 // The "{[NAME]}" placeholders of a text.
-std::set<std::string> PlaceholdersOf(const std::string& text) {
+std::set<std::string> PlaceholdersInText(const std::string& text) {
   std::set<std::string> names;
   for (std::size_t open = text.find("{["); open != std::string::npos; open = text.find("{[", open + 2)) {
     const std::size_t close = text.find("]}", open);
@@ -40,7 +40,7 @@ TEST(TextParametersTest, EveryPlaceholderIsKnownAndEveryListedNameResolvesInEver
     const std::string name = language.get<std::string>();
     const engine::Json table = engine::DataAssets::LoadJson("loc/" + name + ".json");
     for (const auto& [term, text] : table.items()) {
-      for (const std::string& placeholder : PlaceholdersOf(text.get<std::string>())) {
+      for (const std::string& placeholder : PlaceholdersInText(text.get<std::string>())) {
         EXPECT_TRUE(LocalizationManager::KnownNames().contains(placeholder)) << name << " " << term << ": " << placeholder;
         used.insert(placeholder);
       }
@@ -48,7 +48,7 @@ TEST(TextParametersTest, EveryPlaceholderIsKnownAndEveryListedNameResolvesInEver
     // The menu draws them with no hero: every one must still have its number.
     engine::Localization::SetCurrentLanguage(name);
     for (const auto& [term, text] : table.items()) {
-      EXPECT_TRUE(PlaceholdersOf(engine::Localization::Translate(term)).empty()) << name << " " << term;
+      EXPECT_TRUE(PlaceholdersInText(engine::Localization::Translate(term)).empty()) << name << " " << term;
     }
   }
   EXPECT_GE(used.size(), 18u) << "the descriptions show their numbers";

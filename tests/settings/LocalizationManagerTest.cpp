@@ -29,12 +29,12 @@ using settings::LocalizationFamily;
 using settings::LocalizationManager;
 using settings::LocalizationParams;
 
-constexpr const char* kDamage = "#D00000";
-constexpr const char* kAdded = "#A00000";
-constexpr const char* kSp = "#5P0000";
-constexpr const char* kOther = "#0T0000";
+constexpr const char* kLocDamageColor = "#D00000";
+constexpr const char* kLocAddedColor = "#A00000";
+constexpr const char* kLocSpColor = "#5P0000";
+constexpr const char* kLocOtherColor = "#0T0000";
 
-std::string Colored(const char* color, const std::string& text) {
+std::string LocColored(const char* color, const std::string& text) {
   return std::string("<color=") + color + ">" + text + "</color>";
 }
 
@@ -53,10 +53,10 @@ struct LocAssets {
     potion.buff = "Poison";  // shipped: 4 s, up to 5 stacks
     damageTalent.perk = "SharpBlades";
     goldTalent.perk = "ManaFlow";
-    params.damageColor = kDamage;
-    params.addDamageColor = kAdded;
-    params.spMultColor = kSp;
-    params.othersColor = kOther;
+    params.damageColor = kLocDamageColor;
+    params.addDamageColor = kLocAddedColor;
+    params.spMultColor = kLocSpColor;
+    params.othersColor = kLocOtherColor;
     params[LocalizationFamily::skills] = {
         {&ball, {"ELECTRIC_BALL_DAMAGE", "ELECTRIC_BALL_ADD_DAMAGE", "CRIT_ARROW_CRIT_DAMAGE"}},
         {&cone, {"SHADOW_ARROW_DAMAGE", "FIRE_CONE_DAMAGE"}},
@@ -77,7 +77,7 @@ struct LocAssets {
   LocalizationParams params;
 };
 
-std::size_t Count(const std::vector<std::string>& lines, const std::string& line) {
+std::size_t LocLineCount(const std::vector<std::string>& lines, const std::string& line) {
   return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
 }
 
@@ -101,11 +101,11 @@ TEST_F(LocalizationManagerTest, AnswersEachFamilyInItsFormatWithoutAHero) {
     std::optional<std::string> expected;
   };
   const Case cases[] = {
-      {"ELECTRIC_BALL_DAMAGE", Colored(kDamage, "100")},
+      {"ELECTRIC_BALL_DAMAGE", LocColored(kLocDamageColor, "100")},
       {"ELECTRIC_BALL_ADD_DAMAGE", "damageCoef * sp"},
-      {"CRIT_ARROW_CRIT_DAMAGE", Colored(kOther, "15")},  // 0.15 shown x100
-      {"FIRE_CONE_DAMAGE", Colored(kDamage, "7")},
-      {"RIGOR_SLOW_VAL", Colored(kOther, "30")},  // |-0.3| x100, the coloured buff row
+      {"CRIT_ARROW_CRIT_DAMAGE", LocColored(kLocOtherColor, "15")},  // 0.15 shown x100
+      {"FIRE_CONE_DAMAGE", LocColored(kLocDamageColor, "7")},
+      {"RIGOR_SLOW_VAL", LocColored(kLocOtherColor, "30")},  // |-0.3| x100, the coloured buff row
       {"HEAL_BUFF_VAL", "25"},                    // 10 s / 2 s x 0.05, x100
       {"HEAL_BUFF_TIME", "2"},
       {"POTION_HP_TIME", "5"},  // the stack count, not the 4 s duration
@@ -128,6 +128,7 @@ TEST_F(LocalizationManagerTest, FailuresAnswerNoneWithOneErrorPerName) {
   const Case cases[] = {
       {"STUN_ARROW_DAMAGE", "Error in localization param: "},     // listed nowhere
       {"SHADOW_ARROW_DAMAGE", "Error in localization param: "},   // listed on a cone skill
+      {"MONEYBOX_CUR_VAL", "Error in localization param: "},      // no hero to carry one
       {"PLASMA_BALL_DAMAGE", "Localization param not in the game yet: "},
   };
   testing_support::LogLines log;
@@ -137,7 +138,7 @@ TEST_F(LocalizationManagerTest, FailuresAnswerNoneWithOneErrorPerName) {
   }
   const std::vector<std::string> lines = log.lines();
   EXPECT_EQ(lines.size(), std::size(cases));
-  for (const Case& c : cases) EXPECT_EQ(Count(lines, std::string(c.why) + c.name), 1u) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(LocLineCount(lines, std::string(c.why) + c.name), 1u) << c.name;
 }
 
 // A miss is looked up once: listing the name afterwards changes nothing until the reset.
@@ -146,12 +147,12 @@ TEST_F(LocalizationManagerTest, AMissIsCachedUntilTheReset) {
   assets.params[LocalizationFamily::skills].push_back({&assets.ball, {"STUN_ARROW_DAMAGE"}});
   EXPECT_EQ(manager->GetParameterValue("STUN_ARROW_DAMAGE"), std::nullopt) << "the list is not walked again";
   manager->ResetManager();
-  EXPECT_EQ(manager->GetParameterValue("STUN_ARROW_DAMAGE"), Colored(kDamage, "100"));
+  EXPECT_EQ(manager->GetParameterValue("STUN_ARROW_DAMAGE"), LocColored(kLocDamageColor, "100"));
 }
 
 TEST_F(LocalizationManagerTest, TranslatedTextsAskItWhileItIsEnabled) {
   const std::string text = "Deals {[ELECTRIC_BALL_DAMAGE]} damage";
-  EXPECT_EQ(engine::Localization::ApplyParameters(text), "Deals " + Colored(kDamage, "100") + " damage");
+  EXPECT_EQ(engine::Localization::ApplyParameters(text), "Deals " + LocColored(kLocDamageColor, "100") + " damage");
   manager->set_enabled(false);
   EXPECT_EQ(engine::Localization::ApplyParameters(text), text);
 }
@@ -175,15 +176,19 @@ TEST(LocalizationManagerInRun, LevelsAndAddsSkillPowerOfTheHero) {
   ASSERT_EQ(skillPower.GetValue(), 33);
   auto* level = hero->GetComponent<items::SkillLevel>();
   level->SetTrait(4, 0.1f);
-  EXPECT_EQ(manager->GetParameterValue("ELECTRIC_BALL_DAMAGE"), Colored(kDamage, "100")) << "level 1";
+  EXPECT_EQ(manager->GetParameterValue("ELECTRIC_BALL_DAMAGE"), LocColored(kLocDamageColor, "100")) << "level 1";
   level->IncreaseLevel(&assets.ball);
   level->IncreaseLevel(&assets.ball);  // level 3: c = 0.2
 
-  EXPECT_EQ(manager->GetParameterValue("ELECTRIC_BALL_DAMAGE"), Colored(kDamage, "120"));
+  EXPECT_EQ(manager->GetParameterValue("ELECTRIC_BALL_DAMAGE"), LocColored(kLocDamageColor, "120"));
   // trunc(0.5 x 33) = 16, plus trunc(0.2 x 16) = 3; 0.2 x 0.5 + 0.5 = 0.6.
   EXPECT_EQ(manager->GetParameterValue("ELECTRIC_BALL_ADD_DAMAGE"),
-            Colored(kAdded, "19") + " (" + Colored(kSp, "0.6 sp") + ")");
-  EXPECT_EQ(manager->GetParameterValue("FIRE_CONE_DAMAGE"), Colored(kDamage, "7")) << "this row is never levelled";
+            LocColored(kLocAddedColor, "19") + " (" + LocColored(kLocSpColor, "0.6 sp") + ")");
+  EXPECT_EQ(manager->GetParameterValue("FIRE_CONE_DAMAGE"), LocColored(kLocDamageColor, "7")) << "this row is never levelled";
+
+  testing_support::LogLines log;
+  EXPECT_EQ(manager->GetParameterValue("DRUNKEN_MASTER_BUFF_VAL"), "0") << "no such buff running";
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"You havent DrunkenMaster Buff "});
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace settings {
 namespace {
 
-const loc_rules::RuleMap& Rules() {
+const loc_rules::RuleMap& ParamRules() {
   static const loc_rules::RuleMap rules = [] {
     loc_rules::RuleMap made;
     loc_rules::AddSkillRules(made);
@@ -25,7 +25,7 @@ const loc_rules::RuleMap& Rules() {
   return rules;
 }
 
-std::string Colored(std::string_view color, std::string_view text) {
+std::string ColorTagged(std::string_view color, std::string_view text) {
   return "<color=" + std::string(color) + ">" + std::string(text) + "</color>";
 }
 
@@ -36,7 +36,7 @@ LocalizationManager* LocalizationManager::Get() { return engine::Singleton<Local
 const std::set<std::string, std::less<>>& LocalizationManager::KnownNames() {
   static const std::set<std::string, std::less<>> names = [] {
     std::set<std::string, std::less<>> made;
-    for (const auto& [name, rule] : Rules()) made.insert(name);
+    for (const auto& [name, rule] : ParamRules()) made.insert(name);
     return made;
   }();
   return names;
@@ -65,8 +65,8 @@ void LocalizationManager::ResetManager() {
 }
 
 std::optional<std::string> LocalizationManager::GetParameterValue(std::string_view name) {
-  const auto rule = Rules().find(name);
-  if (rule == Rules().end()) return std::nullopt;
+  const auto rule = ParamRules().find(name);
+  if (rule == ParamRules().end()) return std::nullopt;
   if (!params_) params_ = &LocalizationParams::Get();
   loc_rules::RuleContext context(*this, name);
   std::string_view why;
@@ -120,7 +120,7 @@ std::string LocalizationManager::GetDamageValueFormat(int value, const skills::S
       shown += loc_rules::Trunc(level->GetDamageCoef(levelledBy) * static_cast<float>(value));
     }
   }
-  return Colored(params_->damageColor, loc_rules::Integer(shown));
+  return ColorTagged(params_->damageColor, loc_rules::Integer(shown));
 }
 
 std::string LocalizationManager::GetAddDamageValueFormat(int value, float addVal,
@@ -134,12 +134,12 @@ std::string LocalizationManager::GetAddDamageValueFormat(int value, float addVal
       coef = c * addVal + addVal;
     }
   }
-  return Colored(params_->addDamageColor, loc_rules::Integer(shown)) + " (" +
-         Colored(params_->spMultColor, loc_rules::Plain(coef) + " sp") + ")";
+  return ColorTagged(params_->addDamageColor, loc_rules::Integer(shown)) + " (" +
+         ColorTagged(params_->spMultColor, loc_rules::Plain(coef) + " sp") + ")";
 }
 
 std::string LocalizationManager::GetOtherValueFormat(float value) const {
-  return Colored(params_->othersColor, loc_rules::Plain(value));
+  return ColorTagged(params_->othersColor, loc_rules::Plain(value));
 }
 
 }  // namespace settings

@@ -10,9 +10,6 @@
 #include "engine/loc/ParameterProvider.h"
 #include "src/settings/localisation/LocalizationParams.h"
 
-namespace core {
-struct InventoryItem;
-}
 namespace effects {
 class CurrentBuffs;
 }
@@ -52,8 +49,6 @@ class LocalizationManager final : public engine::Component, public engine::Param
   // The shipped asset unless set; a change forgets the looked-up sources.
   void SetParams(const LocalizationParams& params);
   const LocalizationParams& params() const { return *params_; }
-  // The money box whose gold in hand "MONEYBOX_CUR_VAL" shows; none leaves that name unknown.
-  void SetMoneyBoxItem(const core::InventoryItem* item) { inventoryItem_ = item; }
   // Forgets the hero's components and the looked-up sources, misses included.
   void ResetManager();
 
@@ -68,7 +63,6 @@ class LocalizationManager final : public engine::Component, public engine::Param
   player::PlayerParams* GetPlayerParams();
   items::SkillLevel* GetSkillLevel();
   effects::CurrentBuffs* GetCurrentBuffs();
-  const core::InventoryItem* moneyBoxItem() const { return inventoryItem_; }
 
   // The source listed under the name in the family, looked up once per name (misses too).
   const LocalizationSource* FindSource(LocalizationFamily family, std::string_view name);
@@ -78,7 +72,6 @@ class LocalizationManager final : public engine::Component, public engine::Param
   T* HeroComponent(engine::Ref<T>& cache);
 
   const LocalizationParams* params_ = nullptr;
-  const core::InventoryItem* inventoryItem_ = nullptr;
   engine::Ref<player::PlayerParams> playerParams_;
   engine::Ref<items::SkillLevel> skillLevel_;
   engine::Ref<effects::CurrentBuffs> currentBuffs_;

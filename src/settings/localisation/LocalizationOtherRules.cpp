@@ -31,7 +31,6 @@
 #include "src/effects/buffs/OnMobDieBuff.h"
 #include "src/heroes/HeroesMap.h"
 #include "src/heroes/TalantDefinition.h"
-#include "src/items/usable/ItemController.h"
 #include "src/items/usable/MoneyBoxController.h"
 #include "src/perks/AddBaseParamValueStartPerk.h"
 #include "src/perks/AddBuffPerk.h"
@@ -61,15 +60,11 @@ using perks::AmplifyEffectsPerk;
 using F = LocalizationFamily;
 using Text = std::optional<std::string>;
 
-void Add(RuleMap& rules, std::initializer_list<const char*> names, const Rule& rule) {
-  for (const char* name : names) rules.emplace(name, rule);
-}
-
 // A float field of the family's source of kind T, shown by show (after x100 when asked).
 template <class T>
 void AddField(RuleMap& rules, std::initializer_list<const char*> names, F family, float T::*field, bool x100,
               std::string (*show)(float)) {
-  Add(rules, names, [family, field, x100, show](RuleContext& c) -> Text {
+  AddRule(rules, names, [family, field, x100, show](RuleContext& c) -> Text {
     const float value = c.Source<T>(family).*field;
     return show(x100 ? value * 100 : value);
   });
@@ -90,25 +85,25 @@ void AddStartPerkRules(RuleMap& rules) {
            false, Plain);
   AddField(rules, {"ENLIGHTENED_VAL"}, F::startPerks, &perks::EnlightenedPerk::healCoef, true, Plain);
   const auto buff = [](const RuleContext& c) { return c.Source<perks::AddBuffPerk>(F::startPerks).buff; };
-  Add(rules, {"DRUNKEN_MASTER_VAL"}, [buff](RuleContext& c) -> Text {
+  AddRule(rules, {"DRUNKEN_MASTER_VAL"}, [buff](RuleContext& c) -> Text {
     return Plain(As<effects::DrunkenMasterBuff>(buff(c)).spPerBottle);
   });
-  Add(rules, {"FURY_VAL_DMG"}, [buff](RuleContext& c) -> Text {
+  AddRule(rules, {"FURY_VAL_DMG"}, [buff](RuleContext& c) -> Text {
     return Plain(As<effects::FuryBuff>(buff(c)).dmgPercent * 100);
   });
-  Add(rules, {"GREED_VAL"}, [buff](RuleContext& c) -> Text {
+  AddRule(rules, {"GREED_VAL"}, [buff](RuleContext& c) -> Text {
     return Shown(As<effects::GoldChangeStatsBuff>(buff(c)).hpPerGold);
   });
-  Add(rules, {"RAGE_PERK_MAX_VAL"}, [buff](RuleContext& c) -> Text {
+  AddRule(rules, {"RAGE_PERK_MAX_VAL"}, [buff](RuleContext& c) -> Text {
     return Integer(As<effects::OnMobDieBuff>(buff(c)).maxStacks);
   });
-  Add(rules, {"MUTANT_LEVEL_COUNT"}, [buff](RuleContext& c) -> Text {
+  AddRule(rules, {"MUTANT_LEVEL_COUNT"}, [buff](RuleContext& c) -> Text {
     return Shown(As<effects::MutationForLevelBuff>(buff(c)).levelCount);
   });
-  Add(rules, {"RICH_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"RICH_VAL"}, [](RuleContext& c) -> Text {
     return Shown(c.Source<perks::AddGoldPerk>(F::startPerks).goldVal);
   });
-  Add(rules, {"HERO_LEVEL_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"HERO_LEVEL_VAL"}, [](RuleContext& c) -> Text {
     return Shown(c.Source<perks::HeroLevelPerk>(F::startPerks).levelNum);
   });
 }
@@ -138,7 +133,7 @@ float Scaled(const core::TalantDefinition& talent, float value, Times times) {
 template <class T>
 void AddTalentPercent(RuleMap& rules, std::initializer_list<const char*> names, float T::*field, Times times,
                       const char* suffix = "%") {
-  Add(rules, names, [field, times, suffix](RuleContext& c) -> Text {
+  AddRule(rules, names, [field, times, suffix](RuleContext& c) -> Text {
     const auto& talent = Talent(c);
     return Plain(Scaled(talent, TalentPerk<T>(talent).*field, times) * 100) + suffix;
   });
@@ -150,11 +145,11 @@ void AddTalentRules(RuleMap& rules) {
                                     std::pair{"TR_ROOM_TALANT_VALUE", &P::maxHpAdd},
                                     std::pair{"S_BODY_TALANT_VALUE", &P::maxManaAdd},
                                     std::pair{"ROCK_ARMOR_VAL", &P::resistAdd}}) {
-    Add(rules, {name}, [field](RuleContext& c) -> Text { return Plain(TalentPerk<P>(Talent(c)).*field); });
+    AddRule(rules, {name}, [field](RuleContext& c) -> Text { return Plain(TalentPerk<P>(Talent(c)).*field); });
   }
   for (const auto& [name, field] : {std::pair{"DAMAGE_FULL", &P::skillPowerAdd}, std::pair{"HEALTH_FULL", &P::maxHpAdd},
                                     std::pair{"DEFENCE_FULL", &P::resistAdd}}) {
-    Add(rules, {name}, [field](RuleContext& c) -> Text {
+    AddRule(rules, {name}, [field](RuleContext& c) -> Text {
       const auto& talent = Talent(c);
       return Integer(Trunc(Scaled(talent, TalentPerk<P>(talent).*field, Times::owned)));
     });
@@ -173,15 +168,15 @@ void AddTalentRules(RuleMap& rules) {
                    &AmplifyEffectsPerk::perkValue, Times::next);
   AddTalentPercent(rules, {"FORCE_OPTIMIZATION_VAL"}, &perks::ResourceValueGettingChangePerk::resourceValue,
                    Times::next);
-  Add(rules, {"TALENT_SAVE_GOLD_VALUE"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"TALENT_SAVE_GOLD_VALUE"}, [](RuleContext& c) -> Text {
     const auto& talent = Talent(c);
     return Shown(TalentPerk<perks::SaveGoldStartPerk>(talent).GetNextMaxGoldValue(talent.GetNextTalantValue()));
   });
-  Add(rules, {"HERO_NAME"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"HERO_NAME"}, [](RuleContext& c) -> Text {
     const auto& open = TalentPerk<perks::OpenHero>(Talent(c));
     return As<core::HeroDefinition>(core::HeroesMap::Get().Find(open.hero)).GetHeroName();
   });
-  Add(rules, {"START_SKILL_NAME"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"START_SKILL_NAME"}, [](RuleContext& c) -> Text {
     const skills::SkillDescription* skill = TalentPerk<perks::SetSkillOnStart>(Talent(c)).skillDescription;
     std::string name;
     // The last record of the description names it.
@@ -208,22 +203,22 @@ void AddPotionRules(RuleMap& rules) {
                          Row{{"POTION_DEF_RESIST", "POTION_DEF2_RESIST"}, &B::resistAdd, false},
                          Row{{"POTION_HP_VALUE", "POTION_HP2_VALUE"}, &B::maxHpAdd, false},
                          Row{{"POTION_SP_VALUE", "POTION_SP2_VALUE"}, &B::skillPowerAdd, false}}) {
-    Add(rules, row.names, [field = row.field, x100 = row.x100](RuleContext& c) -> Text {
+    AddRule(rules, row.names, [field = row.field, x100 = row.x100](RuleContext& c) -> Text {
       const float value = As<B>(&PotionBuff(c)).*field;
       return Plain(x100 ? value * 100 : value);
     });
   }
-  Add(rules,
+  AddRule(rules,
       {"POTION_CRIT_TIME", "POTION_CRIT2_TIME", "POTION_DEF_TIME", "POTION_DEF2_TIME", "POTION_HP_TIME",
        "POTION_HP2_TIME", "POTION_SP_TIME", "POTION_SP2_TIME", "POTION_CASTSPEED_TIME", "POTION_CASTSPEED2_TIME"},
       [](RuleContext& c) -> Text { return Shown(As<B>(&PotionBuff(c)).maxStacks); });
-  Add(rules, {"POTION_GOLEM_VAL", "POTION_LIZZARD_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"POTION_GOLEM_VAL", "POTION_LIZZARD_VAL"}, [](RuleContext& c) -> Text {
     return Shown(As<effects::ChangeModelBuff>(&PotionBuff(c)).maxStacks);
   });
-  Add(rules, {"POTION_BOSS_DAMAGE_VAL", "POTION_MOBS_DAMAGE_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"POTION_BOSS_DAMAGE_VAL", "POTION_MOBS_DAMAGE_VAL"}, [](RuleContext& c) -> Text {
     return Plain(As<effects::AddPerkBuff>(&PotionBuff(c)).perkValue * 100);
   });
-  Add(rules, {"POTION_ULT_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"POTION_ULT_VAL"}, [](RuleContext& c) -> Text {
     return Shown(c.Source<effects::GetResourceEffect>(F::potions).resourceVal);
   });
 }
@@ -238,22 +233,22 @@ void AddScrollRules(RuleMap& rules) {
   AddField(rules, {"SCROLL_HPSP_SP", "SCROLL_HPSP2_SP", "SCROLL_INFIRMITIES_SP", "SCROLL_INFIRMITIES2_SP"}, F::scrolls,
            &E::skillPowerAdd, false, Plain);
   // The hero has no mana pool to raise yet.
-  Add(rules, {"SCROLL_WISDOM_VALUE", "SCROLL_WISDOM2_VALUE"}, [](RuleContext&) -> Text { throw ParamLater{}; });
+  AddRule(rules, {"SCROLL_WISDOM_VALUE", "SCROLL_WISDOM2_VALUE"}, [](RuleContext&) -> Text { throw ParamLater{}; });
   AddField(rules, {"SCROLL_HEAL_VALUE", "SCROLL_HEAL2_VALUE"}, F::scrolls, &effects::HealPercentEffect::healPercent,
            true, Plain);
-  Add(rules, {"SCROLL_DAMAGE_VALUE", "SCROLL_DAMAGE2_VALUE"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"SCROLL_DAMAGE_VALUE", "SCROLL_DAMAGE2_VALUE"}, [](RuleContext& c) -> Text {
     return Shown(c.Source<effects::DamageEffect>(F::scrolls).damage);
   });
-  Add(rules, {"SCROLL_ADD_DAMAGE_VALUE"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"SCROLL_ADD_DAMAGE_VALUE"}, [](RuleContext& c) -> Text {
     const float coef = c.Source<effects::DamageEffect>(F::scrolls).skillDamageCoeff;
     const player::PlayerParams* params = c.manager.GetPlayerParams();
     if (!params) return std::string(LocalizationManager::kNoHeroAddedDamage);
     return Integer(Trunc(coef * params->skillPower.GetValue()));
   });
-  Add(rules, {"SCROLL_LIBRARIAN_MIN", "SCROLL_LIBRARIAN2_MIN"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"SCROLL_LIBRARIAN_MIN", "SCROLL_LIBRARIAN2_MIN"}, [](RuleContext& c) -> Text {
     return Shown(c.Source<effects::SpawnEffect>(F::scrolls).minCountSpawn);
   });
-  Add(rules, {"SCROLL_LIBRARIAN_MAX", "SCROLL_LIBRARIAN2_MAX"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"SCROLL_LIBRARIAN_MAX", "SCROLL_LIBRARIAN2_MAX"}, [](RuleContext& c) -> Text {
     return Shown(c.Source<effects::SpawnEffect>(F::scrolls).maxCountSpawn);
   });
   AddField(rules, {"SCROLL_EXPIERENCE_VAL", "SCROLL_EXPIERENCE2_VAL"}, F::scrolls, &effects::GetXpEffect::expPercent,
@@ -263,34 +258,34 @@ void AddScrollRules(RuleMap& rules) {
 const effects::BuffBase& Buff(const RuleContext& c) { return c.Source<effects::BuffBase>(F::buffs); }
 
 void AddBuffRules(RuleMap& rules) {
-  Add(rules, {"HEAL_BUFF_VAL", "BIGHEAL_BUFF_VAL", "WELLHEAL_BUFF_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"HEAL_BUFF_VAL", "BIGHEAL_BUFF_VAL", "WELLHEAL_BUFF_VAL"}, [](RuleContext& c) -> Text {
     const auto& buff = Buff(c);
     // Ticks over the buff's time, each healing its percent.
     return Plain(buff.duration / buff.tickTime * As<effects::HealPercentEffect>(buff.tickEffect).healPercent * 100);
   });
-  Add(rules, {"HEAL_BUFF_TIME", "BIGHEAL_BUFF_TIME", "RESTORE_BUFF_TIME", "INSANITY_PERIOD"},
+  AddRule(rules, {"HEAL_BUFF_TIME", "BIGHEAL_BUFF_TIME", "RESTORE_BUFF_TIME", "INSANITY_PERIOD"},
       [](RuleContext& c) -> Text { return Plain(Buff(c).tickTime); });
-  Add(rules, {"HEAL_BUFF_DURATION", "BIGHEAL_BUFF_DURATION", "WELLHEAL_BUFF_DURATION", "OVERLOAD_BUFF_TIME"},
+  AddRule(rules, {"HEAL_BUFF_DURATION", "BIGHEAL_BUFF_DURATION", "WELLHEAL_BUFF_DURATION", "OVERLOAD_BUFF_TIME"},
       [](RuleContext& c) -> Text { return Plain(Buff(c).duration); });
-  Add(rules, {"RESTORE_BUFF_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"RESTORE_BUFF_VAL"}, [](RuleContext& c) -> Text {
     return Plain(As<effects::ManaRestoreEffect>(Buff(c).tickEffect).manaPercent * 100);
   });
-  Add(rules, {"OVERLOAD_BUFF_SPEED"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"OVERLOAD_BUFF_SPEED"}, [](RuleContext& c) -> Text {
     return Plain(As<ChangeBaseParamsBuff>(&Buff(c)).castSpeedAdd * 100);
   });
-  Add(rules, {"INSANITY_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"INSANITY_VAL"}, [](RuleContext& c) -> Text {
     return Integer(As<effects::DamageEffect>(Buff(c).tickEffect).damage);
   });
-  Add(rules, {"WELLXP_BUFF_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"WELLXP_BUFF_VAL"}, [](RuleContext& c) -> Text {
     return Plain(As<effects::AddPerkBuff>(&Buff(c)).perkValue * 100);
   });
-  Add(rules, {"WELLXP_BUFF_TIME"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"WELLXP_BUFF_TIME"}, [](RuleContext& c) -> Text {
     return Shown(As<effects::AddPerkBuff>(&Buff(c)).maxStacks);
   });
-  Add(rules, {"RIGOR_SLOW_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"RIGOR_SLOW_VAL"}, [](RuleContext& c) -> Text {
     return c.manager.GetOtherValueFormat(std::abs(As<ChangeBaseParamsBuff>(&Buff(c)).speedMult) * 100);
   });
-  Add(rules, {"GREEDY_BUFF_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"GREEDY_BUFF_VAL"}, [](RuleContext& c) -> Text {
     const auto& asset = As<effects::GoldChangeStatsBuff>(&Buff(c));
     const effects::CurrentBuffs* current = c.manager.GetCurrentBuffs();
     if (!current) throw ParamFailure{};
@@ -309,13 +304,13 @@ void AddLevelUpRules(RuleMap& rules) {
 }
 
 void AddItemMutationTraitRules(RuleMap& rules) {
-  Add(rules, {"MONEYBOX_VAL", "IMPROVED_MONEYBOX_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"MONEYBOX_VAL", "IMPROVED_MONEYBOX_VAL"}, [](RuleContext& c) -> Text {
     return Integer(c.Source<items::MoneyBoxItemDescription>(F::items).value);
   });
-  Add(rules, {"PRISM_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"PRISM_VAL"}, [](RuleContext& c) -> Text {
     return Plain(std::abs(c.Source<effects::AddSkillAmplifyEffect>(F::items).projDamageCoef) * 100);
   });
-  Add(rules, {"STRANGE_MIRROR_COEF"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"STRANGE_MIRROR_COEF"}, [](RuleContext& c) -> Text {
     return Plain(std::abs(c.Source<effects::AddSkillAmplifyEffect>(F::items).amplifierData) * 100);
   });
   AddField(rules, {"MUTATION_STONESKIN_TIME"}, F::mutations, &player::AddImmortalityMutationDescription::immortalTime,
@@ -325,22 +320,22 @@ void AddItemMutationTraitRules(RuleMap& rules) {
   const auto params = [](const RuleContext& c) -> const ChangePlayerParamsEffect& {
     return As<ChangePlayerParamsEffect>(c.Source<player::MutationBaseParamsDescription>(F::mutations).gameEffect);
   };
-  Add(rules, {"MUTATION_MUSCLE_MASS"}, [params](RuleContext& c) -> Text { return Plain(params(c).maxHpAdd); });
-  Add(rules, {"MUTATION_SENSITIVITY_MAGIC"}, [params](RuleContext& c) -> Text {
+  AddRule(rules, {"MUTATION_MUSCLE_MASS"}, [params](RuleContext& c) -> Text { return Plain(params(c).maxHpAdd); });
+  AddRule(rules, {"MUTATION_SENSITIVITY_MAGIC"}, [params](RuleContext& c) -> Text {
     return Plain(params(c).skillPowerAdd);
   });
   // The hero has no mana pool to raise yet.
-  Add(rules, {"MUTATION_INCR_MANA"}, [](RuleContext&) -> Text { throw ParamLater{}; });
-  Add(rules, {"WHITCH_TRAIT_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"MUTATION_INCR_MANA"}, [](RuleContext&) -> Text { throw ParamLater{}; });
+  AddRule(rules, {"WHITCH_TRAIT_VAL"}, [](RuleContext& c) -> Text {
     return c.manager.GetOtherValueFormat(c.Source<core::WitchTrait>(F::traits).startChance * 100);
   });
-  Add(rules, {"SORCERER_TRAIT_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"SORCERER_TRAIT_VAL"}, [](RuleContext& c) -> Text {
     return c.manager.GetOtherValueFormat(c.Source<core::SorcererTrait>(F::traits).levelDmgCoef * 100);
   });
 }
 
 void AddHeroRules(RuleMap& rules) {
-  Add(rules, {"DRUNKEN_MASTER_BUFF_VAL"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"DRUNKEN_MASTER_BUFF_VAL"}, [](RuleContext& c) -> Text {
     const effects::CurrentBuffs* current = c.manager.GetCurrentBuffs();
     if (!current) throw ParamFailure{};
     const auto* buff = dynamic_cast<const effects::DrunkenMasterBuff*>(current->FindBuff("DrunkenMasterBuff"));
@@ -351,18 +346,17 @@ void AddHeroRules(RuleMap& rules) {
     return Plain(buff->GetTotalSp());
   });
   // The witch's shadows come with the pets.
-  Add(rules, {"SHADOW_CHANCE_VAL"}, [](RuleContext&) -> Text { throw ParamLater{}; });
-  Add(rules, {"MONEYBOX_CUR_VAL"}, [](RuleContext& c) -> Text {
-    const core::InventoryItem* item = c.manager.moneyBoxItem();
-    if (!item) return std::nullopt;
+  AddRule(rules, {"SHADOW_CHANCE_VAL"}, [](RuleContext&) -> Text { throw ParamLater{}; });
+  // The gold in the money box the hero carries: each pickup is a copy of the item, so the hero's
+  // own box is asked, not the item asset.
+  AddRule(rules, {"MONEYBOX_CUR_VAL"}, [](RuleContext& c) -> Text {
     const engine::GameObject* hero = c.manager.Hero();
-    if (!hero) throw ParamFailure{};
-    const auto* controller = hero->GetComponent<items::ItemController>();
-    if (!controller) throw ParamFailure{};
-    return Integer(As<items::MoneyBoxController>(controller->GetDynamicItem(*item)).CurGoldCount());
+    const auto* box = hero ? hero->GetComponent<items::MoneyBoxController>() : nullptr;
+    if (!box) throw ParamFailure{};
+    return Integer(box->CurGoldCount());
   });
   // The run's director names the portal of the stone the hero carries.
-  Add(rules, {"PORTAL_NAME"}, [](RuleContext& c) -> Text {
+  AddRule(rules, {"PORTAL_NAME"}, [](RuleContext& c) -> Text {
     run::GameManager* director = engine::Singleton<run::GameManager>::Get();
     if (!director) throw ParamFailure{};
     return director->GetParameterValue(c.name);

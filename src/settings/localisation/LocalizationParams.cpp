@@ -18,7 +18,7 @@
 namespace settings {
 namespace {
 
-constexpr std::string_view kFile = "settings/LocalizationParams.json";
+constexpr std::string_view kParamsFile = "settings/LocalizationParams.json";
 
 constexpr std::array<std::string_view, kLocalizationFamilies> kFamilyKeys{
     "skills", "skillEffects", "potions", "scrolls", "buffs", "startPerks",
@@ -52,35 +52,35 @@ struct AuthoredColors {
 };
 
 template <class T>
-std::optional<LocalizationSource> Found(const T* asset) {
+std::optional<LocalizationSource> AsSource(const T* asset) {
   if (!asset) return std::nullopt;
   return LocalizationSource(asset);
 }
 
-std::optional<LocalizationSource> FindSource(LocalizationFamily family, std::string_view name) {
+std::optional<LocalizationSource> FindFamilySource(LocalizationFamily family, std::string_view name) {
   switch (family) {
     case LocalizationFamily::skills:
-      return Found(skills::SkillDescriptions::Get().Find(name));
+      return AsSource(skills::SkillDescriptions::Get().Find(name));
     case LocalizationFamily::skillEffects:
     case LocalizationFamily::potions:
     case LocalizationFamily::scrolls:
     case LocalizationFamily::levelUpEffects:
-      return Found(effects::GameEffects::Get().Find(name));
+      return AsSource(effects::GameEffects::Get().Find(name));
     case LocalizationFamily::buffs:
-      return Found(effects::BuffAssets::Get().Find(name));
+      return AsSource(effects::BuffAssets::Get().Find(name));
     case LocalizationFamily::startPerks:
-      return Found(perks::HeroStartPerksMap::Get().Find(name));
+      return AsSource(perks::HeroStartPerksMap::Get().Find(name));
     case LocalizationFamily::talants:
-      return Found(core::TalantMap::Get().Find(name));
+      return AsSource(core::TalantMap::Get().Find(name));
     case LocalizationFamily::items:
-      if (auto item = Found(items::ItemDescriptions::Get().Find(name))) return item;
-      return Found(effects::GameEffects::Get().Find(name));
+      if (auto item = AsSource(items::ItemDescriptions::Get().Find(name))) return item;
+      return AsSource(effects::GameEffects::Get().Find(name));
     case LocalizationFamily::mutations:
-      return Found(player::MutationDescriptions::Get().Find(name));
+      return AsSource(player::MutationDescriptions::Get().Find(name));
     case LocalizationFamily::traits: {
       const core::HeroTraits& traits = core::HeroTraits::Get();
-      if (name == "sorcerer") return Found<core::HeroTrait>(&traits.sorcerer);
-      if (name == "witch") return Found<core::HeroTrait>(&traits.witch);
+      if (name == "sorcerer") return AsSource<core::HeroTrait>(&traits.sorcerer);
+      if (name == "witch") return AsSource<core::HeroTrait>(&traits.witch);
       return std::nullopt;
     }
   }
@@ -88,7 +88,7 @@ std::optional<LocalizationSource> FindSource(LocalizationFamily family, std::str
 }
 
 // A bad entry costs only itself: the other parameters keep their numbers.
-void ReadFamily(const engine::DataReader& reader, LocalizationFamily family, std::vector<LocalizationElement>& into) {
+void ReadFamilyList(const engine::DataReader& reader, LocalizationFamily family, std::vector<LocalizationElement>& into) {
   const std::string_view key = LocalizationParams::FamilyKey(family);
   if (!reader.Has(key)) return;
   const engine::DataReader list = reader.Child(key);
@@ -96,7 +96,7 @@ void ReadFamily(const engine::DataReader& reader, LocalizationFamily family, std
     try {
       const engine::DataReader entry = list.At(i);
       auto authored = entry.As<AuthoredElement>();
-      std::optional<LocalizationSource> source = FindSource(family, authored.source);
+      std::optional<LocalizationSource> source = FindFamilySource(family, authored.source);
       if (!source) entry.Fail("source", "no asset \"" + authored.source + "\" in the " + std::string(key) + " catalogue");
       into.push_back({*source, std::move(authored.keyMarks)});
     } catch (const engine::DataError& error) {
@@ -124,7 +124,7 @@ LocalizationParams LocalizationParams::FromData(const engine::DataReader& reader
   params.spMultColor = std::move(colors.spMultColor);
   params.othersColor = std::move(colors.othersColor);
   for (std::size_t i = 0; i < kLocalizationFamilies; ++i) {
-    ReadFamily(reader, static_cast<LocalizationFamily>(i), params.families[i]);
+    ReadFamilyList(reader, static_cast<LocalizationFamily>(i), params.families[i]);
   }
   return params;
 }
@@ -133,7 +133,7 @@ const LocalizationParams& LocalizationParams::Get() {
   ShippedParams& slot = engine::ClientStatic<ShippedParams>();
   if (!slot.asset) {
     try {
-      slot.asset = &engine::DataAssets::Load<LocalizationParams>(kFile);
+      slot.asset = &engine::DataAssets::Load<LocalizationParams>(kParamsFile);
     } catch (const engine::DataError& error) {
       engine::Log::Error(std::string("Text parameters not read, descriptions show no numbers: ") + error.what());
       slot.asset = &slot.fallback;

@@ -6,6 +6,10 @@
 
 namespace settings::loc_rules {
 
+void AddRule(RuleMap& rules, std::initializer_list<const char*> names, const Rule& rule) {
+  for (const char* name : names) rules.emplace(name, rule);
+}
+
 const effects::BuffBase& BuffNamed(std::string_view name) {
   const effects::BuffBase* buff = name.empty() ? nullptr : effects::BuffAssets::Get().Find(name);
   if (!buff) throw ParamFailure{};

@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ class RuleContext {
 using Rule = std::function<std::optional<std::string>(RuleContext&)>;
 using RuleMap = std::map<std::string, Rule, std::less<>>;
 
+// The rule answers every name given.
+void AddRule(RuleMap& rules, std::initializer_list<const char*> names, const Rule& rule);
 void AddSkillRules(RuleMap& rules);
 void AddOtherRules(RuleMap& rules);
 

@@ -24,13 +24,9 @@ using skills::CastProjectileSkillDescription;
 using Projectile = CastProjectileSkillDescription;
 using F = LocalizationFamily;
 
-void Add(RuleMap& rules, std::initializer_list<const char*> names, const Rule& rule) {
-  for (const char* name : names) rules.emplace(name, rule);
-}
-
 // Skill kinds that are not in the game yet.
 void Later(RuleMap& rules, std::initializer_list<const char*> names) {
-  Add(rules, names, [](RuleContext&) -> std::optional<std::string> { throw ParamLater{}; });
+  AddRule(rules, names, [](RuleContext&) -> std::optional<std::string> { throw ParamLater{}; });
 }
 
 template <class T>
@@ -63,14 +59,14 @@ const effects::GameEffect& ChanceInner(const Projectile& skill) {
 }
 
 void AddProjectileRules(RuleMap& rules) {
-  Add(rules,
+  AddRule(rules,
       {"ELECTRIC_BALL_DAMAGE", "SHADOW_ARROW_DAMAGE", "IMPR_ELECTRIC_BALL_DMG", "ARCANE_ARROW_DAMAGE",
        "FIREARROW_DAMAGE", "FROSTARROW_DAMAGE", "ELECTRIC_ARROW_DAMAGE", "POISON_ARROW_DMG", "STUN_ARROW_DAMAGE"},
       [](RuleContext& c) -> std::optional<std::string> {
         const auto& skill = Skill<Projectile>(c);
         return Damage(c, skill.projectileHitDamage, &skill);
       });
-  Add(rules,
+  AddRule(rules,
       {"ELECTRIC_BALL_ADD_DAMAGE", "SHADOW_ARROW_ADD_DAMAGE", "IMPR_ELECTRIC_BALL_ADD_DMG", "ARCANE_ARROW_ADD_DAMAGE",
        "FIREARROW_ADD_DAMAGE", "FROSTARROW_ADD_DAMAGE", "ELECTRIC_ARROW_ADD_DAMAGE", "POISON_ARROW_ADD_DMG",
        "STUN_ARROW_ADD_DAMAGE"},
@@ -78,82 +74,82 @@ void AddProjectileRules(RuleMap& rules) {
         const auto& skill = Skill<Projectile>(c);
         return Added(c, skill.damageCoef, &skill);
       });
-  Add(rules,
+  AddRule(rules,
       {"SPLINTERS_DAMAGE", "TRANSFORM_PROJECTILE_DAMAGE", "FIRE_FAN_DAMAGE", "CRIT_ARROW_DAMAGE", "HOLY_ARROW_DAMAGE"},
       [](RuleContext& c) -> std::optional<std::string> { return Damage(c, Skill<Projectile>(c).projectileHitDamage); });
-  Add(rules,
+  AddRule(rules,
       {"SPLINTERS_ADD_DAMAGE", "TRANSFORM_PROJECTILE_ADD_DAMAGE", "FIRE_FAN_ADD_DAMAGE", "CRIT_ARROW_DAMAGE_ADD",
        "HOLY_ARROW_DAMAGE_ADD"},
       [](RuleContext& c) -> std::optional<std::string> { return Added(c, Skill<Projectile>(c).damageCoef); });
-  Add(rules, {"SPLINTERS_COUNT", "FIRE_FAN_COUNT"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"SPLINTERS_COUNT", "FIRE_FAN_COUNT"}, [](RuleContext& c) -> std::optional<std::string> {
     return Other(c, static_cast<float>(Skill<Projectile>(c).multicastProjectileCount));
   });
-  Add(rules, {"CRIT_ARROW_CRIT_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"CRIT_ARROW_CRIT_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
     return Other(c, Skill<Projectile>(c).critCoef * 100);
   });
-  Add(rules, {"ELECTRIC_ARROW_CHANCE", "STUN_ARROW_CHANCE"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"ELECTRIC_ARROW_CHANCE", "STUN_ARROW_CHANCE"}, [](RuleContext& c) -> std::optional<std::string> {
     return Other(c, As<effects::ChanceApplyEffect>(Skill<Projectile>(c).hitEffect).chance * 100);
   });
-  Add(rules, {"STUN_ARROW_STUN_TIME"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"STUN_ARROW_STUN_TIME"}, [](RuleContext& c) -> std::optional<std::string> {
     return Other(c, BuffOf(As<ApplyBuffEffect>(&ChanceInner(Skill<Projectile>(c)))).duration);
   });
-  Add(rules, {"ELECTRIC_ARROW_CHAIN_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"ELECTRIC_ARROW_CHAIN_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
     As<effects::ChanceApplyEffect>(Skill<Projectile>(c).hitEffect);
     return Damage(c, 0);
   });
-  Add(rules, {"ELECTRIC_ARROW_CHAIN_ADD_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"ELECTRIC_ARROW_CHAIN_ADD_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
     return Added(c, As<effects::ChainEffect>(&ChanceInner(Skill<Projectile>(c))).addDamageCoef);
   });
-  Add(rules, {"POISON_ARROW_EFFECT"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"POISON_ARROW_EFFECT"}, [](RuleContext& c) -> std::optional<std::string> {
     const auto& buff = As<effects::ChangeBaseParamsBuff>(&BuffOf(As<ApplyBuffEffect>(Skill<Projectile>(c).hitEffect)));
     return Other(c, std::abs(buff.resistAdd));
   });
-  Add(rules, {"POISON_ARROW_EFFECT_TIME"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"POISON_ARROW_EFFECT_TIME"}, [](RuleContext& c) -> std::optional<std::string> {
     const auto& buff = As<effects::ChangeBaseParamsBuff>(&BuffOf(As<ApplyBuffEffect>(Skill<Projectile>(c).hitEffect)));
     return Other(c, std::abs(buff.duration));
   });
-  Add(rules, {"ARCANE_SEAL_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"ARCANE_SEAL_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
     return Damage(c, As<DamageEffect>(SealBuff(Skill<Projectile>(c), true).damageEffect).damage);
   });
-  Add(rules, {"ARCANE_SEAL_ADD_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"ARCANE_SEAL_ADD_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
     return Added(c, As<DamageEffect>(SealBuff(Skill<Projectile>(c), true).damageEffect).skillDamageCoeff);
   });
-  Add(rules, {"ARCANE_SEAL_RADIUS"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"ARCANE_SEAL_RADIUS"}, [](RuleContext& c) -> std::optional<std::string> {
     const auto& seal = SealBuff(Skill<Projectile>(c), true);
     if (seal.gameEffects.empty()) throw ParamFailure{};
     return Other(c, As<effects::SpreadBuffEffect>(seal.gameEffects.front()).spreadRadius);
   });
-  Add(rules, {"HOLY_SEAL_STACKS"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"HOLY_SEAL_STACKS"}, [](RuleContext& c) -> std::optional<std::string> {
     return Other(c, static_cast<float>(SealBuff(Skill<Projectile>(c), false).maxStacks));
   });
-  Add(rules, {"HOLY_SEAL_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"HOLY_SEAL_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
     return Damage(c, As<DamageEffect>(SealBuff(Skill<Projectile>(c), false).damageEffect).damage);
   });
-  Add(rules, {"HOLY_SEAL_DAMAGE_ADD"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"HOLY_SEAL_DAMAGE_ADD"}, [](RuleContext& c) -> std::optional<std::string> {
     return Added(c, As<DamageEffect>(SealBuff(Skill<Projectile>(c), false).damageEffect).skillDamageCoeff);
   });
 }
 
 void AddAreaRules(RuleMap& rules) {
-  Add(rules, {"LAVA_BURST_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"LAVA_BURST_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
     return Damage(c, As<DamageEffect>(&EffectNamed(Skill<skills::ExplodeSkillDescription>(c).explodeEffect)).damage);
   });
-  Add(rules, {"LAVA_BURST_ADD_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"LAVA_BURST_ADD_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
     const auto& blast = As<DamageEffect>(&EffectNamed(Skill<skills::ExplodeSkillDescription>(c).explodeEffect));
     return Added(c, blast.skillDamageCoeff);
   });
-  Add(rules, {"FROST_NOVA_VALUE"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"FROST_NOVA_VALUE"}, [](RuleContext& c) -> std::optional<std::string> {
     const auto& nova = Skill<skills::SelfExplosionSkillDescription>(c);
     const auto& apply = As<ApplyBuffEffect>(&EffectNamed(nova.selfExplosionEffect));
     return Other(c, As<effects::AddPerkBuff>(&BuffOf(apply)).duration);
   });
-  Add(rules, {"FIRE_CONE_DAMAGE", "FROST_CONE_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"FIRE_CONE_DAMAGE", "FROST_CONE_DAMAGE"}, [](RuleContext& c) -> std::optional<std::string> {
     return Damage(c, Skill<skills::ConeAttackSkillDescription>(c).damage);
   });
-  Add(rules, {"FIRE_CONE_DAMAGE_ADD", "FROST_CONE_DAMAGE_ADD"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"FIRE_CONE_DAMAGE_ADD", "FROST_CONE_DAMAGE_ADD"}, [](RuleContext& c) -> std::optional<std::string> {
     return Added(c, Skill<skills::ConeAttackSkillDescription>(c).damageCoef);
   });
-  Add(rules, {"FROST_STUN_VALUE"}, [](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"FROST_STUN_VALUE"}, [](RuleContext& c) -> std::optional<std::string> {
     const auto& apply = As<ApplyBuffEffect>(&EffectNamed(Skill<skills::ConeAttackSkillDescription>(c).gameEffect));
     return Other(c, As<effects::AddPerkBuff>(&BuffOf(apply)).duration);
   });
@@ -163,22 +159,22 @@ void AddSkillEffectRules(RuleMap& rules) {
   const auto buff = [](const RuleContext& c) -> const effects::BuffBase& {
     return BuffOf(c.Source<ApplyBuffEffect>(F::skillEffects));
   };
-  Add(rules, {"SCORCH_DAMAGE_PERCENT"}, [buff](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"SCORCH_DAMAGE_PERCENT"}, [buff](RuleContext& c) -> std::optional<std::string> {
     return Other(c, As<DamageEffect>(buff(c).tickEffect).damageHealthPercent * 100);
   });
-  Add(rules, {"SCORCH_TIME"}, [buff](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"SCORCH_TIME"}, [buff](RuleContext& c) -> std::optional<std::string> {
     return Other(c, buff(c).duration);
   });
-  Add(rules, {"SCORCH_MAX_DAMAGE"}, [buff](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"SCORCH_MAX_DAMAGE"}, [buff](RuleContext& c) -> std::optional<std::string> {
     return Other(c, static_cast<float>(As<DamageEffect>(buff(c).tickEffect).maxDamage));
   });
-  Add(rules, {"RIGOR_STACKS"}, [buff](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"RIGOR_STACKS"}, [buff](RuleContext& c) -> std::optional<std::string> {
     return Other(c, static_cast<float>(As<ApplyOnHitGameEffectsBuff>(&buff(c)).maxStacks));
   });
-  Add(rules, {"RIGOR_TIME"}, [buff](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"RIGOR_TIME"}, [buff](RuleContext& c) -> std::optional<std::string> {
     return Other(c, As<ApplyOnHitGameEffectsBuff>(&buff(c)).duration);
   });
-  Add(rules, {"RIGOR_SLOW_EFFECT"}, [buff](RuleContext& c) -> std::optional<std::string> {
+  AddRule(rules, {"RIGOR_SLOW_EFFECT"}, [buff](RuleContext& c) -> std::optional<std::string> {
     const auto& rigor = As<ApplyOnHitGameEffectsBuff>(&buff(c));
     return Other(c, std::abs(As<effects::ChangeBaseParamsBuff>(rigor.permanentBuff).speedMult * 100));
   });
