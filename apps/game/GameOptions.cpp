@@ -82,7 +82,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
       const std::string* moment = value("a moment");
       if (!moment) return o;
       if (!RunMoment::Known(*moment)) {
-        o.error = "--then: no moment '" + *moment + "'; one of hero-dies, run-lost, boss-fight, boss-cooldown, run-quests, network-statistics, party-open, potion-drunk, skill-refused, wave-rest, elite-zone, options-open, run-won, hero-hit, bot-fight, elite-shield, sell-asked, mutation-got, orbitals, offer-bonus, offer-gold, offer-hero, pig-bank, spell-cast, mobs-fight, party-defeat, pirate-luck, hero-power-up, scroll-found, trader-open, well-and-chest, hub-hero-picked, social-friends, party-invite, disband-asked, offer-chapter, offer-ninja, offer-ninja-copies, mob-shots, pirate-shot, task-done, quests-tab, offer-shop, offer-more, modes-info, random-vendor, hub-portals, map-revealed, frozen-chest, meteor-volley, options-pad, obelisk-risen, world-unlock, world-mobs, settings-open";
+        o.error = "--then: no moment '" + *moment + "'; one of " + RunMoment::KnownList();
         return o;
       }
       o.moment = *moment;
@@ -147,6 +147,7 @@ const char* GameOptions::Usage() {
          "                     hero-power-up (past that panel: the hero's power-up page at a perk),\n"
          "                     world-unlock (a won run that opened the next world: what it opened),\n"
          "                     spell-cast (the Meteor spell learned and cast: its blast),\n"
+         "                     skill-tooltip (the Meteor spell learned: its slot's tooltip),\n"
          "                     hero-hit (a shielded hero hit: its number and shield part),\n"
          "                     bot-fight (from a bot's first hit in a fight room it shares),\n"
          "                     sell-asked (the sale confirmation of an inventory item),\n"

@@ -43,7 +43,10 @@
 #include "src/perks/PirateMortalShot.h"
 #include "src/perks/PiratePistol.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/hud/ActionBarSlotController.h"
 #include "src/hud/FireButton.h"
+#include "src/hud/SlotController.h"
+#include "src/ui/gamepad/HeroInfoTooltip.h"
 #include "src/hud/PhotonStatisticPanel.h"
 #include "src/hud/PhotonStatisticRow.h"
 #include "src/core/data/GameEffect.h"
@@ -308,6 +311,15 @@ bool RunMoment::Known(std::string_view moment) {
   return std::find(kMoments.begin(), kMoments.end(), moment) != kMoments.end();
 }
 
+std::string RunMoment::KnownList() {
+  std::string list;
+  for (std::string_view moment : kMoments) {
+    if (!list.empty()) list += ", ";
+    list += moment;
+  }
+  return list;
+}
+
 void RunMoment::Start(const std::string& moment, bool levelShown) {
   RunMoment& started = engine::GameObject::Create("RunMoment").AddComponent<RunMoment>();
   started.moment_ = moment;
@@ -385,6 +397,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "hero-power-up") return PowerUpPlayedOut();
   if (moment_ == "world-unlock") return WorldUnlockPlayedOut();
   if (moment_ == "spell-cast") return SpellCastPlayedOut();
+  if (moment_ == "skill-tooltip") return SkillTooltipPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
@@ -439,6 +452,17 @@ bool RunMoment::SpellCastPlayedOut() {
   skills->UseSkill(skills::SkillController::advanceSlotId);
   spellCast_ = true;
   return false;
+}
+
+bool RunMoment::SkillTooltipPlayedOut() {
+  const auto* bar = engine::FindObjectOfType<hud::ActionBarSlotController>();
+  const hud::SlotController* slot = bar ? bar->slot(skills::SkillController::advanceSlotId) : nullptr;
+  if (!slot) return true;
+  const skills::UISpellInfo* info = slot->spellInfo();
+  if (!info || !info->skillDescription || info->skillDescription->name != kSpell || !slot->tooltip()) return false;
+  if (!tooltipOpened_) slot->tooltip()->ShowTooltipForGamepad();
+  tooltipOpened_ = true;
+  return slot->tooltip()->isTooltipShown();
 }
 
 bool RunMoment::PigBankPlayedOut() {
@@ -1186,7 +1210,7 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
-  if (moment_ == "spell-cast") {
+  if (moment_ == "spell-cast" || moment_ == "skill-tooltip") {
     if (auto* skills = hero->GetComponent<skills::SkillController>()) {
       for (const skills::UISpellInfo& info : skills->SpellDataBase()) {
         if (info.skillDescription && info.skillDescription->name == kSpell) skills->LearnThatSkill(info);

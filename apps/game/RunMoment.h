@@ -43,6 +43,8 @@ struct MobDamageEventArgs;
 // of what the new world opened, once its exit shows),
 // "task-done" (the hero reaches the level of the world's first objective: the task-complete banner
 // over the level-up window, held once it has settled), "spell-cast" (the hero learns the Meteor spell and casts it: its blast ahead),
+// "skill-tooltip" (the hero learns the Meteor spell and the pad opens its action bar slot's tooltip,
+// with the hero's numbers),
 // "hero-hit" (the hero, a shield up, takes a pure hit: its number and its bar's shield),
 // "bot-fight" (a bot hero joins, both stand in a fight room as its fight starts, until the bot's
 // shots hit the room's mobs), "sell-asked" (the hero, holding the selling perk, asks to sell an
@@ -83,7 +85,7 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 55> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 56> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -99,8 +101,10 @@ class RunMoment final : public engine::Component {
                                                               "modes-info", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
-                                                              "world-mobs", "settings-open"};
+                                                              "world-mobs", "settings-open", "skill-tooltip"};
   static bool Known(std::string_view moment);
+  // The moments' names, comma separated, for the command line's help.
+  static std::string KnownList();
   // What the moment needs of the run before the main menu starts it (the world it is played in).
   static void BeforeRun(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
@@ -126,6 +130,7 @@ class RunMoment final : public engine::Component {
   bool WorldUnlockPlayedOut() const;
   // Casts the learned spell once the action bar has put it in its slot; done once its blast shows.
   bool SpellCastPlayedOut();
+  bool SkillTooltipPlayedOut();
   bool RefusalPlayedOut() const;
   bool WaveRestPlayedOut() const;
   bool BotFightPlayedOut() const;
@@ -223,6 +228,7 @@ class RunMoment final : public engine::Component {
   bool proceedPressed_ = false;
   bool bankProceedPressed_ = false;
   bool spellCast_ = false;
+  bool tooltipOpened_ = false;
   bool firstShowsChecked_ = false;
   bool revealed_ = false;
   float clearSince_ = -1;  // unscaled time since the scene's fader has been clear

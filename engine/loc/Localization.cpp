@@ -144,6 +144,9 @@ std::string Localization::ApplyParametersImpl(std::string_view text) const {
       value = provider->GetParameterValue(name);
       if (value) break;
     }
+    if (!value && unresolved_.emplace(name).second) {
+      Log::Warning("Localization: no value for the text parameter " + std::string(name));
+    }
     out.append(value ? *value : text.substr(open, close + kClose.size() - open));
     pos = close + kClose.size();
   }

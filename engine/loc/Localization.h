@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,8 @@ class Localization {
   static std::string Translate(std::string_view term);
   // The same without replacing placeholders.
   static std::string TranslateRaw(std::string_view term);
-  // Replaces each "{[NAME]}" with the first provider's value for NAME; unknown names stay as written.
+  // Replaces each "{[NAME]}" with the first provider's value for NAME; unknown names stay as written
+  // and are logged once per name.
   static std::string ApplyParameters(std::string_view text);
   // Replaces every placeholder (such as "[N]") in a translated text; the inserted text is not searched again.
   static void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view with);
@@ -63,6 +65,7 @@ class Localization {
   std::string current_;
   std::map<std::string, const LanguageTerms*, std::less<>> loaded_;
   std::vector<ParameterProvider*> providers_;
+  mutable std::set<std::string, std::less<>> unresolved_;
   Signal<> languageChanged_;
   Signal<> relocalize_;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/Tooltip.h"
 
+#include <algorithm>
+
 #include "engine/Color.h"
 #include "engine/Context.h"
 #include "engine/GameObject.h"
@@ -157,9 +159,16 @@ void Tooltip::Place() {
   if (!target) return;
   const Rect r = target->worldRect();
   const float width = panel().rect().width;
-  const bool fitsRight = r.xMax() + width <= static_cast<float>(Screen::width());
-  panel().set_pivot({fitsRight ? 0.0f : 1.0f, 1});
-  panel().set_position({fitsRight ? r.xMax() : r.x, r.yMax(), 0});
+  const float height = panel().rect().height;
+  const float screenWidth = static_cast<float>(Screen::width());
+  const float screenHeight = static_cast<float>(Screen::height());
+  const bool fitsRight = r.xMax() + width <= screenWidth;
+  // Too wide for either side of its anchor, or too tall below its top, it stays on the screen as
+  // far as it can.
+  const float left = std::clamp(fitsRight ? r.xMax() : r.x - width, 0.0f, std::max(0.0f, screenWidth - width));
+  const float top = std::clamp(r.yMax(), std::min(height, screenHeight), screenHeight);
+  panel().set_pivot({0, 1});
+  panel().set_position({left, top, 0});
 }
 
 void Tooltip::OnEnable() {

@@ -7,6 +7,7 @@
 #include "src/hud/CooldownFill.h"
 #include "src/hud/HotKeyController.h"
 #include "src/skills/core/UISpellInfo.h"
+#include "src/ui/gamepad/HeroInfoTooltip.h"
 
 namespace hud {
 
@@ -19,12 +20,18 @@ void SlotController::BindWidgets(engine::WidgetTable& t) {
 }
 
 void SlotController::Awake() {
+  tooltip_ = &gameObject().AddComponent<ui::HeroInfoTooltip>();
   HideMarks();
   Assign(nullptr);
 }
 
 void SlotController::Assign(const skills::UISpellInfo* info) {
   spellInfo_ = info;
+  if (ui::HeroInfoTooltip* tip = tooltip_.get()) {
+    tip->HideTooltip();
+    tip->SetHeaderLocalizationKey(info ? info->nameLocalizationKey : std::string());
+    tip->SetTooltipLocalizationKey(info ? info->descriptionLocalizationKey : std::string());
+  }
   engine::Image* image = icon_.get();
   if (!image) return;
   const skills::SkillDescription* description = info ? info->skillDescription : nullptr;

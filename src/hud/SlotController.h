@@ -11,14 +11,18 @@ class WidgetTable;
 namespace skills {
 struct UISpellInfo;
 }
+namespace ui {
+class HeroInfoTooltip;
+}
 
 namespace hud {
 
 class CooldownFill;
 class HotKeyController;
 
-// One skill slot of the action bar: the spell it shows, the kind of spell it takes, and the marks
-// a dragged spell brings up: the border where it may go, the block where it may not.
+// One skill slot of the action bar: the spell it shows, the kind of spell it takes, the marks a
+// dragged spell brings up (the border where it may go, the block where it may not) and the
+// tooltip of its spell.
 class SlotController final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -27,7 +31,7 @@ class SlotController final : public engine::Component {
 
   skills::SpellSlot spellType() const { return spellType_; }
   void SetSpellType(skills::SpellSlot type) { spellType_ = type; }
-  // The slot shows the spell's icon; null empties it.
+  // The slot shows the spell's icon and tooltip; null empties it.
   void Assign(const skills::UISpellInfo* info);
   const skills::UISpellInfo* spellInfo() const { return spellInfo_; }
   void ShowSkillBorder();
@@ -39,6 +43,7 @@ class SlotController final : public engine::Component {
   engine::GameObject* skillBorder() const { return skillBorder_.get(); }
   HotKeyController* hotKey() const { return hotKey_.get(); }
   CooldownFill* cooldown() const { return cooldown_.get(); }
+  ui::HeroInfoTooltip* tooltip() const { return tooltip_.get(); }
 
  private:
   skills::SpellSlot spellType_ = skills::SpellSlot::main;
@@ -49,6 +54,7 @@ class SlotController final : public engine::Component {
   engine::Ref<engine::GameObject> skillBorder_;
   engine::Ref<HotKeyController> hotKey_;
   engine::Ref<CooldownFill> cooldown_;
+  engine::Ref<ui::HeroInfoTooltip> tooltip_;
 };
 
 }  // namespace hud

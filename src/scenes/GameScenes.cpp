@@ -62,6 +62,7 @@
 #include "src/settings/DontDestroyAudioController.h"
 #include "src/settings/options/ZiviRedirExtension.h"
 #include "src/settings/UiSounds.h"
+#include "src/settings/localisation/LocalizationManager.h"
 #include "src/scenes/MenuScene.h"
 #include "src/ui/gamepad/GamepadWindowManager.h"
 #include "src/ui/gamepad/PadActions.h"
@@ -115,6 +116,9 @@ void BuildLoadingScene(engine::Scene&) {
   itemsRoot.AddComponent<items::ItemsController>();
   // Kept across scene loads; a later loading scene's copy goes.
   engine::GameObject::Create("GamepadWindowManager").AddComponent<ui::GamepadWindowManager>();
+
+  // The numbers in descriptions; kept across scene loads, so the menu and the runs share it.
+  engine::GameObject::Create("LocalizationManager").AddComponent<settings::LocalizationManager>();
 
   auto& audio = engine::GameObject::Create("DontDestroyAudioController");
   audio.SetActive(false);

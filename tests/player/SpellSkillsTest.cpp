@@ -9,7 +9,11 @@
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/DamageEffect.h"
 #include "src/core/data/SkillDescription.h"
+#include "engine/World.h"
+#include "engine/ui/Tooltip.h"
 #include "src/hud/ActionBarSlotController.h"
+#include "src/hud/SlotController.h"
+#include "src/ui/gamepad/HeroInfoTooltip.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/SecondRes.h"
@@ -113,6 +117,21 @@ TEST_F(SpellSkills, ALearnedSpellReachesItsSlotThroughTheActionBarOnBothClients)
     }
     return true;
   }));
+  // The slot's tooltip names the spell and tells what it does; an emptied slot closes it.
+  In(0, [&] {
+    hud::SlotController* slot = engine::FindObjectOfType<hud::ActionBarSlotController>()->slot(SkillController::advanceSlotId);
+    ASSERT_NE(slot->spellInfo(), nullptr);
+    slot->tooltip()->ShowTooltipForGamepad();
+    const engine::Tooltip& tooltip = engine::Tooltip::Get();
+    ASSERT_TRUE(tooltip.isShown());
+    std::vector<std::pair<engine::Tooltip::LineStyle, std::string>> lines;
+    for (const auto& line : tooltip.lines()) lines.emplace_back(line.style, line.term);
+    EXPECT_EQ(lines, (std::vector<std::pair<engine::Tooltip::LineStyle, std::string>>{
+                         {engine::Tooltip::LineStyle::Title, "tkSpellFireball"},
+                         {engine::Tooltip::LineStyle::Description, "tkSpellFireballDescription"}}));
+    slot->Assign(nullptr);
+    EXPECT_FALSE(tooltip.isShown());
+  });
 }
 
 TEST_F(SpellSkills, TheConeHurtsOnlyWhatIsInFrontOnceAndPaysItsMana) {

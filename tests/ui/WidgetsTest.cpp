@@ -296,6 +296,19 @@ TEST_F(WidgetTest, SharedTooltipShowsTranslatedLinesBesideItsAnchor) {
   GameObject& right = Box("right", {1230, 400}, {100, 100});
   tooltip.AnchorTo(RectOf(right));
   EXPECT_FLOAT_EQ(dynamic_cast<RectTransform&>(tooltip.transform()).worldRect().xMax(), 1180);
+  // Too wide for either side, it keeps to the screen.
+  tooltip.Clear();
+  tooltip.AddLine(Tooltip::LineStyle::Description, std::string(110, 'W'));
+  GameObject& middle = Box("middle", {700, 400}, {100, 100});
+  tooltip.AnchorTo(RectOf(middle));
+  const Rect wide = dynamic_cast<RectTransform&>(tooltip.transform()).worldRect();
+  ASSERT_GT(wide.width, 650) << "wider than the room on the element's left";
+  EXPECT_GE(wide.x, 0);
+  EXPECT_LE(wide.xMax(), 1280);
+  // By the screen's foot it rises to keep its lines on the screen.
+  GameObject& low = Box("low", {200, 10}, {100, 20});
+  tooltip.AnchorTo(RectOf(low));
+  EXPECT_NEAR(dynamic_cast<RectTransform&>(tooltip.transform()).worldRect().y, 0, 1e-3f);
   tooltip.Hide();
   EXPECT_FLOAT_EQ(tooltip.GetComponent<CanvasGroup>()->alpha(), 0);
 }

@@ -138,6 +138,10 @@ const SceneDraws kScenes[] = {
     // The learned Meteor in the action bar's advance slot, cast: its blast lands ahead.
     {"SpellCast", "Generated", false, 3, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
      {"Dungeon Items/Floor", "MeteorFx"}, {}, 0, "spell-cast", false, {{"Slots/Advance/Icon", "SpellMeteor"}}},
+    // The Meteor spell learned, the pad on its action bar slot: the tooltip names the spell and
+    // its damage in the hero's numbers.
+    {"SkillTooltip", "Generated", false, 3, {"ActionBar/Slots/Advance/Icon", "Tooltip Canvas/Tooltip", "Tooltip/Line"},
+     {"Dungeon Items/Floor"}, {}, 0, "skill-tooltip", false, {{"Tooltip/Line", "Meteor"}}},
     // The hero summons the level's boss: its bar is up, refilled.
     {"BossFight", "Generated", false, 40, {"SafeArea/BossHpBar/Health", "BossHpBar/Icon"}, {"Dungeon Items/Floor"}, {}, 0,
      "boss-fight"},

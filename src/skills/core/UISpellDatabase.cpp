@@ -31,6 +31,7 @@ UISpellDatabase UISpellDatabase::FromData(const engine::DataReader& reader) {
     info.canLearn = entry.Optional<bool>("canLearn", false);
     info.isStartSkill = entry.Optional<bool>("isStartSkill", false);
     info.nameLocalizationKey = entry.Required<std::string>("nameLocalizationKey");
+    info.descriptionLocalizationKey = entry.Optional<std::string>("descriptionLocalizationKey", "");
     info.spellOwner = entry.Optional<std::string>("spellOwner", "");
     if (!info.spellOwner.empty() && !core::HeroesMap::Get().Find(info.spellOwner)) {
       entry.Fail("spellOwner", "no hero has this name");

@@ -22,6 +22,8 @@ struct UISpellInfo {
   // The hero definition's name that alone may learn it; empty for every hero.
   std::string spellOwner;
   std::string nameLocalizationKey;
+  // The term of the spell's tooltip text; empty for a spell with none.
+  std::string descriptionLocalizationKey;
 
   std::string GetSpellName() const;
 };
