@@ -1,5 +1,6 @@
 #include "engine/window/CameraView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -33,6 +34,10 @@ bool CameraView::Sees(Vector3 center, float radius) const {
     if (glm::dot(Vector3(plane), center) + plane.w < -radius) return false;
   }
   return true;
+}
+
+float CameraView::PixelsAcross(Vector3 center, float width) const {
+  return focalPixels_ * width / std::max(glm::length(center - position_), 1.0f);
 }
 
 bool CameraView::ScreenRect(Vector3 center, Quaternion rotation, Vector3 extent, Vector2& low, Vector2& high) const {

@@ -27,6 +27,10 @@ class CameraView {
   // Pixels that one world unit spans at one unit in front of the camera.
   float focalPixels() const { return focalPixels_; }
 
+  // About how many pixels a width there spans on the screen, by its distance from the camera: as
+  // many as at one unit in front of it when nearer.
+  float PixelsAcross(Vector3 center, float width) const;
+
   // Whether a sphere there reaches into the view at all: a shape outside it is not drawn.
   bool Sees(Vector3 center, float radius) const;
 

@@ -37,6 +37,7 @@ InstancedMesh::InstancedMesh(const ShapeMeshBuilder::Data& mesh) : indexCount_(s
   FloatAttribute(2, 3, sizeof(Instance), offsetof(Instance, center), 1);
   FloatAttribute(3, 4, sizeof(Instance), offsetof(Instance, rotation), 1);
   FloatAttribute(4, 3, sizeof(Instance), offsetof(Instance, scale), 1);
+  FloatAttribute(6, 1, sizeof(Instance), offsetof(Instance, ends), 1);
   FloatAttribute(5, 4, sizeof(Instance), offsetof(Instance, color), 1);
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);

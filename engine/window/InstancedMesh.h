@@ -9,7 +9,8 @@ namespace engine {
 
 // One unit mesh in GPU memory with a buffer of instances beside it: a frame uploads its instances
 // and draws them in one call. The instance buffer grows to the largest frame and stays.
-// Attributes: 0 position, 1 normal, 2 centre, 3 rotation, 4 scale, 5 colour.
+// Attributes: 0 position, 1 normal, 2 centre, 3 rotation, 4 scale, 5 colour, 6 the capsule ends'
+// shift.
 class InstancedMesh {
  public:
   explicit InstancedMesh(const ShapeMeshBuilder::Data& mesh);

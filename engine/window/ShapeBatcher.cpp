@@ -43,18 +43,22 @@ void ShapeBatcher::Gather(const CameraView& view, FrameRecord& record) {
     if (!HasExtent(flat ? Vector3(extent.x, 1, extent.z) : extent)) continue;
     if (!view.Sees(center, 0.5f * glm::length(extent))) continue;
     const Color color = shape->color();
+    // The round part's width on the screen picks the tessellation.
+    const bool small = view.PixelsAcross(center, std::max(std::fabs(extent.x), std::fabs(extent.z))) < kSmallPixels;
     switch (shape->shape()) {
       case MeshShape::Shape::Box: Add(Mesh::Box, center, rotation, extent, color); break;
-      case MeshShape::Shape::Sphere: Add(Mesh::Sphere, center, rotation, extent, color); break;
-      case MeshShape::Shape::Cylinder: Add(Mesh::Cylinder, center, rotation, extent, color); break;
+      case MeshShape::Shape::Sphere: Add(small ? Mesh::SmallSphere : Mesh::Sphere, center, rotation, extent, color); break;
+      case MeshShape::Shape::Cylinder:
+        Add(small ? Mesh::SmallCylinder : Mesh::Cylinder, center, rotation, extent, color);
+        break;
       case MeshShape::Shape::Capsule: {
-        // The height includes the round ends; a capsule lower than it is wide is a sphere.
+        // The height includes the round ends; a capsule lower than it is wide is a sphere. The
+        // unit capsule's ends sit half a diameter out; they move to the body's half height.
         const float diameter = shape->size().x;
         const float body = std::max(shape->size().y - diameter, 0.0f);
-        const Vector3 end = rotation * (scale * Vector3(0, body * 0.5f, 0));
-        Add(Mesh::Sphere, center + end, rotation, scale * Vector3(diameter), color);
-        Add(Mesh::Sphere, center - end, rotation, scale * Vector3(diameter), color);
-        if (body > 0) Add(Mesh::Cylinder, center, rotation, scale * Vector3(diameter, body, diameter), color);
+        const Vector3 round = scale * Vector3(diameter);
+        Add(small ? Mesh::SmallCapsule : Mesh::Capsule, center, rotation, round, color,
+            scale.y * body * 0.5f - round.y * 0.5f);
         break;
       }
       case MeshShape::Shape::Quad: Add(Mesh::Quad, center, rotation, Vector3(extent.x, 1, extent.z), color); break;
@@ -63,9 +67,9 @@ void ShapeBatcher::Gather(const CameraView& view, FrameRecord& record) {
   }
 }
 
-void ShapeBatcher::Add(Mesh mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color) {
+void ShapeBatcher::Add(Mesh mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color, float ends) {
   instances_[static_cast<std::size_t>(mesh)].push_back(
-      {center, Vector4(rotation.x, rotation.y, rotation.z, rotation.w), scale, Vector4(color.r, color.g, color.b, color.a)});
+      {center, Vector4(rotation.x, rotation.y, rotation.z, rotation.w), scale, ends, Vector4(color.r, color.g, color.b, color.a)});
 }
 
 void ShapeBatcher::Record(const MeshShape& shape, Vector3 center, Quaternion rotation, Vector3 extent,

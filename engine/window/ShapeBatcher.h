@@ -13,7 +13,8 @@ class MeshShape;
 struct FrameRecord;
 
 // Turns the current context's enabled mesh shapes into instances of the unit meshes, one list per
-// mesh, reusing its lists from frame to frame so that a steady frame allocates nothing.
+// mesh, reusing its lists from frame to frame so that a steady frame allocates nothing. A round
+// shape narrower on the screen than kSmallPixels takes the small tessellation.
 class ShapeBatcher {
  public:
   // One unit mesh placed in the world: the vertex shader scales it, turns it and moves it.
@@ -21,8 +22,11 @@ class ShapeBatcher {
     Vector3 center;
     Vector4 rotation;  // quaternion x, y, z, w
     Vector3 scale;
+    float ends;  // how far a capsule's ends move out along y beyond its scale; 0 for other shapes
     Vector4 color;
   };
+
+  static constexpr float kSmallPixels = 40;
 
   // Walks MeshShape::Active() once. A shape with no extent on some axis, or wholly outside the
   // view, is left out. While the record records, each shape whose bounds reach the screen is
@@ -34,7 +38,7 @@ class ShapeBatcher {
   }
 
  private:
-  void Add(ShapeMeshBuilder::Mesh mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color);
+  void Add(ShapeMeshBuilder::Mesh mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color, float ends = 0);
   static void Record(const MeshShape& shape, Vector3 center, Quaternion rotation, Vector3 extent, const CameraView& view,
                      FrameRecord& record);
 

@@ -1,6 +1,7 @@
 #include "engine/window/ShapeMeshBuilder.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 namespace {
@@ -50,26 +51,30 @@ Vector3 OnCircle(int segment, int segments, float radius, float y) {
   return Vector3(std::cos(angle) * radius, y, std::sin(angle) * radius);
 }
 
-Data SphereMesh() {
+// Rows from pole to pole, each a circle at a polar angle on a sphere of diameter 1 whose centre is
+// lifted along y, with the seam doubled; the pole rows collapse to a point.
+struct RoundRow {
+  float polar;
+  float lift;
+};
+
+Data RoundMesh(int segments, const std::vector<RoundRow>& rows) {
   Data out;
-  const int segments = ShapeMeshBuilder::kRoundSegments;
-  const int rings = ShapeMeshBuilder::kSphereRings;
-  // A grid of rings by segments, the seam doubled; the pole rows collapse to a point.
-  for (int ring = 0; ring <= rings; ++ring) {
-    const float polar = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
+  for (const RoundRow& row : rows) {
     for (int s = 0; s <= segments; ++s) {
-      const Vector3 p = OnCircle(s, segments, 0.5f * std::sin(polar), 0.5f * std::cos(polar));
-      AddVertex(out, p, p);
+      const Vector3 p = OnCircle(s, segments, 0.5f * std::sin(row.polar), 0.5f * std::cos(row.polar));
+      AddVertex(out, p + Vector3(0, row.lift, 0), p);
     }
   }
-  const auto at = [&](int ring, int s) { return static_cast<std::uint16_t>(ring * (segments + 1) + s); };
-  for (int ring = 0; ring < rings; ++ring) {
+  const std::size_t rowSize = static_cast<std::size_t>(segments) + 1;
+  const auto at = [&](std::size_t row, int s) { return static_cast<std::uint16_t>(row * rowSize + static_cast<std::size_t>(s)); };
+  for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
     for (int s = 0; s < segments; ++s) {
-      // Down the rings and on around the angle, the faces turn outward.
-      const std::uint16_t a = at(ring, s), b = at(ring, s + 1), c = at(ring + 1, s + 1), d = at(ring + 1, s);
-      if (ring == 0) {
+      // Down the rows and on around the angle, the faces turn outward.
+      const std::uint16_t a = at(row, s), b = at(row, s + 1), c = at(row + 1, s + 1), d = at(row + 1, s);
+      if (row == 0) {
         Triangle(out, a, c, d);
-      } else if (ring == rings - 1) {
+      } else if (row + 2 == rows.size()) {
         Triangle(out, d, a, b);
       } else {
         Square(out, a, b, c, d);
@@ -79,9 +84,25 @@ Data SphereMesh() {
   return out;
 }
 
-Data CylinderMesh() {
+float Polar(int ring, int rings) { return glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings); }
+
+Data SphereMesh(ShapeMeshBuilder::Tessellation t) {
+  std::vector<RoundRow> rows;
+  for (int ring = 0; ring <= t.rings; ++ring) rows.push_back({Polar(ring, t.rings), 0});
+  return RoundMesh(t.segments, rows);
+}
+
+// A sphere cut at its equator, the halves a unit apart: the rows between the two equators make the
+// body's side, lit as a cylinder's.
+Data CapsuleMesh(ShapeMeshBuilder::Tessellation t) {
+  std::vector<RoundRow> rows;
+  for (int ring = 0; ring <= t.rings / 2; ++ring) rows.push_back({Polar(ring, t.rings), 0.5f});
+  for (int ring = t.rings / 2; ring <= t.rings; ++ring) rows.push_back({Polar(ring, t.rings), -0.5f});
+  return RoundMesh(t.segments, rows);
+}
+
+Data CylinderMesh(int segments) {
   Data out;
-  const int segments = ShapeMeshBuilder::kRoundSegments;
   for (int s = 0; s <= segments; ++s) {
     const Vector3 top = OnCircle(s, segments, 0.5f, 0.5f);
     AddVertex(out, top, Vector3(top.x, 0, top.z));
@@ -121,9 +142,13 @@ Data QuadMesh() {
 ShapeMeshBuilder::Data ShapeMeshBuilder::Build(Mesh mesh) {
   switch (mesh) {
     case Mesh::Box: return BoxMesh();
-    case Mesh::Sphere: return SphereMesh();
-    case Mesh::Cylinder: return CylinderMesh();
+    case Mesh::Sphere: return SphereMesh(kFine);
+    case Mesh::Cylinder: return CylinderMesh(kFine.segments);
+    case Mesh::Capsule: return CapsuleMesh(kFine);
     case Mesh::Quad: return QuadMesh();
+    case Mesh::SmallSphere: return SphereMesh(kSmall);
+    case Mesh::SmallCylinder: return CylinderMesh(kSmall.segments);
+    case Mesh::SmallCapsule: return CapsuleMesh(kSmall);
   }
   return BoxMesh();
 }

@@ -42,12 +42,15 @@ layout(location = 2) in vec3 iCenter;
 layout(location = 3) in vec4 iRotation;
 layout(location = 4) in vec3 iScale;
 layout(location = 5) in vec4 iColor;
+layout(location = 6) in float iEnds;
 vec3 Rotate(vec4 q, vec3 v) {
   vec3 t = 2.0 * cross(q.xyz, v);
   return v + q.w * t + cross(q.xyz, t);
 }
 void main() {
-  vec3 world = iCenter + Rotate(iRotation, aPosition * iScale);
+  // A capsule's ends move apart along y, unscaled, so that they stay round; iEnds is 0 elsewhere.
+  vec3 local = aPosition * iScale + vec3(0.0, sign(aPosition.y) * iEnds, 0.0);
+  vec3 world = iCenter + Rotate(iRotation, local);
   // Normals follow the inverse scale, so a stretched box keeps square faces lit as faces.
   vColor = Lit(iColor, normalize(Rotate(iRotation, aNormal / iScale)));
   gl_Position = uViewProjection * vec4(world, 1.0);

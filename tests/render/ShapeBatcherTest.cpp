@@ -36,13 +36,14 @@ void ExpectNear(Vector3 a, Vector3 b) {
   EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
 
-TEST_F(ShapeBatcherFixture, EachShapeBecomesItsUnitMeshesAndACapsuleARoundEndedCylinder) {
+// Sizes wide enough on the screen for the fine meshes.
+TEST_F(ShapeBatcherFixture, EachShapeBecomesOneInstanceOfItsUnitMesh) {
   Add("box", MeshShape::Shape::Box, Vector3(1, 0, 0), Vector3(2, 1, 3));
-  Add("ball", MeshShape::Shape::Sphere, Vector3(0), Vector3(0.5f, 9, 9));
-  Add("pillar", MeshShape::Shape::Cylinder, Vector3(0), Vector3(1, 3, 9));
+  Add("ball", MeshShape::Shape::Sphere, Vector3(0), Vector3(2, 9, 9));
+  Add("pillar", MeshShape::Shape::Cylinder, Vector3(0), Vector3(2, 3, 9));
   Add("tile", MeshShape::Shape::Quad, Vector3(0), Vector3(4, 0, 2));
-  Add("hero", MeshShape::Shape::Capsule, Vector3(0, 1, 5), Vector3(1, 3, 1));
-  Add("stub", MeshShape::Shape::Capsule, Vector3(0), Vector3(2, 1, 2));  // lower than wide: a ball
+  Add("hero", MeshShape::Shape::Capsule, Vector3(0, 1, 5), Vector3(2, 5, 2));
+  Add("stub", MeshShape::Shape::Capsule, Vector3(0), Vector3(3, 1, 3));  // lower than wide: a ball
   Add("flat", MeshShape::Shape::Box, Vector3(0), Vector3(1, 0, 1));      // no extent: not drawn
   Add("off", MeshShape::Shape::Box, Vector3(0), Vector3(1)).set_enabled(false);
   Gather();
@@ -51,21 +52,61 @@ TEST_F(ShapeBatcherFixture, EachShapeBecomesItsUnitMeshesAndACapsuleARoundEndedC
   ExpectNear(batcher.instances(Mesh::Box)[0].scale, Vector3(2, 1, 3));
   ASSERT_EQ(Count(Mesh::Quad), 1u);
   ExpectNear(batcher.instances(Mesh::Quad)[0].scale, Vector3(4, 1, 2));
-  ASSERT_EQ(Count(Mesh::Cylinder), 2u);
-  ExpectNear(batcher.instances(Mesh::Cylinder)[0].scale, Vector3(1, 3, 1));
-  // The capsule's body spans its height less the two half-spheres.
-  ExpectNear(batcher.instances(Mesh::Cylinder)[1].scale, Vector3(1, 2, 1));
-  ExpectNear(batcher.instances(Mesh::Cylinder)[1].center, Vector3(0, 1, 5));
-  ASSERT_EQ(Count(Mesh::Sphere), 5u);
-  ExpectNear(batcher.instances(Mesh::Sphere)[0].scale, Vector3(0.5f));
-  ExpectNear(batcher.instances(Mesh::Sphere)[1].center, Vector3(0, 2, 5));
-  ExpectNear(batcher.instances(Mesh::Sphere)[2].center, Vector3(0, 0, 5));
-  ExpectNear(batcher.instances(Mesh::Sphere)[3].scale, Vector3(2));
+  ASSERT_EQ(Count(Mesh::Cylinder), 1u);
+  ExpectNear(batcher.instances(Mesh::Cylinder)[0].scale, Vector3(2, 3, 2));
+  ASSERT_EQ(Count(Mesh::Sphere), 1u);
+  ExpectNear(batcher.instances(Mesh::Sphere)[0].scale, Vector3(2));
+  for (const Mesh mesh : {Mesh::Box, Mesh::Sphere, Mesh::Cylinder, Mesh::Quad}) {
+    EXPECT_EQ(batcher.instances(mesh)[0].ends, 0.0f) << "only a capsule's ends move";
+  }
+  // The unit capsule's ends are half-spheres about y = +-0.5 reaching to +-1; scaled by the
+  // diameter and moved out by ends, their tips reach the capsule's half height and their rims
+  // the body's.
+  ASSERT_EQ(Count(Mesh::Capsule), 2u);
+  const ShapeBatcher::Instance& hero = batcher.instances(Mesh::Capsule)[0];
+  ExpectNear(hero.center, Vector3(0, 1, 5));
+  ExpectNear(hero.scale, Vector3(2));
+  EXPECT_NEAR(1.0f * hero.scale.y + hero.ends, 2.5f, 1e-5f);
+  EXPECT_NEAR(0.5f * hero.scale.y + hero.ends, 1.5f, 1e-5f);
+  const ShapeBatcher::Instance& stub = batcher.instances(Mesh::Capsule)[1];
+  ExpectNear(stub.scale, Vector3(3));
+  EXPECT_NEAR(0.5f * stub.scale.y + stub.ends, 0.0f, 1e-5f) << "no body: the rims meet at the centre";
+  for (const Mesh mesh : {Mesh::SmallSphere, Mesh::SmallCylinder, Mesh::SmallCapsule}) EXPECT_EQ(Count(mesh), 0u);
   EXPECT_TRUE(record.shapes.empty()) << "nothing is recorded unless the record records";
 
   // A second frame reuses the lists instead of adding to them.
   Gather();
-  EXPECT_EQ(Count(Mesh::Sphere), 5u);
+  EXPECT_EQ(Count(Mesh::Capsule), 2u);
+}
+
+// The overhead view looks at the origin from 14 units: a unit there spans about 45 pixels.
+TEST_F(ShapeBatcherFixture, RoundShapesNarrowOnTheScreenTakeTheSmallTessellation) {
+  struct Case {
+    MeshShape::Shape shape;
+    Vector3 position;
+    Vector3 size;
+    Mesh mesh;
+  };
+  const Case cases[] = {
+      {MeshShape::Shape::Sphere, Vector3(0), Vector3(1), Mesh::Sphere},
+      {MeshShape::Shape::Sphere, Vector3(0), Vector3(0.5f), Mesh::SmallSphere},
+      {MeshShape::Shape::Capsule, Vector3(0), Vector3(1, 2, 1), Mesh::Capsule},
+      // Tall but narrow: the width decides.
+      {MeshShape::Shape::Capsule, Vector3(0), Vector3(0.6f, 6, 0.6f), Mesh::SmallCapsule},
+      // Further off, the same capsule is narrower on the screen.
+      {MeshShape::Shape::Capsule, Vector3(0, 0, 12), Vector3(1, 2, 1), Mesh::SmallCapsule},
+      {MeshShape::Shape::Cylinder, Vector3(0, 0, 12), Vector3(3, 0.2f, 3), Mesh::Cylinder},
+      {MeshShape::Shape::Cylinder, Vector3(0), Vector3(0.5f, 3, 0.5f), Mesh::SmallCylinder},
+      // Boxes have one mesh at every size.
+      {MeshShape::Shape::Box, Vector3(0), Vector3(0.1f), Mesh::Box},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << ShapeName(c.shape) << " " << c.size.x << " at z " << c.position.z);
+    MeshShape& shape = Add("shape", c.shape, c.position, c.size);
+    Gather();
+    EXPECT_EQ(Count(c.mesh), 1u);
+    shape.set_enabled(false);
+  }
 }
 
 TEST_F(ShapeBatcherFixture, AChildShapeTakesItsParentsTurnScaleAndItsOwnCentreOffset) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "engine/window/ShapeMeshBuilder.h"
 
@@ -10,13 +13,15 @@ using engine::Vector3;
 
 namespace {
 
+// Round meshes reach across z as far as their segment nearest a quarter turn.
+float RoundZ(int segments) {
+  float z = 0;
+  for (int s = 0; s < segments; ++s) z = std::max(z, 0.5f * std::fabs(std::sin(2 * glm::pi<float>() * s / segments)));
+  return z;
+}
+
 TEST(ShapeMesh, EveryMeshIsAUnitTriangleListLitByOutwardUnitNormals) {
   using Mesh = ShapeMeshBuilder::Mesh;
-  const int round = ShapeMeshBuilder::kRoundSegments;
-  const int rings = ShapeMeshBuilder::kSphereRings;
-  // Round meshes reach across z as far as their segment nearest a quarter turn.
-  float roundZ = 0;
-  for (int s = 0; s < round; ++s) roundZ = std::max(roundZ, 0.5f * std::fabs(std::sin(2 * glm::pi<float>() * s / round)));
   struct Case {
     Mesh mesh;
     const char* name;
@@ -24,16 +29,32 @@ TEST(ShapeMesh, EveryMeshIsAUnitTriangleListLitByOutwardUnitNormals) {
     std::size_t triangles;
     Vector3 extent;  // the largest coordinate reached on each axis
   };
+  // A grid with a doubled seam; one triangle per segment at each pole, two on every ring between.
+  const auto sphere = [](Mesh mesh, const char* name, ShapeMeshBuilder::Tessellation t) {
+    return Case{mesh, name, static_cast<std::size_t>((t.rings + 1) * (t.segments + 1)),
+                static_cast<std::size_t>(t.segments * (2 + 2 * (t.rings - 2))), Vector3(0.5f, 0.5f, RoundZ(t.segments))};
+  };
+  // The side's two rows with a doubled seam, then each cap's centre and ring.
+  const auto cylinder = [](Mesh mesh, const char* name, int segments) {
+    return Case{mesh, name, static_cast<std::size_t>(4 * (segments + 1)), static_cast<std::size_t>(segments * 4),
+                Vector3(0.5f, 0.5f, RoundZ(segments))};
+  };
+  // A sphere's grid with the equator row doubled: the body's side between the two.
+  const auto capsule = [](Mesh mesh, const char* name, ShapeMeshBuilder::Tessellation t) {
+    return Case{mesh, name, static_cast<std::size_t>((t.rings + 2) * (t.segments + 1)),
+                static_cast<std::size_t>(2 * t.segments * t.rings), Vector3(0.5f, 1.0f, RoundZ(t.segments))};
+  };
   const Case cases[] = {
       {Mesh::Box, "box", 24, 12, Vector3(0.5f)},
-      // A grid with a doubled seam; one triangle per segment at each pole, two on every ring between.
-      {Mesh::Sphere, "sphere", static_cast<std::size_t>((rings + 1) * (round + 1)),
-       static_cast<std::size_t>(round * (2 + 2 * (rings - 2))), Vector3(0.5f, 0.5f, roundZ)},
-      // The side's two rows with a doubled seam, then each cap's centre and ring.
-      {Mesh::Cylinder, "cylinder", static_cast<std::size_t>(2 * (round + 1) + 2 * (round + 1)),
-       static_cast<std::size_t>(round * 4), Vector3(0.5f, 0.5f, roundZ)},
+      sphere(Mesh::Sphere, "sphere", ShapeMeshBuilder::kFine),
+      sphere(Mesh::SmallSphere, "small sphere", ShapeMeshBuilder::kSmall),
+      cylinder(Mesh::Cylinder, "cylinder", ShapeMeshBuilder::kFine.segments),
+      cylinder(Mesh::SmallCylinder, "small cylinder", ShapeMeshBuilder::kSmall.segments),
+      capsule(Mesh::Capsule, "capsule", ShapeMeshBuilder::kFine),
+      capsule(Mesh::SmallCapsule, "small capsule", ShapeMeshBuilder::kSmall),
       {Mesh::Quad, "quad", 4, 2, Vector3(0.5f, 0, 0.5f)},
   };
+  static_assert(std::size(cases) == ShapeMeshBuilder::kMeshCount);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ShapeMeshBuilder::Data mesh = ShapeMeshBuilder::Build(c.mesh);
@@ -64,6 +85,32 @@ TEST(ShapeMesh, EveryMeshIsAUnitTriangleListLitByOutwardUnitNormals) {
       }
       EXPECT_GT(glm::dot(glm::normalize(face), mesh.vertices[mesh.indices[i + 2]].normal), 0.3f);
     }
+  }
+}
+
+// The vertex shader tells a capsule's ends apart by the sign of y and moves each along it: every
+// vertex must lie on its own end's half-sphere, none on the middle plane, and the two ends'
+// equator rows must match in x and z so that the body's side closes.
+TEST(ShapeMesh, ACapsulesVerticesLieOnTwoHalfSpheresAUnitApart) {
+  for (const ShapeMeshBuilder::Mesh mesh : {ShapeMeshBuilder::Mesh::Capsule, ShapeMeshBuilder::Mesh::SmallCapsule}) {
+    const ShapeMeshBuilder::Data data = ShapeMeshBuilder::Build(mesh);
+    std::size_t upper = 0, lower = 0;
+    std::vector<std::pair<float, float>> upperRim, lowerRim;  // x and z of each end's equator row
+    for (const ShapeMeshBuilder::Vertex& v : data.vertices) {
+      ASSERT_GE(std::fabs(v.position.y), 0.5f - 1e-6f);
+      const float end = v.position.y > 0 ? 0.5f : -0.5f;
+      (end > 0 ? upper : lower)++;
+      const Vector3 fromEnd = v.position - Vector3(0, end, 0);
+      EXPECT_NEAR(glm::length(fromEnd), 0.5f, 1e-5f);
+      // Round ends are lit by the surface's normal there.
+      EXPECT_GT(glm::dot(glm::normalize(fromEnd), v.normal), 0.999f);
+      if (std::fabs(fromEnd.y) < 1e-5f) (end > 0 ? upperRim : lowerRim).emplace_back(v.position.x, v.position.z);
+    }
+    EXPECT_EQ(upper, lower);
+    ASSERT_FALSE(upperRim.empty());
+    std::sort(upperRim.begin(), upperRim.end());
+    std::sort(lowerRim.begin(), lowerRim.end());
+    EXPECT_EQ(upperRim, lowerRim);
   }
 }
 
