@@ -53,6 +53,7 @@
 #include "src/hud/PausePanel.h"
 #include "src/hud/PlayersPanel.h"
 #include "src/hud/WaveTimer.h"
+#include "src/ui/gamepad/GamepadHelpPanelController.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/bots/Bot.h"
@@ -314,7 +315,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "pad-help" ||
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
@@ -331,6 +332,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "pirate-luck") return LuckPlayedOut();
   if (moment_ == "pirate-shot") return PistolShotPlayedOut();
   if (moment_ == "options-pad") return padStep_ >= static_cast<int>(2 * std::size(kPadPresses));
+  if (moment_ == "pad-help") return PadHelpPlayedOut();
   if (moment_ == "task-done") return TaskDonePlayedOut();
   if (moment_ == "quests-tab") return QuestsTabPlayedOut();
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
@@ -540,6 +542,23 @@ void RunMoment::HoldTheShot() {
 // Once the level's name has gone from the screen: the elite comes and, once it shows, the shot goes at it.
 // The first press takes the options panel's pad, two more frame its resolution row, and use opens
 // the row's list: each held one frame and let go the next.
+void RunMoment::ConnectPad(bool playStation) {
+  engine::InputState& input = engine::InputState::Get();
+  input.SetGamepadConnected(true);
+  input.SetGamepadFamily(playStation ? engine::GamepadFamily::PlayStation : engine::GamepadFamily::Xbox);
+}
+
+void RunMoment::PressForHelp() {
+  if (padStep_ >= 2) return;
+  engine::InputState::Get().SetGamepadButton(engine::GamepadButton::Back, padStep_ == 0);
+  ++padStep_;
+}
+
+bool RunMoment::PadHelpPlayedOut() const {
+  const auto* help = engine::FindObjectOfType<ui::GamepadHelpPanelController>();
+  return padStep_ >= 2 && (!help || help->isWindowOpen());
+}
+
 void RunMoment::PressThePad() {
   const int press = padStep_ / 2;
   if (press >= static_cast<int>(std::size(kPadPresses))) return;
@@ -1031,6 +1050,7 @@ void RunMoment::Update() {
     if (moment_ == "pirate-shot") FireThePistol();
     if (moment_ == "meteor-volley") CastAtTheHero();
     if (moment_ == "options-pad") PressThePad();
+    if (moment_ == "pad-help") PressForHelp();
     if (moment_ == "elite-shield" && !shieldAsked_ && !Appearing(elite_.get())) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
@@ -1066,6 +1086,13 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
+  if (moment_ == "pad-help" && engine::GameObject::Find("MainMenu")) {
+    if (!MenuPopUpsClosed()) return;
+    engine::Log::Info("moment: " + moment_);
+    ConnectPad(true);
+    played_ = true;
+    return;
+  }
   if (moment_ == "social-friends" || moment_ == "party-invite") {
     engine::Log::Info("moment: " + moment_);
     played_ = true;
@@ -1086,6 +1113,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "network-statistics") {
     if (hud::PhotonStatisticPanel* overlay = hud::PhotonStatisticPanel::Get()) overlay->Toggle();
+    return;
+  }
+  if (moment_ == "pad-help") {
+    ConnectPad(false);
     return;
   }
   if (moment_.starts_with("boss-")) {

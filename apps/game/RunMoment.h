@@ -79,10 +79,12 @@ struct MobDamageEventArgs;
 // their friendship and opens the social screen once one of them is online and one has gone) and
 // "party-invite" (the player invites both online friends: the party panel with the one who joined
 // and the other's pending invitation). In the hub: "disband-asked" (a party member's invitation
-// asks first whether to disband the party).
+// asks first whether to disband the party). In a run or in the main menu: "pad-help" (a pad is
+// there, an Xbox one in a run and a PlayStation one in the menu, and its view button opens the
+// pad's help, the cursor on its close button).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 54> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 55> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -98,7 +100,7 @@ class RunMoment final : public engine::Component {
                                                               "modes-info", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
-                                                              "world-mobs"};
+                                                              "world-mobs", "pad-help"};
   static bool Known(std::string_view moment);
   // What the moment needs of the run before the main menu starts it (the world it is played in).
   static void BeforeRun(std::string_view moment);
@@ -138,6 +140,11 @@ class RunMoment final : public engine::Component {
   void FireThePistol();
   // One frame of the pad's presses on the options panel; played out once its last is let go.
   void PressThePad();
+  // A pad of the family is there from now on.
+  static void ConnectPad(bool playStation);
+  // One frame of the view button's press; played out once it is let go and the help is open.
+  void PressForHelp();
+  bool PadHelpPlayedOut() const;
   // From the frame the shot leaves the muzzle: the game's time stops with the pistol out and the
   // shot crawls until it is clear of the hero, where it is held short of the elite.
   void HoldTheShot();
