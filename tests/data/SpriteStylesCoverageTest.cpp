@@ -68,7 +68,8 @@ TEST(SpriteStylesCoverageTest, EverySpriteTheDataNamesHasAStyle) {
 // its partner: both have their own entry, not a pattern's stand-in.
 TEST(SpriteStylesCoverageTest, EveryPadKeyOfTheLayoutsHasAGlyphOfBothPadFamilies) {
   std::set<std::string> entries;
-  for (const engine::Json& style : engine::DataAssets::LoadJson("ui/Sprites.json").at("styles")) {
+  const engine::Json sprites = engine::DataAssets::LoadJson("ui/Sprites.json");
+  for (const engine::Json& style : sprites.at("styles")) {
     entries.insert(style.value("sprite", ""));
   }
   const std::string xbox = ui::GamepadKeyUIController::kXboxPrefix;
