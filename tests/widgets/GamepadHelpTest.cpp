@@ -76,6 +76,7 @@ TEST_F(HelpFixture, TheHelpOpensOnlyWhileNoHudWindowIsOpenAndClosesOnlyWhatItOpe
   EXPECT_FALSE(help->isWindowOpen());
   EXPECT_EQ(hud->windowsOpenCount(), 1);
   EXPECT_FLOAT_EQ(CardAlpha(), 0.0f);
+  EXPECT_FALSE(Shown("xboxHelpImg"));
   EXPECT_TRUE(StartTooltipShown());
   help->HideHelp();
   EXPECT_EQ(hud->windowsOpenCount(), 1) << "a hide without a show takes nothing from the count";
