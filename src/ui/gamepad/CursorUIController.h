@@ -19,12 +19,13 @@ class CursorUIController final : public engine::Component {
   // Shows the cursor left of target, its tip at the middle of target's left edge.
   void PointAt(const engine::RectTransform& target);
   void Hide();
-  void Show();
   bool isShown() const;
 
   void Awake() override;
 
  private:
+  void Show();
+
   engine::Ref<engine::CanvasGroup> canvasGroup_;
 };
 

@@ -9,13 +9,6 @@
 
 namespace ui {
 
-void GamepadKeyUIController::SetSprites(std::string psImage, std::string xboxImage) {
-  psImage_ = std::move(psImage);
-  xboxImage_ = std::move(xboxImage);
-  // Drawn again with the new pair.
-  isGamepadSetted_ = isKeyboardSetted_ = false;
-}
-
 void GamepadKeyUIController::Awake() {
   keyImage_ = GetComponent<engine::Image>();
   engine::Image* image = keyImage_.get();
@@ -23,14 +16,14 @@ void GamepadKeyUIController::Awake() {
     engine::Log::Error("GamepadKeyUIController on '" + gameObject().name() + "' has no image");
     return;
   }
-  if (!xboxImage_.empty()) return;
   const std::string& sprite = image->sprite();
   if (!sprite.starts_with(kXboxPrefix)) {
     engine::Log::Error("GamepadKeyUIController on '" + gameObject().name() + "': sprite '" + sprite +
                        "' names no pad key (" + kXboxPrefix + "<key>)");
     return;
   }
-  SetSprites(kPlayStationPrefix + sprite.substr(std::string_view(kXboxPrefix).size()), sprite);
+  xboxImage_ = sprite;
+  psImage_ = kPlayStationPrefix + sprite.substr(std::string_view(kXboxPrefix).size());
 }
 
 void GamepadKeyUIController::Update() { Apply(); }

@@ -18,8 +18,6 @@ class GamepadKeyUIController final : public engine::Component {
   static constexpr const char* kXboxPrefix = "PadXbox";
   static constexpr const char* kPlayStationPrefix = "PadPlayStation";
 
-  void SetSprites(std::string psImage, std::string xboxImage);
-
   void Awake() override;
   void Update() override;
 

@@ -15,8 +15,6 @@ class PadHint : public engine::Component {
   void Awake() override;
   void Update() override;
 
-  bool isSetted() const { return isSetted_; }
-
  protected:
   virtual bool Wanted() const = 0;
 
