@@ -56,6 +56,7 @@
 #include "src/hud/PausePanel.h"
 #include "src/hud/PlayersPanel.h"
 #include "src/hud/WaveTimer.h"
+#include "src/ui/gamepad/GamepadHelpPanelController.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/bots/Bot.h"
@@ -329,6 +330,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
   if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" ||
+      moment == "pad-help" ||
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
@@ -345,6 +347,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "pirate-luck") return LuckPlayedOut();
   if (moment_ == "pirate-shot") return PistolShotPlayedOut();
   if (moment_ == "options-pad") return padStep_ >= static_cast<int>(2 * std::size(kPadPresses));
+  if (moment_ == "pad-help") return PadHelpPlayedOut();
   if (moment_ == "task-done") return TaskDonePlayedOut();
   if (moment_ == "quests-tab") return QuestsTabPlayedOut();
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
@@ -570,6 +573,23 @@ void RunMoment::HoldTheShot() {
 // Once the level's name has gone from the screen: the elite comes and, once it shows, the shot goes at it.
 // The first press takes the options panel's pad, two more frame its resolution row, and use opens
 // the row's list: each held one frame and let go the next.
+void RunMoment::ConnectPad(bool playStation) {
+  engine::InputState& input = engine::InputState::Get();
+  input.SetGamepadConnected(true);
+  input.SetGamepadFamily(playStation ? engine::GamepadFamily::PlayStation : engine::GamepadFamily::Xbox);
+}
+
+void RunMoment::PressForHelp() {
+  if (padStep_ >= 2) return;
+  engine::InputState::Get().SetGamepadButton(engine::GamepadButton::Back, padStep_ == 0);
+  ++padStep_;
+}
+
+bool RunMoment::PadHelpPlayedOut() const {
+  const auto* help = engine::FindObjectOfType<ui::GamepadHelpPanelController>();
+  return padStep_ >= 2 && (!help || help->isWindowOpen());
+}
+
 void RunMoment::PressThePad() {
   const int press = padStep_ / 2;
   if (press >= static_cast<int>(std::size(kPadPresses))) return;
@@ -1077,6 +1097,7 @@ void RunMoment::Update() {
     if (moment_ == "pirate-shot") FireThePistol();
     if (moment_ == "meteor-volley") CastAtTheHero();
     if (moment_ == "options-pad") PressThePad();
+    if (moment_ == "pad-help") PressForHelp();
     if (moment_ == "elite-shield" && !shieldAsked_ && !Appearing(elite_.get())) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
@@ -1116,6 +1137,13 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
+  if (moment_ == "pad-help" && engine::GameObject::Find("MainMenu")) {
+    if (!MenuPopUpsClosed()) return;
+    engine::Log::Info("moment: " + moment_);
+    ConnectPad(true);
+    played_ = true;
+    return;
+  }
   if (moment_ == "social-friends" || moment_ == "party-invite") {
     engine::Log::Info("moment: " + moment_);
     played_ = true;
@@ -1136,6 +1164,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "network-statistics") {
     if (hud::PhotonStatisticPanel* overlay = hud::PhotonStatisticPanel::Get()) overlay->Toggle();
+    return;
+  }
+  if (moment_ == "pad-help") {
+    ConnectPad(false);
     return;
   }
   if (moment_.starts_with("boss-")) {

@@ -82,10 +82,12 @@ struct MobDamageEventArgs;
 // "party-invite" (the player invites both online friends: the party panel with the one who joined
 // and the other's pending invitation), "settings-open" (the player opens the settings window from
 // the side menu, then its language list). In the hub: "disband-asked" (a party member's invitation
-// asks first whether to disband the party).
+// asks first whether to disband the party). In a run or in the main menu: "pad-help" (a pad is
+// there, an Xbox one in a run and a PlayStation one in the menu, and its view button opens the
+// pad's help, the cursor on its close button).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 56> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 57> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -101,7 +103,7 @@ class RunMoment final : public engine::Component {
                                                               "modes-info", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
-                                                              "world-mobs", "settings-open", "skill-tooltip"};
+                                                              "world-mobs", "settings-open", "skill-tooltip", "pad-help"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -144,6 +146,11 @@ class RunMoment final : public engine::Component {
   void FireThePistol();
   // One frame of the pad's presses on the options panel; played out once its last is let go.
   void PressThePad();
+  // A pad of the family is there from now on.
+  static void ConnectPad(bool playStation);
+  // One frame of the view button's press; played out once it is let go and the help is open.
+  void PressForHelp();
+  bool PadHelpPlayedOut() const;
   // From the frame the shot leaves the muzzle: the game's time stops with the pistol out and the
   // shot crawls until it is clear of the hero, where it is held short of the elite.
   void HoldTheShot();

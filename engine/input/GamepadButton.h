@@ -9,4 +9,7 @@ enum class GamepadButton {
 
 enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
+// Whose face-button glyphs a pad carries: the lettered ones, or the shapes.
+enum class GamepadFamily { Xbox, PlayStation };
+
 }  // namespace engine

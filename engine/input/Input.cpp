@@ -63,6 +63,7 @@ bool Input::GetButton(std::string_view name) { return InputState::Get().ButtonHe
 bool Input::GetButtonDown(std::string_view name) { return InputState::Get().ButtonDown(name); }
 bool Input::GetButtonUp(std::string_view name) { return InputState::Get().ButtonUp(name); }
 bool Input::gamepadConnected() { return InputState::Get().gamepadConnected(); }
+GamepadFamily Input::gamepadFamily() { return InputState::Get().gamepadFamily(); }
 bool Input::GetGamepadButton(GamepadButton button) { return InputState::Get().GamepadHeld(button); }
 bool Input::GetGamepadButtonDown(GamepadButton button) { return InputState::Get().GamepadDown(button); }
 bool Input::GetGamepadButtonUp(GamepadButton button) { return InputState::Get().GamepadUp(button); }

@@ -32,6 +32,7 @@ struct Input {
   static bool GetButtonDown(std::string_view name);
   static bool GetButtonUp(std::string_view name);
   static bool gamepadConnected();
+  static GamepadFamily gamepadFamily();
   static bool GetGamepadButton(GamepadButton button);
   static bool GetGamepadButtonDown(GamepadButton button);
   static bool GetGamepadButtonUp(GamepadButton button);

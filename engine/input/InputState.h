@@ -39,6 +39,7 @@ class InputState {
   // Named on-screen buttons (the fire button).
   void SetButton(std::string name, bool held);
   void SetGamepadConnected(bool connected);
+  void SetGamepadFamily(GamepadFamily family) { gamepadFamily_ = family; }
   void SetGamepadButton(GamepadButton button, bool held);
   void SetGamepadAxis(GamepadAxis axis, float value);  // clamped to -1..1
   void SetAxis(std::string name, float value);         // any other named axis
@@ -57,6 +58,8 @@ class InputState {
   bool ButtonDown(std::string_view name) const;
   bool ButtonUp(std::string_view name) const;
   bool gamepadConnected() const { return gamepadConnected_; }
+  // The connected pad's (the first one's when several are); Xbox when none is known.
+  GamepadFamily gamepadFamily() const { return gamepadFamily_; }
   bool GamepadHeld(GamepadButton button) const;
   bool GamepadDown(GamepadButton button) const;
   bool GamepadUp(GamepadButton button) const;
@@ -99,6 +102,7 @@ class InputState {
   std::vector<Touch> touches_;
   Vector2 joystickDirection_{0, 0};
   bool gamepadConnected_ = false;
+  GamepadFamily gamepadFamily_ = GamepadFamily::Xbox;
   CursorLockMode cursorLockState_ = CursorLockMode::None;
 };
 

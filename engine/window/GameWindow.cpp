@@ -47,6 +47,12 @@ void PaintLensDarkness(ImDrawList& list, int width, int height) {
                      IM_COL32(0, 0, 0, static_cast<int>(darkness * 255)));
 }
 
+// Whether a pad is there, and the glyphs of the first one.
+void SetPads(const std::vector<SDL_GameController*>& pads, InputState& input) {
+  input.SetGamepadConnected(!pads.empty());
+  if (!pads.empty()) input.SetGamepadFamily(SdlKeys::PadFamily(SDL_GameControllerGetType(pads.front())));
+}
+
 }  // namespace
 
 struct GameWindow::Impl {
@@ -234,7 +240,7 @@ void GameWindow::PumpEvents() {
       case SDL_TEXTINPUT: events.SendText(e.text.text); break;
       case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) w.pads.push_back(pad);
-        input.SetGamepadConnected(!w.pads.empty());
+        SetPads(w.pads, input);
         break;
       case SDL_CONTROLLERDEVICEREMOVED:
         std::erase_if(w.pads, [&e](SDL_GameController* pad) {
@@ -242,7 +248,7 @@ void GameWindow::PumpEvents() {
           SDL_GameControllerClose(pad);
           return true;
         });
-        input.SetGamepadConnected(!w.pads.empty());
+        SetPads(w.pads, input);
         break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP: {

@@ -106,4 +106,13 @@ KeyCode SdlKeys::PadButtonKey(GamepadButton button) {
   return button == GamepadButton::East ? KeyCode::Escape : KeyCode::None;
 }
 
+GamepadFamily SdlKeys::PadFamily(SDL_GameControllerType type) {
+  switch (type) {
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5: return GamepadFamily::PlayStation;
+    default: return GamepadFamily::Xbox;
+  }
+}
+
 }  // namespace engine

@@ -19,6 +19,8 @@ class SdlKeys {
   static std::optional<GamepadAxis> PadAxis(Uint8 axis);
   // The key a pad button presses too: the east button goes back, as Escape does.
   static KeyCode PadButtonKey(GamepadButton button);
+  // The glyph family of a controller type; Xbox for every pad that is not a PlayStation one.
+  static GamepadFamily PadFamily(SDL_GameControllerType type);
 };
 
 }  // namespace engine

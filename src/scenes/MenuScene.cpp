@@ -128,6 +128,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("ContinuePlayPanel", safeArea);
   // Over everything: the desktop build's sign-in, and every build's connection problems.
   Layouts::Instantiate("SteamAuthPanel", safeArea);
+  // The pad's help and cursor, over every panel the pad may be on.
+  Layouts::Instantiate("GamepadHelp", safeArea);
 
   BuildMenuCameras();
   engine::GameObject& menu = engine::GameObject::Create("Menu");

@@ -89,11 +89,20 @@
 #include "src/ui/modes/GameModeButton.h"
 #include "src/ui/SettingsItemSelectController.h"
 #include "src/ui/SettingsTabSelection.h"
+#include "src/ui/gamepad/CursorUIController.h"
+#include "src/ui/gamepad/GamepadHelpPanelController.h"
+#include "src/ui/gamepad/GamepadKeyUIController.h"
 #include "src/ui/gamepad/GamepadSettingsDropdownController.h"
 #include "src/ui/gamepad/GamepadSettingsElementController.h"
 #include "src/ui/gamepad/GamepadSettingsSliderController.h"
 #include "src/ui/gamepad/GamepadSettingsTabController.h"
+#include "src/ui/gamepad/PadHint.h"
 #include "src/ui/gamepad/SettingsDropdownController.h"
+#include "src/ui/widgets/ChangeAlphaAnimation.h"
+#include "src/ui/widgets/ChangeScaleAnimation.h"
+#include "src/ui/widgets/MooveDown.h"
+#include "src/ui/widgets/RightLeftAnimation.h"
+#include "src/ui/widgets/TutorialGlowAnimation.h"
 #include "src/ui/modes/ExpeditionModeButton.h"
 #include "src/ui/modes/ExpeditionsModeInfo.h"
 #include "src/ui/modes/HardModeButton.h"
@@ -271,6 +280,17 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::WindowUIAnimation>("WindowUIAnimation");
   Layouts::RegisterPanel<ui::CounterUI>("CounterUI");
   Layouts::RegisterPanel<ui::JoystickSelectUIButtonController>("JoystickSelectUIButtonController");
+  Layouts::RegisterPanel<ui::GamepadHelpPanelController>("GamepadHelpPanelController");
+  Layouts::RegisterPanel<ui::GamepadKeyUIController>("GamepadKeyUIController");
+  Layouts::RegisterPanel<ui::GamepadTooltipVisualiser>("GamepadTooltipVisualiser");
+  Layouts::RegisterPanel<ui::PreviousMenuGamepadController>("PreviousMenuGamepadController");
+  Layouts::RegisterPanel<ui::GamepadButtonUIController>("GamepadButtonUIController");
+  Layouts::RegisterPanel<ui::CursorUIController>("CursorUIController");
+  Layouts::RegisterPanel<ui::ChangeAlphaAnimation>("ChangeAlphaAnimation");
+  Layouts::RegisterPanel<ui::ChangeScaleAnimation>("ChangeScaleAnimation");
+  Layouts::RegisterPanel<ui::RightLeftAnimation>("RightLeftAnimation");
+  Layouts::RegisterPanel<ui::TutorialGlowAnimation>("TutorialGlowAnimation");
+  Layouts::RegisterPanel<ui::MooveDown>("MooveDown");
   Layouts::RegisterPanel<ui::PinToSafeArea>("PinToSafeArea");
   Layouts::RegisterPanel<ui::UIRectFitter>("UIRectFitter");
   Layouts::RegisterPanel<backend::AccountIcon>("AccountIcon");

@@ -166,6 +166,8 @@ engine::GameObject& BuildGameScene(bool level = false) {
     options->AddComponent<ui::SettingsTabController>();
     options->AddComponent<ui::GamepadSettingsController>();
   }
+  // The pad's help and cursor, over the run's windows; the help opens only while none is open.
+  Layouts::Instantiate("GamepadHelp", safeArea);
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
   engine::GameObject& spawnPoint = engine::GameObject::Create("SpawnPoint");
   spawnPoint.set_tag("SpawnPoint");

@@ -11,6 +11,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/ui/SpriteStyles.h"
+#include "src/ui/gamepad/GamepadKeyUIController.h"
 
 namespace {
 
@@ -61,6 +62,34 @@ TEST(SpriteStylesCoverageTest, EverySpriteTheDataNamesHasAStyle) {
   std::string list;
   for (const auto& [sprite, files] : uncovered) list += "\n  " + sprite + " (" + *files.begin() + ")";
   EXPECT_TRUE(uncovered.empty()) << uncovered.size() << " sprites have no style in ui/Sprites.json:" << list;
+}
+
+// A pad key's glyph is named in the layouts by its Xbox sprite and drawn for a PlayStation pad by
+// its partner: both have their own entry, not a pattern's stand-in.
+TEST(SpriteStylesCoverageTest, EveryPadKeyOfTheLayoutsHasAGlyphOfBothPadFamilies) {
+  std::set<std::string> entries;
+  const engine::Json sprites = engine::DataAssets::LoadJson("ui/Sprites.json");
+  for (const engine::Json& style : sprites.at("styles")) {
+    entries.insert(style.value("sprite", ""));
+  }
+  const std::string xbox = ui::GamepadKeyUIController::kXboxPrefix;
+  std::set<std::string> keys;
+  const auto walk = [&](const engine::Json& node, auto& self) -> void {
+    if (node.is_string() && node.get<std::string>().starts_with(xbox)) keys.insert(node.get<std::string>().substr(xbox.size()));
+    if (node.is_array() || node.is_object()) {
+      for (const auto& element : node) self(element, self);
+    }
+  };
+  for (const auto& entry : std::filesystem::directory_iterator(engine::DataAssets::Root() / "ui")) {
+    if (entry.path().extension() == ".json" && entry.path().filename() != "Sprites.json") {
+      walk(engine::DataAssets::LoadJson("ui/" + entry.path().filename().string()), walk);
+    }
+  }
+  EXPECT_GE(keys.size(), 7u) << "the pad's help names its keys";
+  for (const std::string& key : keys) {
+    EXPECT_TRUE(entries.contains(xbox + key)) << key;
+    EXPECT_TRUE(entries.contains(ui::GamepadKeyUIController::kPlayStationPrefix + key)) << key;
+  }
 }
 
 }  // namespace

@@ -350,6 +350,18 @@ const SceneDraws kScenes[] = {
       "crystals/count", "buyButton/price", "Frame/timerText"},
      {}, {}, 0, "offer-ninja-copies", false,
      {{"Window/Frame/title", "Ninja cards pack"}, {"heroIcon/points", "x30"}, {"Frame/timerText", "Offer ends in 23H:59m"}}},
+    // An Xbox pad in a run, its view button pressed: the pad's help over the HUD, the pad's cursor at
+    // its close button, the back hint beside it, once the pad's picture has slid into place.
+    {"PadHelpRun", "Generated", false, 70,
+     {"GamepadHelp/Help/Frame/Title", "Help/Frame/xboxHelpImg", "Rows/Use/Glyph", "Rows/Help/Label",
+      "Frame/Close/UseHint/Glyph", "Frame/BackHint/Glyph", "GamepadHelp/Cursor"},
+     {"Dungeon Items/Floor"}, {}, 0, "pad-help", false,
+     {{"Help/Frame/Title", "Gamepad controls"}, {"Rows/Interact/Label", "Interact"}, {"Frame/Close/Label", "Close"}}},
+    // A PlayStation pad in the main menu: the same help with that pad's picture and glyphs.
+    {"PadHelpMenu", "MainMenu", false, 70,
+     {"GamepadHelp/Help/Frame/Title", "Help/Frame/psHelpImg", "Rows/Use/Glyph", "Rows/Move/Label",
+      "Frame/BackHint/Label", "GamepadHelp/Cursor"},
+     {}, {}, 0, "pad-help", false, {{"Rows/Tabs/Label", "Change tab"}, {"Frame/BackHint/Label", "Back"}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

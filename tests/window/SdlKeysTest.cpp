@@ -42,4 +42,11 @@ TEST(SdlKeysTest, KeysMouseButtonsAndPadMapToTheEngineCodes) {
   EXPECT_EQ(SdlKeys::PadButtonKey(GamepadButton::East), KeyCode::Escape);
   EXPECT_EQ(SdlKeys::PadButtonKey(GamepadButton::South), KeyCode::None);
   EXPECT_EQ(SdlKeys::PadButtonKey(GamepadButton::Back), KeyCode::None);
+
+  for (const auto type : {SDL_CONTROLLER_TYPE_PS3, SDL_CONTROLLER_TYPE_PS4, SDL_CONTROLLER_TYPE_PS5}) {
+    EXPECT_EQ(SdlKeys::PadFamily(type), engine::GamepadFamily::PlayStation) << type;
+  }
+  for (const auto type : {SDL_CONTROLLER_TYPE_XBOXONE, SDL_CONTROLLER_TYPE_XBOX360, SDL_CONTROLLER_TYPE_UNKNOWN}) {
+    EXPECT_EQ(SdlKeys::PadFamily(type), engine::GamepadFamily::Xbox) << type;
+  }
 }

@@ -19,7 +19,7 @@
 #include "engine/window/FrameRecord.h"
 #include "engine/window/LabelPainter.h"
 #include "engine/window/UiPainter.h"
-#include "tests/window/Allocations.h"
+#include "tests/support/Allocations.h"
 
 using namespace engine;
 

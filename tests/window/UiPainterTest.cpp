@@ -25,7 +25,7 @@
 #include "engine/window/RecordDetails.h"
 #include "engine/window/UiPainter.h"
 #include "engine/window/WindowFont.h"
-#include "tests/window/Allocations.h"
+#include "tests/support/Allocations.h"
 
 using namespace engine;
 

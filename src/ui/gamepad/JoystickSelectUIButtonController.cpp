@@ -13,6 +13,7 @@
 #include "engine/ui/UIWindow.h"
 #include "src/hud/HUDManager.h"
 #include "src/ui/GameMenuActiveEvent.h"
+#include "src/ui/gamepad/CursorUIController.h"
 #include "src/ui/gamepad/PadActions.h"
 
 namespace ui {
@@ -38,6 +39,7 @@ void JoystickSelectUIButtonController::Start() {
 }
 
 void JoystickSelectUIButtonController::OnDestroy() {
+  HideCursor();
   if (engine::UIWindow* window = window_.get()) {
     window->onHide().RemoveListener(hideListener_);
     window->onShow().RemoveListener(showListener_);
@@ -63,6 +65,13 @@ void JoystickSelectUIButtonController::Deactivate() {
   activation_ = {};
   DeselectAll();
   isSelectingMode_ = false;
+  HideCursor();
+}
+
+void JoystickSelectUIButtonController::HideCursor() {
+  if (!pointsCursor_) return;
+  pointsCursor_ = false;
+  if (CursorUIController* cursor = CursorUIController::Get()) cursor->Hide();
 }
 
 void JoystickSelectUIButtonController::DeselectAll() {
@@ -89,6 +98,10 @@ void JoystickSelectUIButtonController::SelectCurrentButton() {
   }
   if (engine::Button* button = buttons_[static_cast<std::size_t>(currButton_)].get()) {
     onSelect_.Emit(button->rectTransform());
+    if (CursorUIController* cursor = CursorUIController::Get()) {
+      cursor->PointAt(button->rectTransform());
+      pointsCursor_ = true;
+    }
   }
 }
 
@@ -114,6 +127,7 @@ void JoystickSelectUIButtonController::OnWindowHide() {
   }
   DeselectAll();
   isSelectingMode_ = false;
+  HideCursor();
 }
 
 void JoystickSelectUIButtonController::OnGameMenuActive(bool active) {

@@ -62,6 +62,7 @@ class JoystickSelectUIButtonController final : public GamepadWindowController {
   engine::Routine WaitAndActivate();
   // The index step the pad asks for this frame; 0 for none.
   int PadStep();
+  void HideCursor();
   int RowStep() const { return numElementsInRow_ > 0 ? numElementsInRow_ : 1; }
 
   bool isGameMenuController_ = false;
@@ -78,6 +79,8 @@ class JoystickSelectUIButtonController final : public GamepadWindowController {
   std::uint64_t showListener_ = 0;
   std::uint64_t hideListener_ = 0;
   bool isGameMenuActive_ = false;
+  // The pad's cursor points at this list's current button.
+  bool pointsCursor_ = false;
   engine::StickSteps stick_;
   engine::Coroutine activation_;
   core::Subscriptions subs_;

@@ -18,6 +18,7 @@ void PadActions::Register() {
   actions.AddAction(kBack, KeyCode::Escape, KeyCode::None, GamepadButton::East);
   actions.AddAction(kPrevTab, KeyCode::PageUp, KeyCode::None, GamepadButton::LeftShoulder);
   actions.AddAction(kNextTab, KeyCode::PageDown, KeyCode::None, GamepadButton::RightShoulder);
+  actions.AddAction(kHelp, KeyCode::None, KeyCode::None, GamepadButton::Back);
 }
 
 }  // namespace ui

@@ -15,6 +15,8 @@ struct PadActions {
   // The shoulders (and Page Up and Down) change a window's tab.
   static constexpr const char* kPrevTab = "UiPrevTab";
   static constexpr const char* kNextTab = "UiNextTab";
+  // The pad's view (share) button opens and closes the pad's help; no key does.
+  static constexpr const char* kHelp = "UiHelp";
 
   // Adds them to the current client's actions.
   static void Register();

@@ -1,8 +1,11 @@
 #include "src/ui/widgets/ChangeScaleAnimation.h"
 
-#include "engine/Ref.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/Tweens.h"
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/tween/Ease.h"
 
 namespace ui {
 
@@ -15,30 +18,22 @@ constexpr float kHold = 0.1f;
 void ChangeScaleAnimation::Awake() { startScale_ = transform().localScale().x; }
 
 void ChangeScaleAnimation::OnEnable() {
-  transform().set_localScale(engine::Vector3(startScale_));
-  Pulse(true);
-}
-
-void ChangeScaleAnimation::OnDisable() {
-  Stop();
+  elapsed_ = 0;
   transform().set_localScale(engine::Vector3(startScale_));
 }
 
-void ChangeScaleAnimation::OnDestroy() { Stop(); }
+void ChangeScaleAnimation::OnDisable() { transform().set_localScale(engine::Vector3(startScale_)); }
 
-void ChangeScaleAnimation::Pulse(bool grow) {
-  sequence_ = engine::Tweens::NewSequence();
-  sequence_->Append(engine::Tweens::Scale(transform(), grow ? maxScale_ : startScale_, time_));
-  sequence_->AppendInterval(kHold);
-  sequence_->AppendCallback([self = engine::Ref<ChangeScaleAnimation>(this), grow] {
-    if (ChangeScaleAnimation* pulse = self.get()) pulse->Pulse(!grow);
-  });
-  sequence_->SetLink(*this);
-}
-
-void ChangeScaleAnimation::Stop() {
-  if (sequence_) sequence_->Kill();
-  sequence_.reset();
+void ChangeScaleAnimation::Update() {
+  // Out to maxScale, hold, back to rest, hold.
+  const float leg = time_ + kHold;
+  elapsed_ = std::fmod(elapsed_ + engine::Time::deltaTime(), 2 * leg);
+  const bool growing = elapsed_ < leg;
+  const float into = growing ? elapsed_ : elapsed_ - leg;
+  const float eased = time_ > 0 ? engine::EaseValue(engine::Ease::OutQuad, std::min(1.0f, into / time_)) : 1.0f;
+  const float from = growing ? startScale_ : maxScale_;
+  const float to = growing ? maxScale_ : startScale_;
+  transform().set_localScale(engine::Vector3(from + (to - from) * eased));
 }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "tests/window/Allocations.h"
+#include "tests/support/Allocations.h"
 
 #include <cstdlib>
 #include <new>
