@@ -36,6 +36,11 @@ class Writer {
       U8(n ? (b | 0x80) : b);
     } while (n);
   }
+  void Array(std::span<const Value> items) {
+    U8(kArray);
+    Size(items.size());
+    for (const auto& e : items) Write(e);
+  }
   void Write(const Value& v) {
     switch (v.kind()) {
       case ValueKind::Null: U8(kNull); break;
@@ -95,12 +100,7 @@ class Writer {
         for (auto f : a) Fixed(f);
         break;
       }
-      case ValueKind::Array: {
-        const auto& a = *v.as<engine::ValueArray>();
-        U8(kArray); Size(a.size());
-        for (const auto& e : a) Write(e);
-        break;
-      }
+      case ValueKind::Array: Array(*v.as<engine::ValueArray>()); break;
       case ValueKind::Dict: {
         const auto& d = *v.as<engine::ValueDict>();
         U8(kDict); Size(d.size());
@@ -273,6 +273,8 @@ class Reader {
 }  // namespace
 
 void Codec::Encode(const Value& value, std::vector<std::uint8_t>& out) { Writer(out).Write(value); }
+
+void Codec::EncodeArray(std::span<const Value> items, std::vector<std::uint8_t>& out) { Writer(out).Array(items); }
 
 std::vector<std::uint8_t> Codec::Encode(const Value& value) {
   std::vector<std::uint8_t> out;

@@ -15,6 +15,8 @@ class Codec {
  public:
   static void Encode(const engine::Value& value, std::vector<std::uint8_t>& out);
   static std::vector<std::uint8_t> Encode(const engine::Value& value);
+  // What Encode writes for an array of these items, without copying them into one first.
+  static void EncodeArray(std::span<const engine::Value> items, std::vector<std::uint8_t>& out);
   // The value, or nullopt with the reason in error when the input is truncated, malformed, nested
   // deeper than kMaxDepth, would take more than kMaxDecodedBytes in memory or has bytes left over.
   static std::optional<engine::Value> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);

@@ -4,10 +4,15 @@
 
 namespace realtime {
 
+namespace {
+constexpr std::size_t kTypicalBytes = 64;
+}  // namespace
+
 std::vector<std::uint8_t> WireMessage::Encode() const {
   std::vector<std::uint8_t> out;
+  out.reserve(kTypicalBytes);  // spares a typical message the vector's doublings on the way
   out.push_back(static_cast<std::uint8_t>(op));
-  Codec::Encode(engine::Value(args), out);
+  Codec::EncodeArray(args, out);
   return out;
 }
 
