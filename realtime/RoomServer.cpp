@@ -23,6 +23,30 @@ constexpr double kMasterSilenceSeconds = 2.0;
 // coefficients. Every other key is the master's.
 constexpr const char* kNonMasterRoomKeys[] = {"levelMap", "levelProgressKey", "levelIndex", "mobHPCoef", "mobDamageCoef"};
 
+constexpr std::size_t kNoArgument = SIZE_MAX;
+
+// The argument of a relayed request that the server hands on and never reads: it stays encoded.
+std::size_t RelayedArgument(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return kNoArgument;
+  switch (static_cast<Op>(bytes[0])) {
+    case Op::RaiseEvent:
+    case Op::Serialize: return 1;
+    case Op::Rpc: return 2;
+    default: return kNoArgument;
+  }
+}
+
+// What the server relays: args, with the sender's argument at index carried in as it came.
+WireMessage Carrying(Op op, ValueArray args, const WireMessage& from, std::size_t index) {
+  WireMessage out{op, std::move(args)};
+  if (from.encoded && from.encoded->index == index) {
+    out.encoded = WireMessage::Encoded{index, from.encoded->bytes};
+  } else {
+    out.args[index] = from.args[index];
+  }
+  return out;
+}
+
 bool NonMasterMayWrite(const ValueDict& props) {
   return std::all_of(props.begin(), props.end(), [](const auto& entry) {
     const auto* key = entry.first.template as<std::string>();
@@ -116,7 +140,8 @@ void RoomServer::Receive(PeerId id, std::span<const std::uint8_t> bytes) {
   if (it == peers_.end()) return;
   it->second.lastHeard = now_;
   std::string error;
-  auto m = WireMessage::Decode(bytes, &error);
+  const std::size_t relayed = RelayedArgument(bytes);
+  auto m = relayed == kNoArgument ? WireMessage::Decode(bytes, &error) : WireMessage::DecodeKeeping(bytes, relayed, &error);
   if (!m) {
     Fault(id, it->second, "a malformed message: " + error);
     return;
@@ -157,7 +182,8 @@ void RoomServer::SendBytes(Room& room, std::span<const std::uint8_t> bytes, std:
 }
 
 void RoomServer::ToRoom(Room& room, const WireMessage& m, std::int32_t except, bool reliable) {
-  SendBytes(room, m.Encode(), except, reliable);
+  m.EncodeInto(relayBytes_);
+  SendBytes(room, relayBytes_, except, reliable);
 }
 
 RoomServer::Actor* RoomServer::FindActor(Room& room, std::int32_t number) {
@@ -173,7 +199,7 @@ bool RoomServer::Controls(const Room& room, std::int32_t actor, std::int32_t vie
   return it->second.owner == 0 ? room.master == actor : it->second.owner == actor;
 }
 
-void RoomServer::Handle(PeerId id, Peer& peer, WireMessage& m) {
+void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
   const auto bad = [&] {
     // the peer may be gone after this one
     if (Fault(id, peer, "a malformed request of op " + std::to_string(static_cast<int>(m.op)))) {
@@ -325,8 +351,8 @@ void RoomServer::Handle(PeerId id, Peer& peer, WireMessage& m) {
       auto* reliable = m.Get<bool>(5);
       if (!code || !m.At(1) || !receivers || !targets || !cache || !reliable) return bad();
       if (!needRoom()) return;
-      const WireMessage out{Op::Event, {*code, std::move(m.args[1]), self->number}};
-      const auto bytes = out.Encode();
+      Carrying(Op::Event, {*code, Value(), self->number}, m, 1).EncodeInto(relayBytes_);
+      const auto& bytes = relayBytes_;
       if (*cache == static_cast<std::int32_t>(EventCaching::AddToRoomCache) && !Cache(*room, {self->number, 0, false, bytes})) {
         return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Room cache full");
       }
@@ -347,12 +373,11 @@ void RoomServer::Handle(PeerId id, Peer& peer, WireMessage& m) {
     case Op::Rpc: {
       auto* viewId = m.Get<std::int32_t>(0);
       auto* method = m.Get<std::string>(1);
-      auto* args = m.Get<ValueArray>(2);
       auto* target = m.Get<std::int32_t>(3);
       auto* actor = m.Get<std::int32_t>(4);
-      if (!viewId || !method || !args || !target || !actor) return bad();
+      if (!viewId || !method || !m.HoldsArray(2) || !target || !actor) return bad();
       if (!needRoom()) return;
-      const auto bytes = WireMessage{Op::RpcCall, {*viewId, std::move(m.args[1]), std::move(m.args[2]), self->number}}.Encode();
+      const auto bytes = Carrying(Op::RpcCall, {*viewId, *method, Value(), self->number}, m, 2).Encode();
       switch (static_cast<RpcTarget>(*target)) {
         case RpcTarget::AllBuffered:
         case RpcTarget::OthersBuffered:
@@ -425,11 +450,10 @@ void RoomServer::Handle(PeerId id, Peer& peer, WireMessage& m) {
     }
     case Op::Serialize: {
       auto* viewId = m.Get<std::int32_t>(0);
-      auto* data = m.Get<ValueArray>(1);
-      if (!viewId || !data) return bad();
+      if (!viewId || !m.HoldsArray(1)) return bad();
       if (!needRoom()) return;
       if (!Controls(*room, self->number, *viewId)) return;  // stale state from a former owner
-      ToRoom(*room, {Op::SerializedState, {*viewId, std::move(m.args[1]), self->number}}, self->number, false);
+      ToRoom(*room, Carrying(Op::SerializedState, {*viewId, Value(), self->number}, m, 1), self->number, false);
       return;
     }
     case Op::LoadScene: {

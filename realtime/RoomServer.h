@@ -111,8 +111,7 @@ class RoomServer {
     std::int32_t actor = 0;
   };
 
-  // Moves what it relays out of m's arguments.
-  void Handle(PeerId id, Peer& peer, WireMessage& m);
+  void Handle(PeerId id, Peer& peer, const WireMessage& m);
   // Counts a malformed message against the peer, logging the first few; false when it was dropped.
   bool Fault(PeerId id, Peer& peer, const std::string& what);
   void Drop(PeerId id, const std::string& why);
@@ -158,7 +157,8 @@ class RoomServer {
   std::uint64_t nextRoomOrder_ = 0;
   std::uint64_t namedRooms_ = 0;
   std::uint64_t relayed_ = 0;
-  std::vector<PeerId> recipients_;  // of the message being relayed
+  std::vector<PeerId> recipients_;        // of the message being relayed
+  std::vector<std::uint8_t> relayBytes_;  // and its bytes
   bool listDirty_ = false;
   double idleSeconds_ = kIdleSeconds;
 };

@@ -31,6 +31,7 @@ struct Options {
   int threads = 2;
   double seconds = 2;
   double warmup = 0.5;
+  int window = 8;      // events in flight in each room when saturating
   double rate = 500;  // events a room a second for the latency runs; each reaches two players
 };
 
@@ -100,6 +101,7 @@ Figures RunOnce(const Options& o, bench::RelayKind kind, bool reliable, double e
       s.rooms = o.rooms * (t + 1) / o.threads - s.firstRoom;
       s.subnet = 1 + t;
       s.eventsPerRoomSecond = eventsPerRoomSecond;
+      s.window = o.window;
       bench::RelayLoad load(s);
       if (!load.Join(20)) failed = true;
       ++joined;
@@ -134,9 +136,10 @@ Figures RunOnce(const Options& o, bench::RelayKind kind, bool reliable, double e
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: RoomRelayLoad [--rooms N] [--runs N] [--threads N] [--seconds S] [--rate EVENTS]\n"
+               "usage: RoomRelayLoad [--rooms N] [--runs N] [--threads N] [--seconds S] [--window N] [--rate EVENTS]\n"
                "  rooms of three on loopback, the room server beside a raw ENet relay, medians of the runs;\n"
-               "  --rate: events a room a second for the latency runs (0 skips them)\n");
+               "  --window: events in flight in each room when saturating; --rate: events a room a second\n"
+               "  for the latency runs (0 skips them)\n");
   return 2;
 }
 
@@ -160,6 +163,8 @@ int main(int argc, char** argv) {
       o.threads = static_cast<int>(v);
     } else if (!std::strcmp(argv[i], "--seconds") && number(&v) && v > 0) {
       o.seconds = v;
+    } else if (!std::strcmp(argv[i], "--window") && number(&v) && v >= 1) {
+      o.window = static_cast<int>(v);
     } else if (!std::strcmp(argv[i], "--rate") && number(&v)) {
       o.rate = v;
     } else {
@@ -203,6 +208,7 @@ int main(int argc, char** argv) {
       const std::string kind = reliable ? "reliable" : "unreliable";
       const auto [ours, raw] = runs(reliable, o.rate);
       show(kind + ", relayed/s", ours, raw, &Figures::relayedPerSecond);
+      show("  server thread's CPU, %", ours, raw, &Figures::serverCpu);
       show(kind + ", p50 latency us", ours, raw, &Figures::p50Us);
       show(kind + ", p99 latency us", ours, raw, &Figures::p99Us);
     }
