@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/Log.h"
 #include "realtime/EnetLibrary.h"
@@ -59,8 +60,17 @@ EnetRoomHost::EnetRoomHost(ENetHost* host)
   host_->peerCount = 1;
   server_ = std::make_unique<RoomServer>(
       [this](std::span<const std::uint32_t> to, std::span<const std::uint8_t> bytes, bool reliable) {
-        // One packet for all: ENet counts who holds it and frees it after the last has sent it.
-        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        // One packet for all: ENet counts who holds it and frees it after the last has sent it. The
+        // request's own packet carries the first answer or relay when it fits.
+        ENetPacket* packet = nullptr;
+        if (received_ && bytes.size() <= received_->dataLength) {
+          packet = std::exchange(received_, nullptr);
+          std::memmove(packet->data, bytes.data(), bytes.size());
+          enet_packet_resize(packet, bytes.size());
+          packet->flags = reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
+        } else {
+          packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        }
         if (!packet) return;
         for (std::uint32_t peer : to) {
           auto it = peers_.find(peer);
@@ -103,8 +113,9 @@ void EnetRoomHost::Poll(std::uint32_t waitMs, double now) {
       }
       case ENET_EVENT_TYPE_RECEIVE: {
         const auto id = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(event.peer->data));
+        received_ = event.packet;
         server_->Receive(id, std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
-        enet_packet_destroy(event.packet);
+        if (received_) enet_packet_destroy(std::exchange(received_, nullptr));
         break;
       }
       case ENET_EVENT_TYPE_DISCONNECT: {

@@ -7,6 +7,7 @@
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
 typedef struct _ENetEvent ENetEvent;
+typedef struct _ENetPacket ENetPacket;
 
 namespace realtime {
 
@@ -64,6 +65,7 @@ class EnetRoomHost {
   std::uint32_t nextPeer_ = 1;
   std::deque<Handshake> handshakes_;  // in order of arrival
   ENetPeer* connecting_ = nullptr;    // the slot the connect being handled takes
+  ENetPacket* received_ = nullptr;    // the request being handled, until a send takes its packet
   std::size_t maxHandshakes_;
   double now_ = 0;
 };

@@ -48,6 +48,7 @@ class RoomServer {
 
   void Connect(PeerId peer);
   // Malformed or unauthorised input is logged and answered with a failure; it never changes state.
+  // The server has read all of bytes before it first sends: a transport may send in their place.
   void Receive(PeerId peer, std::span<const std::uint8_t> bytes);
   // A lost peer in a room becomes inactive when the room keeps players, else leaves for good.
   void Disconnect(PeerId peer);
