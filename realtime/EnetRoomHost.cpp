@@ -102,7 +102,7 @@ void EnetRoomHost::Poll(std::uint32_t waitMs, double now) {
   ENetEvent event;
   int got = enet_host_service(host_, &event, waitMs);
   NoteHandshake();
-  while (got > 0) {
+  for (std::size_t handled = 0; got > 0; ++handled) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         const std::uint32_t id = nextPeer_++;
@@ -127,6 +127,9 @@ void EnetRoomHost::Poll(std::uint32_t waitMs, double now) {
       default:
         break;
     }
+    // Under steady traffic there is always another event: the rest wait for the next poll, so that
+    // the server's clock, its expiries and the flush go on.
+    if (handled + 1 == kEventsPerPoll) break;
     got = enet_host_service(host_, &event, 0);
     NoteHandshake();
   }

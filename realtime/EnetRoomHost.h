@@ -25,11 +25,14 @@ class EnetRoomHost {
   static constexpr std::size_t kHandshakesPerAddress = 32;
   // Default: peers of one address, connected or connecting (players behind one NAT).
   static constexpr std::size_t kPeersPerAddress = 256;
+  // Events one poll handles at most.
+  static constexpr std::size_t kEventsPerPoll = 1024;
   ~EnetRoomHost();
 
   std::uint16_t port() const;
   void set_peersPerAddress(std::size_t peers);
-  // Services the socket for up to waitMs and steps the server to now (seconds).
+  // Services the socket for up to waitMs and steps the server to now (seconds); events past
+  // kEventsPerPoll wait for the next call.
   void Poll(std::uint32_t waitMs, double now);
   RoomServer& server() { return *server_; }
 

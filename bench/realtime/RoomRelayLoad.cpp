@@ -37,7 +37,9 @@ struct Options {
 
 struct Figures {
   double relayedPerSecond = 0;
-  double serverCpu = 0;  // the server thread's share of one core over the run, in percent
+  double serverCpu = 0;  // the server thread's share of one core over the measure, in percent
+  // Its CPU time for each message relayed: what the machine's load changes least.
+  double cpuPerRelayedNs = 0;
   double p50Us = 0;
   double p99Us = 0;
 };
@@ -63,31 +65,43 @@ double Median(std::vector<double> v) {
 // One run: a fresh server on its own thread, the load on options.threads others.
 Figures RunOnce(const Options& o, bench::RelayKind kind, bool reliable, double eventsPerRoomSecond) {
   std::atomic<bool> stop{false};
-  double serverCpu = 0;
+  std::atomic<double> end{0};  // of the measure, once the clients are in
+  double serverCpuSeconds = 0;  // over the measure
   std::atomic<std::uint16_t> port{0};
   std::thread server([&] {
     // Named for a profiler's report by thread.
     pthread_setname_np(pthread_self(), kind == bench::RelayKind::Raw ? "raw-relay" : "room-server");
-    const double cpu0 = ThreadCpuSeconds(), wall0 = bench::SteadySeconds();
+    const auto serve = [&](const std::function<void()>& poll) {
+      double cpuFrom = -1;
+      for (bool measured = false; !stop;) {
+        poll();
+        const double until = end.load(std::memory_order_relaxed);
+        const double now = bench::SteadySeconds();
+        if (until == 0 || measured) continue;
+        if (cpuFrom < 0 && now >= until - o.seconds) cpuFrom = ThreadCpuSeconds();
+        if (cpuFrom >= 0 && now >= until) {
+          serverCpuSeconds = ThreadCpuSeconds() - cpuFrom;
+          measured = true;
+        }
+      }
+    };
     if (kind == bench::RelayKind::Raw) {
       bench::RawRelay relay(static_cast<std::size_t>(o.rooms) * 3);
       port = relay.port();
-      while (!stop) relay.Poll(1);
+      serve([&] { relay.Poll(1); });
     } else {
       auto host = realtime::EnetRoomHost::Listen("127.0.0.1", 0);
       if (!host) std::exit(1);
       port = host->port();
       const double epoch = bench::SteadySeconds();
-      while (!stop) host->Poll(1, bench::SteadySeconds() - epoch);
+      serve([&] { host->Poll(1, bench::SteadySeconds() - epoch); });
     }
-    serverCpu = 100 * (ThreadCpuSeconds() - cpu0) / (bench::SteadySeconds() - wall0);
   });
   while (!port) std::this_thread::yield();
 
   std::atomic<double> start{std::numeric_limits<double>::infinity()};
   std::atomic<int> joined{0};
   std::atomic<bool> failed{false};
-  std::atomic<double> end{0};
   std::vector<bench::LoadResult> results(static_cast<std::size_t>(o.threads));
   std::vector<std::thread> loads;
   for (int t = 0; t < o.threads; ++t) {
@@ -128,7 +142,8 @@ Figures RunOnce(const Options& o, bench::RelayKind kind, bool reliable, double e
     latencies.insert(latencies.end(), r.latencyUs.begin(), r.latencyUs.end());
   }
   f.relayedPerSecond = static_cast<double>(relayed) / o.seconds;
-  f.serverCpu = serverCpu;
+  f.serverCpu = 100 * serverCpuSeconds / o.seconds;
+  f.cpuPerRelayedNs = relayed ? serverCpuSeconds * 1e9 / static_cast<double>(relayed) : 0;
   f.p50Us = Quantile(latencies, 0.5);
   f.p99Us = Quantile(latencies, 0.99);
   return f;
@@ -201,6 +216,7 @@ int main(int argc, char** argv) {
     const auto [ours, raw] = runs(reliable, 0);
     show(std::string(reliable ? "reliable" : "unreliable") + ", relayed/s", ours, raw, &Figures::relayedPerSecond);
     show("  server thread's CPU, %", ours, raw, &Figures::serverCpu);
+    show("  its CPU ns a relayed message", ours, raw, &Figures::cpuPerRelayedNs);
   }
   if (o.rate > 0) {
     std::printf("at %.0f events a room a second, each to the two others (%.0f relayed/s in all):\n", o.rate, o.rate * 2 * o.rooms);
@@ -209,6 +225,7 @@ int main(int argc, char** argv) {
       const auto [ours, raw] = runs(reliable, o.rate);
       show(kind + ", relayed/s", ours, raw, &Figures::relayedPerSecond);
       show("  server thread's CPU, %", ours, raw, &Figures::serverCpu);
+      show("  its CPU ns a relayed message", ours, raw, &Figures::cpuPerRelayedNs);
       show(kind + ", p50 latency us", ours, raw, &Figures::p50Us);
       show(kind + ", p99 latency us", ours, raw, &Figures::p99Us);
     }

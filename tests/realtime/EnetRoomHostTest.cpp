@@ -12,6 +12,7 @@
 #include "realtime/EnetLibrary.h"
 #include "realtime/EnetRoomHost.h"
 #include "realtime/RoomOptions.h"
+#include "realtime/RoomServer.h"
 #include "realtime/WireMessage.h"
 
 using engine::ValueArray;
@@ -187,4 +188,33 @@ TEST(EnetRoomHost, ARelayedEventReachesEachOfItsReceivers) {
       EXPECT_EQ(*got[0].Get<std::int32_t>(2), 1) << "the sender's actor";
     }
   }
+}
+
+// Under steady traffic a poll would never run out of events: each handles its share and returns, so
+// that the owner steps the server's clock between them; none of the rest is lost.
+TEST(EnetRoomHost, ABurstPastOnePollsShareIsHandledOverSeveralPolls) {
+  ASSERT_TRUE(realtime::EnetLibrary::Ensure());
+  auto room = EnetRoomHost::Listen("127.0.0.1", 0);
+  ASSERT_TRUE(room);
+  LoopbackClients sender("127.0.0.8", 1), receiver("127.0.0.9", 1);
+  ENetPeer* from = sender.Connect(*room);
+  ENetPeer* to = receiver.Connect(*room);
+  ASSERT_TRUE(StepRoomUntil(*room, 0, {&sender, &receiver}, [&] { return sender.connected + receiver.connected == 2; }));
+  SendTo(from, {Op::Hello, {"v", "a", "A"}});
+  SendTo(from, {Op::CreateRoom, {"r", realtime::RoomOptions{}.ToValue()}});
+  ASSERT_TRUE(StepRoomUntil(*room, 0, {&sender, &receiver}, [&] { return !sender.From(from, Op::JoinedRoom).empty(); }));
+  SendTo(to, {Op::Hello, {"v", "b", "B"}});
+  SendTo(to, {Op::JoinRoom, {"r", false}});
+  ASSERT_TRUE(StepRoomUntil(*room, 0, {&sender, &receiver}, [&] { return !receiver.From(to, Op::JoinedRoom).empty(); }));
+
+  const std::size_t burst = 3 * EnetRoomHost::kEventsPerPoll;
+  for (std::size_t i = 0; i < burst; ++i) {
+    SendTo(from, {Op::RaiseEvent, {std::uint8_t{7}, static_cast<std::int32_t>(i), 0, std::vector<std::int32_t>{}, 0, false}}, false);
+  }
+  enet_host_flush(sender.host);
+  const auto before = room->server().relayedMessages();
+  room->Poll(0, 0);
+  EXPECT_LE(room->server().relayedMessages() - before, EnetRoomHost::kEventsPerPoll);
+  ASSERT_TRUE(StepRoomUntil(*room, 0, {&sender, &receiver}, [&] { return receiver.From(to, Op::Event).size() == burst; }));
+  EXPECT_EQ(room->server().relayedMessages() - before, burst);
 }
