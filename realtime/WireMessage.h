@@ -21,7 +21,7 @@ struct WireMessage {
 
   Op op = Op::Ping;
   engine::ValueArray args;
-  std::optional<Encoded> encoded;
+  std::optional<Encoded> encoded = std::nullopt;
 
   std::vector<std::uint8_t> Encode() const;
   // The same bytes in place of what out held, reusing its memory.

@@ -205,10 +205,12 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < ours.size(); ++i) {
       a.push_back(ours[i].*figure);
       b.push_back(raw[i].*figure);
-      each += " " + std::to_string(static_cast<long>(a.back())) + "/" + std::to_string(static_cast<long>(b.back()));
+      char pair[48];
+      std::snprintf(pair, sizeof pair, " %.0f/%.0f", a.back(), b.back());
+      each += pair;
     }
     const double x = Median(a), y = Median(b);
-    std::printf("%-28s room server %9.0f   raw ENet %9.0f   ratio %.2f   (runs:%s)\n", what.c_str(), x, y, y > 0 ? x / y : 0.0,
+    std::printf("%-30s room server %9.0f   raw ENet %9.0f   ratio %.2f   (runs:%s)\n", what.c_str(), x, y, y > 0 ? x / y : 0.0,
                 each.c_str());
     std::fflush(stdout);
   };
