@@ -128,7 +128,7 @@ void EnetRoomHost::Poll(std::uint32_t waitMs, double now) {
         break;
     }
     // Under steady traffic there is always another event: the rest wait for the next poll, so that
-    // the server's clock, its expiries and the flush go on.
+    // the server's clock and its expiries go on.
     if (handled + 1 == kEventsPerPoll) break;
     got = enet_host_service(host_, &event, 0);
     NoteHandshake();
@@ -136,7 +136,8 @@ void EnetRoomHost::Poll(std::uint32_t waitMs, double now) {
   servicing = nullptr;
   ExpireHandshakes(now);
   server_->Step(now);
-  enet_host_flush(host_);
+  // Cut short, the events still queued send what is due with theirs: a flush now would split it.
+  if (got <= 0) enet_host_flush(host_);
   while (host_->peerCount > 1 && host_->peers[host_->peerCount - 1].state == ENET_PEER_STATE_DISCONNECTED) --host_->peerCount;
 }
 
