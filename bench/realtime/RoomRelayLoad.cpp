@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -51,12 +52,6 @@ double Quantile(std::vector<float> v, double q) {
   return v[k];
 }
 
-double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -66,24 +61,13 @@ double Median(std::vector<double> v) {
 Figures RunOnce(const Options& o, bench::RelayKind kind, bool reliable, double eventsPerRoomSecond) {
   std::atomic<bool> stop{false};
   std::atomic<double> end{0};  // of the measure, once the clients are in
-  double serverCpuSeconds = 0;  // over the measure
   std::atomic<std::uint16_t> port{0};
   std::thread server([&] {
     // Named for a profiler's report by thread.
     pthread_setname_np(pthread_self(), kind == bench::RelayKind::Raw ? "raw-relay" : "room-server");
+    // A poll may not return while the load lasts: its CPU time is read from outside the thread.
     const auto serve = [&](const std::function<void()>& poll) {
-      double cpuFrom = -1;
-      for (bool measured = false; !stop;) {
-        poll();
-        const double until = end.load(std::memory_order_relaxed);
-        const double now = bench::SteadySeconds();
-        if (until == 0 || measured) continue;
-        if (cpuFrom < 0 && now >= until - o.seconds) cpuFrom = ThreadCpuSeconds();
-        if (cpuFrom >= 0 && now >= until) {
-          serverCpuSeconds = ThreadCpuSeconds() - cpuFrom;
-          measured = true;
-        }
-      }
+      while (!stop) poll();
     };
     if (kind == bench::RelayKind::Raw) {
       bench::RawRelay relay(static_cast<std::size_t>(o.rooms) * 3);
@@ -127,6 +111,20 @@ Figures RunOnce(const Options& o, bench::RelayKind kind, bool reliable, double e
   const double from = bench::SteadySeconds() + 0.01;
   end = from + o.warmup + o.seconds;
   start = from;
+  clockid_t serverClock;
+  pthread_getcpuclockid(server.native_handle(), &serverClock);
+  const auto cpuSeconds = [&] {
+    timespec t{};
+    clock_gettime(serverClock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  const auto sleepUntil = [](double t) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(std::max(0.0, t - bench::SteadySeconds())));
+  };
+  sleepUntil(end.load() - o.seconds);
+  const double cpuFrom = cpuSeconds();
+  sleepUntil(end.load());
+  const double serverCpuSeconds = cpuSeconds() - cpuFrom;
   for (auto& t : loads) t.join();
   stop = true;
   server.join();
