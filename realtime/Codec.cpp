@@ -36,6 +36,17 @@ class Writer {
       U8(n ? (b | 0x80) : b);
     } while (n);
   }
+  void Array(std::span<const Value> items, std::size_t encodedAt = SIZE_MAX, std::span<const std::uint8_t> encoded = {}) {
+    U8(kArray);
+    Size(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i == encodedAt) {
+        out_.insert(out_.end(), encoded.begin(), encoded.end());
+      } else {
+        Write(items[i]);
+      }
+    }
+  }
   void Write(const Value& v) {
     switch (v.kind()) {
       case ValueKind::Null: U8(kNull); break;
@@ -95,12 +106,7 @@ class Writer {
         for (auto f : a) Fixed(f);
         break;
       }
-      case ValueKind::Array: {
-        const auto& a = *v.as<engine::ValueArray>();
-        U8(kArray); Size(a.size());
-        for (const auto& e : a) Write(e);
-        break;
-      }
+      case ValueKind::Array: Array(*v.as<engine::ValueArray>()); break;
       case ValueKind::Dict: {
         const auto& d = *v.as<engine::ValueDict>();
         U8(kDict); Size(d.size());
@@ -247,7 +253,65 @@ class Reader {
     }
   }
 
+  // Checks a value as Read does, charging the same, but builds nothing.
+  bool Skip(int depth) {
+    if (depth > Codec::kMaxDepth) return Fail("nested too deep");
+    if (!Need(1)) return false;
+    std::size_t n;
+    switch (in_[pos_++]) {
+      case kNull:
+      case kFalse:
+      case kTrue: return true;
+      case kByte: return Advance(1);
+      case kShort: return Advance(2);
+      case kInt:
+      case kFloat: return Advance(4);
+      case kLong:
+      case kDouble:
+      case kVector2: return Advance(8);
+      case kVector3: return Advance(12);
+      case kQuaternion: return Advance(16);
+      case kString:
+      case kByteArray: return Size(n, 1) && Spend(n, 1) && Advance(n);
+      case kIntArray:
+      case kFloatArray: return Size(n, 4) && Spend(n, 4) && Advance(n * 4);
+      case kArray:
+        if (!Size(n, 1) || !Spend(n, sizeof(Value))) return false;
+        for (std::size_t i = 0; i < n; ++i) {
+          if (!Skip(depth + 1)) return false;
+        }
+        return true;
+      case kDict:
+        if (!Size(n, 2) || !Spend(n, sizeof(engine::ValueDict::value_type))) return false;
+        for (std::size_t i = 0; i < 2 * n; ++i) {
+          if (!Skip(depth + 1)) return false;
+        }
+        return true;
+      default: --pos_; return Fail("unknown type tag");
+    }
+  }
+  // An array as Read makes it, but the item at keptAt checked and left in its bytes (null in items).
+  bool ArrayKeeping(engine::ValueArray& items, std::size_t keptAt, std::span<const std::uint8_t>& kept) {
+    if (!Need(1)) return false;
+    if (in_[pos_] != kArray) return Fail("not an array");
+    ++pos_;
+    std::size_t n;
+    if (!Size(n, 1) || !Spend(n, sizeof(Value))) return false;
+    items.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t start = pos_;
+      if (i == keptAt ? !Skip(1) : !Read(items[i], 1)) return false;
+      if (i == keptAt) kept = in_.subspan(start, pos_ - start);
+    }
+    return true;
+  }
+
  private:
+  bool Advance(std::size_t n) {
+    if (!Need(n)) return false;
+    pos_ += n;
+    return true;
+  }
   template <class T>
   bool Scalar(Value& v) {
     T t;
@@ -273,6 +337,29 @@ class Reader {
 }  // namespace
 
 void Codec::Encode(const Value& value, std::vector<std::uint8_t>& out) { Writer(out).Write(value); }
+
+void Codec::EncodeArray(std::span<const Value> items, std::vector<std::uint8_t>& out) { Writer(out).Array(items); }
+
+void Codec::EncodeArray(std::span<const Value> items, std::size_t encodedAt, std::span<const std::uint8_t> encoded,
+                        std::vector<std::uint8_t>& out) {
+  Writer(out).Array(items, encodedAt, encoded);
+}
+
+std::optional<engine::ValueArray> Codec::DecodeArray(std::span<const std::uint8_t> bytes, std::size_t keptAt,
+                                                     std::span<const std::uint8_t>* kept, std::string* error) {
+  Reader reader(bytes, error);
+  engine::ValueArray items;
+  std::span<const std::uint8_t> at;
+  if (!reader.ArrayKeeping(items, keptAt, at)) return std::nullopt;
+  if (!reader.atEnd()) {
+    reader.Fail("bytes left over");
+    return std::nullopt;
+  }
+  *kept = at;
+  return items;
+}
+
+bool Codec::IsArray(std::span<const std::uint8_t> encoded) { return !encoded.empty() && encoded[0] == kArray; }
 
 std::vector<std::uint8_t> Codec::Encode(const Value& value) {
   std::vector<std::uint8_t> out;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/Log.h"
 #include "realtime/EnetLibrary.h"
@@ -13,7 +14,6 @@ namespace realtime {
 
 namespace {
 
-constexpr std::size_t kPeersPerAddress = 32;
 // A handshake not finished by then is forged or lost; ENet alone would keep its slot for 30 s.
 constexpr double kHandshakeSeconds = 2;
 
@@ -50,40 +50,59 @@ std::unique_ptr<EnetRoomHost> EnetRoomHost::Listen(const char* host, std::uint16
   }
   // Damaged datagrams are dropped and resent rather than taken for protocol faults; clients sum too.
   h->checksum = enet_crc32;
-  // Counts handshakes still open, so one address cannot fill the slots with forged connects.
   h->duplicatePeers = kPeersPerAddress;
   h->intercept = &EnetRoomHost::OnDatagram;
   return std::unique_ptr<EnetRoomHost>(new EnetRoomHost(h));
 }
 
 EnetRoomHost::EnetRoomHost(ENetHost* host)
-    : host_(host), maxHandshakes_(std::max<std::size_t>(1, host->peerCount / kSlotsPerHandshake)) {
-  server_ = std::make_unique<RoomServer>([this](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool reliable) {
-    auto it = peers_.find(peer);
-    if (it == peers_.end()) return;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    if (enet_peer_send(it->second, reliable ? 0 : 1, packet) != 0) enet_packet_destroy(packet);
-  }, [this](std::uint32_t peer) {
-    auto it = peers_.find(peer);
-    if (it == peers_.end()) return;
-    enet_peer_disconnect(it->second, 0);
-    peers_.erase(it);
-  });
+    : host_(host), slots_(host->peerCount), maxHandshakes_(std::max<std::size_t>(1, host->peerCount / kSlotsPerHandshake)) {
+  host_->peerCount = 1;
+  server_ = std::make_unique<RoomServer>(
+      [this](std::span<const std::uint32_t> to, std::span<const std::uint8_t> bytes, bool reliable) {
+        // One packet for all: ENet counts who holds it and frees it after the last has sent it. The
+        // request's own packet carries the first answer or relay when it fits.
+        ENetPacket* packet = nullptr;
+        if (received_ && bytes.size() <= received_->dataLength) {
+          packet = std::exchange(received_, nullptr);
+          std::memmove(packet->data, bytes.data(), bytes.size());
+          enet_packet_resize(packet, bytes.size());
+          packet->flags = reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
+        } else {
+          packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        }
+        if (!packet) return;
+        for (std::uint32_t peer : to) {
+          auto it = peers_.find(peer);
+          if (it != peers_.end()) enet_peer_send(it->second, reliable ? 0 : 1, packet);
+        }
+        if (packet->referenceCount == 0) enet_packet_destroy(packet);
+      },
+      [this](std::uint32_t peer) {
+        auto it = peers_.find(peer);
+        if (it == peers_.end()) return;
+        enet_peer_disconnect(it->second, 0);
+        peers_.erase(it);
+      });
 }
 
 EnetRoomHost::~EnetRoomHost() {
   server_.reset();
+  host_->peerCount = slots_;
   enet_host_destroy(host_);
 }
 
 std::uint16_t EnetRoomHost::port() const { return host_->address.port; }
+
+void EnetRoomHost::set_peersPerAddress(std::size_t peers) { host_->duplicatePeers = std::max<std::size_t>(1, peers); }
 
 void EnetRoomHost::Poll(std::uint32_t waitMs, double now) {
   now_ = now;
   servicing = this;
   ENetEvent event;
   int got = enet_host_service(host_, &event, waitMs);
-  while (got > 0) {
+  NoteHandshake();
+  for (std::size_t handled = 0; got > 0; ++handled) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         const std::uint32_t id = nextPeer_++;
@@ -94,8 +113,9 @@ void EnetRoomHost::Poll(std::uint32_t waitMs, double now) {
       }
       case ENET_EVENT_TYPE_RECEIVE: {
         const auto id = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(event.peer->data));
+        received_ = event.packet;
         server_->Receive(id, std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
-        enet_packet_destroy(event.packet);
+        if (received_) enet_packet_destroy(std::exchange(received_, nullptr));
         break;
       }
       case ENET_EVENT_TYPE_DISCONNECT: {
@@ -107,59 +127,70 @@ void EnetRoomHost::Poll(std::uint32_t waitMs, double now) {
       default:
         break;
     }
+    // Under steady traffic there is always another event: the rest wait for the next poll, so that
+    // the server's clock and its expiries go on.
+    if (handled + 1 == kEventsPerPoll) break;
     got = enet_host_service(host_, &event, 0);
+    NoteHandshake();
   }
   servicing = nullptr;
   ExpireHandshakes(now);
   server_->Step(now);
-  enet_host_flush(host_);
+  // Cut short, the events still queued send what is due with theirs: a flush now would split it.
+  if (got <= 0) enet_host_flush(host_);
+  while (host_->peerCount > 1 && host_->peers[host_->peerCount - 1].state == ENET_PEER_STATE_DISCONNECTED) --host_->peerCount;
 }
 
 int EnetRoomHost::OnDatagram(ENetHost* host, ENetEvent*) {
-  if (servicing && servicing->host_ == host && AsksToConnect(*host)) servicing->MakeRoomForHandshake();
-  return 0;  // ENet handles the datagram as ever
+  if (!servicing || servicing->host_ != host) return 0;
+  servicing->NoteHandshake();
+  if (!AsksToConnect(*host)) return 0;
+  return servicing->AdmitConnect() ? 0 : 1;  // 1: ENet skips the datagram
 }
 
-ENetPeer* EnetRoomHost::NoteHandshakes(std::size_t* open, std::size_t* free) {
-  ENetPeer* oldest = nullptr;
-  std::uint64_t oldestOrder = 0;
+bool EnetRoomHost::Open(const Handshake& h) { return OpenHandshake(*h.peer) && h.peer->connectID == h.connectId; }
+
+ENetPeer* EnetRoomHost::FreeSlot() {
   for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
-    if (peer->state == ENET_PEER_STATE_DISCONNECTED) ++*free;
-    if (!OpenHandshake(*peer)) continue;
-    ++*open;
-    const auto [it, fresh] = handshakes_.try_emplace(peer, Handshake{now_, nextHandshake_});
-    if (fresh) ++nextHandshake_;
-    if (!oldest || it->second.order < oldestOrder) {
-      oldest = peer;
-      oldestOrder = it->second.order;
-    }
+    if (peer->state == ENET_PEER_STATE_DISCONNECTED) return peer;
   }
-  return oldest;
+  return host_->peerCount < slots_ ? &host_->peers[host_->peerCount++] : nullptr;
 }
 
-void EnetRoomHost::MakeRoomForHandshake() {
+bool EnetRoomHost::AdmitConnect() {
   std::size_t open = 0;
-  std::size_t free = 0;
-  ENetPeer* oldest = NoteHandshakes(&open, &free);
-  // A finished handshake answers within a round trip, so the oldest open one is the likeliest forged.
-  if (oldest && (free == 0 || open >= maxHandshakes_)) {
-    enet_peer_reset(oldest);
-    handshakes_.erase(oldest);
+  std::size_t fromAddress = 0;
+  ENetPeer* oldest = nullptr;
+  for (const Handshake& h : handshakes_) {
+    if (!Open(h)) continue;
+    ++open;
+    if (!oldest) oldest = h.peer;
+    if (h.peer->address.host == host_->receivedAddress.host) ++fromAddress;
   }
+  if (fromAddress >= kHandshakesPerAddress) return false;
+  connecting_ = FreeSlot();
+  // A finished handshake answers within a round trip, so the oldest open one is the likeliest forged.
+  if (oldest && (!connecting_ || open >= maxHandshakes_)) {
+    enet_peer_reset(oldest);
+    // ENet gives a connection the first free slot.
+    if (!connecting_ || oldest < connecting_) connecting_ = oldest;
+  }
+  return true;
+}
+
+void EnetRoomHost::NoteHandshake() {
+  if (connecting_ && OpenHandshake(*connecting_)) handshakes_.push_back({connecting_, connecting_->connectID, now_});
+  connecting_ = nullptr;
 }
 
 void EnetRoomHost::ExpireHandshakes(double now) {
-  for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
-    if (!OpenHandshake(*peer)) {
-      handshakes_.erase(peer);
-      continue;
+  while (!handshakes_.empty()) {
+    const Handshake& h = handshakes_.front();
+    if (Open(h)) {
+      if (now - h.since < kHandshakeSeconds) return;
+      enet_peer_reset(h.peer);
     }
-    const auto [it, fresh] = handshakes_.try_emplace(peer, Handshake{now, nextHandshake_});
-    if (fresh) ++nextHandshake_;
-    if (!fresh && now - it->second.since >= kHandshakeSeconds) {
-      enet_peer_reset(peer);
-      handshakes_.erase(it);
-    }
+    handshakes_.pop_front();
   }
 }
 

@@ -35,11 +35,11 @@ struct LoopbackNetwork::Link {
 
 struct LoopbackNetwork::Shared {
   explicit Shared(LoopbackSettings s)
-      : settings(s), rng(s.seed), server([this](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool reliable) {
+      : settings(s), rng(s.seed), server(RoomServer::SendEach([this](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool reliable) {
           auto it = links.find(peer);
           if (it == links.end() || !it->second->open) return;
           Queue(it->second->toClient, bytes, reliable);
-        }, [this](std::uint32_t peer) {
+        }), [this](std::uint32_t peer) {
           auto it = links.find(peer);
           if (it == links.end()) return;
           it->second->open = false;

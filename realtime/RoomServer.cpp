@@ -23,6 +23,30 @@ constexpr double kMasterSilenceSeconds = 2.0;
 // coefficients. Every other key is the master's.
 constexpr const char* kNonMasterRoomKeys[] = {"levelMap", "levelProgressKey", "levelIndex", "mobHPCoef", "mobDamageCoef"};
 
+constexpr std::size_t kNoArgument = SIZE_MAX;
+
+// The argument of a relayed request that the server hands on and never reads: it stays encoded.
+std::size_t RelayedArgument(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return kNoArgument;
+  switch (static_cast<Op>(bytes[0])) {
+    case Op::RaiseEvent:
+    case Op::Serialize: return 1;
+    case Op::Rpc: return 2;
+    default: return kNoArgument;
+  }
+}
+
+// What the server relays: args, with the sender's argument at index carried in as it came.
+WireMessage Carrying(Op op, ValueArray args, const WireMessage& from, std::size_t index) {
+  WireMessage out{op, std::move(args)};
+  if (from.encoded && from.encoded->index == index) {
+    out.encoded = WireMessage::Encoded{index, from.encoded->bytes};
+  } else {
+    out.args[index] = from.args[index];
+  }
+  return out;
+}
+
 bool NonMasterMayWrite(const ValueDict& props) {
   return std::all_of(props.begin(), props.end(), [](const auto& entry) {
     const auto* key = entry.first.template as<std::string>();
@@ -35,6 +59,12 @@ bool NonMasterMayWrite(const ValueDict& props) {
 
 RoomServer::RoomServer(SendFn send, DropFn drop) : send_(std::move(send)), drop_(std::move(drop)) {}
 RoomServer::~RoomServer() = default;
+
+RoomServer::SendFn RoomServer::SendEach(SendOneFn send) {
+  return [send = std::move(send)](std::span<const PeerId> to, std::span<const std::uint8_t> bytes, bool reliable) {
+    for (PeerId peer : to) send(peer, bytes, reliable);
+  };
+}
 
 void RoomServer::Connect(PeerId peer) {
   Peer& p = peers_[peer] = Peer{};
@@ -110,7 +140,8 @@ void RoomServer::Receive(PeerId id, std::span<const std::uint8_t> bytes) {
   if (it == peers_.end()) return;
   it->second.lastHeard = now_;
   std::string error;
-  auto m = WireMessage::Decode(bytes, &error);
+  const std::size_t relayed = RelayedArgument(bytes);
+  auto m = relayed == kNoArgument ? WireMessage::Decode(bytes, &error) : WireMessage::DecodeKeeping(bytes, relayed, &error);
   if (!m) {
     Fault(id, it->second, "a malformed message: " + error);
     return;
@@ -121,7 +152,7 @@ void RoomServer::Receive(PeerId id, std::span<const std::uint8_t> bytes) {
   }
   // Only the beat counts: state streams and other events go on while the game's master logic is stuck.
   const auto* event = m->op == Op::RaiseEvent ? m->Get<std::uint8_t>(0) : nullptr;
-  if (Room* room = RoomOf(it->second); room && event && *event == kMasterBeatEvent) {
+  if (Room* room = RoomOf(it->second); event && *event == kMasterBeatEvent && room) {
     if (Actor* self = FindActor(*room, it->second.actor)) self->lastHeard = now_;
   }
   Handle(id, it->second, *m);
@@ -129,7 +160,13 @@ void RoomServer::Receive(PeerId id, std::span<const std::uint8_t> bytes) {
 
 void RoomServer::Send(PeerId peer, const WireMessage& m, bool reliable) {
   const auto bytes = m.Encode();
-  send_(peer, bytes, reliable);
+  send_(std::span(&peer, 1), bytes, reliable);
+}
+
+void RoomServer::Relay(std::span<const PeerId> to, std::span<const std::uint8_t> bytes, bool reliable) {
+  if (to.empty()) return;
+  send_(to, bytes, reliable);
+  relayed_ += to.size();
 }
 
 void RoomServer::Fail(PeerId peer, const WireMessage& request, std::int32_t code, const std::string& message) {
@@ -137,21 +174,16 @@ void RoomServer::Fail(PeerId peer, const WireMessage& request, std::int32_t code
 }
 
 void RoomServer::SendBytes(Room& room, std::span<const std::uint8_t> bytes, std::int32_t except, bool reliable) {
+  recipients_.clear();
   for (const Actor& a : room.actors) {
-    if (a.inactive || a.number == except) continue;
-    send_(a.peer, bytes, reliable);
-    ++relayed_;
+    if (!a.inactive && a.number != except) recipients_.push_back(a.peer);
   }
+  Relay(recipients_, bytes, reliable);
 }
 
 void RoomServer::ToRoom(Room& room, const WireMessage& m, std::int32_t except, bool reliable) {
-  SendBytes(room, m.Encode(), except, reliable);
-}
-
-RoomServer::Room* RoomServer::RoomOf(const Peer& peer) {
-  if (peer.room.empty()) return nullptr;
-  auto it = rooms_.find(peer.room);
-  return it == rooms_.end() ? nullptr : it->second.get();
+  m.EncodeInto(relayBytes_);
+  SendBytes(room, relayBytes_, except, reliable);
 }
 
 RoomServer::Actor* RoomServer::FindActor(Room& room, std::int32_t number) {
@@ -319,23 +351,19 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
       auto* reliable = m.Get<bool>(5);
       if (!code || !m.At(1) || !receivers || !targets || !cache || !reliable) return bad();
       if (!needRoom()) return;
-      const WireMessage out{Op::Event, {*code, *m.At(1), self->number}};
-      const auto bytes = out.Encode();
+      Carrying(Op::Event, {*code, Value(), self->number}, m, 1).EncodeInto(relayBytes_);
+      const auto& bytes = relayBytes_;
       if (*cache == static_cast<std::int32_t>(EventCaching::AddToRoomCache) && !Cache(*room, {self->number, 0, false, bytes})) {
         return Fail(id, m, static_cast<std::int32_t>(ErrorCode::NotAllowed), "Room cache full");
       }
       if (!targets->empty()) {
+        recipients_.clear();
         for (std::int32_t t : *targets) {
-          if (Actor* a = FindActor(*room, t); a && !a->inactive) {
-            send_(a->peer, bytes, *reliable);
-            ++relayed_;
-          }
+          if (Actor* a = FindActor(*room, t); a && !a->inactive) recipients_.push_back(a->peer);
         }
+        Relay(recipients_, bytes, *reliable);
       } else if (*receivers == static_cast<std::int32_t>(ReceiverGroup::MasterClient)) {
-        if (Actor* a = FindActor(*room, room->master)) {
-          send_(a->peer, bytes, *reliable);
-          ++relayed_;
-        }
+        if (Actor* a = FindActor(*room, room->master)) Relay(std::span(&a->peer, 1), bytes, *reliable);
       } else {
         const bool all = *receivers == static_cast<std::int32_t>(ReceiverGroup::All);
         SendBytes(*room, bytes, all ? 0 : self->number, *reliable);
@@ -345,12 +373,11 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
     case Op::Rpc: {
       auto* viewId = m.Get<std::int32_t>(0);
       auto* method = m.Get<std::string>(1);
-      auto* args = m.Get<ValueArray>(2);
       auto* target = m.Get<std::int32_t>(3);
       auto* actor = m.Get<std::int32_t>(4);
-      if (!viewId || !method || !args || !target || !actor) return bad();
+      if (!viewId || !method || !m.HoldsArray(2) || !target || !actor) return bad();
       if (!needRoom()) return;
-      const auto bytes = WireMessage{Op::RpcCall, {*viewId, *method, *args, self->number}}.Encode();
+      const auto bytes = Carrying(Op::RpcCall, {*viewId, *method, Value(), self->number}, m, 2).Encode();
       switch (static_cast<RpcTarget>(*target)) {
         case RpcTarget::AllBuffered:
         case RpcTarget::OthersBuffered:
@@ -366,10 +393,7 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
         case RpcTarget::MasterClient:
         case RpcTarget::Player: {
           const std::int32_t to = static_cast<RpcTarget>(*target) == RpcTarget::Player ? *actor : room->master;
-          if (Actor* a = FindActor(*room, to); a && !a->inactive) {
-            send_(a->peer, bytes, true);
-            ++relayed_;
-          }
+          if (Actor* a = FindActor(*room, to); a && !a->inactive) Relay(std::span(&a->peer, 1), bytes, true);
           return;
         }
       }
@@ -426,11 +450,10 @@ void RoomServer::Handle(PeerId id, Peer& peer, const WireMessage& m) {
     }
     case Op::Serialize: {
       auto* viewId = m.Get<std::int32_t>(0);
-      auto* data = m.Get<ValueArray>(1);
-      if (!viewId || !data) return bad();
+      if (!viewId || !m.HoldsArray(1)) return bad();
       if (!needRoom()) return;
       if (!Controls(*room, self->number, *viewId)) return;  // stale state from a former owner
-      ToRoom(*room, {Op::SerializedState, {*viewId, *data, self->number}}, self->number, false);
+      ToRoom(*room, Carrying(Op::SerializedState, {*viewId, Value(), self->number}, m, 1), self->number, false);
       return;
     }
     case Op::LoadScene: {
@@ -534,7 +557,7 @@ void RoomServer::Join(PeerId id, Peer& peer, const WireMessage& m, Room& room, b
     room.actors.push_back(std::move(a));
     actor = &room.actors.back();
   }
-  peer.room = room.name;
+  peer.room = &room;
   peer.actor = actor->number;
   peer.inLobby = false;
   listDirty_ = true;
@@ -547,17 +570,14 @@ void RoomServer::Join(PeerId id, Peer& peer, const WireMessage& m, Room& room, b
     ToRoom(room, {Op::PlayerJoined, {PlayerValue(*actor)}}, actor->number);
   }
   if (!hadMaster && !created) ToRoom(room, {Op::MasterSwitched, {room.master}}, actor->number);
-  for (const CachedMessage& c : room.cache) {
-    send_(id, c.bytes, true);
-    ++relayed_;
-  }
+  for (const CachedMessage& c : room.cache) Relay(std::span(&id, 1), c.bytes, true);
 }
 
 void RoomServer::ForgetStalePeer(PeerId stale) {
   auto it = peers_.find(stale);
   if (it == peers_.end()) return;
   // Out of the room first: its slot goes on under the new connection, neither left nor inactive.
-  it->second.room.clear();
+  it->second.room = nullptr;
   it->second.actor = 0;
   Drop(stale, "its player rejoined on another connection");
 }
@@ -588,7 +608,7 @@ void RoomServer::JoinRandom(PeerId id, Peer& peer, const WireMessage& m) {
 
 void RoomServer::Leave(Peer& peer, bool becomeInactive) {
   Room* room = RoomOf(peer);
-  peer.room.clear();
+  peer.room = nullptr;
   const std::int32_t number = peer.actor;
   peer.actor = 0;
   if (!room) return;
@@ -650,7 +670,7 @@ void RoomServer::Step(double now) {
   for (const auto& [id, peer] : peers_) {
     if (!peer.greeted && now_ - peer.connectedAt >= kHelloSeconds) silent.push_back(id);
     // Held slots are what a flood of greeted peers would take; a player in a room keeps its own.
-    if (peer.greeted && peer.room.empty() && now_ - peer.lastHeard >= idleSeconds_) idle.push_back(id);
+    if (peer.greeted && !peer.room && now_ - peer.lastHeard >= idleSeconds_) idle.push_back(id);
   }
   for (PeerId id : silent) Drop(id, "no hello");
   for (PeerId id : idle) Drop(id, "idle outside a room");

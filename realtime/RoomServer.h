@@ -22,11 +22,15 @@ struct WireMessage;
 class RoomServer {
  public:
   using PeerId = std::uint32_t;
-  using SendFn = std::function<void(PeerId, std::span<const std::uint8_t>, bool reliable)>;
+  // One message to every peer of to: a transport may share one copy of the bytes between them.
+  using SendFn = std::function<void(std::span<const PeerId> to, std::span<const std::uint8_t>, bool reliable)>;
+  using SendOneFn = std::function<void(PeerId, std::span<const std::uint8_t>, bool reliable)>;
   // The transport closes a peer the server gave up on; the server has forgotten it already.
   using DropFn = std::function<void(PeerId)>;
 
   explicit RoomServer(SendFn send, DropFn drop = {});
+  // For a transport that copies each message per peer anyway.
+  static SendFn SendEach(SendOneFn send);
 
   // What one client may make the server keep or send.
   static constexpr double kHelloSeconds = 5;                    // from connecting to its hello
@@ -44,6 +48,7 @@ class RoomServer {
 
   void Connect(PeerId peer);
   // Malformed or unauthorised input is logged and answered with a failure; it never changes state.
+  // The server has read all of bytes before it first sends: a transport may send in their place.
   void Receive(PeerId peer, std::span<const std::uint8_t> bytes);
   // A lost peer in a room becomes inactive when the room keeps players, else leaves for good.
   void Disconnect(PeerId peer);
@@ -102,7 +107,8 @@ class RoomServer {
     std::string secret;
     std::string nickName;
     bool inLobby = false;
-    std::string room;
+    // A room outlives its peers: it goes only once no actor is left in it.
+    Room* room = nullptr;
     std::int32_t actor = 0;
   };
 
@@ -115,6 +121,8 @@ class RoomServer {
   template <class Pred>
   void Uncache(Room& room, Pred pred);
   void Send(PeerId peer, const WireMessage& m, bool reliable = true);
+  // A relayed message: counted once for each peer it reaches.
+  void Relay(std::span<const PeerId> to, std::span<const std::uint8_t> bytes, bool reliable);
   void Fail(PeerId peer, const WireMessage& request, std::int32_t code, const std::string& message);
   void ToRoom(Room& room, const WireMessage& m, std::int32_t except = 0, bool reliable = true);
   void SendBytes(Room& room, std::span<const std::uint8_t> bytes, std::int32_t except, bool reliable);
@@ -136,7 +144,7 @@ class RoomServer {
   static engine::Value PlayerValue(const Actor& a);
   engine::Value RoomState(const Room& room, std::int32_t actor) const;
   bool CanJoin(const Room& room, PeerId id, const WireMessage& m, bool rejoin);
-  Room* RoomOf(const Peer& peer);
+  static Room* RoomOf(const Peer& peer) { return peer.room; }
   static Actor* FindActor(Room& room, std::int32_t number);
   static bool Controls(const Room& room, std::int32_t actor, std::int32_t viewId);
   // Whether a non-master may take over from the master it names.
@@ -150,6 +158,8 @@ class RoomServer {
   std::uint64_t nextRoomOrder_ = 0;
   std::uint64_t namedRooms_ = 0;
   std::uint64_t relayed_ = 0;
+  std::vector<PeerId> recipients_;        // of the message being relayed
+  std::vector<std::uint8_t> relayBytes_;  // and its bytes
   bool listDirty_ = false;
   double idleSeconds_ = kIdleSeconds;
 };

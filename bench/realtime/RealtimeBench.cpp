@@ -44,7 +44,7 @@ std::string Named(std::string prefix, int n) {
 void BM_RoomServerRelay3(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
   std::uint64_t delivered = 0;
-  realtime::RoomServer server([&](std::uint32_t, std::span<const std::uint8_t>, bool) { ++delivered; });
+  realtime::RoomServer server([&](std::span<const std::uint32_t> to, std::span<const std::uint8_t>, bool) { delivered += to.size(); });
   using realtime::Op;
   auto send = [&](std::uint32_t peer, Op op, ValueArray args) { server.Receive(peer, realtime::WireMessage{op, std::move(args)}.Encode()); };
   for (int r = 0; r < rooms; ++r) {

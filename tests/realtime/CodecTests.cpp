@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "realtime/Codec.h"
 #include "realtime/LobbyFilter.h"
 #include "realtime/WireMessage.h"
@@ -111,4 +113,58 @@ TEST(Codec, AMessageMayNotAllocateMoreThanItsCap) {
   EXPECT_TRUE(Codec::Decode(Codec::Encode(fits)));
   const Value bytes = std::vector<std::uint8_t>(Codec::kMaxDecodedBytes + 1, 7);
   EXPECT_FALSE(Codec::Decode(Codec::Encode(bytes)));
+}
+
+// What a relay hands on unread is checked, and charged, as a decoded argument would be, and it
+// goes on byte for byte.
+TEST(Codec, AnArgumentKeptInItsBytesIsCheckedAsDecodedAndHandedOnWhole) {
+  using realtime::WireMessage;
+  const ValueArray kinds = {
+      Value(), true, std::uint8_t{200}, std::int32_t{-7}, std::int32_t{40000}, std::int64_t{1} << 40, 1.5f, -2.25,
+      std::string("héllo"), engine::Vector2(1, 2), engine::Vector3(1, 2, 3), engine::Quaternion(0.5f, 0.5f, 0.5f, 0.5f),
+      std::vector<std::uint8_t>{1, 2, 3}, std::vector<std::int32_t>{-1, 70000}, std::vector<float>{0.25f},
+      ValueDict{{"p3", "Name"}, {std::uint8_t{9}, ValueArray{1, "x"}}}};
+  struct Case {
+    std::string name;
+    std::vector<std::uint8_t> content;
+    bool good;
+  };
+  std::vector<Case> cases;
+  for (std::size_t i = 0; i < kinds.size(); ++i) cases.push_back({"kind " + std::to_string(i), Codec::Encode(kinds[i]), true});
+  const auto all = Codec::Encode(Value(kinds));
+  cases.push_back({"all kinds", all, true});
+  // Cut short, the rest of the message is read from the wrong place: both readers must go astray alike.
+  for (std::size_t cut = 1; cut < all.size(); cut += 3) {
+    cases.push_back({"cut at " + std::to_string(cut), {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(cut)}, false});
+  }
+  cases.push_back({"unknown tag", {0xEE}, false});
+  cases.push_back({"string longer than input", {9, 0x7f, 'a'}, false});
+  cases.push_back({"huge array length", {16, 0xff, 0xff, 0xff, 0xff, 0x0f}, false});
+  std::vector<std::uint8_t> deep;
+  for (int i = 0; i <= Codec::kMaxDepth; ++i) deep.insert(deep.end(), {16, 1});
+  deep.push_back(0);
+  cases.push_back({"too deep", deep, false});
+  std::vector<std::uint8_t> nulls = {16, 0x80, 0x80, 0x80, 0x08};  // 16 M nulls, more than the cap once decoded
+  nulls.resize(nulls.size() + (16u << 20), 0);
+  cases.push_back({"too large once decoded", nulls, false});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(realtime::Op::RaiseEvent)};
+    Codec::EncodeArray(ValueArray{std::uint8_t{7}, Value(), true}, 1, c.content, bytes);
+    const auto decoded = WireMessage::Decode(bytes);
+    const auto kept = WireMessage::DecodeKeeping(bytes, 1);
+    ASSERT_EQ(decoded.has_value(), kept.has_value());
+    if (!c.good) {
+      EXPECT_FALSE(kept.has_value()) << "a cut that still parses would be a fault of the case";
+      continue;
+    }
+    ASSERT_TRUE(kept && kept->encoded);
+    EXPECT_TRUE(std::equal(kept->encoded->bytes.begin(), kept->encoded->bytes.end(), c.content.begin(), c.content.end()));
+    EXPECT_EQ(*kept->At(1), Value());
+    EXPECT_EQ(*kept->Get<std::uint8_t>(0), 7);
+    EXPECT_EQ(*kept->Get<bool>(2), true);
+    EXPECT_EQ(kept->HoldsArray(1), decoded->Get<ValueArray>(1) != nullptr);
+    EXPECT_EQ(kept->Encode(), bytes);
+  }
 }

@@ -27,9 +27,9 @@ namespace {
 class AuthorityServer {
  public:
   AuthorityServer()
-      : server([this](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool) {
+      : server(RoomServer::SendEach([this](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool) {
           if (auto m = realtime::WireMessage::Decode(bytes)) sent.emplace_back(peer, *m);
-        },
+        }),
                [this](std::uint32_t peer) { dropped.insert(peer); }) {
     listener = engine::Log::AddListener([this](const engine::LogMessage& m) { logged.emplace_back(m.message); });
   }

@@ -26,11 +26,11 @@ namespace {
 class ServerFixture {
  public:
   ServerFixture()
-      : server([this](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool) {
+      : server(RoomServer::SendEach([this](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool) {
           auto m = realtime::WireMessage::Decode(bytes);
           bytesTo[peer] += bytes.size();
           if (m) sent.emplace_back(peer, *m);
-        },
+        }),
                [this](std::uint32_t peer) { dropped.insert(peer); }) {}
 
   void Send(std::uint32_t peer, Op op, ValueArray args) { server.Receive(peer, realtime::WireMessage{op, std::move(args)}.Encode()); }

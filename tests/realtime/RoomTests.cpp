@@ -133,9 +133,9 @@ TEST(Rooms, PropertiesMergeAndHonourExpectedValues) {
 
 TEST(Rooms, ServerTakesTheSenderFromTheConnectionNotTheMessage) {
   std::vector<std::pair<std::uint32_t, realtime::WireMessage>> sent;
-  realtime::RoomServer server([&](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool) {
+  realtime::RoomServer server(realtime::RoomServer::SendEach([&](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool) {
     sent.emplace_back(peer, *realtime::WireMessage::Decode(bytes));
-  });
+  }));
   using realtime::Op;
   auto send = [&](std::uint32_t peer, Op op, ValueArray args) { server.Receive(peer, realtime::WireMessage{op, std::move(args)}.Encode()); };
   server.Connect(1);
@@ -161,9 +161,9 @@ TEST(Rooms, ServerTakesTheSenderFromTheConnectionNotTheMessage) {
 
 TEST(Rooms, ANonMasterTakesOverOnlyFromASilentMaster) {
   std::vector<std::pair<std::uint32_t, realtime::WireMessage>> sent;
-  realtime::RoomServer server([&](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool) {
+  realtime::RoomServer server(realtime::RoomServer::SendEach([&](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool) {
     sent.emplace_back(peer, *realtime::WireMessage::Decode(bytes));
-  });
+  }));
   using realtime::Op;
   auto send = [&](std::uint32_t peer, Op op, ValueArray args) { server.Receive(peer, realtime::WireMessage{op, std::move(args)}.Encode()); };
   auto lastOp = [&] { return sent.empty() ? Op::Ping : sent.back().second.op; };
