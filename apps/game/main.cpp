@@ -158,9 +158,12 @@ int main(int argc, char** argv) {
     if (fps > 0) {
       // While requests are in flight the next frame comes with the first answer, not on the
       // frame clock: a start-up that waits on the server alone is not held to the frame rate.
+      // Frames counted towards a screenshot keep the clock, so they span the same time however
+      // fast the server answers.
       const auto frameEnd = frameStart + std::chrono::microseconds(1000000 / fps);
+      const bool counted = !road && !options.screenshot.empty();
       engine::ContextScope scope(context);
-      if (!services::HttpClient::Get().AwaitAnswer(frameEnd)) std::this_thread::sleep_until(frameEnd);
+      if (counted || !services::HttpClient::Get().AwaitAnswer(frameEnd)) std::this_thread::sleep_until(frameEnd);
     }
   }
   context.Quit();

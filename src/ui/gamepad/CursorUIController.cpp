@@ -13,6 +13,11 @@ CursorUIController* CursorUIController::Get() { return engine::Singleton<CursorU
 void CursorUIController::Awake() {
   canvasGroup_ = GetComponent<engine::CanvasGroup>();
   if (!canvasGroup_) engine::Log::Error("CursorUIController on '" + gameObject().name() + "' has no canvas group");
+  // It only shows where the pad is; the pointer's clicks go to what lies under it.
+  if (engine::CanvasGroup* group = canvasGroup_.get()) {
+    group->set_blocksRaycasts(false);
+    group->set_interactable(false);
+  }
   // Its tip is the middle of its right edge.
   if (auto* rect = dynamic_cast<engine::RectTransform*>(&transform())) rect->set_pivot(engine::Vector2(1.0f, 0.5f));
   Hide();
