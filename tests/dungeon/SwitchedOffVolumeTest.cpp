@@ -4,25 +4,16 @@
 #include <vector>
 
 #include "engine/Context.h"
-#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/grid/Dungeon.h"
 #include "engine/grid/GridDungeonBuilder.h"
-#include "engine/grid/GridDungeonConfig.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "engine/grid/GridMath.h"
-#include "engine/physics/PhysicsLayers.h"
-#include "realtime/RealtimeClient.h"
-#include "src/core/data/LevelMap.h"
-#include "src/dungeon/build/DungeonScene.h"
-#include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/build/VolumesPlacer.h"
-#include "src/dungeon/hostages/HostagesController.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
-#include "src/dungeon/rooms/RoomsController.h"
-#include "tests/support/LoadedStore.h"
+#include "tests/support/FirstLevelBuild.h"
 
 namespace {
 
@@ -45,28 +36,7 @@ TEST(SwitchedOffVolume, MarksNoRoomWhereverItStandsAndIsNoFault) {
     SCOPED_TRACE(c.volume);
     engine::Context context;
     engine::ContextScope scope(context);
-    testing_support::LoadStore("switched-off");
-    engine::PhysicsLayers::Register();
-    auto& client = realtime::RealtimeClient::Get();
-    client.set_offlineMode(true);
-    client.CreateRoom("switched-off");
-    context.Step(1.0f / 60.0f);
-    dungeon::DungeonScene::RegisterTemplates();
-    dungeon::DungeonScene::Build();
-    engine::GameObject& level = engine::GameObject::Create("Level");
-    auto& director = level.AddComponent<dungeon::LevelBuildDirector>();
-    director.set_enabled(false);
-    director.set_levelMap(engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json"));
-    level.AddComponent<dungeon::RoomsController>();
-    level.AddComponent<dungeon::HostagesController>();
-    context.Step(1.0f / 60.0f);
-    auto* dungeon = engine::FindObjectOfType<engine::grid::Dungeon>();
-    director.set_levelSeed(12345);
-    director.SetDungeonParams();
-    director.SetBuildParams(*dungeon, *director.GetCurrentLevelDefinition());
-    auto* config = dungeon->GetComponent<engine::grid::GridDungeonConfig>();
-    config->Seed = 12345;
-    config->NumCells = 20;
+    engine::grid::Dungeon* dungeon = &testing_support::PrepareFirstLevelBuild(context, "switched-off", 20).dungeon;
 
     engine::GameObject* volume = c.pick(engine::FindObjectOfType<dungeon::VolumesPlacer>()->volumes());
     ASSERT_NE(volume, nullptr);
