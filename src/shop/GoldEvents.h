@@ -26,6 +26,10 @@ struct GoldChangeEvent final : core::GlobalEvent<> {};
 // One flying coin landed with this value.
 struct Coin2DGetEvent final : core::GlobalEvent<int> {};
 struct OnGoldPanelPressed final : core::GlobalEvent<> {};
+// A price in gold could not be paid; the not-enough-resources panel opens.
+struct OnPurchaseForGoldFailEvent final : core::GlobalEvent<> {};
+// Sends the player to the shop's resources tab.
+struct OnOpenShopResourcesEvent final : core::GlobalEvent<> {};
 // A gold effect gave the hero this much in-run gold.
 struct OnGetGoldEffectApplyEvent final : core::GlobalEvent<int> {};
 
