@@ -34,7 +34,14 @@
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/EndTaskPanel.h"
 #include "src/offers/PigBankEndGameWindow.h"
+#include "src/items/CharacterWindow.h"
+#include "src/items/Inventory.h"
 #include "src/items/InventoryController.h"
+#include "src/items/ItemEvents.h"
+#include "src/items/ItemsController.h"
+#include "src/core/data/Item.h"
+#include "src/core/data/ItemEnums.h"
+#include "src/core/data/ItemsMap.h"
 #include "src/items/SelectHeroController.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
@@ -330,7 +337,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
   if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" ||
-      moment == "pad-help" ||
+      moment == "pad-help" || moment == "character-window" ||
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
@@ -385,6 +392,11 @@ bool RunMoment::PlayedOut() {
     return !list || list->isShown();
   }
   if (moment_ == "offer-more") return ui::PopupOffersTabs::IsOpen();
+  // The rebuilt list has placed its tiles.
+  if (moment_ == "character-window") {
+    const items::Inventory* inventory = items::Inventory::Get();
+    return !inventory || !inventory->itemSlots().empty();
+  }
   if (moment_ == "offer-bonus") {
     const auto* window = engine::FindObjectOfType<ui::FirstPurchaseBonusWindow>();
     return !window || window->isShown();
@@ -1040,6 +1052,39 @@ bool RunMoment::OpenSettings() {
   return true;
 }
 
+bool RunMoment::OpenCharacterWindow() {
+  const ui::LeftMenu* menu = engine::FindObjectOfType<ui::LeftMenu>();
+  items::ItemsController* owned = items::ItemsController::Get();
+  const auto* window = engine::FindObjectOfType<items::CharacterWindow>();
+  if (!menu || !owned || !window || !MenuPopUpsClosed()) return false;
+  if (!characterOpened_) {
+    engine::Log::Info("moment: " + moment_);
+    // The first catalogue item of each type worn (two rings), the next of three types carried.
+    struct Worn {
+      core::ItemType type;
+      int slot;
+      int index;  // among the catalogue's items of the type
+    };
+    const Worn kGear[] = {{core::ItemType::weapon, 0, 0},   {core::ItemType::chest, 0, 0},    {core::ItemType::ring, 0, 0},
+                          {core::ItemType::ring, 1, 1},     {core::ItemType::necklace, 0, 0}, {core::ItemType::earring, 0, 0},
+                          {core::ItemType::weapon, -1, 1},  {core::ItemType::chest, -1, 1},   {core::ItemType::ring, -1, 2}};
+    for (const Worn& worn : kGear) {
+      int seen = 0;
+      for (const core::Item& item : owned->GetCatalogue().GetAllItems()) {
+        if (item.itemType != worn.type || seen++ != worn.index) continue;
+        const items::ItemData& data = owned->AddItem(item);
+        if (worn.slot >= 0) owned->SetEquiped(worn.slot, data.id);
+        break;
+      }
+    }
+    core::GlobalEventManager::Get().GetEvent<items::OnItemsListChangeEvent>().Publish();
+    menu->transform().Find("characterButton")->gameObject().GetComponent<engine::Button>()->Press();
+    characterOpened_ = true;
+    return false;
+  }
+  return window->isShown();
+}
+
 bool RunMoment::OpenOffer() {
   ui::OffersButtons* bar = ui::OffersButtons::Get();
   if (!bar || !MenuPopUpsClosed()) return false;
@@ -1119,6 +1164,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "settings-open") {
     played_ = OpenSettings();
+    return;
+  }
+  if (moment_ == "character-window") {
+    played_ = OpenCharacterWindow();
     return;
   }
   // The hub fades in twice (its reveal, then the hero's seating): once the fader has stayed clear

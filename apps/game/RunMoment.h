@@ -87,7 +87,7 @@ struct MobDamageEventArgs;
 // pad's help, the cursor on its close button).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 57> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 58> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -103,7 +103,8 @@ class RunMoment final : public engine::Component {
                                                               "modes-info", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
-                                                              "world-mobs", "settings-open", "skill-tooltip", "pad-help"};
+                                                              "world-mobs", "settings-open", "skill-tooltip", "pad-help",
+                                                              "character-window"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -182,6 +183,8 @@ class RunMoment final : public engine::Component {
   bool OpenModesInfo();
   // Presses the side menu's settings button, then, once the window shows, its language button.
   bool OpenSettings();
+  // The hero window over a hero wearing an item in each of its six places, three more in the list.
+  bool OpenCharacterWindow();
   // Invites each online friend once from its row, in MenuFriends' order (both are online first);
   // done once the party has a member and a pending invitation and the party panel shows them.
   bool PartyInvitePlayedOut();
@@ -242,6 +245,7 @@ class RunMoment final : public engine::Component {
   bool socialOpened_ = false;
   bool modesOpened_ = false;
   bool settingsOpened_ = false;
+  bool characterOpened_ = false;
   bool partyShown_ = false;
   std::vector<std::string> invited_;
   core::Subscriptions subs_;

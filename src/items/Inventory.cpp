@@ -1,10 +1,23 @@
 #include "src/items/Inventory.h"
 
+#include <algorithm>
+
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
-#include "src/items/ItemSlot.h"
+#include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/WidgetTable.h"
+#include "src/backend/tutorial/TutorialManager.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/items/CharacterWindowEvents.h"
+#include "src/items/InventoryTile.h"
+#include "src/items/ItemEvents.h"
+#include "src/items/Items.h"
+#include "src/items/ItemsController.h"
 
 namespace items {
 namespace {
@@ -14,12 +27,15 @@ struct InventorySlots {
   std::vector<engine::Ref<engine::Transform>> emptySlots;
 };
 
-bool HoldsItem(const engine::Transform& slot) {
-  const ItemSlot* item = slot.gameObject().GetComponent<ItemSlot>();
-  return item && !item->IsEmpty();
+}  // namespace
+
+void Inventory::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("title", &Inventory::titleCanvasGroup_);
+  t.Widget("Scroll", &Inventory::contentCanvasGroup_);
+  t.Widget("Scroll/content", &Inventory::content_);
 }
 
-}  // namespace
+Inventory* Inventory::Get() { return engine::Singleton<Inventory>::Get(); }
 
 const engine::Ref<engine::Transform>& Inventory::nextSlot() { return engine::ClientStatic<InventorySlots>().nextSlot; }
 
@@ -28,37 +44,129 @@ const std::vector<engine::Ref<engine::Transform>>& Inventory::emptySlots() {
 }
 
 void Inventory::Awake() {
-  if (!grid_) grid_ = &transform();
-  Refresh();
+  subs_.Add<AddItemEvent>(this, &Inventory::OnAddItem);
+  subs_.Add<DeleteItemEvent>(this, &Inventory::OnDeleteItem);
+  subs_.Add<OnItemsListChangeEvent>(this, &Inventory::Rebuild);
+  // The owned items load after the store is ready; either may come last.
+  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &Inventory::Rebuild);
+  subs_.Add<OnItemsLoadedEvent>(this, &Inventory::Rebuild);
+  subs_.Add<CharacterPanelCloseEvent>(this, &Inventory::OnCharacterPanelClose);
+  subs_.Add<ChooseRingSlotEvent>(this, &Inventory::OnChooseRingSlot);
+  subs_.Add<items::OnRingSlotChose>(this, &Inventory::OnRingSlotChose);
+  subs_.Add<items::OnCancelChooseSlot>(this, &Inventory::OnCancelChoose);
 }
 
-void Inventory::Refresh() {
+void Inventory::Start() {
   auto& slots = engine::ClientStatic<InventorySlots>();
-  slots.emptySlots.clear();
   slots.nextSlot = {};
-  if (!grid_) return;
-  for (int i = 0; i < grid_->childCount(); ++i) {
-    engine::Transform& slot = grid_->GetChild(i);
-    if (HoldsItem(slot)) continue;
-    slots.emptySlots.emplace_back(&slot);
+  slots.emptySlots.clear();
+  if (content_) {
+    const int count = content_->childCount();
+    if (count > 0) slots.nextSlot = &content_->GetChild(0);
+    for (int i = 1; i < std::min(count, 4); ++i) slots.emptySlots.emplace_back(&content_->GetChild(i));
   }
-  if (!slots.emptySlots.empty()) slots.nextSlot = slots.emptySlots.front();
+  // Back in the menu from a run the store is loaded already and announces nothing.
+  LoadItems();
+}
+
+void Inventory::LoadItems() {
+  for (const auto& [item, level, equipedSlot, id] : Items::GetAllItems()) {
+    if (item) InstantiateSlot(*item, level, equipedSlot, id);
+  }
+}
+
+InventoryTile* Inventory::InstantiateSlot(const core::Item& item, int level, int equipedSlot, int id) {
+  if (!content_) return nullptr;
+  const bool tutor = !backend::TutorialManager::IsPassed() && itemSlots_.empty();
+  engine::GameObject* object = engine::Layouts::Instantiate(tutor ? kItemSlotTutor : kItemSlot, content_.get());
+  InventoryTile* tile = object ? object->GetComponent<InventoryTile>() : nullptr;
+  if (!tile) return nullptr;
+  itemSlots_.emplace_back(tile);
+  tile->SetItem(item, level, id);
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<UpgradeItemsChangeEvent>().Publish();
+  tile->UpdateNewItems();
+  if (equipedSlot >= 0) bus.GetEvent<OnInventoryItemLoadEvent>().Publish(tile->slot());
+  return tile;
 }
 
 engine::Transform* Inventory::GetFirstItemTransform() const {
-  if (!grid_) return nullptr;
-  for (int i = 0; i < grid_->childCount(); ++i) {
-    if (HoldsItem(grid_->GetChild(i))) return &grid_->GetChild(i);
+  for (const auto& tile : itemSlots_) {
+    if (tile) return &tile->transform();
   }
   return nullptr;
 }
 
 int Inventory::GetLastItemSibling() const {
-  if (!grid_) return -1;
-  for (int i = grid_->childCount() - 1; i >= 0; --i) {
-    if (HoldsItem(grid_->GetChild(i))) return grid_->GetChild(i).GetSiblingIndex();
+  for (auto it = itemSlots_.rbegin(); it != itemSlots_.rend(); ++it) {
+    if (*it) return (*it)->transform().GetSiblingIndex();
   }
   return -1;
+}
+
+int Inventory::GetEquipedItemsCount() const {
+  const ItemsController* owned = ItemsController::Get();
+  return static_cast<int>(std::count_if(itemSlots_.begin(), itemSlots_.end(), [owned](const auto& tile) {
+    return tile && owned && owned->GetEquipedSlotNumber(tile->id()) >= 0;
+  }));
+}
+
+void Inventory::OnAddItem(const AddItemEventArgs& args) {
+  if (args.item) InstantiateSlot(*args.item, args.level, args.equipedSlot, args.id);
+}
+
+void Inventory::OnDeleteItem(int id) {
+  const auto it = std::find_if(itemSlots_.begin(), itemSlots_.end(), [id](const auto& tile) { return tile && tile->id() == id; });
+  if (it == itemSlots_.end()) return;
+  engine::Destroy((*it)->gameObject());
+  itemSlots_.erase(it);
+  StartCoroutine(ChangedNextFrame());
+}
+
+engine::Routine Inventory::ChangedNextFrame() {
+  co_await engine::NextFrame{};
+  core::GlobalEventManager::Get().GetEvent<ItemsChangeEvent>().Publish(ItemsChangeEventArgs{nullptr, -1});
+}
+
+void Inventory::DestroyTiles() {
+  for (const auto& tile : itemSlots_) {
+    if (tile) engine::Destroy(tile->gameObject());
+  }
+  itemSlots_.clear();
+}
+
+void Inventory::Rebuild() {
+  DestroyTiles();
+  // The destroyed tiles leave the layout first.
+  if (loading_) StopCoroutine(loading_);
+  loading_ = StartCoroutine(LoadNextFrame());
+}
+
+engine::Routine Inventory::LoadNextFrame() {
+  co_await engine::NextFrame{};
+  loading_ = {};
+  LoadItems();
+}
+
+void Inventory::OnCharacterPanelClose() {
+  for (const auto& tile : itemSlots_) {
+    if (tile) tile->UpdateNewItems();
+  }
+}
+
+void Inventory::OnChooseRingSlot(ItemSlot*) { ShowList(false); }
+
+void Inventory::OnRingSlotChose(const OnRingSlotChoseArgs&) { ShowList(true); }
+
+void Inventory::OnCancelChoose() { ShowList(true); }
+
+void Inventory::ShowList(bool shown) {
+  for (engine::CanvasGroup* group : {titleCanvasGroup_.get(), contentCanvasGroup_.get()}) {
+    if (!group) continue;
+    group->set_alpha(shown ? 1.0f : 0.0f);
+    group->set_interactable(shown);
+    group->set_blocksRaycasts(shown);
+  }
 }
 
 }  // namespace items

@@ -3,6 +3,10 @@
 
 #include "src/core/events/GlobalEvent.h"
 
+namespace core {
+class Item;
+}
+
 namespace items {
 
 class ItemSlot;
@@ -24,5 +28,16 @@ struct OnItemEquipEventArgs {
 struct OnItemEquipEvent final : core::GlobalEvent<OnItemEquipEventArgs> {};
 // An item slot was clicked: its item's information opens.
 struct OnItemSlotClick final : core::GlobalEvent<ItemSlot*> {};
+
+struct AddItemEventArgs {
+  const core::Item* item = nullptr;
+  int level = 0;
+  int equipedSlot = -1;
+  int id = 0;
+};
+// An owned item was added through the items facade.
+struct AddItemEvent final : core::GlobalEvent<AddItemEventArgs> {};
+// An owned item (by id) was sold and removed from the store.
+struct DeleteItemEvent final : core::GlobalEvent<int> {};
 
 }  // namespace items

@@ -11,6 +11,9 @@
 #include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/data/Item.h"
 #include "src/core/data/ItemEnums.h"
+#include "src/core/data/ItemsMap.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/items/ItemEvents.h"
 #include "src/items/ItemData.h"
 #include "src/items/ItemsController.h"
 #include "src/perks/AddBaseParamValueStartPerk.h"
@@ -34,7 +37,114 @@ int PlaceOrder(const ItemData& data) {
   }
 }
 
+// A legacy record's integer fields, split on '-'; empty when a field does not read.
+std::vector<long long> RecordFields(const std::string& record) {
+  std::vector<long long> fields;
+  std::size_t start = 0;
+  while (start <= record.size()) {
+    const std::size_t end = std::min(record.find('-', start), record.size());
+    long long value = 0;
+    const auto [ptr, ec] = std::from_chars(record.data() + start, record.data() + end, value);
+    if (ec != std::errc() || ptr != record.data() + end) return {};
+    fields.push_back(value);
+    start = end + 1;
+  }
+  return fields;
+}
+
+// A locked item unlocks when it is granted; no item carries an unlock action yet.
+const core::Item* GrantedItem(const ItemsController& owned, int ID) {
+  const core::Item* item = owned.GetCatalogue().GetByID(ID);
+  if (!item) engine::Log::Error("Items: no item has the ID " + std::to_string(ID) + "; nothing added");
+  return item;
+}
+
 }  // namespace
+
+void Items::AddItem(int ID, int count) {
+  ItemsController* owned = ItemsController::Get();
+  const core::Item* item = owned ? GrantedItem(*owned, ID) : nullptr;
+  if (!item) return;
+  auto& added = core::GlobalEventManager::Get().GetEvent<AddItemEvent>();
+  for (int i = 0; i < std::max(1, count); ++i) {
+    const ItemData& data = owned->AddItemAndSave(*item);
+    added.Publish(AddItemEventArgs{item, 0, data.equipedSlot, data.id});
+  }
+}
+
+void Items::AddCountOfItem(int ID, int count) {
+  ItemsController* owned = ItemsController::Get();
+  const core::Item* item = owned ? GrantedItem(*owned, ID) : nullptr;
+  if (item) owned->AddCountOfItemAndSave(*item, count);
+}
+
+void Items::SetEquiped(int slotNumber, int id) {
+  if (ItemsController* owned = ItemsController::Get()) owned->SetEquiped(slotNumber, id);
+}
+
+void Items::SetUnequiped(int id) {
+  if (ItemsController* owned = ItemsController::Get()) owned->SetUnequiped(id);
+}
+
+std::vector<ItemData*> Items::GetEquipedItems() {
+  const ItemsController* owned = ItemsController::Get();
+  return owned ? owned->GetEquipedItems() : std::vector<ItemData*>{};
+}
+
+std::vector<std::tuple<const core::Item*, int, int, int>> Items::GetAllItems() {
+  ItemsController* owned = ItemsController::Get();
+  return owned ? owned->GetAllPlayersItems() : std::vector<ItemsController::PlayerItem>{};
+}
+
+int Items::GetItemsLevel(int id) {
+  const ItemsController* owned = ItemsController::Get();
+  return owned ? owned->GetItemLevel(id) : 0;
+}
+
+const core::Item* Items::GetItemByID(int ID) {
+  const ItemsController* owned = ItemsController::Get();
+  return owned ? owned->GetCatalogue().GetByID(ID) : core::ItemsMap::Get().GetByID(ID);
+}
+
+std::string Items::GetItemBgForProgressPass(core::ItemQuality quality) {
+  switch (quality) {
+    case core::ItemQuality::common: return "ProgressPass/progress reward common bg";
+    case core::ItemQuality::rare: return "ProgressPass/progress reward rare bg";
+    case core::ItemQuality::epic: return "ProgressPass/progress reward epic bg";
+    default: return {};
+  }
+}
+
+std::vector<std::string> Items::GetItemsNames(std::string_view list) {
+  std::vector<std::string> names;
+  if (list.empty()) return names;
+  constexpr std::string_view kSeparator = ", ";
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = list.find(kSeparator, start);
+    names.emplace_back(list.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + kSeparator.size();
+  }
+  return names;
+}
+
+std::vector<Items::OldItem> Items::GetOldItems(const core::ItemsMap& itemsMap) {
+  std::vector<OldItem> oldItems;
+  for (const std::string& name : GetItemsNames(backend::NetworkPrefs::GetString("ItemsList"))) {
+    const std::string record = backend::NetworkPrefs::GetString(name);
+    if (record.empty()) continue;
+    const std::vector<long long> fields = RecordFields(record);
+    if (fields.size() != 4) {
+      engine::Log::Error("Items: the legacy record \"" + record + "\" under " + name + " does not read; left as it is");
+      continue;
+    }
+    const core::Item* item = itemsMap.GetByID(static_cast<int>(fields[0]));
+    if (!item) continue;
+    oldItems.emplace_back(item, static_cast<int>(fields[1]), static_cast<int>(fields[2]), fields[3] > 0);
+  }
+  return oldItems;
+}
 
 void Items::Awake() {
   if (engine::Singleton<Items>::KeepFirst(*this)) subs_.Add<run::OnStartLevel>(this, &Items::OnStartLevel);

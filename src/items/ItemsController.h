@@ -58,6 +58,7 @@ class ItemsController final : public engine::Component {
   // The breakdown pair of the item's quality: value + truncated coef × experience.
   int GetExperienceForBreakdown(int id) const;
   const core::Item* GetItemConfig(std::string_view itemName) const;
+  const core::ItemsMap& GetCatalogue() const { return Catalogue(); }
   bool DoesPlayerHaveItem(const core::Item& item) const;
   // Records with equipedSlot other than -1, and with equipedSlot of 0 or more, in store order.
   std::vector<ItemData*> GetEquipedItems() const;

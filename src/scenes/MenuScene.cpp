@@ -7,7 +7,7 @@
 #include "src/backend/tutorial/MainMenuTutorManager.h"
 #include "src/events/GameEventChestIntroPopup.h"
 #include "src/events/GameEventFinishPanel.h"
-#include "src/items/Inventory.h"
+#include "src/items/OldItemsConverter.h"
 #include "src/modes/SurvivalModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
@@ -139,7 +139,8 @@ void BuildMainMenu(engine::Scene&) {
   menu.AddComponent<net::PhotonNetworkManager>();
   menu.AddComponent<run::GameStartController>();
   menu.AddComponent<modes::SurvivalModeController>();
-  menu.AddComponent<items::Inventory>();
+  // Converts an account's legacy items once the owned items have loaded.
+  menu.AddComponent<items::OldItemsConverter>();
   menu.AddComponent<ui::MainMenuUIStateLoader>();
   // The entry sequence's steps between the resumed-run check and the pop-up offers.
   menu.AddComponent<progression::ProgressPassPanel>();

@@ -45,7 +45,12 @@
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/StartLvlTooltipController.h"
+#include "src/items/CharacterSlots.h"
+#include "src/items/CharacterStats.h"
 #include "src/items/CharacterWindow.h"
+#include "src/items/Inventory.h"
+#include "src/items/InventoryTile.h"
+#include "src/items/RingPlaceChoice.h"
 #include "src/items/SelectHeroController.h"
 #include "src/net/connection/RegionConnectionController.h"
 #include "src/run/PlayerTeleportController.h"
@@ -231,6 +236,14 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::MainUI>("MainUI");
   Layouts::RegisterPanel<items::SelectHeroController>("SelectHeroController");
   Layouts::RegisterPanel<items::CharacterWindow>("CharacterWindow");
+  Layouts::RegisterPanel<items::CharacterButton>("CharacterButton");
+  Layouts::RegisterPanel<items::CharacterRotate>("CharacterRotate");
+  Layouts::RegisterPanel<items::CharacterSlots>("CharacterSlots");
+  Layouts::RegisterPanel<items::CharacterStats>("CharacterStats");
+  Layouts::RegisterPanel<items::ChooseCharacterSlot>("ChooseCharacterSlot");
+  Layouts::RegisterPanel<items::EquipRing>("EquipRing");
+  Layouts::RegisterPanel<items::Inventory>("Inventory");
+  Layouts::RegisterPanel<items::InventoryTile>("InventoryTile");
   Layouts::RegisterPanel<ui::DifficultSelect>("DifficultSelect");
   Layouts::RegisterPanel<ui::DifficultSlot>("DifficultSlot");
   Layouts::RegisterPanel<ui::RandomHeroShower>("RandomHeroShower");

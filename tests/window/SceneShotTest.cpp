@@ -315,6 +315,14 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "settings-open", false,
      {{"SettingsWindow/Frame/Title", "Settings"}, {"languageButton/languageName", "English"},
       {"Languages/French/Label", "French"}, {"Frame/version", "v."}}},
+    // The hero window over a hero wearing an item in each of its six places, three more items in
+    // its list, and the damage and health they add up to.
+    {"CharacterWindow", "MainMenu", false, 10,
+     {"Slots/weapon/slot/InventoryItemSlot/icon", "Slots/chest/slot/InventoryItemSlot/lvl", "leftRing/slot/InventoryItemSlot/icon",
+      "rightRing/slot/InventoryItemSlot/icon", "necklace/slot/InventoryItemSlot/icon", "earring/slot/InventoryItemSlot/lvl",
+      "Inventory/Scroll/content/InventoryItemSlot/icon", "Inventory/title", "Stats/attack", "Stats/health"},
+     {}, {}, 0, "character-window", false,
+     {{"Inventory/title", "Inventory"}, {"Stats/attack", "DPS: "}, {"Slots/weapon/slot/InventoryItemSlot/lvl", "Lvl 1"}}},
     // An invitation from the hub while in a party: the disband question over the hub.
     {"HubDisband", "\xD0\xA1itadel", false, 10,
      {"DisbandPanel/Frame/Question", "Frame/DisbandButton/Text", "Frame/CancelButton/Text"},

@@ -1,0 +1,156 @@
+#include "src/items/CharacterSlots.h"
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/audio/AudioManager.h"
+#include "src/core/data/Item.h"
+#include "src/core/data/ItemEnums.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/items/CharacterWindowEvents.h"
+#include "src/items/InventoryTile.h"
+#include "src/items/ItemEvents.h"
+#include "src/items/Items.h"
+#include "src/items/ItemsController.h"
+
+namespace items {
+namespace {
+
+// The single place of a type; kPlaces for rings and types outside the five.
+CharacterSlots::Place SinglePlace(core::ItemType type) {
+  switch (type) {
+    case core::ItemType::chest: return CharacterSlots::chest;
+    case core::ItemType::weapon: return CharacterSlots::weapon;
+    case core::ItemType::necklace: return CharacterSlots::necklace;
+    case core::ItemType::earring: return CharacterSlots::earring;
+    default: return CharacterSlots::kPlaces;
+  }
+}
+
+void PlaySound(const std::string& sound) {
+  if (!sound.empty() && engine::AudioManager::Exists()) engine::AudioManager::Get().Play(sound);
+}
+
+}  // namespace
+
+// Each place is a child of the window's slots panel holding a "slot" object where its tile rests.
+void CharacterSlots::Awake() {
+  static constexpr const char* kNames[kPlaces] = {"weapon", "chest", "leftRing", "rightRing", "necklace", "earring"};
+  for (int i = 0; i < kPlaces; ++i) {
+    engine::Transform* place = transform().Find(kNames[i]);
+    places_[i].slot = place ? place->Find("slot") : nullptr;
+  }
+  subs_.Add<OnInventoryItemLoadEvent>(this, &CharacterSlots::OnInventoryItemLoad);
+  subs_.Add<OnItemEquipEvent>(this, &CharacterSlots::OnItemEquip);
+  subs_.Add<items::OnRingSlotChose>(this, &CharacterSlots::OnRingSlotChose);
+  subs_.Add<items::OnCancelChooseSlot>(this, &CharacterSlots::OnCancelChooseSlot);
+  subs_.Add<RemoveEquipmentEvent>(this, &CharacterSlots::OnRemoveEquipment);
+  subs_.Add<ItemsChangeEvent>(this, &CharacterSlots::OnItemsChange);
+}
+
+InventoryTile* CharacterSlots::Tile(Place place) const {
+  InventoryTile* tile = places_[place].itemSlot.get();
+  // A tile the inventory destroyed in a rebuild leaves its place empty.
+  return tile && !tile->gameObject().destroyQueued() ? tile : nullptr;
+}
+
+ItemSlot* CharacterSlots::GetSlot(Place place) const {
+  InventoryTile* tile = Tile(place);
+  return tile ? tile->slot() : nullptr;
+}
+
+void CharacterSlots::OnInventoryItemLoad(ItemSlot* slot) {
+  InventoryTile* tile = InventoryTile::Of(slot);
+  if (!tile || !tile->item()) return;
+  const core::ItemType type = tile->item()->itemType;
+  if (type == core::ItemType::ring) {
+    const ItemsController* owned = ItemsController::Get();
+    const int stored = owned ? owned->GetEquipedSlotNumber(tile->id()) : -1;
+    if (stored == 1) Equip(*tile, rightRing, 1, false, {});
+    if (stored == 0) Equip(*tile, leftRing, 0, false, {});
+    return;
+  }
+  const Place place = SinglePlace(type);
+  if (place == kPlaces) return;
+  if (Tile(place)) Unequip(place);
+  Equip(*tile, place, 0, false, {});
+}
+
+void CharacterSlots::OnItemEquip(const OnItemEquipEventArgs& args) {
+  InventoryTile* tile = InventoryTile::Of(args.slot);
+  if (!tile || !tile->item()) return;
+  const core::ItemType type = tile->item()->itemType;
+  if (type == core::ItemType::ring) {
+    if (!Tile(leftRing)) {
+      Equip(*tile, leftRing, 0, args.value, args.text);
+    } else if (!Tile(rightRing)) {
+      Equip(*tile, rightRing, 1, args.value, args.text);
+    } else {
+      SetRingsActive(false);
+      core::GlobalEventManager::Get().GetEvent<ChooseRingSlotEvent>().Publish(tile->slot());
+    }
+    return;
+  }
+  const Place place = SinglePlace(type);
+  if (place == kPlaces) return;
+  if (Tile(place)) Unequip(place);
+  Equip(*tile, place, 0, args.value, args.text);
+}
+
+void CharacterSlots::OnRingSlotChose(const OnRingSlotChoseArgs& args) {
+  SetRingsActive(true);
+  InventoryTile* tile = InventoryTile::Of(args.slot);
+  if (!tile) return;
+  const bool right = args.place && args.place == places_[rightRing].slot.get();
+  const Place place = right ? rightRing : leftRing;
+  if (Tile(place)) Unequip(place);
+  Equip(*tile, place, right ? 1 : 0, true, "equipItem");
+}
+
+void CharacterSlots::OnCancelChooseSlot() { SetRingsActive(true); }
+
+void CharacterSlots::OnRemoveEquipment(ItemSlot* slot) {
+  for (Place place : {weapon, chest, rightRing, leftRing, necklace, earring}) {
+    InventoryTile* tile = Tile(place);
+    if (tile && tile->slot() == slot) {
+      Unequip(place);
+      break;
+    }
+  }
+  Broadcast();
+}
+
+void CharacterSlots::OnItemsChange(const ItemsChangeEventArgs&) { Broadcast(); }
+
+void CharacterSlots::Equip(InventoryTile& tile, Place place, int slotNumber, bool save, const std::string& sound) {
+  PlaySound(sound);
+  places_[place].itemSlot = &tile;
+  if (engine::Transform* at = places_[place].slot.get()) tile.PlayEquipAnimation(*at);
+  if (save) Items::SetEquiped(slotNumber, tile.id());
+  Broadcast();
+}
+
+void CharacterSlots::Unequip(Place place) {
+  InventoryTile* tile = Tile(place);
+  places_[place].itemSlot = nullptr;
+  if (!tile) return;
+  tile->PlayRemoveAnimation();
+  Items::SetUnequiped(tile->id());
+}
+
+void CharacterSlots::SetRingsActive(bool active) {
+  for (Place place : {leftRing, rightRing}) {
+    if (InventoryTile* tile = Tile(place)) tile->SetActive(active);
+  }
+}
+
+void CharacterSlots::Broadcast() {
+  std::vector<ItemSlot*> equipped;
+  for (Place place : {weapon, chest, leftRing, rightRing, earring, necklace}) {
+    if (ItemSlot* slot = GetSlot(place)) equipped.push_back(slot);
+  }
+  core::GlobalEventManager::Get().GetEvent<EquipedItemsChangeEvent>().Publish(equipped);
+}
+
+}  // namespace items
