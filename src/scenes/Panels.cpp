@@ -49,6 +49,7 @@
 #include "src/items/CharacterStats.h"
 #include "src/items/CharacterWindow.h"
 #include "src/items/Inventory.h"
+#include "src/items/InventoryItemTip.h"
 #include "src/items/InventoryTile.h"
 #include "src/items/RingPlaceChoice.h"
 #include "src/items/SelectHeroController.h"
@@ -244,6 +245,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<items::EquipRing>("EquipRing");
   Layouts::RegisterPanel<items::Inventory>("Inventory");
   Layouts::RegisterPanel<items::InventoryTile>("InventoryTile");
+  Layouts::RegisterPanel<items::InventoryItemTip>("InventoryItemTip");
   Layouts::RegisterPanel<ui::DifficultSelect>("DifficultSelect");
   Layouts::RegisterPanel<ui::DifficultSlot>("DifficultSlot");
   Layouts::RegisterPanel<ui::RandomHeroShower>("RandomHeroShower");

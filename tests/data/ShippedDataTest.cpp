@@ -417,6 +417,18 @@ TEST(ShippedData, EveryNamedStartPerkExists) {
   }
 }
 
+// An item's own level-up effect reaches a run only through its effect: one authored without it
+// would be silently dropped.
+TEST(ShippedData, EveryItemsOwnLevelUpEffectNamesItsEffect) {
+  bool anyEffect = false;
+  for (const core::Item& item : core::ItemsMap::Get().GetAllItems()) {
+    if (item.uniqueGameEffect.icon.empty()) continue;
+    anyEffect = true;
+    EXPECT_NE(item.uniqueGameEffect.stats, nullptr) << item.name;
+  }
+  EXPECT_TRUE(anyEffect) << "the catalogue's legendary items carry effects";
+}
+
 TEST(ShippedData, ABrokenReferenceNamesTheFileAndField) {
   const engine::Json json = engine::Json::parse(R"({"items": [{"ID": 1, "level": 0, "itemType": "weapon",
       "itemQuality": "rare", "nameID": "x", "name": "tkX", "mainStat": "dps", "icon": "I",
