@@ -34,12 +34,15 @@ void PlaySound(const std::string& sound) {
 
 }  // namespace
 
-// Each place is a child of the window's slots panel holding a "slot" object where its tile rests.
+// Each place is a child of the window's slots panel holding a "slot" object where its tile rests
+// and a "label" shown while it is empty.
 void CharacterSlots::Awake() {
   static constexpr const char* kNames[kPlaces] = {"weapon", "chest", "leftRing", "rightRing", "necklace", "earring"};
   for (int i = 0; i < kPlaces; ++i) {
     engine::Transform* place = transform().Find(kNames[i]);
     places_[i].slot = place ? place->Find("slot") : nullptr;
+    engine::Transform* label = place ? place->Find("label") : nullptr;
+    places_[i].label = label ? &label->gameObject() : nullptr;
   }
   subs_.Add<OnInventoryItemLoadEvent>(this, &CharacterSlots::OnInventoryItemLoad);
   subs_.Add<OnItemEquipEvent>(this, &CharacterSlots::OnItemEquip);
@@ -148,7 +151,9 @@ void CharacterSlots::SetRingsActive(bool active) {
 void CharacterSlots::Broadcast() {
   std::vector<ItemSlot*> equipped;
   for (Place place : {weapon, chest, leftRing, rightRing, earring, necklace}) {
-    if (ItemSlot* slot = GetSlot(place)) equipped.push_back(slot);
+    ItemSlot* slot = GetSlot(place);
+    if (slot) equipped.push_back(slot);
+    if (engine::GameObject* label = places_[place].label.get()) label->SetActive(slot == nullptr);
   }
   core::GlobalEventManager::Get().GetEvent<EquipedItemsChangeEvent>().Publish(equipped);
 }

@@ -7,8 +7,9 @@
 #include "src/core/events/Subscriptions.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace items {
 
@@ -35,6 +36,7 @@ class CharacterSlots final : public engine::Component {
  private:
   struct CharacterSlot {
     engine::Ref<engine::Transform> slot;  // where an equipped tile rests
+    engine::Ref<engine::GameObject> label;  // names an empty place
     engine::Ref<InventoryTile> itemSlot;
   };
 
