@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "src/core/data/Item.h"
+#include "src/core/data/ItemEnums.h"
+#include "src/core/data/ItemsMap.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/items/CharacterWindow.h"
+#include "src/items/Inventory.h"
+#include "src/items/InventoryTile.h"
+#include "src/items/ItemEvents.h"
+#include "src/items/Items.h"
+#include "src/items/ItemsController.h"
+#include "src/scenes/LocalServers.h"
+#include "tests/support/LaunchedClient.h"
+#include "tests/support/PlayerHands.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+constexpr double kLimitSeconds = 10.0;
+constexpr const char* kWindow = "SafeArea/CharacterWindow";
+
+// The ids of three rings granted now, the first two worn in the left and the right place.
+std::vector<int> GrantThreeRings() {
+  items::ItemsController* owned = items::ItemsController::Get();
+  std::vector<int> ids;
+  for (const core::Item& item : core::ItemsMap::Get().GetAllItems()) {
+    if (item.itemType != core::ItemType::ring || ids.size() == 3) continue;
+    items::Items::AddItem(item.ID);
+    ids.push_back(owned->GetAllItemsData().back()->id);
+  }
+  owned->SetEquiped(0, ids[0]);
+  owned->SetEquiped(1, ids[1]);
+  core::GlobalEventManager::Get().GetEvent<items::OnItemsListChangeEvent>().Publish();
+  return ids;
+}
+
+bool WindowShown() {
+  const auto* window = engine::FindObjectOfType<items::CharacterWindow>();
+  return window && window->isShown();
+}
+
+TEST(HeroWindowInTheMenu, TheHeroButtonOpensItAndThePointedRightPlaceTakesAThirdRing) {
+  scenes::LocalServers firstServers;
+  scenes::LocalServers secondServers;
+  testing_support::TestWorld world{1};
+  testing_support::LaunchedClient game{world};
+  testing_support::PlayerHands hands{world, 0};
+  ASSERT_TRUE(game.MakeReturning(firstServers));
+  game.Launch(secondServers);
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  hands.CloseProgressPackPopUp(kLimitSeconds);
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return items::ItemsController::Get() != nullptr; }); },
+                             kLimitSeconds));
+  const std::vector<int> rings = world.In(0, [] { return GrantThreeRings(); });
+
+  ASSERT_TRUE(world.RunUntil([&] { return hands.Click("LeftMenu/characterButton"); }, kLimitSeconds));
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return WindowShown(); }); }, kLimitSeconds));
+
+  // The item information asks for the third ring: both places are taken, so the player points.
+  world.In(0, [&] {
+    for (const auto& tile : items::Inventory::Get()->itemSlots()) {
+      if (tile && tile->id() == rings[2]) {
+        core::GlobalEventManager::Get().GetEvent<items::OnItemEquipEvent>().Publish({tile->slot(), "equipItem", true});
+      }
+    }
+  });
+  world.Step();
+  ASSERT_TRUE(hands.Press(std::string(kWindow) + "/Frame/Slots/rightRing/highlight"));
+  world.RunFor(0.1);
+  hands.Release();
+  world.RunFor(0.1);
+  world.In(0, [&] {
+    const items::ItemsController* owned = items::ItemsController::Get();
+    EXPECT_EQ(owned->GetEquipedSlotNumber(rings[2]), 1);
+    EXPECT_EQ(owned->GetEquipedSlotNumber(rings[1]), -1);
+    EXPECT_EQ(owned->GetEquipedSlotNumber(rings[0]), 0);
+  });
+
+  ASSERT_TRUE(hands.Click(std::string(kWindow) + "/Frame/closeButton"));
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return !WindowShown(); }); }, kLimitSeconds));
+  world.In(0, [] { EXPECT_EQ(items::ItemsController::Get()->GetCountOfNewItems(), 0); });
+  ASSERT_TRUE(game.RunUntilSaved());
+}
+
+}  // namespace
