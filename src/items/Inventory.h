@@ -38,6 +38,9 @@ class Inventory final : public engine::Component {
   static const engine::Ref<engine::Transform>& nextSlot();
   static const std::vector<engine::Ref<engine::Transform>>& emptySlots();
 
+  // For a list built in code; a layout binds its own "Scroll/content".
+  void set_content(engine::Transform* content) { content_ = content; }
+
   void Awake() override;
   void Start() override;
 

@@ -57,8 +57,9 @@ Json OwnedItem(const core::Item& item, int slot, int id) {
 // The menu's hero window over the test roster (its default hero current) and a store holding the
 // given owned items, with the list built.
 struct HeroWindow : testing_support::RosterFixture {
-  void Open(Json ownedItems) {
-    testing_support::LoadStore("a", {{"Items", ownedItems.dump()}});
+  void Open(Json ownedItems, Json prefs = Json::object()) {
+    prefs["Items"] = ownedItems.dump();
+    testing_support::LoadStore("a", std::move(prefs));
     engine::GameObject::Create("NetworkPrefs").AddComponent<NetworkPrefs>();
     owned = &engine::GameObject::Create("OwnedItems").AddComponent<items::ItemsController>();
     Ready();
@@ -295,6 +296,23 @@ TEST_F(HeroWindow, AGrantedItemJoinsTheListMarkedNewUntilTheWindowCloses) {
   core::GlobalEventManager::Get().GetEvent<items::CharacterPanelCloseEvent>().Publish();
   EXPECT_FALSE(button->isNewItems());
   EXPECT_FALSE(tile->transform().Find("newMark")->gameObject().activeSelf());
+}
+
+TEST_F(HeroWindow, TheListsTipStandsOverTheTilesUntilOneIsPressed) {
+  Open(Json::array({OwnedItem(ring0, -1, 0)}));
+  engine::GameObject* tip = &window->transform().Find("Frame/Inventory/InventoryItemTip")->gameObject();
+  ASSERT_TRUE(tip->activeSelf());
+  world.Step();
+  world.Step();
+  EXPECT_EQ(tip->transform().parent(), &items::Inventory::Get()->transform());
+  EXPECT_EQ(tip->transform().GetSiblingIndex(), tip->transform().parent()->childCount() - 1);
+  TileOf(0)->slot()->OnClick();
+  EXPECT_FALSE(tip->activeSelf());
+}
+
+TEST_F(HeroWindow, TheListsTipStaysAwayOnceTheUpgradeTutorialWasSeen) {
+  Open(Json::array({OwnedItem(ring0, -1, 0)}), {{"isItemUpgradeTutorShow", 1}});
+  EXPECT_FALSE(window->transform().Find("Frame/Inventory/InventoryItemTip")->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -21,8 +21,10 @@
 #include "src/backend/store/NetworkPrefsState.h"
 #include "src/backend/tutorial/MainMenuTutorManager.h"
 #include "src/backend/tutorial/TutorialManager.h"
+#include "src/core/data/Item.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/Inventory.h"
+#include "src/items/InventoryTile.h"
 #include "src/items/ItemEvents.h"
 #include "src/items/ItemSlot.h"
 #include "src/offers/OffersEvents.h"
@@ -44,8 +46,14 @@ using engine::Json;
 using tutorial_tests::Stages;
 using StageList = std::vector<int>;
 
-// A main menu for the tutorial: its parts under one root, an inventory grid with two items and an
-// empty slot, and a battle pass panel.
+core::Item Named(const char* name) {
+  core::Item item;
+  item.name = name;
+  return item;
+}
+
+// A main menu for the tutorial: its parts under one root, an inventory grid with an empty place
+// and two items, and a battle pass panel.
 class MainMenuTutorManagerTest : public ::testing::Test {
  protected:
   // prefs: the account's store; withBattlePassButton: whether the menu shows the battle pass button;
@@ -82,12 +90,9 @@ class MainMenuTutorManagerTest : public ::testing::Test {
     engine::Transform& window = parts.inventoryPanel->transform();
     parts.charBlockPanel = &GameObject::Create<engine::RectTransform>("charBlockPanel", &window);
     parts.inventoryBlockPanel = &GameObject::Create<engine::RectTransform>("inventoryBlockPanel", &window);
-    for (const char* item : {"Sword", "Shield", ""}) {
-      GameObject& slot = GameObject::Create<engine::RectTransform>(item[0] ? item : "empty", &grid.transform());
-      slot.AddComponent<items::ItemSlot>().set_itemName(item);
-      slots.emplace_back(&slot);
-    }
-    grid.AddComponent<items::Inventory>();
+    slots.emplace_back(&GameObject::Create<engine::RectTransform>("empty", &grid.transform()));
+    items::Inventory& inventory = grid.AddComponent<items::Inventory>();
+    inventory.set_content(&grid.transform());
     parts.charBlockPanel->SetActive(false);
     parts.inventoryBlockPanel->SetActive(false);
     parts.equipButton = &GameObject::Create<engine::RectTransform>("equip", &menu->transform()).AddComponent<engine::Button>();
@@ -97,6 +102,12 @@ class MainMenuTutorManagerTest : public ::testing::Test {
     battlePassPanel = testing_support::InstantiatePanel<progression::BattlePassPanel>("BattlePassPanel").content();
     battlePassPanel->SetActive(true);  // open, as the player leaves it in this step
     world.Step();
+    // Two owned items' tiles after the list's empty place.
+    for (int id = 0; id < static_cast<int>(ownedItems.size()); ++id) {
+      items::InventoryTile* tile = inventory.InstantiateSlot(ownedItems[static_cast<std::size_t>(id)], 0, -1, id);
+      tile->gameObject().set_name(ownedItems[static_cast<std::size_t>(id)].name);
+      slots.emplace_back(&tile->gameObject());
+    }
   }
 
   template <class E, class... P>
@@ -120,6 +131,7 @@ class MainMenuTutorManagerTest : public ::testing::Test {
   GameObject* menu = nullptr;
   GameObject* battlePassPanel = nullptr;  // the panel's window
   std::vector<engine::Ref<GameObject>> slots;
+  std::vector<core::Item> ownedItems{Named("Sword"), Named("Shield")};
   MainMenuTutorManager* tutor = nullptr;
 };
 
