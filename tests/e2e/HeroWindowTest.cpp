@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr double kLimitSeconds = 10.0;
-constexpr const char* kWindow = "SafeArea/CharacterWindow";
+constexpr double kHeroWindowLimitSeconds = 10.0;
+constexpr const char* kHeroWindow = "SafeArea/CharacterWindow";
 
 // The ids of three rings granted now, the first two worn in the left and the right place.
 std::vector<int> GrantThreeRings() {
@@ -39,7 +39,7 @@ std::vector<int> GrantThreeRings() {
   return ids;
 }
 
-bool WindowShown() {
+bool HeroWindowShown() {
   const auto* window = engine::FindObjectOfType<items::CharacterWindow>();
   return window && window->isShown();
 }
@@ -53,13 +53,13 @@ TEST(HeroWindowInTheMenu, TheHeroButtonOpensItAndThePointedRightPlaceTakesAThird
   ASSERT_TRUE(game.MakeReturning(firstServers));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  hands.CloseProgressPackPopUp(kLimitSeconds);
+  hands.CloseProgressPackPopUp(kHeroWindowLimitSeconds);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return items::ItemsController::Get() != nullptr; }); },
-                             kLimitSeconds));
+                             kHeroWindowLimitSeconds));
   const std::vector<int> rings = world.In(0, [] { return GrantThreeRings(); });
 
-  ASSERT_TRUE(world.RunUntil([&] { return hands.Click("LeftMenu/characterButton"); }, kLimitSeconds));
-  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return WindowShown(); }); }, kLimitSeconds));
+  ASSERT_TRUE(world.RunUntil([&] { return hands.Click("LeftMenu/characterButton"); }, kHeroWindowLimitSeconds));
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return HeroWindowShown(); }); }, kHeroWindowLimitSeconds));
 
   // The item information asks for the third ring: both places are taken, so the player points.
   world.In(0, [&] {
@@ -70,7 +70,7 @@ TEST(HeroWindowInTheMenu, TheHeroButtonOpensItAndThePointedRightPlaceTakesAThird
     }
   });
   world.Step();
-  ASSERT_TRUE(hands.Press(std::string(kWindow) + "/Frame/Slots/rightRing/highlight"));
+  ASSERT_TRUE(hands.Press(std::string(kHeroWindow) + "/Frame/Slots/rightRing/highlight"));
   world.RunFor(0.1);
   hands.Release();
   world.RunFor(0.1);
@@ -81,8 +81,8 @@ TEST(HeroWindowInTheMenu, TheHeroButtonOpensItAndThePointedRightPlaceTakesAThird
     EXPECT_EQ(owned->GetEquipedSlotNumber(rings[0]), 0);
   });
 
-  ASSERT_TRUE(hands.Click(std::string(kWindow) + "/Frame/closeButton"));
-  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return !WindowShown(); }); }, kLimitSeconds));
+  ASSERT_TRUE(hands.Click(std::string(kHeroWindow) + "/Frame/closeButton"));
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return !HeroWindowShown(); }); }, kHeroWindowLimitSeconds));
   world.In(0, [] { EXPECT_EQ(items::ItemsController::Get()->GetCountOfNewItems(), 0); });
   ASSERT_TRUE(game.RunUntilSaved());
 }
