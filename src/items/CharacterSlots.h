@@ -31,7 +31,6 @@ class CharacterSlots final : public engine::Component {
   // The tile in a place; none when empty or its tile is gone.
   ItemSlot* GetSlot(Place place) const;
   ItemSlot* GetWeaponSlot() const { return GetSlot(weapon); }
-  const engine::Transform* placeObject(Place place) const { return places_[place].slot.get(); }
 
  private:
   struct CharacterSlot {

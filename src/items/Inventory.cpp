@@ -17,7 +17,6 @@
 #include "src/items/InventoryTile.h"
 #include "src/items/ItemEvents.h"
 #include "src/items/Items.h"
-#include "src/items/ItemsController.h"
 
 namespace items {
 namespace {
@@ -102,13 +101,6 @@ int Inventory::GetLastItemSibling() const {
     if (*it) return (*it)->transform().GetSiblingIndex();
   }
   return -1;
-}
-
-int Inventory::GetEquipedItemsCount() const {
-  const ItemsController* owned = ItemsController::Get();
-  return static_cast<int>(std::count_if(itemSlots_.begin(), itemSlots_.end(), [owned](const auto& tile) {
-    return tile && owned && owned->GetEquipedSlotNumber(tile->id()) >= 0;
-  }));
 }
 
 void Inventory::OnAddItem(const AddItemEventArgs& args) {

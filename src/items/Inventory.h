@@ -52,7 +52,6 @@ class Inventory final : public engine::Component {
   engine::Transform* GetFirstItemTransform() const;
   // The sibling index of the last tile; -1 when the list is empty.
   int GetLastItemSibling() const;
-  int GetEquipedItemsCount() const;
 
  private:
   void OnAddItem(const AddItemEventArgs& args);

@@ -70,6 +70,7 @@ void OldItemsConverter::OnBattlePassDataReady() {
   const core::ItemsMap* itemsMap = itemsMap_ ? itemsMap_ : owned ? &owned->GetCatalogue() : nullptr;
   if (!itemsMap) return;
   state.items.clear();
+  state.resource = 0;
   std::string report = "Start to convert old items!!!!!";
   for (const auto& [item, count, level, equiped] : Items::GetOldItems(*itemsMap)) {
     report += "\nitem: " + item->name + ", quality: " + std::to_string(static_cast<int>(item->oldQuality)) +
@@ -92,8 +93,9 @@ void OldItemsConverter::TryToSaveData(std::function<void()> onSuccess, std::func
   ConversionState& state = State();
   ItemsController* owned = ItemsController::Get();
   backend::NetworkPrefs* prefs = engine::Singleton<backend::NetworkPrefs>::Get();
-  if (!owned || !prefs) {
-    engine::Log::Error("OldItemsConverter: no owned-items store or progress store to write the conversion to");
+  // A stored list this build could not read is never overwritten.
+  if (!owned || !prefs || owned->isSaveBlocked()) {
+    engine::Log::Error("OldItemsConverter: the conversion is not written: no owned items to write it with");
     state.isTryToSave = true;
     if (onFailure) onFailure();
     return;

@@ -293,6 +293,12 @@ TEST_F(HeroWindow, AGrantedItemJoinsTheListMarkedNewUntilTheWindowCloses) {
   items::InventoryTile* tile = items::Inventory::Get()->itemSlots()[0].get();
   EXPECT_TRUE(tile->transform().Find("newMark")->gameObject().activeSelf());
 
+  core::GlobalEventManager::Get().GetEvent<items::AddCanUpgradeItemEvent>().Publish();
+  EXPECT_TRUE(button->isAttentionShown());
+  core::GlobalEventManager::Get().GetEvent<items::CharacterButtonClickEvent>().Publish();
+  EXPECT_FALSE(button->isAttentionShown()) << "opening the window lights it down";
+  EXPECT_TRUE(window->isShown());
+
   core::GlobalEventManager::Get().GetEvent<items::CharacterPanelCloseEvent>().Publish();
   EXPECT_FALSE(button->isNewItems());
   EXPECT_FALSE(tile->transform().Find("newMark")->gameObject().activeSelf());

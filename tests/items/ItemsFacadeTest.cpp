@@ -108,6 +108,14 @@ TEST_F(LegacyItems, GoldLegendaryUnreadableAndUnknownRecordsAreNotConvertedAndSt
   EXPECT_TRUE(log.Has("item: tkTestItem5")) << "the legendary item is reported";
 }
 
+TEST_F(LegacyItems, AnUnreadableOwnedListIsNotOverwrittenByTheConversion) {
+  Start({{"ItemsList", "item_1"}, {"item_1", "1-3-2-0"}, {"Items", "not a list"}});
+  EXPECT_EQ(NetworkPrefs::GetString("Items"), "not a list");
+  EXPECT_FALSE(NetworkPrefs::HasKey("OldItemsResource")) << "the next start tries again";
+  EXPECT_FALSE(items::OldItemsConverter::IsDataSaved());
+  EXPECT_TRUE(items::OldItemsConverter::IsTryToSave());
+}
+
 TEST_F(LegacyItems, AGrantAddsOneItemPerCallOrTheCountAskedAndAnUnknownIdNothing) {
   Start({{"OldItemsResource", 0}});
   auto& event = core::GlobalEventManager::Get().GetEvent<items::AddItemEvent>();
