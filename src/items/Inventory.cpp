@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -20,6 +21,8 @@
 
 namespace items {
 namespace {
+
+constexpr float kFadeSeconds = 0.2f;
 
 struct InventorySlots {
   engine::Ref<engine::Transform> nextSlot;
@@ -155,7 +158,7 @@ void Inventory::OnCancelChoose() { ShowList(true); }
 void Inventory::ShowList(bool shown) {
   for (engine::CanvasGroup* group : {titleCanvasGroup_.get(), contentCanvasGroup_.get()}) {
     if (!group) continue;
-    group->set_alpha(shown ? 1.0f : 0.0f);
+    engine::UiTweens::Fade(*group, shown ? 1.0f : 0.0f, kFadeSeconds);
     group->set_interactable(shown);
     group->set_blocksRaycasts(shown);
   }

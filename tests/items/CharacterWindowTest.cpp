@@ -146,6 +146,11 @@ TEST_F(HeroWindow, AThirdRingWaitsForTheChoiceAndTheRightPlaceStoresOneForItAndM
   EXPECT_EQ(StoredSlot(1), 1);
   EXPECT_FALSE(TileOf(0)->active()) << "the worn rings ignore the pointer during the choice";
   ASSERT_TRUE(RingPlace("rightRing").isShown());
+  const engine::CanvasGroup* list =
+      window->transform().Find("Frame/Inventory/Scroll")->gameObject().GetComponent<engine::CanvasGroup>();
+  world.RunFor(0.3);
+  EXPECT_EQ(list->alpha(), 0) << "the list fades out during the choice";
+  EXPECT_FALSE(list->blocksRaycasts());
 
   engine::PointerEventData pointer;
   RingPlace("rightRing").OnPointerEnter(pointer);
@@ -161,6 +166,9 @@ TEST_F(HeroWindow, AThirdRingWaitsForTheChoiceAndTheRightPlaceStoresOneForItAndM
   EXPECT_FALSE(RingPlace("leftRing").isShown());
   EXPECT_FALSE(RingPlace("rightRing").isShown());
   EXPECT_TRUE(TileOf(0)->active());
+  world.RunFor(0.3);
+  EXPECT_EQ(list->alpha(), 1);
+  EXPECT_TRUE(list->blocksRaycasts());
   core::GlobalEventManager::Get().GetEvent<items::ChooseRingSlotEvent>().Unsubscribe(&counter, &Counter::On);
 }
 
