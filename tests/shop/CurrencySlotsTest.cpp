@@ -249,6 +249,13 @@ TEST_F(CurrencyShop, ThreeWatchedAdvertisementsWaitOneWholeCooldownAlsoAcrossARe
   EXPECT_EQ(slot->counter()->text(), "3");
 
   OpenShop();
+  // A skipped advertisement pays nothing and keeps the count.
+  services::AdsMediationSdk::Get().SetShowOutcome(services::AdsMediationSdk::ShowOutcome::Skip);
+  Watch();
+  EXPECT_EQ(slot->adsCount(), 3);
+  EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 5);
+  EXPECT_FALSE(NetworkPrefs::HasKey(GoldShopSlotAds::kStartTimeKey));
+  services::AdsMediationSdk::Get().SetShowOutcome(services::AdsMediationSdk::ShowOutcome::Finish);
   for (int left : {2, 1, 0}) {
     Watch();
     EXPECT_EQ(slot->adsCount(), left);
