@@ -628,7 +628,8 @@ TEST_F(LevelFlow, ADefeatOfEitherPlayerEndsTheRunForBothAndStopsTheirMusic) {
     engine::AudioManager::Get().AddItem({.name = "bossTune", .clipLength = 60});
     settings::LevelMusicController* music = settings::LevelMusicController::Get();
     if (!music) music = &engine::GameObject::Create("Music").AddComponent<settings::LevelMusicController>();
-    music->SetMusic("bossTune", "bossTune", &music->transform());
+    music->SetMusic("bossTune", "bossTune", 4.0f);
+    music->set_audioObjectParent(&music->transform());
     music->StartBossMusic();
     std::vector<engine::PlayingSound*> playing;
     music->gameObject().GetComponentsInChildren(playing);
