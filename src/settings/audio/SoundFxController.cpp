@@ -25,10 +25,16 @@ void SoundFxController::Start() {
 
 void SoundFxController::OnEnable() {
   if (isPlayOnStart_) return;
-  // A networked object's life starts with its network creation instead.
-  if (GetComponent<realtime::NetworkView>()) return;
   startSoundPlayed_ = false;
-  PlayStartSound();
+  startPending_ = true;
+}
+
+// A frame after the enabling: a copy a pool makes and puts away at once stays silent, and a
+// networked object, whose life starts with its network creation, has its view by then.
+void SoundFxController::Update() {
+  if (!startPending_) return;
+  startPending_ = false;
+  if (!GetComponent<realtime::NetworkView>()) PlayStartSound();
 }
 
 // The flag is cleared when a life ends, so a creation right after an enabling plays once.

@@ -22,6 +22,7 @@ class SoundFxController : public engine::Component, public realtime::RealtimeCal
 
   void Start() override;
   void OnEnable() override;
+  void Update() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   void OnDespawned();
   void OnDestroy() override;
@@ -35,6 +36,7 @@ class SoundFxController : public engine::Component, public realtime::RealtimeCal
   std::string startSoundName_;
   std::string destroySoundName_;
   bool startSoundPlayed_ = false;
+  bool startPending_ = false;
 };
 
 }  // namespace settings
