@@ -19,12 +19,12 @@
 namespace settings {
 
 namespace {
-bool IsEndRoom(const engine::grid::Cell& room) {
+bool IsLevelEndRoom(const engine::grid::Cell& room) {
   const dungeon::RoomsController* rooms = engine::Singleton<dungeon::RoomsController>::Get();
   return rooms && rooms->endRoom() && rooms->endRoom()->id == room.id;
 }
 
-bool IsMaster() { return realtime::RealtimeClient::Get().isMasterClient(); }
+bool MusicDecidedHere() { return realtime::RealtimeClient::Get().isMasterClient(); }
 }  // namespace
 
 void LevelMusicController::BindMethods(engine::MethodTable& t) {
@@ -148,8 +148,8 @@ void LevelMusicController::OnSceneChange(const core::Untyped&) {
 }
 
 void LevelMusicController::OnFightStart(dungeon::FightStatusEventArgs* const& args) {
-  if (!args || !IsMaster() || !photonView_) return;
-  if (IsEndRoom(args->room)) {
+  if (!args || !MusicDecidedHere() || !photonView_) return;
+  if (IsLevelEndRoom(args->room)) {
     photonView_->RPC<&LevelMusicController::FadeOutMainMusicRPC>(realtime::RpcTarget::All);
     return;
   }
@@ -158,8 +158,8 @@ void LevelMusicController::OnFightStart(dungeon::FightStatusEventArgs* const& ar
 }
 
 void LevelMusicController::OnFightEnd(dungeon::FightStatusEventArgs* const& args) {
-  if (!args || !IsMaster() || !photonView_) return;
-  if (IsEndRoom(args->room)) {
+  if (!args || !MusicDecidedHere() || !photonView_) return;
+  if (IsLevelEndRoom(args->room)) {
     photonView_->RPC<&LevelMusicController::StopBossMusicRPC>(realtime::RpcTarget::All);
     return;
   }
@@ -176,7 +176,7 @@ void LevelMusicController::OnDungeonCreate(dungeon::DungeonCreateEventArgs* cons
 }
 
 void LevelMusicController::OnRoomEnterd(dungeon::RoomEnterdEventArgs* const& args) {
-  if (!args || !IsMaster() || !photonView_) return;
+  if (!args || !MusicDecidedHere() || !photonView_) return;
   const dungeon::RoomsController* rooms = engine::Singleton<dungeon::RoomsController>::Get();
   const dungeon::RoomPlacer* room = rooms ? rooms->GetRoom(args->room.id) : nullptr;
   if (!room || room->CurRoomType() != dungeon::RoomPlacer::RoomType::chest) return;

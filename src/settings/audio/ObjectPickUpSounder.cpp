@@ -10,7 +10,7 @@
 namespace settings {
 
 namespace {
-constexpr float kEffectDelay = 0.2f;
+constexpr float kPickUpEffectDelay = 0.2f;
 }
 
 void ObjectPickUpSounder::BindMethods(engine::MethodTable& t) {
@@ -38,7 +38,7 @@ void ObjectPickUpSounder::PlaySound(engine::GameObject& picker) {
 void ObjectPickUpSounder::SetSounds(engine::GameObject& go) {
   engine::AudioManager& audio = engine::AudioManager::Get();
   audio.Play(soundPickUpName_, &go.transform());
-  if (!soundEffectName_.empty()) audio.Play(soundEffectName_, &go.transform(), 1, kEffectDelay, 0);
+  if (!soundEffectName_.empty()) audio.Play(soundEffectName_, &go.transform(), 1, kPickUpEffectDelay, 0);
 }
 
 void ObjectPickUpSounder::PlaySoundForAll(std::int32_t goViewId) {
