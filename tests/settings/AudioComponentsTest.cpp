@@ -20,6 +20,8 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/mobs/PoolBridge.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/stats/PlayerParams.h"
 #include "src/settings/DontDestroyAudioController.h"
 #include "src/settings/SoundInstanceEvent.h"
 #include "src/settings/audio/ObjectPickUpSounder.h"
@@ -222,10 +224,16 @@ class RoomSounds : public ::testing::Test {
     f.GatherInRun(2);
     for (int i = 0; i < 2; ++i) {
       f.In(i, [&, i] {
-        recorded[i] = &RecordSounds({"bossLaugh", "bossRage", "bossSpell", "gemPickUp", "gemSpark", "burstStart"});
+        recorded[i] = &RecordSounds({"bossLaugh", "bossRage", "bossSpell", "gemPickUp", "gemSpark", "burstStart", "bossMid"});
         engine::TemplateRegistry& templates = engine::TemplateRegistry::Get();
         templates.Register("VoicedBoss", [](engine::GameObject& go) {
           go.AddComponent<settings::VelizarVoice>().Set({.fireFloorVoice = "bossSpell", .lowHpVoice = "bossRage",
+                                                         .deathVoice = "bossLaugh"});
+        });
+        templates.Register("WoundedBoss", [](engine::GameObject& go) {
+          go.AddComponent<player::PlayerParams>().maxHp.baseValue = 100;
+          go.AddComponent<player::MobHealth>().SetBoss(true);
+          go.AddComponent<settings::VelizarVoice>().Set({.middleHpVoice = "bossMid", .lowHpVoice = "bossRage",
                                                          .deathVoice = "bossLaugh"});
         });
         templates.Register("Gem", [](engine::GameObject& go) {
@@ -297,6 +305,23 @@ TEST_F(RoomSounds, ABossLineSentToAllPlaysOnBothClientsAndAnAttackLineDoesNotCut
   f.In(1, [&] { View(1, boss)->RPC<&settings::VelizarVoice::StartSound>(realtime::RpcTarget::Others, std::string("bossLaugh"), true); });
   f.world.RunFor(0.3);
   EXPECT_EQ(Heard(0, "bossLaugh"), 0);
+}
+
+TEST_F(RoomSounds, AHitFromAboveHalfToBelowTheLowMarkSendsOnlyTheLowLineAndDeathItsLine) {
+  const std::int32_t boss = Create(0, "WoundedBoss", true);
+  // The master's copy decides; its hits are 40, 55 (60 % to 5 %) and 2, then the boss dies.
+  for (const int hit : {40, 55, 2}) {
+    f.In(0, [&] { On<player::MobHealth>(0, boss)->Damage(hit, -1, nullptr, engine::Vector3(0), false, true, nullptr); });
+    f.world.RunFor(0.2);
+  }
+  EXPECT_NEAR(f.In(0, [&] { return On<player::MobHealth>(0, boss)->GetCurrentHealthPercent(); }), 0.03f, 1e-4f);
+  f.In(0, [&] { On<player::MobHealth>(0, boss)->KillMob(engine::Vector3(0)); });
+  f.world.RunFor(0.2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Heard(i, "bossMid"), 0) << i;
+    EXPECT_EQ(Heard(i, "bossRage"), 1) << i;
+    EXPECT_EQ(Heard(i, "bossLaugh"), 1) << i;
+  }
 }
 
 TEST_F(RoomSounds, APickUpForAllSoundsOnThePickersHeroOnBothClientsAndOnlyItsPlayerMayAsk) {
