@@ -100,6 +100,7 @@
 #include "src/hud/PlayersPanel.h"
 #include "src/scenes/Panels.h"
 #include "src/ui/widgets/SButton.h"
+#include "src/hud/CameraController.h"
 #include "src/settings/LevelMusicController.h"
 #include "src/settings/UiSounds.h"
 #include "src/ui/DialogueWindowController.h"
@@ -1868,6 +1869,10 @@ TEST_F(LevelFlowMusic, TheMastersFightsSwitchBothClientsBetweenTheLevelsAmbience
     EXPECT_EQ(f.In(i, [] { return settings::LevelMusicController::Get()->ambianceMusic()->itemName(); }),
               f.In(i, [&] { return Director(i)->GetCurrentLevelDefinition()->ambianceMusicName; }))
         << "the dungeon's creation starts its level's ambience on client " << i;
+    EXPECT_TRUE(f.In(i, [] {
+      return settings::LevelMusicController::Get()->ambianceMusic()->transform().parent() ==
+             &engine::FindObjectOfType<hud::CameraController>()->transform();
+    })) << "under the scene's camera";
   }
   EXPECT_TRUE(BothOn(false));
   const engine::grid::Cell fight = Room(RoomPlacer::RoomType::fight);
