@@ -143,6 +143,7 @@
 #include "src/ui/SettingsWindow.h"
 #include "src/ui/panels/SelectLanguagePanel.h"
 #include "src/progression/progresspass/ProgressPassEvents.h"
+#include "src/shop/Gold.h"
 #include "src/shop/ShopWindow.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/modes/GameModePanel.h"
@@ -386,7 +387,7 @@ bool RunMoment::PlayedOut() {
     const auto* panel = engine::FindObjectOfType<ui::NinjaCopiesPackOfferPanel>();
     return !panel || panel->isShown();
   }
-  if (moment_ == "offer-shop") return shop::ShopWindow::IsOpen();
+  if (moment_ == "offer-shop" || moment_ == "offer-resources") return shop::ShopWindow::IsOpen();
   if (moment_ == "settings-open") {
     const auto* list = engine::FindObjectOfType<ui::SelectLanguagePanel>();
     return !list || list->isShown();
@@ -1109,6 +1110,13 @@ bool RunMoment::OpenOffer() {
     engine::Transform* shopButton = menu ? menu->transform().Find("shopButton") : nullptr;
     if (!shopButton) return false;
     shopButton->gameObject().GetComponent<engine::Button>()->Press();
+    return true;
+  }
+  if (moment_ == "offer-resources") {
+    engine::Log::Info("moment: " + moment_);
+    shop::Gold* gold = engine::FindObjectOfType<shop::Gold>();
+    if (!gold) return false;
+    gold->GetComponent<engine::Button>()->Press();
     return true;
   }
   const bool gold = moment_ == "offer-gold";

@@ -75,7 +75,8 @@ struct MobDamageEventArgs;
 // button), "offer-hero" (the pop-up queue's turn of the hero unlock offer), "quests-tab" (the
 // quests move, the first daily one done, the hard mode's special quest placed: the battle pass
 // window's quests tab, scrolled down to its special and season quests), "offer-shop" (with the
-// second world open, the player opens the shop from the side menu) and "offer-more" (five offers
+// second world open, the player opens the shop from the side menu), "offer-resources" (the player
+// presses the top bar's gold counter: the shop on its crystals and resources) and "offer-more" (five offers
 // on the bar, the hero unlock and ninja pop-ups closed: the player opens the more-offers button's
 // frame), the resumed-run question answered first; with the friends of MenuFriends: "social-friends" (the player accepts
 // their friendship and opens the social screen once one of them is online and one has gone) and
@@ -87,7 +88,7 @@ struct MobDamageEventArgs;
 // pad's help, the cursor on its close button).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 58> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 59> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -104,7 +105,7 @@ class RunMoment final : public engine::Component {
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
                                                               "world-mobs", "settings-open", "skill-tooltip", "pad-help",
-                                                              "character-window"};
+                                                              "offer-resources", "character-window"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

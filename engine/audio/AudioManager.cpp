@@ -109,7 +109,8 @@ Ref<PlayingSound> AudioManager::Start(const std::string& name, Transform* parent
                                       float delay, float startTime) {
   const AudioItem* item = FindItem(name);
   if (!item) {
-    Log::Warning("Audio: no sound item \"" + name + "\"");
+    // Once a name: a missing item asked for every frame would flood the log.
+    if (reportedMissing_.insert(name).second) Log::Warning("Audio: no sound item \"" + name + "\"");
     return {};
   }
   GameObject& go = GameObject::Create(name, parent);

@@ -17,8 +17,8 @@ class PlayingSound;
 class Transform;
 
 // The client's audio toolkit: a catalogue of named items, played as PlayingSound objects that
-// the returned handle can fade or stop. A name it does not know plays nothing (logged) and gives
-// an empty handle. Volumes are 0..1.
+// the returned handle can fade or stop. A name it does not know plays nothing (logged once) and
+// gives an empty handle. Volumes are 0..1.
 class AudioManager {
  public:
   // Positional sounds for a listener are heard up to this far from it.
@@ -84,6 +84,7 @@ class AudioManager {
   std::map<std::string, AudioItem> items_;
   std::map<std::string, float> categoryVolumes_;
   std::set<std::string, std::less<>> mutedCategories_;
+  std::set<std::string, std::less<>> reportedMissing_;
   std::vector<Ref<PlayingSound>> playing_;
   float globalVolume_ = 1;
   float listenerVolume_ = 1;

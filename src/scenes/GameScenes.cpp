@@ -60,6 +60,8 @@
 #include "src/items/ItemsController.h"
 #include "src/progression/BattlePassData.h"
 #include "src/settings/DontDestroyAudioController.h"
+#include "src/settings/audio/SoundInstanceController.h"
+#include "src/settings/audio/SoundMuter.h"
 #include "src/settings/options/ZiviRedirExtension.h"
 #include "src/settings/UiSounds.h"
 #include "src/settings/localisation/LocalizationManager.h"
@@ -123,6 +125,9 @@ void BuildLoadingScene(engine::Scene&) {
   auto& audio = engine::GameObject::Create("DontDestroyAudioController");
   audio.SetActive(false);
   audio.AddComponent<settings::DontDestroyAudioController>();
+  // The room search's cues play on it; the background pause silences a room game.
+  audio.AddComponent<settings::SoundInstanceController>();
+  audio.AddComponent<settings::SoundMuter>();
   auto& loading = engine::GameObject::Create("LoadingGameManager").AddComponent<backend::LoadingGameManager>();
   loading.set_dontDestroyAudioController(&audio);
 }

@@ -120,6 +120,9 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("SpetialOfferPanel", safeArea);
   Layouts::Instantiate("NinjaPackOfferPanel", safeArea);
   Layouts::Instantiate("NinjaCopiesPackOfferPanel", safeArea);
+  // A price the player could not pay, over the shop and the windows that sell; they send to the shop.
+  Layouts::Instantiate("NotEnoughCrystalsPanel", safeArea);
+  Layouts::Instantiate("NotEnoughResourcesPanel", safeArea);
   // The offer frame's tabs stand over the window shown in it.
   Layouts::Instantiate("PopupOffersTabs", safeArea);
   // Over every other panel; the settings window's options button opens it.

@@ -23,6 +23,9 @@
 #include "src/shop/Gold.h"
 #include "src/shop/OfferShopSlot.h"
 #include "src/shop/ShopButton.h"
+#include "src/shop/CrystalsShopSlot.h"
+#include "src/shop/GoldShopSlot.h"
+#include "src/shop/GoldShopSlotAds.h"
 #include "src/shop/ShopTabs.h"
 #include "src/shop/ShopWindow.h"
 #include "src/shop/Tokens.h"
@@ -164,6 +167,7 @@
 #include "src/hud/PlayersPanel.h"
 #include "src/hud/RevivePanel.h"
 #include "src/shop/NotEnoughCrystalsPanel.h"
+#include "src/shop/NotEnoughResourcesPanel.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/endofrun/PlayerLabels.h"
 #include "src/progression/endofrun/QuestsPage.h"
@@ -417,6 +421,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::ContinuePlayPanel>("ContinuePlayPanel");
   Layouts::RegisterPanel<hud::ConnectionProblemPanelController>("ConnectionProblemPanelController");
   Layouts::RegisterPanel<shop::NotEnoughCrystalsPanel>("NotEnoughCrystalsPanel");
+  Layouts::RegisterPanel<shop::NotEnoughResourcesPanel>("NotEnoughResourcesPanel");
   Layouts::RegisterPanel<ui::OffersButtons>("OffersButtons");
   Layouts::RegisterPanel<ui::OfferButton>("OfferButton");
   Layouts::RegisterPanel<ui::GoldOfferWindow>("GoldOfferWindow");
@@ -433,6 +438,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<shop::ShopWindow>("ShopWindow");
   Layouts::RegisterPanel<shop::ShopTabs>("ShopTabs");
   Layouts::RegisterPanel<shop::ShopButton>("ShopButton");
+  Layouts::RegisterPanel<shop::GoldShopSlot>("GoldShopSlot");
+  Layouts::RegisterPanel<shop::GoldShopSlotAds>("GoldShopSlotAds");
+  Layouts::RegisterPanel<shop::CrystalsShopSlot>("CrystalsShopSlot");
   Layouts::RegisterPanel<shop::OfferShopSlot>("OfferShopSlot");
   Layouts::RegisterPanel<offers::ShopStarterPack>("ShopStarterPack");
   Layouts::RegisterPanel<ui::SpecialOffersShopPanel>("SpecialOffersShopPanel");

@@ -60,11 +60,15 @@
 #include "src/ui/widgets/SButton.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
+#include "src/settings/LevelMusicController.h"
 
 namespace scenes {
 
 namespace {
 using engine::Layouts;
+
+// Seconds of calm after a fight before the ambience returns.
+constexpr float kSwitchMusicTime = 4.0f;
 
 // The message feed, the party panel and the revive window over the HUD, and the statistics window that opens the
 // end-of-run panel, with its hero power block and power-up page, the piggy bank's window and the page of what a
@@ -217,6 +221,10 @@ void BuildLevelScene(engine::Scene&) {
   dungeon::DungeonScene::RegisterTemplates();
   dungeon::DungeonScene::Build(&spawnPoint);
   engine::GameObject::Create("BotsController").AddComponent<bots::BotsController>();
+  // The level's own tracks come with each dungeon build; the boss tracks are the scene's.
+  engine::GameObject::Create("LevelMusicController")
+      .AddComponent<settings::LevelMusicController>()
+      .SetMusic("bossIntroMusic", "bossMusic", kSwitchMusicTime);
 }
 
 // The stand that shows the current hero in the hub, on a plinth beside the spawn.

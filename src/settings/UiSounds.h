@@ -7,8 +7,8 @@
 
 namespace settings {
 
-// The sounds of the audio catalogue (data/audio/UiSounds.json): buttons, tabs and windows, and
-// the mobs, bosses and skills, play them by name.
+// The sounds of the audio catalogue (data/audio/UiSounds.json): buttons, tabs and windows, the
+// mobs, bosses and skills play them by name, and the levels' music tracks are among them.
 struct UiSounds {
   std::vector<engine::AudioItem> items;
 

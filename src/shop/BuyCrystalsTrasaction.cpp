@@ -1,29 +1,12 @@
 #include "src/shop/BuyCrystalsTrasaction.h"
 
-#include <array>
 #include <utility>
 
 #include "engine/Log.h"
 #include "src/shop/Crystals.h"
+#include "src/shop/CurrencyShopSlotsData.h"
 
 namespace shop {
-namespace {
-
-struct Pack {
-  int crystals;
-  const char* price;
-};
-constexpr std::array<Pack, 6> kPacks{{{80, "0.99"}, {500, "4.99"}, {1200, "9.99"}, {2500, "19.99"},
-                                      {6500, "49.99"}, {14000, "99.99"}}};
-
-const Pack* FindPack(int crystals) {
-  for (const Pack& pack : kPacks) {
-    if (pack.crystals == crystals) return &pack;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 BuyCrystalsTrasaction::BuyCrystalsTrasaction(int crystals, Failure onTransactionFailure, Success onTransactionSuccess)
     : crystals_(crystals),
@@ -33,12 +16,12 @@ BuyCrystalsTrasaction::BuyCrystalsTrasaction(int crystals, Failure onTransaction
 }
 
 std::string BuyCrystalsTrasaction::ProductId(int crystals) {
-  return FindPack(crystals) ? "crystals_" + std::to_string(crystals) : std::string();
+  return CurrencyShopSlotsData::Get().FindPack(crystals) ? "crystals_" + std::to_string(crystals) : std::string();
 }
 
 std::string BuyCrystalsTrasaction::PriceText(int crystals) {
-  const Pack* pack = FindPack(crystals);
-  return pack ? pack->price : "";
+  const CurrencyShopSlotsData::CrystalPack* pack = CurrencyShopSlotsData::Get().FindPack(crystals);
+  return pack ? pack->price : std::string();
 }
 
 void BuyCrystalsTrasaction::StartTransaction() {

@@ -6,7 +6,7 @@
 
 namespace shop {
 
-// A crystal pack bought in the store (80, 500, 1200, 2500, 6500 or 14000 crystals): a slot-holding
+// A crystal pack bought in the store (the packs of data/rewards/CurrencyShopSlots.json): a slot-holding
 // offer transaction whose grant, "Crystals" raised by the pack, follows the store's success only.
 class BuyCrystalsTrasaction final : public PurchaseTransaction {
  public:

@@ -1,33 +1,17 @@
 #include "src/shop/NotEnoughCrystalsPanel.h"
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/WidgetTable.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/shop/CrystalsEvents.h"
+#include "src/shop/GoldEvents.h"
 
 namespace shop {
 
-void NotEnoughCrystalsPanel::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("", &NotEnoughCrystalsPanel::canvasGroup_);
-  t.Click("frame/closeButton", &NotEnoughCrystalsPanel::Hide);
+void NotEnoughCrystalsPanel::SubscribeFailure(core::Subscriptions& subs) {
+  subs.Add<OnPurchaseForCrystalsFailEvent>(static_cast<NotEnoughPanel*>(this), &NotEnoughPanel::Show);
 }
 
-void NotEnoughCrystalsPanel::Awake() {
-  canvasGroup_->SetShown(false);
-  subs_.Add<OnPurchaseForCrystalsFailEvent>(this, &NotEnoughCrystalsPanel::Show);
-}
-
-void NotEnoughCrystalsPanel::OnDestroy() {
-  if (canvasGroup_ && canvasGroup_->shown()) engine::ClientStatic<State>().isOpen = false;
-}
-
-void NotEnoughCrystalsPanel::Show() {
-  canvasGroup_->SetShown(true);
-  engine::ClientStatic<State>().isOpen = true;
-}
-
-void NotEnoughCrystalsPanel::Hide() {
-  canvasGroup_->SetShown(false);
-  engine::ClientStatic<State>().isOpen = false;
+void NotEnoughCrystalsPanel::PublishToShop() {
+  core::GlobalEventManager::Get().GetEvent<OnOpenShopResourcesEvent>().Publish();
 }
 
 }  // namespace shop

@@ -1,36 +1,24 @@
 #pragma once
-#include "engine/Component.h"
 #include "engine/Context.h"
-#include "engine/Ref.h"
-#include "src/core/events/Subscriptions.h"
-
-namespace engine {
-class CanvasGroup;
-class WidgetTable;
-}  // namespace engine
+#include "src/shop/NotEnoughPanel.h"
 
 namespace shop {
 
-// Tells the player that a crystal price could not be paid: it opens on every failed crystal
-// purchase and closes with its button. Windows that wait while it is open ask IsOpen.
-class NotEnoughCrystalsPanel final : public engine::Component {
+// Opens on every failed crystal purchase; its to-shop button opens the shop on the crystals.
+// Windows that wait while it is open ask IsOpen.
+class NotEnoughCrystalsPanel final : public NotEnoughPanel {
  public:
-  static void BindWidgets(engine::WidgetTable& t);
   static bool IsOpen() { return engine::ClientStatic<State>().isOpen; }
 
-  void Awake() override;
-  void OnDestroy() override;
-
-  void Show();
-  void Hide();
+ protected:
+  bool& OpenFlag() const override { return engine::ClientStatic<State>().isOpen; }
+  void SubscribeFailure(core::Subscriptions& subs) override;
+  void PublishToShop() override;
 
  private:
   struct State {
     bool isOpen = false;
   };
-
-  engine::Ref<engine::CanvasGroup> canvasGroup_;
-  core::Subscriptions subs_;
 };
 
 }  // namespace shop

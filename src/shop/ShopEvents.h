@@ -18,5 +18,7 @@ struct OnChestsTabClickEvent final : core::GlobalEvent<> {};
 struct OnResourcesTabClickEvent final : core::GlobalEvent<> {};
 // The resources tab is lit; published every frame the resources section stays in view.
 struct OnResourceTabActiveEvent final : core::GlobalEvent<> {};
+// The gold-for-advertisement slot is full again while the player has not seen it yet.
+struct OnGoldAdsActiveEvent final : core::GlobalEvent<> {};
 
 }  // namespace shop

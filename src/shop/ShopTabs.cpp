@@ -7,6 +7,7 @@
 #include "src/backend/account/AccountLevel.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/offers/OffersEvents.h"
+#include "src/shop/GoldEvents.h"
 #include "src/shop/ShopEvents.h"
 
 namespace shop {
@@ -33,6 +34,7 @@ void ShopTabs::BindWidgets(engine::WidgetTable& t) {
   t.Widget("chestsTab", &ShopTabs::chestsTab_);
   t.Widget("resourcesTab", &ShopTabs::resourcesTab_);
   t.Widget("specialOffersTab/offersAlert", &ShopTabs::offersAlert_);
+  t.Widget("resourcesTab/resourcesAlert", &ShopTabs::resourcesAlert_);
   t.Click("specialOffersTab", &ShopTabs::OnSpecialOffersClick);
   t.Click("dailyDealsTab", &ShopTabs::OnDailyDealsClick);
   t.Click("skinsTab", &ShopTabs::OnSkinsClick);
@@ -43,7 +45,11 @@ void ShopTabs::BindWidgets(engine::WidgetTable& t) {
 void ShopTabs::Awake() {
   if (backend::AccountLevel::GetCurLevel() <= 0) dailyDealsTab_->gameObject().SetActive(false);
   offersAlert_->SetActive(false);
+  resourcesAlert_->SetActive(false);
   subs_.Add<offers::OnNewOffersFindEvent>(this, &ShopTabs::OnNewOffersFind);
+  subs_.Add<OnGoldAdsActiveEvent>(this, &ShopTabs::OnGoldAdsActive);
+  subs_.Add<OnResourceTabActiveEvent>(this, &ShopTabs::OnResourceTabActive);
+  subs_.Add<OnOpenShopResourcesEvent>(this, &ShopTabs::ShowResourceTab);
   Highlight(kOffers);
 }
 
@@ -78,6 +84,7 @@ void ShopTabs::ActivateSpecialOffers() {
 void ShopTabs::SetOffersState(bool state) { specialOffersTab_->gameObject().SetActive(state); }
 
 bool ShopTabs::offersAlertShown() const { return offersAlert_->activeSelf(); }
+bool ShopTabs::resourcesAlertShown() const { return resourcesAlert_->activeSelf(); }
 
 // Every tab click sounds, lights its tab and asks for its section.
 template <class Event>
@@ -95,5 +102,7 @@ void ShopTabs::OnChestsClick() { Clicked<OnChestsTabClickEvent>(kChests); }
 void ShopTabs::OnResourcesClick() { Clicked<OnResourcesTabClickEvent>(kResources); }
 
 void ShopTabs::OnNewOffersFind(bool found) { offersAlert_->SetActive(found); }
+void ShopTabs::OnGoldAdsActive() { resourcesAlert_->SetActive(true); }
+void ShopTabs::OnResourceTabActive() { resourcesAlert_->SetActive(false); }
 
 }  // namespace shop

@@ -34,6 +34,7 @@ class ShopTabs final : public engine::Component {
   // The lit tab: 0 offers, 1 daily deals, 2 skins, 3 chests, 4 resources.
   int activeTab() const { return activeTab_; }
   bool offersAlertShown() const;
+  bool resourcesAlertShown() const;
 
  private:
   void Highlight(int tab);
@@ -45,6 +46,8 @@ class ShopTabs final : public engine::Component {
   void OnChestsClick();
   void OnResourcesClick();
   void OnNewOffersFind(bool found);
+  void OnGoldAdsActive();
+  void OnResourceTabActive();
 
   engine::Image* Tab(int tab) const;
 
@@ -54,6 +57,7 @@ class ShopTabs final : public engine::Component {
   engine::Ref<engine::Image> chestsTab_;
   engine::Ref<engine::Image> resourcesTab_;
   engine::Ref<engine::GameObject> offersAlert_;
+  engine::Ref<engine::GameObject> resourcesAlert_;
   int activeTab_ = 0;
   core::Subscriptions subs_;
 };

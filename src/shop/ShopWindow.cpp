@@ -74,6 +74,7 @@ void ShopWindow::Awake() {
   subs_.Add<ShopButtonClickEvent>(this, &ShopWindow::OnShopButtonClick);
   subs_.Add<OnGoldPanelPressed>(this, &ShopWindow::ShowResources);
   subs_.Add<OnCrystalPanelPressed>(this, &ShopWindow::ShowResources);
+  subs_.Add<OnOpenShopResourcesEvent>(this, &ShopWindow::ShowCrystals);
   subs_.Add<OnResourcesTabClickEvent>(this, &ShopWindow::ShowResources);
   subs_.Add<OnSpecialOffersTabClickEvent>(this, &ShopWindow::ScrollToOffers);
   subs_.Add<OnDailyDealsTabClickEvent>(this, &ShopWindow::ScrollToDailyDeals);
@@ -185,6 +186,11 @@ void ShopWindow::OnCloseClick() {
 void ShopWindow::ShowResources() {
   ScrollTo(resources_);
   Show();
+}
+
+void ShopWindow::ShowCrystals() {
+  Show();
+  ScrollTo(crystals_);
 }
 
 void ShopWindow::MooveContent(float x) {

@@ -42,6 +42,8 @@ class ShopWindow final : public engine::Component {
   void Show(std::function<void()> callback = {});
   void Hide();
   void ShowResources();
+  // Opens on the crystals, where a price in crystals that could not be paid sends the player.
+  void ShowCrystals();
   void MooveContent(float x);
   // Lays the strip out again over the next frames, after a section's content changed.
   void UpdateLine();

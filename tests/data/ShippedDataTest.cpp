@@ -91,6 +91,7 @@
 #include "src/run/ScoreData.h"
 #include "src/skills/core/UISpellDatabase.h"
 #include "src/skills/projectiles/ProjectileTemplate.h"
+#include "src/shop/CurrencyShopSlotsData.h"
 #include "src/shop/FreeRewardTable.h"
 #include "src/settings/UiSounds.h"
 #include "src/ui/menu/MenuFrameData.h"
@@ -117,6 +118,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"heroes/GameEffectsMap.json", [] { core::GameEffectsMap::Get(); }},
       {"rewards/RewardsTable.json", [] { core::RewardsTable::Get(); }},
       {"rewards/FreeRewardTable.json", [] { core::FreeRewardTable::Get(); }},
+      {"rewards/CurrencyShopSlots.json", [] { shop::CurrencyShopSlotsData::Get(); }},
       {"account/AccountLevelData.json", [] { core::AccountLevelData::Get(); }},
       {"bosses/BossConfigs.json", [] { core::BossConfigs::Get(); }},
       {"bosses/BossLists.json", [] { core::BossLists::Get(); }},

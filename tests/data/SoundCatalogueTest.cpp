@@ -16,14 +16,15 @@
 
 namespace {
 
-// Every string under a key that names a sound ("soundMobHit", "castSound", "chargeSound", ...),
-// with the file it stands in.
+// Every string under a key that names a sound or a track ("soundMobHit", "castSound",
+// "fightMusicName", ...), with the file it stands in.
 void CollectSounds(const engine::Json& value, const std::string& file, std::map<std::string, std::string>& named) {
   if (value.is_object()) {
     for (const auto& [key, inner] : value.items()) {
       std::string lower = key;
       for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (lower.find("sound") != std::string::npos && inner.is_string() && !inner.get<std::string>().empty()) {
+      const bool names = lower.find("sound") != std::string::npos || lower.find("music") != std::string::npos;
+      if (names && inner.is_string() && !inner.get<std::string>().empty()) {
         named.emplace(inner.get<std::string>(), file + " \"" + key + "\"");
       }
       CollectSounds(inner, file, named);
@@ -94,11 +95,11 @@ std::map<std::string, std::string> SoundsTheCodeNames() {
   return named;
 }
 
-// A sound the data names but the catalogue lacks plays nothing and logs "no sound item" at every play.
-TEST(SoundCatalogue, EverySoundTheMobSkillAndRoomDataNameIsInTheCatalogue) {
+// A sound the data names but the catalogue lacks plays nothing and logs "no sound item" (once a name).
+TEST(SoundCatalogue, EverySoundAndTrackTheMobSkillRoomAndLevelDataNameIsInTheCatalogue) {
   const std::set<std::string> items = CatalogueItems();
   std::map<std::string, std::string> named;
-  for (const char* folder : {"mobs", "skills", "effects", "dungeon", "bosses"}) {
+  for (const char* folder : {"mobs", "skills", "effects", "dungeon", "bosses", "levels"}) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::DataAssets::Root() / folder)) {
       if (entry.path().extension() != ".json") continue;
       std::ifstream in(entry.path());
@@ -106,7 +107,9 @@ TEST(SoundCatalogue, EverySoundTheMobSkillAndRoomDataNameIsInTheCatalogue) {
     }
   }
   // The walk reaches the mobs' hit sounds, a tree's and a skill's.
-  for (const char* known : {"skeletonHit", "golemHit", "fireballCast"}) EXPECT_TRUE(named.contains(known)) << known;
+  for (const char* known : {"skeletonHit", "golemHit", "fireballCast", "fungal_ambiance", "web_fight"}) {
+    EXPECT_TRUE(named.contains(known)) << known;
+  }
   for (const auto& [sound, where] : named) EXPECT_TRUE(items.contains(sound)) << "\"" << sound << "\" of " << where;
 }
 

@@ -234,7 +234,8 @@ TEST_F(BuffsFixture, BossIntroGivesWayToTheBossMusic) {
     engine::AudioManager::Get().AddItem({.name = "boss", .clipLength = 30});
     engine::GameObject& go = engine::GameObject::Create("Music");
     auto& music = go.AddComponent<settings::LevelMusicController>();
-    music.SetMusic("intro", "boss", &go.transform());
+    music.SetMusic("intro", "boss", 4.0f);
+    music.set_audioObjectParent(&go.transform());
     ASSERT_EQ(settings::LevelMusicController::Get(), &music);
     music.StartBossIntroMusic();
     std::vector<engine::PlayingSound*> playing;

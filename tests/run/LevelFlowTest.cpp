@@ -100,7 +100,9 @@
 #include "src/hud/PlayersPanel.h"
 #include "src/scenes/Panels.h"
 #include "src/ui/widgets/SButton.h"
+#include "src/hud/CameraController.h"
 #include "src/settings/LevelMusicController.h"
+#include "src/settings/UiSounds.h"
 #include "src/ui/DialogueWindowController.h"
 #include "src/scenes/RunScenes.h"
 #include "tests/support/NetFixture.h"
@@ -628,7 +630,8 @@ TEST_F(LevelFlow, ADefeatOfEitherPlayerEndsTheRunForBothAndStopsTheirMusic) {
     engine::AudioManager::Get().AddItem({.name = "bossTune", .clipLength = 60});
     settings::LevelMusicController* music = settings::LevelMusicController::Get();
     if (!music) music = &engine::GameObject::Create("Music").AddComponent<settings::LevelMusicController>();
-    music->SetMusic("bossTune", "bossTune", &music->transform());
+    music->SetMusic("bossTune", "bossTune", 4.0f);
+    music->set_audioObjectParent(&music->transform());
     music->StartBossMusic();
     std::vector<engine::PlayingSound*> playing;
     music->gameObject().GetComponentsInChildren(playing);
@@ -1809,6 +1812,130 @@ TEST_F(RandomVendorTrades, EachLevelOneScrollOfTheRunsDrawMayDrop) {
     return indices;
   });
   EXPECT_EQ(dropped, (std::set<int>{0, 1}));
+}
+
+
+// The level's music with the shipped sound catalogue, on both clients.
+class LevelFlowMusic : public LevelFlow {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 2; ++i) f.In(i, [] { settings::UiSounds::AddToCatalogue(); });
+    LevelFlow::SetUp();
+  }
+  // A track that plays on at full, neither fading out nor faded.
+  static bool On(const engine::PlayingSound* track) { return track && !track->isFadingOut() && !track->hasFadedOut(); }
+  bool Battle(int i) {
+    return f.In(i, [] {
+      const settings::LevelMusicController* music = settings::LevelMusicController::Get();
+      return music && On(music->battleMusic()) && !On(music->ambianceMusic());
+    });
+  }
+  bool Ambience(int i) {
+    return f.In(i, [] {
+      const settings::LevelMusicController* music = settings::LevelMusicController::Get();
+      return music && On(music->ambianceMusic()) && !On(music->battleMusic());
+    });
+  }
+  bool BothOn(bool battle) { return battle ? Battle(0) && Battle(1) : Ambience(0) && Ambience(1); }
+  template <class E, class Args>
+  void PublishOnMaster(engine::grid::Cell room) {
+    f.In(0, [&] {
+      Args args{room};
+      core::GlobalEventManager::Get().GetEvent<E>().Publish(&args);
+    });
+  }
+  void Fight(engine::grid::Cell room, bool starts) {
+    if (starts) {
+      PublishOnMaster<dungeon::FightStartEvent, dungeon::FightStatusEventArgs>(room);
+    } else {
+      PublishOnMaster<dungeon::FightEndEvent, dungeon::FightStatusEventArgs>(room);
+    }
+    f.world.RunFor(0.1);
+  }
+  // The master's first room of that type outside the end room.
+  engine::grid::Cell Room(RoomPlacer::RoomType type) {
+    return f.In(0, [&] {
+      for (const auto& [id, room] : engine::Singleton<dungeon::RoomsController>::Get()->rooms()) {
+        if (room && room->CurRoomType() == type && !room->isEndRoom()) return *engine::Singleton<dungeon::RoomsController>::Get()->FindCellById(id);
+      }
+      return engine::grid::Cell{.id = -1};
+    });
+  }
+};
+
+TEST_F(LevelFlowMusic, TheMastersFightsSwitchBothClientsBetweenTheLevelsAmbienceAndBattleTracks) {
+  constexpr float kSwitchBack = 4.0f;  // the level scene's calm before the ambience returns
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(f.In(i, [] { return settings::LevelMusicController::Get()->ambianceMusic()->itemName(); }),
+              f.In(i, [&] { return Director(i)->GetCurrentLevelDefinition()->ambianceMusicName; }))
+        << "the dungeon's creation starts its level's ambience on client " << i;
+    EXPECT_TRUE(f.In(i, [] {
+      return settings::LevelMusicController::Get()->ambianceMusic()->transform().parent() ==
+             &engine::FindObjectOfType<hud::CameraController>()->transform();
+    })) << "under the scene's camera";
+  }
+  EXPECT_TRUE(BothOn(false));
+  const engine::grid::Cell fight = Room(RoomPlacer::RoomType::fight);
+  ASSERT_NE(fight.id, -1);
+  Fight(fight, true);
+  EXPECT_TRUE(BothOn(true));
+  EXPECT_EQ(f.In(1, [] { return settings::LevelMusicController::Get()->battleMusic()->itemName(); }),
+            f.In(1, [&] { return Director(1)->GetCurrentLevelDefinition()->fightMusicName; }));
+  // A second fight before the switch back keeps the battle track and cancels the switch.
+  Fight(fight, false);
+  f.world.RunFor(kSwitchBack - 1.0f);
+  EXPECT_TRUE(BothOn(true));
+  Fight(fight, true);
+  f.world.RunFor(2.0);
+  EXPECT_TRUE(BothOn(true));
+  Fight(fight, false);
+  f.world.RunFor(kSwitchBack - 0.5f);
+  EXPECT_TRUE(BothOn(true));
+  f.world.RunFor(1.0);
+  EXPECT_TRUE(BothOn(false)) << "the ambience returns switchMusicTime after the fight";
+  // Only a client that is not master tries to switch: nobody follows.
+  f.In(1, [] { settings::LevelMusicController::Get()->ChangeToBattleMusic(); });
+  f.world.RunFor(0.3);
+  EXPECT_TRUE(Ambience(0));
+  EXPECT_GE(f.client(0).refusedCalls().from(f.client(1).localActorNumber()), 1);
+}
+
+TEST_F(LevelFlowMusic, AChestRoomSwitchesToTheAmbienceAtOnceAndTheEndRoomFightFadesBothTracks) {
+  const engine::grid::Cell fight = Room(RoomPlacer::RoomType::fight);
+  const engine::grid::Cell chest = Room(RoomPlacer::RoomType::chest);
+  ASSERT_NE(fight.id, -1);
+  ASSERT_NE(chest.id, -1);
+  Fight(fight, true);
+  Fight(fight, false);
+  ASSERT_TRUE(BothOn(true));
+  PublishOnMaster<dungeon::RoomEnterdEvent, dungeon::RoomEnterdEventArgs>(fight);
+  f.world.RunFor(0.1);
+  EXPECT_TRUE(BothOn(true)) << "a fight room's entry changes nothing";
+  PublishOnMaster<dungeon::ChestRoomReenteredEvent, dungeon::RoomEnterdEventArgs>(chest);
+  f.world.RunFor(0.1);
+  EXPECT_TRUE(BothOn(false));
+  f.world.RunFor(2.5);  // faded back in to full
+  // The end room: both main tracks fade over 2 s and nothing else starts; its end brings the ambience.
+  const engine::grid::Cell end = f.In(0, [] { return *engine::Singleton<dungeon::RoomsController>::Get()->endRoom(); });
+  Fight(end, true);
+  const auto fading = [&](int i) {
+    return f.In(i, [] {
+      const settings::LevelMusicController* music = settings::LevelMusicController::Get();
+      return music->ambianceMusic()->isFadingOut() && !On(music->battleMusic());
+    });
+  };
+  const auto silent = [&](int i) {
+    return f.In(i, [] {
+      const settings::LevelMusicController* music = settings::LevelMusicController::Get();
+      return music->ambianceMusic()->hasFadedOut() && music->battleMusic()->hasFadedOut();
+    });
+  };
+  f.world.RunFor(1.5);
+  EXPECT_TRUE(fading(0) && fading(1)) << "still fading 1.6 s in";
+  f.world.RunFor(0.6);
+  EXPECT_TRUE(silent(0) && silent(1));
+  Fight(end, false);
+  EXPECT_TRUE(BothOn(false));
 }
 
 }  // namespace

@@ -340,6 +340,13 @@ const SceneDraws kScenes[] = {
       "chest/description", "ShopStarterPack/rightButton", "ShopStarterPack/buyButton/price", "ShopStarterPack/offersAlert"},
      {}, {}, 0, "offer-shop", false,
      {{"OfferShopSlot/goldSlot/count", "x2000"}, {"ShopStarterPack/buyButton/price", "2.99$"}}},
+    // The gold counter pressed: the shop on its resources, the advertisement's gold with its three
+    // watches and gold for crystals (the crystal packs beside them are out of a portrait window).
+    {"ShopResources", "MainMenu", false, 40,
+     {"ShopWindow/tabs/resourcesTab", "resources/goldForAds/buyButton", "goldForAds/buyButton/adsObj/counter",
+      "resources/goldSlot1/buyButton/price", "resources/goldSlot3/gold"},
+     {}, {}, 0, "offer-resources", false,
+     {{"goldSlot1/buyButton/price", "50"}, {"goldSlot3/gold", "25000"}, {"adsObj/counter", "3"}}},
     // Five offers on the bar: the more-offers button takes the fourth place and opens the offer frame,
     // a tab per offer over the first one's window.
     {"MoreOffers", "MainMenu", false, 10,

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Image;
 class LocalizedText;
 class Text;
@@ -12,6 +13,9 @@ class WidgetTable;
 }
 namespace effects {
 class GameEffect;
+}
+namespace shop {
+class ShopSlotSelect;
 }
 
 namespace dungeon {
@@ -43,6 +47,12 @@ class ProductInfoController final : public engine::Component {
   engine::Ref<engine::GameObject> regularFrame;
   engine::Ref<engine::GameObject> rareFrame;
   engine::Ref<engine::GameObject> hower;
+  // The entry's selection look over its frame, highlight, coin and price.
+  engine::Ref<shop::ShopSlotSelect> shopSlotSelect;
+
+ private:
+  engine::Ref<engine::CanvasGroup> selectFrame_;
+  engine::Ref<engine::CanvasGroup> selectHighlight_;
 };
 
 }  // namespace dungeon

@@ -26,6 +26,7 @@
 #include "src/run/GameManager.h"
 #include "src/dungeon/traders/TraderHint.h"
 #include "src/shop/GoldController.h"
+#include "src/shop/ShopSlotSelect.h"
 
 namespace dungeon {
 
@@ -67,6 +68,41 @@ void PurchaseController::UpdateButton() {
   if (info->traderController && info->traderController->IsHypnose()) {
     label.set_text("");
     label.set_color(prcTextCol_);
+  }
+}
+
+void PurchaseController::OnPointerEnter(engine::PointerEventData&) { SelectSlot(false); }
+void PurchaseController::OnPointerExit(engine::PointerEventData&) { DeselectSlot(false); }
+
+void PurchaseController::SelectSlot(bool isGamepad) {
+  ProductInfoController* info = info_.get();
+  shop::ShopSlotSelect* select = info ? info->shopSlotSelect.get() : nullptr;
+  if (!select) return;
+  if (info->wasBuy) {
+    if (isGamepad) select->EnableFrame();
+    else select->EnableHighlight();
+  } else if (HeroGold() >= info->price) {
+    select->Enable(isGamepad);
+  } else if (isGamepad) {
+    select->EnableFrameAndCoin();
+  } else {
+    select->EnableHighlightAndCoin();
+  }
+}
+
+void PurchaseController::DeselectSlot(bool isGamepad) {
+  ProductInfoController* info = info_.get();
+  shop::ShopSlotSelect* select = info ? info->shopSlotSelect.get() : nullptr;
+  if (!select) return;
+  if (info->wasBuy) {
+    if (isGamepad) select->DisableFrame();
+    else select->DisableHighlight();
+  } else if (HeroGold() >= info->price) {
+    select->Disable();
+  } else if (isGamepad) {
+    select->DisableFrameAndCoin();
+  } else {
+    select->DisableHighlightAndCoin();
   }
 }
 
@@ -118,6 +154,10 @@ void PurchaseController::ButtonPressed() {
 void PurchaseController::Grant() {
   ProductInfoController& info = *info_;
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play("itemBuy");
+  if (info.shopSlotSelect) {
+    info.shopSlotSelect->DisableFrameAndCoin();
+    info.shopSlotSelect->EnableFrame();
+  }
   if (info.hower) info.hower->SetActive(true);
   if (engine::GameObject* hero = LocalHero(); hero && info.effect) info.effect->Apply(*hero, nullptr, nullptr, std::any());
   info.wasBuy = true;

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/Ref.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace dungeon {
 
@@ -10,7 +11,9 @@ class ProductInfoController;
 
 // The buy button of one product entry. Everything stays on the buyer's client: the gold, the
 // hypnosis roll and the granted effect are the local player's.
-class PurchaseController final : public engine::Component {
+class PurchaseController final : public engine::Component,
+                                 public engine::IPointerEnterHandler,
+                                 public engine::IPointerExitHandler {
  public:
   static constexpr engine::Color kTooExpensive{1.0f, 0.0f, 0.0f, 1.0f};
   static constexpr engine::Color kBought{0.5f, 0.5f, 0.5f, 1.0f};
@@ -19,6 +22,12 @@ class PurchaseController final : public engine::Component {
   void ActivateButton();
   void UpdateButton();
   void ButtonPressed();
+  // The entry's selection look, by whether it is bought and whether the hero's gold pays it.
+  void SelectSlot(bool isGamepad);
+  void DeselectSlot(bool isGamepad);
+
+  void OnPointerEnter(engine::PointerEventData& data) override;
+  void OnPointerExit(engine::PointerEventData& data) override;
 
  private:
   void Grant();
