@@ -71,6 +71,13 @@ void OldItemsConverter::OnBattlePassDataReady() {
   if (!itemsMap) return;
   state.items.clear();
   state.resource = 0;
+  // Nothing writes the legacy list any more: an account without one has nothing to convert, now
+  // or later, and needs no write.
+  if (backend::NetworkPrefs::GetString("ItemsList").empty()) {
+    state.isDataSaved = true;
+    state.isTryToSave = true;
+    return;
+  }
   std::string report = "Start to convert old items!!!!!";
   for (const auto& [item, count, level, equiped] : Items::GetOldItems(*itemsMap)) {
     report += "\nitem: " + item->name + ", quality: " + std::to_string(static_cast<int>(item->oldQuality)) +

@@ -13,7 +13,7 @@ namespace items {
 
 // Turns an account's legacy items ("ItemsList" and its records) once into owned items and an
 // amount of item resource, which the claim panel then pays out. "OldItemsResource" marks an
-// account as converted. Copies of gold and legendary legacy items are not converted: their
+// account as converted; an account without a legacy list has nothing to convert and writes nothing. Copies of gold and legendary legacy items are not converted: their
 // records stay in "ItemsList".
 class OldItemsConverter final : public engine::Component {
  public:

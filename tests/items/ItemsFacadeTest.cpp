@@ -87,6 +87,14 @@ TEST(LegacyCopies, EachLevelRefundsTheCopiesItsLevelUpConsumedTheNinthCostRepeat
   }
 }
 
+TEST_F(LegacyItems, AnAccountWithoutALegacyListHasNothingToConvertAndWritesNothing) {
+  Start({{"Items", "[]"}});
+  EXPECT_TRUE(owned->GetAllItemsData().empty());
+  EXPECT_EQ(items::OldItemsConverter::GetResource(), 0);
+  EXPECT_TRUE(items::OldItemsConverter::IsDataSaved());
+  EXPECT_TRUE(testing_support::WrittenKeys().empty());
+}
+
 TEST_F(LegacyItems, AConvertedAccountConvertsNothingAgain) {
   Start({{"ItemsList", "item_1"}, {"item_1", "1-3-2-0"}, {"OldItemsResource", 0}, {"Items", "[]"}});
   EXPECT_TRUE(owned->GetAllItemsData().empty());
