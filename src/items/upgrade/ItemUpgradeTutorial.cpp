@@ -1,0 +1,229 @@
+#include "src/items/upgrade/ItemUpgradeTutorial.h"
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Singleton.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/WidgetTable.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/tutorial/TutorialManager.h"
+#include "src/core/data/Item.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/items/ItemEvents.h"
+#include "src/items/ItemSlot.h"
+#include "src/items/ItemsController.h"
+#include "src/items/info/ItemInfoEvents.h"
+#include "src/items/upgrade/ItemUpgradeEvents.h"
+#include "src/items/upgrade/ItemUpgradePanel.h"
+#include "src/items/upgrade/ItemsBreakdownList.h"
+#include "src/ui/TopPanel.h"
+
+namespace items {
+
+namespace {
+
+void Shown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* go = object.get()) go->SetActive(shown);
+}
+
+void Last(engine::Transform* transform) {
+  if (transform) transform->SetAsLastSibling();
+}
+
+void Last(const engine::Ref<engine::GameObject>& object) {
+  if (engine::GameObject* go = object.get()) go->transform().SetAsLastSibling();
+}
+
+// A block screen and its tip stand beside the controls they leave open, so that raising those
+// controls in their parent's order draws them above the block.
+void BesideOf(const engine::Ref<engine::GameObject>& object, const engine::Transform* control) {
+  engine::GameObject* go = object.get();
+  if (go && control && control->parent()) go->transform().SetParent(control->parent(), false);
+}
+
+}  // namespace
+
+ItemUpgradeTutorial::State& ItemUpgradeTutorial::Statics() { return engine::ClientStatic<State>(); }
+bool ItemUpgradeTutorial::isRun() { return Statics().isRun; }
+bool ItemUpgradeTutorial::isShowed() { return Statics().isShowed; }
+bool ItemUpgradeTutorial::IsShowed() { return backend::NetworkPrefs::GetInt(kShowedKey) == 1; }
+void ItemUpgradeTutorial::SetAsShowed() { backend::NetworkPrefs::SetInt(kShowedKey, 1); }
+
+void ItemUpgradeTutorial::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("mainMenuBlockScreen", &ItemUpgradeTutorial::mainMenuBlockScreen_);
+  t.Widget("characterButtonGlow", &ItemUpgradeTutorial::characterButtonGlow_);
+  t.Widget("stepOneTip", &ItemUpgradeTutorial::stepOneTip_);
+  t.Widget("characterBlockScreen", &ItemUpgradeTutorial::characterBlockScreen_);
+  t.Widget("stepTwoTip", &ItemUpgradeTutorial::stepTwoTip_);
+  t.Widget("itemInfoBlockScreen", &ItemUpgradeTutorial::itemInfoBlockScreen_);
+  t.Widget("stepThreeTip", &ItemUpgradeTutorial::stepThreeTip_);
+  t.Widget("stepFiveTip", &ItemUpgradeTutorial::stepFiveTip_);
+  t.Widget("stepSixTip", &ItemUpgradeTutorial::stepSixTip_);
+  t.Click("stepSixTip/closeButton", &ItemUpgradeTutorial::OnSixStepClose);
+}
+
+void ItemUpgradeTutorial::SetSceneParts(const SceneParts& parts) {
+  leftMenu_ = parts.leftMenu;
+  characterButton_ = parts.characterButton;
+  characterSlotsTransform_ = parts.characterSlotsTransform;
+  upgradeButton_ = parts.upgradeButton;
+  itemUpgradeCloseButton_ = parts.itemUpgradeCloseButton;
+  BesideOf(mainMenuBlockScreen_, parts.leftMenu);
+  BesideOf(stepOneTip_, parts.leftMenu);
+  BesideOf(characterButtonGlow_, parts.characterButton);
+  BesideOf(characterBlockScreen_, parts.characterSlotsTransform);
+  BesideOf(stepTwoTip_, parts.characterSlotsTransform);
+  BesideOf(itemInfoBlockScreen_, parts.upgradeButton);
+  BesideOf(stepThreeTip_, parts.upgradeButton);
+}
+
+void ItemUpgradeTutorial::Awake() {
+  stepNumber_ = -1;
+  Statics().isShowed = IsShowed();
+  if (Statics().isShowed) {
+    gameObject().SetActive(false);
+    return;
+  }
+  subs_.Add<OnItemUpgradeEvent>(this, &ItemUpgradeTutorial::OnItemUpgrade);
+  subs_.Add<OnItemBreakdownSlotClick>(this, &ItemUpgradeTutorial::OnBreakDownSlotClick);
+  subs_.Add<OnItemUpgradeClickEvent>(this, &ItemUpgradeTutorial::OnItemUpgradeClick);
+  subs_.Add<OnItemSlotClick>(this, &ItemUpgradeTutorial::OnItemClick);
+  subs_.Add<CharacterButtonClickEvent>(this, &ItemUpgradeTutorial::OnCharacterButtonClicked);
+}
+
+void ItemUpgradeTutorial::StartTutorial() {
+  SetAsShowed();
+  if (ItemsController* store = ItemsController::Get(); store && !store->IsWeaponEquiped()) {
+    if (store->GetWeaponsCount() > 1) {
+      store->EquipFirstWeapon();
+    } else {
+      store->AddAndEquipWeapon();
+    }
+  }
+  if (ui::TopPanel* top = engine::Singleton<ui::TopPanel>::Get()) top->Hide();
+  Statics().isRun = true;
+  ShowFirstStep();
+}
+
+void ItemUpgradeTutorial::ShowFirstStep() {
+  Last(leftMenu_.get());
+  Last(characterButton_.get());
+  Last(mainMenuBlockScreen_);
+  Last(stepOneTip_);
+  Shown(mainMenuBlockScreen_, true);
+  Shown(characterButtonGlow_, true);
+  Shown(stepOneTip_, true);
+  stepNumber_ = 0;
+}
+
+void ItemUpgradeTutorial::HideFirstStep() {
+  Last(leftMenu_.get());
+  Last(characterButton_.get());
+  Shown(mainMenuBlockScreen_, false);
+  Shown(characterButtonGlow_, false);
+  Shown(stepOneTip_, false);
+}
+
+void ItemUpgradeTutorial::OnCharacterButtonClicked() {
+  // The first hero window of an account that has not had the tour, once the upgrade is offered
+  // (the item information shows its upgrade button after the main tutorial): this opening is the
+  // first step's action.
+  if (!Statics().isRun && !Statics().isShowed && backend::TutorialManager::IsPassed()) StartTutorial();
+  if (!At(0)) return;
+  HideFirstStep();
+  ShowSecondStep();
+}
+
+ItemSlot* ItemUpgradeTutorial::WeaponSlot() const {
+  for (ItemSlot* slot : engine::FindObjectsOfType<ItemSlot>()) {
+    if (slot->IsEquiped() && slot->GetItem() && slot->GetItem()->itemType == core::ItemType::weapon) return slot;
+  }
+  return nullptr;
+}
+
+void ItemUpgradeTutorial::ShowSecondStep() {
+  Last(characterSlotsTransform_.get());
+  Last(characterBlockScreen_);
+  if (ItemSlot* weapon = WeaponSlot()) weapon->transform().SetAsLastSibling();
+  Last(stepTwoTip_);
+  Shown(characterBlockScreen_, true);
+  Shown(stepTwoTip_, true);
+  stepNumber_ = 1;
+}
+
+void ItemUpgradeTutorial::HideSecondStep() {
+  Shown(characterBlockScreen_, false);
+  Shown(stepTwoTip_, false);
+}
+
+void ItemUpgradeTutorial::OnItemClick(ItemSlot* /*slot*/) {
+  if (!At(1)) return;
+  HideSecondStep();
+  ShowThirdStep();
+}
+
+void ItemUpgradeTutorial::ShowThirdStep() {
+  Last(itemInfoBlockScreen_);
+  Last(upgradeButton_.get());
+  Last(stepThreeTip_);
+  Shown(itemInfoBlockScreen_, true);
+  Shown(stepThreeTip_, true);
+  stepNumber_ = 2;
+}
+
+void ItemUpgradeTutorial::HideThirdStep() {
+  Shown(itemInfoBlockScreen_, false);
+  Shown(stepThreeTip_, false);
+}
+
+void ItemUpgradeTutorial::OnItemUpgradeClick(int /*itemID*/) {
+  if (!At(2)) return;
+  HideThirdStep();
+  ShowFourthStep();
+}
+
+void ItemUpgradeTutorial::ShowFourthStep() {
+  // With nothing to feed the panel must stay closable: the tour ends here.
+  const ItemUpgradePanel* panel = ItemUpgradePanel::Get();
+  if (!panel || !panel->breakdownList() || panel->breakdownList()->slots().empty()) {
+    ShowSixStep();
+    return;
+  }
+  Shown(itemUpgradeCloseButton_, false);
+  stepNumber_ = 3;
+}
+
+void ItemUpgradeTutorial::OnBreakDownSlotClick(int /*experience*/) {
+  if (!At(3)) return;
+  ShowFifthStep();
+}
+
+void ItemUpgradeTutorial::ShowFifthStep() {
+  Shown(stepFiveTip_, true);
+  stepNumber_ = 4;
+}
+
+void ItemUpgradeTutorial::OnItemUpgrade() {
+  if (!At(4)) {
+    // An upgrade made outside the tour: the tour is not needed any more.
+    Statics().isShowed = true;
+    if (!IsShowed()) SetAsShowed();
+    return;
+  }
+  Shown(stepFiveTip_, false);
+  ShowSixStep();
+}
+
+void ItemUpgradeTutorial::ShowSixStep() {
+  Shown(stepSixTip_, true);
+  Shown(itemUpgradeCloseButton_, true);
+  if (ui::TopPanel* top = engine::Singleton<ui::TopPanel>::Get()) top->Show();
+  Statics().isShowed = true;
+  Statics().isRun = false;
+  stepNumber_ = -1;
+}
+
+void ItemUpgradeTutorial::OnSixStepClose() { Shown(stepSixTip_, false); }
+
+}  // namespace items
