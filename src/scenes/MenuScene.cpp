@@ -102,8 +102,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("SpecialOffersShopPanel", offersSection);
   // The left bar's hero button opens it; under the top bar, as the shop.
   Layouts::Instantiate("CharacterWindow", safeArea);
-  // The hero window's item screens over it: the information, the upgrade screen it opens, the
-  // deals' buy confirmation, and the upgrade tour above them all.
+  // The hero window's item screens over it, under the top bar: the information, the upgrade
+  // screen it opens, the deals' buy confirmation, and the upgrade tour above them all.
   engine::GameObject* itemInfo = Layouts::Instantiate("ItemInfo", safeArea);
   engine::GameObject* upgrade = Layouts::Instantiate("ItemUpgradePanel", safeArea);
   Layouts::Instantiate("ItemBuyPanel", safeArea);

@@ -22,8 +22,13 @@ void ItemInfoStats::BindWidgets(engine::WidgetTable& t) {
 }
 
 void ItemInfoStats::Awake() {
-  rows_.clear();
-  if (!rowsRoot_) return;
+  CollectRows();
+  ClearRows();
+}
+
+// The rows are built after the panel wakes; they are taken once they exist.
+void ItemInfoStats::CollectRows() {
+  if (!rows_.empty() || !rowsRoot_) return;
   engine::Transform& root = rowsRoot_->transform();
   for (int i = 0; i < root.childCount(); ++i) {
     engine::GameObject& row = root.GetChild(i).gameObject();
@@ -32,10 +37,10 @@ void ItemInfoStats::Awake() {
     rows_.push_back({&row, name ? name->gameObject().GetComponent<engine::Text>() : nullptr,
                      value ? value->gameObject().GetComponent<engine::Text>() : nullptr});
   }
-  ClearRows();
 }
 
 void ItemInfoStats::ClearRows() {
+  CollectRows();
   for (Row& row : rows_) {
     if (row.object) row.object->SetActive(false);
   }

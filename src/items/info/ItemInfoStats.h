@@ -33,6 +33,7 @@ class ItemInfoStats final : public engine::Component {
   int rowNumber() const { return rowNumber_; }
 
  private:
+  void CollectRows();
   struct Row {
     engine::Ref<engine::GameObject> object;
     engine::Ref<engine::Text> statName;

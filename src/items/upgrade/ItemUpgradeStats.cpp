@@ -35,8 +35,13 @@ W* Part(engine::GameObject& row, const char* path) {
 void ItemUpgradeStats::BindWidgets(engine::WidgetTable& t) { t.Widget("rows", &ItemUpgradeStats::rowsRoot_); }
 
 void ItemUpgradeStats::Awake() {
-  rows_.clear();
-  if (!rowsRoot_) return;
+  CollectRows();
+  ClearRows();
+}
+
+// The rows are built after the panel wakes; they are taken once they exist.
+void ItemUpgradeStats::CollectRows() {
+  if (!rows_.empty() || !rowsRoot_) return;
   engine::Transform& root = rowsRoot_->transform();
   for (int i = 0; i < root.childCount(); ++i) {
     engine::GameObject& row = root.GetChild(i).gameObject();
@@ -44,10 +49,10 @@ void ItemUpgradeStats::Awake() {
                      Part<engine::Text>(row, "statValueAfterUpgrade"), Part<engine::GameObject>(row, "greenArrow"),
                      Part<engine::GameObject>(row, "blueArrow")});
   }
-  ClearRows();
 }
 
 void ItemUpgradeStats::ClearRows() {
+  CollectRows();
   for (Row& row : rows_) {
     if (row.statValueAfterUpgrade) row.statValueAfterUpgrade->set_text("");
     if (row.greenArrow) row.greenArrow->SetActive(false);

@@ -29,6 +29,7 @@ class ItemUpgradeStats final : public engine::Component {
   int rowNumber() const { return rowNumber_; }
 
  private:
+  void CollectRows();
   struct Row {
     engine::Ref<engine::GameObject> object;
     engine::Ref<engine::Text> statName;

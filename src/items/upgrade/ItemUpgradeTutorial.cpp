@@ -1,5 +1,7 @@
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
 
+#include <algorithm>
+
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
@@ -15,8 +17,6 @@
 #include "src/items/ItemsController.h"
 #include "src/items/info/ItemInfoEvents.h"
 #include "src/items/upgrade/ItemUpgradeEvents.h"
-#include "src/items/upgrade/ItemUpgradePanel.h"
-#include "src/items/upgrade/ItemsBreakdownList.h"
 #include "src/ui/TopPanel.h"
 
 namespace items {
@@ -177,16 +177,21 @@ void ItemUpgradeTutorial::HideThirdStep() {
   Shown(stepThreeTip_, false);
 }
 
-void ItemUpgradeTutorial::OnItemUpgradeClick(int /*itemID*/) {
+void ItemUpgradeTutorial::OnItemUpgradeClick(int itemID) {
   if (!At(2)) return;
   HideThirdStep();
-  ShowFourthStep();
+  ShowFourthStep(itemID);
 }
 
-void ItemUpgradeTutorial::ShowFourthStep() {
-  // With nothing to feed the panel must stay closable: the tour ends here.
-  const ItemUpgradePanel* panel = ItemUpgradePanel::Get();
-  if (!panel || !panel->breakdownList() || panel->breakdownList()->slots().empty()) {
+void ItemUpgradeTutorial::ShowFourthStep(int upgradedID) {
+  // With nothing to feed (the upgrade list offers only unequipped other items) the upgrade screen
+  // must stay closable: the tour ends here.
+  const ItemsController* store = ItemsController::Get();
+  const bool feedable = store && std::any_of(store->GetAllItemsData().begin(), store->GetAllItemsData().end(),
+                                             [upgradedID](const auto& data) {
+                                               return data->id != upgradedID && data->equipedSlot == -1;
+                                             });
+  if (!feedable) {
     ShowSixStep();
     return;
   }

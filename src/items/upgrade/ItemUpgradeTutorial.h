@@ -62,7 +62,7 @@ class ItemUpgradeTutorial final : public engine::Component {
   void HideSecondStep();
   void ShowThirdStep();
   void HideThirdStep();
-  void ShowFourthStep();
+  void ShowFourthStep(int upgradedID);
   void ShowFifthStep();
   void ShowSixStep();
   void OnSixStepClose();
