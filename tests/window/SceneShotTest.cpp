@@ -319,7 +319,7 @@ const SceneDraws kScenes[] = {
     // selected to feed it and its experience previewed.
     {"ItemUpgrade", "MainMenu", false, 10,
      {"ItemUpgradePanel/content/itemInfo/itemIcon", "itemInfo/itemName", "itemInfo/progress/progressText",
-      "itemStats/rows/row0/statName", "itemInfo/itemAddLevelText", "itemsBreakdownList/content/ItemBreakdownSlot/icon",
+      "itemStats/rows/row0/statName", "itemInfo/addResourceText", "itemsBreakdownList/content/ItemBreakdownSlot/icon",
       "ItemBreakdownSlot/selectSlotPanel", "resourceSlot/resourceCountText", "content/upgradeButton/priceText"},
      {}, {}, 0, "item-upgrade", false,
      {{"ItemUpgradePanel/content/title", "Item upgrade"}, {"itemStats/rows/row0/statName", "DPS"},
