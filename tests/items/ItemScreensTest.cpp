@@ -256,6 +256,7 @@ TEST_F(ItemScreens, AnUpgradeToTheMaximumChargesOnlyUpToItAndRefusesMore) {
   core::GlobalEventManager::Get().GetEvent<items::OnAddItemResourceSlotCickEvent>().Publish(25);  // 55 > 40
   EXPECT_TRUE(panel.IsMaxLevel());
   EXPECT_EQ(TextAt(panel, "content/itemInfo/progress/progressText"), "Max");
+  EXPECT_EQ(TextAt(panel, "content/upgradeButton/priceText"), "40");  // the points past it cost nothing
   fed[1]->OnSelectSlotButtonClick();
   EXPECT_FALSE(fed[1]->isSelected());  // refused at the maximum
 

@@ -184,17 +184,21 @@ void ItemUpgradePanel::OnBreakDownSlotClick(int experience) {
   if (itemStats_) itemStats_->UpdateStats(*itemData_, L, std::max(A, 0));
   if (addResourceText_) addResourceText_->set_text(T >= 1 ? "+" + std::to_string(T) : "");
   if (upgradeButton_) upgradeButton_->SetActive(T > 0);
-  if (priceText_) priceText_->set_text(std::to_string(T));
+  if (priceText_) priceText_->set_text(std::to_string(std::min(T, RoomToMaximum())));
+}
+
+int ItemUpgradePanel::RoomToMaximum() const {
+  const core::Item& item = *itemData_->itemConfig;
+  return std::max(0, item.progress->GetMaxExp(item.itemQuality) - itemData_->experience);
 }
 
 void ItemUpgradePanel::TryUpgrade() {
   ItemsController* store = ItemsController::Get();
   itemData_ = store ? store->GetItemData(itemID_) : nullptr;
   if (!itemData_ || totalExperience_ <= 0) return;
-  const core::Item& item = *itemData_->itemConfig;
   // Points past the maximum buy nothing: they are neither charged nor stored, and resource the
   // fed items made unnecessary stays in the store.
-  const int room = std::max(0, item.progress->GetMaxExp(item.itemQuality) - itemData_->experience);
+  const int room = RoomToMaximum();
   const int added = std::min(totalExperience_, room);
   const int resourceSpent = std::clamp(room - addExprience_, 0, resource_);
   if (shop::Gold::GetCurrentGold() < added) {

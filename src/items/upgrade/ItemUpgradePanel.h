@@ -47,6 +47,8 @@ class ItemUpgradePanel final : public engine::Component {
   void SetProgress(int current, int needed);
   void PlayUpgradeAnimation();
   void UpdateUI();
+  // Experience the item can still take.
+  int RoomToMaximum() const;
 
   ItemData* itemData_ = nullptr;  // owned by the store
   int itemID_ = -1;
