@@ -172,7 +172,7 @@ void ItemSlot::KeepPlaceholdersLast() {
 
 namespace {
 
-void CentreAnchors(engine::Transform& tile) {
+void CentreTileAnchors(engine::Transform& tile) {
   const engine::Vector3 world = tile.position();
   if (auto* rect = dynamic_cast<engine::RectTransform*>(&tile)) {
     rect->set_anchorMin({0.5f, 0.5f});
@@ -186,7 +186,7 @@ void CentreAnchors(engine::Transform& tile) {
 void ItemSlot::PlayEquipAnimation(engine::Transform& place, engine::Transform& slotsPanel) {
   SetDecorShown(false);
   transform().SetParent(&slotsPanel, true);
-  CentreAnchors(transform());
+  CentreTileAnchors(transform());
   if (contentRectTransform_) engine::Tweens::Scale(*contentRectTransform_, equipScale_, mooveTime_);
   engine::Tweens::Move(transform(), place.position(), mooveTime_);
   transform().SetAsLastSibling();
@@ -209,7 +209,7 @@ engine::Routine ItemSlot::ReturnToInventory() {
 void ItemSlot::PlayChooseSlotAnimation(engine::Transform& parent) {
   SetDecorShown(false);
   transform().SetParent(&parent, true);
-  CentreAnchors(transform());
+  CentreTileAnchors(transform());
   engine::Tweens::Move(transform(), parent.position(), mooveTime_);
 }
 

@@ -19,6 +19,8 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/ItemSlot.h"
 #include "src/items/ItemSlotEvents.h"
+#include "src/items/ItemSlotMenu.h"
+#include "src/offers/DailyOffersEvents.h"
 #include "src/items/ItemsController.h"
 #include "src/items/buy/ItemBuyEvents.h"
 #include "src/items/buy/ItemBuyPanel.h"
@@ -116,9 +118,9 @@ struct ItemScreens : ::testing::Test {
 
 // Counts the publications of a signal while it lives.
 template <class E>
-struct Published {
-  Published() { core::GlobalEventManager::Get().GetEvent<E>().Subscribe(this, &Published::On); }
-  ~Published() { core::GlobalEventManager::Get().GetEvent<E>().Unsubscribe(this, &Published::On); }
+struct ItemScreensPublished {
+  ItemScreensPublished() { core::GlobalEventManager::Get().GetEvent<E>().Subscribe(this, &ItemScreensPublished::On); }
+  ~ItemScreensPublished() { core::GlobalEventManager::Get().GetEvent<E>().Unsubscribe(this, &ItemScreensPublished::On); }
   void On() { ++count; }
   int count = 0;
 };
@@ -127,7 +129,7 @@ TEST_F(ItemScreens, ATileShowsItsCopiesAndTurnsUpgradableOnce) {
   Load(Json::object());
   engine::GameObject& inventory = engine::GameObject::Create<engine::RectTransform>("Inventory");
   auto& tile = testing_support::InstantiatePanel<items::ItemSlot>("ItemSlot", &inventory.transform());
-  Published<items::AddCanUpgradeItemEvent> upgradable;
+  ItemScreensPublished<items::AddCanUpgradeItemEvent> upgradable;
 
   tile.SetItem(Owned(0), 0, &inventory.transform());
   tile.SetItemsCount(2);
@@ -210,7 +212,7 @@ TEST_P(ResourceUpgrade, PointsCostGoldAndOneBatchWritesGoldItemsAndResource) {
   const long long gold = GetParam();
   Load({{"Gold", gold}, {"itemResource", 150}, {"Items", Json::array({ScreensRecord("tkTestItem1", 0, 0, 0)}).dump()}});
   items::ItemUpgradePanel& panel = OpenUpgrade(0);
-  Published<shop::OnPurchaseForGoldFailEvent> goldFails;
+  ItemScreensPublished<shop::OnPurchaseForGoldFailEvent> goldFails;
   EXPECT_FALSE(ActiveAt(panel, "content/upgradeButton"));
   EXPECT_EQ(TextAt(panel, "content/upgradeButton/priceText"), "0");
 
@@ -305,7 +307,7 @@ TEST_P(JinnPack, AWalletThatCannotPayGrantsNothingAndThePanelCloses) {
   const bool pays = crystals >= 5;
   Load({{"Crystals", crystals}, {"CrystalsEarned", 0}});
   auto& panel = testing_support::InstantiatePanel<items::ItemBuyPanel>("ItemBuyPanel");
-  Published<shop::OnPurchaseForCrystalsFailEvent> fails;
+  ItemScreensPublished<shop::OnPurchaseForCrystalsFailEvent> fails;
   core::GlobalEventManager::Get().GetEvent<items::OnBuyItemClickEvent>().Publish({&Owned(2), 3, 1, 5, false, false});
   world.RunFor(0.5);
   ASSERT_TRUE(panel.isShown());
@@ -370,6 +372,55 @@ TEST_F(ItemScreens, AnUpgradeBeforeTheTourMarksItDone) {
   core::GlobalEventManager::Get().GetEvent<items::CharacterButtonClickEvent>().Publish();
   EXPECT_FALSE(items::ItemUpgradeTutorial::isRun());
   EXPECT_EQ(tutorial.stepNumber(), -1);
+}
+
+TEST_F(ItemScreens, TheTileMenuOffersTheUpgradeOnlyForAnUpgradableUnequippedTile) {
+  Load(Json::object());
+  auto& menu = testing_support::InstantiatePanel<items::ItemSlotMenu>("ItemSlotMenu");
+  auto& tile = testing_support::InstantiatePanel<items::ItemSlot>("ItemSlot");
+  auto* group = menu.GetComponent<engine::CanvasGroup>();
+  EXPECT_FALSE(group->shown());
+  tile.SetItem(Owned(0), 0, nullptr);
+  tile.SetItemsCount(3);
+  menu.OnSlotClick(&tile);
+  EXPECT_TRUE(group->shown());
+  EXPECT_TRUE(ActiveAt(menu, "upgradeButton"));
+  EXPECT_FALSE(ActiveAt(menu, "infoButton"));
+  EXPECT_TRUE(ActiveAt(menu, "levelUpArrow"));
+  tile.SetItemsCount(1);
+  menu.UpdateMenu();
+  EXPECT_FALSE(ActiveAt(menu, "upgradeButton"));
+  EXPECT_TRUE(ActiveAt(menu, "infoButton"));
+
+  engine::GameObject& place = engine::GameObject::Create<engine::RectTransform>("Place");
+  tile.PlayEquipAnimation(place.transform(), place.transform());
+  menu.OnSlotClick(&tile);
+  EXPECT_FALSE(group->shown());  // an equipped tile has no menu
+}
+
+TEST_F(ItemScreens, AFreeDailyOfferShowsItsMarkAndIsHandedToTheOffers) {
+  Load(Json::object());
+  auto& panel = testing_support::InstantiatePanel<items::ItemBuyPanel>("ItemBuyPanel");
+  std::vector<offers::OfferInfo> handed;
+  struct Handed {
+    std::vector<offers::OfferInfo>* list;
+    void On(const offers::OfferInfo& offer) { list->push_back(offer); }
+  } handler{&handed};
+  auto& click = core::GlobalEventManager::Get().GetEvent<offers::OnDailyOfferSlotClickEvent>();
+  click.Subscribe(&handler, &Handed::On);
+  offers::OfferInfo offer;
+  offer.item = &Owned(2);
+  offer.count = 2;
+  offer.isFree = true;
+  core::GlobalEventManager::Get().GetEvent<offers::OnBuyOfferItemClickEvent>().Publish(offer);
+  EXPECT_TRUE(ActiveAt(panel, "Window/Frame/buyButton/free"));
+  EXPECT_FALSE(ActiveAt(panel, "Window/Frame/buyButton/pricePanel"));
+  EXPECT_TRUE(ActiveAt(panel, "Window/Frame/itemContent"));
+  panel.OnBuyClick();
+  click.Unsubscribe(&handler, &Handed::On);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].item, &Owned(2));
+  EXPECT_TRUE(store->GetAllItemsData().empty());  // the offers grant it, not the panel
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace items {
 
 namespace {
 
-bool PanelAtMaximum() {
+bool UpgradeAtMaximum() {
   const ItemUpgradePanel* panel = ItemUpgradePanel::Get();
   return panel && panel->IsMaxLevel();
 }
@@ -78,7 +78,7 @@ int ItemResourceSlot::StepFor(double held, int step) {
 }
 
 void ItemResourceSlot::OnPlusButtonClick() {
-  if (PanelAtMaximum()) return;
+  if (UpgradeAtMaximum()) return;
   StopAllCoroutines();
   StartCoroutine(AddingResource());
 }
@@ -94,7 +94,7 @@ engine::Routine ItemResourceSlot::AddingResource() {
   co_await engine::NextFrame{};
   for (;;) {
     // Once the preview reaches the maximum no more points are taken.
-    if (!plusButton_ || !plusButton_->IsPressed() || PanelAtMaximum()) co_return;
+    if (!plusButton_ || !plusButton_->IsPressed() || UpgradeAtMaximum()) co_return;
     const int moved = std::min(step, resource_);
     resource_ -= moved;
     selectedResource_ += moved;

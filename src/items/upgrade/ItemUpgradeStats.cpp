@@ -20,7 +20,7 @@ namespace items {
 namespace {
 
 template <class W>
-W* Part(engine::GameObject& row, const char* path) {
+W* UpgradeRowPart(engine::GameObject& row, const char* path) {
   engine::Transform* at = engine::Layouts::Find(&row, path);
   if (!at) return nullptr;
   if constexpr (std::is_same_v<W, engine::GameObject>) {
@@ -45,9 +45,9 @@ void ItemUpgradeStats::CollectRows() {
   engine::Transform& root = rowsRoot_->transform();
   for (int i = 0; i < root.childCount(); ++i) {
     engine::GameObject& row = root.GetChild(i).gameObject();
-    rows_.push_back({&row, Part<engine::Text>(row, "statName"), Part<engine::Text>(row, "statValue"),
-                     Part<engine::Text>(row, "statValueAfterUpgrade"), Part<engine::GameObject>(row, "greenArrow"),
-                     Part<engine::GameObject>(row, "blueArrow")});
+    rows_.push_back({&row, UpgradeRowPart<engine::Text>(row, "statName"), UpgradeRowPart<engine::Text>(row, "statValue"),
+                     UpgradeRowPart<engine::Text>(row, "statValueAfterUpgrade"), UpgradeRowPart<engine::GameObject>(row, "greenArrow"),
+                     UpgradeRowPart<engine::GameObject>(row, "blueArrow")});
   }
 }
 

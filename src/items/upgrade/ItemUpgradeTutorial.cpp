@@ -23,21 +23,21 @@ namespace items {
 
 namespace {
 
-void Shown(const engine::Ref<engine::GameObject>& object, bool shown) {
+void TourShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* go = object.get()) go->SetActive(shown);
 }
 
-void Last(engine::Transform* transform) {
+void TourLast(engine::Transform* transform) {
   if (transform) transform->SetAsLastSibling();
 }
 
-void Last(const engine::Ref<engine::GameObject>& object) {
+void TourLast(const engine::Ref<engine::GameObject>& object) {
   if (engine::GameObject* go = object.get()) go->transform().SetAsLastSibling();
 }
 
 // A block screen and its tip stand beside the controls they leave open, so that raising those
 // controls in their parent's order draws them above the block.
-void BesideOf(const engine::Ref<engine::GameObject>& object, const engine::Transform* control) {
+void TourBeside(const engine::Ref<engine::GameObject>& object, const engine::Transform* control) {
   engine::GameObject* go = object.get();
   if (go && control && control->parent()) go->transform().SetParent(control->parent(), false);
 }
@@ -69,13 +69,13 @@ void ItemUpgradeTutorial::SetSceneParts(const SceneParts& parts) {
   characterSlotsTransform_ = parts.characterSlotsTransform;
   upgradeButton_ = parts.upgradeButton;
   itemUpgradeCloseButton_ = parts.itemUpgradeCloseButton;
-  BesideOf(mainMenuBlockScreen_, parts.leftMenu);
-  BesideOf(stepOneTip_, parts.leftMenu);
-  BesideOf(characterButtonGlow_, parts.characterButton);
-  BesideOf(characterBlockScreen_, parts.characterSlotsTransform);
-  BesideOf(stepTwoTip_, parts.characterSlotsTransform);
-  BesideOf(itemInfoBlockScreen_, parts.upgradeButton);
-  BesideOf(stepThreeTip_, parts.upgradeButton);
+  TourBeside(mainMenuBlockScreen_, parts.leftMenu);
+  TourBeside(stepOneTip_, parts.leftMenu);
+  TourBeside(characterButtonGlow_, parts.characterButton);
+  TourBeside(characterBlockScreen_, parts.characterSlotsTransform);
+  TourBeside(stepTwoTip_, parts.characterSlotsTransform);
+  TourBeside(itemInfoBlockScreen_, parts.upgradeButton);
+  TourBeside(stepThreeTip_, parts.upgradeButton);
 }
 
 void ItemUpgradeTutorial::Awake() {
@@ -107,22 +107,22 @@ void ItemUpgradeTutorial::StartTutorial() {
 }
 
 void ItemUpgradeTutorial::ShowFirstStep() {
-  Last(leftMenu_.get());
-  Last(characterButton_.get());
-  Last(mainMenuBlockScreen_);
-  Last(stepOneTip_);
-  Shown(mainMenuBlockScreen_, true);
-  Shown(characterButtonGlow_, true);
-  Shown(stepOneTip_, true);
+  TourLast(leftMenu_.get());
+  TourLast(characterButton_.get());
+  TourLast(mainMenuBlockScreen_);
+  TourLast(stepOneTip_);
+  TourShown(mainMenuBlockScreen_, true);
+  TourShown(characterButtonGlow_, true);
+  TourShown(stepOneTip_, true);
   stepNumber_ = 0;
 }
 
 void ItemUpgradeTutorial::HideFirstStep() {
-  Last(leftMenu_.get());
-  Last(characterButton_.get());
-  Shown(mainMenuBlockScreen_, false);
-  Shown(characterButtonGlow_, false);
-  Shown(stepOneTip_, false);
+  TourLast(leftMenu_.get());
+  TourLast(characterButton_.get());
+  TourShown(mainMenuBlockScreen_, false);
+  TourShown(characterButtonGlow_, false);
+  TourShown(stepOneTip_, false);
 }
 
 void ItemUpgradeTutorial::OnCharacterButtonClicked() {
@@ -143,18 +143,18 @@ ItemSlot* ItemUpgradeTutorial::WeaponSlot() const {
 }
 
 void ItemUpgradeTutorial::ShowSecondStep() {
-  Last(characterSlotsTransform_.get());
-  Last(characterBlockScreen_);
+  TourLast(characterSlotsTransform_.get());
+  TourLast(characterBlockScreen_);
   if (ItemSlot* weapon = WeaponSlot()) weapon->transform().SetAsLastSibling();
-  Last(stepTwoTip_);
-  Shown(characterBlockScreen_, true);
-  Shown(stepTwoTip_, true);
+  TourLast(stepTwoTip_);
+  TourShown(characterBlockScreen_, true);
+  TourShown(stepTwoTip_, true);
   stepNumber_ = 1;
 }
 
 void ItemUpgradeTutorial::HideSecondStep() {
-  Shown(characterBlockScreen_, false);
-  Shown(stepTwoTip_, false);
+  TourShown(characterBlockScreen_, false);
+  TourShown(stepTwoTip_, false);
 }
 
 void ItemUpgradeTutorial::OnItemClick(ItemSlot* /*slot*/) {
@@ -164,17 +164,17 @@ void ItemUpgradeTutorial::OnItemClick(ItemSlot* /*slot*/) {
 }
 
 void ItemUpgradeTutorial::ShowThirdStep() {
-  Last(itemInfoBlockScreen_);
-  Last(upgradeButton_.get());
-  Last(stepThreeTip_);
-  Shown(itemInfoBlockScreen_, true);
-  Shown(stepThreeTip_, true);
+  TourLast(itemInfoBlockScreen_);
+  TourLast(upgradeButton_.get());
+  TourLast(stepThreeTip_);
+  TourShown(itemInfoBlockScreen_, true);
+  TourShown(stepThreeTip_, true);
   stepNumber_ = 2;
 }
 
 void ItemUpgradeTutorial::HideThirdStep() {
-  Shown(itemInfoBlockScreen_, false);
-  Shown(stepThreeTip_, false);
+  TourShown(itemInfoBlockScreen_, false);
+  TourShown(stepThreeTip_, false);
 }
 
 void ItemUpgradeTutorial::OnItemUpgradeClick(int itemID) {
@@ -195,7 +195,7 @@ void ItemUpgradeTutorial::ShowFourthStep(int upgradedID) {
     ShowSixStep();
     return;
   }
-  Shown(itemUpgradeCloseButton_, false);
+  TourShown(itemUpgradeCloseButton_, false);
   stepNumber_ = 3;
 }
 
@@ -205,7 +205,7 @@ void ItemUpgradeTutorial::OnBreakDownSlotClick(int /*experience*/) {
 }
 
 void ItemUpgradeTutorial::ShowFifthStep() {
-  Shown(stepFiveTip_, true);
+  TourShown(stepFiveTip_, true);
   stepNumber_ = 4;
 }
 
@@ -216,19 +216,19 @@ void ItemUpgradeTutorial::OnItemUpgrade() {
     if (!IsShowed()) SetAsShowed();
     return;
   }
-  Shown(stepFiveTip_, false);
+  TourShown(stepFiveTip_, false);
   ShowSixStep();
 }
 
 void ItemUpgradeTutorial::ShowSixStep() {
-  Shown(stepSixTip_, true);
-  Shown(itemUpgradeCloseButton_, true);
+  TourShown(stepSixTip_, true);
+  TourShown(itemUpgradeCloseButton_, true);
   if (ui::TopPanel* top = engine::Singleton<ui::TopPanel>::Get()) top->Show();
   Statics().isShowed = true;
   Statics().isRun = false;
   stepNumber_ = -1;
 }
 
-void ItemUpgradeTutorial::OnSixStepClose() { Shown(stepSixTip_, false); }
+void ItemUpgradeTutorial::OnSixStepClose() { TourShown(stepSixTip_, false); }
 
 }  // namespace items
