@@ -83,7 +83,10 @@ void ItemInfo::UpdateUI(ItemSlot* slot) {
   const ItemData* data = store ? store->GetItemData(itemID_) : nullptr;
   if (!data) return;
   const int level = store->GetItemLevel(itemID_);
-  if (sellButton_) sellButton_->SetActive(backend::TutorialManager::IsPassed() && level == 0);
+  // Read at each opening too: the menu may be built before the account's flags are loaded.
+  const bool tutorialPassed = backend::TutorialManager::IsPassed();
+  if (upgradeButton_) upgradeButton_->SetActive(tutorialPassed);
+  if (sellButton_) sellButton_->SetActive(tutorialPassed && level == 0);
   UpdateGeneralInfo(*data, level);
   int empty = 0;
   int authored = 0;
