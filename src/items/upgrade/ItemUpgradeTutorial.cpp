@@ -129,7 +129,8 @@ void ItemUpgradeTutorial::OnCharacterButtonClicked() {
   // The first hero window of an account that has not had the tour, once the upgrade is offered
   // (the item information shows its upgrade button after the main tutorial): this opening is the
   // first step's action.
-  if (!Statics().isRun && !Statics().isShowed && backend::TutorialManager::IsPassed()) StartTutorial();
+  // The store is asked again: the menu may have been built before the account's flags loaded.
+  if (!Statics().isRun && !Statics().isShowed && !IsShowed() && backend::TutorialManager::IsPassed()) StartTutorial();
   if (!At(0)) return;
   HideFirstStep();
   ShowSecondStep();
