@@ -315,6 +315,15 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "settings-open", false,
      {{"SettingsWindow/Frame/Title", "Settings"}, {"languageButton/languageName", "English"},
       {"Languages/French/Label", "French"}, {"Frame/version", "v."}}},
+    // Two copies of a weapon and item resource owned: the upgrade screen of one, the other
+    // selected to feed it and its experience previewed.
+    {"ItemUpgrade", "MainMenu", false, 10,
+     {"ItemUpgradePanel/content/itemInfo/itemIcon", "itemInfo/itemName", "itemInfo/progress/progressText",
+      "itemStats/rows/row0/statName", "itemInfo/addResourceText", "itemsBreakdownList/content/ItemBreakdownSlot/icon",
+      "ItemBreakdownSlot/selectSlotPanel", "resourceSlot/resourceCountText", "content/upgradeButton/priceText"},
+     {}, {}, 0, "item-upgrade", false,
+     {{"ItemUpgradePanel/content/title", "Item upgrade"}, {"itemStats/rows/row0/statName", "DPS"},
+      {"resourceSlot/resourceCountText", "120"}}},
     // An invitation from the hub while in a party: the disband question over the hub.
     {"HubDisband", "\xD0\xA1itadel", false, 10,
      {"DisbandPanel/Frame/Question", "Frame/DisbandButton/Text", "Frame/CancelButton/Text"},
