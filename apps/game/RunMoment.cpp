@@ -39,9 +39,14 @@
 #include "src/items/InventoryController.h"
 #include "src/items/ItemEvents.h"
 #include "src/items/ItemsController.h"
+#include "src/items/upgrade/ItemUpgradeTutorial.h"
 #include "src/core/data/Item.h"
 #include "src/core/data/ItemEnums.h"
 #include "src/core/data/ItemsMap.h"
+#include "src/items/info/ItemInfoEvents.h"
+#include "src/items/upgrade/ItemBreakdownSlot.h"
+#include "src/items/upgrade/ItemUpgradePanel.h"
+#include "src/items/upgrade/ItemsBreakdownList.h"
 #include "src/items/SelectHeroController.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
@@ -337,7 +342,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" ||
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
@@ -1079,11 +1084,36 @@ bool RunMoment::OpenCharacterWindow() {
       }
     }
     core::GlobalEventManager::Get().GetEvent<items::OnItemsListChangeEvent>().Publish();
+    // The upgrade tutorial, seen: the window as a returning player finds it.
+    items::ItemUpgradeTutorial::SetAsShowed();
     menu->transform().Find("characterButton")->gameObject().GetComponent<engine::Button>()->Press();
     characterOpened_ = true;
     return false;
   }
   return window->isShown();
+}
+
+bool RunMoment::OpenItemUpgrade() {
+  items::ItemsController* store = items::ItemsController::Get();
+  if (!store || !items::ItemUpgradePanel::Get() || !MenuPopUpsClosed()) return false;
+  const core::ItemsMap& catalogue = core::ItemsMap::Get();
+  const core::Item* weapon = nullptr;
+  for (int i = 0; i < catalogue.Count() && !weapon; ++i) {
+    if (catalogue.Item(i).itemType == core::ItemType::weapon) weapon = &catalogue.Item(i);
+  }
+  if (!weapon) {
+    engine::Log::Error("moment: the catalogue holds no weapon");
+    return true;
+  }
+  engine::Log::Info("moment: " + moment_);
+  const int upgraded = store->AddItemWithoutSave(*weapon).id;
+  store->AddItemWithoutSave(*weapon);
+  store->AddItemResourceWithoutSave(120);
+  core::GlobalEventManager::Get().GetEvent<items::OnItemUpgradeClickEvent>().Publish(upgraded);
+  if (items::ItemsBreakdownList* list = items::ItemUpgradePanel::Get()->breakdownList()) {
+    for (items::ItemBreakdownSlot* slot : list->slots()) slot->OnSelectSlotButtonClick();
+  }
+  return true;
 }
 
 bool RunMoment::OpenOffer() {
@@ -1176,6 +1206,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "character-window") {
     played_ = OpenCharacterWindow();
+    return;
+  }
+  if (moment_ == "item-upgrade") {
+    played_ = OpenItemUpgrade();
     return;
   }
   // The hub fades in twice (its reveal, then the hero's seating): once the fader has stayed clear

@@ -9,7 +9,9 @@
 #include "src/core/data/ItemEnums.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/CharacterWindowEvents.h"
-#include "src/items/InventoryTile.h"
+#include "src/items/ItemSlot.h"
+#include "src/items/ItemSlotEvents.h"
+#include "src/items/info/ItemInfoEvents.h"
 #include "src/items/ItemEvents.h"
 #include "src/items/Items.h"
 #include "src/items/ItemsController.h"
@@ -52,24 +54,21 @@ void CharacterSlots::Awake() {
   subs_.Add<ItemsChangeEvent>(this, &CharacterSlots::OnItemsChange);
 }
 
-InventoryTile* CharacterSlots::Tile(Place place) const {
-  InventoryTile* tile = places_[place].itemSlot.get();
+ItemSlot* CharacterSlots::Tile(Place place) const {
+  ItemSlot* tile = places_[place].itemSlot.get();
   // A tile the inventory destroyed in a rebuild leaves its place empty.
   return tile && !tile->gameObject().destroyQueued() ? tile : nullptr;
 }
 
-ItemSlot* CharacterSlots::GetSlot(Place place) const {
-  InventoryTile* tile = Tile(place);
-  return tile ? tile->slot() : nullptr;
-}
+ItemSlot* CharacterSlots::GetSlot(Place place) const { return Tile(place); }
 
 void CharacterSlots::OnInventoryItemLoad(ItemSlot* slot) {
-  InventoryTile* tile = InventoryTile::Of(slot);
-  if (!tile || !tile->item()) return;
-  const core::ItemType type = tile->item()->itemType;
+  ItemSlot* tile = slot;
+  if (!tile || !tile->GetItem()) return;
+  const core::ItemType type = tile->GetItem()->itemType;
   if (type == core::ItemType::ring) {
     const ItemsController* owned = ItemsController::Get();
-    const int stored = owned ? owned->GetEquipedSlotNumber(tile->id()) : -1;
+    const int stored = owned ? owned->GetEquipedSlotNumber(tile->GetID()) : -1;
     if (stored == 1) Equip(*tile, rightRing, 1, false, {});
     if (stored == 0) Equip(*tile, leftRing, 0, false, {});
     return;
@@ -81,9 +80,9 @@ void CharacterSlots::OnInventoryItemLoad(ItemSlot* slot) {
 }
 
 void CharacterSlots::OnItemEquip(const OnItemEquipEventArgs& args) {
-  InventoryTile* tile = InventoryTile::Of(args.slot);
-  if (!tile || !tile->item()) return;
-  const core::ItemType type = tile->item()->itemType;
+  ItemSlot* tile = args.slot;
+  if (!tile || !tile->GetItem()) return;
+  const core::ItemType type = tile->GetItem()->itemType;
   if (type == core::ItemType::ring) {
     if (!Tile(leftRing)) {
       Equip(*tile, leftRing, 0, args.value, args.text);
@@ -91,7 +90,7 @@ void CharacterSlots::OnItemEquip(const OnItemEquipEventArgs& args) {
       Equip(*tile, rightRing, 1, args.value, args.text);
     } else {
       SetRingsActive(false);
-      core::GlobalEventManager::Get().GetEvent<ChooseRingSlotEvent>().Publish(tile->slot());
+      core::GlobalEventManager::Get().GetEvent<ChooseRingSlotEvent>().Publish(tile);
     }
     return;
   }
@@ -103,7 +102,7 @@ void CharacterSlots::OnItemEquip(const OnItemEquipEventArgs& args) {
 
 void CharacterSlots::OnRingSlotChose(const OnRingSlotChoseArgs& args) {
   SetRingsActive(true);
-  InventoryTile* tile = InventoryTile::Of(args.slot);
+  ItemSlot* tile = args.slot;
   if (!tile) return;
   const bool right = args.place && args.place == places_[rightRing].slot.get();
   const Place place = right ? rightRing : leftRing;
@@ -115,8 +114,7 @@ void CharacterSlots::OnCancelChooseSlot() { SetRingsActive(true); }
 
 void CharacterSlots::OnRemoveEquipment(ItemSlot* slot) {
   for (Place place : {weapon, chest, rightRing, leftRing, necklace, earring}) {
-    InventoryTile* tile = Tile(place);
-    if (tile && tile->slot() == slot) {
+    if (slot && Tile(place) == slot) {
       Unequip(place);
       break;
     }
@@ -124,34 +122,34 @@ void CharacterSlots::OnRemoveEquipment(ItemSlot* slot) {
   Broadcast();
 }
 
-void CharacterSlots::OnItemsChange(const ItemsChangeEventArgs&) { Broadcast(); }
+void CharacterSlots::OnItemsChange(ItemsChangeEventArgs) { Broadcast(); }
 
-void CharacterSlots::Equip(InventoryTile& tile, Place place, int slotNumber, bool save, const std::string& sound) {
+void CharacterSlots::Equip(ItemSlot& tile, Place place, int slotNumber, bool save, const std::string& sound) {
   PlaySound(sound);
   places_[place].itemSlot = &tile;
-  if (engine::Transform* at = places_[place].slot.get()) tile.PlayEquipAnimation(*at);
-  if (save) Items::SetEquiped(slotNumber, tile.id());
+  if (engine::Transform* at = places_[place].slot.get()) tile.PlayEquipAnimation(*at, transform());
+  if (save) Items::SetEquiped(slotNumber, tile.GetID());
   Broadcast();
 }
 
 void CharacterSlots::Unequip(Place place) {
-  InventoryTile* tile = Tile(place);
+  ItemSlot* tile = Tile(place);
   places_[place].itemSlot = nullptr;
   if (!tile) return;
   tile->PlayRemoveAnimation();
-  Items::SetUnequiped(tile->id());
+  Items::SetUnequiped(tile->GetID());
 }
 
 void CharacterSlots::SetRingsActive(bool active) {
   for (Place place : {leftRing, rightRing}) {
-    if (InventoryTile* tile = Tile(place)) tile->SetActive(active);
+    if (ItemSlot* tile = Tile(place)) tile->SetActive(active);
   }
 }
 
 void CharacterSlots::Broadcast() {
   std::vector<ItemSlot*> equipped;
   for (Place place : {weapon, chest, leftRing, rightRing, earring, necklace}) {
-    ItemSlot* slot = GetSlot(place);
+    ItemSlot* slot = Tile(place);
     if (slot) equipped.push_back(slot);
     if (engine::GameObject* label = places_[place].label.get()) label->SetActive(slot == nullptr);
   }

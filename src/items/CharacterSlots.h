@@ -13,7 +13,6 @@ class Transform;
 
 namespace items {
 
-class InventoryTile;
 class ItemSlot;
 struct ItemsChangeEventArgs;
 struct OnItemEquipEventArgs;
@@ -36,17 +35,17 @@ class CharacterSlots final : public engine::Component {
   struct CharacterSlot {
     engine::Ref<engine::Transform> slot;  // where an equipped tile rests
     engine::Ref<engine::GameObject> label;  // names an empty place
-    engine::Ref<InventoryTile> itemSlot;
+    engine::Ref<ItemSlot> itemSlot;
   };
 
-  InventoryTile* Tile(Place place) const;
+  ItemSlot* Tile(Place place) const;
   void OnInventoryItemLoad(ItemSlot* slot);
   void OnItemEquip(const OnItemEquipEventArgs& args);
   void OnRingSlotChose(const OnRingSlotChoseArgs& args);
   void OnCancelChooseSlot();
   void OnRemoveEquipment(ItemSlot* slot);
-  void OnItemsChange(const ItemsChangeEventArgs&);
-  void Equip(InventoryTile& tile, Place place, int slotNumber, bool save, const std::string& sound);
+  void OnItemsChange(ItemsChangeEventArgs);
+  void Equip(ItemSlot& tile, Place place, int slotNumber, bool save, const std::string& sound);
   void Unequip(Place place);
   void SetRingsActive(bool active);
   void Broadcast();

@@ -12,6 +12,7 @@
 #include "src/heroes/HeroesControllerEvents.h"
 #include "src/items/CharacterWindowEvents.h"
 #include "src/items/ItemEvents.h"
+#include "src/items/ItemSlotEvents.h"
 #include "src/items/ItemsController.h"
 #include "src/ui/menu/MainMenuScreensManager.h"
 

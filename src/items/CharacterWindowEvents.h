@@ -13,11 +13,6 @@ class ItemSlot;
 
 // The inventory made a tile for an equipped item: the equipment places take it.
 struct OnInventoryItemLoadEvent final : core::GlobalEvent<ItemSlot*> {};
-struct ItemsChangeEventArgs {
-  ItemSlot* slot = nullptr;  // none after a removal
-  int count = 0;             // -1 after a removal
-};
-struct ItemsChangeEvent final : core::GlobalEvent<ItemsChangeEventArgs> {};
 // The inventory refreshed a tile; nothing acts on it yet.
 struct UpgradeItemsChangeEvent final : core::GlobalEvent<> {};
 
@@ -32,10 +27,6 @@ struct OnCancelChooseSlot final : core::GlobalEvent<> {};
 
 // The equipped tiles: weapon, chest, left ring, right ring, earring, necklace.
 struct EquipedItemsChangeEvent final : core::GlobalEvent<std::vector<ItemSlot*>> {};
-// Item information asks to take the tile off.
-struct RemoveEquipmentEvent final : core::GlobalEvent<ItemSlot*> {};
-// A tile became upgradable.
-struct AddCanUpgradeItemEvent final : core::GlobalEvent<> {};
 struct NewItemCountIncreaseEvent final : core::GlobalEvent<> {};
 struct NewItemCountReduceEvent final : core::GlobalEvent<> {};
 struct OnHeroInfoButtonClickEvent final : core::GlobalEvent<> {};

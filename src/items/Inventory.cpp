@@ -15,8 +15,9 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/items/CharacterWindowEvents.h"
-#include "src/items/InventoryTile.h"
+#include "src/items/ItemSlot.h"
 #include "src/items/ItemEvents.h"
+#include "src/items/ItemSlotEvents.h"
 #include "src/items/Items.h"
 
 namespace items {
@@ -73,23 +74,30 @@ void Inventory::Start() {
 
 void Inventory::LoadItems() {
   for (const auto& [item, level, equipedSlot, id] : Items::GetAllItems()) {
-    if (item) InstantiateSlot(*item, level, equipedSlot, id);
+    if (item) InstantiateSlot(*item, level, equipedSlot, id, true);
   }
 }
 
-InventoryTile* Inventory::InstantiateSlot(const core::Item& item, int level, int equipedSlot, int id) {
+ItemSlot* Inventory::InstantiateSlot(const core::Item& item, int level, int equipedSlot, int id, bool isLoadItems) {
   if (!content_) return nullptr;
   const bool tutor = !backend::TutorialManager::IsPassed() && itemSlots_.empty();
   engine::GameObject* object = engine::Layouts::Instantiate(tutor ? kItemSlotTutor : kItemSlot, content_.get());
-  InventoryTile* tile = object ? object->GetComponent<InventoryTile>() : nullptr;
-  if (!tile) return nullptr;
-  itemSlots_.emplace_back(tile);
-  tile->SetItem(item, level, id);
+  ItemSlot* slot = object ? object->GetComponent<ItemSlot>() : nullptr;
+  if (!slot) return nullptr;
+  itemSlots_.emplace_back(slot);
+  const int count = Items::GetItemsCount(item);
+  slot->SetItem(item, level, content_.get());
+  if (isLoadItems) {
+    slot->SetItemsCountOnLoad(count);
+  } else {
+    slot->SetItemsCount(count);
+  }
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<UpgradeItemsChangeEvent>().Publish();
-  tile->UpdateNewItems();
-  if (equipedSlot >= 0) bus.GetEvent<OnInventoryItemLoadEvent>().Publish(tile->slot());
-  return tile;
+  slot->SetID(id);
+  slot->UpdateNewItems();
+  if (equipedSlot >= 0) bus.GetEvent<OnInventoryItemLoadEvent>().Publish(slot);
+  return slot;
 }
 
 engine::Transform* Inventory::GetFirstItemTransform() const {
@@ -107,11 +115,11 @@ int Inventory::GetLastItemSibling() const {
 }
 
 void Inventory::OnAddItem(const AddItemEventArgs& args) {
-  if (args.item) InstantiateSlot(*args.item, args.level, args.equipedSlot, args.id);
+  if (args.item) InstantiateSlot(*args.item, args.level, args.equipedSlot, args.id, false);
 }
 
 void Inventory::OnDeleteItem(int id) {
-  const auto it = std::find_if(itemSlots_.begin(), itemSlots_.end(), [id](const auto& tile) { return tile && tile->id() == id; });
+  const auto it = std::find_if(itemSlots_.begin(), itemSlots_.end(), [id](const auto& tile) { return tile && tile->GetID() == id; });
   if (it == itemSlots_.end()) return;
   engine::Destroy((*it)->gameObject());
   itemSlots_.erase(it);

@@ -17,7 +17,6 @@ class WidgetTable;
 
 namespace items {
 
-class InventoryTile;
 class ItemSlot;
 struct AddItemEventArgs;
 struct OnRingSlotChoseArgs;
@@ -28,7 +27,7 @@ struct OnRingSlotChoseArgs;
 class Inventory final : public engine::Component {
  public:
   // The tile layouts: the tutorial's stands first while the tutorial is not passed.
-  static constexpr const char* kItemSlot = "InventoryItemSlot";
+  static constexpr const char* kItemSlot = "ItemSlot";
   static constexpr const char* kItemSlotTutor = "InventoryItemSlotTutor";
 
   static void BindWidgets(engine::WidgetTable& t);
@@ -45,8 +44,8 @@ class Inventory final : public engine::Component {
   void Start() override;
 
   void LoadItems();
-  InventoryTile* InstantiateSlot(const core::Item& item, int level, int equipedSlot, int id);
-  const std::vector<engine::Ref<InventoryTile>>& itemSlots() const { return itemSlots_; }
+  ItemSlot* InstantiateSlot(const core::Item& item, int level, int equipedSlot, int id, bool isLoadItems);
+  const std::vector<engine::Ref<ItemSlot>>& itemSlots() const { return itemSlots_; }
 
   // The first tile; nullptr when the list is empty.
   engine::Transform* GetFirstItemTransform() const;
@@ -69,7 +68,7 @@ class Inventory final : public engine::Component {
   engine::Ref<engine::Transform> content_;
   engine::Ref<engine::CanvasGroup> titleCanvasGroup_;
   engine::Ref<engine::CanvasGroup> contentCanvasGroup_;
-  std::vector<engine::Ref<InventoryTile>> itemSlots_;
+  std::vector<engine::Ref<ItemSlot>> itemSlots_;
   engine::Coroutine loading_;
   core::Subscriptions subs_;
 };

@@ -9,7 +9,6 @@
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/CharacterWindowEvents.h"
-#include "src/items/InventoryTile.h"
 #include "src/items/ItemSlot.h"
 
 namespace items {
@@ -94,23 +93,22 @@ void EquipRing::Awake() {
 }
 
 void EquipRing::OnChooseRingSlot(ItemSlot* slot) {
-  InventoryTile* tile = InventoryTile::Of(slot);
-  tile_ = tile;
-  if (!tile) return;
-  parent_ = tile->transform().parent();
-  siblingIndex_ = tile->transform().GetSiblingIndex();
-  tile->SetActive(false);
-  if (ringPlace_) tile->PlayChooseSlotAnimation(*ringPlace_);
+  tile_ = slot;
+  if (!slot) return;
+  startPosition_ = slot->transform().position();
+  siblingIndex_ = slot->transform().GetSiblingIndex();
+  slot->SetActive(false);
+  if (ringPlace_) slot->PlayChooseSlotAnimation(*ringPlace_);
 }
 
 void EquipRing::OnRingSlotChose(const OnRingSlotChoseArgs& args) {
-  if (InventoryTile* tile = InventoryTile::Of(args.slot)) tile->SetActive(true);
+  if (args.slot) args.slot->SetActive(true);
 }
 
 void EquipRing::OnCancelChooseSlot() {
-  InventoryTile* tile = tile_.get();
+  ItemSlot* tile = tile_.get();
   if (!tile) return;
-  if (parent_) tile->PlayCancelChooseAnimation(*parent_, siblingIndex_);
+  tile->PlayCancelChooseAnimation(startPosition_, siblingIndex_);
   tile->SetActive(true);
 }
 

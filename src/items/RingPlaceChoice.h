@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "src/core/events/Subscriptions.h"
@@ -12,7 +13,6 @@ class WidgetTable;
 
 namespace items {
 
-class InventoryTile;
 class ItemSlot;
 struct OnRingSlotChoseArgs;
 
@@ -57,8 +57,9 @@ class EquipRing final : public engine::Component {
   void OnCancelChooseSlot();
 
   engine::Ref<engine::Transform> ringPlace_;
-  engine::Ref<InventoryTile> tile_;
-  engine::Ref<engine::Transform> parent_;  // where the tile was before the choice
+  engine::Ref<ItemSlot> tile_;
+  // Where the tile was before the choice.
+  engine::Vector3 startPosition_{0};
   int siblingIndex_ = 0;
   core::Subscriptions subs_;
 };

@@ -8,6 +8,7 @@
 #include "src/events/GameEventChestIntroPopup.h"
 #include "src/events/GameEventFinishPanel.h"
 #include "src/items/OldItemsConverter.h"
+#include "src/items/upgrade/ItemUpgradeTutorial.h"
 #include "src/modes/SurvivalModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
@@ -37,6 +38,21 @@ void BuildMenuCameras() {
   auto& controller = root.AddComponent<ui::MainMenuCameraController>();
   controller.SetCameras(cameras[0], cameras[1], cameras[2], cameras[3]);
   controller.TurnOnStartCamera();
+}
+
+// The tour raises the hero button, the hero window's equipment, the information's upgrade button
+// and holds the upgrade screen's close button.
+void BuildItemUpgradeTutorial(engine::Transform* safeArea, engine::GameObject* leftMenu, engine::GameObject* itemInfo,
+                              engine::GameObject* upgrade) {
+  using engine::Layouts;
+  engine::GameObject* made = Layouts::Instantiate("ItemUpgradeTutorial", safeArea);
+  auto* tutorial = made ? made->GetComponent<items::ItemUpgradeTutorial>() : nullptr;
+  if (!tutorial) return;
+  engine::GameObject* window = engine::GameObject::Find("CharacterWindow");
+  engine::Transform* close = Layouts::Find(upgrade, "content/closeButton");
+  tutorial->SetSceneParts({leftMenu ? &leftMenu->transform() : nullptr, Layouts::Find(leftMenu, "characterButton"),
+                           Layouts::Find(window, "Frame"), Layouts::Find(itemInfo, "content/Frame/buttons/upgradeButton"),
+                           close ? &close->gameObject() : nullptr});
 }
 
 }  // namespace
@@ -86,6 +102,12 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("SpecialOffersShopPanel", offersSection);
   // The left bar's hero button opens it; under the top bar, as the shop.
   Layouts::Instantiate("CharacterWindow", safeArea);
+  // The hero window's item screens over it, under the top bar: the information, the upgrade
+  // screen it opens, the deals' buy confirmation, and the upgrade tour above them all.
+  engine::GameObject* itemInfo = Layouts::Instantiate("ItemInfo", safeArea);
+  engine::GameObject* upgrade = Layouts::Instantiate("ItemUpgradePanel", safeArea);
+  Layouts::Instantiate("ItemBuyPanel", safeArea);
+  BuildItemUpgradeTutorial(safeArea, leftMenu, itemInfo, upgrade);
 
   engine::GameObject* top = Layouts::Instantiate("TopPanel", safeArea);
   Layouts::Instantiate("AccountIcon", Layouts::Find(top, "Account"));

@@ -53,7 +53,6 @@
 #include "src/items/CharacterWindow.h"
 #include "src/items/Inventory.h"
 #include "src/items/InventoryItemTip.h"
-#include "src/items/InventoryTile.h"
 #include "src/items/RingPlaceChoice.h"
 #include "src/items/SelectHeroController.h"
 #include "src/net/connection/RegionConnectionController.h"
@@ -152,6 +151,18 @@
 #include "src/perks/PerkUIElement.h"
 #include "src/items/InventorySlotsController.h"
 #include "src/items/ItemSellWindow.h"
+#include "src/items/ItemSlot.h"
+#include "src/items/ItemSlotMenu.h"
+#include "src/items/buy/ItemBuyPanel.h"
+#include "src/items/info/ItemInfo.h"
+#include "src/items/info/ItemInfoStats.h"
+#include "src/items/upgrade/ItemBreakdownSlot.h"
+#include "src/items/upgrade/ItemResourceSlot.h"
+#include "src/items/upgrade/ItemUpgradePanel.h"
+#include "src/items/upgrade/ItemUpgradeStats.h"
+#include "src/items/upgrade/ItemUpgradeTutorial.h"
+#include "src/items/upgrade/ItemsBreakdownList.h"
+#include "src/offers/DailyOfferSlot.h"
 #include "src/items/UIItemSlot.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/offers/PigBankEndGameWindow.h"
@@ -248,7 +259,6 @@ void RegisterPanels() {
   Layouts::RegisterPanel<items::ChooseCharacterSlot>("ChooseCharacterSlot");
   Layouts::RegisterPanel<items::EquipRing>("EquipRing");
   Layouts::RegisterPanel<items::Inventory>("Inventory");
-  Layouts::RegisterPanel<items::InventoryTile>("InventoryTile");
   Layouts::RegisterPanel<items::InventoryItemTip>("InventoryItemTip");
   Layouts::RegisterPanel<ui::DifficultSelect>("DifficultSelect");
   Layouts::RegisterPanel<ui::DifficultSlot>("DifficultSlot");
@@ -353,6 +363,18 @@ void RegisterPanels() {
   Layouts::RegisterPanel<items::InventorySlotsController>("InventorySlotsController");
   Layouts::RegisterPanel<items::UIItemSlot>("UIItemSlot");
   Layouts::RegisterPanel<items::ItemSellWindow>("ItemSellWindow");
+  Layouts::RegisterPanel<items::ItemSlot>("ItemSlot");
+  Layouts::RegisterPanel<items::ItemSlotMenu>("ItemSlotMenu");
+  Layouts::RegisterPanel<items::ItemInfo>("ItemInfo");
+  Layouts::RegisterPanel<items::ItemInfoStats>("ItemInfoStats");
+  Layouts::RegisterPanel<items::ItemUpgradePanel>("ItemUpgradePanel");
+  Layouts::RegisterPanel<items::ItemUpgradeStats>("ItemUpgradeStats");
+  Layouts::RegisterPanel<items::ItemsBreakdownList>("ItemsBreakdownList");
+  Layouts::RegisterPanel<items::ItemBreakdownSlot>("ItemBreakdownSlot");
+  Layouts::RegisterPanel<items::ItemResourceSlot>("ItemResourceSlot");
+  Layouts::RegisterPanel<items::ItemUpgradeTutorial>("ItemUpgradeTutorial");
+  Layouts::RegisterPanel<items::ItemBuyPanel>("ItemBuyPanel");
+  Layouts::RegisterPanel<offers::DailyOfferSlot>("DailyOfferSlot");
   Layouts::RegisterPanel<hud::EndGamePanel>("EndGamePanel");
   Layouts::RegisterPanel<offers::PigBankEndGameWindow>("PigBankEndGameWindow");
   Layouts::RegisterPanel<heroes::HeroProgressPanel>("HeroProgressPanel");

@@ -10,10 +10,11 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/CharacterWindow.h"
 #include "src/items/Inventory.h"
-#include "src/items/InventoryTile.h"
+#include "src/items/ItemSlot.h"
 #include "src/items/ItemEvents.h"
 #include "src/items/Items.h"
 #include "src/items/ItemsController.h"
+#include "src/items/upgrade/ItemUpgradeTutorial.h"
 #include "src/scenes/LocalServers.h"
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/PlayerHands.h"
@@ -44,7 +45,7 @@ bool HeroWindowShown() {
   return window && window->isShown();
 }
 
-TEST(HeroWindowInTheMenu, TheHeroButtonOpensItAndThePointedRightPlaceTakesAThirdRing) {
+TEST(HeroWindowInTheMenu, TheHeroButtonOpensItOverTheWornRingsAndItsCloseForgetsTheNewMarks) {
   scenes::LocalServers firstServers;
   scenes::LocalServers secondServers;
   testing_support::TestWorld world{1};
@@ -56,28 +57,28 @@ TEST(HeroWindowInTheMenu, TheHeroButtonOpensItAndThePointedRightPlaceTakesAThird
   hands.CloseProgressPackPopUp(kHeroWindowLimitSeconds);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return items::ItemsController::Get() != nullptr; }); },
                              kHeroWindowLimitSeconds));
-  const std::vector<int> rings = world.In(0, [] { return GrantThreeRings(); });
+  const std::vector<int> rings = world.In(0, [] {
+    // A returning player who has seen the upgrade tour.
+    items::ItemUpgradeTutorial::SetAsShowed();
+    return GrantThreeRings();
+  });
 
   ASSERT_TRUE(world.RunUntil([&] { return hands.Click("LeftMenu/characterButton"); }, kHeroWindowLimitSeconds));
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return HeroWindowShown(); }); }, kHeroWindowLimitSeconds));
 
-  // The item information asks for the third ring: both places are taken, so the player points.
+  // The item information asks for the third ring: both places are taken, so the choice opens.
   world.In(0, [&] {
     for (const auto& tile : items::Inventory::Get()->itemSlots()) {
-      if (tile && tile->id() == rings[2]) {
-        core::GlobalEventManager::Get().GetEvent<items::OnItemEquipEvent>().Publish({tile->slot(), "equipItem", true});
+      if (tile && tile->GetID() == rings[2]) {
+        core::GlobalEventManager::Get().GetEvent<items::OnItemEquipEvent>().Publish({tile.get(), "equipItem", true});
       }
     }
   });
-  world.Step();
-  ASSERT_TRUE(hands.Press(std::string(kHeroWindow) + "/Frame/Slots/rightRing/highlight"));
-  world.RunFor(0.1);
-  hands.Release();
-  world.RunFor(0.1);
+  world.RunFor(0.6);  // the ring's flight to its waiting place
   world.In(0, [&] {
     const items::ItemsController* owned = items::ItemsController::Get();
-    EXPECT_EQ(owned->GetEquipedSlotNumber(rings[2]), 1);
-    EXPECT_EQ(owned->GetEquipedSlotNumber(rings[1]), -1);
+    EXPECT_EQ(owned->GetEquipedSlotNumber(rings[2]), -1) << "the third ring waits for the choice";
+    EXPECT_EQ(owned->GetEquipedSlotNumber(rings[1]), 1);
     EXPECT_EQ(owned->GetEquipedSlotNumber(rings[0]), 0);
   });
 

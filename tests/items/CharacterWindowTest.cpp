@@ -22,9 +22,9 @@
 #include "src/items/CharacterWindow.h"
 #include "src/items/CharacterWindowEvents.h"
 #include "src/items/Inventory.h"
-#include "src/items/InventoryTile.h"
 #include "src/items/ItemEvents.h"
 #include "src/items/ItemSlot.h"
+#include "src/items/ItemSlotEvents.h"
 #include "src/items/Items.h"
 #include "src/items/ItemsController.h"
 #include "src/items/RingPlaceChoice.h"
@@ -73,19 +73,21 @@ struct HeroWindow : testing_support::RosterFixture {
     }
     return -2;
   }
-  items::InventoryTile* TileOf(int id) const {
+  items::ItemSlot* TileOf(int id) const {
     for (const auto& tile : items::Inventory::Get()->itemSlots()) {
-      if (tile && tile->id() == id) return tile.get();
+      if (tile && tile->GetID() == id) return tile.get();
     }
     return nullptr;
   }
   int TileId(CharacterSlots::Place place) const {
-    const items::InventoryTile* tile = items::InventoryTile::Of(slots->GetSlot(place));
-    return tile ? tile->id() : -1;
+    const items::ItemSlot* tile = slots->GetSlot(place);
+    return tile ? tile->GetID() : -1;
   }
+  // Whether the tile takes pointer input.
+  bool Active(int id) const { return TileOf(id)->gameObject().GetComponent<engine::CanvasGroup>()->blocksRaycasts(); }
   void Equip(int id) {
     core::GlobalEventManager::Get().GetEvent<items::OnItemEquipEvent>().Publish(
-        items::OnItemEquipEventArgs{TileOf(id)->slot(), "equipItem", true});
+        items::OnItemEquipEventArgs{TileOf(id), "equipItem", true});
   }
   items::ChooseCharacterSlot& RingPlace(const char* name) const {
     return *slots->transform().Find(name)->gameObject().GetComponent<items::ChooseCharacterSlot>();
@@ -144,7 +146,7 @@ TEST_F(HeroWindow, AThirdRingWaitsForTheChoiceAndTheRightPlaceStoresOneForItAndM
   EXPECT_EQ(choices, 1);
   EXPECT_EQ(StoredSlot(2), -1) << "nothing changes until the choice";
   EXPECT_EQ(StoredSlot(1), 1);
-  EXPECT_FALSE(TileOf(0)->active()) << "the worn rings ignore the pointer during the choice";
+  EXPECT_FALSE(Active(0)) << "the worn rings ignore the pointer during the choice";
   ASSERT_TRUE(RingPlace("rightRing").isShown());
   const engine::CanvasGroup* list =
       window->transform().Find("Frame/Inventory/Scroll")->gameObject().GetComponent<engine::CanvasGroup>();
@@ -165,7 +167,7 @@ TEST_F(HeroWindow, AThirdRingWaitsForTheChoiceAndTheRightPlaceStoresOneForItAndM
   EXPECT_EQ(StoredSlot(0), 0);
   EXPECT_FALSE(RingPlace("leftRing").isShown());
   EXPECT_FALSE(RingPlace("rightRing").isShown());
-  EXPECT_TRUE(TileOf(0)->active());
+  EXPECT_TRUE(Active(0));
   world.RunFor(0.3);
   EXPECT_EQ(list->alpha(), 1);
   EXPECT_TRUE(list->blocksRaycasts());
@@ -188,7 +190,7 @@ TEST_F(HeroWindow, APressOutsideBothRingPlacesCancelsOnceAndTheRingGoesBack) {
   engine::InputState::Get().PressKey(engine::KeyCode::Mouse0);
   world.Step();
   engine::InputState::Get().ReleaseKey(engine::KeyCode::Mouse0);
-  world.Step();
+  world.RunFor(0.7);  // the flight back
   EXPECT_EQ(cancels, 1);
   EXPECT_EQ(TileOf(2)->transform().parent(), list);
   EXPECT_EQ(TileOf(2)->transform().GetSiblingIndex(), sibling);
@@ -215,12 +217,12 @@ TEST_F(HeroWindow, TheWornListNamesTheEarringBeforeTheNecklaceWhileTheRunTakesTh
     std::vector<int>* ids;
     void On(const std::vector<items::ItemSlot*>& list) {
       ids->clear();
-      for (items::ItemSlot* slot : list) ids->push_back(items::InventoryTile::Of(slot)->id());
+      for (items::ItemSlot* slot : list) ids->push_back(slot->GetID());
     }
   } recorder{&worn};
   auto& equipped = core::GlobalEventManager::Get().GetEvent<items::EquipedItemsChangeEvent>();
   equipped.Subscribe(&recorder, &Recorder::On);
-  core::GlobalEventManager::Get().GetEvent<items::ItemsChangeEvent>().Publish({});
+  core::GlobalEventManager::Get().GetEvent<items::ItemsChangeEvent>().Publish(items::ItemsChangeEventArgs{});
   equipped.Unsubscribe(&recorder, &Recorder::On);
   EXPECT_EQ(worn, (std::vector<int>{2, 1, 0}));
 
@@ -240,7 +242,7 @@ TEST_F(HeroWindow, ASecondChestReplacesTheFirstAndAnUnknownTypeIsIgnored) {
   const core::Item& chest1 = ShippedItem(core::ItemType::chest, 1);
   Open(Json::array({OwnedItem(chest0, 0, 0), OwnedItem(chest1, -1, 1)}));
   Equip(1);
-  world.Step();
+  world.RunFor(0.7);  // the flights in and out
   EXPECT_EQ(TileId(CharacterSlots::chest), 1);
   EXPECT_EQ(StoredSlot(1), 0);
   EXPECT_EQ(StoredSlot(0), -1);
@@ -298,8 +300,8 @@ TEST_F(HeroWindow, AGrantedItemJoinsTheListMarkedNewUntilTheWindowCloses) {
   items::Items::AddItem(ring0.ID);
   EXPECT_TRUE(button->isNewItems());
   ASSERT_EQ(items::Inventory::Get()->itemSlots().size(), 1u);
-  items::InventoryTile* tile = items::Inventory::Get()->itemSlots()[0].get();
-  EXPECT_TRUE(tile->transform().Find("newMark")->gameObject().activeSelf());
+  items::ItemSlot* tile = items::Inventory::Get()->itemSlots()[0].get();
+  EXPECT_TRUE(tile->transform().Find("content/newItemSign")->gameObject().activeSelf());
 
   core::GlobalEventManager::Get().GetEvent<items::AddCanUpgradeItemEvent>().Publish();
   EXPECT_TRUE(button->isAttentionShown());
@@ -309,7 +311,7 @@ TEST_F(HeroWindow, AGrantedItemJoinsTheListMarkedNewUntilTheWindowCloses) {
 
   core::GlobalEventManager::Get().GetEvent<items::CharacterPanelCloseEvent>().Publish();
   EXPECT_FALSE(button->isNewItems());
-  EXPECT_FALSE(tile->transform().Find("newMark")->gameObject().activeSelf());
+  EXPECT_FALSE(tile->transform().Find("content/newItemSign")->gameObject().activeSelf());
 }
 
 TEST_F(HeroWindow, TheListsTipStandsOverTheTilesUntilOneIsPressed) {
@@ -320,7 +322,7 @@ TEST_F(HeroWindow, TheListsTipStandsOverTheTilesUntilOneIsPressed) {
   world.Step();
   EXPECT_EQ(tip->transform().parent(), &items::Inventory::Get()->transform());
   EXPECT_EQ(tip->transform().GetSiblingIndex(), tip->transform().parent()->childCount() - 1);
-  TileOf(0)->slot()->OnClick();
+  TileOf(0)->OnClick();
   EXPECT_FALSE(tip->activeSelf());
 }
 

@@ -24,7 +24,6 @@
 #include "src/core/data/Item.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/Inventory.h"
-#include "src/items/InventoryTile.h"
 #include "src/items/ItemEvents.h"
 #include "src/items/ItemSlot.h"
 #include "src/offers/OffersEvents.h"
@@ -104,7 +103,7 @@ class MainMenuTutorManagerTest : public ::testing::Test {
     world.Step();
     // Two owned items' tiles after the list's empty place.
     for (int id = 0; id < static_cast<int>(ownedItems.size()); ++id) {
-      items::InventoryTile* tile = inventory.InstantiateSlot(ownedItems[static_cast<std::size_t>(id)], 0, -1, id);
+      items::ItemSlot* tile = inventory.InstantiateSlot(ownedItems[static_cast<std::size_t>(id)], 0, -1, id, true);
       tile->gameObject().set_name(ownedItems[static_cast<std::size_t>(id)].name);
       slots.emplace_back(&tile->gameObject());
     }

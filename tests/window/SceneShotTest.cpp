@@ -315,14 +315,22 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "settings-open", false,
      {{"SettingsWindow/Frame/Title", "Settings"}, {"languageButton/languageName", "English"},
       {"Languages/French/Label", "French"}, {"Frame/version", "v."}}},
-    // The hero window over a hero wearing an item in each of its six places, three more items in
-    // its list, and the damage and health they add up to.
-    {"CharacterWindow", "MainMenu", false, 10,
-     {"Slots/weapon/slot/InventoryItemSlot/icon", "Slots/chest/slot/InventoryItemSlot/lvl", "leftRing/slot/InventoryItemSlot/icon",
-      "rightRing/slot/InventoryItemSlot/icon", "necklace/slot/InventoryItemSlot/icon", "earring/slot/InventoryItemSlot/lvl",
-      "Inventory/Scroll/content/InventoryItemSlot/icon", "Inventory/title", "Stats/attack", "Stats/health"},
+    // The hero window over a hero wearing an item in each of its six places (their tiles flown
+    // there), three more items in its list, and the damage and health they add up to.
+    {"CharacterWindow", "MainMenu", false, 90,
+     {"Frame/Slots/ItemSlot/content/icon", "Slots/ItemSlot/content/level", "Inventory/Scroll/content/ItemSlot/content/icon",
+      "Inventory/title", "Stats/attack", "Stats/health", "Slots/weapon", "Slots/earring"},
      {}, {}, 0, "character-window", false,
-     {{"Inventory/title", "Inventory"}, {"Stats/attack", "DPS: "}, {"Slots/weapon/slot/InventoryItemSlot/lvl", "Lvl 1"}}},
+     {{"Inventory/title", "Inventory"}, {"Stats/attack", "DPS: "}}},
+    // Two copies of a weapon and item resource owned: the upgrade screen of one, the other
+    // selected to feed it and its experience previewed.
+    {"ItemUpgrade", "MainMenu", false, 10,
+     {"ItemUpgradePanel/content/itemInfo/itemIcon", "itemInfo/itemName", "itemInfo/progress/progressText",
+      "itemStats/rows/row0/statName", "itemInfo/addResourceText", "itemsBreakdownList/content/ItemBreakdownSlot/icon",
+      "ItemBreakdownSlot/selectSlotPanel", "resourceSlot/resourceCountText", "content/upgradeButton/priceText"},
+     {}, {}, 0, "item-upgrade", false,
+     {{"ItemUpgradePanel/content/title", "Item upgrade"}, {"itemStats/rows/row0/statName", "DPS"},
+      {"resourceSlot/resourceCountText", "120"}}},
     // An invitation from the hub while in a party: the disband question over the hub.
     {"HubDisband", "\xD0\xA1itadel", false, 10,
      {"DisbandPanel/Frame/Question", "Frame/DisbandButton/Text", "Frame/CancelButton/Text"},

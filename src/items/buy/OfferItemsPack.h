@@ -1,0 +1,19 @@
+#pragma once
+
+namespace core {
+class Item;
+}
+
+namespace items {
+
+// One item pack of the jinn's offer: count copies of item for cost crystals.
+struct OfferItemsPack {
+  const core::Item* item = nullptr;
+  int count = 0;
+  int weight = 0;
+  int cost = 0;
+  bool isADSReward = false;
+  bool goldAds = false;
+};
+
+}  // namespace items

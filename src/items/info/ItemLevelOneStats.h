@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace core {
+class Item;
+}
+
+namespace items {
+
+// The stat rows of an item definition at level 1, names localised: the short information's list,
+// or the buy panel's (with crit damage, without cast speed and DPS, the perk name without ":").
+std::vector<std::pair<std::string, std::string>> ItemLevelOneStats(const core::Item& item, bool forBuyPanel);
+
+}  // namespace items
