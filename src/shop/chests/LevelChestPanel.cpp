@@ -21,10 +21,10 @@
 namespace shop {
 
 void LevelChestPanel::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("", &LevelChestPanel::panelAnimation_);
-  t.Widget("content/slot", &LevelChestPanel::slot_);
-  t.Widget("content/closeButton", &LevelChestPanel::closeButton_);
-  t.Click("content/closeButton", &LevelChestPanel::OnCloseClick);
+  t.Widget("animation", &LevelChestPanel::panelAnimation_);
+  t.Widget("animation/content/slot", &LevelChestPanel::slot_);
+  t.Widget("animation/content/closeButton", &LevelChestPanel::closeButton_);
+  t.Click("animation/content/closeButton", &LevelChestPanel::OnCloseClick);
 }
 
 void LevelChestPanel::Awake() {
