@@ -9,12 +9,14 @@
 #include "src/shop/chests/ChestItemSlot.h"
 #include "src/shop/chests/ChestPlace.h"
 #include "src/shop/chests/FullChestItemsPanel.h"
+#include "src/shop/chests/GetRewardTooltipAnimation.h"
 #include "src/shop/chests/GotItemPanel.h"
 #include "src/shop/chests/HeroPartsChestReward.h"
 #include "src/shop/chests/LevelChestPanel.h"
 #include "src/shop/chests/LevelChestPanelAnimation.h"
 #include "src/shop/chests/LevelChestPanelSlot.h"
 #include "src/shop/chests/OpenChestPanel.h"
+#include "src/shop/chests/RewardTooltip.h"
 #include "src/shop/chests/RewardsCount.h"
 
 namespace scenes {
@@ -36,6 +38,8 @@ void RegisterChestPanels() {
   Layouts::RegisterPanel<shop::LevelChestPanelSlot>("LevelChestPanelSlot");
   Layouts::RegisterPanel<shop::LevelChestPanelAnimation>("LevelChestPanelAnimation");
   Layouts::RegisterPanel<heroes::HeroUnlockPanel>("HeroUnlockPanel");
+  Layouts::RegisterPanel<shop::RewardTooltip>("RewardTooltip");
+  Layouts::RegisterPanel<shop::GetRewardTooltipAnimation>("GetRewardTooltipAnimation");
 }
 
 }  // namespace scenes

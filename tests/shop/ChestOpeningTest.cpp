@@ -27,7 +27,10 @@
 #include "src/shop/chests/GotItemPanel.h"
 #include "src/shop/chests/HeroPartsChestReward.h"
 #include "src/shop/chests/OpenChestPanel.h"
+#include "src/shop/chests/GetRewardTooltipAnimation.h"
+#include "src/shop/chests/RewardTooltip.h"
 #include "src/shop/chests/RewardsCount.h"
+#include "src/backend/account/AccountIconEvents.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/ShopFixture.h"
@@ -337,6 +340,48 @@ TEST_F(ChestOpening, TheGotItemPopUpClosesAfterTheRevealAndRunsItsFollowUpOnce) 
   got.itemInfo()->Interrupt();
   Press(got, "closeButton");
   EXPECT_EQ(followUps, 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct RewardWindowOpens {
+  int count = 0;
+  void On() { ++count; }
+};
+
+// The ready reward's tooltip: it pops, waits, then shakes the icon; taking the reward shrinks both
+// tooltips and opens the reward window once, the small tooltip left at full size for the next time.
+TEST(RewardTooltipAnimation, ThePopShakesTheIconAfterItsWaitAndTheTakeOpensTheRewardWindowOnce) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  auto& tooltip = testing_support::InstantiatePanel<shop::RewardTooltip>("RewardTooltip");
+  shop::GetRewardTooltipAnimation& animation = *tooltip.animation();
+  RewardWindowOpens opens;
+  core::Subscriptions subs;
+  subs.Add<backend::OpenRewardWindowEvent>(&opens, &RewardWindowOpens::On);
+  world.Step();
+
+  tooltip.ShowReward("OfferIcon");
+  engine::Transform* icon = engine::Layouts::Find(&tooltip.gameObject(), "animation/icon");
+  EXPECT_TRUE(icon->gameObject().activeSelf());
+  const double popped = animation.startScaleTime() + animation.toNormalScaleTime();
+  world.RunFor(popped + animation.showTime() - 0.2);
+  EXPECT_FALSE(animation.iconShaking());
+  world.RunFor(0.4);
+  EXPECT_TRUE(animation.iconShaking());
+
+  engine::Transform* small = engine::Layouts::Find(&tooltip.gameObject(), "animation/smallTooltip");
+  engine::Layouts::Find(&tooltip.gameObject(), "animation/smallTooltip/getRewardButton")
+      ->gameObject().GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress + animation.startScaleTime() + 0.2);
+  EXPECT_EQ(opens.count, 1);
+  EXPECT_FALSE(animation.iconShaking());
+  EXPECT_EQ(small->localScale(), engine::Vector3(1));
+  EXPECT_EQ(engine::Layouts::Find(&tooltip.gameObject(), "animation/tooltip")->localScale().x, 0.0f);
+  world.RunFor(1.0);
+  EXPECT_EQ(opens.count, 1);
 }
 
 }  // namespace

@@ -27,7 +27,11 @@
 #include "src/shop/chests/LevelChestEvents.h"
 #include "src/shop/chests/LevelChestPanel.h"
 #include "src/shop/chests/LevelChestPanelSlot.h"
+#include "engine/Random.h"
+#include "src/core/data/ItemsMap.h"
 #include "tests/support/LoadedStore.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/TestItems.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
@@ -156,6 +160,22 @@ TEST_F(LevelChestLater, TheDrawsQualityFollowsItsBoundsInclusive) {
     EXPECT_EQ(item->itemQuality, quality) << r;
     EXPECT_EQ(count, 1);
   }
+}
+
+// A quality without a candidate among the unlocked items leaves the chest with nothing to take:
+// logged, no panel, the chest left in the level.
+TEST_F(LevelChestLater, AQualityWithoutACandidateOpensNoPanel) {
+  const core::ItemsMap noEpic({testing_support::MakeItem(1, core::ItemQuality::common)});
+  panel->set_itemsMap(&noEpic);
+  testing_support::LogLines log;
+  engine::Random::InitState(3);
+  EXPECT_EQ(panel->GenerateReward(0.01f).first, nullptr);
+  EXPECT_TRUE(log.Has("no unlocked item"));
+  // r is the shared generator's here: every draw of this catalogue but a common one finds nothing.
+  for (int i = 0; i < 20 && !panel->isOpen(); ++i) Open(9);
+  ASSERT_TRUE(panel->isOpen());
+  EXPECT_EQ(slot().item()->ID, 1);
+  EXPECT_TRUE(collected.empty());
 }
 
 // The double button: only a watched advertisement doubles the item, which is then taken at once;
