@@ -1,6 +1,7 @@
 #include "src/scenes/ChestPanels.h"
 
 #include "engine/ui/Layouts.h"
+#include "src/heroes/HeroPartsPanel.h"
 #include "src/heroes/HeroUnlockPanel.h"
 #include "src/shop/chests/ChestAnimation.h"
 #include "src/shop/chests/ChestAnimator.h"
@@ -38,6 +39,7 @@ void RegisterChestPanels() {
   Layouts::RegisterPanel<shop::LevelChestPanelSlot>("LevelChestPanelSlot");
   Layouts::RegisterPanel<shop::LevelChestPanelAnimation>("LevelChestPanelAnimation");
   Layouts::RegisterPanel<heroes::HeroUnlockPanel>("HeroUnlockPanel");
+  Layouts::RegisterPanel<heroes::HeroPartsPanel>("HeroPartsPanel");
   Layouts::RegisterPanel<shop::RewardTooltip>("RewardTooltip");
   Layouts::RegisterPanel<shop::GetRewardTooltipAnimation>("GetRewardTooltipAnimation");
 }

@@ -122,8 +122,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("NinjaCopiesPackOfferPanel", safeArea);
   // The offer frame's tabs stand over the window shown in it.
   Layouts::Instantiate("PopupOffersTabs", safeArea);
-  // Chest openings, their summary, got items and new heroes, over the shop and the offers.
-  for (const char* panel : {"OpenChestPanel", "FullChestItemsPanel", "GotItemPanel", "HeroUnlockPanel"}) {
+  // Chest openings, their summary, got items, hero parts and new heroes, over the shop and the offers.
+  for (const char* panel : {"OpenChestPanel", "FullChestItemsPanel", "GotItemPanel", "HeroPartsPanel", "HeroUnlockPanel"}) {
     Layouts::Instantiate(panel, safeArea);
   }
   // Over every other panel; the settings window's options button opens it.

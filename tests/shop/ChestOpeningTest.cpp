@@ -11,7 +11,9 @@
 #include "src/core/data/Chest.h"
 #include "src/core/data/ItemsMap.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/HeroPartsPanel.h"
 #include "src/heroes/HeroUnlockPanel.h"
+#include "src/shop/chests/HeroPartsEvents.h"
 #include "src/items/Reward.h"
 #include "src/progression/progresspass/PremiumRewardGrant.h"
 #include "src/shop/BuyChestTransaction.h"
@@ -340,6 +342,27 @@ TEST_F(ChestOpening, TheGotItemPopUpClosesAfterTheRevealAndRunsItsFollowUpOnce) 
   got.itemInfo()->Interrupt();
   Press(got, "closeButton");
   EXPECT_EQ(followUps, 1);
+}
+
+// Hero parts won outside a chest: the card plays before the close is usable; its interrupt ends it
+// at once, and the close runs the follow-up once.
+TEST_F(ChestOpening, TheHeroPartsPanelClosesOnceItsCardHasPlayed) {
+  auto& parts = InstantiatePanel<heroes::HeroPartsPanel>("HeroPartsPanel");
+  world.Step();
+  int followUps = 0;
+  heroes::HeroPartsPanel::onFinish = [&] { ++followUps; };
+  core::GlobalEventManager::Get().GetEvent<shop::OnGetHeroPartsRewardEvent>().Publish({&Hero(2), 5});
+  ASSERT_TRUE(parts.shown());
+  EXPECT_EQ(parts.card()->countText(), "x5");
+  EXPECT_FALSE(parts.closeEnabled());
+  Press(parts, "card/interrupt");
+  EXPECT_FALSE(parts.card()->animating());
+  EXPECT_TRUE(parts.closeEnabled());
+  Press(parts, "closeButton");
+  EXPECT_FALSE(parts.shown());
+  EXPECT_EQ(followUps, 1);
+  // Not the opening's card: its end never brings the opening's next button.
+  EXPECT_FALSE(panel.nextButtonShown());
 }
 
 }  // namespace
