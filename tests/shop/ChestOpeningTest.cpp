@@ -167,7 +167,19 @@ TEST_F(ChestOpening, TheNewHeroStepOpensThePresentationOnlyWhenAskedAndGoesOnEit
     Next();
     world.RunFor(shop::ChestAnimator::kOpenTime + 0.1);
     ASSERT_TRUE(NextAndSettle());  // gold
-    ASSERT_TRUE(NextAndSettle());  // the item
+    // The gold card ends on the wallet's total.
+    EXPECT_EQ(engine::Layouts::Find(&panel.gameObject(), "goldInfo/goldAnimation/total/currentGold")
+                  ->gameObject().GetComponent<engine::Text>()->text(),
+              std::to_string(shop::Gold::GetCurrentGold()));
+    // The item card interrupted mid-count ends at once with its count complete.
+    Next();
+    const int countedFrom = panel.itemInfo()->itemsCount();
+    world.RunFor(0.6);  // past the spin: the card takes presses
+    ASSERT_TRUE(panel.itemInfo()->animating());
+    Press(panel, "itemInfo/interrupt");
+    EXPECT_FALSE(panel.itemInfo()->animating());
+    EXPECT_EQ(panel.itemInfo()->itemsCount(), countedFrom + 2);
+    EXPECT_TRUE(panel.nextButtonShown());
     Next();
     EXPECT_EQ(heroUnlock.shown(), presentation);
     if (presentation) Press(heroUnlock, "frame/closeButton");
