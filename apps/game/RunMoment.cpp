@@ -125,6 +125,9 @@
 #include "src/offers/GoldOfferEvents.h"
 #include "src/offers/OfferChainEvents.h"
 #include "src/ui/offers/HeroUnlockOfferPanel.h"
+#include "src/shop/ChestEvents.h"
+#include "src/shop/chests/ChestItemInfo.h"
+#include "src/shop/chests/OpenChestPanel.h"
 #include "src/ui/offers/FirstPurchaseBonusWindow.h"
 #include "src/ui/offers/GoldOfferWindow.h"
 #include "src/ui/offers/NinjaPackOfferPanel.h"
@@ -343,7 +346,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
   if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
-      moment == "pad-help" || moment == "character-window" ||
+      moment == "pad-help" || moment == "character-window" || moment == "chest-opening" ||
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
@@ -393,6 +396,7 @@ bool RunMoment::PlayedOut() {
     return !panel || panel->isShown();
   }
   if (moment_ == "offer-shop" || moment_ == "offer-resources") return shop::ShopWindow::IsOpen();
+  if (moment_ == "chest-opening") return ChestOpeningPlayedOut();
   if (moment_ == "settings-open") {
     const auto* list = engine::FindObjectOfType<ui::SelectLanguagePanel>();
     return !list || list->isShown();
@@ -1164,6 +1168,23 @@ void RunMoment::OnBotHit(const player::MobDamageEventArgs&) { botHit_ = true; }
 
 void RunMoment::OnFirstShowsChecked() { firstShowsChecked_ = true; }
 
+void RunMoment::PressTheChestOn() {
+  shop::OpenChestPanel* panel = engine::FindObjectOfType<shop::OpenChestPanel>();
+  if (!panel || !panel->nextButtonShown() || ChestOpeningPlayedOut()) return;
+  const shop::ChestItemInfo* gold = panel->goldInfo();
+  // Past the gold card only when an item card follows it.
+  if (gold && gold->shown() && panel->reward().items.empty()) return;
+  panel->OnNextButtonClick();
+}
+
+bool RunMoment::ChestOpeningPlayedOut() const {
+  const shop::OpenChestPanel* panel = engine::FindObjectOfType<shop::OpenChestPanel>();
+  if (!panel) return true;
+  if (panel->reward().items.empty()) return panel->goldInfo() && panel->goldInfo()->shown();
+  const shop::ChestItemInfo* card = panel->itemInfo();
+  return card && card->shown() && card->animating();
+}
+
 void RunMoment::OnRevealed() { revealed_ = true; }
 
 bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != nullptr; }
@@ -1181,6 +1202,7 @@ void RunMoment::Update() {
     if (moment_ == "meteor-volley") CastAtTheHero();
     if (moment_ == "options-pad") PressThePad();
     if (moment_ == "pad-help") PressForHelp();
+    if (moment_ == "chest-opening") PressTheChestOn();
     if (moment_ == "elite-shield" && !shieldAsked_ && !Appearing(elite_.get())) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
@@ -1210,6 +1232,13 @@ void RunMoment::Update() {
   }
   if (moment_ == "item-upgrade") {
     played_ = OpenItemUpgrade();
+    return;
+  }
+  if (moment_ == "chest-opening") {
+    if (!MenuPopUpsClosed() || !engine::FindObjectOfType<shop::OpenChestPanel>()) return;
+    engine::Log::Info("moment: " + moment_);
+    core::GlobalEventManager::Get().GetEvent<shop::OnOpenChestEvent>().Publish(std::string("SilverChest"));
+    played_ = true;
     return;
   }
   // The hub fades in twice (its reveal, then the hero's seating): once the fader has stayed clear

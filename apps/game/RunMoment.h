@@ -83,13 +83,14 @@ struct MobDamageEventArgs;
 // "party-invite" (the player invites both online friends: the party panel with the one who joined
 // and the other's pending invitation), "settings-open" (the player opens the settings window from
 // the side menu, then its language list), "item-upgrade" (two more copies of the first weapon and
-// item resource: the upgrade screen of one, the other selected to feed it). In the hub: "disband-asked" (a party member's invitation
+// item resource: the upgrade screen of one, the other selected to feed it), "chest-opening" (a silver chest opened and its cards pressed
+// on to the item card, caught mid-reveal; the gold card when the chest gave no item). In the hub: "disband-asked" (a party member's invitation
 // asks first whether to disband the party). In a run or in the main menu: "pad-help" (a pad is
 // there, an Xbox one in a run and a PlayStation one in the menu, and its view button opens the
 // pad's help, the cursor on its close button).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 60> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 61> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -107,7 +108,7 @@ class RunMoment final : public engine::Component {
                                                               "options-pad", "obelisk-risen", "world-unlock",
                                                               "world-mobs", "settings-open", "skill-tooltip", "pad-help",
                                                               "offer-resources", "item-upgrade",
-                                                              "character-window"};
+                                                              "character-window", "chest-opening"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -189,6 +190,9 @@ class RunMoment final : public engine::Component {
   // The hero window over a hero wearing an item in each of its six places, three more in the list.
   bool OpenCharacterWindow();
   bool OpenItemUpgrade();
+  // Presses the opening panel's next button on to the first item card.
+  void PressTheChestOn();
+  bool ChestOpeningPlayedOut() const;
   // Invites each online friend once from its row, in MenuFriends' order (both are online first);
   // done once the party has a member and a pending invitation and the party panel shows them.
   bool PartyInvitePlayedOut();

@@ -80,6 +80,7 @@
 #include "src/run/SceneChanger.h"
 #include "src/settings/LevelMusicController.h"
 #include "src/shop/ChestRewardGenerator.h"
+#include "src/shop/GoldController.h"
 #include "src/shop/Tokens.h"
 #include "src/skills/core/SkillController.h"
 
@@ -614,6 +615,7 @@ void GameManager::ResetCurHero() {
   if (auto* orbitals = player_->GetComponent<effects::OrbitalsController>()) orbitals->ResetAll();
   if (auto* perks = player_->GetComponent<player::PlayerPerks>()) perks->RemoveAllPerks();
   if (auto* params = player_->GetComponent<player::PlayerParams>()) params->ClearAllParams();
+  if (auto* gold = player_->GetComponent<shop::GoldController>()) gold->set_goldval(0);
   if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get(); camera && camera->player() == player_.get()) {
     camera->SetPlayer(nullptr);
   }

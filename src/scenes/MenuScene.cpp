@@ -147,6 +147,10 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("NotEnoughResourcesPanel", safeArea);
   // The offer frame's tabs stand over the window shown in it.
   Layouts::Instantiate("PopupOffersTabs", safeArea);
+  // Chest openings, their summary, got items, hero parts and new heroes, over the shop and the offers.
+  for (const char* panel : {"OpenChestPanel", "FullChestItemsPanel", "GotItemPanel", "HeroPartsPanel", "HeroUnlockPanel"}) {
+    Layouts::Instantiate(panel, safeArea);
+  }
   // Over every other panel; the settings window's options button opens it.
   BuildOptionsPanel(safeArea, screen);
   // Over the menu until it is answered: the rest of the menu waits for its check.

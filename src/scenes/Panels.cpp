@@ -16,6 +16,7 @@
 #include "src/backend/startup/ServerConnectionProblemPanel.h"
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/progression/BattlePassPanel.h"
+#include "src/scenes/ChestPanels.h"
 #include "src/progression/RewardsWindow.h"
 #include "src/shop/CheckADPanel.h"
 #include "src/offers/RewardsUIAnimationController.h"
@@ -473,6 +474,7 @@ void RegisterPanels() {
 
 void RegisterLayouts() {
   RegisterPanels();
+  RegisterChestPanels();
   // There are no textures: the full-screen backdrops take the 2:1 shape their fitters expect.
   for (const char* backdrop : {"LoadingBackground", "MenuBackground"}) {
     engine::Image::RegisterSpriteSize(backdrop, {2048, 1024});

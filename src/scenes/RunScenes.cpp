@@ -143,6 +143,7 @@ engine::GameObject& BuildGameScene(bool level = false) {
       objectives->GetComponent<hud::ProgressPanelTutorial>()->SetRewards(dungeon::DungeonScene::CurrentLevelMap().objectives);
     }
     Layouts::Instantiate("ProgressPanel", safeArea);
+    Layouts::Instantiate("LevelChestPanel", safeArea);
   }
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);

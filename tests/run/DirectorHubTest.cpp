@@ -25,6 +25,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
+#include "src/shop/GoldController.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
@@ -70,6 +71,7 @@ class DirectorHub : public ::testing::Test {
         go.AddComponent<player::PlayerParams>();
         go.AddComponent<player::PlayerPerks>();
         go.AddComponent<player::PlayerColisions>();
+        go.AddComponent<shop::GoldController>();
       });
       realtime::RealtimeClient::Get().set_offlineMode(true);
       realtime::RealtimeClient::Get().CreateRoom("offline", {});
@@ -253,12 +255,14 @@ TEST_F(DirectorHub, TheKeptHeroIsReseatedAtTheReturnPointAndResetOnJoiningAParty
   In([&] {
     GameManager& director = GameManager::Get();
     engine::GameObject* hero = director.GetCurrentPlayer();
+    hero->GetComponent<shop::GoldController>()->set_goldval(35);
     engine::Installed<net::HubDirector>::Get().ResetCurHero();
     EXPECT_EQ(leftRooms, 1);
     EXPECT_FALSE(director.GetCurrentPlayer());
     EXPECT_EQ(director.GetPlayersCount(), 0);
     EXPECT_EQ(director.playerCount(), 0);
     EXPECT_FALSE(hero->GetComponent<player::PlayerColisions>()->enabled());
+    EXPECT_EQ(hero->GetComponent<shop::GoldController>()->goldval(), 0);  // the run's gold goes with it
   });
 }
 

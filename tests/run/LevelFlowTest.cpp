@@ -69,6 +69,11 @@
 #include "src/run/hub/ObeliskPartRotation.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/shop/GoldController.h"
+#include "src/shop/ChestEvents.h"
+#include "src/shop/chests/LevelChestEvents.h"
+#include "src/shop/chests/LevelChestPanel.h"
+#include "src/items/ItemsController.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/social/GroupController.h"
 #include "src/dungeon/objects/ChestController.h"
@@ -1936,6 +1941,39 @@ TEST_F(LevelFlowMusic, AChestRoomSwitchesToTheAmbienceAtOnceAndTheEndRoomFightFa
   EXPECT_TRUE(silent(0) && silent(1));
   Fight(end, false);
   EXPECT_TRUE(BothOn(false));
+}
+
+// A level chest is each player's own: the opener's panel, the opener's spared hero, the opener's take.
+TEST_F(LevelFlow, ALevelChestsPanelShowsAndIsTakenOnlyByThePlayerWhoOpenedIt) {
+  std::vector<int> collected[2];
+  struct Collector {
+    std::vector<int>* into;
+    void On(const int& point) { into->push_back(point); }
+  } collectors[2] = {{&collected[0]}, {&collected[1]}};
+  core::Subscriptions subs[2];
+  for (int i = 0; i < 2; ++i) f.In(i, [&, i] { subs[i].Add<shop::OnLevelChestCollectEvent>(&collectors[i], &Collector::On); });
+  f.In(0, [] { engine::GameObject::Create("Items").AddComponent<items::ItemsController>(); });
+  auto panel = [&](int i) { return f.In(i, [] { return engine::FindObjectOfType<shop::LevelChestPanel>(); }); };
+  auto spared = [&](int i) {
+    return f.In(i, [] { return GameManager::Get().GetCurrentPlayer()->GetComponent<player::PlayerHealth>()->isImmortal(); });
+  };
+  ASSERT_TRUE(panel(0) && panel(1));
+  ASSERT_TRUE(f.RunUntil([&] { return !spared(0) && !spared(1); }, 10.0));  // past the level's start immunity
+  f.In(0, [] { core::GlobalEventManager::Get().GetEvent<shop::OnLevelChestInteractEvent>().Publish(4); });
+  f.world.RunFor(1.0);
+  EXPECT_TRUE(f.In(0, [&] { return panel(0)->isOpen(); }));
+  EXPECT_FALSE(f.In(1, [&] { return panel(1)->isOpen(); }));
+  EXPECT_TRUE(spared(0));
+  EXPECT_FALSE(spared(1));
+  f.In(0, [&] {
+    engine::Layouts::Find(&panel(0)->gameObject(), "animation/content/slot/getButton")
+        ->gameObject().GetComponent<engine::Button>()->Press();
+  });
+  f.world.RunFor(testing_support::kButtonPress + shop::LevelChestPanel::kHideDelay + 1.0);
+  EXPECT_EQ(collected[0], std::vector<int>{4});
+  EXPECT_TRUE(collected[1].empty());
+  EXPECT_FALSE(f.In(0, [&] { return panel(0)->isOpen(); }));
+  EXPECT_FALSE(spared(0));
 }
 
 }  // namespace

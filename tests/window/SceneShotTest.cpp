@@ -280,6 +280,12 @@ const SceneDraws kScenes[] = {
      {"HeroUnlockOfferPanel/Window/Frame/title", "Frame/heroImage", "perk1/icon", "perk1/name", "perk2/name",
       "buyButton/price", "Frame/oldPrice"},
      {}, {}, 0, "offer-hero", false, {{"Window/Frame/title", "Unlock the hero: "}}},
+    // A silver chest opened in the menu and pressed on past its gold to the first item card, caught
+    // while the card spins in over the dimmed stage, the rewards left counted in the corner.
+    {"ChestOpening", "MainMenu", false, 45,
+     {"OpenChestPanel/itemInfo/slot", "itemInfo/slot/icon", "OpenChestPanel/rewardsCount/count", "itemInfo/description/name",
+      "itemInfo/description/level"},
+     {}, {}, 0, "chest-opening", false, {{"itemInfo/countGroup/count", "x"}, {"itemInfo/description/level", "Level 1"}}},
     // The battle pass window's quests tab over moved quests, scrolled down: the hard mode's special
     // quest under its title, and the season's quests, a third of their first tier done.
     {"QuestsTab", "MainMenu", false, 10,

@@ -41,6 +41,7 @@
 #include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/skills/core/SkillController.h"
+#include "src/shop/chests/LevelChestEvents.h"
 #include "src/social/GroupController.h"
 #include "src/ui/JihnInteractEvents.h"
 
@@ -106,6 +107,8 @@ void PlayerHealth::Awake() {
   HideBar();
   subs_.Add<ui::OnJihnInteractStartEvent>(this, &PlayerHealth::OnDialogStart);
   subs_.Add<ui::OnJihnInteractEndEvent>(this, &PlayerHealth::OnDialogEnd);
+  subs_.Add<shop::OnChestLevelPanelShowEvent>(this, &PlayerHealth::OnChestPanelShow);
+  subs_.Add<shop::OnChestLevelPanelHideEvent>(this, &PlayerHealth::OnChestPanelHide);
   subs_.Add<perks::OnRerollPerksClickEvent>(this, &PlayerHealth::OnRerollPerksClick);
   subs_.Add<perks::OnRerollPerksEvent>(this, &PlayerHealth::OnRerollPerks);
 }
@@ -635,6 +638,19 @@ void PlayerHealth::OnDialogEnd() {
   SetSkillsAllowed(true);
   SetImmortalTime(3);
   SaveHealth();
+}
+
+// A level chest's panel is the local player's own: their hero is spared while it is read.
+void PlayerHealth::OnChestPanelShow() {
+  if (!IsOwnHero() || !gameObject().activeInHierarchy()) return;
+  SetSkillsAllowed(false);
+  SetImmortall(1000);
+}
+
+void PlayerHealth::OnChestPanelHide() {
+  if (!IsOwnHero()) return;
+  SetSkillsAllowed(true);
+  SetImmortalTime(0);
 }
 
 void PlayerHealth::OnRerollPerksClick() {

@@ -76,6 +76,8 @@ class PlayerHealth : public Health {
   // these.
   void OnDialogStart();
   void OnDialogEnd();
+  void OnChestPanelShow();
+  void OnChestPanelHide();
   void OnRerollPerksClick();
   void OnRerollPerks();
   void SaveHealth();

@@ -31,6 +31,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/skills/attackobjects/AutoTargetController.h"
+#include "src/shop/chests/LevelChestEvents.h"
 #include "src/skills/core/SkillController.h"
 #include "src/ui/GameMenuActiveEvent.h"
 #include "src/ui/JihnInteractEvents.h"
@@ -76,6 +77,8 @@ void PlayerController::Awake() {
   if (!playerAnimator_) playerAnimator_ = GetComponent<PlayerAnimator>();
   subs_.Add<ui::OnJihnInteractStartEvent>(this, &PlayerController::HoldStill);
   subs_.Add<ui::OnJihnInteractEndEvent>(this, &PlayerController::Release);
+  subs_.Add<shop::OnChestLevelPanelShowEvent>(this, &PlayerController::HoldStill);
+  subs_.Add<shop::OnChestLevelPanelHideEvent>(this, &PlayerController::Release);
   subs_.Add<dungeon::MyHeroEnterDoorEvent>(this, &PlayerController::OnEnterDoor);
   subs_.Add<core::GameMenuActiveEvent>(this, &PlayerController::OnGameMenuActive);
   subs_.Add<core::ConsolStatusChanged>(this, &PlayerController::OnConsolStatusChanged);
