@@ -1,7 +1,5 @@
 #include "src/shop/FreeRewardSlot.h"
 
-#include <algorithm>
-
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -103,9 +101,14 @@ void FreeRewardSlot::ContinueTimer() {
     start = now;
     SaveStartTimerTime();
   }
+  if (now < start) {
+    // A clock set back before the start: the whole countdown from now, never more.
+    engine::Log::Warning("FreeRewardSlot: the clock is before the countdown's start; it starts again now");
+    start = now;
+    SaveStartTimerTime();
+  }
   const engine::TimeSpan cooldown = cooldown_.GetDuration();
-  // A clock set back before the start leaves the whole countdown, never more.
-  const engine::TimeSpan elapsed = std::max(now - start, engine::TimeSpan::Zero);
+  const engine::TimeSpan elapsed = now - start;
   timeRemain_ = cooldown > elapsed ? cooldown - elapsed : engine::TimeSpan::Zero;
   StartTimer();
 }

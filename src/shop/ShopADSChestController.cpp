@@ -1,7 +1,6 @@
 #include "src/shop/ShopADSChestController.h"
 
-#include <algorithm>
-
+#include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "src/backend/services/ADSController.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -43,15 +42,25 @@ void ShopADSChestController::OnPrefsReady() {
   else StopCountdown();
 }
 
-engine::TimeSpan ShopADSChestController::Elapsed() const {
-  return std::max(TimeManager::GetLocalTime() - startTimerTime_, engine::TimeSpan::Zero);
+engine::TimeSpan ShopADSChestController::Elapsed() {
+  const engine::DateTime now = TimeManager::GetLocalTime();
+  if (now < startTimerTime_) {
+    engine::Log::Warning("ShopADSChestController: the clock is before the cooldown's start; it starts again now");
+    startTimerTime_ = now;
+    NetworkPrefs::SetLong(kChestADSTimeKey, TimeManager::GetUnixTimeSeconds(now));
+  }
+  return now - startTimerTime_;
 }
 
 void ShopADSChestController::OnSlotAppear(TreasureChestADSlot* const& slot) {
   chestSlot_ = slot;
   if (!slot) return;
-  if (noCDChestsCount_ > 0 || CooldownOver()) slot->EnableADButton();
-  else slot->DisableADButton();
+  if (noCDChestsCount_ > 0 || CooldownOver()) {
+    slot->EnableADButton();
+    return;
+  }
+  slot->DisableADButton();
+  slot->UpdateTimer(Cooldown() - Elapsed());
 }
 
 void ShopADSChestController::OnButtonClick() {

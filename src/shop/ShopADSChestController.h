@@ -31,9 +31,10 @@ class ShopADSChestController final : public engine::Component {
   void OnButtonClick();
   void OnAdsReady();
   void OnShowFinish(backend::ShowResult result);
-  // Time since the cooldown started; a clock set back before its start counts as no time.
-  engine::TimeSpan Elapsed() const;
-  bool CooldownOver() const { return Elapsed() >= Cooldown(); }
+  // Time since the cooldown started. A clock set back before the start moves the start to now, so
+  // the cooldown never lasts more than a day.
+  engine::TimeSpan Elapsed();
+  bool CooldownOver() { return Elapsed() >= Cooldown(); }
   void StartCountdown();
   void StopCountdown();
   engine::Routine Countdown();

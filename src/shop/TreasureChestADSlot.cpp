@@ -59,7 +59,8 @@ void TreasureChestADSlot::OnBuyButtonClick() {
 
 void TreasureChestADSlot::UpdateTimer(engine::TimeSpan left) {
   LoadUnits();
-  timeText_->set_text(std::to_string(left.Hours()) + hours_ + " " + std::to_string(left.Minutes()) + minutes_);
+  // Whole hours: a cooldown of a full day reads 24, not 0.
+  timeText_->set_text(std::to_string(left.Days() * 24 + left.Hours()) + hours_ + " " + std::to_string(left.Minutes()) + minutes_);
 }
 
 void TreasureChestADSlot::EnableADButton() {

@@ -26,6 +26,13 @@
 #include "src/shop/ChestShopEvents.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/CrystalsEvents.h"
+#include "src/shop/FreeRewardImages.h"
+#include "src/shop/FreeRewardSlot.h"
+#include "src/shop/GoldEvents.h"
+#include "src/shop/ShopADSChestController.h"
+#include "src/shop/TreasureChestADSlot.h"
+#include "src/core/time/DeviceClock.h"
+#include "src/core/time/TimeManager.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/ShopFixture.h"
 
@@ -216,6 +223,208 @@ TEST_F(ChestShop, AdvertisementTilesHideWhereAdvertisementsAreOff) {
   EXPECT_FALSE(ad->transform().Find("buyButton")->gameObject().activeSelf());
   engine::GameObject* crystal = engine::Layouts::Instantiate("TreasureChestSlot", nullptr);
   EXPECT_TRUE(crystal->transform().Find("buyButton")->gameObject().activeSelf());
+}
+
+// The device clock, moved on by Later; put back when the test ends.
+struct ShopClock : ChestShop {
+  ~ShopClock() override { engine::Singleton<core::DeviceClock>::Get().set_shift(engine::TimeSpan::Zero); }
+  void Later(engine::TimeSpan span) {
+    shift += span;
+    engine::Singleton<core::DeviceClock>::Get().set_shift(shift);
+  }
+  static std::int64_t LocalUnixNow() { return core::TimeManager::GetUnixTimeSeconds(core::TimeManager::GetLocalTime()); }
+  engine::TimeSpan shift;
+};
+
+// The advertisement chest's controller loaded from the store, with its tile in the shop.
+struct AdChest : ShopClock {
+  AdChest() { subs.Add<shop::OnOpenChestEvent>(this, &AdChest::OnOpened); }
+  void Load() {
+    engine::GameObject::Create("AdChest").AddComponent<shop::ShopADSChestController>();
+    PublishChestShop<core::LoginNetPrefsReadyEvent>();
+    tile = &testing_support::InstantiatePanel<shop::TreasureChestADSlot>("TreasureChestADSlot");
+    world.Step();
+  }
+  void OnOpened(const std::string& chest) { chests.push_back(chest); }
+  // The tile's button, then the stand-in's video to its end.
+  void Watch() {
+    Click(*tile, "buyButton");
+    world.RunFor(2.0);
+  }
+  std::string Time() { return tile->timeText(); }
+
+  shop::TreasureChestADSlot* tile = nullptr;
+  std::vector<std::string> chests;
+};
+
+TEST_F(AdChest, AnAccountsFirstTwoChestsComeAtOnceAndTheThirdStartsADaysCooldown) {
+  Load();
+  ASSERT_TRUE(tile->buttonInteractable());
+  Watch();
+  EXPECT_EQ(chests, std::vector<std::string>{"AsdChest"});
+  EXPECT_EQ(NetworkPrefs::GetInt("ChestADSCount"), 1);
+  Watch();
+  EXPECT_EQ(NetworkPrefs::GetInt("ChestADSCount"), 0);
+  EXPECT_FALSE(NetworkPrefs::HasKey("ChestADSTime"));
+  EXPECT_TRUE(tile->buttonInteractable());
+
+  Watch();
+  EXPECT_EQ(chests.size(), 3u);
+  EXPECT_NEAR(static_cast<double>(NetworkPrefs::GetLong("ChestADSTime")), static_cast<double>(LocalUnixNow()), 3.0);
+  EXPECT_FALSE(tile->buttonInteractable());
+  EXPECT_EQ(Time(), "23h 59min");
+
+  // A press while cooling down shows no video.
+  Watch();
+  EXPECT_EQ(chests.size(), 3u);
+  EXPECT_FALSE(tile->buttonInteractable());
+  Later(engine::TimeSpan(23, 58, 0));
+  world.RunFor(1.5);
+  EXPECT_FALSE(tile->buttonInteractable());
+  EXPECT_EQ(Time(), "0h 1min");
+  Later(engine::TimeSpan(0, 2, 0));
+  world.RunFor(1.5);
+  EXPECT_TRUE(tile->buttonInteractable());
+  EXPECT_EQ(Time(), "");
+  Watch();
+  EXPECT_EQ(chests.size(), 4u);
+}
+
+struct StoredCooldownCase {
+  const char* name;
+  engine::TimeSpan startedAgo;  // negative: the clock was set back past the start
+  const char* shown;
+  engine::TimeSpan over;        // when the chest is back
+};
+
+// A cooldown stored before a restart goes on from its start; a clock set back makes it no longer
+// than a day.
+TEST_F(AdChest, AStoredCooldownResumesFromItsStartAndNeverLastsMoreThanADay) {
+  for (const StoredCooldownCase& c :
+       {StoredCooldownCase{"started 20 h ago", engine::TimeSpan(20, 0, 0), "3h 59min", engine::TimeSpan(4, 0, 5)},
+        StoredCooldownCase{"clock set back 5 h", -engine::TimeSpan(5, 0, 0), "23h 59min", engine::TimeSpan(24, 0, 5)}}) {
+    SCOPED_TRACE(c.name);
+    NetworkPrefs::SetInt("ChestADSCount", 0);
+    NetworkPrefs::SetLong("ChestADSTime", LocalUnixNow() - static_cast<std::int64_t>(c.startedAgo.TotalSeconds()));
+    Load();
+    EXPECT_FALSE(tile->buttonInteractable());
+    EXPECT_EQ(Time(), c.shown);
+    Later(c.over - engine::TimeSpan(0, 0, 10));
+    world.RunFor(1.5);
+    EXPECT_FALSE(tile->buttonInteractable());
+    Later(engine::TimeSpan(0, 0, 10));
+    world.RunFor(1.5);
+    EXPECT_TRUE(tile->buttonInteractable());
+    engine::Destroy(shop::ShopADSChestController::Get()->gameObject());
+    engine::Destroy(tile->gameObject());
+    world.Step();
+  }
+}
+
+// The free reward slot over the shipped table: gold 150, crystals 10, the free chest, ...
+struct FreeSlot : ShopClock {
+  FreeSlot() {
+    subs.Add<shop::OnGoldRewardEventGet>(this, &FreeSlot::OnGold);
+    subs.Add<shop::OnCrystalsRewardEventGet>(this, &FreeSlot::OnCrystals);
+    subs.Add<shop::OnOpenChestEvent>(this, &FreeSlot::OnChest);
+  }
+  void Build(ui::TimeStampCooldown cooldown) {
+    slot = &testing_support::InstantiatePanel<shop::FreeRewardSlot>("FreeRewardSlot");
+    slot->set_cooldown(cooldown);
+    world.Step();
+  }
+  void Stored(int index, const std::string& start) {
+    NetworkPrefs::SetInt("FreeRewardIndex", index);
+    NetworkPrefs::SetString("FreeRewardStartTimerTime", start);
+  }
+  static std::string HoursAgo(int hours) {
+    return (core::TimeManager::GetLocalTime() - engine::TimeSpan(hours, 0, 0)).ToString("M/d/yyyy h:mm:ss tt");
+  }
+  void OnGold(const shop::GoldRewardArgs& args) { gold.push_back(args.amount); spread = args.spread; }
+  void OnCrystals(const shop::CrystalsRewardArgs& args) { crystals.push_back(args.count); }
+  void OnChest(const std::string& chest) { chests.push_back(chest); }
+
+  shop::FreeRewardSlot* slot = nullptr;
+  std::vector<int> gold;
+  std::vector<int> crystals;
+  std::vector<std::string> chests;
+  float spread = 0;
+};
+
+struct FreeSlotCase {
+  const char* name;
+  ui::TimeStampCooldown cooldown;
+  int index;  // -1: none stored
+  std::string start;
+  bool claimable;
+  const char* shown;
+};
+
+TEST_F(FreeSlot, CountdownResumesFromTheStoredStartOrStartsAfreshOnWhatDoesNotRead) {
+  const ui::TimeStampCooldown fourHours{0, 4, 0, 0};
+  // The fresh account first: nothing is stored yet.
+  for (const FreeSlotCase& c : {
+           FreeSlotCase{"a fresh account", fourHours, -1, "", false, "3h 59min"},
+           FreeSlotCase{"4 h started 5 h ago", fourHours, 0, HoursAgo(5), true, ""},
+           FreeSlotCase{"1 day 2 h just started", {1, 2, 0, 0}, 0, HoursAgo(0), false, "25h 59min"},
+           FreeSlotCase{"an index past the table", fourHours, 7, HoursAgo(5), false, "3h 59min"},
+           FreeSlotCase{"a start that does not read", fourHours, 1, "yesterday", false, "3h 59min"},
+           FreeSlotCase{"a clock set back past the start", fourHours, 1, HoursAgo(-3), false, "3h 59min"},
+       }) {
+    SCOPED_TRACE(c.name);
+    if (c.index >= 0) Stored(c.index, c.start);
+    Build(c.cooldown);
+    world.RunFor(0.5);
+    EXPECT_EQ(slot->claimable(), c.claimable);
+    EXPECT_EQ(slot->timeText(), c.shown);
+    ASSERT_NE(slot->currentReward(), nullptr);
+    const int index = NetworkPrefs::GetInt("FreeRewardIndex");
+    EXPECT_TRUE(index >= 0 && index < 7) << index;
+    engine::DateTime start;
+    EXPECT_TRUE(engine::DateTime::TryParseExact(NetworkPrefs::GetString("FreeRewardStartTimerTime"), "M/d/yyyy h:mm:ss tt", start))
+        << "the start is kept as text that reads back";
+    engine::Destroy(slot->gameObject());
+    world.Step();
+  }
+}
+
+struct ClaimCase {
+  const char* name;
+  int index;
+  int gold;
+  int crystals;
+  const char* chest;
+  const char* picture;
+};
+
+// A claim grants the waiting reward (gold flown by the wallet; crystals stored as earned and
+// flown; the free chest opened), draws the next one and starts a full countdown; a press during
+// the countdown does nothing.
+TEST_F(FreeSlot, AClaimGrantsTheWaitingRewardAndStartsAFullCountdown) {
+  for (const ClaimCase& c : {ClaimCase{"gold", 0, 150, 0, nullptr, "gold"}, ClaimCase{"crystals", 1, 0, 10, nullptr, "crystals"},
+                             ClaimCase{"chest", 2, 0, 0, "freeRewardChest", "chest"}}) {
+    SCOPED_TRACE(c.name);
+    gold.clear();
+    crystals.clear();
+    chests.clear();
+    const int earned = NetworkPrefs::GetInt("CrystalsEarned");
+    Stored(c.index, HoursAgo(5));
+    Build({0, 4, 0, 0});
+    EXPECT_EQ(slot->transform().Find("images")->gameObject().GetComponent<shop::FreeRewardImages>()->shown(), c.picture);
+    ASSERT_TRUE(slot->claimable());
+    Click(*slot, "getRewardButton");
+    EXPECT_EQ(gold, c.gold ? std::vector<int>{c.gold} : std::vector<int>{});
+    if (c.gold) EXPECT_FLOAT_EQ(spread, 30);
+    EXPECT_EQ(crystals, c.crystals ? std::vector<int>{c.crystals} : std::vector<int>{});
+    EXPECT_EQ(NetworkPrefs::GetInt("CrystalsEarned"), earned + c.crystals);
+    EXPECT_EQ(chests, c.chest ? std::vector<std::string>{c.chest} : std::vector<std::string>{});
+    EXPECT_FALSE(slot->claimable());
+    EXPECT_EQ(slot->timeText(), "3h 59min");
+    Click(*slot, "getRewardButton");
+    EXPECT_EQ(gold.size() + crystals.size() + chests.size(), 1u) << "nothing while counting down";
+    engine::Destroy(slot->gameObject());
+    world.Step();
+  }
 }
 
 }  // namespace
