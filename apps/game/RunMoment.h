@@ -81,13 +81,14 @@ struct MobDamageEventArgs;
 // their friendship and opens the social screen once one of them is online and one has gone) and
 // "party-invite" (the player invites both online friends: the party panel with the one who joined
 // and the other's pending invitation), "settings-open" (the player opens the settings window from
-// the side menu, then its language list). In the hub: "disband-asked" (a party member's invitation
+// the side menu, then its language list), "shop-chests" (the player opens the shop from the side
+// menu and its chests tab: the crystal chests' tiles). In the hub: "disband-asked" (a party member's invitation
 // asks first whether to disband the party). In a run or in the main menu: "pad-help" (a pad is
 // there, an Xbox one in a run and a PlayStation one in the menu, and its view button opens the
 // pad's help, the cursor on its close button).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 57> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 58> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -103,7 +104,8 @@ class RunMoment final : public engine::Component {
                                                               "modes-info", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
-                                                              "world-mobs", "settings-open", "skill-tooltip", "pad-help"};
+                                                              "world-mobs", "settings-open", "skill-tooltip", "pad-help",
+                                                              "shop-chests"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -182,6 +184,8 @@ class RunMoment final : public engine::Component {
   bool OpenModesInfo();
   // Presses the side menu's settings button, then, once the window shows, its language button.
   bool OpenSettings();
+  bool OpenShopChests();
+  bool ShopChestsPlayedOut() const;
   // Invites each online friend once from its row, in MenuFriends' order (both are online first);
   // done once the party has a member and a pending invitation and the party panel shows them.
   bool PartyInvitePlayedOut();
@@ -242,6 +246,7 @@ class RunMoment final : public engine::Component {
   bool socialOpened_ = false;
   bool modesOpened_ = false;
   bool settingsOpened_ = false;
+  bool shopOpened_ = false;
   bool partyShown_ = false;
   std::vector<std::string> invited_;
   core::Subscriptions subs_;

@@ -332,6 +332,14 @@ const SceneDraws kScenes[] = {
       "chest/description", "ShopStarterPack/rightButton", "ShopStarterPack/buyButton/price", "ShopStarterPack/offersAlert"},
      {}, {}, 0, "offer-shop", false,
      {{"OfferShopSlot/goldSlot/count", "x2000"}, {"ShopStarterPack/buyButton/price", "2.99$"}}},
+    // The shop opened from the side menu and its chests tab: the three crystal chests' tiles, each
+    // with its name and price in crystals.
+    {"ShopChests", "MainMenu", false, 10,
+     {"ShopWindow/tabs/chestsTab", "chests/slots/commonCrystalChest/icon", "rareCrystalChest/chestName",
+      "rareCrystalChest/buyButton/price", "epicCrystalChest/buyButton/crystal"},
+     {}, {}, 0, "shop-chests", false,
+     {{"rareCrystalChest/chestName", "Rare chest"}, {"rareCrystalChest/buyButton/price", "250"},
+      {"epicCrystalChest/buyButton/price", "900"}}},
     // Five offers on the bar: the more-offers button takes the fourth place and opens the offer frame,
     // a tab per offer over the first one's window.
     {"MoreOffers", "MainMenu", false, 10,
