@@ -321,7 +321,7 @@ TEST_F(AdChest, AStoredCooldownResumesFromItsStartAndNeverLastsMoreThanADay) {
   }
 }
 
-// The free reward slot over the shipped table: gold 150, crystals 10, the free chest, ...
+// The free reward slot over the shipped table: gold 150, crystals 10, the free chest.
 struct FreeSlot : ShopClock {
   FreeSlot() {
     subs.Add<shop::OnGoldRewardEventGet>(this, &FreeSlot::OnGold);
@@ -379,7 +379,7 @@ TEST_F(FreeSlot, CountdownResumesFromTheStoredStartOrStartsAfreshOnWhatDoesNotRe
     EXPECT_EQ(slot->timeText(), c.shown);
     ASSERT_NE(slot->currentReward(), nullptr);
     const int index = NetworkPrefs::GetInt("FreeRewardIndex");
-    EXPECT_TRUE(index >= 0 && index < 7) << index;
+    EXPECT_TRUE(index >= 0 && index < 3) << index;
     engine::DateTime start;
     EXPECT_TRUE(engine::DateTime::TryParseExact(NetworkPrefs::GetString("FreeRewardStartTimerTime"), "M/d/yyyy h:mm:ss tt", start))
         << "the start is kept as text that reads back";
