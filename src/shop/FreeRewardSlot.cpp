@@ -67,6 +67,13 @@ void FreeRewardSlot::OnLanguageChange() {
   textDescription_->set_text(Localization::Translate("tkGetForFree"));
 }
 
+void FreeRewardSlot::OnApplicationPause(bool paused) {
+  if (!NetworkPrefs::IsReady()) return;
+  if (timer_) StopCoroutine(timer_);
+  timer_ = {};
+  if (!paused && currentReward_) ContinueTimer();
+}
+
 const std::string& FreeRewardSlot::timeText() const { return rewardTime_->text(); }
 const std::string& FreeRewardSlot::countText() const { return rewardCount_->text(); }
 

@@ -30,6 +30,8 @@ class FreeRewardSlot final : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  // Once the store is ready: the countdown stops, and on resume goes on from the stored start.
+  void OnApplicationPause(bool paused) override;
 
   void set_cooldown(ui::TimeStampCooldown cooldown) { cooldown_ = cooldown; }
   const core::FreeReward* currentReward() const { return currentReward_; }

@@ -177,6 +177,19 @@ TEST_F(ChestShop, BuyingSpendsTheCrystalsAndHandsTheRollToTheOpeningOrReportsThe
   EXPECT_EQ(NetworkPrefs::GetInt("CrystalsEarned"), 129);
 }
 
+TEST_F(ChestShop, InformationViewDescribesTheChestWithAnOkButtonInsteadOfABuyButton) {
+  chest.guarantedItemChestOpenCount = 10;
+  NetworkPrefs::SetInt(chest.chestName + "_opens", 3);
+  PublishChestShop<shop::OnChestInfoClickEvent>(&chest);
+  ASSERT_TRUE(Panel().isShown());
+  EXPECT_EQ(TextAt(Panel(), kCounter), "Chest opens for a gold item: 7");
+  EXPECT_FALSE(ShownAt(Panel(), kBuy));
+  EXPECT_FALSE(ShownAt(Panel(), "content/frame/bigAdsChestPanel"));
+  Click(Panel(), "content/frame/okButton");
+  EXPECT_FALSE(Panel().isShown());
+  EXPECT_TRUE(rewards.empty());
+}
+
 TEST_F(ChestShop, BigAdsChestViewShowsTheWatchedAdvertisementsWithoutABuyButton) {
   WatchAds(4);
   PublishChestShop<shop::OnBigAdsChestClickEvent>(&chest);
@@ -386,6 +399,18 @@ TEST_F(FreeSlot, CountdownResumesFromTheStoredStartOrStartsAfreshOnWhatDoesNotRe
     engine::Destroy(slot->gameObject());
     world.Step();
   }
+}
+
+// The time away counts: back from a pause the countdown goes on from its stored start.
+TEST_F(FreeSlot, ACountdownGoesOnFromItsStartAfterAPause) {
+  Stored(0, HoursAgo(0));
+  Build({0, 4, 0, 0});
+  world.RunFor(1.5);
+  slot->OnApplicationPause(true);
+  Later(engine::TimeSpan(2, 0, 0));
+  slot->OnApplicationPause(false);
+  world.RunFor(1.5);
+  EXPECT_EQ(slot->timeText(), "1h 59min");
 }
 
 struct ClaimCase {
