@@ -29,27 +29,27 @@ namespace {
 
 using engine::Localization;
 
-constexpr std::string_view kRareColor = "<color=#3FA9F5>";
-constexpr std::string_view kEpicColor = "<color=#B05CF0>";
-constexpr std::string_view kGoldColor = "<color=#FFC93C>";
-constexpr std::string_view kHeroCopiesColor = "<color=#98DE12>";
+constexpr std::string_view kChestRareTag = "<color=#3FA9F5>";
+constexpr std::string_view kChestEpicTag = "<color=#B05CF0>";
+constexpr std::string_view kChestGoldTag = "<color=#FFC93C>";
+constexpr std::string_view kChestCopiesTag = "<color=#98DE12>";
 
 // Authored texts write a line break as the two characters backslash and n.
-std::string WithLineBreaks(std::string text) {
+std::string ChestTextWithLineBreaks(std::string text) {
   Localization::ReplaceAll(text, "\\n", "\n");
   return text;
 }
 
-engine::RectTransform* Rect(engine::GameObject* object) {
+engine::RectTransform* ChestPanelRect(engine::GameObject* object) {
   return object ? object->GetComponent<engine::RectTransform>() : nullptr;
 }
 
-void MoveTo(engine::GameObject* object, engine::Vector2 position) {
-  if (engine::RectTransform* rect = Rect(object)) rect->set_anchoredPosition(position);
+void MoveChestPanelPart(engine::GameObject* object, engine::Vector2 position) {
+  if (engine::RectTransform* rect = ChestPanelRect(object)) rect->set_anchoredPosition(position);
 }
 
-engine::Vector2 PositionOf(engine::GameObject* object) {
-  engine::RectTransform* rect = Rect(object);
+engine::Vector2 ChestPanelPartPosition(engine::GameObject* object) {
+  engine::RectTransform* rect = ChestPanelRect(object);
   return rect ? rect->anchoredPosition() : engine::Vector2{0, 0};
 }
 
@@ -79,10 +79,10 @@ void BuyChestPanel::BindWidgets(engine::WidgetTable& t) {
 }
 
 void BuyChestPanel::Awake() {
-  descriptionPosition_ = PositionOf(descriptionPanel_.get());
-  listDescriptionPosition_ = PositionOf(listDescriptionPanel_.get());
-  buyButtonPosition_ = PositionOf(buyButton_.get());
-  chestImagePosition_ = PositionOf(chestImage_ ? &chestImage_->gameObject() : nullptr);
+  descriptionPosition_ = ChestPanelPartPosition(descriptionPanel_.get());
+  listDescriptionPosition_ = ChestPanelPartPosition(listDescriptionPanel_.get());
+  buyButtonPosition_ = ChestPanelPartPosition(buyButton_.get());
+  chestImagePosition_ = ChestPanelPartPosition(chestImage_ ? &chestImage_->gameObject() : nullptr);
   content_->SetActive(false);
   subs_.Add<OnBuyChestButtonClick>(this, &BuyChestPanel::OnBuyChestClick);
   subs_.Add<OnChestInfoClickEvent>(this, &BuyChestPanel::OnChestInfoClick);
@@ -104,7 +104,7 @@ void BuyChestPanel::SetHeader(const core::Chest& chest) {
   chestName_->set_color(color);
   chestImage_->set_sprite(chest.icon);
   const float raise = chest.listStyleDescription ? kOffset * 0.6f : 0.0f;
-  MoveTo(&chestImage_->gameObject(), {chestImagePosition_.x, chestImagePosition_.y + raise});
+  MoveChestPanelPart(&chestImage_->gameObject(), {chestImagePosition_.x, chestImagePosition_.y + raise});
   const bool list = chest.listStyleDescription;
   listDescriptionPanel_->SetActive(list);
   descriptionPanel_->SetActive(!list);
@@ -116,19 +116,19 @@ void BuyChestPanel::PlaceDescription(bool raised) {
   const float raise = raised ? kOffset : 0.0f;
   const bool list = activeDescriptionPanel_.get() == listDescriptionPanel_.get();
   const engine::Vector2 base = list ? listDescriptionPosition_ : descriptionPosition_;
-  MoveTo(activeDescriptionPanel_.get(), {base.x, base.y + raise});
-  MoveTo(buyButton_.get(), {buyButtonPosition_.x, buyButtonPosition_.y + raise});
+  MoveChestPanelPart(activeDescriptionPanel_.get(), {base.x, base.y + raise});
+  MoveChestPanelPart(buyButton_.get(), {buyButtonPosition_.x, buyButtonPosition_.y + raise});
 }
 
 void BuyChestPanel::SetCounterText(const core::Chest& chest) {
   std::string text;
   if (chest.chestOpenTip.empty()) {
     text = Localization::Translate("tk10ChestsTooltipDescription");
-    Localization::ReplaceAll(text, "<color_gold>", kGoldColor);
+    Localization::ReplaceAll(text, "<color_gold>", kChestGoldTag);
     text += "\n" + Localization::Translate("tkChestsLeft") + " " +
             std::to_string(chest.guarantedItemChestOpenCount - ChestRewardGenerator::GetChestOpenCount(chest));
   } else {
-    text = WithLineBreaks(Localization::Translate(chest.chestOpenTip));
+    text = ChestTextWithLineBreaks(Localization::Translate(chest.chestOpenTip));
   }
   const bool hero = chest.guarantedHeroChestOpenCount >= 1;
   const bool item = !hero && chest.guarantedItemChestOpenCount >= 1;
@@ -154,7 +154,7 @@ void BuyChestPanel::OnBuyChestClick(const core::Chest* const& chest) {
   okButton_->SetActive(false);
   activeDescriptionLabel_->set_text(chest->customContentDescription.empty()
                                         ? BuildDescriptionText(*chest)
-                                        : WithLineBreaks(Localization::Translate(chest->customContentDescription)));
+                                        : ChestTextWithLineBreaks(Localization::Translate(chest->customContentDescription)));
   Show();
 }
 
@@ -198,10 +198,10 @@ std::string BuyChestPanel::BuildDescriptionText(const core::Chest& chest) {
   const bool gold = chest.extraGoldChance > 0;
   std::string text = Localization::Translate(gold ? "tkNewChestEpicRareGoldDescription" : "tkNewChestEpicRareDescription");
   Localization::ReplaceAll(text, "[copies]", std::to_string(chest.guarantedHeroPartsCount));
-  Localization::ReplaceAll(text, "<color_copies>", kHeroCopiesColor);
-  Localization::ReplaceAll(text, "<color_rare>", kRareColor);
-  Localization::ReplaceAll(text, "<color_epic>", kEpicColor);
-  if (gold) Localization::ReplaceAll(text, "<color_gold>", kGoldColor);
+  Localization::ReplaceAll(text, "<color_copies>", kChestCopiesTag);
+  Localization::ReplaceAll(text, "<color_rare>", kChestRareTag);
+  Localization::ReplaceAll(text, "<color_epic>", kChestEpicTag);
+  if (gold) Localization::ReplaceAll(text, "<color_gold>", kChestGoldTag);
   Localization::ReplaceAll(text, "[gold]", std::to_string(chest.maxGold));
   return text;
 }

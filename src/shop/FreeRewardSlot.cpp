@@ -24,13 +24,13 @@
 
 namespace shop {
 namespace {
-constexpr const char* kStartTimeKey = "FreeRewardStartTimerTime";
-constexpr const char* kFreeRewardIndexKey = "FreeRewardIndex";
+constexpr const char* kFreeRewardStartKey = "FreeRewardStartTimerTime";
+constexpr const char* kFreeRewardSlotIndexKey = "FreeRewardIndex";
 // The general date and time text the start is stored as.
-constexpr const char* kStartTimeFormat = "M/d/yyyy h:mm:ss tt";
-constexpr float kCoinsSpread = 30;
-const engine::Color kGoldTextColor{1.0f, 0.79f, 0.24f, 1};
-const engine::Color kOtherTextColor = engine::Color::white;
+constexpr const char* kFreeRewardStartFormat = "M/d/yyyy h:mm:ss tt";
+constexpr float kFreeRewardSpread = 30;
+const engine::Color kFreeGoldCountColor{1.0f, 0.79f, 0.24f, 1};
+const engine::Color kFreeOtherCountColor = engine::Color::white;
 }  // namespace
 
 using backend::NetworkPrefs;
@@ -83,8 +83,8 @@ void FreeRewardSlot::OnPrefsReady() {
   if (currentReward_) {
     ContinueTimer();
   } else {
-    if (NetworkPrefs::HasKey(kFreeRewardIndexKey)) {
-      engine::Log::Error("FreeRewardSlot: the stored reward " + std::to_string(NetworkPrefs::GetInt(kFreeRewardIndexKey)) +
+    if (NetworkPrefs::HasKey(kFreeRewardSlotIndexKey)) {
+      engine::Log::Error("FreeRewardSlot: the stored reward " + std::to_string(NetworkPrefs::GetInt(kFreeRewardSlotIndexKey)) +
                          " is not in the table of " + std::to_string(table.freeRewards.size()) + "; a new one is drawn");
     }
     NewReward();
@@ -102,8 +102,8 @@ void FreeRewardSlot::NewReward() {
 void FreeRewardSlot::ContinueTimer() {
   const engine::DateTime now = core::TimeManager::GetLocalTime();
   engine::DateTime start = now;
-  const std::string stored = NetworkPrefs::GetString(kStartTimeKey);
-  if (!engine::DateTime::TryParseExact(stored, kStartTimeFormat, start)) {
+  const std::string stored = NetworkPrefs::GetString(kFreeRewardStartKey);
+  if (!engine::DateTime::TryParseExact(stored, kFreeRewardStartFormat, start)) {
     if (!stored.empty()) engine::Log::Error("FreeRewardSlot: the countdown start \"" + stored + "\" does not read; a full countdown starts now");
     start = now;
     SaveStartTimerTime();
@@ -121,7 +121,7 @@ void FreeRewardSlot::ContinueTimer() {
 }
 
 void FreeRewardSlot::SaveStartTimerTime() {
-  NetworkPrefs::SetString(kStartTimeKey, core::TimeManager::GetLocalTime().ToString(kStartTimeFormat));
+  NetworkPrefs::SetString(kFreeRewardStartKey, core::TimeManager::GetLocalTime().ToString(kFreeRewardStartFormat));
 }
 
 void FreeRewardSlot::StartTimer() {
@@ -157,11 +157,11 @@ engine::Routine FreeRewardSlot::TimerCoroutine() {
 void FreeRewardSlot::UpdateSlotUI() {
   if (!currentReward_) return;
   const core::FreeReward& reward = *currentReward_;
-  rewardCount_->set_color(kOtherTextColor);
+  rewardCount_->set_color(kFreeOtherCountColor);
   rewardName_->set_text(Localization::Translate("tkFreeChest"));
   switch (reward.rewardType) {
     case core::RewardType::gold:
-      rewardCount_->set_color(kGoldTextColor);
+      rewardCount_->set_color(kFreeGoldCountColor);
       images_->ShowGold();
       break;
     case core::RewardType::crystals: images_->ShowCrystals(); break;
@@ -180,12 +180,12 @@ void FreeRewardSlot::TryGetReward() {
       bus.GetEvent<OnOpenChestEvent>().Publish(core::WorldsData::Get().chestsData.freeRewardChest);
       break;
     case core::RewardType::gold:
-      bus.GetEvent<OnGoldRewardEventGet>().Publish(GoldRewardArgs{reward.count, &transform(), kCoinsSpread, {}, false});
+      bus.GetEvent<OnGoldRewardEventGet>().Publish(GoldRewardArgs{reward.count, &transform(), kFreeRewardSpread, {}, false});
       break;
     case core::RewardType::crystals:
       // Stored as earned crystals first: the counter shows all but what is still flying.
       Crystals::AddEarned(reward.count, "free_reward");
-      bus.GetEvent<OnCrystalsRewardEventGet>().Publish(CrystalsRewardArgs{reward.count, &transform(), kCoinsSpread});
+      bus.GetEvent<OnCrystalsRewardEventGet>().Publish(CrystalsRewardArgs{reward.count, &transform(), kFreeRewardSpread});
       break;
     default: break;
   }
