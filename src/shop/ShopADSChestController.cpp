@@ -1,5 +1,7 @@
 #include "src/shop/ShopADSChestController.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "src/backend/services/ADSController.h"
@@ -109,7 +111,7 @@ engine::Routine ShopADSChestController::Countdown() {
   engine::TimeSpan remaining = Cooldown() - Elapsed();
   if (TreasureChestADSlot* slot = chestSlot_.get()) slot->DisableADButton();
   while (remaining > engine::TimeSpan::Zero) {
-    remaining = Cooldown() - Elapsed();
+    remaining = std::max(Cooldown() - Elapsed(), engine::TimeSpan::Zero);
     if (TreasureChestADSlot* slot = chestSlot_.get()) slot->UpdateTimer(remaining);
     co_await engine::WaitForSeconds{1.0f};
   }
