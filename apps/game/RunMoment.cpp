@@ -119,6 +119,7 @@
 #include "src/skills/projectiles/PackedFloat.h"
 #include "src/ui/widgets/SButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/hud/ContinuePlayPanel.h"
@@ -346,7 +347,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
   if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
-      moment == "pad-help" || moment == "character-window" || moment == "chest-opening" ||
+      moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" ||
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
@@ -397,6 +398,7 @@ bool RunMoment::PlayedOut() {
   }
   if (moment_ == "offer-shop" || moment_ == "offer-resources") return shop::ShopWindow::IsOpen();
   if (moment_ == "chest-opening") return ChestOpeningPlayedOut();
+  if (moment_ == "shop-chests") return ShopChestsPlayedOut();
   if (moment_ == "settings-open") {
     const auto* list = engine::FindObjectOfType<ui::SelectLanguagePanel>();
     return !list || list->isShown();
@@ -1046,6 +1048,31 @@ bool RunMoment::OpenModesInfo() {
   return true;
 }
 
+bool RunMoment::OpenShopChests() {
+  const ui::LeftMenu* menu = engine::FindObjectOfType<ui::LeftMenu>();
+  shop::ShopWindow* window = shop::ShopWindow::Get();
+  if (!menu || !window || !MenuPopUpsClosed()) return false;
+  if (!shopOpened_) {
+    engine::Log::Info("moment: " + moment_);
+    menu->transform().Find("shopButton")->gameObject().GetComponent<engine::Button>()->Press();
+    shopOpened_ = true;
+    return false;
+  }
+  if (!shop::ShopWindow::IsOpen()) return false;
+  window->transform().Find("tabs/chestsTab")->gameObject().GetComponent<engine::Button>()->Press();
+  return true;
+}
+
+// Once the strip has come to rest on the chests.
+bool RunMoment::ShopChestsPlayedOut() const {
+  const shop::ShopWindow* window = shop::ShopWindow::Get();
+  if (!window) return true;
+  const engine::Transform* chests = window->transform().Find("Viewport/content/chests");
+  const auto* section = chests ? chests->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  if (!section) return true;
+  return std::abs(window->contentRectTransform()->anchoredPosition().x - window->SectionOffset(*section)) < 1.0f;
+}
+
 bool RunMoment::OpenSettings() {
   const ui::LeftMenu* menu = engine::FindObjectOfType<ui::LeftMenu>();
   ui::SettingsWindow* window = ui::SettingsWindow::Get();
@@ -1239,6 +1266,10 @@ void RunMoment::Update() {
     engine::Log::Info("moment: " + moment_);
     core::GlobalEventManager::Get().GetEvent<shop::OnOpenChestEvent>().Publish(std::string("SilverChest"));
     played_ = true;
+    return;
+  }
+  if (moment_ == "shop-chests") {
+    played_ = OpenShopChests();
     return;
   }
   // The hub fades in twice (its reveal, then the hero's seating): once the fader has stayed clear

@@ -84,13 +84,14 @@ struct MobDamageEventArgs;
 // and the other's pending invitation), "settings-open" (the player opens the settings window from
 // the side menu, then its language list), "item-upgrade" (two more copies of the first weapon and
 // item resource: the upgrade screen of one, the other selected to feed it), "chest-opening" (a silver chest opened and its cards pressed
-// on to the item card, caught mid-reveal; the gold card when the chest gave no item). In the hub: "disband-asked" (a party member's invitation
+// on to the item card, caught mid-reveal; the gold card when the chest gave no item), "shop-chests" (the player opens the shop from the side
+// menu and its chests tab: the crystal chests' tiles). In the hub: "disband-asked" (a party member's invitation
 // asks first whether to disband the party). In a run or in the main menu: "pad-help" (a pad is
 // there, an Xbox one in a run and a PlayStation one in the menu, and its view button opens the
 // pad's help, the cursor on its close button).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 61> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 62> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -108,7 +109,7 @@ class RunMoment final : public engine::Component {
                                                               "options-pad", "obelisk-risen", "world-unlock",
                                                               "world-mobs", "settings-open", "skill-tooltip", "pad-help",
                                                               "offer-resources", "item-upgrade",
-                                                              "character-window", "chest-opening"};
+                                                              "character-window", "chest-opening", "shop-chests"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -193,6 +194,8 @@ class RunMoment final : public engine::Component {
   // Presses the opening panel's next button on to the first item card.
   void PressTheChestOn();
   bool ChestOpeningPlayedOut() const;
+  bool OpenShopChests();
+  bool ShopChestsPlayedOut() const;
   // Invites each online friend once from its row, in MenuFriends' order (both are online first);
   // done once the party has a member and a pending invitation and the party panel shows them.
   bool PartyInvitePlayedOut();
@@ -254,6 +257,7 @@ class RunMoment final : public engine::Component {
   bool modesOpened_ = false;
   bool settingsOpened_ = false;
   bool characterOpened_ = false;
+  bool shopOpened_ = false;
   bool partyShown_ = false;
   std::vector<std::string> invited_;
   core::Subscriptions subs_;

@@ -18,6 +18,8 @@
 #include "src/scenes/OptionsPanels.h"
 #include "src/shop/DailyRewardsPanel.h"
 #include "src/shop/Gold.h"
+#include "src/shop/ShopADSChestController.h"
+#include "src/shop/TreasureChestSlot.h"
 #include "src/social/PlayerName.h"
 #include "src/ui/menu/MainMenuCameraController.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
@@ -53,6 +55,27 @@ void BuildItemUpgradeTutorial(engine::Transform* safeArea, engine::GameObject* l
   tutorial->SetSceneParts({leftMenu ? &leftMenu->transform() : nullptr, Layouts::Find(leftMenu, "characterButton"),
                            Layouts::Find(window, "Frame"), Layouts::Find(itemInfo, "content/Frame/buttons/upgradeButton"),
                            close ? &close->gameObject() : nullptr});
+}
+
+// The shop's free and chest sections: the advertisement chest, the free reward and the big ads
+// chest; the three crystal chests. The advertisement chest's controller comes first, as the tile
+// announces itself when it is built.
+void BuildChestSections(engine::GameObject* shopWindow) {
+  using engine::Layouts;
+  engine::GameObject::Create("ShopADSChestController").AddComponent<shop::ShopADSChestController>();
+  engine::Transform* free = Layouts::Find(shopWindow, "Viewport/content/adsChest/slots");
+  Layouts::Instantiate("TreasureChestADSlot", free);
+  Layouts::Instantiate("FreeRewardSlot", free);
+  Layouts::Instantiate("BigAdsChest", free);
+  engine::Transform* chests = Layouts::Find(shopWindow, "Viewport/content/chests/slots");
+  for (core::ChestType type : {core::ChestType::crystal_common, core::ChestType::crystal_rare, core::ChestType::crystal_epic}) {
+    engine::GameObject* tile = Layouts::Instantiate("TreasureChestSlot", chests);
+    if (!tile) continue;
+    auto* slot = tile->GetComponent<shop::TreasureChestSlot>();
+    slot->set_chestType(type);
+    // Named after its chest: three tiles of one layout stand side by side.
+    if (slot->chest()) tile->set_name(slot->chest()->chestName);
+  }
 }
 
 }  // namespace
@@ -100,6 +123,7 @@ void BuildMainMenu(engine::Scene&) {
   engine::Transform* offersSection = Layouts::Find(shop, "Viewport/content/offers");
   Layouts::Instantiate("ShopStarterPack", offersSection);
   Layouts::Instantiate("SpecialOffersShopPanel", offersSection);
+  BuildChestSections(shop);
   // The left bar's hero button opens it; under the top bar, as the shop.
   Layouts::Instantiate("CharacterWindow", safeArea);
   // The hero window's item screens over it, under the top bar: the information, the upgrade
@@ -115,6 +139,8 @@ void BuildMainMenu(engine::Scene&) {
   engine::GameObject* gold = Layouts::Instantiate("Gold", Layouts::Find(top, "Currencies"));
   if (gold) gold->GetComponent<shop::Gold>()->set_levelPoint(Layouts::Find(top, "Account"));
   Layouts::Instantiate("Energy", Layouts::Find(top, "Currencies"));
+  // The shop's chest pop-up, over the shop and its top bar.
+  Layouts::Instantiate("BuyChestPanel", safeArea);
   // Opened from the side menu; the account panels it opens (choose account, deletion) and the
   // options panel stand over it.
   Layouts::Instantiate("SettingsWindow", safeArea);

@@ -18,7 +18,13 @@
 #include "src/progression/BattlePassPanel.h"
 #include "src/scenes/ChestPanels.h"
 #include "src/progression/RewardsWindow.h"
+#include "src/shop/BigAdsChest.h"
+#include "src/shop/BuyChestPanel.h"
 #include "src/shop/CheckADPanel.h"
+#include "src/shop/FreeRewardImages.h"
+#include "src/shop/FreeRewardSlot.h"
+#include "src/shop/TreasureChestADSlot.h"
+#include "src/shop/TreasureChestSlot.h"
 #include "src/offers/RewardsUIAnimationController.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/Gold.h"
@@ -468,6 +474,12 @@ void RegisterPanels() {
   Layouts::RegisterPanel<offers::ShopStarterPack>("ShopStarterPack");
   Layouts::RegisterPanel<ui::SpecialOffersShopPanel>("SpecialOffersShopPanel");
   Layouts::RegisterPanel<ui::SpecialOfferSlot>("SpecialOfferSlot");
+  Layouts::RegisterPanel<shop::BuyChestPanel>("BuyChestPanel");
+  Layouts::RegisterPanel<shop::TreasureChestSlot>("TreasureChestSlot");
+  Layouts::RegisterPanel<shop::TreasureChestADSlot>("TreasureChestADSlot");
+  Layouts::RegisterPanel<shop::BigAdsChest>("BigAdsChest");
+  Layouts::RegisterPanel<shop::FreeRewardSlot>("FreeRewardSlot");
+  Layouts::RegisterPanel<shop::FreeRewardImages>("FreeRewardImages");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(TextsTest, EveryTermTheDataNamesInAShownFieldExists) {
       "cardName",          "casrdDescription",          "nameLocalizationKey",           "descriptionLocalizationKey",
       "traitDescriptionLocKey", "perkNameLocalizationKey", "perkDescriptionLocalizationKey", "productNameLocalizationKey",
       "productDescriptionLocalizationKey", "sentencesTks", "optionsTks", "portalName", "rewardName", "worldName",
-      "levelName",         "condition"};
+      "levelName",         "condition",                 "chestNameLocalization"};
   // Fields shown only in one file, where their generic name means a term.
   const std::map<std::string, std::set<std::string>> shownInFile = {{"items/ItemsMap.json", {"name", "description"}}};
 

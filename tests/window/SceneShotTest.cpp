@@ -361,6 +361,14 @@ const SceneDraws kScenes[] = {
       "resources/goldSlot1/buyButton/price", "resources/goldSlot3/gold"},
      {}, {}, 0, "offer-resources", false,
      {{"goldSlot1/buyButton/price", "50"}, {"goldSlot3/gold", "25000"}, {"adsObj/counter", "3"}}},
+    // The shop opened from the side menu and its chests tab: the three crystal chests' tiles, each
+    // with its name and price in crystals.
+    {"ShopChests", "MainMenu", false, 10,
+     {"ShopWindow/tabs/chestsTab", "chests/slots/commonCrystalChest/icon", "rareCrystalChest/chestName",
+      "rareCrystalChest/buyButton/price", "epicCrystalChest/buyButton/crystal"},
+     {}, {}, 0, "shop-chests", false,
+     {{"rareCrystalChest/chestName", "Rare chest"}, {"rareCrystalChest/buyButton/price", "250"},
+      {"epicCrystalChest/buyButton/price", "900"}}},
     // Five offers on the bar: the more-offers button takes the fourth place and opens the offer frame,
     // a tab per offer over the first one's window.
     {"MoreOffers", "MainMenu", false, 10,

@@ -21,6 +21,9 @@ class ADSController final : public engine::Component {
   void CheckAD(std::function<void()> onReady, std::function<void()> onFailure);
   void ShowAds(FinishCallback onFinish);
   bool IsAdsRun() const { return isAdsRun_; }
+  // False where rewarded advertisements are not offered on the device: their buttons hide.
+  bool canShowAds() const { return canShowAds_; }
+  void set_canShowAds(bool value) { canShowAds_ = value; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -35,6 +38,7 @@ class ADSController final : public engine::Component {
 
   FinishCallback onFinish_;
   bool isAdsRun_ = false;
+  bool canShowAds_ = true;
   bool closing_ = false;
   ShowResult result_ = ShowResult::Skipped;
   bool isInstance_ = false;
