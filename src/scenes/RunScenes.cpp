@@ -60,6 +60,8 @@
 #include "src/ui/widgets/SButton.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
+#include "src/settings/fx/Shadow.h"
+#include "src/settings/quality/ShadowsSearcher.h"
 
 namespace scenes {
 
@@ -217,6 +219,10 @@ void BuildLevelScene(engine::Scene&) {
   dungeon::DungeonScene::RegisterTemplates();
   dungeon::DungeonScene::Build(&spawnPoint);
   engine::GameObject::Create("BotsController").AddComponent<bots::BotsController>();
+  // The level's blob shadows follow the quality presets once the level stands.
+  auto& shadows = engine::GameObject::Create("ShadowsSearcher").AddComponent<settings::ShadowsSearcher>();
+  shadows.set_materialsToSearch({settings::Shadow::Material()});
+  shadows.set_isSearchOnRuntime(true);
 }
 
 // The stand that shows the current hero in the hub, on a plinth beside the spawn.

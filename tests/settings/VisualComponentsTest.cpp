@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/render/QualitySettings.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/settings/GameQualityController.h"
+#include "src/settings/QualityChangeEvent.h"
+#include "src/settings/fx/ObjectQuality.h"
+#include "src/settings/fx/RotationAnimation.h"
+#include "src/settings/fx/Shadow.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using settings::RotationAnimation;
+
+// The turn in degrees, 0..360 apart.
+float Turned(float from, float to) { return std::fmod(to - from + 360.0f, 360.0f); }
+
+TEST(RotationAnimationSteps, OneDegreeAFrameIsThirtyASecondAtThirtyFramesAndSixtyAtSixty) {
+  struct Case {
+    float frameDelta;
+    float degreesPerSecond;
+  };
+  for (const Case c : {Case{1.0f / 30.0f, 30.0f}, Case{1.0f / 60.0f, 60.0f}}) {
+    testing_support::TestWorld world(1, c.frameDelta);
+    engine::ContextScope scope{world.client(0)};
+    engine::GameObject& go = engine::GameObject::Create("Turning");
+    go.AddComponent<RotationAnimation>().Setup(1, RotationAnimation::Axis::y);
+    world.Step();
+    const float start = go.transform().eulerAngles().y;
+    world.RunFor(1.0);
+    EXPECT_NEAR(Turned(start, go.transform().eulerAngles().y), c.degreesPerSecond, 0.01f) << c.frameDelta;
+    const float stopped = go.transform().eulerAngles().y;
+    go.GetComponent<RotationAnimation>()->set_enabled(false);
+    world.RunFor(0.5);
+    EXPECT_FLOAT_EQ(go.transform().eulerAngles().y, stopped) << "disabling stops the turn";
+  }
+}
+
+TEST(ObjectQualityLight, TheLightShowsFromLevelTwoAndFollowsTheMenusChanges) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  engine::QualitySettings::SetQualityLevel(1);
+  engine::GameObject& lamp = engine::GameObject::Create("Lamp");
+  engine::GameObject& light = engine::GameObject::Create("Light", &lamp.transform());
+  lamp.AddComponent<settings::ObjectQuality>().set_lightPoint(&light);
+  world.Step();
+  EXPECT_FALSE(light.activeSelf());
+  for (int level : {2, 0, 3, 1}) {
+    engine::QualitySettings::SetQualityLevel(level);
+    core::GlobalEventManager::Get().GetEvent<core::QualityChangeEvent>().Publish();
+    EXPECT_EQ(light.activeSelf(), level > 1) << level;
+  }
+}
+
+TEST(BlobShadow, ItKeepsItsFirstHeightUnderItsTargetAndFollowsTheShadowSwitch) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  settings::GameQualityController::SetSettings({});
+  engine::GameObject& hero = engine::GameObject::Create("Hero");
+  engine::GameObject& blob = engine::GameObject::Create("Blob");
+  blob.transform().set_position(engine::Vector3(0, 0.05f, 0));
+  blob.AddComponent<settings::Shadow>().set_target(&hero.transform());
+  world.Step();
+  hero.transform().set_position(engine::Vector3(4, 7, -2));
+  world.Step();
+  const engine::Vector3 at = blob.transform().position();
+  EXPECT_FLOAT_EQ(at.x, 4);
+  EXPECT_FLOAT_EQ(at.y, 0.05f);
+  EXPECT_FLOAT_EQ(at.z, -2);
+
+  settings::GameQualitySettings quality;
+  quality.isShadowsOn = false;
+  settings::GameQualityController::SetSettings(quality);
+  EXPECT_FALSE(blob.activeSelf());
+  settings::GameQualityController::SetSettings({});
+  EXPECT_TRUE(blob.activeSelf());
+}
+
+}  // namespace
