@@ -253,7 +253,7 @@ void BuildHeroBody(engine::GameObject& go) {
   go.AddComponent<player::PlayerRenderController>().set_models(
       {player::PlayerModels::Of(model), player::PlayerModels::Of(lizard)});
   go.AddComponent<effects::FootDust>().SetDust("FootDust", nullptr);
-  AddBlobShadow(go, 1.4f);
+  AddBlobShadow(go, 2.4f);
   engine::GameObject& hpBar = engine::GameObject::Create("HpBar", &go.transform());
   auto& visibility = go.AddComponent<run::PlayerVisibilityController>();
   visibility.set_playerModel(&model);
@@ -418,7 +418,7 @@ void AddProjectileForms(engine::GameObject& go, const skills::ProjectileTemplate
   const float d = authored.radius * 2;
   const engine::Color c = authored.color;
   engine::GameObject& glow = engine::GameObject::Create("GlowFx", &go.transform());
-  glow.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(d * 1.8f), engine::Color{c.r, c.g, c.b, 0.3f});
+  glow.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(d * 2.2f), engine::Color{c.r, c.g, c.b, 0.45f});
   engine::GameObject& high = engine::GameObject::Create("HighFx", &go.transform());
   high.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(d * 0.5f, d * 0.5f, d * 2.5f),
                                              engine::Color{c.r, c.g, c.b, 0.6f}, engine::Vector3(0, 0, -d * 1.5f));
