@@ -3,13 +3,20 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/dungeon/DoorEvents.h"
+#include "src/effects/fx/FxController.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/settings/GameQualityController.h"
 #include "src/settings/QualityChangeEvent.h"
 #include "src/settings/fx/ObjectQuality.h"
 #include "src/settings/fx/RotationAnimation.h"
 #include "src/settings/fx/Shadow.h"
+#include "src/settings/fx/WhaitAndDestroyFx.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -78,6 +85,34 @@ TEST(BlobShadow, ItKeepsItsFirstHeightUnderItsTargetAndFollowsTheShadowSwitch) {
   EXPECT_FALSE(blob.activeSelf());
   settings::GameQualityController::SetSettings({});
   EXPECT_TRUE(blob.activeSelf());
+}
+
+TEST(TimedEffect, TheOwnersEffectEndsAfterItsLifetimeEvenWhenThePartyPassesADoor) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  client.set_offlineMode(true);
+  client.CreateRoom("offline");
+  int ended = 0;
+  engine::TemplateRegistry::Get().Register("TimedEffectUnderTest", [&ended](engine::GameObject& go) {
+    go.AddComponent<realtime::NetworkView>();
+    engine::GameObject::Create("Sparks", &go.transform()).AddComponent<engine::ParticleSystem>().set_emissionEnabled(false);
+    go.AddComponent<effects::FxController>();
+    auto& timed = go.AddComponent<settings::WhaitAndDestroyFx>();
+    timed.set_lifeTime(2);
+    timed.set_onDestroy([&ended] { ++ended; });
+  });
+  engine::GameObject* fx = client.Instantiate("TimedEffectUnderTest", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
+  ASSERT_NE(fx, nullptr);
+  const engine::Ref<engine::GameObject> effect(fx);
+  world.RunFor(1.0);
+  EXPECT_TRUE(fx->GetComponentInChildren<engine::ParticleSystem>()->emissionEnabled()) << "started with the effect";
+  core::GlobalEventManager::Get().GetEvent<dungeon::OnDoorEnterEvent>().Publish();
+  world.RunFor(0.5);
+  EXPECT_TRUE(effect) << "not before its lifetime";
+  world.RunFor(1.5);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(effect);
 }
 
 }  // namespace
