@@ -14,6 +14,7 @@
 #include "src/settings/GameQualityController.h"
 #include "src/settings/QualityChangeEvent.h"
 #include "src/settings/fx/ObjectQuality.h"
+#include "src/settings/fx/PulsingAnimation.h"
 #include "src/settings/fx/RotationAnimation.h"
 #include "src/settings/fx/Shadow.h"
 #include "src/settings/fx/WhaitAndDestroyFx.h"
@@ -45,6 +46,25 @@ TEST(RotationAnimationSteps, OneDegreeAFrameIsThirtyASecondAtThirtyFramesAndSixt
     world.RunFor(0.5);
     EXPECT_FLOAT_EQ(go.transform().eulerAngles().y, stopped) << "disabling stops the turn";
   }
+}
+
+TEST(PulsingAnimationLoop, ItGrowsToItsMaximumAndBackEndlesslyUntilDisabled) {
+  testing_support::TestWorld world(1, 0.05f);
+  engine::ContextScope scope{world.client(0)};
+  engine::GameObject& go = engine::GameObject::Create("Pulse");
+  go.SetActive(false);
+  go.AddComponent<settings::PulsingAnimation>().Setup(1.0f, 2.0f, 1.0f);
+  go.SetActive(true);
+  world.RunFor(1.0);
+  EXPECT_NEAR(go.transform().localScale().x, 2.0f, 0.06f);
+  world.RunFor(1.0);
+  EXPECT_NEAR(go.transform().localScale().x, 1.0f, 0.06f);
+  world.RunFor(1.0);
+  EXPECT_NEAR(go.transform().localScale().x, 2.0f, 0.06f) << "it loops";
+  go.GetComponent<settings::PulsingAnimation>()->set_enabled(false);
+  const float held = go.transform().localScale().x;
+  world.RunFor(0.5);
+  EXPECT_FLOAT_EQ(go.transform().localScale().x, held);
 }
 
 TEST(ObjectQualityLight, TheLightShowsFromLevelTwoAndFollowsTheMenusChanges) {
