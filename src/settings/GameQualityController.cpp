@@ -28,33 +28,33 @@ struct QualityState {
   }
 };
 
-QualityState& State() { return engine::Singleton<QualityState>::Get(); }
+QualityState& CurrentQualityState() { return engine::Singleton<QualityState>::Get(); }
 
-const char* Flag(bool on) { return on ? "True" : "False"; }
+const char* TrueFalse(bool on) { return on ? "True" : "False"; }
 
-void Publish() { core::GlobalEventManager::Get().GetEvent<OnGameQualityChangeEvent>().Publish(); }
+void PublishQualityChange() { core::GlobalEventManager::Get().GetEvent<OnGameQualityChangeEvent>().Publish(); }
 
 // Everything but minScore, which stays 0 in the current settings.
-GameQualitySettings CopyOf(const GameQualitySettings& preset) {
+GameQualitySettings WithoutThreshold(const GameQualitySettings& preset) {
   GameQualitySettings copy = preset;
   copy.minScore = 0;
   return copy;
 }
 
-void ApplyFixed(const GameQualitySettings& preset) {
-  State().current = preset;
+void ApplyCheatPreset(const GameQualitySettings& preset) {
+  CurrentQualityState().current = preset;
   ui::SettingsWindow::SetFPS(preset.defaultFPS);
   engine::QualitySettings::SetQualityLevel(static_cast<int>(preset.qualityLevel));
-  Publish();
+  PublishQualityChange();
 }
 
 }  // namespace
 
-const GameQualitySettings& GameQualityController::settings() { return State().Current(); }
+const GameQualitySettings& GameQualityController::settings() { return CurrentQualityState().Current(); }
 
 void GameQualityController::SetSettings(const GameQualitySettings& settings) {
-  State().current = settings;
-  Publish();
+  CurrentQualityState().current = settings;
+  PublishQualityChange();
 }
 
 void GameQualityController::Awake() {
@@ -63,10 +63,10 @@ void GameQualityController::Awake() {
 }
 
 void GameQualityController::OnDeviceRatingGot(const float& score) {
-  QualityState& state = State();
+  QualityState& state = CurrentQualityState();
   if (state.scored) return;
   state.scored = true;
-  const GameQualitySettings& chosen = CopyOf(GameQualityConfig::Get().Choose(score));
+  const GameQualitySettings& chosen = WithoutThreshold(GameQualityConfig::Get().Choose(score));
   state.current = chosen;
   // A frame rate the player chose (or an earlier launch stored) stays.
   if (!engine::DeviceSettings::HasKey("FPSmax")) ui::SettingsWindow::SetFPS(chosen.defaultFPS);
@@ -75,19 +75,19 @@ void GameQualityController::OnDeviceRatingGot(const float& score) {
                     "projectileFxQuality: " + Name(chosen.projectileFxQuality) +
                     "\nprojectileExplosionFxQuality: " + Name(chosen.projectileExplosionFxQuality) +
                     "\nfxQuality: " + Name(chosen.fxQuality) + "\nqualityLevel: " + Name(chosen.qualityLevel) +
-                    "\nisCastFxsOn: " + Flag(chosen.isCastFxsOn) + "\nisDeathFxsOn: " + Flag(chosen.isDeathFxsOn) +
-                    "\nisFootDustOn: " + Flag(chosen.isFootDustOn) + "\nisSpawnFxsOn: " + Flag(chosen.isSpawnFxsOn) +
-                    "\nisShadowsOn: " + Flag(chosen.isShadowsOn) + "\nisChangingFPSOn: " + Flag(chosen.isChangingFPSOn) +
+                    "\nisCastFxsOn: " + TrueFalse(chosen.isCastFxsOn) + "\nisDeathFxsOn: " + TrueFalse(chosen.isDeathFxsOn) +
+                    "\nisFootDustOn: " + TrueFalse(chosen.isFootDustOn) + "\nisSpawnFxsOn: " + TrueFalse(chosen.isSpawnFxsOn) +
+                    "\nisShadowsOn: " + TrueFalse(chosen.isShadowsOn) + "\nisChangingFPSOn: " + TrueFalse(chosen.isChangingFPSOn) +
                     "\ndefaultFPS: " + std::to_string(chosen.defaultFPS));
   // Switches made before the score re-read the launch's settings.
-  Publish();
+  PublishQualityChange();
 }
 
 void GameQualityController::SetHighQuality() {
   GameQualitySettings high;
   high.qualityLevel = QualityLevel::Good;
   high.defaultFPS = 60;
-  ApplyFixed(high);
+  ApplyCheatPreset(high);
 }
 
 void GameQualityController::SetLowQuality() {
@@ -99,7 +99,7 @@ void GameQualityController::SetLowQuality() {
   low.isShadowsOn = low.isCastFxsOn = low.isSpawnFxsOn = low.isDeathFxsOn = low.isFootDustOn = false;
   low.isChangingFPSOn = false;
   low.defaultFPS = 30;
-  ApplyFixed(low);
+  ApplyCheatPreset(low);
 }
 
 }  // namespace settings

@@ -14,13 +14,13 @@ constexpr std::array<const char*, 3> kExplosionFx = {"highQuality", "lowQuality"
 constexpr std::array<const char*, 2> kOtherFx = {"highQuality", "lowQuality"};
 
 template <class E, std::size_t N>
-const char* NameIn(const std::array<const char*, N>& names, E value) {
+const char* QualityEnumName(const std::array<const char*, N>& names, E value) {
   const auto index = static_cast<std::size_t>(value);
   return index < N ? names[index] : "?";
 }
 
 template <class E, std::size_t N>
-E ReadIn(const std::array<const char*, N>& names, const engine::DataReader& reader) {
+E ReadQualityEnum(const std::array<const char*, N>& names, const engine::DataReader& reader) {
   const std::string name = reader.As<std::string>();
   for (std::size_t i = 0; i < N; ++i) {
     if (name == names[i]) return static_cast<E>(i);
@@ -30,18 +30,18 @@ E ReadIn(const std::array<const char*, N>& names, const engine::DataReader& read
 
 }  // namespace
 
-const char* Name(QualityLevel value) { return NameIn(kQualityLevels, value); }
-const char* Name(ProjectileFxQuality value) { return NameIn(kProjectileFx, value); }
-const char* Name(ProjectileExplosionFxQuality value) { return NameIn(kExplosionFx, value); }
-const char* Name(OtherFxQuality value) { return NameIn(kOtherFx, value); }
+const char* Name(QualityLevel value) { return QualityEnumName(kQualityLevels, value); }
+const char* Name(ProjectileFxQuality value) { return QualityEnumName(kProjectileFx, value); }
+const char* Name(ProjectileExplosionFxQuality value) { return QualityEnumName(kExplosionFx, value); }
+const char* Name(OtherFxQuality value) { return QualityEnumName(kOtherFx, value); }
 
-QualityLevel ReadQualityLevel(const engine::DataReader& reader) { return ReadIn<QualityLevel>(kQualityLevels, reader); }
+QualityLevel ReadQualityLevel(const engine::DataReader& reader) { return ReadQualityEnum<QualityLevel>(kQualityLevels, reader); }
 ProjectileFxQuality ReadProjectileFxQuality(const engine::DataReader& reader) {
-  return ReadIn<ProjectileFxQuality>(kProjectileFx, reader);
+  return ReadQualityEnum<ProjectileFxQuality>(kProjectileFx, reader);
 }
 ProjectileExplosionFxQuality ReadProjectileExplosionFxQuality(const engine::DataReader& reader) {
-  return ReadIn<ProjectileExplosionFxQuality>(kExplosionFx, reader);
+  return ReadQualityEnum<ProjectileExplosionFxQuality>(kExplosionFx, reader);
 }
-OtherFxQuality ReadOtherFxQuality(const engine::DataReader& reader) { return ReadIn<OtherFxQuality>(kOtherFx, reader); }
+OtherFxQuality ReadOtherFxQuality(const engine::DataReader& reader) { return ReadQualityEnum<OtherFxQuality>(kOtherFx, reader); }
 
 }  // namespace settings

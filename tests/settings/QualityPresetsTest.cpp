@@ -24,7 +24,7 @@ using settings::GameQualityConfig;
 using settings::GameQualityController;
 using settings::GameQualitySettings;
 
-GameQualitySettings PresetWith(float minScore, int defaultFPS) {
+GameQualitySettings QualityPresetWith(float minScore, int defaultFPS) {
   GameQualitySettings preset;
   preset.minScore = minScore;
   preset.defaultFPS = defaultFPS;
@@ -32,7 +32,7 @@ GameQualitySettings PresetWith(float minScore, int defaultFPS) {
 }
 
 TEST(QualityPresetChoice, TheLastQualifyingEntryInListOrderWinsAndNoneQualifyingGivesTheFirst) {
-  const GameQualityConfig config{{PresetWith(10, 1), PresetWith(50, 2), PresetWith(30, 3)}};
+  const GameQualityConfig config{{QualityPresetWith(10, 1), QualityPresetWith(50, 2), QualityPresetWith(30, 3)}};
   struct Case {
     float score;
     int chosenFps;

@@ -25,7 +25,7 @@ namespace {
 using settings::RotationAnimation;
 
 // The turn in degrees, 0..360 apart.
-float Turned(float from, float to) { return std::fmod(to - from + 360.0f, 360.0f); }
+float TurnedDegrees(float from, float to) { return std::fmod(to - from + 360.0f, 360.0f); }
 
 TEST(RotationAnimationSteps, OneDegreeAFrameIsThirtyASecondAtThirtyFramesAndSixtyAtSixty) {
   struct Case {
@@ -40,7 +40,7 @@ TEST(RotationAnimationSteps, OneDegreeAFrameIsThirtyASecondAtThirtyFramesAndSixt
     world.Step();
     const float start = go.transform().eulerAngles().y;
     world.RunFor(1.0);
-    EXPECT_NEAR(Turned(start, go.transform().eulerAngles().y), c.degreesPerSecond, 0.01f) << c.frameDelta;
+    EXPECT_NEAR(TurnedDegrees(start, go.transform().eulerAngles().y), c.degreesPerSecond, 0.01f) << c.frameDelta;
     const float stopped = go.transform().eulerAngles().y;
     go.GetComponent<RotationAnimation>()->set_enabled(false);
     world.RunFor(0.5);

@@ -22,9 +22,9 @@ using engine::DeviceSettings;
 using engine::QualitySettings;
 using Menu = bl_AllOptionsPro;
 
-constexpr std::array<int, 4> kAntiAliasingSamples = {0, 2, 4, 8};
+constexpr std::array<int, 4> kAppliedAntiAliasingSamples = {0, 2, 4, 8};
 
-bool Flag(const char* key, int fallback) { return Keys::IntToBool(DeviceSettings::GetInt(key, fallback)); }
+bool StoredFlag(const char* key, int fallback) { return Keys::IntToBool(DeviceSettings::GetInt(key, fallback)); }
 
 }  // namespace
 
@@ -51,16 +51,16 @@ void bl_ApplySettingsPro::LoadAndApply() {
   const int vSync = DeviceSettings::GetInt(Keys::VSyncCount, Menu::DefaultVSync);
   const int textureLimit = DeviceSettings::GetInt(Keys::TextureLimit, 0);
   const int cascade = Menu::LoadIndex(Keys::ShadowCascade, 0, static_cast<int>(ShadowCascadeOptions.size()));
-  const bool showFps = Flag(Keys::ShowFPS, 0);
+  const bool showFps = StoredFlag(Keys::ShowFPS, 0);
   const float volume = DeviceSettings::GetFloat(Keys::Volumen, 1);
   const float shadowDistance = DeviceSettings::GetFloat(Keys::ShadowDistance, Menu::DefaultShadowDistance);
-  const bool stableFit = Flag(Keys::ShadowProjection, 0);
-  const bool shadowsOn = Flag(Keys::ShadowEnable, 0);
+  const bool stableFit = StoredFlag(Keys::ShadowProjection, 0);
+  const bool shadowsOn = StoredFlag(Keys::ShadowEnable, 0);
   const float brightness = DeviceSettings::GetFloat(Keys::Brightness, Menu::DefaultBrightness);
-  const bool reflections = Flag(Keys::RealtimeReflection, 1);
+  const bool reflections = StoredFlag(Keys::RealtimeReflection, 1);
   const float lodBias = DeviceSettings::GetFloat(Keys::LoadBias, Menu::DefaultLoadBias);
   const float hudScale = DeviceSettings::GetFloat(Keys::HudScale, 0);
-  const bool pauseAudio = Flag(Keys::PauseAudio, 0);
+  const bool pauseAudio = StoredFlag(Keys::PauseAudio, 0);
 
   QualitySettings::set_shadowDistance(shadowDistance);
   if (engine::AudioManager::Exists()) {
@@ -90,7 +90,7 @@ void bl_ApplySettingsPro::LoadAndApply() {
     QualitySettings::set_anisotropicFiltering(static_cast<QualitySettings::AnisotropicFiltering>(anisotropic));
   }
   if (antiAliasing >= 0 && antiAliasing <= 3) {
-    QualitySettings::set_antiAliasing(kAntiAliasingSamples[static_cast<std::size_t>(antiAliasing)]);
+    QualitySettings::set_antiAliasing(kAppliedAntiAliasingSamples[static_cast<std::size_t>(antiAliasing)]);
   }
   if (vSync >= 0 && vSync <= 2) QualitySettings::set_vSyncCount(vSync);
 
@@ -100,7 +100,7 @@ void bl_ApplySettingsPro::LoadAndApply() {
   if (modes.empty()) return;
   const int index = Menu::LoadIndex(Keys::ResolutionScreen, 0, static_cast<int>(modes.size()));
   const engine::Resolution& mode = modes[static_cast<std::size_t>(index)];
-  engine::Screen::SetResolution(mode.width, mode.height, Flag(Keys::ResolutionMode, engine::Screen::fullScreen() ? 1 : 0));
+  engine::Screen::SetResolution(mode.width, mode.height, StoredFlag(Keys::ResolutionMode, engine::Screen::fullScreen() ? 1 : 0));
 }
 
 }  // namespace settings

@@ -6,6 +6,8 @@
 
 namespace settings {
 
+void bl_FramesPerSecondsPro::set_FPSText(engine::Text* text) { FPSText_ = text; }
+
 void bl_FramesPerSecondsPro::Update() {
   if (!FPSText_) return;
   deltaTime_ += (engine::Time::deltaTime() - deltaTime_) * 0.1f;

@@ -11,7 +11,7 @@ namespace settings {
 // The frames-per-second read-out: a smoothed frame time, shown as "FPS: 60".
 class bl_FramesPerSecondsPro final : public engine::Component {
  public:
-  void set_FPSText(engine::Text* text) { FPSText_ = text; }
+  void set_FPSText(engine::Text* text);
 
   void Update() override;
 

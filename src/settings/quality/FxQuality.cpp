@@ -6,7 +6,7 @@
 namespace settings {
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
+void ShowFxForm(const engine::Ref<engine::GameObject>& go, bool active) {
   if (go) go->SetActive(active);
 }
 
@@ -26,19 +26,19 @@ void FxQuality::Awake() {
 void FxQuality::Apply(const core::Untyped&) {
   switch (GameQualityController::settings().fxQuality) {
     case OtherFxQuality::lowQuality:
-      SetActive(lowQualityFx_, true);
-      SetActive(highQualityFx_, false);
+      ShowFxForm(lowQualityFx_, true);
+      ShowFxForm(highQualityFx_, false);
       break;
     case OtherFxQuality::highQuality:
-      SetActive(lowQualityFx_, false);
-      SetActive(highQualityFx_, true);
+      ShowFxForm(lowQualityFx_, false);
+      ShowFxForm(highQualityFx_, true);
       break;
   }
 }
 
-void FxQuality::ShowHighQuality() { SetActive(highQualityFx_, true); }
-void FxQuality::HideHighQualityFx() { SetActive(highQualityFx_, false); }
-void FxQuality::ShowLowQualityFx() { SetActive(lowQualityFx_, true); }
-void FxQuality::HidedLowQualityFx() { SetActive(lowQualityFx_, false); }
+void FxQuality::ShowHighQuality() { ShowFxForm(highQualityFx_, true); }
+void FxQuality::HideHighQualityFx() { ShowFxForm(highQualityFx_, false); }
+void FxQuality::ShowLowQualityFx() { ShowFxForm(lowQualityFx_, true); }
+void FxQuality::HidedLowQualityFx() { ShowFxForm(lowQualityFx_, false); }
 
 }  // namespace settings

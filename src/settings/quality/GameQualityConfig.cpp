@@ -6,9 +6,9 @@
 namespace settings {
 namespace {
 
-constexpr const char* kFile = "settings/GameQualityConfig.json";
+constexpr const char* kQualityConfigFile = "settings/GameQualityConfig.json";
 
-GameQualityConfig BuiltIn() { return GameQualityConfig{{GameQualitySettings{}}}; }
+GameQualityConfig BuiltInQualityConfig() { return GameQualityConfig{{GameQualitySettings{}}}; }
 
 }  // namespace
 
@@ -20,7 +20,7 @@ GameQualityConfig GameQualityConfig::Read(const engine::Json& json, const std::s
     return config;
   } catch (const engine::DataError& error) {
     engine::Log::Error(std::string("Quality presets: ") + error.what() + "; the built-in preset is used");
-    return BuiltIn();
+    return BuiltInQualityConfig();
   }
 }
 
@@ -28,10 +28,10 @@ const GameQualityConfig& GameQualityConfig::Get() {
   // Read-only once read; every client of the process shares it.
   static const GameQualityConfig config = [] {
     try {
-      return Read(engine::DataAssets::LoadJson(kFile), kFile);
+      return Read(engine::DataAssets::LoadJson(kQualityConfigFile), kQualityConfigFile);
     } catch (const engine::DataError& error) {
       engine::Log::Error(std::string("Quality presets: ") + error.what() + "; the built-in preset is used");
-      return BuiltIn();
+      return BuiltInQualityConfig();
     }
   }();
   return config;

@@ -6,7 +6,7 @@
 namespace settings {
 namespace {
 
-void SetAll(const ProjectileGroupQuality::Objects& objects, bool active) {
+void SetGroupActive(const ProjectileGroupQuality::Objects& objects, bool active) {
   for (const engine::Ref<engine::GameObject>& go : objects) {
     if (go) go->SetActive(active);
   }
@@ -28,9 +28,9 @@ void ProjectileGroupQuality::Awake() {
 
 void ProjectileGroupQuality::Apply(const core::Untyped&) {
   const ProjectileFxQuality quality = GameQualityController::settings().projectileFxQuality;
-  SetAll(lowQualityFxs_, quality == ProjectileFxQuality::lowQuality);
-  SetAll(glowFxs_, quality == ProjectileFxQuality::highQuality);
-  SetAll(highQualityFxs_, quality != ProjectileFxQuality::lowQuality);
+  SetGroupActive(lowQualityFxs_, quality == ProjectileFxQuality::lowQuality);
+  SetGroupActive(glowFxs_, quality == ProjectileFxQuality::highQuality);
+  SetGroupActive(highQualityFxs_, quality != ProjectileFxQuality::lowQuality);
 }
 
 }  // namespace settings

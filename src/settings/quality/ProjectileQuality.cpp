@@ -9,7 +9,7 @@
 namespace settings {
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
+void ShowProjectilePart(const engine::Ref<engine::GameObject>& go, bool active) {
   if (go) go->SetActive(active);
 }
 
@@ -31,31 +31,31 @@ void ProjectileQuality::Awake() {
   Apply();
 }
 
-void ProjectileQuality::OnDisable() { SetActive(highQualityFx_, false); }
+void ProjectileQuality::OnDisable() { ShowProjectilePart(highQualityFx_, false); }
 
 void ProjectileQuality::Apply(const core::Untyped&) {
   projectileSettings_ = GameQualityController::settings().projectileFxQuality;
   switch (projectileSettings_) {
     case ProjectileFxQuality::highQualityWithoutGlow:
-      SetActive(lowQualityFx_, false);
-      SetActive(glowFx_, false);
-      SetActive(highQualityFx_, true);
+      ShowProjectilePart(lowQualityFx_, false);
+      ShowProjectilePart(glowFx_, false);
+      ShowProjectilePart(highQualityFx_, true);
       break;
     case ProjectileFxQuality::lowQuality:
-      SetActive(lowQualityFx_, true);
-      SetActive(glowFx_, false);
-      SetActive(highQualityFx_, false);
+      ShowProjectilePart(lowQualityFx_, true);
+      ShowProjectilePart(glowFx_, false);
+      ShowProjectilePart(highQualityFx_, false);
       break;
     case ProjectileFxQuality::highQuality:
-      SetActive(lowQualityFx_, false);
-      SetActive(glowFx_, true);
-      SetActive(highQualityFx_, true);
+      ShowProjectilePart(lowQualityFx_, false);
+      ShowProjectilePart(glowFx_, true);
+      ShowProjectilePart(highQualityFx_, true);
       break;
   }
 }
 
 void ProjectileQuality::ShowHigh() {
-  SetActive(highQualityFx_, true);
+  ShowProjectilePart(highQualityFx_, true);
   for (const engine::Ref<engine::ParticleSystem>& particles : mainParticles_) {
     if (!particles) continue;
     particles->gameObject().SetActive(true);
@@ -71,22 +71,22 @@ void ProjectileQuality::ShowFx() {
   if (network && network->IsPauseDelay()) return;
   switch (projectileSettings_) {
     case ProjectileFxQuality::lowQuality:
-      SetActive(lowQualityFx_, true);
+      ShowProjectilePart(lowQualityFx_, true);
       break;
     case ProjectileFxQuality::highQualityWithoutGlow:
       ShowHigh();
-      SetActive(glowFx_, false);
+      ShowProjectilePart(glowFx_, false);
       break;
     case ProjectileFxQuality::highQuality:
       ShowHigh();
-      SetActive(glowFx_, true);
+      ShowProjectilePart(glowFx_, true);
       break;
   }
 }
 
 void ProjectileQuality::HideFx() {
   if (projectileSettings_ == ProjectileFxQuality::lowQuality) {
-    SetActive(lowQualityFx_, false);
+    ShowProjectilePart(lowQualityFx_, false);
     return;
   }
   for (const engine::Ref<engine::ParticleSystem>& particles : mainParticles_) {
