@@ -16,6 +16,7 @@
 #include "src/settings/fx/ObjectQuality.h"
 #include "src/settings/fx/PulsingAnimation.h"
 #include "src/settings/fx/RotationAnimation.h"
+#include "src/settings/fx/SetLocalPositionFromObject.h"
 #include "src/settings/fx/Shadow.h"
 #include "src/settings/fx/WhaitAndDestroyFx.h"
 #include "tests/support/TestWorld.h"
@@ -105,6 +106,23 @@ TEST(BlobShadow, ItKeepsItsFirstHeightUnderItsTargetAndFollowsTheShadowSwitch) {
   EXPECT_FALSE(blob.activeSelf());
   settings::GameQualityController::SetSettings({});
   EXPECT_TRUE(blob.activeSelf());
+}
+
+TEST(LocalPositionFollower, ItTakesTheOthersLocalXAndZAndKeepsItsOwnHeight) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  engine::GameObject& root = engine::GameObject::Create("Root");
+  root.transform().set_position(engine::Vector3(10, 0, 10));
+  engine::GameObject& source = engine::GameObject::Create("Source", &root.transform());
+  engine::GameObject& follower = engine::GameObject::Create("Follower", &root.transform());
+  follower.transform().set_localPosition(engine::Vector3(0, 1.5f, 0));
+  follower.AddComponent<settings::SetLocalPositionFromObject>().set_objTransform(&source.transform());
+  source.transform().set_localPosition(engine::Vector3(2, 8, -3));
+  world.Step();
+  const engine::Vector3 at = follower.transform().localPosition();
+  EXPECT_FLOAT_EQ(at.x, 2);
+  EXPECT_FLOAT_EQ(at.y, 1.5f);
+  EXPECT_FLOAT_EQ(at.z, -3);
 }
 
 TEST(TimedEffect, TheOwnersEffectEndsAfterItsLifetimeEvenWhenThePartyPassesADoor) {
