@@ -139,7 +139,7 @@ const SceneDraws kScenes[] = {
      {{"EndTaskPanel/title", "Task complete"}, {"EndTaskPanel/description", "Reach hero level 4"}}},
     // The learned Meteor in the action bar's advance slot, cast: its blast lands ahead.
     {"SpellCast", "Generated", false, 3, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
-     {"Dungeon Items/Floor", "MeteorFx"}, {}, 0, "spell-cast", false, {{"Slots/Advance/Icon", "SpellMeteor"}}},
+     {"Dungeon Items/Floor", "MeteorFx/HighFx"}, {}, 0, "spell-cast", false, {{"Slots/Advance/Icon", "SpellMeteor"}}},
     // The Meteor spell learned, the pad on its action bar slot: the tooltip names the spell and
     // its damage in the hero's numbers.
     {"SkillTooltip", "Generated", false, 3, {"ActionBar/Slots/Advance/Icon", "Tooltip Canvas/Tooltip", "Tooltip/Line"},
