@@ -87,6 +87,7 @@
 #include "src/mobskills/MobSkillMeteor.h"
 #include "src/mobskills/MobsProjectiles.h"
 #include "src/mobskills/MobsVoids.h"
+#include "src/settings/GameQualityController.h"
 #include "src/skills/projectiles/ProjectileShape.h"
 #include "src/mobskills/BossSpawnTrigger.h"
 #include "src/mobskills/BossSpawner.h"
@@ -363,6 +364,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "skill-refused") return RefusalPlayedOut();
   if (moment_ == "pirate-luck") return LuckPlayedOut();
   if (moment_ == "pirate-shot") return PistolShotPlayedOut();
+  if (moment_ == "quality-low" || moment_ == "quality-high") return shotHeld_ || !run::GameManager::Get().GetCurrentPlayer();
   if (moment_ == "options-pad") return padStep_ >= static_cast<int>(2 * std::size(kPadPresses));
   if (moment_ == "pad-help") return PadHelpPlayedOut();
   if (moment_ == "task-done") return TaskDonePlayedOut();
@@ -576,6 +578,21 @@ bool RunMoment::PistolShotPlayedOut() {
   if (!pistol->isShown()) return pistolDrawn_;
   pistolDrawn_ = true;
   return shotHeld_;
+}
+
+void RunMoment::HoldTheQualityShot() {
+  constexpr float kInFrontOfTheHero = 3.0f;
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (shotHeld_ || !hero) return;
+  for (skills::Projectile* shot : engine::FindObjectsOfType<skills::Projectile>()) {
+    if (!shot->isRunning()) continue;
+    if (hud::FireButton* button = hud::FireButton::GetFireButton()) button->Release();
+    // Held clear of the hero however far the frame's clock took it: it flies on the room's clock.
+    shot->set_enabled(false);
+    shot->transform().set_position(shot->startPosition() + hero->transform().forward() * kInFrontOfTheHero);
+    shotHeld_ = true;
+    return;
+  }
 }
 
 void RunMoment::HoldTheShot() {
@@ -1219,6 +1236,7 @@ bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != null
 // After the frame's routines: a shot fired in this frame is found before it has moved.
 void RunMoment::LateUpdate() {
   if (played_ && moment_ == "pirate-shot" && pistolFired_) HoldTheShot();
+  if (played_ && (moment_ == "quality-low" || moment_ == "quality-high")) HoldTheQualityShot();
 }
 
 void RunMoment::Update() {
@@ -1458,6 +1476,15 @@ void RunMoment::Update() {
     return;
   }
   if (moment_ == "skill-refused") {
+    if (hud::FireButton* button = hud::FireButton::GetFireButton()) button->Press();
+    return;
+  }
+  if (moment_ == "quality-low" || moment_ == "quality-high") {
+    if (moment_ == "quality-low") {
+      settings::GameQualityController::SetLowQuality();
+    } else {
+      settings::GameQualityController::SetHighQuality();
+    }
     if (hud::FireButton* button = hud::FireButton::GetFireButton()) button->Press();
     return;
   }

@@ -88,10 +88,11 @@ struct MobDamageEventArgs;
 // menu and its chests tab: the crystal chests' tiles). In the hub: "disband-asked" (a party member's invitation
 // asks first whether to disband the party). In a run or in the main menu: "pad-help" (a pad is
 // there, an Xbox one in a run and a PlayStation one in the menu, and its view button opens the
-// pad's help, the cursor on its close button).
+// pad's help, the cursor on its close button). In a run: "quality-low", "quality-high" (the low or
+// the high quality preset is set and the hero's main skill fires: its shot held in flight).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 62> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 64> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -109,7 +110,8 @@ class RunMoment final : public engine::Component {
                                                               "options-pad", "obelisk-risen", "world-unlock",
                                                               "world-mobs", "settings-open", "skill-tooltip", "pad-help",
                                                               "offer-resources", "item-upgrade",
-                                                              "character-window", "chest-opening", "shop-chests"};
+                                                              "character-window", "chest-opening", "shop-chests",
+                                                              "quality-low", "quality-high"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -148,6 +150,8 @@ class RunMoment final : public engine::Component {
   bool LuckPlayedOut() const;
   // Done, holding the game's time, once the hero's pistol is out and its shot is held in flight.
   bool PistolShotPlayedOut();
+  // The hero's first shot, held in the air in front of the hero from the frame it flies.
+  void HoldTheQualityShot();
   // The own Pirate's mortal shot at the elite, once.
   void FireThePistol();
   // One frame of the pad's presses on the options panel; played out once its last is let go.

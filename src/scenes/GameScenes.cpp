@@ -62,6 +62,9 @@
 #include "src/settings/DontDestroyAudioController.h"
 #include "src/settings/audio/SoundInstanceController.h"
 #include "src/settings/audio/SoundMuter.h"
+#include "src/settings/GameQualityController.h"
+#include "src/settings/options/bl_ApplySettingsPro.h"
+#include "src/settings/quality/DeviceRatingReporter.h"
 #include "src/settings/options/ZiviRedirExtension.h"
 #include "src/settings/UiSounds.h"
 #include "src/settings/localisation/LocalizationManager.h"
@@ -75,7 +78,11 @@
 namespace scenes {
 namespace {
 
+// The start-up scenes carry no options menu: the stored options apply here.
+void ApplyStoredOptions() { engine::GameObject::Create("ApplySettings").AddComponent<settings::bl_ApplySettingsPro>(); }
+
 void BuildLoadingScene(engine::Scene&) {
+  ApplyStoredOptions();
   engine::GameObject* screen = engine::Layouts::Instantiate("LoadingScreen", nullptr);
   engine::Transform* safeArea = engine::Layouts::Find(screen, "SafeArea");
 
@@ -121,6 +128,11 @@ void BuildLoadingScene(engine::Scene&) {
 
   // The numbers in descriptions; kept across scene loads, so the menu and the runs share it.
   engine::GameObject::Create("LocalizationManager").AddComponent<settings::LocalizationManager>();
+
+  // The launch's quality preset, from the device score; kept across scene loads.
+  auto& quality = engine::GameObject::Create("GameQualityController");
+  quality.AddComponent<settings::GameQualityController>();
+  quality.AddComponent<settings::DeviceRatingReporter>();
 
   auto& audio = engine::GameObject::Create("DontDestroyAudioController");
   audio.SetActive(false);
@@ -178,6 +190,7 @@ void RegisterScenes(engine::Context& context) {
   sm.AddToBuild("FirstScene", [](engine::Scene&) {
     // The developer day offset lives in the server-synced store, which devtools can't reach.
     devtools::CheatPanel::SetDaysReader([] { return backend::NetworkPrefs::GetInt("CheatDays"); });
+    ApplyStoredOptions();
     BuildControllers();
     // Kept across scenes: every currency fly-in of the game runs on it.
     engine::Layouts::Instantiate("RewardsUIAnimation", nullptr);

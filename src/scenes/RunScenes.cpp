@@ -14,6 +14,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/render/MeshCombiner.h"
 #include "engine/render/MeshShape.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
@@ -61,6 +62,10 @@
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/settings/LevelMusicController.h"
+#include "src/settings/fx/MeshCombineController.h"
+#include "src/settings/fx/PulsingAnimation.h"
+#include "src/settings/fx/Shadow.h"
+#include "src/settings/quality/ShadowsSearcher.h"
 
 namespace scenes {
 
@@ -226,6 +231,13 @@ void BuildLevelScene(engine::Scene&) {
   engine::GameObject::Create("LevelMusicController")
       .AddComponent<settings::LevelMusicController>()
       .SetMusic("bossIntroMusic", "bossMusic", kSwitchMusicTime);
+  // The level's blob shadows follow the quality presets once the level stands.
+  auto& shadows = engine::GameObject::Create("ShadowsSearcher").AddComponent<settings::ShadowsSearcher>();
+  shadows.set_materialsToSearch({settings::Shadow::Material()});
+  shadows.set_isSearchOnRuntime(true);
+  engine::GameObject& combine = engine::GameObject::Create("MeshCombiner");
+  combine.AddComponent<engine::MeshCombiner>();
+  combine.AddComponent<settings::MeshCombineController>();
 }
 
 // The stand that shows the current hero in the hub, on a plinth beside the spawn.
@@ -239,6 +251,7 @@ void BuildHeroStand() {
   engine::GameObject& fx = engine::GameObject::Create("ChooseHeroFx", &stand.transform());
   fx.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.2f, 0.02f, 1.2f),
                                            engine::Color{1.0f, 0.85f, 0.3f});
+  fx.AddComponent<settings::PulsingAnimation>().Setup(1.0f, 1.15f, 0.8f);
   stand.AddComponent<heroes::HeroPlace>().set_chooseHeroFx(&fx);
 }
 

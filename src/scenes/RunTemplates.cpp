@@ -12,6 +12,7 @@
 #include "engine/bt/BehaviourTree.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/effects/Renderer.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
@@ -72,6 +73,9 @@
 #include "src/run/PlayerVisibilityController.h"
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
+#include "src/settings/fx/Shadow.h"
+#include "src/settings/quality/FxQuality.h"
+#include "src/settings/quality/ProjectileQuality.h"
 #include "src/skills/core/SkillAmplifier.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/SkillResource.h"
@@ -149,6 +153,18 @@ void BuildOrbitBall(engine::GameObject& go, engine::Color color) {
   auto& trigger = go.AddComponent<engine::SphereCollider>();
   trigger.set_radius(kBallSize / 2);
   trigger.set_isTrigger(true);
+}
+
+// The blob shadow under a character; the quality presets show and hide it.
+void AddBlobShadow(engine::GameObject& go, float width) {
+  constexpr engine::Color kBlobShadowColor{0.05f, 0.05f, 0.08f, 0.55f};
+  engine::GameObject& blob = engine::GameObject::Create("BlobShadow", &go.transform());
+  blob.set_layer(engine::PhysicsLayers::Fx);
+  blob.transform().set_localPosition(engine::Vector3(0, 0.03f, 0));
+  blob.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(width, 0.01f, width),
+                                             kBlobShadowColor);
+  blob.AddComponent<engine::Renderer>().set_sharedMaterial(settings::Shadow::Material());
+  blob.AddComponent<settings::Shadow>().set_target(&go.transform());
 }
 
 // A pooled burst that plays once.
@@ -237,6 +253,7 @@ void BuildHeroBody(engine::GameObject& go) {
   go.AddComponent<player::PlayerRenderController>().set_models(
       {player::PlayerModels::Of(model), player::PlayerModels::Of(lizard)});
   go.AddComponent<effects::FootDust>().SetDust("FootDust", nullptr);
+  AddBlobShadow(go, 2.4f);
   engine::GameObject& hpBar = engine::GameObject::Create("HpBar", &go.transform());
   auto& visibility = go.AddComponent<run::PlayerVisibilityController>();
   visibility.set_playerModel(&model);
@@ -367,9 +384,16 @@ void RegisterRunTemplates() {
            SpellFx{"BlinkFx", Shape::Cylinder, engine::Vector3(1.6f, 2, 1.6f), kBlinkColor, engine::Vector3(0, 1, 0)},
            SpellFx{"BlinkEndFx", Shape::Cylinder, engine::Vector3(1.6f, 2, 1.6f), kBlinkColor, engine::Vector3(0, 1, 0)},
        }) {
+    // The low form is the same footprint, flat and faint.
     engine::TemplateRegistry::Get().Register(fx.name, [fx](engine::GameObject& go) {
       go.set_layer(engine::PhysicsLayers::Fx);
-      go.AddComponent<engine::MeshShape>().Set(fx.shape, fx.size, fx.color, fx.offset);
+      engine::GameObject& high = engine::GameObject::Create("HighFx", &go.transform());
+      high.AddComponent<engine::MeshShape>().Set(fx.shape, fx.size, fx.color, fx.offset);
+      engine::GameObject& low = engine::GameObject::Create("LowFx", &go.transform());
+      low.AddComponent<engine::MeshShape>().Set(Shape::Cylinder, engine::Vector3(fx.size.x, 0.02f, fx.size.z),
+                                                engine::Color{fx.color.r, fx.color.g, fx.color.b, fx.color.a * 0.5f},
+                                                engine::Vector3(fx.offset.x, 0.05f, fx.offset.z));
+      go.AddComponent<settings::FxQuality>().Setup(&high, &low);
     });
   }
   // The jump of a chain between two mobs, stretched from one to the other.
@@ -385,6 +409,28 @@ void RegisterRunTemplates() {
   RegisterProjectileTemplates();
 }
 
+namespace {
+
+// Around the shot's body: the high form a trail behind it with its particles and a glow, the low
+// form a plain ring.
+void AddProjectileForms(engine::GameObject& go, const skills::ProjectileTemplate& authored) {
+  using Shape = engine::MeshShape::Shape;
+  const float d = authored.radius * 2;
+  const engine::Color c = authored.color;
+  engine::GameObject& glow = engine::GameObject::Create("GlowFx", &go.transform());
+  glow.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(d * 2.2f), engine::Color{c.r, c.g, c.b, 0.45f});
+  engine::GameObject& high = engine::GameObject::Create("HighFx", &go.transform());
+  high.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(d * 0.5f, d * 0.5f, d * 2.5f),
+                                             engine::Color{c.r, c.g, c.b, 0.6f}, engine::Vector3(0, 0, -d * 1.5f));
+  auto& tail = high.AddComponent<engine::ParticleSystem>();
+  tail.set_startColor(c);
+  engine::GameObject& low = engine::GameObject::Create("LowFx", &go.transform());
+  low.AddComponent<engine::MeshShape>().Set(Shape::Cylinder, engine::Vector3(d * 1.4f, 0.05f, d * 1.4f), c);
+  go.AddComponent<settings::ProjectileQuality>().Setup(&glow, &high, &low, {}, {&tail});
+}
+
+}  // namespace
+
 void RegisterProjectileTemplates() {
   // Pooled, never network-created: every client spawns its own copies of a shot.
   for (const skills::ProjectileTemplate& authored : skills::ProjectileTemplates::Get().all()) {
@@ -392,6 +438,7 @@ void RegisterProjectileTemplates() {
       go.set_layer(engine::PhysicsLayers::Fx);
       go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(authored.radius * 2),
                                                authored.color, engine::Vector3(0));
+      AddProjectileForms(go, authored);
       go.AddComponent<skills::Projectile>().Configure(authored);
     });
   }

@@ -108,6 +108,10 @@ TEST_F(SettingsWindowScreen, TheSwitchesStoreAndMuteTheirCategoryEvenAfterTheOpt
 }
 
 TEST_F(SettingsWindowScreen, TheFrameRateSwitchGoesTo60OnlyFrom30) {
+  settings::GameQualitySettings quality;
+  quality.isChangingFPSOn = true;
+  quality.defaultFPS = 60;
+  settings::GameQualityController::SetSettings(quality);
   Open();
   EXPECT_EQ(engine::Application::targetFrameRate(), 60);
   EXPECT_EQ(Text(kRows + "fpsSettings/fpsButton/fpsText"), "60");

@@ -40,6 +40,8 @@ struct SceneDraws {
   std::vector<std::pair<std::string, std::string>> texts = {};
   // Path ends of widgets of which some show a text (a name) that nothing else in the frame shows.
   std::vector<std::string> once = {};
+  // World shapes by their path end that must not be drawn.
+  std::vector<std::string> absentShapes = {};
 };
 
 const SceneDraws kScenes[] = {
@@ -137,7 +139,7 @@ const SceneDraws kScenes[] = {
      {{"EndTaskPanel/title", "Task complete"}, {"EndTaskPanel/description", "Reach hero level 4"}}},
     // The learned Meteor in the action bar's advance slot, cast: its blast lands ahead.
     {"SpellCast", "Generated", false, 3, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
-     {"Dungeon Items/Floor", "MeteorFx"}, {}, 0, "spell-cast", false, {{"Slots/Advance/Icon", "SpellMeteor"}}},
+     {"Dungeon Items/Floor", "MeteorFx/HighFx"}, {}, 0, "spell-cast", false, {{"Slots/Advance/Icon", "SpellMeteor"}}},
     // The Meteor spell learned, the pad on its action bar slot: the tooltip names the spell and
     // its damage in the hero's numbers.
     {"SkillTooltip", "Generated", false, 3, {"ActionBar/Slots/Advance/Icon", "Tooltip Canvas/Tooltip", "Tooltip/Line"},
@@ -245,6 +247,13 @@ const SceneDraws kScenes[] = {
     {"PirateShot", "Generated", false, 3, {"SafeArea/FireButton/Button"},
      {"* mine/PirateModel/Body", "* mine/PirateModel/Pistol", "SkeletonEliteMob", "PirateBulletProjectile"}, {}, 0,
      "pirate-shot"},
+    // The hero's shot in flight under the low preset: its low form, no glow or trail, and no blob
+    // shadows; under the high preset its trail and glow, and the hero's blob shadow.
+    {"QualityLow", "Generated", false, 3, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body", "ArcaneMissileProjectile/LowFx"},
+     {}, 0, "quality-low", false, {}, {}, {"HighFx", "GlowFx", "BlobShadow"}},
+    {"QualityHigh", "Generated", false, 3, {"SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body", "ArcaneMissileProjectile/HighFx", "ArcaneMissileProjectile/GlowFx", "* mine/BlobShadow"}, {}, 0,
+     "quality-high", false, {}, {}, {"LowFx"}},
     // The level's trader beside the hero, who has gold: its shop lists its products with their prices.
     {"TraderShop", "Generated", false, 10,
      {"SafeArea/TraderPanel/Window/Frame/Title", "Frame/Products/TraderProduct/Name", "TraderProduct/BuyButton/Price",
@@ -555,6 +564,9 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
   }
   for (const std::string& path : scene.shapes) {
     EXPECT_NE(FindByPath(record.at("shapes"), path), nullptr) << "shape " << path << " was not drawn";
+  }
+  for (const std::string& path : scene.absentShapes) {
+    EXPECT_EQ(FindByPath(record.at("shapes"), path), nullptr) << "shape " << path << " was drawn";
   }
   for (const std::string& path : scene.labels) {
     const nlohmann::json* label = FindByPath(record.at("labels"), path);

@@ -166,15 +166,20 @@ void bl_AllOptionsPro::OnApplicationQuit() { SaveOptions(); }
 
 void bl_AllOptionsPro::OnDestroy() { engine::Localization::LanguageChanged().Unsubscribe(languageListener_); }
 
-void bl_AllOptionsPro::BuildResolutions() {
-  const engine::Resolution current = engine::Screen::currentResolution();
+std::vector<engine::Resolution> bl_AllOptionsPro::OfferedResolutions() {
+  std::vector<engine::Resolution> offered;
   for (const engine::Resolution& mode : engine::Screen::resolutions()) {
     if (mode.width <= kNarrowestOffered) continue;
-    auto at = std::find(curResolutions_.begin(), curResolutions_.end(), mode);
-    if (at == curResolutions_.end()) at = curResolutions_.insert(curResolutions_.end(), mode);
-    // The dropdown shows each mode once, so the default is its place in that list.
-    if (mode == current) DefaultResolution_ = static_cast<int>(at - curResolutions_.begin());
+    if (std::find(offered.begin(), offered.end(), mode) == offered.end()) offered.push_back(mode);
   }
+  return offered;
+}
+
+void bl_AllOptionsPro::BuildResolutions() {
+  curResolutions_ = OfferedResolutions();
+  // The dropdown shows each mode once, so the default is its place in that list.
+  const auto current = std::find(curResolutions_.begin(), curResolutions_.end(), engine::Screen::currentResolution());
+  if (current != curResolutions_.end()) DefaultResolution_ = static_cast<int>(current - curResolutions_.begin());
   DefaultResolution_ = std::clamp(DefaultResolution_, 0, std::max(0, static_cast<int>(curResolutions_.size()) - 1));
 }
 

@@ -40,6 +40,10 @@ class bl_AllOptionsPro final : public engine::Component {
   static constexpr int kNarrowestOffered = 1000;
 
   static void BindWidgets(engine::WidgetTable& t);
+  // The modes offered and stored by index: the supported ones wider than kNarrowestOffered, each once.
+  static std::vector<engine::Resolution> OfferedResolutions();
+  // A stored index outside 0..count-1 is logged, clamped and stored again.
+  static int LoadIndex(const char* key, int fallback, int count);
 
   void Awake() override;
   void Start() override;
@@ -111,8 +115,6 @@ class bl_AllOptionsPro final : public engine::Component {
 
  private:
   static int Cycle(int current, int modulus, int wrap, bool next);
-  // A stored index outside 0..count-1 is logged, clamped and stored again.
-  static int LoadIndex(const char* key, int fallback, int count);
   void BuildResolutions();
   void FillDropdowns();
   void RefreshLabels();

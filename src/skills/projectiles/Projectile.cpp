@@ -25,6 +25,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/mobskills/MobsProjectiles.h"
+#include "src/settings/quality/ProjectileQuality.h"
 #include "src/skills/SkillEvents.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
 #include "src/skills/projectiles/PhysicsExt.h"
@@ -144,6 +145,10 @@ void Projectile::Run() {
       if (!authoredBodySize_) authoredBodySize_ = body->size();
       body->set_size(*authoredBodySize_ * fxScale_);
     }
+  }
+  if (auto* forms = GetComponent<settings::ProjectileQuality>()) {
+    if (fxScale_.x > 0) forms->ChangeLowFxScale();
+    forms->ShowFx();
   }
   lastUpdateTime_ = realtime::RealtimeClient::Get().time();
   // Held above the floor from the start, so a shot from a mob's feet does not sweep into the floor.
@@ -418,6 +423,7 @@ void Projectile::EndFlight(float despawnDelay) {
   running_ = false;
   Unlist();
   if (auto* body = GetComponent<engine::MeshShape>()) body->set_enabled(false);
+  if (auto* forms = GetComponent<settings::ProjectileQuality>()) forms->HideFx();
   despawnAt_ = engine::Time::time() + despawnDelay;
   if (onProjectileDestroy_) {
     const std::function<void(Projectile&)> onDestroy = std::move(onProjectileDestroy_);
@@ -443,6 +449,7 @@ void Projectile::OnDisable() {
   forgetTargetAt_ = -1;
   fxScale_ = engine::Vector3(0);
   if (auto* body = GetComponent<engine::MeshShape>(); body && authoredBodySize_) body->set_size(*authoredBodySize_);
+  if (auto* forms = GetComponent<settings::ProjectileQuality>()) forms->ReturnDefaultScaleLowQualityFx();
 }
 
 void Projectile::OnEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender) {
