@@ -85,14 +85,15 @@ struct MobDamageEventArgs;
 // the side menu, then its language list), "item-upgrade" (two more copies of the first weapon and
 // item resource: the upgrade screen of one, the other selected to feed it), "chest-opening" (a silver chest opened and its cards pressed
 // on to the item card, caught mid-reveal; the gold card when the chest gave no item), "shop-chests" (the player opens the shop from the side
-// menu and its chests tab: the crystal chests' tiles). In the hub: "disband-asked" (a party member's invitation
+// menu and its chests tab: the crystal chests' tiles), "menu-tutorial-equip" (an account past the tutorial level only, its name entered:
+// the menu tutorial's hero window opened from the hero button, only its first item open, the arrow on it). In the hub: "disband-asked" (a party member's invitation
 // asks first whether to disband the party). In a run or in the main menu: "pad-help" (a pad is
 // there, an Xbox one in a run and a PlayStation one in the menu, and its view button opens the
 // pad's help, the cursor on its close button). In a run: "quality-low", "quality-high" (the low or
 // the high quality preset is set and the hero's main skill fires: its shot held in flight).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 64> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 65> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -111,12 +112,14 @@ class RunMoment final : public engine::Component {
                                                               "world-mobs", "settings-open", "skill-tooltip", "pad-help",
                                                               "offer-resources", "item-upgrade",
                                                               "character-window", "chest-opening", "shop-chests",
-                                                              "quality-low", "quality-high"};
+                                                              "quality-low", "quality-high", "menu-tutorial-equip"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
   // What the moment needs of the run before the main menu starts it (the world it is played in).
   static void BeforeRun(std::string_view moment);
+  // Played by an account that has passed the tutorial level only: the menu opens on its tutorial.
+  static bool InMenuTutorial(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
   static void Start(const std::string& moment, bool levelShown = false);
@@ -194,6 +197,7 @@ class RunMoment final : public engine::Component {
   bool OpenSettings();
   // The hero window over a hero wearing an item in each of its six places, three more in the list.
   bool OpenCharacterWindow();
+  bool OpenTutorialHeroWindow();
   bool OpenItemUpgrade();
   // Presses the opening panel's next button on to the first item card.
   void PressTheChestOn();
