@@ -35,7 +35,6 @@ constexpr const char* kChangeHero = "CharacterWindow/Frame/changeHeroButton";
 constexpr const char* kTopBarAccount = "TopPanel/Account";
 constexpr const char* kFirstTile = "CharacterWindow/Frame/Inventory/Scroll/content/InventoryItemSlotTutor";
 constexpr const char* kEquip = "ItemInfo/content/Frame/buttons/equipButton";
-constexpr const char* kCloseTip = "CharacterWindow/Frame/closeInventoryTip";
 // The tutorial's end raises the play button out of its screen, over the menu's block.
 constexpr const char* kRaisedPlayButton = "MainMenu/SafeArea/playButtonCanvas/PlayButton";
 constexpr double kWindowLimitSeconds = 30.0;
@@ -45,6 +44,12 @@ int Stored(const char* key) { return backend::NetworkPrefs::GetInt(key); }
 bool ObjectShown(const char* name) {
   const engine::GameObject* object = engine::GameObject::Find(name);
   return object && object->activeInHierarchy();
+}
+
+bool ShownUnder(const char* root, const char* path) {
+  const engine::GameObject* object = engine::GameObject::Find(root);
+  const engine::Transform* found = object ? object->transform().Find(path) : nullptr;
+  return found && found->gameObject().activeInHierarchy();
 }
 
 bool HeroWindowCloseInteractable() {
@@ -140,6 +145,8 @@ class NewAccountTutorial : public ::testing::Test {
     ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Stored("TutorItemClicked") == 1; }); },
                                kWindowLimitSeconds));
     EXPECT_FALSE(world.In(0, HeroWindowCloseInteractable)) << "no closing before the equip";
+    EXPECT_TRUE(world.In(0, [] { return ShownUnder("ItemInfo", "content/Frame/buttons/equipButton/tutorTip"); }))
+        << "the equip button's tip";
     ASSERT_TRUE(ClickWhenShown(kEquip)) << "the item information offers the equip";
     ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return ObjectShown("closeInventoryTip"); }); }, kWindowLimitSeconds))
         << "the equip points at the close button";
@@ -185,6 +192,8 @@ TEST_F(NewAccountTutorial, EquippingAndClosingTheHeroWindowPassesTheTutorialAndT
     EXPECT_EQ(MenuStages(), (std::vector<int>{17, 18, 19}));
     EXPECT_EQ(TutorialEnds(), 1);
     EXPECT_TRUE(ObjectShown("playButtonBlock"));
+    EXPECT_TRUE(ShownUnder("MainMenu", "SafeArea/playButtonCanvas/tutorTip")) << "the play tip";
+    EXPECT_FALSE(ObjectShown("closeInventoryTip"));
   });
 
   EXPECT_FALSE(hands.Click(kHeroButton)) << "the play step blocks the menu";
