@@ -44,7 +44,7 @@ std::optional<items::Reward> ReadReward(const engine::Json& entry, const std::st
   items::Reward reward;
   reward.rewardType = static_cast<core::RewardType>(kind);
   if (!IsGranted(reward.rewardType)) {
-    engine::Log::Error(where + ": a " + std::string(kRewardNames[kind]) +
+    engine::Log::Error(where + ": a reward of kind " + std::string(kRewardNames[kind]) +
                        " reward cannot be granted by these packs; it is left out");
     return std::nullopt;
   }

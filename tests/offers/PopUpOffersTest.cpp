@@ -118,18 +118,23 @@ TEST_F(PopUpOffers, BadDocumentsGiveNoOffersAndStillAnnounceReadiness) {
     int count = 0;
     core::Subscriptions subs;
   } ready;
-  const std::optional<std::string> documents[] = {std::nullopt, "", "not json", R"({"configs":[]})",
-                                                  R"({"configs":[{"goldOffer":{"isActive":1}}],"defaultConfig":4})"};
+  const std::optional<std::string> documents[] = {std::nullopt,
+                                                  "",
+                                                  "not json",
+                                                  R"({"configs":[]})",
+                                                  R"({"defaultConfig":0})",
+                                                  R"({"configs":[{"goldOffer":{"isActive":1}}],"defaultConfig":4})",
+                                                  R"({"configs":[{"goldOffers":{"isActive":1}}]})"};
   for (const std::optional<std::string>& document : documents) {
     NewRun();
     controller->Read(document);
     EXPECT_TRUE(controller->offersData().empty()) << document.value_or("(none)");
   }
-  EXPECT_EQ(ready.count, 5);
+  EXPECT_EQ(ready.count, 7);
   // Read once per run: a later document changes nothing.
   controller->Read(Json{{"configs", configs}}.dump());
   EXPECT_TRUE(controller->offersData().empty());
-  EXPECT_EQ(ready.count, 6);
+  EXPECT_EQ(ready.count, 8);
 }
 
 TEST_F(PopUpOffers, EachMenuEntryQueuesTheDueOffersByPriorityOneAtATime) {
