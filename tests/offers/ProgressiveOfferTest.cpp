@@ -11,6 +11,10 @@
 #include "src/offers/OfferChainEvents.h"
 #include "src/offers/ProgressiveOfferController.h"
 #include "src/offers/ProgressiveOfferEvents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "src/ui/offers/OfferPackPanel.h"
+#include "src/ui/offers/ProgressiveOfferWindow.h"
 #include "tests/offers/OffersFixture.h"
 
 namespace {
@@ -179,6 +183,62 @@ TEST_F(ProgressiveOffer, AStoredOfferThatDoesNotReadStartsAnewAndShortPackListsL
     EXPECT_EQ(controller->state()->isShowed, c.isShowed) << c.stored;
     EXPECT_TRUE(Stored().contains("startTime")) << c.stored;
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct ProgressiveOfferWindowTest : ProgressiveOffer {
+  ProgressiveOfferWindowTest() {
+    window = &testing_support::InstantiatePanel<ui::ProgressiveOfferWindow>("ProgressiveOfferWindow");
+    world.Step();
+  }
+  void Press(engine::GameObject* button) {
+    button->GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress);
+  }
+  bool Pressable(engine::GameObject* button) const {
+    return button->activeSelf() && button->GetComponent<engine::Button>()->interactable();
+  }
+
+  ui::ProgressiveOfferWindow* window = nullptr;
+};
+
+TEST_F(ProgressiveOfferWindowTest, TheFreePackOpensFirstAndTheLastPackTakesTheOfferOffTheBar) {
+  ASSERT_EQ(ready, 1);  // the window's start set the offer up
+  ui::OfferPackPanel* first = window->pack(0);
+  EXPECT_TRUE(Pressable(first->freeButton()));
+  EXPECT_FALSE(first->buyButton()->activeSelf());
+  EXPECT_FALSE(first->locker()->activeSelf());
+  for (std::size_t i = 1; i < 4; ++i) {
+    EXPECT_TRUE(window->pack(i)->buyButton()->activeSelf()) << i;
+    EXPECT_FALSE(Pressable(window->pack(i)->buyButton())) << i;
+    EXPECT_TRUE(window->pack(i)->locker()->activeSelf()) << i;
+  }
+  EXPECT_EQ(window->pack(1)->price()->text(), "$1.99");
+  EXPECT_EQ(window->pack(1)->count(0)->text(), "<size=25>x</size>200");
+  ASSERT_NE(bar->Find(offers::PopUpOfferType::progressiveOffer), nullptr);
+
+  bar->Find(offers::PopUpOfferType::progressiveOffer)->gameObject().GetComponent<engine::Button>()->Press();
+  world.RunFor(0.5);
+  ASSERT_TRUE(window->isShown());
+  Press(first->freeButton());
+  ASSERT_TRUE(world.RunUntil([&] { return Pressable(window->pack(1)->buyButton()); }, 5.0));
+  EXPECT_FALSE(first->freeButton()->activeSelf());
+  EXPECT_FALSE(window->pack(1)->locker()->activeSelf());
+  EXPECT_TRUE(window->pack(2)->locker()->activeSelf());
+
+  services::PurchaseStore::Get().set_result(Result::Success);
+  for (std::size_t i = 1; i < 4; ++i) {
+    // Each pack opens once the one before has played its rewards out.
+    ASSERT_TRUE(world.RunUntil([&] { return Pressable(window->pack(i)->buyButton()); }, 5.0)) << i;
+    Press(window->pack(i)->buyButton());
+    ASSERT_TRUE(world.RunUntil([&] { return taken.size() == i + 1; }, 5.0)) << i;
+  }
+  ASSERT_TRUE(world.RunUntil([&] { return ends == 1; }, 10.0));
+  EXPECT_EQ(bar->Find(offers::PopUpOfferType::progressiveOffer), nullptr);
+  EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 1005);
 }
 
 }  // namespace

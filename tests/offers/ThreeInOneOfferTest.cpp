@@ -14,6 +14,11 @@
 #include "src/offers/PopUpOffersController.h"
 #include "src/offers/ThreeInOneOfferEvents.h"
 #include "src/offers/ThreeOffersInOne.h"
+#include "engine/ui/Text.h"
+#include "src/shop/ChestEvents.h"
+#include "src/shop/chests/OpenChestPanel.h"
+#include "src/ui/offers/OfferPackPanel.h"
+#include "src/ui/offers/ThreeOffersInOneWindow.h"
 #include "tests/offers/OffersFixture.h"
 
 namespace {
@@ -139,6 +144,44 @@ TEST_F(ThreeInOne, EachMenuEntryWithAnActiveEntrySetsTheOfferBeforeTheChainAsksI
   EXPECT_EQ(ready, 2);
   EXPECT_EQ(firstShows, 1);
   EXPECT_EQ(checked, 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct ThreeInOneWindowTest : ThreeInOne {
+  ThreeInOneWindowTest() {
+    subs.Add<shop::OnChestsRewardsEvent>(this, &ThreeInOneWindowTest::OnChests);
+    chestPanel = &testing_support::InstantiatePanel<shop::OpenChestPanel>("OpenChestPanel");
+    window = &testing_support::InstantiatePanel<ui::ThreeOffersInOneWindow>("ThreeOffersInOneWindow");
+    world.Step();
+    offer->Set();
+  }
+  ~ThreeInOneWindowTest() override { shop::OpenChestPanel::onFinish = nullptr; }
+  void OnChests(const std::vector<shop::ChestRoll>& rolls) { chestSequences.push_back(rolls.size()); }
+
+  shop::OpenChestPanel* chestPanel = nullptr;
+  ui::ThreeOffersInOneWindow* window = nullptr;
+  std::vector<std::size_t> chestSequences;
+};
+
+TEST_F(ThreeInOneWindowTest, BuyAllPlaysThePacksInOrderAndTheThreeChestsInOneSequence) {
+  ASSERT_GE(ready, 1);
+  EXPECT_EQ(window->allPrice()->text(), "$9.99");
+  EXPECT_EQ(window->pack(2)->price()->text(), "$4.99");
+  ASSERT_NE(bar->Find(offers::PopUpOfferType::threeInOneOffer), nullptr);
+  window->OnBuyAllClick();
+  world.Step();
+  ASSERT_EQ(bought.size(), 1u);
+  ASSERT_TRUE(world.RunUntil([&] { return !chestSequences.empty(); }, 10.0));
+  EXPECT_EQ(chestSequences, std::vector<std::size_t>{3});
+  world.RunFor(2.0);
+  EXPECT_EQ(ends, 0);  // the offer waits for the chests' end
+  ASSERT_TRUE(static_cast<bool>(shop::OpenChestPanel::onFinish));
+  shop::OpenChestPanel::onFinish();
+  ASSERT_TRUE(world.RunUntil([&] { return ends == 1; }, 5.0));
+  EXPECT_EQ(bar->Find(offers::PopUpOfferType::threeInOneOffer), nullptr);
 }
 
 }  // namespace
