@@ -219,9 +219,11 @@ void PopUpOffersController::BuildQueue(const events::GameEventChestData&) {
   const int days = (core::TimeManager::GetUtcNow() - backend::LoadingGameManager::GetFirstLaunchTime()).Days();
   const int place = GetPlaceNumber();
   offersToShow_.clear();
-  // Set before the queue runs: the first-show chain it ends in asks the offer.
-  if (GetOffer(PopUpOfferType::threeInOneOffer)) {
-    if (ThreeOffersInOne* threeInOne = ThreeOffersInOne::Get()) threeInOne->Set();
+  // Set before the queue runs, once its day and launch are reached: the first-show chain the
+  // queue ends in asks the offer.
+  if (const PopUpOfferData* threeInOne = GetOffer(PopUpOfferType::threeInOneOffer);
+      threeInOne && threeInOne->gameDayNumber <= days && threeInOne->gameLaunchNumber <= launches) {
+    if (ThreeOffersInOne* offer = ThreeOffersInOne::Get()) offer->Set();
   }
   for (const PopUpOfferData& entry : offersData_) {
     if (!AnswersQueueTurn(entry.offerType)) continue;

@@ -20,7 +20,7 @@ namespace offers {
 // ("offersTestConfigNumber", drawn once and kept) or the default one. At each menu entry it queues
 // the offers whose place, day and launch conditions hold, by priority, and lets them show one at a
 // time (only the kinds that answer their turn); an empty queue starts the first-show chain. An
-// active three-in-one entry sets that offer at each entry. Kept across scenes.
+// active three-in-one entry sets that offer at each entry from its day and launch on. Kept across scenes.
 class PopUpOffersController final : public engine::Component {
  public:
   static constexpr const char* kTestKey = "offersTestConfigNumber";

@@ -20,6 +20,7 @@
 #include "src/ui/offers/FirstPurchaseBonusWindow.h"
 #include "src/shop/ShopEvents.h"
 #include "src/shop/DailyRewardsPanel.h"
+#include <functional>
 #include <string>
 #include <vector>
 #include "tests/offers/OffersFixture.h"
@@ -99,14 +100,19 @@ struct EntrySequenceToTheEnd : EntrySequence {
     engine::GameObject::Find("Menu")->AddComponent<shop::DailyRewardsPanel>();
     world.Step();
   }
+  ~EntrySequenceToTheEnd() override {
+    for (const std::function<void()>& leave : leaves) leave();
+  }
+  // The bus outlives the test: each recorder leaves it with the fixture.
   template <class E>
   void Record(const char* step) {
-    core::GlobalEventManager::Get().GetEvent<E>().Subscribe(
-        core::EventHandler<typename E::Payload>::Bind(this, [this, step](const typename E::Payload&) {
-          steps.push_back(step);
-        }));
+    const auto handler = core::EventHandler<typename E::Payload>::Bind(
+        this, [this, step](const typename E::Payload&) { steps.push_back(step); });
+    core::GlobalEventManager::Get().GetEvent<E>().Subscribe(handler);
+    leaves.push_back([handler] { core::GlobalEventManager::Get().GetEvent<E>().Unsubscribe(handler); });
   }
   std::vector<std::string> steps;
+  std::vector<std::function<void()>> leaves;
 };
 
 TEST_F(EntrySequenceToTheEnd, EveryStepRunsOnceInOrderPastAKindThatNeverAnswers) {

@@ -131,10 +131,16 @@ TEST_F(ThreeInOne, BuyingAllGrantsTheThreePacksInOnePurchaseAndTheChestsOpenToge
 
 TEST_F(ThreeInOne, EachMenuEntryWithAnActiveEntrySetsTheOfferBeforeTheChainAsksIt) {
   auto& popUps = engine::GameObject::Create("PopUps").AddComponent<offers::PopUpOffersController>();
-  const Json entry = {{"isActive", 1}, {"duration", 48}, {"place", 9}, {"priority", 0}};
+  const Json entry = {{"isActive", 1}, {"duration", 48}, {"place", 9}, {"priority", 0}, {"gameDayNumber", 1}};
+  NetworkPrefs::SetString("FirstLaunchTime", Now().ToString("yyyy-MM-dd HH:mm:ss"));
   popUps.Read(Json{{"configs", Json::array({Json{{"threeInOneOffer", entry}}})}}.dump());
   // The queue is empty: its end starts the chain, which reaches the offer after the progressive one.
   subs.Add<offers::OnPopUpOffersCheckEvent>(this, &ThreeInOne::ReachOffer);
+  core::GlobalEventManager::Get().GetEvent<events::OnGameEventChestIntroFinishedEvent>().Publish({});
+  EXPECT_EQ(ready, 0);  // not before its day
+  EXPECT_EQ(checked, 1);
+  checked = 0;
+  Later(engine::TimeSpan::FromDays(1) + engine::TimeSpan::FromMinutes(1));
   core::GlobalEventManager::Get().GetEvent<events::OnGameEventChestIntroFinishedEvent>().Publish({});
   EXPECT_EQ(ready, 1);
   EXPECT_EQ(firstShows, 1);
