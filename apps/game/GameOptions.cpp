@@ -172,6 +172,7 @@ const char* GameOptions::Usage() {
          "                     portals opened before the hero), obelisk-risen (the same, the hero\n"
          "                     beside the risen obelisk); in the menu:\n"
          "                     offer-bonus (the first-purchase bonus), offer-gold (a gold offer),\n"
+         "                     offer-three-in-one (the three-in-one offer from its button),\n"
          "                     offer-hero (the hero unlock offer's pop-up), offer-chapter (the\n"
          "                     chapter pack's pop-up as world 1 is reached), offer-ninja or\n"
          "                     offer-ninja-copies (a ninja pack's pop-up), offer-shop (the shop\n"

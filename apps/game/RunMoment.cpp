@@ -137,6 +137,8 @@
 #include "src/ui/offers/OffersButtons.h"
 #include "src/ui/offers/PopupOffersTabs.h"
 #include "src/ui/offers/ProgressPackOfferWindow.h"
+#include "src/ui/offers/ThreeOffersInOneWindow.h"
+#include "src/offers/ThreeOffersInOne.h"
 #include "src/net/rooms/CitadelManager.h"
 #include "src/social/GroupController.h"
 #include "src/social/GroupEvents.h"
@@ -417,6 +419,10 @@ bool RunMoment::PlayedOut() {
   }
   if (moment_ == "offer-bonus") {
     const auto* window = engine::FindObjectOfType<ui::FirstPurchaseBonusWindow>();
+    return !window || window->isShown();
+  }
+  if (moment_ == "offer-three-in-one") {
+    const auto* window = engine::FindObjectOfType<ui::ThreeOffersInOneWindow>();
     return !window || window->isShown();
   }
   if (moment_ == "social-friends") return SocialFriendsPlayedOut();
@@ -1223,6 +1229,16 @@ bool RunMoment::OpenOffer() {
     shop::Gold* gold = engine::FindObjectOfType<shop::Gold>();
     if (!gold) return false;
     gold->GetComponent<engine::Button>()->Press();
+    return true;
+  }
+  if (moment_ == "offer-three-in-one") {
+    if (!bar->Find(offers::PopUpOfferType::threeInOneOffer)) {
+      if (offers::ThreeOffersInOne* offer = offers::ThreeOffersInOne::Get()) offer->Set();
+    }
+    ui::OfferButton* button = bar->Find(offers::PopUpOfferType::threeInOneOffer);
+    if (!button) return false;
+    engine::Log::Info("moment: " + moment_);
+    button->GetComponent<engine::Button>()->Press();
     return true;
   }
   const bool gold = moment_ == "offer-gold";

@@ -72,7 +72,7 @@ struct MobDamageEventArgs;
 // (the same, the hero beside the risen obelisk with its turning blocks). In the main
 // menu, with no hero: "offer-bonus" (the first-purchase bonus opened from its offer button),
 // "offer-gold" (a gold offer announced and opened from its
-// button), "offer-hero" (the pop-up queue's turn of the hero unlock offer), "quests-tab" (the
+// button), "offer-three-in-one" (the three-in-one offer set and opened from its button), "offer-hero" (the pop-up queue's turn of the hero unlock offer), "quests-tab" (the
 // quests move, the first daily one done, the hard mode's special quest placed: the battle pass
 // window's quests tab, scrolled down to its special and season quests), "offer-shop" (with the
 // second world open, the player opens the shop from the side menu), "offer-resources" (the player
@@ -93,7 +93,7 @@ struct MobDamageEventArgs;
 // the high quality preset is set and the hero's main skill fires: its shot held in flight).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 65> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 66> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -112,7 +112,8 @@ class RunMoment final : public engine::Component {
                                                               "world-mobs", "settings-open", "skill-tooltip", "pad-help",
                                                               "offer-resources", "item-upgrade",
                                                               "character-window", "chest-opening", "shop-chests",
-                                                              "quality-low", "quality-high", "menu-tutorial-equip"};
+                                                              "quality-low", "quality-high", "menu-tutorial-equip",
+                                                              "offer-three-in-one"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

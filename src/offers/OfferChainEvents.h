@@ -11,6 +11,7 @@ struct OnFirstPurchaseBonusCheckedEvent final : core::GlobalEvent<> {};
 struct OnProgressPassOfferFirstShowCheckedEvent final : core::GlobalEvent<> {};
 struct OnGoldOfferFirstShowCheckedEvent final : core::GlobalEvent<> {};
 struct OnProgressiveOfferCheckedEvent final : core::GlobalEvent<> {};
+struct OnThreeInOneOfferFirstShowCheckedEvent final : core::GlobalEvent<> {};
 
 // The offers configuration was read (also when there was none).
 struct OnPopUpOffersControllerReadyEvent final : core::GlobalEvent<> {};

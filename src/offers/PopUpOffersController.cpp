@@ -20,6 +20,7 @@
 #include "src/offers/HeroUpgradeOfferController.h"
 #include "src/offers/NinjaPackOfferController.h"
 #include "src/offers/OffersEvents.h"
+#include "src/offers/ThreeOffersInOne.h"
 #include "src/run/GameManager.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
 #include "src/ui/offers/SpetialOfferPanel.h"
@@ -31,6 +32,21 @@ using backend::NetworkPrefs;
 const NinjaPackOffer* NinjaPack(PopUpOfferType offerType) {
   if (offerType == PopUpOfferType::ninjaPack) return NinjaPackOfferController::Get();
   return NinjaCopiesPackOfferController::Get();
+}
+
+// The kinds whose offer answers its turn in the queue with its check event, shown or refused; any
+// other kind queued would hold the queue and the first-show chain for good.
+bool AnswersQueueTurn(PopUpOfferType offerType) {
+  switch (offerType) {
+    case PopUpOfferType::ninjaPack:
+    case PopUpOfferType::ninjaCopiesPack:
+    case PopUpOfferType::chapterPack:
+    case PopUpOfferType::heroUnlock:
+    case PopUpOfferType::heroUpgrade:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::int32_t Int(const engine::Json& entry, const char* key) {
@@ -203,7 +219,14 @@ void PopUpOffersController::BuildQueue(const events::GameEventChestData&) {
   const int days = (core::TimeManager::GetUtcNow() - backend::LoadingGameManager::GetFirstLaunchTime()).Days();
   const int place = GetPlaceNumber();
   offersToShow_.clear();
+  // Set before the queue runs, once its day and launch are reached: the first-show chain the
+  // queue ends in asks the offer.
+  if (const PopUpOfferData* threeInOne = GetOffer(PopUpOfferType::threeInOneOffer);
+      threeInOne && threeInOne->gameDayNumber <= days && threeInOne->gameLaunchNumber <= launches) {
+    if (ThreeOffersInOne* offer = ThreeOffersInOne::Get()) offer->Set();
+  }
   for (const PopUpOfferData& entry : offersData_) {
+    if (!AnswersQueueTurn(entry.offerType)) continue;
     const bool isChapterPack = entry.offerType == PopUpOfferType::chapterPack;
     const bool placed = isChapterPack ? place >= entry.showPlace : place == entry.showPlace;
     const bool blocked =

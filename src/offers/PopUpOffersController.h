@@ -19,7 +19,8 @@ namespace offers {
 // offers configuration once per run of the application, in the variant of the account's A/B test
 // ("offersTestConfigNumber", drawn once and kept) or the default one. At each menu entry it queues
 // the offers whose place, day and launch conditions hold, by priority, and lets them show one at a
-// time; an empty queue starts the first-show chain. Kept across scenes.
+// time (only the kinds that answer their turn); an empty queue starts the first-show chain. An
+// active three-in-one entry sets that offer at each entry from its day and launch on. Kept across scenes.
 class PopUpOffersController final : public engine::Component {
  public:
   static constexpr const char* kTestKey = "offersTestConfigNumber";

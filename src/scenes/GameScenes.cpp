@@ -33,6 +33,7 @@
 #include "src/offers/PopUpOffersController.h"
 #include "src/offers/ProgressPackOfferController.h"
 #include "src/offers/ProgressiveOfferController.h"
+#include "src/offers/ThreeOffersInOne.h"
 #include "src/progression/BattlePass.h"
 #include "src/progression/LevelRewardsController.h"
 #include "src/progression/QuestController.h"
@@ -165,6 +166,7 @@ void BuildControllers() {
   go.AddComponent<events::GameEventChestController>();
   go.AddComponent<offers::GoldOfferController>();
   go.AddComponent<offers::ProgressiveOfferController>();
+  go.AddComponent<offers::ThreeOffersInOne>();
   go.AddComponent<offers::FirstPurchaseBonusController>();
   go.AddComponent<offers::PigBankController>();
   go.AddComponent<offers::ProgressPackOfferController>();

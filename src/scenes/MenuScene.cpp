@@ -202,6 +202,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("GoldOfferWindow", safeArea);
   Layouts::Instantiate("FirstPurchaseBonusWindow", safeArea);
   Layouts::Instantiate("ProgressPackOfferWindow", safeArea);
+  Layouts::Instantiate("ProgressiveOfferWindow", safeArea);
+  Layouts::Instantiate("ThreeOffersInOneWindow", safeArea);
   Layouts::Instantiate("HeroUnlockOfferPanel", safeArea);
   Layouts::Instantiate("HeroUpgradeOfferPanel", safeArea);
   Layouts::Instantiate("SpetialOfferPanel", safeArea);

@@ -83,7 +83,10 @@
 #include "src/ui/offers/OffersButtons.h"
 #include "src/ui/offers/PopupOfferTab.h"
 #include "src/ui/offers/PopupOffersTabs.h"
+#include "src/ui/offers/OfferPackPanel.h"
 #include "src/ui/offers/ProgressPackOfferWindow.h"
+#include "src/ui/offers/ProgressiveOfferWindow.h"
+#include "src/ui/offers/ThreeOffersInOneWindow.h"
 #include "src/ui/offers/SpecialOfferSlot.h"
 #include "src/ui/offers/SpecialOffersShopPanel.h"
 #include "src/ui/offers/SpetialOfferPanel.h"
@@ -457,6 +460,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::FirstPurchaseBonusWindow>("FirstPurchaseBonusWindow");
   Layouts::RegisterPanel<ui::FirstPurchaseBonusReward>("FirstPurchaseBonusReward");
   Layouts::RegisterPanel<ui::ProgressPackOfferWindow>("ProgressPackOfferWindow");
+  Layouts::RegisterPanel<ui::OfferPackPanel>("OfferPackPanel");
+  Layouts::RegisterPanel<ui::ProgressiveOfferWindow>("ProgressiveOfferWindow");
+  Layouts::RegisterPanel<ui::ThreeOffersInOneWindow>("ThreeOffersInOneWindow");
   Layouts::RegisterPanel<ui::HeroUnlockOfferPanel>("HeroUnlockOfferPanel");
   Layouts::RegisterPanel<ui::HeroUpgradeOfferPanel>("HeroUpgradeOfferPanel");
   Layouts::RegisterPanel<ui::SpetialOfferPanel>("SpetialOfferPanel");

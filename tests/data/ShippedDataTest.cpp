@@ -63,6 +63,7 @@
 #include "src/core/data/SpellCard.h"
 #include "src/core/data/StartPerkCard.h"
 #include "src/core/data/StarterPacks.h"
+#include "src/offers/OfferPacks.h"
 #include "src/offers/SpecialOffersData.h"
 #include "src/core/data/Traders.h"
 #include "src/core/data/stored/ABTestQuestsData.h"
@@ -101,6 +102,20 @@
 namespace {
 
 // Every file of these folders is loaded through its table; a loader that throws names the file and field.
+// Throws unless every authored pack and reward of the offer is kept.
+void LoadPacksWhole(const char* path) {
+  const engine::Json raw = engine::DataAssets::LoadJson(path);
+  const offers::OfferPacksConfig config = offers::ReadOfferPacks(raw, path);
+  if (config.offers.empty() || config.offers.size() != raw["offers"].size()) {
+    throw std::runtime_error(std::string(path) + ": a pack was left out");
+  }
+  for (std::size_t i = 0; i < config.offers.size(); ++i) {
+    if (config.offers[i].rewards.size() != raw["offers"][i]["rewards"].size()) {
+      throw std::runtime_error(std::string(path) + ": a reward was left out");
+    }
+  }
+}
+
 const std::map<std::string, std::function<void()>>& Loaders() {
   static const std::map<std::string, std::function<void()>> loaders{
       {"skills/SkillDescriptions.json", [] { skills::SkillDescriptions::Get(); }},
@@ -157,6 +172,9 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"extras/ScoreData.json", [] { core::ScoreData::Get(); }},
       {"rewards/StarterPacks.json", [] { core::StarterPacks::Get(); }},
       {"rewards/SpecialOffersData.json", [] { offers::SpecialOffersData::Get(); }},
+      // Read leniently in the game (a bad pack is logged and left out): here any loss fails.
+      {"rewards/ProgressiveOffer.json", [] { LoadPacksWhole("rewards/ProgressiveOffer.json"); }},
+      {"rewards/ThreeInOneOffer.json", [] { LoadPacksWhole("rewards/ThreeInOneOffer.json"); }},
       {"extras/HostagesMap.json", [] { core::HostagesMap::Get(); }},
       {"extras/PortalStonesMap.json", [] { core::PortalStonesMap::Get(); }},
       {"items/BattlePassGoldItems.json", [] { core::BattlePassGoldItems::Get(); }},

@@ -9,10 +9,20 @@
 #include "src/events/GameEventFinishPanel.h"
 #include "src/hud/ContinuePlayEvents.h"
 #include "src/offers/FirstPurchaseBonusController.h"
+#include "src/offers/GoldOfferController.h"
+#include "src/offers/OfferChainEvents.h"
+#include "src/offers/ProgressPackOfferController.h"
+#include "src/offers/ProgressiveOfferController.h"
+#include "src/offers/ThreeOffersInOne.h"
 #include "src/offers/OffersEvents.h"
 #include "src/offers/PopUpOffersController.h"
 #include "src/progression/ProgressPassPanel.h"
 #include "src/ui/offers/FirstPurchaseBonusWindow.h"
+#include "src/shop/ShopEvents.h"
+#include "src/shop/DailyRewardsPanel.h"
+#include <functional>
+#include <string>
+#include <vector>
 #include "tests/offers/OffersFixture.h"
 
 namespace {
@@ -70,6 +80,49 @@ TEST_F(EntrySequence, AMovedRewardOpensTheRewardsWindowAndOnlyItsCloseGoesOn) {
   MenuEntry();
   EXPECT_EQ(rewardsOpened, 1);
   EXPECT_EQ(offersChecked, 2);
+}
+
+// The offers' first-show steps after the queue, each published once per entry, in order; a queued
+// kind that never answers its turn is left out of the queue.
+struct EntrySequenceToTheEnd : EntrySequence {
+  EntrySequenceToTheEnd() {
+    Record<offers::OnPopUpOffersCheckEvent>("queue");
+    Record<offers::OnProgressPassOfferFirstShowCheckedEvent>("progress pack");
+    Record<offers::OnGoldOfferFirstShowCheckedEvent>("gold");
+    Record<offers::OnProgressiveOfferCheckedEvent>("progressive");
+    Record<offers::OnThreeInOneOfferFirstShowCheckedEvent>("three in one");
+    Record<shop::OnDailyRewardsCheckEvent>("daily");
+    engine::GameObject& controllers = *engine::GameObject::Find("Controllers");
+    controllers.AddComponent<offers::ProgressPackOfferController>();
+    controllers.AddComponent<offers::GoldOfferController>();
+    controllers.AddComponent<offers::ProgressiveOfferController>().set_switch([] { return true; });
+    controllers.AddComponent<offers::ThreeOffersInOne>();
+    engine::GameObject::Find("Menu")->AddComponent<shop::DailyRewardsPanel>();
+    world.Step();
+  }
+  ~EntrySequenceToTheEnd() override {
+    for (const std::function<void()>& leave : leaves) leave();
+  }
+  // The bus outlives the test: each recorder leaves it with the fixture.
+  template <class E>
+  void Record(const char* step) {
+    const auto handler = core::EventHandler<typename E::Payload>::Bind(
+        this, [this, step](const typename E::Payload&) { steps.push_back(step); });
+    core::GlobalEventManager::Get().GetEvent<E>().Subscribe(handler);
+    leaves.push_back([handler] { core::GlobalEventManager::Get().GetEvent<E>().Unsubscribe(handler); });
+  }
+  std::vector<std::string> steps;
+  std::vector<std::function<void()>> leaves;
+};
+
+TEST_F(EntrySequenceToTheEnd, EveryStepRunsOnceInOrderPastAKindThatNeverAnswers) {
+  const engine::Json entry = {{"isActive", 1}, {"place", 0}, {"priority", -5}, {"duration", 24}};
+  offers::PopUpOffersController::Get()->Read(
+      engine::Json{{"configs", engine::Json::array({engine::Json{{"pigBank", entry}, {"threeInOneOffer", entry}}})}}
+          .dump());
+  MenuEntry();
+  const std::vector<std::string> order = {"queue", "progress pack", "gold", "progressive", "three in one", "daily"};
+  EXPECT_EQ(steps, order);
 }
 
 }  // namespace

@@ -118,43 +118,48 @@ TEST_F(PopUpOffers, BadDocumentsGiveNoOffersAndStillAnnounceReadiness) {
     int count = 0;
     core::Subscriptions subs;
   } ready;
-  const std::optional<std::string> documents[] = {std::nullopt, "", "not json", R"({"configs":[]})",
-                                                  R"({"configs":[{"goldOffer":{"isActive":1}}],"defaultConfig":4})"};
+  const std::optional<std::string> documents[] = {std::nullopt,
+                                                  "",
+                                                  "not json",
+                                                  R"({"configs":[]})",
+                                                  R"({"defaultConfig":0})",
+                                                  R"({"configs":[{"goldOffer":{"isActive":1}}],"defaultConfig":4})",
+                                                  R"({"configs":[{"goldOffers":{"isActive":1}}]})"};
   for (const std::optional<std::string>& document : documents) {
     NewRun();
     controller->Read(document);
     EXPECT_TRUE(controller->offersData().empty()) << document.value_or("(none)");
   }
-  EXPECT_EQ(ready.count, 5);
+  EXPECT_EQ(ready.count, 7);
   // Read once per run: a later document changes nothing.
   controller->Read(Json{{"configs", configs}}.dump());
   EXPECT_TRUE(controller->offersData().empty());
-  EXPECT_EQ(ready.count, 6);
+  EXPECT_EQ(ready.count, 8);
 }
 
 TEST_F(PopUpOffers, EachMenuEntryQueuesTheDueOffersByPriorityOneAtATime) {
-  Json pigBank = Entry(0, -9);
-  pigBank["gameDayNumber"] = 1;
+  Json dayOne = Entry(0, -9);
+  dayOne["gameDayNumber"] = 1;
   Json blocked = Entry(0, -9);
   blocked["blockOffer"] = "ninjaPack";
   blocked["blockOfferDelay"] = 24;
-  const Json variant = {{"ninjaPack", Entry(0, 5)},    {"heroUnlock", Entry(0, -5)},      {"heroUpgrade", Entry(0, 5)},
-                        {"chapterPack", Entry(-1, 0)}, {"ninjaCopiesPack", Entry(1, -9)}, {"pigBank", pigBank},
-                        {"goldOffer", blocked}};
+  // The piggy bank and the gold offer never answer a queue turn: queued, they would hold the queue.
+  const Json variant = {{"ninjaPack", Entry(0, 5)},    {"heroUnlock", Entry(0, -5)},      {"heroUpgrade", dayOne},
+                        {"chapterPack", Entry(-1, 0)}, {"ninjaCopiesPack", Entry(1, -9)}, {"pigBank", Entry(0, -9)},
+                        {"goldOffer", Entry(0, -9)}};
   controller->Read(Json{{"configs", Json::array({variant})}}.dump());
   QueueListener queue;
   MenuEntry();
   // Equal priorities keep the configuration's order; the chapter pack is queued at any later place.
   const std::vector<PopUpOfferType> order = {PopUpOfferType::heroUnlock, PopUpOfferType::chapterPack,
-                                             PopUpOfferType::ninjaPack, PopUpOfferType::heroUpgrade};
+                                             PopUpOfferType::ninjaPack};
   EXPECT_EQ(queue.shown, std::vector<PopUpOfferType>{order[0]});
   auto& bus = core::GlobalEventManager::Get();
   bus.GetEvent<offers::OnHeroUnlockOfferCheckEvent>().Publish();
   bus.GetEvent<offers::OnChapterPackOfferCheckEvent>().Publish();
-  bus.GetEvent<offers::OnNinjaPackOfferCheckEvent>().Publish();
   EXPECT_EQ(queue.shown, order);
   EXPECT_EQ(queue.ends, 0);
-  bus.GetEvent<offers::OnHeroUpgradeOfferCheckEvent>().Publish();
+  bus.GetEvent<offers::OnNinjaPackOfferCheckEvent>().Publish();
   EXPECT_EQ(queue.ends, 1);  // the first-show chain starts
 
   // A whole day after the first launch the day-one offer is due as well.
@@ -165,7 +170,7 @@ TEST_F(PopUpOffers, EachMenuEntryQueuesTheDueOffersByPriorityOneAtATime) {
   Later(TimeSpan::FromHours(2));
   queue.shown.clear();
   MenuEntry();
-  EXPECT_EQ(queue.shown.front(), PopUpOfferType::pigBank);
+  EXPECT_EQ(queue.shown.front(), PopUpOfferType::heroUpgrade);
 }
 
 TEST_F(PopUpOffers, ABlockedOfferWaitsUntilItsBlockerWasBoughtLongerAgoThanItsDelay) {

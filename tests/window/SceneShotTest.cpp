@@ -284,6 +284,13 @@ const SceneDraws kScenes[] = {
      {"FirstPurchaseBonusWindow/Window/Frame/title", "Frame/rewards/FirstPurchaseBonusReward/gold",
       "FirstPurchaseBonusReward/rewardText", "Frame/closeButton"},
      {}, {}, 0, "offer-bonus", false, {{"Window/Frame/title", "First purchase bonus"}}},
+    // The three-in-one offer opened from its button on the bar: three priced packs, the buy-all
+    // button and the countdown, in the offer frame.
+    {"ThreeInOneOffer", "MainMenu", false, 10,
+     {"ThreeOffersInOneWindow/Window/Frame/title", "packs/pack0/rewards/reward0/icon", "reward0/count",
+      "pack2/buyButton/price", "buyAllButton/price", "Frame/timerText"},
+     {}, {}, 0, "offer-three-in-one", false,
+     {{"Window/Frame/title", "Three in one"}, {"buyAllButton/price", "$9.99"}, {"Frame/timerText", "Ends in"}}},
     // The pop-up queue's turn of the hero unlock offer: a locked hero with its perks and price.
     {"HeroUnlockOffer", "MainMenu", false, 10,
      {"HeroUnlockOfferPanel/Window/Frame/title", "Frame/heroImage", "perk1/icon", "perk1/name", "perk2/name",

@@ -19,9 +19,10 @@ class OfferRewardsAnimation {
  public:
   static constexpr float kRewardWait = 1.5f;
 
-  // views[i] is where granted[i] starts; a reward past the views starts at fallback.
+  // views[i] is where granted[i] starts; a reward past the views starts at fallback. With
+  // openChests, a chest reward's openings play in one chest sequence, waited for to its end.
   static engine::Routine Play(std::vector<shop::RewardData> granted, std::vector<engine::Ref<engine::Transform>> views,
-                              engine::Ref<engine::Transform> fallback);
+                              engine::Ref<engine::Transform> fallback, bool openChests = false);
 };
 
 }  // namespace ui

@@ -14,6 +14,8 @@
 #include "src/offers/HeroUnlockOfferEvents.h"
 #include "src/offers/HeroUpgradeOfferEvents.h"
 #include "src/offers/ProgressPackOfferEvents.h"
+#include "src/offers/ProgressiveOfferEvents.h"
+#include "src/offers/ThreeInOneOfferEvents.h"
 #include "src/ui/offers/OfferButton.h"
 #include "src/ui/offers/PopupOfferTab.h"
 #include "src/ui/offers/PopupOffersEvents.h"
@@ -50,6 +52,10 @@ void PopupOffersTabs::Awake() {
                                                     &PopupOffersTabs::OnOfferButtonClick<PopUpOfferType::heroUpgrade>);
   s.Add<offers::OnProgressPackButtonClickEvent>(
       this, &PopupOffersTabs::OnOfferButtonClick<PopUpOfferType::progressPackOffer>);
+  s.Add<offers::OnProgressiveOfferButtonClickEvent>(
+      this, &PopupOffersTabs::OnOfferButtonClick<PopUpOfferType::progressiveOffer>);
+  s.Add<offers::OnThreeInOneOfferButtonClickEvent>(
+      this, &PopupOffersTabs::OnOfferButtonClick<PopUpOfferType::threeInOneOffer>);
   s.Add<offers::OnFirstPurchaseBonusOpenEvent>(this, &PopupOffersTabs::OnFirstPurchaseBonusOpen);
 }
 
