@@ -16,7 +16,6 @@
 #include "src/progression/quests/QuestsPanel.h"
 #include "src/run/GameStartController.h"
 #include "src/scenes/OptionsPanels.h"
-#include "src/shop/DailyRewardsPanel.h"
 #include "src/shop/Gold.h"
 #include "src/shop/ShopADSChestController.h"
 #include "src/shop/TreasureChestSlot.h"
@@ -168,6 +167,9 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("SpetialOfferPanel", safeArea);
   Layouts::Instantiate("NinjaPackOfferPanel", safeArea);
   Layouts::Instantiate("NinjaCopiesPackOfferPanel", safeArea);
+  // The entry sequence's step before the battle pass; a page of the offer frame too.
+  Layouts::Instantiate("DailyRewardsPanel", safeArea);
+  Layouts::Instantiate("BuyEnergyPanel", safeArea);
   // A price the player could not pay, over the shop and the windows that sell; they send to the shop.
   Layouts::Instantiate("NotEnoughCrystalsPanel", safeArea);
   Layouts::Instantiate("NotEnoughResourcesPanel", safeArea);
@@ -201,8 +203,6 @@ void BuildMainMenu(engine::Scene&) {
   menu.AddComponent<progression::ProgressPassPanel>();
   menu.AddComponent<events::GameEventChestIntroPopup>();
   menu.AddComponent<events::GameEventFinishPanel>();
-  // The sequence's last step before the battle pass banks the run's tokens.
-  menu.AddComponent<shop::DailyRewardsPanel>();
   // Its own object: a passed tutorial deactivates it.
   engine::GameObject::Create("MainMenuTutor").AddComponent<backend::MainMenuTutorManager>();
 }
