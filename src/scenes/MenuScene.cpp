@@ -18,6 +18,7 @@
 #include "src/scenes/OptionsPanels.h"
 #include "src/shop/Gold.h"
 #include "src/shop/ShopADSChestController.h"
+#include "src/shop/TokensChestSlot.h"
 #include "src/shop/TreasureChestSlot.h"
 #include "src/social/PlayerName.h"
 #include "src/ui/menu/MainMenuCameraController.h"
@@ -100,6 +101,10 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("WorldsSelectPanel", &mainScreen->transform());
   Layouts::Instantiate("PlayControls", &mainScreen->transform());
   Layouts::Instantiate("PlayersCount", &mainScreen->transform());
+  // The run's tokens are banked here when the menu's resumed-run check is done.
+  if (engine::GameObject* tokenChests = Layouts::Instantiate("TokenChests", &mainScreen->transform())) {
+    shop::TokensChestSlot::BuildPair(&tokenChests->transform());
+  }
   engine::GameObject* leftMenu = Layouts::Instantiate("LeftMenu", mapScreen);
   // The map screen's profile panel and offer buttons come before the battle pass, whose window
   // opens over them.

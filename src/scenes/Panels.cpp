@@ -22,6 +22,8 @@
 #include "src/shop/BuyEnergyPanel.h"
 #include "src/shop/DailyRewardSlot.h"
 #include "src/shop/DailyRewardsPanel.h"
+#include "src/shop/TokenChestEffects.h"
+#include "src/shop/TokensChestSlot.h"
 #include "src/shop/BuyChestPanel.h"
 #include "src/shop/CheckADPanel.h"
 #include "src/shop/FreeRewardImages.h"
@@ -486,6 +488,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<shop::DailyRewardsPanel>("DailyRewardsPanel");
   Layouts::RegisterPanel<shop::DailyRewardSlot>("DailyRewardSlot");
   Layouts::RegisterPanel<shop::BuyEnergyPanel>("BuyEnergyPanel");
+  Layouts::RegisterPanel<shop::TokensChestSlot>("TokensChestSlot");
+  Layouts::RegisterPanel<shop::TokenChestAnimation>("TokenChestAnimation");
+  Layouts::RegisterPanel<shop::TokenChestNotification>("TokenChestNotification");
 }
 
 }  // namespace
