@@ -35,17 +35,16 @@ struct FirstChestCheat {
   bool isFirstChestCheat = false;
 };
 bool& FirstCheat() { return engine::ClientStatic<FirstChestCheat>().isFirstChestCheat; }
-
-struct TokenChestNames {
-  std::string chest;
-  std::string firstChest;
-  std::string goldChest;
-  static TokenChestNames FromData(const engine::DataReader& reader) {
-    return {reader.Required<std::string>("chest"), reader.Required<std::string>("firstChest"),
-            reader.Required<std::string>("goldChest")};
-  }
-};
 }  // namespace
+
+const TokenChestNames& TokenChestNames::Get() {
+  return engine::DataAssets::Load<TokenChestNames>("rewards/TokenChests.json");
+}
+
+TokenChestNames TokenChestNames::FromData(const engine::DataReader& reader) {
+  return {reader.Required<std::string>("chest"), reader.Required<std::string>("firstChest"),
+          reader.Required<std::string>("goldChest")};
+}
 
 void TokensChestSlot::BindWidgets(engine::WidgetTable& t) {
   t.Widget("tokensCount", &TokensChestSlot::tokensCountText_);
@@ -101,7 +100,7 @@ void TokensChestSlot::Setup(bool goldTokens, TokensChestSlot* goldChest) {
   goldTokens_ = goldTokens;
   goldChest_ = goldChest;
   try {
-    const TokenChestNames& names = engine::DataAssets::Load<TokenChestNames>("rewards/TokenChests.json");
+    const TokenChestNames& names = TokenChestNames::Get();
     chest_ = core::Chest::Get(goldTokens ? names.goldChest : names.chest);
     firstChest_ = goldTokens ? nullptr : core::Chest::Get(names.firstChest);
   } catch (const engine::DataError& error) {

@@ -13,6 +13,7 @@ struct Chest;
 }
 namespace engine {
 class Button;
+class DataReader;
 class GameObject;
 class Image;
 class Text;
@@ -24,6 +25,16 @@ namespace shop {
 
 class TokenChestAnimation;
 class TokenChestNotification;
+
+// The chests the two tiles sell (data/rewards/TokenChests.json), by chest file name.
+struct TokenChestNames {
+  std::string chest;
+  std::string firstChest;  // the common tile's until the tutorial is passed
+  std::string goldChest;
+
+  static const TokenChestNames& Get();
+  static TokenChestNames FromData(const engine::DataReader& reader);
+};
 
 // A main menu tile that turns banked tokens into a chest: the common tile sells for simple
 // tokens ("SimpleTokens"), the gold tile for gold tokens ("GoldTokens"). Back from a run, the
