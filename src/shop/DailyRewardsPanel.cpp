@@ -171,7 +171,9 @@ void DailyRewardsPanel::UpdateSlots() {
     if (reward.rewardType == core::RewardType::hero) {
       slot.rewardName()->set_text(engine::Localization::Translate("tkHero"));
       slot.chestImage()->set_sprite(std::string(kHeroIconPath) + reward.heroName);
-      picture.set_sizeDelta({242, 206});
+      // The hero pictures are drawn 242 by 206; they keep that shape within the tile's width.
+      const float width = picture.sizeDelta().x;
+      picture.set_sizeDelta({width, width * 206.0f / 242.0f});
       picture.set_anchoredPosition({0, 25});
     } else if (const core::Chest* chest = core::Chest::Get(reward.chest)) {
       slot.rewardName()->set_text(engine::Localization::Translate(chest->chestNameLocalization));

@@ -69,8 +69,9 @@ std::vector<TokensChestSlot*> TokensChestSlot::BuildPair(engine::Transform* pare
   }
   commonTile->set_name("commonTokensChest");
   goldTile->set_name("goldTokensChest");
-  gold->Setup(true, nullptr);
-  common->Setup(false, gold);
+  engine::Transform* canvas = parent && parent->parent() ? parent->parent() : parent;
+  gold->Setup(true, nullptr, canvas);
+  common->Setup(false, gold, canvas);
   return {common, gold};
 }
 
@@ -96,8 +97,9 @@ std::vector<int> TokensChestSlot::SplitTokens(int count) {
 
 void TokensChestSlot::SetFirstCheatChest(bool value) { FirstCheat() = value; }
 
-void TokensChestSlot::Setup(bool goldTokens, TokensChestSlot* goldChest) {
+void TokensChestSlot::Setup(bool goldTokens, TokensChestSlot* goldChest, engine::Transform* canvas) {
   goldTokens_ = goldTokens;
+  canvas_ = canvas;
   goldChest_ = goldChest;
   try {
     const TokenChestNames& names = TokenChestNames::Get();
@@ -141,7 +143,10 @@ void TokensChestSlot::OnPrefsReady() {
   Refresh();
 }
 
-void TokensChestSlot::OnContinuePlayPanelChecked() { StartCoroutine(ShowBankAfterCheck()); }
+void TokensChestSlot::OnContinuePlayPanelChecked() {
+  bankPending_ = !goldTokens_;
+  StartCoroutine(ShowBankAfterCheck());
+}
 
 engine::Routine TokensChestSlot::ShowBankAfterCheck() {
   co_await engine::WaitForSeconds{0.1f};
@@ -153,6 +158,7 @@ engine::Routine TokensChestSlot::ShowBankAfterCheck() {
 }
 
 void TokensChestSlot::StartGetTokensAnimation() {
+  bankPending_ = false;
   int banked = 0;
   if (goldTokens_) {
     curTokens_ = Tokens::GetGoldTokens();
@@ -192,7 +198,7 @@ engine::Routine TokensChestSlot::GoldAfter(float delay) {
 engine::Routine TokensChestSlot::FlyIn(int count) {
   co_await engine::WaitForSeconds{tokensAnimationDelay};
   const std::vector<int> values = SplitTokens(count);
-  engine::Transform* canvas = transform().parent() ? transform().parent() : &transform();
+  engine::Transform* canvas = canvas_ ? canvas_.get() : &transform();
   const engine::Vector3 start = spawnPoint_->position();
   constexpr float scatter = 30.0f;
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -222,7 +228,9 @@ engine::Routine TokensChestSlot::FlyIn(int count) {
 
 void TokensChestSlot::OnTokenLanded(int value, bool isLast) {
   --flying_;
-  curTokens_ += value;
+  // The icons only catch the counter up with the bank, which a store reload may have shown already.
+  const int bank = goldTokens_ ? Tokens::GetGoldTokens() : Tokens::GetSimpleTokens();
+  curTokens_ = std::min(curTokens_ + value, bank);
   if (!goldTokens_ && isLast) FollowWithGold();
   FlyingIcon::PlaySound("getToken");
   Refresh();

@@ -48,14 +48,15 @@ class TokensChestSlot final : public engine::Component {
   static constexpr float goldFollowDelay = 0.5f;
 
   static void BindWidgets(engine::WidgetTable& t);
-  // The common tile and the gold tile side by side under parent; the common one first.
+  // The common tile and the gold tile side by side under parent, their flying icons under parent's
+  // parent (the parent may lay its children out); the common one first.
   static std::vector<TokensChestSlot*> BuildPair(engine::Transform* parent);
   // The icons' values of a fly-in of count tokens; they add up to count.
   static std::vector<int> SplitTokens(int count);
   // Developer tools: the common tile offers the first chest once.
   static void SetFirstCheatChest(bool value);
 
-  void Setup(bool goldTokens, TokensChestSlot* goldChest);
+  void Setup(bool goldTokens, TokensChestSlot* goldChest, engine::Transform* canvas);
   void Awake() override;
   void OnDestroy() override;
 
@@ -75,6 +76,8 @@ class TokensChestSlot final : public engine::Component {
   TokenChestNotification* notification() const { return notification_.get(); }
   // Icons in the air now.
   int flyingTokens() const { return flying_; }
+  // The resumed-run check is done and this visit's banking has not run yet.
+  bool bankPending() const { return bankPending_; }
 
  private:
   void Bank();
@@ -93,6 +96,7 @@ class TokensChestSlot final : public engine::Component {
   engine::Ref<TokensChestSlot> goldChest_;
   int curTokens_ = 0;
   int flying_ = 0;
+  bool bankPending_ = false;
   engine::Ref<engine::Text> tokensCountText_;
   engine::Ref<engine::Image> progressBar_;
   engine::Ref<engine::GameObject> brightBg_;
@@ -101,6 +105,7 @@ class TokensChestSlot final : public engine::Component {
   engine::Ref<TokenChestNotification> notification_;
   engine::Ref<engine::Transform> spawnPoint_;
   engine::Ref<engine::Transform> tokenPoint_;
+  engine::Ref<engine::Transform> canvas_;
   engine::Rng scatter_;
   core::Subscriptions subs_;
 };

@@ -14,6 +14,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/Chest.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/hud/ContinuePlayEvents.h"
 #include "src/scenes/Panels.h"
@@ -94,6 +95,16 @@ TEST_F(TokenChestsFixture, ARunsTokensAreBankedBeforeTheyFlyAndTheGoldTileFollow
   EXPECT_EQ(NetworkPrefs::GetInt("GoldTokens"), 5);
   ASSERT_TRUE(world.RunUntil([&] { return gold->curTokens() == 5; }, 10.0));
   EXPECT_EQ(gold->tokensCountText()->text(), "5/10");
+}
+
+TEST_F(TokenChestsFixture, AStoreReloadDuringTheFlightDoesNotCountTheIconsTwice) {
+  ASSERT_NO_FATAL_FAILURE(Build({{"SimpleTokens", 10}}, 23));
+  ResumedRunChecked();
+  ASSERT_TRUE(world.RunUntil([&] { return common->flyingTokens() > 0; }, 3.0));
+  core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
+  EXPECT_EQ(common->curTokens(), 33);
+  ASSERT_TRUE(world.RunUntil([&] { return common->flyingTokens() == 0; }, 10.0));
+  EXPECT_EQ(common->tokensCountText()->text(), "33/100");
 }
 
 TEST_F(TokenChestsFixture, NoSimpleTokensHandsOverToTheGoldTileAfterHalfASecond) {
