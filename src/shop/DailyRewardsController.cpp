@@ -138,7 +138,12 @@ void DailyRewardsController::OnGetDailyReward() {
     engine::Log::Error("Daily rewards: no store; the claim is not made");
     return;
   }
-  prefs->SetPrefs(keys, values);
+  bool written = false;
+  prefs->SetPrefs(keys, values, [&written] { written = true; });
+  if (!written) {
+    engine::Log::Error("Daily rewards: the next day is not kept on the device; the claim is not made");
+    return;
+  }
   state.curRewardNumber = nextNumber;
   state.nextRewardTime = nextTime;
 

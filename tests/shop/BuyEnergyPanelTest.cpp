@@ -8,7 +8,9 @@
 #include "engine/Json.h"
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AdsMediationSdk.h"
 #include "src/backend/account/Energy.h"
@@ -43,13 +45,13 @@ struct BuyEnergyFixture : ::testing::Test {
     engine::Localization::SetCurrentLanguage("English");
     subs.Add<shop::OnPurchaseForCrystalsFailEvent>(this, &BuyEnergyFixture::OnCrystalsFail);
   }
-  BuyEnergyPanel& Build(engine::Json prefs) {
+  BuyEnergyPanel& Build(engine::Json prefs, bool adsOnDevice = true) {
     testing_support::LoadStore("a", std::move(prefs));
     engine::GameObject::Create("NetworkPrefs").AddComponent<NetworkPrefs>();
     AdsMediationSdk::Get().SetShowOutcome(AdsMediationSdk::ShowOutcome::Finish);
     engine::GameObject& ads = engine::GameObject::Create("Ads");
     ads.AddComponent<backend::AppLovinManager>();
-    ads.AddComponent<backend::ADSController>();
+    ads.AddComponent<backend::ADSController>().set_canShowAds(adsOnDevice);
     core::GlobalEventManager::Get().GetEvent<backend::OnPrivacyPolicyAcceptEvent>().Publish(true);
     Energy::SetActive(true);
     energy = &testing_support::InstantiatePanel<Energy>("Energy");
@@ -83,6 +85,17 @@ TEST_F(BuyEnergyFixture, PlayWithoutEnergyOpensThePanel) {
   engine::GameObject::Create("Start").AddComponent<run::GameStartController>().OnPlayButtonClick();
   world.Step();
   EXPECT_TRUE(window.isOpen());
+}
+
+TEST_F(BuyEnergyFixture, WithoutAdvertisementsOnTheDeviceTheCrystalOfferIsCentred) {
+  BuyEnergyPanel& window = Build({{"Energy", 20}}, false);
+  const engine::Transform* frame = window.transform().Find("Window/Frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->Find("adsPanel")->gameObject().activeSelf());
+  const auto* crystals = dynamic_cast<const engine::RectTransform*>(frame->Find("crystalsPanel"));
+  ASSERT_NE(crystals, nullptr);
+  EXPECT_EQ(crystals->anchoredPosition().x, 0.0f);
+  EXPECT_EQ(crystals->anchoredPosition().y, -30.0f);  // its height kept
 }
 
 TEST_F(BuyEnergyFixture, FiveAdvertisementsStartThePeriodAtTheFirstAndRefillFiveEach) {
