@@ -30,7 +30,7 @@
 namespace shop {
 namespace {
 // The n-th field (from 0) of text split at ':'; empty past the last.
-std::string TimeUnit(const std::string& text, int n) {
+std::string DailyTimeUnit(const std::string& text, int n) {
   std::size_t at = 0;
   for (int i = 0; i < n; ++i) {
     at = text.find(':', at);
@@ -191,8 +191,8 @@ void DailyRewardsPanel::UpdateTimer() {
 
 engine::Routine DailyRewardsPanel::Timer() {
   const std::string format = engine::Localization::Translate("tkTimeFormat");
-  const std::string h = TimeUnit(format, 1);
-  const std::string m = TimeUnit(format, 2);
+  const std::string h = DailyTimeUnit(format, 1);
+  const std::string m = DailyTimeUnit(format, 2);
   while (timeRemain_ > engine::TimeSpan::Zero) {
     std::string text = engine::Localization::Translate("tkNextRewardIn");
     const int hours = timeRemain_.Days() * 24 + timeRemain_.Hours();

@@ -13,7 +13,7 @@
 namespace shop {
 namespace {
 // Scales uniformly from `from` to `to` over `time` seconds, one step a frame.
-engine::Routine ScaleTo(engine::Transform& target, float from, float to, float time) {
+engine::Routine ScaleTokenChestPart(engine::Transform& target, float from, float to, float time) {
   for (float t = 0; t < time;) {
     co_await engine::NextFrame{};
     t += engine::Time::deltaTime();
@@ -35,8 +35,8 @@ void TokenChestAnimation::PlayCanOpenAnimation(bool playOneTime) {
 }
 
 engine::Routine TokenChestAnimation::Bounce() {
-  co_await ScaleTo(transform(), startScale_, scale, increaseScaleTime);
-  co_await ScaleTo(transform(), scale, startScale_, returnScaleTime);
+  co_await ScaleTokenChestPart(transform(), startScale_, scale, increaseScaleTime);
+  co_await ScaleTokenChestPart(transform(), scale, startScale_, returnScaleTime);
 }
 
 void TokenChestNotification::BindWidgets(engine::WidgetTable& t) { t.Widget("", &TokenChestNotification::canvasGroup_); }
@@ -55,10 +55,10 @@ void TokenChestNotification::PlayAppearAnimation() {
 }
 
 engine::Routine TokenChestNotification::Appear() {
-  co_await ScaleTo(transform(), startScale, maxScale, scaleTime);
-  co_await ScaleTo(transform(), maxScale, 1.0f, 0.1f);
+  co_await ScaleTokenChestPart(transform(), startScale, maxScale, scaleTime);
+  co_await ScaleTokenChestPart(transform(), maxScale, 1.0f, 0.1f);
   co_await engine::WaitForSeconds{2.0f};
-  co_await ScaleTo(transform(), 1.0f, startScale, scaleTime);
+  co_await ScaleTokenChestPart(transform(), 1.0f, startScale, scaleTime);
   canvasGroup_->set_alpha(0);
   isPlaying_ = false;
 }

@@ -34,7 +34,7 @@ namespace {
 struct FirstChestCheat {
   bool isFirstChestCheat = false;
 };
-bool& FirstCheat() { return engine::ClientStatic<FirstChestCheat>().isFirstChestCheat; }
+bool& TokenChestFirstCheat() { return engine::ClientStatic<FirstChestCheat>().isFirstChestCheat; }
 }  // namespace
 
 const TokenChestNames& TokenChestNames::Get() {
@@ -95,7 +95,7 @@ std::vector<int> TokensChestSlot::SplitTokens(int count) {
   return values;
 }
 
-void TokensChestSlot::SetFirstCheatChest(bool value) { FirstCheat() = value; }
+void TokensChestSlot::SetFirstCheatChest(bool value) { TokenChestFirstCheat() = value; }
 
 void TokensChestSlot::Setup(bool goldTokens, TokensChestSlot* goldChest, engine::Transform* canvas) {
   goldTokens_ = goldTokens;
@@ -122,7 +122,7 @@ void TokensChestSlot::OnDestroy() { subs_.Clear(); }
 
 const core::Chest* TokensChestSlot::CurrentChest() const {
   if (goldTokens_) return chest_;
-  const bool first = !backend::TutorialManager::IsPassed() || FirstCheat();
+  const bool first = !backend::TutorialManager::IsPassed() || TokenChestFirstCheat();
   return first && firstChest_ ? firstChest_ : chest_;
 }
 
@@ -253,7 +253,7 @@ void TokensChestSlot::OnBuyButtonClick() {
     Refresh();
     core::GlobalEventManager::Get().GetEvent<OnOpenChestEvent>().Publish(chest->chestName);
   }
-  FirstCheat() = false;
+  TokenChestFirstCheat() = false;
 }
 
 void TokensChestSlot::Refresh() {
