@@ -333,6 +333,8 @@ void RunMoment::BeforeRun(std::string_view moment) {
   if (moment == "world-mobs") core::WorldsData::SetWorldNumber(kWorldMobsWorld);
 }
 
+bool RunMoment::InMenuTutorial(std::string_view moment) { return moment == "menu-tutorial-equip"; }
+
 bool RunMoment::Known(std::string_view moment) {
   return std::find(kMoments.begin(), kMoments.end(), moment) != kMoments.end();
 }
@@ -351,11 +353,13 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   started.moment_ = moment;
   started.loadingFaded_ = levelShown;
   if (moment == "pirate-shot") PlayThePirate();
+  // The name was entered in an earlier launch: the menu's tutorial goes on to the hero button.
+  if (InMenuTutorial(moment)) backend::NetworkPrefs::SetInt("NicknameChangedTutorial", 1);
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
   if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
-      moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" ||
+      moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" ||
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
@@ -1150,6 +1154,30 @@ bool RunMoment::OpenCharacterWindow() {
   return window->isShown();
 }
 
+// The new player's first hero window, as the hero button opens it in the menu's tutorial.
+bool RunMoment::OpenTutorialHeroWindow() {
+  const ui::LeftMenu* menu = engine::FindObjectOfType<ui::LeftMenu>();
+  const items::Inventory* list = items::Inventory::Get();
+  items::ItemsController* owned = items::ItemsController::Get();
+  if (!menu || !list || !owned || !MenuPopUpsClosed()) return false;
+  if (!characterOpened_) {
+    // The first chest's item, as the tutorial's chest would have given it: a chest armour.
+    for (const core::Item& item : owned->GetCatalogue().GetAllItems()) {
+      if (item.itemType != core::ItemType::chest) continue;
+      owned->AddItem(item);
+      break;
+    }
+    core::GlobalEventManager::Get().GetEvent<items::OnItemsListChangeEvent>().Publish();
+    characterOpened_ = true;
+    return false;
+  }
+  // The list makes its tiles a frame after the change.
+  if (!list->GetFirstItemTransform()) return false;
+  engine::Log::Info("moment: " + moment_);
+  menu->transform().Find("characterButton")->gameObject().GetComponent<engine::Button>()->Press();
+  return true;
+}
+
 bool RunMoment::OpenItemUpgrade() {
   items::ItemsController* store = items::ItemsController::Get();
   if (!store || !items::ItemUpgradePanel::Get() || !MenuPopUpsClosed()) return false;
@@ -1329,6 +1357,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "item-upgrade") {
     played_ = OpenItemUpgrade();
+    return;
+  }
+  if (InMenuTutorial(moment_)) {
+    played_ = OpenTutorialHeroWindow();
     return;
   }
   if (moment_ == "chest-opening") {

@@ -85,8 +85,9 @@ struct MobDamageEventArgs;
 // the side menu, then its language list), "item-upgrade" (two more copies of the first weapon and
 // item resource: the upgrade screen of one, the other selected to feed it), "chest-opening" (a silver chest opened and its cards pressed
 // on to the item card, caught mid-reveal; the gold card when the chest gave no item), "shop-chests" (the player opens the shop from the side
-// menu and its chests tab: the crystal chests' tiles), "daily-rewards" (the offer bar's daily rewards
-// window: the week's tiles and the countdown), "token-chests" (a run's 23 tokens fly into the
+// menu and its chests tab: the crystal chests' tiles), "menu-tutorial-equip" (an account past the tutorial level only, its name entered:
+// the menu tutorial's hero window opened from the hero button, only its first item open, the arrow on it), "daily-rewards" (the offer
+// bar's daily rewards window: the week's tiles and the countdown), "token-chests" (a run's 23 tokens fly into the
 // common token chest's counter up to its price; the gold one beside it), "energy-panel" (the
 // energy refill panel opened from the energy counter's plus button). In the hub: "disband-asked" (a party member's invitation
 // asks first whether to disband the party). In a run or in the main menu: "pad-help" (a pad is
@@ -95,7 +96,7 @@ struct MobDamageEventArgs;
 // the high quality preset is set and the hero's main skill fires: its shot held in flight).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 67> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 68> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -114,13 +115,15 @@ class RunMoment final : public engine::Component {
                                                               "world-mobs", "settings-open", "skill-tooltip", "pad-help",
                                                               "offer-resources", "item-upgrade",
                                                               "character-window", "chest-opening", "shop-chests",
-                                                              "quality-low", "quality-high", "daily-rewards",
-                                                              "token-chests", "energy-panel"};
+                                                              "quality-low", "quality-high", "menu-tutorial-equip",
+                                                              "daily-rewards", "token-chests", "energy-panel"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
   // What the moment needs of the run before the main menu starts it (the world it is played in).
   static void BeforeRun(std::string_view moment);
+  // Played by an account that has passed the tutorial level only: the menu opens on its tutorial.
+  static bool InMenuTutorial(std::string_view moment);
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
   static void Start(const std::string& moment, bool levelShown = false);
@@ -198,6 +201,7 @@ class RunMoment final : public engine::Component {
   bool OpenSettings();
   // The hero window over a hero wearing an item in each of its six places, three more in the list.
   bool OpenCharacterWindow();
+  bool OpenTutorialHeroWindow();
   bool OpenItemUpgrade();
   // Presses the opening panel's next button on to the first item card.
   void PressTheChestOn();

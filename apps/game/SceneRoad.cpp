@@ -31,11 +31,13 @@ bool StoreSettled() { return backend::NetworkPrefs::IsReady() && backend::Networ
 
 bool SceneRoad::Leads(std::string_view scene) { return Milestone(scene) >= 0; }
 
-SceneRoad::SceneRoad(engine::Context& context, std::string target, std::function<void()> beforeRun)
+SceneRoad::SceneRoad(engine::Context& context, std::string target, std::function<void()> beforeRun,
+                     bool passMenuTutorial)
     : context_(context),
       hook_(context.AddPhaseHook(engine::FramePhase::Update, [this] { OnUpdate(); })),
       target_(std::move(target)),
-      beforeRun_(std::move(beforeRun)) {}
+      beforeRun_(std::move(beforeRun)),
+      passMenuTutorial_(passMenuTutorial) {}
 
 SceneRoad::~SceneRoad() { context_.RemovePhaseHook(hook_); }
 
@@ -65,7 +67,7 @@ void SceneRoad::StepFrom(const std::string& scene) {
     // The account has played the tutorial (its level, then the menu's steps) as a returning
     // player's has, before the loading scene chooses where it goes: to the menu.
     backend::TutorialManager::SetLevelAsPassed();
-    backend::TutorialManager::SetAsPassed();
+    if (passMenuTutorial_) backend::TutorialManager::SetAsPassed();
   } else if (scene == "MainMenu") {
     if (!settled || !StoreSettled()) return;
     if (beforeRun_) beforeRun_();

@@ -24,8 +24,10 @@ class SceneRoad {
 
   // Takes its steps inside the context's frames, after their Update, so the scene loads they
   // start happen at the frame's end as the game's own do. beforeRun runs in the main menu just
-  // before the play button starts the run.
-  SceneRoad(engine::Context& context, std::string target, std::function<void()> beforeRun = {});
+  // before the play button starts the run. Without passMenuTutorial only the tutorial level is
+  // marked passed: the menu opens on its tutorial.
+  SceneRoad(engine::Context& context, std::string target, std::function<void()> beforeRun = {},
+            bool passMenuTutorial = true);
   ~SceneRoad();
   SceneRoad(const SceneRoad&) = delete;
   SceneRoad& operator=(const SceneRoad&) = delete;
@@ -42,6 +44,7 @@ class SceneRoad {
   std::uint64_t hook_ = 0;
   std::string target_;
   std::function<void()> beforeRun_;
+  bool passMenuTutorial_ = true;
   std::string error_;
   std::string scene_;        // the active scene at the last frame
   float sceneSince_ = 0;     // unscaled time it has been active

@@ -82,7 +82,10 @@ int main(int argc, char** argv) {
     if (options.testPanel) TestPanel::Build();
   }
   std::optional<SceneRoad> road;
-  if (!options.scene.empty()) road.emplace(context, options.scene, [&options] { RunMoment::BeforeRun(options.moment); });
+  if (!options.scene.empty()) {
+    road.emplace(context, options.scene, [&options] { RunMoment::BeforeRun(options.moment); },
+                 !RunMoment::InMenuTutorial(options.moment));
+  }
   std::optional<SecondPlayer> second;  // goes before the servers and the first player's context
   std::optional<MenuFriends> friends;  // so do the first player's friends
   long long heroLevel = options.heroLevel;

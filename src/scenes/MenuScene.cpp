@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Layouts.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/tutorial/MainMenuTutorManager.h"
@@ -78,6 +80,43 @@ void BuildChestSections(engine::GameObject* shopWindow) {
   }
 }
 
+
+// The menu tutorial's hero window steps: the window's blocks and tips, the list's grid, the item
+// information's equip button, the hero button and the play button it raises at the end. Its own
+// layout holds the play step's block, over the menu's panels; a passed tutorial hides it all.
+void BuildMainMenuTutorial(engine::GameObject* screen, engine::GameObject* leftMenu, engine::GameObject* window,
+                           engine::GameObject* itemInfo, engine::GameObject* top, engine::GameObject* mainScreen) {
+  using engine::Layouts;
+  engine::Transform* safeArea = Layouts::Find(screen, "SafeArea");
+  engine::GameObject* made = Layouts::Instantiate("MainMenuTutor", safeArea);
+  engine::GameObject& holder = made ? *made : engine::GameObject::Create("MainMenuTutor");
+  auto& tutor = holder.AddComponent<backend::MainMenuTutorManager>();
+  const auto object = [](engine::Transform* t) { return t ? &t->gameObject() : nullptr; };
+  const auto button = [](engine::Transform* t) { return t ? t->gameObject().GetComponent<engine::Button>() : nullptr; };
+  backend::MainMenuTutorManager::Parts parts;
+  parts.topPanel = top;
+  parts.safeAreaPanel = object(safeArea);
+  parts.leftPanel = leftMenu;
+  parts.charButton = object(Layouts::Find(leftMenu, "characterButton"));
+  parts.charButtonTip = object(Layouts::Find(leftMenu, "characterButton/tutorTip"));
+  parts.charPanelBg = object(Layouts::Find(window, "charPanelBg"));
+  parts.characterPanel = object(Layouts::Find(window, "Frame/Slots"));
+  parts.inventoryPanel = object(Layouts::Find(window, "Frame/Inventory"));
+  engine::Transform* grid = Layouts::Find(window, "Frame/Inventory/Scroll/content");
+  parts.layoutGroup = grid ? grid->gameObject().GetComponent<engine::LayoutGroup>() : nullptr;
+  parts.charBlockPanel = object(Layouts::Find(window, "Frame/Inventory/Scroll/content/charBlockPanel"));
+  parts.inventoryBlockPanel = object(Layouts::Find(window, "Frame/Inventory/Scroll/content/inventoryBlockPanel"));
+  parts.equipButton = button(Layouts::Find(itemInfo, "content/Frame/buttons/equipButton"));
+  parts.equipButtonTip = object(Layouts::Find(itemInfo, "content/Frame/buttons/equipButton/tutorTip"));
+  parts.closeButton = button(Layouts::Find(window, "Frame/closeButton"));
+  parts.closeCharPanelButton = object(Layouts::Find(window, "Frame/closeButton"));
+  parts.closeCharPanelBlock = object(Layouts::Find(window, "Frame/closeCharPanelBlock"));
+  parts.closeInventoryTip = object(Layouts::Find(window, "Frame/closeInventoryTip"));
+  parts.playButtonBlock = object(Layouts::Find(made, "playButtonBlock"));
+  parts.playButton = object(Layouts::Find(mainScreen, "PlayControls/playButtonCanvas"));
+  parts.playButtonTip = object(Layouts::Find(mainScreen, "PlayControls/playButtonCanvas/tutorTip"));
+  tutor.Setup(parts);
+}
 }  // namespace
 
 void BuildMainMenu(engine::Scene&) {
@@ -129,7 +168,7 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("SpecialOffersShopPanel", offersSection);
   BuildChestSections(shop);
   // The left bar's hero button opens it; under the top bar, as the shop.
-  Layouts::Instantiate("CharacterWindow", safeArea);
+  engine::GameObject* heroWindow = Layouts::Instantiate("CharacterWindow", safeArea);
   // The hero window's item screens over it, under the top bar: the information, the upgrade
   // screen it opens, the deals' buy confirmation, and the upgrade tour above them all.
   engine::GameObject* itemInfo = Layouts::Instantiate("ItemInfo", safeArea);
@@ -190,6 +229,7 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("ContinuePlayPanel", safeArea);
   // Over everything: the desktop build's sign-in, and every build's connection problems.
   Layouts::Instantiate("SteamAuthPanel", safeArea);
+  BuildMainMenuTutorial(screen, leftMenu, heroWindow, itemInfo, top, mainScreen);
   // The pad's help and cursor, over every panel the pad may be on.
   Layouts::Instantiate("GamepadHelp", safeArea);
 
@@ -208,8 +248,6 @@ void BuildMainMenu(engine::Scene&) {
   menu.AddComponent<progression::ProgressPassPanel>();
   menu.AddComponent<events::GameEventChestIntroPopup>();
   menu.AddComponent<events::GameEventFinishPanel>();
-  // Its own object: a passed tutorial deactivates it.
-  engine::GameObject::Create("MainMenuTutor").AddComponent<backend::MainMenuTutorManager>();
 }
 
 }  // namespace scenes

@@ -317,6 +317,24 @@ TEST_F(MainMenuTutorManagerTest, StoredUpgradeSkipsTheItemClick) {
   EXPECT_EQ(Stages(), (StageList{17, 19}));
 }
 
+// With nothing in the list the item block would leave no way out of the window.
+TEST_F(MainMenuTutorManagerTest, EmptyListRaisesTheCloseButtonWithoutAnEquip) {
+  ownedItems.clear();
+  Build({{"NicknameChangedTutorial", 1}, {"FirstChestOpen", 1}});
+  Publish<items::CharacterButtonClickEvent>();
+  EXPECT_FALSE(Shown(tutor->parts().charBlockPanel));
+  EXPECT_FALSE(Shown(tutor->parts().inventoryBlockPanel));
+  EXPECT_TRUE(tutor->parts().layoutGroup->enabled());
+  EXPECT_TRUE(Shown(tutor->parts().closeCharPanelBlock));
+  EXPECT_TRUE(Shown(tutor->parts().closeInventoryTip));
+  EXPECT_TRUE(AtFront(tutor->parts().closeInventoryTip));
+  EXPECT_TRUE(tutor->parts().closeButton->interactable());
+  EXPECT_FALSE(NetworkPrefs::HasKey("TutorAllItemsEquiped"));
+  EXPECT_EQ(Stages(), (StageList{17}));
+  Publish<items::CharacterPanelCloseEvent>();
+  EXPECT_TRUE(backend::TutorialManager::IsPassed());
+}
+
 TEST_F(MainMenuTutorManagerTest, ItemUpgradeIsStoredAndOffersTheEquipButton) {
   Build();
   tutor->parts().itemUpgradeTip->SetActive(true);

@@ -346,6 +346,13 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "item-upgrade", false,
      {{"ItemUpgradePanel/content/title", "Item upgrade"}, {"itemStats/rows/row0/statName", "DPS"},
       {"resourceSlot/resourceCountText", "120"}}},
+    // A new player's first hero window in the menu's tutorial: the block over all but the list's
+    // first item, the arrow on it and the hint.
+    {"MenuTutorialEquip", "MainMenu", false, 30,
+     {"content/InventoryItemSlotTutor/content/icon", "InventoryItemSlotTutor/content/tutorGlow", "content/charBlockPanel",
+      "content/charBlockPanel/hint/Text", "Frame/Inventory/InventoryItemTip",
+      "CharacterWindow/Frame/Title"},
+     {}, {}, 0, "menu-tutorial-equip", false, {{"charBlockPanel/hint/Text", "Tap your new item"}}},
     // An invitation from the hub while in a party: the disband question over the hub.
     {"HubDisband", "\xD0\xA1itadel", false, 10,
      {"DisbandPanel/Frame/Question", "Frame/DisbandButton/Text", "Frame/CancelButton/Text"},

@@ -169,7 +169,13 @@ void MainMenuTutorManager::OnCharacterClick() {
     return;
   }
   items::Inventory* inventory = engine::Singleton<items::Inventory>::Get();
-  if (!inventory) return;
+  if (!inventory || !inventory->GetFirstItemTransform()) {
+    // Nothing to look at or equip: the block would hold the player in the window for good.
+    engine::Log::Warning("MainMenuTutorManager: the hero window's list is empty; its close button is raised");
+    SetLayoutEnabled(parts_.layoutGroup, true);
+    RaiseTheCloseButton();
+    return;
+  }
   if (parts_.inventoryBlockPanel) parts_.inventoryBlockPanel->transform().SetSiblingIndex(inventory->GetLastItemSibling());
   if (engine::Transform* first = inventory->GetFirstItemTransform(); first && parts_.charBlockPanel) {
     first->SetSiblingIndex(parts_.charBlockPanel->transform().GetSiblingIndex() + 1);
@@ -205,6 +211,11 @@ void MainMenuTutorManager::OnItemUpgrade(items::ItemSlot* /*slot*/) {
 
 void MainMenuTutorManager::OnItemEquip() {
   MarkMenuStep(kTutorAllItemsEquiped);
+  RaiseTheCloseButton();
+  MenuStage(19);
+}
+
+void MainMenuTutorManager::RaiseTheCloseButton() {
   ToFront(parts_.inventoryPanel);
   ShowPart(parts_.equipOtherItemsTip, false);
   SetInteractable(parts_.closeButton, true);
@@ -214,7 +225,6 @@ void MainMenuTutorManager::OnItemEquip() {
   ToFront(parts_.closeInventoryTip);
   ShowPart(parts_.closeInventoryTip, true);
   ShowPart(parts_.charBlockPanel, false);
-  MenuStage(19);
 }
 
 void MainMenuTutorManager::OnCharPanelClose() {

@@ -57,6 +57,8 @@ class MainMenuTutorManager final : public engine::Component {
   void OnCharacterClick();
   void ItemSlotClick();
   void OnItemEquip();
+  // Leaves only the hero window's close button reachable, its tip on it.
+  void RaiseTheCloseButton();
   void OnCharPanelClose();
   void OnLevelStart();
   engine::Routine WaitAndStartTutorial();
