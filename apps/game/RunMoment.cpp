@@ -155,8 +155,13 @@
 #include "src/ui/SettingsWindow.h"
 #include "src/ui/panels/SelectLanguagePanel.h"
 #include "src/progression/progresspass/ProgressPassEvents.h"
+#include "src/backend/account/EnergyEvents.h"
+#include "src/shop/BuyEnergyPanel.h"
+#include "src/shop/DailyRewardsPanel.h"
 #include "src/shop/Gold.h"
 #include "src/shop/ShopWindow.h"
+#include "src/shop/Tokens.h"
+#include "src/shop/TokensChestSlot.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/modes/GameModePanel.h"
 #include "src/ui/modes/ExpeditionModeButton.h"
@@ -213,6 +218,8 @@ constexpr int kHubPortals = 3;
 constexpr const char* kBossChest = "BossChest";
 constexpr const char* kFrozenChest = "FrozenChest";
 constexpr const char* kFrozenKey = "FrozenKey";
+// The tokens a run brought back to the menu's token chests.
+constexpr int kRunTokens = 23;
 // Mobs standing in the "mobs-fight" look, and how far from them the hero keeps.
 constexpr std::size_t kMobsStanding = 2;
 constexpr float kBesideThePack = 3.0f;
@@ -355,6 +362,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   }
   if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
+      moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" ||
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
@@ -407,6 +415,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "offer-shop" || moment_ == "offer-resources") return shop::ShopWindow::IsOpen();
   if (moment_ == "chest-opening") return ChestOpeningPlayedOut();
   if (moment_ == "shop-chests") return ShopChestsPlayedOut();
+  if (moment_ == "daily-rewards" || moment_ == "token-chests" || moment_ == "energy-panel") return MenuWindowPlayedOut();
   if (moment_ == "settings-open") {
     const auto* list = engine::FindObjectOfType<ui::SelectLanguagePanel>();
     return !list || list->isShown();
@@ -1273,6 +1282,49 @@ bool RunMoment::ChestOpeningPlayedOut() const {
   return card && card->shown() && card->animating();
 }
 
+bool RunMoment::OpenMenuWindow() {
+  if (!MenuPopUpsClosed()) return false;
+  if (moment_ == "daily-rewards") {
+    auto* panel = engine::FindObjectOfType<shop::DailyRewardsPanel>();
+    if (!panel) return false;
+    engine::Log::Info("moment: " + moment_);
+    panel->OnButtonClick();
+    return true;
+  }
+  if (moment_ == "token-chests") {
+    engine::GameObject* tile = engine::GameObject::Find("commonTokensChest");
+    auto* common = tile ? tile->GetComponent<shop::TokensChestSlot>() : nullptr;
+    // After the visit's own banking, whose fly-in would follow this one.
+    if (!common || common->bankPending() || common->flyingTokens() > 0) return false;
+    engine::Log::Info("moment: " + moment_);
+    // The bank and the run's tokens come to the chest's price; the gold chest waits with a few.
+    shop::Tokens::SaveSimpleTokens(common->Price() - kRunTokens);
+    shop::Tokens::SaveSimpleTokensGetted(kRunTokens);
+    shop::Tokens::SeveGoldTokens(4);
+    common->StartGetTokensAnimation();
+    return true;
+  }
+  engine::Log::Info("moment: " + moment_);
+  core::GlobalEventManager::Get().GetEvent<backend::OpenBuyEnergyPanelEvent>().Publish();
+  return true;
+}
+
+bool RunMoment::MenuWindowPlayedOut() {
+  if (moment_ == "daily-rewards") {
+    const auto* panel = engine::FindObjectOfType<shop::DailyRewardsPanel>();
+    return !panel || panel->isShown();
+  }
+  if (moment_ == "token-chests") {
+    engine::GameObject* tile = engine::GameObject::Find("commonTokensChest");
+    const auto* common = tile ? tile->GetComponent<shop::TokensChestSlot>() : nullptr;
+    // Until the fly-in's icons have all landed: the counter alone may show the bank at once.
+    if (common && common->flyingTokens() > 0) tokensFlew_ = true;
+    return !common || (tokensFlew_ && common->flyingTokens() == 0);
+  }
+  const auto* panel = engine::FindObjectOfType<shop::BuyEnergyPanel>();
+  return !panel || panel->isOpen();
+}
+
 void RunMoment::OnRevealed() { revealed_ = true; }
 
 bool RunMoment::Pending() { return engine::FindObjectOfType<RunMoment>() != nullptr; }
@@ -1336,6 +1388,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "shop-chests") {
     played_ = OpenShopChests();
+    return;
+  }
+  if (moment_ == "daily-rewards" || moment_ == "token-chests" || moment_ == "energy-panel") {
+    played_ = OpenMenuWindow();
     return;
   }
   // The hub fades in twice (its reveal, then the hero's seating): once the fader has stayed clear

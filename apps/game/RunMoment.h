@@ -86,14 +86,17 @@ struct MobDamageEventArgs;
 // item resource: the upgrade screen of one, the other selected to feed it), "chest-opening" (a silver chest opened and its cards pressed
 // on to the item card, caught mid-reveal; the gold card when the chest gave no item), "shop-chests" (the player opens the shop from the side
 // menu and its chests tab: the crystal chests' tiles), "menu-tutorial-equip" (an account past the tutorial level only, its name entered:
-// the menu tutorial's hero window opened from the hero button, only its first item open, the arrow on it). In the hub: "disband-asked" (a party member's invitation
+// the menu tutorial's hero window opened from the hero button, only its first item open, the arrow on it), "daily-rewards" (the offer
+// bar's daily rewards window: the week's tiles and the countdown), "token-chests" (a run's 23 tokens fly into the
+// common token chest's counter up to its price; the gold one beside it), "energy-panel" (the
+// energy refill panel opened from the energy counter's plus button). In the hub: "disband-asked" (a party member's invitation
 // asks first whether to disband the party). In a run or in the main menu: "pad-help" (a pad is
 // there, an Xbox one in a run and a PlayStation one in the menu, and its view button opens the
 // pad's help, the cursor on its close button). In a run: "quality-low", "quality-high" (the low or
 // the high quality preset is set and the hero's main skill fires: its shot held in flight).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 66> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 69> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -113,7 +116,7 @@ class RunMoment final : public engine::Component {
                                                               "offer-resources", "item-upgrade",
                                                               "character-window", "chest-opening", "shop-chests",
                                                               "quality-low", "quality-high", "menu-tutorial-equip",
-                                                              "offer-three-in-one"};
+                                                              "offer-three-in-one", "daily-rewards", "token-chests", "energy-panel"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -205,6 +208,9 @@ class RunMoment final : public engine::Component {
   bool ChestOpeningPlayedOut() const;
   bool OpenShopChests();
   bool ShopChestsPlayedOut() const;
+  // "daily-rewards", "token-chests", "energy-panel".
+  bool OpenMenuWindow();
+  bool MenuWindowPlayedOut();
   // Invites each online friend once from its row, in MenuFriends' order (both are online first);
   // done once the party has a member and a pending invitation and the party panel shows them.
   bool PartyInvitePlayedOut();
@@ -250,6 +256,7 @@ class RunMoment final : public engine::Component {
   bool pistolDrawn_ = false;
   bool shotHeld_ = false;
   bool shieldAsked_ = false;
+  bool tokensFlew_ = false;
   int padStep_ = 0;
   bool botHit_ = false;
   bool resumeAnswered_ = false;

@@ -18,9 +18,9 @@
 #include "src/progression/quests/QuestsPanel.h"
 #include "src/run/GameStartController.h"
 #include "src/scenes/OptionsPanels.h"
-#include "src/shop/DailyRewardsPanel.h"
 #include "src/shop/Gold.h"
 #include "src/shop/ShopADSChestController.h"
+#include "src/shop/TokensChestSlot.h"
 #include "src/shop/TreasureChestSlot.h"
 #include "src/social/PlayerName.h"
 #include "src/ui/menu/MainMenuCameraController.h"
@@ -140,6 +140,10 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("WorldsSelectPanel", &mainScreen->transform());
   Layouts::Instantiate("PlayControls", &mainScreen->transform());
   Layouts::Instantiate("PlayersCount", &mainScreen->transform());
+  // The run's tokens are banked here when the menu's resumed-run check is done.
+  if (engine::GameObject* tokenChests = Layouts::Instantiate("TokenChests", &mainScreen->transform())) {
+    shop::TokensChestSlot::BuildPair(&tokenChests->transform());
+  }
   engine::GameObject* leftMenu = Layouts::Instantiate("LeftMenu", mapScreen);
   // The map screen's profile panel and offer buttons come before the battle pass, whose window
   // opens over them.
@@ -209,6 +213,9 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("SpetialOfferPanel", safeArea);
   Layouts::Instantiate("NinjaPackOfferPanel", safeArea);
   Layouts::Instantiate("NinjaCopiesPackOfferPanel", safeArea);
+  // The entry sequence's step before the battle pass; a page of the offer frame too.
+  Layouts::Instantiate("DailyRewardsPanel", safeArea);
+  Layouts::Instantiate("BuyEnergyPanel", safeArea);
   // A price the player could not pay, over the shop and the windows that sell; they send to the shop.
   Layouts::Instantiate("NotEnoughCrystalsPanel", safeArea);
   Layouts::Instantiate("NotEnoughResourcesPanel", safeArea);
@@ -243,8 +250,6 @@ void BuildMainMenu(engine::Scene&) {
   menu.AddComponent<progression::ProgressPassPanel>();
   menu.AddComponent<events::GameEventChestIntroPopup>();
   menu.AddComponent<events::GameEventFinishPanel>();
-  // The sequence's last step before the battle pass banks the run's tokens.
-  menu.AddComponent<shop::DailyRewardsPanel>();
 }
 
 }  // namespace scenes

@@ -19,6 +19,11 @@
 #include "src/scenes/ChestPanels.h"
 #include "src/progression/RewardsWindow.h"
 #include "src/shop/BigAdsChest.h"
+#include "src/shop/BuyEnergyPanel.h"
+#include "src/shop/DailyRewardSlot.h"
+#include "src/shop/DailyRewardsPanel.h"
+#include "src/shop/TokenChestEffects.h"
+#include "src/shop/TokensChestSlot.h"
 #include "src/shop/BuyChestPanel.h"
 #include "src/shop/CheckADPanel.h"
 #include "src/shop/FreeRewardImages.h"
@@ -486,6 +491,12 @@ void RegisterPanels() {
   Layouts::RegisterPanel<shop::BigAdsChest>("BigAdsChest");
   Layouts::RegisterPanel<shop::FreeRewardSlot>("FreeRewardSlot");
   Layouts::RegisterPanel<shop::FreeRewardImages>("FreeRewardImages");
+  Layouts::RegisterPanel<shop::DailyRewardsPanel>("DailyRewardsPanel");
+  Layouts::RegisterPanel<shop::DailyRewardSlot>("DailyRewardSlot");
+  Layouts::RegisterPanel<shop::BuyEnergyPanel>("BuyEnergyPanel");
+  Layouts::RegisterPanel<shop::TokensChestSlot>("TokensChestSlot");
+  Layouts::RegisterPanel<shop::TokenChestAnimation>("TokenChestAnimation");
+  Layouts::RegisterPanel<shop::TokenChestNotification>("TokenChestNotification");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <vector>
+#include <stdexcept>
 #include <string>
 
 #include "engine/Context.h"
@@ -93,6 +94,9 @@
 #include "src/skills/core/UISpellDatabase.h"
 #include "src/skills/projectiles/ProjectileTemplate.h"
 #include "src/shop/CurrencyShopSlotsData.h"
+#include "src/core/data/Chest.h"
+#include "src/shop/DailyRewardsData.h"
+#include "src/shop/TokensChestSlot.h"
 #include "src/shop/FreeRewardTable.h"
 #include "src/settings/UiSounds.h"
 #include "src/ui/menu/MenuFrameData.h"
@@ -133,6 +137,13 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"heroes/GameEffectsMap.json", [] { core::GameEffectsMap::Get(); }},
       {"rewards/RewardsTable.json", [] { core::RewardsTable::Get(); }},
       {"rewards/FreeRewardTable.json", [] { core::FreeRewardTable::Get(); }},
+      {"rewards/DailyRewards.json", [] { shop::DailyRewardsData::Get(); }},
+      {"rewards/TokenChests.json", [] {
+         const shop::TokenChestNames& names = shop::TokenChestNames::Get();
+         for (const std::string& name : {names.chest, names.firstChest, names.goldChest}) {
+           if (!core::Chest::Get(name)) throw std::runtime_error("no chest " + name);
+         }
+       }},
       {"rewards/CurrencyShopSlots.json", [] { shop::CurrencyShopSlotsData::Get(); }},
       {"account/AccountLevelData.json", [] { core::AccountLevelData::Get(); }},
       {"bosses/BossConfigs.json", [] { core::BossConfigs::Get(); }},

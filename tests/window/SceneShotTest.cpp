@@ -392,6 +392,24 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "shop-chests", false,
      {{"rareCrystalChest/chestName", "Rare chest"}, {"rareCrystalChest/buyButton/price", "250"},
       {"epicCrystalChest/buyButton/price", "900"}}},
+    // The offer bar's daily rewards window: the week's seven tiles, their days and chests, and the countdown.
+    {"DailyRewards", "MainMenu", false, 10,
+     {"DailyRewardsPanel/content/title", "content/slots/DailyRewardSlot/day", "DailyRewardSlot/chestImage",
+      "DailyRewardSlot/rewardName", "content/timerText", "content/closeButton"},
+     {}, {}, 0, "daily-rewards", false,
+     {{"content/title", "Daily rewards"}, {"content/timerText", "Next reward in"}, {"DailyRewardSlot/day", "Day "}}},
+    // A run's tokens flown into the common token chest up to its price, glowing; the gold one beside it.
+    {"TokenChests", "MainMenu", false, 20,
+     {"TokenChests/commonTokensChest/chestIcon", "commonTokensChest/brightBg", "commonTokensChest/tokensCount",
+      "goldTokensChest/tokensCount", "goldTokensChest/progress/bar", "commonTokensChest/buyButton/Text"},
+     {}, {}, 0, "token-chests", false, {{"commonTokensChest/tokensCount", "100/"}, {"goldTokensChest/tokensCount", "4/"},
+      {"commonTokensChest/buyButton/Text", "Open"}}},
+    // The energy counter's plus button: the refill for advertisements, five left, and for crystals.
+    {"EnergyPanel", "MainMenu", false, 30,
+     {"BuyEnergyPanel/Window/Frame/title", "adsPanel/aDCount", "adsPanel/getForADButton/Text",
+      "crystalsPanel/getForCrystalsButton/priceText", "Frame/closeButton"},
+     {}, {}, 0, "energy-panel", false,
+     {{"adsPanel/aDCount", "Remaining today: 5"}, {"getForCrystalsButton/priceText", "800"}}},
     // Five offers on the bar: the more-offers button takes the fourth place and opens the offer frame,
     // a tab per offer over the first one's window.
     {"MoreOffers", "MainMenu", false, 10,
