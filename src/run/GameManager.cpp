@@ -82,6 +82,7 @@
 #include "src/shop/ChestRewardGenerator.h"
 #include "src/shop/Tokens.h"
 #include "src/skills/core/SkillController.h"
+#include "src/ui/panels/PhotonConnectionProblemPanel.h"
 
 namespace run {
 
@@ -1099,6 +1100,8 @@ engine::Routine GameManager::Reconnecting() {
   }
   reconnecting_ = {};
   SetRejoin(false);
+  // The menu tells the player once it has faded in.
+  ui::PhotonConnectionProblemPanel::SetAsDisconnectedFromPhoton();
   KickToLobby();
 }
 

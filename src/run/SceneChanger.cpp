@@ -9,9 +9,9 @@
 #include "engine/World.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/ui/menu/LoadingPanelController.h"
 
 namespace run {
 
@@ -19,7 +19,6 @@ bool SceneChanger::IsMainMenuLoading() { return engine::SceneManager::Get().GetA
 
 void SceneChanger::BindWidgets(engine::WidgetTable& t) {
   t.Widget("blackScreen", &SceneChanger::canvasGr_);
-  t.Widget("blackScreen/Status", &SceneChanger::status_);
 }
 
 void SceneChanger::Awake() {
@@ -39,13 +38,12 @@ void SceneChanger::OnSceneChange() {
   }
 }
 
-void SceneChanger::ShowConnectionScreen() { StartShowScreen("tkConnecting"); }
-void SceneChanger::ShowLoadingScreen() { StartShowScreen("tkLoading"); }
+void SceneChanger::ShowConnectionScreen() { StartShowScreen(true); }
+void SceneChanger::ShowLoadingScreen() { StartShowScreen(false); }
 
-void SceneChanger::StartShowScreen(const char* term) {
-  status_->SetTerm(term);
+void SceneChanger::StartShowScreen(bool connecting) {
   if (showScreen_) StopCoroutine(showScreen_);
-  showScreen_ = StartCoroutine(ShowScreenFade());
+  showScreen_ = StartCoroutine(ShowScreenFade(connecting));
 }
 
 void SceneChanger::FadeImediatly() {
@@ -89,10 +87,19 @@ engine::Routine SceneChanger::FadeTo(float target, float seconds) {
   canvasGr_->set_alpha(target);
 }
 
-engine::Routine SceneChanger::ShowScreenFade() {
+engine::Routine SceneChanger::ShowScreenFade(bool connecting) {
   isRun_ = true;
   co_await StartCoroutine(FadeTo(1.0f, fadingTime_));
+  if (ui::LoadingPanelController* loading = ui::LoadingPanelController::Get()) {
+    if (connecting) {
+      loading->ShowConnectionScreen();
+    } else {
+      loading->ShowLoadingScreen();
+    }
+    loading->SetActive(true);
+  }
   co_await engine::WaitForSeconds{0.5f};
+  if (ui::LoadingPanelController* loading = ui::LoadingPanelController::Get()) loading->SetActive(true);
   co_await StartCoroutine(FadeTo(0.0f, fadingTime_));
   showScreen_ = {};
   isRun_ = false;
@@ -101,6 +108,7 @@ engine::Routine SceneChanger::ShowScreenFade() {
 engine::Routine SceneChanger::RevealFade() {
   isRun_ = true;
   if (alpha() < 1.0f) co_await StartCoroutine(FadeTo(1.0f, fadingTime_));
+  if (ui::LoadingPanelController* loading = ui::LoadingPanelController::Get()) loading->Hide();
   co_await engine::WaitForSeconds{0.5f};
   co_await StartCoroutine(FadeTo(0.0f, fadingTime_));
   isRun_ = false;
