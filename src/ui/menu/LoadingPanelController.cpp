@@ -160,6 +160,7 @@ void LoadingPanelController::ShowConnectionScreen() {
   const GameModeType mode = run::GameModeController::gameMode();
   const bool training = heroes::HeroesController::IsTrainingGame();
   if (training) {
+    SetShown(tip_, false);
     SetCaptions(false, false, false, false, false);
     SetExpeditionTexts(false);
     SetArt(art.training);
