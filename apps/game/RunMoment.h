@@ -84,10 +84,14 @@ struct MobDamageEventArgs;
 // the side menu, then its language list). In the hub: "disband-asked" (a party member's invitation
 // asks first whether to disband the party). In a run or in the main menu: "pad-help" (a pad is
 // there, an Xbox one in a run and a PlayStation one in the menu, and its view button opens the
-// pad's help, the cursor on its close button).
+// pad's help, the cursor on its close button). In the main menu: "loading-world" (the third world
+// chosen, the player starts a run: its loading screen once the fader has uncovered it) and
+// "exit-asked" (the escape key: the exit question, once it has shown). In a run:
+// "connection-lost" (the room connection is lost for good and the run director takes the player to
+// the menu, which tells it once it has faded in).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 57> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 60> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -103,7 +107,8 @@ class RunMoment final : public engine::Component {
                                                               "modes-info", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
-                                                              "world-mobs", "settings-open", "skill-tooltip", "pad-help"};
+                                                              "world-mobs", "settings-open", "skill-tooltip", "pad-help",
+                                                              "loading-world", "connection-lost", "exit-asked"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -121,6 +126,15 @@ class RunMoment final : public engine::Component {
 
  private:
   bool PlayedOut();
+  static bool MenuUncovered();
+  // The menu's moments of the shell: the run's start from the third world, the escape key.
+  bool StartFromThirdWorld();
+  bool PressEscape();
+  bool LoadingWorldPlayedOut() const;
+  bool ExitAskedPlayedOut() const;
+  bool ConnectionLostPlayedOut() const;
+  // As the run director does once its reconnect attempts have failed.
+  void LoseTheRoom();
   bool BossPlayedOut() const;
   bool StatisticsPlayedOut() const;
   // Once the fire button's cast has started the main slot's cooldown.
@@ -242,6 +256,7 @@ class RunMoment final : public engine::Component {
   bool socialOpened_ = false;
   bool modesOpened_ = false;
   bool settingsOpened_ = false;
+  bool escapePressed_ = false;
   bool partyShown_ = false;
   std::vector<std::string> invited_;
   core::Subscriptions subs_;

@@ -28,7 +28,7 @@
 #include "engine/Time.h"
 #include "src/effects/orbitals/OrbitalsController.h"
 #include "src/backend/services/GameAnalytics.h"
-#include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "src/backend/startup/ServerDownPanel.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/run/OnRequestFinishedEvent.h"
 #include "src/backend/services/UpdateSteamAchievementsEvent.h"
@@ -1021,7 +1021,7 @@ void GameManager::OnReauthSuccess() {
 engine::Routine GameManager::WaitServerAuth() {
   co_await engine::WaitForSeconds{5.0f};
   waitServerAuth_ = {};
-  backend::ServerConnectionProblemPanel::SetAuthError();
+  backend::ServerDownPanel::SetAuthError();
   KickToLobby();
 }
 

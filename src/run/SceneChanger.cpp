@@ -46,22 +46,21 @@ void SceneChanger::StartShowScreen(bool connecting) {
   showScreen_ = StartCoroutine(ShowScreenFade(connecting));
 }
 
-void SceneChanger::FadeImediatly() {
-  if (isAppRun_ || !canvasGr_) return;
-  isAppRun_ = true;
-  canvasGr_->set_alpha(1.0f);
-  canvasGr_->set_blocksRaycasts(true);
-  isRun_ = true;
-}
-
 bool SceneChanger::IsFading() {
   const SceneChanger* fader = engine::Singleton<SceneChanger>::Get();
   return fader && fader->isRun();
 }
 
+// Over a clear screen (the menu comes in under the loading screen, not black) the loading screen
+// goes at once: a reveal would first black out what shows.
 void SceneChanger::UnfadeScreen() {
   if (canvasGr_) canvasGr_->set_blocksRaycasts(false);
-  EndLoadScreen();
+  if (isRun_ || isFaded()) {
+    EndLoadScreen();
+    return;
+  }
+  if (ui::LoadingPanelController* loading = ui::LoadingPanelController::Get()) loading->Hide();
+  core::GlobalEventManager::Get().GetEvent<OnScreenChangerFadeOutEvent>().Publish();
 }
 
 void SceneChanger::EndLoadScreen() {

@@ -27,15 +27,12 @@ class SceneChanger final : public engine::Component {
   void Awake() override;
 
   bool isRun() const { return isRun_; }
-  bool isAppRun() const { return isAppRun_; }
   float alpha() const;
   bool isFaded() const;
   engine::CanvasGroup* canvasGr() const { return canvasGr_.get(); }
 
   void ShowConnectionScreen();
   void ShowLoadingScreen();
-  // Only the first call per fader acts: black at once, catching all pointer input.
-  void FadeImediatly();
   void UnfadeScreen();
   void EndLoadScreen();
   void FadeIn(float seconds);
@@ -51,7 +48,6 @@ class SceneChanger final : public engine::Component {
   float fadingTime_ = 1.5f;  // seconds of each half of a fade
   engine::Ref<engine::CanvasGroup> canvasGr_;
   bool isRun_ = false;
-  bool isAppRun_ = false;
   engine::Coroutine showScreen_;
   core::Subscriptions subs_;
 };

@@ -101,7 +101,7 @@ void BuildLoadingScene(engine::Scene&) {
   backendRoot.AddComponent<progression::BattlePassData>();
   backendRoot.AddComponent<heroes::HeroesController>();
   // Later windows draw over earlier ones; a lost server blocks everything.
-  for (const char* panel : {"PropsResendPanel", "PrivacyPolicyPanel", "CheckVersionPanel", "ServerConnectionProblemPanel"}) {
+  for (const char* panel : {"PropsResendPanel", "PrivacyPolicyPanel", "CheckVersionPanel", "ServerDownPanel"}) {
     engine::Layouts::Instantiate(panel, safeArea);
   }
 

@@ -13,7 +13,7 @@
 #include "src/backend/config/CheckVersionPanel.h"
 #include "src/backend/services/PrivacyPolicyPanel.h"
 #include "src/backend/startup/LoadingScreenPanel.h"
-#include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "src/backend/startup/ServerDownPanel.h"
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/progression/BattlePassPanel.h"
 #include "src/progression/RewardsWindow.h"
@@ -225,7 +225,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<backend::CheckVersionPanel>("CheckVersionPanel");
   Layouts::RegisterPanel<backend::LoadingScreenPanel>("LoadingScreenPanel");
   Layouts::RegisterPanel<backend::PrivacyPolicyPanel>("PrivacyPolicyPanel");
-  Layouts::RegisterPanel<backend::ServerConnectionProblemPanel>("ServerConnectionProblemPanel");
+  Layouts::RegisterPanel<backend::ServerDownPanel>("ServerDownPanel");
   Layouts::RegisterPanel<backend::TutorialManager>("TutorialManager");
   Layouts::RegisterPanel<shop::CheckADPanel>("CheckADPanel");
   Layouts::RegisterPanel<ui::PropsResendPanel>("PropsResendPanel");

@@ -64,17 +64,12 @@ TEST(ConnectionProblemPanel, ARoomLostInARunIsToldOnceAfterTheMenuHasFadedIn) {
     PhotonConnectionProblemPanel* panel;
   };
   const Menu menu = f.In(0, [] {
-    Menu m{&testing_support::InstantiatePanel<run::SceneChanger>("SceneFader"),
-           &testing_support::InstantiatePanel<PhotonConnectionProblemPanel>("PhotonConnectionProblemPanel")};
-    m.fader->FadeImediatly();
-    return m;
+    return Menu{&testing_support::InstantiatePanel<run::SceneChanger>("SceneFader"),
+                &testing_support::InstantiatePanel<PhotonConnectionProblemPanel>("PhotonConnectionProblemPanel")};
   });
   f.world.RunFor(1.0);
-  EXPECT_FALSE(menu.panel->isShown()) << "under the menu's cover";
-  f.In(0, [&] { menu.fader->UnfadeScreen(); });
-  f.world.RunFor(1.5);
-  EXPECT_FALSE(menu.panel->isShown()) << "while the menu fades in";
-  ASSERT_TRUE(f.RunUntil([&] { return !menu.fader->isRun(); }, 3.0));
+  EXPECT_FALSE(menu.panel->isShown()) << "the menu loads under the loading screen";
+  f.In(0, [&] { menu.fader->UnfadeScreen(); });  // the store is ready
   EXPECT_TRUE(menu.panel->isDisconnectShown());
   EXPECT_FALSE(menu.panel->isConnectionFailedShown());
 

@@ -11,7 +11,7 @@
 #include "realtime/RealtimeClient.h"
 #include "realtime/RoomOptions.h"
 #include "services/AnalyticsSdk.h"
-#include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "src/backend/startup/ServerDownPanel.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/run/OnRequestFinishedEvent.h"
@@ -222,7 +222,7 @@ TEST_F(RunDirector, AFailedReauthenticationKicksFiveSecondsLaterUnlessASuccessCo
   world.RunFor(4.5);
   EXPECT_EQ(kicks, 0);
   ASSERT_TRUE(world.RunUntil([&] { return kicks == 1; }, 1.0));
-  EXPECT_TRUE(In([] { return backend::ServerConnectionProblemPanel::serverAuthError(); }));
+  EXPECT_TRUE(In([] { return backend::ServerDownPanel::serverAuthError(); }));
   world.RunFor(10.0);
   EXPECT_EQ(kicks, 1);
 }

@@ -362,6 +362,22 @@ const SceneDraws kScenes[] = {
      {"GamepadHelp/Help/Frame/Title", "Help/Frame/psHelpImg", "Rows/Use/Glyph", "Rows/Move/Label",
       "Frame/BackHint/Label", "GamepadHelp/Cursor"},
      {}, {}, 0, "pad-help", false, {{"Rows/Tabs/Label", "Change tab"}, {"Frame/BackHint/Label", "Back"}}},
+    // A run started from the third world: its loading screen with the world's picture and name, the
+    // mode's caption, the connecting or loading state and the spinner.
+    {"LoadingWorld", "MainMenu", false, 10,
+     {"LoadingPanel/loadingBgPanel/loadingImageBg", "LoadingPanel/loadingImage", "LoadingPanel/levelName",
+      "captions/levelModeAdventureText", "spinnerPanel/spinner"},
+     {}, {}, 0, "loading-world", false,
+     {{"LoadingPanel/levelName", "Fungal Caves"}, {"captions/levelModeAdventureText", "Adventure"}}},
+    // The run's room lost for good: back in the menu, the connection-lost notice once it has faded in.
+    {"ConnectionLost", "Generated", false, 10,
+     {"PhotonConnectionProblemPanel/Frame/disconnectPanel", "Frame/OkButton/Label", "Frame/retryButton/Label"},
+     {}, {}, 0, "connection-lost", false,
+     {{"Frame/disconnectPanel", "The connection to the game room was lost"}, {"Frame/retryButton/Label", "Retry"}}},
+    // The escape key in the menu: the exit question over the dimmed menu.
+    {"ExitAsked", "MainMenu", false, 10,
+     {"ExitGamePanel/blackBg", "ExitGamePanel/Window/Frame/Title", "Frame/cancelButton/Label", "Frame/okButton/Label"},
+     {}, {}, 0, "exit-asked", false, {{"Window/Frame/Title", "Quit the game?"}, {"Frame/okButton/Label", "Exit"}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
