@@ -338,7 +338,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
   if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" ||
-      moment == "pad-help" || moment == "loading-world" || moment == "exit-asked" ||
+      moment == "pad-help" || moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
@@ -1082,7 +1082,6 @@ bool RunMoment::ExitAskedPlayedOut() const {
 }
 
 void RunMoment::LoseTheRoom() {
-  engine::DontDestroyOnLoad(gameObject());
   ui::PhotonConnectionProblemPanel::SetAsDisconnectedFromPhoton();
   run::GameManager::Get().KickToLobby();
 }
@@ -1213,6 +1212,15 @@ void RunMoment::Update() {
     played_ = PressEscape();
     return;
   }
+  if (moment_ == "connection-lost" && !runStarted_) {
+    if (!MenuPopUpsClosed()) return;
+    engine::Log::Info("moment: " + moment_ + ": a run starts");
+    engine::DontDestroyOnLoad(gameObject());  // the moment ends back in the menu
+    core::GlobalEventManager::Get().GetEvent<ui::OnPlayButtonClickEvent>().Publish();
+    runStarted_ = true;
+    return;
+  }
+  if (moment_ == "connection-lost" && engine::SceneManager::Get().GetActiveScene().name == "MainMenu") return;
   if (moment_ == "pad-help" && engine::GameObject::Find("MainMenu")) {
     if (!MenuPopUpsClosed()) return;
     engine::Log::Info("moment: " + moment_);

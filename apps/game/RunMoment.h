@@ -86,9 +86,9 @@ struct MobDamageEventArgs;
 // there, an Xbox one in a run and a PlayStation one in the menu, and its view button opens the
 // pad's help, the cursor on its close button). In the main menu: "loading-world" (the third world
 // chosen, the player starts a run: its loading screen once the fader has uncovered it) and
-// "exit-asked" (the escape key: the exit question, once it has shown). In a run:
-// "connection-lost" (the room connection is lost for good and the run director takes the player to
-// the menu, which tells it once it has faded in).
+// "exit-asked" (the escape key: the exit question, once it has shown) and "connection-lost" (a run
+// started, its room connection lost for good once the hero is in: the run director takes the
+// player back to the menu, which tells it once its loading screen has gone).
 class RunMoment final : public engine::Component {
  public:
   static constexpr std::array<std::string_view, 60> kMoments = {"hero-dies", "run-lost", "boss-fight",
@@ -257,6 +257,7 @@ class RunMoment final : public engine::Component {
   bool modesOpened_ = false;
   bool settingsOpened_ = false;
   bool escapePressed_ = false;
+  bool runStarted_ = false;
   bool partyShown_ = false;
   std::vector<std::string> invited_;
   core::Subscriptions subs_;

@@ -369,8 +369,8 @@ const SceneDraws kScenes[] = {
       "captions/levelModeAdventureText", "spinnerPanel/spinner"},
      {}, {}, 0, "loading-world", false,
      {{"LoadingPanel/levelName", "Fungal Caves"}, {"captions/levelModeAdventureText", "Adventure"}}},
-    // The run's room lost for good: back in the menu, the connection-lost notice once it has faded in.
-    {"ConnectionLost", "Generated", false, 10,
+    // A run started from the menu lost its room for good: back in the menu, the connection-lost notice.
+    {"ConnectionLost", "MainMenu", false, 10,
      {"PhotonConnectionProblemPanel/Frame/disconnectPanel", "Frame/OkButton/Label", "Frame/retryButton/Label"},
      {}, {}, 0, "connection-lost", false,
      {{"Frame/disconnectPanel", "The connection to the game room was lost"}, {"Frame/retryButton/Label", "Retry"}}},
