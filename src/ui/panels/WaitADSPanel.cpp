@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/GameObject.h"
-#include "engine/Ref.h"
 #include "engine/Singleton.h"
+#include "engine/Time.h"
 #include "engine/ui/WidgetTable.h"
-#include "src/backend/services/ADSController.h"
+#include "src/backend/services/AppLovinManager.h"
 
 namespace ui {
 
@@ -22,46 +22,46 @@ void WaitADSPanel::BindWidgets(engine::WidgetTable& t) {
 void WaitADSPanel::StartWaiting(std::function<void()> onAdReady) {
   WaitADSPanel* panel = engine::Singleton<WaitADSPanel>::Get();
   if (!panel) {
-    if (auto* ads = engine::Singleton<backend::ADSController>::Get()) ads->CheckAD(std::move(onAdReady), [] {});
+    if (backend::AppLovinManager::IsADReady() && onAdReady) onAdReady();
     return;
   }
   panel->onAdReady_ = std::move(onAdReady);
-  panel->Wait();
+  panel->OnRetryClick();
 }
 
 void WaitADSPanel::Awake() { window_->SetActive(false); }
 
-void WaitADSPanel::Wait() {
+void WaitADSPanel::OnRetryClick() {
+  if (waiting_) StopCoroutine(waiting_);
+  waiting_ = StartCoroutine(Wait());
+}
+
+engine::Routine WaitADSPanel::Wait() {
   window_->SetActive(true);
   spinner_->SetActive(true);
   errorText_->SetActive(false);
   retryButton_->SetActive(false);
-  backend::ADSController* ads = engine::Singleton<backend::ADSController>::Get();
-  const engine::Ref<WaitADSPanel> self(this);
-  const auto failed = [self] {
-    if (WaitADSPanel* panel = self.get()) {
-      panel->spinner_->SetActive(false);
-      panel->errorText_->SetActive(true);
-      panel->retryButton_->SetActive(true);
-    }
-  };
-  if (!ads) {
-    failed();
-    return;
+  float left = kWaitingTime;
+  bool ready = backend::AppLovinManager::IsADReady();
+  while (!ready && left > 0) {
+    co_await engine::NextFrame{};
+    left -= engine::Time::deltaTime();
+    ready = backend::AppLovinManager::IsADReady();
   }
-  ads->CheckAD(
-      [self] {
-        WaitADSPanel* panel = self.get();
-        if (!panel || !panel->window_->activeSelf()) return;  // closed meanwhile
-        panel->window_->SetActive(false);
-        if (panel->onAdReady_) std::exchange(panel->onAdReady_, {})();
-      },
-      failed);
+  waiting_ = {};
+  if (!ready) {
+    spinner_->SetActive(false);
+    errorText_->SetActive(true);
+    retryButton_->SetActive(true);
+    co_return;
+  }
+  window_->SetActive(false);
+  if (onAdReady_) std::exchange(onAdReady_, {})();
 }
 
-void WaitADSPanel::OnRetryClick() { Wait(); }
-
 void WaitADSPanel::OnCloseClick() {
+  if (waiting_) StopCoroutine(waiting_);
+  waiting_ = {};
   onAdReady_ = {};
   window_->SetActive(false);
 }

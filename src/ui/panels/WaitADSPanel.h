@@ -12,12 +12,14 @@ class WidgetTable;
 namespace ui {
 
 // Over the shop while an advertisement chest's slot waits for an advertisement: a spinner, then
-// an error with a retry when none came within the advertising facade's wait.
+// an error with a retry when none is ready within the wait.
 class WaitADSPanel final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
-  // For the advertisement chest's slot: onAdReady runs once an advertisement is ready. Without a
-  // panel in the scene the slot is answered at once by the facade's own wait.
+  static constexpr float kWaitingTime = 5.0f;  // seconds
+
+  // For the advertisement chest's slot: onAdReady runs once an advertisement is ready, at once when
+  // one is. Without a panel in the scene it runs only when one is ready now.
   static void StartWaiting(std::function<void()> onAdReady);
 
   void Awake() override;
@@ -25,7 +27,7 @@ class WaitADSPanel final : public engine::Component {
   bool isErrorShown() const;
 
  private:
-  void Wait();
+  engine::Routine Wait();
   void OnRetryClick();
   void OnCloseClick();
   void SetShown(bool shown);
@@ -35,6 +37,7 @@ class WaitADSPanel final : public engine::Component {
   engine::Ref<engine::GameObject> errorText_;
   engine::Ref<engine::GameObject> retryButton_;
   std::function<void()> onAdReady_;
+  engine::Coroutine waiting_;
 };
 
 }  // namespace ui
