@@ -5,16 +5,19 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "realtime/RealtimeClient.h"
 #include "src/hud/HUDManager.h"
 #include "src/net/connection/PhotonCallbacks.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/connection/PlayerProperty.h"
+#include "src/net/connection/RegionConnectionController.h"
 #include "src/run/SceneChanger.h"
 #include "src/ui/panels/ExitGamePanel.h"
 #include "src/ui/panels/PhotonConnectionProblemPanel.h"
@@ -48,6 +51,24 @@ TEST(ConnectionProblemPanel, ADisconnectTheManagerStartsRaisesNothingAndTheNextU
   ASSERT_TRUE(f.RunUntil([&] { return panel->isShown(); }, 2.0));
   EXPECT_TRUE(panel->isConnectionFailedShown());
   EXPECT_FALSE(panel->isDisconnectShown());
+}
+
+// The hub's region switch drops the connection on purpose and connects to the new region.
+TEST(ConnectionProblemPanel, TheHubsRegionSwitchIsNoConnectionProblem) {
+  NetFixture f;
+  f.ConnectAll();
+  auto* panel = f.In(0, [] {
+    engine::SceneManager::Get().AddToBuild("\xD0\xA1itadel", [](engine::Scene&) {});
+    engine::SceneManager::Get().LoadScene("\xD0\xA1itadel");
+    return &testing_support::InstantiatePanel<PhotonConnectionProblemPanel>("PhotonConnectionProblemPanel");
+  });
+  auto* region = f.In(0, [] { return &testing_support::InstantiatePanel<net::RegionConnectionController>("RegionDropdown"); });
+  f.world.Step();
+  f.In(0, [&] { region->dropDown()->set_value(3); });
+  ASSERT_TRUE(f.RunUntil([&] { return !f.client(0).connected(); }, 5.0));
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).connected(); }, 5.0));
+  f.world.RunFor(1.0);
+  EXPECT_FALSE(panel->isShown());
 }
 
 // The run director flags the lost room before it leaves for the menu; the menu's panel tells it
