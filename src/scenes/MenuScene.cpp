@@ -114,7 +114,6 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("GroupInvitePanel", safeArea);
   Layouts::Instantiate("WarningPanel", safeArea);
   Layouts::Instantiate("WaitADSPanel", safeArea);
-  Layouts::Instantiate("AppVersion", safeArea);
   // The offers' windows, over the menu and under its warnings and options.
   Layouts::Instantiate("GoldOfferWindow", safeArea);
   Layouts::Instantiate("FirstPurchaseBonusWindow", safeArea);

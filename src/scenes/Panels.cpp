@@ -118,7 +118,6 @@
 #include "src/ui/widgets/Tabs.h"
 #include "src/ui/MainUI.h"
 #include "src/ui/PleaseWaitPanel.h"
-#include "src/ui/menu/AppVersionController.h"
 #include "src/ui/menu/LoadingPanel.h"
 #include "src/ui/menu/LoadingPanelController.h"
 #include "src/ui/menu/LoadingSpinner.h"
@@ -238,7 +237,6 @@ void RegisterPanels() {
   Layouts::RegisterPanel<heroes::HeroesControl>("HeroesControl");
   Layouts::RegisterPanel<run::PlayerTeleportController>("PlayerTeleportController");
   Layouts::RegisterPanel<run::SceneChanger>("SceneChanger");
-  Layouts::RegisterPanel<ui::AppVersionController>("AppVersionController");
   Layouts::RegisterPanel<ui::LoadingPanelController>("LoadingPanelController");
   Layouts::RegisterPanel<ui::LoadingPanel>("LoadingPanel");
   Layouts::RegisterPanel<ui::LoadingSpinner>("LoadingSpinner");

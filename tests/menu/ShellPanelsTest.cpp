@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "services/AnalyticsSdk.h"
 #include "services/ReviewClient.h"
 #include "src/backend/config/GoogleReviewManager.h"
@@ -23,7 +22,6 @@
 #include "src/hud/HeroStatsWindowEvents.h"
 #include "src/ui/PleaseWaitPanel.h"
 #include "src/ui/PropsResendPanel.h"
-#include "src/ui/menu/AppVersionController.h"
 #include "src/ui/menu/TimeInGameManger.h"
 #include "src/ui/menu/WarningPanel.h"
 #include "src/ui/panels/RateUsOpenController.h"
@@ -202,19 +200,6 @@ TEST(RateUs, AnUnreadableOlderDateReadsAsAbsentAndRatingNowEndsTheAsking) {
   EXPECT_EQ(NetworkPrefs::GetInt("IsRated"), 1) << "even though the store prompt failed";
   f.UseHeroWindow();
   EXPECT_FALSE(f.window->isShown());
-}
-
-TEST(AppVersion, TheLabelShowsTheDataVersionAndOnlyTheExactTextCompares) {
-  ShellWorld f;
-  auto& version = testing_support::InstantiatePanel<ui::AppVersionController>("AppVersion");
-  f.world.Step();
-  const std::string& current = ui::AppVersionController::GetCurrentVersion();
-  ASSERT_FALSE(current.empty());
-  EXPECT_EQ(version.transform().Find("versionText")->gameObject().GetComponent<engine::Text>()->text(), current);
-  EXPECT_TRUE(ui::AppVersionController::CompareVersion(current));
-  for (const std::string& other : {current + " ", " " + current, current + ".0", std::string()}) {
-    EXPECT_FALSE(ui::AppVersionController::CompareVersion(other)) << "\"" << other << "\"";
-  }
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ const SceneDraws kScenes[] = {
     {"Tutorial", "Tutorial", false, 10,
      {"SafeArea/FireButton/Button", "FireButton/Button/Label", "SafeArea/Joystick/Base", "Joystick/Base/Knob"},
      {"TutorialRoom/Floor", "TutorialRoom/WallNorth", "* mine/MageModel/Body"}},
-    {"MainMenu", "MainMenu", false, 10,
+    // Past the show of the first pop-up of the entry sequence.
+    {"MainMenu", "MainMenu", false, 60,
      {"MenuBg/Background", "TopPanel/Account/AccountIcon", "Currencies/Gold/goldText", "Currencies/Crystals/crystalsText",
       "Currencies/Energy",
       "PlayControls/playButtonCanvas/PlayButton", "PlayButton/EnergyCost/Text", "WorldsSelectPanel/Content/Line/MapElement",
