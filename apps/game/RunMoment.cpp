@@ -16,7 +16,10 @@
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
+#include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -24,6 +27,7 @@
 #include "realtime/RealtimeClient.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 #include "src/core/data/CastProjectileData.h"
 #include "src/core/data/InventoryItems.h"
 #include "src/core/data/LevelMap.h"
@@ -167,6 +171,10 @@
 #include "src/ui/modes/ExpeditionModeButton.h"
 #include "src/ui/modes/ExpeditionsModeInfo.h"
 #include "src/ui/modes/GameModeButton.h"
+#include "src/ui/PlayButtonEvents.h"
+#include "src/ui/menu/LoadingPanelController.h"
+#include "src/ui/panels/ExitGamePanel.h"
+#include "src/ui/panels/PhotonConnectionProblemPanel.h"
 
 namespace {
 // A gold offer of 20000 gold announced two hours ago, as its controller announces one.
@@ -363,6 +371,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" ||
+      moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
@@ -375,6 +384,9 @@ bool RunMoment::PlayedOut() {
     return !revive || revive->isShown();
   }
   if (moment_ == "network-statistics") return StatisticsPlayedOut();
+  if (moment_ == "loading-world") return LoadingWorldPlayedOut();
+  if (moment_ == "exit-asked") return ExitAskedPlayedOut();
+  if (moment_ == "connection-lost") return ConnectionLostPlayedOut();
   if (moment_ == "skill-refused") return RefusalPlayedOut();
   if (moment_ == "pirate-luck") return LuckPlayedOut();
   if (moment_ == "pirate-shot") return PistolShotPlayedOut();
@@ -1109,6 +1121,62 @@ bool RunMoment::ShopChestsPlayedOut() const {
   return std::abs(window->contentRectTransform()->anchoredPosition().x - window->SectionOffset(*section)) < 1.0f;
 }
 
+// The menu starts black and is revealed once the store is ready; a moment there waits for that.
+bool RunMoment::MenuUncovered() {
+  if (engine::SceneManager::Get().GetActiveScene().name != "MainMenu") return true;
+  const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
+  return !fader || (!fader->isRun() && !fader->isFaded());
+}
+
+bool RunMoment::StartFromThirdWorld() {
+  if (!MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  core::WorldsData::SetWorldNumber(2);
+  core::WorldsData::SetCurrentWorldNumber(2);
+  // The loading screen is kept across the scene load; so is the moment that waits for it.
+  engine::DontDestroyOnLoad(gameObject());
+  core::GlobalEventManager::Get().GetEvent<ui::OnPlayButtonClickEvent>().Publish();
+  return true;
+}
+
+bool RunMoment::LoadingWorldPlayedOut() const {
+  const ui::LoadingPanelController* loading = ui::LoadingPanelController::Get();
+  const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
+  return loading && loading->loadingImage()->gameObject().activeSelf() && loading->loadingImageBg()->gameObject().activeSelf() &&
+         fader && !fader->isRun() && !fader->isFaded();
+}
+
+// The key is down for one frame, as a press is.
+bool RunMoment::PressEscape() {
+  if (!MenuPopUpsClosed()) return false;
+  engine::InputState& input = engine::InputState::Get();
+  if (!escapePressed_) {
+    engine::Log::Info("moment: " + moment_);
+    input.PressKey(engine::KeyCode::Escape);
+    escapePressed_ = true;
+    return false;
+  }
+  input.ReleaseKey(engine::KeyCode::Escape);
+  return true;
+}
+
+bool RunMoment::ExitAskedPlayedOut() const {
+  const ui::ExitGamePanel* exit = engine::Singleton<ui::ExitGamePanel>::Get();
+  const engine::Transform* window = exit ? exit->transform().Find("Window") : nullptr;
+  const auto* group = window ? window->gameObject().GetComponent<engine::CanvasGroup>() : nullptr;
+  return exit && exit->isActive() && group && group->alpha() >= 1.0f;
+}
+
+void RunMoment::LoseTheRoom() {
+  ui::PhotonConnectionProblemPanel::SetAsDisconnectedFromPhoton();
+  run::GameManager::Get().KickToLobby();
+}
+
+bool RunMoment::ConnectionLostPlayedOut() const {
+  const auto* panel = engine::FindObjectOfType<ui::PhotonConnectionProblemPanel>();
+  return panel && panel->isDisconnectShown();
+}
+
 bool RunMoment::OpenSettings() {
   const ui::LeftMenu* menu = engine::FindObjectOfType<ui::LeftMenu>();
   ui::SettingsWindow* window = ui::SettingsWindow::Get();
@@ -1348,7 +1416,7 @@ void RunMoment::Update() {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
     }
-    if (PlayedOut()) engine::Destroy(gameObject());
+    if (PlayedOut() && MenuUncovered()) engine::Destroy(gameObject());
     return;
   }
   if (moment_.starts_with("offer-")) {
@@ -1410,6 +1478,23 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
+  if (moment_ == "loading-world") {
+    played_ = StartFromThirdWorld();
+    return;
+  }
+  if (moment_ == "exit-asked") {
+    played_ = PressEscape();
+    return;
+  }
+  if (moment_ == "connection-lost" && !runStarted_) {
+    if (!MenuPopUpsClosed()) return;
+    engine::Log::Info("moment: " + moment_ + ": a run starts");
+    engine::DontDestroyOnLoad(gameObject());  // the moment ends back in the menu
+    core::GlobalEventManager::Get().GetEvent<ui::OnPlayButtonClickEvent>().Publish();
+    runStarted_ = true;
+    return;
+  }
+  if (moment_ == "connection-lost" && engine::SceneManager::Get().GetActiveScene().name == "MainMenu") return;
   if (moment_ == "pad-help" && engine::GameObject::Find("MainMenu")) {
     if (!MenuPopUpsClosed()) return;
     engine::Log::Info("moment: " + moment_);
@@ -1433,6 +1518,10 @@ void RunMoment::Update() {
   played_ = true;
   if (moment_ == "hero-dies" || moment_ == "party-defeat") {
     hero->PureDamage(1000000, -1, nullptr, engine::Vector3(0), false);
+    return;
+  }
+  if (moment_ == "connection-lost") {
+    LoseTheRoom();
     return;
   }
   if (moment_ == "network-statistics") {

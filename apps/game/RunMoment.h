@@ -93,10 +93,14 @@ struct MobDamageEventArgs;
 // asks first whether to disband the party). In a run or in the main menu: "pad-help" (a pad is
 // there, an Xbox one in a run and a PlayStation one in the menu, and its view button opens the
 // pad's help, the cursor on its close button). In a run: "quality-low", "quality-high" (the low or
-// the high quality preset is set and the hero's main skill fires: its shot held in flight).
+// the high quality preset is set and the hero's main skill fires: its shot held in flight). In the main menu: "loading-world" (the third world
+// chosen, the player starts a run: its loading screen once the fader has uncovered it) and
+// "exit-asked" (the escape key: the exit question, once it has shown) and "connection-lost" (a run
+// started, its room connection lost for good once the hero is in: the run director takes the
+// player back to the menu, which tells it once its loading screen has gone).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 69> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 72> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -116,7 +120,8 @@ class RunMoment final : public engine::Component {
                                                               "offer-resources", "item-upgrade",
                                                               "character-window", "chest-opening", "shop-chests",
                                                               "quality-low", "quality-high", "menu-tutorial-equip",
-                                                              "offer-three-in-one", "daily-rewards", "token-chests", "energy-panel"};
+                                                              "offer-three-in-one", "daily-rewards", "token-chests", "energy-panel",
+                                                              "loading-world", "connection-lost", "exit-asked"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -136,6 +141,15 @@ class RunMoment final : public engine::Component {
 
  private:
   bool PlayedOut();
+  static bool MenuUncovered();
+  // The menu's moments of the shell: the run's start from the third world, the escape key.
+  bool StartFromThirdWorld();
+  bool PressEscape();
+  bool LoadingWorldPlayedOut() const;
+  bool ExitAskedPlayedOut() const;
+  bool ConnectionLostPlayedOut() const;
+  // As the run director does once its reconnect attempts have failed.
+  void LoseTheRoom();
   bool BossPlayedOut() const;
   bool StatisticsPlayedOut() const;
   // Once the fire button's cast has started the main slot's cooldown.
@@ -274,6 +288,8 @@ class RunMoment final : public engine::Component {
   bool settingsOpened_ = false;
   bool characterOpened_ = false;
   bool shopOpened_ = false;
+  bool escapePressed_ = false;
+  bool runStarted_ = false;
   bool partyShown_ = false;
   std::vector<std::string> invited_;
   core::Subscriptions subs_;

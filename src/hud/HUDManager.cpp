@@ -29,6 +29,12 @@
 #include "src/run/GameManager.h"
 #include "src/run/SceneChanger.h"
 #include "src/social/ChatEvents.h"
+#include "src/ui/menu/LoadingPanelController.h"
+#include "src/ui/panels/PlayerDisconnectPanelController.h"
+#include "src/net/connection/PhotonEvents.h"
+#include "src/net/connection/PlayerProperty.h"
+#include "realtime/Properties.h"
+#include "realtime/RoomPlayer.h"
 
 namespace hud {
 
@@ -87,6 +93,7 @@ void HUDManager::Start() {
   }
   subs_.Add<core::ChatActiveStateEvent>(this, &HUDManager::OnChatActiveState);
   subs_.Add<OnMapOpenEvent>(this, &HUDManager::OnMapOpen);
+  subs_.Add<net::PlayerDisconnectEvent>(this, &HUDManager::OnPlayerDisconnect);
   subs_.Add<OnMapCloseEvent>(this, &HUDManager::OnMapClose);
   engine::Log::Info("HUD: started");
 }
@@ -197,10 +204,30 @@ void HUDManager::SetLevel(int level) {
 
 void HUDManager::ShowLoadWindow(bool show, bool, int) {
   if (engine::CanvasGroup* group = canvasAnimatorGroup_.get()) group->set_alpha(1.0f);
-  // Showing draws the current world's picture on the cross-scene loading panel, which this HUD
-  // does not own; hiding hands the end of the loading screen to the fader.
-  if (show) return;
+  // Showing draws the current world's picture on the kept loading panel; hiding hands the end of
+  // the loading screen to the fader.
+  if (show) {
+    if (ui::LoadingPanelController* loading = ui::LoadingPanelController::Get()) loading->SetActive(false);
+    return;
+  }
   if (run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get()) fader->EndLoadScreen();
+}
+
+void HUDManager::ShowPlayerDisconectPanel(const std::string& playerName, bool disconnected) {
+  if (auto* panel = engine::Singleton<ui::PlayerDisconnectPanelController>::Get()) panel->Show(playerName, disconnected);
+}
+
+void HUDManager::HidePlayerDisconectPanel() {
+  if (auto* panel = engine::Singleton<ui::PlayerDisconnectPanelController>::Get()) panel->Hide();
+}
+
+// A player who lost the connection stays in the room inactive; one who left is gone.
+void HUDManager::OnPlayerDisconnect(const realtime::RoomPlayer* const& player) {
+  if (!player) return;
+  const engine::Value* stored =
+      realtime::Properties::Find(player->customProperties, net::PlayerPropertyKey(net::PlayerProperty::Name));
+  const std::string* name = stored ? stored->as<std::string>() : nullptr;
+  ShowPlayerDisconectPanel(name ? *name : player->nickName, player->isInactive);
 }
 
 namespace {

@@ -18,6 +18,10 @@ namespace core {
 struct ChatActiveStateEventArgs;
 }
 
+namespace realtime {
+struct RoomPlayer;
+}
+
 namespace hud {
 
 class CoolDownPanelController;
@@ -46,6 +50,9 @@ class HUDManager final : public engine::Component {
   // Makes the HUD opaque; hiding ends the fader's loading screen. The subtitle flag and the picture
   // type are accepted and ignored.
   void ShowLoadWindow(bool show, bool showSubtitle, int imageType);
+  // The other player's name as written; disconnected tells a lost connection from a leave.
+  void ShowPlayerDisconectPanel(const std::string& playerName, bool disconnected);
+  void HidePlayerDisconectPanel();
 
   // The boss bar (BossHpBarController) for the boss number; updates for another number are ignored.
   void SetBossNumber(int number);
@@ -112,6 +119,8 @@ class HUDManager final : public engine::Component {
   int shownPing_ = -1;
   std::vector<std::string> consoleUsers_;
   engine::Coroutine hintRoutine_;
+  void OnPlayerDisconnect(const realtime::RoomPlayer* const& player);
+
   core::Subscriptions subs_;
   engine::Ref<StartLvlTooltipController> startLvlTooltipController_;
   engine::Ref<CoolDownPanelController> coolDownPanelController_;

@@ -28,7 +28,7 @@
 #include "engine/Time.h"
 #include "src/effects/orbitals/OrbitalsController.h"
 #include "src/backend/services/GameAnalytics.h"
-#include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "src/backend/startup/ServerDownPanel.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/run/OnRequestFinishedEvent.h"
 #include "src/backend/services/UpdateSteamAchievementsEvent.h"
@@ -83,6 +83,7 @@
 #include "src/shop/GoldController.h"
 #include "src/shop/Tokens.h"
 #include "src/skills/core/SkillController.h"
+#include "src/ui/panels/PhotonConnectionProblemPanel.h"
 
 namespace run {
 
@@ -1022,7 +1023,7 @@ void GameManager::OnReauthSuccess() {
 engine::Routine GameManager::WaitServerAuth() {
   co_await engine::WaitForSeconds{5.0f};
   waitServerAuth_ = {};
-  backend::ServerConnectionProblemPanel::SetAuthError();
+  backend::ServerDownPanel::SetAuthError();
   KickToLobby();
 }
 
@@ -1101,6 +1102,8 @@ engine::Routine GameManager::Reconnecting() {
   }
   reconnecting_ = {};
   SetRejoin(false);
+  // The menu tells the player once it has faded in.
+  ui::PhotonConnectionProblemPanel::SetAsDisconnectedFromPhoton();
   KickToLobby();
 }
 

@@ -9,9 +9,9 @@
 #include "engine/World.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/ui/menu/LoadingPanelController.h"
 
 namespace run {
 
@@ -19,7 +19,6 @@ bool SceneChanger::IsMainMenuLoading() { return engine::SceneManager::Get().GetA
 
 void SceneChanger::BindWidgets(engine::WidgetTable& t) {
   t.Widget("blackScreen", &SceneChanger::canvasGr_);
-  t.Widget("blackScreen/Status", &SceneChanger::status_);
 }
 
 void SceneChanger::Awake() {
@@ -39,21 +38,12 @@ void SceneChanger::OnSceneChange() {
   }
 }
 
-void SceneChanger::ShowConnectionScreen() { StartShowScreen("tkConnecting"); }
-void SceneChanger::ShowLoadingScreen() { StartShowScreen("tkLoading"); }
+void SceneChanger::ShowConnectionScreen() { StartShowScreen(true); }
+void SceneChanger::ShowLoadingScreen() { StartShowScreen(false); }
 
-void SceneChanger::StartShowScreen(const char* term) {
-  status_->SetTerm(term);
+void SceneChanger::StartShowScreen(bool connecting) {
   if (showScreen_) StopCoroutine(showScreen_);
-  showScreen_ = StartCoroutine(ShowScreenFade());
-}
-
-void SceneChanger::FadeImediatly() {
-  if (isAppRun_ || !canvasGr_) return;
-  isAppRun_ = true;
-  canvasGr_->set_alpha(1.0f);
-  canvasGr_->set_blocksRaycasts(true);
-  isRun_ = true;
+  showScreen_ = StartCoroutine(ShowScreenFade(connecting));
 }
 
 bool SceneChanger::IsFading() {
@@ -61,9 +51,16 @@ bool SceneChanger::IsFading() {
   return fader && fader->isRun();
 }
 
+// Over a clear screen (the menu comes in under the loading screen, not black) the loading screen
+// goes at once: a reveal would first black out what shows.
 void SceneChanger::UnfadeScreen() {
   if (canvasGr_) canvasGr_->set_blocksRaycasts(false);
-  EndLoadScreen();
+  if (isRun_ || isFaded()) {
+    EndLoadScreen();
+    return;
+  }
+  if (ui::LoadingPanelController* loading = ui::LoadingPanelController::Get()) loading->Hide();
+  core::GlobalEventManager::Get().GetEvent<OnScreenChangerFadeOutEvent>().Publish();
 }
 
 void SceneChanger::EndLoadScreen() {
@@ -89,10 +86,19 @@ engine::Routine SceneChanger::FadeTo(float target, float seconds) {
   canvasGr_->set_alpha(target);
 }
 
-engine::Routine SceneChanger::ShowScreenFade() {
+engine::Routine SceneChanger::ShowScreenFade(bool connecting) {
   isRun_ = true;
   co_await StartCoroutine(FadeTo(1.0f, fadingTime_));
+  if (ui::LoadingPanelController* loading = ui::LoadingPanelController::Get()) {
+    if (connecting) {
+      loading->ShowConnectionScreen();
+    } else {
+      loading->ShowLoadingScreen();
+    }
+    loading->SetActive(true);
+  }
   co_await engine::WaitForSeconds{0.5f};
+  if (ui::LoadingPanelController* loading = ui::LoadingPanelController::Get()) loading->SetActive(true);
   co_await StartCoroutine(FadeTo(0.0f, fadingTime_));
   showScreen_ = {};
   isRun_ = false;
@@ -101,6 +107,7 @@ engine::Routine SceneChanger::ShowScreenFade() {
 engine::Routine SceneChanger::RevealFade() {
   isRun_ = true;
   if (alpha() < 1.0f) co_await StartCoroutine(FadeTo(1.0f, fadingTime_));
+  if (ui::LoadingPanelController* loading = ui::LoadingPanelController::Get()) loading->Hide();
   co_await engine::WaitForSeconds{0.5f};
   co_await StartCoroutine(FadeTo(0.0f, fadingTime_));
   isRun_ = false;

@@ -6,7 +6,6 @@
 
 namespace engine {
 class CanvasGroup;
-class LocalizedText;
 class WidgetTable;
 }
 
@@ -15,8 +14,9 @@ namespace run {
 // Published when a reveal fade has ended.
 struct OnScreenChangerFadeOutEvent final : core::GlobalEvent<> {};
 
-// The scene's fader: every scene change hides behind a black overlay with the connecting or
-// loading screen beneath it; flows wait for isRun to fall before they load.
+// The scene's fader: every scene change hides behind a black overlay that puts the kept loading
+// screen up beneath it (connecting when the change leaves the menu); flows wait for isRun to fall
+// before they load.
 class SceneChanger final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -27,32 +27,27 @@ class SceneChanger final : public engine::Component {
   void Awake() override;
 
   bool isRun() const { return isRun_; }
-  bool isAppRun() const { return isAppRun_; }
   float alpha() const;
   bool isFaded() const;
   engine::CanvasGroup* canvasGr() const { return canvasGr_.get(); }
 
   void ShowConnectionScreen();
   void ShowLoadingScreen();
-  // Only the first call per fader acts: black at once, catching all pointer input.
-  void FadeImediatly();
   void UnfadeScreen();
   void EndLoadScreen();
   void FadeIn(float seconds);
 
  private:
   void OnSceneChange();
-  void StartShowScreen(const char* term);
+  void StartShowScreen(bool connecting);
   engine::Routine FadeTo(float target, float seconds);
-  engine::Routine ShowScreenFade();
+  engine::Routine ShowScreenFade(bool connecting);
   engine::Routine RevealFade();
   engine::Routine CoverFade(float seconds);
 
   float fadingTime_ = 1.5f;  // seconds of each half of a fade
   engine::Ref<engine::CanvasGroup> canvasGr_;
-  engine::Ref<engine::LocalizedText> status_;  // connecting or loading
   bool isRun_ = false;
-  bool isAppRun_ = false;
   engine::Coroutine showScreen_;
   core::Subscriptions subs_;
 };

@@ -75,6 +75,9 @@
 #include "src/scenes/Panels.h"
 #include "src/scenes/RunScenes.h"
 #include "src/scenes/RunTemplates.h"
+#include "src/backend/config/GoogleReviewManager.h"
+#include "src/ui/menu/TimeInGameManger.h"
+#include "src/ui/panels/RateUsOpenController.h"
 
 namespace scenes {
 namespace {
@@ -108,7 +111,7 @@ void BuildLoadingScene(engine::Scene&) {
   backendRoot.AddComponent<progression::BattlePassData>();
   backendRoot.AddComponent<heroes::HeroesController>();
   // Later windows draw over earlier ones; a lost server blocks everything.
-  for (const char* panel : {"PropsResendPanel", "PrivacyPolicyPanel", "CheckVersionPanel", "ServerConnectionProblemPanel"}) {
+  for (const char* panel : {"PropsResendPanel", "PrivacyPolicyPanel", "CheckVersionPanel", "ServerDownPanel"}) {
     engine::Layouts::Instantiate(panel, safeArea);
   }
 
@@ -176,6 +179,9 @@ void BuildControllers() {
   go.AddComponent<offers::NinjaPackOfferController>();
   go.AddComponent<offers::NinjaCopiesPackOfferController>();
   go.AddComponent<offers::SpecialOffersController>();
+  // Hears the hero window in every scene; asks through the store's review prompt.
+  go.AddComponent<backend::GoogleReviewManager>();
+  go.AddComponent<ui::RateUsOpenController>();
 }
 
 }  // namespace
@@ -197,6 +203,11 @@ void RegisterScenes(engine::Context& context) {
     // Kept across scenes: every currency fly-in of the game runs on it.
     engine::Layouts::Instantiate("RewardsUIAnimation", nullptr);
     engine::Layouts::Instantiate("PleaseWaitPanel", nullptr);
+    engine::Layouts::Instantiate("LoadingPanel", nullptr);
+    // The escape key's exit question, in every scene, and what shows while it quits.
+    engine::Layouts::Instantiate("ExitGamePanel", nullptr);
+    engine::Layouts::Instantiate("SavingPanel", nullptr);
+    engine::GameObject::Create("TimeInGameManger").AddComponent<ui::TimeInGameManger>();
     // Advertisements are awaited in the menu and in runs as well as at start-up.
     engine::Layouts::Instantiate("CheckADPanel", nullptr);
     engine::GameObject::Create("LoadFirstScene").AddComponent<backend::LoadFirstScene>();

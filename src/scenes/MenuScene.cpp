@@ -121,6 +121,8 @@ void BuildMainMenuTutorial(engine::GameObject* screen, engine::GameObject* leftM
 
 void BuildMainMenu(engine::Scene&) {
   using engine::Layouts;
+  // Before the login, which blacks the menu until the store is ready.
+  Layouts::Instantiate("SceneFader", nullptr);
   engine::GameObject* screen = Layouts::Instantiate("MainMenu", nullptr);
   engine::Transform* safeArea = Layouts::Find(screen, "SafeArea");
   // Before the top bar, which shows the name it resolves.
@@ -202,6 +204,7 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("VersionMismatchPanel", safeArea);
   Layouts::Instantiate("GroupInvitePanel", safeArea);
   Layouts::Instantiate("WarningPanel", safeArea);
+  Layouts::Instantiate("WaitADSPanel", safeArea);
   // The offers' windows, over the menu and under its warnings and options.
   Layouts::Instantiate("GoldOfferWindow", safeArea);
   Layouts::Instantiate("FirstPurchaseBonusWindow", safeArea);
@@ -232,6 +235,7 @@ void BuildMainMenu(engine::Scene&) {
   // Over everything: the desktop build's sign-in, and every build's connection problems.
   Layouts::Instantiate("SteamAuthPanel", safeArea);
   BuildMainMenuTutorial(screen, leftMenu, heroWindow, itemInfo, top, mainScreen);
+  Layouts::Instantiate("PhotonConnectionProblemPanel", nullptr);
   // The pad's help and cursor, over every panel the pad may be on.
   Layouts::Instantiate("GamepadHelp", safeArea);
 

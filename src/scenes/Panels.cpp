@@ -13,7 +13,7 @@
 #include "src/backend/config/CheckVersionPanel.h"
 #include "src/backend/services/PrivacyPolicyPanel.h"
 #include "src/backend/startup/LoadingScreenPanel.h"
-#include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "src/backend/startup/ServerDownPanel.h"
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/progression/BattlePassPanel.h"
 #include "src/scenes/ChestPanels.h"
@@ -141,6 +141,16 @@
 #include "src/ui/widgets/Tabs.h"
 #include "src/ui/MainUI.h"
 #include "src/ui/PleaseWaitPanel.h"
+#include "src/ui/menu/LoadingPanel.h"
+#include "src/ui/menu/LoadingPanelController.h"
+#include "src/ui/menu/LoadingSpinner.h"
+#include "src/ui/panels/PhotonConnectionProblemPanel.h"
+#include "src/ui/panels/PlayerDisconnectPanelController.h"
+#include "src/ui/panels/ReconnectingPanel.h"
+#include "src/ui/panels/ExitGamePanel.h"
+#include "src/ui/panels/RateUsWindow.h"
+#include "src/ui/panels/SavingPanel.h"
+#include "src/ui/panels/WaitADSPanel.h"
 #include "src/ui/TopPanel.h"
 #include "src/ui/gamepad/JoystickSelectUIButtonController.h"
 #include "src/ui/layout/PinToSafeArea.h"
@@ -251,7 +261,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<backend::CheckVersionPanel>("CheckVersionPanel");
   Layouts::RegisterPanel<backend::LoadingScreenPanel>("LoadingScreenPanel");
   Layouts::RegisterPanel<backend::PrivacyPolicyPanel>("PrivacyPolicyPanel");
-  Layouts::RegisterPanel<backend::ServerConnectionProblemPanel>("ServerConnectionProblemPanel");
+  Layouts::RegisterPanel<backend::ServerDownPanel>("ServerDownPanel");
   Layouts::RegisterPanel<backend::TutorialManager>("TutorialManager");
   Layouts::RegisterPanel<shop::CheckADPanel>("CheckADPanel");
   Layouts::RegisterPanel<ui::PropsResendPanel>("PropsResendPanel");
@@ -263,6 +273,16 @@ void RegisterPanels() {
   Layouts::RegisterPanel<heroes::HeroesControl>("HeroesControl");
   Layouts::RegisterPanel<run::PlayerTeleportController>("PlayerTeleportController");
   Layouts::RegisterPanel<run::SceneChanger>("SceneChanger");
+  Layouts::RegisterPanel<ui::LoadingPanelController>("LoadingPanelController");
+  Layouts::RegisterPanel<ui::LoadingPanel>("LoadingPanel");
+  Layouts::RegisterPanel<ui::LoadingSpinner>("LoadingSpinner");
+  Layouts::RegisterPanel<ui::PhotonConnectionProblemPanel>("PhotonConnectionProblemPanel");
+  Layouts::RegisterPanel<ui::PlayerDisconnectPanelController>("PlayerDisconnectPanelController");
+  Layouts::RegisterPanel<ui::ReconnectingPanel>("ReconnectingPanel");
+  Layouts::RegisterPanel<ui::ExitGamePanel>("ExitGamePanel");
+  Layouts::RegisterPanel<ui::RateUsWindow>("RateUsWindow");
+  Layouts::RegisterPanel<ui::SavingPanel>("SavingPanel");
+  Layouts::RegisterPanel<ui::WaitADSPanel>("WaitADSPanel");
   Layouts::RegisterPanel<ui::DialogueWindowController>("DialogueWindowController");
   Layouts::RegisterPanel<ui::MainUI>("MainUI");
   Layouts::RegisterPanel<items::SelectHeroController>("SelectHeroController");

@@ -163,6 +163,8 @@ engine::GameObject& BuildGameScene(bool level = false) {
   Layouts::Instantiate("TraderPanel", safeArea);
   Layouts::Instantiate("ItemSellWindow", safeArea);
   Layouts::Instantiate("HeroStatsWindow", safeArea);
+  // Asks for a rating when the hero window closes after a milestone.
+  Layouts::Instantiate("RateUsWindow", safeArea);
   // Its choice is set up before the hero spawn marks the effects it starts with as taken.
   Layouts::Instantiate("LevelUpPanel", safeArea);
   Layouts::Instantiate("PirateLuckPanel", safeArea);
@@ -178,6 +180,9 @@ engine::GameObject& BuildGameScene(bool level = false) {
   }
   // The pad's help and cursor, over the run's windows; the help opens only while none is open.
   Layouts::Instantiate("GamepadHelp", safeArea);
+  // The room connection's state: another player gone, this client reconnecting.
+  Layouts::Instantiate("PlayerDisconnectPanel", safeArea);
+  Layouts::Instantiate("ReconnectingPanel", safeArea);
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
   engine::GameObject& spawnPoint = engine::GameObject::Create("SpawnPoint");
   spawnPoint.set_tag("SpawnPoint");
@@ -365,6 +370,7 @@ void BuildHubPortals() {
 
 void BuildHubScene(engine::Scene&) {
   BuildGameScene();
+  Layouts::Instantiate("PhotonConnectionProblemPanel", nullptr);
   // The hub's square until its own grounds are laid out.
   BuildWalledRoom("HubRoom", 40.0f);
   BuildHeroStand();

@@ -18,7 +18,7 @@
 #include "src/backend/account/ChooseAccountPanel.h"
 #include "src/backend/account/DeleteAccountPanel.h"
 #include "src/backend/account/LinkPlatformController.h"
-#include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "src/backend/startup/ServerDownPanel.h"
 #include "tests/support/PanelLayouts.h"
 #include "src/backend/store/ModifiedPrefsFile.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -62,7 +62,7 @@ class LinkScene {
     testing_support::BuildBackendScene(client);
     engine::GameObject& link = engine::GameObject::Create("Link");
     link.AddComponent<LinkPlatformController>().set_answerWait(answerWait);
-    panel = &testing_support::InstantiatePanel<backend::ServerConnectionProblemPanel>("ServerConnectionProblemPanel");
+    panel = &testing_support::InstantiatePanel<backend::ServerDownPanel>("ServerDownPanel");
   }
 
   // Another device's game account owns the platform account.
@@ -89,7 +89,7 @@ class LinkScene {
   testing_support::TestWorld world{1};
   Counts counts;
   core::Subscriptions subs;
-  engine::Ref<backend::ServerConnectionProblemPanel> panel;
+  engine::Ref<backend::ServerDownPanel> panel;
 };
 
 TEST(AccountLinkTest, FirstLoadLinksOrContinuesOnTheDeviceAccount) {

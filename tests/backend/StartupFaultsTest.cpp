@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "services/HttpClient.h"
 #include "src/backend/startup/LoginEvents.h"
-#include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "src/backend/startup/ServerDownPanel.h"
 #include "tests/support/PanelLayouts.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartupFaultsTest, AStoreThatKeepsFailingShowsThePanelWhoseRetryLoadsIt) {
   local.server().testControls().Fail500(1000, "getProps");
   Boot(0);
-  backend::ServerConnectionProblemPanel* panel = world.In(0, [] {
-    return &testing_support::InstantiatePanel<backend::ServerConnectionProblemPanel>("ServerConnectionProblemPanel");
+  backend::ServerDownPanel* panel = world.In(0, [] {
+    return &testing_support::InstantiatePanel<backend::ServerDownPanel>("ServerDownPanel");
   });
   ASSERT_TRUE(world.RunUntil([&] { return serverDown[0].count > 0; }, kReadyLimitSeconds));
   // Heartbeats answer meanwhile; the panel stays while the store is not loaded.

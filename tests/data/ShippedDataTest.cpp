@@ -99,6 +99,7 @@
 #include "src/shop/TokensChestSlot.h"
 #include "src/shop/FreeRewardTable.h"
 #include "src/settings/UiSounds.h"
+#include "src/ui/menu/LoadingArt.h"
 #include "src/ui/menu/MenuFrameData.h"
 #include "src/hud/ContinuePlayMaps.h"
 #include "tests/support/TestWorld.h"
@@ -218,6 +219,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"mobs/DifficultMap.json", [] { engine::DataAssets::Load<core::DifficultMap>("mobs/DifficultMap.json"); }},
       // Loaded directly: WorldsData::Get logs and swallows a malformed file.
       {"worlds/WorldsData.json", [] { engine::DataAssets::Load<core::WorldsData>("worlds/WorldsData.json"); }},
+      {"worlds/LoadingScreens.json", [] { engine::DataAssets::Load<ui::LoadingArt>("worlds/LoadingScreens.json"); }},
       // Loaded directly: MenuFrameData::Get logs and swallows a malformed file.
       {"menu/MenuFrame.json", [] { engine::DataAssets::Load<ui::MenuFrameData>("menu/MenuFrame.json"); }},
       {"menu/ContinuePlayMaps.json", [] { hud::ContinuePlayMaps::Get(); }},

@@ -11,7 +11,7 @@
 #include "realtime/RealtimeClient.h"
 #include "realtime/RoomOptions.h"
 #include "services/AnalyticsSdk.h"
-#include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "src/backend/startup/ServerDownPanel.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/run/OnRequestFinishedEvent.h"
@@ -19,6 +19,9 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/run/SceneChanger.h"
+#include "src/ui/panels/PhotonConnectionProblemPanel.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -169,6 +172,14 @@ TEST_F(RunDirector, AReconnectThatNeverGetsBackKicksToTheMenuAfterFourteenSecond
   ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MainMenu"; }, 3.0));
   EXPECT_EQ(kicks, 1);
   EXPECT_FALSE(IsRejoin());
+  // The menu tells the lost room once its store is ready and its fader lifts the loading screen.
+  const bool told = In([] {
+    auto& fader = testing_support::InstantiatePanel<run::SceneChanger>("SceneFader");
+    auto& panel = testing_support::InstantiatePanel<ui::PhotonConnectionProblemPanel>("PhotonConnectionProblemPanel");
+    fader.UnfadeScreen();
+    return panel.isDisconnectShown();
+  });
+  EXPECT_TRUE(told);
 }
 
 TEST_F(RunDirector, ADisconnectAfterTheEndOfTheRunStartsNoReconnect) {
@@ -222,7 +233,7 @@ TEST_F(RunDirector, AFailedReauthenticationKicksFiveSecondsLaterUnlessASuccessCo
   world.RunFor(4.5);
   EXPECT_EQ(kicks, 0);
   ASSERT_TRUE(world.RunUntil([&] { return kicks == 1; }, 1.0));
-  EXPECT_TRUE(In([] { return backend::ServerConnectionProblemPanel::serverAuthError(); }));
+  EXPECT_TRUE(In([] { return backend::ServerDownPanel::serverAuthError(); }));
   world.RunFor(10.0);
   EXPECT_EQ(kicks, 1);
 }

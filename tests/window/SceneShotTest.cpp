@@ -52,7 +52,8 @@ const SceneDraws kScenes[] = {
     {"Tutorial", "Tutorial", false, 10,
      {"SafeArea/FireButton/Button", "FireButton/Button/Label", "SafeArea/Joystick/Base", "Joystick/Base/Knob"},
      {"TutorialRoom/Floor", "TutorialRoom/WallNorth", "* mine/MageModel/Body"}},
-    {"MainMenu", "MainMenu", false, 10,
+    // Past the show of the first pop-up of the entry sequence.
+    {"MainMenu", "MainMenu", false, 60,
      {"MenuBg/Background", "TopPanel/Account/AccountIcon", "Currencies/Gold/goldText", "Currencies/Crystals/crystalsText",
       "Currencies/Energy",
       "PlayControls/playButtonCanvas/PlayButton", "PlayButton/EnergyCost/Text", "WorldsSelectPanel/Content/Line/MapElement",
@@ -440,6 +441,22 @@ const SceneDraws kScenes[] = {
      {"GamepadHelp/Help/Frame/Title", "Help/Frame/psHelpImg", "Rows/Use/Glyph", "Rows/Move/Label",
       "Frame/BackHint/Label", "GamepadHelp/Cursor"},
      {}, {}, 0, "pad-help", false, {{"Rows/Tabs/Label", "Change tab"}, {"Frame/BackHint/Label", "Back"}}},
+    // A run started from the third world: its loading screen with the world's picture and name, the
+    // mode's caption, the connecting or loading state and the spinner.
+    {"LoadingWorld", "MainMenu", false, 10,
+     {"LoadingPanel/loadingBgPanel/loadingImageBg", "LoadingPanel/loadingImage", "LoadingPanel/levelName",
+      "captions/levelModeAdventureText", "spinnerPanel/spinner"},
+     {}, {}, 0, "loading-world", false,
+     {{"LoadingPanel/levelName", "Fungal Caves"}, {"captions/levelModeAdventureText", "Adventure"}}},
+    // A run started from the menu lost its room for good: back in the menu, the connection-lost notice.
+    {"ConnectionLost", "MainMenu", false, 10,
+     {"PhotonConnectionProblemPanel/Frame/disconnectPanel", "Frame/OkButton/Label", "Frame/retryButton/Label"},
+     {}, {}, 0, "connection-lost", false,
+     {{"Frame/disconnectPanel", "The connection to the game room was lost"}, {"Frame/retryButton/Label", "Retry"}}},
+    // The escape key in the menu: the exit question over the dimmed menu.
+    {"ExitAsked", "MainMenu", false, 10,
+     {"ExitGamePanel/blackBg", "ExitGamePanel/Window/Frame/Title", "Frame/cancelButton/Label", "Frame/okButton/Label"},
+     {}, {}, 0, "exit-asked", false, {{"Window/Frame/Title", "Quit the game?"}, {"Frame/okButton/Label", "Exit"}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

@@ -2,16 +2,20 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/WidgetTable.h"
+#include "services/AddressOpener.h"
 #include "services/ConsentDialog.h"
 #include "src/backend/services/AdsEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/ui/SupportLinks.h"
 
 namespace backend {
 
 void PrivacyPolicyPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &PrivacyPolicyPanel::canvasGroup_);
   t.Click("Frame/OkButton", &PrivacyPolicyPanel::Accept);
+  t.Click("Frame/privacyButton", &PrivacyPolicyPanel::OnPrivacyClick);
+  t.Click("Frame/termsButton", &PrivacyPolicyPanel::OnTermsClick);
 }
 
 bool PrivacyPolicyPanel::isShown() const { return canvasGroup_ && canvasGroup_->alpha() > 0.0f; }
@@ -25,13 +29,16 @@ void PrivacyPolicyPanel::OnCheckPrivacyPolicy() {
   asking_ = true;
   SetShown(true);
   services::ConsentDialog::Get().Show([ref = engine::Ref<PrivacyPolicyPanel>(this)](bool granted) {
-    if (PrivacyPolicyPanel* panel = ref.get()) panel->Answer(granted);
+    if (PrivacyPolicyPanel* panel = ref.get()) panel->ConsentDialogFinish(granted);
   });
 }
 
-void PrivacyPolicyPanel::Accept() { Answer(true); }
+void PrivacyPolicyPanel::Accept() { ConsentDialogFinish(true); }
 
-void PrivacyPolicyPanel::Answer(bool granted) {
+void PrivacyPolicyPanel::OnPrivacyClick() { services::AddressOpener::Get().Open(ui::SupportLinks::Get().privacyPolicyPage); }
+void PrivacyPolicyPanel::OnTermsClick() { services::AddressOpener::Get().Open(ui::SupportLinks::Get().termsOfServicePage); }
+
+void PrivacyPolicyPanel::ConsentDialogFinish(bool granted) {
   if (!asking_) return;
   asking_ = false;
   SetShown(false);

@@ -20,11 +20,14 @@ class PrivacyPolicyPanel final : public engine::Component {
   bool isShown() const;
 
   void Awake() override;
+  // The platform consent dialog's answer: passed on as given, and the window hides.
+  void ConsentDialogFinish(bool granted);
 
  private:
   void OnCheckPrivacyPolicy();
   void Accept();
-  void Answer(bool granted);
+  void OnPrivacyClick();
+  void OnTermsClick();
   void SetShown(bool shown);
 
   engine::Ref<engine::CanvasGroup> canvasGroup_;

@@ -88,7 +88,6 @@ void LoginController::Awake() {
 
 void LoginController::Start() {
   LoginState& state = LoginStateOf();
-  if (InMainMenu()) engine::Singleton<run::SceneChanger>::Get()->FadeImediatly();
   if (!state.client) {
     if (engine::DeviceSettings::HasKey("RealPlayer")) state.curUrl = urlTest_;
     state.client = std::make_unique<ClientNetworking>(state.curUrl);

@@ -12,7 +12,6 @@ class NetworkNeighbours {
   virtual bool IsBuying() const { return false; }  // a purchase is in progress
   virtual bool IsTutorialPassed() const { return true; }
   virtual bool IsPacketsLosting() const { return false; }  // resent commands grew during the last half second
-  virtual void SetAsManualDisconnect() {}                    // the next disconnect is not a failure
 };
 
 }  // namespace net

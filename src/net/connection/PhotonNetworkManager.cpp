@@ -26,6 +26,7 @@
 #include "src/net/connection/RunDirector.h"
 #include "src/net/master/MasterChanger.h"
 #include "src/progression/QuestController.h"
+#include "src/ui/panels/PhotonConnectionProblemPanel.h"
 
 namespace net {
 namespace {
@@ -127,7 +128,7 @@ void PhotonNetworkManager::TryConnect(ConnectedCallback onConnectedToPhoton) {
 
 engine::Routine PhotonNetworkManager::Reconnect(ConnectedCallback callback) {
   if (isConnected_) {
-    engine::Installed<NetworkNeighbours>::Get().SetAsManualDisconnect();
+    ui::PhotonConnectionProblemPanel::SetAsManualDisconnect();
     realtime::RealtimeClient::Get().Disconnect();
     isConnected_ = false;
   }
@@ -218,7 +219,7 @@ void PhotonNetworkManager::OnSceneUnloaded(engine::Scene& scene) {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (!IsRunScene(scene.name) || client.inRoom()) return;
   if (client.connectionState() == realtime::ConnectionState::Disconnected) return;
-  engine::Installed<NetworkNeighbours>::Get().SetAsManualDisconnect();
+  ui::PhotonConnectionProblemPanel::SetAsManualDisconnect();
   client.Disconnect();
 }
 

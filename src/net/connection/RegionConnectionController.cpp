@@ -18,6 +18,7 @@
 #include "src/net/connection/RegionEvents.h"
 #include "src/net/rooms/CitadelManager.h"
 #include "src/run/SceneChanger.h"
+#include "src/ui/panels/PhotonConnectionProblemPanel.h"
 
 namespace net {
 namespace {
@@ -74,6 +75,8 @@ void RegionConnectionController::SwitchRegion() {
 
 engine::Routine RegionConnectionController::DisconnectWithDelay() {
   co_await engine::WaitForSeconds{3.0f};
+  // The switch reconnects at once: no connection problem to tell.
+  ui::PhotonConnectionProblemPanel::SetAsManualDisconnect();
   realtime::RealtimeClient::Get().Disconnect();
 }
 

@@ -19,7 +19,7 @@ namespace backend {
 
 // The blocking panel shown while the game server cannot be reached, refuses the session or keeps
 // the start-up from loading the store, with a reconnect button.
-class ServerConnectionProblemPanel final : public engine::Component {
+class ServerDownPanel final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
   static void SetAuthError();

@@ -1,4 +1,4 @@
-#include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "src/backend/startup/ServerDownPanel.h"
 
 #include "engine/Context.h"
 #include "engine/ui/Button.h"
@@ -26,92 +26,92 @@ struct ServerAuthErrorFlag {
 bool& AuthError() { return engine::ClientStatic<ServerAuthErrorFlag>().serverAuthError; }
 }  // namespace
 
-void ServerConnectionProblemPanel::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("Window", &ServerConnectionProblemPanel::canvasGroup_);
-  t.Widget("Window", &ServerConnectionProblemPanel::window_);
-  t.Widget("Window/Frame", &ServerConnectionProblemPanel::padSelection_);
-  t.Widget("Window/Frame/descriptionText", &ServerConnectionProblemPanel::descriptionText_);
-  t.Widget("Window/Frame/descriptionText", &ServerConnectionProblemPanel::description_);
-  t.Widget("Window/Frame/reconnectButton", &ServerConnectionProblemPanel::reconnectButton_);
-  t.Click("Window/Frame/reconnectButton", &ServerConnectionProblemPanel::Reconnect);
+void ServerDownPanel::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("Window", &ServerDownPanel::canvasGroup_);
+  t.Widget("Window", &ServerDownPanel::window_);
+  t.Widget("Window/Frame", &ServerDownPanel::padSelection_);
+  t.Widget("Window/Frame/descriptionText", &ServerDownPanel::descriptionText_);
+  t.Widget("Window/Frame/descriptionText", &ServerDownPanel::description_);
+  t.Widget("Window/Frame/reconnectButton", &ServerDownPanel::reconnectButton_);
+  t.Click("Window/Frame/reconnectButton", &ServerDownPanel::Reconnect);
 }
 
-void ServerConnectionProblemPanel::SetAuthError() { AuthError() = true; }
-bool ServerConnectionProblemPanel::serverAuthError() { return AuthError(); }
+void ServerDownPanel::SetAuthError() { AuthError() = true; }
+bool ServerDownPanel::serverAuthError() { return AuthError(); }
 
-void ServerConnectionProblemPanel::Awake() {
+void ServerDownPanel::Awake() {
   window_->HideInstantly();
   padSelection_->AddButton(reconnectButton_.get());
-  subs_.Add<OnServerRequestErrorEvent>(this, &ServerConnectionProblemPanel::OnRequestError);
-  subs_.Add<OnServerRequestCompleteEvent>(this, &ServerConnectionProblemPanel::OnRequestComplete);
-  subs_.Add<OnReauthFailureEvent>(this, &ServerConnectionProblemPanel::OnReauthFailure);
-  subs_.Add<OnReauthSuccessEvent>(this, &ServerConnectionProblemPanel::OnReauthSuccess);
-  subs_.Add<OnEasyMobileInitFail>(this, &ServerConnectionProblemPanel::OnEasyMobileInitFailed);
-  subs_.Add<ServerDownEvent>(this, &ServerConnectionProblemPanel::OnServerDown);
-  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &ServerConnectionProblemPanel::OnStoreReady);
+  subs_.Add<OnServerRequestErrorEvent>(this, &ServerDownPanel::OnRequestError);
+  subs_.Add<OnServerRequestCompleteEvent>(this, &ServerDownPanel::OnRequestComplete);
+  subs_.Add<OnReauthFailureEvent>(this, &ServerDownPanel::OnReauthFailure);
+  subs_.Add<OnReauthSuccessEvent>(this, &ServerDownPanel::OnReauthSuccess);
+  subs_.Add<OnEasyMobileInitFail>(this, &ServerDownPanel::OnEasyMobileInitFailed);
+  subs_.Add<ServerDownEvent>(this, &ServerDownPanel::OnServerDown);
+  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &ServerDownPanel::OnStoreReady);
 }
 
-void ServerConnectionProblemPanel::Start() {
+void ServerDownPanel::Start() {
   if (AuthError()) Show();
 }
 
 // Several causes may show it at once; it animates in and out once.
-void ServerConnectionProblemPanel::Show() {
+void ServerDownPanel::Show() {
   if (shown_) return;
   shown_ = true;
   window_->PlayShowAnimation();
   if (ui::GamepadWindowManager* pad = ui::GamepadWindowManager::Get()) pad->SetWindowController(padSelection_.get());
 }
 
-void ServerConnectionProblemPanel::Hide() {
+void ServerDownPanel::Hide() {
   if (!shown_) return;
   shown_ = false;
   window_->PlayHideAnimation();
   if (ui::GamepadWindowManager* pad = ui::GamepadWindowManager::Get()) pad->ReturnFrom(padSelection_.get());
 }
 
-void ServerConnectionProblemPanel::OnRequestError() {
+void ServerDownPanel::OnRequestError() {
   if (serverConnectionError_) return;
   serverConnectionError_ = true;
   Show();
 }
 
-void ServerConnectionProblemPanel::OnRequestComplete() {
+void ServerDownPanel::OnRequestComplete() {
   if (!serverConnectionError_) return;
   serverConnectionError_ = false;
   // A server that answers now and then has not yet let the start-up through.
   if (!serverDown_) Hide();
 }
 
-void ServerConnectionProblemPanel::OnServerDown() {
+void ServerDownPanel::OnServerDown() {
   serverDown_ = true;
   Show();
 }
 
-void ServerConnectionProblemPanel::OnStoreReady() {
+void ServerDownPanel::OnStoreReady() {
   if (!serverDown_) return;
   serverDown_ = false;
   if (!serverConnectionError_) Hide();
 }
 
-void ServerConnectionProblemPanel::OnReauthFailure() {
+void ServerDownPanel::OnReauthFailure() {
   if (serverConnectionError_) return;
   AuthError() = true;
   Show();
 }
 
-void ServerConnectionProblemPanel::OnReauthSuccess() {
+void ServerDownPanel::OnReauthSuccess() {
   if (!AuthError()) return;
   AuthError() = false;
   Hide();
 }
 
-void ServerConnectionProblemPanel::OnEasyMobileInitFailed() {
+void ServerDownPanel::OnEasyMobileInitFailed() {
   Show();
   reconnectButton_->gameObject().SetActive(false);
 }
 
-void ServerConnectionProblemPanel::Reconnect() {
+void ServerDownPanel::Reconnect() {
   if (timer_) StopCoroutine(timer_);
   timer_ = StartCoroutine(ReconnectTimer());
   if (serverConnectionError_ || serverDown_) {
@@ -123,7 +123,7 @@ void ServerConnectionProblemPanel::Reconnect() {
   reconnectButton_->gameObject().SetActive(false);
 }
 
-engine::Routine ServerConnectionProblemPanel::ReconnectTimer() {
+engine::Routine ServerDownPanel::ReconnectTimer() {
   co_await engine::WaitForSeconds{reconnectTime_};
   timer_ = {};
   reconnectButton_->gameObject().SetActive(true);

@@ -8,10 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/backend/rpc/ServerRequestEvents.h"
+#include "src/backend/startup/LoginEvents.h"
 #include "src/backend/startup/ServerConnectionEvents.h"
-#include "src/backend/startup/ServerConnectionProblemPanel.h"
+#include "src/backend/startup/ServerDownPanel.h"
 #include "src/backend/store/NetworkPrefsEvents.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/ui/gamepad/GamepadWindowManager.h"
 #include "src/ui/gamepad/PadActions.h"
 #include "tests/support/PanelLayouts.h"
@@ -19,12 +21,12 @@
 
 namespace {
 
-using backend::ServerConnectionProblemPanel;
+using backend::ServerDownPanel;
 
-class ServerConnectionProblemPanelTest : public ::testing::Test {
+class ServerDownPanelTest : public ::testing::Test {
  protected:
-  ServerConnectionProblemPanelTest() : scope(world.client(0)) {
-    panel = &testing_support::InstantiatePanel<ServerConnectionProblemPanel>("ServerConnectionProblemPanel");
+  ServerDownPanelTest() : scope(world.client(0)) {
+    panel = &testing_support::InstantiatePanel<ServerDownPanel>("ServerDownPanel");
     world.Step();
   }
   template <class E>
@@ -34,20 +36,20 @@ class ServerConnectionProblemPanelTest : public ::testing::Test {
 
   testing_support::TestWorld world{1};
   engine::ContextScope scope;
-  ServerConnectionProblemPanel* panel = nullptr;
+  ServerDownPanel* panel = nullptr;
 };
 
-TEST_F(ServerConnectionProblemPanelTest, ATransportFailureShowsUntilTheNextResponse) {
+TEST_F(ServerDownPanelTest, ATransportFailureShowsUntilTheNextResponse) {
   Publish<backend::OnServerRequestErrorEvent>();
   Publish<backend::OnServerRequestErrorEvent>();
   EXPECT_TRUE(panel->isShown());
   Publish<backend::OnReauthFailureEvent>();  // the transport failure takes precedence
-  EXPECT_FALSE(ServerConnectionProblemPanel::serverAuthError());
+  EXPECT_FALSE(ServerDownPanel::serverAuthError());
   Publish<backend::OnServerRequestCompleteEvent>();
   EXPECT_FALSE(panel->isShown());
 }
 
-TEST_F(ServerConnectionProblemPanelTest, AFailedReconnectBringsTheButtonBack) {
+TEST_F(ServerDownPanelTest, AFailedReconnectBringsTheButtonBack) {
   Publish<backend::OnServerRequestErrorEvent>();
   panel->reconnectButton()->onClick().Invoke();
   world.RunFor(testing_support::kButtonPress);
@@ -59,7 +61,7 @@ TEST_F(ServerConnectionProblemPanelTest, AFailedReconnectBringsTheButtonBack) {
 }
 
 // The game's button guards against a double tap: the second press lands during the press animation.
-TEST_F(ServerConnectionProblemPanelTest, ReconnectPressedTwiceWithinTheAnimationReconnectsOnce) {
+TEST_F(ServerDownPanelTest, ReconnectPressedTwiceWithinTheAnimationReconnectsOnce) {
   struct Tries {
     int count = 0;
     void On() { ++count; }
@@ -78,10 +80,10 @@ TEST_F(ServerConnectionProblemPanelTest, ReconnectPressedTwiceWithinTheAnimation
   event.Unsubscribe(&tries, &Tries::On);
 }
 
-TEST_F(ServerConnectionProblemPanelTest, AnAuthErrorShowsInTheNextSceneUntilReauthSucceeds) {
-  ServerConnectionProblemPanel::SetAuthError();
+TEST_F(ServerDownPanelTest, AnAuthErrorShowsInTheNextSceneUntilReauthSucceeds) {
+  ServerDownPanel::SetAuthError();
   engine::Destroy(panel->gameObject());  // the scene ends
-  auto& next = testing_support::InstantiatePanel<ServerConnectionProblemPanel>("ServerConnectionProblemPanel");
+  auto& next = testing_support::InstantiatePanel<ServerDownPanel>("ServerDownPanel");
   world.Step();
   EXPECT_TRUE(next.isShown());
   Publish<backend::OnReauthSuccessEvent>();
@@ -89,7 +91,7 @@ TEST_F(ServerConnectionProblemPanelTest, AnAuthErrorShowsInTheNextSceneUntilReau
 }
 
 // While it shows, the pad's south button presses reconnect; hidden, the pad goes back.
-TEST_F(ServerConnectionProblemPanelTest, ThePadPressesReconnectWhileThePanelShows) {
+TEST_F(ServerDownPanelTest, ThePadPressesReconnectWhileThePanelShows) {
   ui::PadActions::Register();
   auto& pad = engine::GameObject::Create("GamepadWindowManager").AddComponent<ui::GamepadWindowManager>();
   auto tapSouth = [&] {
@@ -108,6 +110,22 @@ TEST_F(ServerConnectionProblemPanelTest, ThePadPressesReconnectWhileThePanelShow
   Publish<backend::OnServerRequestCompleteEvent>();
   EXPECT_FALSE(panel->isShown());
   EXPECT_TRUE(pad.IsMainWindowActive());
+}
+
+}  // namespace
+
+namespace {
+
+// An unanswered login shows the one panel until the store has loaded, whatever answers came between.
+TEST_F(ServerDownPanelTest, AServerDownShowsUntilTheStoreLoads) {
+  Publish<backend::ServerDownEvent>();
+  Publish<backend::ServerDownEvent>();
+  EXPECT_TRUE(panel->isShown());
+  Publish<backend::OnServerRequestErrorEvent>();
+  Publish<backend::OnServerRequestCompleteEvent>();
+  EXPECT_TRUE(panel->isShown()) << "an answer alone does not let the start-up through";
+  Publish<core::LoginNetPrefsReadyEvent>();
+  EXPECT_FALSE(panel->isShown());
 }
 
 }  // namespace
