@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/bt/TaskReader.h"
 #include "engine/navigation/NavMeshAgent.h"
 
@@ -13,6 +15,7 @@ namespace engine::bt {
 namespace {
 constexpr float kRetargetDistance = 0.1f;  // a followed target that moved further is re-planned
 constexpr float kArrivalSlack = 0.01f;     // the agent halts at its stopping distance give or take rounding
+constexpr float kStillDistance = 0.2f;     // less movement than this counts as standing still
 }  // namespace
 
 void MoveTo::Load(TaskReader& reader) {
@@ -20,6 +23,7 @@ void MoveTo::Load(TaskReader& reader) {
   reader.Field("targetPosition", targetPosition_);
   reader.Field("stoppingDistance", stoppingDistance_);
   reader.Field("arriveDistance", arriveDistance_);
+  reader.Field("stuckTime", stuckTime_);
 }
 
 void MoveTo::OnAwake() {
@@ -30,6 +34,8 @@ void MoveTo::OnStart() {
   // The agent may be added after the tree was set up.
   if (!agent_) agent_ = gameObject().GetComponent<NavMeshAgent>();
   destinationSet_ = false;
+  stillAt_ = transform().position();
+  stillSince_ = Time::time();
 }
 
 bool MoveTo::Destination(Vector3& out) const {
@@ -54,7 +60,17 @@ TaskStatus MoveTo::OnUpdate() {
   }
   if (agent->pathPending()) return TaskStatus::Running;
   const float arrive = std::max(arriveDistance_.Value(), stoppingDistance_.Value());
-  return agent->remainingDistance() <= arrive + kArrivalSlack ? TaskStatus::Success : TaskStatus::Running;
+  if (agent->remainingDistance() <= arrive + kArrivalSlack) return TaskStatus::Success;
+  if (const float stuck = stuckTime_.Value(); stuck > 0.0f) {
+    const Vector3 at = transform().position();
+    if (glm::distance(at, stillAt_) > kStillDistance) {
+      stillAt_ = at;
+      stillSince_ = Time::time();
+    } else if (Time::time() - stillSince_ >= stuck) {
+      return TaskStatus::Failure;
+    }
+  }
+  return TaskStatus::Running;
 }
 
 void MoveTo::OnEnd() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -85,3 +86,31 @@ TEST_F(MoveToTest, KeepsRunningWhileTheAgentIsOffAndFailsWithoutOne) {
 }
 
 }  // namespace
+
+// An agent that cannot move (held by something the navigation mesh does not know): with
+// stuckTime the task gives up after that long still, without it it waits for ever.
+class MoveToStuckTest : public ::testing::TestWithParam<float> {
+ protected:
+  MoveToStuckTest()
+      : f_(std::string(R"({"variables": [{"name": "movePoint", "type": "Vector3"}], "restartWhenComplete": false,
+            "root": {"task": "MoveTo", "targetPosition": {"shared": "movePoint"}, "stuckTime": )") +
+           std::to_string(GetParam()) + "}}") {
+    BuildLevel();
+    f_.owner().transform().set_position({-6, 0, -6});
+    f_.owner().AddComponent<NavMeshAgent>().set_speed(0);
+    f_.tree().SetVariableValue("movePoint", Vector3(6, 0, -6));
+    f_.tree().EnableTree();
+  }
+  TreeFixture f_;
+};
+
+TEST_P(MoveToStuckTest, GivesUpOnlyAfterStandingStillForItsStuckTime) {
+  const float stuck = GetParam();
+  f_.context().RunFor(stuck > 0 ? stuck * 0.8 : 5.0);
+  EXPECT_EQ(f_.tree().lastStatus(), TaskStatus::Running);
+  if (stuck <= 0) return;
+  ASSERT_TRUE(f_.context().RunUntil([&] { return !f_.tree().isTreeEnabled(); }, stuck));
+  EXPECT_EQ(f_.tree().lastStatus(), TaskStatus::Failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, MoveToStuckTest, ::testing::Values(0.0f, 2.0f));

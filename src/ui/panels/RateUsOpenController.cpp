@@ -28,7 +28,7 @@ struct RateUsFlags {
   bool isCharacterPanelOpened = false;
   bool isRated = false;
 };
-RateUsFlags& Flags() { return engine::ClientStatic<RateUsFlags>(); }
+RateUsFlags& RateUs() { return engine::ClientStatic<RateUsFlags>(); }
 
 constexpr const char* kNextRateTime = "NextRateTime";
 constexpr const char* kNextRateDate = "NextRateDate";
@@ -57,7 +57,7 @@ void RateUsOpenController::Awake() {
 }
 
 void RateUsOpenController::OnPrefsReady() {
-  RateUsFlags& flags = Flags();
+  RateUsFlags& flags = RateUs();
   flags.isFirstMapComplete = NetworkPrefs::HasKey("IsFirstMapComplete");
   flags.isGoldChestOpened = NetworkPrefs::HasKey("IsGoldChestOpened");
   flags.isCharacterPanelOpened = NetworkPrefs::HasKey("IsOpenCharacterPanel");
@@ -76,11 +76,11 @@ void RateUsOpenController::OnCharWindowChangeState(const bool& open) {
 void RateUsOpenController::SetFirstMapComplete() {
   if (NetworkPrefs::GetInt("IsFirstMapComplete", 0) == 1) return;
   NetworkPrefs::SetInt("IsFirstMapComplete", 1);
-  Flags().isFirstMapComplete = true;
+  RateUs().isFirstMapComplete = true;
 }
 
 void RateUsOpenController::SetOpenCharacterPanel() {
-  RateUsFlags& flags = Flags();
+  RateUsFlags& flags = RateUs();
   if (flags.isCharacterPanelOpened) return;
   if (!flags.isGoldChestOpened && !flags.isSecondRewardGetted && !flags.isFirstMapComplete) return;
   NetworkPrefs::SetInt("IsOpenCharacterPanel", 1);
@@ -88,7 +88,7 @@ void RateUsOpenController::SetOpenCharacterPanel() {
 }
 
 void RateUsOpenController::AskForRate() {
-  const RateUsFlags& flags = Flags();
+  const RateUsFlags& flags = RateUs();
   if (flags.isRated || !flags.isCharacterPanelOpened) return;
   const engine::DateTime now = Now();
   if (NetworkPrefs::HasKey(kNextRateTime)) {
@@ -110,7 +110,7 @@ void RateUsOpenController::ShowReview() {
 }
 
 void RateUsOpenController::OnRateNowClick() {
-  Flags().isRated = true;
+  RateUs().isRated = true;
   NetworkPrefs::SetInt("IsRated", 1);
   ShowReview();
 }
