@@ -1,7 +1,8 @@
 #include "src/shop/FreeRewardTable.h"
 
 #include "engine/DataAssets.h"
-#include "engine/Random.h"
+#include "engine/Context.h"
+#include "engine/Rng.h"
 #include "src/backend/store/NetworkPrefs.h"
 
 namespace core {
@@ -9,6 +10,13 @@ namespace core {
 using backend::NetworkPrefs;
 
 namespace {
+
+// The free reward's draws come from a generator of their own, so the shop's timer never shifts the
+// shared draws the world is built from.
+struct FreeRewardDraws {
+  explicit FreeRewardDraws(engine::Context& context) : rng(context.options().randomSeed ^ 0xF4EEu) {}
+  engine::Rng rng;
+};
 constexpr const char* kFreeRewardIndexKey = "FreeRewardIndex";
 }
 
@@ -27,7 +35,7 @@ FreeRewardTable FreeRewardTable::FromData(const engine::DataReader& reader) {
 }
 
 const FreeReward& FreeRewardTable::GetRandomReward() const {
-  const int index = engine::Random::Range(0, static_cast<int>(freeRewards.size()));
+  const int index = engine::ClientStatic<FreeRewardDraws>().rng.Range(0, static_cast<int>(freeRewards.size()));
   NetworkPrefs::SetInt(kFreeRewardIndexKey, index);
   return freeRewards[static_cast<std::size_t>(index)];
 }
