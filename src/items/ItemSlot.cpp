@@ -221,8 +221,9 @@ void ItemSlot::PlayCancelChooseAnimation(engine::Vector3 position, int siblingIn
 
 engine::Routine ItemSlot::SetParentAfter(float seconds, int siblingIndex) {
   co_await engine::WaitForSeconds{seconds};
-  transform().SetSiblingIndex(siblingIndex);
+  // Back in the list first: a sibling index counts among the parent's children.
   if (inventoryContent_) transform().SetParent(inventoryContent_.get(), true);
+  transform().SetSiblingIndex(siblingIndex);
 }
 
 }  // namespace items

@@ -97,7 +97,7 @@ struct EntrySequenceToTheEnd : EntrySequence {
     controllers.AddComponent<offers::GoldOfferController>();
     controllers.AddComponent<offers::ProgressiveOfferController>().set_switch([] { return true; });
     controllers.AddComponent<offers::ThreeOffersInOne>();
-    engine::GameObject::Find("Menu")->AddComponent<shop::DailyRewardsPanel>();
+    testing_support::InstantiatePanel<shop::DailyRewardsPanel>("DailyRewardsPanel");
     world.Step();
   }
   ~EntrySequenceToTheEnd() override {

@@ -1,7 +1,6 @@
 #include "src/ui/offers/OfferRewardsAnimation.h"
 
-#include <memory>
-
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -15,6 +14,14 @@
 #include "src/ui/menu/LeftMenu.h"
 
 namespace ui {
+
+namespace {
+// Chest sequences the opening panel has ended for the offers' rewards, on this client.
+struct OfferChestSequences {
+  int ended = 0;
+};
+int& ChestSequencesEnded() { return engine::ClientStatic<OfferChestSequences>().ended; }
+}  // namespace
 
 engine::Routine OfferRewardsAnimation::Play(std::vector<shop::RewardData> granted,
                                             std::vector<engine::Ref<engine::Transform>> views,
@@ -49,10 +56,11 @@ engine::Routine OfferRewardsAnimation::Play(std::vector<shop::RewardData> grante
       case core::RewardType::chest: {
         // Without a chest panel to show them the chests stay granted, unshown.
         if (!openChests || reward.chests.empty() || !engine::FindObjectOfType<shop::OpenChestPanel>(true)) break;
-        const auto opened = std::make_shared<bool>(false);
-        shop::OpenChestPanel::onFinish = [opened] { *opened = true; };
+        // Counted, not flagged: the panel's finish may come after this window is gone.
+        const int ended = ChestSequencesEnded();
+        shop::OpenChestPanel::onFinish = [] { ++ChestSequencesEnded(); };
         bus.GetEvent<shop::OnChestsRewardsEvent>().Publish(reward.chests);
-        co_await engine::WaitUntil{[opened] { return *opened; }};
+        co_await engine::WaitUntil{[ended] { return ChestSequencesEnded() != ended; }};
         break;
       }
       default:
