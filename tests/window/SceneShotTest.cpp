@@ -357,7 +357,7 @@ const SceneDraws kScenes[] = {
     // A new player's first hero window in the menu's tutorial: the block over all but the list's
     // first item, the arrow on it and the hint.
     {"MenuTutorialEquip", "MainMenu", false, 30,
-     {"content/InventoryItemSlotTutor/content/icon", "InventoryItemSlotTutor/content/tutorGlow", "content/charBlockPanel",
+     {"content/charBlockPanel",
       "content/charBlockPanel/hint/Text", "Frame/Inventory/InventoryItemTip",
       "CharacterWindow/Frame/Title"},
      {}, {}, 0, "menu-tutorial-equip", false, {{"charBlockPanel/hint/Text", "Tap your new item"}}},
