@@ -1,6 +1,5 @@
 #include "src/mobskills/MobCastSpikes.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -40,13 +39,7 @@ void MobCastSpikes::CastSpikes() {
 }
 
 void MobCastSpikes::SpawnSpikesRPC(const std::vector<std::int32_t>& xPositions, const std::vector<std::int32_t>& zPositions) {
-  if (xPositions.size() != zPositions.size()) {
-    engine::Log::Error("SpawnSpikesRPC with " + std::to_string(xPositions.size()) + " x and " +
-                       std::to_string(zPositions.size()) + " z positions; the extra ones are dropped");
-  }
-  for (std::size_t i = 0; i < std::min(xPositions.size(), zPositions.size()); ++i) {
-    const engine::Vector3 at(MobSkillCast::Unpack(static_cast<std::int16_t>(xPositions[i])), kSpikeHeight,
-                             MobSkillCast::Unpack(static_cast<std::int16_t>(zPositions[i])));
+  for (const engine::Vector3& at : MobSkillCast::UnpackPoints(xPositions, zPositions, kSpikeHeight, "SpawnSpikesRPC")) {
     engine::GameObject* go = core::PoolsManager::Inst(values_.prefab, at, engine::Quaternion(1, 0, 0, 0));
     auto* spike = go ? go->GetComponent<skills::Spike>() : nullptr;
     if (!spike) {

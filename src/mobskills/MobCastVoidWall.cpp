@@ -52,20 +52,11 @@ void MobCastVoidWall::CastWall() {
 
 void MobCastVoidWall::SpawnVoidWall(const std::vector<std::int32_t>& xPositions, const std::vector<std::int32_t>& zPositions) {
   if (MobSkillCast::IsPauseDelay()) return;
-  if (xPositions.size() != zPositions.size()) {
-    engine::Log::Error("SpawnVoidWall with " + std::to_string(xPositions.size()) + " x and " +
-                       std::to_string(zPositions.size()) + " z positions; the extra ones are dropped");
-  }
-  MobSkillCast::PlayAttack(gameObject());
   const engine::Vector3 caster = transform().position();
+  std::vector<engine::Vector3> points = MobSkillCast::UnpackPoints(xPositions, zPositions, caster.y, "SpawnVoidWall");
+  MobSkillCast::PlayAttack(gameObject());
   std::vector<int> counts;
-  std::vector<engine::Vector3> points;
-  for (std::size_t i = 0; i < std::min(xPositions.size(), zPositions.size()); ++i) {
-    const engine::Vector3 point(MobSkillCast::Unpack(static_cast<std::int16_t>(xPositions[i])), caster.y,
-                                MobSkillCast::Unpack(static_cast<std::int16_t>(zPositions[i])));
-    points.push_back(point);
-    counts.push_back(ZonesTo(glm::distance(point, caster), values_.radius));
-  }
+  for (const engine::Vector3& point : points) counts.push_back(ZonesTo(glm::distance(point, caster), values_.radius));
   StartCoroutine(Spawning(std::move(counts), std::move(points)));
 }
 

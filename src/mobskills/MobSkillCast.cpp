@@ -1,5 +1,6 @@
 #include "src/mobskills/MobSkillCast.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -107,6 +108,20 @@ MobSkillCast::PackedPoints MobSkillCast::ScatterAround(engine::Vector3 center, f
     const engine::Vector3 point = SnapToMesh(engine::Vector3(center.x + dx, height, center.z + dz));
     points.x.push_back(Pack(point.x));
     points.z.push_back(Pack(point.z));
+  }
+  return points;
+}
+
+std::vector<engine::Vector3> MobSkillCast::UnpackPoints(const std::vector<std::int32_t>& x,
+                                                       const std::vector<std::int32_t>& z, float height,
+                                                       const std::string& call) {
+  if (x.size() != z.size()) {
+    engine::Log::Error(call + " with " + std::to_string(x.size()) + " x and " + std::to_string(z.size()) +
+                       " z positions; the extra ones are dropped");
+  }
+  std::vector<engine::Vector3> points;
+  for (std::size_t i = 0; i < std::min(x.size(), z.size()); ++i) {
+    points.emplace_back(Unpack(static_cast<std::int16_t>(x[i])), height, Unpack(static_cast<std::int16_t>(z[i])));
   }
   return points;
 }

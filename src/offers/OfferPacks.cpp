@@ -2,9 +2,12 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/DataAssets.h"
 #include "engine/Log.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/time/TimeManager.h"
 
 namespace offers {
 namespace {
@@ -134,6 +137,22 @@ bool IsOfferExpired(engine::DateTime start, int durationDays, engine::DateTime n
 bool StoredFlag(const engine::Json& record, const char* key) {
   const auto found = record.is_object() ? record.find(key) : record.end();
   return found != record.end() && found->is_number_integer() && found->get<std::int64_t>() == 1;
+}
+
+std::optional<StoredPackOffer> LoadStoredPackOffer(const char* key, std::string_view who) {
+  using backend::NetworkPrefs;
+  if (!NetworkPrefs::HasKey(key)) return std::nullopt;
+  engine::Json stored = engine::Json::parse(NetworkPrefs::GetString(key), nullptr, false);
+  const auto start = stored.is_object() ? stored.find("startTime") : stored.end();
+  if (start == stored.end() || !start->is_number_integer()) {
+    engine::Log::Error(std::string(who) + ": the stored offer has no start time; it starts anew");
+    return std::nullopt;
+  }
+  StoredPackOffer offer;
+  offer.startTime = core::TimeManager::GetDateTimeFromUnixSeconds(start->get<std::int64_t>());
+  offer.isShowed = StoredFlag(stored, "isShowed");
+  offer.record = std::move(stored);
+  return offer;
 }
 
 }  // namespace offers

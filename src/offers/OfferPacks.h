@@ -39,4 +39,14 @@ bool IsOfferExpired(engine::DateTime start, int durationDays, engine::DateTime n
 // A stored flag: true only for the integer 1.
 bool StoredFlag(const engine::Json& record, const char* key);
 
+// A pack offer's record stored under key, with its start time and its shown flag read.
+struct StoredPackOffer {
+  engine::Json record;
+  engine::DateTime startTime;
+  bool isShowed = false;
+};
+// Nothing when no record with a start time is stored; a stored record without one is logged (as
+// who's), and the offer starts anew.
+std::optional<StoredPackOffer> LoadStoredPackOffer(const char* key, std::string_view who);
+
 }  // namespace offers

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "src/backend/abtests/ABTestManager.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -69,23 +68,17 @@ void ProgressiveOfferController::Load() {
   state_.emplace();
   state_->config = config_;
   state_->bought.assign(config_.offers.size(), false);
-  const engine::Json stored = NetworkPrefs::HasKey(kKey)
-                                  ? engine::Json::parse(NetworkPrefs::GetString(kKey), nullptr, false)
-                                  : engine::Json();
-  const auto start = stored.is_object() ? stored.find("startTime") : stored.end();
-  if (start != stored.end() && start->is_number_integer()) {
-    state_->startTime = TimeManager::GetDateTimeFromUnixSeconds(start->get<std::int64_t>());
-    state_->isShowed = StoredFlag(stored, "isShowed");
+  if (const std::optional<StoredPackOffer> stored = LoadStoredPackOffer(kKey, "ProgressiveOffer")) {
+    state_->startTime = stored->startTime;
+    state_->isShowed = stored->isShowed;
     // Stored packs past the configured row are ignored; configured packs past the stored ones are open.
-    if (const auto packs = stored.find("packsData"); packs != stored.end() && packs->is_array()) {
+    const engine::Json& record = stored->record;
+    if (const auto packs = record.find("packsData"); packs != record.end() && packs->is_array()) {
       for (std::size_t i = 0; i < packs->size() && i < state_->bought.size(); ++i) {
         state_->bought[i] = StoredFlag((*packs)[i], "isBought");
       }
     }
     return;
-  }
-  if (NetworkPrefs::HasKey(kKey)) {
-    engine::Log::Error("ProgressiveOffer: the stored offer has no start time; it starts anew");
   }
   state_->startTime = TimeManager::GetUtcNow();
   Save();

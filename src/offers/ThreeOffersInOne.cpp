@@ -57,18 +57,11 @@ void ThreeOffersInOne::OnWindowDestroy() { hasWindow_ = false; }
 void ThreeOffersInOne::Load() {
   state_.emplace();
   state_->config = config_;
-  const engine::Json stored = NetworkPrefs::HasKey(kKey)
-                                  ? engine::Json::parse(NetworkPrefs::GetString(kKey), nullptr, false)
-                                  : engine::Json();
-  const auto start = stored.is_object() ? stored.find("startTime") : stored.end();
-  if (start != stored.end() && start->is_number_integer()) {
-    state_->startTime = TimeManager::GetDateTimeFromUnixSeconds(start->get<std::int64_t>());
-    state_->isBought = StoredFlag(stored, "isBought");
-    state_->isShowed = StoredFlag(stored, "isShowed");
+  if (const std::optional<StoredPackOffer> stored = LoadStoredPackOffer(kKey, "ThreeOffersInOne")) {
+    state_->startTime = stored->startTime;
+    state_->isShowed = stored->isShowed;
+    state_->isBought = StoredFlag(stored->record, "isBought");
     return;
-  }
-  if (NetworkPrefs::HasKey(kKey)) {
-    engine::Log::Error("ThreeOffersInOne: the stored offer has no start time; it starts anew");
   }
   state_->startTime = TimeManager::GetUtcNow();
   Save();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace shop {
 
@@ -12,5 +13,8 @@ struct CountdownUnits {
 
   static CountdownUnits Load();
 };
+
+// The n-th unit (from 0) of a "tkTimeFormat" text split at ':'; empty past the last.
+std::string TimeFormatUnit(std::string_view format, int n);
 
 }  // namespace shop

@@ -16,6 +16,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/offers/OfferChainEvents.h"
 #include "src/offers/PopUpOfferType.h"
+#include "src/shop/CountdownUnits.h"
 #include "src/shop/DailyRewardSlot.h"
 #include "src/shop/DailyRewardsController.h"
 #include "src/shop/DailyRewardsData.h"
@@ -28,19 +29,6 @@
 #include "src/ui/offers/PopupOffersEvents.h"
 
 namespace shop {
-namespace {
-// The n-th field (from 0) of text split at ':'; empty past the last.
-std::string DailyTimeUnit(const std::string& text, int n) {
-  std::size_t at = 0;
-  for (int i = 0; i < n; ++i) {
-    at = text.find(':', at);
-    if (at == std::string::npos) return {};
-    ++at;
-  }
-  return text.substr(at, text.find(':', at) - at);
-}
-}  // namespace
-
 void DailyRewardsPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("blackBG", &DailyRewardsPanel::blackBG_);
   t.Widget("content", &DailyRewardsPanel::content_);
@@ -191,8 +179,8 @@ void DailyRewardsPanel::UpdateTimer() {
 
 engine::Routine DailyRewardsPanel::Timer() {
   const std::string format = engine::Localization::Translate("tkTimeFormat");
-  const std::string h = DailyTimeUnit(format, 1);
-  const std::string m = DailyTimeUnit(format, 2);
+  const std::string h = TimeFormatUnit(format, 1);
+  const std::string m = TimeFormatUnit(format, 2);
   while (timeRemain_ > engine::TimeSpan::Zero) {
     std::string text = engine::Localization::Translate("tkNextRewardIn");
     const int hours = timeRemain_.Days() * 24 + timeRemain_.Hours();

@@ -20,6 +20,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/time/TimeManager.h"
+#include "src/shop/CountdownUnits.h"
 #include "src/shop/CurrencyShopSlotsData.h"
 #include "src/shop/GoldEvents.h"
 #include "src/shop/ShopEvents.h"
@@ -30,19 +31,6 @@ namespace shop {
 using backend::NetworkPrefs;
 using engine::DateTime;
 using engine::TimeSpan;
-
-namespace {
-// The n-th field (from 0) of text split at ':'; empty past the last.
-std::string Field(const std::string& text, int n) {
-  std::size_t at = 0;
-  for (int i = 0; i < n; ++i) {
-    at = text.find(':', at);
-    if (at == std::string::npos) return {};
-    ++at;
-  }
-  return text.substr(at, text.find(':', at) - at);
-}
-}  // namespace
 
 void GoldShopSlotAds::BindWidgets(engine::WidgetTable& t) {
   t.Widget("buyButton", &GoldShopSlotAds::buyButton_);
@@ -148,8 +136,8 @@ void GoldShopSlotAds::ShowTimeRemain() {
 
 void GoldShopSlotAds::OnLanguageChange() {
   const std::string format = engine::Localization::Translate("tkTimeFormat");
-  h_ = Field(format, 1);
-  m_ = Field(format, 2);
+  h_ = TimeFormatUnit(format, 1);
+  m_ = TimeFormatUnit(format, 2);
   ShowTimeRemain();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Context.h"
 #include "engine/Ref.h"
 #include "src/core/events/Subscriptions.h"
 
@@ -35,6 +36,22 @@ class NotEnoughPanel : public engine::Component {
 
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   core::Subscriptions subs_;
+};
+
+// A currency's panel with an open flag of its own, per client; windows that wait while it is open
+// ask IsOpen.
+template <class Panel>
+class NotEnoughPanelOf : public NotEnoughPanel {
+ public:
+  static bool IsOpen() { return engine::ClientStatic<State>().isOpen; }
+
+ protected:
+  bool& OpenFlag() const final { return engine::ClientStatic<State>().isOpen; }
+
+ private:
+  struct State {
+    bool isOpen = false;
+  };
 };
 
 }  // namespace shop

@@ -1,23 +1,13 @@
 #pragma once
-#include "engine/Context.h"
 #include "src/shop/NotEnoughPanel.h"
 
 namespace shop {
 
 // Opens on every failed gold purchase; its to-shop button opens the shop on the resources.
-class NotEnoughResourcesPanel final : public NotEnoughPanel {
- public:
-  static bool IsOpen() { return engine::ClientStatic<State>().isOpen; }
-
+class NotEnoughResourcesPanel final : public NotEnoughPanelOf<NotEnoughResourcesPanel> {
  protected:
-  bool& OpenFlag() const override { return engine::ClientStatic<State>().isOpen; }
   void SubscribeFailure(core::Subscriptions& subs) override;
   void PublishToShop() override;
-
- private:
-  struct State {
-    bool isOpen = false;
-  };
 };
 
 }  // namespace shop

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/input/InputState.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
@@ -25,11 +26,13 @@
 #include "src/items/buy/ItemBuyEvents.h"
 #include "src/items/buy/ItemBuyPanel.h"
 #include "src/items/info/ItemInfo.h"
+#include "src/items/info/ItemInfoStats.h"
 #include "src/items/info/ItemLevelOneStats.h"
 #include "src/items/upgrade/ItemBreakdownSlot.h"
 #include "src/items/upgrade/ItemResourceSlot.h"
 #include "src/items/upgrade/ItemUpgradeEvents.h"
 #include "src/items/upgrade/ItemUpgradePanel.h"
+#include "src/items/upgrade/ItemUpgradeStats.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
 #include "src/items/upgrade/ItemsBreakdownList.h"
 #include "src/items/info/ItemInfoEvents.h"
@@ -194,6 +197,83 @@ TEST_F(ItemScreens, TheInformationWindowFitsItsRowsAndOffersTheSaleOnlyAtLevelOn
   // Above the floor the height is the formula's: an effect shown, two rows of six used.
   EXPECT_FLOAT_EQ(items::ItemInfo::WindowHeight(4, 6, true), 976 - 55 * 4);
   EXPECT_FLOAT_EQ(items::ItemInfo::WindowHeight(6, 6, false), 716);
+}
+
+// The shown rows of a stats block: name, value and (upgrade rows) the value after the preview.
+struct ItemScreensStatRow {
+  std::string name, value, after;
+  bool operator==(const ItemScreensStatRow&) const = default;
+};
+std::vector<ItemScreensStatRow> ShownStatRows(engine::Transform* rows) {
+  std::vector<ItemScreensStatRow> shown;
+  if (!rows) return shown;
+  for (int i = 0; i < rows->childCount(); ++i) {
+    engine::Transform& row = rows->GetChild(i);
+    if (!row.gameObject().activeSelf()) continue;
+    const auto text = [&](const char* name) {
+      engine::Transform* at = engine::Layouts::Find(&row.gameObject(), name);
+      return at ? at->gameObject().GetComponent<engine::Text>()->text() : std::string();
+    };
+    shown.push_back({text("statName"), text("statValue"), text("statValueAfterUpgrade")});
+  }
+  return shown;
+}
+
+// Each window lists the stats the item carries in its type's order; the information window
+// leaves out the main stat, the upgrade preview shows it and, with levels gained, the value after.
+TEST_F(ItemScreens, TheStatRowsFollowTheItemTypesOrderInBothWindows) {
+  using engine::Localization;
+  const auto tr = [](const char* term) { return Localization::Translate(term); };
+  necklace.mainStat = core::ItemMainStat::damage;
+  necklace.damage = 5;
+  necklace.addDamage = 2;
+  necklace.health = 40;
+  necklace.addHealth = 10;
+  necklace.defence = 3;
+  necklace.addDefence = 1;
+  necklace.crit = 0.1f;
+  necklace.addCrit = 0.05f;
+  weaponA.mainStat = core::ItemMainStat::baseDamage;
+  weaponA.baseDamage = 12;
+  weaponA.damage = 4;
+  weaponA.defence = 2;
+  catalogue = core::ItemsMap{{weaponA, weaponB, necklace}};
+  Load(Json::object());
+  const items::ItemData necklaceData{0, &catalogue.Item(2)};
+  const items::ItemData weaponData{1, &catalogue.Item(0)};
+
+  auto& info = testing_support::InstantiatePanel<items::ItemInfo>("ItemInfo");
+  engine::Transform* infoStats = info.transform().Find("content/Frame/stats");
+  ASSERT_NE(infoStats, nullptr);
+  auto* infoRows = infoStats->gameObject().GetComponent<items::ItemInfoStats>();
+  ASSERT_NE(infoRows, nullptr);
+  infoRows->UpdateStats(necklaceData, 2);
+  EXPECT_EQ(ShownStatRows(infoStats->Find("rows")),
+            (std::vector<ItemScreensStatRow>{{tr("tkDefence"), "5", ""}, {tr("tkHealth"), "60", ""},
+                                             {tr("tkCritChance"), "20.0%", ""}}));
+  EXPECT_EQ(infoRows->GetNotUsedRowsNumber(), infoRows->GetMaxStatsCount() - 3);
+  // A weapon shows no defence there, and its main base damage stays apart.
+  infoRows->UpdateStats(weaponData, 0);
+  EXPECT_EQ(ShownStatRows(infoStats->Find("rows")), (std::vector<ItemScreensStatRow>{{tr("tkDamage"), "4", ""}}));
+
+  auto& upgrade = testing_support::InstantiatePanel<items::ItemUpgradePanel>("ItemUpgradePanel");
+  engine::Transform* upgradeStats = upgrade.transform().Find("content/itemStats");
+  ASSERT_NE(upgradeStats, nullptr);
+  auto* upgradeRows = upgradeStats->gameObject().GetComponent<items::ItemUpgradeStats>();
+  ASSERT_NE(upgradeRows, nullptr);
+  upgradeRows->UpdateStats(necklaceData, 2, 1);
+  EXPECT_EQ(ShownStatRows(upgradeStats->Find("rows")),
+            (std::vector<ItemScreensStatRow>{{tr("tkHealth"), "60", "70"},
+                                             {tr("tkDefence"), "5", "6"},
+                                             {tr("tkDamage"), "9", "11"},
+                                             {tr("tkCritChance"), "20.0%", "25.0%"}}));
+  // Without levels gained a reused row keeps no value after, and a weapon leads with its rate.
+  upgradeRows->UpdateStats(weaponData, 0, 0);
+  EXPECT_EQ(ShownStatRows(upgradeStats->Find("rows")),
+            (std::vector<ItemScreensStatRow>{{tr("tkDPS"), "0.0", ""},
+                                             {tr("tkDamage"), "12", ""},
+                                             {tr("tkDamage"), "4", ""},
+                                             {tr("tkDefence"), "2", ""}}));
 }
 
 TEST_F(ItemScreens, LevelOneCritChanceRoundsHalvesToEven) {

@@ -11,8 +11,8 @@
 #include "engine/ui/WidgetTable.h"
 #include "src/core/data/Item.h"
 #include "src/items/ItemData.h"
+#include "src/items/ItemStatRows.h"
 #include "src/perks/HeroStartPerk.h"
-#include "src/perks/HeroStartPerksMap.h"
 
 namespace items {
 
@@ -64,70 +64,26 @@ void ItemInfoStats::UpdateStats(const ItemData& itemData, int L) {
   using Stat = core::ItemMainStat;
   ClearRows();
   const core::Item& item = *itemData.itemConfig;
-  const auto percent = [](float value) { return engine::ToString(value * 100.0f, "0.0") + "%"; };
-  const auto unless = [&](Stat stat) { return item.mainStat != stat; };
-
-  const auto baseDamage = [&] {
-    if (unless(Stat::baseDamage)) Add(Localization::Translate("tkDamage"), std::to_string(item.GetBaseDamageStatVal(L)));
-  };
-  const auto castSpeed = [&] {
-    if (item.projectileSkill) Add(Localization::Translate("tkCastSpeed"), engine::ToString(item.GetCastSpeedStatVal(), "0.00"));
-  };
-  const auto damage = [&] {
-    if (item.damage != 0 && unless(Stat::damage)) Add(Localization::Translate("tkDamage"), std::to_string(item.GetDamageStatVal(L)));
-  };
-  const auto damagePercent = [&] {
-    if (item.damagePercent != 0 && unless(Stat::damagePercent)) {
-      Add(Localization::Translate("tkDamagePercent"), percent(item.GetDamagePercentStatValue(L)));
-    }
-  };
-  const auto crit = [&] {
-    if (item.crit != 0 && unless(Stat::critChance)) Add(Localization::Translate("tkCritChance"), percent(item.GetCritChanceValue(L)));
-  };
-  const auto critDamage = [&] {
-    if (item.addCritDamage != 0 && unless(Stat::critDamage)) {
-      Add(Localization::Translate("tkAddCritDamage"), std::to_string(item.GetCritDamageStatVal(L)));
-    }
-  };
-  const auto attackSpeed = [&] {
-    if (item.attackSpeed != 0 && unless(Stat::attackSpeed)) {
-      Add(Localization::Translate("tkAttackSpeed"), percent(item.GetAttackSpeedStatVal(L)));
-    }
-  };
-  const auto health = [&] {
-    if (item.health != 0 && unless(Stat::health)) Add(Localization::Translate("tkHealth"), std::to_string(item.GetHealthStatVal(L)));
-  };
-  const auto healthPercent = [&] {
-    if (item.healthPercent != 0 && unless(Stat::helathPercent)) {
-      Add(Localization::Translate("tkHealthPercent"), percent(item.GetHealthPercentStatVal(L)));
-    }
-  };
-  const auto defence = [&] {
-    if (item.defence != 0 && unless(Stat::defence)) Add(Localization::Translate("tkDefence"), std::to_string(item.GetDefenceStatVal(L)));
+  // The main stat is shown apart.
+  const auto add = [&](Stat stat) {
+    if (stat != item.mainStat && CarriesStat(item, stat)) Add(Localization::Translate(StatRowTerm(stat)), StatRowText(item, stat, L));
   };
 
   if (item.itemType == core::ItemType::weapon) {
-    baseDamage();
-    castSpeed();
-    damage();
-    damagePercent();
-    crit();
-    critDamage();
-    attackSpeed();
-    health();
-    healthPercent();
+    add(Stat::baseDamage);
+    if (item.projectileSkill) Add(Localization::Translate("tkCastSpeed"), engine::ToString(item.GetCastSpeedStatVal(), "0.00"));
+    for (const Stat stat : {Stat::damage, Stat::damagePercent, Stat::critChance, Stat::critDamage, Stat::attackSpeed,
+                            Stat::health, Stat::helathPercent}) {
+      add(stat);
+    }
   } else {
-    defence();
-    health();
-    healthPercent();
-    damage();
-    damagePercent();
-    crit();
-    critDamage();
-    attackSpeed();
+    for (const Stat stat : {Stat::defence, Stat::health, Stat::helathPercent, Stat::damage, Stat::damagePercent,
+                            Stat::critChance, Stat::critDamage, Stat::attackSpeed}) {
+      add(stat);
+    }
   }
-  if (const perks::HeroStartPerk* perk = item.perk.empty() ? nullptr : perks::HeroStartPerksMap::Get().Find(item.perk)) {
-    Add(Localization::Translate(perk->perkEffectName), percent(perk->GetValue() + item.perkAddValue * static_cast<float>(L)));
+  if (const perks::HeroStartPerk* perk = ItemPerk(item)) {
+    Add(Localization::Translate(perk->perkEffectName), PerkRowText(item, *perk, L));
   }
 }
 

@@ -2,18 +2,16 @@
 
 #include <functional>
 
-#include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
-#include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/data/Item.h"
 #include "src/items/ItemData.h"
+#include "src/items/ItemStatRows.h"
 #include "src/perks/HeroStartPerk.h"
-#include "src/perks/HeroStartPerksMap.h"
 
 namespace items {
 
@@ -77,72 +75,30 @@ void ItemUpgradeStats::SetRow(int index, const std::string& name, const std::str
 
 void ItemUpgradeStats::UpdateStats(const ItemData& itemData, int L, int A) {
   using engine::Localization;
+  using Stat = core::ItemMainStat;
   ClearRows();
   const core::Item& item = *itemData.itemConfig;
-  const auto percent = [](float value) { return engine::ToString(value * 100.0f, "0.0") + "%"; };
-  // One row: its name, and its text at level k.
-  const auto row = [&](const char* term, const std::function<std::string(int)>& at) {
-    SetRow(rowNumber_++, Localization::Translate(term), at(L), A >= 1 ? at(L + A) : std::string());
+  // One row: its name, its text now and, with levels gained, after them.
+  const auto row = [&](const std::string& name, const std::function<std::string(int)>& at) {
+    SetRow(rowNumber_++, name, at(L), A >= 1 ? at(L + A) : std::string());
   };
-  const float cooldown = item.projectileSkill ? static_cast<float>(item.projectileSkill->cd) : 0;
-
-  const auto dps = [&] {
-    row("tkDPS", [&](int k) {
-      // A weapon without a cooldown has no meaningful rate.
-      const float value = cooldown > 0 ? static_cast<float>(item.GetBaseDamageStatVal(k)) / cooldown : 0.0f;
-      return engine::ToString(value, "0.0");
-    });
-  };
-  const auto baseDamage = [&] { row("tkDamage", [&](int k) { return std::to_string(item.GetBaseDamageStatVal(k)); }); };
-  const auto damage = [&] {
-    if (item.damage != 0) row("tkDamage", [&](int k) { return std::to_string(item.GetDamageStatVal(k)); });
-  };
-  const auto damagePercent = [&] {
-    if (item.damagePercent != 0) row("tkDamagePercent", [&](int k) { return percent(item.GetDamagePercentStatValue(k)); });
-  };
-  const auto crit = [&] {
-    if (item.crit != 0) row("tkCritChance", [&](int k) { return percent(item.GetCritChanceValue(k)); });
-  };
-  const auto critDamage = [&] {
-    if (item.addCritDamage != 0) row("tkAddCritDamage", [&](int k) { return std::to_string(item.GetCritDamageStatVal(k)); });
-  };
-  const auto attackSpeed = [&] {
-    if (item.attackSpeed != 0) row("tkAttackSpeed", [&](int k) { return percent(item.GetAttackSpeedStatVal(k)); });
-  };
-  const auto health = [&] {
-    if (item.health != 0) row("tkHealth", [&](int k) { return std::to_string(item.GetHealthStatVal(k)); });
-  };
-  const auto healthPercent = [&] {
-    if (item.healthPercent != 0) row("tkHealthPercent", [&](int k) { return percent(item.GetHealthPercentStatVal(k)); });
-  };
-  const auto defence = [&] {
-    if (item.defence != 0) row("tkDefence", [&](int k) { return std::to_string(item.GetDefenceStatVal(k)); });
+  const auto stat = [&](Stat s) {
+    if (CarriesStat(item, s)) row(Localization::Translate(StatRowTerm(s)), [&](int k) { return StatRowText(item, s, k); });
   };
 
   if (item.itemType == core::ItemType::weapon) {
-    dps();
-    baseDamage();
-    damage();
-    damagePercent();
-    crit();
-    critDamage();
-    attackSpeed();
-    health();
-    healthPercent();
-    defence();
+    for (const Stat s : {Stat::dps, Stat::baseDamage, Stat::damage, Stat::damagePercent, Stat::critChance,
+                         Stat::critDamage, Stat::attackSpeed, Stat::health, Stat::helathPercent, Stat::defence}) {
+      stat(s);
+    }
   } else {
-    health();
-    healthPercent();
-    defence();
-    damage();
-    damagePercent();
-    crit();
-    critDamage();
-    attackSpeed();
+    for (const Stat s : {Stat::health, Stat::helathPercent, Stat::defence, Stat::damage, Stat::damagePercent,
+                         Stat::critChance, Stat::critDamage, Stat::attackSpeed}) {
+      stat(s);
+    }
   }
-  if (const perks::HeroStartPerk* perk = item.perk.empty() ? nullptr : perks::HeroStartPerksMap::Get().Find(item.perk)) {
-    SetRow(rowNumber_++, Localization::Translate(perk->perkEffectName), percent(perk->GetValue() + item.perkAddValue * L),
-           A >= 1 ? percent(perk->GetValue() + item.perkAddValue * (L + A)) : std::string());
+  if (const perks::HeroStartPerk* perk = ItemPerk(item)) {
+    row(Localization::Translate(perk->perkEffectName), [&](int k) { return PerkRowText(item, *perk, k); });
   }
 }
 

@@ -1,9 +1,7 @@
 #include "src/ui/offers/HeroUnlockOfferPanel.h"
 
-
 #include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -20,7 +18,6 @@
 #include "src/shop/PurchaseEvents.h"
 #include "src/shop/SpecialOfferType.h"
 #include "src/ui/offers/OffersButtons.h"
-#include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace ui {
 namespace {
@@ -34,28 +31,20 @@ HeroUnlockOfferPanel::HeroUnlockOfferPanel() = default;
 HeroUnlockOfferPanel::~HeroUnlockOfferPanel() = default;
 
 void HeroUnlockOfferPanel::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("Window", &HeroUnlockOfferPanel::window_);
-  t.Widget("Window/Frame", &HeroUnlockOfferPanel::body_);
-  t.Widget("Window/Frame/title", &HeroUnlockOfferPanel::title_);
-  t.Widget("Window/Frame/quality", &HeroUnlockOfferPanel::quality_);
-  t.Widget("Window/Frame/heroImage", &HeroUnlockOfferPanel::heroImage_);
+  HeroOfferPanel::BindWidgets(t);
   t.Widget("Window/Frame/perk1/icon", &HeroUnlockOfferPanel::perk1Icon_);
   t.Widget("Window/Frame/perk1/name", &HeroUnlockOfferPanel::perk1Name_);
   t.Widget("Window/Frame/perk2/icon", &HeroUnlockOfferPanel::perk2Icon_);
   t.Widget("Window/Frame/perk2/name", &HeroUnlockOfferPanel::perk2Name_);
-  t.Widget("Window/Frame/timerText", &HeroUnlockOfferPanel::timerText_);
-  t.Widget("Window/Frame/oldPrice", &HeroUnlockOfferPanel::oldPrice_);
-  t.Widget("Window/Frame/buyButton/price", &HeroUnlockOfferPanel::newPrice_);
-  t.Click("Window/Frame/buyButton", &HeroUnlockOfferPanel::OnBuyClick);
-  t.Click("Window/Frame/closeButton", &HeroUnlockOfferPanel::OnCloseClick);
 }
 
 void HeroUnlockOfferPanel::Start() {
-  placement_.Init(window_.get(), body_.get(), offers::PopUpOfferType::heroUnlock, [this] { OpenFromButton(); });
+  InitWindow(offers::PopUpOfferType::heroUnlock,
+             [] { core::GlobalEventManager::Get().GetEvent<offers::OnHeroUnlockOfferCheckEvent>().Publish(); });
   subs_.Add<offers::OnHeroUnlockOfferButtonClickEvent>(this, &HeroUnlockOfferPanel::OpenFromButton);
   subs_.Add<offers::OnHeroUnlockOfferGenerateEvent>(this, &HeroUnlockOfferPanel::OnGenerated);
   subs_.Add<offers::OnHeroUnlockOfferBuyEvent>(this, &HeroUnlockOfferPanel::OnBought);
-  subs_.Add<offers::OnHeroUnlockOfferStopEvent>(this, &HeroUnlockOfferPanel::OnStopped);
+  subs_.Add<offers::OnHeroUnlockOfferStopEvent>(this, &HeroUnlockOfferPanel::RemoveOfferButton);
   // A running offer comes back to the bar at every menu load, without popping up.
   if (const auto* offer = HeldOffer();
       offer && offer->duration - (core::TimeManager::GetUtcNow() - offer->creationDate) > engine::TimeSpan::Zero) {
@@ -65,8 +54,7 @@ void HeroUnlockOfferPanel::Start() {
 
 void HeroUnlockOfferPanel::OnGenerated() {
   TakeOffer();
-  isOpenByButton_ = false;
-  placement_.ShowAsPopUp();
+  PopUp();
 }
 
 void HeroUnlockOfferPanel::TakeOffer() {
@@ -110,10 +98,7 @@ engine::Routine HeroUnlockOfferPanel::UpdatingTimer() {
   timer_ = {};
 }
 
-void HeroUnlockOfferPanel::OpenFromButton() {
-  isOpenByButton_ = true;
-  placement_.ShowInFrame();
-}
+void HeroUnlockOfferPanel::OpenFromButton() { ShowInFrame(); }
 
 void HeroUnlockOfferPanel::OnBuyClick() {
   const auto* offer = HeldOffer();
@@ -137,24 +122,6 @@ void HeroUnlockOfferPanel::OnBuyClick() {
         core::GlobalEventManager::Get().GetEvent<heroes::OnHeroesDataUpdateEvent>().Publish();
       });
   transaction_->StartTransaction();
-}
-
-void HeroUnlockOfferPanel::OnCloseClick() {
-  if (!placement_.isShown()) return;
-  const bool fromQueue = !isOpenByButton_;
-  isOpenByButton_ = false;
-  placement_.Close([fromQueue] {
-    if (fromQueue) core::GlobalEventManager::Get().GetEvent<offers::OnHeroUnlockOfferCheckEvent>().Publish();
-  });
-}
-
-void HeroUnlockOfferPanel::OnBought() {
-  if (OffersButtons* bar = OffersButtons::Get()) bar->RemoveButton(offers::PopUpOfferType::heroUnlock);
-  OnCloseClick();
-}
-
-void HeroUnlockOfferPanel::OnStopped() {
-  if (OffersButtons* bar = OffersButtons::Get()) bar->RemoveButton(offers::PopUpOfferType::heroUnlock);
 }
 
 }  // namespace ui

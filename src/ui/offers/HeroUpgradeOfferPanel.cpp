@@ -4,7 +4,6 @@
 
 #include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -20,7 +19,6 @@
 #include "src/shop/HeroUpgradeOfferTransaction.h"
 #include "src/shop/SpecialOfferType.h"
 #include "src/ui/offers/OffersButtons.h"
-#include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace ui {
 namespace {
@@ -34,26 +32,18 @@ HeroUpgradeOfferPanel::HeroUpgradeOfferPanel() = default;
 HeroUpgradeOfferPanel::~HeroUpgradeOfferPanel() = default;
 
 void HeroUpgradeOfferPanel::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("Window", &HeroUpgradeOfferPanel::window_);
-  t.Widget("Window/Frame", &HeroUpgradeOfferPanel::body_);
-  t.Widget("Window/Frame/title", &HeroUpgradeOfferPanel::title_);
-  t.Widget("Window/Frame/quality", &HeroUpgradeOfferPanel::quality_);
-  t.Widget("Window/Frame/heroImage", &HeroUpgradeOfferPanel::heroImage_);
+  HeroOfferPanel::BindWidgets(t);
   t.Widget("Window/Frame/levels/current", &HeroUpgradeOfferPanel::currentLevel_);
   t.Widget("Window/Frame/levels/next", &HeroUpgradeOfferPanel::nextLevel_);
   t.Widget("Window/Frame/health/current", &HeroUpgradeOfferPanel::healthCurrent_);
   t.Widget("Window/Frame/health/next", &HeroUpgradeOfferPanel::healthNext_);
   t.Widget("Window/Frame/damage/current", &HeroUpgradeOfferPanel::damageCurrent_);
   t.Widget("Window/Frame/damage/next", &HeroUpgradeOfferPanel::damageNext_);
-  t.Widget("Window/Frame/timerText", &HeroUpgradeOfferPanel::timerText_);
-  t.Widget("Window/Frame/oldPrice", &HeroUpgradeOfferPanel::oldPrice_);
-  t.Widget("Window/Frame/buyButton/price", &HeroUpgradeOfferPanel::newPrice_);
-  t.Click("Window/Frame/buyButton", &HeroUpgradeOfferPanel::OnBuyClick);
-  t.Click("Window/Frame/closeButton", &HeroUpgradeOfferPanel::OnCloseClick);
 }
 
 void HeroUpgradeOfferPanel::Start() {
-  placement_.Init(window_.get(), body_.get(), offers::PopUpOfferType::heroUpgrade, [this] { OpenFromButton(); });
+  InitWindow(offers::PopUpOfferType::heroUpgrade,
+             [] { core::GlobalEventManager::Get().GetEvent<offers::OnHeroUpgradeOfferCheckEvent>().Publish(); });
   subs_.Add<offers::OnHeroUpgradeOfferButtonClickEvent>(this, &HeroUpgradeOfferPanel::OpenFromButton);
   subs_.Add<offers::OnHeroUpgradeOfferGenerateEvent>(this, &HeroUpgradeOfferPanel::OnGenerated);
   subs_.Add<offers::OnHeroUpgradeOfferBuyEvent>(this, &HeroUpgradeOfferPanel::OnBought);
@@ -66,8 +56,7 @@ void HeroUpgradeOfferPanel::Start() {
 
 void HeroUpgradeOfferPanel::OnGenerated() {
   TakeOffer();
-  isOpenByButton_ = false;
-  placement_.ShowAsPopUp();
+  PopUp();
 }
 
 void HeroUpgradeOfferPanel::TakeOffer() {
@@ -118,9 +107,8 @@ engine::Routine HeroUpgradeOfferPanel::UpdatingTimer() {
 }
 
 void HeroUpgradeOfferPanel::OpenFromButton() {
-  isOpenByButton_ = true;
   TakeOffer();
-  placement_.ShowInFrame();
+  ShowInFrame();
 }
 
 void HeroUpgradeOfferPanel::OnBuyClick() {
@@ -143,20 +131,6 @@ void HeroUpgradeOfferPanel::OnBuyClick() {
       },
       [this] { buying_ = false; });
   transaction_->StartTransaction();
-}
-
-void HeroUpgradeOfferPanel::OnCloseClick() {
-  if (!placement_.isShown()) return;
-  const bool fromQueue = !isOpenByButton_;
-  isOpenByButton_ = false;
-  placement_.Close([fromQueue] {
-    if (fromQueue) core::GlobalEventManager::Get().GetEvent<offers::OnHeroUpgradeOfferCheckEvent>().Publish();
-  });
-}
-
-void HeroUpgradeOfferPanel::OnBought() {
-  if (OffersButtons* bar = OffersButtons::Get()) bar->RemoveButton(offers::PopUpOfferType::heroUpgrade);
-  OnCloseClick();
 }
 
 }  // namespace ui
