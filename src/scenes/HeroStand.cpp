@@ -10,8 +10,8 @@ namespace scenes {
 
 namespace {
 // In front of the shown model (which faces the stand's back), a little above its middle.
-constexpr engine::Vector3 kCameraOffset{0.0f, 0.32f, -0.95f};
-constexpr engine::Vector3 kCameraTarget{0.0f, 0.24f, 0.0f};
+constexpr engine::Vector3 kCameraOffset{0.0f, 0.55f, -1.7f};
+constexpr engine::Vector3 kCameraTarget{0.0f, 0.22f, 0.0f};
 }  // namespace
 
 heroes::HeroPlace& AddHeroStand(engine::GameObject& stand) {
@@ -24,7 +24,8 @@ heroes::HeroPlace& AddHeroStand(engine::GameObject& stand) {
   const engine::Vector3 at = stand.transform().position();
   camera.transform().set_position(at + kCameraOffset);
   camera.transform().LookAt(at + kCameraTarget);
-  camera.AddComponent<engine::Camera>();
+  // Over the scene's own view while shown.
+  camera.AddComponent<engine::Camera>().set_depth(1);
   auto& place = stand.AddComponent<heroes::HeroPlace>();
   place.set_chooseHeroFx(&fx);
   place.set_heroCamera(&camera);
