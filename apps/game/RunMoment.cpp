@@ -466,6 +466,12 @@ bool RunMoment::PlayedOut() {
     const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
     return !choice || !choice->isShown();
   }
+  if (moment_ == "hub-character") {
+    const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
+    if ((choice && choice->isShown()) || !run::GameManager::Get().GetCurrentPlayer()) return false;
+    core::GlobalEventManager::Get().GetEvent<items::CharacterButtonClickEvent>().Publish();
+    return true;
+  }
   return BossPlayedOut();
 }
 
@@ -1627,7 +1633,7 @@ void RunMoment::Update() {
     core::GlobalEventManager::Get().GetEvent<perks::OnPirateLuckApplyEvent>().Publish();
     return;
   }
-  if (moment_ == "hub-hero-picked" || moment_ == "hub-portals" || moment_ == "obelisk-risen") {
+  if (moment_ == "hub-hero-picked" || moment_ == "hub-portals" || moment_ == "obelisk-risen" || moment_ == "hub-character") {
     items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
     engine::Transform* confirm = choice ? choice->transform().Find("Window/Frame/Choose") : nullptr;
     if (!choice || !choice->isShown() || !confirm) {

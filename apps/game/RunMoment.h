@@ -69,7 +69,8 @@ struct MobDamageEventArgs;
 // "frozen-chest" (a frozen chest and a frozen key come up beside the hero), "hub-hero-picked" (in
 // the hub, the player confirms the first hero offered: the hub's own controls show), "hub-portals"
 // (the same, then the obelisk rises and the hero stands before the portals it opened), "obelisk-risen"
-// (the same, the hero beside the risen obelisk with its turning blocks). In the main
+// (the same, the hero beside the risen obelisk with its turning blocks), "hub-character" (the same
+// as "hub-hero-picked", then the hero window's opening turns the view to the hero stand). In the main
 // menu, with no hero: "offer-bonus" (the first-purchase bonus opened from its offer button),
 // "offer-gold" (a gold offer announced and opened from its
 // button), "offer-three-in-one" (the three-in-one offer set and opened from its button), "offer-hero" (the pop-up queue's turn of the hero unlock offer), "quests-tab" (the
@@ -100,7 +101,7 @@ struct MobDamageEventArgs;
 // player back to the menu, which tells it once its loading screen has gone).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 72> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 73> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -121,7 +122,8 @@ class RunMoment final : public engine::Component {
                                                               "character-window", "chest-opening", "shop-chests",
                                                               "quality-low", "quality-high", "menu-tutorial-equip",
                                                               "offer-three-in-one", "daily-rewards", "token-chests", "energy-panel",
-                                                              "loading-world", "connection-lost", "exit-asked"};
+                                                              "loading-world", "connection-lost", "exit-asked",
+                                                              "hub-character"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

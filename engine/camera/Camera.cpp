@@ -22,11 +22,12 @@ struct EnabledCameras {
 Camera* Camera::main() {
   auto& cameras = ClientStatic<EnabledCameras>().list;
   std::erase_if(cameras, [](const Ref<Camera>& r) { return !r; });
+  Camera* found = nullptr;
   for (const auto& r : cameras) {
     Camera* c = r.get();
-    if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+    if (c->isActiveAndEnabled() && c->CompareTag("MainCamera") && (!found || c->depth_ > found->depth_)) found = c;
   }
-  return nullptr;
+  return found;
 }
 
 void Camera::set_fieldOfView(float degrees) { fieldOfView_ = std::clamp(degrees, 1e-2f, 179.0f); }

@@ -10,8 +10,13 @@ namespace engine {
 // the same on 0..1.
 class Camera : public Component {
  public:
-  // The first enabled camera on an active object tagged "MainCamera", or none.
+  // Of the enabled cameras on active objects tagged "MainCamera", the one of the highest depth
+  // (the first enabled among equals), or none.
   static Camera* main();
+
+  // A camera that frames something over the usual view (a stand behind a window) sets a higher depth.
+  float depth() const { return depth_; }
+  void set_depth(float depth) { depth_ = depth; }
 
   float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
   void set_fieldOfView(float degrees);
@@ -32,6 +37,7 @@ class Camera : public Component {
 
  private:
   float fieldOfView_ = 60;
+  float depth_ = 0;
   float near_ = 0.3f;
   float far_ = 1000;
 };

@@ -4,11 +4,18 @@
 #include "engine/Log.h"
 #include "engine/Quat.h"
 #include "engine/Template.h"
+#include "engine/World.h"
 #include "engine/input/Input.h"
 #include "src/core/data/HeroModels.h"
+#include "src/core/data/Item.h"
+#include "src/heroes/HeroHighlight.h"
 #include "src/heroes/HeroScreenEvents.h"
 #include "src/heroes/HeroesController.h"
 #include "src/heroes/HeroesControllerEvents.h"
+#include "src/hud/ContinuePlayEvents.h"
+#include "src/items/ItemData.h"
+#include "src/items/ItemEvents.h"
+#include "src/items/ItemsController.h"
 #include "src/player/roster/HeroData.h"
 #include "src/player/roster/HeroesConfigs.h"
 
@@ -16,14 +23,45 @@ namespace heroes {
 
 namespace {
 constexpr float kDisplayScale = 0.25f;
-engine::Quaternion DefaultRotation() { return engine::Quat::Euler(0.0f, 180.0f, 0.0f); }
+constexpr float kDefaultYaw = 180.0f;
+engine::Quaternion DefaultRotation() { return engine::Quat::Euler(0.0f, kDefaultYaw, 0.0f); }
+
+const player::HeroData* CurrentHero() {
+  const HeroesController* roster = HeroesController::Get();
+  return roster ? roster->GetCurrentHeroData() : nullptr;
+}
+
+// The default hero wears its chest armour's look when the armour has one.
+std::string ShownModelOf(const player::HeroData& hero) {
+  const HeroesController* roster = HeroesController::Get();
+  const items::ItemsController* owned = items::ItemsController::Get();
+  if (roster && owned && roster->IsDefaultHero(hero)) {
+    for (const items::ItemData* item : owned->GetEquipedItems()) {
+      if (!item->itemConfig || item->itemConfig->itemType != core::ItemType::chest) continue;
+      if (!item->itemConfig->heroModel.empty()) return item->itemConfig->heroModel;
+      break;
+    }
+  }
+  return hero.currentSkin;
+}
 }  // namespace
 
 void HeroPlace::Awake() {
   subs_.Add<OnHeroChooseEvent>(this, &HeroPlace::OnHeroChoose);
+  subs_.Add<OnHeroSelectEvent>(this, &HeroPlace::OnHeroShown);
+  subs_.Add<OnHeroQuestSlotClickEvent>(this, &HeroPlace::OnHeroShown);
+  subs_.Add<OnHeroSkinChangeEvent>(this, &HeroPlace::ChangeHeroModel);
+  subs_.Add<OnHeroModelChangeEvent>(this, &HeroPlace::ChangeHeroModel);
+  subs_.Add<OnHeroSkinOfferWindowOpenEvent>(this, &HeroPlace::OnSkinPreviewOpen);
+  subs_.Add<OnHeroSkinOfferWindowCloseEvent>(this, &HeroPlace::OnSkinPreviewClose);
   subs_.Add<CanRotateHeroModelEvent>(this, &HeroPlace::OnCanRotate);
+  subs_.Add<items::CharacterButtonClickEvent>(this, &HeroPlace::ShowCamera);
+  subs_.Add<hud::OnContinuePlayPanelOpenEvent>(this, &HeroPlace::ShowCamera);
+  subs_.Add<items::CharacterPanelCloseEvent>(this, &HeroPlace::HideCamera);
+  subs_.Add<hud::OnContinuePlayPanelCloseEvent>(this, &HeroPlace::HideCamera);
   // Started straight into the hub, the roster is read after the stand is made.
   subs_.Add<OnHeroesControllerReadyEvent>(this, &HeroPlace::ShowCurrentSkin);
+  HideCamera();
   ShowCurrentSkin();
 }
 
@@ -43,8 +81,7 @@ void HeroPlace::Update() {
 }
 
 void HeroPlace::ShowCurrentSkin() {
-  const HeroesController* roster = HeroesController::Get();
-  const player::HeroData* hero = roster ? roster->GetCurrentHeroData() : nullptr;
+  const player::HeroData* hero = CurrentHero();
   ChangeHeroModel(hero ? hero->currentSkin : std::string());
 }
 
@@ -82,6 +119,7 @@ engine::GameObject* HeroPlace::MakeDisplayModel(const std::string& model, const 
   }
   engine::GameObject& instance = templ->Instantiate(transform().position(), rotation);
   instance.transform().set_localScale(engine::Vector3(kDisplayScale));
+  instance.AddComponent<HeroHighlight>();
   heroModels_[key] = &instance;
   return &instance;
 }
@@ -89,7 +127,64 @@ engine::GameObject* HeroPlace::MakeDisplayModel(const std::string& model, const 
 void HeroPlace::OnHeroChoose(OnHeroChooseEventArgs* const& args) {
   if (!args || !args->heroData || !args->heroData->config) return;
   ChangeHeroModel(args->heroData->config->GetSkin(args->skinName));
+  Highlight(curHero_.get());
   StartCoroutine(FlashChooseFx());
+}
+
+void HeroPlace::OnHeroShown(player::HeroData* const& hero) {
+  if (!hero) return;
+  ChangeHeroModel(ShownModelOf(*hero));
+  Highlight(curHero_.get());
+}
+
+void HeroPlace::Highlight(engine::GameObject* model) {
+  if (HeroHighlight* glow = model ? model->GetComponent<HeroHighlight>() : nullptr) glow->StartHighLight();
+}
+
+void HeroPlace::OnSkinPreviewOpen(const std::string& skin) {
+  oldModel_ = curHero_;
+  canRotate_ = false;
+  ChangeHeroModel(skin);
+  if (engine::GameObject* preview = curHero_.get()) {
+    engine::Transform& model = preview->transform();
+    model.set_rotation(engine::Quat::Euler(model.eulerAngles().x, kDefaultYaw, 0.0f));
+  }
+  ShowCamera();
+}
+
+void HeroPlace::OnSkinPreviewClose() {
+  engine::GameObject* preview = curHero_.get();
+  if (!oldModel_) {
+    const player::HeroData* hero = CurrentHero();
+    ChangeHeroModel(hero ? hero->currentSkin : std::string());
+    oldModel_ = curHero_;
+  }
+  engine::GameObject* restored = oldModel_.get();
+  oldModel_ = nullptr;
+  curHero_ = restored;
+  std::string key;
+  for (const auto& [name, instance] : heroModels_) {
+    if (instance.get() == restored) key = name;
+  }
+  // A preview of the skin already shown is that hero's own copy: it stays.
+  if (preview && preview != restored) {
+    std::erase_if(heroModels_, [preview](const auto& entry) { return entry.second.get() == preview; });
+    engine::Destroy(*preview);
+  }
+  if (restored) {
+    restored->transform().SetPositionAndRotation(transform().position(), DefaultRotation());
+    restored->SetActive(true);
+  }
+  core::HeroModels::SetModelName(key);
+  HideCamera();
+}
+
+void HeroPlace::ShowCamera() {
+  if (engine::GameObject* camera = heroCamera_.get()) camera->SetActive(true);
+}
+
+void HeroPlace::HideCamera() {
+  if (engine::GameObject* camera = heroCamera_.get()) camera->SetActive(false);
 }
 
 engine::Routine HeroPlace::FlashChooseFx() {

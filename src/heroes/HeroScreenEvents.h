@@ -39,5 +39,14 @@ struct OnHeroPowerUpPanelProceedClickEvent final : core::GlobalEvent<> {};
 struct OnHeroProgressPanelProceedClickEvent final : core::GlobalEvent<> {};
 // A finger or the mouse went down (true) or up (false) on the hero window's turning area.
 struct CanRotateHeroModelEvent final : core::GlobalEvent<bool> {};
+// The heroes screen shows another skin (payload: its model's template name).
+struct OnHeroSkinChangeEvent final : core::GlobalEvent<std::string> {};
+// The heroes screen shows another hero's model (its template name).
+struct OnHeroModelChangeEvent final : core::GlobalEvent<std::string> {};
+// A skin offer or skin information window opened over the stand with that skin's model, and closed.
+struct OnHeroSkinOfferWindowOpenEvent final : core::GlobalEvent<std::string> {};
+struct OnHeroSkinOfferWindowCloseEvent final : core::GlobalEvent<> {};
+// A quest slot's hero was clicked; the record is the roster's.
+struct OnHeroQuestSlotClickEvent final : core::GlobalEvent<player::HeroData*> {};
 
 }  // namespace heroes

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -163,7 +164,14 @@ class HeroesController final : public engine::Component {
   engine::Color GetEpicColor() const;
   engine::Color GetLegendaryColor() const;
 
+  // The hero's pictures by name: its portrait, its skin card and its quest-slot icon. A picture
+  // the game does not ship is none (empty), logged once per name.
+  std::string GetHeroImage(std::string_view heroName) const;
+  std::string GetHeroSkinImage(std::string_view heroName) const;
+  std::string GetHeroIconForQuestSlot(std::string_view heroName) const;
+
  private:
+  std::string HeroPicture(std::string_view folder, std::string_view heroName) const;
   void OnBattlePassDataReady();
   void OnChooseOldSave();
   void OnHeroChoose(OnHeroChooseEventArgs* const& args);
@@ -188,6 +196,7 @@ class HeroesController final : public engine::Component {
   std::map<std::string, std::unique_ptr<HeroData>, std::less<>> lockedHeroesData_;
   HeroData* currentHeroData_ = nullptr;
   std::unique_ptr<HeroData> fakeHero_;
+  mutable std::set<std::string, std::less<>> missingPictures_;
   core::Subscriptions subs_;
 };
 

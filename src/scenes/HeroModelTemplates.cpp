@@ -11,12 +11,30 @@
 #include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/HeroModelData.h"
 #include "src/player/hero/AnimationEventsController.h"
+#include "src/player/hero/HeroMiningPick.h"
 #include "src/player/hero/StepSoundController.h"
 
 namespace scenes {
 
 namespace {
 constexpr engine::Color kPistolColor{0.18f, 0.17f, 0.2f};
+constexpr engine::Color kPickHandleColor{0.45f, 0.3f, 0.18f};
+constexpr engine::Color kPickHeadColor{0.62f, 0.64f, 0.68f};
+
+// Held up in the right hand, hidden until the hero mines an ore.
+player::HeroMiningPick& BuildMiningPick(engine::GameObject& model, const core::HeroModels::HeroModelInfo& info) {
+  engine::GameObject& pick = engine::GameObject::Create("MiningPick", &model.transform());
+  pick.transform().set_localPosition(engine::Vector3(info.size.x * 0.5f + 0.1f, info.size.y * 0.6f, 0.1f));
+  pick.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.08f, 0.7f, 0.08f), kPickHandleColor,
+                                             engine::Vector3(0, 0.35f, 0));
+  engine::GameObject& head = engine::GameObject::Create("Head", &pick.transform());
+  head.transform().set_localPosition(engine::Vector3(0, 0.7f, 0));
+  head.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.5f, 0.1f, 0.1f), kPickHeadColor);
+  pick.SetActive(false);
+  auto& miningPick = model.AddComponent<player::HeroMiningPick>();
+  miningPick.set_pickObject(&pick);
+  return miningPick;
+}
 
 // Held at the right hand, muzzle forward; hidden until a shot draws it.
 void BuildPistol(engine::GameObject& model, const core::HeroModels::HeroModelInfo& info) {
@@ -44,7 +62,9 @@ engine::MeshShape& BuildHeroModel(engine::GameObject& go, const core::HeroModels
   go.AddComponent<player::StepSoundController>();
   go.AddComponent<player::AnimationEventsController>();
   auto& ik = go.AddComponent<player::AnimatorIK>();
-  go.AddComponent<player::HeroModelData>().Set(&animator, &ik, {&body}, engine::Vector3(0.0f));
+  auto& modelData = go.AddComponent<player::HeroModelData>();
+  modelData.Set(&animator, &ik, {&body}, engine::Vector3(0.0f));
+  modelData.set_miningPick(&BuildMiningPick(go, info));
   if (info.pistol) BuildPistol(go, info);
   return figure;
 }

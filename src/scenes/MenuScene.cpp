@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/MeshShape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Layouts.h"
@@ -17,6 +18,7 @@
 #include "src/progression/ProgressPassPanel.h"
 #include "src/progression/quests/QuestsPanel.h"
 #include "src/run/GameStartController.h"
+#include "src/scenes/HeroStand.h"
 #include "src/scenes/OptionsPanels.h"
 #include "src/shop/Gold.h"
 #include "src/shop/ShopADSChestController.h"
@@ -42,6 +44,20 @@ void BuildMenuCameras() {
   auto& controller = root.AddComponent<ui::MainMenuCameraController>();
   controller.SetCameras(cameras[0], cameras[1], cameras[2], cameras[3]);
   controller.TurnOnStartCamera();
+}
+
+// Behind the hero window, away from everything else the menu places: the stand that shows the
+// current hero and the skin previews. Its camera is the only world view the menu has.
+void BuildMenuHeroStand() {
+  constexpr engine::Vector3 kStandPosition{0.0f, 0.0f, 40.0f};
+  constexpr float kPlinthHeight = 0.2f;
+  engine::GameObject& stand = engine::GameObject::Create("HeroPlace");
+  stand.transform().set_position(kStandPosition + engine::Vector3(0, kPlinthHeight, 0));
+  engine::GameObject& plinth = engine::GameObject::Create("Plinth", &stand.transform());
+  plinth.transform().set_position(kStandPosition + engine::Vector3(0, kPlinthHeight / 2, 0));
+  plinth.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(0.9f, kPlinthHeight, 0.9f),
+                                               engine::Color{0.35f, 0.33f, 0.45f});
+  AddHeroStand(stand);
 }
 
 // The tour raises the hero button, the hero window's equipment, the information's upgrade button
@@ -240,6 +256,7 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("GamepadHelp", safeArea);
 
   BuildMenuCameras();
+  BuildMenuHeroStand();
   engine::GameObject& menu = engine::GameObject::Create("Menu");
   // A login starting here re-announces the login; the name entry that follows has the atlas load its cards.
   menu.AddComponent<backend::LoginController>();

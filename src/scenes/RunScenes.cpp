@@ -35,7 +35,6 @@
 #include "src/hud/CursorController.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/ProgressPanelTutorial.h"
-#include "src/heroes/HeroPlace.h"
 #include "src/items/SelectHeroController.h"
 #include "src/mobs/PoolBridge.h"
 #include "src/mobs/RoomMobsManager.h"
@@ -45,6 +44,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelEndPointInteract.h"
+#include "src/scenes/HeroStand.h"
 #include "src/scenes/OptionsPanels.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/ObeliskLocker.h"
@@ -64,7 +64,6 @@
 #include "src/progression/endofrun/StatisticController.h"
 #include "src/settings/LevelMusicController.h"
 #include "src/settings/fx/MeshCombineController.h"
-#include "src/settings/fx/PulsingAnimation.h"
 #include "src/settings/fx/Shadow.h"
 #include "src/settings/quality/ShadowsSearcher.h"
 
@@ -255,11 +254,7 @@ void BuildHeroStand() {
   stand.transform().set_position(kStandPosition + engine::Vector3(0, kPlinthHeight, 0));
   Solid(stand.transform(), "Plinth", engine::PhysicsLayers::Walls, kStandPosition + engine::Vector3(0, kPlinthHeight / 2, 0),
         engine::Vector3(1.6f, kPlinthHeight, 1.6f), engine::Color{0.35f, 0.33f, 0.45f});
-  engine::GameObject& fx = engine::GameObject::Create("ChooseHeroFx", &stand.transform());
-  fx.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.2f, 0.02f, 1.2f),
-                                           engine::Color{1.0f, 0.85f, 0.3f});
-  fx.AddComponent<settings::PulsingAnimation>().Setup(1.0f, 1.15f, 0.8f);
-  stand.AddComponent<heroes::HeroPlace>().set_chooseHeroFx(&fx);
+  AddHeroStand(stand);
 }
 
 // One hub portal: its use volume and disc, its trigger and its hold-together point.

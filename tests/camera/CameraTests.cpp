@@ -42,6 +42,18 @@ TEST_F(CameraFixture, MainIsTheEnabledCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::main(), &other);
 }
 
+// A deeper camera enabled later takes over the view, and gives it back when it goes.
+TEST_F(CameraFixture, MainIsTheDeepestOfTheTaggedCamerasAndTheFirstEnabledAmongEquals) {
+  auto& run = RunCamera();
+  RunCamera();
+  EXPECT_EQ(Camera::main(), &run) << "the first enabled of two of one depth";
+  auto& stand = RunCamera();
+  stand.set_depth(1);
+  EXPECT_EQ(Camera::main(), &stand);
+  stand.gameObject().SetActive(false);
+  EXPECT_EQ(Camera::main(), &run);
+}
+
 TEST_F(CameraFixture, ScreenCentreLooksAtWhatTheCameraFaces) {
   Screen::SetSize(1280, 720);
   auto& camera = RunCamera();

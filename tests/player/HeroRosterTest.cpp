@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/DeviceSettings.h"
@@ -254,6 +256,26 @@ TEST_F(HeroRoster, PurchaseTextsAndTheReadsAfterAServerWrite) {
   ASSERT_NE(roster().GetCurrentHeroData(), nullptr);
   EXPECT_EQ(roster().GetCurrentHeroData()->heroName(), "tkNinja");
   EXPECT_EQ(roster().GetCurrentHeroData()->heroPoints, 2);
+}
+
+// Every shipped hero has its portrait, skin card and quest icon, each under its own folder; a name
+// of no hero has none, and each missing picture is logged once however often it is asked for.
+TEST_F(HeroRoster, EveryShippedHeroHasItsThreePicturesAndAMissingOneIsLoggedOnce) {
+  using Getter = std::string (heroes::HeroesController::*)(std::string_view) const;
+  const std::pair<Getter, std::string> kPictures[] = {{&heroes::HeroesController::GetHeroImage, "Heroes/HeroImages/"},
+                                                      {&heroes::HeroesController::GetHeroSkinImage, "Heroes/HeroSkinImages/"},
+                                                      {&heroes::HeroesController::GetHeroIconForQuestSlot, "Heroes/QuestsIcons/"}};
+  ASSERT_FALSE(player::HeroesConfigs::Get().configs.empty());
+  for (const auto& [getter, folder] : kPictures) {
+    SCOPED_TRACE(folder);
+    for (const player::HeroConfig& hero : player::HeroesConfigs::Get().configs) {
+      EXPECT_EQ((roster().*getter)(hero.heroName), folder + hero.heroName);
+    }
+    EXPECT_EQ((roster().*getter)("tkNoSuchHero"), "");
+    EXPECT_EQ((roster().*getter)("tkNoSuchHero"), "");
+    EXPECT_EQ(Count(folder + "tkNoSuchHero"), 1);
+  }
+  EXPECT_EQ(log.Errors().size(), 3u) << "nothing logged for the shipped pictures";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/ChangeModelController.h"
+#include "src/player/hero/HeroMiningPick.h"
 #include "src/player/hero/HeroModelData.h"
 #include "src/player/hero/HeroSkin.h"
 #include "src/player/hero/NetworkPlayer.h"
@@ -19,6 +20,9 @@
 #include "src/player/hero/PlayerController.h"
 #include "src/run/PlayerVisibilityController.h"
 #include "tests/player/HeroFixture.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/TestWorld.h"
+#include "engine/Context.h"
 
 namespace {
 
@@ -108,11 +112,47 @@ TEST_P(HeroSkins, AModelChangeIsSeenOnBothClientsAndBack) {
   In(1, [&] { EXPECT_EQ(On<player::ChangeModelController>(1).CurModel(), nullptr); });
 }
 
+// Whichever model the hero shows, the animator holds that model's pick: out for the ore and the
+// mining clip on mining's start, put away and the ore forgotten on its end, on every client.
+TEST_P(HeroSkins, TheShownModelsPickComesOutOnlyWhileMining) {
+  for (int client = 0; client < 2; ++client) {
+    SCOPED_TRACE(client);
+    In(client, [&] {
+      auto& animator = On<player::PlayerAnimator>(client);
+      player::HeroMiningPick* pick = animator.miningPick();
+      ASSERT_NE(pick, nullptr);
+      EXPECT_EQ(pick->gameObject().name(), Shown(client)->name()) << "the shown model's own pick";
+      ASSERT_NE(pick->pickObject(), nullptr);
+      EXPECT_FALSE(pick->pickObject()->activeSelf());
+      engine::GameObject& ore = engine::GameObject::Create("GoldOre");
+      animator.MiningPickAnimationStart(&ore);
+      EXPECT_TRUE(pick->pickObject()->activeInHierarchy());
+      EXPECT_EQ(pick->goldOre(), &ore);
+      EXPECT_TRUE(animator.animator()->GetBool("IsMining"));
+      animator.MiningPickAnimationEnd();
+      EXPECT_FALSE(pick->pickObject()->activeSelf());
+      EXPECT_EQ(pick->goldOre(), nullptr);
+      EXPECT_FALSE(animator.animator()->GetBool("IsMining"));
+    });
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, HeroSkins,
                          ::testing::Values(SkinCase{"NinjaModelShadow", true, "NinjaModelShadow"},
                                            SkinCase{"MageModel", false, "MageModel"},
                                            SkinCase{"NoSuchModel", false, "MageModel"}, SkinCase{"", false, "MageModel"}),
                          [](const auto& info) { return std::string(*info.param.model ? info.param.model : "None"); });
+
+// A character whose model holds no pick says so and changes nothing.
+TEST(HeroMiningPickMissing, MiningWithoutAPickIsLoggedAndIgnored) {
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+  engine::GameObject& mob = engine::GameObject::Create("Mob");
+  auto& animator = mob.AddComponent<player::PlayerAnimator>();
+  testing_support::LogLines log;
+  animator.MiningPickAnimationStart(&mob);
+  EXPECT_TRUE(log.Has("Mining pick is null"));
+}
 
 // The end of a transformation while the hero is dead switches the model 2 seconds after it lives
 // again, not before.

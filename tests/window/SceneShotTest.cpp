@@ -102,6 +102,11 @@ const SceneDraws kScenes[] = {
     // The obelisk risen beside the hero: its stone above the plinth, with its turning blocks.
     {"ObeliskRisen", "\xD0\xA1itadel", false, 60, {"HudLayer/SafeArea/ExitButton"},
      {"HubRoom/Floor", "* mine/MageModel/Body", "Obelisk/Plinth", "Model/Stone", "Block0/Cube"}, {}, 0, "obelisk-risen"},
+    // The hero picked, the hero window's opening turns the view to the hub's stand: the picked hero's
+    // copy on its plinth, the chosen-hero ring under it, and the own hero out of the frame.
+    {"HubStand", "\xD0\xA1itadel", false, 200, {"HudLayer/SafeArea/ExitButton"},
+     {"HeroPlace/Plinth", "HeroPlace/ChooseHeroFx", "MageModel(Clone)/Body"}, {}, 0, "hub-character", false, {}, {},
+     {"* mine/MageModel/Body"}},
     // The own hero fell: the revive countdown over the run.
     {"ReviveCountdown", "Generated", false, 10,
      {"SafeArea/RevivePanel/frame", "frame/timerText", "progressBar/fill", "buttons/crystalsButton", "buttons/ADButton"},

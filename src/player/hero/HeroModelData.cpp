@@ -11,6 +11,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/player/hero/AnimatorIK.h"
+#include "src/player/hero/HeroMiningPick.h"
 
 namespace player {
 
@@ -21,6 +22,8 @@ void HeroModelData::Set(engine::Animator* animator, AnimatorIK* animatorIK,
   modelParts_ = std::move(modelParts);
   localPosition_ = localPosition;
 }
+
+void HeroModelData::set_miningPick(HeroMiningPick* pick) { miningPick_ = pick; }
 
 void HeroModelData::OnPhotonInstantiate(const realtime::MessageInfo&) {
   const auto* view = GetComponent<realtime::NetworkView>();

@@ -16,6 +16,7 @@ class GameObject;
 namespace player {
 
 class AnimatorIK;
+class HeroMiningPick;
 
 // On a hero's model: made over the realtime service with [model name, hero view id], it attaches
 // itself under that hero on every client and announces itself, so the hero's components bind to it.
@@ -24,6 +25,8 @@ class HeroModelData final : public engine::Component, public realtime::RealtimeC
   // Set by the model's template.
   void Set(engine::Animator* animator, AnimatorIK* animatorIK, std::vector<engine::Ref<engine::GameObject>> modelParts,
            engine::Vector3 localPosition);
+  // Set by the template of a model that holds a mining pick.
+  void set_miningPick(HeroMiningPick* pick);
 
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   // Announces the model as the model of the hero with that view (a model built into the hero).
@@ -32,11 +35,13 @@ class HeroModelData final : public engine::Component, public realtime::RealtimeC
   AnimatorIK* GetAnimatorIK() const { return animatorIK_.get(); }
   engine::Animator* GetAnimator() const { return animator_.get(); }
   std::int32_t GetOwnerViewID() const { return ownerViewID_; }
+  HeroMiningPick* GetMiningPick() const { return miningPick_.get(); }
   std::vector<engine::Ref<engine::GameObject>> GetModelParts() const { return modelParts_; }
 
  private:
   engine::Ref<AnimatorIK> animatorIK_;
   engine::Ref<engine::Animator> animator_;
+  engine::Ref<HeroMiningPick> miningPick_;
   std::vector<engine::Ref<engine::GameObject>> modelParts_;
   engine::Vector3 localPosition_{0.0f};
   std::int32_t ownerViewID_ = 0;

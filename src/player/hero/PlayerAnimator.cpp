@@ -1,11 +1,13 @@
 #include "src/player/hero/PlayerAnimator.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Singleton.h"
 #include "engine/animation/Animator.h"
 #include "realtime/NetworkView.h"
 #include "src/player/ObjectRegistry.h"
+#include "src/player/hero/HeroMiningPick.h"
 #include "src/player/hero/HeroModelData.h"
 
 namespace player {
@@ -65,6 +67,7 @@ void PlayerAnimator::OnNewModel(HeroModelData* const& data) {
   if (!isHero_ || !data) return;
   const auto* view = GetComponent<realtime::NetworkView>();
   if (!view || view->viewID() != data->GetOwnerViewID()) return;
+  miningPick_ = data->GetMiningPick();
   set_animator(data->GetAnimator());
 }
 
@@ -171,6 +174,24 @@ void PlayerAnimator::RespwnAnim() {
 
 void PlayerAnimator::SetInteract(bool interact) {
   if (engine::Animator* a = Active()) a->SetBool("Interact", interact);
+}
+
+HeroMiningPick* PlayerAnimator::miningPick() const { return miningPick_.get(); }
+
+void PlayerAnimator::MiningPickAnimationStart(engine::GameObject* goldOre) {
+  HeroMiningPick* pick = miningPick_.get();
+  if (!pick) {
+    engine::Log::Error("Mining pick is null");
+    return;
+  }
+  pick->SetOre(goldOre);
+  pick->ShowPick();
+  if (engine::Animator* a = Active()) a->SetBool("IsMining", true);
+}
+
+void PlayerAnimator::MiningPickAnimationEnd() {
+  if (HeroMiningPick* pick = miningPick_.get()) pick->HidePick();
+  if (engine::Animator* a = Active()) a->SetBool("IsMining", false);
 }
 
 void PlayerAnimator::SetTeleport(bool teleport) {

@@ -15,6 +15,7 @@ class MethodTable;
 namespace player {
 
 struct HeroModelData;
+class HeroMiningPick;
 
 // The one door through which gameplay sets a character model's animator: parameters, attack states
 // and triggers, with remote-call forms that play the same animation on every client. Every call
@@ -68,6 +69,11 @@ class PlayerAnimator final : public engine::Component, public realtime::Realtime
   void StandFromBack(bool stand = true);
   void MobCast(bool cast);
   void MobHandUpCast(bool cast);
+  // The pick of the hero's model comes out for the ore and the mining clip loops until the end;
+  // a model without a pick logs and does nothing.
+  void MiningPickAnimationStart(engine::GameObject* goldOre);
+  void MiningPickAnimationEnd();
+  HeroMiningPick* miningPick() const;
   void SetAnimatorSpeed(float speed);
   void SetAnimatorSpeedRPC(float speed);
   void DisableAnimatorNet();
@@ -85,6 +91,7 @@ class PlayerAnimator final : public engine::Component, public realtime::Realtime
 
   bool isHero_ = false;
   engine::Ref<engine::Animator> animator_;
+  engine::Ref<HeroMiningPick> miningPick_;
   float idleActionCd_ = 5;
   float animationDuration_ = 5;
   engine::Coroutine lobbyActions_;
