@@ -66,7 +66,8 @@ void HeroEmoji::OnEmojiAnimationEnd(engine::GameObject* const& owner) {
 void HeroEmoji::ReturnCurEmoji() {
   engine::GameObject* shown = curEmoji_.get();
   curEmoji_ = {};
-  if (shown) core::PoolsManager::Despawn(shown);
+  // One shown as the scene changed belongs to no pool of this scene's: it goes.
+  if (shown) core::PoolsManager::DespawnOrDestroy(*shown);
 }
 
 }  // namespace player
