@@ -156,6 +156,7 @@ const char* GameOptions::Usage() {
          "                     mobs-fight (a fight room's mobs hit, under their bars),\n"
          "                     party-defeat (with --second-player: both heroes fall, the end-of-run\n"
          "                     panel of the lost run),\n"
+         "                     emoji-shown (with --second-player: its emoji over its hero),\n"
          "                     pirate-luck (the Pirate's luck popup, held at its size),\n"
          "                     pirate-shot (the run's Pirate draws its pistol and fires),\n"
          "                     mob-shots (an elite's arrows in flight at the hero),\n"

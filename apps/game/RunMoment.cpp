@@ -99,6 +99,7 @@
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/Experience.h"
+#include "src/player/hero/HeroEmoji.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
@@ -404,6 +405,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "bot-fight") return BotFightPlayedOut();
   if (moment_ == "mobs-fight") return MobsFightPlayedOut();
   if (moment_ == "party-defeat") return PartyDefeatPlayedOut();
+  if (moment_ == "emoji-shown") return EmojiShownPlayedOut();
   if (moment_ == "offer-gold") {
     const auto* window = engine::FindObjectOfType<ui::GoldOfferWindow>();
     return !window || window->isShown();
@@ -910,6 +912,18 @@ bool RunMoment::MobsFightPlayedOut() const {
   // Held at the hit: a slow frame must not run its damage number out before the picture.
   engine::Time::set_timeScale(0.0f);
   return true;
+}
+
+bool RunMoment::EmojiShownPlayedOut() {
+  for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
+    const auto* view = hero->GetComponent<realtime::NetworkView>();
+    const auto* emoji = hero->GetComponent<player::HeroEmoji>();
+    if (!view || view->isMine() || !emoji || !emoji->curEmoji()) continue;
+    // Held mid-pop: its pops would run out before a slow frame's picture.
+    engine::Time::set_timeScale(0.0f);
+    return true;
+  }
+  return false;
 }
 
 bool RunMoment::PartyDefeatPlayedOut() const {
@@ -1526,6 +1540,8 @@ void RunMoment::Update() {
     hero->PureDamage(1000000, -1, nullptr, engine::Vector3(0), false);
     return;
   }
+  // The second player picks it; this one only looks.
+  if (moment_ == "emoji-shown") return;
   if (moment_ == "connection-lost") {
     LoseTheRoom();
     return;

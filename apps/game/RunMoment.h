@@ -53,7 +53,8 @@ struct MobDamageEventArgs;
 // shields circle it), "mobs-fight" (the hero stands in a fight room as its fight starts and
 // shoots with the fire button until it has hurt one of the mobs standing under their bars),
 // "party-defeat" (with a second player: both heroes fall, the first player gives up, and the
-// party's lost run passes its statistics to the end-of-run panel), "pirate-luck" (the own Pirate's
+// party's lost run passes its statistics to the end-of-run panel), "emoji-shown" (with a second
+// player: it picks an emoji on its HUD, held while it shows over its hero), "pirate-luck" (the own Pirate's
 // luck wins an extra choice: its popup, held once it has shrunk to its size), "pirate-shot" (the
 // run is played by the Pirate, who draws its pistol at an elite before it and fires: held with the
 // shot in flight), "mob-shots" (an elite beside the hero shoots a fan of its arrows at it, until
@@ -101,7 +102,7 @@ struct MobDamageEventArgs;
 // player back to the menu, which tells it once its loading screen has gone).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 73> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 74> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -123,7 +124,8 @@ class RunMoment final : public engine::Component {
                                                               "quality-low", "quality-high", "menu-tutorial-equip",
                                                               "offer-three-in-one", "daily-rewards", "token-chests", "energy-panel",
                                                               "loading-world", "connection-lost", "exit-asked",
-                                                              "hub-character"};
+                                                              "hub-character",
+                                                              "emoji-shown"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -170,6 +172,7 @@ class RunMoment final : public engine::Component {
   bool MobsFightPlayedOut() const;
   // Once every hero of the room has fallen, the own player gives up.
   bool PartyDefeatPlayedOut() const;
+  static bool EmojiShownPlayedOut();
   bool LuckPlayedOut() const;
   // Done, holding the game's time, once the hero's pistol is out and its shot is held in flight.
   bool PistolShotPlayedOut();

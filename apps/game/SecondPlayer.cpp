@@ -1,12 +1,16 @@
 #include "apps/game/SecondPlayer.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "engine/Singleton.h"
 #include "src/dungeon/build/BuildEvents.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
 #include "src/scenes/GameScenes.h"
+#include "src/social/emoji/EmojiElement.h"
+#include "src/social/emoji/EmojiPanel.h"
 #include "src/scenes/LocalServers.h"
 
 SecondPlayer::SecondPlayer(scenes::LocalServers& servers, const scenes::ServerSettings& settings,
@@ -44,4 +48,15 @@ void SecondPlayer::HeroFalls() {
   if (player::PlayerHealth* hero = player::PlayerHealth::GetCurrentPlayerHealth()) {
     hero->PureDamage(hero->health() + 1, -1, nullptr, engine::Vector3(0), false);
   }
+}
+
+void SecondPlayer::PicksEmoji() {
+  engine::ContextScope scope(context_);
+  social::EmojiPanel* panel = engine::FindObjectOfType<social::EmojiPanel>();
+  if (!panel) {
+    engine::Log::Error("the second player's HUD has no emoji panel");
+    return;
+  }
+  if (!panel->isOpen()) panel->Toggle();
+  if (social::EmojiElement* first = panel->Element(0)) first->OnClick();
 }

@@ -26,6 +26,8 @@ class SecondPlayer {
   const std::string& error() const { return road_.error(); }
   // Its hero takes a blow it can't live through ("party-defeat": both heroes fall).
   void HeroFalls();
+  // It opens its HUD's emoji row and picks the first ("emoji-shown").
+  void PicksEmoji();
 
  private:
   static constexpr engine::Vector3 kAside{1.5f, 0.0f, 0.0f};

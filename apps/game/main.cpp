@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
           roadStart = frameStart;  // the friends' roads have the limit too
         }
         if (second && options.moment == "party-defeat") second->HeroFalls();
+        if (second && options.moment == "emoji-shown") second->PicksEmoji();
       } else if (second && !second->error().empty()) {
         return 1;
       } else if (std::chrono::duration<double>(frameStart - roadStart).count() > kRoadLimitSeconds) {

@@ -223,6 +223,7 @@
 #include "src/hud/GuildLevelPanel.h"
 #include "src/hud/HeroStatsWindowController.h"
 #include "src/hud/LeaveRunPanel.h"
+#include "src/social/emoji/EmojiPanel.h"
 #include "src/dungeon/traders/ProductInfoController.h"
 #include "src/dungeon/traders/TraderPanelController.h"
 #include "src/hud/LevelPanel.h"
@@ -444,6 +445,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::PerkSlot>("PerkSlot");
   Layouts::RegisterPanel<ui::PopupAnimation>("PopupAnimation");
   Layouts::RegisterPanel<hud::LeaveRunPanel>("LeaveRunPanel");
+  Layouts::RegisterPanel<social::EmojiPanel>("EmojiPanel");
   Layouts::RegisterPanel<dungeon::TraderPanelController>("TraderPanelController");
   Layouts::RegisterPanel<dungeon::ProductInfoController>("ProductInfoController");
   Layouts::RegisterPanel<hud::LevelPanel>("LevelPanel");

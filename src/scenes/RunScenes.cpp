@@ -45,6 +45,7 @@
 #include "src/run/GameModeController.h"
 #include "src/run/LevelEndPointInteract.h"
 #include "src/scenes/HeroStand.h"
+#include "src/run/PlayersCombatState.h"
 #include "src/scenes/OptionsPanels.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/ObeliskLocker.h"
@@ -106,6 +107,7 @@ engine::GameObject& BuildGameScene(bool level = false) {
   Layouts::Instantiate("SceneFader", nullptr);
   engine::GameObject::Create("GameModeController").AddComponent<run::GameModeController>();
   engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
+  engine::GameObject::Create("PlayersCombatState").AddComponent<run::PlayersCombatState>();
   // Networked mobs, projectiles and effects come from and go back to the pools.
   engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
 
@@ -143,6 +145,7 @@ engine::GameObject& BuildGameScene(bool level = false) {
   Layouts::Instantiate("GuildLevelPanel", safeArea);
   Layouts::Instantiate("PhotonStatisticPanel", safeArea);
   Layouts::Instantiate("BuffsPanel", safeArea);
+  Layouts::Instantiate("EmojiPanel", safeArea);
   if (level) {
     if (engine::GameObject* objectives = Layouts::Instantiate("ProgressPanelTutorial", safeArea)) {
       objectives->GetComponent<hud::ProgressPanelTutorial>()->SetRewards(dungeon::DungeonScene::CurrentLevelMap().objectives);

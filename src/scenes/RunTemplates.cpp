@@ -50,7 +50,9 @@
 #include "src/player/health/Shield.h"
 #include "src/player/hero/ChangeModelController.h"
 #include "src/player/hero/ProjectileEffects.h"
+#include "src/core/data/EmojiMap.h"
 #include "src/player/hero/Experience.h"
+#include "src/player/hero/HeroEmoji.h"
 #include "src/player/hero/HeroLevels.h"
 #include "src/player/hero/HeroSkin.h"
 #include "src/player/hero/NetworkPlayer.h"
@@ -78,6 +80,7 @@
 #include "src/settings/quality/FxQuality.h"
 #include "src/settings/quality/ProjectileQuality.h"
 #include "src/skills/core/SkillAmplifier.h"
+#include "src/social/emoji/Emoji.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/SkillResource.h"
 #include "src/skills/projectiles/LightningPoints.h"
@@ -90,6 +93,9 @@ namespace {
 constexpr float kHeroSpeed = 6.0f;
 constexpr float kHeroTurning = 10.0f;
 constexpr float kHeroMana = 100.0f;
+// Over the hero's head and its bars.
+constexpr float kEmojiHeight = 3.4f;
+constexpr float kEmojiSize = 0.8f;
 constexpr engine::Color kManaColor{0.2f, 0.45f, 1.0f};
 constexpr engine::Color kJusticeZoneColor{1.0f, 0.9f, 0.35f, 0.35f};
 // The Angel's justice zone is scaled to its radius / 2.35, so at scale 1 it is 4.7 across.
@@ -261,12 +267,28 @@ void BuildHeroBody(engine::GameObject& go) {
   visibility.set_hpBar(&hpBar);
   // The run's counters.
   go.AddComponent<player::PlayerStatistic>();
+  // The emoji its player picks shows over its head.
+  engine::GameObject& emojiPoint = engine::GameObject::Create("EmojiPoint", &go.transform());
+  emojiPoint.transform().set_localPosition(engine::Vector3(0, kEmojiHeight, 0));
+  go.AddComponent<player::HeroEmoji>().set_emojiPoint(&emojiPoint.transform());
+}
+
+// Each emoji of the set: a face of its colour, popping over the hero, pooled.
+void RegisterEmojiTemplates() {
+  for (const core::EmojiData& emoji : core::EmojiMap::Get().emojis) {
+    engine::TemplateRegistry::Get().Register(emoji.prefab, [color = emoji.color](engine::GameObject& go) {
+      go.set_layer(engine::PhysicsLayers::Fx);
+      go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(kEmojiSize), color);
+      go.AddComponent<social::Emoji>();
+    });
+  }
 }
 }  // namespace
 
 void RegisterRunTemplates() {
   RegisterHeroModelTemplates();
   RegisterMobFeatureTemplates();
+  RegisterEmojiTemplates();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<run::DontDestroyHero>();

@@ -245,6 +245,10 @@ const SceneDraws kScenes[] = {
      {"Statistic/EndGamePanel/content", "content/resultsText", "tokensSlot/simpleTokensText", "accountProgress/bar",
       "levelBadge/levelText", "content/proceedButton"},
      {}, {}, 0, "party-defeat", true, {{"content/resultsText", "Results"}}},
+    // The second player picked an emoji on its HUD: it pops over that player's hero, none over the own.
+    {"HeroEmoji", "Generated", false, 3, {"SafeArea/EmojiPanel/OpenButton"},
+     {"* mine/MageModel/Body", "EmojiPoint/EmojiSmile"}, {}, 0, "emoji-shown", true, {}, {},
+     {"* mine/EmojiPoint/EmojiSmile"}},
     // The own Pirate's luck won an extra choice: its popup over the run, at its size.
     {"PirateLuck", "Generated", false, 5, {"SafeArea/PirateLuckPanel/Content/Title", "Content/Text"}, {"Dungeon Items/Floor"},
      {}, 0, "pirate-luck", false, {{"Content/Title", "Sea dog's luck"}, {"Content/Text", "Luck is on your side"}}},

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/World.h"
+#include "realtime/RealtimeClient.h"
+#include "src/bots/Bot.h"
+#include "src/core/data/EmojiMap.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/health/Shield.h"
+#include "src/player/hero/HeroEmoji.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
+#include "src/social/emoji/Emoji.h"
+#include "src/social/emoji/EmojiEvents.h"
+#include "tests/player/CombatFixture.h"
+#include "tests/support/LogLines.h"
+
+namespace player_tests {
+namespace {
+
+using player::HeroEmoji;
+
+// Heroes with the emoji component, a bot hero with it, and the emoji set's templates on both clients.
+class HeroEmojiWorld : public CombatFixture {
+ protected:
+  HeroEmojiWorld() {
+    for (int i = 0; i < 2; ++i) {
+      In(i, [] {
+        auto& reg = engine::TemplateRegistry::Get();
+        reg.Register("Hero", [](engine::GameObject& go) {
+          go.set_tag("Player");
+          go.AddComponent<player::PlayerParams>();
+          go.AddComponent<player::PlayerPerks>();
+          go.AddComponent<player::Shield>();
+          go.AddComponent<player::PlayerHealth>();
+          engine::GameObject& point = engine::GameObject::Create("EmojiPoint", &go.transform());
+          point.transform().set_localPosition(engine::Vector3(0, 3, 0));
+          go.AddComponent<HeroEmoji>().set_emojiPoint(&point.transform());
+        });
+        reg.Register("EmojiTestBot", [](engine::GameObject& go) {
+          go.set_tag("Player");
+          go.AddComponent<bots::Bot>();
+          go.AddComponent<HeroEmoji>();
+        });
+        for (const core::EmojiData& emoji : core::EmojiMap::Get().emojis) {
+          reg.Register(emoji.prefab, [](engine::GameObject& go) { go.AddComponent<social::Emoji>(); });
+        }
+      });
+    }
+  }
+
+  void Pick(int client, int index) {
+    In(client, [index] { core::GlobalEventManager::Get().GetEvent<core::OnEmojiSelectEvent>().Publish(index); });
+  }
+  void SendSpawn(int client, std::int32_t heroId, std::int32_t index) {
+    In(client, [&] {
+      On<HeroEmoji>(client, heroId)->GetComponent<realtime::NetworkView>()->RPC<&HeroEmoji::SpawnEmoji>(
+          realtime::RpcTarget::All, index);
+    });
+  }
+  // The emojis shown on that client, and the name of one of them.
+  int Shown(int client, std::string* name = nullptr) {
+    return In(client, [name] {
+      const auto shown = engine::FindObjectsOfType<social::Emoji>();
+      if (name && !shown.empty()) *name = shown.front()->gameObject().name();
+      return static_cast<int>(shown.size());
+    });
+  }
+};
+
+TEST_F(HeroEmojiWorld, AnEmojiPickedTwiceShowsOnceOverItsHeroOnBothClientsUntilItsPopsEnd) {
+  const std::int32_t hero = SpawnHero(1, 100);
+  const std::string& prefab = core::EmojiMap::Get().emojis.at(2).prefab;
+  Pick(1, 2);
+  Pick(1, 2);  // a double tap
+  ASSERT_TRUE(room.RunUntil([&] { return Shown(0) == 1 && Shown(1) == 1; }));
+  Wait(0.5);
+  Pick(1, 1);  // while the first still shows
+  Wait(0.3);
+  for (int client : {0, 1}) {
+    SCOPED_TRACE(client);
+    std::string name;
+    EXPECT_EQ(Shown(client, &name), 1);
+    EXPECT_EQ(name.rfind(prefab, 0), 0u) << name;
+    In(client, [&] {
+      const engine::GameObject* emoji = On<HeroEmoji>(client, hero)->curEmoji();
+      ASSERT_NE(emoji, nullptr);
+      EXPECT_EQ(emoji->transform().parent()->gameObject().name(), "EmojiPoint");
+      EXPECT_EQ(emoji->GetComponent<social::Emoji>()->owner(), &On<HeroEmoji>(client, hero)->gameObject());
+    });
+  }
+  // Four pops of 0.4 s from the first pick: a second emoji accepted mid-way would still show.
+  Wait(0.95);
+  for (int client : {0, 1}) {
+    EXPECT_EQ(Shown(client), 0) << client;
+    EXPECT_EQ(In(client, [&] { return On<HeroEmoji>(client, hero)->curEmoji(); }), nullptr) << client;
+  }
+  // Once it is over the player may show the next.
+  Pick(1, 1);
+  EXPECT_TRUE(room.RunUntil([&] { return Shown(0) == 1 && Shown(1) == 1; }));
+}
+
+TEST_F(HeroEmojiWorld, ABotShowsNoEmojiWhileThePlayersHeroDoes) {
+  const std::int32_t hero = SpawnHero(0, 100);
+  std::int32_t bot = 0;
+  In(0, [&] {
+    bot = realtime::RealtimeClient::Get()
+              .InstantiateSceneObject("EmojiTestBot", engine::Vector3(3, 0, 0), engine::Quaternion(1, 0, 0, 0),
+                                      engine::ValueArray{engine::Value(std::string()), engine::Value(0.0f),
+                                                         engine::Value(0.0f), engine::Value(std::string("tkMage"))})
+              ->GetComponent<realtime::NetworkView>()
+              ->viewID();
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return On<HeroEmoji>(1, bot) != nullptr; }));
+  // The master holds the bot's view: its pick and its own remote call both leave the bot bare.
+  Pick(0, 0);
+  SendSpawn(0, bot, 1);
+  Wait(0.5);
+  for (int client : {0, 1}) {
+    SCOPED_TRACE(client);
+    EXPECT_EQ(In(client, [&] { return On<HeroEmoji>(client, bot)->curEmoji(); }), nullptr);
+    EXPECT_NE(In(client, [&] { return On<HeroEmoji>(client, hero)->curEmoji(); }), nullptr);
+    EXPECT_EQ(Shown(client), 1);
+  }
+}
+
+TEST_F(HeroEmojiWorld, AnIndexOutsideTheSetOrACallFromAnotherPlayerChangesNothing) {
+  const std::int32_t hero = SpawnHero(1, 100);
+  testing_support::LogLines log;
+  const int outside = static_cast<int>(core::EmojiMap::Get().emojis.size());
+  for (const int index : {99, -1, outside}) {
+    SCOPED_TRACE(index);
+    Pick(1, index);
+    SendSpawn(1, hero, index);
+    Wait(0.3);
+    EXPECT_EQ(Shown(0), 0);
+    EXPECT_EQ(Shown(1), 0);
+    EXPECT_TRUE(log.Has("names no emoji " + std::to_string(index)));
+    EXPECT_TRUE(log.Has("no emoji " + std::to_string(index) + " to show"));
+  }
+  // Only the hero's owner may show one over it: the owner's client refuses another's call.
+  SendSpawn(0, hero, 0);
+  Wait(0.3);
+  EXPECT_EQ(Shown(1), 0);
+}
+
+}  // namespace
+}  // namespace player_tests
