@@ -78,13 +78,17 @@ TEST_P(HeroDialog, HoldsOnlyTheOwnHeroOutOfPlayAndLeavesThreeSecondsOfImmortalit
   ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead() && On<PlayerHealth>(1, hero)->isDead(); }));
   EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal());
   EXPECT_FALSE(On<skills::SkillController>(1, hero)->canUseSkills());
-  if (GetParam() == HeroDialogKind::ifrit) EXPECT_TRUE(ifritPanels[1]->isOpen());
+  if (GetParam() == HeroDialogKind::ifrit) {
+    EXPECT_TRUE(ifritPanels[1]->isOpen());
+  }
 
   Wait(1.5);
   Open(1, false);
   ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, hero)->isDead() && !On<PlayerHealth>(1, hero)->isDead(); }));
   EXPECT_TRUE(On<skills::SkillController>(1, hero)->canUseSkills());
-  if (GetParam() == HeroDialogKind::ifrit) EXPECT_FALSE(ifritPanels[1]->isOpen());
+  if (GetParam() == HeroDialogKind::ifrit) {
+    EXPECT_FALSE(ifritPanels[1]->isOpen());
+  }
   Wait(2.7);
   EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal());
   In(1, [&] { HitOwnHero(*On<PlayerHealth>(1, hero), 30); });
