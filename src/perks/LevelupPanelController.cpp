@@ -24,6 +24,7 @@
 #include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/skills/SkillEvents.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/UISpellDatabase.h"
 
@@ -86,6 +87,7 @@ const LevelUpTables& LevelupPanelController::Tables() const { return tables_ ? *
 
 void LevelupPanelController::Awake() {
   engine::Singleton<LevelupPanelController>::Remembered() = this;
+  subs_.Add<core::OnStartSkillAmplifyApplyEffect>(this, &LevelupPanelController::OnPerkSkillEffect);
   try {
     InitEffects();
     SetPanel();

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace core {
 struct LevelUpEffect;
@@ -99,6 +100,8 @@ class LevelupPanelController final : public engine::Component {
   void SpawnButtons(const Entries& list);
   engine::Routine SpawnRoutine(Entries offer);
   static void Record(const core::LevelUpEffect& entry);
+  // The perk effect a start perk's skill brought to the own hero.
+  void OnPerkSkillEffect(const effects::GameEffect* const& effect) { AddStartEffect(effect); }
 
   const LevelUpTables* tables_ = nullptr;
   int buttonCount_ = 3;
@@ -107,6 +110,7 @@ class LevelupPanelController final : public engine::Component {
   Entries generatedEffects_;
   engine::Coroutine spawning_;
   std::vector<std::pair<const core::LevelUpEffect*, int>> countOfEffects_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace perks

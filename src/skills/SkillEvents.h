@@ -8,6 +8,9 @@
 namespace engine {
 class GameObject;
 }
+namespace effects {
+class GameEffect;
+}
 namespace skills {
 struct UISpellInfo;
 }
@@ -85,6 +88,9 @@ struct SpellBookChangeStateEventArgs {};
 struct SpellBookChangeStateEvent final : GlobalEvent<SpellBookChangeStateEventArgs*> {};
 
 struct SpellTabChangeStateEvent final : GlobalEvent<bool> {};
+
+// A start perk's skill brought its perk effect to the own hero; the level-up panel counts it taken.
+struct OnStartSkillAmplifyApplyEffect final : GlobalEvent<const effects::GameEffect*> {};
 
 struct UseSkillEventArgs {};
 struct UseSkillEvent final : GlobalEvent<UseSkillEventArgs*> {};

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "src/core/events/GlobalEventManager.h"
 #include "src/player/health/HealthEvents.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "realtime/NetworkView.h"
+#include "src/run/GameManager.h"
+#include "src/run/LevelProgressSave.h"
 #include "tests/player/CombatFixture.h"
 
 namespace player_tests {
@@ -54,6 +59,36 @@ TEST_F(CombatFixture, ResurrectionWithNoLivingAllyGivesOneHitPoint) {
   ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, fallen)->isDead() && !On<PlayerHealth>(1, fallen)->isDead(); }));
   for (int i = 0; i < 2; ++i) EXPECT_EQ(On<PlayerHealth>(i, fallen)->health(), 1) << "client " << i;
 }
+
+struct SavedHpCase {
+  int saved;
+  int expected;
+};
+
+class SavedHeroHp : public CombatFixture, public ::testing::WithParamInterface<SavedHpCase> {};
+
+// The run's saved hit points reach every client once the spawn has finished, within 1 and today's
+// maximum: a value saved under a greater maximum (a perk or item since lost) spawns at the maximum.
+TEST_P(SavedHeroHp, SpawnsWithinOneAndTheCurrentMaximum) {
+  In(1, [&] {
+    run::LevelProgressSave::StartSaving();
+    run::LevelProgressSave::SaveHealth(GetParam().saved, 150);
+  });
+  std::int32_t hero = 0;
+  In(1, [&] {
+    hero = run::GameManager::Get().CreatePlayer("Hero", "model", 100, 10, "hero")->GetComponent<realtime::NetworkView>()->viewID();
+  });
+  ASSERT_TRUE(room.RunUntil([&] {
+    const auto* other = On<PlayerHealth>(0, hero);
+    return other && !other->isDead() && !On<PlayerHealth>(1, hero)->isDead();
+  }));
+  // Past the owner's activation, which sends the saved value.
+  Wait(1.5);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(On<PlayerHealth>(i, hero)->health(), GetParam().expected) << "client " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SavedHeroHp, ::testing::Values(SavedHpCase{150, 100}, SavedHpCase{60, 60}, SavedHpCase{0, 1}),
+                         [](const ::testing::TestParamInfo<SavedHpCase>& info) { return "Saved" + std::to_string(info.param.saved); });
 
 TEST_F(CombatFixture, RespawnRestoresFullHealthWithFourSecondsOfImmortality) {
   const std::int32_t hero = SpawnHero(1, 100);

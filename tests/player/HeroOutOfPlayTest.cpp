@@ -9,6 +9,8 @@
 #include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
 #include "src/skills/core/SkillController.h"
+#include "src/shop/chests/LevelChestEvents.h"
+#include "src/ui/IfritPanel.h"
 #include "src/ui/JihnInteractEvents.h"
 #include "tests/player/CombatFixture.h"
 
@@ -30,41 +32,82 @@ class HeroOutOfPlay : public CombatFixture {
   }
 };
 
-TEST_F(HeroOutOfPlay, DialogHoldsOnlyTheOwnHeroOutOfPlayAndLeavesThreeSecondsOfImmortality) {
-  const std::int32_t hero = SpawnHero(1, 100);
-  In(1, [&] { On<PlayerHealth>(1, hero)->gameObject().AddComponent<skills::SkillController>(); });
-  const auto publish = [&](int client, bool start) {
+// Each dialog that holds the own hero: the jinn's and the level chest's panels by their events, the
+// ifrit's through its panel.
+enum class HeroDialogKind { jinn, ifrit, levelChest };
+
+class HeroDialog : public HeroOutOfPlay, public ::testing::WithParamInterface<HeroDialogKind> {
+ protected:
+  void Open(int client, bool open) {
     In(client, [&] {
       auto& bus = core::GlobalEventManager::Get();
-      if (start) {
-        bus.GetEvent<ui::OnJihnInteractStartEvent>().Publish();
-      } else {
-        bus.GetEvent<ui::OnJihnInteractEndEvent>().Publish();
+      switch (GetParam()) {
+        case HeroDialogKind::jinn:
+          if (open) bus.GetEvent<ui::OnJihnInteractStartEvent>().Publish();
+          else bus.GetEvent<ui::OnJihnInteractEndEvent>().Publish();
+          break;
+        case HeroDialogKind::ifrit: {
+          ui::IfritPanel*& panel = ifritPanels[client];
+          if (!panel) panel = &engine::GameObject::Create("IfritPanel").AddComponent<ui::IfritPanel>();
+          if (open) panel->Show();
+          else panel->Hide();
+          break;
+        }
+        case HeroDialogKind::levelChest:
+          if (open) bus.GetEvent<shop::OnChestLevelPanelShowEvent>().Publish();
+          else bus.GetEvent<shop::OnChestLevelPanelHideEvent>().Publish();
+          break;
       }
     });
-  };
+  }
+  ui::IfritPanel* ifritPanels[2] = {};
+};
+
+TEST_P(HeroDialog, HoldsOnlyTheOwnHeroOutOfPlayAndLeavesThreeSecondsOfImmortality) {
+  const std::int32_t hero = SpawnHero(1, 100);
+  In(1, [&] { On<PlayerHealth>(1, hero)->gameObject().AddComponent<skills::SkillController>(); });
 
   // A dialog on the client that does not own the hero leaves it in play.
-  publish(0, true);
+  Open(0, true);
   Wait(0.3);
   EXPECT_FALSE(On<PlayerHealth>(1, hero)->isDead());
   EXPECT_FALSE(On<PlayerHealth>(1, hero)->isImmortal());
+  Open(0, false);
 
-  publish(1, true);
+  Open(1, true);
   ASSERT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->isDead() && On<PlayerHealth>(1, hero)->isDead(); }));
   EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal());
   EXPECT_FALSE(On<skills::SkillController>(1, hero)->canUseSkills());
+  if (GetParam() == HeroDialogKind::ifrit) {
+    EXPECT_TRUE(ifritPanels[1]->isOpen());
+  }
 
   Wait(1.5);
-  publish(1, false);
+  Open(1, false);
   ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(0, hero)->isDead() && !On<PlayerHealth>(1, hero)->isDead(); }));
   EXPECT_TRUE(On<skills::SkillController>(1, hero)->canUseSkills());
+  if (GetParam() == HeroDialogKind::ifrit) {
+    EXPECT_FALSE(ifritPanels[1]->isOpen());
+  }
   Wait(2.7);
   EXPECT_TRUE(On<PlayerHealth>(1, hero)->isImmortal());
+  In(1, [&] { HitOwnHero(*On<PlayerHealth>(1, hero), 30); });
+  EXPECT_EQ(On<PlayerHealth>(1, hero)->health(), 100);
   ASSERT_TRUE(room.RunUntil([&] { return !On<PlayerHealth>(1, hero)->isImmortal(); }, 0.5));
   In(1, [&] { HitOwnHero(*On<PlayerHealth>(1, hero), 30); });
   EXPECT_TRUE(room.RunUntil([&] { return On<PlayerHealth>(0, hero)->health() == 70; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, HeroDialog,
+                         ::testing::Values(HeroDialogKind::jinn, HeroDialogKind::ifrit, HeroDialogKind::levelChest),
+                         [](const ::testing::TestParamInfo<HeroDialogKind>& info) {
+                           switch (info.param) {
+                             case HeroDialogKind::jinn: return "Jinn";
+                             case HeroDialogKind::ifrit: return "Ifrit";
+                             case HeroDialogKind::levelChest: return "LevelChest";
+                           }
+                           return "Unknown";
+                         });
 
 TEST_F(HeroOutOfPlay, RerollShowsTheImmortalityShieldToOthersUntilItEnds) {
   const std::int32_t hero = SpawnHero(1, 100);

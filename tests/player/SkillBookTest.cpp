@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <set>
@@ -8,7 +10,23 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Singleton.h"
+#include "engine/Transform.h"
+#include "engine/ui/Text.h"
 #include "realtime/NetworkView.h"
+#include "src/core/data/AddSkillAmplifyEffect.h"
+#include "src/core/data/Card.h"
+#include "src/core/data/CardsDataBase.h"
+#include "src/core/data/CastProjectileSkillDescription.h"
+#include "src/core/data/SpellCard.h"
+#include "src/heroes/AtlasController.h"
+#include "src/hud/HUDManager.h"
+#include "src/items/Items.h"
+#include "src/perks/PerkApplyEvent.h"
+#include "src/perks/RunStartPerks.h"
+#include "src/player/health/Health.h"
+#include "src/skills/core/SkillAmplifier.h"
+#include "src/skills/core/SkillAmplifiers.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/core/data/SkillDescriptions.h"
 #include "src/core/events/Subscriptions.h"
@@ -163,6 +181,147 @@ TEST_F(SkillBook, TheRunDirectorsHeroAnnouncesItsSlotsAndItsLearnableBook) {
   EXPECT_EQ(seen.slots, (std::vector<std::pair<std::int32_t, int>>{{kHolyBolt, 0}}));
   ASSERT_EQ(seen.states.size(), static_cast<std::size_t>(kLearnables));
   for (int i = 0; i < kLearnables; ++i) EXPECT_EQ(seen.states[i], std::pair(kFirstLearnable + i, i == 0));
+}
+
+// Two learnable spells carry atlas cards; the book's other learnable spells have none, so never
+// count as open.
+struct LearnAtRandomCase {
+  const char* name;
+  core::CardState first, second;
+  core::Rarity firstRarity, secondRarity;
+  std::vector<std::int32_t> learnable;  // one of these is learned; empty: the all-learned hint
+};
+
+class SkillBookLearnAtRandom : public SkillBook, public ::testing::WithParamInterface<LearnAtRandomCase> {
+ protected:
+  void MakeAtlas() {
+    const LearnAtRandomCase& c = GetParam();
+    In(0, [&] {
+      const std::pair<core::CardState, core::Rarity> looks[] = {{c.first, c.firstRarity}, {c.second, c.secondRarity}};
+      for (int i = 0; i < 2; ++i) {
+        auto card = std::make_shared<core::SpellCard>();
+        card->name = "Spell" + std::to_string(i);
+        card->rarity = looks[i].second;
+        card->spell = Spell(0, kFirstLearnable + i).skillDescription;
+        spellCards.cards.push_back(card);
+      }
+      auto& atlas = engine::GameObject::Create("Atlas").AddComponent<heroes::AtlasController>();
+      heroes::AtlasCards cards;
+      cards.spells = &spellCards;
+      atlas.SetCards(cards);
+      // A rare spell never passes its roll.
+      atlas.SetRareChances(0.5f, 0.0f, 0.5f);
+      for (int i = 0; i < 2; ++i) {
+        atlas.SetCardState(std::string(heroes::AtlasController::spellsPrefix) + "Spell" + std::to_string(i),
+                           static_cast<int>(looks[i].first));
+      }
+    });
+  }
+  std::string HintShown() {
+    return In(0, [&]() -> std::string {
+      const hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get();
+      const engine::Transform* panel = hud ? hud->transform().Find("SafeArea/HintPanel") : nullptr;
+      if (!panel || !panel->gameObject().activeSelf()) return "";
+      return panel->Find("Text")->gameObject().GetComponent<engine::Text>()->text();
+    });
+  }
+  core::CardsDataBase spellCards;
+};
+
+TEST_P(SkillBookLearnAtRandom, LearnsOneOpenSpellPreferringThoseThatPassTheirRarityRoll) {
+  MakeAtlas();
+  BookAnnouncements seen;
+  In(0, [&] {
+    seen.Listen();
+    SkillController::LearnRandomSkill();
+    seen.subs.Clear();
+  });
+  std::vector<std::int32_t> learned;
+  In(0, [&] {
+    for (std::int32_t id = kFirstLearnable; id < kFirstLearnable + kLearnables; ++id) {
+      if (Spell(0, id).isActive) learned.push_back(id);
+    }
+  });
+  const std::vector<std::int32_t>& learnable = GetParam().learnable;
+  if (learnable.empty()) {
+    EXPECT_TRUE(learned.empty());
+    EXPECT_TRUE(seen.learned.empty());
+    EXPECT_EQ(HintShown(), "You have learned every spell");
+    return;
+  }
+  ASSERT_EQ(learned.size(), 1u);
+  EXPECT_NE(std::find(learnable.begin(), learnable.end(), learned.front()), learnable.end()) << learned.front();
+  EXPECT_EQ(seen.learned.size(), 1u);
+  EXPECT_EQ(HintShown(), "");
+}
+
+constexpr std::int32_t kLearnCardSpell0 = 13, kLearnCardSpell1 = 14;  // the first two learnable spells
+INSTANTIATE_TEST_SUITE_P(
+    Cards, SkillBookLearnAtRandom,
+    ::testing::Values(
+        LearnAtRandomCase{"OneOfTwoClosed", core::CardState::close, core::CardState::open, core::Rarity::regular,
+                          core::Rarity::regular, {kLearnCardSpell1}},
+        LearnAtRandomCase{"RareMissesItsRoll", core::CardState::open, core::CardState::known, core::Rarity::rare,
+                          core::Rarity::regular, {kLearnCardSpell1}},
+        LearnAtRandomCase{"AllRareNonePassing", core::CardState::open, core::CardState::open, core::Rarity::rare,
+                          core::Rarity::rare, {kLearnCardSpell0, kLearnCardSpell1}},
+        LearnAtRandomCase{"AllClosed", core::CardState::close, core::CardState::close, core::Rarity::regular,
+                          core::Rarity::regular, {}}),
+    [](const ::testing::TestParamInfo<LearnAtRandomCase>& info) { return std::string(info.param.name); });
+
+// A perk effect that tells whether the hero was alive when it came.
+class AliveCheckEffect final : public effects::GameEffect {
+ public:
+  void Apply(engine::GameObject& hero, engine::GameObject*, engine::GameObject*, const std::any&) const override {
+    ++applied;
+    const player::Health* health = player::Health::GetHealth(&hero);
+    aliveWhenApplied = health && !health->isDead();
+  }
+  mutable int applied = 0;
+  mutable bool aliveWhenApplied = false;
+};
+
+// The perk effects and the panels' announcements of a hero's start perks.
+struct PerkEffectsSeen {
+  void OnSkillEffect(const effects::GameEffect* const& effect) { skillEffects.push_back(effect); }
+  void OnPerk(const perks::PerkApplyEventArgs& args) { perkNames.push_back(args.effectName); }
+  std::vector<const effects::GameEffect*> skillEffects;
+  std::vector<std::string> perkNames;
+  core::Subscriptions subs;
+};
+
+TEST_F(SkillBook, StartPerkSkillsBringTheirPerkEffectsAtHeroCreation) {
+  effects::AddSkillAmplifyEffect amplify;
+  amplify.effectName = "tkTripleShot";
+  amplify.amplifier = static_cast<std::int32_t>(skills::SkillAmplifiers::trippleProjectile);
+  AliveCheckEffect onHero;
+  onHero.effectName = "tkStrongStart";
+  skills::CastProjectileSkillDescription amplified, withEffect;
+  amplified.perkEffect = &amplify;
+  withEffect.perkEffect = &onHero;
+
+  PerkEffectsSeen seen;
+  In(1, [&] {
+    seen.subs.Add<core::OnStartSkillAmplifyApplyEffect>(&seen, &PerkEffectsSeen::OnSkillEffect);
+    seen.subs.Add<perks::PerkApplyEvent>(&seen, &PerkEffectsSeen::OnPerk);
+    auto& store = engine::GameObject::Create("Items").AddComponent<items::Items>();
+    store.AddProjectileSkillPerk(&amplified);
+    store.AddProjectileSkillPerk(&withEffect);
+    engine::GameObject* created = run::GameManager::Get().CreatePlayer("Hero", "model", 100, 10, "tkAngel");
+    // As the run's hero creation does, before the hero's spawn has finished.
+    int perkCounter = 0;
+    perks::RunStartPerks::Apply(*created, perkCounter);
+    // The amplifier marks its skill at once; the other effect waits for the hero's spawn.
+    EXPECT_TRUE(created->GetComponent<skills::SkillAmplifier>()->IsSkillContainsAmplify(&amplified, skills::SkillAmplifiers::trippleProjectile));
+    EXPECT_EQ(onHero.applied, 0);
+  });
+  EXPECT_EQ(seen.skillEffects, (std::vector<const effects::GameEffect*>{&amplify, &onHero}));
+  EXPECT_EQ(seen.perkNames, (std::vector<std::string>{"tkTripleShot", "tkStrongStart"}));
+  ASSERT_TRUE(room.RunUntil([&] { return onHero.applied > 0; }, 3.0));
+  Wait(0.5);
+  EXPECT_EQ(onHero.applied, 1);
+  EXPECT_TRUE(onHero.aliveWhenApplied);
+  In(1, [&] { seen.subs.Clear(); });
 }
 
 class SkillBookWithNewcomer : public SkillFixture {

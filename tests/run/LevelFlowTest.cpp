@@ -1973,7 +1973,9 @@ TEST_F(LevelFlow, ALevelChestsPanelShowsAndIsTakenOnlyByThePlayerWhoOpenedIt) {
   EXPECT_EQ(collected[0], std::vector<int>{4});
   EXPECT_TRUE(collected[1].empty());
   EXPECT_FALSE(f.In(0, [&] { return panel(0)->isOpen(); }));
-  EXPECT_FALSE(spared(0));
+  // Like every dialog's, the chest's hold ends with 3 s of immortality.
+  EXPECT_TRUE(spared(0));
+  EXPECT_TRUE(f.RunUntil([&] { return !spared(0); }, 3.5));
 }
 
 }  // namespace

@@ -122,6 +122,9 @@ TEST_F(LevelChest, TheFirstChestGivesARareChestItemAndTheHeroIsSparedWhileItShow
   EXPECT_EQ(Owned(*item), before + 1);
   world.RunFor(shop::LevelChestPanel::kHideDelay + kPanelTurn);
   EXPECT_FALSE(panel->isOpen());
+  // Like every dialog's, the chest's hold ends with 3 s of immortality.
+  EXPECT_EQ(Hit(), 0);
+  world.RunFor(3.5);
   EXPECT_GT(Hit(), 0);
 }
 

@@ -28,6 +28,10 @@ void CastProjectileSkillDescription::ReadProjectileFields(const engine::DataRead
     hitEffect = effects::GameEffects::Get().Find(reader.Required<std::string>("hitEffect"));
     if (!hitEffect) reader.Fail("hitEffect", "no effect has this name");
   }
+  if (reader.Has("perkEffect")) {
+    perkEffect = effects::GameEffects::Get().Find(reader.Required<std::string>("perkEffect"));
+    if (!perkEffect) reader.Fail("perkEffect", "no effect has this name");
+  }
   if (multicastProjectileCount < 1) reader.Fail("multicastProjectileCount", "a volley fires at least one projectile");
   if (projectileHitDamage < 0) reader.Fail("projectileHitDamage", "damage is not negative");
 }

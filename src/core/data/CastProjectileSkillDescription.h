@@ -32,6 +32,9 @@ class CastProjectileSkillDescription final : public SkillDescription {
   std::string castSound = "projectilePoisonArrowCast";
   // Applied to every target a projectile of the skill hits; none when not authored.
   const effects::GameEffect* hitEffect = nullptr;
+  // Brought by a start perk that makes this the hero's skill: an amplifier of it, or an effect on
+  // the hero; none when not authored.
+  const effects::GameEffect* perkEffect = nullptr;
 
   void ReadProjectileFields(const engine::DataReader& reader);
 };

@@ -43,6 +43,7 @@
 #include "src/skills/core/SkillController.h"
 #include "src/shop/chests/LevelChestEvents.h"
 #include "src/social/GroupController.h"
+#include "src/ui/IfritInteractEvents.h"
 #include "src/ui/JihnInteractEvents.h"
 
 namespace player {
@@ -107,8 +108,10 @@ void PlayerHealth::Awake() {
   HideBar();
   subs_.Add<ui::OnJihnInteractStartEvent>(this, &PlayerHealth::OnDialogStart);
   subs_.Add<ui::OnJihnInteractEndEvent>(this, &PlayerHealth::OnDialogEnd);
-  subs_.Add<shop::OnChestLevelPanelShowEvent>(this, &PlayerHealth::OnChestPanelShow);
-  subs_.Add<shop::OnChestLevelPanelHideEvent>(this, &PlayerHealth::OnChestPanelHide);
+  subs_.Add<ui::OnIfritInteractStartEvent>(this, &PlayerHealth::OnDialogStart);
+  subs_.Add<ui::OnIfritInteractEndEvent>(this, &PlayerHealth::OnDialogEnd);
+  subs_.Add<shop::OnChestLevelPanelShowEvent>(this, &PlayerHealth::OnDialogStart);
+  subs_.Add<shop::OnChestLevelPanelHideEvent>(this, &PlayerHealth::OnDialogEnd);
   subs_.Add<perks::OnRerollPerksClickEvent>(this, &PlayerHealth::OnRerollPerksClick);
   subs_.Add<perks::OnRerollPerksEvent>(this, &PlayerHealth::OnRerollPerks);
 }
@@ -307,9 +310,11 @@ engine::Routine PlayerHealth::ActivationRoutine() {
     if (perks::LevelupPanelController* levelup = perks::LevelupPanelController::Get()) levelup->LoadPerks();
     const int saved = run::LevelProgressSave::LoadHealth();
     if (saved >= 0) {
-      // The hero is alive from here on: a saved 0 would leave it standing at 0 hit points.
+      // The hero is alive from here on: a saved 0 would leave it standing at 0 hit points. A value
+      // above today's maximum (saved before a perk or item was lost) spawns at the maximum.
+      const int hp = std::min(std::max(saved, 1), std::max(MaxHpValue(), 1));
       if (auto* view = GetComponent<realtime::NetworkView>()) {
-        view->RPC<&PlayerHealth::SetSavedHealthRPC>(realtime::RpcTarget::All, saved == 0 ? 1 : saved);
+        view->RPC<&PlayerHealth::SetSavedHealthRPC>(realtime::RpcTarget::All, hp);
       }
     }
   }
@@ -641,19 +646,6 @@ void PlayerHealth::OnDialogEnd() {
   SetSkillsAllowed(true);
   SetImmortalTime(3);
   SaveHealth();
-}
-
-// A level chest's panel is the local player's own: their hero is spared while it is read.
-void PlayerHealth::OnChestPanelShow() {
-  if (!IsOwnHero() || !gameObject().activeInHierarchy()) return;
-  SetSkillsAllowed(false);
-  SetImmortall(1000);
-}
-
-void PlayerHealth::OnChestPanelHide() {
-  if (!IsOwnHero()) return;
-  SetSkillsAllowed(true);
-  SetImmortalTime(0);
 }
 
 void PlayerHealth::OnRerollPerksClick() {

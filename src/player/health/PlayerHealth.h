@@ -71,13 +71,11 @@ class PlayerHealth : public Health {
   // adventure and hard mode; unchanged otherwise. Not used by Damage.
   int SetDifficultTestCoef(int damage, const engine::GameObject* damager) const;
 
-  // A dialog (jinn, ifrit, level chest) or the perk reroll holds the own hero out of play. The jinn
-  // panel's and the level-up panel's reroll events are listened to here; the others' publishers call
-  // these.
+  // A dialog (jinn, ifrit, level chest) or the perk reroll holds the own hero out of play: immortal,
+  // without skills and seen by every client as out of play, until 3 s after it ends. Their panels'
+  // events are listened to here.
   void OnDialogStart();
   void OnDialogEnd();
-  void OnChestPanelShow();
-  void OnChestPanelHide();
   void OnRerollPerksClick();
   void OnRerollPerks();
   void SaveHealth();

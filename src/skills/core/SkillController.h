@@ -32,6 +32,7 @@ struct SkillDrugEventArgs;
 
 namespace effects {
 class ChangeCastSpellBuff;
+class GameEffect;
 }
 namespace hud {
 enum class TooltipType;
@@ -39,6 +40,7 @@ enum class TooltipType;
 
 namespace skills {
 
+class CastProjectileSkillDescription;
 class Skill;
 class SkillDescription;
 
@@ -175,6 +177,10 @@ class SkillController final : public engine::Component, public realtime::Realtim
   void ActivateSkillInBook(std::int32_t spellId);
   void DeactivateSkillInBook(std::int32_t spellId);
   bool IsEligible(const UISpellInfo& info) const;
+  // The perk effect a perk-granted skill brings: its amplifier marked on the skill, or any other
+  // effect applied to the hero once it is alive; announced to the own player's panels.
+  void BringPerkEffect(const CastProjectileSkillDescription& description);
+  engine::Routine ApplyWhenAlive(const effects::GameEffect* effect);
 
   // Bus handlers.
   void OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs* const& args);

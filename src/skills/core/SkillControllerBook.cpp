@@ -1,15 +1,26 @@
 // The spell book half of SkillController: learning, passive skills, perk and talent skills, and the
 // announcements the action bar and the spell book tab follow.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
 #include "realtime/NetworkView.h"
+#include "src/core/data/AddSkillAmplifyEffect.h"
+#include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/data/SkillDescription.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/AtlasController.h"
 #include "src/heroes/HeroDefinition.h"
+#include "src/hud/HUDManager.h"
+#include "src/perks/PerkApplyEvent.h"
+#include "src/player/health/Health.h"
 #include "src/skills/SkillEvents.h"
 #include "src/skills/core/Skill.h"
+#include "src/skills/core/SkillAmplifier.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/UISpellDatabase.h"
 
@@ -143,7 +154,35 @@ void SkillController::InitPerkSkills(const std::vector<const SkillDescription*>&
       PublishSlot(&info, index);
       PublishState(&info, true);
     }
+    const auto* cast = dynamic_cast<const CastProjectileSkillDescription*>(description);
+    if (cast && cast->perkEffect) BringPerkEffect(*cast);
   }
+}
+
+void SkillController::BringPerkEffect(const CastProjectileSkillDescription& description) {
+  const effects::GameEffect* effect = description.perkEffect;
+  if (const auto* amplify = dynamic_cast<const effects::AddSkillAmplifyEffect*>(effect)) {
+    // The amplifier's own coefficients are the cast's business; this only marks the skill amplified.
+    if (auto* amplifier = GetComponent<SkillAmplifier>()) {
+      amplifier->AddSkillAmplifier(&description, static_cast<SkillAmplifiers>(amplify->amplifier), "", "", {0, 0, 0});
+    }
+  } else if (gameObject().activeInHierarchy()) {
+    StartCoroutine(ApplyWhenAlive(effect));
+  }
+  if (!ShowsOnHud()) return;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<core::OnStartSkillAmplifyApplyEffect>().Publish(effect);
+  bus.GetEvent<perks::PerkApplyEvent>().Publish(
+      perks::PerkApplyEventArgs{effect->effectName, effect->effectDescription, std::string(effect->GetSprite()), false});
+}
+
+// A hero made at the start of a run stays dead until its spawn has finished.
+engine::Routine SkillController::ApplyWhenAlive(const effects::GameEffect* effect) {
+  while (const player::Health* health = player::Health::GetHealth(&gameObject())) {
+    if (!health->isDead()) break;
+    co_await engine::NextFrame{};
+  }
+  effect->Apply(gameObject(), nullptr, nullptr, {});
 }
 
 void SkillController::ActivateTalentSkill(const SkillDescription* description) {
@@ -202,13 +241,25 @@ bool SkillController::IsEligible(const UISpellInfo& info) const {
 }
 
 void SkillController::OnLearnRandomSkill(core::LearnRandomSkillEventArgs* const&) {
+  // Without an atlas (no account loaded) every spell counts as open and common.
+  const heroes::AtlasController* atlas = heroes::AtlasController::Get();
   std::vector<const UISpellInfo*> candidates;
   for (const UISpellInfo& info : book_) {
-    if (IsEligible(info)) candidates.push_back(&info);
+    if (IsEligible(info) && (!atlas || atlas->IsSpellOpen(info.skillDescription))) candidates.push_back(&info);
   }
   if (candidates.empty()) {
-    engine::Log::Info(engine::Localization::Translate(allSpellsLearnedNotify));
+    const std::string hint = engine::Localization::Translate(allSpellsLearnedNotify);
+    engine::Log::Info(hint);
+    if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->ShowHintText(hint);
     return;
+  }
+  if (atlas) {
+    std::vector<const UISpellInfo*> passed;
+    for (const UISpellInfo* info : candidates) {
+      if (atlas->CheckSpellRarityChance(info->skillDescription)) passed.push_back(info);
+    }
+    // Rare spells that all missed their roll still leave one of them to learn.
+    if (!passed.empty()) candidates = std::move(passed);
   }
   const UISpellInfo& picked = *candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
   ActivateSkillInBook(picked.ID);
