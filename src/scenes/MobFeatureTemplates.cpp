@@ -23,6 +23,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/mobskills/MobMeteor.h"
+#include "src/player/health/MobHealth.h"
 #include "src/player/health/ShildHealth.h"
 #include "src/skills/projectiles/LightningPoints.h"
 #include "src/skills/projectiles/ProjectileShape.h"
@@ -65,6 +66,9 @@ constexpr engine::Color kMeteorColor{0.95f, 0.4f, 0.1f};
 constexpr float kMeteorSize = 1.6f;
 constexpr engine::Color kSpawnDustColor{0.6f, 0.5f, 0.75f, 0.8f};
 constexpr engine::Color kCastFlashColor{1.0f, 0.75f, 0.3f};
+constexpr engine::Color kDeathSmokeColor{0.35f, 0.3f, 0.3f, 0.85f};
+constexpr engine::Color kGetUpGlowColor{0.55f, 1.0f, 0.6f, 0.8f};
+constexpr engine::Color kPoisonBurstColor{0.45f, 0.9f, 0.2f, 0.9f};
 
 void Register(const std::string& name, engine::Template::Builder build) {
   auto& templates = engine::TemplateRegistry::Get();
@@ -306,6 +310,7 @@ void RegisterFor(const core::MobFeatureData& data) {
 
 // What the mobs' cast skills lob, lay and channel: bombs, zones, mines and rays; and their shields.
 void RegisterSkillObjects() {
+  RegisterBurst(std::string(player::MobHealth::POISON_EXPLODE_NAME), kPoisonBurstColor, 0.3f, 1.0f, 120, 1.5f);
   const mobs::MobTemplates* mobTemplates = nullptr;
   try {
     mobTemplates = &mobs::MobTemplates::Get();
@@ -317,6 +322,9 @@ void RegisterSkillObjects() {
     // Dust where a mob appears; a flash where its shot leaves.
     RegisterBurst(mob.spawnFx, kSpawnDustColor, 0.4f, 1.0f, 60, 1.5f);
     RegisterBurst(mob.castEffect, kCastFlashColor, 0.1f, 0.3f, 100, 0.6f);
+    // A puff where it falls; a glow while it gets up.
+    RegisterBurst(mob.deathFx, kDeathSmokeColor, 0.5f, 1.5f, 80, mob.boss ? 2.5f : 1.5f);
+    RegisterBurst(mob.resurectParticle, kGetUpGlowColor, 1.0f, 2.0f, 40, 1.2f);
     RegisterMobShield(mob.selfShield);
     RegisterMobShield(mob.mobShield);
     RegisterShieldRay(mob.shieldRay);
