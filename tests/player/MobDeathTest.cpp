@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/PlayingSound.h"
@@ -12,6 +13,9 @@
 #include "src/mobs/RoomMobsManagerEvents.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/health/Shield.h"
+#include "src/player/hero/SecondRes.h"
+#include "src/player/stats/PlayerPerks.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/settings/GameQualityController.h"
 #include "tests/player/CombatFixture.h"
@@ -151,6 +155,32 @@ TEST_F(MobDeath, AHerosKillCountsOnceOnTheKillersClientAndTheMastersKillNowhere)
   ASSERT_TRUE(room.RunUntil([&] { return On<MobHealth>(1, other)->isDead(); }));
   EXPECT_EQ(heard[0].count, 0);
   EXPECT_EQ(heard[1].count, 1);
+}
+
+TEST_F(MobDeath, ASoulAbsorbingHeroGainsItsManaOncePerKill) {
+  for (int i = 0; i < 2; ++i) {
+    In(i, [] {
+      engine::TemplateRegistry::Get().Register("ManaHero", [](engine::GameObject& go) {
+        go.set_tag("Player");
+        go.AddComponent<player::PlayerParams>();
+        go.AddComponent<player::PlayerPerks>();
+        go.AddComponent<player::Shield>();
+        go.AddComponent<player::PlayerHealth>();
+        go.AddComponent<player::SecondRes>();
+      });
+    });
+  }
+  const std::int32_t hero = SpawnHero(1, 100, "ManaHero");
+  In(1, [&] {
+    player::SecondRes& mana = *On<player::SecondRes>(1, hero);
+    mana.set_curValue(0);
+    mana.GetComponent<player::PlayerPerks>()->AddPerk(player::PerkType::soul_absorber, 7.5f, true);
+  });
+  for (int kill = 1; kill <= 2; ++kill) {
+    KillWithHero(DyingMob(false), hero);
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(On<player::SecondRes>(1, hero)->curValue(), 7.0f * static_cast<float>(kill)) << kill;
+  }
 }
 
 TEST_F(MobDeath, ACorpseWaitsForItsKindBeforeTheMasterRemovesIt) {
