@@ -19,6 +19,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameModeController.h"
 #include "tests/player/CombatFixture.h"
+#include "tests/support/Allocations.h"
 
 namespace player_tests {
 namespace {
@@ -74,6 +75,32 @@ TEST_F(MobTexts, HitsOnAStandingMobShowTheFirstAtOnceTheSecondLaterAndDropTheThi
     OnEach<MobHealth>(mob, [](int, MobHealth& m) { EXPECT_EQ(m.health(), 200); });
     Wait(1.5);
   }
+}
+
+TEST_F(MobTexts, AHeroOwnersHitsOnAMobAllocateNothingOnceItsTextsArePooled) {
+  const std::int32_t hero = SpawnHero(1, 100);
+  const std::int32_t mob = SpawnSceneObject("Mob");
+  auto hits = [&] {
+    MobHealth& m = *On<MobHealth>(1, mob);
+    engine::GameObject& damager = On<PlayerHealth>(1, hero)->gameObject();
+    const std::int32_t actor = room.client(1).localActorNumber();
+    for (int k = 0; k < 3; ++k) m.Damage(100, actor, &damager, engine::Vector3(0), k == 1, false, nullptr);
+  };
+  // The first hits fill the pool of numbers and the lists the events keep.
+  In(1, [&] {
+    On<MobHealth>(1, mob)->SetHealth(100000);
+    hits();
+  });
+  Wait(1.5);
+  // Damage, credit, events and the text's wait; showing a pooled number is the engine's activation.
+  In(1, [&] {
+    CountedAllocations allocations;
+    hits();
+    EXPECT_EQ(allocations.count(), 0u);
+  });
+  EXPECT_TRUE(ShownTexts(1).empty());
+  Wait(0.3);
+  EXPECT_EQ(ShownTexts(1), std::vector<std::string>{"66"});
 }
 
 TEST_F(MobTexts, WithTheCheatSwitchATextReadsTheHitAndWhatItCountedForAtOnce) {
