@@ -49,7 +49,7 @@ namespace {
 // Over the mob's middle, under its bar.
 constexpr float kDamageNumberHeight = 2.0f;
 constexpr engine::Color kImmuneTipColor{0.75f, 0.85f, 1.0f};
-constexpr engine::Color kGoldColor{1.0f, 0.84f, 0.0f};
+constexpr engine::Color kGoldPopUpColor{1.0f, 0.84f, 0.0f};
 constexpr float kGoldBarHeight = 4.5f;
 constexpr float kGoldBarSeconds = 1.0f;
 // A boss's death effect rises over its larger body.
@@ -65,12 +65,12 @@ constexpr float kBossAfterRoomSeconds = 2.0f;
 constexpr float kNotCommonSeconds = 3.0f;
 
 // The engine's vector equality: within 1e-5 units.
-bool SamePlace(engine::Vector3 a, engine::Vector3 b) {
+bool SameTextPlace(engine::Vector3 a, engine::Vector3 b) {
   const engine::Vector3 d = a - b;
   return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
 }
 
-bool IsLocalHero(const engine::GameObject* damager) {
+bool IsLocalHeroHit(const engine::GameObject* damager) {
   return damager && damager == run::GameManager::Get().GetCurrentPlayer();
 }
 
@@ -226,7 +226,7 @@ void MobHealth::SpawnGoldBar(int value) {
   char text[16] = {'+'};
   char* end = std::to_chars(text + 1, text + sizeof text, value).ptr;
   hud::DamageUI& bar = ui::WorldCanvasDrawer::Get().ShowTip(transform().position() + engine::Vector3(0, kGoldBarHeight, 0),
-                                                            std::string_view(text, static_cast<std::size_t>(end - text)), kGoldColor);
+                                                            std::string_view(text, static_cast<std::size_t>(end - text)), kGoldPopUpColor);
   bar.SetLifetime(kGoldBarSeconds, false);
   bar.Show();
 }
@@ -246,7 +246,7 @@ void MobHealth::ShowDamageText(int damage, int counted, bool isCritical) {
     return;
   }
   const engine::Vector3 position = transform().position();
-  if (hasTextPosition_ && SamePlace(position, lastTextPosition_)) {
+  if (hasTextPosition_ && SameTextPlace(position, lastTextPosition_)) {
     if (pendingText_.waiting) return;
     pendingText_ = {true, isCritical, damage, engine::Time::time() + (isCritical ? kCritTextDelay : kTextDelay)};
     return;
@@ -308,7 +308,7 @@ void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, eng
                        const std::any* data) {
   const bool byBot = bots::BotsController::IsBot(damager);
   if (isImmortal_) {
-    if (!IsLocalHero(damager)) return;
+    if (!IsLocalHeroHit(damager)) return;
     ui::WorldCanvasDrawer::Get().ShowTip(transform().position() + engine::Vector3(0, kDamageNumberHeight, 0),
                                          engine::Localization::Translate("tkImmune"), kImmuneTipColor);
     return;
@@ -351,7 +351,7 @@ void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, eng
     counted = ScaleByDifficulty(damage, playerId);
   }
   onGetDamaged.Emit(counted, damager, data);
-  if (IsLocalHero(damager)) ShowDamageText(damage, counted, isCritical);
+  if (IsLocalHeroHit(damager)) ShowDamageText(damage, counted, isCritical);
   if (isDead_) return;
   if (playerId != -1) lastHitPlayerId_ = playerId;
   ApplyHit(counted, std::min(counted, _health), playerId, isCritical, damager, byBot);
