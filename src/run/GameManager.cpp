@@ -72,6 +72,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/progression/WorldsData.h"
+#include "src/progression/endofrun/StatisticController.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
@@ -666,6 +667,8 @@ bool GameManager::EndRun(bool win) {
     core::GlobalEventManager::Get().GetEvent<core::GameDeffiteEveng>().Publish();
     if (settings::LevelMusicController* music = settings::LevelMusicController::Get()) music->StopLevelMusic();
   }
+  // Before the end takes the heroes away.
+  if (auto* statistics = engine::Singleton<progression::StatisticController>::Get()) statistics->AddPlayersStatistic();
   StopGame();
   StartCoroutine(ShowEndWindow());
   return true;

@@ -61,6 +61,7 @@
 #include "src/ui/widgets/SButton.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
+#include "src/progression/endofrun/StatisticController.h"
 #include "src/settings/LevelMusicController.h"
 #include "src/settings/fx/MeshCombineController.h"
 #include "src/settings/fx/PulsingAnimation.h"
@@ -184,6 +185,7 @@ engine::GameObject& BuildGameScene(bool level = false) {
   Layouts::Instantiate("PlayerDisconnectPanel", safeArea);
   Layouts::Instantiate("ReconnectingPanel", safeArea);
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
+  engine::GameObject::Create("StatisticController").AddComponent<progression::StatisticController>();
   engine::GameObject& spawnPoint = engine::GameObject::Create("SpawnPoint");
   spawnPoint.set_tag("SpawnPoint");
   return spawnPoint;

@@ -61,6 +61,7 @@
 #include "src/player/hero/PlayerPortalStone.h"
 #include "src/player/hero/PlayerRenderController.h"
 #include "src/player/hero/PlayerVisibilityGrid.h"
+#include "src/player/hero/PlayerStatistic.h"
 #include "src/player/hero/SecondRes.h"
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/player/stats/PlayerParams.h"
@@ -258,6 +259,8 @@ void BuildHeroBody(engine::GameObject& go) {
   auto& visibility = go.AddComponent<run::PlayerVisibilityController>();
   visibility.set_playerModel(&model);
   visibility.set_hpBar(&hpBar);
+  // The run's counters.
+  go.AddComponent<player::PlayerStatistic>();
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/audio/AudioManager.h"
+#include "src/player/hero/PlayerStatistic.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/ui/WorldCanvasDrawer.h"
@@ -23,6 +24,7 @@ void GoldController::SetGold(int min, int max) {
     amount += static_cast<int>(static_cast<float>(amount) * perks->GetPerkValue(player::PerkType::add_gold_from_coins));
   }
   set_goldval(goldval_ + amount);
+  if (auto* statistic = GetComponent<player::PlayerStatistic>()) statistic->OnGoldTaken(amount);
   // A payment shows as -N.
   const std::string shown = (amount > 0 ? "+" : "") + std::to_string(amount);
   ui::WorldCanvasDrawer::Get().ShowTip(transform().position() + engine::Vector3(0, kTextHeight, 0), shown, kGoldTextColor);

@@ -402,6 +402,19 @@ TEST(ShippedData, EveryMobShotIsAProjectileThatStrikesHeroes) {
     }
   }
   ASSERT_FALSE(shots.empty());
+  // A split's pieces are mob shots too; a shot kept its split only when loading found the pieces.
+  bool splits = false;
+  bool diesWithItsMob = false;
+  for (std::size_t i = 0, n = shots.size(); i < n; ++i) {
+    const skills::ProjectileTemplate* authored = skills::ProjectileTemplates::Get().Find(shots[i]);
+    if (!authored) continue;
+    diesWithItsMob = diesWithItsMob || authored->destroyAfterOwnerDie;
+    if (authored->explodeProjectile.empty() || authored->explodeProjectilesCount < 1) continue;
+    splits = true;
+    shots.push_back(authored->explodeProjectile);
+  }
+  EXPECT_TRUE(splits);
+  EXPECT_TRUE(diesWithItsMob);
   for (const std::string& shot : shots) {
     const skills::ProjectileTemplate* authored = skills::ProjectileTemplates::Get().Find(shot);
     ASSERT_NE(authored, nullptr) << shot;

@@ -8,10 +8,12 @@
 #include "src/player/health/Shield.h"
 #include "src/player/health/ShildHealth.h"
 #include "src/player/health/StructureHealth.h"
+#include "src/player/hero/PlayerStatistic.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/shop/GoldController.h"
 
 namespace player_tests {
 
@@ -29,6 +31,8 @@ CombatFixture::CombatFixture() : room(2) {
     });
     reg.Register("Hero", [](engine::GameObject& go) {
       go.set_tag("Player");
+      go.AddComponent<player::PlayerStatistic>();
+      go.AddComponent<shop::GoldController>();
       go.AddComponent<player::PlayerParams>();
       go.AddComponent<player::PlayerPerks>();
       go.AddComponent<player::Shield>();

@@ -53,20 +53,22 @@ struct DamageDealEventArgs {
 struct DamageDealEvent final : GlobalEvent<DamageDealEventArgs*> {};
 
 struct PlayerGetDamageEventArgs {
-  PlayerGetDamageEventArgs(int total_val_, int blocked_val_, int id_, int damagerId_)
-      : total_val(total_val_), blocked_val(blocked_val_), id(id_), damagerId(damagerId_) {}
+  PlayerGetDamageEventArgs(int total_val_, int blocked_val_, int id_, int damagerId_, const engine::GameObject* hero_ = nullptr)
+      : total_val(total_val_), blocked_val(blocked_val_), id(id_), damagerId(damagerId_), hero(hero_) {}
   int total_val;
   int blocked_val;
-  int id;
+  int id;  // the hero's owner's actor number; every bot hero's is 0
   int damagerId;
+  const engine::GameObject* hero;  // the hero hit
 };
 struct PlayerGetDamageEvent final : GlobalEvent<PlayerGetDamageEventArgs*> {};
 
 struct PlayerHealEventArgs {
-  PlayerHealEventArgs(int val_, int id_)
-      : val(val_), id(id_) {}
+  PlayerHealEventArgs(int val_, int id_, const engine::GameObject* hero_)
+      : val(val_), id(id_), hero(hero_) {}
   int val;
-  int id;
+  int id;  // the hero's owner's actor number; every bot hero's is 0
+  const engine::GameObject* hero;  // the hero healed
 };
 struct PlayerHealEvent final : GlobalEvent<PlayerHealEventArgs*> {};
 

@@ -405,7 +405,7 @@ void PlayerHealth::ShowNumber(int amount, engine::Color color) {
 
 void PlayerHealth::PlayerHit(std::int32_t total_val, std::int32_t blocked_val, std::int32_t id, std::int32_t damagerId) {
   if (!GetComponent<bots::Bot>()) ShowNumber(total_val, kLostColor);
-  core::PlayerGetDamageEventArgs args(total_val, blocked_val, id, damagerId);
+  core::PlayerGetDamageEventArgs args(total_val, blocked_val, id, damagerId, &gameObject());
   core::GlobalEventManager::Get().GetEvent<core::PlayerGetDamageEvent>().Publish(&args);
   // The deciding client's numbers are the truth for everyone else.
   if (!IsDecidingClient()) _health = std::max(0, _health - total_val);
@@ -415,6 +415,9 @@ void PlayerHealth::Heal(int value) {
   if (IsOwnHero()) ShowNumber(value, kHealedColor);
   SetHealth(std::min(_health + value, MaxHpValue()));
   onGetHeal.Emit(value);
+  const auto* view = GetComponent<realtime::NetworkView>();
+  core::PlayerHealEventArgs healed(value, view ? view->ownerActorNr() : -1, &gameObject());
+  core::GlobalEventManager::Get().GetEvent<core::PlayerHealEvent>().Publish(&healed);
 }
 
 void PlayerHealth::OnDespawned() { mobs::AgroController::onPlayerLeftGame().Emit(&gameObject()); }

@@ -17,6 +17,7 @@
 #include "engine/render/MeshShape.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/core/data/CastProjectileData.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
@@ -24,6 +25,7 @@
 #include "src/player/health/HealthEvents.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/mobs/MobController.h"
 #include "src/mobskills/MobsProjectiles.h"
 #include "src/settings/quality/ProjectileQuality.h"
 #include "src/skills/SkillEvents.h"
@@ -60,6 +62,9 @@ void Projectile::Configure(const ProjectileTemplate& authored) {
   hitMask_ = MaskOf(authored.hitLayers);
   missingMask_ = MaskOf(authored.missingLayers);
   ricochetMask_ = MaskOf(authored.ricochetLayers);
+  explodeProjectile_ = authored.explodeProjectile;
+  explodeProjectilesCount_ = authored.explodeProjectilesCount;
+  destroyAfterOwnerDie_ = authored.destroyAfterOwnerDie;
 }
 
 void Projectile::SetOwner(realtime::NetworkView* owner) {
@@ -84,6 +89,7 @@ void Projectile::ResetProjectile() {
   SetOwner(nullptr);
   playerOwner_ = false;
   castProjectileSkill_ = nullptr;
+  LeaveOwnerDeath();
   extraHitEffect_ = nullptr;
   onProjectileHit_ = nullptr;
   onProjectileTimeOver_ = nullptr;
@@ -134,9 +140,11 @@ void Projectile::Awake() {
 }
 
 void Projectile::Run() {
+  JoinOwnerDeath();
   lastHittedTarget_ = nullptr;
   isRicochetDmgSetted_ = false;
   isAoeDamageInflicted_ = false;
+  isExplodeProjectilesSpawned_ = false;
   running_ = true;
   despawnAt_ = -1;
   if (auto* body = GetComponent<engine::MeshShape>()) {
@@ -240,6 +248,7 @@ void Projectile::Update() {
       onTimeOver(*this);
     }
     EndFlight(DecidesHits() ? 0.5f : 0.3f);
+    ExpodeProjectilesSpawn();
   }
 }
 
@@ -251,7 +260,7 @@ void Projectile::Hit(engine::GameObject& other, engine::Vector3 point, engine::V
     return;
   }
   if (InMask(hitMask_, layer)) {
-    if (layer == kExplodeLayer) ExplodeProjectile(point);
+    if (layer == kExplodeLayer) ExplodeProjectile(point, true);
     auto* view = other.GetComponent<realtime::NetworkView>();
     player::Health* health = player::Health::GetHealth(&other);
     if (view && owner_ && view != owner_.get() && health) {
@@ -280,7 +289,10 @@ void Projectile::Hit(engine::GameObject& other, engine::Vector3 point, engine::V
   } else if (layer == kIgnoredLayer) {
     return;
   }
-  if (IsWall(layer)) EndFlight(0.5f);
+  if (IsWall(layer)) {
+    EndFlight(0.5f);
+    ExpodeProjectilesSpawn();
+  }
 }
 
 void Projectile::Ricochet(engine::Vector3 point, engine::Vector3 normal) {
@@ -401,12 +413,56 @@ void Projectile::InflictAOEHit(std::int32_t targetViewId) {
                  false, nullptr);
 }
 
-void Projectile::ExplodeProjectile(engine::Vector3 point) {
+void Projectile::ExplodeProjectile(engine::Vector3 point, bool spawnSplit) {
+  if (!running_) return;
+  NotifyDestroyed();
   if (!DecidesHits()) return;
   if (ProjectileHitQueue::EventsAllowed()) {
     realtime::RealtimeClient::Get().RaiseEvent(kExplodeEvent, engine::ValueArray{id_, point, ownerViewId_}, true);
   }
   EndFlight(0.5f);
+  if (spawnSplit) ExpodeProjectilesSpawn();
+}
+
+void Projectile::ExpodeProjectilesSpawn() {
+  if (explodeProjectile_.empty() || explodeProjectilesCount_ < 1 || isExplodeProjectilesSpawned_) return;
+  if (!realtime::RealtimeClient::Get().isMasterClient()) return;
+  auto* mob = owner_ ? owner_->GetComponent<mobs::MobController>() : nullptr;
+  if (!mob) return;
+  isExplodeProjectilesSpawned_ = true;
+  const engine::Vector3 angles = engine::Quat::EulerAngles(transform().rotation());
+  const float step = 360.0f / static_cast<float>(explodeProjectilesCount_);
+  std::vector<core::CastProjectileData> shots(static_cast<std::size_t>(explodeProjectilesCount_));
+  for (std::size_t k = 0; k < shots.size(); ++k) {
+    shots[k].damage = hitDamage_;
+    shots[k].projGo = explodeProjectile_;
+    shots[k].rotation = engine::Quat::Euler(angles.x, angles.y - 180.0f + static_cast<float>(k) * step, angles.z);
+  }
+  mob->CastProjectilesFromPoint(shots, transform().position());
+}
+
+void Projectile::NotifyDestroyed() {
+  if (!onProjectileDestroy_) return;
+  const std::function<void(Projectile&)> onDestroy = std::move(onProjectileDestroy_);
+  onProjectileDestroy_ = nullptr;
+  onDestroy(*this);
+}
+
+void Projectile::JoinOwnerDeath() {
+  LeaveOwnerDeath();
+  if (!destroyAfterOwnerDie_ || !owner_) return;
+  player::Health* health = player::Health::GetHealth(&owner_->gameObject());
+  if (!health) return;
+  ownerHealth_ = health;
+  ownerDeath_ = health->onDie.Subscribe([this](player::Health*, engine::Vector3) {
+    LeaveOwnerDeath();
+    ExplodeProjectile(transform().position(), true);
+  });
+}
+
+void Projectile::LeaveOwnerDeath() {
+  if (player::Health* health = ownerHealth_.get()) health->onDie.Unsubscribe(ownerDeath_);
+  ownerHealth_.reset();
 }
 
 void Projectile::Explode() {
@@ -425,11 +481,7 @@ void Projectile::EndFlight(float despawnDelay) {
   if (auto* body = GetComponent<engine::MeshShape>()) body->set_enabled(false);
   if (auto* forms = GetComponent<settings::ProjectileQuality>()) forms->HideFx();
   despawnAt_ = engine::Time::time() + despawnDelay;
-  if (onProjectileDestroy_) {
-    const std::function<void(Projectile&)> onDestroy = std::move(onProjectileDestroy_);
-    onProjectileDestroy_ = nullptr;
-    onDestroy(*this);
-  }
+  NotifyDestroyed();
 }
 
 void Projectile::StopUntilLifetimeEnds() {
@@ -441,6 +493,7 @@ void Projectile::StopUntilLifetimeEnds() {
 void Projectile::OnDisable() {
   // A pooled copy never matches a late event, nor bursts later.
   id_ = -1;
+  LeaveOwnerDeath();
   onProjectileTimeOver_ = nullptr;
   onProjectileDestroy_ = nullptr;
   running_ = false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -136,7 +137,15 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void InflictAOEDamage(const engine::GameObject& hitTarget);
   void InflictAOEHit(std::int32_t targetViewId);
   void Ricochet(engine::Vector3 point, engine::Vector3 normal);
-  void ExplodeProjectile(engine::Vector3 point);
+  // Every copy tells its destroy listener; the deciding client ends the flight, raises event 17 and,
+  // when asked, splits. The others fly on until event 17 comes.
+  void ExplodeProjectile(engine::Vector3 point, bool spawnSplit);
+  // The master fires the split shots of a mob's projectile through the mob, once per shot.
+  void ExpodeProjectilesSpawn();
+  // Runs the destroy listener at most once per shot.
+  void NotifyDestroyed();
+  void JoinOwnerDeath();
+  void LeaveOwnerDeath();
   // Ends the flight; the object goes back to its pool after the delay.
   void EndFlight(float despawnDelay);
   // Stops where it is without exploding; it goes back to its pool when its lifetime ends.
@@ -156,6 +165,10 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   float rotateSpeed_ = 100;
   float angleSpeedCoef_ = 0.3f;
   bool instantRotation_ = false;
+  // Empty: it does not split.
+  std::string explodeProjectile_;
+  int explodeProjectilesCount_ = 0;
+  bool destroyAfterOwnerDie_ = false;
 
   // Per shot.
   std::int32_t id_ = 0;
@@ -191,6 +204,10 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   float aoeDamage_ = 0;
   float aoeRadius_ = 0;
   bool isAoeDamageInflicted_ = false;
+  bool isExplodeProjectilesSpawned_ = false;
+  // The owner's health while this shot waits for its death.
+  engine::Ref<player::Health> ownerHealth_;
+  std::uint64_t ownerDeath_ = 0;
   bool isBoomerang_ = false;
   bool isReturning_ = false;
   bool ignoreEffects_ = false;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/DataAssets.h"
+#include "engine/Log.h"
 
 namespace skills {
 
@@ -39,7 +40,27 @@ ProjectileTemplates ProjectileTemplates::FromData(const engine::DataReader& read
       if (c.size() != 4) entry.Fail("color", "expected four channels 0 to 255");
       t.color = engine::Color(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f);
     }
+    t.explodeProjectile = entry.Optional<std::string>("explodeProjectile", "");
+    t.explodeProjectilesCount = entry.Optional<std::int32_t>("explodeProjectilesCount", 0);
+    if (t.explodeProjectilesCount < 0) {
+      // One bad count costs its split, not the whole file.
+      engine::Log::Error(engine::DataError(entry.file(), entry.Child("explodeProjectilesCount").path(),
+                                           "expected 0 or more; read as 0").what());
+      t.explodeProjectilesCount = 0;
+    }
+    t.destroyAfterOwnerDie = entry.Optional<bool>("destroyAfterOwnerDie", false);
     result.templates_.push_back(std::move(t));
+  }
+  // A split into shots that split again would multiply without end.
+  for (std::size_t i = 0; i < result.templates_.size(); ++i) {
+    ProjectileTemplate& t = result.templates_[i];
+    if (t.explodeProjectile.empty()) continue;
+    const ProjectileTemplate* split = result.Find(t.explodeProjectile);
+    if (split && split->explodeProjectile.empty()) continue;
+    engine::Log::Error(engine::DataError(list.file(), list.At(i).Child("explodeProjectile").path(),
+                                         split ? "names a projectile that splits again; no split" : "names no projectile; no split")
+                           .what());
+    t.explodeProjectile.clear();
   }
   return result;
 }

@@ -24,6 +24,11 @@ struct ProjectileTemplate {
   // A ricochet projectile bounces off objects on these layers.
   std::vector<std::int32_t> ricochetLayers;
   engine::Color color{1, 1, 1, 1};
+  // A mob's shot splits at its end into this many shots of that template, even around it; empty: none.
+  std::string explodeProjectile;
+  int explodeProjectilesCount = 0;
+  // Explodes when the one that fired it dies.
+  bool destroyAfterOwnerDie = false;
 };
 
 class ProjectileTemplates {
