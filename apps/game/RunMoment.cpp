@@ -404,6 +404,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "elite-shield") return EliteShieldPlayedOut();
   if (moment_ == "bot-fight") return BotFightPlayedOut();
   if (moment_ == "mobs-fight") return MobsFightPlayedOut();
+  if (moment_ == "mob-death") return MobDeathPlayedOut();
   if (moment_ == "party-defeat") return PartyDefeatPlayedOut();
   if (moment_ == "emoji-shown") return EmojiShownPlayedOut();
   if (moment_ == "offer-gold") {
@@ -922,6 +923,32 @@ bool RunMoment::EmojiShownPlayedOut() {
     // Held mid-pop: its pops would run out before a slow frame's picture.
     engine::Time::set_timeScale(0.0f);
     return true;
+  }
+  return false;
+}
+
+// As "mobs-fight", until a mob stands under its bar; then the hero's critical blow kills it and the
+// shot waits for its death, held on the effect and the number.
+bool RunMoment::MobDeathPlayedOut() {
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (!fightRoom_ || !hero) return true;
+  if (killed_) {
+    if (!killed_->isDead()) return false;
+    engine::Time::set_timeScale(0.0f);
+    return true;
+  }
+  if (!fightRoom_->isSpawned()) {
+    JumpTo(*hero, fightRoom_->GetCenterOfRoom());
+    fightRoom_->StartSpawn();
+    return false;
+  }
+  const auto* view = hero->GetComponent<realtime::NetworkView>();
+  for (player::MobHealth* mob : mobs::RoomMobsManager::Get().GetNotDeadMobsHealths()) {
+    if (!view || !mob->isHpBarShown() || Appearing(&mob->gameObject())) continue;
+    JumpTo(*hero, mob->transform().position() + engine::Vector3(0, 0, -kBesideThePack));
+    killed_ = mob;
+    mob->Damage(mob->MaxHpValue() * 10 + 1000, view->ownerActorNr(), hero, engine::Vector3(0), true, false, nullptr);
+    return false;
   }
   return false;
 }
@@ -1573,6 +1600,10 @@ void RunMoment::Update() {
     bots::BotsController::SetBotsEnable(true);
     if (auto* controller = engine::FindObjectOfType<bots::BotsController>()) controller->CreateBot(1);
     subs_.Add<player::OnMobBotDamageEvent>(this, &RunMoment::OnBotHit);
+    return;
+  }
+  if (moment_ == "mob-death") {
+    fightRoom_ = FindFightRoom();
     return;
   }
   if (moment_ == "mobs-fight") {

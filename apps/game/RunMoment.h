@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 }
 namespace player {
+class MobHealth;
 struct MobDamageEventArgs;
 }
 
@@ -52,6 +53,8 @@ struct MobDamageEventArgs;
 // mutation: its hint), "orbitals" (the hero takes the orbiting-ball and shield perks: the balls and
 // shields circle it), "mobs-fight" (the hero stands in a fight room as its fight starts and
 // shoots with the fire button until it has hurt one of the mobs standing under their bars),
+// "mob-death" (the same room, the hero's critical blow kills the first mob that stands: held on its
+// death effect and the blow's number),
 // "party-defeat" (with a second player: both heroes fall, the first player gives up, and the
 // party's lost run passes its statistics to the end-of-run panel), "emoji-shown" (with a second
 // player: it picks an emoji on its HUD, held while it shows over its hero), "pirate-luck" (the own Pirate's
@@ -102,7 +105,7 @@ struct MobDamageEventArgs;
 // player back to the menu, which tells it once its loading screen has gone).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 74> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 75> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -125,7 +128,8 @@ class RunMoment final : public engine::Component {
                                                               "offer-three-in-one", "daily-rewards", "token-chests", "energy-panel",
                                                               "loading-world", "connection-lost", "exit-asked",
                                                               "hub-character",
-                                                              "emoji-shown"};
+                                                              "emoji-shown",
+                                                              "mob-death"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -170,6 +174,7 @@ class RunMoment final : public engine::Component {
   bool WaveRestPlayedOut() const;
   bool BotFightPlayedOut() const;
   bool MobsFightPlayedOut() const;
+  bool MobDeathPlayedOut();
   // Once every hero of the room has fallen, the own player gives up.
   bool PartyDefeatPlayedOut() const;
   static bool EmojiShownPlayedOut();
@@ -261,7 +266,8 @@ class RunMoment final : public engine::Component {
   bool WorldMobsPlayedOut() const;
 
   std::string moment_;
-  engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s, "bot-fight"'s and "mobs-fight"'s room
+  engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s, "bot-fight"'s, "mobs-fight"'s and "mob-death"'s room
+  engine::Ref<player::MobHealth> killed_;       // "mob-death"'s mob
   bool loadingFaded_ = false;
   bool played_ = false;
   engine::Ref<engine::GameObject> elite_;

@@ -14,6 +14,7 @@ namespace devtools {
 struct CheatPanel::State final : core::DayOffsetReader {
   engine::Ref<CheatPanel> remembered;
   std::function<int()> daysReader;
+  bool showCountedDamage = false;
 
   int GetDays() const override { return CheatPanel::GetDays(); }
   bool ShiftsUtc() const override { return CheatPanel::Get() != nullptr; }
@@ -39,6 +40,10 @@ void CheatPanel::SetDaysReader(std::function<int()> reader) {
   state.daysReader = std::move(reader);
   core::TimeManager::SetDayOffsetReader(&state);
 }
+
+bool CheatPanel::showCountedDamage() { return engine::ClientStatic<State>().showCountedDamage; }
+
+void CheatPanel::SetShowCountedDamage(bool on) { engine::ClientStatic<State>().showCountedDamage = on; }
 
 void CheatPanel::Awake() { engine::ClientStatic<State>().remembered = this; }
 

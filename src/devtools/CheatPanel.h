@@ -15,6 +15,10 @@ class CheatPanel : public engine::Component {
   // The server-synced store installs its reader of "CheatDays" here once it has loaded; the clock
   // reads the day offset through it from then on.
   static void SetDaysReader(std::function<int()> reader);
+  // On, a mob's damage text reads the hit and, in brackets, what it counted for after the
+  // attacker's difficulty; off (the default), the hit alone.
+  static bool showCountedDamage();
+  static void SetShowCountedDamage(bool on);
 
   void Awake() override;
 

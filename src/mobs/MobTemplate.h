@@ -43,6 +43,12 @@ struct MobTemplate {
   // Effects shown where it appears and where its shots leave; empty: none.
   std::string spawnFx;
   std::string castEffect;
+  // Its end: the effects where it dies and where it gets up again (empty: none), the death clip,
+  // and the seconds its corpse stays.
+  std::string deathFx;
+  std::string resurectParticle;
+  bool playDeathAnimation = false;
+  float destroyDelay = 1.5f;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -69,6 +75,10 @@ struct MobTemplate {
         engine::Opt("shieldRay", &MobTemplate::shieldRay),
         engine::Opt("spawnFx", &MobTemplate::spawnFx),
         engine::Opt("castEffect", &MobTemplate::castEffect),
+        engine::Opt("deathFx", &MobTemplate::deathFx),
+        engine::Opt("resurectParticle", &MobTemplate::resurectParticle),
+        engine::Opt("playDeathAnimation", &MobTemplate::playDeathAnimation),
+        engine::Opt("destroyDelay", &MobTemplate::destroyDelay),
     };
   }
   // Fails the file on values no mob can use.

@@ -20,6 +20,7 @@ void MobTemplate::AfterRead(const engine::DataReader& reader) const {
   if (type < 0 || type > 2) reader.Fail("type", "common 0, elite 1 or miniboss 2");
   if (!(agroRange >= 0)) reader.Fail("agroRange", "a range is not negative");
   if (!(speed >= 0)) reader.Fail("speed", "a speed is not negative");
+  if (!(destroyDelay >= 0)) reader.Fail("destroyDelay", "a delay is not negative");
 }
 
 const MobTemplates& MobTemplates::Get() {

@@ -23,6 +23,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/mobskills/MobMeteor.h"
+#include "src/player/health/MobHealth.h"
 #include "src/player/health/ShildHealth.h"
 #include "src/skills/projectiles/LightningPoints.h"
 #include "src/skills/projectiles/ProjectileShape.h"
@@ -65,6 +66,10 @@ constexpr engine::Color kMeteorColor{0.95f, 0.4f, 0.1f};
 constexpr float kMeteorSize = 1.6f;
 constexpr engine::Color kSpawnDustColor{0.6f, 0.5f, 0.75f, 0.8f};
 constexpr engine::Color kCastFlashColor{1.0f, 0.75f, 0.3f};
+constexpr engine::Color kDeathSmokeColor{0.9f, 0.88f, 0.82f, 0.9f};
+constexpr engine::Color kDeathPatchColor{0.12f, 0.1f, 0.1f};
+constexpr engine::Color kGetUpGlowColor{0.55f, 1.0f, 0.6f, 0.8f};
+constexpr engine::Color kPoisonBurstColor{0.45f, 0.9f, 0.2f, 0.9f};
 
 void Register(const std::string& name, engine::Template::Builder build) {
   auto& templates = engine::TemplateRegistry::Get();
@@ -219,6 +224,22 @@ void RegisterBurst(const std::string& name, engine::Color color, float duration,
   });
 }
 
+// A puff of smoke over a dark patch where a mob fell; a boss's is larger.
+void RegisterDeathFx(const std::string& name, bool boss) {
+  const float size = boss ? 3.5f : 2.2f;
+  Register(name, [size](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    auto& particles = go.AddComponent<engine::ParticleSystem>();
+    particles.set_startColor(kDeathSmokeColor);
+    particles.set_loop(false);
+    particles.set_duration(0.5f);
+    particles.set_startLifetime(1.5f);
+    particles.set_emissionRate(160);
+    AddScaledLook(go, engine::MeshShape::Shape::Cylinder, engine::Vector3(size, kThin, size), kDeathPatchColor,
+                  engine::Vector3(0, kThin, 0));
+  });
+}
+
 // The unit places of the bodies of each shape volley the mobs throw; the skill scales them by its radius.
 std::vector<engine::Vector3> ShapeLayout(const std::string& name) {
   std::vector<engine::Vector3> places;
@@ -306,6 +327,7 @@ void RegisterFor(const core::MobFeatureData& data) {
 
 // What the mobs' cast skills lob, lay and channel: bombs, zones, mines and rays; and their shields.
 void RegisterSkillObjects() {
+  RegisterBurst(std::string(player::MobHealth::POISON_EXPLODE_NAME), kPoisonBurstColor, 0.3f, 1.0f, 120, 1.5f);
   const mobs::MobTemplates* mobTemplates = nullptr;
   try {
     mobTemplates = &mobs::MobTemplates::Get();
@@ -317,6 +339,9 @@ void RegisterSkillObjects() {
     // Dust where a mob appears; a flash where its shot leaves.
     RegisterBurst(mob.spawnFx, kSpawnDustColor, 0.4f, 1.0f, 60, 1.5f);
     RegisterBurst(mob.castEffect, kCastFlashColor, 0.1f, 0.3f, 100, 0.6f);
+    // A puff where it falls; a glow while it gets up.
+    RegisterDeathFx(mob.deathFx, mob.boss);
+    RegisterBurst(mob.resurectParticle, kGetUpGlowColor, 1.0f, 2.0f, 40, 1.2f);
     RegisterMobShield(mob.selfShield);
     RegisterMobShield(mob.mobShield);
     RegisterShieldRay(mob.shieldRay);

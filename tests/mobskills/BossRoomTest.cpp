@@ -272,9 +272,41 @@ TEST_F(BossRoom, AFightMobWithSetStatsJoinsOnBothAndAStrayMobOfTheArenaGoes) {
   In(0, [&] {
     BossSpawner::GetBossSpawner(1)->CheckMobInSpawner(*room.client(0).FindView(stray)->GetComponent<player::MobHealth>());
   });
-  // A boss kind lingers 10 s before it goes.
-  EXPECT_TRUE(room.RunUntil([&] { return In(1, [&] { return room.client(1).FindView(stray) == nullptr; }); }, 15.0));
+  EXPECT_TRUE(In(0, [&] { return room.client(0).FindView(stray)->GetComponent<player::MobHealth>()->isDead(); }));
+  // Of a boss kind, its corpse lies while the arena fights.
+  Wait(15.0);
+  EXPECT_NE(In(1, [&] { return room.client(1).FindView(stray); }), nullptr);
   EXPECT_NE(In(1, [&] { return room.client(1).FindView(added); }), nullptr);
+}
+
+TEST_F(BossRoom, ABossCorpseLiesUntilItsRoomLetsGoThenTwoSecondsAndItsDelay) {
+  TwoClientArena();
+  const std::int32_t boss = SummonWithBothHeroes();
+  ASSERT_NE(boss, 0);
+  // A second fight mob keeps the room fighting after the boss falls.
+  const std::int32_t guard = In(0, [] {
+    engine::GameObject* mob = BossSpawner::GetBossSpawner(1)->SpawnMob("BossC", kAside, engine::Quaternion(1, 0, 0, 0), 2);
+    return mob ? mob->GetComponent<realtime::NetworkView>()->viewID() : 0;
+  });
+  ASSERT_NE(guard, 0);
+  ASSERT_TRUE(room.RunUntil([&] { return In(1, [&] { return room.client(1).FindView(guard) != nullptr; }); }));
+  auto present = [&](std::int32_t id) {
+    return In(0, [&] { return room.client(0).FindView(id) != nullptr; }) &&
+           In(1, [&] { return room.client(1).FindView(id) != nullptr; });
+  };
+  auto gone = [&](std::int32_t id) {
+    return In(0, [&] { return room.client(0).FindView(id) == nullptr; }) &&
+           In(1, [&] { return room.client(1).FindView(id) == nullptr; });
+  };
+  KillBoss(boss);
+  // Past a roomless boss's 10 s and its delay, the corpse still lies on both.
+  Wait(13.0);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(ArenaOn(i, 1)->IsSpawned()) << i;
+  EXPECT_TRUE(present(boss));
+  KillBoss(guard);
+  ASSERT_TRUE(room.RunUntil([&] { return !ArenaOn(0, 1)->IsSpawned() && !ArenaOn(1, 1)->IsSpawned(); }));
+  EXPECT_FALSE(room.RunUntil([&] { return !present(boss); }, 3.2));
+  EXPECT_TRUE(room.RunUntil([&] { return gone(boss); }, 1.0));
 }
 
 TEST_F(BossRoom, TheKillEndsTheFightOnceAndTheCooldownCountsDownOnBoth) {

@@ -104,11 +104,13 @@ TEST_F(MobSelfSkills, ImmortalityFollowsTheLastCallOnBothWithItsShield) {
   };
   ASSERT_TRUE(room.RunUntil([&] { return On<player::MobHealth>(0, mob)->isImmortal(); }));
   EXPECT_TRUE(shieldShown(0));
-  // A hit meanwhile takes nothing and says so over the mob.
+  // A hit of the own hero meanwhile takes nothing and says so over the mob.
+  const std::int32_t hero = SpawnHero(0, engine::Vector3(5, 0, 0));
   In(0, [&] {
     auto* health = On<player::MobHealth>(0, mob);
     const int before = health->health();
-    health->Damage(50, -1, nullptr, engine::Vector3(0), false, false, nullptr);
+    health->Damage(50, room.client(0).localActorNumber(), &room.client(0).FindView(hero)->gameObject(), engine::Vector3(0),
+                   false, false, nullptr);
     EXPECT_EQ(health->health(), before);
     const std::string immune = engine::Localization::Translate("tkImmune");
     const auto tips = engine::FindObjectsOfType<hud::DamageUI>();

@@ -1,5 +1,7 @@
 #include "tests/player/CombatFixture.h"
 
+#include "engine/World.h"
+
 #include "src/mobs/MobController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
@@ -47,10 +49,10 @@ CombatFixture::CombatFixture() : room(2) {
   room.Gather("level_0", {}, 2);
 }
 
-std::int32_t CombatFixture::SpawnHero(int client, float hp) {
+std::int32_t CombatFixture::SpawnHero(int client, float hp, const std::string& templateName) {
   std::int32_t id = 0;
   In(client, [&] {
-    engine::GameObject* go = run::GameManager::Get().CreatePlayer("Hero", "model", hp, 10, "hero");
+    engine::GameObject* go = run::GameManager::Get().CreatePlayer(templateName, "model", hp, 10, "hero");
     id = go->GetComponent<realtime::NetworkView>()->viewID();
   });
   const int full = static_cast<int>(hp);
@@ -64,6 +66,23 @@ std::int32_t CombatFixture::SpawnHero(int client, float hp) {
   // The others show the hero alive as soon as "Spawn" arrives; their activation ends a second later.
   Wait(1.0);
   return id;
+}
+
+void CombatFixture::RegisterMarker(const std::string& name) {
+  for (int i = 0; i < 2; ++i) {
+    engine::ContextScope scope(room.ctx(i));
+    engine::TemplateRegistry::Get().Register(name, [name](engine::GameObject& go) { go.set_name(name); });
+  }
+}
+
+std::vector<engine::GameObject*> CombatFixture::ActiveNamed(int client, const std::string& name) {
+  std::vector<engine::GameObject*> found;
+  In(client, [&] {
+    engine::Current().world().ForEachObject([&](engine::GameObject& go) {
+      if (go.activeInHierarchy() && go.name() == name) found.push_back(&go);
+    });
+  });
+  return found;
 }
 
 std::int32_t CombatFixture::SpawnSceneObject(const std::string& templateName) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Template.h"
@@ -37,9 +38,13 @@ class CombatFixture : public ::testing::Test {
   }
 
   // A hero owned by that client, alive and past its spawn activation on both once this returns.
-  std::int32_t SpawnHero(int client, float hp);
+  std::int32_t SpawnHero(int client, float hp, const std::string& templateName = "Hero");
   // A scene object of the master, present on both once this returns.
   std::int32_t SpawnSceneObject(const std::string& templateName);
+  // An empty object template of that name on both clients, for pooled effects.
+  void RegisterMarker(const std::string& name);
+  // That client's active objects of that name.
+  std::vector<engine::GameObject*> ActiveNamed(int client, const std::string& name);
   // Steps the world for that long.
   void Wait(double seconds) { room.RunUntil([] { return false; }, seconds); }
 

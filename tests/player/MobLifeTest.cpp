@@ -40,10 +40,12 @@ TEST_F(CombatFixture, ResurrectableMobGetsUpUnlessKilledInTheWindow) {
     bool alive;
     int health;
   };
+  RegisterMarker("GetUpGlow");
   for (const Case& c : {Case{false, true, 51}, Case{true, false, 0}}) {
     const std::int32_t mob = SpawnSceneObject("Mob");
     int getUps = 0;
     OnEach<MobHealth>(mob, [&](int i, MobHealth& m) {
+      m.SetDeathLooks({"", "GetUpGlow", false, 1.5f});
       auto& params = *m.GetComponent<player::PlayerParams>();
       params.maxHp.baseValue = 101;
       params.resist.baseValue = 0;
@@ -66,6 +68,21 @@ TEST_F(CombatFixture, ResurrectableMobGetsUpUnlessKilledInTheWindow) {
     EXPECT_EQ(!On<MobHealth>(0, mob)->isDead(), c.alive);
     EXPECT_EQ(On<MobHealth>(0, mob)->health(), c.health);
     EXPECT_EQ(getUps, c.alive ? 1 : 0);
+    // The get-up glow stands on the mob for 3 s on every client; a mob killed in the window has none.
+    for (int i = 0; i < 2; ++i) {
+      const std::vector<engine::GameObject*> glows = ActiveNamed(i, "GetUpGlow");
+      ASSERT_EQ(glows.size(), c.alive ? 1u : 0u) << i;
+      if (c.alive) {
+        EXPECT_EQ(glows[0]->transform().parent(), &On<MobHealth>(i, mob)->transform()) << i;
+      }
+    }
+    if (!c.alive) continue;
+    // It rose about 0.2 s ago.
+    Wait(2.5);
+    EXPECT_EQ(ActiveNamed(0, "GetUpGlow").size(), 1u);
+    Wait(0.5);
+    EXPECT_TRUE(ActiveNamed(0, "GetUpGlow").empty());
+    EXPECT_TRUE(ActiveNamed(1, "GetUpGlow").empty());
   }
 }
 
@@ -76,6 +93,7 @@ namespace player_tests {
 namespace {
 
 TEST_F(CombatFixture, ImprovedPoisonKillRunsTheWholeDamageOnEveryClient) {
+  RegisterMarker(std::string(player::MobHealth::POISON_EXPLODE_NAME));
   const std::int32_t mob = SpawnSceneObject("Mob");
   const std::int32_t hero = SpawnHero(1, 100);
   // Without armour the hit takes every hit point.
@@ -84,6 +102,10 @@ TEST_F(CombatFixture, ImprovedPoisonKillRunsTheWholeDamageOnEveryClient) {
   // The poisoner owns the hero, so its client announces the death.
   ASSERT_TRUE(room.RunUntil([&] { return On<player::MobHealth>(0, mob)->isDead() && On<player::MobHealth>(1, mob)->isDead(); }));
   EXPECT_EQ(On<player::MobHealth>(0, mob)->lastHitPlayerId(), room.client(1).localPlayer()->actorNumber);
+  // The burst shows on every client and goes after 3 s.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(ActiveNamed(i, "improvePoisonFx").size(), 1u) << i;
+  Wait(3.1);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(ActiveNamed(i, "improvePoisonFx").empty()) << i;
 }
 
 }  // namespace

@@ -239,6 +239,9 @@ const SceneDraws kScenes[] = {
     {"MobsFight", "Generated", false, 10,
      {"SafeArea/FireButton/Button", "Bars/MobHealthBar/content/healthBar", "MobHealthBar/content/frame"},
      {"* mine/MageModel/Body", "Skeleton"}, {"DamageNumber"}, 0, "mobs-fight"},
+    // The hero's critical blow kills a mob of that pack: its death effect where it fell, the blow's number.
+    {"MobDeath", "Generated", false, 5, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body", "MobDeathFx/Look"},
+     {"DamageNumber"}, 0, "mob-death"},
     // Both heroes of a party of two fell, the first player gave up: the party's lost run, its
     // statistics passed, on the end-of-run panel.
     {"CoopDefeat", "Generated", false, 90,

@@ -207,6 +207,7 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     auto& health = go.AddComponent<player::MobHealth>();
     health.SetBoss(values.boss);
     health.SetTags(values.tags);
+    health.SetDeathLooks({values.deathFx, values.resurectParticle, values.playDeathAnimation, values.destroyDelay});
     go.AddComponent<effects::CurrentBuffs>();
     go.AddComponent<effects::ScaleController>();
     go.AddComponent<mobs::PlayersInAgroRange>().SetSensor(values.agroRange, 3.0f, false);

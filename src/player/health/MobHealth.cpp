@@ -1,6 +1,7 @@
 #include "src/player/health/MobHealth.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -13,20 +14,24 @@
 #include "engine/loc/Localization.h"
 #include "engine/physics/Collider.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioManager.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/BossConfig.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/devtools/CheatPanel.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/dungeon/DoorEvents.h"
 #include "src/heroes/HeroesController.h"
+#include "src/hud/DamageUI.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/MobHealthBar.h"
 #include "src/ui/WorldCanvasDrawer.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/mobs/RoomMobsManagerEvents.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/player/health/HealthEvents.h"
@@ -37,13 +42,37 @@
 #include "src/progression/QuestController.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
-#include "src/ui/WorldCanvasDrawer.h"
+#include "src/settings/GameQualityController.h"
 
 namespace player {
 namespace {
 // Over the mob's middle, under its bar.
 constexpr float kDamageNumberHeight = 2.0f;
 constexpr engine::Color kImmuneTipColor{0.75f, 0.85f, 1.0f};
+constexpr engine::Color kGoldPopUpColor{1.0f, 0.84f, 0.0f};
+constexpr float kGoldBarHeight = 4.5f;
+constexpr float kGoldBarSeconds = 1.0f;
+// A boss's death effect rises over its larger body.
+constexpr float kBossDeathFxHeight = 2.0f;
+constexpr float kDeathFxSeconds = 3.0f;
+constexpr float kResurectParticleSeconds = 3.0f;
+constexpr float kPoisonFxSeconds = 3.0f;
+constexpr float kTextDelay = 0.15f;
+constexpr float kCritTextDelay = 0.25f;
+// A boss without a room keeps its corpse this long; with one, this long after the room lets go.
+constexpr float kBossWithoutRoomSeconds = 10.0f;
+constexpr float kBossAfterRoomSeconds = 2.0f;
+constexpr float kNotCommonSeconds = 3.0f;
+
+// The engine's vector equality: within 1e-5 units.
+bool SameTextPlace(engine::Vector3 a, engine::Vector3 b) {
+  const engine::Vector3 d = a - b;
+  return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
+}
+
+bool IsLocalHeroHit(const engine::GameObject* damager) {
+  return damager && damager == run::GameManager::Get().GetCurrentPlayer();
+}
 
 // A call that credits a hit or a kill to a networked object comes from the master, which runs the
 // mobs, or from the client that controls that object.
@@ -100,6 +129,7 @@ void MobHealth::OnDestroy() {
 engine::Vector3 MobHealth::GetHpBarPoint() const { return transform().position() + engine::Vector3(0, hpBarHeight_, 0); }
 
 void MobHealth::Update() {
+  if (pendingText_.waiting && engine::Time::time() >= pendingText_.showAt) ShowPendingText();
   if (!isBoss_) return;
   if (hud::HUDManager* hudManager = engine::Singleton<hud::HUDManager>::Get()) {
     hudManager->SetDamageBar(reduceHpCoef_ * engine::Time::deltaTime(), BossNumber());
@@ -192,6 +222,46 @@ void MobHealth::SetLevelText(int level) {
   if (hud::MobHealthBar* bar = hpBar_.get()) bar->SetBar(level);
 }
 
+void MobHealth::SpawnGoldBar(int value) {
+  char text[16] = {'+'};
+  char* end = std::to_chars(text + 1, text + sizeof text, value).ptr;
+  hud::DamageUI& bar = ui::WorldCanvasDrawer::Get().ShowTip(transform().position() + engine::Vector3(0, kGoldBarHeight, 0),
+                                                            std::string_view(text, static_cast<std::size_t>(end - text)), kGoldPopUpColor);
+  bar.SetLifetime(kGoldBarSeconds, false);
+  bar.Show();
+}
+
+void MobHealth::ShowDamageText(int damage, int counted, bool isCritical) {
+  ui::WorldCanvasDrawer& drawer = ui::WorldCanvasDrawer::Get();
+  const engine::Vector3 point = transform().position() + engine::Vector3(0, kDamageNumberHeight, 0);
+  if (devtools::CheatPanel::showCountedDamage()) {
+    char text[32];
+    char* end = std::to_chars(text, text + 12, damage).ptr;
+    *end++ = ' ';
+    *end++ = '(';
+    end = std::to_chars(end, text + 30, counted).ptr;
+    *end++ = ')';
+    drawer.ShowTip(point, std::string_view(text, static_cast<std::size_t>(end - text)),
+                   isCritical ? ui::WorldCanvasDrawer::kCritColor : ui::WorldCanvasDrawer::kDamageColor);
+    return;
+  }
+  const engine::Vector3 position = transform().position();
+  if (hasTextPosition_ && SameTextPlace(position, lastTextPosition_)) {
+    if (pendingText_.waiting) return;
+    pendingText_ = {true, isCritical, damage, engine::Time::time() + (isCritical ? kCritTextDelay : kTextDelay)};
+    return;
+  }
+  hasTextPosition_ = true;
+  lastTextPosition_ = position;
+  drawer.ShowDamage(point, damage, isCritical);
+}
+
+void MobHealth::ShowPendingText() {
+  pendingText_.waiting = false;
+  ui::WorldCanvasDrawer::Get().ShowDamage(transform().position() + engine::Vector3(0, kDamageNumberHeight, 0),
+                                          pendingText_.damage, pendingText_.isCritical);
+}
+
 mobs::MobType MobHealth::GetMobType() const {
   const mobs::MobController* mc = GetMobController();
   return mc ? mc->type() : mobs::MobType::common;
@@ -219,6 +289,8 @@ void MobHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   if (auto* collider = GetComponent<engine::Collider>()) collider->set_enabled(true);
   isDead_ = false;
   set_enabled(true);
+  pendingText_ = {};
+  hasTextPosition_ = false;
   if (auto* buffs = GetComponent<effects::CurrentBuffs>()) buffs->IgnoreControlBuffs(isBoss_);
 }
 
@@ -236,6 +308,7 @@ void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, eng
                        const std::any* data) {
   const bool byBot = bots::BotsController::IsBot(damager);
   if (isImmortal_) {
+    if (!IsLocalHeroHit(damager)) return;
     ui::WorldCanvasDrawer::Get().ShowTip(transform().position() + engine::Vector3(0, kDamageNumberHeight, 0),
                                          engine::Localization::Translate("tkImmune"), kImmuneTipColor);
     return;
@@ -278,6 +351,7 @@ void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, eng
     counted = ScaleByDifficulty(damage, playerId);
   }
   onGetDamaged.Emit(counted, damager, data);
+  if (IsLocalHeroHit(damager)) ShowDamageText(damage, counted, isCritical);
   if (isDead_) return;
   if (playerId != -1) lastHitPlayerId_ = playerId;
   ApplyHit(counted, std::min(counted, _health), playerId, isCritical, damager, byBot);
@@ -347,20 +421,20 @@ int MobHealth::ScaleByDifficulty(int damage, int playerId) const {
 void MobHealth::ApplyHit(int counted, int credited, int playerId, bool isCritical, engine::GameObject* damager,
                          bool byBot) {
   auto& bus = core::GlobalEventManager::Get();
+  const run::GameManager& gm = run::GameManager::Get();
+  // More than 2 levels under the local hero: the hit counts for no quest.
+  const bool lowLevel = GetLevel() < gm.GetCurrentPlayerLevel() - 2;
   if (byBot) {
-    bus.GetEvent<OnMobBotDamageEvent>().Publish({&gameObject(), isCritical, false, isBoss_, damager});
+    bus.GetEvent<OnMobBotDamageEvent>().Publish({&gameObject(), isCritical, lowLevel, isBoss_, damager});
   } else {
-    const run::GameManager& gm = run::GameManager::Get();
     const realtime::NetworkView* local = gm.GetCurrentPlayer() ? gm.GetCurrentPlayer()->GetComponent<realtime::NetworkView>() : nullptr;
     if (local && playerId == local->ownerActorNr()) {
-      bus.GetEvent<OnInflictMobDamageEvent>().Publish(credited);
-      if (GetLevel() >= gm.GetCurrentPlayerLevel() - 2) {
+      if (!lowLevel) {
         progression::QuestController::AddSeasonQuestProgress(progression::SeasonQuestType::InflictDamage, credited);
         progression::QuestController::AddProgress(progression::QuestType::InflictDamageWithHero, credited);
+        bus.GetEvent<OnInflictMobDamageEvent>().Publish(credited);
       }
-      bus.GetEvent<OnMobDamageEvent>().Publish({&gameObject(), isCritical, false, isBoss_, nullptr});
-      ui::WorldCanvasDrawer::Get().ShowDamage(transform().position() + engine::Vector3(0, kDamageNumberHeight, 0), counted,
-                                              isCritical);
+      bus.GetEvent<OnMobDamageEvent>().Publish({&gameObject(), isCritical, lowLevel, isBoss_, nullptr});
     }
   }
   const int h = std::max(0, _health - counted);
@@ -400,14 +474,42 @@ void MobHealth::MobDie(std::int32_t damagerViewId) {
   if (!SentForView(killer, "MobDie") || isDead_) return;
   isDead_ = true;
   _health = 0;
+  ShowDeath();
+  if (looks_.playDeathAnimation) {
+    if (PlayerAnimator* animator = PlayerAnimator::GetPlayerAnimator(&gameObject())) animator->DeathAnim();
+  }
   if (damagerViewId == -1) lastDamager_.reset();
   onDie.Emit(this, engine::Vector3(0));
   DisableAndDestroy();
   mobs::RoomMobsManager::Get().SendMobDieEvent(*this, damagerViewId);
-  if (damagerViewId >= 1) {
-    core::GlobalEventManager::Get().GetEvent<OnMobKillEvent>().Publish(
-        {killer ? &killer->gameObject() : nullptr, &gameObject(), GetMobType() == mobs::MobType::common});
+  if (damagerViewId < 1) return;
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<OnMobKillEvent>().Publish({killer ? &killer->gameObject() : nullptr, &gameObject(), GetMobType() == mobs::MobType::common});
+  // The kill counts once, for the killing view's owner, on that owner's client. Mob loot holds no gold.
+  if (killer && killer->isMine()) {
+    core::MobDieEventArgs args(0, killer->ownerActorNr(), false, &gameObject(), damagerViewId);
+    bus.GetEvent<core::MobDieEvent>().Publish(&args);
   }
+}
+
+engine::GameObject* MobHealth::SpawnTimedFx(std::string_view name, engine::Vector3 at, engine::Quaternion rotation,
+                                            float seconds) {
+  engine::GameObject* fx = core::PoolsManager::Inst(name, at, rotation);
+  if (fx) core::PoolsManager::Despawn(fx, seconds);
+  return fx;
+}
+
+void MobHealth::ShowDeath() {
+  if (looks_.deathFx.empty()) return;
+  const engine::Vector3 at = transform().position();
+  if (settings::GameQualityController::settings().isDeathFxsOn) {
+    const engine::Vector3 fxAt = at + engine::Vector3(0, isBoss_ ? kBossDeathFxHeight : 0.0f, 0);
+    if (!SpawnTimedFx(looks_.deathFx, fxAt, transform().rotation(), kDeathFxSeconds)) {
+      engine::Log::Error(std::string(kDeathLooksFile) + " \"deathFx\": no template \"" + looks_.deathFx + "\" for " +
+                         gameObject().name());
+    }
+  }
+  engine::AudioManager::Get().PlayAt(isBoss_ ? "bossDeath" : "deathSound", at);
 }
 
 void MobHealth::DespawnMob() {
@@ -452,11 +554,18 @@ void MobHealth::DestroyLocally() {
 
 engine::Routine MobHealth::RemoveRoutine() {
   if (isBoss_) {
-    co_await engine::WaitForSeconds{10.0f};
+    // The room's reward and doors wait for the boss's corpse.
+    const engine::Ref<mobskills::BossSpawner> room = mobskills::BossSpawner::GetBossSpawner(transform().position());
+    if (!room) {
+      co_await engine::WaitForSeconds{kBossWithoutRoomSeconds};
+    } else {
+      while (room && room->IsSpawned()) co_await engine::NextFrame{};
+      co_await engine::WaitForSeconds{kBossAfterRoomSeconds};
+    }
   } else if (GetMobType() != mobs::MobType::common) {
-    co_await engine::WaitForSeconds{3.0f};
+    co_await engine::WaitForSeconds{kNotCommonSeconds};
   }
-  co_await engine::WaitForSeconds{destroyDelay_};
+  co_await engine::WaitForSeconds{looks_.destroyDelay};
   int tries = 0;
   while (isActiveAndEnabled()) {
     realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
@@ -479,6 +588,7 @@ void MobHealth::KillByImprovedPoison(std::int32_t heroViewId) {
 void MobHealth::KillByImprovedPoisonRPC(std::int32_t heroViewId) {
   realtime::NetworkView* hero = realtime::RealtimeClient::Get().FindView(heroViewId);
   if (!SentForView(hero, "KillByImprovedPoisonRPC")) return;
+  SpawnTimedFx(POISON_EXPLODE_NAME, transform().position(), transform().rotation(), kPoisonFxSeconds);
   engine::GameObject* damager = hero ? &hero->gameObject() : nullptr;
   const int playerId = hero && !bots::BotsController::IsBot(damager) ? hero->ownerActorNr() : -1;
   Damage(_health, playerId, damager, engine::Vector3(0), false, false, nullptr);
@@ -521,6 +631,12 @@ engine::Routine MobHealth::ResurectRoutine(float resurectTime, float hpPercent, 
   if (isDead_) co_return;
   isResurectable_ = true;
   _health = static_cast<int>(std::ceil(hpPercent * static_cast<float>(MaxHpValue())));
+  if (!looks_.resurectParticle.empty()) {
+    if (engine::GameObject* particle = SpawnTimedFx(looks_.resurectParticle, transform().position(), transform().rotation(),
+                                                    kResurectParticleSeconds)) {
+      particle->transform().SetParent(&transform());
+    }
+  }
   onResurect.Emit();
   // Every client lowers the flag at its own get-up clip's end, or the clip would start again.
   engine::Ref<AnimationEventsController> events = gameObject().GetComponentInChildren<AnimationEventsController>();

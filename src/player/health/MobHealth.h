@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,20 @@ namespace player {
 // the killing hero announces the death with "MobDie".
 class MobHealth : public Health {
  public:
+  // The pooled burst shown where improved poison kills.
+  static constexpr std::string_view POISON_EXPLODE_NAME = "improvePoisonFx";
+  // Where a mob kind's death looks come from, for the error that names a missing one.
+  static constexpr std::string_view kDeathLooksFile = "mobs/MobTemplates.json";
+
+  // A mob kind's authored end: its pooled death and get-up effects (empty: none), whether it plays
+  // the death clip, and how long its corpse stays after the kind's own waits.
+  struct DeathLooks {
+    std::string deathFx;
+    std::string resurectParticle;
+    bool playDeathAnimation = false;
+    float destroyDelay = 1.5f;
+  };
+
   // The maximum health, scaled by the mob's rates.
   int MaxHpValue() const;
   static void BindMethods(engine::MethodTable& t);
@@ -39,6 +55,8 @@ class MobHealth : public Health {
   void ClearCanResurect() { canResurect_ = false; }
   // Set on every client by the immortality skill; damage is refused meanwhile.
   void SetImmortal(bool immortal) { isImmortal_ = immortal; }
+  void SetDeathLooks(DeathLooks looks) { looks_ = std::move(looks); }
+  const DeathLooks& deathLooks() const { return looks_; }
   engine::Signal<> onResurect;
   engine::Signal<> onCanKillManually;
   engine::Signal<MobHealth*> onDespawn;
@@ -71,6 +89,8 @@ class MobHealth : public Health {
   // The creating area's view id from the creation data, 0 without one.
   int GetMobAreaViewID() const;
   void SetLevelText(int level);
+  // A pooled "+value" in gold 4.5 units over the mob for 1 s.
+  void SpawnGoldBar(int value);
   // The mob kind's bar stands that high over its feet; a mob without a height shows no bar.
   void SetHpBarHeight(float height) { hpBarHeight_ = height; }
   engine::Vector3 GetHpBarPoint() const;
@@ -112,6 +132,15 @@ class MobHealth : public Health {
   // The boss room number the spawner put in the creation data (item 2 as an int), else 0.
   int BossNumber() const;
   void ShowBossFill(int h);
+  // The local hero's hit over the mob: at once, or after a short wait while the mob stands where the
+  // last one showed; a third on the same spot while one waits is dropped.
+  void ShowDamageText(int damage, int counted, bool isCritical);
+  void ShowPendingText();
+  // The death effect (quality allowing) and sound of MobDie.
+  void ShowDeath();
+  // A pooled effect of that template at the point, given back after the seconds; nullptr when unknown.
+  static engine::GameObject* SpawnTimedFx(std::string_view name, engine::Vector3 at, engine::Quaternion rotation,
+                                          float seconds);
   // The common part of both despawns: dead, 0 hit points, collider off, perks gone.
   void SwitchOff();
   // Drops the mob and every networked object under it from this client's state, back to the pool.
@@ -127,7 +156,17 @@ class MobHealth : public Health {
   engine::Ref<engine::GameObject> lastDamager_;
   engine::Coroutine graceRoutine_;
   engine::Coroutine refreshRoutine_;
-  float destroyDelay_ = 1.5f;
+  DeathLooks looks_;
+  // The text that waits its turn: one per mob, kept here so a hit allocates nothing.
+  struct PendingText {
+    bool waiting = false;
+    bool isCritical = false;
+    int damage = 0;
+    float showAt = 0;
+  };
+  PendingText pendingText_;
+  engine::Vector3 lastTextPosition_{0};
+  bool hasTextPosition_ = false;
   std::vector<MobTag> tags_;
   bool isKillManually_ = false;
   bool isBoss_ = false;
