@@ -60,6 +60,7 @@
 #include "src/player/hero/PlayerController.h"
 #include "src/player/hero/PlayerPortalStone.h"
 #include "src/player/hero/PlayerRenderController.h"
+#include "src/player/voice/HeroVoice.h"
 #include "src/player/hero/PlayerVisibilityGrid.h"
 #include "src/player/hero/PlayerStatistic.h"
 #include "src/player/hero/SecondRes.h"
@@ -261,6 +262,10 @@ void BuildHeroBody(engine::GameObject& go) {
   visibility.set_hpBar(&hpBar);
   // The run's counters.
   go.AddComponent<player::PlayerStatistic>();
+  // The hero's phrases play at its head.
+  engine::GameObject& voicePoint = engine::GameObject::Create("VoicePoint", &go.transform());
+  voicePoint.transform().set_localPosition(engine::Vector3(0, 1.8f, 0));
+  go.AddComponent<player::HeroVoice>().set_voicePoint(&voicePoint.transform());
 }
 }  // namespace
 
