@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -12,19 +11,18 @@
 #include "engine/audio/PlayingSound.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
-#include "src/bots/Bot.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/player/health/PlayerHealth.h"
 
 namespace player {
 namespace {
 
-constexpr const char* kVoiceTag = "[hero voice] ";
-constexpr const char* kDialogTag = "[hero dialog] ";
+constexpr const char* kHeroVoiceTag = "[hero voice] ";
+constexpr const char* kHeroDialogTag = "[hero dialog] ";
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* VoiceTrueFalse(bool value) { return value ? "True" : "False"; }
 
-std::string Describe(const engine::PlayingSound* sound) {
+std::string DescribeVoice(const engine::PlayingSound* sound) {
   return sound ? sound->itemName() + " #" + std::to_string(sound->id()) : std::string("none");
 }
 
@@ -53,7 +51,7 @@ void HeroVoice::LoadLines() {
   linesLoaded_ = true;
   if (authored_) return;
   if (!heroName) {
-    engine::Log::Error(std::string(kVoiceTag) + "hero " + name() + " names no hero; it stays silent");
+    engine::Log::Error(std::string(kHeroVoiceTag) + "hero " + name() + " names no hero; it stays silent");
     lines_ = {};
     return;
   }
@@ -93,11 +91,11 @@ void HeroVoice::SayPhrase(const std::string& soundName) {
   engine::PlayingSound* sound = currentVoice_.get();
   if (!sound) {
     engine::Log::Error("Error in Say phrase: " + soundName);
-    engine::Log::Error(std::string("Voice point is null: ") + TrueFalse(!point));
-    engine::Log::Error(std::string("Current voice is null: ") + TrueFalse(true));
+    engine::Log::Error(std::string("Voice point is null: ") + VoiceTrueFalse(!point));
+    engine::Log::Error(std::string("Current voice is null: ") + VoiceTrueFalse(true));
     return;
   }
-  engine::Log::Info(std::string(kVoiceTag) + "set current voice: " + Describe(sound));
+  engine::Log::Info(std::string(kHeroVoiceTag) + "set current voice: " + DescribeVoice(sound));
   // A hero scaled up speaks lower, one scaled down higher.
   sound->set_pitch(sound->pitch() + 1 - transform().localScale().x);
   if (checkingAudioRoutine_) StopCoroutine(checkingAudioRoutine_);
@@ -112,7 +110,7 @@ engine::Routine HeroVoice::CheckAndClearCurVoice() {
     if (sound && sound->isPlaying()) continue;
     currentVoice_ = nullptr;
     checkingAudioRoutine_ = {};
-    engine::Log::Info(std::string(kVoiceTag) + "set current voice: none");
+    engine::Log::Info(std::string(kHeroVoiceTag) + "set current voice: none");
     co_return;
   }
 }
@@ -126,7 +124,7 @@ void HeroVoice::StartVoice(const std::string& soundName) {
   engine::Log::Info("StartVoice: " + soundName);
   if (soundName.empty()) return;
   if (const engine::PlayingSound* held = currentVoice_.get()) {
-    engine::Log::Info(std::string(kVoiceTag) + "current phrase is not end: " + Describe(held));
+    engine::Log::Info(std::string(kHeroVoiceTag) + "current phrase is not end: " + DescribeVoice(held));
     return;
   }
   if (auto* view = GetComponent<realtime::NetworkView>()) {
@@ -168,7 +166,7 @@ void HeroVoice::SetReadyToDialog(bool isReady) {
 }
 
 void HeroVoice::ReadyToDialogRPC(bool isReady) {
-  engine::Log::Info("[HERO-DIALOGS]: " + name() + ": " + TrueFalse(isReady));
+  engine::Log::Info("[HERO-DIALOGS]: " + name() + ": " + VoiceTrueFalse(isReady));
   isReadyToDialog_ = isReady;
 }
 
@@ -180,7 +178,7 @@ void HeroVoice::StartDialog(std::int32_t dialogNum, std::int32_t secondHeroViewI
 
 void HeroVoice::StartDialogRPC(std::int32_t dialogNum, std::int32_t secondHeroViewId) {
   if (dialogNum < 0 || dialogNum >= static_cast<std::int32_t>(lines_.dialogs.size())) {
-    engine::Log::Error(std::string(kDialogTag) + "dialog " + std::to_string(dialogNum) + " is not one of the " +
+    engine::Log::Error(std::string(kHeroDialogTag) + "dialog " + std::to_string(dialogNum) + " is not one of the " +
                        std::to_string(lines_.dialogs.size()) + " of " + lines_.heroName + "; ignored");
     return;
   }
@@ -189,10 +187,10 @@ void HeroVoice::StartDialogRPC(std::int32_t dialogNum, std::int32_t secondHeroVi
   SayPhrase(dialog.firstPhrase);
   // The master that started the dialog times the answer.
   if (!realtime::RealtimeClient::Get().isMasterClient()) return;
-  engine::Log::Info(std::string(kDialogTag) + "second phrase string length: " + std::to_string(dialog.secondPhrase.size()));
+  engine::Log::Info(std::string(kHeroDialogTag) + "second phrase string length: " + std::to_string(dialog.secondPhrase.size()));
   if (dialog.secondPhrase.empty()) return;
   const float firstLength = engine::AudioManager::Exists() ? engine::AudioManager::Get().ItemLength(dialog.firstPhrase) : 0;
-  engine::Log::Info(std::string(kDialogTag) + "first phrase length: " + std::to_string(firstLength));
+  engine::Log::Info(std::string(kHeroDialogTag) + "first phrase length: " + std::to_string(firstLength));
   StartCoroutine(SecondPhraseAfter(firstLength + lines_.delayBetweenDialogPhrases, secondHeroViewId, dialog.secondPhrase));
 }
 
@@ -201,7 +199,7 @@ engine::Routine HeroVoice::SecondPhraseAfter(float seconds, std::int32_t secondH
   realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(secondHeroViewId);
   HeroVoice* second = view ? view->GetComponent<HeroVoice>() : nullptr;
   if (!second) {
-    engine::Log::Warning(std::string(kDialogTag) + "the answering hero " + std::to_string(secondHeroViewId) + " is gone");
+    engine::Log::Warning(std::string(kHeroDialogTag) + "the answering hero " + std::to_string(secondHeroViewId) + " is gone");
     co_return;
   }
   second->EndDialog(secondPhrase);

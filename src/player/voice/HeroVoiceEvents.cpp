@@ -37,10 +37,10 @@ struct HeroVoiceDraws {
   engine::Rng rng;
 };
 
-engine::Rng& Draws() { return engine::ClientStatic<HeroVoiceDraws>().rng; }
+engine::Rng& VoiceDraws() { return engine::ClientStatic<HeroVoiceDraws>().rng; }
 
 // The voices of the heroes present, bots among them, in view order.
-std::vector<HeroVoice*> PartyVoices() {
+std::vector<HeroVoice*> HeroVoicesPresent() {
   std::vector<HeroVoice*> voices;
   for (HeroVoice* voice : engine::FindObjectsOfType<HeroVoice>()) {
     if (voice->GetComponent<realtime::NetworkView>()) voices.push_back(voice);
@@ -51,9 +51,9 @@ std::vector<HeroVoice*> PartyVoices() {
   return voices;
 }
 
-HeroVoice* DrawVoice(const std::vector<HeroVoice*>& voices) {
+HeroVoice* DrawHeroVoice(const std::vector<HeroVoice*>& voices) {
   if (voices.empty()) return nullptr;
-  return voices[static_cast<std::size_t>(Draws().Range(0, static_cast<int>(voices.size())))];
+  return voices[static_cast<std::size_t>(VoiceDraws().Range(0, static_cast<int>(voices.size())))];
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void HeroVoice::SubscribeEvents() {
 // draws are made once.
 bool HeroVoice::IsPartySpeaker() const {
   if (!realtime::RealtimeClient::Get().isMasterClient()) return false;
-  const std::vector<HeroVoice*> voices = PartyVoices();
+  const std::vector<HeroVoice*> voices = HeroVoicesPresent();
   return !voices.empty() && voices.front() == this;
 }
 
@@ -90,17 +90,17 @@ engine::Routine HeroVoice::VoiceAfter(float seconds, std::string soundName, bool
 
 void HeroVoice::OnFightEnd(dungeon::FightStatusEventArgs* const& args) {
   if (!args || !IsPartySpeaker()) return;
-  const std::vector<HeroVoice*> voices = PartyVoices();
+  const std::vector<HeroVoice*> voices = HeroVoicesPresent();
   const auto* rooms = engine::Singleton<dungeon::RoomsController>::Get();
   const bool endRoom = rooms && rooms->endRoom() && *rooms->endRoom() == args->room;
   if (!endRoom) {
-    HeroVoice* speaker = DrawVoice(voices);
-    if (speaker && Draws().value() <= speaker->lines_.roomEndVoiceChance) {
+    HeroVoice* speaker = DrawHeroVoice(voices);
+    if (speaker && VoiceDraws().value() <= speaker->lines_.roomEndVoiceChance) {
       speaker->StartCoroutine(speaker->VoiceAfter(0, speaker->lines_.roomEndSoundName, true));
     }
     return;
   }
-  HeroVoice* speaker = DrawVoice(voices);
+  HeroVoice* speaker = DrawHeroVoice(voices);
   if (!speaker) return;
   const float delay = speaker->bossPhraseDelay_;
   speaker->bossPhraseDelay_ = 0;
@@ -111,7 +111,7 @@ void HeroVoice::OnStartRoomUnblock(const std::int32_t& level) {
   if (!IsPartySpeaker()) return;
   // The first three levels of a run have a phrase each; the fourth and later none.
   const int phrase = level == 1 ? 1 : level == 2 ? 2 : level == 3 ? 3 : 0;
-  HeroVoice* speaker = DrawVoice(PartyVoices());
+  HeroVoice* speaker = DrawHeroVoice(HeroVoicesPresent());
   if (!speaker || phrase >= static_cast<int>(speaker->lines_.startLevelSoundsNames.size())) return;
   speaker->StartCoroutine(speaker->VoiceAfter(
       kStartRoomPhraseDelay, speaker->lines_.startLevelSoundsNames[static_cast<std::size_t>(phrase)], false));
@@ -153,7 +153,7 @@ void HeroVoice::OnPlayerCreate(core::NetworkPlayerCreateEventArgs* const&) {
 }
 
 void HeroVoice::TryStartDialog() {
-  const std::vector<HeroVoice*> voices = PartyVoices();
+  const std::vector<HeroVoice*> voices = HeroVoicesPresent();
   std::vector<std::string> names;
   for (HeroVoice* voice : voices) {
     if (!voice->linesLoaded_) voice->LoadLines();
@@ -181,8 +181,8 @@ void HeroVoice::TryStartDialog() {
     }
   }
   if (candidates.empty()) return;
-  const Candidate& drawn = candidates[static_cast<std::size_t>(Draws().Range(0, static_cast<int>(candidates.size())))];
-  const float draw = Draws().value();
+  const Candidate& drawn = candidates[static_cast<std::size_t>(VoiceDraws().Range(0, static_cast<int>(candidates.size())))];
+  const float draw = VoiceDraws().value();
   if (draw > drawn.first->lines_.dialogChance) {
     engine::Log::Info("[hero dialog] chance <= dialogChance: " + std::to_string(draw));
     return;
