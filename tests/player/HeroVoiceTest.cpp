@@ -14,6 +14,7 @@
 #include "engine/audio/PlayingSound.h"
 #include "realtime/NetworkView.h"
 #include "src/dungeon/rooms/RoomEvents.h"
+#include "src/dungeon/rooms/RoomsController.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/NetworkPlayerEvents.h"
@@ -37,6 +38,7 @@ player::HeroVoiceLines VoiceTestLines() {
   lines.ultHeroSoundName = "voiceUlt";
   lines.lowHpHeroSoundName = "voiceLowHp";
   lines.roomEndSoundName = "voiceRoomEnd";
+  lines.bossEndSoundName = "voiceBossEnd";
   lines.roomEndVoiceChance = 1;
   lines.dialogs = {{kVoiceHeroA, "voiceHello", kVoiceHeroB, "voiceReply"}};
   return lines;
@@ -49,7 +51,7 @@ class HeroVoiceTest : public CombatFixture {
     for (int i = 0; i < 2; ++i) {
       engine::ContextScope scope(room.ctx(i));
       engine::AudioManager& audio = engine::AudioManager::Get();
-      for (const char* item : {"voiceUlt", "voiceLowHp", "voiceRoomEnd", "voiceShort", "voiceReply"}) {
+      for (const char* item : {"voiceUlt", "voiceLowHp", "voiceRoomEnd", "voiceBossEnd", "voiceShort", "voiceReply"}) {
         audio.AddItem({.name = item, .clipLength = 1.5f});
       }
       audio.AddItem({.name = "voiceLong", .clipLength = 3});
@@ -232,6 +234,37 @@ TEST_F(HeroVoiceTest, ARoomEndIsSpokenByOneHeroOfThePartyOnce) {
   }
   Wait(0.5);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Heard(i, "voiceRoomEnd"), 1) << i;
+}
+
+// The boss room's end says the boss phrase instead, after the longest wait the clients' own heroes
+// were given (the master's 2 s plus 1).
+TEST_F(HeroVoiceTest, TheEndRoomsFightEndSaysTheBossPhraseAfterTheBossLine) {
+  const std::int32_t mastersHero = SpawnVoiceHero(0, kVoiceHeroA);
+  const std::int32_t othersHero = SpawnVoiceHero(1, kVoiceHeroB);
+  engine::grid::Cell endRoom;
+  endRoom.id = 7;
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      engine::GameObject::Create("Rooms").AddComponent<dungeon::RoomsController>();
+      dungeon::RoomChangedEventArgs changed{endRoom};
+      core::GlobalEventManager::Get().GetEvent<dungeon::EndRoomChangedEvent>().Publish(&changed);
+    });
+  }
+  In(0, [&] { Voice(0, mastersHero).SetBossPhraseDelay(2); });
+  In(1, [&] { Voice(1, othersHero).SetBossPhraseDelay(0.5f); });
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      dungeon::FightStatusEventArgs args{endRoom};
+      core::GlobalEventManager::Get().GetEvent<dungeon::FightEndEvent>().Publish(&args);
+    });
+  }
+  Wait(2.8);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Heard(i, "voiceBossEnd"), 0) << i;
+  Wait(0.5);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Heard(i, "voiceBossEnd"), 1) << i;
+    EXPECT_EQ(Heard(i, "voiceRoomEnd"), 0) << i;
+  }
 }
 
 TEST_F(HeroVoiceTest, LowHealthIsSaidOnceUntilHealthRisesAboveIt) {

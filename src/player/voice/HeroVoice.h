@@ -36,6 +36,8 @@ class PlayerHealth;
 class HeroVoice final : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   static void BindMethods(engine::MethodTable& t);
+  // The voice of this client's own hero (not a bot's); none before it is made.
+  static HeroVoice* OfLocalPlayer();
 
   // Lines set with the template win over the hero's entry in the voice data.
   void Set(HeroVoiceLines lines);

@@ -77,6 +77,13 @@ bool HeroVoice::IsPartySpeaker() const {
   return !voices.empty() && voices.front() == this;
 }
 
+HeroVoice* HeroVoice::OfLocalPlayer() {
+  for (HeroVoice* voice : engine::FindObjectsOfType<HeroVoice>()) {
+    if (voice->IsOwnHero()) return voice;
+  }
+  return nullptr;
+}
+
 bool HeroVoice::IsOwnHero() const {
   const auto* view = GetComponent<realtime::NetworkView>();
   return view && view->isMine() && !GetComponent<bots::Bot>();
@@ -102,8 +109,12 @@ void HeroVoice::OnFightEnd(dungeon::FightStatusEventArgs* const& args) {
   }
   HeroVoice* speaker = DrawHeroVoice(voices);
   if (!speaker) return;
-  const float delay = speaker->bossPhraseDelay_;
-  speaker->bossPhraseDelay_ = 0;
+  // Each client tells its own hero how long the boss's death line lasts; the longest is waited.
+  float delay = 0;
+  for (HeroVoice* voice : voices) {
+    delay = std::max(delay, voice->bossPhraseDelay_);
+    voice->bossPhraseDelay_ = 0;
+  }
   speaker->StartCoroutine(speaker->VoiceAfter(delay, speaker->lines_.bossEndSoundName, true));
 }
 
