@@ -15,6 +15,10 @@
 #include "realtime/NetworkView.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomsController.h"
+#include "src/hud/MapEvents.h"
+#include "src/items/DynamicItemEvents.h"
+#include "src/player/health/HealthEvents.h"
+#include "src/player/hero/ChangePlayerModelEvent.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/NetworkPlayerEvents.h"
@@ -32,6 +36,8 @@ namespace {
 constexpr const char* kVoiceHeroA = "tkVoiceA";
 constexpr const char* kVoiceHeroB = "tkVoiceB";
 
+core::GlobalEventManager& VoiceBus() { return core::GlobalEventManager::Get(); }
+
 player::HeroVoiceLines VoiceTestLines() {
   player::HeroVoiceLines lines;
   lines.heroName = kVoiceHeroA;
@@ -39,6 +45,11 @@ player::HeroVoiceLines VoiceTestLines() {
   lines.lowHpHeroSoundName = "voiceLowHp";
   lines.roomEndSoundName = "voiceRoomEnd";
   lines.bossEndSoundName = "voiceBossEnd";
+  lines.successStealingSoundName = "voiceStealOk";
+  lines.failureStealingSoundName = "voiceStealFail";
+  lines.teleportSoundName = "voiceTeleport";
+  lines.resurectSoundName = "voiceResurect";
+  lines.modelsSounds = {{"lizard_base", "voiceLizard"}};
   lines.roomEndVoiceChance = 1;
   lines.dialogs = {{kVoiceHeroA, "voiceHello", kVoiceHeroB, "voiceReply"}};
   return lines;
@@ -51,7 +62,8 @@ class HeroVoiceTest : public CombatFixture {
     for (int i = 0; i < 2; ++i) {
       engine::ContextScope scope(room.ctx(i));
       engine::AudioManager& audio = engine::AudioManager::Get();
-      for (const char* item : {"voiceUlt", "voiceLowHp", "voiceRoomEnd", "voiceBossEnd", "voiceShort", "voiceReply"}) {
+      for (const char* item : {"voiceUlt", "voiceLowHp", "voiceRoomEnd", "voiceBossEnd", "voiceShort", "voiceReply",
+                               "voiceStealOk", "voiceStealFail", "voiceTeleport", "voiceResurect", "voiceLizard"}) {
         audio.AddItem({.name = item, .clipLength = 1.5f});
       }
       audio.AddItem({.name = "voiceLong", .clipLength = 3});
@@ -264,6 +276,33 @@ TEST_F(HeroVoiceTest, TheEndRoomsFightEndSaysTheBossPhraseAfterTheBossLine) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(Heard(i, "voiceBossEnd"), 1) << i;
     EXPECT_EQ(Heard(i, "voiceRoomEnd"), 0) << i;
+  }
+}
+
+// What happens to a player's own hero is said by that hero alone, heard by the whole room.
+TEST_F(HeroVoiceTest, TheOwnHeroSpeaksForWhatHappensToIt) {
+  SpawnVoiceHero(0, kVoiceHeroA);
+  const std::int32_t ownHero = SpawnVoiceHero(1, kVoiceHeroB);
+  struct Case {
+    const char* phrase;
+    void (*publish)();
+    double wait;
+  };
+  for (const Case c : {
+           Case{"voiceStealOk", [] { VoiceBus().GetEvent<core::TryStealEvent>().Publish(true); }, 0.3},
+           Case{"voiceStealFail", [] { VoiceBus().GetEvent<core::TryStealEvent>().Publish(false); }, 0.3},
+           Case{"voiceTeleport", [] { VoiceBus().GetEvent<core::PlayerMapTelportEvent>().Publish(); }, 0.3},
+           Case{"voiceLizard", [] { VoiceBus().GetEvent<core::ChangePlayerModelEvent>().Publish(std::string("lizard_base")); }, 0.3},
+           Case{"voiceResurect", [] { VoiceBus().GetEvent<core::PlayerResurectEvent>().Publish(); }, 3.3},
+       }) {
+    SCOPED_TRACE(c.phrase);
+    In(1, [&] { c.publish(); });
+    Wait(c.wait);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(Heard(i, c.phrase), 1) << i;
+      EXPECT_EQ(In(i, [&] { return Saying(i, ownHero); }), c.phrase) << i;
+    }
+    Wait(2);
   }
 }
 
