@@ -62,6 +62,7 @@
 #include "src/player/hero/PlayerController.h"
 #include "src/player/hero/PlayerPortalStone.h"
 #include "src/player/hero/PlayerRenderController.h"
+#include "src/player/voice/HeroVoice.h"
 #include "src/player/hero/PlayerVisibilityGrid.h"
 #include "src/player/hero/PlayerStatistic.h"
 #include "src/player/hero/SecondRes.h"
@@ -271,6 +272,10 @@ void BuildHeroBody(engine::GameObject& go) {
   engine::GameObject& emojiPoint = engine::GameObject::Create("EmojiPoint", &go.transform());
   emojiPoint.transform().set_localPosition(engine::Vector3(0, kEmojiHeight, 0));
   go.AddComponent<player::HeroEmoji>().set_emojiPoint(&emojiPoint.transform());
+  // The hero's phrases play at its head.
+  engine::GameObject& voicePoint = engine::GameObject::Create("VoicePoint", &go.transform());
+  voicePoint.transform().set_localPosition(engine::Vector3(0, 1.8f, 0));
+  go.AddComponent<player::HeroVoice>().set_voicePoint(&voicePoint.transform());
 }
 
 // Each emoji of the set: a face of its colour, popping over the hero, pooled.

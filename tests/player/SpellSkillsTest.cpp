@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
@@ -171,6 +175,29 @@ TEST_F(SpellSkills, TheHealingNovaHealsEachHeroOnceAndCostsNothingInTheSupportSl
   Cast(index);
   EXPECT_EQ(In(0, [&] { return On<player::PlayerHealth>(0).health(); }), 10 + static_cast<int>(max * 0.3f));
   EXPECT_FLOAT_EQ(Mana(), mana);
+}
+
+// The hero's phrase for a skill: the nova's is heard in the whole room, the blast's by the caster alone.
+TEST_F(SpellSkills, ACastSaysTheHerosPhraseForItsSkill) {
+  engine::NullAudioBackend* heard[2] = {nullptr, nullptr};
+  for (int client = 0; client < 2; ++client) {
+    In(client, [&] {
+      engine::AudioManager::Get().AddItem({.name = "angelCast", .clipLength = 0.5f});
+      auto backend = std::make_unique<engine::NullAudioBackend>();
+      heard[client] = backend.get();
+      engine::AudioManager::Get().SetBackend(std::move(backend));
+    });
+  }
+  auto phrases = [&](int client) {
+    const std::vector<std::string> started = In(client, [&] { return heard[client]->started(); });
+    return std::count(started.begin(), started.end(), "angelCast");
+  };
+  Cast(Slot("FrostNova"));
+  EXPECT_EQ(phrases(0), 1);
+  EXPECT_EQ(phrases(1), 1);
+  Cast(Slot("Meteor"));
+  EXPECT_EQ(phrases(0), 2);
+  EXPECT_EQ(phrases(1), 1);
 }
 
 TEST_F(SpellSkills, BlinkGoesItsFullReachInTheOpenAndStopsABodyShortOfAWall) {

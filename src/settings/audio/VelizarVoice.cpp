@@ -8,6 +8,7 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/player/health/MobHealth.h"
+#include "src/player/voice/HeroVoice.h"
 
 namespace settings {
 
@@ -20,6 +21,10 @@ void VelizarVoice::OnPhotonInstantiate(const realtime::MessageInfo&) {
   isMiddleHpPhraseSaid_ = false;
   isLowHpPhraseSaid_ = false;
   RemoveHealthHandlers();
+  // The own hero's boss-end phrase waits for the boss's death line.
+  if (player::HeroVoice* voice = player::HeroVoice::OfLocalPlayer(); voice && engine::AudioManager::Exists()) {
+    voice->SetBossPhraseDelay(engine::AudioManager::Get().ItemLength(lines_.deathVoice));
+  }
   if (!realtime::RealtimeClient::Get().isMasterClient()) return;
   player::MobHealth* health = GetComponent<player::MobHealth>();
   if (!health) return;

@@ -9,6 +9,7 @@
 #include "src/core/data/AreaSkillDescriptions.h"
 #include "src/core/data/GameEffect.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/voice/HeroVoice.h"
 #include "src/run/GameManager.h"
 #include "src/skills/area/AreaSkillRules.h"
 #include "src/skills/core/SkillController.h"
@@ -34,9 +35,11 @@ void ExplodeSkill::SetDescription(const SkillDescription* description) {
 }
 
 void ExplodeSkill::Use() {
-  if (engine::GameObject* hero = playerGo(); hero && engine::AudioManager::Exists()) {
-    engine::AudioManager::Get().Play("lavaBlastSound", &hero->transform());
-  }
+  engine::GameObject* hero = playerGo();
+  if (!hero) return;
+  if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play("lavaBlastSound", &hero->transform());
+  // The caster alone hears this phrase.
+  if (auto* voice = hero->GetComponent<player::HeroVoice>()) voice->PlaySkillSound(description(), false);
 }
 
 void ExplodeSkill::Cast() {

@@ -11,6 +11,7 @@
 #include "realtime/NetworkView.h"
 #include "src/core/data/AreaSkillDescriptions.h"
 #include "src/core/data/GameEffect.h"
+#include "src/player/voice/HeroVoice.h"
 #include "src/skills/area/AreaSkillRules.h"
 #include "src/skills/core/SkillController.h"
 
@@ -38,6 +39,7 @@ void SelfExplosionSkill::Cast() {
   engine::GameObject* hero = playerGo();
   realtime::NetworkView* view = heroView_.get();
   if (!myDescription_ || !hero || !view || !view->isMine()) return;
+  if (auto* voice = hero->GetComponent<player::HeroVoice>()) voice->PlaySkillSound(myDescription_, true);
   const auto slot = static_cast<std::int32_t>(myDescription_->spellSlot);
   view->RPC<&SelfExplosionSkill::StartSelfExplode>(realtime::RpcTarget::All, hero->transform().position(), view->viewID(), slot);
   if (myDescription_->spellSlot != SpellSlot::advance) return;
