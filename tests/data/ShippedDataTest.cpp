@@ -87,6 +87,7 @@
 #include "src/perks/HeroStartPerksMap.h"
 #include "src/player/hero/HeroLevels.h"
 #include "src/player/roster/HeroesConfigs.h"
+#include "src/player/voice/HeroVoiceLines.h"
 #include "src/progression/RewardsTable.h"
 #include "src/progression/WorldsData.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
@@ -163,6 +164,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"heroes/PetFxMap.json", [] { core::PetFxMap::Get(); }},
       {"heroes/HeroAnimator.json", [] { engine::DataAssets::Load<engine::AnimatorController>("heroes/HeroAnimator.json"); }},
       {"heroes/HeroLevels.json", [] { engine::DataAssets::Load<player::HeroLevels>("heroes/HeroLevels.json"); }},
+      {"heroes/HeroVoices.json", [] { engine::DataAssets::Load<player::HeroVoices>("heroes/HeroVoices.json"); }},
       {"heroes/GameEffectsList.json", [] { core::GameEffectsList::Get(); }},
       {"heroes/MutationsDataBase.json", [] { core::MutationsDataBase::Get(); }},
       {"heroes/Mutations.json", [] { player::MutationDescriptions::Get(); }},
