@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -73,7 +74,10 @@
 #include "src/hud/PlayersPanel.h"
 #include "src/hud/WaveTimer.h"
 #include "src/ui/gamepad/GamepadHelpPanelController.h"
+#include "engine/Template.h"
 #include "src/dungeon/build/DungeonScene.h"
+#include "src/dungeon/build/LevelChestTemplates.h"
+#include "src/dungeon/objects/ChestLevel.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
@@ -134,6 +138,7 @@
 #include "src/ui/offers/HeroUnlockOfferPanel.h"
 #include "src/shop/ChestEvents.h"
 #include "src/shop/chests/ChestItemInfo.h"
+#include "src/shop/chests/LevelChestPanel.h"
 #include "src/shop/chests/OpenChestPanel.h"
 #include "src/ui/offers/FirstPurchaseBonusWindow.h"
 #include "src/ui/offers/GoldOfferWindow.h"
@@ -407,6 +412,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "mob-death") return MobDeathPlayedOut();
   if (moment_ == "party-defeat") return PartyDefeatPlayedOut();
   if (moment_ == "emoji-shown") return EmojiShownPlayedOut();
+  if (moment_ == "level-chest-open") {
+    const auto* panel = engine::FindObjectOfType<shop::LevelChestPanel>();
+    return !panel || panel->up();
+  }
   if (moment_ == "offer-gold") {
     const auto* window = engine::FindObjectOfType<ui::GoldOfferWindow>();
     return !window || window->isShown();
@@ -1708,6 +1717,20 @@ void RunMoment::Update() {
     realtime::RealtimeClient::Get().InstantiateSceneObject(kFrozenChest, at + engine::Vector3(2.5f, 0, 2.0f),
                                                            engine::Quaternion(1, 0, 0, 0));
     core::PoolsManager::Inst(kFrozenKey, at + engine::Vector3(-3.5f, 0, 3.0f), engine::Quaternion(1, 0, 0, 0));
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "level-chest-open") {
+    const engine::Vector3 at = hero->transform().position();
+    const engine::Vector3 chestAt = at + engine::Vector3(2.0f, 0, 2.5f);
+    int point = 0;
+    for (const auto& [name, offset] : {std::pair{dungeon::kLevelChestTemplate, engine::Vector3(0)},
+                                       std::pair{dungeon::kFirstLevelChestTemplate, engine::Vector3(-3.5f, 0, 0)}}) {
+      engine::TemplateRef made = engine::TemplateRegistry::Get().Find(name);
+      if (!made) continue;
+      if (auto* chest = made->Instantiate(chestAt + offset).GetComponent<dungeon::ChestLevel>()) chest->SetPointNumber(point++);
+    }
+    JumpTo(hero->gameObject(), chestAt + engine::Vector3(0.9f, 0, -0.9f));
     engine::Destroy(gameObject());
     return;
   }

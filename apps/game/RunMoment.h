@@ -102,10 +102,12 @@ struct MobDamageEventArgs;
 // chosen, the player starts a run: its loading screen once the fader has uncovered it) and
 // "exit-asked" (the escape key: the exit question, once it has shown) and "connection-lost" (a run
 // started, its room connection lost for good once the hero is in: the run director takes the
-// player back to the menu, which tells it once its loading screen has gone).
+// player back to the menu, which tells it once its loading screen has gone). In a run:
+// "level-chest-open" (a level chest and the account's first chest beside the hero, who stands at
+// the first until it opens: held once the chest panel is up with its reward).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 75> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 76> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -129,7 +131,8 @@ class RunMoment final : public engine::Component {
                                                               "loading-world", "connection-lost", "exit-asked",
                                                               "hub-character",
                                                               "emoji-shown",
-                                                              "mob-death"};
+                                                              "mob-death",
+                                                              "level-chest-open"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

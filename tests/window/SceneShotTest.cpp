@@ -469,6 +469,12 @@ const SceneDraws kScenes[] = {
     {"ExitAsked", "MainMenu", false, 10,
      {"ExitGamePanel/blackBg", "ExitGamePanel/Window/Frame/Title", "Frame/cancelButton/Label", "Frame/okButton/Label"},
      {}, {}, 0, "exit-asked", false, {{"Window/Frame/Title", "Quit the game?"}, {"Frame/okButton/Label", "Exit"}}},
+    // The hero stood at a level chest until it opened: its lid up, the first chest shut beside it,
+    // the chest panel over the run with the reward to take.
+    {"LevelChestOpen", "Generated", false, 10,
+     {"LevelChestPanel/animation/content/title", "content/slot/bg/icon", "slot/getButton/label"},
+     {"LevelChest/Box", "LevelChest/Lid", "FirstLevelChest/Box", "FirstLevelChest/Lid"}, {}, 0, "level-chest-open", false,
+     {{"content/title", "Chest"}, {"slot/getButton/label", "Get"}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

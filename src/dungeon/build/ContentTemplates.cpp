@@ -19,6 +19,7 @@
 #include "src/core/data/LevelDefinition.h"
 #include "src/core/data/Traders.h"
 #include "src/dungeon/VendorTrigger.h"
+#include "src/dungeon/build/LevelChestTemplates.h"
 #include "src/dungeon/objects/ChestController.h"
 #include "src/dungeon/traders/RandomVendorController.h"
 #include "src/dungeon/traders/TraderController.h"
@@ -155,6 +156,7 @@ void RegisterPackSpawner() {
 void RegisterContentTemplates(const core::LevelDefinition& level) {
   auto& templates = engine::TemplateRegistry::Get();
   if (!templates.Find(kPackSpawner)) RegisterPackSpawner();
+  RegisterLevelChestTemplates();
   for (const TraderLook& look : kTraders) {
     if (!templates.Find(std::string(look.name))) RegisterTrader(look);
   }

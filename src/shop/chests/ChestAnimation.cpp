@@ -19,7 +19,10 @@ void ChestAnimation::BindWidgets(engine::WidgetTable& t) {
 
 void ChestAnimation::Awake() { subs_.Add<OpenChestButtonClickEvent>(this, &ChestAnimation::OnOpenClick); }
 
-void ChestAnimation::OnDestroy() { subs_.Clear(); }
+void ChestAnimation::OnDestroy() {
+  subs_.Clear();
+  if (ChestAnimator* animator = chestAnimator_.get()) animator->onOpenAnimationEnd().Unsubscribe(openEndHandler_);
+}
 
 void ChestAnimation::SetLook(const std::string& model, const std::string& color) {
   if (label_) label_->set_text(model);
@@ -32,12 +35,13 @@ void ChestAnimation::OnOpenClick() {
   ChestAnimator* animator = chestAnimator_.get();
   if (!animator || gameObject().destroyQueued()) return;
   PlaySound("chestOpen");
-  animator->onOpenAnimationEnd = [this] { OnOpenEnd(); };
+  animator->onOpenAnimationEnd().Unsubscribe(openEndHandler_);
+  openEndHandler_ = animator->onOpenAnimationEnd().Subscribe([this] { OnOpenEnd(); });
   animator->OpenChestAnimation();
 }
 
 void ChestAnimation::OnOpenEnd() {
-  if (ChestAnimator* animator = chestAnimator_.get()) animator->onOpenAnimationEnd = nullptr;
+  if (ChestAnimator* animator = chestAnimator_.get()) animator->onOpenAnimationEnd().Unsubscribe(openEndHandler_);
   core::GlobalEventManager::Get().GetEvent<ChestOpenedEvent>().Publish();
 }
 

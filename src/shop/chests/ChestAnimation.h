@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -33,6 +34,7 @@ class ChestAnimation final : public engine::Component {
   engine::Ref<ChestAnimator> chestAnimator_;
   engine::Ref<engine::Image> body_;
   engine::Ref<engine::Text> label_;
+  std::uint64_t openEndHandler_ = 0;
   core::Subscriptions subs_;
 };
 

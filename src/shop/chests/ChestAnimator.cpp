@@ -1,5 +1,6 @@
 #include "src/shop/chests/ChestAnimator.h"
 
+#include "engine/MethodTable.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
@@ -9,6 +10,11 @@ namespace shop {
 // How far the lid rises and tips back when the chest opens.
 constexpr float kLidRise = 70.0f;
 constexpr float kLidTilt = 35.0f;
+
+void ChestAnimator::BindMethods(engine::MethodTable& t) {
+  t.Method("OnOpenAnimationEnd", &ChestAnimator::OnOpenAnimationEnd);
+  t.Method("OnOpenAnimationPoint", &ChestAnimator::OnOpenAnimationPoint);
+}
 
 void ChestAnimator::OpenChestAnimation() {
   if (isOpen_) return;
@@ -23,13 +29,13 @@ void ChestAnimator::OpenChestAnimation() {
   }
   sequence->AppendCallback([this] {
     opening_.reset();
-    if (onOpenAnimationEnd) onOpenAnimationEnd();
+    OnOpenAnimationEnd();
   });
   opening_ = sequence;
 }
 
 void ChestAnimator::OnDestroy() {
-  onOpenAnimationEnd = nullptr;
+  onOpenAnimationEnd_.UnsubscribeAll();
   if (opening_ && opening_->IsActive()) opening_->Kill();
   opening_.reset();
 }
