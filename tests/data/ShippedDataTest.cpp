@@ -181,7 +181,6 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"mobs/MobKnockbackData.json", [] { core::MobKnockbackData::Get(); }},
       {"mobs/MobLevelBorders.json", [] { core::MobLevelBorders::Get(); }},
       {"mobs/MobAnimator.json", [] { engine::DataAssets::Load<engine::AnimatorController>("mobs/MobAnimator.json"); }},
-      {"dungeon/ChestLevelAnimator.json", [] { engine::DataAssets::Load<engine::AnimatorController>("dungeon/ChestLevelAnimator.json"); }},
       {"mobs/ShadowsMobsMap.json", [] { core::ShadowsMobsMap::Get(); }},
       {"mobs/FeaturesMap.json", [] { core::FeaturesMap::Get(); }},
       {"extras/ScoreData.json", [] { core::ScoreData::Get(); }},
