@@ -1721,17 +1721,31 @@ void RunMoment::Update() {
     return;
   }
   if (moment_ == "level-chest-open") {
+    // The hero opens the chest it stands at, which the panel then covers; toward the camera, out
+    // from under the panel, the account's first chest shut and a chest restored as opened.
     const engine::Vector3 at = hero->transform().position();
     const engine::Vector3 chestAt = at + engine::Vector3(2.0f, 0, 2.5f);
+    struct Placed {
+      const char* name;
+      const char* shownAs;
+      engine::Vector3 at;
+      bool opened;
+    };
     int point = 0;
-    for (const auto& [name, offset] : {std::pair{dungeon::kLevelChestTemplate, engine::Vector3(0)},
-                                       std::pair{dungeon::kFirstLevelChestTemplate, engine::Vector3(-3.5f, 0, 0)}}) {
-      engine::TemplateRef made = engine::TemplateRegistry::Get().Find(name);
+    for (const Placed& placed : {Placed{dungeon::kLevelChestTemplate, dungeon::kLevelChestTemplate, chestAt, false},
+                                 Placed{dungeon::kFirstLevelChestTemplate, dungeon::kFirstLevelChestTemplate,
+                                        chestAt + engine::Vector3(-4.5f, 0, -6.5f), false},
+                                 Placed{dungeon::kLevelChestTemplate, "OpenedLevelChest", chestAt + engine::Vector3(0.5f, 0, -6.5f), true}}) {
+      engine::TemplateRef made = engine::TemplateRegistry::Get().Find(placed.name);
       if (!made) continue;
-      if (auto* chest = made->Instantiate(chestAt + offset).GetComponent<dungeon::ChestLevel>()) chest->SetPointNumber(point++);
+      engine::GameObject& chest = made->Instantiate(placed.at);
+      chest.set_name(placed.shownAs);
+      auto* level = chest.GetComponent<dungeon::ChestLevel>();
+      if (!level) continue;
+      level->SetPointNumber(point++);
+      if (placed.opened) level->SetAsOpened();
     }
     JumpTo(hero->gameObject(), chestAt + engine::Vector3(0.9f, 0, -0.9f));
-    engine::Destroy(gameObject());
     return;
   }
   if (moment_ == "trader-open" || moment_ == "random-vendor") {

@@ -469,11 +469,12 @@ const SceneDraws kScenes[] = {
     {"ExitAsked", "MainMenu", false, 10,
      {"ExitGamePanel/blackBg", "ExitGamePanel/Window/Frame/Title", "Frame/cancelButton/Label", "Frame/okButton/Label"},
      {}, {}, 0, "exit-asked", false, {{"Window/Frame/Title", "Quit the game?"}, {"Frame/okButton/Label", "Exit"}}},
-    // The hero stood at a level chest until it opened: its lid up, the first chest shut beside it,
-    // the chest panel over the run with the reward to take.
+    // The hero stood at a level chest until it opened: the chest panel over the run with the reward
+    // to take; below it the account's first chest, shut, and a chest restored as opened, its lid up.
     {"LevelChestOpen", "Generated", false, 10,
      {"LevelChestPanel/animation/content/title", "content/slot/bg/icon", "slot/getButton/label"},
-     {"LevelChest/Box", "LevelChest/Lid", "FirstLevelChest/Box", "FirstLevelChest/Lid"}, {}, 0, "level-chest-open", false,
+     {"LevelChest/Box", "FirstLevelChest/Box", "FirstLevelChest/Lid", "OpenedLevelChest/Box", "OpenedLevelChest/Lid"}, {}, 0,
+     "level-chest-open", false,
      {{"content/title", "Chest"}, {"slot/getButton/label", "Get"}}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},

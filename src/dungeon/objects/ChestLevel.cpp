@@ -13,7 +13,7 @@ namespace dungeon {
 
 namespace {
 // How far the shape model's lid tips back when open, in degrees.
-constexpr float kLidOpenAngle = -70.0f;
+constexpr float kLidOpenAngle = -105.0f;
 }  // namespace
 
 void ChestLevel::Setup(const Links& links, bool isFirstChest) {
