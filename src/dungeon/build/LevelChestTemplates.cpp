@@ -24,28 +24,26 @@
 namespace dungeon {
 
 namespace {
-using Shape = engine::MeshShape::Shape;
+constexpr float kStandingChestAreaRadius = 1.6f;
+constexpr const char* kStandingChestPromptTerm = "tkLevelChestStand";
+constexpr const char* kStandingChestClipsFile = "dungeon/ChestLevelAnimator.json";
 
-constexpr float kAreaRadius = 1.6f;
-constexpr const char* kPromptTerm = "tkLevelChestStand";
-constexpr const char* kAnimatorFile = "dungeon/ChestLevelAnimator.json";
-
-struct ChestLook {
+struct StandingChestLook {
   engine::Color body;
   engine::Color lid;
 };
 
-std::shared_ptr<const engine::AnimatorController> ChestClips() {
-  const auto& clips = engine::DataAssets::Load<engine::AnimatorController>(kAnimatorFile);
+std::shared_ptr<const engine::AnimatorController> StandingChestClips() {
+  const auto& clips = engine::DataAssets::Load<engine::AnimatorController>(kStandingChestClipsFile);
   return std::shared_ptr<const engine::AnimatorController>(&clips, [](const engine::AnimatorController*) {});
 }
 
 // The area the hero stands in, with its ring and prompt above the chest.
-InteractObject& AddArea(engine::GameObject& chest) {
+InteractObject& AddStandingChestArea(engine::GameObject& chest) {
   engine::GameObject& area = engine::GameObject::Create("Interact", &chest.transform());
   area.set_layer(engine::PhysicsLayers::Triggers);
   auto& volume = area.AddComponent<engine::SphereCollider>();
-  volume.set_radius(kAreaRadius);
+  volume.set_radius(kStandingChestAreaRadius);
   volume.set_isTrigger(true);
   auto& trigger = area.AddComponent<effects::ColliderTriggerWrapper>();
 
@@ -61,27 +59,27 @@ InteractObject& AddArea(engine::GameObject& chest) {
   image.Setup(&bar, &group);
   engine::GameObject& prompt = engine::GameObject::Create<engine::RectTransform>("Prompt", &ring.transform());
   prompt.AddComponent<engine::Text>();
-  prompt.AddComponent<engine::LocalizedText>().SetTerm(kPromptTerm);
+  prompt.AddComponent<engine::LocalizedText>().SetTerm(kStandingChestPromptTerm);
 
   auto& interact = area.AddComponent<InteractObject>();
   interact.Setup({&trigger, &image});
   return interact;
 }
 
-void RegisterChest(const char* name, ChestLook look, bool isFirstChest) {
+void RegisterStandingChest(const char* name, StandingChestLook look, bool isFirstChest) {
   engine::TemplateRegistry::Get().Register(name, [look, isFirstChest](engine::GameObject& go) {
     engine::GameObject& box = engine::GameObject::Create("Box", &go.transform());
-    box.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(1.0f, 0.6f, 0.7f), look.body,
+    box.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(1.0f, 0.6f, 0.7f), look.body,
                                               engine::Vector3(0, 0.3f, 0));
     // Hinged at the back edge, so tipping it back lifts the front.
     engine::GameObject& lid = engine::GameObject::Create("Lid", &go.transform());
     lid.transform().set_localPosition(engine::Vector3(0, 0.6f, -0.35f));
-    lid.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(1.05f, 0.18f, 0.75f), look.lid,
+    lid.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(1.05f, 0.18f, 0.75f), look.lid,
                                               engine::Vector3(0, 0.09f, 0.37f));
     auto& animator = go.AddComponent<engine::Animator>();
-    animator.set_runtimeAnimatorController(ChestClips());
+    animator.set_runtimeAnimatorController(StandingChestClips());
     go.AddComponent<ChestAnimationHelper>();
-    InteractObject& interact = AddArea(go);
+    InteractObject& interact = AddStandingChestArea(go);
     go.AddComponent<ChestLevel>().Setup({&interact, &animator, &lid.transform()}, isFirstChest);
   });
 }
@@ -90,10 +88,10 @@ void RegisterChest(const char* name, ChestLook look, bool isFirstChest) {
 void RegisterLevelChestTemplates() {
   auto& templates = engine::TemplateRegistry::Get();
   if (!templates.Find(kLevelChestTemplate)) {
-    RegisterChest(kLevelChestTemplate, {engine::Color{0.45f, 0.28f, 0.14f}, engine::Color{0.7f, 0.55f, 0.25f}}, false);
+    RegisterStandingChest(kLevelChestTemplate, {engine::Color{0.45f, 0.28f, 0.14f}, engine::Color{0.7f, 0.55f, 0.25f}}, false);
   }
   if (!templates.Find(kFirstLevelChestTemplate)) {
-    RegisterChest(kFirstLevelChestTemplate, {engine::Color{0.2f, 0.35f, 0.6f}, engine::Color{0.9f, 0.75f, 0.2f}}, true);
+    RegisterStandingChest(kFirstLevelChestTemplate, {engine::Color{0.2f, 0.35f, 0.6f}, engine::Color{0.9f, 0.75f, 0.2f}}, true);
   }
 }
 

@@ -13,7 +13,7 @@ namespace dungeon {
 
 namespace {
 // How far the shape model's lid tips back when open, in degrees.
-constexpr float kLidOpenAngle = -105.0f;
+constexpr float kChestLevelLidOpenAngle = -105.0f;
 }  // namespace
 
 void ChestLevel::Setup(const Links& links, bool isFirstChest) {
@@ -74,7 +74,7 @@ void ChestLevel::OnCollect(const int& point) {
 
 void ChestLevel::ShowOpen(bool open) {
   if (animator_) animator_->SetBool(kIsOpen, open);
-  if (lid_) lid_->set_localEulerAngles(engine::Vector3(open ? kLidOpenAngle : 0.0f, 0, 0));
+  if (lid_) lid_->set_localEulerAngles(engine::Vector3(open ? kChestLevelLidOpenAngle : 0.0f, 0, 0));
 }
 
 void ChestLevel::HideInteraction() {
