@@ -83,7 +83,6 @@
 #include "src/mobs/MobLooks.h"
 #include "src/mobs/MobSpawner.h"
 #include "src/mobs/MobTemplates.h"
-#include "src/dungeon/objects/ChestLoot.h"
 #include "src/perks/GameEffectsMap.h"
 #include "src/perks/HeroStartPerksMap.h"
 #include "src/player/hero/HeroLevels.h"
@@ -129,7 +128,6 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"skills/Projectiles.json", [] { skills::ProjectileTemplates::Get(); }},
       {"skills/SpellDatabase.json", [] { skills::UISpellDatabase::Get(); }},
       {"effects/GameEffects.json", [] { effects::GameEffects::Get(); }},
-      {"dungeon/ChestLoots.json", [] { dungeon::ChestLoots::Get(); }},
       {"effects/Buffs.json", [] { effects::BuffAssets::Get(); }},
       {"items/ItemProgressLists.json", [] { core::ItemProgressLists::Get(); }},
       {"items/ItemsBackGrounds.json", [] { core::ItemsBackGrounds::Get(); }},
