@@ -13,25 +13,25 @@ using dungeon::ChestLoot;
 using dungeon::HeroesLoot;
 using dungeon::LootSlot;
 
-mobs::Loot Row(const char* pickup, int count, float chance) { return mobs::Loot{pickup, count, chance}; }
+mobs::Loot ChestRow(const char* pickup, int count, float chance) { return mobs::Loot{pickup, count, chance}; }
 
 // Three one-row slots (A, B x2, C), a token row and the mage's own row; each case sets the chances.
 ChestLoot SmallChest(float second, float third, float token, float hero, float scheme) {
   ChestLoot chest;
   chest.name = "Small";
-  chest.slots = {LootSlot{{Row("A", 1, 1.0f)}, true}, LootSlot{{Row("B", 2, 1.0f)}, true}, LootSlot{{Row("C", 1, 1.0f)}, true}};
+  chest.slots = {LootSlot{{ChestRow("A", 1, 1.0f)}, true}, LootSlot{{ChestRow("B", 2, 1.0f)}, true}, LootSlot{{ChestRow("C", 1, 1.0f)}, true}};
   chest.secondItemSpawnChance = second;
   chest.thirdItemSpawnChance = third;
-  chest.tokensSlots = {Row("SimpleToken", 3, token)};
+  chest.tokensSlots = {ChestRow("SimpleToken", 3, token)};
   chest.heroLootChance = hero;
-  chest.heroesLoot = {HeroesLoot{"tkMage", {Row("SpellBookPickup", 1, 1.0f)}}};
+  chest.heroesLoot = {HeroesLoot{"tkMage", {ChestRow("SpellBookPickup", 1, 1.0f)}}};
   chest.hasSchemes = true;
   chest.schemeDropChance = scheme;
   chest.schemesAndTomes = {"SchemePickup"};
   return chest;
 }
 
-struct RollCase {
+struct ChestRollCase {
   const char* what;
   ChestLoot chest;
   const char* hero;
@@ -39,7 +39,7 @@ struct RollCase {
 };
 
 TEST(ChestLootRoll, SlotsFollowTheirChancesInOrderAndTheExtrasTheirOwn) {
-  const RollCase cases[] = {
+  const ChestRollCase cases[] = {
       {"first slot only", SmallChest(0, 0, 0, 0, 0), "tkMage", {"A"}},
       {"third needs the second", SmallChest(0, 1, 0, 0, 0), "tkMage", {"A"}},
       {"all three", SmallChest(1, 1, 0, 0, 0), "tkMage", {"A", "B", "B", "C"}},
@@ -49,7 +49,7 @@ TEST(ChestLootRoll, SlotsFollowTheirChancesInOrderAndTheExtrasTheirOwn) {
       {"another hero's loot is not ours", SmallChest(0, 0, 0, 1, 0), "tkMonk", {"A"}},
       {"a scheme", SmallChest(0, 0, 0, 0, 1), "tkMage", {"A", "SchemePickup"}},
   };
-  for (const RollCase& c : cases) {
+  for (const ChestRollCase& c : cases) {
     engine::Rng rng(7);
     EXPECT_EQ(c.chest.Roll(c.hero, rng), c.expected) << c.what;
   }
@@ -57,7 +57,7 @@ TEST(ChestLootRoll, SlotsFollowTheirChancesInOrderAndTheExtrasTheirOwn) {
 
 TEST(ChestLootRoll, ASlotDrawsOneRowByWeightAndCanLeaveScrollsOut) {
   ChestLoot chest;
-  chest.slots = {LootSlot{{Row("ScrollOfFirePickup", 1, 0.9f), Row("HealRune", 1, 0.1f), Row("Never", 1, 0.0f)}, false}};
+  chest.slots = {LootSlot{{ChestRow("ScrollOfFirePickup", 1, 0.9f), ChestRow("HealRune", 1, 0.1f), ChestRow("Never", 1, 0.0f)}, false}};
   chest.secondItemSpawnChance = 0;
   engine::Rng rng(11);
   for (int n = 0; n < 200; ++n) EXPECT_EQ(chest.Roll("tkMage", rng), std::vector<std::string>{"HealRune"});
