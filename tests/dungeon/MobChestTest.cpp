@@ -28,6 +28,7 @@
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
 #include "tests/dungeon/SeededLevel.h"
+#include "tests/support/LogLines.h"
 
 namespace {
 
@@ -165,12 +166,16 @@ TEST_F(MobChestLevel, InATournamentTheChestsMobJoinsNoCount) {
   }
 }
 
+// Outside any fight: the mobs come all the same, counted nowhere.
 TEST_F(MobChestLevel, TheDestroyAllSignalTurnsOnlyLiveChestsAndOnlyOnTheMaster) {
+  ASSERT_EQ(f.In(0, [] { return RoomPlacer::currentRoomPlacer(); }), nullptr);
+  testing_support::LogLines log;
   const engine::Vector3 at = HeroAt(0) + engine::Vector3(4, 0, 0);
   const std::int32_t broken = PlaceChest(at);
   const std::int32_t whole = PlaceChest(at + engine::Vector3(0, 0, 3));
   Hit(0, broken, 1000000);
   ASSERT_TRUE(f.RunUntil([&] { return ChestMobs(0).size() == 1; }));
+  EXPECT_TRUE(log.Has("no current room"));
 
   const auto signal = [&](int i) {
     f.In(i, [] { core::GlobalEventManager::Get().GetEvent<core::DestroyAllBossChestsEvent>().Publish(); });
