@@ -17,6 +17,10 @@
 #include "src/dungeon/RoomDefinition.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/build/DungeonScene.h"
+#include "src/dungeon/objects/ChestLoot.h"
+#include "src/dungeon/objects/ChestMobSpawner.h"
+#include "src/player/roster/HeroesConfigs.h"
+#include "engine/GameObject.h"
 #include "src/progression/RewardsTable.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/progression/WorldsData.h"
@@ -127,6 +131,48 @@ TEST(LevelMaps, EveryWorldsLevelsNameWhatTheirSceneRegisters) {
       ASSERT_GE(level.chests.size(), 2u);
       EXPECT_EQ(&level.GetMaximumChanceChest(), &level.chests.front());
     }
+  }
+}
+
+// Every chest a level names has its loot, whose pickups, the mob chest's mobs and its zone and blow
+// the level's scene registers; the heroes' tables name heroes.
+TEST(LevelMaps, EveryChestsLootAndTheMobChestNameWhatTheSceneRegisters) {
+  testing_support::TestWorld testWorld;
+  engine::ContextScope scope(testWorld.client(0));
+  testing_support::LoadStore("a");
+  const auto& templates = engine::TemplateRegistry::Get();
+  std::set<std::string> heroes;
+  for (const player::HeroConfig& hero : player::HeroesConfigs::Get().configs) heroes.insert(hero.heroName);
+  for (int world = 0; world < core::WorldsData::worldsCount; ++world) {
+    core::WorldsData::SetWorldNumber(world);
+    dungeon::DungeonScene::RegisterTemplates();
+    for (const core::LevelDefinition& level : dungeon::DungeonScene::CurrentLevelMap().levelDefinitions) {
+      std::vector<std::string> chests{level.bossChest};
+      for (const core::ChestData& chest : level.chests) chests.push_back(chest.chest);
+      for (const std::string& name : chests) {
+        const dungeon::ChestLoot* loot = dungeon::ChestLoots::Get().Find(name);
+        ASSERT_NE(loot, nullptr) << level.levelName << ": " << name;
+        std::vector<std::string> pickups = loot->schemesAndTomes;
+        for (const dungeon::LootSlot& slot : loot->slots) {
+          for (const mobs::Loot& row : slot.table) pickups.push_back(row.lootObject);
+        }
+        for (const mobs::Loot& row : loot->tokensSlots) pickups.push_back(row.lootObject);
+        for (const dungeon::HeroesLoot& hero : loot->heroesLoot) {
+          EXPECT_TRUE(heroes.contains(hero.heroDefinition)) << name << ": " << hero.heroDefinition;
+          for (const mobs::Loot& row : hero.table) pickups.push_back(row.lootObject);
+        }
+        for (const std::string& pickup : pickups) EXPECT_NE(templates.Find(pickup), nullptr) << name << ": " << pickup;
+      }
+    }
+  }
+  const engine::TemplateRef mobChest = templates.Find(dungeon::ChestMobSpawner::kTemplate);
+  ASSERT_NE(mobChest, nullptr);
+  engine::GameObject& chest = mobChest->Instantiate();
+  const auto* spawner = chest.GetComponent<dungeon::ChestMobSpawner>();
+  ASSERT_NE(spawner, nullptr);
+  for (const std::string& name : {spawner->config().alertZone, spawner->config().explodeFx, spawner->config().mobPrefab,
+                                  spawner->config().mob2Prefab}) {
+    EXPECT_NE(templates.Find(name), nullptr) << name;
   }
 }
 

@@ -21,10 +21,13 @@
 #include "src/dungeon/VendorTrigger.h"
 #include "src/dungeon/build/LevelChestTemplates.h"
 #include "src/dungeon/objects/ChestController.h"
+#include "src/dungeon/objects/ChestLoot.h"
+#include "src/dungeon/objects/ChestMobSpawner.h"
 #include "src/dungeon/traders/RandomVendorController.h"
 #include "src/dungeon/traders/TraderController.h"
 #include "src/dungeon/traders/VendorInteract.h"
 #include "src/mobs/MobsSpawner.h"
+#include "src/player/health/StructureHealth.h"
 #include "src/run/WellController.h"
 
 namespace dungeon {
@@ -46,6 +49,9 @@ constexpr const char* kWellEffect = "WellDrink";
 // The pack an ambush horn calls into its user's room.
 constexpr const char* kPackSpawner = "SkeletonPackSpawner";
 constexpr float kZoneRadius = 2.0f;
+constexpr const char* kMobChestAlertZone = "MobChestAlertZone";
+constexpr const char* kMobChestExplode = "MobChestExplode";
+constexpr int kMobChestHp = 60;
 
 void AddShape(engine::GameObject& parent, const char* name, Shape shape, engine::Vector3 size, engine::Color color,
               engine::Vector3 offset) {
@@ -131,13 +137,37 @@ void RegisterWell(const std::string& name) {
 }
 
 void RegisterChest(const std::string& name, ChestController::ChestType type, int minGold, int maxGold, engine::Color color) {
-  engine::TemplateRegistry::Get().Register(name, [type, minGold, maxGold, color](engine::GameObject& go) {
+  const ChestLoot* loot = ChestLoots::Get().Find(name);
+  if (!loot) engine::Log::Error("Chest \"" + name + "\": no loot in dungeon/ChestLoots.json, it gives gold only");
+  engine::TemplateRegistry::Get().Register(name, [type, minGold, maxGold, color, loot](engine::GameObject& go) {
     AddShape(go, "Box", Shape::Box, engine::Vector3(1.2f, 0.7f, 0.8f), color, engine::Vector3(0, 0.35f, 0));
     engine::GameObject& lid = engine::GameObject::Create("Lid", &go.transform());
     lid.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(1.25f, 0.2f, 0.85f),
                                               engine::Color{0.85f, 0.7f, 0.25f}, engine::Vector3(0, 0.8f, 0));
     const Zone zone = AddZone(go, "tkChestOpen");
-    go.AddComponent<ChestController>().Setup({zone.finish, zone.interact, &lid}, type, minGold, maxGold);
+    go.AddComponent<ChestController>().Setup({zone.finish, zone.interact, &lid, nullptr}, type, minGold, maxGold, loot);
+  });
+}
+
+// A chest that breaks into one of two skeletons, with its landing zone and blow.
+void RegisterMobChest() {
+  auto& templates = engine::TemplateRegistry::Get();
+  templates.Register(kMobChestAlertZone, [](engine::GameObject& go) {
+    // A unit disc: the chest scales it to its blow's size.
+    AddShape(go, "Radius", Shape::Cylinder, engine::Vector3(1.0f, 0.02f, 1.0f), engine::Color{0.9f, 0.15f, 0.1f},
+             engine::Vector3(0, 0.02f, 0));
+  });
+  templates.Register(kMobChestExplode, [](engine::GameObject& go) {
+    AddShape(go, "Blast", Shape::Sphere, engine::Vector3(1.5f), engine::Color{0.95f, 0.55f, 0.15f}, engine::Vector3(0, 0.5f, 0));
+  });
+  templates.Register(ChestMobSpawner::kTemplate, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Mob);
+    AddShape(go, "Box", Shape::Box, engine::Vector3(1.2f, 0.7f, 0.8f), engine::Color{0.35f, 0.25f, 0.2f}, engine::Vector3(0, 0.35f, 0));
+    AddShape(go, "Teeth", Shape::Box, engine::Vector3(1.25f, 0.1f, 0.85f), engine::Color{0.9f, 0.9f, 0.8f}, engine::Vector3(0, 0.72f, 0));
+    go.AddComponent<engine::SphereCollider>().set_radius(0.6f);
+    auto& health = go.AddComponent<player::StructureHealth>();
+    health.SetMaxHp(kMobChestHp);
+    go.AddComponent<ChestMobSpawner>().Setup({kMobChestAlertZone, kMobChestExplode, "SkeletonMob", "SkeletonArcherMob"});
   });
 }
 // A summoning circle at the room's centre while the pack it calls is fought.
@@ -157,6 +187,7 @@ void RegisterContentTemplates(const core::LevelDefinition& level) {
   auto& templates = engine::TemplateRegistry::Get();
   if (!templates.Find(kPackSpawner)) RegisterPackSpawner();
   RegisterLevelChestTemplates();
+  if (!templates.Find(ChestMobSpawner::kTemplate)) RegisterMobChest();
   for (const TraderLook& look : kTraders) {
     if (!templates.Find(std::string(look.name))) RegisterTrader(look);
   }

@@ -390,6 +390,12 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("SpellBookPickup", engine::Color{0.55f, 0.3f, 0.85f}, "SpellBook");
   RegisterPickup("RagePotionPickup", engine::Color{0.95f, 0.45f, 0.1f}, "RagePotion");
   RegisterPickup("FrozenKey", engine::Color{0.55f, 0.85f, 1.0f}, "FrozenKeyPickup");
+  // What the room chests drop besides the above.
+  RegisterPickup("ScrollOfFirePickup", engine::Color{0.95f, 0.35f, 0.1f}, "AddScrollOfFire");
+  RegisterPickup("ScrollOfIcePickup", engine::Color{0.6f, 0.85f, 1.0f}, "AddScrollOfIce");
+  RegisterPickup("ScrollOfStormPickup", engine::Color{0.75f, 0.7f, 1.0f}, "AddScrollOfStorm");
+  RegisterPickup("SchemePickup", engine::Color{0.35f, 0.5f, 0.9f}, "OpenScheme");
+  RegisterPickup("TomePickup", engine::Color{0.5f, 0.25f, 0.15f}, "OpenTome");
   std::set<std::string> doors;
   RegisterLevelEndPoint();
   for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {

@@ -1,9 +1,20 @@
 #include "src/dungeon/objects/ChestController.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Singleton.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/pools/PoolsManager.h"
+#include "src/dungeon/objects/ChestLoot.h"
+#include "src/dungeon/objects/ChestLootDropEndEvent.h"
 #include "src/dungeon/VendorTrigger.h"
 #include "src/dungeon/traders/VendorInteract.h"
+#include "src/heroes/HeroesController.h"
 #include "src/hud/HUDManager.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
@@ -11,10 +22,13 @@
 
 namespace dungeon {
 
-void ChestController::Setup(const Links& links, ChestType type, std::int32_t minGold, std::int32_t maxGold) {
+void ChestController::Setup(const Links& links, ChestType type, std::int32_t minGold, std::int32_t maxGold,
+                            const ChestLoot* loot) {
+  loot_ = loot;
   openChestTrigger_ = links.openChestTrigger;
   interactObject_ = links.interactObject;
   lid_ = links.lid;
+  dropPoint_ = links.dropPoint;
   chestType_ = type;
   minGold_ = minGold;
   maxGold_ = maxGold;
@@ -22,6 +36,10 @@ void ChestController::Setup(const Links& links, ChestType type, std::int32_t min
 
 void ChestController::OnPhotonInstantiate(const realtime::MessageInfo&) {
   isOpened_ = false;
+  // Each player's own draw: the players of one room roll apart.
+  const auto* view = GetComponent<realtime::NetworkView>();
+  rng_ = engine::Rng(static_cast<std::uint32_t>(realtime::RealtimeClient::Get().localActorNumber()) * 7919u +
+                     static_cast<std::uint32_t>(view ? view->viewID() : 0));
   if (lid_) lid_->SetActive(true);
   if (interactObject_) interactObject_->EnableInteractObject();
   if (openChestTrigger_ && !hooked_) {
@@ -33,11 +51,35 @@ void ChestController::OnPhotonInstantiate(const realtime::MessageInfo&) {
 void ChestController::OnOpen() {
   if (isOpened_) return;
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  // A reward for a hero that is gone would land for no one: the chest stays shut.
+  if (!hero) {
+    engine::Log::Warning("ChestController " + gameObject().name() + ": no hero to reward");
+    return;
+  }
   if (chestType_ == ChestType::frozen && !UseFrozenKey(hero)) return;
   isOpened_ = true;
   if (interactObject_) interactObject_->DisableInteractObject();
   if (lid_) lid_->SetActive(false);
-  if (auto* gold = hero ? hero->GetComponent<shop::GoldController>() : nullptr) gold->SetGold(minGold_, maxGold_);
+  if (auto* gold = hero->GetComponent<shop::GoldController>()) gold->SetGold(minGold_, maxGold_);
+  DropLoot(*hero);
+}
+
+void ChestController::DropLoot(const engine::GameObject& hero) {
+  if (!loot_) return;
+  const heroes::HeroesController* heroes = heroes::HeroesController::Get();
+  const player::HeroData* data = heroes ? heroes->GetCurrentHeroData() : nullptr;
+  const std::vector<std::string> pickups = loot_->Roll(data ? data->heroName() : std::string(), rng_);
+  const engine::GameObject* point = dropPoint_.get();
+  const engine::Vector3 centre = point ? point->transform().position() : transform().position();
+  for (const std::string& pickup : pickups) {
+    const engine::Vector2 offset = rng_.insideUnitCircle() * kDropRadius;
+    if (!core::PoolsManager::Inst(pickup, centre + engine::Vector3(offset.x, 0, offset.y), transform().rotation())) {
+      engine::Log::Error("ChestController " + gameObject().name() + ": no pickup template \"" + pickup + "\"");
+    }
+  }
+  const auto* view = hero.GetComponent<realtime::NetworkView>();
+  core::ChestLootDropEndEventArgs args{view ? view->viewID() : 0, chestType_};
+  core::GlobalEventManager::Get().GetEvent<core::ChestLootDropEndEvent>().Publish(&args);
 }
 
 bool ChestController::UseFrozenKey(engine::GameObject* hero) {

@@ -3,15 +3,18 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Rng.h"
 #include "realtime/RealtimeCallbacks.h"
 
 namespace dungeon {
 
+struct ChestLoot;
 class VendorInteract;
 class VendorTrigger;
 
-// A room's networked chest. Each player opens it once on their own screen and takes gold for
-// their own hero; a frozen chest opens only with a frozen key, which it uses up.
+// A room's networked chest. Each player opens it once on their own screen and takes gold and a
+// roll of the chest's loot for their own hero, from a draw of their own; a frozen chest opens only
+// with a frozen key, which it uses up.
 class ChestController final : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   enum class ChestType : std::int32_t { goldChest = 0, bossChest = 1, roomChest = 2, secret = 3, frozen = 4 };
@@ -23,8 +26,13 @@ class ChestController final : public engine::Component, public realtime::Realtim
     VendorInteract* interactObject = nullptr;
     // Shown while the chest is shut.
     engine::GameObject* lid = nullptr;
+    // Where the loot lands; the chest itself when none.
+    engine::GameObject* dropPoint = nullptr;
   };
-  void Setup(const Links& links, ChestType type, std::int32_t minGold, std::int32_t maxGold);
+  static constexpr float kDropRadius = 1.5f;  // the pickups land around the chest
+
+  // loot: none gives gold only.
+  void Setup(const Links& links, ChestType type, std::int32_t minGold, std::int32_t maxGold, const ChestLoot* loot);
   ChestType chestType() const { return chestType_; }
   std::int32_t roomId() const { return roomId_; }
   void set_roomId(std::int32_t roomId) { roomId_ = roomId; }
@@ -36,10 +44,14 @@ class ChestController final : public engine::Component, public realtime::Realtim
 
  private:
   bool UseFrozenKey(engine::GameObject* hero);
+  void DropLoot(const engine::GameObject& hero);
 
   engine::Ref<VendorTrigger> openChestTrigger_;
   engine::Ref<VendorInteract> interactObject_;
   engine::Ref<engine::GameObject> lid_;
+  engine::Ref<engine::GameObject> dropPoint_;
+  const ChestLoot* loot_ = nullptr;
+  engine::Rng rng_;
   ChestType chestType_ = ChestType::goldChest;
   std::int32_t minGold_ = 5;
   std::int32_t maxGold_ = 11;
