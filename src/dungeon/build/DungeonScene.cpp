@@ -31,10 +31,13 @@
 #include "src/dungeon/Trigger.h"
 #include "src/core/data/DialogueData.h"
 #include "src/dungeon/VendorTrigger.h"
+#include "src/dungeon/objects/ChestLevel.h"
 #include "src/dungeon/objects/EndGamePoint.h"
 #include "src/dungeon/objects/EndGamePointCharacter.h"
 #include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
+#include "src/dungeon/objects/LevelInteractObjects.h"
+#include "src/dungeon/ores/OreTemplates.h"
 #include "src/run/LevelEndInteract.h"
 #include "src/run/LevelPortalsController.h"
 #include "src/run/PickUp.h"
@@ -310,6 +313,17 @@ void RegisterEndGamePoint(const std::string& name) {
   });
 }
 
+// The level chest's body until its own template is registered: a closed box at its point.
+void RegisterLevelChestBody(const std::string& name) {
+  auto& templates = engine::TemplateRegistry::Get();
+  if (templates.Find(name)) return;
+  templates.Register(name, [](engine::GameObject& go) {
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(1.4f, 1.0f, 1.0f),
+                                             engine::Color{0.55f, 0.36f, 0.18f}, engine::Vector3(0, 0.5f, 0));
+    go.AddComponent<ChestLevel>();
+  });
+}
+
 // Answers when the level maps can't be read: no level, so nothing is built.
 struct NoLevelMap {
   core::LevelMap levels;
@@ -390,6 +404,11 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("SpellBookPickup", engine::Color{0.55f, 0.3f, 0.85f}, "SpellBook");
   RegisterPickup("RagePotionPickup", engine::Color{0.95f, 0.45f, 0.1f}, "RagePotion");
   RegisterPickup("FrozenKey", engine::Color{0.55f, 0.85f, 1.0f}, "FrozenKeyPickup");
+  // What the level's ores break into.
+  RegisterPickup(OreTemplates::kGoldPart, engine::Color{1.0f, 0.8f, 0.2f}, "GoldRune");
+  RegisterPickup(OreTemplates::kResourcePart, engine::Color{0.45f, 0.75f, 0.95f}, "IngotPile");
+  OreTemplates::Register();
+  RegisterLevelChestBody(LevelInteractObjects::kLevelChestTemplate);
   std::set<std::string> doors;
   RegisterLevelEndPoint();
   for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {
@@ -457,6 +476,7 @@ void DungeonScene::Build(engine::GameObject* spawnPoint) {
   surface.settings().filterLedgeSpans = false;
   surface.settings().detailSampling = false;
   engine::GameObject::Create("LevelNetworkStarter").AddComponent<LevelNetworkStarter>();
+  engine::GameObject::Create("LevelInteractObjects").AddComponent<LevelInteractObjects>();
 }
 
 }  // namespace dungeon
