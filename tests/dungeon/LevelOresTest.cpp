@@ -30,6 +30,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/shop/chests/LevelChestEvents.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TestWorld.h"
 
@@ -228,6 +229,14 @@ TEST_F(OreMining, TheBarFillsAtItsOwnRateAndTheFourthHitBreaksTheOre) {
     world.RunFor(2.32);
     EXPECT_TRUE(ore.isBarShown());
     EXPECT_NEAR(ore.barFill(), 0.5f, 0.02f);
+    {
+      // The reach test, the bar's fill and its place over the ore run every frame of every ore.
+      const CountedAllocations counted;
+      ore.Update();
+      ore.FixedUpdate();
+      ore.LateUpdate();
+      EXPECT_EQ(counted.count(), 0u);
+    }
     const std::size_t dropsBefore = engine::FindObjectsOfType<OreDropMark>().size();
     for (int hit = 1; hit < GoldOre::maxHits; ++hit) pick->OnHitAnimation();
     EXPECT_TRUE(ore.isActive());
@@ -237,6 +246,18 @@ TEST_F(OreMining, TheBarFillsAtItsOwnRateAndTheFourthHitBreaksTheOre) {
     EXPECT_FALSE(ore.isBarShown());
     EXPECT_EQ(broken.points, std::vector<int>{3});
     EXPECT_EQ(engine::FindObjectsOfType<OreDropMark>().size() - dropsBefore, static_cast<std::size_t>(drops));
+
+    // The next level takes the broken ore from its pool: whole again, with the size it is given.
+    core::PoolsManager::DespawnOrDestroy(ore.gameObject());
+    world.Step();
+    GoldOre& again = Ore(size);
+    ASSERT_EQ(&again, &ore);
+    EXPECT_TRUE(again.isActive());
+    EXPECT_EQ(again.curHits(), 0);
+    EXPECT_EQ(again.count(), drops);
+    EXPECT_FALSE(again.isBarShown());
+    core::PoolsManager::DespawnOrDestroy(again.gameObject());
+    world.Step();
   }
 }
 // Within reach, a move, an attack or death loses the hits so far; out of reach nothing happens.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/MethodTable.h"
 #include "engine/Log.h"
 #include "engine/Quat.h"
 #include "engine/Time.h"
@@ -46,6 +47,22 @@ void GoldOre::Setup(const Parts& parts) {
   goldPart_ = parts.goldPart;
   stonePart_ = parts.stonePart;
   smallStone_ = parts.smallStone;
+}
+
+void GoldOre::BindMethods(engine::MethodTable& t) { t.Method("OnSpawn", &GoldOre::OnSpawn); }
+
+void GoldOre::OnSpawn() {
+  for (engine::GameObject* model : {bigOre_.get(), middleOre_.get(), smallOre_.get(), explodeFx_.get()}) {
+    if (model) model->SetActive(false);
+  }
+  if (engine::GameObject* sprites = sprites_.get()) sprites->SetActive(true);
+  if (engine::GameObject* canvas = progressCanvas_.get()) canvas->SetActive(false);
+  if (engine::Image* bar = progressBar_.get()) bar->set_fillAmount(0);
+  model_ = nullptr;
+  count_ = 0;
+  curHits_ = 0;
+  isTime_ = false;
+  isActive_ = true;
 }
 
 void GoldOre::Awake() {

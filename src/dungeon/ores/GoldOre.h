@@ -10,6 +10,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class MethodTable;
 class RectTransform;
 }  // namespace engine
 namespace player {
@@ -42,6 +43,9 @@ class GoldOre final : public engine::Component {
     std::string smallStone;  // chips thrown at each hit
   };
   void Setup(const Parts& parts);
+  static void BindMethods(engine::MethodTable& t);
+  // A pooled ore taken again stands whole, with no size until the placer gives it one.
+  void OnSpawn();
 
   bool isGoldOre() const { return isGoldOre_; }
   void set_isGoldOre(bool gold) { isGoldOre_ = gold; }
