@@ -254,6 +254,11 @@ void LevelProgressSave::SetRerollButton(int used) {
 
 bool LevelProgressSave::IsRerollButtonActive() { return Settings::GetInt(kReroll, 0) == 0; }
 
+void LevelProgressSave::ResetLevelInteractables() {
+  Settings::SetString(kGoldOres, "");
+  Settings::SetString(kLevelChests, "");
+}
+
 void LevelProgressSave::SaveGoldOres(const std::vector<SavedGoldOre>& ores) {
   if (!CanSaveInMode()) return;
   std::vector<std::string> entries;

@@ -95,8 +95,10 @@ void LevelInteractObjects::OnDungeonCreated(DungeonCreateEventArgs* const& args)
   if (!args || !args->dungeonGridModel || !level) return;
   Clear();
   SetSpawnPoints(ResolvePoints(level->interactPoints, *args->dungeonGridModel));
-  // A resumed run repeats the saved layout of the level it broke off in; later levels draw their own.
-  const bool resume = !builtOnce_ && run::LevelProgressSave::IsSaveExists();
+  // A resumed run repeats the saved layout of the level it broke off in; the run's way into a level
+  // forgets the last one's, and later levels of one scene draw their own.
+  const bool resume = !builtOnce_ && run::LevelProgressSave::IsSaveExists() &&
+                      (!run::LevelProgressSave::LoadGoldOres().empty() || !run::LevelProgressSave::LoadLevelChests().empty());
   builtOnce_ = true;
   if (resume) {
     SpawnLoaded();
@@ -159,6 +161,8 @@ void LevelInteractObjects::SpawnNew(std::uint32_t levelSeed) {
   const Layout layout = DrawLayout(random, static_cast<int>(spawnPoints_.size()));
   for (const PlannedOre& ore : layout.ores) SpawnOre(ore.gold ? oreTemplate : itemResourceOreTemplate, ore.point, ore.size);
   SaveOres();
+  engine::Log::Info("Level interactables: " + std::to_string(orePoints_.size()) + " ores on " +
+                    std::to_string(spawnPoints_.size()) + " points, chest at " + std::to_string(layout.chestPoint));
   if (layout.chestPoint < 0) return;
   SpawnChest(layout.chestPoint, false);
   SaveChests();
