@@ -24,9 +24,9 @@ namespace dungeon {
 
 namespace {
 // Keeps the placement's draws apart from the level build's own, which start from the bare seed.
-constexpr std::uint32_t kPlacementSalt = 0x0e5c4e57u;
+constexpr std::uint32_t kInteractPlacementSalt = 0x0e5c4e57u;
 // Points stay this far inside their room's walls.
-constexpr float kWallMargin = 2.0f;
+constexpr float kInteractWallMargin = 2.0f;
 }  // namespace
 
 LevelInteractObjects::OreSize LevelInteractObjects::ChooseSize(float draw) const {
@@ -67,8 +67,8 @@ std::vector<LevelInteractObjects::SpawnPoint> LevelInteractObjects::ResolvePoint
   for (const core::InteractPoint& point : points) {
     const engine::grid::Cell& room = *rooms[static_cast<std::size_t>(point.room) % rooms.size()];
     const engine::Vector3 center = model.WorldCenter(room);
-    const float halfX = std::max(0.0f, room.bounds.width() * model.gridCellSize().x * 0.5f - kWallMargin);
-    const float halfZ = std::max(0.0f, room.bounds.length() * model.gridCellSize().z * 0.5f - kWallMargin);
+    const float halfX = std::max(0.0f, room.bounds.width() * model.gridCellSize().x * 0.5f - kInteractWallMargin);
+    const float halfZ = std::max(0.0f, room.bounds.length() * model.gridCellSize().z * 0.5f - kInteractWallMargin);
     SpawnPoint spawn;
     spawn.position = center + engine::Vector3(std::clamp(point.x, -halfX, halfX), 0.0f, std::clamp(point.z, -halfZ, halfZ));
     spawn.rotation = engine::Quat::Euler(0, point.turn, 0);
@@ -157,7 +157,7 @@ void LevelInteractObjects::SpawnChest(int point, bool opened) {
 }
 
 void LevelInteractObjects::SpawnNew(std::uint32_t levelSeed) {
-  engine::Rng random(levelSeed ^ kPlacementSalt);
+  engine::Rng random(levelSeed ^ kInteractPlacementSalt);
   const Layout layout = DrawLayout(random, static_cast<int>(spawnPoints_.size()));
   for (const PlannedOre& ore : layout.ores) SpawnOre(ore.gold ? oreTemplate : itemResourceOreTemplate, ore.point, ore.size);
   SaveOres();

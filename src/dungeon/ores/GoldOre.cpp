@@ -26,16 +26,16 @@
 namespace dungeon {
 
 namespace {
-constexpr float kThrowReach = 5.38f;
-constexpr int kThrowTries = 100;
-constexpr float kScatterRadius = 5.0f;
-constexpr float kStoneSeconds = 3.0f;
-constexpr float kChipSeconds = 2.0f;
-constexpr int kChipsPerHit = 5;
-constexpr float kBarWidth = 120.0f;
-constexpr float kBarThickness = 16.0f;
-constexpr engine::Color kBarFrameColor{0.08f, 0.07f, 0.06f};
-constexpr engine::Color kBarFillColor{0.95f, 0.78f, 0.22f};
+constexpr float kOreThrowReach = 5.38f;
+constexpr int kOreThrowTries = 100;
+constexpr float kOreScatterRadius = 5.0f;
+constexpr float kOreStoneSeconds = 3.0f;
+constexpr float kOreChipSeconds = 2.0f;
+constexpr int kOreChipsPerHit = 5;
+constexpr float kOreBarWidth = 120.0f;
+constexpr float kOreBarThickness = 16.0f;
+constexpr engine::Color kOreBarFrameColor{0.08f, 0.07f, 0.06f};
+constexpr engine::Color kOreBarFillColor{0.95f, 0.78f, 0.22f};
 }  // namespace
 
 void GoldOre::Setup(const Parts& parts) {
@@ -75,9 +75,9 @@ void GoldOre::Start() { BuildBar(); }
 void GoldOre::BuildBar() {
   ui::WorldCanvasDrawer& drawer = ui::WorldCanvasDrawer::Get();
   engine::UiBuilder panel("OreProgress", &drawer.transform());
-  panel.Size(engine::Vector2(kBarWidth, kBarThickness)).Image("HpBarFrame", kBarFrameColor);
+  panel.Size(engine::Vector2(kOreBarWidth, kOreBarThickness)).Image("HpBarFrame", kOreBarFrameColor);
   engine::UiBuilder fill = panel.Child("Fill");
-  fill.Anchor(engine::UiBuilder::kStretch).Size(engine::Vector2(-4, -4)).Image("HpBar", kBarFillColor).Fill(0);
+  fill.Anchor(engine::UiBuilder::kStretch).Size(engine::Vector2(-4, -4)).Image("HpBar", kOreBarFillColor).Fill(0);
   drawer.AddToNumbers(panel.rect());
   progressCanvas_ = &panel.object();
   progressRect_ = &panel.rect();
@@ -201,9 +201,9 @@ void GoldOre::PlayHitEffects(engine::Vector3 hitPoint) {
   static const std::string kHitSound = "MiningPick";
   engine::AudioManager::Get().Play(kHitSound, &transform());
   if (smallStone_.empty()) return;
-  for (int i = 0; i < kChipsPerHit; ++i) {
+  for (int i = 0; i < kOreChipsPerHit; ++i) {
     if (engine::GameObject* chip = core::PoolsManager::Inst(smallStone_, hitPoint, ThrowRotation(hitPoint))) {
-      core::PoolsManager::Despawn(chip, kChipSeconds);
+      core::PoolsManager::Despawn(chip, kOreChipSeconds);
     }
   }
 }
@@ -223,7 +223,7 @@ void GoldOre::DropParts() {
   for (int i = 0; i < stones; ++i) {
     const engine::Vector3 at = ScatterPosition();
     if (engine::GameObject* stone = core::PoolsManager::Inst(stonePart_, at, ThrowRotation(at))) {
-      core::PoolsManager::Despawn(stone, kStoneSeconds);
+      core::PoolsManager::Despawn(stone, kOreStoneSeconds);
     }
   }
 }
@@ -232,15 +232,15 @@ engine::Vector3 GoldOre::ScatterPosition() {
   engine::Vector3 direction(random_.Range(-10.0f, 10.0f), 0.0f, random_.Range(-10.0f, 10.0f));
   const float length = glm::length(direction);
   direction = length > 0.00001f ? direction / length : engine::Vector3(0.0f);
-  return transform().position() + direction * random_.Range(0.0f, kScatterRadius);
+  return transform().position() + direction * random_.Range(0.0f, kOreScatterRadius);
 }
 
 engine::Quaternion GoldOre::ThrowRotation(engine::Vector3 position) {
   engine::Quaternion turn = engine::Quat::Euler(0, 0, 0);
-  for (int i = 0; i < kThrowTries; ++i) {
+  for (int i = 0; i < kOreThrowTries; ++i) {
     turn = engine::Quat::Euler(0, random_.Range(0.0f, 360.0f), 0);
     engine::NavMeshHit hit;
-    if (engine::NavMesh::SamplePosition(position + turn * engine::Vector3(0, 0, kThrowReach), hit, 1.0f, engine::NavMesh::AllAreas)) break;
+    if (engine::NavMesh::SamplePosition(position + turn * engine::Vector3(0, 0, kOreThrowReach), hit, 1.0f, engine::NavMesh::AllAreas)) break;
   }
   return turn;
 }
