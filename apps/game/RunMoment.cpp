@@ -78,6 +78,8 @@
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/build/LevelChestTemplates.h"
 #include "src/dungeon/objects/ChestLevel.h"
+#include "src/dungeon/ores/GoldOre.h"
+#include "src/dungeon/ores/OreTemplates.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
@@ -239,6 +241,8 @@ constexpr std::size_t kMobsStanding = 2;
 constexpr float kBesideThePack = 3.0f;
 // Where the "scroll-found" scroll lies: ahead and to the side of the hero, out of its reach.
 constexpr float kScrollAside = 2.5f;
+// Where the "ore-mining" ore stands: within the pick's reach of the hero, in the camera's view.
+constexpr float kOreAside = 1.8f;
 // How long the hub's fader stays clear before "disband-asked" asks.
 constexpr float kClearSeconds = 1.0f;
 // The task-complete banner's slide has unfolded and settled by then, and folds away later.
@@ -1704,6 +1708,13 @@ void RunMoment::Update() {
     const engine::Vector3 at = hero->transform().position();
     client.InstantiateSceneObject(kWell, at + engine::Vector3(-2.5f, 0, 2.0f), engine::Quaternion(1, 0, 0, 0));
     client.InstantiateSceneObject(kBossChest, at + engine::Vector3(2.5f, 0, 2.0f), engine::Quaternion(1, 0, 0, 0));
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "ore-mining") {
+    const engine::Vector3 at = hero->transform().position() + engine::Vector3(kOreAside, 0, kOreAside);
+    engine::GameObject* go = core::PoolsManager::Inst(dungeon::OreTemplates::kGoldOre, at, engine::Quaternion(1, 0, 0, 0));
+    if (dungeon::GoldOre* ore = go ? go->GetComponent<dungeon::GoldOre>() : nullptr) ore->SetMiddleOre();
     engine::Destroy(gameObject());
     return;
   }

@@ -712,6 +712,7 @@ void GameManager::StartLevel(const std::string& levelName, bool isAdvanced) {
 void GameManager::StartLevelRPC(const std::string& levelName, bool isAdvanced) {
   net::CitadelManager::SetRunBegin(true);
   LevelProgressSave::ResetHeroPosition();
+  LevelProgressSave::ResetLevelInteractables();
   if (!isAdvanced) net::CitadelPortals::SetCurrentPortal(dungeon::DungeonScene::GetLevelIndex(levelName));
   if (PlayerTeleportController* teleports = engine::Singleton<PlayerTeleportController>::Get()) {
     teleports->SaveTeleportPoint();
@@ -743,6 +744,7 @@ void GameManager::ReturnToCitadel(std::int32_t) {
 
 void GameManager::ReturnToCitadelRPC() {
   LevelProgressSave::ResetHeroPosition();
+  LevelProgressSave::ResetLevelInteractables();
   if (items::InventoryController* inventory = items::InventoryController::Get()) inventory->SaveCurItems();
   SaveStatsSlots();
   const dungeon::LevelBuildDirector* build = engine::Singleton<dungeon::LevelBuildDirector>::Get();

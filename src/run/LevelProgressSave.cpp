@@ -93,7 +93,9 @@ void SetIntIfDifferent(const char* key, int value) {
 }
 
 // A chest is stored as its point plus one, negated once opened, so that point 0 keeps its state.
-int ChestCode(const SavedLevelChest& chest) { return chest.opened ? -(chest.point + 1) : chest.point + 1; }
+// "point:state", state 1 for an opened chest. The older form, a bare n (n >= 1 closed at n, n <= 0
+// opened at -n), could not tell a closed chest at point 0 from an opened one; it still reads.
+std::string ChestEntry(const SavedLevelChest& chest) { return std::to_string(chest.point) + ":" + (chest.opened ? "1" : "0"); }
 }  // namespace
 
 bool LevelProgressSave::IsSaveExists() { return Settings::HasKey(kSaveExists) && Settings::GetInt(kSaveExists) != 0; }
@@ -252,6 +254,11 @@ void LevelProgressSave::SetRerollButton(int used) {
 
 bool LevelProgressSave::IsRerollButtonActive() { return Settings::GetInt(kReroll, 0) == 0; }
 
+void LevelProgressSave::ResetLevelInteractables() {
+  Settings::SetString(kGoldOres, "");
+  Settings::SetString(kLevelChests, "");
+}
+
 void LevelProgressSave::SaveGoldOres(const std::vector<SavedGoldOre>& ores) {
   if (!CanSaveInMode()) return;
   std::vector<std::string> entries;
@@ -281,7 +288,7 @@ std::vector<SavedGoldOre> LevelProgressSave::LoadGoldOres() {
 void LevelProgressSave::SaveLevelChests(const std::vector<SavedLevelChest>& chests) {
   if (!CanSaveInMode()) return;
   std::vector<std::string> entries;
-  for (const SavedLevelChest& chest : chests) entries.push_back(std::to_string(ChestCode(chest)));
+  for (const SavedLevelChest& chest : chests) entries.push_back(ChestEntry(chest));
   Settings::SetString(kLevelChests, Join(entries, ','));
 }
 
@@ -290,9 +297,17 @@ std::vector<SavedLevelChest> LevelProgressSave::LoadLevelChests() {
   const std::string text = Settings::GetString(kLevelChests);
   if (text.empty()) return chests;
   for (std::string_view part : Split(text, ',')) {
-    int code = 0;
-    if (!ParseNumber(part, code) || code == 0) continue;
-    chests.push_back(code > 0 ? SavedLevelChest{code - 1, false} : SavedLevelChest{-code - 1, true});
+    const std::vector<std::string_view> fields = Split(part, ':');
+    int point = 0;
+    int state = 0;
+    if (fields.size() == 2 && ParseNumber(fields[0], point) && point >= 0 && ParseNumber(fields[1], state) &&
+        (state == 0 || state == 1)) {
+      chests.push_back(SavedLevelChest{point, state == 1});
+    } else if (fields.size() == 1 && ParseNumber(fields[0], point)) {
+      chests.push_back(point >= 1 ? SavedLevelChest{point, false} : SavedLevelChest{-point, true});
+    } else {
+      engine::Log::Error("LevelChests: unreadable entry \"" + std::string(part) + "\"; skipped");
+    }
   }
   return chests;
 }

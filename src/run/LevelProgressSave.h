@@ -75,6 +75,9 @@ class LevelProgressSave {
   static bool IsLetalHealed();
   static void SetRerollButton(int used);
   static bool IsRerollButtonActive();
+  // The ores and chests of a level hold only in that level: the run's move to another scene forgets
+  // them, in every mode, as it does the hero's position.
+  static void ResetLevelInteractables();
   static void SaveGoldOres(const std::vector<SavedGoldOre>& ores);
   static std::vector<SavedGoldOre> LoadGoldOres();
   static void SaveLevelChests(const std::vector<SavedLevelChest>& chests);

@@ -18,6 +18,7 @@
 #include "src/dungeon/build/LevelChestTemplates.h"
 #include "src/dungeon/objects/ChestAnimationHelper.h"
 #include "src/dungeon/objects/ChestLevel.h"
+#include "src/dungeon/objects/LevelInteractObjects.h"
 #include "src/dungeon/objects/InteractObject.h"
 #include "src/effects/fx/ColliderTriggerWrapper.h"
 #include "src/hud/InteractImage.h"
@@ -233,7 +234,7 @@ TEST_F(StandingChest, LeavingBeforeTheRewardIsTakenClosesItAndItOpensAgainForThe
 TEST_F(StandingChest, TheFirstChestIsGoneOnceTheAccountOpenedOne) {
   for (int stored : {0, 1}) {
     SCOPED_TRACE(stored);
-    backend::NetworkPrefs::SetInt(dungeon::ChestLevel::kFirstLevelChestKey, stored);
+    backend::NetworkPrefs::SetInt(dungeon::LevelInteractObjects::kFirstLevelChestKey, stored);
     dungeon::ChestLevel* first = Place(dungeon::kFirstLevelChestTemplate, 2);
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isFirstChest());

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "engine/Context.h"
 #include "engine/DeviceSettings.h"
@@ -62,6 +64,19 @@ TEST_F(SaveTest, ChestsAndOresKeepTheirStateAtEveryPoint) {
   EXPECT_EQ(read[0].point, 4);
   EXPECT_TRUE(read[0].isGoldOre);
   EXPECT_FALSE(read[1].isGoldOre);
+}
+
+// Saves written before the point:state form hold bare numbers: n >= 1 a closed chest at n, n <= 0
+// an opened one at -n. Both forms read side by side; anything else is skipped.
+TEST_F(SaveTest, OlderChestEntriesStillReadBesideTheNewForm) {
+  engine::DeviceSettings::SetString("LevelChests", "5,-5,0,2:0,x,3:7,-1:0,4:1");
+  const auto chests = LevelProgressSave::LoadLevelChests();
+  const std::vector<std::pair<int, bool>> expected{{5, false}, {5, true}, {0, true}, {2, false}, {4, true}};
+  ASSERT_EQ(chests.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(chests[i].point, expected[i].first) << i;
+    EXPECT_EQ(chests[i].opened, expected[i].second) << i;
+  }
 }
 
 TEST_F(SaveTest, TheEndPanelStopsRunWritesButNotTheMarkers) {

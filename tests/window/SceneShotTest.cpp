@@ -275,6 +275,10 @@ const SceneDraws kScenes[] = {
     // The level's well, full, and its boss chest, shut, beside the hero.
     {"WellAndChest", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"HealWell/Rim", "HealWell/Water", "BossChest/Box", "BossChest/Lid"}, {}, 0, "well-and-chest"},
+    // A middle gold ore within the still hero's reach: the pick out and the bar about half full.
+    {"OreMining", "Generated", false, 140, {"SafeArea/FireButton/Button", "Numbers/OreProgress/Fill"},
+     {"* mine/MageModel/Body", "MageModel/MiningPick/Head", "GoldOre/MiddleOre", "MiddleOre/Veins"}, {}, 0, "ore-mining", false,
+     {}, {}, {"GoldOre/BigOre", "GoldOre/SmallOre"}},
     // A wandering trader before the hero after one trade.
     {"RandomVendor", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"WanderingGoldsmith/Model/Body", "Model/Hood", "Model/Pack"}, {}, 0, "random-vendor"},

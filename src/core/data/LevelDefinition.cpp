@@ -48,6 +48,9 @@ void LevelDefinition::AfterRead(const engine::DataReader& reader) const {
   checkColor("equatorColor", equatorColor);
   checkColor("groundColor", groundColor);
   for (const std::string& key : fog) checkColor("fog", key);
+  for (const InteractPoint& point : interactPoints) {
+    if (point.room < 0) reader.Fail("interactPoints", "a point's room is counted from 0");
+  }
 }
 
 }  // namespace core

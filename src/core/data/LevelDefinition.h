@@ -5,6 +5,7 @@
 
 #include "engine/FieldTable.h"
 #include "src/core/data/ChestData.h"
+#include "src/core/data/InteractPoint.h"
 #include "src/core/data/RoomChance.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ struct LevelDefinition {
   std::string bossDoor;
   std::vector<RoomChance> roomDefinitions;
   std::string fireFloor;
+  // Where the level's ores and its chest may stand.
+  std::vector<InteractPoint> interactPoints;
 
   // The first of several equal maxima; needs at least one chest (the data guarantees it).
   const ChestData& GetMaximumChanceChest() const;
@@ -117,6 +120,7 @@ struct LevelDefinition {
         engine::Opt("bossDoor", &LevelDefinition::bossDoor),
         engine::Opt("roomDefinitions", &LevelDefinition::roomDefinitions),
         engine::Opt("fireFloor", &LevelDefinition::fireFloor),
+        engine::Opt("interactPoints", &LevelDefinition::interactPoints),
     };
   }
   // Fails the file on values the game cannot use.

@@ -35,6 +35,8 @@
 #include "src/dungeon/objects/EndGamePointCharacter.h"
 #include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
+#include "src/dungeon/objects/LevelInteractObjects.h"
+#include "src/dungeon/ores/OreTemplates.h"
 #include "src/run/LevelEndInteract.h"
 #include "src/run/LevelPortalsController.h"
 #include "src/run/PickUp.h"
@@ -396,6 +398,10 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("ScrollOfStormPickup", engine::Color{0.75f, 0.7f, 1.0f}, "AddScrollOfStorm");
   RegisterPickup("SchemePickup", engine::Color{0.35f, 0.5f, 0.9f}, "OpenScheme");
   RegisterPickup("TomePickup", engine::Color{0.5f, 0.25f, 0.15f}, "OpenTome");
+  // What the level's ores break into.
+  RegisterPickup(OreTemplates::kGoldPart, engine::Color{1.0f, 0.8f, 0.2f}, "GoldRune");
+  RegisterPickup(OreTemplates::kResourcePart, engine::Color{0.45f, 0.75f, 0.95f}, "IngotPile");
+  OreTemplates::Register();
   std::set<std::string> doors;
   RegisterLevelEndPoint();
   for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {
@@ -463,6 +469,7 @@ void DungeonScene::Build(engine::GameObject* spawnPoint) {
   surface.settings().filterLedgeSpans = false;
   surface.settings().detailSampling = false;
   engine::GameObject::Create("LevelNetworkStarter").AddComponent<LevelNetworkStarter>();
+  engine::GameObject::Create("LevelInteractObjects").AddComponent<LevelInteractObjects>();
 }
 
 }  // namespace dungeon

@@ -1,11 +1,12 @@
 #include "src/dungeon/objects/ChestLevel.h"
 
 #include "engine/GameObject.h"
+#include "engine/MethodTable.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/objects/InteractObject.h"
+#include "src/dungeon/objects/LevelInteractObjects.h"
 #include "src/shop/ChestEvents.h"
 #include "src/shop/chests/LevelChestEvents.h"
 
@@ -24,7 +25,7 @@ void ChestLevel::Setup(const Links& links, bool isFirstChest) {
 }
 
 void ChestLevel::Awake() {
-  if (isFirstChest_ && backend::NetworkPrefs::GetInt(kFirstLevelChestKey) == 1) {
+  if (isFirstChest_ && LevelInteractObjects::IsFirstChestOpened()) {
     gameObject().SetActive(false);
     return;
   }
@@ -40,6 +41,17 @@ void ChestLevel::OnDestroy() {
   if (InteractObject* interact = interactObject_.get()) {
     interact->onInteractFinish().Unsubscribe(finishHandler_);
     interact->onInteractExit().Unsubscribe(exitHandler_);
+  }
+}
+
+void ChestLevel::BindMethods(engine::MethodTable& t) { t.Method("OnSpawn", &ChestLevel::OnSpawn); }
+
+void ChestLevel::OnSpawn() {
+  isOpened_ = false;
+  ShowOpen(false);
+  if (InteractObject* interact = interactObject_.get()) {
+    interact->gameObject().SetActive(true);
+    interact->SetActive();
   }
 }
 

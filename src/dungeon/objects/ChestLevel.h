@@ -8,6 +8,7 @@
 
 namespace engine {
 class Animator;
+class MethodTable;
 class Transform;
 }  // namespace engine
 
@@ -22,8 +23,6 @@ class ChestLevel final : public engine::Component {
   // From the lid opening to the panel's reward.
   static constexpr float kOpenDelay = 0.3f;
   static constexpr const char* kIsOpen = "IsOpen";
-  // The account's first chest is shown until one has been opened: 1 from then on.
-  static constexpr const char* kFirstLevelChestKey = "FirstLevelChest";
 
   struct Links {
     InteractObject* interactObject = nullptr;
@@ -34,8 +33,11 @@ class ChestLevel final : public engine::Component {
   // Before Awake.
   void Setup(const Links& links, bool isFirstChest);
 
+  static void BindMethods(engine::MethodTable& t);
   void Awake() override;
   void OnDestroy() override;
+  // Taken again from its pool: closed, ready to be used.
+  void OnSpawn();
 
   std::int32_t pointNumber() const { return pointNumber_; }
   // Written by the level's interactables when they place the chest.

@@ -4,6 +4,7 @@
 
 namespace engine {
 class GameObject;
+class MethodTable;
 }
 
 namespace player {
@@ -11,6 +12,10 @@ namespace player {
 // On a hero's model: the pick it holds while mining a gold ore, hidden otherwise.
 class HeroMiningPick final : public engine::Component {
  public:
+  static void BindMethods(engine::MethodTable& t);
+
+  // The hit moment of the swing: the ore it holds takes one hit at the pick.
+  void OnHitAnimation();
   // Set by the model's template.
   void set_pickObject(engine::GameObject* pick) { pickObject_ = pick; }
   engine::GameObject* pickObject() const { return pickObject_.get(); }
