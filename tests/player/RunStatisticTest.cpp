@@ -238,5 +238,22 @@ TEST_F(RunStatisticFixture, TheRunsEndHandsEveryHerosCountersToTheController) {
   EXPECT_EQ(roomsCleared, 2);
 }
 
+TEST_F(RunStatisticFixture, ACounterCallFromAClientThatDoesNotOwnTheHeroIsRefused) {
+  const std::int32_t a = SpawnHero(0, 100);
+  SpawnHero(1, 100);
+  In(1, [&] {
+    auto* view = On<realtime::NetworkView>(1, a);
+    view->RPC<&PlayerStatistic::SetKilledMobRPC>(realtime::RpcTarget::All);
+    view->RPC<&PlayerStatistic::FightEndRPC>(realtime::RpcTarget::All, true);
+  });
+  Wait(1.0);
+  // The owner's client refuses both; only the sender's own copy ran them.
+  EXPECT_EQ(Stat(0, a).mobKill, 0);
+  EXPECT_EQ(Stat(0, a).roomsCleared, 0);
+  // The owner's own call counts everywhere.
+  In(0, [&] { On<realtime::NetworkView>(0, a)->RPC<&PlayerStatistic::SetKilledMobRPC>(realtime::RpcTarget::All); });
+  ASSERT_TRUE(room.RunUntil([&] { return Stat(0, a).mobKill == 1 && Stat(1, a).mobKill == 2; }));
+}
+
 }  // namespace
 }  // namespace player_tests
