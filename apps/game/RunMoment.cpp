@@ -1193,17 +1193,24 @@ bool RunMoment::StartFromThirdWorld() {
   engine::Log::Info("moment: " + moment_);
   core::WorldsData::SetWorldNumber(2);
   core::WorldsData::SetCurrentWorldNumber(2);
-  // The loading screen is kept across the scene load; so is the moment that waits for it.
-  engine::DontDestroyOnLoad(gameObject());
   core::GlobalEventManager::Get().GetEvent<ui::OnPlayButtonClickEvent>().Publish();
   return true;
 }
 
-bool RunMoment::LoadingWorldPlayedOut() const {
+bool RunMoment::LoadingScreenUp() {
   const ui::LoadingPanelController* loading = ui::LoadingPanelController::Get();
+  return loading && loading->loadingImage()->gameObject().activeSelf() && loading->loadingImageBg()->gameObject().activeSelf();
+}
+
+// Once the connection screen is up the room's answers are held: the run stays in the menu for
+// the shot however fast the room service answers.
+void RunMoment::HoldTheRoom() {
+  if (LoadingScreenUp()) realtime::RealtimeClient::Get().set_isMessageQueueRunning(false);
+}
+
+bool RunMoment::LoadingWorldPlayedOut() const {
   const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
-  return loading && loading->loadingImage()->gameObject().activeSelf() && loading->loadingImageBg()->gameObject().activeSelf() &&
-         fader && !fader->isRun() && !fader->isFaded();
+  return LoadingScreenUp() && fader && !fader->isRun() && !fader->isFaded();
 }
 
 // The key is down for one frame, as a press is.
@@ -1472,6 +1479,7 @@ void RunMoment::Update() {
     if (moment_ == "options-pad") PressThePad();
     if (moment_ == "pad-help") PressForHelp();
     if (moment_ == "chest-opening") PressTheChestOn();
+    if (moment_ == "loading-world") HoldTheRoom();
     if (moment_ == "elite-shield" && !shieldAsked_ && !Appearing(elite_.get())) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;

@@ -157,6 +157,8 @@ class RunMoment final : public engine::Component {
   // The menu's moments of the shell: the run's start from the third world, the escape key.
   bool StartFromThirdWorld();
   bool PressEscape();
+  static bool LoadingScreenUp();
+  static void HoldTheRoom();
   bool LoadingWorldPlayedOut() const;
   bool ExitAskedPlayedOut() const;
   bool ConnectionLostPlayedOut() const;
