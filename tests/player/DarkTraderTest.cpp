@@ -29,6 +29,7 @@
 #include "src/dungeon/VendorTrigger.h"
 #include "src/dungeon/build/ContentTemplates.h"
 #include "src/dungeon/traders/DarkTraderController.h"
+#include "src/dungeon/traders/DarkTraderSpeech.h"
 #include "src/dungeon/traders/DarkVoiceCollider.h"
 #include "src/dungeon/traders/VendorInteract.h"
 #include "src/effects/fx/DarkVoice.h"
@@ -85,6 +86,12 @@ class DarkTraderFixture : public SkillFixture {
     return In(client, [&] {
       const auto* zone = Trader(client, at)->transform().Find("Interact")->GetComponent<dungeon::VendorInteract>();
       return zone->gameObject().activeInHierarchy() && zone->isActive();
+    });
+  }
+  // What the trader's speech says, as a term.
+  std::string Speech(int client, engine::Vector3 at) {
+    return In(client, [&] {
+      return Trader(client, at)->transform().Find("Interact/Conversation")->GetComponent<dungeon::DarkTraderSpeech>()->term();
     });
   }
   // Client 0's player walks its hero to the trader and uses its prompt.
@@ -152,6 +159,7 @@ TEST_F(DarkTraderFixture, TeachesTheOwnHeroOneOpenedAdvancedSpellOnceAndALaterTr
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_EQ(reported[0].params, (engine::Json{{"spell", taught->skillDescription->name}}));
   EXPECT_TRUE(Shown(0, first, "Interact/Conversation"));
+  EXPECT_EQ(Speech(0, first), "tkDarkTraderSpeech");
   EXPECT_FALSE(Armed(0, first));
   EXPECT_TRUE(In(0, [] { return DarkTraderController::used(); }));
   // The lesson is the player's alone: the other client's copies of the trader and of the hero are untouched.
@@ -185,6 +193,8 @@ TEST_F(DarkTraderFixture, WithNoSpellToTeachTheTraderTeachesNothingLogsAndStaysU
   Wait(DarkTraderController::kConversationDelay + 0.1);
   EXPECT_TRUE(Learned(0).empty());
   EXPECT_EQ(log.Count(kNothingToTeach), 1);
+  EXPECT_TRUE(Shown(0, at, "Interact/Conversation"));
+  EXPECT_EQ(Speech(0, at), "tkDarkTraderNoLesson") << "it tells the hero it has nothing to teach";
   EXPECT_FALSE(In(0, [] { return DarkTraderController::used(); }));
   Wait(DarkTraderController::kConversationTime);
   EXPECT_TRUE(Shown(0, at, "AttentionMark"));

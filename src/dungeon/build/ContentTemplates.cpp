@@ -145,7 +145,7 @@ void RegisterDarkTrader() {
     mark.SetActive(false);
     const Zone zone = AddZone(go, "tkDarkTraderTalk");
     engine::GameObject& speech = engine::GameObject::Create("Conversation", &zone.interact->transform());
-    speech.AddComponent<DarkTraderSpeech>().SetTerm("tkDarkTraderSpeech");
+    speech.AddComponent<DarkTraderSpeech>().SetLines("tkDarkTraderSpeech", "tkDarkTraderNoLesson");
     speech.SetActive(false);
     engine::GameObject& voiceVolume = engine::GameObject::Create("Voice", &go.transform());
     voiceVolume.set_layer(engine::PhysicsLayers::Triggers);

@@ -7,6 +7,7 @@
 #include "src/backend/services/GameAnalytics.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/dungeon/VendorTrigger.h"
+#include "src/dungeon/traders/DarkTraderSpeech.h"
 #include "src/dungeon/traders/VendorInteract.h"
 #include "src/effects/fx/DarkVoice.h"
 #include "src/heroes/AtlasController.h"
@@ -92,8 +93,11 @@ void DarkTraderController::OnGetSkillTrigger() {
 engine::Routine DarkTraderController::Converse() {
   co_await engine::WaitForSeconds{kConversationDelay};
   if (darkVoice_) darkVoice_->StartConversation();
+  const bool taught = GetSkill() != nullptr;
+  if (conversationUI_) {
+    if (auto* speech = conversationUI_->GetComponent<DarkTraderSpeech>()) speech->SetTaught(taught);
+  }
   SetShown(conversationUI_, true);
-  GetSkill();
   if (interactObject_) interactObject_->DisableInteractObject();
   co_await engine::WaitForSeconds{kConversationTime};
   if (used()) {

@@ -5,7 +5,7 @@
 namespace dungeon {
 
 engine::WorldLabel::Content DarkTraderSpeech::content() const {
-  shown_ = engine::Localization::Translate(term_);
+  shown_ = engine::Localization::Translate(term());
   Content c;
   c.name = shown_;
   c.nameColor = engine::Color{0.8f, 0.6f, 1.0f};
