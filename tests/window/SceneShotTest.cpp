@@ -480,6 +480,11 @@ const SceneDraws kScenes[] = {
      {"LevelChest/Box", "FirstLevelChest/Box", "FirstLevelChest/Lid", "OpenedLevelChest/Box", "OpenedLevelChest/Lid"}, {}, 0,
      "level-chest-open", false,
      {{"content/title", "Chest"}, {"slot/getButton/label", "Get"}}},
+    // A dark trader before the hero, whose account opened the fireball's card, talks as it teaches:
+    // its line over it, its mark gone, the learned fireball in the action bar's advance slot.
+    {"DarkTraderTalks", "Generated", false, 10, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
+     {"DarkTrader/Model/Body", "DarkTrader/Model/Hood", "DarkTrader/Model/Orb"}, {"DarkTrader/Interact/Conversation"}, 0,
+     "dark-trader", false, {{"Slots/Advance/Icon", "SpellFireball"}}, {}, {"DarkTrader/AttentionMark"}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };
