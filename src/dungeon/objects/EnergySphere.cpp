@@ -37,11 +37,11 @@ void EnergySphere::Build(engine::GameObject& go) {
   volume.set_radius(kSpherePickUpRadius);
   volume.set_isTrigger(true);
   engine::GameObject& core = engine::GameObject::Create("Core", &go.transform());
-  core.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.6f),
+  core.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.8f),
                                              engine::Color{0.35f, 0.9f, 1.0f}, engine::Vector3(0, 0.5f, 0));
   engine::GameObject& glow = engine::GameObject::Create("Glow", &go.transform());
-  glow.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.2f, 0.04f, 1.2f),
-                                             engine::Color{0.2f, 0.55f, 0.95f}, engine::Vector3(0, 0.03f, 0));
+  glow.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.4f, 0.04f, 1.4f),
+                                             engine::Color{0.2f, 0.55f, 0.95f}, engine::Vector3(0, 0.08f, 0));
   auto& thrower = go.AddComponent<skills::ThrowingObjectController>();
   std::vector<const effects::GameEffect*> given;
   for (const char* name : kSphereEffects) {

@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
@@ -44,8 +45,10 @@ EnergySphereSpawner& EnergySphereSpawner::AddTo(engine::GameObject& hero) {
 }
 
 void EnergySphereSpawner::BuildSpawnFx(engine::GameObject& go) {
-  go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.6f, 0.05f, 1.6f),
-                                           engine::Color{0.3f, 0.8f, 1.0f}, engine::Vector3(0, 0.05f, 0));
+  // A flash round the hero's own circle.
+  go.set_layer(engine::PhysicsLayers::Fx);
+  go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(2.8f, 0.02f, 2.8f),
+                                           engine::Color{0.3f, 0.8f, 1.0f}, engine::Vector3(0, 0.08f, 0));
 }
 
 void EnergySphereSpawner::Awake() {
