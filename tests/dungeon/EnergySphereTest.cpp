@@ -135,6 +135,9 @@ TEST_F(SphereLevel, InAFightTheOwnersSphereLandsInTheRoomAndStrikesTheNearestMob
 
   const engine::Vector3 thrownFrom = f.In(kOwner, [&] { return OwnHero(kOwner)->transform().position(); });
   f.In(kOwner, [&] { Spawner(kOwner)->set_timeToSpawn(0.0f); });
+  f.world.Step();
+  const float waited = f.In(kOwner, [&] { return Spawner(kOwner)->timeToSpawn(); });
+  EXPECT_TRUE(waited < 0.0f && waited > -0.5f) << "a time of exactly 0 waits one more frame: " << waited;
   ASSERT_TRUE(f.RunUntil([&] {
     const std::vector<EnergySphere*> made = Spheres(kOwner);
     return made.size() == 1 && f.In(kOwner, [&] { return made[0]->isLanded(); });
