@@ -78,6 +78,8 @@
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/build/LevelChestTemplates.h"
 #include "src/dungeon/objects/ChestLevel.h"
+#include "src/dungeon/objects/EnergySphere.h"
+#include "src/dungeon/objects/EnergySphereSpawner.h"
 #include "src/dungeon/ores/GoldOre.h"
 #include "src/dungeon/ores/OreTemplates.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
@@ -229,6 +231,8 @@ constexpr const char* kSpellFx = "MeteorFx";
 constexpr const char* kTrader = "Trader";
 constexpr int kTraderGold = 500;
 constexpr const char* kWell = "HealWell";
+// Where the "sphere-landed" sphere is thrown to, from the hero: in the camera's view.
+constexpr engine::Vector3 kSphereDrop{2.5f, 0.0f, 2.0f};
 constexpr const char* kRandomVendor = "WanderingGoldsmith";
 // Where the "dark-trader" trader stands: before the hero and aside, clear of the hero's figure; and
 // the atlas card opened first, so that it has a spell to teach.
@@ -423,6 +427,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "mob-death") return MobDeathPlayedOut();
   if (moment_ == "party-defeat") return PartyDefeatPlayedOut();
   if (moment_ == "emoji-shown") return EmojiShownPlayedOut();
+  if (moment_ == "sphere-landed") {
+    const auto* sphere = engine::FindObjectOfType<dungeon::EnergySphere>();
+    return !sphere || sphere->isLanded();
+  }
   if (moment_ == "level-chest-open") {
     const auto* panel = engine::FindObjectOfType<shop::LevelChestPanel>();
     return !panel || panel->up();
@@ -1748,6 +1756,13 @@ void RunMoment::Update() {
   if (moment_ == "map-revealed") {
     if (const effects::GameEffect* map = effects::GameEffects::Get().Find("ShowMap")) map->Apply(hero->gameObject(), nullptr, nullptr, {});
     engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "sphere-landed") {
+    // Nothing gives a hero the sphere spawner yet: the moment gives it to the hero, which throws one
+    // sphere before the camera; held until it lies.
+    dungeon::EnergySphereSpawner& spawner = dungeon::EnergySphereSpawner::AddTo(hero->gameObject());
+    spawner.SpawnEnergySphere(spawner.minDistance, hero->transform().position() + kSphereDrop);
     return;
   }
   if (moment_ == "frozen-chest") {

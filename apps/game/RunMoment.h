@@ -107,10 +107,11 @@ struct MobDamageEventArgs;
 // "level-chest-open" (a level chest and the account's first chest beside the hero, who stands at
 // the first until it opens: held once the chest panel is up with its reward), "dark-trader" (the
 // fireball's atlas card opened, a dark trader comes up before the hero and the player finishes its
-// prompt: held once the trader talks, the spell learned).
+// prompt: held once the trader talks, the spell learned), "sphere-landed" (the hero is given the
+// energy sphere spawner and throws one sphere beside it: held once it lies).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 78> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 79> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -136,7 +137,7 @@ class RunMoment final : public engine::Component {
                                                               "emoji-shown",
                                                               "mob-death",
                                                               "level-chest-open", "ore-mining",
-                                                              "dark-trader"};
+                                                              "dark-trader", "sphere-landed"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

@@ -288,6 +288,10 @@ const SceneDraws kScenes[] = {
     // A frozen chest, shut, and a frozen key lying on the floor beside the hero.
     {"FrozenChest", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"FrozenChest/Box", "FrozenChest/Lid", "FrozenKey"},
      {}, 0, "frozen-chest"},
+    // The hero, given the sphere spawner, has thrown an energy sphere: it lies beside the hero, the
+    // throw's flash still round the hero.
+    {"SphereLanded", "Generated", false, 10, {"SafeArea/FireButton/Button"},
+     {"EnergySphere/Core", "EnergySphere/Glow", "* mine/EnergySphereSpawnFx"}, {}, 0, "sphere-landed"},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
     // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,

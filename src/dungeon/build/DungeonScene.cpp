@@ -33,6 +33,7 @@
 #include "src/core/data/DialogueData.h"
 #include "src/dungeon/VendorTrigger.h"
 #include "src/dungeon/objects/EndGamePoint.h"
+#include "src/dungeon/objects/EnergySphere.h"
 #include "src/dungeon/objects/EndGamePointCharacter.h"
 #include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
@@ -43,6 +44,7 @@
 #include "src/run/PickUp.h"
 #include "src/run/PortalStone.h"
 #include "src/run/RoomPortalController.h"
+#include "src/run/TotemController.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/dungeon/build/ContentTemplates.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
@@ -371,6 +373,9 @@ void DungeonScene::RegisterTemplates() {
     go.AddComponent<run::LevelPortalsController>();
   });
   templates.Register(run::RoomPortalController::kTemplate, &run::RoomPortalController::Build);
+  templates.Register(run::TotemController::kTemplate, &run::TotemController::Build);
+  templates.Register(EnergySphere::kTemplate, &EnergySphere::Build);
+  templates.Register(EnergySphere::kRayTemplate, &EnergySphere::BuildRay);
   templates.Register(kRoomPointTemplate, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Triggers);
     go.AddComponent<engine::BoxCollider>().set_isTrigger(true);
