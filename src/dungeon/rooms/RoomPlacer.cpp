@@ -170,8 +170,10 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   vendor_ = level.vendor;
   hostageCage_ = level.hostageCage;
 
+  // Drawn only for the vendor's own room, so other rooms' draws stay as they were.
   std::vector<std::string> freed;
-  if (const HostagesController* hostages = engine::Singleton<HostagesController>::Get()) {
+  const HostagesController* hostages = engine::Singleton<HostagesController>::Get();
+  if (hostages && roomType_ == RoomType::additionalVendor) {
     for (const std::string& name : level.additionalVendors) {
       if (hostages->CanSpawnVendor(name)) freed.push_back(name);
     }
