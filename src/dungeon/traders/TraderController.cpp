@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioManager.h"
@@ -47,8 +48,14 @@ void TraderController::Setup(const Links& links, const core::VendorDefinition* v
   endTradeTrigger_ = links.endTradeTrigger;
   vendoInteract_ = links.vendoInteract;
   animator_ = links.animator;
+  traderModel_ = links.traderModel;
   vendorSlots_ = vendorSlots;
   vendorNameTk_ = std::move(vendorNameTk);
+}
+
+void TraderController::BindMethods(engine::MethodTable& t) {
+  t.Rpc("DeactivateModelRPC", &TraderController::DeactivateModelRPC, engine::Sender::Master());
+  t.Rpc("ActivateModelRPC", &TraderController::ActivateModelRPC, engine::Sender::Master());
 }
 
 void TraderController::Awake() {
@@ -116,6 +123,22 @@ void TraderController::ResetTriggers() {
   hooked_ = false;
   if (tradeTrigger_) tradeTrigger_->Unsubscribe(this, &TraderController::CanTrade);
   if (endTradeTrigger_) endTradeTrigger_->Unsubscribe(this, &TraderController::EndTrade);
+}
+
+void TraderController::DeactivateModel() {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&TraderController::DeactivateModelRPC>(realtime::RpcTarget::All);
+}
+
+void TraderController::ActivateModel() {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&TraderController::ActivateModelRPC>(realtime::RpcTarget::All);
+}
+
+void TraderController::DeactivateModelRPC() {
+  if (traderModel_) traderModel_->SetActive(false);
+}
+
+void TraderController::ActivateModelRPC() {
+  if (traderModel_) traderModel_->SetActive(true);
 }
 
 void TraderController::OpenSpells() {
