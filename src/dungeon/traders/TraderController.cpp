@@ -125,12 +125,21 @@ void TraderController::ResetTriggers() {
   if (endTradeTrigger_) endTradeTrigger_->Unsubscribe(this, &TraderController::EndTrade);
 }
 
+// The call would run on the sender's own screen before the others refuse it, so only the master sends.
+bool TraderController::MasterSends(const char* call) {
+  if (realtime::RealtimeClient::Get().isMasterClient()) return true;
+  engine::Log::Error(std::string("TraderController: only the master sends ") + call);
+  return false;
+}
+
 void TraderController::DeactivateModel() {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&TraderController::DeactivateModelRPC>(realtime::RpcTarget::All);
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (view && MasterSends("DeactivateModelRPC")) view->RPC<&TraderController::DeactivateModelRPC>(realtime::RpcTarget::All);
 }
 
 void TraderController::ActivateModel() {
-  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&TraderController::ActivateModelRPC>(realtime::RpcTarget::All);
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (view && MasterSends("ActivateModelRPC")) view->RPC<&TraderController::ActivateModelRPC>(realtime::RpcTarget::All);
 }
 
 void TraderController::DeactivateModelRPC() {

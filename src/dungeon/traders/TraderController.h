@@ -92,6 +92,7 @@ class TraderController final : public engine::Component, public realtime::Realti
   std::vector<engine::Ref<ProductInfoController>>& shopProductList() { return shopProductList_; }
 
  private:
+  static bool MasterSends(const char* call);
   void TakeLocalHero();
   void HookTriggers();
   void OpenSpells();

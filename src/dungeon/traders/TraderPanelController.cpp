@@ -107,6 +107,7 @@ void TraderPanelController::ClearProductList() {
 void TraderPanelController::DeactivateAllEntries() { ClearProductList(); }
 
 bool TraderPanelController::IsNearer(const TraderController& trader) const {
+  if (!curentTrader_) return true;
   const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   if (!hero) return false;
   const engine::Vector3 at = hero->transform().position();
@@ -115,7 +116,7 @@ bool TraderPanelController::IsNearer(const TraderController& trader) const {
 
 void TraderPanelController::SetTrader(TraderController& trader) {
   DeactivateAllEntries();
-  if (!curentTrader_ || (curentTrader_.get() != &trader && IsNearer(trader))) curentTrader_ = &trader;
+  if (curentTrader_.get() != &trader && IsNearer(trader)) curentTrader_ = &trader;
   ui::JoystickSelectUIButtonController* pad = gamepadController_.get();
   if (pad) pad->Clear();
   for (const engine::Ref<ProductInfoController>& entry : curentTrader_->shopProductList()) {

@@ -43,6 +43,8 @@ class TraderPanelController final : public engine::Component {
   void ClearProductList();
   // The trader shown: the given one, unless the shown one stands at least as near the local hero.
   void SetTrader(TraderController& trader);
+  // Whether the trader stands strictly nearer the local hero than the shown one (true with none shown).
+  bool IsNearer(const TraderController& trader) const;
   // Every entry's price label, and the hero's gold.
   void UpdateButtons();
   void ShowTraderPanel();
@@ -65,7 +67,6 @@ class TraderPanelController final : public engine::Component {
   void OnWindowShow();
   void OnWindowHide();
   void PublishShopState(bool open);
-  bool IsNearer(const TraderController& trader) const;
   engine::Routine HideAfterAnimation();
 
   engine::Ref<engine::GameObject> productsPanel_;
