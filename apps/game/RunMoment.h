@@ -105,10 +105,11 @@ struct MobDamageEventArgs;
 // started, its room connection lost for good once the hero is in: the run director takes the
 // player back to the menu, which tells it once its loading screen has gone). In a run:
 // "level-chest-open" (a level chest and the account's first chest beside the hero, who stands at
-// the first until it opens: held once the chest panel is up with its reward).
+// the first until it opens: held once the chest panel is up with its reward), "trader-theft" (the
+// level's trader comes up beside the hero, who uses a thief's tool there: its shop in the theft look).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 77> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 78> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -133,7 +134,8 @@ class RunMoment final : public engine::Component {
                                                               "hub-character",
                                                               "emoji-shown",
                                                               "mob-death",
-                                                              "level-chest-open", "ore-mining"};
+                                                              "level-chest-open", "ore-mining",
+                                                              "trader-theft"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -205,6 +207,7 @@ class RunMoment final : public engine::Component {
   bool TaskDonePlayedOut() const;
   // Opens the trader's shop once its list is drawn; done once the shop shows.
   bool TraderPlayedOut();
+  bool TraderTheftPlayedOut();
   bool RandomVendorPlayedOut();
   bool HubPortalsPlayedOut(engine::Vector3 view);
   // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's

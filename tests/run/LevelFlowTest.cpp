@@ -1938,6 +1938,7 @@ TEST_F(TraderTheft, ThePadWalksTheShownEntriesWrapsAndBuysUnlessTheGameMenuHasIt
   dungeon::TraderController& trader =
       MakeTraderAt({{"ProductHeal", 10}, {"ProductMana", 10}, {"ProductBigHeal", 10}}, engine::Vector3(1.0f, 0, 0));
   f.In(0, [&] {
+    engine::InputState::Get().SetGamepadConnected(true);
     Gold().set_goldval(100);
     trader.CanTrade();
   });
@@ -1984,6 +1985,16 @@ TEST_F(TraderTheft, ThePadWalksTheShownEntriesWrapsAndBuysUnlessTheGameMenuHasIt
   CloseShop();
   EXPECT_EQ(f.In(0, [&] { return pad->buttonCount(); }), 0u);
   EXPECT_EQ(lit(), std::vector<int>{}) << "a closed shop lights nothing";
+
+  f.In(0, [&] {
+    engine::InputState::Get().SetGamepadConnected(false);
+    trader.CanTrade();
+  });
+  f.world.RunFor(kWindowAppears);
+  EXPECT_EQ(lit(), std::vector<int>{}) << "without a pad the shop takes none";
+  tap(engine::GamepadButton::South);
+  f.world.RunFor(testing_support::kButtonPress);
+  EXPECT_FALSE(f.In(0, [&] { return entry(0)->wasBuy; }));
 }
 
 TEST_F(LevelFlow, TheMasterHidesAndShowsATradersModelOnBothScreensAndNoOtherPlayerCan) {

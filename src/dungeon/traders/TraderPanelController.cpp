@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
@@ -192,9 +193,9 @@ void TraderPanelController::OnWindowShow() {
   if (titleLocalize_ && curentTrader_) titleLocalize_->SetTerm(curentTrader_->GetNameTk());
   isShopActive_ = true;
   PublishShopState(true);
-  if (ui::GamepadWindowManager* pad = ui::GamepadWindowManager::Get(); pad && gamepadController_) {
-    pad->SetWindowController(gamepadController_.get());
-  }
+  // With a pad in hand the shop takes it; touch and mouse players see no pad selection.
+  ui::GamepadWindowManager* pad = ui::GamepadWindowManager::Get();
+  if (pad && gamepadController_ && engine::Input::gamepadConnected()) pad->SetWindowController(gamepadController_.get());
 }
 
 void TraderPanelController::PublishShopState(bool open) {
