@@ -18,7 +18,7 @@
 namespace items {
 
 namespace {
-constexpr const char* kHubScene = "\xD0\xA1itadel";
+constexpr const char* kStealHubScene = "\xD0\xA1itadel";
 }
 
 void StealFromTraderItemController::SetItemDescription(const ItemDescription* itemDescription) {
@@ -32,7 +32,7 @@ void StealFromTraderItemController::ShowHint(const char* term) {
 }
 
 void StealFromTraderItemController::Use() {
-  if (engine::SceneManager::Get().GetActiveScene().name == kHubScene) {
+  if (engine::SceneManager::Get().GetActiveScene().name == kStealHubScene) {
     ShowHint(kCantStealHere);
     return;
   }
@@ -52,6 +52,8 @@ bool StealFromTraderItemController::IsStealingSuccessfull() {
   core::GlobalEventManager::Get().GetEvent<core::TryStealEvent>().Publish(success);
   return success;
 }
+
+void StealFromTraderItemController::Delete() { engine::Destroy(*this); }
 
 void StealFromTraderItemController::Stop() {
   if (InventoryController* inventory = InventoryController::Get(); inventory && inventoryItem_) {

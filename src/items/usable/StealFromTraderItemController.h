@@ -24,6 +24,8 @@ class StealFromTraderItemController final : public DynamicItem {
   void Run() override;
   // Takes the tool out of its slot.
   void Stop() override;
+  // Thrown away, its slot is gone already.
+  void Delete() override;
   void Use() override;
 
   // One draw: the theft succeeds when it falls below the tool's chance, so a higher chance robs more.
