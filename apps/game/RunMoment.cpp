@@ -44,6 +44,8 @@
 #include "src/items/InventoryController.h"
 #include "src/items/ItemEvents.h"
 #include "src/items/ItemsController.h"
+#include "src/items/usable/ItemController.h"
+#include "src/items/usable/StealFromTraderItemController.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
 #include "src/core/data/Item.h"
 #include "src/core/data/ItemEnums.h"
@@ -230,6 +232,7 @@ constexpr const char* kSpellFx = "MeteorFx";
 // The level's main vendor, and enough gold for its dearest product.
 constexpr const char* kTrader = "Trader";
 constexpr int kTraderGold = 500;
+constexpr const char* kThiefTool = "AddThiefTool";
 constexpr const char* kWell = "HealWell";
 // Where the "sphere-landed" sphere is thrown to, from the hero: in the camera's view.
 constexpr engine::Vector3 kSphereDrop{2.5f, 0.0f, 2.0f};
@@ -490,6 +493,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "spell-cast") return SpellCastPlayedOut();
   if (moment_ == "skill-tooltip") return SkillTooltipPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
+  if (moment_ == "trader-theft") return TraderTheftPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
@@ -525,6 +529,24 @@ bool RunMoment::DarkTraderPlayedOut() {
   if (!prompt || !speech) return false;
   if (prompt->isActive() && !prompt->isUsed()) prompt->FinishInteracting();
   return speech->gameObject().activeSelf();
+}
+
+// Once the trader's list is ready and the hero stands in its theft zone, a thief's tool comes into
+// the inventory and is used there.
+bool RunMoment::TraderTheftPlayedOut() {
+  const dungeon::TraderController* trader = engine::FindObjectOfType<dungeon::TraderController>();
+  dungeon::TraderPanelController* window = dungeon::TraderPanelController::Get();
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  auto* owner = hero ? hero->GetComponent<items::ItemController>() : nullptr;
+  if (!trader || !window || !owner) return trader == nullptr && window == nullptr;
+  if (!trader->listGenerated() || owner->GetTraderControllerForSteal() != trader) return false;
+  auto* tool = hero->GetComponent<items::StealFromTraderItemController>();
+  if (!tool) {
+    if (const effects::GameEffect* give = effects::GameEffects::Get().Find(kThiefTool)) give->Apply(*hero, nullptr, nullptr, {});
+    return false;
+  }
+  if (!window->isShopActive()) tool->Use();
+  return window->isShopActive() && window->IsStealing();
 }
 
 // Once the picked hero stands in the hub, the obelisk rises; the hero waits at the moment's view
@@ -1799,6 +1821,12 @@ void RunMoment::Update() {
       if (placed.opened) level->SetAsOpened();
     }
     JumpTo(hero->gameObject(), chestAt + engine::Vector3(0.9f, 0, -0.9f));
+    return;
+  }
+  if (moment_ == "trader-theft") {
+    // Within its theft zone, outside the word's reach.
+    realtime::RealtimeClient::Get().InstantiateSceneObject(kTrader, hero->transform().position() + engine::Vector3(0, 0, 2.6f),
+                                                           engine::Quaternion(1, 0, 0, 0));
     return;
   }
   if (moment_ == "trader-open" || moment_ == "random-vendor") {

@@ -108,10 +108,12 @@ struct MobDamageEventArgs;
 // the first until it opens: held once the chest panel is up with its reward), "dark-trader" (the
 // fireball's atlas card opened, a dark trader comes up before the hero and the player finishes its
 // prompt: held once the trader talks, the spell learned), "sphere-landed" (the hero is given the
-// energy sphere spawner and throws one sphere beside it: held once it lies).
+// energy sphere spawner and throws one sphere beside it: held once it lies), "trader-theft" (the
+// level's trader comes up beside the hero, who uses a thief's tool there: its shop in the theft
+// look).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 79> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 80> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -137,7 +139,7 @@ class RunMoment final : public engine::Component {
                                                               "emoji-shown",
                                                               "mob-death",
                                                               "level-chest-open", "ore-mining",
-                                                              "dark-trader", "sphere-landed"};
+                                                              "dark-trader", "sphere-landed", "trader-theft"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -209,6 +211,7 @@ class RunMoment final : public engine::Component {
   bool TaskDonePlayedOut() const;
   // Opens the trader's shop once its list is drawn; done once the shop shows.
   bool TraderPlayedOut();
+  bool TraderTheftPlayedOut();
   bool RandomVendorPlayedOut();
   bool DarkTraderPlayedOut();
   bool HubPortalsPlayedOut(engine::Vector3 view);

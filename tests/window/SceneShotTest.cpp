@@ -272,6 +272,12 @@ const SceneDraws kScenes[] = {
      {"SafeArea/TraderPanel/Window/Frame/Title", "Frame/Products/TraderProduct/Name", "TraderProduct/BuyButton/Price",
       "TraderProduct/Icon", "Frame/CloseButton/Text"},
      {"Trader/Model/Body", "Model/Counter"}, {}, 0, "trader-open", false, {{"Frame/Title", "Trader"}}},
+    // The hero used a thief's tool beside the level's trader: its shop in the theft look, no title,
+    // no gold, no prices.
+    {"TraderTheft", "Generated", false, 10,
+     {"SafeArea/TraderPanel/Window/Frame/TheftText", "Frame/Products/TraderProduct/Name", "TraderProduct/Icon",
+      "Frame/CloseButton/Text"},
+     {"Trader/Model/Body", "Model/Counter"}, {}, 0, "trader-theft", false, {{"Frame/TheftText", "Choose one product to steal"}}},
     // The level's well, full, and its boss chest, shut, beside the hero.
     {"WellAndChest", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"HealWell/Rim", "HealWell/Water", "BossChest/Box", "BossChest/Lid"}, {}, 0, "well-and-chest"},

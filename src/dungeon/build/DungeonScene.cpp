@@ -414,6 +414,7 @@ void DungeonScene::RegisterTemplates() {
   } catch (const engine::DataError& error) {
     engine::Log::Error(std::string("No portal stone in the levels: ") + error.what());
   }
+  RegisterPickup("ThiefToolPickup", engine::Color{0.3f, 0.3f, 0.35f}, "AddThiefTool");
   // What the level's ores break into.
   RegisterPickup(OreTemplates::kGoldPart, engine::Color{1.0f, 0.8f, 0.2f}, "GoldRune");
   RegisterPickup(OreTemplates::kResourcePart, engine::Color{0.45f, 0.75f, 0.95f}, "IngotPile");
