@@ -124,6 +124,8 @@ void PropTemplates::RegisterFallVolume() {
   engine::TemplateRegistry::Get().Register(DesintegratorController::kTemplate, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Triggers);
     go.AddComponent<engine::BoxCollider>().set_isTrigger(true);
+    // A body of its own lets the volume meet colliders that have none, as the mobs' hit boxes.
+    go.AddComponent<engine::Rigidbody>().set_isKinematic(true);
     go.AddComponent<DesintegratorController>();
   });
 }
