@@ -29,6 +29,7 @@ class DestroyableObject final : public engine::Component {
   void set_forcePoint(engine::GameObject* point) { forcePoint_ = point; }
   void set_forceMultipler(float multipler) { forceMultipler_ = multipler; }
   void set_breakSound(std::string sound) { breakSound_ = std::move(sound); }
+  const std::string& breakSound() const { return breakSound_; }
   bool isBroken() const { return isBroken_; }
 
   void Awake() override;
