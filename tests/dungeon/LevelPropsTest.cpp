@@ -363,4 +363,30 @@ TEST_F(PropsExplosion, AReusedBrokenCopyPutsItsPiecesBackBeforeTheNextPush) {
   });
 }
 
+TEST(PropsAttraction, AFlightFollowsTheHeroFrameAfterFrameAllocatingNothing) {
+  testing_support::TestWorld world;
+  world.In(0, [&] {
+    engine::GameObject& hero = engine::GameObject::Create("Hero");
+    hero.AddComponent<player::Health>();
+    auto& director = engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
+    director.SetPlayer(hero);
+    engine::GameObject& go = engine::GameObject::Create("Attracted");
+    go.SetActive(false);
+    go.transform().set_position(engine::Vector3(500, 0, 0));
+    auto& attraction = go.AddComponent<dungeon::AttractionController>();
+    attraction.Setup({.startMoveSpeed = 1, .maxMoveSpeed = 20, .speedCoef = 0.1f, .attractStartDelay = 0.2f, .isBlock = false, .waitEndBattle = false});
+    go.SetActive(true);
+    world.RunFor(1.5);  // past its delay and up to its top speed
+    ASSERT_TRUE(attraction.isFlying());
+    ASSERT_EQ(attraction.speed(), 20.0f);
+    const float before = go.transform().position().x;
+    {
+      const CountedAllocations counted;
+      world.RunFor(1.0);
+      EXPECT_EQ(counted.count(), 0u);
+    }
+    EXPECT_NEAR(go.transform().position().x, before - 20.0f, 0.5f) << "a second at its top speed of 20";
+  });
+}
+
 }  // namespace
