@@ -206,6 +206,7 @@ TEST_F(LevelProps, ClearingARoomTellsEachClientOnce) {
 }
 
 TEST_F(LevelProps, TheFallVolumePutsTheOwnHeroBackOnTheFloor) {
+  testing_support::LogLines log;
   engine::GameObject* hero = Hero(1);
   const engine::Vector3 start = f.In(1, [&] { return hero->transform().position(); });
   f.In(1, [&] { hero->transform().set_position(engine::Vector3(start.x, -18.0f, start.z)); });
@@ -213,6 +214,8 @@ TEST_F(LevelProps, TheFallVolumePutsTheOwnHeroBackOnTheFloor) {
   const engine::Vector3 back = f.In(1, [&] { return hero->transform().position(); });
   EXPECT_NEAR(back.x, start.x, 2.0f);
   EXPECT_NEAR(back.z, start.z, 2.0f);
+  EXPECT_TRUE(log.Has("has been fallen"));
+  EXPECT_TRUE(log.Has("position: (")) << "the volume's rescue put it back";
 }
 
 TEST_F(LevelProps, AMobInTheFallVolumeDies) {

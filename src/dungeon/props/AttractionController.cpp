@@ -14,7 +14,7 @@
 namespace dungeon {
 
 namespace {
-constexpr float kNearEnough = 0.00001f;
+constexpr float kAttractionNearEnough = 0.00001f;
 constexpr const char* kAttractionParameter = "isAttractionEnable";
 }  // namespace
 
@@ -78,7 +78,7 @@ engine::Routine AttractionController::Flight() {
     const engine::Vector3 aim = target_->transform().position() + offset_;
     const engine::Vector3 towards = aim - transform().position();
     const float distance = glm::length(towards);
-    if (distance >= kNearEnough) {
+    if (distance >= kAttractionNearEnough) {
       transform().set_position(transform().position() + towards / distance * (speed_ * engine::Time::deltaTime()));
     }
     speed_ = std::min(speed_ + speed_ * settings_.speedCoef, maxMoveSpeed_);

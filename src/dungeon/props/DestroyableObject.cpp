@@ -19,7 +19,7 @@ namespace dungeon {
 
 namespace {
 // A pull towards the force point would suck the pieces into the prop; NaN breaks it with none.
-float BreakForce(float force) { return std::isfinite(force) && force > 0.0f ? force : 0.0f; }
+float ClampedBreakForce(float force) { return std::isfinite(force) && force > 0.0f ? force : 0.0f; }
 }  // namespace
 
 void DestroyableObject::BindMethods(engine::MethodTable& t) {
@@ -37,7 +37,7 @@ void DestroyableObject::DestroyNow(float force) {
   if (isBroken_) return;
   if (!view_) view_ = GetComponent<realtime::NetworkView>();
   if (view_) {
-    view_->RPC<&DestroyableObject::DestroyNowRPC>(realtime::RpcTarget::All, BreakForce(force));
+    view_->RPC<&DestroyableObject::DestroyNowRPC>(realtime::RpcTarget::All, ClampedBreakForce(force));
   } else {
     DestroyNowRPC(force);
   }
@@ -57,7 +57,7 @@ void DestroyableObject::DestroyNowRPC(float force) {
     engine::AudioManager::Get().Play(breakSound_, &broken->transform());
   }
   if (auto* pieces = broken ? broken->GetComponent<BrokenObject>() : nullptr) {
-    pieces->Init(BreakForce(force), forcePoint_.get(), forceMultipler_);
+    pieces->Init(ClampedBreakForce(force), forcePoint_.get(), forceMultipler_);
     pieces->ApplyForce();
   }
 

@@ -17,7 +17,7 @@
 namespace dungeon {
 
 namespace {
-using Shape = engine::MeshShape::Shape;
+using PropShape = engine::MeshShape::Shape;
 
 struct PropWorld {
   const char* name;
@@ -41,7 +41,7 @@ constexpr float kBarrelHeight = 1.3f;
 constexpr float kCrateSize = 1.1f;
 constexpr float kPieceMass = 0.2f;
 
-void AddProp(engine::GameObject& go, Shape shape, engine::Vector3 size, engine::Color color, engine::Color band,
+void AddBreakableProp(engine::GameObject& go, PropShape shape, engine::Vector3 size, engine::Color color, engine::Color band,
              const std::string& broken, const char* sound) {
   go.AddComponent<engine::MeshShape>().Set(shape, size, color, engine::Vector3(0, size.y * 0.5f, 0));
   engine::GameObject& ring = engine::GameObject::Create("Band", &go.transform());
@@ -60,7 +60,7 @@ void AddProp(engine::GameObject& go, Shape shape, engine::Vector3 size, engine::
 
 // A broken version: its pieces, loose rigid bodies on the pieces' layer, stacked where the whole
 // prop stood.
-void AddPieces(engine::GameObject& go, Shape shape, engine::Vector3 size, engine::Color color, engine::Color band) {
+void AddPropPieces(engine::GameObject& go, PropShape shape, engine::Vector3 size, engine::Color color, engine::Color band) {
   constexpr int kColumns = 2;
   constexpr int kRows = 3;
   const engine::Vector3 piece(size.x / kColumns, size.y / kRows, size.z / kColumns);
@@ -71,7 +71,7 @@ void AddPieces(engine::GameObject& go, Shape shape, engine::Vector3 size, engine
       engine::GameObject& part = engine::GameObject::Create("Piece", &go.transform());
       part.set_layer(engine::PhysicsLayers::Pieces);
       part.transform().set_localPosition(engine::Vector3(x, (static_cast<float>(row) + 0.5f) * piece.y, z));
-      part.AddComponent<engine::MeshShape>().Set(row == 1 ? shape : Shape::Box, piece * 0.9f, row == 1 ? band : color);
+      part.AddComponent<engine::MeshShape>().Set(row == 1 ? shape : PropShape::Box, piece * 0.9f, row == 1 ? band : color);
       part.AddComponent<engine::BoxCollider>().set_size(piece * 0.9f);
       part.AddComponent<engine::Rigidbody>().set_mass(kPieceMass);
     }
@@ -87,16 +87,16 @@ void RegisterWorldProps(const PropWorld& world) {
   const engine::Vector3 crateSize(kCrateSize);
   if (templates.Find(barrel)) return;
   templates.Register(barrel, [world, barrel, barrelSize](engine::GameObject& go) {
-    AddProp(go, Shape::Cylinder, barrelSize, world.wood, world.band, PropTemplates::Broken(barrel), "barrelBreak");
+    AddBreakableProp(go, PropShape::Cylinder, barrelSize, world.wood, world.band, PropTemplates::Broken(barrel), "barrelBreak");
   });
   templates.Register(PropTemplates::Broken(barrel), [world, barrelSize](engine::GameObject& go) {
-    AddPieces(go, Shape::Cylinder, barrelSize, world.wood, world.band);
+    AddPropPieces(go, PropShape::Cylinder, barrelSize, world.wood, world.band);
   });
   templates.Register(crate, [world, crate, crateSize](engine::GameObject& go) {
-    AddProp(go, Shape::Box, crateSize, world.band, world.wood, PropTemplates::Broken(crate), "crateBreak");
+    AddBreakableProp(go, PropShape::Box, crateSize, world.band, world.wood, PropTemplates::Broken(crate), "crateBreak");
   });
   templates.Register(PropTemplates::Broken(crate), [world, crateSize](engine::GameObject& go) {
-    AddPieces(go, Shape::Box, crateSize, world.band, world.wood);
+    AddPropPieces(go, PropShape::Box, crateSize, world.band, world.wood);
   });
 }
 }  // namespace

@@ -11,7 +11,7 @@
 namespace dungeon {
 
 namespace {
-constexpr float kGridUnit = 4.0f;
+constexpr float kPropsGridUnit = 4.0f;
 }  // namespace
 
 void RoomProps::Set(std::string barrel, std::string crate) {
@@ -28,9 +28,9 @@ void RoomProps::Start() {
   if (!room || room->isStartRoom() || room->isEndRoom()) return;
   const engine::grid::Rectangle& b = cell->bounds;
   const float y = transform().position().y;
-  const engine::Vector3 low(static_cast<float>(b.X()) * kGridUnit + kWallInset, y, static_cast<float>(b.Z()) * kGridUnit + kWallInset);
-  const engine::Vector3 high(static_cast<float>(b.X() + b.width()) * kGridUnit - kWallInset, y,
-                             static_cast<float>(b.Z() + b.length()) * kGridUnit - kWallInset);
+  const engine::Vector3 low(static_cast<float>(b.X()) * kPropsGridUnit + kWallInset, y, static_cast<float>(b.Z()) * kPropsGridUnit + kWallInset);
+  const engine::Vector3 high(static_cast<float>(b.X() + b.width()) * kPropsGridUnit - kWallInset, y,
+                             static_cast<float>(b.Z() + b.length()) * kPropsGridUnit - kWallInset);
   // The corners alternate from room to room, without a draw.
   const bool swap = cell->id % 2 != 0;
   const engine::Quaternion upright(1, 0, 0, 0);
