@@ -84,20 +84,6 @@ void Physics::OverlapSphere(Vector3 center, float radius, std::vector<Collider*>
   PhysicsWorld::Get().Overlap(sphere, center, Quaternion(), MakeFilter(layerMask, triggers), results);
 }
 
-void Physics::OverlapCapsule(Vector3 point0, Vector3 point1, float radius, std::vector<Collider*>& results,
-                             std::uint32_t layerMask, QTI triggers) {
-  const Vector3 axis = point1 - point0;
-  const float length = glm::length(axis);
-  const float r = std::max(1e-4f, radius);
-  if (length < 1e-6f) {
-    OverlapSphere(point0, r, results, layerMask, triggers);
-    return;
-  }
-  const Quaternion rotation = glm::rotation(Vector3(0, 1, 0), axis / length);
-  btCapsuleShape capsule(r, length);
-  PhysicsWorld::Get().Overlap(capsule, (point0 + point1) * 0.5f, rotation, MakeFilter(layerMask, triggers), results);
-}
-
 bool Physics::CheckSphere(Vector3 position, float radius, std::uint32_t layerMask, QTI triggers) {
   return !OverlapSphere(position, radius, layerMask, triggers).empty();
 }

@@ -39,15 +39,6 @@ void DestroyingController::ExplodeArea(engine::Vector3 center, float radius, flo
   BreakProps(center, radius, force);
 }
 
-void DestroyingController::ExplodeArea(engine::Vector3 start, engine::Vector3 end, float radius, float force, float peaceRadius,
-                                       float peaceForce) {
-  const engine::Vector3 middle = (start + end) * 0.5f;
-  engine::Physics::OverlapCapsule(start, end, peaceRadius, hits_, kPiecesMask);
-  PushPieces(middle, peaceRadius, peaceForce);
-  engine::Physics::OverlapCapsule(start, end, radius, hits_, kPropsMask);
-  BreakProps(middle, radius, force);
-}
-
 void DestroyingController::PushPieces(engine::Vector3 center, float peaceRadius, float peaceForce) {
   for (engine::Collider* collider : hits_) {
     engine::Rigidbody* body = collider->attachedRigidbody();

@@ -23,8 +23,6 @@ class DestroyingController final : public engine::Component {
   static DestroyingController& Get();
 
   void ExplodeArea(engine::Vector3 center, float radius, float force, float peaceRadius, float peaceForce);
-  // Around the segment; distances and directions are taken from its midpoint.
-  void ExplodeArea(engine::Vector3 start, engine::Vector3 end, float radius, float force, float peaceRadius, float peaceForce);
   // The callers' common form: force 50, the same radius for the pieces and piece force 100.
   void ExplodeArea(engine::Vector3 center, float radius) {
     ExplodeArea(center, radius, kDefaultForce, radius, kDefaultPeaceForce);
