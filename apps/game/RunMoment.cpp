@@ -84,6 +84,10 @@
 #include "src/dungeon/objects/EnergySphereSpawner.h"
 #include "src/dungeon/ores/GoldOre.h"
 #include "src/dungeon/ores/OreTemplates.h"
+#include "src/dungeon/props/BrokenObject.h"
+#include "src/dungeon/props/DestroyableObject.h"
+#include "src/dungeon/props/DestroyingController.h"
+#include "src/dungeon/props/PropTemplates.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
@@ -257,6 +261,13 @@ constexpr float kBesideThePack = 3.0f;
 constexpr float kScrollAside = 2.5f;
 // Where the "ore-mining" ore stands: within the pick's reach of the hero, in the camera's view.
 constexpr float kOreAside = 1.8f;
+// Where the "prop-breaking" props stand before the hero, and the blast that reaches the barrel alone.
+constexpr float kPropAside = 2.2f;
+constexpr float kPropAhead = 2.5f;
+constexpr float kPropBlastRadius = 1.5f;
+constexpr float kPropBlastForce = 200.0f;
+// The props' world: the one the moments play in.
+constexpr const char* kPropWorld = "Crypt";
 // How long the hub's fader stays clear before "disband-asked" asks.
 constexpr float kClearSeconds = 1.0f;
 // The task-complete banner's slide has unfolded and settled by then, and folds away later.
@@ -424,6 +435,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "mob-shots") return !elite_ || !mobskills::MobsProjectiles::GetProjectiles().empty();
   if (moment_ == "meteor-volley") return MeteorVolleyPlayedOut();
   if (moment_ == "world-mobs") return WorldMobsPlayedOut();
+  if (moment_ == "prop-breaking") return PropBreakingPlayedOut();
   if (moment_ == "elite-shield") return EliteShieldPlayedOut();
   if (moment_ == "bot-fight") return BotFightPlayedOut();
   if (moment_ == "mobs-fight") return MobsFightPlayedOut();
@@ -861,6 +873,17 @@ void RunMoment::SpawnWorldMobs(engine::Vector3 beside) {
     }
   }
 }
+
+void RunMoment::BreakTheBarrel() {
+  // The props' colliders join the physics world a frame after they come up.
+  if (!barrel_ || ++propFrames_ < 2) return;
+  auto* prop = barrel_->GetComponent<dungeon::DestroyableObject>();
+  if (!prop || prop->isBroken()) return;
+  dungeon::DestroyingController::Get().ExplodeArea(barrel_->transform().position(), kPropBlastRadius, kPropBlastForce,
+                                                   kPropBlastRadius, dungeon::DestroyingController::kDefaultPeaceForce);
+}
+
+bool RunMoment::PropBreakingPlayedOut() const { return engine::FindObjectOfType<dungeon::BrokenObject>() != nullptr; }
 
 bool RunMoment::WorldMobsPlayedOut() const {
   return std::none_of(worldMobs_.begin(), worldMobs_.end(),
@@ -1529,6 +1552,7 @@ void RunMoment::Update() {
     if (moment_ == "pad-help") PressForHelp();
     if (moment_ == "chest-opening") PressTheChestOn();
     if (moment_ == "loading-world") HoldTheRoom();
+    if (moment_ == "prop-breaking") BreakTheBarrel();
     if (moment_ == "elite-shield" && !shieldAsked_ && !Appearing(elite_.get())) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
@@ -1773,6 +1797,15 @@ void RunMoment::Update() {
     engine::GameObject* go = core::PoolsManager::Inst(dungeon::OreTemplates::kGoldOre, at, engine::Quaternion(1, 0, 0, 0));
     if (dungeon::GoldOre* ore = go ? go->GetComponent<dungeon::GoldOre>() : nullptr) ore->SetMiddleOre();
     engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "prop-breaking") {
+    auto& client = realtime::RealtimeClient::Get();
+    const engine::Vector3 at = hero->transform().position();
+    barrel_ = client.InstantiateSceneObject(dungeon::PropTemplates::Barrel(kPropWorld), at + engine::Vector3(-kPropAside, 0, kPropAhead),
+                                            engine::Quaternion(1, 0, 0, 0));
+    client.InstantiateSceneObject(dungeon::PropTemplates::Crate(kPropWorld), at + engine::Vector3(kPropAside, 0, kPropAhead),
+                                  engine::Quaternion(1, 0, 0, 0));
     return;
   }
   if (moment_ == "map-revealed") {

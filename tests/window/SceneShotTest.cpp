@@ -285,6 +285,10 @@ const SceneDraws kScenes[] = {
     {"OreMining", "Generated", false, 140, {"SafeArea/FireButton/Button", "Numbers/OreProgress/Fill"},
      {"* mine/MageModel/Body", "MageModel/MiningPick/Head", "GoldOre/MiddleOre", "MiddleOre/Veins"}, {}, 0, "ore-mining", false,
      {}, {}, {"GoldOre/BigOre", "GoldOre/SmallOre"}},
+    // A barrel broken by a blast before the hero, its pieces flying, beside a whole crate.
+    {"PropBreaking", "Generated", false, 10, {"SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body", "CryptBarrelBroken/Piece", "CryptCrate/Band"}, {}, 0, "prop-breaking", false, {}, {},
+     {"CryptBarrel/Band"}},
     // A wandering trader before the hero after one trade.
     {"RandomVendor", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"WanderingGoldsmith/Model/Body", "Model/Hood", "Model/Pack"}, {}, 0, "random-vendor"},
