@@ -398,6 +398,9 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("ScrollOfStormPickup", engine::Color{0.75f, 0.7f, 1.0f}, "AddScrollOfStorm");
   RegisterPickup("SchemePickup", engine::Color{0.35f, 0.5f, 0.9f}, "OpenScheme");
   RegisterPickup("TomePickup", engine::Color{0.5f, 0.25f, 0.15f}, "OpenTome");
+  // The summoning items a gold chest may hold.
+  RegisterPickup("SummonTraderPickup", engine::Color{0.55f, 0.3f, 0.75f}, "AddSummonTrader");
+  RegisterPickup("SummonPotionTraderPickup", engine::Color{0.25f, 0.6f, 0.45f}, "AddSummonPotionTrader");
   // What the level's ores break into.
   RegisterPickup(OreTemplates::kGoldPart, engine::Color{1.0f, 0.8f, 0.2f}, "GoldRune");
   RegisterPickup(OreTemplates::kResourcePart, engine::Color{0.45f, 0.75f, 0.95f}, "IngotPile");
