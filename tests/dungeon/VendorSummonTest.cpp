@@ -18,6 +18,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/InventoryItem.h"
 #include "src/core/data/ItemDescriptions.h"
+#include "src/core/data/SummonVendorItemDescription.h"
 #include "src/core/events/EventHandler.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/objects/ChestController.h"
@@ -39,8 +40,15 @@ namespace {
 using dungeon::RoomPlacer;
 using dungeon::RoomsController;
 
-constexpr int kMaster = 0;
-constexpr int kSummoner = 1;  // not the master: its calls cross the network
+constexpr int kSummonMaster = 0;
+constexpr int kSummonClient = 1;  // not the master: its calls cross the network
+
+// Counts how often the vendor's model was hidden.
+class SummonModelHides final : public engine::Component {
+ public:
+  int hidden = 0;
+  void OnDisable() override { ++hidden; }
+};
 
 // The seeded level on two clients; client 1 holds the summoning items.
 class VendorSummon : public ::testing::Test {
@@ -48,34 +56,34 @@ class VendorSummon : public ::testing::Test {
   void SetUp() override {
     level.Open();
     ASSERT_TRUE(f.RunUntil([&] { return level.Ready(); }, 20.0));
-    f.In(kSummoner, [&] {
+    f.In(kSummonClient, [&] {
       core::GlobalEventManager::Get().GetEvent<core::OnVendorSummon>().Subscribe(
           core::EventHandler<std::string>::Bind(this, [this](const std::string& name) { summoned.push_back(name); }));
     });
   }
 
   std::int32_t SummonerHeroId() {
-    return f.In(kSummoner, [] { return run::GameManager::Get().GetCurrentPlayerView()->viewID(); });
+    return f.In(kSummonClient, [] { return run::GameManager::Get().GetCurrentPlayerView()->viewID(); });
   }
   items::ItemController* SummonerItems() {
-    return f.In(kSummoner, [] { return run::GameManager::Get().GetCurrentPlayer()->GetComponent<items::ItemController>(); });
+    return f.In(kSummonClient, [] { return run::GameManager::Get().GetCurrentPlayer()->GetComponent<items::ItemController>(); });
   }
   std::shared_ptr<core::InventoryItem> Give(const char* description) {
     auto item = std::make_shared<core::InventoryItem>();
-    f.In(kSummoner, [&] { SummonerItems()->AddItem(*items::ItemDescriptions::Get().Find(description), item); });
+    f.In(kSummonClient, [&] { SummonerItems()->AddItem(*items::ItemDescriptions::Get().Find(description), item); });
     return item;
   }
   void Use(const std::shared_ptr<core::InventoryItem>& item) {
-    f.In(kSummoner, [&] {
+    f.In(kSummonClient, [&] {
       ClearHint();
       SummonerItems()->UseItem(*item);
     });
   }
   bool Holds(const std::shared_ptr<core::InventoryItem>& item) {
-    return f.In(kSummoner, [&] { return SummonerItems()->IsItemExist(*item); });
+    return f.In(kSummonClient, [&] { return SummonerItems()->IsItemExist(*item); });
   }
   const items::SummonVendorItemController* Summoning(const std::shared_ptr<core::InventoryItem>& item) {
-    return f.In(kSummoner, [&] { return dynamic_cast<const items::SummonVendorItemController*>(SummonerItems()->GetDynamicItem(*item)); });
+    return f.In(kSummonClient, [&] { return dynamic_cast<const items::SummonVendorItemController*>(SummonerItems()->GetDynamicItem(*item)); });
   }
   engine::Text* HintText() {
     auto* hud = engine::Singleton<hud::HUDManager>::Get();
@@ -84,17 +92,17 @@ class VendorSummon : public ::testing::Test {
   void ClearHint() { HintText()->set_text(""); }
   // Until the summoner is shown the hint of that term.
   bool HintShown(const char* term) {
-    return f.RunUntil([&] { return f.In(kSummoner, [&] { return HintText()->text() == engine::Localization::Translate(term); }); }, 5.0);
+    return f.RunUntil([&] { return f.In(kSummonClient, [&] { return HintText()->text() == engine::Localization::Translate(term); }); }, 5.0);
   }
 
   // The summoner is put there as a teleport would, past the walls between; true once the master
   // sees its hero there too.
   bool PlaceSummoner(engine::Vector3 at) {
     const std::int32_t id = SummonerHeroId();
-    f.In(kSummoner, [] { run::GameManager::Get().GetCurrentPlayer()->GetComponent<player::PlayerColisions>()->set_enabled(false); });
+    f.In(kSummonClient, [] { run::GameManager::Get().GetCurrentPlayer()->GetComponent<player::PlayerColisions>()->set_enabled(false); });
     const bool ok = f.RunUntil([&] {
-      f.In(kSummoner, [&] { run::GameManager::Get().GetCurrentPlayer()->transform().set_position(at); });
-      return f.In(kMaster, [&] {
+      f.In(kSummonClient, [&] { run::GameManager::Get().GetCurrentPlayer()->transform().set_position(at); });
+      return f.In(kSummonMaster, [&] {
         const engine::Vector3 p = realtime::RealtimeClient::Get().FindView(id)->transform().position();
         return std::abs(p.x - at.x) < 0.05f && std::abs(p.z - at.z) < 0.05f;
       });
@@ -104,16 +112,16 @@ class VendorSummon : public ::testing::Test {
   // Where the master puts a vendor summoned by the summoner's hero as it stands now.
   engine::Vector3 SpotBeforeSummoner() {
     const std::int32_t id = SummonerHeroId();
-    return f.In(kMaster, [&] {
+    return f.In(kSummonMaster, [&] {
       const engine::Transform& hero = realtime::RealtimeClient::Get().FindView(id)->transform();
       return engine::NavMesh::NearestWalkablePoint(hero.position() + hero.forward());
     });
   }
 
-  RoomsController* Registry() { return f.In(kMaster, [] { return engine::Singleton<RoomsController>::Get(); }); }
-  RoomPlacer* StartRoom() { return f.In(kMaster, [&] { return Registry()->GetStartRoomPlacer(); }); }
+  RoomsController* Registry() { return f.In(kSummonMaster, [] { return engine::Singleton<RoomsController>::Get(); }); }
+  RoomPlacer* StartRoom() { return f.In(kSummonMaster, [&] { return Registry()->GetStartRoomPlacer(); }); }
   std::vector<RoomPlacer*> Rooms(RoomPlacer::RoomType kind) {
-    return f.In(kMaster, [&] {
+    return f.In(kSummonMaster, [&] {
       std::vector<RoomPlacer*> found;
       for (const auto& [id, room] : Registry()->rooms()) {
         if (room && room->CurRoomType() == kind && !room->isEndRoom()) found.push_back(room.get());
@@ -121,10 +129,10 @@ class VendorSummon : public ::testing::Test {
       return found;
     });
   }
-  engine::Vector3 Centre(RoomPlacer* room) { return f.In(kMaster, [&] { return room->GetCenterOfRoom(); }); }
+  engine::Vector3 Centre(RoomPlacer* room) { return f.In(kSummonMaster, [&] { return room->GetCenterOfRoom(); }); }
   bool Finish(RoomPlacer* room) {
-    f.In(kMaster, [&] { room->ForceFinishRoom(); });
-    return f.RunUntil([&] { return f.In(kMaster, [&] { return room->IsFinish(); }); });
+    f.In(kSummonMaster, [&] { room->ForceFinishRoom(); });
+    return f.RunUntil([&] { return f.In(kSummonMaster, [&] { return room->IsFinish(); }); });
   }
   // The vendor's position on a client, found by its view id there.
   engine::Vector3 VendorOn(int client, std::int32_t viewId) {
@@ -140,14 +148,24 @@ class VendorSummon : public ::testing::Test {
   }
   static float Flat(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-  // Summons the level's trader from the start room; its view id.
-  std::int32_t SummonIntoStartRoom() {
-    const auto item = Give("SummonTrader");
-    Use(item);
-    EXPECT_TRUE(f.RunUntil([&] { return f.In(kMaster, [&] { return StartRoom()->SpawnedVendor() != nullptr; }); }));
-    EXPECT_TRUE(f.RunUntil([&] { return !Holds(item); })) << "accepted: the item is used up";
-    return f.In(kMaster, [&] { return StartRoom()->SpawnedVendor()->GetComponent<realtime::NetworkView>()->viewID(); });
+  // The vendor a summoning item calls standing in the room, or none.
+  static engine::GameObject* VendorIn(RoomPlacer* room, const char* description) {
+    const auto* summon = dynamic_cast<const items::SummonVendorItemDescription*>(items::ItemDescriptions::Get().Find(description));
+    if (summon->vendorType == items::SummonVendorItemDescription::kLevelTrader) return room->SpawnedVendor();
+    return room->FindAdditionalVendor(summon->vendorPrefab);
   }
+  // Summons with a new item into the room the summoner stands in; the vendor's view id.
+  std::int32_t SummonInto(RoomPlacer* room, const char* description) {
+    const auto item = Give(description);
+    Use(item);
+    EXPECT_TRUE(f.RunUntil([&] { return f.In(kSummonMaster, [&] { return VendorIn(room, description) != nullptr; }); })) << description;
+    EXPECT_TRUE(f.RunUntil([&] { return !Holds(item); })) << "accepted: the item is used up";
+    return f.In(kSummonMaster, [&] {
+      engine::GameObject* vendor = VendorIn(room, description);
+      return vendor ? vendor->GetComponent<realtime::NetworkView>()->viewID() : 0;
+    });
+  }
+  std::int32_t SummonIntoStartRoom() { return SummonInto(StartRoom(), "SummonTrader"); }
 
   dungeon_tests::SeededLevel level{2};
   testing_support::NetFixture& f = level.f;
@@ -158,17 +176,17 @@ TEST_F(VendorSummon, TheTraderSummonedFromTheStartRoomStandsBeforeTheHeroAndTheL
   ASSERT_TRUE(PlaceSummoner(Centre(StartRoom())));
   const std::vector<RoomPlacer*> vendorRooms = Rooms(RoomPlacer::RoomType::vendor);
   ASSERT_FALSE(vendorRooms.empty()) << "the seeded level has a vendor room";
-  ASSERT_EQ(TradersOn(kMaster), 0) << "no vendor stands anywhere yet";
+  ASSERT_EQ(TradersOn(kSummonMaster), 0) << "no vendor stands anywhere yet";
   const engine::Vector3 spot = SpotBeforeSummoner();
 
   const std::int32_t vendor = SummonIntoStartRoom();
   EXPECT_EQ(summoned, std::vector<std::string>{"Trader"});
-  f.In(kMaster, [&] {
+  f.In(kSummonMaster, [&] {
     EXPECT_EQ(StartRoom()->CurRoomType(), RoomPlacer::RoomType::vendor);
     EXPECT_TRUE(StartRoom()->IsFinish());
     EXPECT_EQ(vendorRooms.front()->CurRoomType(), RoomPlacer::RoomType::fight);
   });
-  for (int client : {kMaster, kSummoner}) {
+  for (int client : {kSummonMaster, kSummonClient}) {
     ASSERT_TRUE(f.RunUntil([&] { return f.In(client, [&] { return realtime::RealtimeClient::Get().FindView(vendor) != nullptr; }); }));
     EXPECT_LT(Flat(VendorOn(client, vendor), spot), 0.05f) << client;
   }
@@ -177,40 +195,48 @@ TEST_F(VendorSummon, TheTraderSummonedFromTheStartRoomStandsBeforeTheHeroAndTheL
 
   // The room that was to hold the vendor is cleared and leaves none.
   ASSERT_TRUE(Finish(vendorRooms.front()));
-  f.In(kMaster, [&] { EXPECT_EQ(vendorRooms.front()->SpawnedVendor(), nullptr); });
-  EXPECT_EQ(TradersOn(kMaster), 1);
-  EXPECT_EQ(TradersOn(kSummoner), 1);
+  f.In(kSummonMaster, [&] { EXPECT_EQ(vendorRooms.front()->SpawnedVendor(), nullptr); });
+  EXPECT_EQ(TradersOn(kSummonMaster), 1);
+  EXPECT_EQ(TradersOn(kSummonClient), 1);
 }
 
-TEST_F(VendorSummon, AStandingTraderSummonedIntoAClearedRoomMovesThereOnBothClients) {
-  ASSERT_TRUE(PlaceSummoner(Centre(StartRoom())));
-  const std::int32_t vendor = SummonIntoStartRoom();
+// The first summon brings the vendor to the start room, the second moves that one on.
+TEST_F(VendorSummon, AStandingVendorSummonedIntoAClearedRoomMovesThereOnBothClients) {
   RoomPlacer* cleared = level.FightRoom();
   ASSERT_TRUE(cleared);
   ASSERT_TRUE(Finish(cleared));
-  ASSERT_TRUE(PlaceSummoner(Centre(cleared)));
-  const engine::Vector3 spot = SpotBeforeSummoner();
-
-  const auto item = Give("SummonTrader");
-  Use(item);
-  ASSERT_TRUE(f.RunUntil([&] { return f.In(kMaster, [&] { return cleared->SpawnedVendor() != nullptr; }); }));
-  EXPECT_TRUE(f.RunUntil([&] { return !Holds(item); }));
-  f.In(kMaster, [&] {
-    EXPECT_EQ(cleared->SpawnedVendor()->GetComponent<realtime::NetworkView>()->viewID(), vendor) << "moved, not made anew";
-    EXPECT_EQ(StartRoom()->SpawnedVendor(), nullptr);
-  });
-  for (int client : {kMaster, kSummoner}) {
-    EXPECT_TRUE(f.RunUntil([&] { return Flat(VendorOn(client, vendor), spot) < 0.05f; })) << client;
-    EXPECT_TRUE(ModelShownOn(client, vendor)) << client;
-    EXPECT_EQ(TradersOn(client), 1) << client;
+  for (const char* description : {"SummonTrader", "SummonPotionTrader"}) {
+    SCOPED_TRACE(description);
+    ASSERT_TRUE(PlaceSummoner(Centre(StartRoom())));
+    const std::int32_t vendor = SummonInto(StartRoom(), description);
+    ASSERT_NE(vendor, 0);
+    SummonModelHides* hides[2] = {};
+    for (int client : {kSummonMaster, kSummonClient}) {
+      ASSERT_TRUE(f.RunUntil([&] { return f.In(client, [&] { return realtime::RealtimeClient::Get().FindView(vendor) != nullptr; }); }));
+      hides[client] = f.In(client, [&] {
+        return &realtime::RealtimeClient::Get().FindView(vendor)->transform().Find("Model")->gameObject().AddComponent<SummonModelHides>();
+      });
+    }
+    ASSERT_TRUE(PlaceSummoner(Centre(cleared)));
+    const engine::Vector3 spot = SpotBeforeSummoner();
+    EXPECT_EQ(SummonInto(cleared, description), vendor) << "moved, not made anew";
+    f.In(kSummonMaster, [&] { EXPECT_EQ(VendorIn(StartRoom(), description), nullptr); });
+    for (int client : {kSummonMaster, kSummonClient}) {
+      EXPECT_TRUE(f.RunUntil([&] { return Flat(VendorOn(client, vendor), spot) < 0.05f; })) << client;
+      EXPECT_EQ(hides[client]->hidden, 1) << client << ": hidden over the move";
+      EXPECT_TRUE(ModelShownOn(client, vendor)) << client << ": and shown again";
+    }
   }
+  f.In(kSummonMaster, [&] { EXPECT_EQ(StartRoom()->CurRoomType(), RoomPlacer::RoomType::vendor) << "made so by the trader"; });
+  EXPECT_EQ(TradersOn(kSummonMaster), 2);
+  EXPECT_EQ(TradersOn(kSummonClient), 2);
 }
 
 // Each refusal gives the same item back with its hint, usable for the next try.
 TEST_F(VendorSummon, ASummonRefusedOutsideARoomInAFightOrInTheVendorsRoomKeepsTheItem) {
   ASSERT_TRUE(PlaceSummoner(Centre(StartRoom())));
   const std::int32_t vendor = SummonIntoStartRoom();
-  const engine::Vector3 corridor = f.In(kMaster, [&] {
+  const engine::Vector3 corridor = f.In(kSummonMaster, [&] {
     for (const engine::grid::Cell& cell : Registry()->allCells()) {
       if (!Registry()->HasRoom(cell.id)) {
         const engine::grid::Rectangle& b = cell.bounds;
@@ -241,7 +267,7 @@ TEST_F(VendorSummon, ASummonRefusedOutsideARoomInAFightOrInTheVendorsRoomKeepsTh
     ASSERT_NE(Summoning(item), nullptr);
     EXPECT_FALSE(Summoning(item)->isUsing()) << c.where << ": usable again";
   }
-  f.In(kMaster, [&] {
+  f.In(kSummonMaster, [&] {
     EXPECT_EQ(StartRoom()->SpawnedVendor()->GetComponent<realtime::NetworkView>()->viewID(), vendor);
     EXPECT_EQ(fighting->SpawnedVendor(), nullptr);
   });
@@ -252,7 +278,7 @@ TEST_F(VendorSummon, ASummonRefusedOutsideARoomInAFightOrInTheVendorsRoomKeepsTh
 // The sender is given its item back with a hint, and no vendor comes.
 TEST_F(VendorSummon, ASummonForAnotherPlayersHeroOrAnUnlistedVendorIsRefusedAndTheItemGivenBack) {
   ASSERT_TRUE(PlaceSummoner(Centre(StartRoom())));
-  const std::int32_t masterHero = f.In(kMaster, [] { return run::GameManager::Get().GetCurrentPlayerView()->viewID(); });
+  const std::int32_t masterHero = f.In(kSummonMaster, [] { return run::GameManager::Get().GetCurrentPlayerView()->viewID(); });
   const std::int32_t own = SummonerHeroId();
   struct Case {
     const char* what;
@@ -269,7 +295,7 @@ TEST_F(VendorSummon, ASummonForAnotherPlayersHeroOrAnUnlistedVendorIsRefusedAndT
   };
   for (const Case& c : cases) {
     testing_support::LogLines log;
-    f.In(kSummoner, [&] {
+    f.In(kSummonClient, [&] {
       ClearHint();
       auto* view = engine::Singleton<RoomsController>::Get()->GetComponent<realtime::NetworkView>();
       if (c.additional) {
@@ -281,18 +307,18 @@ TEST_F(VendorSummon, ASummonForAnotherPlayersHeroOrAnUnlistedVendorIsRefusedAndT
     EXPECT_TRUE(HintShown(RoomsController::kCantUseNotInRoom)) << c.what;
     EXPECT_TRUE(log.Has(c.logged)) << c.what;
   }
-  EXPECT_EQ(TradersOn(kMaster), 0);
-  f.In(kMaster, [&] { EXPECT_EQ(StartRoom()->CurRoomType(), RoomPlacer::RoomType::start); });
+  EXPECT_EQ(TradersOn(kSummonMaster), 0);
+  f.In(kSummonMaster, [&] { EXPECT_EQ(StartRoom()->CurRoomType(), RoomPlacer::RoomType::start); });
 }
 
 TEST_F(VendorSummon, AMoveForNoVendorIsLoggedAndMovesNothing) {
   testing_support::LogLines log;
-  f.In(kMaster, [&] { StartRoom()->MoveVendorRPC(987654, engine::Vector3(1.0f, 0.0f, 1.0f)); });
+  f.In(kSummonMaster, [&] { StartRoom()->MoveVendorRPC(987654, engine::Vector3(1.0f, 0.0f, 1.0f)); });
   EXPECT_TRUE(log.Has("MoveVendorRPC: no vendor with view id 987654"));
 }
 
 // A seed whose first draw on the shared stream lies at or below chance, or above it.
-std::uint32_t SeedDrawing(float chance, bool atOrBelow) {
+std::uint32_t GoldChestSeedDrawing(float chance, bool atOrBelow) {
   for (std::uint32_t seed = 1;; ++seed) {
     engine::Random::InitState(seed);
     if ((engine::Random::value() <= chance) == atOrBelow) return seed;
@@ -303,39 +329,39 @@ TEST_F(VendorSummon, AClearedFightRoomLeavesAGoldChestAtDrawsUpToItsChanceAndEac
   const std::vector<RoomPlacer*> fights = Rooms(RoomPlacer::RoomType::fight);
   std::vector<RoomPlacer*> withChance;
   for (RoomPlacer* room : fights) {
-    const bool chance = f.In(kMaster, [&] { return room->roomDefenition() && room->roomDefenition()->goldChestSpawnChance > 0.0f; });
+    const bool chance = f.In(kSummonMaster, [&] { return room->roomDefenition() && room->roomDefenition()->goldChestSpawnChance > 0.0f; });
     if (chance) withChance.push_back(room);
   }
   ASSERT_GE(withChance.size(), 2u);
   RoomPlacer* lucky = withChance[0];
   RoomPlacer* unlucky = withChance[1];
   for (auto [room, atOrBelow] : {std::pair{lucky, true}, std::pair{unlucky, false}}) {
-    f.In(kMaster, [&] {
-      engine::Random::InitState(SeedDrawing(room->roomDefenition()->goldChestSpawnChance, atOrBelow));
+    f.In(kSummonMaster, [&] {
+      engine::Random::InitState(GoldChestSeedDrawing(room->roomDefenition()->goldChestSpawnChance, atOrBelow));
       room->ForceFinishRoom();
     });
   }
-  f.In(kMaster, [&] {
+  f.In(kSummonMaster, [&] {
     EXPECT_NE(lucky->goldChest(), nullptr);
     EXPECT_EQ(unlucky->goldChest(), nullptr);
   });
-  const std::int32_t chestId = f.In(kMaster, [&] { return lucky->goldChest()->GetComponent<realtime::NetworkView>()->viewID(); });
-  const std::int32_t roomId = f.In(kMaster, [&] { return lucky->cellId(); });
+  const std::int32_t chestId = f.In(kSummonMaster, [&] { return lucky->goldChest()->GetComponent<realtime::NetworkView>()->viewID(); });
+  const std::int32_t roomId = f.In(kSummonMaster, [&] { return lucky->cellId(); });
   const auto chestOn = [&](int client) {
     return f.In(client, [&] {
       const realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(chestId);
       return view ? view->GetComponent<dungeon::ChestController>() : nullptr;
     });
   };
-  ASSERT_TRUE(f.RunUntil([&] { return chestOn(kSummoner) != nullptr; }));
-  dungeon::ChestController* chests[2] = {chestOn(kMaster), chestOn(kSummoner)};
-  for (int client : {kMaster, kSummoner}) {
+  ASSERT_TRUE(f.RunUntil([&] { return chestOn(kSummonClient) != nullptr; }));
+  dungeon::ChestController* chests[2] = {chestOn(kSummonMaster), chestOn(kSummonClient)};
+  for (int client : {kSummonMaster, kSummonClient}) {
     EXPECT_EQ(chests[client]->chestType(), dungeon::ChestController::ChestType::goldChest);
     EXPECT_EQ(chests[client]->roomId(), roomId) << client;
   }
   // Each player opens the chest on its own screen, for its own hero's gold; the other's stays shut.
-  for (int client : {kMaster, kSummoner}) {
-    const int other = client == kMaster ? kSummoner : kMaster;
+  for (int client : {kSummonMaster, kSummonClient}) {
+    const int other = client == kSummonMaster ? kSummonClient : kSummonMaster;
     const bool otherOpened = chests[other]->isOpened();
     f.In(client, [&] {
       const auto* gold = run::GameManager::Get().GetCurrentPlayer()->GetComponent<shop::GoldController>();
@@ -346,7 +372,7 @@ TEST_F(VendorSummon, AClearedFightRoomLeavesAGoldChestAtDrawsUpToItsChanceAndEac
     });
     EXPECT_EQ(chests[other]->isOpened(), otherOpened) << client;
   }
-  EXPECT_TRUE(chests[kMaster]->isOpened() && chests[kSummoner]->isOpened());
+  EXPECT_TRUE(chests[kSummonMaster]->isOpened() && chests[kSummonClient]->isOpened());
 }
 
 }  // namespace

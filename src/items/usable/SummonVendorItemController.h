@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/Ref.h"
 #include "src/items/usable/DynamicItem.h"
