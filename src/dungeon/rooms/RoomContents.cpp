@@ -135,11 +135,13 @@ void RoomPlacer::MoveVendorRPC(std::int32_t viewId, engine::Vector3 position) {
     engine::Log::Error("MoveVendorRPC: no vendor with view id " + std::to_string(viewId) + "; ignored");
     return;
   }
-  // The model is hidden over the jump, so that no client shows the vendor sliding across the level.
+  // The model is hidden over the jump, so that no client shows the vendor sliding across the level;
+  // a model hidden for another reason stays hidden.
   engine::Transform* model = vendor->transform().Find("Model");
-  if (model) model->gameObject().SetActive(false);
+  const bool shown = model && model->gameObject().activeSelf();
+  if (shown) model->gameObject().SetActive(false);
   vendor->transform().set_position(position);
-  if (model) model->gameObject().SetActive(true);
+  if (shown) model->gameObject().SetActive(true);
 }
 
 void RoomPlacer::BecomeVendorRoom() {
@@ -154,8 +156,7 @@ void RoomPlacer::BecomeFightRoom() {
 }
 
 void RoomPlacer::GoldChestInst() {
-  const engine::Vector3 centre = CellCenter(0.0f);
-  const engine::Vector3 p = engine::NavMesh::NearestWalkablePoint(engine::Vector3(centre.x, 0.0f, centre.z));
+  const engine::Vector3 p = engine::NavMesh::NearestWalkablePoint(CellCenter(0.0f));
   goldChest_ = realtime::RealtimeClient::Get().InstantiateSceneObject(goldChestPrefub_, p, kNoRotation);
   if (!goldChest_) {
     engine::Log::Error("RoomPlacer: no gold chest template \"" + goldChestPrefub_ + "\"");
