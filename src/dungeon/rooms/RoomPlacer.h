@@ -68,7 +68,7 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   // The exit portal the cleared end room creates while hub portals are left.
   static constexpr const char* kLevelEndPointTemplate = "LevelEndPoint";
   // The chest a cleared fight room may leave.
-  static constexpr const char* kGoldChestTemplate = "GoldChest";
+  static constexpr const char* kGoldChestTemplate = "RoomGoldChest";
   // The name a room lists its main vendor under, whatever its template.
   static constexpr const char* kMainVendor = "vendor";
   // Hub portals after which the end room holds the end-game point on the lowest difficulty.
