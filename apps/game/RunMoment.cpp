@@ -78,6 +78,8 @@
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/build/LevelChestTemplates.h"
 #include "src/dungeon/objects/ChestLevel.h"
+#include "src/dungeon/objects/EnergySphere.h"
+#include "src/dungeon/objects/EnergySphereSpawner.h"
 #include "src/dungeon/ores/GoldOre.h"
 #include "src/dungeon/ores/OreTemplates.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
@@ -118,9 +120,12 @@
 #include "src/progression/WorldsData.h"
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/run/GameManager.h"
+#include "src/dungeon/traders/DarkTraderController.h"
+#include "src/heroes/AtlasController.h"
 #include "src/dungeon/traders/RandomVendorController.h"
 #include "src/dungeon/traders/TraderController.h"
 #include "src/dungeon/traders/TraderPanelController.h"
+#include "src/dungeon/traders/VendorInteract.h"
 #include "src/shop/GoldController.h"
 #include "src/run/SceneChanger.h"
 #include "src/core/data/SkillDescription.h"
@@ -226,7 +231,13 @@ constexpr const char* kSpellFx = "MeteorFx";
 constexpr const char* kTrader = "Trader";
 constexpr int kTraderGold = 500;
 constexpr const char* kWell = "HealWell";
+// Where the "sphere-landed" sphere is thrown to, from the hero: in the camera's view.
+constexpr engine::Vector3 kSphereDrop{2.5f, 0.0f, 2.0f};
 constexpr const char* kRandomVendor = "WanderingGoldsmith";
+// Where the "dark-trader" trader stands: before the hero and aside, clear of the hero's figure; and
+// the atlas card opened first, so that it has a spell to teach.
+constexpr engine::Vector3 kDarkTraderAt{1.5f, 0.0f, 3.0f};
+constexpr const char* kDarkTraderCard = "SpellCardFireball";
 // Where the hero sees the hub's three level portals.
 constexpr engine::Vector3 kHubPortalsView{0.0f, 0.0f, 9.0f};
 constexpr engine::Vector3 kObeliskView{2.5f, 0.0f, -14.0f};
@@ -416,6 +427,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "mob-death") return MobDeathPlayedOut();
   if (moment_ == "party-defeat") return PartyDefeatPlayedOut();
   if (moment_ == "emoji-shown") return EmojiShownPlayedOut();
+  if (moment_ == "sphere-landed") {
+    const auto* sphere = engine::FindObjectOfType<dungeon::EnergySphere>();
+    return !sphere || sphere->isLanded();
+  }
   if (moment_ == "level-chest-open") {
     const auto* panel = engine::FindObjectOfType<shop::LevelChestPanel>();
     return !panel || panel->up();
@@ -476,6 +491,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "skill-tooltip") return SkillTooltipPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
+  if (moment_ == "dark-trader") return DarkTraderPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
   if (moment_ == "obelisk-risen") return HubPortalsPlayedOut(kObeliskView);
   if (moment_ == "hub-hero-picked") {
@@ -498,6 +514,17 @@ bool RunMoment::TraderPlayedOut() {
   if (!trader->listGenerated()) return false;
   if (!window->isShopActive()) trader->CanTrade();
   return window->isShopActive();
+}
+
+// The player finishes the dark trader's prompt once it is armed; done once the trader talks.
+bool RunMoment::DarkTraderPlayedOut() {
+  const dungeon::DarkTraderController* trader = engine::FindObjectOfType<dungeon::DarkTraderController>();
+  const engine::Transform* zone = trader ? trader->transform().Find("Interact") : nullptr;
+  auto* prompt = zone ? zone->GetComponent<dungeon::VendorInteract>() : nullptr;
+  const engine::Transform* speech = zone ? zone->Find("Conversation") : nullptr;
+  if (!prompt || !speech) return false;
+  if (prompt->isActive() && !prompt->isUsed()) prompt->FinishInteracting();
+  return speech->gameObject().activeSelf();
 }
 
 // Once the picked hero stands in the hub, the obelisk rises; the hero waits at the moment's view
@@ -1731,6 +1758,13 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
+  if (moment_ == "sphere-landed") {
+    // Nothing gives a hero the sphere spawner yet: the moment gives it to the hero, which throws one
+    // sphere before the camera; held until it lies.
+    dungeon::EnergySphereSpawner& spawner = dungeon::EnergySphereSpawner::AddTo(hero->gameObject());
+    spawner.SpawnEnergySphere(spawner.minDistance, hero->transform().position() + kSphereDrop);
+    return;
+  }
   if (moment_ == "frozen-chest") {
     const engine::Vector3 at = hero->transform().position();
     realtime::RealtimeClient::Get().InstantiateSceneObject(kFrozenChest, at + engine::Vector3(2.5f, 0, 2.0f),
@@ -1775,6 +1809,15 @@ void RunMoment::Update() {
         shop ? kTrader : kRandomVendor,
         hero->transform().position() + (shop ? engine::Vector3(0, 0, 5.0f) : engine::Vector3(2.5f, 0, 1.0f)),
         engine::Quaternion(1, 0, 0, 0));
+    return;
+  }
+  if (moment_ == "dark-trader") {
+    if (heroes::AtlasController* atlas = heroes::AtlasController::Get()) {
+      atlas->SetCardState(std::string(heroes::AtlasController::spellsPrefix) + kDarkTraderCard, 1);
+    }
+    realtime::RealtimeClient::Get().InstantiateSceneObject(dungeon::DarkTraderController::kTemplate,
+                                                           hero->transform().position() + kDarkTraderAt,
+                                                           engine::Quaternion(1, 0, 0, 0));
     return;
   }
   if (moment_ == "skill-refused") {

@@ -105,10 +105,13 @@ struct MobDamageEventArgs;
 // started, its room connection lost for good once the hero is in: the run director takes the
 // player back to the menu, which tells it once its loading screen has gone). In a run:
 // "level-chest-open" (a level chest and the account's first chest beside the hero, who stands at
-// the first until it opens: held once the chest panel is up with its reward).
+// the first until it opens: held once the chest panel is up with its reward), "dark-trader" (the
+// fireball's atlas card opened, a dark trader comes up before the hero and the player finishes its
+// prompt: held once the trader talks, the spell learned), "sphere-landed" (the hero is given the
+// energy sphere spawner and throws one sphere beside it: held once it lies).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 77> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 79> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -133,7 +136,8 @@ class RunMoment final : public engine::Component {
                                                               "hub-character",
                                                               "emoji-shown",
                                                               "mob-death",
-                                                              "level-chest-open", "ore-mining"};
+                                                              "level-chest-open", "ore-mining",
+                                                              "dark-trader", "sphere-landed"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -206,6 +210,7 @@ class RunMoment final : public engine::Component {
   // Opens the trader's shop once its list is drawn; done once the shop shows.
   bool TraderPlayedOut();
   bool RandomVendorPlayedOut();
+  bool DarkTraderPlayedOut();
   bool HubPortalsPlayedOut(engine::Vector3 view);
   // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's
   // turn); false until then.

@@ -288,6 +288,10 @@ const SceneDraws kScenes[] = {
     // A frozen chest, shut, and a frozen key lying on the floor beside the hero.
     {"FrozenChest", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"FrozenChest/Box", "FrozenChest/Lid", "FrozenKey"},
      {}, 0, "frozen-chest"},
+    // The hero, given the sphere spawner, has thrown an energy sphere: it lies beside the hero, the
+    // throw's flash still round the hero.
+    {"SphereLanded", "Generated", false, 10, {"SafeArea/FireButton/Button"},
+     {"EnergySphere/Core", "EnergySphere/Glow", "* mine/EnergySphereSpawnFx"}, {}, 0, "sphere-landed"},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
     // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,
@@ -480,6 +484,11 @@ const SceneDraws kScenes[] = {
      {"LevelChest/Box", "FirstLevelChest/Box", "FirstLevelChest/Lid", "OpenedLevelChest/Box", "OpenedLevelChest/Lid"}, {}, 0,
      "level-chest-open", false,
      {{"content/title", "Chest"}, {"slot/getButton/label", "Get"}}},
+    // A dark trader before the hero, whose account opened the fireball's card, talks as it teaches:
+    // its line over it, its mark gone, the learned fireball in the action bar's advance slot.
+    {"DarkTraderTalks", "Generated", false, 10, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
+     {"DarkTrader/Model/Body", "DarkTrader/Model/Hood", "DarkTrader/Model/Orb"}, {"DarkTrader/Interact/Conversation"}, 0,
+     "dark-trader", false, {{"Slots/Advance/Icon", "SpellFireball"}}, {}, {"DarkTrader/AttentionMark"}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

@@ -28,10 +28,12 @@
 #include "engine/ui/Text.h"
 #include "src/core/data/LevelMap.h"
 #include "src/core/data/LevelMapBase.h"
+#include "src/core/data/PortalStonesMap.h"
 #include "src/dungeon/Trigger.h"
 #include "src/core/data/DialogueData.h"
 #include "src/dungeon/VendorTrigger.h"
 #include "src/dungeon/objects/EndGamePoint.h"
+#include "src/dungeon/objects/EnergySphere.h"
 #include "src/dungeon/objects/EndGamePointCharacter.h"
 #include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
@@ -40,7 +42,9 @@
 #include "src/run/LevelEndInteract.h"
 #include "src/run/LevelPortalsController.h"
 #include "src/run/PickUp.h"
+#include "src/run/PortalStone.h"
 #include "src/run/RoomPortalController.h"
+#include "src/run/TotemController.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/dungeon/build/ContentTemplates.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
@@ -241,8 +245,11 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
 
 // A pickup a mob's loot drops, drawn as a small token of its kind's colour; the local hero who
 // walks into it takes its effect.
-void RegisterPickup(const std::string& name, engine::Color color, const char* effect) {
-  engine::TemplateRegistry::Get().Register(name, [name, color, effect](engine::GameObject& go) {
+// with: what the pick-up carries besides its look and effect.
+void RegisterPickup(const std::string& name, engine::Color color, const char* effect,
+                    void (*with)(engine::GameObject&) = nullptr) {
+  engine::TemplateRegistry::Get().Register(name, [name, color, effect, with](engine::GameObject& go) {
+    if (with) with(go);
     go.AddComponent<mobs::LootPickup>(name);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.35f), color,
                                              engine::Vector3(0, 0.3f, 0));
@@ -366,6 +373,9 @@ void DungeonScene::RegisterTemplates() {
     go.AddComponent<run::LevelPortalsController>();
   });
   templates.Register(run::RoomPortalController::kTemplate, &run::RoomPortalController::Build);
+  templates.Register(run::TotemController::kTemplate, &run::TotemController::Build);
+  templates.Register(EnergySphere::kTemplate, &EnergySphere::Build);
+  templates.Register(EnergySphere::kRayTemplate, &EnergySphere::BuildRay);
   templates.Register(kRoomPointTemplate, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Triggers);
     go.AddComponent<engine::BoxCollider>().set_isTrigger(true);
@@ -398,6 +408,12 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("ScrollOfStormPickup", engine::Color{0.75f, 0.7f, 1.0f}, "AddScrollOfStorm");
   RegisterPickup("SchemePickup", engine::Color{0.35f, 0.5f, 0.9f}, "OpenScheme");
   RegisterPickup("TomePickup", engine::Color{0.5f, 0.25f, 0.15f}, "OpenTome");
+  try {
+    RegisterPickup(core::PortalStonesMap::Get().portalStonePrefab, engine::Color{0.7f, 0.3f, 0.95f}, "PortalStonePickup",
+                   [](engine::GameObject& go) { go.AddComponent<run::PortalStone>(); });
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("No portal stone in the levels: ") + error.what());
+  }
   // The summoning items a gold chest may hold.
   RegisterPickup("SummonTraderPickup", engine::Color{0.55f, 0.3f, 0.75f}, "AddSummonTrader");
   RegisterPickup("SummonPotionTraderPickup", engine::Color{0.25f, 0.6f, 0.45f}, "AddSummonPotionTrader");
