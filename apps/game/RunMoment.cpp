@@ -44,6 +44,8 @@
 #include "src/items/InventoryController.h"
 #include "src/items/ItemEvents.h"
 #include "src/items/ItemsController.h"
+#include "src/items/usable/ItemController.h"
+#include "src/items/usable/StealFromTraderItemController.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
 #include "src/core/data/Item.h"
 #include "src/core/data/ItemEnums.h"
@@ -82,6 +84,10 @@
 #include "src/dungeon/objects/EnergySphereSpawner.h"
 #include "src/dungeon/ores/GoldOre.h"
 #include "src/dungeon/ores/OreTemplates.h"
+#include "src/dungeon/props/BrokenObject.h"
+#include "src/dungeon/props/DestroyableObject.h"
+#include "src/dungeon/props/DestroyingController.h"
+#include "src/dungeon/props/PropTemplates.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
@@ -230,6 +236,7 @@ constexpr const char* kSpellFx = "MeteorFx";
 // The level's main vendor, and enough gold for its dearest product.
 constexpr const char* kTrader = "Trader";
 constexpr int kTraderGold = 500;
+constexpr const char* kThiefTool = "AddThiefTool";
 constexpr const char* kWell = "HealWell";
 // Where the "sphere-landed" sphere is thrown to, from the hero: in the camera's view.
 constexpr engine::Vector3 kSphereDrop{2.5f, 0.0f, 2.0f};
@@ -254,6 +261,13 @@ constexpr float kBesideThePack = 3.0f;
 constexpr float kScrollAside = 2.5f;
 // Where the "ore-mining" ore stands: within the pick's reach of the hero, in the camera's view.
 constexpr float kOreAside = 1.8f;
+// Where the "prop-breaking" props stand before the hero, and the blast that reaches the barrel alone.
+constexpr float kPropAside = 2.2f;
+constexpr float kPropAhead = 2.5f;
+constexpr float kPropBlastRadius = 1.5f;
+constexpr float kPropBlastForce = 200.0f;
+// The props' world: the one the moments play in.
+constexpr const char* kPropWorld = "Crypt";
 // How long the hub's fader stays clear before "disband-asked" asks.
 constexpr float kClearSeconds = 1.0f;
 // The task-complete banner's slide has unfolded and settled by then, and folds away later.
@@ -421,6 +435,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "mob-shots") return !elite_ || !mobskills::MobsProjectiles::GetProjectiles().empty();
   if (moment_ == "meteor-volley") return MeteorVolleyPlayedOut();
   if (moment_ == "world-mobs") return WorldMobsPlayedOut();
+  if (moment_ == "prop-breaking") return PropBreakingPlayedOut();
   if (moment_ == "elite-shield") return EliteShieldPlayedOut();
   if (moment_ == "bot-fight") return BotFightPlayedOut();
   if (moment_ == "mobs-fight") return MobsFightPlayedOut();
@@ -490,6 +505,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "spell-cast") return SpellCastPlayedOut();
   if (moment_ == "skill-tooltip") return SkillTooltipPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
+  if (moment_ == "trader-theft") return TraderTheftPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
@@ -525,6 +541,24 @@ bool RunMoment::DarkTraderPlayedOut() {
   if (!prompt || !speech) return false;
   if (prompt->isActive() && !prompt->isUsed()) prompt->FinishInteracting();
   return speech->gameObject().activeSelf();
+}
+
+// Once the trader's list is ready and the hero stands in its theft zone, a thief's tool comes into
+// the inventory and is used there.
+bool RunMoment::TraderTheftPlayedOut() {
+  const dungeon::TraderController* trader = engine::FindObjectOfType<dungeon::TraderController>();
+  dungeon::TraderPanelController* window = dungeon::TraderPanelController::Get();
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  auto* owner = hero ? hero->GetComponent<items::ItemController>() : nullptr;
+  if (!trader || !window || !owner) return trader == nullptr && window == nullptr;
+  if (!trader->listGenerated() || owner->GetTraderControllerForSteal() != trader) return false;
+  auto* tool = hero->GetComponent<items::StealFromTraderItemController>();
+  if (!tool) {
+    if (const effects::GameEffect* give = effects::GameEffects::Get().Find(kThiefTool)) give->Apply(*hero, nullptr, nullptr, {});
+    return false;
+  }
+  if (!window->isShopActive()) tool->Use();
+  return window->isShopActive() && window->IsStealing();
 }
 
 // Once the picked hero stands in the hub, the obelisk rises; the hero waits at the moment's view
@@ -839,6 +873,17 @@ void RunMoment::SpawnWorldMobs(engine::Vector3 beside) {
     }
   }
 }
+
+void RunMoment::BreakTheBarrel() {
+  // The props' colliders join the physics world a frame after they come up.
+  if (!barrel_ || ++propFrames_ < 2) return;
+  auto* prop = barrel_->GetComponent<dungeon::DestroyableObject>();
+  if (!prop || prop->isBroken()) return;
+  dungeon::DestroyingController::Get().ExplodeArea(barrel_->transform().position(), kPropBlastRadius, kPropBlastForce,
+                                                   kPropBlastRadius, dungeon::DestroyingController::kDefaultPeaceForce);
+}
+
+bool RunMoment::PropBreakingPlayedOut() const { return engine::FindObjectOfType<dungeon::BrokenObject>() != nullptr; }
 
 bool RunMoment::WorldMobsPlayedOut() const {
   return std::none_of(worldMobs_.begin(), worldMobs_.end(),
@@ -1507,6 +1552,7 @@ void RunMoment::Update() {
     if (moment_ == "pad-help") PressForHelp();
     if (moment_ == "chest-opening") PressTheChestOn();
     if (moment_ == "loading-world") HoldTheRoom();
+    if (moment_ == "prop-breaking") BreakTheBarrel();
     if (moment_ == "elite-shield" && !shieldAsked_ && !Appearing(elite_.get())) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
@@ -1753,6 +1799,15 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
+  if (moment_ == "prop-breaking") {
+    auto& client = realtime::RealtimeClient::Get();
+    const engine::Vector3 at = hero->transform().position();
+    barrel_ = client.InstantiateSceneObject(dungeon::PropTemplates::Barrel(kPropWorld), at + engine::Vector3(-kPropAside, 0, kPropAhead),
+                                            engine::Quaternion(1, 0, 0, 0));
+    client.InstantiateSceneObject(dungeon::PropTemplates::Crate(kPropWorld), at + engine::Vector3(kPropAside, 0, kPropAhead),
+                                  engine::Quaternion(1, 0, 0, 0));
+    return;
+  }
   if (moment_ == "map-revealed") {
     if (const effects::GameEffect* map = effects::GameEffects::Get().Find("ShowMap")) map->Apply(hero->gameObject(), nullptr, nullptr, {});
     engine::Destroy(gameObject());
@@ -1799,6 +1854,12 @@ void RunMoment::Update() {
       if (placed.opened) level->SetAsOpened();
     }
     JumpTo(hero->gameObject(), chestAt + engine::Vector3(0.9f, 0, -0.9f));
+    return;
+  }
+  if (moment_ == "trader-theft") {
+    // Within its theft zone, outside the word's reach.
+    realtime::RealtimeClient::Get().InstantiateSceneObject(kTrader, hero->transform().position() + engine::Vector3(0, 0, 2.6f),
+                                                           engine::Quaternion(1, 0, 0, 0));
     return;
   }
   if (moment_ == "trader-open" || moment_ == "random-vendor") {

@@ -272,6 +272,12 @@ const SceneDraws kScenes[] = {
      {"SafeArea/TraderPanel/Window/Frame/Title", "Frame/Products/TraderProduct/Name", "TraderProduct/BuyButton/Price",
       "TraderProduct/Icon", "Frame/CloseButton/Text"},
      {"Trader/Model/Body", "Model/Counter"}, {}, 0, "trader-open", false, {{"Frame/Title", "Trader"}}},
+    // The hero used a thief's tool beside the level's trader: its shop in the theft look, no title,
+    // no gold, no prices.
+    {"TraderTheft", "Generated", false, 10,
+     {"SafeArea/TraderPanel/Window/Frame/TheftText", "Frame/Products/TraderProduct/Name", "TraderProduct/Icon",
+      "Frame/CloseButton/Text"},
+     {"Trader/Model/Body", "Model/Counter"}, {}, 0, "trader-theft", false, {{"Frame/TheftText", "Choose one product to steal"}}},
     // The level's well, full, and its boss chest, shut, beside the hero.
     {"WellAndChest", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"HealWell/Rim", "HealWell/Water", "BossChest/Box", "BossChest/Lid"}, {}, 0, "well-and-chest"},
@@ -279,6 +285,10 @@ const SceneDraws kScenes[] = {
     {"OreMining", "Generated", false, 140, {"SafeArea/FireButton/Button", "Numbers/OreProgress/Fill"},
      {"* mine/MageModel/Body", "MageModel/MiningPick/Head", "GoldOre/MiddleOre", "MiddleOre/Veins"}, {}, 0, "ore-mining", false,
      {}, {}, {"GoldOre/BigOre", "GoldOre/SmallOre"}},
+    // A barrel broken by a blast before the hero, its pieces flying, beside a whole crate.
+    {"PropBreaking", "Generated", false, 10, {"SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body", "CryptBarrelBroken/Piece", "CryptCrate/Band"}, {}, 0, "prop-breaking", false, {}, {},
+     {"CryptBarrel/Band"}},
     // A wandering trader before the hero after one trade.
     {"RandomVendor", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"WanderingGoldsmith/Model/Body", "Model/Hood", "Model/Pack"}, {}, 0, "random-vendor"},

@@ -5,6 +5,7 @@
 
 #include "engine/DataAssets.h"
 #include "src/core/data/MoneyBoxItemDescription.h"
+#include "src/core/data/StealFromTraderItemDescription.h"
 #include "src/core/data/SummonVendorItemDescription.h"
 #include "src/core/data/VesselOfLifeDescription.h"
 
@@ -28,6 +29,7 @@ using Reader = std::shared_ptr<const ItemDescription> (*)(const engine::DataRead
 constexpr std::pair<std::string_view, Reader> kKinds[] = {
     {"MoneyBoxItemDescription", &Read<MoneyBoxItemDescription>},
     {"VesselOfLifeDescription", &Read<VesselOfLifeDescription>},
+    {"StealFromTraderItemDescription", &Read<StealFromTraderItemDescription>},
     {"SummonVendorItemDescription", &Read<SummonVendorItemDescription>},
 };
 

@@ -28,6 +28,7 @@
 #include "src/dungeon/traders/DarkTraderSpeech.h"
 #include "src/dungeon/traders/DarkVoiceCollider.h"
 #include "src/dungeon/traders/RandomVendorController.h"
+#include "src/dungeon/traders/StealFromTraderController.h"
 #include "src/dungeon/traders/TraderController.h"
 #include "src/dungeon/traders/VendorInteract.h"
 #include "src/effects/fx/DarkVoice.h"
@@ -55,6 +56,8 @@ constexpr const char* kWellEffect = "WellDrink";
 // The pack an ambush horn calls into its user's room.
 constexpr const char* kPackSpawner = "SkeletonPackSpawner";
 constexpr float kZoneRadius = 2.0f;
+// The thief's tool reaches a trader from a little further than a word does.
+constexpr float kStealZoneRadius = 3.0f;
 constexpr const char* kMobChestAlertZone = "MobChestAlertZone";
 constexpr const char* kMobChestExplode = "MobChestExplode";
 constexpr int kMobChestHp = 60;
@@ -107,8 +110,14 @@ void RegisterTrader(const TraderLook& look) {
     AddShape(model, "Counter", Shape::Box, engine::Vector3(1.8f, 0.9f, 0.6f), engine::Color{0.5f, 0.35f, 0.2f},
              engine::Vector3(0, 0.45f, 0.9f));
     const Zone zone = AddZone(go, "tkTrade");
+    engine::GameObject& theft = engine::GameObject::Create("StealZone", &go.transform());
+    theft.set_layer(engine::PhysicsLayers::Triggers);
+    auto& reach = theft.AddComponent<engine::SphereCollider>();
+    reach.set_radius(kStealZoneRadius);
+    reach.set_isTrigger(true);
+    theft.AddComponent<StealFromTraderController>();
     auto& trader = go.AddComponent<TraderController>();
-    trader.Setup({zone.finish, zone.exit, zone.interact, nullptr}, stock, look.title);
+    trader.Setup({zone.finish, zone.exit, zone.interact, nullptr, &model}, stock, look.title);
   });
 }
 

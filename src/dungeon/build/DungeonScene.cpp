@@ -64,6 +64,8 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/AgroController.h"
 #include "src/dungeon/DoorBossInteractObject.h"
+#include "src/dungeon/props/DesintegratorController.h"
+#include "src/dungeon/props/PropTemplates.h"
 #include "src/mobs/FeaturesController.h"
 #include "src/mobs/LootPickup.h"
 #include "src/mobs/LootTable.h"
@@ -414,6 +416,7 @@ void DungeonScene::RegisterTemplates() {
   } catch (const engine::DataError& error) {
     engine::Log::Error(std::string("No portal stone in the levels: ") + error.what());
   }
+  RegisterPickup("ThiefToolPickup", engine::Color{0.3f, 0.3f, 0.35f}, "AddThiefTool");
   // The summoning items a gold chest may hold.
   RegisterPickup("SummonTraderPickup", engine::Color{0.55f, 0.3f, 0.75f}, "AddSummonTrader");
   RegisterPickup("SummonPotionTraderPickup", engine::Color{0.25f, 0.6f, 0.45f}, "AddSummonPotionTrader");
@@ -421,13 +424,17 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup(OreTemplates::kGoldPart, engine::Color{1.0f, 0.8f, 0.2f}, "GoldRune");
   RegisterPickup(OreTemplates::kResourcePart, engine::Color{0.45f, 0.75f, 0.95f}, "IngotPile");
   OreTemplates::Register();
+  PropTemplates::RegisterFallVolume();
   std::set<std::string> doors;
   RegisterLevelEndPoint();
   for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {
     RegisterEndGamePoint(level.endGamePoint);
     if (doors.insert(level.door).second) RegisterDoor(level.door, false);
     if (doors.insert(level.bossDoor).second) RegisterDoor(level.bossDoor, true);
-    for (const std::string& theme : level.dungeonThemes) RegisterEmpty(theme);
+    for (const std::string& theme : level.dungeonThemes) {
+      PropTemplates::RegisterTheme(theme);
+      RegisterEmpty(theme);
+    }
     RegisterEmpty(level.dungeonBossTheme);
     RegisterEmpty(level.dungeonStartRoomTheme);
     for (const std::string& boss : level.bosses) RegisterMob(boss, true);
@@ -487,6 +494,10 @@ void DungeonScene::Build(engine::GameObject* spawnPoint) {
   surface.settings().monotoneRegions = true;
   surface.settings().filterLedgeSpans = false;
   surface.settings().detailSampling = false;
+  if (engine::TemplateRef fall = engine::TemplateRegistry::Get().Find(DesintegratorController::kTemplate)) {
+    engine::GameObject& volume = fall->Instantiate(kFallVolumeCenter, engine::Quaternion(1, 0, 0, 0));
+    if (auto* box = volume.GetComponent<engine::BoxCollider>()) box->set_size(kFallVolumeSize);
+  }
   engine::GameObject::Create("LevelNetworkStarter").AddComponent<LevelNetworkStarter>();
   engine::GameObject::Create("LevelInteractObjects").AddComponent<LevelInteractObjects>();
 }

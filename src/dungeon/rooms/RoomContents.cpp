@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
-#include "engine/Transform.h"
 #include "engine/navigation/NavMesh.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
@@ -16,6 +15,7 @@
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
+#include "src/dungeon/traders/TraderController.h"
 
 namespace dungeon {
 
@@ -124,7 +124,12 @@ void RoomPlacer::MoveVendor(engine::GameObject& vendor, const std::string& vendo
   const engine::Vector3 p = VendorTarget(hero);
   const auto* vendorView = vendor.GetComponent<realtime::NetworkView>();
   auto* view = GetComponent<realtime::NetworkView>();
+  // The model is hidden over the jump on every client, so that none shows the vendor sliding
+  // across the level.
+  auto* trader = vendor.GetComponent<TraderController>();
+  if (trader) trader->DeactivateModel();
   if (vendorView && view) view->RPC<&RoomPlacer::MoveVendorRPC>(realtime::RpcTarget::All, vendorView->viewID(), p);
+  if (trader) trader->ActivateModel();
   core::VendorMoveEventArgs moved(p.x, p.y, p.z, vendorName, cellId_);
   core::GlobalEventManager::Get().GetEvent<core::VendorMoveEvent>().Publish(&moved);
 }
@@ -135,13 +140,7 @@ void RoomPlacer::MoveVendorRPC(std::int32_t viewId, engine::Vector3 position) {
     engine::Log::Error("MoveVendorRPC: no vendor with view id " + std::to_string(viewId) + "; ignored");
     return;
   }
-  // The model is hidden over the jump, so that no client shows the vendor sliding across the level;
-  // a model hidden for another reason stays hidden.
-  engine::Transform* model = vendor->transform().Find("Model");
-  const bool shown = model && model->gameObject().activeSelf();
-  if (shown) model->gameObject().SetActive(false);
   vendor->transform().set_position(position);
-  if (shown) model->gameObject().SetActive(true);
 }
 
 void RoomPlacer::BecomeVendorRoom() {

@@ -24,7 +24,7 @@ struct DarkTraderStatics {
 };
 DarkTraderStatics& DarkTraders() { return engine::ClientStatic<DarkTraderStatics>(); }
 
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+void ShowPart(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (go) go->SetActive(shown);
 }
 
@@ -62,7 +62,7 @@ void DarkTraderController::InitDark() {
     return;
   }
   if (getSkillTrigger_) {
-    SetShown(attentionMark_, true);
+    ShowPart(attentionMark_, true);
     if (!hooked_) getSkillTrigger_->Subscribe(this, &DarkTraderController::OnGetSkillTrigger);
     hooked_ = true;
   } else {
@@ -78,7 +78,7 @@ void DarkTraderController::InitDark() {
 }
 
 void DarkTraderController::Disarm() {
-  SetShown(attentionMark_, false);
+  ShowPart(attentionMark_, false);
   if (VendorInteract* interact = interactObject_.get()) {
     interact->DisableInteractObject();
     interact->gameObject().SetActive(false);
@@ -86,7 +86,7 @@ void DarkTraderController::Disarm() {
 }
 
 void DarkTraderController::OnGetSkillTrigger() {
-  SetShown(attentionMark_, false);
+  ShowPart(attentionMark_, false);
   StartCoroutine(Converse());
 }
 
@@ -97,7 +97,7 @@ engine::Routine DarkTraderController::Converse() {
   if (conversationUI_) {
     if (auto* speech = conversationUI_->GetComponent<DarkTraderSpeech>()) speech->SetTaught(taught);
   }
-  SetShown(conversationUI_, true);
+  ShowPart(conversationUI_, true);
   if (interactObject_) interactObject_->DisableInteractObject();
   co_await engine::WaitForSeconds{kConversationTime};
   if (used()) {
@@ -105,8 +105,8 @@ engine::Routine DarkTraderController::Converse() {
     co_return;
   }
   // Nothing was taught: the trader goes back to waiting for the hero.
-  SetShown(conversationUI_, false);
-  SetShown(attentionMark_, true);
+  ShowPart(conversationUI_, false);
+  ShowPart(attentionMark_, true);
   if (interactObject_) interactObject_->EnableInteractObject();
 }
 
