@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+
 #include "src/core/events/GlobalEvent.h"
+#include "src/hud/map/MapChestController.h"
 
 namespace engine {
 class GameObject;
@@ -29,5 +32,12 @@ struct MiniMapGeneratedEventArgs {
 struct MiniMapGeneratedEvent final : GlobalEvent<MiniMapGeneratedEventArgs*> {};
 
 struct PlayerMapTelportEvent final : GlobalEvent<> {};
+
+// A room's chest mark changes its state on the map.
+struct OnChestStateChangeArgs {
+  std::int32_t roomId = 0;
+  hud::MapChestController::State state = hud::MapChestController::State::unknown;
+};
+struct OnChestStateChange final : GlobalEvent<OnChestStateChangeArgs*> {};
 
 }  // namespace core

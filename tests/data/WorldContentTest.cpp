@@ -17,6 +17,9 @@
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/dungeon/RoomDefinition.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
+#include "src/core/data/ItemDescriptions.h"
+#include "src/core/data/SummonVendorItemDescription.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/objects/ChestLoot.h"
 #include "src/dungeon/objects/ChestMobSpawner.h"
@@ -136,6 +139,32 @@ TEST(LevelMaps, EveryWorldsLevelsNameWhatTheirSceneRegisters) {
   }
 }
 
+// The summoning items call a vendor the first world's levels hold, and the hints of a refused
+// summon are terms.
+TEST(LevelMaps, TheSummoningItemsCallVendorsOfTheFirstWorld) {
+  testing_support::TestWorld testWorld;
+  engine::ContextScope scope(testWorld.client(0));
+  testing_support::LoadStore("a");
+  core::WorldsData::SetWorldNumber(0);
+  const std::vector<core::LevelDefinition>& levels = dungeon::DungeonScene::CurrentLevelMap().levelDefinitions;
+  for (const char* name : {"SummonTrader", "SummonPotionTrader"}) {
+    const auto* summon = dynamic_cast<const items::SummonVendorItemDescription*>(items::ItemDescriptions::Get().Find(name));
+    ASSERT_NE(summon, nullptr) << name;
+    const bool additional = summon->vendorType == items::SummonVendorItemDescription::kAdditionalVendor;
+    for (const core::LevelDefinition& level : levels) {
+      const std::vector<std::string>& additionals = level.additionalVendors;
+      EXPECT_TRUE(additional ? std::find(additionals.begin(), additionals.end(), summon->vendorPrefab) != additionals.end()
+                             : summon->vendorPrefab == level.vendor)
+          << name << " in " << level.levelName;
+    }
+  }
+  const engine::Json english = engine::DataAssets::LoadJson("loc/English.json");
+  for (const char* term : {dungeon::RoomsController::kCantUseNotInRoom, dungeon::RoomsController::kCantUseInBattle,
+                           dungeon::RoomsController::kTraderInThatRoom}) {
+    EXPECT_TRUE(english.contains(term)) << term;
+  }
+}
+
 // Every chest a level names has its loot, whose pickups, the mob chest's mobs and its zone and blow
 // the level's scene registers; the heroes' tables name heroes.
 TEST(LevelMaps, EveryChestsLootAndTheMobChestNameWhatTheSceneRegisters) {
@@ -149,7 +178,7 @@ TEST(LevelMaps, EveryChestsLootAndTheMobChestNameWhatTheSceneRegisters) {
     core::WorldsData::SetWorldNumber(world);
     dungeon::DungeonScene::RegisterTemplates();
     for (const core::LevelDefinition& level : dungeon::DungeonScene::CurrentLevelMap().levelDefinitions) {
-      std::vector<std::string> chests{level.bossChest};
+      std::vector<std::string> chests{level.bossChest, dungeon::RoomPlacer::kGoldChestTemplate};
       for (const core::ChestData& chest : level.chests) chests.push_back(chest.chest);
       for (const std::string& name : chests) {
         const dungeon::ChestLoot* loot = dungeon::ChestLoots::Get().Find(name);

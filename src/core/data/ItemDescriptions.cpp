@@ -6,6 +6,7 @@
 #include "engine/DataAssets.h"
 #include "src/core/data/MoneyBoxItemDescription.h"
 #include "src/core/data/StealFromTraderItemDescription.h"
+#include "src/core/data/SummonVendorItemDescription.h"
 #include "src/core/data/VesselOfLifeDescription.h"
 
 namespace items {
@@ -29,6 +30,7 @@ constexpr std::pair<std::string_view, Reader> kKinds[] = {
     {"MoneyBoxItemDescription", &Read<MoneyBoxItemDescription>},
     {"VesselOfLifeDescription", &Read<VesselOfLifeDescription>},
     {"StealFromTraderItemDescription", &Read<StealFromTraderItemDescription>},
+    {"SummonVendorItemDescription", &Read<SummonVendorItemDescription>},
 };
 
 std::shared_ptr<const ItemDescription> ReadKind(const engine::DataReader& entry) {

@@ -23,6 +23,7 @@
 #include "src/dungeon/objects/ChestController.h"
 #include "src/dungeon/objects/ChestLoot.h"
 #include "src/dungeon/objects/ChestMobSpawner.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/traders/DarkTraderController.h"
 #include "src/dungeon/traders/DarkTraderSpeech.h"
 #include "src/dungeon/traders/DarkVoiceCollider.h"
@@ -243,6 +244,9 @@ void RegisterContentTemplates(const core::LevelDefinition& level) {
   if (!templates.Find(DarkTraderController::kTemplate)) RegisterDarkTrader();
   for (const std::string& well : level.wells) {
     if (!templates.Find(well)) RegisterWell(well);
+  }
+  if (!templates.Find(RoomPlacer::kGoldChestTemplate)) {
+    RegisterChest(RoomPlacer::kGoldChestTemplate, ChestController::ChestType::goldChest, 20, 40, engine::Color{0.9f, 0.7f, 0.15f});
   }
   if (!level.bossChest.empty() && !templates.Find(level.bossChest)) {
     RegisterChest(level.bossChest, ChestController::ChestType::bossChest, 40, 80, engine::Color{0.45f, 0.15f, 0.15f});

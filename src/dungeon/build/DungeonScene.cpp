@@ -417,6 +417,9 @@ void DungeonScene::RegisterTemplates() {
     engine::Log::Error(std::string("No portal stone in the levels: ") + error.what());
   }
   RegisterPickup("ThiefToolPickup", engine::Color{0.3f, 0.3f, 0.35f}, "AddThiefTool");
+  // The summoning items a gold chest may hold.
+  RegisterPickup("SummonTraderPickup", engine::Color{0.55f, 0.3f, 0.75f}, "AddSummonTrader");
+  RegisterPickup("SummonPotionTraderPickup", engine::Color{0.25f, 0.6f, 0.45f}, "AddSummonPotionTrader");
   // What the level's ores break into.
   RegisterPickup(OreTemplates::kGoldPart, engine::Color{1.0f, 0.8f, 0.2f}, "GoldRune");
   RegisterPickup(OreTemplates::kResourcePart, engine::Color{0.45f, 0.75f, 0.95f}, "IngotPile");

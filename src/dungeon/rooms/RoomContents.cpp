@@ -1,13 +1,21 @@
 // What rooms put into the world: the master creates each object over the network, so every
 // player sees it.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "engine/navigation/NavMesh.h"
+#include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/objects/ChestController.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
+#include "src/dungeon/traders/TraderController.h"
 
 namespace dungeon {
 
@@ -36,12 +44,24 @@ void RoomPlacer::SpawnContents() {
       if (auto* chest = spawnedChest_ ? spawnedChest_->GetComponent<ChestController>() : nullptr) chest->set_roomId(cellId_);
       break;
     }
-    case RoomType::additionalVendor:
+    case RoomType::additionalVendor: {
       engine::Log::Info("additionalVendor");
       if (additionalVendor_.empty()) return;
       engine::Log::Info(additionalVendor_);
-      spawnedAdditionalVendor_ = CreateAtCentre(additionalVendor_, additionalVendor_);
+      // A vendor summoned elsewhere before its room was reached comes here instead of a second one.
+      if (const RoomsController* registry = engine::Singleton<RoomsController>::Get()) {
+        for (const auto& [id, room] : registry->rooms()) {
+          engine::GameObject* standing = room && room.get() != this ? room->TakeVendor(additionalVendor_) : nullptr;
+          if (!standing) continue;
+          MoveVendor(*standing, additionalVendor_, nullptr);
+          return;
+        }
+      }
+      if (engine::Ref<engine::GameObject> made = CreateAtCentre(additionalVendor_, additionalVendor_)) {
+        spawnedAdditionalVendors_.emplace_back(additionalVendor_, made);
+      }
       break;
+    }
     case RoomType::well:
       engine::Log::Info("well");
       if (!well_.empty()) spawnedWell_ = CreateAtCentre(well_, well_);
@@ -51,15 +71,97 @@ void RoomPlacer::SpawnContents() {
   }
 }
 
-void RoomPlacer::SpawnVendor(engine::GameObject* hero, std::string vendorName) {
-  if (roomType_ != RoomType::vendor) return;
-  if (!vendor_.empty()) vendorName = vendor_;
-  if (vendorName.empty()) return;
+engine::Vector3 RoomPlacer::VendorTarget(const engine::GameObject* hero) const {
   const engine::Vector3 target = hero ? hero->transform().position() + hero->transform().forward() : CellCenter(4.0f);
-  const engine::Vector3 p = engine::NavMesh::NearestWalkablePoint(target);
-  core::VendorSpawnEventArgs args(p.x, p.y, p.z, "vendor", cellId_);
+  return engine::NavMesh::NearestWalkablePoint(target);
+}
+
+bool RoomPlacer::SpawnVendor(engine::GameObject* hero, std::string vendorName) {
+  if (roomType_ != RoomType::vendor) return false;
+  if (!vendor_.empty()) vendorName = vendor_;
+  if (vendorName.empty()) return false;
+  const engine::Vector3 p = VendorTarget(hero);
+  core::VendorSpawnEventArgs args(p.x, p.y, p.z, kMainVendor, cellId_);
   core::GlobalEventManager::Get().GetEvent<core::VendorSpawnEvent>().Publish(&args);
   spawnedVendor_ = realtime::RealtimeClient::Get().InstantiateSceneObject(vendorName, p, kNoRotation);
+  return spawnedVendor_ != nullptr;
+}
+
+bool RoomPlacer::SpawnAdditionalVendor(const std::string& vendorName, engine::GameObject* hero) {
+  const engine::Vector3 p = VendorTarget(hero);
+  core::VendorSpawnEventArgs args(p.x, p.y, p.z, vendorName, cellId_);
+  core::GlobalEventManager::Get().GetEvent<core::VendorSpawnEvent>().Publish(&args);
+  engine::GameObject* made = realtime::RealtimeClient::Get().InstantiateSceneObject(vendorName, p, kNoRotation);
+  if (!made) return false;
+  spawnedAdditionalVendors_.emplace_back(vendorName, engine::Ref<engine::GameObject>(made));
+  return true;
+}
+
+engine::GameObject* RoomPlacer::FindAdditionalVendor(const std::string& vendorName) const {
+  for (const auto& [name, vendor] : spawnedAdditionalVendors_) {
+    if (name == vendorName && vendor) return vendor.get();
+  }
+  return nullptr;
+}
+
+engine::GameObject* RoomPlacer::TakeVendor(const std::string& vendorName) {
+  if (vendorName == kMainVendor) {
+    engine::GameObject* vendor = spawnedVendor_.get();
+    spawnedVendor_.reset();
+    return vendor;
+  }
+  engine::GameObject* vendor = FindAdditionalVendor(vendorName);
+  std::erase_if(spawnedAdditionalVendors_, [&](const auto& entry) { return entry.first == vendorName; });
+  return vendor;
+}
+
+void RoomPlacer::MoveVendor(engine::GameObject& vendor, const std::string& vendorName, engine::GameObject* hero) {
+  if (vendorName == kMainVendor) {
+    spawnedVendor_ = engine::Ref<engine::GameObject>(&vendor);
+  } else {
+    spawnedAdditionalVendors_.emplace_back(vendorName, engine::Ref<engine::GameObject>(&vendor));
+  }
+  const engine::Vector3 p = VendorTarget(hero);
+  const auto* vendorView = vendor.GetComponent<realtime::NetworkView>();
+  auto* view = GetComponent<realtime::NetworkView>();
+  // The model is hidden over the jump on every client, so that none shows the vendor sliding
+  // across the level.
+  auto* trader = vendor.GetComponent<TraderController>();
+  if (trader) trader->DeactivateModel();
+  if (vendorView && view) view->RPC<&RoomPlacer::MoveVendorRPC>(realtime::RpcTarget::All, vendorView->viewID(), p);
+  if (trader) trader->ActivateModel();
+  core::VendorMoveEventArgs moved(p.x, p.y, p.z, vendorName, cellId_);
+  core::GlobalEventManager::Get().GetEvent<core::VendorMoveEvent>().Publish(&moved);
+}
+
+void RoomPlacer::MoveVendorRPC(std::int32_t viewId, engine::Vector3 position) {
+  realtime::NetworkView* vendor = realtime::RealtimeClient::Get().FindView(viewId);
+  if (!vendor) {
+    engine::Log::Error("MoveVendorRPC: no vendor with view id " + std::to_string(viewId) + "; ignored");
+    return;
+  }
+  vendor->transform().set_position(position);
+}
+
+void RoomPlacer::BecomeVendorRoom() {
+  roomType_ = RoomType::vendor;
+  isVendorRoom_ = true;
+  isFinish_ = true;
+}
+
+void RoomPlacer::BecomeFightRoom() {
+  roomType_ = RoomType::fight;
+  isVendorRoom_ = false;
+}
+
+void RoomPlacer::GoldChestInst() {
+  const engine::Vector3 p = engine::NavMesh::NearestWalkablePoint(CellCenter(0.0f));
+  goldChest_ = realtime::RealtimeClient::Get().InstantiateSceneObject(goldChestPrefub_, p, kNoRotation);
+  if (!goldChest_) {
+    engine::Log::Error("RoomPlacer: no gold chest template \"" + goldChestPrefub_ + "\"");
+    return;
+  }
+  if (auto* chest = goldChest_->GetComponent<ChestController>()) chest->set_roomId(cellId_);
 }
 
 void RoomPlacer::SpawnRandomVendor() {

@@ -90,6 +90,7 @@ void RoomPlacer::BindMethods(engine::MethodTable& t) {
   t.Rpc("SpawnMopSpawnerRPC", &RoomPlacer::SpawnMopSpawnerRPC, engine::Sender::Anyone());
   t.Rpc("BossKilledRPC", &RoomPlacer::BossKilledRPC, engine::Sender::Owner());
   t.Rpc("RoomFinishedRPC", &RoomPlacer::RoomFinishedRPC, engine::Sender::Owner());
+  t.Rpc("MoveVendorRPC", &RoomPlacer::MoveVendorRPC, engine::Sender::Master());
 }
 
 std::int32_t RoomPlacer::roomComplided() { return PlacerStatics().roomComplided; }
@@ -149,6 +150,7 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   TakeLevel(level, cell);
   isFinish_ = fightFinished_ = isOpen_ = isSpawned_ = isVendorRoom_ = isPlayerApeared_ = isForceStartRoom_ = false;
   packNum_ = 0;
+  spawnedAdditionalVendors_.clear();
   auto& bus = core::GlobalEventManager::Get();
   engine::Log::Info("Room cell id: " + std::to_string(cellId_));
   roomType_ = kind;
@@ -641,9 +643,7 @@ engine::Routine RoomPlacer::FightEndDelay(float delay) {
 void RoomPlacer::RollGoldChest() {
   if (roomType_ == RoomType::vendor || roomType_ == RoomType::randomVendor || !roomDefenition_) return;
   const float r = engine::Random::value();
-  if (r <= roomDefenition_->goldChestSpawnChance && !isEndRoom_) {
-    engine::Log::Info("Gold chest in room " + std::to_string(cellId_));
-  }
+  if (r <= roomDefenition_->goldChestSpawnChance && !isEndRoom_) GoldChestInst();
 }
 
 void RoomPlacer::FinishRoom() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -66,6 +67,10 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   static bool EndsTheRun();
   // The exit portal the cleared end room creates while hub portals are left.
   static constexpr const char* kLevelEndPointTemplate = "LevelEndPoint";
+  // The chest a cleared fight room may leave.
+  static constexpr const char* kGoldChestTemplate = "RoomGoldChest";
+  // The name a room lists its main vendor under, whatever its template.
+  static constexpr const char* kMainVendor = "vendor";
   // Hub portals after which the end room holds the end-game point on the lowest difficulty.
   static constexpr int kPortalsBeforeEndGame = 3;
   // Tries for a spawn point inside the cell before the room's centre is taken.
@@ -112,14 +117,29 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   // The cleared end room's chest, a little before its centre.
   void SpawnBossChests();
   // A vendor room's main vendor: in front of the hero when one is given, else at the centre.
-  void SpawnVendor(engine::GameObject* hero, std::string vendorName);
+  // False when no vendor was made.
+  bool SpawnVendor(engine::GameObject* hero, std::string vendorName);
+  // A summoned additional vendor in front of the hero; false when none was made.
+  bool SpawnAdditionalVendor(const std::string& vendorName, engine::GameObject* hero);
+  // Takes a standing vendor into this room under its name (kMainVendor for the main one) and
+  // moves it on every client before the hero, or to the room's centre without one.
+  void MoveVendor(engine::GameObject& vendor, const std::string& vendorName, engine::GameObject* hero);
+  // The room's vendor under that name, or none; the caller hands it over with MoveVendor.
+  engine::GameObject* TakeVendor(const std::string& vendorName);
+  engine::GameObject* FindAdditionalVendor(const std::string& vendorName) const;
+  // A summoned main vendor makes this start or finished room the level's vendor room, and the
+  // level's vendor room a fight room that leaves no second vendor.
+  void BecomeVendorRoom();
+  void BecomeFightRoom();
+  // The gold chest of a cleared fight room, on the floor nearest its centre.
+  void GoldChestInst();
+  engine::GameObject* goldChest() const { return goldChest_.get(); }
   // The wandering trader of a cleared random-vendor room, on the floor nearest its centre.
   void SpawnRandomVendor();
   engine::GameObject* SpawnedVendor() const { return spawnedVendor_.get(); }
   engine::GameObject* spawnedWell() const { return spawnedWell_.get(); }
   engine::GameObject* spawnedChest() const { return spawnedChest_.get(); }
   engine::GameObject* spawnedBossChest() const { return spawnedBossChest_.get(); }
-  engine::GameObject* spawnedAdditionalVendor() const { return spawnedAdditionalVendor_.get(); }
   engine::GameObject* levelEndPoint() const { return levelEndPoint_.get(); }
   engine::GameObject* endGamePoint() const { return endGamePoint_.get(); }
   // A navigation point inside the cell (its centre when none is found); the room's and its pack
@@ -133,6 +153,8 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   void PlayMusic(const std::string& musicName);
   void EndMusic();
   void UpdateMobCardRPC(bool isBoss, const std::string& cardName);
+  // Master: the vendor with that view id stands at position now, on every client.
+  void MoveVendorRPC(std::int32_t viewId, engine::Vector3 position);
   // Master: only registered spawner templates, for a hero of the sender standing in a room.
   void SpawnMopSpawnerRPC(std::int32_t heroViewId, const std::string& templateName);
   // The master's word that the end room's boss fell: every client counts the kill of that boss number.
@@ -190,6 +212,8 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   // What a room without a fight holds: its chest, well or additional vendor.
   void SpawnContents();
   engine::Ref<engine::GameObject> CreateAtCentre(const std::string& templateName, const std::string& vendorId);
+  // Before the hero when one is given, else the cell's centre; on the navigation graph.
+  engine::Vector3 VendorTarget(const engine::GameObject* hero) const;
   void FinishRoom();
   void ReportLevelFinished();
   // The end room's end of the level on the master; false when the run was won.
@@ -244,7 +268,10 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   engine::Ref<engine::GameObject> spawnedRandomVendor_;
   engine::Ref<engine::GameObject> spawnedChest_;
   engine::Ref<engine::GameObject> spawnedBossChest_;
-  engine::Ref<engine::GameObject> spawnedAdditionalVendor_;
+  // Additional vendors standing in this room, by template name.
+  std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> spawnedAdditionalVendors_;
+  engine::Ref<engine::GameObject> goldChest_;
+  std::string goldChestPrefub_ = kGoldChestTemplate;
   bool isSpawned_ = false;
   bool isOpen_ = false;
   bool isEndRoom_ = false;

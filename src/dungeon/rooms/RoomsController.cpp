@@ -49,6 +49,9 @@ void RoomsController::BindMethods(engine::MethodTable& t) {
   t.Rpc("AnswerIsAllPlayersInSameRoom", &RoomsController::AnswerIsAllPlayersInSameRoom, engine::Sender::Owner());
   t.Rpc("ChangeDoorsParticlesRPC", &RoomsController::ChangeDoorsParticlesRPC, engine::Sender::Owner());
   t.Rpc("SpawnMopSpawnerRPC", &RoomsController::SpawnMopSpawnerRPC, engine::Sender::Anyone());
+  // A hero's owner summons for its own hero; the handlers check the hero against the sender.
+  t.Rpc("SummonVendorRPC", &RoomsController::SummonVendorRPC, engine::Sender::Anyone());
+  t.Rpc("SummonAdditionalVendorRPC", &RoomsController::SummonAdditionalVendorRPC, engine::Sender::Anyone());
 }
 
 void RoomsController::Awake() {

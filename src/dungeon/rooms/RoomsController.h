@@ -90,6 +90,10 @@ class RoomsController : public engine::Component,
   static bool MadeForBuild(const engine::Component& c, std::int32_t seed);
   // Asks the master to create that mob spawner template in the room where the hero stands.
   void SpawnMobsSpawner(const std::string& templateName, std::int32_t heroViewId);
+  // Asks the master to bring that vendor to the local hero's room; the answer reaches the hero's
+  // item controller, which uses the summoning item up or gives it back with a hint.
+  void SummonVendor(const std::string& vendorName);
+  void SummonAdditionalVendor(const std::string& vendorName);
 
   // Remote calls. The questions come from any player and are answered to the asker alone; the
   // answers are taken from the master only.
@@ -100,8 +104,21 @@ class RoomsController : public engine::Component,
   void ChangeDoorsParticlesRPC(std::int32_t doorParticle);
   // Master: hands the request to the hero's room, which checks the template and the sender.
   void SpawnMopSpawnerRPC(std::int32_t heroViewId, const std::string& templateName);
+  // Master: a summon for a hero of the sender, naming a vendor of the current level.
+  void SummonVendorRPC(std::int32_t heroViewId, const std::string& vendorName);
+  void SummonAdditionalVendorRPC(std::int32_t heroViewId, const std::string& vendorName);
+
+  // The hints a refused summon gives back with the item.
+  static constexpr const char* kCantUseNotInRoom = "tkCantUseNotInRoom";
+  static constexpr const char* kCantUseInBattle = "tkCantUseInBattle";
+  static constexpr const char* kTraderInThatRoom = "tkTraderInThatRoom";
 
  private:
+  // The master's side of both summons; additional is false for the level's main vendor.
+  void Summon(std::int32_t heroViewId, const std::string& vendorName, bool additional);
+  // Places or moves the vendor into the hero's start or finished room; the refusal's hint term, or
+  // none when the vendor came.
+  std::optional<std::string> SummonInto(RoomPlacer& room, engine::GameObject& hero, const std::string& vendorName, bool additional);
   // The room runtime under the hero, or none (a corridor, no cell, an unknown hero).
   RoomPlacer* FindHeroRoom(std::int32_t heroViewId) const;
   void SendParticles(std::int32_t doorParticle);

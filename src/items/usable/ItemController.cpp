@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/Singleton.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/services/PickUpEvent.h"
@@ -14,10 +15,12 @@
 #include "src/dungeon/objects/TraderEvents.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/traders/TraderController.h"
+#include "src/hud/HUDManager.h"
 #include "src/items/InventoryEvents.h"
 #include "src/items/usable/DynamicItem.h"
 #include "src/items/usable/MoneyBoxController.h"
 #include "src/items/usable/StealFromTraderItemController.h"
+#include "src/items/usable/SummonVendorItemController.h"
 #include "src/items/usable/VesselOfLifeController.h"
 
 namespace items {
@@ -33,6 +36,7 @@ constexpr std::pair<std::string_view, DynamicItem* (*)(engine::GameObject&)> kCl
     {"MoneyBoxController", &Make<MoneyBoxController>},
     {"VesselOfLifeController", &Make<VesselOfLifeController>},
     {"StealFromTraderItemController", &Make<StealFromTraderItemController>},
+    {"SummonVendorItemController", &Make<SummonVendorItemController>},
 };
 
 }  // namespace
@@ -40,6 +44,9 @@ constexpr std::pair<std::string_view, DynamicItem* (*)(engine::GameObject&)> kCl
 void ItemController::BindMethods(engine::MethodTable& t) {
   t.Rpc("OnFightEndEventRPC", &ItemController::OnFightEndEventRPC, engine::Sender::Master());
   t.Method("OnDespawned", &ItemController::OnDespawned);
+  // The master places the vendors, so only its word uses an item up or gives it back.
+  t.Rpc("DestroyVendorSummoningItemRPC", &ItemController::DestroyVendorSummoningItemRPC, engine::Sender::Master());
+  t.Rpc("UnuseItemRPC", &ItemController::UnuseItemRPC, engine::Sender::Master());
 }
 
 // Ownership is known only once the view exists, so every copy listens and the handlers check.
@@ -101,6 +108,26 @@ void ItemController::OnFightEnd(dungeon::FightStatusEventArgs*) {
 
 void ItemController::OnFightEndEventRPC() {
   if (IsOwned()) onFightEnd_.Emit();
+}
+
+void ItemController::DestroyVendorSummoningItem() {
+  if (auto* view = GetComponent<realtime::NetworkView>()) {
+    view->RPC<&ItemController::DestroyVendorSummoningItemRPC>(realtime::RpcTarget::All);
+  }
+}
+
+void ItemController::UnuseItem(const std::string& locKeyMsg) {
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&ItemController::UnuseItemRPC>(realtime::RpcTarget::All, locKeyMsg);
+}
+
+void ItemController::DestroyVendorSummoningItemRPC() {
+  if (IsOwned()) onDestroySummonVendorItem_.Emit();
+}
+
+void ItemController::UnuseItemRPC(const std::string& locKeyMsg) {
+  if (!IsOwned()) return;
+  onItemUnuse_.Emit();
+  if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->ShowHintPanel(&gameObject(), locKeyMsg, true);
 }
 
 void ItemController::OnItemDropOff(core::ItemDropOffEventArgs* args) {

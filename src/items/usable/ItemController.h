@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,16 @@ class ItemController final : public engine::Component {
 
   void OnFightEndEventRPC();
 
+  // The master's answers to a vendor summon, sent to every copy of the hero and acted on by its
+  // owner: the summon took place and the item is used up, or it was refused with that hint term
+  // and the item stays.
+  void DestroyVendorSummoningItem();
+  void UnuseItem(const std::string& locKeyMsg);
+  void DestroyVendorSummoningItemRPC();
+  void UnuseItemRPC(const std::string& locKeyMsg);
+  engine::Signal<>& onDestroySummonVendorItem() { return onDestroySummonVendorItem_; }
+  engine::Signal<>& onItemUnuse() { return onItemUnuse_; }
+
   engine::Signal<>& onFightEnd() { return onFightEnd_; }
   engine::Signal<const effects::GameEffect*>& onPickUpForVesselOfLife() { return onPickUpForVesselOfLife_; }
   // Set by the vessel that took the pickup now heard, so that one rune fills one vessel.
@@ -73,6 +84,8 @@ class ItemController final : public engine::Component {
   std::vector<Binding> itemsOnPlayer_;
   engine::Signal<> onFightEnd_;
   engine::Signal<const effects::GameEffect*> onPickUpForVesselOfLife_;
+  engine::Signal<> onDestroySummonVendorItem_;
+  engine::Signal<> onItemUnuse_;
   bool isVesselOfLifeApplied_ = false;
   engine::Ref<dungeon::TraderController> traderController_;
   core::Subscriptions subs_;
