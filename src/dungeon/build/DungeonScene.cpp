@@ -40,6 +40,9 @@
 #include "src/run/LevelEndInteract.h"
 #include "src/run/LevelPortalsController.h"
 #include "src/run/PickUp.h"
+#include "src/run/level/OreGoldPart.h"
+#include "src/run/level/Powerups.h"
+#include "src/run/level/PreInstanceChecker.h"
 #include "src/run/RoomPortalController.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/dungeon/build/ContentTemplates.h"
@@ -54,6 +57,9 @@
 #include "src/dungeon/traders/VendorInteract.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
+#include "src/core/data/PowerupTemplates.h"
+#include "src/effects/fx/Powerup.h"
+#include "engine/effects/ParticleSystem.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/effects/fx/ScaleController.h"
 #include "src/mobai/MobTasks.h"
@@ -246,8 +252,62 @@ void RegisterPickup(const std::string& name, engine::Color color, const char* ef
     go.AddComponent<mobs::LootPickup>(name);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.35f), color,
                                              engine::Vector3(0, 0.3f, 0));
-    go.AddComponent<run::PickUp>().SetEffects({effect});
+    run::PickUp::AddTo(go, {effect});
   });
+}
+
+// What an ore breaks into: a pick-up of the ore's colour in one of three shapes, a nugget, a
+// chunk or a shard.
+void RegisterOrePart(const std::string& name, engine::Color color, const char* effect) {
+  engine::TemplateRegistry::Get().Register(name, [name, color, effect](engine::GameObject& go) {
+    go.AddComponent<mobs::LootPickup>(name);
+    using Shape = engine::MeshShape::Shape;
+    struct Model {
+      const char* name;
+      Shape shape;
+      engine::Vector3 size;
+    };
+    std::vector<engine::GameObject*> models;
+    for (const Model& model : {Model{"Nugget", Shape::Sphere, engine::Vector3(0.35f)}, Model{"Chunk", Shape::Box, engine::Vector3(0.32f)},
+                               Model{"Shard", Shape::Capsule, engine::Vector3(0.2f, 0.45f, 0.2f)}}) {
+      engine::GameObject& child = engine::GameObject::Create(model.name, &go.transform());
+      child.AddComponent<engine::MeshShape>().Set(model.shape, model.size, color, engine::Vector3(0, 0.3f, 0));
+      models.push_back(&child);
+    }
+    go.AddComponent<run::OreGoldPart>().SetModels(std::move(models));
+    run::PickUp::AddTo(go, {effect});
+  });
+}
+
+// The level's power-ups: a shape of the power-up's colour floating over a ring, glittering until
+// taken, then bursting.
+void RegisterPowerups() {
+  for (const core::PowerupTemplates::PowerupTemplate& entry : core::PowerupTemplates::Get().powerups) {
+    engine::TemplateRegistry::Get().Register(entry.name, [entry](engine::GameObject& go) {
+      go.set_layer(engine::PhysicsLayers::Fx);
+      engine::GameObject& body = engine::GameObject::Create("Body", &go.transform());
+      body.set_layer(engine::PhysicsLayers::Fx);
+      body.AddComponent<engine::MeshShape>().Set(entry.shape, engine::Vector3(0.6f), entry.color, engine::Vector3(0, 1.0f, 0));
+      engine::GameObject& ring = engine::GameObject::Create("Ring", &go.transform());
+      ring.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.4f, 0.04f, 1.4f), entry.color,
+                                                 engine::Vector3(0, 0.05f, 0));
+      engine::GameObject& idle = engine::GameObject::Create("Particles", &go.transform());
+      idle.AddComponent<engine::ParticleSystem>().set_startColor(entry.color);
+      engine::GameObject& taken = engine::GameObject::Create("PickupParticles", &go.transform());
+      auto& burst = taken.AddComponent<engine::ParticleSystem>();
+      burst.set_startColor(engine::Color::white);
+      taken.SetActive(false);
+      const effects::GameEffect* effect = effects::GameEffects::Get().Find(entry.effect);
+      if (!effect) engine::Log::Error("power-up " + entry.name + ": no game effect \"" + entry.effect + "\"");
+      go.AddComponent<effects::Powerup>().Set({.effect = effect,
+                                               .radius = entry.radius,
+                                               .sound = entry.sound,
+                                               .showPanel = entry.showPanel,
+                                               .particles = &idle,
+                                               .pickupParticles = &taken});
+      go.AddComponent<run::PreInstanceChecker>();
+    });
+  }
 }
 
 // The exit portal of a cleared end room.
@@ -399,9 +459,10 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("SchemePickup", engine::Color{0.35f, 0.5f, 0.9f}, "OpenScheme");
   RegisterPickup("TomePickup", engine::Color{0.5f, 0.25f, 0.15f}, "OpenTome");
   // What the level's ores break into.
-  RegisterPickup(OreTemplates::kGoldPart, engine::Color{1.0f, 0.8f, 0.2f}, "GoldRune");
-  RegisterPickup(OreTemplates::kResourcePart, engine::Color{0.45f, 0.75f, 0.95f}, "IngotPile");
+  RegisterOrePart(OreTemplates::kGoldPart, engine::Color{1.0f, 0.8f, 0.2f}, "GoldRune");
+  RegisterOrePart(OreTemplates::kResourcePart, engine::Color{0.45f, 0.75f, 0.95f}, "IngotPile");
   OreTemplates::Register();
+  RegisterPowerups();
   std::set<std::string> doors;
   RegisterLevelEndPoint();
   for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {
@@ -470,6 +531,7 @@ void DungeonScene::Build(engine::GameObject* spawnPoint) {
   surface.settings().detailSampling = false;
   engine::GameObject::Create("LevelNetworkStarter").AddComponent<LevelNetworkStarter>();
   engine::GameObject::Create("LevelInteractObjects").AddComponent<LevelInteractObjects>();
+  engine::GameObject::Create("Powerups").AddComponent<run::Powerups>();
 }
 
 }  // namespace dungeon
