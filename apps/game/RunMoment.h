@@ -67,7 +67,8 @@ struct MobDamageEventArgs;
 // kind its spawn areas bring come up beside the hero, until they show), "scroll-found" (a
 // scroll of the run lies beside the hero, in its colour and under its name), "trader-open" (the
 // level's trader comes up beside the hero, who has gold, and the player opens its shop),
-// "well-and-chest" (the level's well and boss chest come up beside the hero), "ore-mining" (a
+// "well-and-chest" (the level's well and boss chest come up beside the hero), "powerups-lying" (the
+// level's first three power-ups lie in a row before the hero, out of its reach), "ore-mining" (a
 // middle gold ore comes up within the hero's reach, who stands still: the pick out, the bar filling), "random-vendor" (a
 // wandering trader comes up before the hero, who has gold, and the player trades once),
 // "map-revealed" (the map of the depths is read: the corner map shows every room and corridor),
@@ -108,7 +109,7 @@ struct MobDamageEventArgs;
 // the first until it opens: held once the chest panel is up with its reward).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 77> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 78> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -133,7 +134,8 @@ class RunMoment final : public engine::Component {
                                                               "hub-character",
                                                               "emoji-shown",
                                                               "mob-death",
-                                                              "level-chest-open", "ore-mining"};
+                                                              "level-chest-open", "ore-mining",
+                                                              "powerups-lying"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

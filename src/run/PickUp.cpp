@@ -16,8 +16,14 @@
 
 namespace run {
 
+namespace {
+// The engine's "Ignore Raycast" layer: out of every query that keeps the default mask, while
+// trigger contacts still happen.
+constexpr int kPickUpLayer = 2;
+}  // namespace
+
 PickUp& PickUp::AddTo(engine::GameObject& go, std::vector<std::string> effects) {
-  if (go.layer() == engine::PhysicsLayers::Default) go.set_layer(engine::PhysicsLayers::Triggers);
+  go.set_layer(kPickUpLayer);
   go.AddComponent<engine::SphereCollider>().set_isTrigger(true);
   auto& pickUp = go.AddComponent<PickUp>();
   pickUp.SetEffects(std::move(effects));
@@ -75,7 +81,7 @@ void PickUp::OnTriggerEnter(engine::Collider& other) {
   pickUpAction_.Emit();
   // Closed at once: a second contact in the same step takes nothing more.
   if (engine::SphereCollider* collider = sphereCollider_.get()) collider->set_enabled(false);
-  core::PoolsManager::Despawn(&gameObject());
+  core::PoolsManager::DespawnOrDestroy(gameObject());
 }
 
 }  // namespace run

@@ -25,7 +25,8 @@ class PickUp final : public engine::Component {
   static constexpr float kDefaultColliderSize = 1.0f;
 
   // Adds the trigger sphere and the pick-up with those effects, the way every pick-up template does;
-  // an object on the default layer moves to the trigger layer, out of the floor tests.
+  // the object goes on the layer queries pass over, so that its sphere blocks no ray, sweep or
+  // floor test.
   static PickUp& AddTo(engine::GameObject& go, std::vector<std::string> effects);
 
   // Names of game effects, applied in order.

@@ -49,7 +49,7 @@ struct HeardPowerups {
   void On(effects::OnPowerupPickupEventArgs* const& args) { picks.emplace_back(std::string(args->effectName), args->powerup); }
 };
 
-struct DrawCase {
+struct PowerupDrawCase {
   int min, max, points, prefabs;
   int fewest, most;
 };
@@ -58,8 +58,8 @@ TEST(PowerupsDraw, NoPointAndNoTemplateTwiceAndPlacingStopsWhenEitherRunsOut) {
   testing_support::TestWorld world{1};
   engine::ContextScope scope{world.client(0)};
   auto& powerups = engine::GameObject::Create("Powerups").AddComponent<Powerups>();
-  for (const DrawCase& c : {DrawCase{3, 3, 8, 5, 3, 3}, DrawCase{3, 3, 2, 5, 2, 2}, DrawCase{3, 3, 8, 2, 2, 2},
-                            DrawCase{1, 4, 8, 6, 1, 4}, DrawCase{3, 3, 0, 5, 0, 0}}) {
+  for (const PowerupDrawCase& c : {PowerupDrawCase{3, 3, 8, 5, 3, 3}, PowerupDrawCase{3, 3, 2, 5, 2, 2}, PowerupDrawCase{3, 3, 8, 2, 2, 2},
+                            PowerupDrawCase{1, 4, 8, 6, 1, 4}, PowerupDrawCase{3, 3, 0, 5, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << c.min << "-" << c.max << " over " << c.points << " points, " << c.prefabs << " templates");
     powerups.min = c.min;
     powerups.max = c.max;
@@ -230,7 +230,7 @@ TEST_F(PowerupPickUps, OneExactlyARadiusAwayIsTakenOnceByThisClientsHeroOnly) {
   EXPECT_EQ(effect.applied, 1);
 }
 
-struct FloorCase {
+struct FloorCheckCase {
   const char* name;
   float floorDepth;  // below the object; none when negative
   int layer;
@@ -238,11 +238,11 @@ struct FloorCase {
 };
 
 TEST_F(PowerupPickUps, AnObjectWithoutAFloorOnTheDefaultLayerWithinTwoUnitsIsRemovedAfterASecond) {
-  for (const FloorCase& c : {FloorCase{"OnTheFloor", 0.0f, engine::PhysicsLayers::Default, true},
-                             FloorCase{"FloorJustInReach", 1.9f, engine::PhysicsLayers::Default, true},
-                             FloorCase{"FloorTooDeep", 2.5f, engine::PhysicsLayers::Default, false},
-                             FloorCase{"FloorOnAnotherLayer", 0.0f, engine::PhysicsLayers::Walls, false},
-                             FloorCase{"NoFloor", -1.0f, engine::PhysicsLayers::Default, false}}) {
+  for (const FloorCheckCase& c : {FloorCheckCase{"OnTheFloor", 0.0f, engine::PhysicsLayers::Default, true},
+                             FloorCheckCase{"FloorJustInReach", 1.9f, engine::PhysicsLayers::Default, true},
+                             FloorCheckCase{"FloorTooDeep", 2.5f, engine::PhysicsLayers::Default, false},
+                             FloorCheckCase{"FloorOnAnotherLayer", 0.0f, engine::PhysicsLayers::Walls, false},
+                             FloorCheckCase{"NoFloor", -1.0f, engine::PhysicsLayers::Default, false}}) {
     SCOPED_TRACE(c.name);
     const engine::Vector3 at(0, 20, 100);
     engine::GameObject* floor = nullptr;

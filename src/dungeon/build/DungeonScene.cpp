@@ -245,14 +245,18 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
   });
 }
 
+// When a pick-up may be taken: loot waits for the local fight to end, the runes that help in a fight
+// can be taken in it.
+enum class PickUpWait { EndOfFight, None };
+
 // A pickup a mob's loot drops, drawn as a small token of its kind's colour; the local hero who
 // walks into it takes its effect.
-void RegisterPickup(const std::string& name, engine::Color color, const char* effect) {
-  engine::TemplateRegistry::Get().Register(name, [name, color, effect](engine::GameObject& go) {
+void RegisterPickup(const std::string& name, engine::Color color, const char* effect, PickUpWait wait = PickUpWait::EndOfFight) {
+  engine::TemplateRegistry::Get().Register(name, [name, color, effect, wait](engine::GameObject& go) {
     go.AddComponent<mobs::LootPickup>(name);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.35f), color,
                                              engine::Vector3(0, 0.3f, 0));
-    run::PickUp::AddTo(go, {effect});
+    run::PickUp::AddTo(go, {effect}).set_waitEndBattle(wait == PickUpWait::EndOfFight);
   });
 }
 
@@ -287,7 +291,7 @@ void RegisterPowerups() {
       go.set_layer(engine::PhysicsLayers::Fx);
       engine::GameObject& body = engine::GameObject::Create("Body", &go.transform());
       body.set_layer(engine::PhysicsLayers::Fx);
-      body.AddComponent<engine::MeshShape>().Set(entry.shape, engine::Vector3(0.6f), entry.color, engine::Vector3(0, 1.0f, 0));
+      body.AddComponent<engine::MeshShape>().Set(entry.shape, engine::Vector3(0.8f), entry.color, engine::Vector3(0, 1.0f, 0));
       engine::GameObject& ring = engine::GameObject::Create("Ring", &go.transform());
       ring.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.4f, 0.04f, 1.4f), entry.color,
                                                  engine::Vector3(0, 0.05f, 0));
@@ -441,13 +445,13 @@ void DungeonScene::RegisterTemplates() {
   for (const core::BossList& list : core::BossLists::Get().all()) {
     for (const core::BossListItem& boss : list.bosses) RegisterMob(boss.bossPrefab, true);
   }
-  RegisterPickup("ExperienceObject", engine::Color{0.35f, 0.8f, 1.0f}, "PickUpExperience");
-  RegisterPickup("HealRune", engine::Color{0.3f, 0.95f, 0.35f}, "HealRune");
+  RegisterPickup("ExperienceObject", engine::Color{0.35f, 0.8f, 1.0f}, "PickUpExperience", PickUpWait::None);
+  RegisterPickup("HealRune", engine::Color{0.3f, 0.95f, 0.35f}, "HealRune", PickUpWait::None);
   RegisterPickup("SimpleToken", engine::Color{1.0f, 0.8f, 0.2f}, "PickUpToken");
   RegisterPickup("Key", engine::Color{0.85f, 0.85f, 0.9f}, "PickUpKey");
   // What the wandering traders drop.
   RegisterPickup("HealthPotionPickup", engine::Color{0.9f, 0.2f, 0.25f}, "AddHealthPotion");
-  RegisterPickup("ShieldRunePickup", engine::Color{0.4f, 0.6f, 0.95f}, "ShieldRune");
+  RegisterPickup("ShieldRunePickup", engine::Color{0.4f, 0.6f, 0.95f}, "ShieldRune", PickUpWait::None);
   RegisterPickup("GoldRunePickup", engine::Color{1.0f, 0.85f, 0.1f}, "GoldRune");
   RegisterPickup("SpellBookPickup", engine::Color{0.55f, 0.3f, 0.85f}, "SpellBook");
   RegisterPickup("RagePotionPickup", engine::Color{0.95f, 0.45f, 0.1f}, "RagePotion");
