@@ -169,6 +169,7 @@ const char* GameOptions::Usage() {
          "                     random-vendor (a wandering trader's first trade before the hero),\n"
          "                     map-revealed (the corner map after the map of the depths is read),\n"
          "                     frozen-chest (a frozen chest and a frozen key beside the hero),\n"
+         "                     sphere-landed (an energy sphere thrown by the hero, lying beside it),\n"
          "                     hub-hero-picked (in the hub: the first hero offered confirmed, the\n"
          "                     hub's own controls), hub-portals (the same, then the obelisk's\n"
          "                     portals opened before the hero), obelisk-risen (the same, the hero\n"

@@ -44,6 +44,8 @@
 #include "src/items/InventoryController.h"
 #include "src/items/ItemEvents.h"
 #include "src/items/ItemsController.h"
+#include "src/items/usable/ItemController.h"
+#include "src/items/usable/StealFromTraderItemController.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
 #include "src/core/data/Item.h"
 #include "src/core/data/ItemEnums.h"
@@ -80,8 +82,14 @@
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/build/LevelChestTemplates.h"
 #include "src/dungeon/objects/ChestLevel.h"
+#include "src/dungeon/objects/EnergySphere.h"
+#include "src/dungeon/objects/EnergySphereSpawner.h"
 #include "src/dungeon/ores/GoldOre.h"
 #include "src/dungeon/ores/OreTemplates.h"
+#include "src/dungeon/props/BrokenObject.h"
+#include "src/dungeon/props/DestroyableObject.h"
+#include "src/dungeon/props/DestroyingController.h"
+#include "src/dungeon/props/PropTemplates.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
@@ -120,9 +128,12 @@
 #include "src/progression/WorldsData.h"
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/run/GameManager.h"
+#include "src/dungeon/traders/DarkTraderController.h"
+#include "src/heroes/AtlasController.h"
 #include "src/dungeon/traders/RandomVendorController.h"
 #include "src/dungeon/traders/TraderController.h"
 #include "src/dungeon/traders/TraderPanelController.h"
+#include "src/dungeon/traders/VendorInteract.h"
 #include "src/shop/GoldController.h"
 #include "src/run/SceneChanger.h"
 #include "src/core/data/SkillDescription.h"
@@ -227,8 +238,15 @@ constexpr const char* kSpellFx = "MeteorFx";
 // The level's main vendor, and enough gold for its dearest product.
 constexpr const char* kTrader = "Trader";
 constexpr int kTraderGold = 500;
+constexpr const char* kThiefTool = "AddThiefTool";
 constexpr const char* kWell = "HealWell";
+// Where the "sphere-landed" sphere is thrown to, from the hero: in the camera's view.
+constexpr engine::Vector3 kSphereDrop{2.5f, 0.0f, 2.0f};
 constexpr const char* kRandomVendor = "WanderingGoldsmith";
+// Where the "dark-trader" trader stands: before the hero and aside, clear of the hero's figure; and
+// the atlas card opened first, so that it has a spell to teach.
+constexpr engine::Vector3 kDarkTraderAt{1.5f, 0.0f, 3.0f};
+constexpr const char* kDarkTraderCard = "SpellCardFireball";
 // Where the hero sees the hub's three level portals.
 constexpr engine::Vector3 kHubPortalsView{0.0f, 0.0f, 9.0f};
 constexpr engine::Vector3 kObeliskView{2.5f, 0.0f, -14.0f};
@@ -249,6 +267,13 @@ constexpr float kOreAside = 1.8f;
 constexpr std::size_t kPowerupsShown = 3;
 constexpr float kPowerupSpacing = 3.0f;
 constexpr float kPowerupsAhead = 3.5f;
+// Where the "prop-breaking" props stand before the hero, and the blast that reaches the barrel alone.
+constexpr float kPropAside = 2.2f;
+constexpr float kPropAhead = 2.5f;
+constexpr float kPropBlastRadius = 1.5f;
+constexpr float kPropBlastForce = 200.0f;
+// The props' world: the one the moments play in.
+constexpr const char* kPropWorld = "Crypt";
 // How long the hub's fader stays clear before "disband-asked" asks.
 constexpr float kClearSeconds = 1.0f;
 // The task-complete banner's slide has unfolded and settled by then, and folds away later.
@@ -416,12 +441,17 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "mob-shots") return !elite_ || !mobskills::MobsProjectiles::GetProjectiles().empty();
   if (moment_ == "meteor-volley") return MeteorVolleyPlayedOut();
   if (moment_ == "world-mobs") return WorldMobsPlayedOut();
+  if (moment_ == "prop-breaking") return PropBreakingPlayedOut();
   if (moment_ == "elite-shield") return EliteShieldPlayedOut();
   if (moment_ == "bot-fight") return BotFightPlayedOut();
   if (moment_ == "mobs-fight") return MobsFightPlayedOut();
   if (moment_ == "mob-death") return MobDeathPlayedOut();
   if (moment_ == "party-defeat") return PartyDefeatPlayedOut();
   if (moment_ == "emoji-shown") return EmojiShownPlayedOut();
+  if (moment_ == "sphere-landed") {
+    const auto* sphere = engine::FindObjectOfType<dungeon::EnergySphere>();
+    return !sphere || sphere->isLanded();
+  }
   if (moment_ == "level-chest-open") {
     const auto* panel = engine::FindObjectOfType<shop::LevelChestPanel>();
     return !panel || panel->up();
@@ -481,7 +511,9 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "spell-cast") return SpellCastPlayedOut();
   if (moment_ == "skill-tooltip") return SkillTooltipPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
+  if (moment_ == "trader-theft") return TraderTheftPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
+  if (moment_ == "dark-trader") return DarkTraderPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
   if (moment_ == "obelisk-risen") return HubPortalsPlayedOut(kObeliskView);
   if (moment_ == "hub-hero-picked") {
@@ -504,6 +536,35 @@ bool RunMoment::TraderPlayedOut() {
   if (!trader->listGenerated()) return false;
   if (!window->isShopActive()) trader->CanTrade();
   return window->isShopActive();
+}
+
+// The player finishes the dark trader's prompt once it is armed; done once the trader talks.
+bool RunMoment::DarkTraderPlayedOut() {
+  const dungeon::DarkTraderController* trader = engine::FindObjectOfType<dungeon::DarkTraderController>();
+  const engine::Transform* zone = trader ? trader->transform().Find("Interact") : nullptr;
+  auto* prompt = zone ? zone->GetComponent<dungeon::VendorInteract>() : nullptr;
+  const engine::Transform* speech = zone ? zone->Find("Conversation") : nullptr;
+  if (!prompt || !speech) return false;
+  if (prompt->isActive() && !prompt->isUsed()) prompt->FinishInteracting();
+  return speech->gameObject().activeSelf();
+}
+
+// Once the trader's list is ready and the hero stands in its theft zone, a thief's tool comes into
+// the inventory and is used there.
+bool RunMoment::TraderTheftPlayedOut() {
+  const dungeon::TraderController* trader = engine::FindObjectOfType<dungeon::TraderController>();
+  dungeon::TraderPanelController* window = dungeon::TraderPanelController::Get();
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  auto* owner = hero ? hero->GetComponent<items::ItemController>() : nullptr;
+  if (!trader || !window || !owner) return trader == nullptr && window == nullptr;
+  if (!trader->listGenerated() || owner->GetTraderControllerForSteal() != trader) return false;
+  auto* tool = hero->GetComponent<items::StealFromTraderItemController>();
+  if (!tool) {
+    if (const effects::GameEffect* give = effects::GameEffects::Get().Find(kThiefTool)) give->Apply(*hero, nullptr, nullptr, {});
+    return false;
+  }
+  if (!window->isShopActive()) tool->Use();
+  return window->isShopActive() && window->IsStealing();
 }
 
 // Once the picked hero stands in the hub, the obelisk rises; the hero waits at the moment's view
@@ -818,6 +879,17 @@ void RunMoment::SpawnWorldMobs(engine::Vector3 beside) {
     }
   }
 }
+
+void RunMoment::BreakTheBarrel() {
+  // The props' colliders join the physics world a frame after they come up.
+  if (!barrel_ || ++propFrames_ < 2) return;
+  auto* prop = barrel_->GetComponent<dungeon::DestroyableObject>();
+  if (!prop || prop->isBroken()) return;
+  dungeon::DestroyingController::Get().ExplodeArea(barrel_->transform().position(), kPropBlastRadius, kPropBlastForce,
+                                                   kPropBlastRadius, dungeon::DestroyingController::kDefaultPeaceForce);
+}
+
+bool RunMoment::PropBreakingPlayedOut() const { return engine::FindObjectOfType<dungeon::BrokenObject>() != nullptr; }
 
 bool RunMoment::WorldMobsPlayedOut() const {
   return std::none_of(worldMobs_.begin(), worldMobs_.end(),
@@ -1486,6 +1558,7 @@ void RunMoment::Update() {
     if (moment_ == "pad-help") PressForHelp();
     if (moment_ == "chest-opening") PressTheChestOn();
     if (moment_ == "loading-world") HoldTheRoom();
+    if (moment_ == "prop-breaking") BreakTheBarrel();
     if (moment_ == "elite-shield" && !shieldAsked_ && !Appearing(elite_.get())) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
@@ -1746,9 +1819,25 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
+  if (moment_ == "prop-breaking") {
+    auto& client = realtime::RealtimeClient::Get();
+    const engine::Vector3 at = hero->transform().position();
+    barrel_ = client.InstantiateSceneObject(dungeon::PropTemplates::Barrel(kPropWorld), at + engine::Vector3(-kPropAside, 0, kPropAhead),
+                                            engine::Quaternion(1, 0, 0, 0));
+    client.InstantiateSceneObject(dungeon::PropTemplates::Crate(kPropWorld), at + engine::Vector3(kPropAside, 0, kPropAhead),
+                                  engine::Quaternion(1, 0, 0, 0));
+    return;
+  }
   if (moment_ == "map-revealed") {
     if (const effects::GameEffect* map = effects::GameEffects::Get().Find("ShowMap")) map->Apply(hero->gameObject(), nullptr, nullptr, {});
     engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "sphere-landed") {
+    // Nothing gives a hero the sphere spawner yet: the moment gives it to the hero, which throws one
+    // sphere before the camera; held until it lies.
+    dungeon::EnergySphereSpawner& spawner = dungeon::EnergySphereSpawner::AddTo(hero->gameObject());
+    spawner.SpawnEnergySphere(spawner.minDistance, hero->transform().position() + kSphereDrop);
     return;
   }
   if (moment_ == "frozen-chest") {
@@ -1787,6 +1876,12 @@ void RunMoment::Update() {
     JumpTo(hero->gameObject(), chestAt + engine::Vector3(0.9f, 0, -0.9f));
     return;
   }
+  if (moment_ == "trader-theft") {
+    // Within its theft zone, outside the word's reach.
+    realtime::RealtimeClient::Get().InstantiateSceneObject(kTrader, hero->transform().position() + engine::Vector3(0, 0, 2.6f),
+                                                           engine::Quaternion(1, 0, 0, 0));
+    return;
+  }
   if (moment_ == "trader-open" || moment_ == "random-vendor") {
     if (auto* gold = hero->GetComponent<shop::GoldController>()) gold->set_goldval(kTraderGold);
     // The shop's window is what matters there; the wandering trader and its drop stand beside the hero.
@@ -1795,6 +1890,15 @@ void RunMoment::Update() {
         shop ? kTrader : kRandomVendor,
         hero->transform().position() + (shop ? engine::Vector3(0, 0, 5.0f) : engine::Vector3(2.5f, 0, 1.0f)),
         engine::Quaternion(1, 0, 0, 0));
+    return;
+  }
+  if (moment_ == "dark-trader") {
+    if (heroes::AtlasController* atlas = heroes::AtlasController::Get()) {
+      atlas->SetCardState(std::string(heroes::AtlasController::spellsPrefix) + kDarkTraderCard, 1);
+    }
+    realtime::RealtimeClient::Get().InstantiateSceneObject(dungeon::DarkTraderController::kTemplate,
+                                                           hero->transform().position() + kDarkTraderAt,
+                                                           engine::Quaternion(1, 0, 0, 0));
     return;
   }
   if (moment_ == "skill-refused") {

@@ -69,7 +69,9 @@ struct MobDamageEventArgs;
 // level's trader comes up beside the hero, who has gold, and the player opens its shop),
 // "well-and-chest" (the level's well and boss chest come up beside the hero), "powerups-lying" (the
 // level's first three power-ups lie in a row before the hero, out of its reach), "ore-mining" (a
-// middle gold ore comes up within the hero's reach, who stands still: the pick out, the bar filling), "random-vendor" (a
+// middle gold ore comes up within the hero's reach, who stands still: the pick out, the bar filling),
+// "prop-breaking" (a barrel and a crate of the world come up beside the hero and a blast breaks the barrel:
+// held with its pieces flying beside the whole crate), "random-vendor" (a
 // wandering trader comes up before the hero, who has gold, and the player trades once),
 // "map-revealed" (the map of the depths is read: the corner map shows every room and corridor),
 // "frozen-chest" (a frozen chest and a frozen key come up beside the hero), "hub-hero-picked" (in
@@ -106,10 +108,15 @@ struct MobDamageEventArgs;
 // started, its room connection lost for good once the hero is in: the run director takes the
 // player back to the menu, which tells it once its loading screen has gone). In a run:
 // "level-chest-open" (a level chest and the account's first chest beside the hero, who stands at
-// the first until it opens: held once the chest panel is up with its reward).
+// the first until it opens: held once the chest panel is up with its reward), "dark-trader" (the
+// fireball's atlas card opened, a dark trader comes up before the hero and the player finishes its
+// prompt: held once the trader talks, the spell learned), "sphere-landed" (the hero is given the
+// energy sphere spawner and throws one sphere beside it: held once it lies), "trader-theft" (the
+// level's trader comes up beside the hero, who uses a thief's tool there: its shop in the theft
+// look).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 78> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 82> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -135,7 +142,8 @@ class RunMoment final : public engine::Component {
                                                               "emoji-shown",
                                                               "mob-death",
                                                               "level-chest-open", "ore-mining",
-                                                              "powerups-lying"};
+                                                              "dark-trader", "sphere-landed", "trader-theft",
+                                                              "prop-breaking", "powerups-lying"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -207,7 +215,9 @@ class RunMoment final : public engine::Component {
   bool TaskDonePlayedOut() const;
   // Opens the trader's shop once its list is drawn; done once the shop shows.
   bool TraderPlayedOut();
+  bool TraderTheftPlayedOut();
   bool RandomVendorPlayedOut();
+  bool DarkTraderPlayedOut();
   bool HubPortalsPlayedOut(engine::Vector3 view);
   // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's
   // turn); false until then.
@@ -272,6 +282,9 @@ class RunMoment final : public engine::Component {
   // Two of each kind the world's spawn areas bring, round the point, kept in worldMobs_.
   void SpawnWorldMobs(engine::Vector3 beside);
   bool WorldMobsPlayedOut() const;
+  // "prop-breaking": a blast at the barrel once both props stand; out once its pieces fly.
+  void BreakTheBarrel();
+  bool PropBreakingPlayedOut() const;
 
   std::string moment_;
   engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s, "bot-fight"'s, "mobs-fight"'s and "mob-death"'s room
@@ -281,6 +294,8 @@ class RunMoment final : public engine::Component {
   engine::Ref<engine::GameObject> elite_;
   engine::Ref<engine::GameObject> shaper_;
   std::vector<engine::Ref<engine::GameObject>> worldMobs_;
+  engine::Ref<engine::GameObject> barrel_;  // "prop-breaking"'s
+  int propFrames_ = 0;
   bool castsSent_ = false;
   bool zoneThrown_ = false;
   bool shotsFired_ = false;

@@ -78,6 +78,12 @@ std::vector<Collider*> Physics::OverlapCapsule(Vector3 point0, Vector3 point1, f
   return PhysicsWorld::Get().Overlap(capsule, (point0 + point1) * 0.5f, rotation, MakeFilter(layerMask, triggers));
 }
 
+void Physics::OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results, std::uint32_t layerMask,
+                            QTI triggers) {
+  btSphereShape sphere(std::max(1e-4f, radius));
+  PhysicsWorld::Get().Overlap(sphere, center, Quaternion(), MakeFilter(layerMask, triggers), results);
+}
+
 bool Physics::CheckSphere(Vector3 position, float radius, std::uint32_t layerMask, QTI triggers) {
   return !OverlapSphere(position, radius, layerMask, triggers).empty();
 }

@@ -36,6 +36,9 @@ struct Physics {
                                            std::uint32_t layerMask = AllLayers, QTI triggers = QTI::UseGlobal);
   static std::vector<Collider*> OverlapCapsule(Vector3 point0, Vector3 point1, float radius,
                                                std::uint32_t layerMask = AllLayers, QTI triggers = QTI::UseGlobal);
+  // The same query into results, which is cleared first and keeps its storage between calls.
+  static void OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results,
+                            std::uint32_t layerMask = AllLayers, QTI triggers = QTI::UseGlobal);
   static bool CheckSphere(Vector3 position, float radius, std::uint32_t layerMask = AllLayers,
                           QTI triggers = QTI::UseGlobal);
 

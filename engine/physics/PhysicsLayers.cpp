@@ -17,6 +17,8 @@ void PhysicsLayers::Register() {
   layers.SetName(TipUI, "TipUI");
   layers.SetName(EnemyStructure, "EnemyStructure");
   layers.SetName(EnemyShild, "EnemyShild");
+  layers.SetName(Destroyable, "Destroyable");
+  layers.SetName(Pieces, "Pieces");
 }
 
 }  // namespace engine

@@ -16,6 +16,9 @@ struct PhysicsLayers {
   static constexpr int TipUI = 18;
   static constexpr int EnemyStructure = 19;
   static constexpr int EnemyShild = 21;
+  // Breakable props, and the loose pieces they break into.
+  static constexpr int Destroyable = 20;
+  static constexpr int Pieces = 30;
 
   // Names the layers above in the current client's Layers.
   static void Register();

@@ -248,11 +248,17 @@ std::vector<RaycastHit> PhysicsWorld::SweepAll(const btCollisionShape& shape, Ve
 }
 
 std::vector<Collider*> PhysicsWorld::TouchingColliders(btCollisionObject& object, const Filter& filter) {
+  std::vector<Collider*> found;
+  TouchingColliders(object, filter, found);
+  return found;
+}
+
+void PhysicsWorld::TouchingColliders(btCollisionObject& object, const Filter& filter, std::vector<Collider*>& found) {
   struct Touching : btCollisionWorld::ContactResultCallback {
     const PhysicsWorld* self;
     const Filter* filter;
     const btCollisionObject* me;
-    std::vector<Collider*> found;
+    std::vector<Collider*>* found;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       return self->Accepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject), *filter);
     }
@@ -260,26 +266,33 @@ std::vector<Collider*> PhysicsWorld::TouchingColliders(btCollisionObject& object
                              const btCollisionObjectWrapper* b, int, int) override {
       if (cp.getDistance() > 0) return 0;
       const btCollisionObject* other = a->getCollisionObject() == me ? b->getCollisionObject() : a->getCollisionObject();
-      if (Collider* c = Of(other); c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+      if (Collider* c = Of(other); c && std::find(found->begin(), found->end(), c) == found->end()) found->push_back(c);
       return 0;
     }
   } cb;
+  found.clear();
   cb.self = this;
   cb.filter = &filter;
   cb.me = &object;
+  cb.found = &found;
   world_->contactTest(&object, cb);
-  return std::move(cb.found);
 }
 
 std::vector<Collider*> PhysicsWorld::Overlap(const btCollisionShape& shape, Vector3 position, Quaternion rotation,
                                              const Filter& filter) {
+  std::vector<Collider*> found;
+  Overlap(shape, position, rotation, filter, found);
+  return found;
+}
+
+void PhysicsWorld::Overlap(const btCollisionShape& shape, Vector3 position, Quaternion rotation, const Filter& filter,
+                           std::vector<Collider*>& found) {
   btCollisionObject probe;
   probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
   probe.setWorldTransform(Pose(position, rotation));
-  std::vector<Collider*> found = TouchingColliders(probe, filter);
+  TouchingColliders(probe, filter, found);
   // The order colliders joined the world: stable from run to run.
   std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->joinOrder_ < b->joinOrder_; });
-  return found;
 }
 
 Vector3 PhysicsWorld::ClosestPoint(const Collider& collider, Vector3 position) {

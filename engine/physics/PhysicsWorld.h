@@ -73,6 +73,9 @@ class PhysicsWorld {
   // Colliders overlapping the shape at the pose, in the order they joined the world.
   std::vector<Collider*> Overlap(const btCollisionShape& shape, Vector3 position, Quaternion rotation,
                                  const Filter& filter);
+  // The same into found, which is cleared first and keeps its storage.
+  void Overlap(const btCollisionShape& shape, Vector3 position, Quaternion rotation, const Filter& filter,
+               std::vector<Collider*>& found);
 
   // The point of the collider's shape nearest to position; position itself when inside.
   Vector3 ClosestPoint(const Collider& collider, Vector3 position);
@@ -91,6 +94,7 @@ class PhysicsWorld {
   bool Accepts(const btCollisionObject& object, const Filter& filter) const;
   // The colliders whose shapes touch object's, each once, in the order Bullet reports them.
   std::vector<Collider*> TouchingColliders(btCollisionObject& object, const Filter& filter);
+  void TouchingColliders(btCollisionObject& object, const Filter& filter, std::vector<Collider*>& found);
   struct Contact {
     Pair pair;
     Vector3 point;

@@ -15,6 +15,7 @@
 #include "src/core/data/LevelMapBase.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
+#include "src/core/data/PortalStonesMap.h"
 #include "src/core/data/PowerupTemplates.h"
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/dungeon/RoomDefinition.h"
@@ -27,6 +28,7 @@
 #include "src/progression/RewardsTable.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/progression/WorldsData.h"
+#include "src/run/PortalStone.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
@@ -161,6 +163,8 @@ TEST(LevelMaps, EveryChestsLootAndTheMobChestNameWhatTheSceneRegisters) {
           for (const mobs::Loot& row : slot.table) pickups.push_back(row.lootObject);
         }
         for (const mobs::Loot& row : loot->tokensSlots) pickups.push_back(row.lootObject);
+        for (const mobs::Loot& row : loot->lootForPerk.table) pickups.push_back(row.lootObject);
+        if (loot->hasPortalStone) pickups.push_back(core::PortalStonesMap::Get().portalStonePrefab);
         for (const dungeon::HeroesLoot& hero : loot->heroesLoot) {
           EXPECT_TRUE(heroes.contains(hero.heroDefinition)) << name << ": " << hero.heroDefinition;
           for (const mobs::Loot& row : hero.table) pickups.push_back(row.lootObject);
@@ -169,6 +173,17 @@ TEST(LevelMaps, EveryChestsLootAndTheMobChestNameWhatTheSceneRegisters) {
       }
     }
   }
+  // Each stone drops in a level some world has, and is a portal stone.
+  std::set<std::string> levels;
+  for (const core::LevelMap* map : core::LevelMapBase::Get().levelMaps()) {
+    for (const core::LevelDefinition& level : map->levelDefinitions) levels.insert(level.levelName);
+  }
+  for (const auto& stone : core::PortalStonesMap::Get().portalsStonesData) {
+    EXPECT_TRUE(levels.contains(stone.dropInLevel)) << stone.portalName << ": " << stone.dropInLevel;
+  }
+  const engine::TemplateRef stone = templates.Find(core::PortalStonesMap::Get().portalStonePrefab);
+  ASSERT_NE(stone, nullptr);
+  EXPECT_NE(stone->Instantiate().GetComponent<run::PortalStone>(), nullptr);
   const engine::TemplateRef mobChest = templates.Find(dungeon::ChestMobSpawner::kTemplate);
   ASSERT_NE(mobChest, nullptr);
   engine::GameObject& chest = mobChest->Instantiate();

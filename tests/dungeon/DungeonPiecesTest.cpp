@@ -18,6 +18,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/build/FindStartEndRooms.h"
 #include "src/dungeon/hostages/HostageTeleport.h"
+#include "src/dungeon/hostages/HostagesController.h"
 #include "src/dungeon/rooms/DoorsParticles.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomEvents.h"
@@ -187,6 +188,29 @@ TEST_F(DungeonPieces, AHostageTeleportsAwayAfterItsDelay) {
   EXPECT_FALSE(hostage.activeSelf());
   Step(3.0f);
   EXPECT_EQ(Count("TeleportFx"), 0);  // the effect went back to its pool
+}
+
+}  // namespace
+
+namespace {
+
+// Additional vendors: one a hostage stands for comes once that hostage is released; any other, such
+// as the dark trader, comes freely.
+TEST_F(DungeonPieces, AnAdditionalVendorComesFreelyUnlessAHostageStandsForIt) {
+  auto& hostages = engine::GameObject::Create("Hostages").AddComponent<dungeon::HostagesController>();
+  const std::vector<std::string> names = hostages.GetNames();
+  ASSERT_FALSE(names.empty());
+  const std::string caged = names.front();
+  hostages.UpdateHostagesStates(names, std::vector<std::int32_t>(names.size(), 0), true, 1);
+  EXPECT_TRUE(hostages.CanSpawnVendor("DarkTrader"));
+  EXPECT_FALSE(hostages.CanSpawnVendor(caged));
+  EXPECT_FALSE(hostages.CanSpawnVendorRoom({caged}));
+  EXPECT_TRUE(hostages.CanSpawnVendorRoom({caged, "DarkTrader"}));
+  EXPECT_FALSE(hostages.CanSpawnVendorRoom({}));
+  std::vector<std::int32_t> released(names.size(), 0);
+  released.front() = 1;
+  hostages.UpdateHostagesStates(names, released, true, 1);
+  EXPECT_TRUE(hostages.CanSpawnVendorRoom({caged}));
 }
 
 }  // namespace

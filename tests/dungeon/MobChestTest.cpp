@@ -14,7 +14,13 @@
 #include "engine/World.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "engine/Singleton.h"
+#include "engine/loc/Localization.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/LevelDefinition.h"
+#include "src/core/data/PortalStonesMap.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/objects/ChestController.h"
 #include "src/dungeon/objects/ChestLoot.h"
 #include "src/dungeon/objects/ChestMobSpawner.h"
@@ -26,6 +32,8 @@
 #include "src/net/rooms/GameSearcher.h"
 #include "src/player/health/Health.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/player/hero/PlayerPortalStone.h"
+#include "src/run/PortalStone.h"
 #include "src/run/GameManager.h"
 #include "tests/dungeon/SeededLevel.h"
 #include "tests/support/LogLines.h"
@@ -239,6 +247,44 @@ TEST_F(MobChestLevel, ARoomChestGivesEachPlayerItsOwnRollFromItsSlots) {
   }
   EXPECT_NE(first, second) << "each player draws apart";
   EXPECT_TRUE(f.In(0, [&] { return Object(0, chest)->GetComponent<dungeon::ChestController>()->isOpened(); }));
+}
+
+TEST_F(MobChestLevel, AGoldenChestDropsTheLevelsPortalStoneOnlyToAHeroWithoutOneWhosePortalMasterIsFree) {
+  const core::PortalStonesMap& map = core::PortalStonesMap::Get();
+  const std::string levelName = f.In(0, [] {
+    return engine::Singleton<dungeon::LevelBuildDirector>::Get()->GetCurrentLevelDefinition()->levelName;
+  });
+  const auto entry = std::find_if(map.portalsStonesData.begin(), map.portalsStonesData.end(),
+                                  [&](const auto& data) { return data.dropInLevel == levelName; });
+  ASSERT_NE(entry, map.portalsStonesData.end()) << levelName << " drops no stone";
+  int opened = 0;
+  // The stones client 0 sees after opening n more golden chests.
+  const auto stonesAfter = [&](int n) {
+    for (int k = 0; k < n; ++k, ++opened) {
+      f.In(0, [&] {
+        engine::GameObject* go = f.client(0).InstantiateSceneObject(
+            "GoldenChest", HeroAt(0) + engine::Vector3(3.0f * static_cast<float>(opened), 0, 20), engine::Quaternion(1, 0, 0, 0));
+        go->GetComponent<dungeon::ChestController>()->OnOpen();
+      });
+    }
+    f.world.RunFor(0.1);
+    return f.In(0, [] { return engine::FindObjectsOfType<run::PortalStone>(); });
+  };
+  const std::string master = "hostage_" + map.hostagePortalMaster;
+  f.In(0, [&] { backend::NetworkPrefs::SetInt(master, 0); });
+  EXPECT_TRUE(stonesAfter(12).empty()) << "no stone while the portal master is caged";
+
+  f.In(0, [&] { backend::NetworkPrefs::SetInt(master, 1); });
+  const std::vector<run::PortalStone*> stones = stonesAfter(12);
+  ASSERT_FALSE(stones.empty()) << "twelve chests at a chance of " << map.spawnChance;
+  EXPECT_LT(stones.size(), 12u) << "on the map's chance, not every time";
+  f.In(0, [&] {
+    EXPECT_EQ(stones.front()->GetPortalName(), entry->portalName);
+    EXPECT_NE(stones.front()->tooltipText().find(engine::Localization::Translate(entry->portalName)), std::string::npos);
+  });
+
+  f.In(0, [&] { Hero(0)->GetComponent<player::PlayerPortalStone>()->SetPortalNameToPlayer(entry->portalName); });
+  EXPECT_EQ(stonesAfter(12).size(), stones.size()) << "a hero who carries a stone finds no other";
 }
 
 TEST_F(MobChestLevel, TheDroppedChestsBlowHurtsOwnHeroesWithinItsRadiusNeverADeadOneAndGoesWithItsOwner) {

@@ -22,6 +22,8 @@
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/SecondRes.h"
 #include "src/player/stats/PlayerParams.h"
+#include "src/dungeon/props/DestroyableObject.h"
+#include "src/dungeon/props/PropTemplates.h"
 #include "src/skills/area/AreaSkillRules.h"
 #include "src/skills/area/ConeAttackSkill.h"
 #include "src/skills/core/Skill.h"
@@ -164,6 +166,38 @@ TEST_F(SpellSkills, TheBlastLandsFourAheadAndSparesWhatStandsAtItsEdge) {
   EXPECT_TRUE(room.RunUntil([&] { return MobHp(1, centre) == MobHp(0, centre); }));
   EXPECT_LT(MobHp(0, beside), 500);
   EXPECT_EQ(MobHp(0, edge), 500);
+}
+
+TEST_F(SpellSkills, TheBurstsOfTheBlastTheNovaAndTheConeBreakThePropsInTheirReachOnBothClients) {
+  struct Case {
+    const char* skill;
+    engine::Vector3 reached;  // the blast lands 4 ahead; the nova and the cone burst at the hero
+    engine::Vector3 spared;
+  };
+  for (int client = 0; client < 2; ++client) In(client, [] { dungeon::PropTemplates::RegisterTheme("CryptHall"); });
+  for (const Case& c : {Case{"Meteor", {1, 0, 6}, {0, 0, 9}}, Case{"FrostNova", {3, 0, -3}, {0, 0, -8}},
+                        Case{"Earthquake", {-4, 0, 4}, {0, 0, -9}}}) {
+    SCOPED_TRACE(c.skill);
+    const std::int32_t index = Slot(c.skill);
+    const auto place = [&](engine::Vector3 at) {
+      return In(0, [&] {
+        engine::GameObject* prop = room.client(0).InstantiateSceneObject(dungeon::PropTemplates::Crate("Crypt"), at, engine::Quaternion(1, 0, 0, 0));
+        return prop ? prop->GetComponent<realtime::NetworkView>()->viewID() : 0;
+      });
+    };
+    const std::int32_t reached = place(c.reached);
+    const std::int32_t spared = place(c.spared);
+    ASSERT_TRUE(room.RunUntil([&] { return OnView<dungeon::DestroyableObject>(1, spared) != nullptr; }));
+    Wait(0.1);
+    Cast(index);
+    Wait(0.5);
+    for (int client = 0; client < 2; ++client) {
+      EXPECT_EQ(OnView<dungeon::DestroyableObject>(client, reached), nullptr) << "client " << client;
+      EXPECT_NE(OnView<dungeon::DestroyableObject>(client, spared), nullptr) << "client " << client;
+    }
+    In(0, [&] { room.client(0).Destroy(*room.client(0).FindView(spared)); });
+    Wait(10.0);  // the cooldown
+  }
 }
 
 TEST_F(SpellSkills, TheHealingNovaHealsEachHeroOnceAndCostsNothingInTheSupportSlot) {

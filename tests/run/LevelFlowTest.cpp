@@ -110,6 +110,24 @@
 #include "src/settings/UiSounds.h"
 #include "src/ui/DialogueWindowController.h"
 #include "src/scenes/RunScenes.h"
+#include "engine/Random.h"
+#include "engine/input/GamepadButton.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/CanvasGroup.h"
+#include "src/core/data/InventoryItems.h"
+#include "src/core/data/StealFromTraderItemDescription.h"
+#include "src/dungeon/traders/PurchaseController.h"
+#include "src/dungeon/traders/StealFromTraderController.h"
+#include "src/items/DynamicItemEvents.h"
+#include "src/items/InventoryController.h"
+#include "src/items/usable/ItemController.h"
+#include "src/items/usable/StealFromTraderItemController.h"
+#include "src/ui/GameMenuActiveEvent.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
+#include "src/ui/gamepad/JoystickSelectUIButtonController.h"
+#include "src/ui/gamepad/PadActions.h"
+#include "src/hud/HUDManager.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/NetFixture.h"
 #include "tests/support/PanelLayouts.h"
 
@@ -1669,6 +1687,329 @@ TEST_F(TraderStock, APurchaseIsPaidOrHypnotisedAndATooDearOneGrantsNothing) {
     });
     f.world.RunFor(dungeon::TraderPanelController::kHideTime + 0.1);
   }
+}
+
+// The thief's tool at a chance of 0.3 in client 0's inventory, and traders of the test's own stock
+// with their theft zone beside client 0's hero.
+class TraderTheft : public TraderStock {
+ protected:
+  TraderTheft() {
+    tool.name = "TestThiefTool";
+    tool.stealChance = 0.3f;
+  }
+  void SetUp() override {
+    TraderStock::SetUp();
+    f.In(0, [&] {
+      ui::PadActions::Register();
+      if (!ui::GamepadWindowManager::Get()) engine::GameObject::Create("GamepadWindowManager").AddComponent<ui::GamepadWindowManager>();
+      engine::GameObject& hero = *GameManager::Get().GetCurrentPlayer();
+      if (!hero.GetComponent<items::ItemController>()) hero.AddComponent<items::ItemController>();
+      core::GlobalEventManager::Get().GetEvent<core::TryStealEvent>().Subscribe(
+          core::EventHandler<bool>::Bind(&steals, [n = &steals](const bool& success) { n->push_back(success); }));
+    });
+  }
+  engine::Vector3 HeroAt() { return f.In(0, [] { return GameManager::Get().GetCurrentPlayer()->transform().position(); }); }
+  items::ItemController& Owner() {
+    return *f.In(0, [] { return GameManager::Get().GetCurrentPlayer()->GetComponent<items::ItemController>(); });
+  }
+  dungeon::TraderPanelController& Window() { return *f.In(0, [] { return dungeon::TraderPanelController::Get(); }); }
+  // A trader with its theft zone, offset from the hero.
+  dungeon::TraderController& MakeTraderAt(const std::vector<Entry>& entries, engine::Vector3 offset) {
+    dungeon::TraderController& trader = MakeTrader(entries, static_cast<int>(entries.size()));
+    const engine::Vector3 at = HeroAt() + offset;
+    f.In(0, [&] {
+      trader.transform().set_position(at);
+      engine::GameObject& zone = engine::GameObject::Create("StealZone", &trader.transform());
+      zone.set_layer(engine::PhysicsLayers::Triggers);
+      auto& volume = zone.AddComponent<engine::SphereCollider>();
+      volume.set_radius(3.0f);
+      volume.set_isTrigger(true);
+      zone.AddComponent<dungeon::StealFromTraderController>();
+    });
+    f.world.RunFor(0.2);
+    return trader;
+  }
+  // The shipped tool's slot item, worked by the test's tool.
+  std::shared_ptr<core::InventoryItem> GiveTool() {
+    return f.In(0, [&] {
+      const auto& assets = core::InventoryItems::Get().inventoryItems;
+      const auto asset = std::find_if(assets.begin(), assets.end(), [](const core::InventoryItem& item) { return item.name == "ThiefToolItem"; });
+      auto copy = std::make_shared<core::InventoryItem>(*asset);
+      items::InventoryController::Get()->AddItem(copy);
+      Owner().AddItem(tool, copy);
+      return copy;
+    });
+  }
+  // The tool's slot while it holds it; -1 once emptied.
+  int Slot(const core::InventoryItem& item) {
+    return f.In(0, [&] {
+      const auto& slots = items::InventoryController::Get()->GetSlotItems();
+      for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].get() == &item && item.gameEffect) return static_cast<int>(i);
+      }
+      return -1;
+    });
+  }
+  // Uses the tool from its slot, as a tap on it does.
+  void UseTool(const core::InventoryItem& item) {
+    const int slot = Slot(item);
+    ASSERT_GE(slot, 0);
+    f.In(0, [&] { items::InventoryController::Get()->UseSlot(slot); });
+    f.world.RunFor(0.1);
+  }
+  std::string Hint() {
+    return f.In(0, [] {
+      const engine::Transform* text = engine::Singleton<hud::HUDManager>::Get()->transform().Find("SafeArea/HintPanel/Text");
+      return text ? text->gameObject().GetComponent<engine::Text>()->text() : std::string();
+    });
+  }
+  // The shared stream's next value() is the least it can give at or above v.
+  static void NextDraw(float v) {
+    auto k = static_cast<std::uint32_t>(v * 8388607.0f);
+    while (static_cast<float>(k) / 8388607.0f < v) ++k;
+    engine::Random::set_state({0u, 1u, 1u, k ^ (k >> 19)});
+  }
+  void CloseShop() {
+    f.In(0, [&] { Window().HideTraderPanel(); });
+    f.world.RunFor(dungeon::TraderPanelController::kHideTime + 0.1);
+  }
+
+  items::StealFromTraderItemDescription tool;
+  std::vector<bool> steals;
+};
+
+TEST_F(TraderTheft, ATheftBelowTheChanceTakesTheProductFreeAndEitherWayUsesUpTheToolAndClosesTheShop) {
+  struct Case {
+    const char* what;
+    float draw;
+    bool hypnosis;  // a hypnosis attempt is pending at the trader
+    bool stolen;
+  };
+  const Case cases[] = {
+      {"a draw just below the chance", 0.29f, false, true},
+      {"a draw at the chance", 0.3f, false, false},
+      {"a theft while a hypnosis is pending", 0.29f, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    steals.clear();
+    f.In(0, [&] {
+      Perks().RemovePerk(player::PerkType::free_product);
+      if (c.hypnosis) Perks().AddPerk(player::PerkType::free_product, 0.0f, true);
+      Gold().set_goldval(0);
+    });
+    dungeon::TraderController& trader = MakeTraderAt({{"ProductMana", 10}}, engine::Vector3(1.0f, 0, 0));
+    ASSERT_EQ(f.In(0, [&] { return trader.IsHypnose(); }), c.hypnosis);
+    const std::shared_ptr<core::InventoryItem> item = GiveTool();
+    UseTool(*item);
+    dungeon::TraderPanelController& window = Window();
+    ASSERT_TRUE(f.In(0, [&] { return window.isShopActive() && window.IsStealing() && window.curentTrader() == &trader; }));
+    EXPECT_FALSE(f.In(0, [&] { return window.isHypnose(); })) << "the theft look, not the hypnosis one";
+    f.world.RunFor(kWindowAppears);
+    dungeon::ProductInfoController* entry = f.In(0, [&] { return trader.shopProductList().front().get(); });
+    EXPECT_EQ(f.In(0, [&] { return entry->priceText->text(); }), "") << "a theft shows no price";
+
+    f.In(0, [&] {
+      NextDraw(c.draw);
+      entry->purchaseController->ButtonPressed();
+    });
+    EXPECT_EQ(f.In(0, [&] { return entry->wasBuy; }), c.stolen);
+    EXPECT_EQ(f.In(0, [&] { return Gold().goldval(); }), 0) << "nothing is paid";
+    EXPECT_EQ(steals, std::vector<bool>{c.stolen}) << "TryStealEvent tells the outcome";
+    EXPECT_EQ(Hint(), f.In(0, [&] { return engine::Localization::Translate(c.stolen ? "tkStealingSuccess" : "tkStealingFailure"); }));
+    f.world.RunFor(dungeon::TraderPanelController::kHideTime + 0.1);
+    EXPECT_EQ(Slot(*item), -1) << "the tool is used up";
+    EXPECT_EQ(f.In(0, [&] { return Owner().GetDynamicItem(*item); }), nullptr);
+    EXPECT_FALSE(f.In(0, [&] { return window.isShopActive() || window.IsStealing() || window.isHypnose(); }));
+    EXPECT_EQ(f.In(0, [&] { return window.StealFromTraderItemController(); }), nullptr) << "the tool is forgotten";
+    EXPECT_EQ(f.In(0, [&] { return trader.IsHypnose(); }), c.hypnosis) << "a theft leaves a hypnosis pending";
+    f.In(0, [&] { engine::Destroy(trader.gameObject()); });
+    f.world.RunFor(0.1);
+  }
+}
+
+TEST_F(TraderTheft, TheToolOnlyHintsAwayFromATraderAndInTheHubAndStaysInItsSlot) {
+  const std::shared_ptr<core::InventoryItem> item = GiveTool();
+  const auto translated = [&](const char* term) { return f.In(0, [&] { return engine::Localization::Translate(term); }); };
+  UseTool(*item);
+  EXPECT_EQ(Hint(), translated("tkHintStealItem"));
+  EXPECT_FALSE(f.In(0, [&] { return Window().isShopActive(); }));
+
+  dungeon::TraderController& trader = MakeTraderAt({{"ProductMana", 10}}, engine::Vector3(1.0f, 0, 0));
+  const engine::Vector3 at = HeroAt();
+  MoveHero(0, at + engine::Vector3(10.0f, 0, 0));
+  f.world.RunFor(0.2);
+  UseTool(*item);
+  EXPECT_FALSE(f.In(0, [&] { return Window().isShopActive(); })) << "out of the zone the trader is out of reach";
+  MoveHero(0, at);
+  f.world.RunFor(0.2);
+  UseTool(*item);
+  EXPECT_TRUE(f.In(0, [&] { return Window().IsStealing() && Window().curentTrader() == &trader; }));
+  CloseShop();
+  EXPECT_GE(Slot(*item), 0) << "closing the shop without a try keeps the tool";
+
+  for (int i = 0; i < 2; ++i) f.In(i, [] { engine::SceneManager::Get().LoadScene(kHubScene); });
+  ASSERT_TRUE(f.RunUntil([&] {
+    return Scene(0) == kHubScene && f.In(0, [] { return GameManager::Get().GetCurrentPlayer() && engine::Singleton<hud::HUDManager>::Get(); });
+  }, 10.0));
+  // The hub's hero is a new one: it gets its own tool.
+  f.In(0, [&] {
+    engine::GameObject& hero = *GameManager::Get().GetCurrentPlayer();
+    auto* owner = hero.GetComponent<items::ItemController>();
+    if (!owner) owner = &hero.AddComponent<items::ItemController>();
+    owner->AddItem(tool, item);
+    owner->UseItem(*item);
+  });
+  EXPECT_EQ(Hint(), translated("tkCantStealHere"));
+  EXPECT_FALSE(f.In(0, [] {
+    const dungeon::TraderPanelController* window = dungeon::TraderPanelController::Get();
+    return window && window->isShopActive();
+  }));
+}
+
+TEST_F(TraderTheft, TheTheftLookShowsTheNearerTraderAloneWithoutTitleOrGold) {
+  dungeon::TraderController& near = MakeTraderAt({{"ProductMana", 10}}, engine::Vector3(1.0f, 0, 0));
+  dungeon::TraderController& far = MakeTraderAt({{"ProductHeal", 10}}, engine::Vector3(-2.0f, 0, 0));
+  dungeon::TraderController& level = MakeTraderAt({{"ProductBigHeal", 10}}, engine::Vector3(0, 0, 1.0f));
+  GiveTool();
+  items::StealFromTraderItemController* thief = f.In(0, [] {
+    return GameManager::Get().GetCurrentPlayer()->GetComponent<items::StealFromTraderItemController>();
+  });
+  ASSERT_NE(thief, nullptr);
+  int shopUses = 0;
+  std::vector<bool> shopActive;
+  f.In(0, [&] {
+    auto& bus = core::GlobalEventManager::Get();
+    bus.GetEvent<core::UseShopEvent>().Subscribe(core::EventHandler<core::UseShopEventArgs*>::Bind(&shopUses, [n = &shopUses] { ++*n; }));
+    bus.GetEvent<core::ShopActiveEvent>().Subscribe(
+        core::EventHandler<bool>::Bind(&shopActive, [v = &shopActive](const bool& open) { v->push_back(open); }));
+  });
+  struct Case {
+    const char* what;
+    dungeon::TraderController* shown;  // the window's trader before the theft opens it
+    dungeon::TraderController* given;
+    dungeon::TraderController* expected;
+  };
+  const Case cases[] = {
+      {"a nearer trader replaces the shown one", &far, &near, &near},
+      {"a farther one does not", &near, &far, &near},
+      {"one as near does not", &near, &level, &near},
+  };
+  dungeon::TraderPanelController& window = Window();
+  const auto alpha = [&](const char* path) {
+    return f.In(0, [&] { return window.transform().Find(path)->gameObject().GetComponent<engine::CanvasGroup>()->alpha(); });
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shopUses = 0;
+    shopActive.clear();
+    f.In(0, [&] {
+      window.SetTrader(*c.shown);
+      window.ShowStealingPanel(*thief, *c.given);
+    });
+    EXPECT_EQ(f.In(0, [&] { return window.curentTrader(); }), c.expected);
+    EXPECT_TRUE(f.In(0, [&] {
+      const auto& entries = c.expected->shopProductList();
+      return std::all_of(entries.begin(), entries.end(), [](const auto& entry) { return entry->gameObject().activeSelf(); });
+    }));
+    EXPECT_EQ(alpha("Window/Frame/TheftText"), 1.0f);
+    EXPECT_EQ(alpha("Window/Frame/HypnoseText"), 0.0f);
+    EXPECT_EQ(alpha("Window/Frame/Title"), 0.0f);
+    EXPECT_EQ(alpha("Window/Frame/GoldPanel"), 0.0f);
+    CloseShop();
+    EXPECT_EQ(shopActive, (std::vector<bool>{true, false}));
+    EXPECT_EQ(shopUses, 0) << "only the normal look tells of the shop's use";
+    EXPECT_EQ(alpha("Window/Frame/TheftText"), 0.0f);
+    EXPECT_FALSE(f.In(0, [&] { return window.IsStealing() || window.curentTrader(); }));
+  }
+  // The nearness check runs on every trade press and theft: it allocates nothing.
+  f.In(0, [&] {
+    window.SetTrader(far);
+    const CountedAllocations counted;
+    const bool nearer = window.IsNearer(near);
+    const bool farther = window.IsNearer(far);
+    EXPECT_EQ(counted.count(), 0u);
+    EXPECT_TRUE(nearer);
+    EXPECT_FALSE(farther);
+  });
+}
+
+TEST_F(TraderTheft, ThePadWalksTheShownEntriesWrapsAndBuysUnlessTheGameMenuHasIt) {
+  dungeon::TraderController& trader =
+      MakeTraderAt({{"ProductHeal", 10}, {"ProductMana", 10}, {"ProductBigHeal", 10}}, engine::Vector3(1.0f, 0, 0));
+  f.In(0, [&] {
+    engine::InputState::Get().SetGamepadConnected(true);
+    Gold().set_goldval(100);
+    trader.CanTrade();
+  });
+  f.world.RunFor(kWindowAppears);
+  const auto entry = [&](int i) { return f.In(0, [&] { return trader.shopProductList()[static_cast<std::size_t>(i)].get(); }); };
+  const auto lit = [&] {
+    std::vector<int> frames;
+    for (int i = 0; i < 3; ++i) {
+      if (f.In(0, [&] { return entry(i)->transform().Find("SelectFrame")->gameObject().GetComponent<engine::CanvasGroup>()->alpha(); }) > 0.5f) {
+        frames.push_back(i);
+      }
+    }
+    return frames;
+  };
+  const auto tap = [&](engine::GamepadButton button) {
+    f.In(0, [&] { engine::InputState::Get().SetGamepadButton(button, true); });
+    f.world.RunFor(0.05);
+    f.In(0, [&] { engine::InputState::Get().SetGamepadButton(button, false); });
+    f.world.RunFor(0.05);
+  };
+  ui::JoystickSelectUIButtonController* pad = f.In(0, [&] { return Window().gamepadController(); });
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(f.In(0, [&] { return pad->buttonCount(); }), 3u);
+  EXPECT_EQ(lit(), std::vector<int>{0}) << "the pad starts on the first entry";
+  f.In(0, [&] {
+    pad->SetCurrButton(-1);
+    pad->SelectCurrentButton();
+  });
+  EXPECT_EQ(lit(), std::vector<int>{2}) << "before the first is the third";
+  tap(engine::GamepadButton::DpadDown);
+  EXPECT_EQ(lit(), std::vector<int>{0}) << "past the last is the first";
+  tap(engine::GamepadButton::DpadDown);
+  EXPECT_EQ(lit(), std::vector<int>{1});
+
+  f.In(0, [] { core::GlobalEventManager::Get().GetEvent<core::GameMenuActiveEvent>().Publish(true); });
+  tap(engine::GamepadButton::South);
+  f.world.RunFor(testing_support::kButtonPress);
+  EXPECT_FALSE(f.In(0, [&] { return entry(1)->wasBuy; })) << "the in-game menu has the pad";
+  f.In(0, [] { core::GlobalEventManager::Get().GetEvent<core::GameMenuActiveEvent>().Publish(false); });
+  tap(engine::GamepadButton::South);
+  f.world.RunFor(testing_support::kButtonPress);
+  EXPECT_TRUE(f.In(0, [&] { return entry(1)->wasBuy; }));
+  EXPECT_EQ(f.In(0, [&] { return Gold().goldval(); }), 90);
+  CloseShop();
+  EXPECT_EQ(f.In(0, [&] { return pad->buttonCount(); }), 0u);
+  EXPECT_EQ(lit(), std::vector<int>{}) << "a closed shop lights nothing";
+
+  f.In(0, [&] {
+    engine::InputState::Get().SetGamepadConnected(false);
+    trader.CanTrade();
+  });
+  f.world.RunFor(kWindowAppears);
+  EXPECT_EQ(lit(), std::vector<int>{}) << "without a pad the shop takes none";
+  tap(engine::GamepadButton::South);
+  f.world.RunFor(testing_support::kButtonPress);
+  EXPECT_FALSE(f.In(0, [&] { return entry(0)->wasBuy; }));
+}
+
+TEST_F(LevelFlow, TheMasterHidesAndShowsATradersModelOnBothScreensAndNoOtherPlayerCan) {
+  CreateBesideHero("Trader");
+  const auto trader = [&](int i) { return FindMade<dungeon::TraderController>(f, i, "Trader"); };
+  ASSERT_TRUE(f.RunUntil([&] { return trader(0) && trader(1); }));
+  const auto shown = [&](int i) { return f.In(i, [&] { return trader(i)->transform().Find("Model")->gameObject().activeSelf(); }); };
+  f.In(0, [&] { trader(0)->DeactivateModel(); });
+  ASSERT_TRUE(f.RunUntil([&] { return !shown(0) && !shown(1); }));
+  f.In(1, [&] { trader(1)->ActivateModel(); });
+  f.world.RunFor(0.5);
+  EXPECT_FALSE(shown(0) || shown(1)) << "only the master shows it";
+  EXPECT_TRUE(Logged(1, "TraderController: only the master sends ActivateModelRPC"));
+  f.In(0, [&] { trader(0)->ActivateModel(); });
+  EXPECT_TRUE(f.RunUntil([&] { return shown(0) && shown(1); }));
 }
 
 

@@ -272,6 +272,12 @@ const SceneDraws kScenes[] = {
      {"SafeArea/TraderPanel/Window/Frame/Title", "Frame/Products/TraderProduct/Name", "TraderProduct/BuyButton/Price",
       "TraderProduct/Icon", "Frame/CloseButton/Text"},
      {"Trader/Model/Body", "Model/Counter"}, {}, 0, "trader-open", false, {{"Frame/Title", "Trader"}}},
+    // The hero used a thief's tool beside the level's trader: its shop in the theft look, no title,
+    // no gold, no prices.
+    {"TraderTheft", "Generated", false, 10,
+     {"SafeArea/TraderPanel/Window/Frame/TheftText", "Frame/Products/TraderProduct/Name", "TraderProduct/Icon",
+      "Frame/CloseButton/Text"},
+     {"Trader/Model/Body", "Model/Counter"}, {}, 0, "trader-theft", false, {{"Frame/TheftText", "Choose one product to steal"}}},
     // The level's well, full, and its boss chest, shut, beside the hero.
     {"WellAndChest", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"HealWell/Rim", "HealWell/Water", "BossChest/Box", "BossChest/Lid"}, {}, 0, "well-and-chest"},
@@ -282,6 +288,10 @@ const SceneDraws kScenes[] = {
     {"OreMining", "Generated", false, 140, {"SafeArea/FireButton/Button", "Numbers/OreProgress/Fill"},
      {"* mine/MageModel/Body", "MageModel/MiningPick/Head", "GoldOre/MiddleOre", "MiddleOre/Veins"}, {}, 0, "ore-mining", false,
      {}, {}, {"GoldOre/BigOre", "GoldOre/SmallOre"}},
+    // A barrel broken by a blast before the hero, its pieces flying, beside a whole crate.
+    {"PropBreaking", "Generated", false, 10, {"SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body", "CryptBarrelBroken/Piece", "CryptCrate/Band"}, {}, 0, "prop-breaking", false, {}, {},
+     {"CryptBarrel/Band"}},
     // A wandering trader before the hero after one trade.
     {"RandomVendor", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"WanderingGoldsmith/Model/Body", "Model/Hood", "Model/Pack"}, {}, 0, "random-vendor"},
@@ -291,6 +301,10 @@ const SceneDraws kScenes[] = {
     // A frozen chest, shut, and a frozen key lying on the floor beside the hero.
     {"FrozenChest", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"FrozenChest/Box", "FrozenChest/Lid", "FrozenKey"},
      {}, 0, "frozen-chest"},
+    // The hero, given the sphere spawner, has thrown an energy sphere: it lies beside the hero, the
+    // throw's flash still round the hero.
+    {"SphereLanded", "Generated", false, 10, {"SafeArea/FireButton/Button"},
+     {"EnergySphere/Core", "EnergySphere/Glow", "* mine/EnergySphereSpawnFx"}, {}, 0, "sphere-landed"},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
     // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,
@@ -483,6 +497,11 @@ const SceneDraws kScenes[] = {
      {"LevelChest/Box", "FirstLevelChest/Box", "FirstLevelChest/Lid", "OpenedLevelChest/Box", "OpenedLevelChest/Lid"}, {}, 0,
      "level-chest-open", false,
      {{"content/title", "Chest"}, {"slot/getButton/label", "Get"}}},
+    // A dark trader before the hero, whose account opened the fireball's card, talks as it teaches:
+    // its line over it, its mark gone, the learned fireball in the action bar's advance slot.
+    {"DarkTraderTalks", "Generated", false, 10, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
+     {"DarkTrader/Model/Body", "DarkTrader/Model/Hood", "DarkTrader/Model/Orb"}, {"DarkTrader/Interact/Conversation"}, 0,
+     "dark-trader", false, {{"Slots/Advance/Icon", "SpellFireball"}}, {}, {"DarkTrader/AttentionMark"}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
 };

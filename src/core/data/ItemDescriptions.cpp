@@ -5,6 +5,7 @@
 
 #include "engine/DataAssets.h"
 #include "src/core/data/MoneyBoxItemDescription.h"
+#include "src/core/data/StealFromTraderItemDescription.h"
 #include "src/core/data/VesselOfLifeDescription.h"
 
 namespace items {
@@ -27,6 +28,7 @@ using Reader = std::shared_ptr<const ItemDescription> (*)(const engine::DataRead
 constexpr std::pair<std::string_view, Reader> kKinds[] = {
     {"MoneyBoxItemDescription", &Read<MoneyBoxItemDescription>},
     {"VesselOfLifeDescription", &Read<VesselOfLifeDescription>},
+    {"StealFromTraderItemDescription", &Read<StealFromTraderItemDescription>},
 };
 
 std::shared_ptr<const ItemDescription> ReadKind(const engine::DataReader& entry) {

@@ -1,5 +1,7 @@
 #include "src/core/data/SkillDescription.h"
 
+#include <utility>
+
 #include "engine/DataAssets.h"
 
 namespace skills {
@@ -18,6 +20,12 @@ void SkillDescription::ReadFields(const engine::DataReader& reader) {
   isNeedAutoAnimation = reader.Optional<bool>("isNeedAutoAnimation", isNeedAutoAnimation);
   icon = reader.Optional<std::string>("icon", icon);
   if (secondResCost < 0) reader.Fail("secondResCost", "a mana cost is not negative");
+  for (auto [key, field] : {std::pair{"explodeAreaRadius", &explodeAreaRadius}, std::pair{"explodeAreaForce", &explodeAreaForce},
+                            std::pair{"explodeAreaPeaceRadius", &explodeAreaPeaceRadius},
+                            std::pair{"explodeAreaPeaceForce", &explodeAreaPeaceForce}}) {
+    *field = reader.Optional<float>(key, *field);
+    if (*field < 0.0f) reader.Fail(key, "a destruction radius or force is not negative");
+  }
 }
 
 }  // namespace skills

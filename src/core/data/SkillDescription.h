@@ -28,6 +28,12 @@ class SkillDescription {
   float castDuration = 0;
   bool isNeedAutoAnimation = true;
   std::string icon;
+  // What an area skill's burst hands to the level's destruction: props within explodeAreaRadius
+  // break, loose pieces within explodeAreaPeaceRadius are pushed. A radius of 0 breaks nothing.
+  float explodeAreaRadius = 0;
+  float explodeAreaForce = 0;
+  float explodeAreaPeaceRadius = 0;
+  float explodeAreaPeaceForce = 0;
 
   // Fills the fields shared by every skill description.
   void ReadFields(const engine::DataReader& reader);

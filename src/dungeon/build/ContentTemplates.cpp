@@ -23,12 +23,18 @@
 #include "src/dungeon/objects/ChestController.h"
 #include "src/dungeon/objects/ChestLoot.h"
 #include "src/dungeon/objects/ChestMobSpawner.h"
+#include "src/dungeon/traders/DarkTraderController.h"
+#include "src/dungeon/traders/DarkTraderSpeech.h"
+#include "src/dungeon/traders/DarkVoiceCollider.h"
 #include "src/dungeon/traders/RandomVendorController.h"
+#include "src/dungeon/traders/StealFromTraderController.h"
 #include "src/dungeon/traders/TraderController.h"
 #include "src/dungeon/traders/VendorInteract.h"
+#include "src/effects/fx/DarkVoice.h"
 #include "src/mobs/MobsSpawner.h"
 #include "src/player/health/StructureHealth.h"
 #include "src/run/WellController.h"
+#include "src/skills/core/UISpellDatabase.h"
 
 namespace dungeon {
 
@@ -49,9 +55,13 @@ constexpr const char* kWellEffect = "WellDrink";
 // The pack an ambush horn calls into its user's room.
 constexpr const char* kPackSpawner = "SkeletonPackSpawner";
 constexpr float kZoneRadius = 2.0f;
+// The thief's tool reaches a trader from a little further than a word does.
+constexpr float kStealZoneRadius = 3.0f;
 constexpr const char* kMobChestAlertZone = "MobChestAlertZone";
 constexpr const char* kMobChestExplode = "MobChestExplode";
 constexpr int kMobChestHp = 60;
+// The dark trader's voice volume reaches further than its prompt: it greets a hero walking up.
+constexpr float kDarkVoiceRadius = 6.0f;
 
 void AddShape(engine::GameObject& parent, const char* name, Shape shape, engine::Vector3 size, engine::Color color,
               engine::Vector3 offset) {
@@ -99,8 +109,14 @@ void RegisterTrader(const TraderLook& look) {
     AddShape(model, "Counter", Shape::Box, engine::Vector3(1.8f, 0.9f, 0.6f), engine::Color{0.5f, 0.35f, 0.2f},
              engine::Vector3(0, 0.45f, 0.9f));
     const Zone zone = AddZone(go, "tkTrade");
+    engine::GameObject& theft = engine::GameObject::Create("StealZone", &go.transform());
+    theft.set_layer(engine::PhysicsLayers::Triggers);
+    auto& reach = theft.AddComponent<engine::SphereCollider>();
+    reach.set_radius(kStealZoneRadius);
+    reach.set_isTrigger(true);
+    theft.AddComponent<StealFromTraderController>();
     auto& trader = go.AddComponent<TraderController>();
-    trader.Setup({zone.finish, zone.exit, zone.interact, nullptr}, stock, look.title);
+    trader.Setup({zone.finish, zone.exit, zone.interact, nullptr, &model}, stock, look.title);
   });
 }
 
@@ -119,6 +135,36 @@ void RegisterRandomVendor(const core::RandomVendorDefinition& stock) {
     engine::GameObject& cost = engine::GameObject::Create<engine::RectTransform>("Cost", &zone.prompt->transform());
     auto& costText = cost.AddComponent<engine::Text>();
     go.AddComponent<RandomVendorController>().Setup({zone.finish, zone.exit, zone.interact, &costText}, &stock);
+  });
+}
+
+// The dark trader: a hooded figure holding an orb, its mark over it while it can teach, the speech
+// it gives under its prompt (gone with the prompt), and the volume its voice hears heroes in.
+void RegisterDarkTrader() {
+  engine::TemplateRegistry::Get().Register(DarkTraderController::kTemplate, [](engine::GameObject& go) {
+    engine::GameObject& model = engine::GameObject::Create("Model", &go.transform());
+    AddShape(model, "Body", Shape::Capsule, engine::Vector3(0.9f, 1.9f, 0.9f), engine::Color{0.16f, 0.1f, 0.22f},
+             engine::Vector3(0, 0.95f, 0));
+    AddShape(model, "Hood", Shape::Sphere, engine::Vector3(0.6f), engine::Color{0.08f, 0.05f, 0.12f}, engine::Vector3(0, 2.05f, 0));
+    AddShape(model, "Orb", Shape::Sphere, engine::Vector3(0.35f), engine::Color{0.6f, 0.25f, 0.95f},
+             engine::Vector3(0.55f, 1.2f, 0.35f));
+    engine::GameObject& mark = engine::GameObject::Create("AttentionMark", &go.transform());
+    mark.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(0.15f, 0.45f, 0.15f), engine::Color{1.0f, 0.8f, 0.2f},
+                                               engine::Vector3(0, 2.75f, 0));
+    mark.SetActive(false);
+    const Zone zone = AddZone(go, "tkDarkTraderTalk");
+    engine::GameObject& speech = engine::GameObject::Create("Conversation", &zone.interact->transform());
+    speech.AddComponent<DarkTraderSpeech>().SetLines("tkDarkTraderSpeech", "tkDarkTraderNoLesson");
+    speech.SetActive(false);
+    engine::GameObject& voiceVolume = engine::GameObject::Create("Voice", &go.transform());
+    voiceVolume.set_layer(engine::PhysicsLayers::Triggers);
+    auto& volume = voiceVolume.AddComponent<engine::SphereCollider>();
+    volume.set_radius(kDarkVoiceRadius);
+    volume.set_isTrigger(true);
+    auto& voiceCollider = voiceVolume.AddComponent<DarkVoiceCollider>();
+    go.AddComponent<effects::DarkVoice>().Setup({"darkTraderPhrase1", "darkTraderPhrase2", "darkTraderPhrase3"}, &voiceCollider);
+    go.AddComponent<DarkTraderController>().Setup({zone.finish, zone.interact, &speech, &mark},
+                                                  &skills::UISpellDatabase::Get().spells());
   });
 }
 
@@ -194,6 +240,7 @@ void RegisterContentTemplates(const core::LevelDefinition& level) {
   for (const core::RandomVendorDefinition& stock : core::Traders::Get().randomVendors) {
     if (!templates.Find(stock.name)) RegisterRandomVendor(stock);
   }
+  if (!templates.Find(DarkTraderController::kTemplate)) RegisterDarkTrader();
   for (const std::string& well : level.wells) {
     if (!templates.Find(well)) RegisterWell(well);
   }

@@ -28,10 +28,12 @@
 #include "engine/ui/Text.h"
 #include "src/core/data/LevelMap.h"
 #include "src/core/data/LevelMapBase.h"
+#include "src/core/data/PortalStonesMap.h"
 #include "src/dungeon/Trigger.h"
 #include "src/core/data/DialogueData.h"
 #include "src/dungeon/VendorTrigger.h"
 #include "src/dungeon/objects/EndGamePoint.h"
+#include "src/dungeon/objects/EnergySphere.h"
 #include "src/dungeon/objects/EndGamePointCharacter.h"
 #include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
@@ -40,10 +42,12 @@
 #include "src/run/LevelEndInteract.h"
 #include "src/run/LevelPortalsController.h"
 #include "src/run/PickUp.h"
+#include "src/run/PortalStone.h"
 #include "src/run/level/OreGoldPart.h"
 #include "src/run/level/Powerups.h"
 #include "src/run/level/PreInstanceChecker.h"
 #include "src/run/RoomPortalController.h"
+#include "src/run/TotemController.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/dungeon/build/ContentTemplates.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
@@ -66,6 +70,8 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/AgroController.h"
 #include "src/dungeon/DoorBossInteractObject.h"
+#include "src/dungeon/props/DesintegratorController.h"
+#include "src/dungeon/props/PropTemplates.h"
 #include "src/mobs/FeaturesController.h"
 #include "src/mobs/LootPickup.h"
 #include "src/mobs/LootTable.h"
@@ -251,8 +257,11 @@ enum class PickUpWait { EndOfFight, None };
 
 // A pickup a mob's loot drops, drawn as a small token of its kind's colour; the local hero who
 // walks into it takes its effect.
-void RegisterPickup(const std::string& name, engine::Color color, const char* effect, PickUpWait wait = PickUpWait::EndOfFight) {
-  engine::TemplateRegistry::Get().Register(name, [name, color, effect, wait](engine::GameObject& go) {
+// with: what the pick-up carries besides its look and effect.
+void RegisterPickup(const std::string& name, engine::Color color, const char* effect, PickUpWait wait = PickUpWait::EndOfFight,
+                    void (*with)(engine::GameObject&) = nullptr) {
+  engine::TemplateRegistry::Get().Register(name, [name, color, effect, wait, with](engine::GameObject& go) {
+    if (with) with(go);
     go.AddComponent<mobs::LootPickup>(name);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.35f), color,
                                              engine::Vector3(0, 0.3f, 0));
@@ -430,6 +439,9 @@ void DungeonScene::RegisterTemplates() {
     go.AddComponent<run::LevelPortalsController>();
   });
   templates.Register(run::RoomPortalController::kTemplate, &run::RoomPortalController::Build);
+  templates.Register(run::TotemController::kTemplate, &run::TotemController::Build);
+  templates.Register(EnergySphere::kTemplate, &EnergySphere::Build);
+  templates.Register(EnergySphere::kRayTemplate, &EnergySphere::BuildRay);
   templates.Register(kRoomPointTemplate, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Triggers);
     go.AddComponent<engine::BoxCollider>().set_isTrigger(true);
@@ -462,18 +474,29 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("ScrollOfStormPickup", engine::Color{0.75f, 0.7f, 1.0f}, "AddScrollOfStorm");
   RegisterPickup("SchemePickup", engine::Color{0.35f, 0.5f, 0.9f}, "OpenScheme");
   RegisterPickup("TomePickup", engine::Color{0.5f, 0.25f, 0.15f}, "OpenTome");
+  try {
+    RegisterPickup(core::PortalStonesMap::Get().portalStonePrefab, engine::Color{0.7f, 0.3f, 0.95f}, "PortalStonePickup",
+                   PickUpWait::EndOfFight, [](engine::GameObject& go) { go.AddComponent<run::PortalStone>(); });
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("No portal stone in the levels: ") + error.what());
+  }
+  RegisterPickup("ThiefToolPickup", engine::Color{0.3f, 0.3f, 0.35f}, "AddThiefTool");
   // What the level's ores break into.
   RegisterOrePart(OreTemplates::kGoldPart, engine::Color{1.0f, 0.8f, 0.2f}, "GoldRune");
   RegisterOrePart(OreTemplates::kResourcePart, engine::Color{0.45f, 0.75f, 0.95f}, "IngotPile");
   OreTemplates::Register();
   RegisterPowerups();
+  PropTemplates::RegisterFallVolume();
   std::set<std::string> doors;
   RegisterLevelEndPoint();
   for (const core::LevelDefinition& level : CurrentLevelMap().levelDefinitions) {
     RegisterEndGamePoint(level.endGamePoint);
     if (doors.insert(level.door).second) RegisterDoor(level.door, false);
     if (doors.insert(level.bossDoor).second) RegisterDoor(level.bossDoor, true);
-    for (const std::string& theme : level.dungeonThemes) RegisterEmpty(theme);
+    for (const std::string& theme : level.dungeonThemes) {
+      PropTemplates::RegisterTheme(theme);
+      RegisterEmpty(theme);
+    }
     RegisterEmpty(level.dungeonBossTheme);
     RegisterEmpty(level.dungeonStartRoomTheme);
     for (const std::string& boss : level.bosses) RegisterMob(boss, true);
@@ -533,6 +556,10 @@ void DungeonScene::Build(engine::GameObject* spawnPoint) {
   surface.settings().monotoneRegions = true;
   surface.settings().filterLedgeSpans = false;
   surface.settings().detailSampling = false;
+  if (engine::TemplateRef fall = engine::TemplateRegistry::Get().Find(DesintegratorController::kTemplate)) {
+    engine::GameObject& volume = fall->Instantiate(kFallVolumeCenter, engine::Quaternion(1, 0, 0, 0));
+    if (auto* box = volume.GetComponent<engine::BoxCollider>()) box->set_size(kFallVolumeSize);
+  }
   engine::GameObject::Create("LevelNetworkStarter").AddComponent<LevelNetworkStarter>();
   engine::GameObject::Create("LevelInteractObjects").AddComponent<LevelInteractObjects>();
   engine::GameObject::Create("Powerups").AddComponent<run::Powerups>();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Math.h"
+
 namespace engine {
 class GameObject;
 }
@@ -26,6 +28,9 @@ struct DungeonScene {
   // Recast voxel size of the level's surface: six voxels to a grid unit keep the four-unit corridors
   // and doors walkable for a half-unit agent, at about half the voxels of 0.5.
   static constexpr float kNavMeshCellSize = 2.0f / 3.0f;
+  // What falls through the floor anywhere in the level meets the fall volume below it.
+  static constexpr engine::Vector3 kFallVolumeCenter{0.0f, -20.0f, 0.0f};
+  static constexpr engine::Vector3 kFallVolumeSize{4000.0f, 10.0f, 4000.0f};
 
   // The networked level object, room points, doors, empty themes of the world's levels and the
   // stand-in mobs its rooms spawn.

@@ -1,5 +1,7 @@
 #include "src/dungeon/hostages/HostagesController.h"
 
+#include <algorithm>
+
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -69,14 +71,16 @@ std::vector<std::int32_t> HostagesController::GetStates(const std::vector<std::s
   return result;
 }
 
+bool HostagesController::CanSpawnVendor(const std::string& vendor) const {
+  const bool hostage = std::find(hostagesMap_.begin(), hostagesMap_.end(), vendor) != hostagesMap_.end();
+  return !hostage || IsHostageReleased(vendor);
+}
+
 bool HostagesController::CanSpawnVendorRoom(const std::vector<std::string>& vendors) const {
-  for (const auto& [name, entry] : hostagesStates()) {
-    for (const std::string& vendor : vendors) {
-      if (vendor != name) continue;
-      const bool released = entry.state == 1;
-      engine::Log::Info(logTag_ + "CanSpawnVendorRoom of: " + vendor + ": " + HostageBool(released));
-      if (released) return true;
-    }
+  for (const std::string& vendor : vendors) {
+    const bool free = CanSpawnVendor(vendor);
+    engine::Log::Info(logTag_ + "CanSpawnVendorRoom of: " + vendor + ": " + HostageBool(free));
+    if (free) return true;
   }
   engine::Log::Info(logTag_ + "CanSpawnVendorRoom " + "False");
   return false;

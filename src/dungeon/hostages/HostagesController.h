@@ -38,8 +38,9 @@ class HostagesController : public engine::Component, public realtime::RealtimeCa
   std::vector<std::string> GetNames() const { return hostagesMap_; }
   std::vector<std::int32_t> GetLocalStates() const;
   std::vector<std::int32_t> GetStates(const std::vector<std::string>& hostageNames) const;
+  // A vendor that no hostage stands for comes freely; a rescued one once its hostage is released.
   bool CanSpawnVendorRoom(const std::vector<std::string>& vendors) const;
-  bool CanSpawnVendor(const std::string& vendor) const { return IsHostageReleased(vendor); }
+  bool CanSpawnVendor(const std::string& vendor) const;
   // Unknown names count as not released.
   bool IsHostageReleased(const std::string& name) const;
   bool CanSpawnHostage(const std::string& hostage) const { return !IsHostageReleased(hostage); }

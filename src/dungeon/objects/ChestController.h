@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Rng.h"
+#include "engine/Math.h"
 #include "realtime/RealtimeCallbacks.h"
 
 namespace dungeon {
@@ -45,6 +46,9 @@ class ChestController final : public engine::Component, public realtime::Realtim
  private:
   bool UseFrozenKey(engine::GameObject* hero);
   void DropLoot(const engine::GameObject& hero);
+  // A stone of this level's hub portal, on the map's chance, for a hero who holds none and whose
+  // portal master is free to open it.
+  void DropPortalStone(const engine::GameObject& hero, const engine::Vector3& centre);
 
   engine::Ref<VendorTrigger> openChestTrigger_;
   engine::Ref<VendorInteract> interactObject_;

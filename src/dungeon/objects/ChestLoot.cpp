@@ -37,27 +37,30 @@ void ChestLoot::AfterRead(const engine::DataReader& reader) const {
   for (const LootSlot& slot : slots) {
     if (slot.table.empty()) reader.Fail("slots", "a slot has rows");
   }
-  for (const float chance : {heroLootChance, schemeDropChance, secondItemSpawnChance, thirdItemSpawnChance}) {
+  for (const float chance : {heroLootChance, schemeDropChance, secondItemSpawnChance, thirdItemSpawnChance, allScrollChance}) {
     if (OutOfRange(chance)) reader.Fail("name", "a chest's chances lie in [0, 1]");
   }
   if (hasSchemes && schemesAndTomes.empty()) reader.Fail("schemesAndTomes", "a chest with schemes names them");
 }
 
-std::vector<std::string> ChestLoot::Roll(std::string_view heroDefinition, engine::Rng& rng) const {
+std::vector<std::string> ChestLoot::Roll(const Opener& opener, engine::Rng& rng) const {
   std::vector<std::string> out;
+  // A certain chance takes no draw, so chests that always allow scrolls roll as they always did.
+  const bool scrolls = allScrollChance >= 1.0f || rng.NextFloat() < allScrollChance;
   for (std::size_t i = 0; i < slots.size() && i < 3; ++i) {
     if (i == 1 && rng.NextFloat() >= secondItemSpawnChance) break;
     if (i == 2 && rng.NextFloat() >= thirdItemSpawnChance) break;
-    DrawRow(slots[i].table, slots[i].useScrolls, rng, out);
+    DrawRow(slots[i].table, slots[i].useScrolls && scrolls, rng, out);
   }
   for (const mobs::Loot& row : tokensSlots) {
     if (rng.NextFloat() < row.chance) out.insert(out.end(), static_cast<std::size_t>(row.count), row.lootObject);
   }
   for (const HeroesLoot& hero : heroesLoot) {
-    if (hero.heroDefinition != heroDefinition) continue;
+    if (hero.heroDefinition != opener.heroDefinition) continue;
     if (rng.NextFloat() < heroLootChance) DrawRow(hero.table, true, rng, out);
     break;
   }
+  if (opener.perkLoot) DrawRow(lootForPerk.table, lootForPerk.useScrolls && scrolls, rng, out);
   if (hasSchemes && !schemesAndTomes.empty() && rng.NextFloat() < schemeDropChance) {
     out.push_back(schemesAndTomes[static_cast<std::size_t>(rng.Range(0, static_cast<int>(schemesAndTomes.size())))]);
   }

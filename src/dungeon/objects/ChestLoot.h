@@ -51,6 +51,9 @@ struct ChestLoot {
   std::vector<std::string> schemesAndTomes;
   float secondItemSpawnChance = 0.5f;
   float thirdItemSpawnChance = 0.5f;
+  float allScrollChance = 1.0f;  // scrolls come out of the slots at all only on this chance
+  LootSlot lootForPerk;          // one more row for a hero whose perk finds items in gold chests
+  bool hasPortalStone = false;   // may drop a stone of the level's hub portal (extras/PortalStonesMap.json)
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -64,15 +67,24 @@ struct ChestLoot {
         engine::Opt("schemesAndTomes", &ChestLoot::schemesAndTomes),
         engine::Opt("secondItemSpawnChance", &ChestLoot::secondItemSpawnChance),
         engine::Opt("thirdItemSpawnChance", &ChestLoot::thirdItemSpawnChance),
+        engine::Opt("allScrollChance", &ChestLoot::allScrollChance),
+        engine::Opt("lootForPerk", &ChestLoot::lootForPerk),
+        engine::Opt("hasPortalStone", &ChestLoot::hasPortalStone),
     };
   }
   // Fails the file on a slot without rows or chances outside [0, 1].
   void AfterRead(const engine::DataReader& reader) const;
 
-  // The pickups one opening gives the player of that hero: the first slot always, the second and
-  // third each on its chance while the one before came out, every token row on its own chance, the
-  // hero's own table on heroLootChance, and a scheme or tome on schemeDropChance.
-  std::vector<std::string> Roll(std::string_view heroDefinition, engine::Rng& rng) const;
+  // Who opens the chest.
+  struct Opener {
+    std::string_view heroDefinition;  // the hero's name term
+    bool perkLoot = false;            // holds the perk that finds an item in gold chests
+  };
+  // The pickups one opening gives that player: the first slot always, the second and third each
+  // on its chance while the one before came out (scrolls in them only on allScrollChance), every
+  // token row on its own chance, the hero's own table on heroLootChance, the perk's row, and a
+  // scheme or tome on schemeDropChance.
+  std::vector<std::string> Roll(const Opener& opener, engine::Rng& rng) const;
 };
 
 class ChestLoots {

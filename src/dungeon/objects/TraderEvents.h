@@ -4,6 +4,9 @@
 namespace engine {
 class GameObject;
 }
+namespace dungeon {
+class TraderController;
+}
 
 namespace core {
 
@@ -24,5 +27,12 @@ struct UseShopEventArgs {
   bool isShopOpen;
 };
 struct UseShopEvent final : GlobalEvent<UseShopEventArgs*> {};
+
+// The local hero stepped into a trader's theft zone (canSteal, that trader) or out of it (false, none).
+struct StealFromTraderActiveEventArgs {
+  bool canSteal = false;
+  dungeon::TraderController* traderController = nullptr;
+};
+struct StealFromTraderActiveEvent final : GlobalEvent<StealFromTraderActiveEventArgs*> {};
 
 }  // namespace core

@@ -89,6 +89,7 @@ void RoomPlacer::BindMethods(engine::MethodTable& t) {
   // Any player asks for its own hero; the handler checks that the hero is the sender's.
   t.Rpc("SpawnMopSpawnerRPC", &RoomPlacer::SpawnMopSpawnerRPC, engine::Sender::Anyone());
   t.Rpc("BossKilledRPC", &RoomPlacer::BossKilledRPC, engine::Sender::Owner());
+  t.Rpc("RoomFinishedRPC", &RoomPlacer::RoomFinishedRPC, engine::Sender::Owner());
 }
 
 std::int32_t RoomPlacer::roomComplided() { return PlacerStatics().roomComplided; }
@@ -170,8 +171,10 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   vendor_ = level.vendor;
   hostageCage_ = level.hostageCage;
 
+  // Drawn only for the vendor's own room, so other rooms' draws stay as they were.
   std::vector<std::string> freed;
-  if (const HostagesController* hostages = engine::Singleton<HostagesController>::Get()) {
+  const HostagesController* hostages = engine::Singleton<HostagesController>::Get();
+  if (hostages && roomType_ == RoomType::additionalVendor) {
     for (const std::string& name : level.additionalVendors) {
       if (hostages->CanSpawnVendor(name)) freed.push_back(name);
     }
@@ -645,6 +648,7 @@ void RoomPlacer::RollGoldChest() {
 
 void RoomPlacer::FinishRoom() {
   isFinish_ = true;
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&RoomPlacer::RoomFinishedRPC>(realtime::RpcTarget::All);
   PlacerStatics().currentRoomPlacer.reset();
   ++PlacerStatics().roomComplided;
   roomClearedParams_["room"] = "Room" + std::to_string(roomComplided());
@@ -703,6 +707,8 @@ bool RoomPlacer::EndsTheRun() {
   const bool lastLoopsEnd = director && director->IsLastLevel() && director->loopNum() == LevelBuildDirector::kLoopMaxNum;
   return lastLoopsEnd || !PortalsLeft();
 }
+
+void RoomPlacer::RoomFinishedRPC() { core::GlobalEventManager::Get().GetEvent<core::FinishRoomEvent>().Publish(); }
 
 void RoomPlacer::BossKilledRPC(std::int32_t bossNumber, bool isLastBoss) {
   mobskills::BossSpawner::CountBossKill(bossNumber, isLastBoss, bossName_);

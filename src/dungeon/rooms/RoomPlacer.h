@@ -137,6 +137,8 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   void SpawnMopSpawnerRPC(std::int32_t heroViewId, const std::string& templateName);
   // The master's word that the end room's boss fell: every client counts the kill of that boss number.
   void BossKilledRPC(std::int32_t bossNumber, bool isLastBoss);
+  // The master's word that the room is cleared: every client hears it once.
+  void RoomFinishedRPC();
 
   std::int32_t cellId() const { return cellId_; }
   const std::optional<engine::grid::Cell>& Cell() const { return cell_; }

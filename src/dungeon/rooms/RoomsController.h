@@ -71,6 +71,8 @@ class RoomsController : public engine::Component,
   bool HasRoom(std::int32_t cellId) const;
   RoomPlacer* GetRoom(std::int32_t cellId) const;
   const std::optional<engine::grid::Cell>& endRoom() const { return endRoom_; }
+  // The room entered last; set where rooms are entered, on the master.
+  const std::optional<engine::grid::Cell>& currRoom() const { return currRoom_; }
   RoomPlacer* GetStartRoomPlacer() const;
 
   // Questions to the master; each answer goes to the hero's own pending handler, so questions

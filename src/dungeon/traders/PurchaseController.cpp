@@ -22,11 +22,14 @@
 #include "src/dungeon/traders/TraderPanelController.h"
 #include "src/hud/HUDManager.h"
 #include "src/items/InventoryController.h"
+#include "src/items/usable/ItemController.h"
+#include "src/items/usable/StealFromTraderItemController.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "src/dungeon/traders/TraderHint.h"
 #include "src/shop/GoldController.h"
 #include "src/shop/ShopSlotSelect.h"
+#include "src/ui/gamepad/JoystickSelectUIButtonController.h"
 
 namespace dungeon {
 
@@ -56,7 +59,38 @@ void PurchaseController::ActivateButton() {
   if (info->hower) info->hower->SetActive(false);
   if (info->inventoryFullTooltip) info->inventoryFullTooltip->SetActive(false);
   if (info->priceText) prcTextCol_ = info->priceText->color();
+  const TraderPanelController* window = TraderPanelController::Get();
+  if (ui::JoystickSelectUIButtonController* pad = window ? window->gamepadController() : nullptr; pad && !pad_) {
+    pad_ = pad;
+    padSelectHandler_ = pad->onSelect().Subscribe([this](engine::RectTransform& selected) { OnButtonSelect(selected); });
+    padDeselectHandler_ = pad->onDeselectAll().Subscribe([this] { OnButtonDeselect(); });
+  }
   UpdateButton();
+}
+
+void PurchaseController::OnDestroy() {
+  if (ui::JoystickSelectUIButtonController* pad = pad_.get()) {
+    pad->onSelect().Unsubscribe(padSelectHandler_);
+    pad->onDeselectAll().Unsubscribe(padDeselectHandler_);
+  }
+  pad_ = nullptr;
+}
+
+void PurchaseController::OnButtonSelect(engine::RectTransform& selected) {
+  const ProductInfoController* info = info_.get();
+  const bool mine = info && info->purchaseButton && &info->purchaseButton->rectTransform() == &selected;
+  if (mine) {
+    padSelected_ = true;
+    SelectSlot(true);
+  } else {
+    OnButtonDeselect();
+  }
+}
+
+void PurchaseController::OnButtonDeselect() {
+  if (!padSelected_) return;
+  padSelected_ = false;
+  DeselectSlot(true);
 }
 
 void PurchaseController::UpdateButton() {
@@ -69,6 +103,7 @@ void PurchaseController::UpdateButton() {
     label.set_text("");
     label.set_color(prcTextCol_);
   }
+  if (const TraderPanelController* window = TraderPanelController::Get(); window && window->IsStealing()) label.set_text("");
 }
 
 void PurchaseController::OnPointerEnter(engine::PointerEventData&) { SelectSlot(false); }
@@ -123,6 +158,10 @@ void PurchaseController::ButtonPressed() {
   itemBoughtParams_["item"] = info->effect ? info->effect->effectName : std::string();
   backend::GameAnalytics::CustomEvent("ItemBought", itemBoughtParams_);
 
+  if (TraderPanelController* window = TraderPanelController::Get(); window && window->IsStealing()) {
+    Steal(window->StealFromTraderItemController());
+    return;
+  }
   TraderController* trader = info->traderController.get();
   const bool hypnose = trader && trader->IsHypnose();
   if (!hypnose) {
@@ -148,6 +187,19 @@ void PurchaseController::ButtonPressed() {
     ShowTraderHint("tkHypnoseSuccessfull");
     trader->set_IsHypnose(false);
     if (TraderPanelController* window = TraderPanelController::Get()) window->HideTraderPanel(trader->shopProductList());
+  }
+}
+
+void PurchaseController::Steal(items::StealFromTraderItemController* tool) {
+  // Without its tool (already used up while the shop closes) a theft grants nothing.
+  if (tool && tool->IsStealingSuccessfull()) Grant();
+  engine::GameObject* hero = LocalHero();
+  auto* owner = hero ? hero->GetComponent<items::ItemController>() : nullptr;
+  if (tool && owner && tool->InventoryItem()) owner->FinishItem(*tool->InventoryItem());
+  TraderController* trader = info_ ? info_->traderController.get() : nullptr;
+  if (TraderPanelController* window = TraderPanelController::Get()) {
+    if (trader) window->HideTraderPanel(trader->shopProductList());
+    else window->HideTraderPanel();
   }
 }
 

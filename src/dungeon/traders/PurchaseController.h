@@ -1,9 +1,21 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/Ref.h"
 #include "engine/ui/EventHandlers.h"
+
+namespace engine {
+class RectTransform;
+}
+namespace items {
+class StealFromTraderItemController;
+}
+namespace ui {
+class JoystickSelectUIButtonController;
+}
 
 namespace dungeon {
 
@@ -20,6 +32,7 @@ class PurchaseController final : public engine::Component,
 
   // Wires the entry once the window has filled it.
   void ActivateButton();
+  void OnDestroy() override;
   void UpdateButton();
   void ButtonPressed();
   // The entry's selection look, by whether it is bought and whether the hero's gold pays it.
@@ -28,14 +41,24 @@ class PurchaseController final : public engine::Component,
 
   void OnPointerEnter(engine::PointerEventData& data) override;
   void OnPointerExit(engine::PointerEventData& data) override;
+  // The window's pad moved to a button: this entry lights when it is its own, and goes dark when
+  // the pad leaves it.
+  void OnButtonSelect(engine::RectTransform& selected);
+  void OnButtonDeselect();
 
  private:
   void Grant();
+  // One attempt per tool: granted or not, the tool is used up and the shop closes.
+  void Steal(items::StealFromTraderItemController* tool);
   int HeroGold() const;
 
   engine::Ref<ProductInfoController> info_;
   engine::Color prcTextCol_{1.0f, 1.0f, 1.0f, 1.0f};
   engine::Json itemBoughtParams_ = engine::Json::object();
+  engine::Ref<ui::JoystickSelectUIButtonController> pad_;
+  std::uint64_t padSelectHandler_ = 0;
+  std::uint64_t padDeselectHandler_ = 0;
+  bool padSelected_ = false;
 };
 
 }  // namespace dungeon

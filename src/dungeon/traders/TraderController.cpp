@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioManager.h"
@@ -47,8 +48,14 @@ void TraderController::Setup(const Links& links, const core::VendorDefinition* v
   endTradeTrigger_ = links.endTradeTrigger;
   vendoInteract_ = links.vendoInteract;
   animator_ = links.animator;
+  traderModel_ = links.traderModel;
   vendorSlots_ = vendorSlots;
   vendorNameTk_ = std::move(vendorNameTk);
+}
+
+void TraderController::BindMethods(engine::MethodTable& t) {
+  t.Rpc("DeactivateModelRPC", &TraderController::DeactivateModelRPC, engine::Sender::Master());
+  t.Rpc("ActivateModelRPC", &TraderController::ActivateModelRPC, engine::Sender::Master());
 }
 
 void TraderController::Awake() {
@@ -116,6 +123,31 @@ void TraderController::ResetTriggers() {
   hooked_ = false;
   if (tradeTrigger_) tradeTrigger_->Unsubscribe(this, &TraderController::CanTrade);
   if (endTradeTrigger_) endTradeTrigger_->Unsubscribe(this, &TraderController::EndTrade);
+}
+
+// The call would run on the sender's own screen before the others refuse it, so only the master sends.
+bool TraderController::MasterSends(const char* call) {
+  if (realtime::RealtimeClient::Get().isMasterClient()) return true;
+  engine::Log::Error(std::string("TraderController: only the master sends ") + call);
+  return false;
+}
+
+void TraderController::DeactivateModel() {
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (view && MasterSends("DeactivateModelRPC")) view->RPC<&TraderController::DeactivateModelRPC>(realtime::RpcTarget::All);
+}
+
+void TraderController::ActivateModel() {
+  auto* view = GetComponent<realtime::NetworkView>();
+  if (view && MasterSends("ActivateModelRPC")) view->RPC<&TraderController::ActivateModelRPC>(realtime::RpcTarget::All);
+}
+
+void TraderController::DeactivateModelRPC() {
+  if (traderModel_) traderModel_->SetActive(false);
+}
+
+void TraderController::ActivateModelRPC() {
+  if (traderModel_) traderModel_->SetActive(true);
 }
 
 void TraderController::OpenSpells() {

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Animator;
+class MethodTable;
 }
 namespace core {
 struct RebuildLevelEventArgs;
@@ -53,7 +54,9 @@ class TraderController final : public engine::Component, public realtime::Realti
     VendorTrigger* endTradeTrigger = nullptr;
     VendorInteract* vendoInteract = nullptr;
     engine::Animator* animator = nullptr;
+    engine::GameObject* traderModel = nullptr;
   };
+  static void BindMethods(engine::MethodTable& t);
   // vendorSlots: the stock whose products the list is drawn from, maxProducts of them.
   TraderController();
   ~TraderController() override;
@@ -75,6 +78,11 @@ class TraderController final : public engine::Component, public realtime::Realti
   // A fresh list; the window shows it the next time the shop opens.
   void RerollShop();
   void ResetTriggers();
+  // Hide and show the model on every client, around the master moving the trader.
+  void DeactivateModel();
+  void ActivateModel();
+  void DeactivateModelRPC();
+  void ActivateModelRPC();
   const std::string& GetNameTk() const { return vendorNameTk_; }
   bool IsHypnose() const { return isHypnose_; }
   void set_IsHypnose(bool hypnose) { isHypnose_ = hypnose; }
@@ -84,6 +92,7 @@ class TraderController final : public engine::Component, public realtime::Realti
   std::vector<engine::Ref<ProductInfoController>>& shopProductList() { return shopProductList_; }
 
  private:
+  static bool MasterSends(const char* call);
   void TakeLocalHero();
   void HookTriggers();
   void OpenSpells();
@@ -107,6 +116,7 @@ class TraderController final : public engine::Component, public realtime::Realti
   std::string vendorNameTk_;
   engine::Ref<VendorInteract> vendoInteract_;
   engine::Ref<engine::Animator> animator_;
+  engine::Ref<engine::GameObject> traderModel_;
   std::string heroDefinition_;
   engine::Ref<player::PlayerPerks> playerPerks_;
   std::string soundOpenPanel_ = "vendorOpenWindow";

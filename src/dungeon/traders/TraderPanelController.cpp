@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
@@ -22,7 +23,10 @@
 #include "src/dungeon/traders/TraderController.h"
 #include "src/hud/HUDManager.h"
 #include "src/run/GameManager.h"
+#include "src/items/usable/StealFromTraderItemController.h"
 #include "src/shop/GoldController.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
+#include "src/ui/gamepad/JoystickSelectUIButtonController.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace dungeon {
@@ -40,6 +44,8 @@ void TraderPanelController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Window", &TraderPanelController::window_);
   t.Widget("Window/Frame/Title", &TraderPanelController::titleCanvasGr_);
   t.Widget("Window/Frame/Title", &TraderPanelController::titleLocalize_);
+  t.Widget("Window/Frame", &TraderPanelController::gamepadController_);
+  t.Widget("Window/Frame/TheftText", &TraderPanelController::theftTextCanvasGr_);
   t.Widget("Window/Frame/HypnoseText", &TraderPanelController::hypnoseTextCanvasGr_);
   t.Widget("Window/Frame/GoldPanel", &TraderPanelController::goldPanelCnvGrp_);
   t.Widget("Window/Frame/GoldPanel/Amount", &TraderPanelController::goldText_);
@@ -57,6 +63,8 @@ TraderPanelController* TraderPanelController::Get() {
 void TraderPanelController::Awake() {
   if (ui::WindowUIAnimation* window = window_.get()) window->HideInstantly();
   SetAlpha(hypnoseTextCanvasGr_, 0.0f);
+  SetAlpha(theftTextCanvasGr_, 0.0f);
+  if (gamepadController_) gamepadController_->SetNavigation(ui::Navigation::upDown);
 }
 
 void TraderPanelController::OnDestroy() {
@@ -99,19 +107,23 @@ void TraderPanelController::ClearProductList() {
 
 void TraderPanelController::DeactivateAllEntries() { ClearProductList(); }
 
+bool TraderPanelController::IsNearer(const TraderController& trader) const {
+  if (!curentTrader_) return true;
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (!hero) return false;
+  const engine::Vector3 at = hero->transform().position();
+  return glm::distance(at, trader.transform().position()) < glm::distance(at, curentTrader_->transform().position());
+}
+
 void TraderPanelController::SetTrader(TraderController& trader) {
   DeactivateAllEntries();
-  if (!curentTrader_) {
-    curentTrader_ = &trader;
-  } else if (curentTrader_.get() != &trader) {
-    if (const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer()) {
-      const engine::Vector3 at = hero->transform().position();
-      const float shown = glm::distance(at, curentTrader_->transform().position());
-      if (glm::distance(at, trader.transform().position()) < shown) curentTrader_ = &trader;
-    }
-  }
+  if (curentTrader_.get() != &trader && IsNearer(trader)) curentTrader_ = &trader;
+  ui::JoystickSelectUIButtonController* pad = gamepadController_.get();
+  if (pad) pad->Clear();
   for (const engine::Ref<ProductInfoController>& entry : curentTrader_->shopProductList()) {
-    if (entry) entry->gameObject().SetActive(true);
+    if (!entry) continue;
+    entry->gameObject().SetActive(true);
+    if (pad && entry->purchaseButton) pad->AddButton(entry->purchaseButton.get());
   }
 }
 
@@ -128,9 +140,11 @@ void TraderPanelController::UpdateButtons() {
 void TraderPanelController::ShowTraderPanel() {
   if (isShopActive_) return;
   engine::Log::Info("Show shop");
-  SetAlpha(hypnoseTextCanvasGr_, isHypnose_ ? 1.0f : 0.0f);
-  SetAlpha(titleCanvasGr_, isHypnose_ ? 0.0f : 1.0f);
-  SetAlpha(goldPanelCnvGrp_, isHypnose_ ? 0.0f : 1.0f);
+  const bool normal = !isStealing_ && !isHypnose_;
+  SetAlpha(theftTextCanvasGr_, isStealing_ ? 1.0f : 0.0f);
+  SetAlpha(hypnoseTextCanvasGr_, !isStealing_ && isHypnose_ ? 1.0f : 0.0f);
+  SetAlpha(titleCanvasGr_, normal ? 1.0f : 0.0f);
+  SetAlpha(goldPanelCnvGrp_, normal ? 1.0f : 0.0f);
   UpdateButtons();
   if (isInProcess_) return;
   OnWindowShow();
@@ -141,6 +155,15 @@ void TraderPanelController::ShowHypnosePanel(TraderController& trader) {
   if (isShopActive_) return;
   isHypnose_ = true;
   SetAlpha(hypnoseTextCanvasGr_, 1.0f);
+  SetTrader(trader);
+  ShowTraderPanel();
+}
+
+void TraderPanelController::ShowStealingPanel(items::StealFromTraderItemController& item, TraderController& trader) {
+  if (isShopActive_) return;
+  stealFromTraderItemController_ = &item;
+  isStealing_ = true;
+  SetAlpha(theftTextCanvasGr_, 1.0f);
   SetTrader(trader);
   ShowTraderPanel();
 }
@@ -170,12 +193,15 @@ void TraderPanelController::OnWindowShow() {
   if (titleLocalize_ && curentTrader_) titleLocalize_->SetTerm(curentTrader_->GetNameTk());
   isShopActive_ = true;
   PublishShopState(true);
+  // With a pad in hand the shop takes it; touch and mouse players see no pad selection.
+  ui::GamepadWindowManager* pad = ui::GamepadWindowManager::Get();
+  if (pad && gamepadController_ && engine::Input::gamepadConnected()) pad->SetWindowController(gamepadController_.get());
 }
 
 void TraderPanelController::PublishShopState(bool open) {
   auto& bus = core::GlobalEventManager::Get();
   // The shop's use is told only for its normal look.
-  if (!isHypnose_) {
+  if (!isHypnose_ && !isStealing_) {
     core::UseShopEventArgs args(curentTrader_ ? &curentTrader_->gameObject() : nullptr, open);
     bus.GetEvent<core::UseShopEvent>().Publish(&args);
   }
@@ -185,11 +211,19 @@ void TraderPanelController::PublishShopState(bool open) {
 void TraderPanelController::OnWindowHide() {
   DeactivateAllEntries();
   SetAlpha(hypnoseTextCanvasGr_, 0.0f);
+  SetAlpha(theftTextCanvasGr_, 0.0f);
+  stealFromTraderItemController_ = nullptr;
   if (isShopActive_) {
     if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->RemoveOpenWindow();
     isShopActive_ = false;
     PublishShopState(false);
+    if (ui::JoystickSelectUIButtonController* pad = gamepadController_.get()) {
+      if (ui::GamepadWindowManager* manager = ui::GamepadWindowManager::Get()) manager->ReturnFrom(pad);
+      pad->Deactivate();
+      pad->Clear();
+    }
     isHypnose_ = false;
+    isStealing_ = false;
   }
   curentTrader_ = nullptr;
 }

@@ -12,7 +12,11 @@ class LocalizedText;
 class Text;
 class WidgetTable;
 }
+namespace items {
+class StealFromTraderItemController;
+}
 namespace ui {
+class JoystickSelectUIButtonController;
 class WindowUIAnimation;
 }
 
@@ -22,7 +26,8 @@ class ProductInfoController;
 class TraderController;
 
 // The run HUD's shop window. It holds every trader's entries and shows one trader's at a time, in
-// its normal look (title and gold) or its hypnosis look (the hypnosis text instead).
+// its normal look (title and gold), its hypnosis look (the hypnosis text instead) or its theft
+// look (the theft text alone). While open it has the pad: the pad walks the shown entries' buttons.
 class TraderPanelController final : public engine::Component {
  public:
   static constexpr const char* kProductLayout = "TraderProduct";
@@ -38,15 +43,22 @@ class TraderPanelController final : public engine::Component {
   void ClearProductList();
   // The trader shown: the given one, unless the shown one stands at least as near the local hero.
   void SetTrader(TraderController& trader);
+  // Whether the trader stands strictly nearer the local hero than the shown one (true with none shown).
+  bool IsNearer(const TraderController& trader) const;
   // Every entry's price label, and the hero's gold.
   void UpdateButtons();
   void ShowTraderPanel();
   void ShowHypnosePanel(TraderController& trader);
+  // Opens for one theft with the given tool.
+  void ShowStealingPanel(items::StealFromTraderItemController& item, TraderController& trader);
   void HideTraderPanel(const std::vector<engine::Ref<ProductInfoController>>& entries);
   void HideTraderPanel();
 
   bool isShopActive() const { return isShopActive_; }
   bool isHypnose() const { return isHypnose_; }
+  bool IsStealing() const { return isStealing_; }
+  items::StealFromTraderItemController* StealFromTraderItemController() const { return stealFromTraderItemController_.get(); }
+  ui::JoystickSelectUIButtonController* gamepadController() const { return gamepadController_.get(); }
   bool isInProcess() const { return isInProcess_; }
   TraderController* curentTrader() const { return curentTrader_.get(); }
 
@@ -58,15 +70,19 @@ class TraderPanelController final : public engine::Component {
   engine::Routine HideAfterAnimation();
 
   engine::Ref<engine::GameObject> productsPanel_;
+  engine::Ref<engine::CanvasGroup> theftTextCanvasGr_;
   engine::Ref<engine::CanvasGroup> hypnoseTextCanvasGr_;
   engine::Ref<engine::CanvasGroup> titleCanvasGr_;
   engine::Ref<engine::LocalizedText> titleLocalize_;
   engine::Ref<engine::CanvasGroup> goldPanelCnvGrp_;
   engine::Ref<engine::Text> goldText_;
   engine::Ref<ui::WindowUIAnimation> window_;
+  engine::Ref<ui::JoystickSelectUIButtonController> gamepadController_;
   engine::Ref<TraderController> curentTrader_;
   bool isShopActive_ = false;
   bool isHypnose_ = false;
+  bool isStealing_ = false;
+  engine::Ref<items::StealFromTraderItemController> stealFromTraderItemController_;
   bool isInProcess_ = false;
 };
 

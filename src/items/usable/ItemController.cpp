@@ -11,10 +11,13 @@
 #include "realtime/RealtimeClient.h"
 #include "src/backend/services/PickUpEvent.h"
 #include "src/core/data/ItemDescription.h"
+#include "src/dungeon/objects/TraderEvents.h"
 #include "src/dungeon/rooms/RoomEvents.h"
+#include "src/dungeon/traders/TraderController.h"
 #include "src/items/InventoryEvents.h"
 #include "src/items/usable/DynamicItem.h"
 #include "src/items/usable/MoneyBoxController.h"
+#include "src/items/usable/StealFromTraderItemController.h"
 #include "src/items/usable/VesselOfLifeController.h"
 
 namespace items {
@@ -29,6 +32,7 @@ DynamicItem* Make(engine::GameObject& go) {
 constexpr std::pair<std::string_view, DynamicItem* (*)(engine::GameObject&)> kClasses[] = {
     {"MoneyBoxController", &Make<MoneyBoxController>},
     {"VesselOfLifeController", &Make<VesselOfLifeController>},
+    {"StealFromTraderItemController", &Make<StealFromTraderItemController>},
 };
 
 }  // namespace
@@ -43,6 +47,7 @@ void ItemController::Awake() {
   subs_.Add<dungeon::FightEndEvent>(this, &ItemController::OnFightEnd);
   subs_.Add<core::ItemDropOffEvent>(this, &ItemController::OnItemDropOff);
   subs_.Add<backend::PickUpEvent>(this, &ItemController::OnPickUp);
+  subs_.Add<core::StealFromTraderActiveEvent>(this, &ItemController::OnStealFromTraderActive);
 }
 
 bool ItemController::IsOwned() const {
@@ -111,6 +116,12 @@ void ItemController::OnPickUp(backend::PickUpEventArgs* args) {
   if (!args || args->hero != &gameObject()) return;
   onPickUpForVesselOfLife_.Emit(args->gameEffect);
   isVesselOfLifeApplied_ = false;
+}
+
+// The zone's event speaks of the local hero, so only the owner's copy keeps its trader.
+void ItemController::OnStealFromTraderActive(core::StealFromTraderActiveEventArgs* args) {
+  if (!args || !IsOwned()) return;
+  traderController_ = args->canSteal ? args->traderController : nullptr;
 }
 
 }  // namespace items

@@ -15,8 +15,12 @@ namespace core {
 struct InventoryItem;
 struct ItemDropOffEventArgs;
 }  // namespace core
+namespace core {
+struct StealFromTraderActiveEventArgs;
+}
 namespace dungeon {
 struct FightStatusEventArgs;
+class TraderController;
 }
 namespace effects {
 class GameEffect;
@@ -54,6 +58,8 @@ class ItemController final : public engine::Component {
   // Set by the vessel that took the pickup now heard, so that one rune fills one vessel.
   bool isVesselOfLifeApplied() const { return isVesselOfLifeApplied_; }
   void set_isVesselOfLifeApplied(bool applied) { isVesselOfLifeApplied_ = applied; }
+  // The trader whose theft zone the local hero stands in; kept on the owner's copy only.
+  dungeon::TraderController* GetTraderControllerForSteal() const { return traderController_.get(); }
 
  private:
   using Binding = std::pair<const core::InventoryItem*, engine::Ref<DynamicItem>>;
@@ -62,11 +68,13 @@ class ItemController final : public engine::Component {
   void OnFightEnd(dungeon::FightStatusEventArgs* args);
   void OnItemDropOff(core::ItemDropOffEventArgs* args);
   void OnPickUp(backend::PickUpEventArgs* args);
+  void OnStealFromTraderActive(core::StealFromTraderActiveEventArgs* args);
 
   std::vector<Binding> itemsOnPlayer_;
   engine::Signal<> onFightEnd_;
   engine::Signal<const effects::GameEffect*> onPickUpForVesselOfLife_;
   bool isVesselOfLifeApplied_ = false;
+  engine::Ref<dungeon::TraderController> traderController_;
   core::Subscriptions subs_;
 };
 

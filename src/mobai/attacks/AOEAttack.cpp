@@ -5,6 +5,7 @@
 #include "engine/bt/TaskReader.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "src/dungeon/props/DestroyingController.h"
 #include "src/mobs/MobController.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
@@ -29,6 +30,7 @@ TaskStatus AOEAttack::OnUpdate() {
     player::PlayerHealth* hero = player::PlayerHealth::GetPlayerHealth(&collider->gameObject());
     if (hero && !hero->isDead()) controller->Attack(*hero, damage);
   }
+  dungeon::DestroyingController::Get().ExplodeArea(transform().position(), dmgRadius_.Value());
   return TaskStatus::Success;
 }
 

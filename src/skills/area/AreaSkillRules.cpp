@@ -3,7 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "src/core/data/GameEffects.h"
+#include "realtime/NetworkView.h"
+#include "src/core/data/SkillDescription.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/dungeon/props/DestroyingController.h"
 #include "src/player/stats/PlayerParams.h"
 
 namespace skills {
@@ -28,6 +31,12 @@ const effects::GameEffect* AreaSkillRules::Effect(const std::string& name, std::
 void AreaSkillRules::SpawnFx(const std::string& fx, engine::Vector3 position, engine::Quaternion rotation, float seconds) {
   if (fx.empty()) return;
   if (engine::GameObject* spawned = core::PoolsManager::Inst(fx, position, rotation)) core::PoolsManager::Despawn(spawned, seconds);
+}
+
+void AreaSkillRules::DestroyLevel(const SkillDescription& description, engine::Vector3 position, const realtime::NetworkView* hero) {
+  if (!hero || !hero->isMine() || description.explodeAreaRadius <= 0.0f) return;
+  dungeon::DestroyingController::Get().ExplodeArea(position, description.explodeAreaRadius, description.explodeAreaForce,
+                                                   description.explodeAreaPeaceRadius, description.explodeAreaPeaceForce);
 }
 
 }  // namespace skills

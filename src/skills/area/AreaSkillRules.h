@@ -12,7 +12,13 @@ namespace effects {
 class GameEffect;
 }
 
+namespace realtime {
+class NetworkView;
+}
+
 namespace skills {
+
+class SkillDescription;
 
 // What the hero skills that strike an area share.
 struct AreaSkillRules {
@@ -24,6 +30,9 @@ struct AreaSkillRules {
   static const effects::GameEffect* Effect(const std::string& name, std::string_view skill);
   // A pooled visual at the point for that many seconds, when one is named.
   static void SpawnFx(const std::string& fx, engine::Vector3 position, engine::Quaternion rotation, float seconds);
+  // The burst's destruction of the level's props at the point, with the description's numbers; on
+  // the client that owns the hero's view only, so that each prop breaks once.
+  static void DestroyLevel(const SkillDescription& description, engine::Vector3 position, const realtime::NetworkView* hero);
 };
 
 }  // namespace skills

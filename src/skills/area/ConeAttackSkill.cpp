@@ -67,7 +67,7 @@ void ConeAttackSkill::Cast() {
   if (auto* skills = hero->GetComponent<SkillController>()) skills->ReduceMana(static_cast<std::int32_t>(myDescription_->spellSlot));
 }
 
-void ConeAttackSkill::CastConeSkill(engine::Vector3 origin, std::int32_t, std::int32_t playerId, std::int32_t damage,
+void ConeAttackSkill::CastConeSkill(engine::Vector3 origin, std::int32_t heroViewId, std::int32_t playerId, std::int32_t damage,
                                     const std::vector<std::int32_t>& targets) {
   engine::GameObject* hero = playerGo();
   if (!myDescription_ || !hero) return;
@@ -85,6 +85,7 @@ void ConeAttackSkill::CastConeSkill(engine::Vector3 origin, std::int32_t, std::i
     if (damage != 0) health->Damage(damage, playerId, hero, AreaSkillRules::PushForce(*hero), false, false, nullptr);
     if (effect) effect->Apply(target->gameObject(), hero, hero, {});
   }
+  AreaSkillRules::DestroyLevel(*myDescription_, origin, realtime::RealtimeClient::Get().FindView(heroViewId));
 }
 
 }  // namespace skills

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/physics/Collider.h"
 #include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
 #include "src/core/data/AreaSkillDescriptions.h"
 #include "src/core/data/GameEffect.h"
 #include "src/player/health/PlayerHealth.h"
@@ -77,6 +78,7 @@ void ExplodeSkill::StartExplode(engine::Vector3 position, std::int32_t heroViewI
     if (blast) blast->Apply(*mob, hero, hero, {});
     if (second) second->Apply(*mob, hero, hero, {});
   }
+  AreaSkillRules::DestroyLevel(*myDescription_, position, realtime::RealtimeClient::Get().FindView(heroViewId));
 }
 
 }  // namespace skills

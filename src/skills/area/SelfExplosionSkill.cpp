@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
 #include "src/core/data/AreaSkillDescriptions.h"
 #include "src/core/data/GameEffect.h"
 #include "src/player/voice/HeroVoice.h"
@@ -46,10 +47,11 @@ void SelfExplosionSkill::Cast() {
   if (auto* skills = hero->GetComponent<SkillController>()) skills->ReduceMana(SkillController::advanceSlotId);
 }
 
-void SelfExplosionSkill::StartSelfExplode(engine::Vector3 position, std::int32_t, std::int32_t slot) {
+void SelfExplosionSkill::StartSelfExplode(engine::Vector3 position, std::int32_t heroViewId, std::int32_t slot) {
   engine::GameObject* hero = playerGo();
   if (!myDescription_ || !hero || slot != static_cast<std::int32_t>(myDescription_->spellSlot)) return;
   AreaSkillRules::SpawnFx(myDescription_->selfExplosionFx, position, hero->transform().rotation(), kNovaFxSeconds);
+  AreaSkillRules::DestroyLevel(*myDescription_, position, realtime::RealtimeClient::Get().FindView(heroViewId));
   const effects::GameEffect* effect = AreaSkillRules::Effect(myDescription_->selfExplosionEffect, "SelfExplosionSkill");
   if (!effect) return;
   // An object with several colliders takes the nova once.
