@@ -70,7 +70,9 @@
 #include "src/hud/PhotonStatisticRow.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
+#include "src/core/data/LevelDefinition.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/player/ScrollsController.h"
 #include "src/hud/PausePanel.h"
 #include "src/hud/PlayersPanel.h"
@@ -261,6 +263,10 @@ constexpr float kBesideThePack = 3.0f;
 constexpr float kScrollAside = 2.5f;
 // Where the "ore-mining" ore stands: within the pick's reach of the hero, in the camera's view.
 constexpr float kOreAside = 1.8f;
+// Where the "powerups-lying" power-ups lie: in a row ahead of the hero, beyond their reach.
+constexpr std::size_t kPowerupsShown = 3;
+constexpr float kPowerupSpacing = 3.0f;
+constexpr float kPowerupsAhead = 3.5f;
 // Where the "prop-breaking" props stand before the hero, and the blast that reaches the barrel alone.
 constexpr float kPropAside = 2.2f;
 constexpr float kPropAhead = 2.5f;
@@ -1796,6 +1802,20 @@ void RunMoment::Update() {
     const engine::Vector3 at = hero->transform().position() + engine::Vector3(kOreAside, 0, kOreAside);
     engine::GameObject* go = core::PoolsManager::Inst(dungeon::OreTemplates::kGoldOre, at, engine::Quaternion(1, 0, 0, 0));
     if (dungeon::GoldOre* ore = go ? go->GetComponent<dungeon::GoldOre>() : nullptr) ore->SetMiddleOre();
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "powerups-lying") {
+    // The level's first three power-ups in a row before the hero, out of its reach.
+    const dungeon::LevelBuildDirector* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
+    const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
+    const engine::Vector3 at = hero->transform().position();
+    const std::size_t shown = level ? std::min<std::size_t>(kPowerupsShown, level->powerups.size()) : 0;
+    for (std::size_t i = 0; i < shown; ++i) {
+      const engine::Vector3 offset(kPowerupSpacing * (static_cast<float>(i) - 1.0f), 0, kPowerupsAhead);
+      core::PoolsManager::Inst(level->powerups[i], at + offset, engine::Quaternion(1, 0, 0, 0));
+    }
+    if (shown < kPowerupsShown) engine::Log::Error("moment: the level has fewer than three power-ups");
     engine::Destroy(gameObject());
     return;
   }

@@ -67,7 +67,8 @@ struct MobDamageEventArgs;
 // kind its spawn areas bring come up beside the hero, until they show), "scroll-found" (a
 // scroll of the run lies beside the hero, in its colour and under its name), "trader-open" (the
 // level's trader comes up beside the hero, who has gold, and the player opens its shop),
-// "well-and-chest" (the level's well and boss chest come up beside the hero), "ore-mining" (a
+// "well-and-chest" (the level's well and boss chest come up beside the hero), "powerups-lying" (the
+// level's first three power-ups lie in a row before the hero, out of its reach), "ore-mining" (a
 // middle gold ore comes up within the hero's reach, who stands still: the pick out, the bar filling),
 // "prop-breaking" (a barrel and a crate of the world come up beside the hero and a blast breaks the barrel:
 // held with its pieces flying beside the whole crate), "random-vendor" (a
@@ -115,7 +116,7 @@ struct MobDamageEventArgs;
 // look).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 81> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 82> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -142,7 +143,7 @@ class RunMoment final : public engine::Component {
                                                               "mob-death",
                                                               "level-chest-open", "ore-mining",
                                                               "dark-trader", "sphere-landed", "trader-theft",
-                                                              "prop-breaking"};
+                                                              "prop-breaking", "powerups-lying"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

@@ -83,8 +83,8 @@ engine::GameObject* ScrollsController::GetScroll(int index, engine::Vector3 posi
   }
   engine::GameObject* scroll = core::PoolsManager::Inst(kScrollTemplate, position, rotation);
   if (!scroll) return nullptr;
-  if (auto* pickUp = scroll->GetComponent<run::PickUp>()) pickUp->SetEffects({effect->name});
   if (auto* look = scroll->GetComponent<run::ScrollItem>()) {
+    if (run::PickUp* pickUp = look->pickUp()) pickUp->SetEffects({effect->name});
     look->set_index(index);
     const core::Scrolls* table = Table();
     if (table && index < static_cast<int>(table->scrollsColors.size())) {

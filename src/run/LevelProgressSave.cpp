@@ -257,6 +257,7 @@ bool LevelProgressSave::IsRerollButtonActive() { return Settings::GetInt(kReroll
 void LevelProgressSave::ResetLevelInteractables() {
   Settings::SetString(kGoldOres, "");
   Settings::SetString(kLevelChests, "");
+  Settings::DeleteKey(kPowerups);
 }
 
 void LevelProgressSave::SaveGoldOres(const std::vector<SavedGoldOre>& ores) {
@@ -312,23 +313,28 @@ std::vector<SavedLevelChest> LevelProgressSave::LoadLevelChests() {
   return chests;
 }
 
-void LevelProgressSave::SavePowerup(const std::map<int, int>& powerups) {
+void LevelProgressSave::SavePowerup(const std::vector<std::pair<int, int>>& powerups) {
   if (!CanSaveInMode()) return;
   std::vector<std::string> entries;
   for (const auto& [point, kind] : powerups) entries.push_back(std::to_string(point) + ":" + std::to_string(kind));
   Settings::SetString(kPowerups, Join(entries, ','));
 }
 
-std::map<int, int> LevelProgressSave::LoadPowerups() {
-  std::map<int, int> powerups;
+bool LevelProgressSave::HasPowerups() { return Settings::HasKey(kPowerups); }
+
+std::vector<std::pair<int, int>> LevelProgressSave::LoadPowerups() {
+  std::vector<std::pair<int, int>> powerups;
   const std::string text = Settings::GetString(kPowerups);
   if (text.empty()) return powerups;
   for (std::string_view entry : Split(text, ',')) {
     const std::vector<std::string_view> parts = Split(entry, ':');
     int point = 0;
     int kind = 0;
-    if (parts.size() != 2 || !ParseNumber(parts[0], point) || !ParseNumber(parts[1], kind)) continue;
-    powerups[point] = kind;
+    if (parts.size() != 2 || !ParseNumber(parts[0], point) || !ParseNumber(parts[1], kind)) {
+      engine::Log::Error("Powerups: unreadable entry \"" + std::string(entry) + "\"; skipped");
+      continue;
+    }
+    powerups.emplace_back(point, kind);
   }
   return powerups;
 }
@@ -352,7 +358,7 @@ void LevelProgressSave::ResetSaves() {
   Settings::SetInt(kReroll, 0);
   Settings::SetString(kGoldOres, "");
   Settings::SetInt(kGirl, 0);
-  Settings::SetString(kPowerups, "");
+  Settings::DeleteKey(kPowerups);
   Settings::SetString(kLevelChests, "");
   Settings::SetInt(kMaxHealth, 450);
   Settings::SetInt(ADD_DAMAGE, 0);
@@ -375,7 +381,11 @@ void LevelProgressSave::CheckAndRewriteNetworkToLocalPrefs() {
   for (const char* key : {kLetal, kReroll}) Settings::SetInt(key, Prefs::GetInt(key));
   Settings::SetString(kGoldOres, Prefs::GetString(kGoldOres));
   Settings::SetInt(kGirl, Prefs::GetInt(kGirl));
-  Settings::SetString(kPowerups, Prefs::GetString(kPowerups));
+  if (Prefs::HasKey(kPowerups)) {
+    Settings::SetString(kPowerups, Prefs::GetString(kPowerups));
+  } else {
+    Settings::DeleteKey(kPowerups);
+  }
   Settings::SetInt(kMaxHealth, Prefs::GetInt(kMaxHealth));
   Settings::SetString(kExpProgress, Prefs::GetString(kExpProgress));
   Settings::SetString(kLevelChests, Prefs::GetString(kLevelChests));

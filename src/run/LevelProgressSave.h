@@ -1,7 +1,7 @@
 #pragma once
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -75,15 +75,20 @@ class LevelProgressSave {
   static bool IsLetalHealed();
   static void SetRerollButton(int used);
   static bool IsRerollButtonActive();
-  // The ores and chests of a level hold only in that level: the run's move to another scene forgets
+  // The ores, chests and power-ups of a level hold only in that level: the run's move to another scene forgets
   // them, in every mode, as it does the hero's position.
   static void ResetLevelInteractables();
   static void SaveGoldOres(const std::vector<SavedGoldOre>& ores);
   static std::vector<SavedGoldOre> LoadGoldOres();
   static void SaveLevelChests(const std::vector<SavedLevelChest>& chests);
   static std::vector<SavedLevelChest> LoadLevelChests();
-  static void SavePowerup(const std::map<int, int>& powerups);
-  static std::map<int, int> LoadPowerups();
+  // The power-ups still lying, as (spawn point, template) pairs in placing order.
+  static void SavePowerup(const std::vector<std::pair<int, int>>& powerups);
+  // Whether the level's power-ups were saved since the level began; an empty save is a level whose
+  // power-ups were all taken.
+  static bool HasPowerups();
+  // Unreadable entries are logged and skipped.
+  static std::vector<std::pair<int, int>> LoadPowerups();
   static void SaveAddDamage(int value);
   static int LoadAddDamage();
   static void SaveBloodStacks(int value);

@@ -3,6 +3,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MeshShape.h"
+#include "src/run/PickUp.h"
 
 namespace run {
 
@@ -19,6 +20,8 @@ void ScrollItem::SetColor(engine::Color color) {
 }
 
 void ScrollItem::SetBody(engine::MeshShape* body) { body_ = body; }
+
+void ScrollItem::SetPickUp(PickUp* pickUp) { pickUp_ = pickUp; }
 
 engine::WorldLabel::Content ScrollItem::content() const {
   shown_ = engine::Localization::Translate(tooltipLocalize_);

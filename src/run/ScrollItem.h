@@ -11,6 +11,8 @@ class ParticleSystem;
 
 namespace run {
 
+class PickUp;
+
 // The look of a scroll pick-up: two particle systems in the scroll's colour and its tooltip, the
 // scroll's name once identified, else the unknown-scroll term, drawn over it.
 class ScrollItem final : public engine::WorldLabel {
@@ -19,6 +21,9 @@ class ScrollItem final : public engine::WorldLabel {
 
   void SetParticles(engine::ParticleSystem* particle1, engine::ParticleSystem* particle2);
   void SetBody(engine::MeshShape* body);
+  // The pick-up that carries the scroll's effect.
+  void SetPickUp(PickUp* pickUp);
+  PickUp* pickUp() const { return pickUp_.get(); }
   // Both particle systems and the scroll's body take the colour.
   void SetColor(engine::Color color);
   // A localisation term.
@@ -37,6 +42,7 @@ class ScrollItem final : public engine::WorldLabel {
   engine::Ref<engine::ParticleSystem> particle1_;
   engine::Ref<engine::ParticleSystem> particle2_;
   engine::Ref<engine::MeshShape> body_;
+  engine::Ref<PickUp> pickUp_;
   std::string tooltipLocalize_;
   mutable std::string shown_;
 };

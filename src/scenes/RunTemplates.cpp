@@ -373,7 +373,7 @@ void RegisterRunTemplates() {
   engine::TemplateRegistry::Get().Register("AlchemistEssence", [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.4f), kEssenceColor);
-    go.AddComponent<run::PickUp>().SetEffects({"AlchemistEssence"});
+    run::PickUp::AddTo(go, {"AlchemistEssence"});
   });
   // A rolled scroll lying flat, glittering in its colour, which the scroll set gives it.
   engine::TemplateRegistry::Get().Register(player::ScrollsController::kScrollTemplate, [](engine::GameObject& go) {
@@ -392,7 +392,7 @@ void RegisterRunTemplates() {
     auto& scroll = go.AddComponent<run::ScrollItem>();
     scroll.SetParticles(glitter[0], glitter[1]);
     scroll.SetBody(&body);
-    go.AddComponent<run::PickUp>();
+    scroll.SetPickUp(&run::PickUp::AddTo(go, {}));
   });
   // The learned spells' pooled visuals, each the size of what it strikes.
   struct SpellFx {

@@ -54,6 +54,7 @@
 #include "src/core/data/PetFxMap.h"
 #include "src/core/data/PetsMap.h"
 #include "src/core/data/PortalStonesMap.h"
+#include "src/core/data/PowerupTemplates.h"
 #include "src/core/data/Potions.h"
 #include "src/core/data/Scrolls.h"
 #include "src/core/data/AddInventoryItemEffect.h"
@@ -191,6 +192,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"rewards/ThreeInOneOffer.json", [] { LoadPacksWhole("rewards/ThreeInOneOffer.json"); }},
       {"extras/HostagesMap.json", [] { core::HostagesMap::Get(); }},
       {"extras/PortalStonesMap.json", [] { core::PortalStonesMap::Get(); }},
+      {"effects/PowerupTemplates.json", [] { core::PowerupTemplates::Get(); }},
       {"items/BattlePassGoldItems.json", [] { core::BattlePassGoldItems::Get(); }},
       {"account/ABTestQuestsData.json", [] { core::ABTestQuestsData::Get(); }},
       {"mobs/MobsSpawnLists.json", [] { core::MobsSpawnLists::Get(); }},

@@ -13,7 +13,10 @@
 #include "src/core/data/BossLists.h"
 #include "src/core/data/LevelMap.h"
 #include "src/core/data/LevelMapBase.h"
+#include "src/core/data/GameEffect.h"
+#include "src/core/data/GameEffects.h"
 #include "src/core/data/PortalStonesMap.h"
+#include "src/core/data/PowerupTemplates.h"
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/dungeon/RoomDefinition.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
@@ -39,7 +42,8 @@ std::vector<std::string> LevelTemplates(const core::LevelDefinition& level) {
                                     level.door,         level.bossDoor, level.fireFloor, level.dungeonBossTheme,
                                     level.dungeonStartRoomTheme};
   for (const core::ChestData& chest : level.chests) names.push_back(chest.chest);
-  for (const auto* list : {&level.additionalVendors, &level.randomVendors, &level.wells, &level.bosses, &level.dungeonThemes}) {
+  for (const auto* list : {&level.additionalVendors, &level.randomVendors, &level.wells, &level.bosses, &level.dungeonThemes,
+                           &level.powerups}) {
     names.insert(names.end(), list->begin(), list->end());
   }
   names.erase(std::remove(names.begin(), names.end(), std::string()), names.end());
@@ -344,6 +348,31 @@ TEST(WorldsContent, EveryWorldHasItsNamePicturesAndMapView) {
   EXPECT_FLOAT_EQ(partial.mapScale, 0.619263f);
   EXPECT_FLOAT_EQ(partial.mapContentScale, 1.0f);
   EXPECT_FLOAT_EQ(partial.fogScale, 2.0f);
+}
+
+// Every level lays out a full set of power-ups, each of its templates applies a shipped effect that
+// names itself and its description in the texts.
+TEST(LevelMaps, EveryLevelsPowerupsApplyANamedEffect) {
+  const engine::Json english = engine::DataAssets::LoadJson("loc/English.json");
+  std::set<std::string> templates;
+  for (const core::PowerupTemplates::PowerupTemplate& powerup : core::PowerupTemplates::Get().powerups) {
+    SCOPED_TRACE(powerup.name);
+    templates.insert(powerup.name);
+    const effects::GameEffect* effect = effects::GameEffects::Get().Find(powerup.effect);
+    ASSERT_NE(effect, nullptr) << powerup.effect;
+    EXPECT_TRUE(english.contains(effect->effectName)) << effect->effectName;
+    EXPECT_TRUE(english.contains(effect->effectDescription)) << effect->effectDescription;
+  }
+  for (int world = 0; world < core::WorldsData::worldsCount; ++world) {
+    const core::LevelMap* map = core::LevelMapBase::Get().Find(world);
+    ASSERT_NE(map, nullptr);
+    for (const core::LevelDefinition& level : map->levelDefinitions) {
+      SCOPED_TRACE(level.levelName);
+      EXPECT_GE(level.powerups.size(), 3u);
+      EXPECT_GE(level.powerupPoints.size(), 3u);
+      for (const std::string& name : level.powerups) EXPECT_TRUE(templates.contains(name)) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "engine/grid/GridDungeonModel.h"
 #include "src/dungeon/rooms/RectContains.h"
 #include "src/mobs/LootPickup.h"
+#include "src/run/PickUp.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/perks/LevelUpPanel.h"
 #include "src/player/health/MobHealth.h"
@@ -392,6 +393,9 @@ std::optional<engine::Vector3> RunPilot::LootNear(engine::Vector3 hero) {
   std::optional<engine::Vector3> nearest;
   float best = kLootDistance;
   for (const mobs::LootPickup* pickup : engine::FindObjectsOfType<mobs::LootPickup>()) {
+    // Loot dropped in a fight stays closed until the fight ends: a player goes for what it can take.
+    const auto* taken = pickup->GetComponent<run::PickUp>();
+    if (taken && !taken->isOpen()) continue;
     const engine::Vector3 at = pickup->transform().position();
     const float d = Flat(at, hero);
     if (d < best && InSight(hero, at)) {

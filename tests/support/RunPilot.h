@@ -60,7 +60,7 @@ class RunPilot {
   bool PlayUntil(double limitSeconds, const std::function<bool()>& done);
   // One moment's choice, in the client's context.
   void Think(engine::GameObject& hero);
-  // The nearest pickup in sight within reach of a walk; none when there is none.
+  // The nearest pickup in sight within reach of a walk that can be taken now; none when there is none.
   static std::optional<engine::Vector3> LootNear(engine::Vector3 hero);
   // With the level-up window shown: presses its first perk button, or lets go of it a moment
   // later; true while the window stands.

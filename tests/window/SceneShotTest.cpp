@@ -281,6 +281,9 @@ const SceneDraws kScenes[] = {
     // The level's well, full, and its boss chest, shut, beside the hero.
     {"WellAndChest", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"HealWell/Rim", "HealWell/Water", "BossChest/Box", "BossChest/Lid"}, {}, 0, "well-and-chest"},
+    // Three of the first world's power-ups lying before the hero, each floating over its ring.
+    {"ThreePowerups", "Generated", false, 10, {"SafeArea/FireButton/Button"},
+     {"PowerupVigor/Body", "PowerupHaste/Body", "PowerupFocus/Body", "PowerupFocus/Ring"}, {}, 0, "powerups-lying"},
     // A middle gold ore within the still hero's reach: the pick out and the bar about half full.
     {"OreMining", "Generated", false, 140, {"SafeArea/FireButton/Button", "Numbers/OreProgress/Fill"},
      {"* mine/MageModel/Body", "MageModel/MiningPick/Head", "GoldOre/MiddleOre", "MiddleOre/Veins"}, {}, 0, "ore-mining", false,

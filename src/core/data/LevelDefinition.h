@@ -65,6 +65,9 @@ struct LevelDefinition {
   std::string fireFloor;
   // Where the level's ores and its chest may stand.
   std::vector<InteractPoint> interactPoints;
+  // Where its power-ups may lie, and the power-up templates they are drawn from.
+  std::vector<InteractPoint> powerupPoints;
+  std::vector<std::string> powerups;
 
   // The first of several equal maxima; needs at least one chest (the data guarantees it).
   const ChestData& GetMaximumChanceChest() const;
@@ -121,6 +124,8 @@ struct LevelDefinition {
         engine::Opt("roomDefinitions", &LevelDefinition::roomDefinitions),
         engine::Opt("fireFloor", &LevelDefinition::fireFloor),
         engine::Opt("interactPoints", &LevelDefinition::interactPoints),
+        engine::Opt("powerupPoints", &LevelDefinition::powerupPoints),
+        engine::Opt("powerups", &LevelDefinition::powerups),
     };
   }
   // Fails the file on values the game cannot use.

@@ -43,6 +43,9 @@
 #include "src/run/LevelPortalsController.h"
 #include "src/run/PickUp.h"
 #include "src/run/PortalStone.h"
+#include "src/run/level/OreGoldPart.h"
+#include "src/run/level/Powerups.h"
+#include "src/run/level/PreInstanceChecker.h"
 #include "src/run/RoomPortalController.h"
 #include "src/run/TotemController.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
@@ -58,6 +61,9 @@
 #include "src/dungeon/traders/VendorInteract.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
+#include "src/core/data/PowerupTemplates.h"
+#include "src/effects/fx/Powerup.h"
+#include "engine/effects/ParticleSystem.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/effects/fx/ScaleController.h"
 #include "src/mobai/MobTasks.h"
@@ -245,18 +251,76 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
   });
 }
 
+// When a pick-up may be taken: loot waits for the local fight to end, the runes that help in a fight
+// can be taken in it.
+enum class PickUpWait { EndOfFight, None };
+
 // A pickup a mob's loot drops, drawn as a small token of its kind's colour; the local hero who
 // walks into it takes its effect.
 // with: what the pick-up carries besides its look and effect.
-void RegisterPickup(const std::string& name, engine::Color color, const char* effect,
+void RegisterPickup(const std::string& name, engine::Color color, const char* effect, PickUpWait wait = PickUpWait::EndOfFight,
                     void (*with)(engine::GameObject&) = nullptr) {
-  engine::TemplateRegistry::Get().Register(name, [name, color, effect, with](engine::GameObject& go) {
+  engine::TemplateRegistry::Get().Register(name, [name, color, effect, wait, with](engine::GameObject& go) {
     if (with) with(go);
     go.AddComponent<mobs::LootPickup>(name);
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.35f), color,
                                              engine::Vector3(0, 0.3f, 0));
-    go.AddComponent<run::PickUp>().SetEffects({effect});
+    run::PickUp::AddTo(go, {effect}).set_waitEndBattle(wait == PickUpWait::EndOfFight);
   });
+}
+
+// What an ore breaks into: a pick-up of the ore's colour in one of three shapes, a nugget, a
+// chunk or a shard.
+void RegisterOrePart(const std::string& name, engine::Color color, const char* effect) {
+  engine::TemplateRegistry::Get().Register(name, [name, color, effect](engine::GameObject& go) {
+    go.AddComponent<mobs::LootPickup>(name);
+    using Shape = engine::MeshShape::Shape;
+    struct Model {
+      const char* name;
+      Shape shape;
+      engine::Vector3 size;
+    };
+    std::vector<engine::GameObject*> models;
+    for (const Model& model : {Model{"Nugget", Shape::Sphere, engine::Vector3(0.35f)}, Model{"Chunk", Shape::Box, engine::Vector3(0.32f)},
+                               Model{"Shard", Shape::Capsule, engine::Vector3(0.2f, 0.45f, 0.2f)}}) {
+      engine::GameObject& child = engine::GameObject::Create(model.name, &go.transform());
+      child.AddComponent<engine::MeshShape>().Set(model.shape, model.size, color, engine::Vector3(0, 0.3f, 0));
+      models.push_back(&child);
+    }
+    go.AddComponent<run::OreGoldPart>().SetModels(std::move(models));
+    run::PickUp::AddTo(go, {effect});
+  });
+}
+
+// The level's power-ups: a shape of the power-up's colour floating over a ring, glittering until
+// taken, then bursting.
+void RegisterPowerups() {
+  for (const core::PowerupTemplates::PowerupTemplate& entry : core::PowerupTemplates::Get().powerups) {
+    engine::TemplateRegistry::Get().Register(entry.name, [entry](engine::GameObject& go) {
+      go.set_layer(engine::PhysicsLayers::Fx);
+      engine::GameObject& body = engine::GameObject::Create("Body", &go.transform());
+      body.set_layer(engine::PhysicsLayers::Fx);
+      body.AddComponent<engine::MeshShape>().Set(entry.shape, engine::Vector3(0.8f), entry.color, engine::Vector3(0, 1.0f, 0));
+      engine::GameObject& ring = engine::GameObject::Create("Ring", &go.transform());
+      ring.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.4f, 0.04f, 1.4f), entry.color,
+                                                 engine::Vector3(0, 0.05f, 0));
+      engine::GameObject& idle = engine::GameObject::Create("Particles", &go.transform());
+      idle.AddComponent<engine::ParticleSystem>().set_startColor(entry.color);
+      engine::GameObject& taken = engine::GameObject::Create("PickupParticles", &go.transform());
+      auto& burst = taken.AddComponent<engine::ParticleSystem>();
+      burst.set_startColor(engine::Color::white);
+      taken.SetActive(false);
+      const effects::GameEffect* effect = effects::GameEffects::Get().Find(entry.effect);
+      if (!effect) engine::Log::Error("power-up " + entry.name + ": no game effect \"" + entry.effect + "\"");
+      go.AddComponent<effects::Powerup>().Set({.effect = effect,
+                                               .radius = entry.radius,
+                                               .sound = entry.sound,
+                                               .showPanel = entry.showPanel,
+                                               .particles = &idle,
+                                               .pickupParticles = &taken});
+      go.AddComponent<run::PreInstanceChecker>();
+    });
+  }
 }
 
 // The exit portal of a cleared end room.
@@ -393,13 +457,13 @@ void DungeonScene::RegisterTemplates() {
   for (const core::BossList& list : core::BossLists::Get().all()) {
     for (const core::BossListItem& boss : list.bosses) RegisterMob(boss.bossPrefab, true);
   }
-  RegisterPickup("ExperienceObject", engine::Color{0.35f, 0.8f, 1.0f}, "PickUpExperience");
-  RegisterPickup("HealRune", engine::Color{0.3f, 0.95f, 0.35f}, "HealRune");
+  RegisterPickup("ExperienceObject", engine::Color{0.35f, 0.8f, 1.0f}, "PickUpExperience", PickUpWait::None);
+  RegisterPickup("HealRune", engine::Color{0.3f, 0.95f, 0.35f}, "HealRune", PickUpWait::None);
   RegisterPickup("SimpleToken", engine::Color{1.0f, 0.8f, 0.2f}, "PickUpToken");
   RegisterPickup("Key", engine::Color{0.85f, 0.85f, 0.9f}, "PickUpKey");
   // What the wandering traders drop.
   RegisterPickup("HealthPotionPickup", engine::Color{0.9f, 0.2f, 0.25f}, "AddHealthPotion");
-  RegisterPickup("ShieldRunePickup", engine::Color{0.4f, 0.6f, 0.95f}, "ShieldRune");
+  RegisterPickup("ShieldRunePickup", engine::Color{0.4f, 0.6f, 0.95f}, "ShieldRune", PickUpWait::None);
   RegisterPickup("GoldRunePickup", engine::Color{1.0f, 0.85f, 0.1f}, "GoldRune");
   RegisterPickup("SpellBookPickup", engine::Color{0.55f, 0.3f, 0.85f}, "SpellBook");
   RegisterPickup("RagePotionPickup", engine::Color{0.95f, 0.45f, 0.1f}, "RagePotion");
@@ -412,7 +476,7 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("TomePickup", engine::Color{0.5f, 0.25f, 0.15f}, "OpenTome");
   try {
     RegisterPickup(core::PortalStonesMap::Get().portalStonePrefab, engine::Color{0.7f, 0.3f, 0.95f}, "PortalStonePickup",
-                   [](engine::GameObject& go) { go.AddComponent<run::PortalStone>(); });
+                   PickUpWait::EndOfFight, [](engine::GameObject& go) { go.AddComponent<run::PortalStone>(); });
   } catch (const engine::DataError& error) {
     engine::Log::Error(std::string("No portal stone in the levels: ") + error.what());
   }
@@ -421,9 +485,10 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("SummonTraderPickup", engine::Color{0.55f, 0.3f, 0.75f}, "AddSummonTrader");
   RegisterPickup("SummonPotionTraderPickup", engine::Color{0.25f, 0.6f, 0.45f}, "AddSummonPotionTrader");
   // What the level's ores break into.
-  RegisterPickup(OreTemplates::kGoldPart, engine::Color{1.0f, 0.8f, 0.2f}, "GoldRune");
-  RegisterPickup(OreTemplates::kResourcePart, engine::Color{0.45f, 0.75f, 0.95f}, "IngotPile");
+  RegisterOrePart(OreTemplates::kGoldPart, engine::Color{1.0f, 0.8f, 0.2f}, "GoldRune");
+  RegisterOrePart(OreTemplates::kResourcePart, engine::Color{0.45f, 0.75f, 0.95f}, "IngotPile");
   OreTemplates::Register();
+  RegisterPowerups();
   PropTemplates::RegisterFallVolume();
   std::set<std::string> doors;
   RegisterLevelEndPoint();
@@ -500,6 +565,7 @@ void DungeonScene::Build(engine::GameObject* spawnPoint) {
   }
   engine::GameObject::Create("LevelNetworkStarter").AddComponent<LevelNetworkStarter>();
   engine::GameObject::Create("LevelInteractObjects").AddComponent<LevelInteractObjects>();
+  engine::GameObject::Create("Powerups").AddComponent<run::Powerups>();
 }
 
 }  // namespace dungeon

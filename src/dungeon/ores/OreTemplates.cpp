@@ -1,10 +1,13 @@
 #include "src/dungeon/ores/OreTemplates.h"
 
+#include <vector>
+
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/render/MeshShape.h"
 #include "src/dungeon/ores/GoldOre.h"
+#include "src/run/level/OreStonePart.h"
 
 namespace dungeon {
 
@@ -49,10 +52,30 @@ void RegisterOreTemplate(const char* name, bool gold, const char* part) {
   });
 }
 
-void RegisterOreStone(const char* name, float size) {
+void RegisterOreChip(const char* name, float size) {
   engine::TemplateRegistry::Get().Register(name, [size](engine::GameObject& go) {
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(size), kOreRockColor,
                                              engine::Vector3(0, size * 0.5f, 0));
+  });
+}
+
+// A loose stone in one of three shapes: a block, a pebble or a slab.
+void RegisterOreStone(const char* name, float size) {
+  engine::TemplateRegistry::Get().Register(name, [size](engine::GameObject& go) {
+    using Shape = engine::MeshShape::Shape;
+    struct Model {
+      const char* name;
+      Shape shape;
+      engine::Vector3 size;
+    };
+    std::vector<engine::GameObject*> models;
+    for (const Model& model : {Model{"Block", Shape::Box, engine::Vector3(size)}, Model{"Pebble", Shape::Sphere, engine::Vector3(size)},
+                               Model{"Slab", Shape::Box, engine::Vector3(size * 1.3f, size * 0.4f, size)}}) {
+      engine::GameObject& child = engine::GameObject::Create(model.name, &go.transform());
+      child.AddComponent<engine::MeshShape>().Set(model.shape, model.size, kOreRockColor, engine::Vector3(0, model.size.y * 0.5f, 0));
+      models.push_back(&child);
+    }
+    go.AddComponent<run::OreStonePart>().SetModels(std::move(models));
   });
 }
 }  // namespace
@@ -61,7 +84,7 @@ void OreTemplates::Register() {
   RegisterOreTemplate(kGoldOre, true, kGoldPart);
   RegisterOreTemplate(kItemResourceOre, false, kResourcePart);
   RegisterOreStone(kStonePart, 0.35f);
-  RegisterOreStone(kSmallStone, 0.12f);
+  RegisterOreChip(kSmallStone, 0.12f);
 }
 
 }  // namespace dungeon
