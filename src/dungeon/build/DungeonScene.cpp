@@ -43,7 +43,6 @@
 #include "src/run/LevelPortalsController.h"
 #include "src/run/PickUp.h"
 #include "src/run/PortalStone.h"
-#include "src/run/level/OreGoldPart.h"
 #include "src/run/level/Powerups.h"
 #include "src/run/level/PreInstanceChecker.h"
 #include "src/run/RoomPortalController.h"
@@ -269,29 +268,6 @@ void RegisterPickup(const std::string& name, engine::Color color, const char* ef
   });
 }
 
-// What an ore breaks into: a pick-up of the ore's colour in one of three shapes, a nugget, a
-// chunk or a shard.
-void RegisterOrePart(const std::string& name, engine::Color color, const char* effect) {
-  engine::TemplateRegistry::Get().Register(name, [name, color, effect](engine::GameObject& go) {
-    go.AddComponent<mobs::LootPickup>(name);
-    using Shape = engine::MeshShape::Shape;
-    struct Model {
-      const char* name;
-      Shape shape;
-      engine::Vector3 size;
-    };
-    std::vector<engine::GameObject*> models;
-    for (const Model& model : {Model{"Nugget", Shape::Sphere, engine::Vector3(0.35f)}, Model{"Chunk", Shape::Box, engine::Vector3(0.32f)},
-                               Model{"Shard", Shape::Capsule, engine::Vector3(0.2f, 0.45f, 0.2f)}}) {
-      engine::GameObject& child = engine::GameObject::Create(model.name, &go.transform());
-      child.AddComponent<engine::MeshShape>().Set(model.shape, model.size, color, engine::Vector3(0, 0.3f, 0));
-      models.push_back(&child);
-    }
-    go.AddComponent<run::OreGoldPart>().SetModels(std::move(models));
-    run::PickUp::AddTo(go, {effect});
-  });
-}
-
 // The level's power-ups: a shape of the power-up's colour floating over a ring, glittering until
 // taken, then bursting.
 void RegisterPowerups() {
@@ -485,8 +461,6 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("SummonTraderPickup", engine::Color{0.55f, 0.3f, 0.75f}, "AddSummonTrader");
   RegisterPickup("SummonPotionTraderPickup", engine::Color{0.25f, 0.6f, 0.45f}, "AddSummonPotionTrader");
   // What the level's ores break into.
-  RegisterOrePart(OreTemplates::kGoldPart, engine::Color{1.0f, 0.8f, 0.2f}, "GoldRune");
-  RegisterOrePart(OreTemplates::kResourcePart, engine::Color{0.45f, 0.75f, 0.95f}, "IngotPile");
   OreTemplates::Register();
   RegisterPowerups();
   PropTemplates::RegisterFallVolume();

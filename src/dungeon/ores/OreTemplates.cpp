@@ -1,5 +1,6 @@
 #include "src/dungeon/ores/OreTemplates.h"
 
+#include <array>
 #include <vector>
 
 #include "engine/Color.h"
@@ -7,6 +8,9 @@
 #include "engine/Template.h"
 #include "engine/render/MeshShape.h"
 #include "src/dungeon/ores/GoldOre.h"
+#include "src/mobs/LootPickup.h"
+#include "src/run/PickUp.h"
+#include "src/run/level/OreGoldPart.h"
 #include "src/run/level/OreStonePart.h"
 
 namespace dungeon {
@@ -52,6 +56,39 @@ void RegisterOreTemplate(const char* name, bool gold, const char* part) {
   });
 }
 
+// Three alternative models under go, of which the part shows one at a time; each stands on the
+// ground, or floats at a pick-up's height.
+struct OreModel {
+  const char* name;
+  engine::MeshShape::Shape shape;
+  engine::Vector3 size;
+};
+std::vector<engine::GameObject*> AddModels(engine::GameObject& go, const std::array<OreModel, 3>& models, engine::Color color,
+                                           bool floating) {
+  std::vector<engine::GameObject*> made;
+  for (const OreModel& model : models) {
+    engine::GameObject& child = engine::GameObject::Create(model.name, &go.transform());
+    child.AddComponent<engine::MeshShape>().Set(model.shape, model.size, color,
+                                                engine::Vector3(0, floating ? 0.3f : model.size.y * 0.5f, 0));
+    made.push_back(&child);
+  }
+  return made;
+}
+
+// What an ore breaks into: a pick-up of the ore's colour, a nugget, a chunk or a shard.
+void RegisterOrePart(const char* name, engine::Color color, const char* effect) {
+  engine::TemplateRegistry::Get().Register(name, [name, color, effect](engine::GameObject& go) {
+    go.AddComponent<mobs::LootPickup>(name);
+    using Shape = engine::MeshShape::Shape;
+    go.AddComponent<run::OreGoldPart>().SetModels(AddModels(
+        go,
+        {OreModel{"Nugget", Shape::Sphere, engine::Vector3(0.35f)}, OreModel{"Chunk", Shape::Box, engine::Vector3(0.32f)},
+         OreModel{"Shard", Shape::Capsule, engine::Vector3(0.2f, 0.45f, 0.2f)}},
+        color, true));
+    run::PickUp::AddTo(go, {effect});
+  });
+}
+
 void RegisterOreChip(const char* name, float size) {
   engine::TemplateRegistry::Get().Register(name, [size](engine::GameObject& go) {
     go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(size), kOreRockColor,
@@ -63,24 +100,18 @@ void RegisterOreChip(const char* name, float size) {
 void RegisterOreStone(const char* name, float size) {
   engine::TemplateRegistry::Get().Register(name, [size](engine::GameObject& go) {
     using Shape = engine::MeshShape::Shape;
-    struct Model {
-      const char* name;
-      Shape shape;
-      engine::Vector3 size;
-    };
-    std::vector<engine::GameObject*> models;
-    for (const Model& model : {Model{"Block", Shape::Box, engine::Vector3(size)}, Model{"Pebble", Shape::Sphere, engine::Vector3(size)},
-                               Model{"Slab", Shape::Box, engine::Vector3(size * 1.3f, size * 0.4f, size)}}) {
-      engine::GameObject& child = engine::GameObject::Create(model.name, &go.transform());
-      child.AddComponent<engine::MeshShape>().Set(model.shape, model.size, kOreRockColor, engine::Vector3(0, model.size.y * 0.5f, 0));
-      models.push_back(&child);
-    }
-    go.AddComponent<run::OreStonePart>().SetModels(std::move(models));
+    go.AddComponent<run::OreStonePart>().SetModels(AddModels(
+        go,
+        {OreModel{"Block", Shape::Box, engine::Vector3(size)}, OreModel{"Pebble", Shape::Sphere, engine::Vector3(size)},
+         OreModel{"Slab", Shape::Box, engine::Vector3(size * 1.3f, size * 0.4f, size)}},
+        kOreRockColor, false));
   });
 }
 }  // namespace
 
 void OreTemplates::Register() {
+  RegisterOrePart(kGoldPart, engine::Color{1.0f, 0.8f, 0.2f}, "GoldRune");
+  RegisterOrePart(kResourcePart, engine::Color{0.45f, 0.75f, 0.95f}, "IngotPile");
   RegisterOreTemplate(kGoldOre, true, kGoldPart);
   RegisterOreTemplate(kItemResourceOre, false, kResourcePart);
   RegisterOreStone(kStonePart, 0.35f);

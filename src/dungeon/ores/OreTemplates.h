@@ -2,8 +2,8 @@
 
 namespace dungeon {
 
-// The gold and item-resource ores (three size models, decoration, break effect) and the stones and
-// chips they throw. The pick-ups they drop are registered with the level's other pick-ups.
+// The gold and item-resource ores (three size models, decoration, break effect), the pick-ups they
+// break into and the stones and chips they throw.
 struct OreTemplates {
   static constexpr const char* kGoldOre = "GoldOre";
   static constexpr const char* kItemResourceOre = "ItemResourceOre";
