@@ -26,6 +26,10 @@ namespace {
 using server::GameServer;
 
 constexpr double kReadyLimitSeconds = 30.0;
+// A frame holds for the answers in flight, so the stepped clock never outruns a busy machine;
+// tests that drop replies give them up soon instead and never hold.
+constexpr long kPatientTimeoutMs = 10000;
+constexpr long kDroppingTimeoutMs = 300;
 
 struct Counter {
   int count = 0;
@@ -35,19 +39,21 @@ struct Counter {
 // Clients that each run the loading scene's backend against one local server.
 class StartupFaultsTest : public ::testing::Test {
  protected:
-  void Boot(int client) {
+  void Boot(int client, long requestTimeoutMs = kPatientTimeoutMs) {
     engine::Context& context = world.client(client);
     local.Connect(context);
     engine::ContextScope scope(context);
-    services::HttpClient::Get().SetRequestTimeout(300);
+    services::HttpClient& http = services::HttpClient::Get();
+    http.SetRequestTimeout(requestTimeoutMs);
+    if (requestTimeoutMs == kPatientTimeoutMs) http.SetAnswerWait(static_cast<int>(kPatientTimeoutMs));
     auto& bus = core::GlobalEventManager::Get();
     bus.GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(&ready[client], &Counter::Add);
     bus.GetEvent<backend::ServerDownEvent>().Subscribe(&serverDown[client], &Counter::Add);
     testing_support::BuildBackendScene(context);
     booted = std::max(booted, client + 1);
   }
-  void BootAll() {
-    for (int client = 0; client < world.clientCount(); ++client) Boot(client);
+  void BootAll(long requestTimeoutMs) {
+    for (int client = 0; client < world.clientCount(); ++client) Boot(client, requestTimeoutMs);
   }
   // Every booted client's store is ready.
   bool AllReady(double limitSeconds) {
@@ -132,6 +138,7 @@ TEST_F(StartupFaultsTest, ALoginDuringTheChainLetsItGoOn) {
 struct PropsFault {
   const char* name;
   void (*apply)(GameServer&);
+  long requestTimeoutMs = kPatientTimeoutMs;
 };
 
 void PrintTo(const PropsFault& f, std::ostream* os) { *os << f.name; }
@@ -140,7 +147,7 @@ class PropsFaultTest : public StartupFaultsTest, public ::testing::WithParamInte
 
 TEST_P(PropsFaultTest, ThreeFailedLoadsThenAnAnswerMakeTheStoreReadyOnce) {
   GetParam().apply(local.server());
-  Boot(0);
+  Boot(0, GetParam().requestTimeoutMs);
   ASSERT_TRUE(AllReady(kReadyLimitSeconds));
   world.RunFor(3.0);
   EXPECT_EQ(ready[0].count, 1);
@@ -155,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PropsFault{"Code2", [](GameServer& s) { s.testControls().AnswerCode(2, 3, "getProps"); }},
                       PropsFault{"SessionRefused", [](GameServer& s) { s.testControls().AnswerCode(1, 3, "getProps"); }},
                       PropsFault{"Http500", [](GameServer& s) { s.testControls().Fail500(3, "getProps"); }},
-                      PropsFault{"Dropped", [](GameServer& s) { s.testControls().Drop(3, "getProps"); }}),
+                      PropsFault{"Dropped", [](GameServer& s) { s.testControls().Drop(3, "getProps"); },
+                                 kDroppingTimeoutMs}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupFaultsTest, AStoreThatKeepsFailingShowsThePanelWhoseRetryLoadsIt) {
@@ -202,7 +210,7 @@ TEST_P(StartupSoakTest, EveryStartUpBecomesReady) {
     controls.Stop();
     controls.Resume();
   });
-  BootAll();
+  BootAll(kDroppingTimeoutMs);
   EXPECT_TRUE(AllReady(240.0));
   for (int client = 0; client < booted; ++client) EXPECT_EQ(ready[client].count, 1) << client;
 }

@@ -30,7 +30,7 @@ TEST(CastProjectileSkillDescription, FansSpreadInIntegerStepsFromMinusHalfTheAng
 }
 
 TEST(CastProjectileSkillDescription, UnwrittenFieldsTakeTheCommonDefaults) {
-  const engine::Json json = engine::Json::parse(R"({"skills": [{"name": "Bolt", "kind": "castProjectile"}]})");
+  const engine::Json json = engine::Json::parse(R"({"skills": [{"name": "Bolt", "kind": "CastProjectileSkillDescription"}]})");
   const auto descriptions = engine::DataReader(json, "s.json").As<skills::SkillDescriptions>();
   const CastProjectileSkillDescription* d = descriptions.FindProjectile("Bolt");
   ASSERT_NE(d, nullptr);
@@ -44,9 +44,9 @@ TEST(CastProjectileSkillDescription, UnwrittenFieldsTakeTheCommonDefaults) {
 }
 
 TEST(CastProjectileSkillDescription, BadNumbersNameTheirField) {
-  for (const char* entry : {R"({"name": "B", "kind": "castProjectile", "multicastProjectileCount": 0})",
-                            R"({"name": "B", "kind": "castProjectile", "spellSlot": 9})",
-                            R"({"name": "B", "kind": "castProjectile", "secondResCost": -1})"}) {
+  for (const char* entry : {R"({"name": "B", "kind": "CastProjectileSkillDescription", "multicastProjectileCount": 0})",
+                            R"({"name": "B", "kind": "CastProjectileSkillDescription", "spellSlot": 9})",
+                            R"({"name": "B", "kind": "CastProjectileSkillDescription", "secondResCost": -1})"}) {
     SCOPED_TRACE(entry);
     const engine::Json json = engine::Json::parse(std::string(R"({"skills": [)") + entry + "]}");
     EXPECT_THROW(engine::DataReader(json, "s.json").As<skills::SkillDescriptions>(), engine::DataError);

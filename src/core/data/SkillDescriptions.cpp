@@ -38,12 +38,12 @@ struct Kind {
   std::shared_ptr<SkillDescription> (*read)(const engine::DataReader&);
 };
 constexpr Kind kKinds[] = {
-    {"skill", ReadBase},
-    {"castProjectile", ReadProjectile},
-    {"coneAttack", Read<ConeAttackSkillDescription>},
-    {"explode", Read<ExplodeSkillDescription>},
-    {"selfExplosion", Read<SelfExplosionSkillDescription>},
-    {"blink", Read<BlinkSkillDescription>},
+    {"SkillDescription", ReadBase},
+    {"CastProjectileSkillDescription", ReadProjectile},
+    {"ConeAttackSkillDescription", Read<ConeAttackSkillDescription>},
+    {"ExplodeSkillDescription", Read<ExplodeSkillDescription>},
+    {"SelfExplosionSkillDescription", Read<SelfExplosionSkillDescription>},
+    {"BlinkSkillDescription", Read<BlinkSkillDescription>},
 };
 }  // namespace
 
@@ -57,12 +57,12 @@ SkillDescriptions SkillDescriptions::FromData(const engine::DataReader& reader) 
   std::set<std::string> names;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const engine::DataReader entry = list.At(i);
-    const std::string kind = entry.Optional<std::string>("kind", "skill");
+    const std::string kind = entry.Optional<std::string>("kind", "SkillDescription");
     const Kind* known = nullptr;
     for (const Kind& k : kKinds) {
       if (k.name == kind) known = &k;
     }
-    if (!known) entry.Fail("kind", "expected \"skill\", \"castProjectile\", \"coneAttack\", \"explode\", \"selfExplosion\" or \"blink\"");
+    if (!known) entry.Fail("kind", "no skill description class \"" + kind + "\"");
     std::shared_ptr<SkillDescription> skill = known->read(entry);
     if (!names.insert(skill->name).second) entry.Fail("name", "another skill has this name");
     result.skills_.push_back(std::move(skill));

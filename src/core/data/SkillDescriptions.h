@@ -13,8 +13,8 @@ class SkillDescription;
 class CastProjectileSkillDescription;
 
 // The skill descriptions of data/skills/SkillDescriptions.json, by asset name. Entries with
-// "kind" names the description class ("castProjectile", "coneAttack", "explode", "selfExplosion",
-// "blink"; the plain base when absent).
+// "kind" names the description class ("CastProjectileSkillDescription", ...; the plain base
+// "SkillDescription" when absent).
 class SkillDescriptions {
  public:
   static const SkillDescriptions& Get();
