@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/DataAssets.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
@@ -56,6 +57,7 @@
 #include "src/items/upgrade/ItemsBreakdownList.h"
 #include "src/items/SelectHeroController.h"
 #include "src/run/hub/ObeliskController.h"
+#include "src/run/PortalStone.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/perks/PirateLuckEvents.h"
 #include "src/perks/PirateLuckPanel.h"
@@ -71,6 +73,7 @@
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/LevelDefinition.h"
+#include "src/core/data/PortalStonesMap.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/player/ScrollsController.h"
@@ -240,6 +243,8 @@ constexpr const char* kTrader = "Trader";
 constexpr int kTraderGold = 500;
 constexpr const char* kThiefTool = "AddThiefTool";
 constexpr const char* kWell = "HealWell";
+// Where the "portal-stone" stone lies, from the hero: in the camera's view.
+constexpr engine::Vector3 kPortalStoneDrop{1.5f, 0, 1.5f};
 // Where the "sphere-landed" sphere is thrown to, from the hero: in the camera's view.
 constexpr engine::Vector3 kSphereDrop{2.5f, 0.0f, 2.0f};
 constexpr const char* kRandomVendor = "WanderingGoldsmith";
@@ -1830,6 +1835,20 @@ void RunMoment::Update() {
   }
   if (moment_ == "map-revealed") {
     if (const effects::GameEffect* map = effects::GameEffects::Get().Find("ShowMap")) map->Apply(hero->gameObject(), nullptr, nullptr, {});
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "portal-stone") {
+    // As a room chest drops it, named after the first stone's portal.
+    try {
+      const core::PortalStonesMap& stones = core::PortalStonesMap::Get();
+      engine::GameObject* stone = core::PoolsManager::Inst(stones.portalStonePrefab, hero->transform().position() + kPortalStoneDrop,
+                                                           engine::Quaternion(1, 0, 0, 0));
+      auto* portalStone = stone ? stone->GetComponent<run::PortalStone>() : nullptr;
+      if (portalStone && !stones.portalsStonesData.empty()) portalStone->SetPortalName(stones.portalsStonesData.front().portalName);
+    } catch (const engine::DataError& error) {
+      engine::Log::Error(std::string("portal-stone: no portal stones: ") + error.what());
+    }
     engine::Destroy(gameObject());
     return;
   }

@@ -113,10 +113,10 @@ struct MobDamageEventArgs;
 // prompt: held once the trader talks, the spell learned), "sphere-landed" (the hero is given the
 // energy sphere spawner and throws one sphere beside it: held once it lies), "trader-theft" (the
 // level's trader comes up beside the hero, who uses a thief's tool there: its shop in the theft
-// look).
+// look), "portal-stone" (a chest's portal stone dropped beside the hero, its tooltip over it).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 82> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 83> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -143,7 +143,8 @@ class RunMoment final : public engine::Component {
                                                               "mob-death",
                                                               "level-chest-open", "ore-mining",
                                                               "dark-trader", "sphere-landed", "trader-theft",
-                                                              "prop-breaking", "powerups-lying"};
+                                                              "prop-breaking", "powerups-lying",
+                                                              "portal-stone"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

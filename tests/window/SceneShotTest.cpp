@@ -305,6 +305,9 @@ const SceneDraws kScenes[] = {
     // throw's flash still round the hero.
     {"SphereLanded", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"EnergySphere/Core", "EnergySphere/Glow", "* mine/EnergySphereSpawnFx"}, {}, 0, "sphere-landed"},
+    // A room chest's portal stone lies beside the hero, the stone's tooltip over it.
+    {"PortalStone", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"PortalStone"}, {"PortalStone"}, 0,
+     "portal-stone"},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
     // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,

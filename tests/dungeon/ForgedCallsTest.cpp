@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "realtime/NetworkView.h"
+#include "src/dungeon/objects/EnergySphereSpawner.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/traders/TraderController.h"
+#include "src/items/usable/ItemController.h"
+#include "src/skills/attackobjects/MultiRayController.h"
+#include "tests/support/RoomFixture.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueArray;
+
+// A remote call that a third client, neither the object's owner nor the master, forges.
+struct ForgedCall {
+  const char* method;
+  std::function<void(engine::GameObject&)> equip;
+  ValueArray args;
+};
+
+void PrintTo(const ForgedCall& c, std::ostream* os) { *os << c.method; }
+
+class ForgedCalls : public ::testing::TestWithParam<ForgedCall> {};
+
+// Client 0 is the master, client 1 makes (owns) the object, client 2 forges the call.
+TEST_P(ForgedCalls, TheOwnerAndTheMasterRefuseIt) {
+  const ForgedCall& call = GetParam();
+  testing_support::RoomFixture f;
+  for (int i = 0; i < 3; ++i) {
+    engine::ContextScope scope(f.ctx(i));
+    engine::TemplateRegistry::Get().Register("Forged", [&](engine::GameObject& go) { call.equip(go); });
+  }
+  f.Gather("forged");
+  std::int32_t viewId = 0;
+  {
+    engine::ContextScope scope(f.ctx(1));
+    viewId = f.client(1).Instantiate("Forged", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0))
+                 ->GetComponent<realtime::NetworkView>()
+                 ->viewID();
+  }
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).FindView(viewId) && f.client(2).FindView(viewId); }));
+  {
+    engine::ContextScope scope(f.ctx(2));
+    f.client(2).FindView(viewId)->RPC(call.method, realtime::RpcTarget::Others, std::span<const Value>(call.args));
+  }
+  f.world.RunFor(0.3);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(f.client(i).refusedCalls().from(3), 1) << call.method << " on client " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelObjects, ForgedCalls,
+    ::testing::Values(
+        ForgedCall{"AskForDropPoint", [](engine::GameObject& go) { dungeon::EnergySphereSpawner::AddTo(go); }, {6.0f}},
+        ForgedCall{"SpawnEnergySphere", [](engine::GameObject& go) { dungeon::EnergySphereSpawner::AddTo(go); },
+                   {6.0f, engine::Vector3(1, 0, 1)}},
+        ForgedCall{"SetRayParamsRPC", [](engine::GameObject& go) { go.AddComponent<skills::MultiRayController>(); },
+                   {engine::Vector3(1, 0, 1), std::int32_t{1}}},
+        ForgedCall{"RoomFinishedRPC", [](engine::GameObject& go) { go.AddComponent<dungeon::RoomPlacer>(); }, {}},
+        ForgedCall{"DeactivateModelRPC", [](engine::GameObject& go) { go.AddComponent<dungeon::TraderController>(); }, {}},
+        ForgedCall{"DestroyVendorSummoningItemRPC", [](engine::GameObject& go) { go.AddComponent<items::ItemController>(); }, {}},
+        ForgedCall{"UnuseItemRPC", [](engine::GameObject& go) { go.AddComponent<items::ItemController>(); },
+                   {std::string("tkItemCantUse")}}),
+    [](const auto& info) { return std::string(info.param.method); });
+
+}  // namespace
