@@ -3,7 +3,13 @@
 #include "engine/DataAssets.h"
 #include "engine/Json.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
+#include "src/core/data/MovementSkillDescriptions.h"
+#include "src/core/data/PassiveSkillDescriptions.h"
+#include "src/core/data/RaySkillDescriptions.h"
 #include "src/core/data/SkillDescriptions.h"
+#include "src/heroes/HeroesMap.h"
+#include "src/skills/core/SkillClasses.h"
+#include "src/skills/core/UISpellDatabase.h"
 
 namespace {
 
@@ -50,6 +56,91 @@ TEST(CastProjectileSkillDescription, BadNumbersNameTheirField) {
     SCOPED_TRACE(entry);
     const engine::Json json = engine::Json::parse(std::string(R"({"skills": [)") + entry + "]}");
     EXPECT_THROW(engine::DataReader(json, "s.json").As<skills::SkillDescriptions>(), engine::DataError);
+  }
+}
+
+skills::SkillDescriptions ReadOne(const std::string& entry) {
+  const engine::Json json = engine::Json::parse(R"({"skills": [)" + entry + "]}");
+  return engine::DataReader(json, "s.json").As<skills::SkillDescriptions>();
+}
+
+TEST(SkillDescriptions, AnUnknownClassOrFieldIsAnErrorOfThatField) {
+  struct Case {
+    const char* entry;
+    const char* field;
+  };
+  for (const Case c : {
+           Case{R"({"name": "A", "kind": "FlyingCarpetSkillDescription"})", "skills[0].kind"},
+           Case{R"({"name": "A", "kind": "JumpSkillDescription", "distanse": 3})", "skills[0].distanse"},
+           Case{R"({"name": "A", "kind": "ChargeSkillDescription", "blinkDistanse": 3})", "skills[0].blinkDistanse"},
+           Case{R"({"name": "A", "kind": "CastProjectileSkillDescription", "castThreeProjectile": true})",
+                "skills[0].castThreeProjectile"},
+           Case{R"({"name": "A", "projectile": "Bolt"})", "skills[0].projectile"},
+           Case{R"({"name": "A", "kind": "RechargeSkillDescription", "triggerSpellSlot": 6})", "skills[0].triggerSpellSlot"},
+           Case{R"({"name": "A", "kind": "JumpSkillDescription", "yCurve": [[0, 0], [1]]})", "skills[0].yCurve[1]"},
+       }) {
+    try {
+      (void)ReadOne(c.entry);
+      ADD_FAILURE() << c.entry << ": read";
+    } catch (const engine::DataError& error) {
+      EXPECT_EQ(error.field(), c.field) << c.entry;
+    }
+  }
+}
+
+TEST(SkillDescriptions, TheNewClassesReadTheirFieldsOverTheirDefaults) {
+  const auto defaults = ReadOne(R"({"name": "Ray", "kind": "PowerRaySkillDescription"},
+                                   {"name": "Kills", "kind": "AddDamageForKillMobsSkillDescription"},
+                                   {"name": "Jump", "kind": "JumpSkillDescription"})");
+  const auto* ray = dynamic_cast<const skills::PowerRaySkillDescription*>(defaults.Find("Ray"));
+  ASSERT_NE(ray, nullptr);
+  EXPECT_EQ(ray->rayDamage, 30);
+  EXPECT_FLOAT_EQ(ray->damageTickTime, 2.0f);
+  EXPECT_FLOAT_EQ(ray->damageCoef, 1.0f);
+  const auto* kills = dynamic_cast<const skills::AddDamageForKillMobsSkillDescription*>(defaults.Find("Kills"));
+  ASSERT_NE(kills, nullptr);
+  EXPECT_EQ(kills->mobsToKill, 10);
+  EXPECT_FLOAT_EQ(kills->addDamage, 0.01f);
+  EXPECT_FLOAT_EQ(kills->maxDamage, 0.1f);
+  const auto* still = dynamic_cast<const skills::JumpSkillDescription*>(defaults.Find("Jump"));
+  ASSERT_NE(still, nullptr);
+  EXPECT_FLOAT_EQ(still->distance, 5.0f);
+  EXPECT_FLOAT_EQ(still->speed, 2.0f);
+  EXPECT_EQ(still->yCurve.length(), 0);
+
+  const auto written = ReadOne(R"({"name": "Jump", "kind": "JumpSkillDescription", "distance": 7, "yCurveIntencity": 3,
+                                   "yCurve": [[0, 0], [0.5, 1], [1, 0]], "stunBuff": "Stun", "spellSlot": 1},
+                                  {"name": "Shift", "kind": "RechargeSkillDescription", "triggerSpellSlot": 2,
+                                   "rechargeChance": 0.3})");
+  const auto* jump = dynamic_cast<const skills::JumpSkillDescription*>(written.Find("Jump"));
+  ASSERT_NE(jump, nullptr);
+  EXPECT_FLOAT_EQ(jump->distance, 7.0f);
+  EXPECT_FLOAT_EQ(jump->speed, 2.0f);
+  EXPECT_FLOAT_EQ(jump->yCurveIntencity, 3.0f);
+  EXPECT_FLOAT_EQ(jump->yCurve.Evaluate(0.5f), 1.0f);
+  EXPECT_EQ(jump->stunBuff, "Stun");
+  EXPECT_EQ(jump->spellSlot, skills::SpellSlot::advance);
+  const auto* shift = dynamic_cast<const skills::RechargeSkillDescription*>(written.Find("Shift"));
+  ASSERT_NE(shift, nullptr);
+  EXPECT_EQ(shift->triggerSpellSlot, skills::SpellSlot::support);
+  EXPECT_FLOAT_EQ(shift->rechargeChance, 0.3f);
+}
+
+// What the game can put into a slot must be a skill class the controller can attach.
+TEST(SkillDescriptions, EveryShippedDescriptionSpellAndUltimateNamesARegisteredSkillClass) {
+  const skills::SkillDescriptions& shipped = skills::SkillDescriptions::Get();
+  for (const auto& description : shipped.all()) {
+    EXPECT_TRUE(skills::IsSkillClass(description->GetSkillScriptName())) << description->name;
+  }
+  for (const skills::UISpellInfo& spell : skills::UISpellDatabase::Get().spells()) {
+    ASSERT_NE(spell.skillDescription, nullptr) << spell.ID;
+    EXPECT_TRUE(skills::IsSkillClass(spell.skillDescription->GetSkillScriptName())) << spell.ID;
+  }
+  for (const core::HeroDefinition& hero : core::HeroesMap::Get().definitions) {
+    if (hero.ultimateSkill.empty()) continue;
+    const skills::SkillDescription* ultimate = shipped.Find(hero.ultimateSkill);
+    ASSERT_NE(ultimate, nullptr) << hero.name << ": " << hero.ultimateSkill;
+    EXPECT_TRUE(skills::IsSkillClass(ultimate->GetSkillScriptName())) << hero.name << ": " << hero.ultimateSkill;
   }
 }
 

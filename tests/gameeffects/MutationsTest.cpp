@@ -41,6 +41,7 @@
 #include "src/player/mutations/MutationBaseParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "tests/gameeffects/BuffsFixture.h"
+#include "tests/support/BackendScene.h"
 #include "tests/support/PanelLayouts.h"
 
 namespace effects_tests {
@@ -252,6 +253,27 @@ TEST_F(Mutations, APotionWorksAgainAfterTheDelayWhileThereIsRoomForAnotherPotion
   drink();
   Wait(3.5);
   EXPECT_EQ(potion.calls->size(), 1u) << "8 potion buffs run: no second use";
+}
+
+// An asset that names a mutation class without being of its description class.
+struct MisnamedMutation final : player::MutationDescription {
+  std::string className;
+  std::string_view GetMutationScriptName() const override { return className; }
+};
+
+TEST_F(Mutations, EachClassLogsAnAssetOfAnotherDescriptionClass) {
+  const std::int32_t hero = SpawnHero(0);
+  const char* const classes[] = {"MutationAddImmortality",      "MutationAdvanceSkillManaCostReduce",
+                                 "MutationBaseParams",          "MutationIncreasedMetabolism",
+                                 "MutationSecondUsePotion",     "MutationSecondUseScroll"};
+  std::vector<MisnamedMutation> assets(std::size(classes));  // the holder keeps them listed
+  for (std::size_t i = 0; i < assets.size(); ++i) {
+    assets[i].name = "Misnamed";
+    assets[i].className = classes[i];
+    testing_support::LogRecord log(room.ctx(0));
+    In(0, [&] { On<CurrentMutations>(0, hero)->AddMutationToPlayer(assets[i]); });
+    EXPECT_EQ(log.Count(std::string(classes[i]) + " wrong description"), 1) << classes[i];
+  }
 }
 
 TEST(MutationData, TheCataloguesRefuseWhatTheyCannotUse) {

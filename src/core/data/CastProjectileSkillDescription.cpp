@@ -15,23 +15,14 @@ float CastProjectileSkillDescription::GetAngleStep(std::int32_t count, float ang
   return angle / static_cast<float>(count - 1);
 }
 
+const effects::GameEffect* CastProjectileSkillDescription::ReadEffect(const engine::DataReader& value) {
+  const effects::GameEffect* effect = effects::GameEffects::Get().Find(value.As<std::string>());
+  if (!effect) value.Fail("no effect has this name");
+  return effect;
+}
+
 void CastProjectileSkillDescription::ReadProjectileFields(const engine::DataReader& reader) {
-  projectile = reader.Optional<std::string>("projectile", projectile);
-  projectileHitDamage = reader.Optional<std::int32_t>("projectileHitDamage", projectileHitDamage);
-  damageCoef = reader.Optional<float>("damageCoef", damageCoef);
-  castTрreeProjectile = reader.Optional<bool>("castTрreeProjectile", castTрreeProjectile);
-  multicastAngle = reader.Optional<std::int32_t>("multicastAngle", multicastAngle);
-  multicastProjectileCount = reader.Optional<std::int32_t>("multicastProjectileCount", multicastProjectileCount);
-  critCoef = reader.Optional<float>("critCoef", critCoef);
-  castSound = reader.Optional<std::string>("castSound", castSound);
-  if (reader.Has("hitEffect")) {
-    hitEffect = effects::GameEffects::Get().Find(reader.Required<std::string>("hitEffect"));
-    if (!hitEffect) reader.Fail("hitEffect", "no effect has this name");
-  }
-  if (reader.Has("perkEffect")) {
-    perkEffect = effects::GameEffects::Get().Find(reader.Required<std::string>("perkEffect"));
-    if (!perkEffect) reader.Fail("perkEffect", "no effect has this name");
-  }
+  Fields().Read(reader, *this);
   if (multicastProjectileCount < 1) reader.Fail("multicastProjectileCount", "a volley fires at least one projectile");
   if (projectileHitDamage < 0) reader.Fail("projectileHitDamage", "damage is not negative");
 }

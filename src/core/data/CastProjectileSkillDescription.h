@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/SkillDescription.h"
 
 namespace effects {
@@ -37,6 +38,25 @@ class CastProjectileSkillDescription final : public SkillDescription {
   const effects::GameEffect* perkEffect = nullptr;
 
   void ReadProjectileFields(const engine::DataReader& reader);
+
+  static constexpr auto Fields() {
+    using D = CastProjectileSkillDescription;
+    return engine::FieldTable{
+        engine::Opt("projectile", &D::projectile),
+        engine::Opt("projectileHitDamage", &D::projectileHitDamage),
+        engine::Opt("damageCoef", &D::damageCoef),
+        engine::Opt("castTрreeProjectile", &D::castTрreeProjectile),
+        engine::Opt("multicastAngle", &D::multicastAngle),
+        engine::Opt("multicastProjectileCount", &D::multicastProjectileCount),
+        engine::Opt("critCoef", &D::critCoef),
+        engine::Opt("castSound", &D::castSound),
+        engine::Opt("hitEffect", &D::hitEffect, ReadEffect),
+        engine::Opt("perkEffect", &D::perkEffect, ReadEffect),
+    };
+  }
+
+ private:
+  static const effects::GameEffect* ReadEffect(const engine::DataReader& value);
 };
 
 }  // namespace skills

@@ -17,6 +17,8 @@ struct MobKnockbackData {
   float cd = 0.3f;  // seconds
 
   static const MobKnockbackData& Get();
+  // A curve authored as a list of [time, value] keys; skills that fly an object read theirs with it.
+  static engine::AnimationCurve ReadCurve(const engine::DataReader& curve);
   static constexpr auto Fields() {
     return engine::FieldTable{
         engine::Req("yCurve", &MobKnockbackData::yCurve, ReadCurve),
@@ -26,9 +28,6 @@ struct MobKnockbackData {
         engine::Opt("cd", &MobKnockbackData::cd),
     };
   }
-
- private:
-  static engine::AnimationCurve ReadCurve(const engine::DataReader& curve);
 };
 
 }  // namespace core

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "engine/FieldTable.h"
 #include "src/core/data/SpellSlot.h"
 
 namespace engine {
@@ -8,6 +11,9 @@ class DataReader;
 }
 
 namespace skills {
+
+// A slot kind by its number, 0 to 5.
+SpellSlot ReadSpellSlot(const engine::DataReader& value);
 
 // The data asset of a skill, known by its asset name. Shared and read-only: one description may
 // configure skills on many heroes at once.
@@ -37,6 +43,26 @@ class SkillDescription {
 
   // Fills the fields shared by every skill description.
   void ReadFields(const engine::DataReader& reader);
+  // Whether the key is one of those fields (or the entry's "kind"); a class's own fields are in its Fields().
+  static bool IsCommonField(std::string_view key);
+
+  static constexpr auto CommonFields() {
+    return engine::FieldTable{
+        engine::Req("name", &SkillDescription::name),
+        engine::Opt("spellSlot", &SkillDescription::spellSlot, ReadSpellSlot),
+        engine::Opt("cd", &SkillDescription::cd),
+        engine::Opt("castTime", &SkillDescription::castTime),
+        engine::Opt("secondResCost", &SkillDescription::secondResCost),
+        engine::Opt("resourceCost", &SkillDescription::resourceCost),
+        engine::Opt("castDuration", &SkillDescription::castDuration),
+        engine::Opt("isNeedAutoAnimation", &SkillDescription::isNeedAutoAnimation),
+        engine::Opt("icon", &SkillDescription::icon),
+        engine::Opt("explodeAreaRadius", &SkillDescription::explodeAreaRadius),
+        engine::Opt("explodeAreaForce", &SkillDescription::explodeAreaForce),
+        engine::Opt("explodeAreaPeaceRadius", &SkillDescription::explodeAreaPeaceRadius),
+        engine::Opt("explodeAreaPeaceForce", &SkillDescription::explodeAreaPeaceForce),
+    };
+  }
 };
 
 }  // namespace skills

@@ -8,15 +8,32 @@
 #include "src/core/data/AreaSkillDescriptions.h"
 #include "src/core/data/BlinkSkillDescription.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
+#include "src/core/data/FormSkillDescriptions.h"
+#include "src/core/data/MovementSkillDescriptions.h"
+#include "src/core/data/PassiveSkillDescriptions.h"
+#include "src/core/data/RaySkillDescriptions.h"
+#include "src/core/data/SummonSkillDescriptions.h"
 
 namespace skills {
 
 namespace {
+// A key that is neither common nor in the class's own table is a typo or a field of another class.
+template <class Table>
+void RefuseUnknownFields(const engine::DataReader& entry, const Table& own) {
+  for (const auto& item : entry.json().items()) {
+    const std::string& key = item.key();
+    bool known = SkillDescription::IsCommonField(key);
+    own.ForEach([&](const auto& field) { known = known || field.name == key; });
+    if (!known) entry.Fail(key, "unknown field");
+  }
+}
+
 template <class Description>
 std::shared_ptr<SkillDescription> Read(const engine::DataReader& entry) {
   auto description = std::make_shared<Description>();
   description->ReadFields(entry);
   Description::Fields().Read(entry, *description);
+  RefuseUnknownFields(entry, Description::Fields());
   return description;
 }
 
@@ -24,12 +41,14 @@ std::shared_ptr<SkillDescription> ReadProjectile(const engine::DataReader& entry
   auto description = std::make_shared<CastProjectileSkillDescription>();
   description->ReadFields(entry);
   description->ReadProjectileFields(entry);
+  RefuseUnknownFields(entry, CastProjectileSkillDescription::Fields());
   return description;
 }
 
 std::shared_ptr<SkillDescription> ReadBase(const engine::DataReader& entry) {
   auto description = std::make_shared<SkillDescription>();
   description->ReadFields(entry);
+  RefuseUnknownFields(entry, engine::FieldTable<>{});
   return description;
 }
 
@@ -44,6 +63,35 @@ constexpr Kind kKinds[] = {
     {"ExplodeSkillDescription", Read<ExplodeSkillDescription>},
     {"SelfExplosionSkillDescription", Read<SelfExplosionSkillDescription>},
     {"BlinkSkillDescription", Read<BlinkSkillDescription>},
+    {"AdaptationSkillDescription", Read<AdaptationSkillDescription>},
+    {"AddDamageForKillMobsSkillDescription", Read<AddDamageForKillMobsSkillDescription>},
+    {"AddPerkSkillDescription", Read<AddPerkSkillDescription>},
+    {"AddStatForBuyItemsSkillDescription", Read<AddStatForBuyItemsSkillDescription>},
+    {"AddStatsForKillMobsSkillDescription", Read<AddStatsForKillMobsSkillDescription>},
+    {"ApplyEffectSkillDescription", Read<ApplyEffectSkillDescription>},
+    {"ApplyEffectSkillWhenDamagedDescription", Read<ApplyEffectSkillWhenDamagedDescription>},
+    {"BestDefenseSkillDescription", Read<BestDefenseSkillDescription>},
+    {"DisciplineSkillDescription", Read<DisciplineSkillDescription>},
+    {"GambitSkillDescription", Read<GambitSkillDescription>},
+    {"HealAfterBattleSkillDescription", Read<HealAfterBattleSkillDescription>},
+    {"ImproveManaSkillDescription", Read<ImproveManaSkillDescription>},
+    {"MedicasterSkillDescription", Read<MedicasterSkillDescription>},
+    {"RechargeSkillDescription", Read<RechargeSkillDescription>},
+    {"RetributionSkillDescription", Read<RetributionSkillDescription>},
+    {"ChainCastSkillDescription", Read<ChainCastSkillDescription>},
+    {"PowerRaySkillDescription", Read<PowerRaySkillDescription>},
+    {"StunRaySkillDescription", Read<StunRaySkillDescription>},
+    {"ChargeSkillDescription", Read<ChargeSkillDescription>},
+    {"JumpSkillDescription", Read<JumpSkillDescription>},
+    {"BlinkToObjectSkillDescription", Read<BlinkToObjectSkillDescription>},
+    {"ArcaneCopySkillDescription", Read<ArcaneCopySkillDescription>},
+    {"IllusionSkillDescription", Read<IllusionSkillDescription>},
+    {"InvisibleSkillDescription", Read<InvisibleSkillDescription>},
+    {"StoneFormSkillDescription", Read<StoneFormSkillDescription>},
+    {"TransformToProjectileSkillDescription", Read<TransformToProjectileSkillDescription>},
+    {"SummonSkillDescription", Read<SummonSkillDescription>},
+    {"PetControllSkillDescription", Read<PetControllSkillDescription>},
+    {"DruidImprovePetsSkillDescription", Read<DruidImprovePetsSkillDescription>},
 };
 }  // namespace
 

@@ -25,6 +25,7 @@ class SkillDescriptions {
   // nullptr when no projectile skill has that name.
   const CastProjectileSkillDescription* FindProjectile(std::string_view name) const;
   std::size_t size() const { return skills_.size(); }
+  const std::vector<std::shared_ptr<const SkillDescription>>& all() const { return skills_; }
 
  private:
   std::vector<std::shared_ptr<const SkillDescription>> skills_;

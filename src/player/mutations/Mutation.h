@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/Component.h"
 
 namespace player {
@@ -10,6 +12,19 @@ class MutationDescription;
 class Mutation : public engine::Component {
  public:
   virtual void Init(const MutationDescription& description);
+
+ protected:
+  // The asset as the mutation's own description class; nullptr, logged as "<className> wrong
+  // description", when it is another.
+  template <class Own>
+  static const Own* OwnDescription(const MutationDescription& description, std::string_view className) {
+    const auto* own = dynamic_cast<const Own*>(&description);
+    if (!own) LogWrongDescription(className);
+    return own;
+  }
+
+ private:
+  static void LogWrongDescription(std::string_view className);
 };
 
 }  // namespace player

@@ -9,7 +9,7 @@
 namespace player {
 
 void MutationAddImmortality::Init(const MutationDescription& description) {
-  const auto* own = dynamic_cast<const AddImmortalityMutationDescription*>(&description);
+  const auto* own = OwnDescription<AddImmortalityMutationDescription>(description, "MutationAddImmortality");
   if (!own) return;
   isRun_ = false;
   health_ = GetComponent<PlayerHealth>();

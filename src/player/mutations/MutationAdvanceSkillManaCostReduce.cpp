@@ -8,7 +8,7 @@
 namespace player {
 
 void MutationAdvanceSkillManaCostReduce::Init(const MutationDescription& description) {
-  const auto* own = dynamic_cast<const MutationAdvanceSkillManaCostReduceDescription*>(&description);
+  const auto* own = OwnDescription<MutationAdvanceSkillManaCostReduceDescription>(description, "MutationAdvanceSkillManaCostReduce");
   if (!own) return;
   const run::GameManager* director = engine::Singleton<run::GameManager>::Get();
   if (PlayerPerks* perks = director ? PlayerPerks::GetPlayerPerks(director->GetCurrentPlayer()) : nullptr) {

@@ -6,7 +6,7 @@
 namespace player {
 
 void MutationBaseParams::Init(const MutationDescription& description) {
-  const auto* own = dynamic_cast<const MutationBaseParamsDescription*>(&description);
+  const auto* own = OwnDescription<MutationBaseParamsDescription>(description, "MutationBaseParams");
   if (own && own->gameEffect) own->gameEffect->Apply(gameObject(), nullptr, nullptr, {});
 }
 

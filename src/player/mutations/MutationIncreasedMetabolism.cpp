@@ -6,7 +6,7 @@
 namespace player {
 
 void MutationIncreasedMetabolism::Init(const MutationDescription& description) {
-  const auto* own = dynamic_cast<const MutationIncreasedMetabolismDescription*>(&description);
+  const auto* own = OwnDescription<MutationIncreasedMetabolismDescription>(description, "MutationIncreasedMetabolism");
   PlayerPerks* perks = GetComponent<PlayerPerks>();
   if (!own || !perks) return;
   float value = own->increaseHealingPercent;

@@ -11,7 +11,7 @@
 namespace player {
 
 void MutationSecondUsePotion::Init(const MutationDescription& description) {
-  const auto* own = dynamic_cast<const SecondUsePotionMutationDescription*>(&description);
+  const auto* own = OwnDescription<SecondUsePotionMutationDescription>(description, "MutationSecondUsePotion");
   if (!own) return;
   SetUp(own->secondUseTimeDelay);
   buffs_ = GetComponent<effects::CurrentBuffs>();

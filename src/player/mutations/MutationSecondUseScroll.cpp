@@ -11,7 +11,7 @@
 namespace player {
 
 void MutationSecondUseScroll::Init(const MutationDescription& description) {
-  const auto* own = dynamic_cast<const SecondUseScrollMutationDescription*>(&description);
+  const auto* own = OwnDescription<SecondUseScrollMutationDescription>(description, "MutationSecondUseScroll");
   if (!own) return;
   SetUp(own->secondUseTimeDelay);
   subs_.Add<core::GameEffectApplyEvent>(this, &MutationSecondUseScroll::OnGameEffectApply);

@@ -27,10 +27,14 @@ void RegisterSkillClasses() {
 }
 }  // namespace
 
-Skill* CreateSkill(const SkillDescription& description, engine::GameObject& player) {
+bool IsSkillClass(std::string_view className) {
   RegisterSkillClasses();
+  return engine::ComponentRegistry::Has(className);
+}
+
+Skill* CreateSkill(const SkillDescription& description, engine::GameObject& player) {
   const std::string className = description.GetSkillScriptName();
-  if (!engine::ComponentRegistry::Has(className)) {
+  if (!IsSkillClass(className)) {
     engine::Log::Error("no skill class " + className + " for " + description.name);
     return nullptr;
   }
