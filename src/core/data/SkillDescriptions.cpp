@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/DataAssets.h"
+#include "src/core/data/AreaEffectSkillDescriptions.h"
 #include "src/core/data/AreaSkillDescriptions.h"
 #include "src/core/data/BlinkSkillDescription.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
@@ -44,6 +45,9 @@ constexpr Kind kKinds[] = {
     {"ExplodeSkillDescription", Read<ExplodeSkillDescription>},
     {"SelfExplosionSkillDescription", Read<SelfExplosionSkillDescription>},
     {"BlinkSkillDescription", Read<BlinkSkillDescription>},
+    {"IceWallSkillDescription", Read<IceWallSkillDescription>},
+    {"VoidZoneSkillDescription", Read<VoidZoneSkillDescription>},
+    {"ThrowAreaEffectSkillDescription", Read<ThrowAreaEffectSkillDescription>},
 };
 }  // namespace
 
