@@ -312,6 +312,17 @@ TEST_F(AreaEffectSkills, AThrownFlaskFliesAheadAndLaysItsSmokeWithItsOwnerOnBoth
 TEST_F(AreaEffectSkills, AVoidRiftLiesAtItsPointWithTheHeroAsOwnerOnBothClients) {
   auto* skill = Learn<skills::VoidZoneSkill>("VoidRift");
   ASSERT_NE(skill, nullptr);
+  // A mob standing still where the rift opens, with nothing of its own that moves.
+  engine::GameObject& mob = *In(0, [&] {
+    engine::GameObject& go = engine::GameObject::Create("StandingMob");
+    go.set_layer(engine::PhysicsLayers::Mob);
+    go.transform().set_position(engine::Vector3(4, 0, 4));
+    go.AddComponent<engine::SphereCollider>().set_radius(0.5f);
+    go.AddComponent<effects::CurrentBuffs>();
+    go.AddComponent<player::ShildHealth>();
+    return &go;
+  });
+  const auto weakened = [&] { return In(0, [&] { return mob.GetComponent<effects::CurrentBuffs>()->HaveBuff("VoidWeakness"); }); };
   const float mana = Mana();
   In(0, [&] { skill->CastToPoint(engine::Vector3(3, 0, 4)); });
   EXPECT_FLOAT_EQ(Mana(), mana - 30);
@@ -326,6 +337,11 @@ TEST_F(AreaEffectSkills, AVoidRiftLiesAtItsPointWithTheHeroAsOwnerOnBothClients)
       EXPECT_EQ(zones[0]->GetComponent<AreaEffectController>()->owner(), &Hero(client));
     });
   }
+  EXPECT_TRUE(weakened());
+  // The rift closes after its 6 s and takes its weakness with it.
+  Wait(6.0);
+  EXPECT_TRUE(Copies(0, "VoidRiftZone").empty());
+  EXPECT_FALSE(weakened());
 }
 
 TEST(ThrowAreaEffectSkill, TheAimLeadsAMovingTargetByTheFlightTimeAndAStepMore) {
