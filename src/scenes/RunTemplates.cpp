@@ -75,6 +75,7 @@
 #include "src/shop/GoldController.h"
 #include "src/run/DontDestroyHero.h"
 #include "src/run/PlayerVisibilityController.h"
+#include "src/scenes/AreaEffectTemplates.h"
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
 #include "src/settings/fx/Shadow.h"
@@ -293,6 +294,7 @@ void RegisterEmojiTemplates() {
 void RegisterRunTemplates() {
   RegisterHeroModelTemplates();
   RegisterMobFeatureTemplates();
+  RegisterAreaEffectTemplates();
   RegisterEmojiTemplates();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads

@@ -128,6 +128,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"skills/SkillDescriptions.json", [] { skills::SkillDescriptions::Get(); }},
       {"skills/Projectiles.json", [] { skills::ProjectileTemplates::Get(); }},
       {"skills/SpellDatabase.json", [] { skills::UISpellDatabase::Get(); }},
+      {"skills/IceWallAnimator.json", [] { engine::DataAssets::Load<engine::AnimatorController>("skills/IceWallAnimator.json"); }},
       {"effects/GameEffects.json", [] { effects::GameEffects::Get(); }},
       {"effects/Buffs.json", [] { effects::BuffAssets::Get(); }},
       {"items/ItemProgressLists.json", [] { core::ItemProgressLists::Get(); }},

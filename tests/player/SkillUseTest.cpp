@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -13,6 +14,7 @@
 
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
+#include "src/skills/core/UISpellDatabase.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/ChangeCastSpellBuff.h"
@@ -274,7 +276,8 @@ TEST_F(SkillFixture, AnUnknownSpellLeavesTheSlotsAsTheyWere) {
     skills.ApplySkillRPC(SkillController::mainSlotId, 999);
     EXPECT_EQ(skills.slot(SkillController::mainSlotId), main);
   });
-  EXPECT_EQ(log.Count("GetByID not found id 999 spell cont 20"), 1);
+  const std::size_t spells = skills::UISpellDatabase::Get().spells().size();
+  EXPECT_EQ(log.Count("GetByID not found id 999 spell cont " + std::to_string(spells)), 1);
 }
 
 }  // namespace

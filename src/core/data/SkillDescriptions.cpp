@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/DataAssets.h"
+#include "src/core/data/AreaEffectSkillDescriptions.h"
 #include "src/core/data/AreaSkillDescriptions.h"
 #include "src/core/data/BlinkSkillDescription.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
@@ -92,6 +93,9 @@ constexpr Kind kKinds[] = {
     {"SummonSkillDescription", Read<SummonSkillDescription>},
     {"PetControllSkillDescription", Read<PetControllSkillDescription>},
     {"DruidImprovePetsSkillDescription", Read<DruidImprovePetsSkillDescription>},
+    {"IceWallSkillDescription", Read<IceWallSkillDescription>},
+    {"VoidZoneSkillDescription", Read<VoidZoneSkillDescription>},
+    {"ThrowAreaEffectSkillDescription", Read<ThrowAreaEffectSkillDescription>},
 };
 }  // namespace
 

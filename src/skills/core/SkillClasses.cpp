@@ -6,7 +6,10 @@
 #include "src/core/data/SkillDescription.h"
 #include "src/skills/area/ConeAttackSkill.h"
 #include "src/skills/area/ExplodeSkill.h"
+#include "src/skills/area/IceWallSkill.h"
 #include "src/skills/area/SelfExplosionSkill.h"
+#include "src/skills/area/ThrowAreaEffectSkill.h"
+#include "src/skills/area/VoidZoneSkill.h"
 #include "src/skills/core/Skill.h"
 #include "src/skills/movement/BlinkSkill.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
@@ -21,6 +24,9 @@ void RegisterSkillClasses() {
     engine::ComponentRegistry::Register<ExplodeSkill>("ExplodeSkill");
     engine::ComponentRegistry::Register<SelfExplosionSkill>("SelfExplosionSkill");
     engine::ComponentRegistry::Register<BlinkSkill>("BlinkSkill");
+    engine::ComponentRegistry::Register<IceWallSkill>("IceWallSkill");
+    engine::ComponentRegistry::Register<VoidZoneSkill>("VoidZoneSkill");
+    engine::ComponentRegistry::Register<ThrowAreaEffectSkill>("ThrowAreaEffectSkill");
     return true;
   }();
   (void)registered;

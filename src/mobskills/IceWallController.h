@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class Collider;
+class GameObject;
+class MethodTable;
+}
+
+namespace mobskills {
+
+// A networked wall of ice: it turns solid when run on every client, and its owner melts it at the
+// end of its life and removes it a second later.
+class IceWallController final : public engine::Component {
+ public:
+  static constexpr float kMinLifetime = 1.0f;
+  static constexpr float kHideSeconds = 1.0f;
+  static constexpr float kFxSeconds = 2.0f;
+  static constexpr const char* kHideParameter = "hide";
+
+  // Authored with the wall's template: pooled visuals, the melting sound and the solid body.
+  struct Look {
+    std::string appearFx;
+    std::string hideFx;
+    std::string hideSound;
+  };
+  static void BindMethods(engine::MethodTable& t);
+  void SetLook(Look look, engine::Collider* body);
+
+  // The owner is credited with what the wall's aura gives.
+  void Set(float lifetime, engine::GameObject* owner);
+  void Run();
+  void HideWallRPC();
+
+  float lifetime() const { return lifetime_; }
+  bool isHidden() const { return hidden_; }
+
+ private:
+  engine::Routine Life();
+
+  Look look_;
+  engine::Ref<engine::Collider> body_;
+  float lifetime_ = 0;
+  bool running_ = false;
+  bool hidden_ = false;
+};
+
+}  // namespace mobskills

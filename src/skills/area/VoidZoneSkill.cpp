@@ -1,0 +1,51 @@
+#include "src/skills/area/VoidZoneSkill.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "realtime/NetworkView.h"
+#include "realtime/RealtimeClient.h"
+#include "src/core/data/AreaEffectSkillDescriptions.h"
+#include "src/skills/attackobjects/AreaEffectController.h"
+#include "src/skills/core/SkillController.h"
+
+namespace skills {
+
+void VoidZoneSkill::BindMethods(engine::MethodTable& t) {
+  t.Rpc("SetVoidZone", &VoidZoneSkill::SetVoidZone, engine::Sender::Owner());
+}
+
+void VoidZoneSkill::OnAwake() {
+  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
+}
+
+void VoidZoneSkill::SetDescription(const SkillDescription* description) {
+  Skill::SetDescription(description);
+  myDescription_ = dynamic_cast<const VoidZoneSkillDescription*>(description);
+  if (!myDescription_) engine::Log::Error("VoidZoneSkill wrong description");
+}
+
+void VoidZoneSkill::CastToPoint(engine::Vector3 point) {
+  engine::GameObject* hero = playerGo();
+  realtime::NetworkView* view = heroView_.get();
+  if (!myDescription_ || !hero || !view || !view->isMine()) return;
+  engine::GameObject* zone = realtime::RealtimeClient::Get().Instantiate(myDescription_->voidZone, point, hero->transform().rotation());
+  const auto* zoneView = zone ? zone->GetComponent<realtime::NetworkView>() : nullptr;
+  if (!zoneView) return;
+  view->RPC<&VoidZoneSkill::SetVoidZone>(realtime::RpcTarget::All, zoneView->viewID());
+  if (auto* skills = hero->GetComponent<SkillController>()) skills->ReduceMana(static_cast<std::int32_t>(myDescription_->spellSlot));
+}
+
+void VoidZoneSkill::SetVoidZone(std::int32_t zoneViewId) {
+  realtime::NetworkView* zoneView = realtime::RealtimeClient::Get().FindView(zoneViewId);
+  auto* zone = zoneView ? zoneView->GetComponent<AreaEffectController>() : nullptr;
+  if (!zone) {
+    engine::Log::Warning("SetVoidZone: no zone for view " + std::to_string(zoneViewId));
+    return;
+  }
+  zone->set_owner(playerGo());
+}
+
+}  // namespace skills
