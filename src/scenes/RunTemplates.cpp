@@ -77,6 +77,7 @@
 #include "src/run/PlayerVisibilityController.h"
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
+#include "src/scenes/VolleyTemplates.h"
 #include "src/settings/fx/Shadow.h"
 #include "src/settings/quality/FxQuality.h"
 #include "src/settings/quality/ProjectileQuality.h"
@@ -294,6 +295,7 @@ void RegisterRunTemplates() {
   RegisterHeroModelTemplates();
   RegisterMobFeatureTemplates();
   RegisterEmojiTemplates();
+  RegisterVolleyTemplates();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<run::DontDestroyHero>();

@@ -17,6 +17,7 @@ float CastProjectileSkillDescription::GetAngleStep(std::int32_t count, float ang
 
 void CastProjectileSkillDescription::ReadProjectileFields(const engine::DataReader& reader) {
   projectile = reader.Optional<std::string>("projectile", projectile);
+  castEffect = reader.Optional<std::string>("castEffect", castEffect);
   projectileHitDamage = reader.Optional<std::int32_t>("projectileHitDamage", projectileHitDamage);
   damageCoef = reader.Optional<float>("damageCoef", damageCoef);
   castTрreeProjectile = reader.Optional<bool>("castTрreeProjectile", castTрreeProjectile);

@@ -8,6 +8,7 @@
 #include "src/core/data/AreaSkillDescriptions.h"
 #include "src/core/data/BlinkSkillDescription.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
+#include "src/core/data/VolleySkillDescriptions.h"
 
 namespace skills {
 
@@ -20,8 +21,9 @@ std::shared_ptr<SkillDescription> Read(const engine::DataReader& entry) {
   return description;
 }
 
+template <class Description>
 std::shared_ptr<SkillDescription> ReadProjectile(const engine::DataReader& entry) {
-  auto description = std::make_shared<CastProjectileSkillDescription>();
+  auto description = std::make_shared<Description>();
   description->ReadFields(entry);
   description->ReadProjectileFields(entry);
   return description;
@@ -39,11 +41,16 @@ struct Kind {
 };
 constexpr Kind kKinds[] = {
     {"SkillDescription", ReadBase},
-    {"CastProjectileSkillDescription", ReadProjectile},
+    {"CastProjectileSkillDescription", ReadProjectile<CastProjectileSkillDescription>},
     {"ConeAttackSkillDescription", Read<ConeAttackSkillDescription>},
     {"ExplodeSkillDescription", Read<ExplodeSkillDescription>},
     {"SelfExplosionSkillDescription", Read<SelfExplosionSkillDescription>},
     {"BlinkSkillDescription", Read<BlinkSkillDescription>},
+    {"ArcaneArrowsSkillDescription", Read<ArcaneArrowsSkillDescription>},
+    {"BounceProjectileSkillDescription", Read<BounceProjectileSkillDescription>},
+    {"CastMultiProjectileSkillDescription", ReadProjectile<CastMultiProjectileSkillDescription>},
+    {"MultiCastProjectileSkillDescription", Read<MultiCastProjectileSkillDescription>},
+    {"PlasmaBallSkillDescription", Read<PlasmaBallSkillDescription>},
 };
 }  // namespace
 

@@ -10,6 +10,11 @@
 #include "src/skills/core/Skill.h"
 #include "src/skills/movement/BlinkSkill.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
+#include "src/skills/volley/ArcaneArrowsSkill.h"
+#include "src/skills/volley/BounceProjectileSkill.h"
+#include "src/skills/volley/CastMultiProjectileSkill.h"
+#include "src/skills/volley/MultiCastProjectileSkill.h"
+#include "src/skills/volley/PlasmaBallSkill.h"
 
 namespace skills {
 
@@ -21,6 +26,11 @@ void RegisterSkillClasses() {
     engine::ComponentRegistry::Register<ExplodeSkill>("ExplodeSkill");
     engine::ComponentRegistry::Register<SelfExplosionSkill>("SelfExplosionSkill");
     engine::ComponentRegistry::Register<BlinkSkill>("BlinkSkill");
+    engine::ComponentRegistry::Register<ArcaneArrowsSkill>("ArcaneArrowsSkill");
+    engine::ComponentRegistry::Register<BounceProjectileSkill>("BounceProjectileSkill");
+    engine::ComponentRegistry::Register<CastMultiProjectileSkill>("CastMultiProjectileSkill");
+    engine::ComponentRegistry::Register<MultiCastProjectileSkill>("MultiCastProjectileSkill");
+    engine::ComponentRegistry::Register<PlasmaBallSkill>("PlasmaBallSkill");
     return true;
   }();
   (void)registered;
