@@ -82,7 +82,7 @@ class SkillBook : public SkillFixture {
   static constexpr std::int32_t kHolyBolt = 2;  // the angel's main skill
   static constexpr std::int32_t kHellfire = 3;
   static constexpr std::int32_t kFirstLearnable = 13;
-  static constexpr std::int32_t kLearnables = 8;
+  static constexpr std::int32_t kLearnables = 12;
 };
 
 TEST_F(SkillBook, LearningAtRandomFillsOnlyTheOwnHerosBookUntilEverySpellIsKnown) {
