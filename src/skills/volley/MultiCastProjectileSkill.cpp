@@ -44,7 +44,8 @@ void MultiCastProjectileSkill::Cast() {
   if (!myDescription_ || !hero || !heroView_) return;
   auto* controller = hero->GetComponent<player::PlayerController>();
   if (controller && !myDescription_->canMoveWhileCasting) controller->set_canMove(false);
-  run::GameManager::Get().StartCoroutine(Burst(engine::Ref<MultiCastProjectileSkill>(this), engine::Ref<engine::GameObject>(hero), myDescription_));
+  run::GameManager::Get().StartCoroutine(
+      Burst(engine::Ref<MultiCastProjectileSkill>(this), engine::Ref<engine::GameObject>(hero), myDescription_));
 }
 
 engine::Routine MultiCastProjectileSkill::Burst(engine::Ref<MultiCastProjectileSkill> skill, engine::Ref<engine::GameObject> hero,
@@ -73,7 +74,8 @@ void MultiCastProjectileSkill::FireOne(engine::GameObject& hero, std::int32_t da
   const bool critical = VolleyRules::RollCritical(hero);
   if (critical) multiplier = VolleyRules::CritMultiplier(hero, 2.0f);
   const engine::Vector3 hand = VolleyRules::HandPoint(hero);
-  realtime::NetworkView* made = VolleyRules::Create(myDescription_->projectile, hand, hero.transform().rotation(), "MultiCastProjectileSkill");
+  realtime::NetworkView* made =
+      VolleyRules::Create(myDescription_->projectile, hand, hero.transform().rotation(), "MultiCastProjectileSkill");
   if (!made) return;
   const engine::Camera* camera = engine::Camera::main();
   const hud::CursorController* cursor = hud::CursorController::Get();
