@@ -224,8 +224,7 @@ TEST_F(VolleySkills, ASalvoCutShortGivesTheHeroItsSkillsBackAndStopsCasting) {
   In(0, [&] { salvo->Cast(); });
   Wait(0.3);
   EXPECT_FALSE(In(0, [&] { return Skills(0).canUseSkills(); }));
-  const bool animated = In(0, [&] { return player::PlayerAnimator::GetPlayerAnimator(&Hero(0))->animator() != nullptr; });
-  if (animated) EXPECT_TRUE(casting());
+  EXPECT_TRUE(casting());
   In(0, [&] { engine::Destroy(*salvo); });
   Wait(0.1);
   EXPECT_TRUE(In(0, [&] { return Skills(0).canUseSkills(); }));
