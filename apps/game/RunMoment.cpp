@@ -238,6 +238,10 @@ constexpr float kSellShare = 0.5f;
 // The spell the spell-cast moment learns, and its blast's pooled visual.
 constexpr const char* kSpell = "Meteor";
 constexpr const char* kSpellFx = "MeteorFx";
+// The fan the spell-fan moment learns; its shots are held once that many fly that far from the hero.
+constexpr const char* kFanSpell = "ArcaneFan";
+constexpr std::size_t kFanShots = 3;
+constexpr float kFanAhead = 5.0f;
 // The level's main vendor, and enough gold for its dearest product.
 constexpr const char* kTrader = "Trader";
 constexpr int kTraderGold = 500;
@@ -514,6 +518,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "hero-power-up") return PowerUpPlayedOut();
   if (moment_ == "world-unlock") return WorldUnlockPlayedOut();
   if (moment_ == "spell-cast") return SpellCastPlayedOut();
+  if (moment_ == "spell-fan") return SpellFanPlayedOut();
   if (moment_ == "skill-tooltip") return SkillTooltipPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
   if (moment_ == "trader-theft") return TraderTheftPlayedOut();
@@ -606,6 +611,25 @@ bool RunMoment::SpellCastPlayedOut() {
   skills->UseSkill(skills::SkillController::advanceSlotId);
   spellCast_ = true;
   return false;
+}
+
+bool RunMoment::SpellFanPlayedOut() {
+  const player::PlayerHealth* hero = player::PlayerHealth::GetCurrentPlayerHealth();
+  auto* skills = hero ? hero->GetComponent<skills::SkillController>() : nullptr;
+  if (!skills) return true;
+  if (!spellCast_) {
+    const skills::Skill* slot = skills->slot(skills::SkillController::advanceSlotId);
+    if (!slot || !slot->description() || slot->description()->name != kFanSpell) return false;
+    skills->UseSkill(skills::SkillController::advanceSlotId);
+    spellCast_ = true;
+    return false;
+  }
+  std::size_t flying = 0;
+  for (const skills::Projectile* shot : engine::FindObjectsOfType<skills::Projectile>()) {
+    if (!shot->mainView() || !shot->isRunning()) continue;
+    if (glm::length(shot->transform().position() - hero->transform().position()) >= kFanAhead) ++flying;
+  }
+  return flying >= kFanShots;
 }
 
 bool RunMoment::SkillTooltipPlayedOut() {
@@ -1762,10 +1786,11 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
-  if (moment_ == "spell-cast" || moment_ == "skill-tooltip") {
+  if (moment_ == "spell-cast" || moment_ == "skill-tooltip" || moment_ == "spell-fan") {
+    const char* spell = moment_ == "spell-fan" ? kFanSpell : kSpell;
     if (auto* skills = hero->GetComponent<skills::SkillController>()) {
       for (const skills::UISpellInfo& info : skills->SpellDataBase()) {
-        if (info.skillDescription && info.skillDescription->name == kSpell) skills->LearnThatSkill(info);
+        if (info.skillDescription && info.skillDescription->name == spell) skills->LearnThatSkill(info);
       }
     }
     return;

@@ -44,6 +44,7 @@ struct MobDamageEventArgs;
 // of what the new world opened, once its exit shows),
 // "task-done" (the hero reaches the level of the world's first objective: the task-complete banner
 // over the level-up window, held once it has settled), "spell-cast" (the hero learns the Meteor spell and casts it: its blast ahead),
+// "spell-fan" (the hero learns the arcane fan spell and casts it: its three shots fly ahead),
 // "skill-tooltip" (the hero learns the Meteor spell and the pad opens its action bar slot's tooltip,
 // with the hero's numbers),
 // "hero-hit" (the hero, a shield up, takes a pure hit: its number and its bar's shield),
@@ -116,7 +117,7 @@ struct MobDamageEventArgs;
 // look), "portal-stone" (a chest's portal stone dropped beside the hero, its tooltip over it).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 83> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 84> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -144,7 +145,7 @@ class RunMoment final : public engine::Component {
                                                               "level-chest-open", "ore-mining",
                                                               "dark-trader", "sphere-landed", "trader-theft",
                                                               "prop-breaking", "powerups-lying",
-                                                              "portal-stone"};
+                                                              "portal-stone", "spell-fan"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -186,6 +187,8 @@ class RunMoment final : public engine::Component {
   bool WorldUnlockPlayedOut() const;
   // Casts the learned spell once the action bar has put it in its slot; done once its blast shows.
   bool SpellCastPlayedOut();
+  // Casts the learned fan once it is in its slot; done once its shots fly clear of the hero.
+  bool SpellFanPlayedOut();
   bool SkillTooltipPlayedOut();
   bool RefusalPlayedOut() const;
   bool WaveRestPlayedOut() const;

@@ -78,6 +78,7 @@
 #include "src/scenes/AreaEffectTemplates.h"
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
+#include "src/scenes/VolleyTemplates.h"
 #include "src/settings/fx/Shadow.h"
 #include "src/settings/quality/FxQuality.h"
 #include "src/settings/quality/ProjectileQuality.h"
@@ -296,6 +297,7 @@ void RegisterRunTemplates() {
   RegisterMobFeatureTemplates();
   RegisterAreaEffectTemplates();
   RegisterEmojiTemplates();
+  RegisterVolleyTemplates();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<run::DontDestroyHero>();

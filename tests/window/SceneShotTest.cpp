@@ -146,6 +146,9 @@ const SceneDraws kScenes[] = {
     // The learned Meteor in the action bar's advance slot, cast: its blast lands ahead.
     {"SpellCast", "Generated", false, 3, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
      {"Dungeon Items/Floor", "MeteorFx/HighFx"}, {}, 0, "spell-cast", false, {{"Slots/Advance/Icon", "SpellMeteor"}}},
+    // The learned arcane fan cast from the advance slot: its three shots fly ahead of the hero.
+    {"SpellFan", "Generated", false, 3, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
+     {"* mine/MageModel/Body", "ArcaneFanProjectile/GlowFx"}, {}, 0, "spell-fan", false, {{"Slots/Advance/Icon", "SpellArcaneFan"}}},
     // The Meteor spell learned, the pad on its action bar slot: the tooltip names the spell and
     // its damage in the hero's numbers.
     {"SkillTooltip", "Generated", false, 3, {"ActionBar/Slots/Advance/Icon", "Tooltip Canvas/Tooltip", "Tooltip/Line"},

@@ -12,7 +12,7 @@ class GameEffect;
 namespace skills {
 
 // The skill description of a projectile skill; weapons fire one.
-class CastProjectileSkillDescription final : public SkillDescription {
+class CastProjectileSkillDescription : public SkillDescription {
  public:
   std::string GetSkillScriptName() const override { return "CastProjectileSkill"; }
 
@@ -22,8 +22,11 @@ class CastProjectileSkillDescription final : public SkillDescription {
   // The angle between two neighbouring shots of a fan; 0 for a single shot.
   std::int32_t GetAngleStep() const;
   static float GetAngleStep(std::int32_t count, float angle);
+  // damageCoef times the skill power of this client's own hero, truncated.
+  std::int32_t GetAddDamage(float localSkillPower) const { return static_cast<std::int32_t>(damageCoef * localSkillPower); }
 
   std::string projectile;
+  std::string castEffect;  // pooled at the hand of every client's copy of the hero, when named
   std::int32_t projectileHitDamage = 30;
   float damageCoef = 1;
   bool castTрreeProjectile = false;
@@ -43,6 +46,7 @@ class CastProjectileSkillDescription final : public SkillDescription {
     using D = CastProjectileSkillDescription;
     return engine::FieldTable{
         engine::Opt("projectile", &D::projectile),
+        engine::Opt("castEffect", &D::castEffect),
         engine::Opt("projectileHitDamage", &D::projectileHitDamage),
         engine::Opt("damageCoef", &D::damageCoef),
         engine::Opt("castTрreeProjectile", &D::castTрreeProjectile),

@@ -14,6 +14,7 @@
 #include "src/core/data/PassiveSkillDescriptions.h"
 #include "src/core/data/RaySkillDescriptions.h"
 #include "src/core/data/SummonSkillDescriptions.h"
+#include "src/core/data/VolleySkillDescriptions.h"
 
 namespace skills {
 
@@ -38,8 +39,9 @@ std::shared_ptr<SkillDescription> Read(const engine::DataReader& entry) {
   return description;
 }
 
+template <class Description>
 std::shared_ptr<SkillDescription> ReadProjectile(const engine::DataReader& entry) {
-  auto description = std::make_shared<CastProjectileSkillDescription>();
+  auto description = std::make_shared<Description>();
   description->ReadFields(entry);
   description->ReadProjectileFields(entry);
   RefuseUnknownFields(entry, CastProjectileSkillDescription::Fields());
@@ -59,7 +61,7 @@ struct Kind {
 };
 constexpr Kind kKinds[] = {
     {"SkillDescription", ReadBase},
-    {"CastProjectileSkillDescription", ReadProjectile},
+    {"CastProjectileSkillDescription", ReadProjectile<CastProjectileSkillDescription>},
     {"ConeAttackSkillDescription", Read<ConeAttackSkillDescription>},
     {"ExplodeSkillDescription", Read<ExplodeSkillDescription>},
     {"SelfExplosionSkillDescription", Read<SelfExplosionSkillDescription>},
@@ -96,6 +98,11 @@ constexpr Kind kKinds[] = {
     {"IceWallSkillDescription", Read<IceWallSkillDescription>},
     {"VoidZoneSkillDescription", Read<VoidZoneSkillDescription>},
     {"ThrowAreaEffectSkillDescription", Read<ThrowAreaEffectSkillDescription>},
+    {"ArcaneArrowsSkillDescription", Read<ArcaneArrowsSkillDescription>},
+    {"BounceProjectileSkillDescription", Read<BounceProjectileSkillDescription>},
+    {"CastMultiProjectileSkillDescription", ReadProjectile<CastMultiProjectileSkillDescription>},
+    {"MultiCastProjectileSkillDescription", Read<MultiCastProjectileSkillDescription>},
+    {"PlasmaBallSkillDescription", Read<PlasmaBallSkillDescription>},
 };
 }  // namespace
 

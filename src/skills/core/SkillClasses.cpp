@@ -13,6 +13,11 @@
 #include "src/skills/core/Skill.h"
 #include "src/skills/movement/BlinkSkill.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
+#include "src/skills/volley/ArcaneArrowsSkill.h"
+#include "src/skills/volley/BounceProjectileSkill.h"
+#include "src/skills/volley/CastMultiProjectileSkill.h"
+#include "src/skills/volley/MultiCastProjectileSkill.h"
+#include "src/skills/volley/PlasmaBallSkill.h"
 
 namespace skills {
 
@@ -27,6 +32,11 @@ void RegisterSkillClasses() {
     engine::ComponentRegistry::Register<IceWallSkill>("IceWallSkill");
     engine::ComponentRegistry::Register<VoidZoneSkill>("VoidZoneSkill");
     engine::ComponentRegistry::Register<ThrowAreaEffectSkill>("ThrowAreaEffectSkill");
+    engine::ComponentRegistry::Register<ArcaneArrowsSkill>("ArcaneArrowsSkill");
+    engine::ComponentRegistry::Register<BounceProjectileSkill>("BounceProjectileSkill");
+    engine::ComponentRegistry::Register<CastMultiProjectileSkill>("CastMultiProjectileSkill");
+    engine::ComponentRegistry::Register<MultiCastProjectileSkill>("MultiCastProjectileSkill");
+    engine::ComponentRegistry::Register<PlasmaBallSkill>("PlasmaBallSkill");
     return true;
   }();
   (void)registered;

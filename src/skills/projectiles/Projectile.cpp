@@ -26,6 +26,8 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "src/player/health/MobHealth.h"
 #include "src/mobskills/MobsProjectiles.h"
 #include "src/settings/quality/ProjectileQuality.h"
 #include "src/skills/SkillEvents.h"
@@ -82,8 +84,16 @@ void Projectile::SetAreaDamage(float damage, float radius) {
   aoeRadius_ = radius;
 }
 
+void Projectile::SetBouncing(int bounceCount) {
+  isBouncing_ = true;
+  bounceCount_ = std::max(0, bounceCount);
+}
+
 void Projectile::ResetProjectile() {
   id_ = 0;
+  mainView_.reset();
+  isBouncing_ = false;
+  bounceCount_ = 0;
   // A pooled copy weaves only when this shot's caster asks again.
   if (auto* sine = GetComponent<ProjectileSinTraectory>()) sine->set_enabled(false);
   SetOwner(nullptr);
@@ -194,7 +204,7 @@ void Projectile::Update() {
   if (!running_) {
     if (despawnAt_ >= 0 && engine::Time::time() >= despawnAt_) {
       despawnAt_ = -1;
-      core::PoolsManager::Despawn(&gameObject());
+      Despawn();
     }
     return;
   }
@@ -274,6 +284,7 @@ void Projectile::Hit(engine::GameObject& other, engine::Vector3 point, engine::V
         const auto seed = static_cast<std::uint8_t>(engine::Random::Range(0, 255));
         SendPlayerHit(view->viewID(), seed, other);
         if (isAOE_) InflictAOEDamage(other);
+        if (isBouncing_ && running_) return;
         if (isThrough_ && hitsCount_ <= kThroughHits) {
           forgetTargetAt_ = engine::Time::time() + (isBoomerang_ ? 0.25f : 0.5f);
           return;
@@ -351,8 +362,8 @@ void Projectile::PlayerHit(std::int32_t targetViewId, std::uint8_t seed) {
   if (health) {
     const engine::Vector3 force = (transform().forward() + engine::Vector3(0, 1, 0)) * (isCritical_ ? 2.0f : 1.0f);
     int damage = HitDamageOn(*target);
-    // Pierced targets take full, 1/2, 1/4 and 1/6 of the damage.
-    if (hitsCount_ >= 1) damage /= 2 * hitsCount_;
+    // Pierced targets take full, 1/2, 1/4 and 1/6 of the damage; a bounce is no pierce.
+    if (hitsCount_ >= 1 && !isBouncing_) damage /= 2 * hitsCount_;
     ++hitsCount_;
     const std::int32_t playerId = owner_ ? owner_->ownerActorNr() : -1;
     engine::GameObject* attacker = owner_ ? &owner_->gameObject() : nullptr;
@@ -370,8 +381,61 @@ void Projectile::PlayerHit(std::int32_t targetViewId, std::uint8_t seed) {
       const std::function<void(Projectile&)> onHit = onProjectileHit_;
       onHit(*this);
     }
+    if (isBouncing_ && bounceCount_ > 0) {
+      lastHittedTarget_ = target;
+      BounceFromOwner();
+      return;
+    }
   }
   if (!(playerOwner_ && isThrough_)) EndFlight(0.5f);
+}
+
+void Projectile::BounceFromOwner() {
+  bounceCount_ = std::max(0, bounceCount_ - 1);
+  if (bounceCount_ == 0) {
+    EndFlight(0.5f);
+    return;
+  }
+  MoveNextTarget();
+}
+
+void Projectile::MoveNextTarget() {
+  const engine::Vector3 at = transform().position();
+  const engine::GameObject* last = lastHittedTarget_.get();
+  player::MobHealth* nearest = nullptr;
+  float best = 0;
+  for (player::MobHealth* mob : mobs::RoomMobsManager::Get().GetMobHealths()) {
+    if (mob->isDead() || &mob->gameObject() == last) continue;
+    const float distance = glm::length(mob->transform().position() - at);
+    if (!nearest || distance < best) {
+      nearest = mob;
+      best = distance;
+    }
+  }
+  engine::GameObject* next = nearest ? &nearest->gameObject() : nullptr;
+  if (!next && owner_ && &owner_->gameObject() != last) next = &owner_->gameObject();
+  SetTarget(next);
+  targetHealth_ = player::Health::GetHealth(next);
+  if (!next) return;
+  engine::Vector3 to = next->transform().position() - at;
+  to.y = 0;
+  if (glm::length(to) > 1e-5f) transform().set_rotation(engine::Quat::LookRotation(glm::normalize(to)));
+}
+
+void Projectile::Despawn() {
+  realtime::NetworkView* view = mainView_.get();
+  if (!view) {
+    core::PoolsManager::Despawn(&gameObject());
+  } else if (view->isMine()) {
+    realtime::RealtimeClient::Get().Destroy(*view);
+  }
+  // Another client's copy stays hidden until the owner's destruction arrives.
+}
+
+void Projectile::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  ResetProjectile();
+  mainView_ = GetComponent<realtime::NetworkView>();
+  if (const realtime::NetworkView* view = mainView_.get()) id_ = view->viewID();
 }
 
 void Projectile::ApplyHitEffects(engine::GameObject& target, std::uint8_t seed) {

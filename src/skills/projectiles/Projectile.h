@@ -33,7 +33,9 @@ struct ProjectileTemplate;
 // A pooled projectile of heroes and mobs. Its caster sets the shot before Run; every client flies
 // its own copy in network time with the same ids. Only the client owning the owner decides hits and
 // tells the others with raised events 16 (hit list), 17 (explosion) and 18 (area hit), which copies
-// match by id and owner view id. It goes back to its pool at the end of its life.
+// match by id and owner view id. It goes back to its pool at the end of its life. A few hero skills
+// network-create it instead: such a copy takes its own view id as its id, and its owner's client
+// destroys it over the network at the end of its life.
 class Projectile : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   static constexpr std::uint8_t kHitEvent = 16;
@@ -92,6 +94,12 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void SetRicochet(bool ricochet) { isRicochet_ = ricochet; }
   void SetBoomerang(bool boomerang) { isBoomerang_ = boomerang; }
   bool isReturning() const { return isReturning_; }
+  // Stays in flight after a hit and turns to the nearest other mob, that many times.
+  void SetBouncing(int bounceCount);
+  bool isBouncing() const { return isBouncing_; }
+  int bounceCount() const { return bounceCount_; }
+  // The projectile's own network view when it was network-created; none for a pooled shot.
+  realtime::NetworkView* mainView() const { return mainView_.get(); }
   // Area damage per target and its radius, dealt once around the first target hit.
   void SetAreaDamage(float damage, float radius);
   void SetIgnoreEffects(bool ignore) { ignoreEffects_ = ignore; }
@@ -117,6 +125,7 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void Update() override;
   void OnDisable() override;
   void OnEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender) override;
+  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
 
   // The hit decision on any contact.
   void Hit(engine::GameObject& other, engine::Vector3 point, engine::Vector3 normal);
@@ -137,6 +146,12 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void InflictAOEDamage(const engine::GameObject& hitTarget);
   void InflictAOEHit(std::int32_t targetViewId);
   void Ricochet(engine::Vector3 point, engine::Vector3 normal);
+  // After a hit on every client: one bounce fewer, then on to the next target or the end.
+  void BounceFromOwner();
+  // The nearest living mob other than the last one hit; else the owner, unless it was the last hit.
+  void MoveNextTarget();
+  // Back to its pool, or for a network-created copy destroyed by its owner's client.
+  void Despawn();
   // Every copy tells its destroy listener; the deciding client ends the flight, raises event 17 and,
   // when asked, splits. The others fly on until event 17 comes.
   void ExplodeProjectile(engine::Vector3 point, bool spawnSplit);
@@ -200,6 +215,9 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   bool isRicochet_ = false;
   bool isRicochetDmgSetted_ = false;
   float ricochetDmgCoef_ = 0;
+  bool isBouncing_ = false;
+  int bounceCount_ = 0;
+  engine::Ref<realtime::NetworkView> mainView_;
   bool isAOE_ = false;
   float aoeDamage_ = 0;
   float aoeRadius_ = 0;
