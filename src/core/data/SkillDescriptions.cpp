@@ -8,6 +8,7 @@
 #include "src/core/data/AreaSkillDescriptions.h"
 #include "src/core/data/BlinkSkillDescription.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
+#include "src/core/data/WrathOfNatureSkillDescription.h"
 
 namespace skills {
 
@@ -44,6 +45,7 @@ constexpr Kind kKinds[] = {
     {"ExplodeSkillDescription", Read<ExplodeSkillDescription>},
     {"SelfExplosionSkillDescription", Read<SelfExplosionSkillDescription>},
     {"BlinkSkillDescription", Read<BlinkSkillDescription>},
+    {"WrathOfNatureSkillDescription", Read<WrathOfNatureSkillDescription>},
 };
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "src/skills/area/ConeAttackSkill.h"
 #include "src/skills/area/ExplodeSkill.h"
 #include "src/skills/area/SelfExplosionSkill.h"
+#include "src/skills/area/WrathOfNatureSkill.h"
 #include "src/skills/core/Skill.h"
 #include "src/skills/movement/BlinkSkill.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
@@ -21,6 +22,7 @@ void RegisterSkillClasses() {
     engine::ComponentRegistry::Register<ExplodeSkill>("ExplodeSkill");
     engine::ComponentRegistry::Register<SelfExplosionSkill>("SelfExplosionSkill");
     engine::ComponentRegistry::Register<BlinkSkill>("BlinkSkill");
+    engine::ComponentRegistry::Register<WrathOfNatureSkill>("WrathOfNatureSkill");
     return true;
   }();
   (void)registered;
