@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/Time.h"
 #include "engine/effects/ParticleSystem.h"
@@ -83,6 +89,31 @@ class Zones : public SkillFixture {
     }
   }
 };
+
+// What the bosses' trees lay on the floor (a room object at the boss) is a registered template.
+TEST_F(Zones, EveryObjectTheShippedTreesSpawnIsARegisteredTemplate) {
+  std::vector<std::string> named;
+  const auto walk = [&](const engine::Json& node, auto& self) -> void {
+    if (node.is_object()) {
+      const std::string task = node.value("task", "");
+      if (task == "SpawnObject") named.push_back(node.value("objectToSpawn", ""));
+      if (task == "InstatiateNetObject") named.push_back(node.value("netObject", ""));
+    }
+    if (node.is_structured()) {
+      for (const auto& inner : node) self(inner, self);
+    }
+  };
+  for (const auto& tree : std::filesystem::directory_iterator(engine::DataAssets::Root() / "mobs" / "trees")) {
+    std::ifstream in(tree.path());
+    walk(engine::Json::parse(in), walk);
+  }
+  for (const char* zone : {"SpiderWebZone", "LavaFloor", "VoidTrap", "BurnVoidZone"}) {
+    EXPECT_NE(std::find(named.begin(), named.end(), zone), named.end()) << zone << " is laid by no tree";
+  }
+  for (const std::string& name : named) {
+    EXPECT_NE(In(0, [&] { return engine::TemplateRegistry::Get().Find(name); }), nullptr) << name;
+  }
+}
 
 TEST_F(Zones, LavaBurnsTheHeroEveryTenthOfASecondOutsideTheSafeCircleOnly) {
   const engine::Vector3 centre(20, 0, 0);

@@ -6,6 +6,13 @@
 
 namespace skills {
 
+void LavaBotVoidZone::Set(VoidZoneController* voidZoneController, const core::LavaBotSettings* lavaBotSettings,
+                          engine::ParticleSystem* particles) {
+  voidZoneController_ = voidZoneController;
+  lavaBotSettings_ = lavaBotSettings;
+  particles_ = particles;
+}
+
 void LavaBotVoidZone::EnableZone() {
   if (VoidZoneController* zone = voidZoneController_.get()) zone->EanbleVoidZone();
   if (engine::ParticleSystem* particles = particles_.get()) particles->Play();

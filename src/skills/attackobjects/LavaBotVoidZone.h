@@ -24,11 +24,7 @@ class LavaBotVoidZone final : public engine::Component {
 
   // Template values.
   void Set(VoidZoneController* voidZoneController, const core::LavaBotSettings* lavaBotSettings,
-           engine::ParticleSystem* particles) {
-    voidZoneController_ = voidZoneController;
-    lavaBotSettings_ = lavaBotSettings;
-    particles_ = particles;
-  }
+           engine::ParticleSystem* particles);
   // Set by the stream, which listens to its last segment.
   void set_onDisableZone(std::function<void()> onDisableZone) { onDisableZone_ = std::move(onDisableZone); }
 

@@ -6,6 +6,11 @@
 
 namespace skills {
 
+void LavaDamage::SetZones(dungeon::CollisionDetecter* lavaZone, dungeon::CollisionDetecter* safeZone) {
+  lavaZone_ = lavaZone;
+  safeZone_ = safeZone;
+}
+
 void LavaDamage::OnEnable() { StartCoroutine(Burn()); }
 
 engine::Routine LavaDamage::Burn() {

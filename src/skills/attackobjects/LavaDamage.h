@@ -17,14 +17,7 @@ namespace skills {
 class LavaDamage final : public engine::Component {
  public:
   // Template values.
-  void SetZones(dungeon::CollisionDetecter* lavaZone, dungeon::CollisionDetecter* safeZone) {
-    lavaZone_ = lavaZone;
-    safeZone_ = safeZone;
-  }
-  void SetDamage(std::int32_t value, float period) {
-    lavaDamageValue_ = value;
-    lavaDamagePeriod_ = period;
-  }
+  void SetZones(dungeon::CollisionDetecter* lavaZone, dungeon::CollisionDetecter* safeZone);
 
   void OnEnable() override;
 

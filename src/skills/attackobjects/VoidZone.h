@@ -15,12 +15,6 @@ namespace skills {
 // delay seconds while the hero stays. Each client hurts only its own hero; bots steer around it.
 class VoidZone final : public engine::Component {
  public:
-  // Template values.
-  void Set(float dmgPercent, float delay) {
-    dmgPercent_ = dmgPercent;
-    delay_ = delay;
-  }
-
   void Start() override;
   void OnDisable() override;
   void OnDestroy() override;

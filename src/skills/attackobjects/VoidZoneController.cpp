@@ -30,6 +30,11 @@ void VoidZoneController::OnDestroy() {
   mobskills::MobsVoids::RemoveVoid(&voidData_);
 }
 
+void VoidZoneController::SetParticles(engine::ParticleSystem* particles, float disableParticleTime) {
+  particleController_ = particles;
+  disableParticleTime_ = disableParticleTime;
+}
+
 void VoidZoneController::OnHoleDestroy() { DisableVoidZone(); }
 
 void VoidZoneController::OnPhotonInstantiate(const realtime::MessageInfo&) {
@@ -64,7 +69,7 @@ void VoidZoneController::DisableVoidZone() {
 }
 
 bool VoidZoneController::Owns(const engine::GameObject& go) const {
-  if (go.layer() != layer_) return false;
+  if (go.layer() != kHeroLayer) return false;
   const auto* view = go.GetComponent<realtime::NetworkView>();
   return view && view->isMine();
 }

@@ -37,13 +37,8 @@ class VoidZoneController final : public engine::Component, public realtime::Real
     damageBuff_ = damageBuff;
     isSingleBuff_ = isSingleBuff;
   }
-  // The layer whose objects it buffs; the heroes' by default.
-  void SetLayer(int layer) { layer_ = layer; }
   // The zone's particles, played from its creation for disableParticleTime seconds.
-  void SetParticles(engine::ParticleSystem* particles, float disableParticleTime) {
-    particleController_ = particles;
-    disableParticleTime_ = disableParticleTime;
-  }
+  void SetParticles(engine::ParticleSystem* particles, float disableParticleTime);
 
   void Awake() override;
   void OnDestroy() override;
@@ -66,7 +61,6 @@ class VoidZoneController final : public engine::Component, public realtime::Real
 
   const effects::BuffBase* damageBuff_ = nullptr;
   bool isSingleBuff_ = false;
-  int layer_ = kHeroLayer;
   engine::Ref<engine::ParticleSystem> particleController_;
   float disableParticleTime_ = 0;
   engine::Ref<engine::SphereCollider> collider_;
