@@ -37,9 +37,9 @@ constexpr engine::Color kTrapColor{0.35f, 0.1f, 0.5f, 0.5f};
 
 // A lava floor around a boss with a safe circle at its heart.
 constexpr const char* kLavaFloor = "LavaFloor";
-constexpr float kLavaWidth = 16.0f;
+constexpr float kLavaWidth = 12.0f;
 constexpr float kSafeRadius = 2.5f;
-constexpr float kLavaSeconds = 10.0f;
+constexpr float kLavaSeconds = 4.0f;
 constexpr engine::Color kLavaColor{1.0f, 0.4f, 0.05f, 0.55f};
 constexpr engine::Color kSafeColor{0.35f, 0.3f, 0.25f, 0.8f};
 
