@@ -79,6 +79,7 @@
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
 #include "src/scenes/VolleyTemplates.h"
+#include "src/scenes/ZoneTemplates.h"
 #include "src/settings/fx/Shadow.h"
 #include "src/settings/quality/FxQuality.h"
 #include "src/settings/quality/ProjectileQuality.h"
@@ -296,6 +297,7 @@ void RegisterRunTemplates() {
   RegisterHeroModelTemplates();
   RegisterMobFeatureTemplates();
   RegisterAreaEffectTemplates();
+  RegisterZoneTemplates();
   RegisterEmojiTemplates();
   RegisterVolleyTemplates();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {

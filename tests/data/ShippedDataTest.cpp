@@ -43,6 +43,7 @@
 #include "src/core/data/ItemsMap.h"
 #include "src/core/data/MinibossList.h"
 #include "src/core/data/MobCard.h"
+#include "src/core/data/LavaBotSettings.h"
 #include "src/core/data/MobKnockbackData.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/core/data/MobSpawnConfigs.h"
@@ -181,6 +182,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"mobs/EliteMobsList.json", [] { core::EliteMobsList::Get(); }},
       {"mobs/MinibossList.json", [] { core::MinibossList::Get(); }},
       {"mobs/MobKnockbackData.json", [] { core::MobKnockbackData::Get(); }},
+      {"mobs/LavaBotSettings.json", [] { core::LavaBotSettings::Get(); }},
       {"mobs/MobLevelBorders.json", [] { core::MobLevelBorders::Get(); }},
       {"mobs/MobAnimator.json", [] { engine::DataAssets::Load<engine::AnimatorController>("mobs/MobAnimator.json"); }},
       {"mobs/ShadowsMobsMap.json", [] { core::ShadowsMobsMap::Get(); }},

@@ -15,6 +15,7 @@
 #include "src/core/data/RaySkillDescriptions.h"
 #include "src/core/data/SummonSkillDescriptions.h"
 #include "src/core/data/VolleySkillDescriptions.h"
+#include "src/core/data/WrathOfNatureSkillDescription.h"
 
 namespace skills {
 
@@ -103,6 +104,7 @@ constexpr Kind kKinds[] = {
     {"CastMultiProjectileSkillDescription", ReadProjectile<CastMultiProjectileSkillDescription>},
     {"MultiCastProjectileSkillDescription", Read<MultiCastProjectileSkillDescription>},
     {"PlasmaBallSkillDescription", Read<PlasmaBallSkillDescription>},
+    {"WrathOfNatureSkillDescription", Read<WrathOfNatureSkillDescription>},
 };
 }  // namespace
 

@@ -1,11 +1,13 @@
 #include "src/skills/attackobjects/VoidZoneController.h"
 
 #include "engine/GameObject.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/SphereCollider.h"
 #include "realtime/NetworkView.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/mobskills/MobsVoids.h"
+#include "src/settings/fx/WhaitAndDestroyFx.h"
 #include "src/skills/attackobjects/DestroyAfterTime.h"
 
 namespace skills {
@@ -13,17 +15,40 @@ namespace skills {
 void VoidZoneController::Awake() {
   collider_ = GetComponent<engine::SphereCollider>();
   if (engine::SphereCollider* sphere = collider_.get()) sphere->set_enabled(false);
-  if (auto* lifetime = GetComponent<DestroyAfterTime>()) lifetime->SetOnDestroy([this] { DisableVoidZone(); });
+  destroyAfterTime_ = gameObject().GetComponentInParent<DestroyAfterTime>();
+  if (DestroyAfterTime* lifetime = destroyAfterTime_.get()) {
+    lifetime->SetOnDestroy([this] { OnHoleDestroy(); });
+    return;
+  }
+  whaitAndDestroyFx_ = GetComponent<settings::WhaitAndDestroyFx>();
+  if (settings::WhaitAndDestroyFx* fx = whaitAndDestroyFx_.get()) fx->set_onDestroy([this] { OnHoleDestroy(); });
 }
 
 void VoidZoneController::OnDestroy() {
-  if (auto* lifetime = GetComponent<DestroyAfterTime>()) lifetime->SetOnDestroy(nullptr);
+  if (DestroyAfterTime* lifetime = destroyAfterTime_.get()) lifetime->SetOnDestroy(nullptr);
+  if (settings::WhaitAndDestroyFx* fx = whaitAndDestroyFx_.get()) fx->set_onDestroy(nullptr);
   mobskills::MobsVoids::RemoveVoid(&voidData_);
 }
 
+void VoidZoneController::SetParticles(engine::ParticleSystem* particles, float disableParticleTime) {
+  particleController_ = particles;
+  disableParticleTime_ = disableParticleTime;
+}
+
+void VoidZoneController::OnHoleDestroy() { DisableVoidZone(); }
+
 void VoidZoneController::OnPhotonInstantiate(const realtime::MessageInfo&) {
   RemoveBuffs();
+  if (engine::ParticleSystem* particles = particleController_.get()) {
+    particles->Play();
+    StartCoroutine(StopParticlesLater());
+  }
   EanbleVoidZone();
+}
+
+engine::Routine VoidZoneController::StopParticlesLater() {
+  co_await engine::WaitForSeconds{disableParticleTime_};
+  if (engine::ParticleSystem* particles = particleController_.get()) particles->Stop();
 }
 
 void VoidZoneController::EanbleVoidZone() {

@@ -10,13 +10,19 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class SphereCollider;
 }
 namespace effects {
 class BuffBase;
 }
+namespace settings {
+class WhaitAndDestroyFx;
+}
 
 namespace skills {
+
+class DestroyAfterTime;
 
 // A networked zone that keeps its buff on every hero standing in it for as long as the hero stays:
 // each client buffs only what it owns (its hero, the master its bots). Active, its sphere trigger on
@@ -31,6 +37,8 @@ class VoidZoneController final : public engine::Component, public realtime::Real
     damageBuff_ = damageBuff;
     isSingleBuff_ = isSingleBuff;
   }
+  // The zone's particles, played from its creation for disableParticleTime seconds.
+  void SetParticles(engine::ParticleSystem* particles, float disableParticleTime);
 
   void Awake() override;
   void OnDestroy() override;
@@ -45,13 +53,21 @@ class VoidZoneController final : public engine::Component, public realtime::Real
 
  private:
   engine::Routine WaitUntilFree(engine::Ref<engine::GameObject> target);
+  engine::Routine StopParticlesLater();
+  void OnHoleDestroy();
   void StopWait(const engine::GameObject& target);
   bool Owns(const engine::GameObject& go) const;
   void Apply(engine::GameObject& target);
 
   const effects::BuffBase* damageBuff_ = nullptr;
   bool isSingleBuff_ = false;
+  engine::Ref<engine::ParticleSystem> particleController_;
+  float disableParticleTime_ = 0;
   engine::Ref<engine::SphereCollider> collider_;
+  // The lifetime whose end switches the zone off: its own or a parent's DestroyAfterTime, else its
+  // WhaitAndDestroyFx.
+  engine::Ref<DestroyAfterTime> destroyAfterTime_;
+  engine::Ref<settings::WhaitAndDestroyFx> whaitAndDestroyFx_;
   std::map<const engine::GameObject*, std::weak_ptr<effects::BuffBase>> playersBuffs_;
   // The latest wait of each target that entered; an exit stops only the leaver's (stopping one
   // that has ended does nothing).

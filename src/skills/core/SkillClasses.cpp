@@ -10,6 +10,7 @@
 #include "src/skills/area/SelfExplosionSkill.h"
 #include "src/skills/area/ThrowAreaEffectSkill.h"
 #include "src/skills/area/VoidZoneSkill.h"
+#include "src/skills/area/WrathOfNatureSkill.h"
 #include "src/skills/core/Skill.h"
 #include "src/skills/movement/BlinkSkill.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
@@ -37,6 +38,7 @@ void RegisterSkillClasses() {
     engine::ComponentRegistry::Register<CastMultiProjectileSkill>("CastMultiProjectileSkill");
     engine::ComponentRegistry::Register<MultiCastProjectileSkill>("MultiCastProjectileSkill");
     engine::ComponentRegistry::Register<PlasmaBallSkill>("PlasmaBallSkill");
+    engine::ComponentRegistry::Register<WrathOfNatureSkill>("WrathOfNatureSkill");
     return true;
   }();
   (void)registered;
