@@ -7,6 +7,7 @@
 #include "engine/DataAssets.h"
 #include "src/core/data/AreaSkillDescriptions.h"
 #include "src/core/data/BlinkSkillDescription.h"
+#include "src/core/data/BombSkillDescriptions.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
 
 namespace skills {
@@ -44,6 +45,8 @@ constexpr Kind kKinds[] = {
     {"ExplodeSkillDescription", Read<ExplodeSkillDescription>},
     {"SelfExplosionSkillDescription", Read<SelfExplosionSkillDescription>},
     {"BlinkSkillDescription", Read<BlinkSkillDescription>},
+    {"BombSkillDescription", Read<BombSkillDescription>},
+    {"LightningStrikeSkillDescription", Read<LightningStrikeSkillDescription>},
 };
 }  // namespace
 

@@ -4,8 +4,10 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "src/core/data/SkillDescription.h"
+#include "src/skills/area/BombSkill.h"
 #include "src/skills/area/ConeAttackSkill.h"
 #include "src/skills/area/ExplodeSkill.h"
+#include "src/skills/area/LightningStrikeSkill.h"
 #include "src/skills/area/SelfExplosionSkill.h"
 #include "src/skills/core/Skill.h"
 #include "src/skills/movement/BlinkSkill.h"
@@ -21,6 +23,8 @@ void RegisterSkillClasses() {
     engine::ComponentRegistry::Register<ExplodeSkill>("ExplodeSkill");
     engine::ComponentRegistry::Register<SelfExplosionSkill>("SelfExplosionSkill");
     engine::ComponentRegistry::Register<BlinkSkill>("BlinkSkill");
+    engine::ComponentRegistry::Register<BombSkill>("BombSkill");
+    engine::ComponentRegistry::Register<LightningStrikeSkill>("LightningStrikeSkill");
     return true;
   }();
   (void)registered;
