@@ -76,6 +76,7 @@
 #include "src/run/DontDestroyHero.h"
 #include "src/run/PlayerVisibilityController.h"
 #include "src/scenes/AreaEffectTemplates.h"
+#include "src/scenes/BombTemplates.h"
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
 #include "src/scenes/VolleyTemplates.h"
@@ -300,6 +301,7 @@ void RegisterRunTemplates() {
   RegisterZoneTemplates();
   RegisterEmojiTemplates();
   RegisterVolleyTemplates();
+  RegisterBombTemplates();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<run::DontDestroyHero>();
@@ -419,6 +421,7 @@ void RegisterRunTemplates() {
            SpellFx{"ChainLightningFx", Shape::Box, engine::Vector3(0.3f, 0.3f, 12), kLightningColor, engine::Vector3(0, -0.8f, 6)},
            SpellFx{"BlinkFx", Shape::Cylinder, engine::Vector3(1.6f, 2, 1.6f), kBlinkColor, engine::Vector3(0, 1, 0)},
            SpellFx{"BlinkEndFx", Shape::Cylinder, engine::Vector3(1.6f, 2, 1.6f), kBlinkColor, engine::Vector3(0, 1, 0)},
+           SpellFx{"TickingBombFx", Shape::Sphere, engine::Vector3(10, 2.5f, 10), kCorpseBlastColor, engine::Vector3(0)},
        }) {
     // The low form is the same footprint, flat and faint.
     engine::TemplateRegistry::Get().Register(fx.name, [fx](engine::GameObject& go) {

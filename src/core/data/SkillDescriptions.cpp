@@ -8,6 +8,7 @@
 #include "src/core/data/AreaEffectSkillDescriptions.h"
 #include "src/core/data/AreaSkillDescriptions.h"
 #include "src/core/data/BlinkSkillDescription.h"
+#include "src/core/data/BombSkillDescriptions.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/data/FormSkillDescriptions.h"
 #include "src/core/data/MovementSkillDescriptions.h"
@@ -105,6 +106,8 @@ constexpr Kind kKinds[] = {
     {"MultiCastProjectileSkillDescription", Read<MultiCastProjectileSkillDescription>},
     {"PlasmaBallSkillDescription", Read<PlasmaBallSkillDescription>},
     {"WrathOfNatureSkillDescription", Read<WrathOfNatureSkillDescription>},
+    {"BombSkillDescription", Read<BombSkillDescription>},
+    {"LightningStrikeSkillDescription", Read<LightningStrikeSkillDescription>},
 };
 }  // namespace
 

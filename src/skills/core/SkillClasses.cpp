@@ -4,9 +4,11 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "src/core/data/SkillDescription.h"
+#include "src/skills/area/BombSkill.h"
 #include "src/skills/area/ConeAttackSkill.h"
 #include "src/skills/area/ExplodeSkill.h"
 #include "src/skills/area/IceWallSkill.h"
+#include "src/skills/area/LightningStrikeSkill.h"
 #include "src/skills/area/SelfExplosionSkill.h"
 #include "src/skills/area/ThrowAreaEffectSkill.h"
 #include "src/skills/area/VoidZoneSkill.h"
@@ -39,6 +41,8 @@ void RegisterSkillClasses() {
     engine::ComponentRegistry::Register<MultiCastProjectileSkill>("MultiCastProjectileSkill");
     engine::ComponentRegistry::Register<PlasmaBallSkill>("PlasmaBallSkill");
     engine::ComponentRegistry::Register<WrathOfNatureSkill>("WrathOfNatureSkill");
+    engine::ComponentRegistry::Register<BombSkill>("BombSkill");
+    engine::ComponentRegistry::Register<LightningStrikeSkill>("LightningStrikeSkill");
     return true;
   }();
   (void)registered;
