@@ -6,6 +6,7 @@
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/World.h"
 #include "src/core/data/PassiveSkillDescriptions.h"
 #include "src/core/data/RaySkillDescriptions.h"
 #include "src/core/data/SkillDescription.h"
@@ -47,13 +48,13 @@ TEST_F(SkillDescriptionKinds, EachKindNamesItsSkillClassAndARegisteredOneIsAttac
       {"AddStatsForKillMobsSkillDescription", "AddStatsForKillMobsSkill"},
       {"ApplyEffectSkillDescription", "ApplyEffectSkill"},
       {"ApplyEffectSkillWhenDamagedDescription", "ApplyEffectWhenDamagedSkill"},
-      {"ArcaneArrowsSkillDescription", "ArcaneArrowsSkill"},
+      {"ArcaneArrowsSkillDescription", "ArcaneArrowsSkill", R"({"projectileSkillDescription": "Bolt"})"},
       {"ArcaneCopySkillDescription", "ArcaneCopySkill"},
       {"BestDefenseSkillDescription", "BestDefenseSkill"},
       {"BlinkSkillDescription", "BlinkSkill"},
       {"BlinkToObjectSkillDescription", "BlinkToObjectSkill"},
-      {"BombSkillDescription", "BombSkill"},
-      {"BounceProjectileSkillDescription", "BounceProjectileSkill"},
+      {"BombSkillDescription", "BombSkill", R"({"bomb": "HeroTickingBomb"})"},
+      {"BounceProjectileSkillDescription", "BounceProjectileSkill", R"({"projectileSkillDescription": "Bolt"})"},
       {"CastMultiProjectileSkillDescription", "CastMultiProjectileSkill"},
       {"CastProjectileSkillDescription", "CastProjectileSkill"},
       {"ChainCastSkillDescription", "ChainCastSkill"},
@@ -64,16 +65,16 @@ TEST_F(SkillDescriptionKinds, EachKindNamesItsSkillClassAndARegisteredOneIsAttac
       {"ExplodeSkillDescription", "ExplodeSkill", R"({"explodeEffect": "Blast"})"},
       {"GambitSkillDescription", "GambitSkill"},
       {"HealAfterBattleSkillDescription", "HealAfterBattleSkill"},
-      {"IceWallSkillDescription", "IceWallSkill"},
+      {"IceWallSkillDescription", "IceWallSkill", R"({"wallTemplate": "IceWall"})"},
       {"IllusionSkillDescription", "IllusionSkill"},
       {"ImproveManaSkillDescription", "ImproveManaSkill"},
       {"InvisibleSkillDescription", "InvisibleSkill"},
       {"JumpSkillDescription", "JumpSkill"},
       {"LightningStrikeSkillDescription", "LightningStrikeSkill"},
       {"MedicasterSkillDescription", "MedicasterSkill"},
-      {"MultiCastProjectileSkillDescription", "MultiCastProjectileSkill"},
+      {"MultiCastProjectileSkillDescription", "MultiCastProjectileSkill", R"({"projectile": "Bolt"})"},
       {"PetControllSkillDescription", "PetControllSkill"},
-      {"PlasmaBallSkillDescription", "PlasmaBallSkill"},
+      {"PlasmaBallSkillDescription", "PlasmaBallSkill", R"({"projectleSkillDescription": "Bolt"})"},
       {"PowerRaySkillDescription", "PowerRaySkill"},
       {"RechargeSkillDescription", "TimeShiftSkill"},
       {"RetributionSkillDescription", "RetributionSkill"},
@@ -81,10 +82,10 @@ TEST_F(SkillDescriptionKinds, EachKindNamesItsSkillClassAndARegisteredOneIsAttac
       {"StoneFormSkillDescription", "StoneFormSkill"},
       {"StunRaySkillDescription", "StunRaySkill"},
       {"SummonSkillDescription", "SummonSkill"},
-      {"ThrowAreaEffectSkillDescription", "ThrowAreaEffectSkill"},
+      {"ThrowAreaEffectSkillDescription", "ThrowAreaEffectSkill", R"({"throwProjectile": "SmokeFlask"})"},
       {"TransformToProjectileSkillDescription", "TransformToProjectileSkill"},
-      {"VoidZoneSkillDescription", "VoidZoneSkill"},
-      {"WrathOfNatureSkillDescription", "WrathOfNatureSkill"},
+      {"VoidZoneSkillDescription", "VoidZoneSkill", R"({"voidZone": "VoidRiftZone"})"},
+      {"WrathOfNatureSkillDescription", "WrathOfNatureSkill", R"({"voidZone": "WrathOfNatureZone"})"},
   };
   ASSERT_EQ(std::size(rows), 45u);
   std::vector<SkillDescriptions> read;  // alive while the attached skills are
