@@ -142,6 +142,8 @@ engine::GameObject& BuildGameScene(bool level = false) {
   Layouts::Instantiate("ApplyPerkPanel", safeArea);
   Layouts::Instantiate("BossHpBar", safeArea);
   Layouts::Instantiate("LevelPanel", safeArea);
+  // Over the run's corner widgets: its window covers them while open.
+  Layouts::Instantiate("RoomMapWindow", safeArea);
   Layouts::Instantiate("GuildLevelPanel", safeArea);
   Layouts::Instantiate("PhotonStatisticPanel", safeArea);
   Layouts::Instantiate("BuffsPanel", safeArea);
