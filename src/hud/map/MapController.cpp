@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiBuilder.h"
@@ -160,6 +161,8 @@ void MapController::BuildPlan() {
   if (mapBorderImg_) {
     borderColor_ = mapBorderImg_->color();
     minimapSizeDelta_ = mapBorderImg_->rectTransform().sizeDelta();
+    // The plan is far larger than the frame, open or small: the frame clips it.
+    mapBorderImg_->gameObject().AddComponent<engine::RectMask2D>();
   }
   const auto layer = [&](const char* name) -> engine::GameObject& {
     return engine::UiBuilder(name, &plan_->transform()).Anchor(engine::UiBuilder::kCenter).Size(engine::Vector2(0)).object();

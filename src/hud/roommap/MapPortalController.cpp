@@ -34,7 +34,8 @@ void MapPortalController::Start() {
   markImage_ = GetComponent<engine::Image>();
   if (markImage_ && simpleMark_.empty()) simpleMark_ = markImage_->sprite();
   canvasGroup_ = GetComponent<engine::CanvasGroup>();
-  if (!canvasGroup_) canvasGroup_ = &gameObject().AddComponent<engine::CanvasGroup>();
+  // Without a group the mark stays passive: the own hero's, shown on the small map too.
+  if (!canvasGroup_) return;
   engine::UiBuilder border("Border", &transform());
   border.Anchor(engine::UiBuilder::kStretch).Image(RoomMapData::Get().playerBorderSprite, engine::Color::white).Group(0);
   borderCnvsGrp_ = border.object().GetComponent<engine::CanvasGroup>();
@@ -48,7 +49,7 @@ void MapPortalController::Start() {
 
 void MapPortalController::OnDestroy() {
   MapController* map = MapController::Get();
-  if (!map) return;
+  if (!map || !canvasGroup_) return;
   map->onMapOpen().Unsubscribe(onOpen_);
   map->onMapClose().Unsubscribe(onClose_);
 }

@@ -322,6 +322,7 @@ void MarksLayerController::SetRoomPortalMarkRPC(const std::string& templateName,
   engine::Transform* layer = portalLayer();
   if (!mark || !layer) return;
   engine::GameObject* made = PlaceMark(*mark, *layer, WorldToPlan(position), size);
+  engine::UiBuilder(*made).Group(1);
   if (auto* image = made->GetComponent<engine::Image>()) image->set_color(roomPortalColor_);
   auto& portal = made->AddComponent<MapPortalController>();
   portal.set_PortalWorldPos(position);

@@ -69,6 +69,8 @@ engine::GameObject& TrackingLayerController::MakeMark(engine::GameObject& hero, 
   made.Anchor(engine::UiBuilder::kCenter)
       .Size(engine::Vector2(static_cast<float>(geometry_.playerSize)))
       .Image(RoomMapData::Get().playerMarkSprite, isLocal ? curPlayerColor_ : otherPlayerColor_);
+  // Another hero's mark is a teleport target, shown while the map is open.
+  if (!isLocal) made.Group(1);
   made.object().AddComponent<MapPortalController>();
   Place(hero, made.object());
   return made.object();
