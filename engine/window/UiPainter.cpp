@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/Text.h"
@@ -234,6 +235,7 @@ void UiPainter::Paint(ImDrawList& list, float screenHeight, FrameRecord& record)
       if (!g->isActiveAndEnabled()) continue;
       const Color color = g->drawnColor();
       const Box box = ScreenBox(g->rectTransform(), screenHeight);
+      const ClipScope clip(list, *g, screenHeight);
       if (auto* image = dynamic_cast<Image*>(g)) {
         const float fill = image->type() == Image::Type::Filled ? image->fillAmount() : 1.0f;
         if (!PaintImage(list, box, color, Style(image->sprite()), fill)) continue;

@@ -298,6 +298,10 @@ const SceneDraws kScenes[] = {
     // The map of the depths was read: the corner map shows the rooms and the corridors, and the hero's dot.
     {"MapRevealed", "Generated", false, 10, {"SafeArea/MiniMap/Room", "MiniMap/Corridor", "MiniMap/HeroMark"}, {}, {}, 0,
      "map-revealed"},
+    // The hero in a fight room's pack: the corner picture map, the hero's mark and the mobs' icons.
+    {"MiniMap", "Generated", false, 10,
+     {"PictureMap/MapButton/Border", "Mask/Content/MapImage", "ObjectsRoot/LocalPlayer", "ObjectsRoot/MapMobIcon"}, {}, {}, 0,
+     "mobs-fight"},
     // A frozen chest, shut, and a frozen key lying on the floor beside the hero.
     {"FrozenChest", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"FrozenChest/Box", "FrozenChest/Lid", "FrozenKey"},
      {}, 0, "frozen-chest"},
