@@ -215,6 +215,38 @@ std::string DrawnText(const Text& text) {
   return drawn;
 }
 
+// Cuts what a graphic draws to its nearest enabled mask above it, for the scope's life.
+class ClipScope {
+ public:
+  ClipScope(ImDrawList& list, const Graphic& g, float screenHeight) {
+    for (const Transform* at = g.transform().parent(); at; at = at->parent()) {
+      const auto* mask = at->gameObject().GetComponent<RectMask>();
+      const auto* rect = dynamic_cast<const RectTransform*>(at);
+      if (!mask || !mask->enabled() || !rect) continue;
+      clip_ = ScreenBox(*rect, screenHeight);
+      list.PushClipRect(clip_.min, clip_.max, true);
+      list_ = &list;
+      return;
+    }
+  }
+  // The part of box that shows; empty (min past max) when none does.
+  Box Cut(const Box& box) const {
+    if (!list_) return box;
+    return {{std::max(box.min.x, clip_.min.x), std::max(box.min.y, clip_.min.y)},
+            {std::min(box.max.x, clip_.max.x), std::min(box.max.y, clip_.max.y)}};
+  }
+  static bool Empty(const Box& box) { return box.min.x >= box.max.x || box.min.y >= box.max.y; }
+  ~ClipScope() {
+    if (list_) list_->PopClipRect();
+  }
+  ClipScope(const ClipScope&) = delete;
+  ClipScope& operator=(const ClipScope&) = delete;
+
+ private:
+  ImDrawList* list_ = nullptr;
+  Box clip_{};
+};
+
 }  // namespace
 
 float TextScale(const Text& text) { return std::abs(text.transform().lossyScale().y); }
@@ -236,20 +268,23 @@ void UiPainter::Paint(ImDrawList& list, float screenHeight, FrameRecord& record)
       const Color color = g->drawnColor();
       const Box box = ScreenBox(g->rectTransform(), screenHeight);
       const ClipScope clip(list, *g, screenHeight);
+      // What a mask cuts away is neither drawn nor recorded.
+      const Box shown = clip.Cut(box);
+      if (ClipScope::Empty(shown)) continue;
       if (auto* image = dynamic_cast<Image*>(g)) {
         const float fill = image->type() == Image::Type::Filled ? image->fillAmount() : 1.0f;
         if (!PaintImage(list, box, color, Style(image->sprite()), fill)) continue;
         Box drawn = box;
         drawn.max.x = box.min.x + (box.max.x - box.min.x) * fill;
         if (showSpriteNames_) PaintName(list, drawn, color, image->sprite());
-        if (record.recording) Record(record, *g, "image", drawn, image->sprite(), color);
+        if (record.recording) Record(record, *g, "image", clip.Cut(drawn), image->sprite(), color);
       } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
         if (!PaintImage(list, box, color, Style(raw->texture()), 1.0f)) continue;
         if (showSpriteNames_) PaintName(list, box, color, raw->texture());
-        if (record.recording) Record(record, *g, "image", box, raw->texture(), color);
+        if (record.recording) Record(record, *g, "image", shown, raw->texture(), color);
       } else if (auto* text = dynamic_cast<Text*>(g)) {
         if (PaintText(list, box, *text, CanvasGroup::GroupAlpha(text->gameObject())) && record.recording) {
-          Record(record, *g, "text", box, DrawnText(*text), color);
+          Record(record, *g, "text", shown, DrawnText(*text), color);
         }
       }
     }

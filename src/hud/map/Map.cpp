@@ -23,6 +23,8 @@
 #include "src/bots/Bot.h"
 #include "src/bots/BotEvents.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/build/BuildEvents.h"
+#include "engine/grid/GridDungeonModel.h"
 #include "src/hud/MapEvents.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobType.h"
@@ -64,6 +66,12 @@ void SetLabel(engine::GameObject& icon, const std::string& name) {
   }
 }
 
+// The map's x runs along the world's z and its y against the world's x; the run camera looks along
+// the world's z, so the picture is turned a quarter to the left to lie as the view does, and the
+// icons a quarter back to stand upright.
+const engine::Quaternion kContentTurn = glm::angleAxis(glm::half_pi<float>(), engine::Vector3(0, 0, 1));
+const engine::Quaternion kIconTurn = glm::angleAxis(-glm::half_pi<float>(), engine::Vector3(0, 0, 1));
+
 // Half to even, as the chunk grid is scanned.
 float RoundEven(float v) { return std::nearbyint(v); }
 
@@ -95,6 +103,7 @@ void Map::Awake() {
 }
 
 void Map::Start() {
+  if (content_) content_->set_localRotation(kContentTurn);
   mobShowRadiusSqr_ = mobShowRadius_ * mobShowRadius_;
   LoadMapData();
   for (engine::GameObject* hero : run::GameManager::Get().GetAllPlayersCloneList()) {
@@ -110,6 +119,7 @@ void Map::Start() {
   subs_.Add<core::NetworkPlayerCreateEvent>(this, &Map::OnNetworkPlayerCreate);
   subs_.Add<mobskills::OnBossPlaceAppearEvent>(this, &Map::OnBossPlaceAppear);
   subs_.Add<run::OnPlayerRejoinEvent>(this, &Map::OnPlayerRejoin);
+  subs_.Add<dungeon::DungeonCreateEvent>(this, &Map::OnDungeonCreate);
   // Hidden until the own hero is there.
   if (engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer()) {
     core::PlayerCreateEventArgs created(hero, false);
@@ -142,12 +152,39 @@ void Map::LoadMapData() {
   }
 }
 
+// A generated level has no picture of its own plan: the world's picture is laid under the plan
+// that was built, in map units.
+void Map::OnDungeonCreate(dungeon::DungeonCreateEventArgs* const& args) {
+  const engine::grid::GridDungeonModel* model = args ? args->dungeonGridModel.get() : nullptr;
+  engine::Image* image = mapImage_.get();
+  if (!model || !image) return;
+  bool any = false;
+  engine::Vector2 low(0.0f), high(0.0f);  // world x and z
+  const engine::Vector3 cell = model->gridCellSize();
+  for (const engine::grid::Cell& c : model->cells()) {
+    if (c.cellType == engine::grid::CellType::Unknown) continue;
+    const engine::Vector2 a(static_cast<float>(c.bounds.X()) * cell.x, static_cast<float>(c.bounds.Z()) * cell.z);
+    const engine::Vector2 b = a + engine::Vector2(static_cast<float>(c.bounds.width()) * cell.x,
+                                                  static_cast<float>(c.bounds.length()) * cell.z);
+    low = any ? glm::min(low, a) : a;
+    high = any ? glm::max(high, b) : b;
+    any = true;
+  }
+  if (!any) return;
+  const engine::Vector2 middle = (low + high) * 0.5f;
+  const engine::Vector3 at = TransformPositionToMapCoord(engine::Vector3(middle.x, 0.0f, middle.y));
+  image->transform().set_localScale(engine::Vector3(1.0f));
+  image->rectTransform().set_sizeDelta(engine::Vector2(high.y - low.y, high.x - low.x) * scale_);
+  image->transform().set_localPosition(at);
+}
+
 engine::Vector3 Map::TransformPositionToMapCoord(engine::Vector3 world) const {
   return {world.z * scale_ + offset_.x, offset_.y - world.x * scale_, offset_.z};
 }
 
 void Map::PlaceIcon(engine::Transform& icon, engine::Vector3 world) const {
   icon.set_localPosition(TransformPositionToMapCoord(world));
+  icon.set_localRotation(kIconTurn);
 }
 
 void Map::Update() {
@@ -162,7 +199,7 @@ void Map::Update() {
   // The own hero stays in the middle of the mini-map.
   if (followForPlayer_ && mark && content_) {
     const engine::Vector3 local = mark->localPosition();
-    content_->set_localPosition(engine::Vector3(-local.x, -local.y, 0.0f));
+    content_->set_localPosition(engine::Vector3(local.y, -local.x, 0.0f));
   }
 }
 

@@ -23,6 +23,9 @@ class RectTransform;
 class Transform;
 class WidgetTable;
 }  // namespace engine
+namespace dungeon {
+struct DungeonCreateEventArgs;
+}
 namespace mobskills {
 struct OnBossPlaceAppearEventArgs;
 }
@@ -98,6 +101,7 @@ class Map final : public engine::Component {
   };
 
   void LoadMapData();
+  void OnDungeonCreate(dungeon::DungeonCreateEventArgs* const& args);
   void OnPlayerCreate(core::PlayerCreateEventArgs* const& args);
   void OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs* const& args);
   void OnMasterChanged(const realtime::RoomPlayer& master);
