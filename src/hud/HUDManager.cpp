@@ -26,7 +26,6 @@
 #include "src/hud/OpenEndPanelEvent.h"
 #include "src/hud/PlayerHealthBar.h"
 #include "src/hud/map/MapController.h"
-#include "src/net/rooms/GameSearcher.h"
 #include "src/player/health/PlayerHealth.h"
 #include "engine/ui/UIWindow.h"
 #include "src/hud/SlotController.h"
@@ -99,11 +98,10 @@ void HUDManager::Start() {
   } catch (const engine::DataError& error) {
     engine::Log::Error(std::string("HUD: the console users are not read; the console stays closed: ") + error.what());
   }
-  // Built into the HUD after it: the run's gold counter and the end-of-run panel.
+  // Built into the HUD after it.
   if (engine::Transform* gold = transform().Find("SafeArea/RunCurrencies/Gold/goldText")) {
     goldPanelText_ = gold->gameObject().GetComponent<engine::Text>();
   }
-  if (engine::Transform* end = transform().Find("Statistic/EndGamePanel")) winWindow_ = &end->gameObject();
   subs_.Add<core::ChatActiveStateEvent>(this, &HUDManager::OnChatActiveState);
   subs_.Add<OnMapOpenEvent>(this, &HUDManager::OnMapOpen);
   subs_.Add<net::PlayerDisconnectEvent>(this, &HUDManager::OnPlayerDisconnect);
@@ -306,26 +304,7 @@ void HUDManager::ShowEndWindow() {
 engine::Routine HUDManager::EndWindowLater() {
   co_await engine::WaitForSeconds{kEndWindowSeconds};
   endWindowRoutine_ = {};
-  if (engine::GameObject* window = winWindow_.get()) window->SetActive(true);
   core::GlobalEventManager::Get().GetEvent<OpenEndPanelEvent>().Publish();
-}
-
-void HUDManager::OnEndGamePanelApper() {
-  engine::GameObject* window = winWindow_.get();
-  if (!window) return;
-  for (int i = 0; i < window->transform().childCount(); ++i) {
-    if (auto* group = window->transform().GetChild(i).gameObject().GetComponent<engine::CanvasGroup>()) {
-      group->set_blocksRaycasts(false);
-      group->set_interactable(false);
-      return;
-    }
-  }
-}
-
-void HUDManager::ShowWinWindow() {
-  const auto* searcher = engine::Singleton<net::GameSearcher>::Get();
-  if (!searcher || !searcher->isTournament() || searcher->bossFightMode() != net::BossFight::noBoss) return;
-  if (engine::GameObject* window = winWindow_.get()) window->SetActive(false);
 }
 
 void HUDManager::ShowComingSoonWindow() {

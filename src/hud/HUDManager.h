@@ -64,12 +64,8 @@ class HUDManager final : public engine::Component {
   void ShowMap();
   void HideMap();
   void DisableMap();
-  // The end-of-run window, kEndWindowSeconds after the run's win or defeat.
+  // The end-of-run window's cue (OpenEndPanelEvent), kEndWindowSeconds after the run's win or defeat.
   void ShowEndWindow();
-  // The end window has come up: its first panel lets touches through to what opens over it.
-  void OnEndGamePanelApper();
-  // A tournament run without a boss fight has no win window.
-  void ShowWinWindow();
   // The dungeon's end without a next level: DungeonEndEvent with endVal 0.
   void ShowComingSoonWindow();
   // The run's gold, as the number.
@@ -163,7 +159,6 @@ class HUDManager final : public engine::Component {
   engine::Ref<engine::GameObject> hintPanel_;
   engine::Ref<engine::Text> hintText_;
   engine::Ref<engine::Text> goldPanelText_;
-  engine::Ref<engine::GameObject> winWindow_;
   engine::Ref<engine::UIWindow> mapWindow_;
   engine::Coroutine endWindowRoutine_;
 };
