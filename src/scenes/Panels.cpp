@@ -43,6 +43,7 @@
 #include "src/shop/Tokens.h"
 #include "src/offers/ShopStarterPack.h"
 #include "engine/ui/RectMask.h"
+#include "src/hud/RoomText.h"
 #include "src/hud/map/Map.h"
 #include "src/hud/map/MapController.h"
 #include "src/hud/WaveTimer.h"
@@ -273,6 +274,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::BadConnectionPanel>("BadConnectionPanel");
   Layouts::RegisterPanel<hud::MapController>("MapController");
   Layouts::RegisterPanel<hud::Map>("Map");
+  Layouts::RegisterPanel<hud::RoomText>("RoomText");
   Layouts::RegisterPanel<engine::RectMask>("RectMask");
   Layouts::RegisterPanel<hud::FireButton>("FireButton");
   Layouts::RegisterPanel<heroes::HeroesControl>("HeroesControl");

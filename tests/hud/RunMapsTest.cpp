@@ -17,6 +17,8 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/backend/account/AccountLevel.h"
 #include "src/core/data/AccountLevelData.h"
+#include "src/dungeon/DoorEvents.h"
+#include "src/dungeon/rooms/RoomEvents.h"
 #include "src/hud/ContinuePlayPanel.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/MapEvents.h"
@@ -202,6 +204,21 @@ TEST_F(RunMaps, TheRunsGoldShowsAsItsNumber) {
   world.Step();
   EXPECT_EQ(hud->transform().Find("SafeArea/RunCurrencies/Gold/goldText")->gameObject().GetComponent<engine::Text>()->text(),
             "250");
+}
+
+// A finished room is told with the level's number until the party enters a door.
+TEST_F(RunMaps, AFinishedRoomShowsTheLevelsNumberUntilADoorIsEntered) {
+  const engine::Transform* label = hud->transform().Find("SafeArea/RoomText");
+  ASSERT_NE(label, nullptr);
+  const auto* group = label->gameObject().GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(group->alpha(), 0.0f);
+  core::GlobalEventManager::Get().GetEvent<core::FinishRoomEvent>().Publish();
+  EXPECT_EQ(group->alpha(), 1.0f);
+  for (const char* path : {"text", "textShadow"}) {
+    EXPECT_EQ(label->Find(path)->gameObject().GetComponent<engine::Text>()->text(), "Room 1") << path;
+  }
+  core::GlobalEventManager::Get().GetEvent<dungeon::OnDoorEnterEvent>().Publish();
+  EXPECT_EQ(group->alpha(), 0.0f);
 }
 
 // Two players in one run room: the other one's hero has its icon and name until that player leaves.
