@@ -15,11 +15,17 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/core/data/DialogueData.h"
 #include "src/core/data/GameEffects.h"
+#include "src/core/data/HostagesMap.h"
+#include "src/core/data/PortalStonesMap.h"
 #include "src/core/data/LevelDefinition.h"
 #include "src/core/data/Traders.h"
 #include "src/dungeon/VendorTrigger.h"
+#include "src/dungeon/build/CageTemplates.h"
 #include "src/dungeon/build/LevelChestTemplates.h"
+#include "src/dungeon/hostages/Hostage.h"
+#include "src/dungeon/hostages/HostageTeleport.h"
 #include "src/dungeon/objects/ChestController.h"
 #include "src/dungeon/objects/ChestLoot.h"
 #include "src/dungeon/objects/ChestMobSpawner.h"
@@ -31,6 +37,8 @@
 #include "src/dungeon/traders/StealFromTraderController.h"
 #include "src/dungeon/traders/TraderController.h"
 #include "src/dungeon/traders/VendorInteract.h"
+#include "src/dungeon/traders/VendorPotionDialogueController.h"
+#include "src/dungeon/traders/VendorVoice.h"
 #include "src/effects/fx/DarkVoice.h"
 #include "src/mobs/MobsSpawner.h"
 #include "src/player/health/StructureHealth.h"
@@ -56,6 +64,8 @@ constexpr const char* kWellEffect = "WellDrink";
 // The pack an ambush horn calls into its user's room.
 constexpr const char* kPackSpawner = "SkeletonPackSpawner";
 constexpr float kZoneRadius = 2.0f;
+constexpr const char* kRescueDialogue = "dungeon/HostageRescue.json";
+const VendorVoice::Lines kVendorLines{"vendorOpenShop", "vendorCloseShop", "vendorSummon", "vendorSaving", 2.0f};
 // The thief's tool reaches a trader from a little further than a word does.
 constexpr float kStealZoneRadius = 3.0f;
 constexpr const char* kMobChestAlertZone = "MobChestAlertZone";
@@ -96,6 +106,29 @@ Zone AddZone(engine::GameObject& go, const char* promptTerm) {
   return made;
 }
 
+// A caged character: its figure, the child that names it, its record and its way out; a caged
+// vendor also its voice, its mark and the zone of its rescue dialogue.
+void RegisterHostage(const std::string& name, bool isVendor) {
+  const core::DialogueData* rescue = isVendor ? &core::DialogueData::Load(kRescueDialogue) : nullptr;
+  engine::TemplateRegistry::Get().Register(name, [name, rescue](engine::GameObject& go) {
+    engine::GameObject& named = engine::GameObject::Create(name, &go.transform());
+    AddShape(named, "Body", Shape::Capsule, engine::Vector3(0.8f, 1.8f, 0.8f), engine::Color{0.75f, 0.65f, 0.45f},
+             engine::Vector3(0, 0.9f, 0));
+    AddShape(named, "Head", Shape::Sphere, engine::Vector3(0.45f), engine::Color{0.9f, 0.75f, 0.6f}, engine::Vector3(0, 2.0f, 0));
+    go.AddComponent<Hostage>().set_hostage(&named);
+    go.AddComponent<HostageTeleport>().set_teleportEffect(kHostageTeleportEffect);
+    if (!rescue) return;
+    go.AddComponent<VendorVoice>().Setup(kVendorLines);
+    engine::GameObject& mark = engine::GameObject::Create("AttentionMark", &go.transform());
+    mark.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(0.15f, 0.45f, 0.15f), engine::Color{1.0f, 0.8f, 0.2f},
+                                               engine::Vector3(0, 2.75f, 0));
+    const Zone zone = AddZone(go, "tkHostageTalk");
+    auto& dialogue = go.AddComponent<VendorPotionDialogueController>();
+    dialogue.set_dialogueData(rescue);
+    dialogue.Setup({zone.finish, zone.exit, zone.interact, &mark});
+  });
+}
+
 void RegisterTrader(const TraderLook& look) {
   const core::VendorDefinition* stock = nullptr;
   for (const core::VendorDefinition& vendor : core::Traders::Get().vendors) {
@@ -116,6 +149,7 @@ void RegisterTrader(const TraderLook& look) {
     reach.set_radius(kStealZoneRadius);
     reach.set_isTrigger(true);
     theft.AddComponent<StealFromTraderController>();
+    go.AddComponent<VendorVoice>().Setup(kVendorLines);
     auto& trader = go.AddComponent<TraderController>();
     trader.Setup({zone.finish, zone.exit, zone.interact, nullptr, &model}, stock, look.title);
   });
@@ -242,6 +276,10 @@ void RegisterContentTemplates(const core::LevelDefinition& level) {
     if (!templates.Find(stock.name)) RegisterRandomVendor(stock);
   }
   if (!templates.Find(DarkTraderController::kTemplate)) RegisterDarkTrader();
+  const std::string& portalMaster = core::PortalStonesMap::Get().hostagePortalMaster;
+  for (const std::string& hostage : core::HostagesMap::Get().hostages) {
+    if (!templates.Find(hostage)) RegisterHostage(hostage, hostage != portalMaster);
+  }
   for (const std::string& well : level.wells) {
     if (!templates.Find(well)) RegisterWell(well);
   }
