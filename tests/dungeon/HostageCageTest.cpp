@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "realtime/NetworkView.h"
@@ -18,12 +19,18 @@
 #include "src/dungeon/hostages/HostageCageController.h"
 #include "src/dungeon/hostages/HostageCageData.h"
 #include "src/dungeon/hostages/HostageEvents.h"
+#include "src/dungeon/hostages/HostageTeleport.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/traders/VendorInteract.h"
+#include "src/dungeon/traders/VendorPotionDialogueController.h"
+#include "src/dungeon/traders/VendorVoice.h"
 #include "src/player/health/Health.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelEndPointInteract.h"
 #include "src/run/PlayerVisibilityController.h"
+#include "src/ui/DialogueWindowController.h"
 #include "tests/dungeon/SeededLevel.h"
+#include "tests/support/PanelLayouts.h"
 
 namespace {
 
@@ -52,6 +59,7 @@ class HostageCage : public ::testing::Test {
     ASSERT_TRUE(f.RunUntil([&] { return level.Ready(); }, 20.0));
     for (int i = 0; i < 2; ++i) {
       f.In(i, [&, i] {
+        window[i] = &testing_support::InstantiatePanel<ui::DialogueWindowController>("DialogueWindow");
         core::GlobalEventManager::Get().GetEvent<dungeon::OnHostageReleaseEvent>().Subscribe(
             core::EventHandler<dungeon::Hostage*>::Bind(&releases[i], [count = &releases[i]] { ++*count; }));
       });
@@ -84,6 +92,11 @@ class HostageCage : public ::testing::Test {
     }, 10.0));
     EXPECT_FALSE(f.In(0, [&] { return room->spawnedCagePlace() != nullptr; })) << "the mark stays after the cage came";
     ASSERT_TRUE(f.RunUntil([&] { return Cage(0) && Cage(1); }, 5.0));
+  }
+  // Client i's caged hostage's component, once its cage has set it up.
+  template <class T>
+  T* Vendor(int i) {
+    return hostage[i] ? hostage[i]->GetComponentInChildren<T>() : nullptr;
   }
   HostageCageController* Cage(int i) { return f.In(i, [] { return engine::FindObjectOfType<HostageCageController>(); }); }
   // The player uses the cage's prompt.
@@ -132,6 +145,8 @@ class HostageCage : public ::testing::Test {
   }
 
   std::uint64_t logListener[2] = {0, 0};
+  ui::DialogueWindowController* window[2] = {nullptr, nullptr};
+  engine::Ref<engine::GameObject> hostage[2];
   int releases[2] = {0, 0};
   std::vector<std::string> errors[2];
 };
@@ -143,6 +158,8 @@ TEST_F(HostageCage, ThePartyFreesTheHostageAfterTheCinematicAndTheGuardsFall) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(f.In(i, [&] { return Cage(i)->hostage()->GetName(); }), kFirstHostage);
     EXPECT_TRUE(f.In(i, [&] { return Cage(i)->hostage()->gameObject().activeSelf(); })) << "the caged hostage is hidden on " << i;
+    hostage[i] = f.In(i, [&] { return &Cage(i)->hostage()->gameObject(); });
+    EXPECT_FALSE(f.In(i, [&] { return Vendor<dungeon::VendorPotionDialogueController>(i)->isMarkShown(); })) << "marked in its cage";
   }
   HoldCage();
   ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return Cage(0)->isCinematic(); }) && f.In(1, [&] { return Cage(1)->isCinematic(); }); }, 5.0));
@@ -181,9 +198,31 @@ TEST_F(HostageCage, ThePartyFreesTheHostageAfterTheCinematicAndTheGuardsFall) {
   }
   ASSERT_TRUE(f.RunUntil([&] { return Released(0) == 1 && Released(1) == 1; }, 10.0));
   EXPECT_TRUE(f.RunUntil([&] { return !Cage(0) && !Cage(1); }, 5.0)) << "the cage stays after its release";
-  f.world.RunFor(2.0);
   EXPECT_EQ(releases[0], 1);
   EXPECT_EQ(releases[1], 1);
+
+  // Each client's freed vendor offers its thanks and says its saving line a little later.
+  const float delay = f.In(0, [] { return engine::FindObjectOfType<dungeon::VendorVoice>()->savingVoiceDelay(); });
+  f.world.RunFor(delay - 0.7);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(f.In(i, [&] { return Vendor<dungeon::VendorVoice>(i)->curVoiceName(); }), "") << "said early on " << i;
+    EXPECT_TRUE(f.In(i, [&] { return Vendor<dungeon::VendorPotionDialogueController>(i)->isMarkShown(); })) << i;
+  }
+  f.world.RunFor(1.0);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(f.In(i, [&] { return Vendor<dungeon::VendorVoice>(i)->curVoiceName(); }), "vendorSaving") << i;
+  // The player uses the vendor's zone twice: one dialogue.
+  f.In(1, [&] {
+    auto* zone = Vendor<dungeon::VendorInteract>(1);
+    zone->FinishInteracting();
+    EXPECT_TRUE(window[1]->isShown());
+    window[1]->Hide();
+    zone->FinishInteracting();
+    EXPECT_FALSE(window[1]->isShown()) << "the rescue dialogue started again";
+    EXPECT_FALSE(Vendor<dungeon::VendorPotionDialogueController>(1)->isMarkShown());
+  });
+  f.world.RunFor(dungeon::HostageTeleport::kEffectLifetime + 2.0);
+  EXPECT_FALSE(f.In(1, [&] { return hostage[1]->activeSelf(); })) << "the thanked vendor stays";
+  EXPECT_TRUE(f.In(0, [&] { return hostage[0]->activeSelf(); })) << "the other player's vendor left unthanked";
 }
 
 // A cage made without guards, and without a hostage that may be freed, in the master's room.

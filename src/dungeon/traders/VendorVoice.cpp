@@ -1,5 +1,6 @@
 #include "src/dungeon/traders/VendorVoice.h"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/GameObject.h"
@@ -37,8 +38,12 @@ void VendorVoice::OnUseShop(core::UseShopEventArgs* const& args) {
   }
 }
 
+// The summon names the vendor's template; the vendor's object carries the copy's name.
 void VendorVoice::SummonVendor(const std::string& vendorName) {
-  if (vendorName == gameObject().name()) StartVoice(lines_.summonVoice);
+  constexpr std::string_view kCopy = "(Clone)";
+  std::string_view own = gameObject().name();
+  if (own.ends_with(kCopy)) own.remove_suffix(kCopy.size());
+  if (vendorName == own) StartVoice(lines_.summonVoice);
 }
 
 void VendorVoice::OnVendorRelease(Hostage* const& hostage) {

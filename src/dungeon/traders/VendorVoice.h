@@ -29,6 +29,8 @@ class VendorVoice final : public engine::Component {
     float savingVoiceDelay = 2.0f;  // seconds after the release
   };
   void Setup(const Lines& lines) { lines_ = lines; }
+  float savingVoiceDelay() const { return lines_.savingVoiceDelay; }
+  // The line said last.
   const std::string& curVoiceName() const { return curVoiceName_; }
 
   void Awake() override;
