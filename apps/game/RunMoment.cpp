@@ -75,6 +75,8 @@
 #include "src/core/data/LevelDefinition.h"
 #include "src/core/data/PortalStonesMap.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/dungeon/hostages/HostageCageController.h"
+#include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/player/ScrollsController.h"
 #include "src/hud/PausePanel.h"
@@ -245,6 +247,9 @@ constexpr const char* kThiefTool = "AddThiefTool";
 constexpr const char* kWell = "HealWell";
 // Where the "portal-stone" stone lies, from the hero: in the camera's view.
 constexpr engine::Vector3 kPortalStoneDrop{1.5f, 0, 1.5f};
+// The level's hostage cage and where "cage-cinematic" puts it, from the hero: ahead, clear of it.
+constexpr const char* kHostageCage = "HostageCage";
+constexpr engine::Vector3 kCageAhead{0.0f, 0.0f, 4.0f};
 // Where the "sphere-landed" sphere is thrown to, from the hero: in the camera's view.
 constexpr engine::Vector3 kSphereDrop{2.5f, 0.0f, 2.0f};
 constexpr const char* kRandomVendor = "WanderingGoldsmith";
@@ -453,6 +458,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "mob-death") return MobDeathPlayedOut();
   if (moment_ == "party-defeat") return PartyDefeatPlayedOut();
   if (moment_ == "emoji-shown") return EmojiShownPlayedOut();
+  if (moment_ == "cage-cinematic") return CageCinematicPlayedOut();
   if (moment_ == "sphere-landed") {
     const auto* sphere = engine::FindObjectOfType<dungeon::EnergySphere>();
     return !sphere || sphere->isLanded();
@@ -895,6 +901,18 @@ void RunMoment::BreakTheBarrel() {
 }
 
 bool RunMoment::PropBreakingPlayedOut() const { return engine::FindObjectOfType<dungeon::BrokenObject>() != nullptr; }
+
+// The cage's point runs its trigger once every player holds it; a party of one holds it at once.
+void RunMoment::OpenTheCage() {
+  if (cageOpened_ || !cage_) return;
+  if (auto* trigger = cage_->GetComponent<dungeon::Trigger>()) trigger->Run(0);
+  cageOpened_ = true;
+}
+
+bool RunMoment::CageCinematicPlayedOut() const {
+  const auto* cage = cage_ ? cage_->GetComponent<dungeon::HostageCageController>() : nullptr;
+  return !cage || cage->isCinematic();
+}
 
 bool RunMoment::WorldMobsPlayedOut() const {
   return std::none_of(worldMobs_.begin(), worldMobs_.end(),
@@ -1564,6 +1582,7 @@ void RunMoment::Update() {
     if (moment_ == "chest-opening") PressTheChestOn();
     if (moment_ == "loading-world") HoldTheRoom();
     if (moment_ == "prop-breaking") BreakTheBarrel();
+    if (moment_ == "cage-cinematic") OpenTheCage();
     if (moment_ == "elite-shield" && !shieldAsked_ && !Appearing(elite_.get())) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
@@ -1850,6 +1869,12 @@ void RunMoment::Update() {
       engine::Log::Error(std::string("portal-stone: no portal stones: ") + error.what());
     }
     engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "cage-cinematic") {
+    cage_ = realtime::RealtimeClient::Get().InstantiateSceneObject(kHostageCage, hero->transform().position() + kCageAhead,
+                                                                   engine::Quaternion(1, 0, 0, 0));
+    if (!cage_) engine::Log::Error("cage-cinematic: no hostage cage");
     return;
   }
   if (moment_ == "sphere-landed") {
