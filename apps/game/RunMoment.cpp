@@ -75,6 +75,9 @@
 #include "src/core/data/LevelDefinition.h"
 #include "src/core/data/PortalStonesMap.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/run/hub/PortalMasterDialogueController.h"
+#include "src/player/hero/PlayerPortalStone.h"
+#include "src/ui/DialogueWindowController.h"
 #include "src/dungeon/hostages/HostageCageController.h"
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
@@ -260,6 +263,8 @@ constexpr const char* kDarkTraderCard = "SpellCardFireball";
 // Where the hero sees the hub's three level portals.
 constexpr engine::Vector3 kHubPortalsView{0.0f, 0.0f, 9.0f};
 constexpr engine::Vector3 kObeliskView{2.5f, 0.0f, -14.0f};
+// Where "portal-master"'s hero stands, from the portal master: before him, his stone's portal in view.
+constexpr engine::Vector3 kPortalMasterView{-1.0f, 0.0f, -3.0f};
 constexpr int kHubPortals = 3;
 constexpr const char* kBossChest = "BossChest";
 constexpr const char* kFrozenChest = "FrozenChest";
@@ -392,6 +397,15 @@ void RunMoment::JumpTo(engine::GameObject& hero, engine::Vector3 position) {
 
 void RunMoment::BeforeRun(std::string_view moment) {
   if (moment == "world-mobs") core::WorldsData::SetWorldNumber(kWorldMobsWorld);
+  if (moment == "portal-master") {
+    // Freed in an earlier run and met once.
+    try {
+      backend::NetworkPrefs::SetInt("hostage_" + core::PortalStonesMap::Get().hostagePortalMaster, 1);
+    } catch (const engine::DataError& error) {
+      engine::Log::Error(std::string("portal-master: no portal stones: ") + error.what());
+    }
+    backend::NetworkPrefs::SetInt(run::PortalMasterDialogueController::kFirstDialogueKey, 1);
+  }
 }
 
 bool RunMoment::InMenuTutorial(std::string_view moment) { return moment == "menu-tutorial-equip"; }
@@ -526,6 +540,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
+  if (moment_ == "portal-master") return PortalMasterPlayedOut();
   if (moment_ == "obelisk-risen") return HubPortalsPlayedOut(kObeliskView);
   if (moment_ == "hub-hero-picked") {
     const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
@@ -591,6 +606,30 @@ bool RunMoment::HubPortalsPlayedOut(engine::Vector3 view) {
   const auto portals = engine::FindObjectsOfType<run::PortalToLevel>();
   return std::count_if(portals.begin(), portals.end(), [](const run::PortalToLevel* portal) { return portal->levelNum() < kHubPortals; }) ==
          kHubPortals;
+}
+
+bool RunMoment::PortalMasterPlayedOut() {
+  const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  auto* master = engine::FindObjectOfType<run::PortalMasterDialogueController>();
+  if ((choice && choice->isShown()) || !hero || !master) return false;
+  JumpTo(*hero, master->transform().position() + kPortalMasterView);
+  if (!stoneGiven_) {
+    stoneGiven_ = true;
+    auto* stone = hero->GetComponent<player::PlayerPortalStone>();
+    try {
+      const core::PortalStonesMap& stones = core::PortalStonesMap::Get();
+      if (stone && !stones.portalsStonesData.empty()) stone->SetPortalNameToPlayer(stones.portalsStonesData.front().portalName);
+    } catch (const engine::DataError& error) {
+      engine::Log::Error(std::string("portal-master: no portal stones: ") + error.what());
+    }
+    // As he offers it to a hero who comes with a stone; the player talks to him to the end.
+    master->CheckForDialogues();
+    if (auto* zone = master->gameObject().GetComponentInChildren<dungeon::VendorInteract>()) zone->FinishInteracting();
+    if (auto* window = engine::Singleton<ui::DialogueWindowController>::Get()) window->Hide();
+  }
+  const engine::GameObject* portal = engine::GameObject::Find("StonePortal0");
+  return portal && portal->activeInHierarchy();
 }
 
 // One trade once the vendor is set up: its price has doubled.
@@ -1804,7 +1843,8 @@ void RunMoment::Update() {
     core::GlobalEventManager::Get().GetEvent<perks::OnPirateLuckApplyEvent>().Publish();
     return;
   }
-  if (moment_ == "hub-hero-picked" || moment_ == "hub-portals" || moment_ == "obelisk-risen" || moment_ == "hub-character") {
+  if (moment_ == "hub-hero-picked" || moment_ == "hub-portals" || moment_ == "obelisk-risen" || moment_ == "hub-character" ||
+      moment_ == "portal-master") {
     items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
     engine::Transform* confirm = choice ? choice->transform().Find("Window/Frame/Choose") : nullptr;
     if (!choice || !choice->isShown() || !confirm) {
