@@ -242,18 +242,6 @@ void ContinuePlayPanel::OnApplyClick() {
   core::GlobalEventManager::Get().GetEvent<OnRetryStartGameClickedEvent>().Publish();
 }
 
-// The tokens stay stored for the battle pass to bank.
-void ContinuePlayPanel::CreditRunTokens() {
-  const int tokens = shop::Tokens::GetSimpleTokensGetted();
-  CreditAccountExperience(tokens, core::AccountLevelData::Get());
-  heroes::HeroProgressPanel::CreditHeroPower(tokens);
-}
-
-void ContinuePlayPanel::UpdateAccountProgress() {
-  CreditRunTokens();
-  backend::AccountLevel::UpdateAccountLevel();
-}
-
 void ContinuePlayPanel::OnCancelClick() {
   const GameModeType mode = run::GameModeController::gameMode();
   if (mode == GameModeType::adventure || mode == GameModeType::hard) {
@@ -261,7 +249,10 @@ void ContinuePlayPanel::OnCancelClick() {
   }
   SetContinueClick(false);
   engine::Log::Info("cancel load progress save");
-  CreditRunTokens();
+  // The tokens stay stored for the battle pass to bank.
+  const int tokens = shop::Tokens::GetSimpleTokensGetted();
+  CreditAccountExperience(tokens, core::AccountLevelData::Get());
+  heroes::HeroProgressPanel::CreditHeroPower(tokens);
   engine::Log::Info("ResetSaves: OnCancelClick");
   LevelProgressSave::ResetSaves();
   SendCheckedEvent();
