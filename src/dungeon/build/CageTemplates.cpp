@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Quat.h"
