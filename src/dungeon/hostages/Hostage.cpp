@@ -34,8 +34,6 @@ bool Hostage::IsReleased(const std::string& hostageName) {
 
 void Hostage::Awake() { guildLvlNeed_ = GuildLevelNeed(GetName()); }
 
-void Hostage::OnEnable() { isReleasing_ = false; }
-
 std::string Hostage::GetName() const { return hostage_ ? hostage_->name() : name(); }
 
 bool Hostage::IsGuildLevelOk() const { return IsGuildLevelOk(backend::NetworkPrefs::GetInt("GuildLevel")); }
@@ -52,9 +50,7 @@ void Hostage::InitHostage() {
 }
 
 void Hostage::Release(float delay) {
-  // Every client of the party plays the release once; a second call would announce it again.
-  if (!IsGuildLevelOk() || IsReleased() || isReleasing_) return;
-  isReleasing_ = true;
+  if (!IsGuildLevelOk() || IsReleased()) return;
   StartCoroutine(ReleaseRoutine(delay));
 }
 
