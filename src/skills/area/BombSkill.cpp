@@ -18,22 +18,15 @@ void BombSkill::BindMethods(engine::MethodTable& t) {
   t.Rpc("StartBomb", &BombSkill::StartBomb, engine::Sender::Owner());
 }
 
-void BombSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void BombSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const BombSkillDescription*>(description);
-  if (!myDescription_) engine::Log::Error("BombSkill wrong description");
+  myDescription_ = TakeDescription<BombSkillDescription>(description, "BombSkill");
 }
 
 void BombSkill::CastToPoint(engine::Vector3 point) {
+  realtime::NetworkView* view = OwnHeroView();
+  if (!myDescription_ || !view) return;
   engine::GameObject* hero = playerGo();
-  realtime::NetworkView* view = heroView_.get();
-  if (!myDescription_ || !hero || !view || !view->isMine()) return;
-  engine::GameObject* bomb = realtime::RealtimeClient::Get().Instantiate(myDescription_->bomb, point, hero->transform().rotation());
-  const auto* bombView = bomb ? bomb->GetComponent<realtime::NetworkView>() : nullptr;
+  const realtime::NetworkView* bombView = CreateAtPoint(myDescription_->bomb, point);
   if (!bombView) return;
   const std::int32_t damage = AreaSkillRules::Damage(myDescription_->damage, myDescription_->damageCoef, *hero);
   view->RPC<&BombSkill::StartBomb>(realtime::RpcTarget::All, bombView->viewID(), damage);
@@ -47,7 +40,7 @@ void BombSkill::StartBomb(std::int32_t bombViewId, std::int32_t damage) {
     engine::Log::Error("StartBomb: view " + std::to_string(bombViewId) + " holds no bomb");
     return;
   }
-  bomb->SetOwner(heroView_.get());
+  bomb->SetOwner(heroView());
   bomb->SetDescription(myDescription_);
   bomb->SetDamage(damage);
   bomb->Run();

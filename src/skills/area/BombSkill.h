@@ -2,8 +2,7 @@
 #include <cstdint>
 
 #include "engine/Math.h"
-#include "engine/Ref.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class MethodTable;
@@ -18,11 +17,10 @@ class BombSkillDescription;
 
 // Lays a networked bomb at a chosen point; the bomb times itself and blasts (see Bomb). Its slot's
 // Use and Cast do nothing: the point comes from CastToPoint.
-class BombSkill final : public Skill {
+class BombSkill final : public HeroSkill {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  void OnAwake() override;
   void SetDescription(const SkillDescription* description) override;
 
   // On the caster's client: the bomb at the point, facing as the hero does.
@@ -31,7 +29,6 @@ class BombSkill final : public Skill {
 
  private:
   const BombSkillDescription* myDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
 };
 
 }  // namespace skills

@@ -38,19 +38,13 @@ bool ConeAttackSkill::InCone(engine::Vector3 aim, engine::Vector3 toMob, float c
   return angle <= coneAngle / 2 && glm::length(toMob) <= distance;
 }
 
-void ConeAttackSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void ConeAttackSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const ConeAttackSkillDescription*>(description);
-  if (!myDescription_) engine::Log::Error("ConeAttackSkill wrong description");
+  myDescription_ = TakeDescription<ConeAttackSkillDescription>(description, "ConeAttackSkill");
 }
 
 void ConeAttackSkill::Cast() {
   engine::GameObject* hero = playerGo();
-  realtime::NetworkView* view = heroView_.get();
+  realtime::NetworkView* view = heroView();
   if (!myDescription_ || !hero || !view) return;
   const engine::Vector3 position = hero->transform().position();
   const auto* controller = hero->GetComponent<player::PlayerController>();

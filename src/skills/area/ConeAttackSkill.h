@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/Ref.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class MethodTable;
@@ -19,14 +18,13 @@ class ConeAttackSkillDescription;
 
 // Strikes every mob of the room inside a cone in front of the hero. The caster's client picks the
 // targets; every client hurts its own copy of each, as projectile hits do.
-class ConeAttackSkill final : public Skill {
+class ConeAttackSkill final : public HeroSkill {
  public:
   static void BindMethods(engine::MethodTable& t);
   // Inside when the angle to the aim is at most half the opening and the mob within reach; a mob
   // on the hero's own spot counts as straight ahead.
   static bool InCone(engine::Vector3 aim, engine::Vector3 toMob, float coneAngle, float distance);
 
-  void OnAwake() override;
   void Cast() override;
   void SetDescription(const SkillDescription* description) override;
 
@@ -35,7 +33,6 @@ class ConeAttackSkill final : public Skill {
 
  private:
   const ConeAttackSkillDescription* myDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
 };
 
 }  // namespace skills

@@ -25,14 +25,8 @@ void ExplodeSkill::BindMethods(engine::MethodTable& t) {
   t.Rpc("StartExplode", &ExplodeSkill::StartExplode, engine::Sender::Owner());
 }
 
-void ExplodeSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void ExplodeSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const ExplodeSkillDescription*>(description);
-  if (!myDescription_) engine::Log::Error("ExplodeSkill wrong description");
+  myDescription_ = TakeDescription<ExplodeSkillDescription>(description, "ExplodeSkill");
 }
 
 void ExplodeSkill::Use() {
@@ -45,8 +39,8 @@ void ExplodeSkill::Use() {
 
 void ExplodeSkill::Cast() {
   engine::GameObject* hero = playerGo();
-  if (!myDescription_ || !hero || !heroView_) return;
-  run::GameManager::Get().StartCoroutine(Blast(heroView_, 1));
+  if (!myDescription_ || !hero || !heroView()) return;
+  run::GameManager::Get().StartCoroutine(Blast(heroView(), 1));
   if (auto* skills = hero->GetComponent<SkillController>()) skills->ReduceMana(static_cast<std::int32_t>(myDescription_->spellSlot));
 }
 

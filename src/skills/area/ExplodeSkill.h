@@ -4,7 +4,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class MethodTable;
@@ -19,14 +19,13 @@ class ExplodeSkillDescription;
 
 // A blast 4 units ahead of where the hero stood, a quarter second after the cast; every client
 // blasts its own copies of the mobs, as projectile hits do.
-class ExplodeSkill final : public Skill {
+class ExplodeSkill final : public HeroSkill {
  public:
   static constexpr float kBlastDelay = 0.25f;
   static constexpr float kBlastStep = 4.0f;
 
   static void BindMethods(engine::MethodTable& t);
 
-  void OnAwake() override;
   void Use() override;
   void Cast() override;
   void SetDescription(const SkillDescription* description) override;
@@ -38,7 +37,6 @@ class ExplodeSkill final : public Skill {
   static engine::Routine Blast(engine::Ref<realtime::NetworkView> hero, int count);
 
   const ExplodeSkillDescription* myDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
 };
 
 }  // namespace skills

@@ -38,20 +38,14 @@ float IceWallSkill::WallDistance(engine::Vector3 heroPosition, engine::Vector3 f
   return distance;
 }
 
-void IceWallSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void IceWallSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const IceWallSkillDescription*>(description);
-  if (!myDescription_) engine::Log::Error("IceWallSkill wrong description");
+  myDescription_ = TakeDescription<IceWallSkillDescription>(description, "IceWallSkill");
 }
 
 void IceWallSkill::Cast() {
+  realtime::NetworkView* view = OwnHeroView();
+  if (!myDescription_ || !view) return;
   engine::GameObject* hero = playerGo();
-  realtime::NetworkView* view = heroView_.get();
-  if (!myDescription_ || !hero || !view || !view->isMine()) return;
   if (auto* voice = hero->GetComponent<player::HeroVoice>()) voice->PlaySkillSound(myDescription_, true);
   const engine::Vector3 position = hero->transform().position();
   const engine::Vector3 facing = Facing(*hero);

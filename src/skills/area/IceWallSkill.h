@@ -2,8 +2,7 @@
 #include <cstdint>
 
 #include "engine/Math.h"
-#include "engine/Ref.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class MethodTable;
@@ -17,7 +16,7 @@ namespace skills {
 class IceWallSkillDescription;
 
 // Raises a wall of ice in front of the hero, short of the first wall in the way; costs no mana.
-class IceWallSkill final : public Skill {
+class IceWallSkill final : public HeroSkill {
  public:
   // The ray starts this high, so that low obstacles do not stop the wall.
   static constexpr float kRayRaise = 0.2f;
@@ -27,7 +26,6 @@ class IceWallSkill final : public Skill {
   // or the full distance.
   static float WallDistance(engine::Vector3 heroPosition, engine::Vector3 facing, float distance);
 
-  void OnAwake() override;
   void Cast() override;
   void SetDescription(const SkillDescription* description) override;
 
@@ -35,7 +33,6 @@ class IceWallSkill final : public Skill {
 
  private:
   const IceWallSkillDescription* myDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
 };
 
 }  // namespace skills

@@ -34,20 +34,14 @@ void LightningStrikeSkill::BindMethods(engine::MethodTable& t) {
   t.Rpc("MainStrikeRPC", &LightningStrikeSkill::MainStrikeRPC, engine::Sender::Owner());
 }
 
-void LightningStrikeSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void LightningStrikeSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const LightningStrikeSkillDescription*>(description);
-  if (!myDescription_) engine::Log::Error("LightningStrikeSkill wrong description");
+  myDescription_ = TakeDescription<LightningStrikeSkillDescription>(description, "LightningStrikeSkill");
 }
 
 void LightningStrikeSkill::CastToPoint(engine::Vector3 point) {
+  realtime::NetworkView* view = OwnHeroView();
+  if (!myDescription_ || !view) return;
   engine::GameObject* hero = playerGo();
-  realtime::NetworkView* view = heroView_.get();
-  if (!myDescription_ || !hero || !view || !view->isMine()) return;
   if (auto* animator = hero->GetComponent<player::PlayerAnimator>()) animator->AttackAnimNet(1);
   const std::int32_t damage = AreaSkillRules::Damage(myDescription_->damageStrike, myDescription_->damageCoef, *hero);
   if (auto* resource = hero->GetComponent<SkillResource>()) resource->ReduceValue(myDescription_->resourceCost);
@@ -63,7 +57,7 @@ void LightningStrikeSkill::CastToPoint(engine::Vector3 point) {
 
 std::vector<std::int32_t> LightningStrikeSkill::Targets(engine::Vector3 point) const {
   std::vector<std::int32_t> targets;
-  const realtime::NetworkView* own = heroView_.get();
+  const realtime::NetworkView* own = heroView();
   for (player::MobHealth* mob : mobs::RoomMobsManager::Get().GetMobHealths()) {
     const auto* view = mob->GetComponent<realtime::NetworkView>();
     if (!view || view == own || glm::distance(mob->transform().position(), point) >= myDescription_->explodeRadius) continue;

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/Ref.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class MethodTable;
@@ -20,11 +19,10 @@ class LightningStrikeSkillDescription;
 // An ultimate that strikes every mob strictly inside its radius around a chosen point. The caster's
 // client picks the mobs; the master alone deals the damage and the effect. Its slot's Use and Cast
 // do nothing: the point comes from CastToPoint.
-class LightningStrikeSkill final : public Skill {
+class LightningStrikeSkill final : public HeroSkill {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  void OnAwake() override;
   void SetDescription(const SkillDescription* description) override;
 
   // On the caster's client.
@@ -36,7 +34,6 @@ class LightningStrikeSkill final : public Skill {
   std::vector<std::int32_t> Targets(engine::Vector3 point) const;
 
   const LightningStrikeSkillDescription* myDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
 };
 
 }  // namespace skills

@@ -26,20 +26,14 @@ void SelfExplosionSkill::BindMethods(engine::MethodTable& t) {
   t.Rpc("StartSelfExplode", &SelfExplosionSkill::StartSelfExplode, engine::Sender::Owner());
 }
 
-void SelfExplosionSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void SelfExplosionSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const SelfExplosionSkillDescription*>(description);
-  if (!myDescription_) engine::Log::Error("SelfExplosionSkill wrong description");
+  myDescription_ = TakeDescription<SelfExplosionSkillDescription>(description, "SelfExplosionSkill");
 }
 
 void SelfExplosionSkill::Cast() {
+  realtime::NetworkView* view = OwnHeroView();
+  if (!myDescription_ || !view) return;
   engine::GameObject* hero = playerGo();
-  realtime::NetworkView* view = heroView_.get();
-  if (!myDescription_ || !hero || !view || !view->isMine()) return;
   if (auto* voice = hero->GetComponent<player::HeroVoice>()) voice->PlaySkillSound(myDescription_, true);
   const auto slot = static_cast<std::int32_t>(myDescription_->spellSlot);
   view->RPC<&SelfExplosionSkill::StartSelfExplode>(realtime::RpcTarget::All, hero->transform().position(), view->viewID(), slot);

@@ -2,8 +2,7 @@
 #include <cstdint>
 
 #include "engine/Math.h"
-#include "engine/Ref.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class MethodTable;
@@ -18,11 +17,10 @@ class SelfExplosionSkillDescription;
 
 // A nova around the hero: its effect goes to everything on the description's layers within the
 // radius. Mana is paid only when the skill sits in the advance slot.
-class SelfExplosionSkill final : public Skill {
+class SelfExplosionSkill final : public HeroSkill {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  void OnAwake() override;
   void Cast() override;
   void SetDescription(const SkillDescription* description) override;
 
@@ -31,7 +29,6 @@ class SelfExplosionSkill final : public Skill {
 
  private:
   const SelfExplosionSkillDescription* myDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
 };
 
 }  // namespace skills

@@ -46,15 +46,9 @@ engine::Vector3 ThrowAreaEffectSkill::LeadPoint(engine::Vector3 hand, engine::Ve
   return target + velocity * lead + heading * kLeadReach;
 }
 
-void ThrowAreaEffectSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void ThrowAreaEffectSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const ThrowAreaEffectSkillDescription*>(description);
+  myDescription_ = TakeDescription<ThrowAreaEffectSkillDescription>(description, "ThrowAreaEffectSkill");
   flaskSpeed_ = -1;
-  if (!myDescription_) engine::Log::Error("ThrowAreaEffectSkill wrong description");
 }
 
 engine::Vector3 ThrowAreaEffectSkill::HandPosition() const {
@@ -76,9 +70,9 @@ engine::Vector3 ThrowAreaEffectSkill::GetPreemptivePoint(const engine::GameObjec
 }
 
 void ThrowAreaEffectSkill::CastToPoint(engine::Vector3 point) {
+  realtime::NetworkView* view = OwnHeroView();
+  if (!myDescription_ || !view) return;
   engine::GameObject* hero = playerGo();
-  realtime::NetworkView* view = heroView_.get();
-  if (!myDescription_ || !hero || !view || !view->isMine()) return;
   if (auto* voice = hero->GetComponent<player::HeroVoice>()) voice->PlaySkillSound(myDescription_, true);
   if (auto* animator = player::PlayerAnimator::GetPlayerAnimator(hero)) animator->AttackAnim(1);
   engine::GameObject* flask =

@@ -2,8 +2,7 @@
 #include <cstdint>
 
 #include "engine/Math.h"
-#include "engine/Ref.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +17,7 @@ namespace skills {
 class ThrowAreaEffectSkillDescription;
 
 // Throws a flask at a chosen point; the flask lays the area where it lands.
-class ThrowAreaEffectSkill final : public Skill {
+class ThrowAreaEffectSkill final : public HeroSkill {
  public:
   // How far past a moving target's led position the aim goes.
   static constexpr float kLeadReach = 1.5f;
@@ -27,7 +26,6 @@ class ThrowAreaEffectSkill final : public Skill {
   // The aim that leads a target at target moving with velocity, for a flask leaving hand at speed.
   static engine::Vector3 LeadPoint(engine::Vector3 hand, engine::Vector3 target, engine::Vector3 velocity, float speed);
 
-  void OnAwake() override;
   void SetDescription(const SkillDescription* description) override;
 
   void CastToPoint(engine::Vector3 point);
@@ -41,7 +39,6 @@ class ThrowAreaEffectSkill final : public Skill {
   float FlaskSpeed();
 
   const ThrowAreaEffectSkillDescription* myDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
   float flaskSpeed_ = -1;
 };
 

@@ -17,22 +17,15 @@ void VoidZoneSkill::BindMethods(engine::MethodTable& t) {
   t.Rpc("SetVoidZone", &VoidZoneSkill::SetVoidZone, engine::Sender::Owner());
 }
 
-void VoidZoneSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void VoidZoneSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const VoidZoneSkillDescription*>(description);
-  if (!myDescription_) engine::Log::Error("VoidZoneSkill wrong description");
+  myDescription_ = TakeDescription<VoidZoneSkillDescription>(description, "VoidZoneSkill");
 }
 
 void VoidZoneSkill::CastToPoint(engine::Vector3 point) {
+  realtime::NetworkView* view = OwnHeroView();
+  if (!myDescription_ || !view) return;
   engine::GameObject* hero = playerGo();
-  realtime::NetworkView* view = heroView_.get();
-  if (!myDescription_ || !hero || !view || !view->isMine()) return;
-  engine::GameObject* zone = realtime::RealtimeClient::Get().Instantiate(myDescription_->voidZone, point, hero->transform().rotation());
-  const auto* zoneView = zone ? zone->GetComponent<realtime::NetworkView>() : nullptr;
+  const realtime::NetworkView* zoneView = CreateAtPoint(myDescription_->voidZone, point);
   if (!zoneView) return;
   view->RPC<&VoidZoneSkill::SetVoidZone>(realtime::RpcTarget::All, zoneView->viewID());
   if (auto* skills = hero->GetComponent<SkillController>()) skills->ReduceMana(static_cast<std::int32_t>(myDescription_->spellSlot));

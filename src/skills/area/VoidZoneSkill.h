@@ -2,8 +2,7 @@
 #include <cstdint>
 
 #include "engine/Math.h"
-#include "engine/Ref.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class MethodTable;
@@ -17,11 +16,10 @@ namespace skills {
 class VoidZoneSkillDescription;
 
 // Lays a lingering zone at a chosen point; the zone, not the skill, gives what it gives.
-class VoidZoneSkill final : public Skill {
+class VoidZoneSkill final : public HeroSkill {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  void OnAwake() override;
   void SetDescription(const SkillDescription* description) override;
 
   void CastToPoint(engine::Vector3 point);
@@ -29,7 +27,6 @@ class VoidZoneSkill final : public Skill {
 
  private:
   const VoidZoneSkillDescription* myDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
 };
 
 }  // namespace skills

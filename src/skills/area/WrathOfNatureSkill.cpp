@@ -19,22 +19,15 @@ void WrathOfNatureSkill::BindMethods(engine::MethodTable& t) {
   t.Rpc("RunVoidZone", &WrathOfNatureSkill::RunVoidZone, engine::Sender::Owner());
 }
 
-void WrathOfNatureSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void WrathOfNatureSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const WrathOfNatureSkillDescription*>(description);
-  if (!myDescription_) engine::Log::Error("WrathOfNatureSkill wrong description");
+  myDescription_ = TakeDescription<WrathOfNatureSkillDescription>(description, "WrathOfNatureSkill");
 }
 
 void WrathOfNatureSkill::CastToPoint(engine::Vector3 point) {
+  realtime::NetworkView* view = OwnHeroView();
+  if (!myDescription_ || !view) return;
   engine::GameObject* hero = playerGo();
-  realtime::NetworkView* view = heroView_.get();
-  if (!myDescription_ || !hero || !view || !view->isMine()) return;
-  engine::GameObject* zone = realtime::RealtimeClient::Get().Instantiate(myDescription_->voidZone, point, hero->transform().rotation());
-  const auto* zoneView = zone ? zone->GetComponent<realtime::NetworkView>() : nullptr;
+  const realtime::NetworkView* zoneView = CreateAtPoint(myDescription_->voidZone, point);
   if (!zoneView) return;
   view->RPC<&WrathOfNatureSkill::RunVoidZone>(realtime::RpcTarget::All, view->viewID(), zoneView->viewID());
   if (auto* resource = hero->GetComponent<SkillResource>()) resource->ReduceValue(myDescription_->resourceCost);

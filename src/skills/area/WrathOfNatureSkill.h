@@ -2,8 +2,7 @@
 #include <cstdint>
 
 #include "engine/Math.h"
-#include "engine/Ref.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class MethodTable;
@@ -18,11 +17,10 @@ class WrathOfNatureSkillDescription;
 
 // The ultimate that makes a zone at a point and strikes what stands in it once. The caster's client
 // makes the zone and pays; every client strikes with the zone, each hurting what it owns.
-class WrathOfNatureSkill final : public Skill {
+class WrathOfNatureSkill final : public HeroSkill {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  void OnAwake() override;
   void SetDescription(const SkillDescription* description) override;
   // On the caster's client. Use and Cast stay empty: the point comes from the caller.
   void CastToPoint(engine::Vector3 point);
@@ -31,7 +29,6 @@ class WrathOfNatureSkill final : public Skill {
 
  private:
   const WrathOfNatureSkillDescription* myDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
 };
 
 }  // namespace skills

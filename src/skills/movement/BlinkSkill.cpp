@@ -26,14 +26,8 @@ void BlinkSkill::BindMethods(engine::MethodTable& t) {
   t.Rpc("EndBlinkRPC", &BlinkSkill::EndBlinkRPC, engine::Sender::Owner());
 }
 
-void BlinkSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void BlinkSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const BlinkSkillDescription*>(description);
-  if (!myDescription_) engine::Log::Error("BlinkSkill wrong description");
+  myDescription_ = TakeDescription<BlinkSkillDescription>(description, "BlinkSkill");
 }
 
 engine::Vector3 BlinkSkill::EndPoint(engine::Vector3 aim) const {
@@ -57,7 +51,7 @@ engine::Vector3 BlinkSkill::EndPoint(engine::Vector3 aim) const {
 
 void BlinkSkill::Cast() {
   engine::GameObject* hero = playerGo();
-  realtime::NetworkView* view = heroView_.get();
+  realtime::NetworkView* view = heroView();
   if (!myDescription_ || !hero || !view) return;
   // The hero aims where it faces: the cursor is not an aiming input in this game.
   const engine::Vector3 aim = hero->transform().position() + hero->transform().forward() * myDescription_->blinkDistanse;

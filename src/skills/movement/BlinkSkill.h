@@ -2,8 +2,7 @@
 #include <cstdint>
 
 #include "engine/Math.h"
-#include "engine/Ref.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class MethodTable;
@@ -18,13 +17,12 @@ class BlinkSkillDescription;
 
 // Moves the hero at once up to blinkDistanse along where it faces, stopping one body radius short
 // of a wall. It pays no mana; the other clients see the move through the hero's movement sync.
-class BlinkSkill final : public Skill {
+class BlinkSkill final : public HeroSkill {
  public:
   static constexpr float kCastRadius = 0.3f;
 
   static void BindMethods(engine::MethodTable& t);
 
-  void OnAwake() override;
   void Cast() override;
   void SetDescription(const SkillDescription* description) override;
 
@@ -36,7 +34,6 @@ class BlinkSkill final : public Skill {
 
  private:
   const BlinkSkillDescription* myDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
 };
 
 }  // namespace skills

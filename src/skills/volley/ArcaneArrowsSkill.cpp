@@ -30,24 +30,16 @@ void ArcaneArrowsSkill::BindMethods(engine::MethodTable& t) {
   t.Rpc("LaunchProjectile", &ArcaneArrowsSkill::LaunchProjectile, engine::Sender::Owner());
 }
 
-void ArcaneArrowsSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void ArcaneArrowsSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const ArcaneArrowsSkillDescription*>(description);
+  myDescription_ = TakeDescription<ArcaneArrowsSkillDescription>(description, "ArcaneArrowsSkill");
   projectileDescription_ = nullptr;
-  if (!myDescription_) {
-    engine::Log::Error("ArcaneArrowsSkill wrong description");
-    return;
-  }
+  if (!myDescription_) return;
   projectileDescription_ = VolleyRules::ProjectileDescription(myDescription_->projectileSkillDescription, "ArcaneArrowsSkill");
 }
 
 void ArcaneArrowsSkill::Cast() {
   engine::GameObject* hero = playerGo();
-  if (!myDescription_ || !projectileDescription_ || !hero || !heroView_) return;
+  if (!myDescription_ || !projectileDescription_ || !hero || !heroView()) return;
   StartCoroutine(Salvo());
   if (auto* skills = hero->GetComponent<SkillController>()) skills->ReduceMana(static_cast<std::int32_t>(myDescription_->spellSlot));
 }
@@ -73,7 +65,7 @@ engine::Routine ArcaneArrowsSkill::Salvo() {
 
 void ArcaneArrowsSkill::LaunchArrow() {
   engine::GameObject* hero = playerGo();
-  realtime::NetworkView* view = heroView_.get();
+  realtime::NetworkView* view = heroView();
   if (!hero || !view) return;
   const engine::Vector3 start = VolleyRules::Raised(VolleyRules::HandPoint(*hero));
   // Up from the hand: the arrows rise and then home down onto their mobs.
@@ -96,7 +88,7 @@ void ArcaneArrowsSkill::LaunchProjectile(std::int32_t viewId, double /*time*/, e
   VolleyRules::SpawnCastEffect(projectileDescription_->castEffect, *hero);
   Projectile* projectile = VolleyRules::FindProjectile(viewId, "ArcaneArrowsSkill");
   if (!projectile) return;
-  VolleyRules::Arm(*projectile, heroView_.get(), startPosition, damage);
+  VolleyRules::Arm(*projectile, heroView(), startPosition, damage);
   projectile->SetSpellSlotId(static_cast<std::int32_t>(myDescription_->spellSlot));
   if (targetViewId != -1) {
     projectile->SetTarget(VolleyRules::FindTarget(targetViewId));

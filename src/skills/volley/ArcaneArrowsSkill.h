@@ -2,9 +2,8 @@
 #include <cstdint>
 
 #include "engine/Math.h"
-#include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class MethodTable;
@@ -20,11 +19,10 @@ class CastProjectileSkillDescription;
 
 // A salvo of arrows fired up from the hand one after another, each homing on a random mob of the
 // room. The hero casts nothing else while it lasts.
-class ArcaneArrowsSkill final : public Skill {
+class ArcaneArrowsSkill final : public HeroSkill {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  void OnAwake() override;
   void Cast() override;
   void SetDescription(const SkillDescription* description) override;
   // A salvo cut short gives the hero its skills back.
@@ -43,7 +41,6 @@ class ArcaneArrowsSkill final : public Skill {
 
   const ArcaneArrowsSkillDescription* myDescription_ = nullptr;
   const CastProjectileSkillDescription* projectileDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
   bool salvoRunning_ = false;
 };
 

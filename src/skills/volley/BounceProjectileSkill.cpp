@@ -19,24 +19,16 @@ void BounceProjectileSkill::BindMethods(engine::MethodTable& t) {
   t.Rpc("InitBounceProjectileRPC", &BounceProjectileSkill::InitBounceProjectileRPC, engine::Sender::Owner());
 }
 
-void BounceProjectileSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void BounceProjectileSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const BounceProjectileSkillDescription*>(description);
+  myDescription_ = TakeDescription<BounceProjectileSkillDescription>(description, "BounceProjectileSkill");
   projectileDescription_ = nullptr;
-  if (!myDescription_) {
-    engine::Log::Error("BounceProjectileSkill wrong description");
-    return;
-  }
+  if (!myDescription_) return;
   projectileDescription_ = VolleyRules::ProjectileDescription(myDescription_->projectileSkillDescription, "BounceProjectileSkill");
 }
 
 void BounceProjectileSkill::Cast() {
   engine::GameObject* hero = playerGo();
-  realtime::NetworkView* view = heroView_.get();
+  realtime::NetworkView* view = heroView();
   const CastProjectileSkillDescription* shot = projectileDescription_;
   if (!myDescription_ || !shot || !hero || !view) return;
   gamepadTargetObj_.reset();
@@ -67,7 +59,7 @@ void BounceProjectileSkill::InitBounceProjectileRPC(std::int32_t /*heroViewId*/,
   VolleyRules::SpawnCastEffect(projectileDescription_->castEffect, *hero);
   Projectile* projectile = VolleyRules::FindProjectile(viewId, "BounceProjectileSkill");
   if (!projectile) return;
-  VolleyRules::Arm(*projectile, heroView_.get(), VolleyRules::HandPoint(*hero), damage);
+  VolleyRules::Arm(*projectile, heroView(), VolleyRules::HandPoint(*hero), damage);
   projectile->SetHoming(true);
   projectile->SetBouncing(myDescription_->bounceCount);
   projectile->SetSpellSlotId(static_cast<std::int32_t>(myDescription_->spellSlot));

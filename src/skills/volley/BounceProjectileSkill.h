@@ -3,7 +3,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class MethodTable;
@@ -19,13 +19,12 @@ class CastProjectileSkillDescription;
 
 // The ultimate shot: one network-created projectile that bounces from mob to mob, paid from the
 // ultimate resource.
-class BounceProjectileSkill final : public Skill {
+class BounceProjectileSkill final : public HeroSkill {
  public:
   static constexpr float kAutoTargetReach = 50.0f;
 
   static void BindMethods(engine::MethodTable& t);
 
-  void OnAwake() override;
   void Cast() override;
   void SetDescription(const SkillDescription* description) override;
 
@@ -36,7 +35,6 @@ class BounceProjectileSkill final : public Skill {
  private:
   const BounceProjectileSkillDescription* myDescription_ = nullptr;
   const CastProjectileSkillDescription* projectileDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
   // The automatic target of the current cast.
   engine::Ref<engine::GameObject> gamepadTargetObj_;
 };

@@ -29,19 +29,13 @@ void MultiCastProjectileSkill::BindMethods(engine::MethodTable& t) {
   t.Rpc("MultiCastProjectile", &MultiCastProjectileSkill::MultiCastProjectile, engine::Sender::Owner());
 }
 
-void MultiCastProjectileSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void MultiCastProjectileSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const MultiCastProjectileSkillDescription*>(description);
-  if (!myDescription_) engine::Log::Error("MultiCastProjectileSkill wrong description");
+  myDescription_ = TakeDescription<MultiCastProjectileSkillDescription>(description, "MultiCastProjectileSkill");
 }
 
 void MultiCastProjectileSkill::Cast() {
   engine::GameObject* hero = playerGo();
-  if (!myDescription_ || !hero || !heroView_) return;
+  if (!myDescription_ || !hero || !heroView()) return;
   auto* controller = hero->GetComponent<player::PlayerController>();
   if (controller && !myDescription_->canMoveWhileCasting) controller->set_canMove(false);
   run::GameManager::Get().StartCoroutine(
@@ -68,7 +62,7 @@ engine::Routine MultiCastProjectileSkill::Burst(engine::Ref<MultiCastProjectileS
 }
 
 void MultiCastProjectileSkill::FireOne(engine::GameObject& hero, std::int32_t damage) {
-  realtime::NetworkView* view = heroView_.get();
+  realtime::NetworkView* view = heroView();
   if (!view) return;
   float multiplier = 1;
   const bool critical = VolleyRules::RollCritical(hero);
@@ -104,7 +98,7 @@ void MultiCastProjectileSkill::MultiCastProjectile(std::int32_t viewId, engine::
   if (!myDescription_) return;
   Projectile* projectile = VolleyRules::FindProjectile(viewId, "MultiCastProjectileSkill");
   if (!projectile) return;
-  VolleyRules::Arm(*projectile, heroView_.get(), startPosition, damage);
+  VolleyRules::Arm(*projectile, heroView(), startPosition, damage);
   projectile->SetCritical(critical);
   const engine::Ref<engine::GameObject> hero(playerGo());
   const float gain = static_cast<float>(myDescription_->secResHitModifer);

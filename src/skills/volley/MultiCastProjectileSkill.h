@@ -4,7 +4,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class MethodTable;
@@ -20,11 +20,10 @@ class MultiCastProjectileSkillDescription;
 // A burst of network-created projectiles fired one by one towards the pointer; each hit gives the
 // hero mana back. The burst runs on the run director, so that the hero's movement comes back even
 // when the skill is removed meanwhile. It pays no mana.
-class MultiCastProjectileSkill final : public Skill {
+class MultiCastProjectileSkill final : public HeroSkill {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  void OnAwake() override;
   void Cast() override;
   void SetDescription(const SkillDescription* description) override;
 
@@ -41,7 +40,6 @@ class MultiCastProjectileSkill final : public Skill {
   void FireOne(engine::GameObject& hero, std::int32_t damage);
 
   const MultiCastProjectileSkillDescription* myDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
   std::int32_t castCount_ = 0;
 };
 

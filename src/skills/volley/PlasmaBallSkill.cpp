@@ -16,24 +16,16 @@ void PlasmaBallSkill::BindMethods(engine::MethodTable& t) {
   t.Rpc("StartPlasmaBall", &PlasmaBallSkill::StartPlasmaBall, engine::Sender::Owner());
 }
 
-void PlasmaBallSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void PlasmaBallSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const PlasmaBallSkillDescription*>(description);
+  myDescription_ = TakeDescription<PlasmaBallSkillDescription>(description, "PlasmaBallSkill");
   projectileDescription_ = nullptr;
-  if (!myDescription_) {
-    engine::Log::Error("PlasmaBallSkill wrong description");
-    return;
-  }
+  if (!myDescription_) return;
   projectileDescription_ = VolleyRules::ProjectileDescription(myDescription_->projectleSkillDescription, "PlasmaBallSkill");
 }
 
 void PlasmaBallSkill::Cast() {
   engine::GameObject* hero = playerGo();
-  realtime::NetworkView* view = heroView_.get();
+  realtime::NetworkView* view = heroView();
   const CastProjectileSkillDescription* shot = projectileDescription_;
   if (!myDescription_ || !shot || !hero || !view) return;
   const engine::Vector3 start = VolleyRules::Raised(VolleyRules::ChestPoint(*hero) + 0.5f * hero->transform().forward());
@@ -52,7 +44,7 @@ void PlasmaBallSkill::StartPlasmaBall(std::int32_t viewId, double /*time*/, engi
   if (!myDescription_ || !projectileDescription_) return;
   Projectile* projectile = VolleyRules::FindProjectile(viewId, "PlasmaBallSkill");
   if (!projectile) return;
-  VolleyRules::Arm(*projectile, heroView_.get(), startPosition, damage);
+  VolleyRules::Arm(*projectile, heroView(), startPosition, damage);
   projectile->SetAreaDamage(static_cast<float>(areaDamage), myDescription_->explosionRadius);
   projectile->Run();
 }

@@ -2,8 +2,7 @@
 #include <cstdint>
 
 #include "engine/Math.h"
-#include "engine/Ref.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace engine {
 class MethodTable;
@@ -18,11 +17,10 @@ class CastProjectileSkillDescription;
 class PlasmaBallSkillDescription;
 
 // A network-created ball from the chest that bursts on its first hit, hurting what stands around.
-class PlasmaBallSkill final : public Skill {
+class PlasmaBallSkill final : public HeroSkill {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  void OnAwake() override;
   void Cast() override;
   void SetDescription(const SkillDescription* description) override;
 
@@ -32,7 +30,6 @@ class PlasmaBallSkill final : public Skill {
  private:
   const PlasmaBallSkillDescription* myDescription_ = nullptr;
   const CastProjectileSkillDescription* projectileDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
 };
 
 }  // namespace skills
