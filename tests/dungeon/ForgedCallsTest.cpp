@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         ForgedCall{"AskForDropPoint", [](engine::GameObject& go) { dungeon::EnergySphereSpawner::AddTo(go); }, {6.0f}},
         ForgedCall{"SpawnEnergySphere", [](engine::GameObject& go) { dungeon::EnergySphereSpawner::AddTo(go); },
                    {6.0f, engine::Vector3(1, 0, 1)}},
-        ForgedCall{"SetRayParamsRPC", [](engine::GameObject& go) { go.AddComponent<skills::MultiRayController>(); },
+        ForgedCall{"SetRayParamsAndRun", [](engine::GameObject& go) { go.AddComponent<skills::MultiRayController>(); },
                    {engine::Vector3(1, 0, 1), std::int32_t{1}}},
         ForgedCall{"RoomFinishedRPC", [](engine::GameObject& go) { go.AddComponent<dungeon::RoomPlacer>(); }, {}},
         ForgedCall{"DeactivateModelRPC", [](engine::GameObject& go) { go.AddComponent<dungeon::TraderController>(); }, {}},
