@@ -11,6 +11,7 @@
 #include "engine/render/MeshShape.h"
 #include "src/skills/attackobjects/MultiRayController.h"
 #include "src/skills/rays/RayController.h"
+#include "src/skills/rays/StunRayController.h"
 
 namespace scenes {
 
@@ -24,6 +25,16 @@ constexpr engine::Color kPowerRayColor{1.0f, 0.45f, 0.2f, 0.9f};
 constexpr const char* kChainCastRay = "ChainCastRay";
 constexpr engine::Color kChainRayColor{0.55f, 0.8f, 1.0f};
 const engine::Vector3 kChainRayBeam(0.2f, 0.2f, 1.0f);
+
+constexpr const char* kStunRay = "StunRay";
+constexpr const char* kStunRayFx = "StunRayFx";
+constexpr const char* kStunRaySound = "stunRayHit";
+constexpr float kStunRayRingWidth = 0.15f;
+// The decal and the burst are drawn at the shipped ring's size.
+constexpr float kStunRayMarkRadius = 3.0f;
+constexpr float kStunRayDecalThickness = 0.04f;
+constexpr engine::Color kStunRayColor{1.0f, 0.9f, 0.3f, 0.9f};
+constexpr engine::Color kStunRayDecalColor{1.0f, 0.9f, 0.3f, 0.3f};
 
 void RegisterRay(const std::string& name, engine::Template::Builder build) {
   auto& templates = engine::TemplateRegistry::Get();
@@ -52,6 +63,28 @@ void RegisterRayTemplates() {
     engine::GameObject& beam = engine::GameObject::Create("Beam", &go.transform());
     beam.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, kChainRayBeam, kChainRayColor);
     go.AddComponent<skills::MultiRayController>();
+  });
+  RegisterRay(kStunRayFx, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(kStunRayMarkRadius), kStunRayColor);
+  });
+  RegisterRay(kStunRay, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    auto& ring = go.AddComponent<engine::LineRenderer>();
+    ring.set_startWidth(kStunRayRingWidth);
+    ring.set_endWidth(kStunRayRingWidth);
+    ring.material().set_color(kStunRayColor);
+    engine::GameObject& decal = engine::GameObject::Create("Decal", &go.transform());
+    decal.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder,
+                                                engine::Vector3(2 * kStunRayMarkRadius, kStunRayDecalThickness, 2 * kStunRayMarkRadius),
+                                                kStunRayDecalColor, engine::Vector3(0, kStunRayDecalThickness, 0));
+    decal.SetActive(false);
+    skills::StunRayController::Look look;
+    look.fxTemplate = kStunRayFx;
+    look.targetLayer = (1u << engine::PhysicsLayers::Mob) | (1u << engine::PhysicsLayers::EnemyStructure);
+    look.hitSoundName = kStunRaySound;
+    look.decal = &decal;
+    go.AddComponent<skills::StunRayController>().SetLook(std::move(look));
   });
 }
 

@@ -2,7 +2,7 @@
 
 namespace scenes {
 
-// Registers the heroes' networked rays: the power ray's beam and the chain ray.
+// Registers the heroes' networked rays: the power ray's beam, the chain ray and the stun ray's strike.
 void RegisterRayTemplates();
 
 }  // namespace scenes

@@ -6,6 +6,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/effects/LineRenderer.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "src/core/data/SkillDescriptions.h"
+#include "src/skills/core/SkillClasses.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/player/health/PlayerHealth.h"
@@ -18,6 +22,8 @@
 #include "src/skills/rays/ChainCastSkill.h"
 #include "src/skills/rays/PowerRaySkill.h"
 #include "src/skills/rays/RayController.h"
+#include "src/skills/rays/StunRayController.h"
+#include "src/skills/rays/StunRaySkill.h"
 #include "tests/player/SkillFixture.h"
 
 namespace player_tests {
@@ -177,6 +183,53 @@ TEST_F(RaySkills, AChainRayRunsToItsPointOnBothClientsAndIsTakenDown) {
     });
   }
   EXPECT_TRUE(room.RunUntil([&] { return rays(0).empty() && rays(1).empty(); }, skills::MultiRayController::kRunTime + 1.0));
+}
+
+// The stun ray has no spell of the book: its skill is put on the hero of both clients by hand.
+TEST_F(RaySkills, AStunRayRingsItsPointThenTheMasterHurtsEachMobInsideOnceAndItGoes) {
+  std::vector<skills::StunRaySkill*> skill(2);
+  for (int client = 0; client < 2; ++client) {
+    In(client, [&] {
+      const skills::SkillDescription* description = skills::SkillDescriptions::Get().Find("StunRay");
+      ASSERT_NE(description, nullptr);
+      skill[static_cast<std::size_t>(client)] = dynamic_cast<skills::StunRaySkill*>(skills::CreateSkill(*description, Hero(client)));
+    });
+    ASSERT_NE(skill[static_cast<std::size_t>(client)], nullptr);
+  }
+  const std::int32_t inside = SpawnMob({0, 0, 6}, true);
+  const std::int32_t outside = SpawnMob({0, 0, 12}, true);
+  // A second, switched-off body on the mob inside: still one entry for it.
+  for (int client = 0; client < 2; ++client) {
+    In(client, [&] { OnView<player::MobHealth>(client, inside)->gameObject().AddComponent<engine::CapsuleCollider>().set_enabled(false); });
+  }
+  const auto strikes = [&](int client) { return In(client, [] { return engine::FindObjectsOfType<skills::StunRayController>(); }); };
+  // Its slot's cast picks no point and does nothing.
+  In(0, [&] { skill[0]->Cast(); });
+  Wait(0.5);
+  EXPECT_TRUE(strikes(0).empty());
+
+  const int full = MobHp(0, inside);
+  In(0, [&] { skill[0]->CastToPoint(engine::Vector3(0, 0, 5)); });
+  ASSERT_TRUE(room.RunUntil([&] { return strikes(0).size() == 1 && strikes(1).size() == 1; }, 1.0));
+  for (int client = 0; client < 2; ++client) {
+    In(client, [&] {
+      const skills::StunRayController* strike = strikes(client)[0];
+      EXPECT_EQ(strike->rayStuningRadius(), 3.0f);
+      const auto* ring = strike->GetComponent<engine::LineRenderer>();
+      ASSERT_EQ(ring->positionCount(), 63);
+      EXPECT_NEAR(ring->GetPosition(0).x, 3.0f, 1e-5f);
+    });
+  }
+  EXPECT_EQ(In(0, [&] { return strikes(0)[0]->Targets(); }), std::vector<std::int32_t>{inside});
+  EXPECT_EQ(MobHp(0, inside), full) << "nothing before the delay";
+  ASSERT_TRUE(room.RunUntil([&] { return MobHp(1, inside) < full; }, 2.0));
+  Wait(0.5);
+  const int hit = full - MobHp(0, inside);
+  EXPECT_GE(hit, 30);
+  EXPECT_EQ(MobHp(1, inside), MobHp(0, inside));
+  EXPECT_EQ(MobHp(0, outside), full);
+  EXPECT_TRUE(room.RunUntil([&] { return strikes(0).empty() && strikes(1).empty(); }, skills::StunRayController::kDestroyAfter + 1.0));
+  EXPECT_EQ(full - MobHp(0, inside), hit) << "one strike";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "src/skills/projectiles/CastProjectileSkill.h"
 #include "src/skills/rays/ChainCastSkill.h"
 #include "src/skills/rays/PowerRaySkill.h"
+#include "src/skills/rays/StunRaySkill.h"
 #include "src/skills/volley/ArcaneArrowsSkill.h"
 #include "src/skills/volley/BounceProjectileSkill.h"
 #include "src/skills/volley/CastMultiProjectileSkill.h"
@@ -47,6 +48,7 @@ void RegisterSkillClasses() {
     engine::ComponentRegistry::Register<LightningStrikeSkill>("LightningStrikeSkill");
     engine::ComponentRegistry::Register<PowerRaySkill>("PowerRaySkill");
     engine::ComponentRegistry::Register<ChainCastSkill>("ChainCastSkill");
+    engine::ComponentRegistry::Register<StunRaySkill>("StunRaySkill");
     return true;
   }();
   (void)registered;

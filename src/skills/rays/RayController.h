@@ -56,6 +56,7 @@ class RayController final : public engine::Component, public realtime::RealtimeC
 
   static void BindMethods(engine::MethodTable& t);
   void SetLook(Look look);
+  const Look& look() const { return look_; }
 
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   void LateUpdate() override;
