@@ -13,6 +13,11 @@
 #include "src/dungeon/traders/TraderController.h"
 #include "src/items/usable/ItemController.h"
 #include "src/skills/attackobjects/MultiRayController.h"
+#include "src/skills/rays/ChainCastSkill.h"
+#include "src/skills/rays/PowerRaySkill.h"
+#include "src/skills/rays/RayController.h"
+#include "src/skills/rays/StunRayController.h"
+#include "src/skills/rays/StunRaySkill.h"
 #include "tests/support/RoomFixture.h"
 
 namespace {
@@ -69,6 +74,27 @@ INSTANTIATE_TEST_SUITE_P(
         ForgedCall{"DestroyVendorSummoningItemRPC", [](engine::GameObject& go) { go.AddComponent<items::ItemController>(); }, {}},
         ForgedCall{"UnuseItemRPC", [](engine::GameObject& go) { go.AddComponent<items::ItemController>(); },
                    {std::string("tkItemCantUse")}}),
+    [](const auto& info) { return std::string(info.param.method); });
+
+template <class T>
+void Equip(engine::GameObject& go) {
+  go.AddComponent<T>();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rays, ForgedCalls,
+    ::testing::Values(
+        ForgedCall{"CastRay", Equip<skills::PowerRaySkill>,
+                   {std::int32_t{1}, std::int32_t{30}, 0.5f, 1.0f, std::int32_t{0}, 3.0f}},
+        ForgedCall{"CastSpell", Equip<skills::ChainCastSkill>, {std::int32_t{1}, engine::Vector3(0, 1, 5)}},
+        ForgedCall{"CastStunRay", Equip<skills::StunRaySkill>, {std::int32_t{1}, std::int32_t{30}, std::int32_t{1}}},
+        ForgedCall{"PlaySound", Equip<skills::RayController>, {}},
+        ForgedCall{"Damage", Equip<skills::RayController>,
+                   {std::vector<std::int32_t>{1}, std::int32_t{30}, engine::Vector3(1, 1, 1)}},
+        ForgedCall{"DestructObject", Equip<skills::RayController>, {std::int32_t{1}, engine::Vector3(0, 1, 0)}},
+        ForgedCall{"HitTarget", Equip<skills::MultiRayController>, {std::int32_t{1}, std::int32_t{1}, engine::Vector3(0)}},
+        ForgedCall{"MissTarget", Equip<skills::MultiRayController>, {}},
+        ForgedCall{"ApplyStunRayRPC", Equip<skills::StunRayController>, {std::vector<std::int32_t>{1}}}),
     [](const auto& info) { return std::string(info.param.method); });
 
 }  // namespace
