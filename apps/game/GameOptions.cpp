@@ -140,6 +140,7 @@ const char* GameOptions::Usage() {
          "                     wave-rest (from the wave timer's showing after a cleared wave),\n"
          "                     elite-zone (an elite's defiling zone, once it lies by the hero)\n"
          "                     elite-shield (an elite beside the hero, once its shield is up)\n"
+         "                     power-ray (the hero burns the power ray at an elite ahead of it)\n"
          "                     options-open (the options panel over the pause window),\n"
          "                     options-pad (that panel, the pad on its resolution row, its list open),\n"
          "                     run-won (the end-of-run panel of a won run),\n"

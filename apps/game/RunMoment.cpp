@@ -143,6 +143,8 @@
 #include "src/skills/core/Skill.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/UISpellInfo.h"
+#include "src/skills/core/SkillResource.h"
+#include "src/skills/rays/RayController.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/PackedFloat.h"
 #include "src/ui/widgets/SButton.h"
@@ -235,6 +237,9 @@ constexpr engine::GamepadButton kPadPresses[] = {engine::GamepadButton::DpadDown
 constexpr int kDefilerFeature = 2;
 // The selling perk's share in the sell-asked moment.
 constexpr float kSellShare = 0.5f;
+// The power-ray moment's ultimate.
+constexpr const char* kPowerRay = "PowerRay";
+constexpr float kPowerRayReach = 4.5f;  // how far ahead of the hero its elite comes up
 // The spell the spell-cast moment learns, and its blast's pooled visual.
 constexpr const char* kSpell = "Meteor";
 constexpr const char* kSpellFx = "MeteorFx";
@@ -452,6 +457,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "world-mobs") return WorldMobsPlayedOut();
   if (moment_ == "prop-breaking") return PropBreakingPlayedOut();
   if (moment_ == "elite-shield") return EliteShieldPlayedOut();
+  if (moment_ == "power-ray") return PowerRayPlayedOut();
   if (moment_ == "bot-fight") return BotFightPlayedOut();
   if (moment_ == "mobs-fight") return MobsFightPlayedOut();
   if (moment_ == "mob-death") return MobDeathPlayedOut();
@@ -852,6 +858,35 @@ bool RunMoment::EliteShieldPlayedOut() const {
   const mobs::MobController* controller = mobs::MobController::GetMobController(elite_.get());
   const engine::GameObject* shield = controller ? controller->currSelfShild() : nullptr;
   return !controller || (shield && shield->activeInHierarchy());
+}
+
+void RunMoment::BurnThePowerRay() {
+  engine::GameObject* elite = elite_.get();
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  auto* skills = hero ? hero->GetComponent<skills::SkillController>() : nullptr;
+  if (powerRayCast_ || !elite || !skills || Appearing(elite)) return;
+  skills::Skill* ultimate = skills->slot(skills::SkillController::ultSlotId);
+  if (!ultimate || !ultimate->description() || ultimate->description()->name != kPowerRay) {
+    if (powerRayAsked_) return;
+    for (const skills::UISpellInfo& info : skills->SpellDataBase()) {
+      if (!info.skillDescription || info.skillDescription->name != kPowerRay) continue;
+      hero->GetComponent<realtime::NetworkView>()->RPC<&skills::SkillController::ApplySkillRPC>(
+          realtime::RpcTarget::All, skills::SkillController::ultSlotId, info.ID);
+    }
+    powerRayAsked_ = true;
+    return;
+  }
+  if (auto* resource = hero->GetComponent<skills::SkillResource>()) resource->set_curValue(resource->maxValue());
+  ultimate->Cast();
+  powerRayCast_ = true;
+}
+
+bool RunMoment::PowerRayPlayedOut() const {
+  if (!elite_) return true;
+  for (const skills::RayController* ray : engine::FindObjectsOfType<skills::RayController>()) {
+    if (ray->isRun()) return true;
+  }
+  return false;
 }
 
 void RunMoment::ThrowEliteZone() {
@@ -1592,6 +1627,7 @@ void RunMoment::Update() {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
     }
+    if (moment_ == "power-ray") BurnThePowerRay();
     if (PlayedOut() && MenuUncovered()) engine::Destroy(gameObject());
     return;
   }
@@ -1960,6 +1996,11 @@ void RunMoment::Update() {
   }
   if (moment_ == "elite-zone") {
     SpawnDefiler(hero->transform().position());
+    return;
+  }
+  if (moment_ == "power-ray") {
+    // Straight ahead: the beam leaves along the hero's facing, which its movement keeps.
+    SpawnElite(hero->transform().position(), kPowerRayReach * hero->transform().forward());
     return;
   }
   if (moment_ == "elite-shield" || moment_ == "mob-shots") {

@@ -114,10 +114,12 @@ struct MobDamageEventArgs;
 // prompt: held once the trader talks, the spell learned), "sphere-landed" (the hero is given the
 // energy sphere spawner and throws one sphere beside it: held once it lies), "trader-theft" (the
 // level's trader comes up beside the hero, who uses a thief's tool there: its shop in the theft
-// look), "portal-stone" (a chest's portal stone dropped beside the hero, its tooltip over it).
+// look), "portal-stone" (a chest's portal stone dropped beside the hero, its tooltip over it),
+// "power-ray" (an elite comes up ahead of the hero, who burns the power ray at it: held while the ray
+// burns).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 84> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 85> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -145,7 +147,7 @@ class RunMoment final : public engine::Component {
                                                               "level-chest-open", "ore-mining",
                                                               "dark-trader", "sphere-landed", "trader-theft",
                                                               "prop-breaking", "powerups-lying",
-                                                              "portal-stone", "spell-fan"};
+                                                              "portal-stone", "spell-fan", "power-ray"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -274,6 +276,9 @@ class RunMoment final : public engine::Component {
   engine::GameObject* SpawnElite(engine::Vector3 beside, engine::Vector3 offset = engine::Vector3(2.5f, 0, 2.5f));
   void SpawnDefiler(engine::Vector3 beside);
   bool EliteShieldPlayedOut() const;
+  // Puts the power ray in the ultimate slot, then burns it at the elite ahead.
+  void BurnThePowerRay();
+  bool PowerRayPlayedOut() const;
   // Once the elite wears its feature, it throws at the hero.
   void ThrowEliteZone();
   // The elite's volley of its own shots, the middle one at the hero, sent as its cast task sends it.
@@ -308,6 +313,8 @@ class RunMoment final : public engine::Component {
   bool pistolDrawn_ = false;
   bool shotHeld_ = false;
   bool shieldAsked_ = false;
+  bool powerRayAsked_ = false;
+  bool powerRayCast_ = false;
   bool tokensFlew_ = false;
   int padStep_ = 0;
   bool botHit_ = false;

@@ -3,9 +3,29 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Context.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace engine {
+
+namespace {
+struct LineRendererActiveList {
+  std::vector<LineRenderer*> lines;
+};
+std::vector<LineRenderer*>& LineRendererList() { return ClientStatic<LineRendererActiveList>().lines; }
+}  // namespace
+
+const std::vector<LineRenderer*>& LineRenderer::Active() { return LineRendererList(); }
+
+void LineRenderer::OnEnable() { LineRendererList().push_back(this); }
+
+void LineRenderer::OnDisable() { std::erase(LineRendererList(), this); }
+
+Vector3 LineRenderer::WorldPosition(int index) const {
+  const Vector3 point = GetPosition(index);
+  return useWorldSpace_ ? point : transform().TransformPoint(point);
+}
 
 void LineRenderer::set_positionCount(int count) { points_.resize(static_cast<std::size_t>(std::max(0, count))); }
 

@@ -7,9 +7,17 @@
 namespace engine {
 
 // A line through its points (world space unless useWorldSpace is off), tapering from startWidth
-// to endWidth.
+// to endWidth, in its material's colour. The window draws every enabled one.
 class LineRenderer : public Renderer {
  public:
+  // This context's enabled lines.
+  static const std::vector<LineRenderer*>& Active();
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Point i in world space.
+  Vector3 WorldPosition(int index) const;
+
   int positionCount() const { return static_cast<int>(points_.size()); }
   void set_positionCount(int count);
   // Out-of-range indices are ignored (logged); GetPosition gives zero for them.

@@ -36,7 +36,7 @@ struct FrameRecord {
   };
   struct Shape {
     std::string path;
-    std::string shape;  // "box", "sphere", "capsule", "cylinder", "quad"
+    std::string shape;  // "box", "sphere", "capsule", "cylinder", "quad", "line" (one per segment)
     Vector3 position;   // world
     Box rect;           // its projected bounds on screen
     Color color;

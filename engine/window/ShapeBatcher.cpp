@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Quat.h"
+#include "engine/effects/LineRenderer.h"
+#include "engine/effects/Material.h"
 #include "engine/render/MeshShape.h"
 #include "engine/window/CameraView.h"
 #include "engine/window/FrameRecord.h"
@@ -64,6 +67,33 @@ void ShapeBatcher::Gather(const CameraView& view, FrameRecord& record) {
       case MeshShape::Shape::Quad: Add(Mesh::Quad, center, rotation, Vector3(extent.x, 1, extent.z), color); break;
     }
     if (record.recording) Record(*shape, center, rotation, extent, view, record);
+  }
+  GatherLines(view, record);
+}
+
+// Each segment of a line is a box as wide as the line there, turned along the segment.
+void ShapeBatcher::GatherLines(const CameraView& view, FrameRecord& record) {
+  for (const LineRenderer* line : LineRenderer::Active()) {
+    const int count = line->positionCount();
+    if (count < 2) continue;
+    const Color color = line->sharedMaterial() ? line->sharedMaterial()->color() : Color{1, 1, 1, 1};
+    for (int i = 0; i + 1 < count; ++i) {
+      const Vector3 from = line->WorldPosition(i);
+      const Vector3 to = line->WorldPosition(i + 1);
+      const float length = glm::length(to - from);
+      const float along = count > 2 ? (static_cast<float>(i) + 0.5f) / static_cast<float>(count - 1) : 0.5f;
+      const float width = line->startWidth() + (line->endWidth() - line->startWidth()) * along;
+      if (length < 1e-5f || width <= 1e-6f) continue;
+      const Vector3 center = (from + to) * 0.5f;
+      if (!view.Sees(center, 0.5f * length + width)) continue;
+      const Quaternion rotation = Quat::LookRotation((to - from) / length);
+      const Vector3 extent(width, width, length);
+      Add(Mesh::Box, center, rotation, extent, color);
+      if (!record.recording) continue;
+      Vector2 low, high;
+      if (!view.ScreenRect(center, rotation, extent, low, high)) continue;
+      record.shapes.push_back({ObjectPath(line->transform()), "line", center, {low.x, low.y, high.x - low.x, high.y - low.y}, color});
+    }
   }
 }
 

@@ -28,7 +28,7 @@ class ShapeBatcher {
 
   static constexpr float kSmallPixels = 40;
 
-  // Walks MeshShape::Active() once. A shape with no extent on some axis, or wholly outside the
+  // Walks MeshShape::Active() and LineRenderer::Active() once. A shape with no extent on some axis, or wholly outside the
   // view, is left out. While the record records, each shape whose bounds reach the screen is
   // appended to it.
   void Gather(const CameraView& view, FrameRecord& record);
@@ -38,6 +38,7 @@ class ShapeBatcher {
   }
 
  private:
+  void GatherLines(const CameraView& view, FrameRecord& record);
   void Add(ShapeMeshBuilder::Mesh mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color, float ends = 0);
   static void Record(const MeshShape& shape, Vector3 center, Quaternion rotation, Vector3 extent, const CameraView& view,
                      FrameRecord& record);

@@ -13,6 +13,11 @@
 #include "src/dungeon/traders/TraderController.h"
 #include "src/items/usable/ItemController.h"
 #include "src/skills/attackobjects/MultiRayController.h"
+#include "src/skills/rays/ChainCastSkill.h"
+#include "src/skills/rays/PowerRaySkill.h"
+#include "src/skills/rays/RayController.h"
+#include "src/skills/rays/StunRayController.h"
+#include "src/skills/rays/StunRaySkill.h"
 #include "tests/support/RoomFixture.h"
 
 namespace {
@@ -62,13 +67,34 @@ INSTANTIATE_TEST_SUITE_P(
         ForgedCall{"AskForDropPoint", [](engine::GameObject& go) { dungeon::EnergySphereSpawner::AddTo(go); }, {6.0f}},
         ForgedCall{"SpawnEnergySphere", [](engine::GameObject& go) { dungeon::EnergySphereSpawner::AddTo(go); },
                    {6.0f, engine::Vector3(1, 0, 1)}},
-        ForgedCall{"SetRayParamsRPC", [](engine::GameObject& go) { go.AddComponent<skills::MultiRayController>(); },
+        ForgedCall{"SetRayParamsAndRun", [](engine::GameObject& go) { go.AddComponent<skills::MultiRayController>(); },
                    {engine::Vector3(1, 0, 1), std::int32_t{1}}},
         ForgedCall{"RoomFinishedRPC", [](engine::GameObject& go) { go.AddComponent<dungeon::RoomPlacer>(); }, {}},
         ForgedCall{"DeactivateModelRPC", [](engine::GameObject& go) { go.AddComponent<dungeon::TraderController>(); }, {}},
         ForgedCall{"DestroyVendorSummoningItemRPC", [](engine::GameObject& go) { go.AddComponent<items::ItemController>(); }, {}},
         ForgedCall{"UnuseItemRPC", [](engine::GameObject& go) { go.AddComponent<items::ItemController>(); },
                    {std::string("tkItemCantUse")}}),
+    [](const auto& info) { return std::string(info.param.method); });
+
+template <class T>
+void Equip(engine::GameObject& go) {
+  go.AddComponent<T>();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rays, ForgedCalls,
+    ::testing::Values(
+        ForgedCall{"CastRay", Equip<skills::PowerRaySkill>,
+                   {std::int32_t{1}, std::int32_t{30}, 0.5f, 1.0f, std::int32_t{0}, 3.0f}},
+        ForgedCall{"CastSpell", Equip<skills::ChainCastSkill>, {std::int32_t{1}, engine::Vector3(0, 1, 5)}},
+        ForgedCall{"CastStunRay", Equip<skills::StunRaySkill>, {std::int32_t{1}, std::int32_t{30}, std::int32_t{1}}},
+        ForgedCall{"PlaySound", Equip<skills::RayController>, {}},
+        ForgedCall{"Damage", Equip<skills::RayController>,
+                   {std::vector<std::int32_t>{1}, std::int32_t{30}, engine::Vector3(1, 1, 1)}},
+        ForgedCall{"DestructObject", Equip<skills::RayController>, {std::int32_t{1}, engine::Vector3(0, 1, 0)}},
+        ForgedCall{"HitTarget", Equip<skills::MultiRayController>, {std::int32_t{1}, std::int32_t{1}, engine::Vector3(0)}},
+        ForgedCall{"MissTarget", Equip<skills::MultiRayController>, {}},
+        ForgedCall{"ApplyStunRayRPC", Equip<skills::StunRayController>, {std::vector<std::int32_t>{1}}}),
     [](const auto& info) { return std::string(info.param.method); });
 
 }  // namespace

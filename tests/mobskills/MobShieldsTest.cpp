@@ -169,6 +169,17 @@ TEST_F(MobShields, TheMasterRaisesOneOwnShieldSeenOnBoth) {
   EXPECT_TRUE(room.RunUntil([&] { return !Object(0, first) && !Object(1, first); }, 2.0));
 }
 
+// The shield links its ray: the wearer's death takes the ray down with it, the giver living on.
+TEST_F(MobShields, AGivenShieldsRayGoesWhenItsWearerDies) {
+  In(0, [&] { Controller(0, giver)->MakeOthersShild(50, *Object(0, wearer)); });
+  ASSERT_TRUE(room.RunUntil([&] { return Up(In(1, [&] { return Controller(1, giver)->RayTo(wearer); })); }));
+  const std::int32_t ray = In(0, [&] { return Controller(0, giver)->RayTo(wearer)->GetComponent<realtime::NetworkView>()->viewID(); });
+  In(0, [&] { Object(0, wearer)->GetComponent<player::MobHealth>()->KillMob(engine::Vector3(0)); });
+  EXPECT_TRUE(room.RunUntil([&] { return !Object(0, ray) && !Object(1, ray); }, 2.0));
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(In(i, [&] { return Controller(i, giver)->RayTo(wearer); }), nullptr) << i;
+  EXPECT_FALSE(In(0, [&] { return Object(0, giver)->GetComponent<player::MobHealth>()->isDead(); }));
+}
+
 TEST_F(MobShields, AGivenShieldSitsOnTheWearerWithARayThatGoesWhenItBreaks) {
   In(0, [&] { Controller(0, giver)->MakeOthersShild(50, *Object(0, wearer)); });
   ASSERT_TRUE(room.RunUntil([&] { return Up(In(1, [&] { return Controller(1, giver)->RayTo(wearer); })); }));

@@ -213,6 +213,8 @@ const SceneDraws kScenes[] = {
     // An elite beside the hero raised its shield: the bubble sits round the elite.
     {"EliteShield", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"SkeletonEliteMob", "ShildPoint/MobSelfShield"}, {},
      0, "elite-shield"},
+    // The hero burns the power ray at an elite ahead of it: the beam runs from its chest through the elite.
+    {"PowerRay", "Generated", false, 40, {"SafeArea/FireButton/Button"}, {"SkeletonEliteMob", "PowerRay"}, {}, 0, "power-ray"},
     // An elite beside the hero shot a fan of its arrows at it: the arrows in flight.
     {"MobShots", "Generated", false, 8, {"SafeArea/FireButton/Button"}, {"SkeletonEliteMob", "SkeletonArrow"}, {}, 0,
      "mob-shots"},

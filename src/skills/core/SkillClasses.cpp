@@ -16,6 +16,9 @@
 #include "src/skills/core/Skill.h"
 #include "src/skills/movement/BlinkSkill.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
+#include "src/skills/rays/ChainCastSkill.h"
+#include "src/skills/rays/PowerRaySkill.h"
+#include "src/skills/rays/StunRaySkill.h"
 #include "src/skills/volley/ArcaneArrowsSkill.h"
 #include "src/skills/volley/BounceProjectileSkill.h"
 #include "src/skills/volley/CastMultiProjectileSkill.h"
@@ -43,6 +46,9 @@ void RegisterSkillClasses() {
     engine::ComponentRegistry::Register<WrathOfNatureSkill>("WrathOfNatureSkill");
     engine::ComponentRegistry::Register<BombSkill>("BombSkill");
     engine::ComponentRegistry::Register<LightningStrikeSkill>("LightningStrikeSkill");
+    engine::ComponentRegistry::Register<PowerRaySkill>("PowerRaySkill");
+    engine::ComponentRegistry::Register<ChainCastSkill>("ChainCastSkill");
+    engine::ComponentRegistry::Register<StunRaySkill>("StunRaySkill");
     return true;
   }();
   (void)registered;
