@@ -79,6 +79,7 @@
 #include "src/scenes/BombTemplates.h"
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
+#include "src/scenes/PerkTemplates.h"
 #include "src/scenes/VolleyTemplates.h"
 #include "src/scenes/ZoneTemplates.h"
 #include "src/settings/fx/Shadow.h"
@@ -302,6 +303,7 @@ void RegisterRunTemplates() {
   RegisterEmojiTemplates();
   RegisterVolleyTemplates();
   RegisterBombTemplates();
+  RegisterPerkTemplates();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<run::DontDestroyHero>();
