@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -10,7 +11,10 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/bots/Bot.h"
+#include "src/perks/HeroPerkBotMonkAstralDouble.h"
 #include "src/perks/HeroPerkConfigMonkAstralDouble.h"
+#include "src/perks/HeroPerks.h"
 #include "src/perks/HeroPerkConfigMonkQiStrike.h"
 #include "src/perks/HeroPerkMonkAstralDouble.h"
 #include "src/perks/HeroPerkMonkQiStrike.h"
@@ -318,6 +322,66 @@ TEST_F(MonkPerks, WithoutTheDoubleTheQiStrikeHearsKillsItself) {
   Wait(0.1);
   In(0, [&] { mobs::RoomMobsManager::onMobDie().Emit(&Mob(0, mob), heroId); });
   EXPECT_NE(In(0, [&] { return Qi(0)->sphere(); }), nullptr);
+}
+
+}  // namespace
+}  // namespace perks_tests
+
+namespace perks_tests {
+namespace {
+
+// A bot Monk: the master decides, its strikes credit nobody (-1) but still count as a hero skill.
+class BotMonk : public PerkHeroFixture {};
+
+TEST_F(BotMonk, TheMasterSummonsAtOnceOnALuckyKillAndOtherClientsOnlyFollow) {
+  const std::int32_t mob = SpawnMob(engine::Vector3(4, 0, 0), "PerkTestMobBody");
+  std::int32_t botId = 0;
+  In(0, [&] {
+    engine::GameObject* bot = realtime::RealtimeClient::Get().InstantiateSceneObject(
+        "BotHero", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
+        engine::ValueArray{engine::Value(std::string()), engine::Value(0.0f), engine::Value(0.0f), engine::Value(std::string("tkMonk"))});
+    botId = bot->GetComponent<realtime::NetworkView>()->viewID();
+    bot->GetComponent<bots::Bot>()->SetPhotonProperty(bots::BotPhotonProperty::powerLevel, static_cast<std::uint8_t>(255));
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return In(1, [&] { return room.client(1).FindView(botId) != nullptr; }); }));
+  Wait(0.5);
+  perks::HeroPerkConfigMonkAstralDouble configs[2];
+  for (int client : {0, 1}) {
+    In(client, [&] {
+      engine::GameObject& bot = room.client(client).FindView(botId)->gameObject();
+      bot.GetComponent<perks::HeroPerks>()->OnPhotonInstantiate({});
+      auto* astral = bot.GetComponent<perks::HeroPerkBotMonkAstralDouble>();
+      ASSERT_NE(astral, nullptr) << client;
+      configs[client] = *dynamic_cast<const perks::HeroPerkConfigMonkAstralDouble*>(perks::HeroStartPerksMap::Get().Find("MonkAstralDouble"));
+      configs[client].baseDamage = 10;
+      configs[client].chance = 1.0f;
+      astral->SetConfig(configs[client]);
+    });
+  }
+  // Twice the cooldown counts from the game's start.
+  Wait(20.0);
+  auto kill = [&](int client) {
+    In(client, [&] {
+      engine::GameObject& bot = room.client(client).FindView(botId)->gameObject();
+      bot.GetComponent<perks::HeroPerkBotMonkAstralDouble>()->OnMobDie(room.client(client).FindView(mob)->GetComponent<player::MobHealth>(),
+                                                                        botId);
+    });
+  };
+  kill(1);
+  Wait(0.5);
+  EXPECT_EQ(MobHealthOn(0, mob), 1000) << "only the master decides";
+  kill(0);
+  Wait(0.2);
+  for (int client : {0, 1}) {
+    EXPECT_EQ(MobHealthOn(client, mob), 990) << "no sphere: the first strike at once, on " << client;
+    In(client, [&] {
+      const auto* health = room.client(client).FindView(mob)->GetComponent<RecordingMobHealth>();
+      EXPECT_EQ(health->lastPlayerId(), -1);
+      EXPECT_TRUE(health->lastIsHeroSkill());
+    });
+  }
+  Wait(2.0);
+  for (int client : {0, 1}) EXPECT_EQ(MobHealthOn(client, mob), 950) << client;
 }
 
 }  // namespace
