@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/effects/ParticleSystem.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/pools/PoolsManager.h"
@@ -25,6 +26,8 @@
 #include "src/player/health/Shield.h"
 #include "src/player/hero/Experience.h"
 #include "src/player/stats/PlayerParams.h"
+#include "src/settings/GameQualityController.h"
+#include "src/settings/GameQualitySettings.h"
 #include "tests/perks/PerkHeroFixture.h"
 #include "tests/perks/RecordingMobHealth.h"
 
@@ -151,6 +154,30 @@ TEST_F(MonkPerks, StrikesFollowEachOtherFourTenthsOfASecondApart) {
     seen.push_back(Lost(0, mob) / 10);
   }
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(MonkPerks, UnderHighEffectsTheSpheresPickUpEffectsGoBackToTheirPool) {
+  MobAt({4, 0, 0});
+  In(0, [&] {
+    settings::GameQualitySettings high = settings::GameQualityController::settings();
+    high.fxQuality = settings::OtherFxQuality::highQuality;
+    settings::GameQualityController::SetSettings(high);
+    Double(0)->OnSpherePickUp();
+    Qi(0)->OnSpherePickUp();
+  });
+  const auto shown = [&] {
+    return In(0, [] {
+      int count = 0;
+      for (const engine::ParticleSystem* fx : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+        if (fx->gameObject().name().starts_with("MonkSpherePickupFx")) ++count;
+      }
+      return count;
+    });
+  };
+  Wait(0.5);
+  EXPECT_EQ(shown(), 2) << "one for each sphere";
+  Wait(3.0);
+  EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(MonkPerks, TheSideIsSeededByTheViewIdAndIsTheMinusSideForAboutAQuarter) {
