@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Quat.h"
 #include "engine/World.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "realtime/RealtimeClient.h"
+#include "src/bots/Bot.h"
+#include "src/perks/HeroPerkBotNinjaSuriken.h"
 #include "src/perks/HeroPerkConfigNinjaSuriken.h"
+#include "src/perks/HeroPerks.h"
 #include "src/perks/HeroPerkNinjaSuriken.h"
 #include "src/perks/HeroStartPerksMap.h"
 #include "src/player/health/HealthEvents.h"
@@ -125,6 +130,67 @@ TEST_F(NinjaPerks, TheSecondPerkGivesTheOwnHeroItsCriticalDamageValue) {
     ASSERT_TRUE(perks->HavePerk(player::PerkType::ninja_perk_add_crit_damage));
     EXPECT_FLOAT_EQ(perks->GetPerkValue(player::PerkType::ninja_perk_add_crit_damage), 10.0f) << "the shipped base at level 0";
   });
+}
+
+}  // namespace
+}  // namespace perks_tests
+
+namespace perks_tests {
+namespace {
+
+// A bot Ninja throws on the master from its own critical hits only.
+class BotNinja : public PerkHeroFixture {};
+
+TEST_F(BotNinja, OnlyTheMasterThrowsAndOnlyForTheBotsOwnCrits) {
+  const std::int32_t mob = SpawnMob(engine::Vector3(0, 0, 20), "PerkTestMobBody");
+  std::int32_t botId = 0;
+  In(0, [&] {
+    engine::GameObject* bot = realtime::RealtimeClient::Get().InstantiateSceneObject(
+        "BotHero", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
+        engine::ValueArray{engine::Value(std::string()), engine::Value(0.0f), engine::Value(0.0f), engine::Value(std::string("tkNinja"))});
+    botId = bot->GetComponent<realtime::NetworkView>()->viewID();
+    bot->GetComponent<bots::Bot>()->SetPhotonProperty(bots::BotPhotonProperty::powerLevel, static_cast<std::uint8_t>(255));
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return In(1, [&] { return room.client(1).FindView(botId) != nullptr; }); }));
+  Wait(0.5);
+  perks::HeroPerkConfigNinjaSuriken configs[2];
+  for (int client : {0, 1}) {
+    In(client, [&] {
+      engine::GameObject& bot = room.client(client).FindView(botId)->gameObject();
+      bot.GetComponent<perks::HeroPerks>()->OnPhotonInstantiate({});
+      auto* suriken = bot.GetComponent<perks::HeroPerkBotNinjaSuriken>();
+      ASSERT_NE(suriken, nullptr) << client;
+      configs[client] = *dynamic_cast<const perks::HeroPerkConfigNinjaSuriken*>(perks::HeroStartPerksMap::Get().Find("NinjaSuriken"));
+      configs[client].chance = 1.0f;
+      suriken->SetConfig(configs[client]);
+    });
+  }
+  Wait(10.0);
+  const auto counter = [&](int client) { return In(client, [] { return skills::ProjectileIdCounter::Get().value(); }); };
+  const auto crit = [&](int client, bool byTheBot) {
+    In(client, [&] {
+      engine::GameObject& bot = room.client(client).FindView(botId)->gameObject();
+      engine::GameObject& struck = room.client(client).FindView(mob)->gameObject();
+      core::GlobalEventManager::Get().GetEvent<player::OnMobBotDamageEvent>().Publish(
+          {&struck, true, false, false, byTheBot ? &bot : &struck});
+    });
+  };
+  const std::int32_t before[2] = {counter(0), counter(1)};
+  crit(1, true);
+  EXPECT_EQ(counter(1), before[1]) << "not the master";
+  crit(0, false);
+  EXPECT_EQ(counter(0), before[0]) << "another bot's crit";
+  crit(0, true);
+  EXPECT_EQ(counter(0), before[0] + 4);
+  Wait(0.3);
+  const int thrown = In(1, [&] {
+    int count = 0;
+    for (const skills::Projectile* p : engine::FindObjectsOfType<skills::Projectile>()) {
+      if (p->isRunning() && p->ID() > before[0] && p->ID() <= before[0] + 3) ++count;
+    }
+    return count;
+  });
+  EXPECT_EQ(thrown, 3) << "the other client throws the same fan";
 }
 
 }  // namespace
