@@ -160,6 +160,7 @@ const char* GameOptions::Usage() {
          "                     emoji-shown (with --second-player: its emoji over its hero),\n"
          "                     pirate-luck (the Pirate's luck popup, held at its size),\n"
          "                     pirate-shot (the run's Pirate draws its pistol and fires),\n"
+         "                     monk-double (the run's Monk's astral double strikes an elite),\n"
          "                     mob-shots (an elite's arrows in flight at the hero),\n"
          "                     meteor-volley (bosses' meteors marked round the hero, a shape volley),\n"
          "                     world-mobs (a run in world 2's levels: its own mobs beside the hero),\n"

@@ -59,6 +59,7 @@
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/PortalStone.h"
 #include "src/run/hub/PortalToLevel.h"
+#include "src/perks/HeroPerkMonkAstralDouble.h"
 #include "src/perks/PirateLuckEvents.h"
 #include "src/perks/PirateLuckPanel.h"
 #include "src/perks/PirateMortalShot.h"
@@ -331,19 +332,23 @@ constexpr float kShotCrawlSpeed = 2.0f;
 constexpr float kShotHeldAfter = 2.5f;
 constexpr float kShotCrawlLifetime = 60.0f;
 
-// Before the run makes its hero: the Pirate, owned and current, strong enough for its first perk,
-// the mortal shot.
-void PlayThePirate() {
+// The hero the "monk-double" moment plays, and where the mob its double strikes stands.
+constexpr const char* kMonk = "tkMonk";
+const engine::Vector3 kDoubleTarget(3.0f, 0, 5.0f);
+
+// Before the run makes its hero: that hero, owned and current, strong enough for its first perk
+// (the Pirate's mortal shot, the Monk's astral double).
+void PlayForItsFirstPerk(const char* heroName) {
   heroes::HeroesController* roster = heroes::HeroesController::Get();
   if (!roster || !roster->isLoaded()) {
-    engine::Log::Error("moment: no hero roster to play the Pirate from");
+    engine::Log::Error(std::string("moment: no hero roster to play ") + heroName + " from");
     return;
   }
   if (run::GameManager::Get().GetCurrentPlayer()) engine::Log::Error("moment: the run's hero is made already");
-  roster->CheckHeroControllerAndOpenHero(kPirate);
-  roster->SetCurrentHero(kPirate);
-  player::HeroData* pirate = roster->GetCurrentHeroData();
-  if (pirate && pirate->config) pirate->powerLevel = std::max(pirate->powerLevel, roster->GetPerk1UnlockLevel(*pirate->config));
+  roster->CheckHeroControllerAndOpenHero(heroName);
+  roster->SetCurrentHero(heroName);
+  player::HeroData* hero = roster->GetCurrentHeroData();
+  if (hero && hero->config) hero->powerLevel = std::max(hero->powerLevel, roster->GetPerk1UnlockLevel(*hero->config));
 }
 
 // The current hero's stored power where the run's guaranteed share alone reaches the level its
@@ -417,7 +422,8 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   RunMoment& started = engine::GameObject::Create("RunMoment").AddComponent<RunMoment>();
   started.moment_ = moment;
   started.loadingFaded_ = levelShown;
-  if (moment == "pirate-shot") PlayThePirate();
+  if (moment == "pirate-shot") PlayForItsFirstPerk(kPirate);
+  if (moment == "monk-double") PlayForItsFirstPerk(kMonk);
   // The name was entered in an earlier launch: the menu's tutorial goes on to the hero button.
   if (InMenuTutorial(moment)) backend::NetworkPrefs::SetInt("NicknameChangedTutorial", 1);
   if (moment == "disband-asked") {
@@ -445,6 +451,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "skill-refused") return RefusalPlayedOut();
   if (moment_ == "pirate-luck") return LuckPlayedOut();
   if (moment_ == "pirate-shot") return PistolShotPlayedOut();
+  if (moment_ == "monk-double") return DoublePlayedOut();
   if (moment_ == "quality-low" || moment_ == "quality-high") return shotHeld_ || !run::GameManager::Get().GetCurrentPlayer();
   if (moment_ == "options-pad") return padStep_ >= static_cast<int>(2 * std::size(kPadPresses));
   if (moment_ == "pad-help") return PadHelpPlayedOut();
@@ -808,6 +815,33 @@ void RunMoment::FireThePistol() {
     return;
   }
   shot->CastShoot(*elite);
+}
+
+// Once the level's name has gone: the elite comes and, once it shows, the Monk takes his sphere.
+void RunMoment::SummonTheDouble() {
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (doubleSummoned_ || !hero || engine::FindObjectOfType<hud::StartLvlTooltipController>()) return;
+  if (!eliteBrought_) SpawnElite(hero->transform().position(), kDoubleTarget);
+  eliteBrought_ = true;
+  if (Appearing(elite_.get())) return;
+  doubleSummoned_ = true;
+  auto* astral = hero->GetComponent<perks::HeroPerkMonkAstralDouble>();
+  if (!astral) {
+    engine::Log::Error("moment: the run's hero has no astral double");
+    return;
+  }
+  astral->OnSpherePickUp();
+}
+
+bool RunMoment::DoublePlayedOut() const {
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (!doubleSummoned_) return !hero;
+  const auto* astral = hero ? hero->GetComponent<perks::HeroPerkMonkAstralDouble>() : nullptr;
+  if (!astral || !elite_) return true;
+  if (!astral->monkDouble() || astral->hitsCount() < 1) return false;
+  // The double stands at its first strike while the picture is taken.
+  engine::Time::set_timeScale(0.0f);
+  return true;
 }
 
 bool RunMoment::TaskDonePlayedOut() const {
@@ -1617,6 +1651,7 @@ void RunMoment::Update() {
     if (moment_ == "elite-zone") ThrowEliteZone();
     if (moment_ == "mob-shots") ShootAtTheHero();
     if (moment_ == "pirate-shot") FireThePistol();
+    if (moment_ == "monk-double") SummonTheDouble();
     if (moment_ == "meteor-volley") CastAtTheHero();
     if (moment_ == "options-pad") PressThePad();
     if (moment_ == "pad-help") PressForHelp();
@@ -2007,7 +2042,7 @@ void RunMoment::Update() {
     SpawnElite(hero->transform().position());
     return;
   }
-  if (moment_ == "pirate-shot") return;
+  if (moment_ == "pirate-shot" || moment_ == "monk-double") return;
   if (moment_ == "meteor-volley") {
     SpawnCasters(hero->transform().position());
     return;

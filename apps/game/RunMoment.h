@@ -61,7 +61,8 @@ struct MobDamageEventArgs;
 // player: it picks an emoji on its HUD, held while it shows over its hero), "pirate-luck" (the own Pirate's
 // luck wins an extra choice: its popup, held once it has shrunk to its size), "pirate-shot" (the
 // run is played by the Pirate, who draws its pistol at an elite before it and fires: held with the
-// shot in flight), "mob-shots" (an elite beside the hero shoots a fan of its arrows at it, until
+// shot in flight), "monk-double" (the run is played by the Monk, who takes his sphere beside an
+// elite: held at his astral double's first strike on it), "mob-shots" (an elite beside the hero shoots a fan of its arrows at it, until
 // they fly), "meteor-volley" (two bosses of later worlds beside the hero: one calls its meteors
 // down round the hero, marked on the floor, the other throws its shape volley at it, until both
 // are up), "world-mobs" (the run is played in the levels of world 2, counted from 0: two of each
@@ -119,7 +120,7 @@ struct MobDamageEventArgs;
 // burns).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 85> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 86> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -147,7 +148,7 @@ class RunMoment final : public engine::Component {
                                                               "level-chest-open", "ore-mining",
                                                               "dark-trader", "sphere-landed", "trader-theft",
                                                               "prop-breaking", "powerups-lying",
-                                                              "portal-stone", "spell-fan", "power-ray"};
+                                                              "portal-stone", "spell-fan", "power-ray", "monk-double"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -203,10 +204,12 @@ class RunMoment final : public engine::Component {
   bool LuckPlayedOut() const;
   // Done, holding the game's time, once the hero's pistol is out and its shot is held in flight.
   bool PistolShotPlayedOut();
+  bool DoublePlayedOut() const;
   // The hero's first shot, held in the air in front of the hero from the frame it flies.
   void HoldTheQualityShot();
   // The own Pirate's mortal shot at the elite, once.
   void FireThePistol();
+  void SummonTheDouble();
   // One frame of the pad's presses on the options panel; played out once its last is let go.
   void PressThePad();
   // A pad of the family is there from now on.
@@ -311,6 +314,7 @@ class RunMoment final : public engine::Component {
   bool eliteBrought_ = false;
   bool pistolFired_ = false;
   bool pistolDrawn_ = false;
+  bool doubleSummoned_ = false;
   bool shotHeld_ = false;
   bool shieldAsked_ = false;
   bool powerRayAsked_ = false;

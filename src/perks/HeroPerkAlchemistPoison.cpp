@@ -17,7 +17,7 @@
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/perks/AlchemistPoisonBottle.h"
 #include "src/player/health/MobHealth.h"
-#include "src/run/GameManager.h"
+#include "src/run/PlayersCombatState.h"
 #include "src/skills/core/SkillController.h"
 
 namespace perks {
@@ -40,7 +40,7 @@ void HeroPerkAlchemistPoison::OnDespawned() { engine::Destroy(*this); }
 void HeroPerkAlchemistPoison::OnMainSkillCastEnd() {
   if (!hero_.IsDecider()) return;
   // A human's Alchemist throws only in a fight; a bot's whenever it has a mob to throw at.
-  if (!IsBotPerk() && !run::GameManager::Get().IsInBattle()) return;
+  if (!IsBotPerk() && !run::PlayersCombatState::IsLocalPlayerInCombat()) return;
   if (engine::Time::time() <= lastCastTime_ + config_->cd || engine::Random::value() > config_->chance) return;
   TryThrow();
 }

@@ -19,6 +19,16 @@
 #include "src/perks/PirateLuck.h"
 #include "src/perks/PirateMortalShot.h"
 #include "src/perks/HeroPerkMageCastProjectiles.h"
+#include "src/perks/HeroPerkBotMonkAstralDouble.h"
+#include "src/perks/HeroPerkBotMonkQiStrike.h"
+#include "src/perks/HeroPerkMonkAstralDouble.h"
+#include "src/perks/HeroPerkMonkQiStrike.h"
+#include "src/perks/HeroPerkBotNinjaSuriken.h"
+#include "src/perks/HeroPerkNinjaSuriken.h"
+#include "src/perks/BotPumpkinTrick.h"
+#include "src/perks/PumpkinTrick.h"
+#include "src/perks/BotPumpkinTreat.h"
+#include "src/perks/PumpkinTreat.h"
 
 namespace perks {
 
@@ -42,6 +52,16 @@ void RegisterHeroPerkClasses() {
     engine::ComponentRegistry::Register<HeroPerkBotPirateLuck>("HeroPerkBotPirateLuck");
     engine::ComponentRegistry::Register<PirateMortalShot>("PirateMortalShot");
     engine::ComponentRegistry::Register<HeroPerkBotMortalShot>("HeroPerkBotMortalShot");
+    engine::ComponentRegistry::Register<HeroPerkMonkAstralDouble>("HeroPerkMonkAstralDouble");
+    engine::ComponentRegistry::Register<HeroPerkBotMonkAstralDouble>("HeroPerkBotMonkAstralDouble");
+    engine::ComponentRegistry::Register<HeroPerkMonkQiStrike>("HeroPerkMonkQiStrike");
+    engine::ComponentRegistry::Register<HeroPerkBotMonkQiStrike>("HeroPerkBotMonkQiStrike");
+    engine::ComponentRegistry::Register<HeroPerkNinjaSuriken>("HeroPerkNinjaSuriken");
+    engine::ComponentRegistry::Register<HeroPerkBotNinjaSuriken>("HeroPerkBotNinjaSuriken");
+    engine::ComponentRegistry::Register<PumpkinTrick>("PumpkinTrick");
+    engine::ComponentRegistry::Register<BotPumpkinTrick>("BotPumpkinTrick");
+    engine::ComponentRegistry::Register<PumpkinTreat>("PumpkinTreat");
+    engine::ComponentRegistry::Register<BotPumpkinTreat>("BotPumpkinTreat");
     return true;
   }();
   (void)registered;

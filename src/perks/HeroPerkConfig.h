@@ -12,7 +12,7 @@ class HeroPerkConfig : public HeroStartPerk {
   HeroPerkSkill* ApplyHeroPerk(engine::GameObject& hero) const override;
   HeroPerkSkill* ApplyHeroPerkForBot(engine::GameObject& hero) const override;
 
- protected:
+  // The class names of the components the perk adds, found in the registry of classes by name.
   virtual std::string_view PlayerComponent() const = 0;
   virtual std::string_view BotComponent() const = 0;
 

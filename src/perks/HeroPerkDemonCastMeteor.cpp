@@ -16,7 +16,7 @@
 #include "src/perks/PerkMobIds.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/MobHealth.h"
-#include "src/run/GameManager.h"
+#include "src/run/PlayersCombatState.h"
 #include "src/settings/GameQualityController.h"
 #include "src/settings/GameQualitySettings.h"
 
@@ -53,7 +53,7 @@ void HeroPerkDemonCastMeteor::OnDespawned() {
 bool HeroPerkDemonCastMeteor::IsFighting() const {
   // A bot fights while it stands in its mob spawn area.
   if (IsBotPerk()) return hero_.bot() && hero_.bot()->IsInArea();
-  return run::GameManager::Get().IsInBattle();
+  return run::PlayersCombatState::IsLocalPlayerInCombat();
 }
 
 hud::PlayerHealthBar* HeroPerkDemonCastMeteor::OwnBar() {

@@ -29,6 +29,12 @@
 #include "src/perks/HeroPerkConfigPirateMortalShot.h"
 #include "src/perks/HeroPerkConfigMageCastProjectiles.h"
 #include "src/perks/HeroPerkConfigMageEliteAndBossDamage.h"
+#include "src/perks/HeroPerkConfigMonkAstralDouble.h"
+#include "src/perks/HeroPerkConfigMonkQiStrike.h"
+#include "src/perks/HeroPerkConfigNinjaAdditionalCritDamage.h"
+#include "src/perks/HeroPerkConfigNinjaSuriken.h"
+#include "src/perks/HeroPerkConfigPumpkinTreat.h"
+#include "src/perks/HeroPerkConfigPumpkinTrick.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/perks/InventoryStartItemsPerk.h"
 #include "src/perks/OpenHero.h"
@@ -85,8 +91,14 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<HeroPerkConfigDemonHealing>("HeroPerkConfigDemonHealing"),
     PerkClass<HeroPerkConfigMageCastProjectiles>("HeroPerkConfigMageCastProjectiles"),
     PerkClass<HeroPerkConfigMageEliteAndBossDamage>("HeroPerkConfigMageEliteAndBossDamage"),
+    PerkClass<HeroPerkConfigMonkAstralDouble>("HeroPerkConfigMonkAstralDouble"),
+    PerkClass<HeroPerkConfigMonkQiStrike>("HeroPerkConfigMonkQiStrike"),
+    PerkClass<HeroPerkConfigNinjaAdditionalCritDamage>("HeroPerkConfigNinjaAdditionalCritDamage"),
+    PerkClass<HeroPerkConfigNinjaSuriken>("HeroPerkConfigNinjaSuriken"),
     PerkClass<HeroPerkConfigPirateLuck>("HeroPerkConfigPirateLuck"),
     PerkClass<HeroPerkConfigPirateMortalShot>("HeroPerkConfigPirateMortalShot"),
+    PerkClass<HeroPerkConfigPumpkinTreat>("HeroPerkConfigPumpkinTreat"),
+    PerkClass<HeroPerkConfigPumpkinTrick>("HeroPerkConfigPumpkinTrick"),
     PerkClass<OpenHero>("OpenHero"),
     PerkClass<ResourceValueGettingChangePerk>("ResourceValueGettingChangePerk"),
     PerkClass<SaveGoldStartPerk>("SaveGoldStartPerk"),

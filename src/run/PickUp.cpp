@@ -51,13 +51,8 @@ void PickUp::OnEnable() {
   StartCoroutine(WaitToOpen());
 }
 
-bool PickUp::IsLocalPlayerInCombat() const {
-  const PlayersCombatState* state = PlayersCombatState::Get();
-  return state && state->IsCurrecntPlayerInBattle();
-}
-
 engine::Routine PickUp::WaitToOpen() {
-  while (waitEndBattle_ && IsLocalPlayerInCombat()) co_await engine::NextFrame{};
+  while (waitEndBattle_ && PlayersCombatState::IsLocalPlayerInCombat()) co_await engine::NextFrame{};
   co_await engine::NextFrame{};
   while (engine::Time::time() < heldUntil_) co_await engine::NextFrame{};
   if (engine::SphereCollider* collider = sphereCollider_.get()) collider->set_enabled(true);

@@ -49,7 +49,6 @@ class PickUp final : public engine::Component {
 
  private:
   engine::Routine WaitToOpen();
-  bool IsLocalPlayerInCombat() const;
 
   std::vector<std::string> pickupEffects_;
   bool waitEndBattle_ = true;

@@ -20,6 +20,11 @@ void PlayersCombatState::Awake() {
   subs_.Add<core::PlayerCreateEvent>(this, &PlayersCombatState::OnPlayerCreate);
 }
 
+bool PlayersCombatState::IsLocalPlayerInCombat() {
+  const PlayersCombatState* state = Get();
+  return state && state->IsCurrecntPlayerInBattle();
+}
+
 // A re-seated hero restarts the one loop; the state it finds is the same.
 void PlayersCombatState::OnPlayerCreate(core::PlayerCreateEventArgs* const&) {
   if (loop_) StopCoroutine(loop_);

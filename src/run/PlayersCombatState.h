@@ -29,6 +29,8 @@ class PlayersCombatState final : public engine::Component {
   void Awake() override;
 
   bool IsCurrecntPlayerInBattle() const { return isCurPlayerInCombat_; }
+  // The scene's answer; false in a scene without the state.
+  static bool IsLocalPlayerInCombat();
 
  private:
   void OnPlayerCreate(core::PlayerCreateEventArgs* const& args);

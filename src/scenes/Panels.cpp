@@ -531,7 +531,8 @@ void RegisterLayouts() {
     engine::Image::RegisterSpriteSize(backdrop, {2048, 1024});
   }
   // The perks' resource bars under a hero's bar, in the bar's units.
-  for (const char* resource : {"AlchemistEssenceBarBg", "AlchemistEssenceBar", "DemonMeteorBarBg", "DemonMeteorBar"}) {
+  for (const char* resource : {"AlchemistEssenceBarBg", "AlchemistEssenceBar", "DemonMeteorBarBg", "DemonMeteorBar",
+                               "PumpkinTreatBarBg", "PumpkinTreatBar"}) {
     engine::Image::RegisterSpriteSize(resource, {hud::HealthBar::kWidth, 10});
   }
   engine::Layouts::SetButtonClass("SButton");

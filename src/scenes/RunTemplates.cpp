@@ -80,6 +80,7 @@
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
 #include "src/scenes/RayTemplates.h"
+#include "src/scenes/PerkTemplates.h"
 #include "src/scenes/VolleyTemplates.h"
 #include "src/scenes/ZoneTemplates.h"
 #include "src/settings/fx/Shadow.h"
@@ -304,6 +305,7 @@ void RegisterRunTemplates() {
   RegisterVolleyTemplates();
   RegisterBombTemplates();
   RegisterRayTemplates();
+  RegisterPerkTemplates();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<run::DontDestroyHero>();

@@ -9,7 +9,8 @@
 #include "src/perks/HeroPerkDemonHealing.h"
 #include "src/player/health/HealthEvents.h"
 #include "src/player/health/PlayerHealth.h"
-#include "src/run/GameManager.h"
+#include "src/run/GameManagerEvents.h"
+#include "src/run/PlayersCombatState.h"
 #include "tests/perks/PerkHeroFixture.h"
 
 namespace perks_tests {
@@ -20,7 +21,13 @@ class DemonPerks : public PerkHeroFixture {};
 TEST_F(DemonPerks, InContinuousCombatAMeteorFallsEveryHundredSecondsOnANearMob) {
   const std::int32_t mob = SpawnMob(engine::Vector3(10, 0, 0));
   CreateHero("tkDemon", true);
-  for (int client : {0, 1}) In(client, [] { run::GameManager::Get().ChangeBattleStateRPC(true); });
+  // As the run director does once its own hero stands: the combat watch starts.
+  In(0, [&] {
+    core::PlayerCreateEventArgs created(&Hero(0), true);
+    core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&created);
+  });
+  // The mob 10 units away keeps the Demon in combat.
+  ASSERT_TRUE(room.RunUntil([&] { return In(0, [] { return run::PlayersCombatState::IsLocalPlayerInCombat(); }); }));
   std::vector<float> hits;
   int last = MobHealthOn(0, mob);
   const float start = In(0, [] { return engine::Time::time(); });

@@ -15,6 +15,7 @@
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/run/PlayersCombatState.h"
 #include "src/scenes/RunTemplates.h"
 #include "tests/perks/RecordingMobHealth.h"
 #include "tests/support/PanelLayouts.h"
@@ -47,6 +48,8 @@ PerkHeroFixture::PerkHeroFixture() : room(2, realtime::LoopbackSettings{0.05}) {
     run::LevelProgressSave::StartSaving();
   }
   room.Gather("level_0", {}, 2);
+  // The run scene's combat answer, in the scene the room plays.
+  for (int i = 0; i < 2; ++i) In(i, [] { engine::GameObject::Create("PlayersCombatState").AddComponent<run::PlayersCombatState>(); });
 }
 
 PerkHeroFixture::~PerkHeroFixture() {

@@ -265,6 +265,10 @@ const SceneDraws kScenes[] = {
     {"PirateShot", "Generated", false, 3, {"SafeArea/FireButton/Button"},
      {"* mine/PirateModel/Body", "* mine/PirateModel/Pistol", "SkeletonEliteMob", "PirateBulletProjectile"}, {}, 0,
      "pirate-shot"},
+    // The run's Monk took his sphere beside an elite: his astral double stands beside it at its
+    // first strike.
+    {"MonkDouble", "Generated", false, 3, {"SafeArea/FireButton/Button"},
+     {"* mine/MonkModel/Body", "SkeletonEliteMob", "MonkDouble"}, {}, 0, "monk-double"},
     // The hero's shot in flight under the low preset: its low form, no glow or trail, and no blob
     // shadows; under the high preset its trail and glow, and the hero's blob shadow.
     {"QualityLow", "Generated", false, 3, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body", "ArcaneMissileProjectile/LowFx"},

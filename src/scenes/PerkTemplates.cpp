@@ -1,0 +1,110 @@
+#include "src/scenes/PerkTemplates.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/render/MeshShape.h"
+#include "src/effects/fx/FxController.h"
+#include "src/perks/HeroPerkSkillSphere.h"
+#include "src/perks/MonkDouble.h"
+#include "src/perks/MonkZone.h"
+#include "src/perks/NinjaSurikenRotating.h"
+#include "src/perks/PumpkinCandy.h"
+#include "src/skills/projectiles/Projectile.h"
+#include "src/skills/projectiles/ProjectileTemplate.h"
+
+namespace scenes {
+
+namespace {
+using Shape = engine::MeshShape::Shape;
+
+constexpr engine::Color kMonkSphereColor{1.0f, 0.75f, 0.25f, 0.9f};
+constexpr engine::Color kQiSphereColor{0.45f, 0.85f, 1.0f, 0.9f};
+constexpr engine::Color kAstralColor{0.55f, 0.8f, 1.0f, 0.55f};
+constexpr engine::Color kQiWaveColor{0.45f, 0.85f, 1.0f, 0.35f};
+constexpr engine::Color kSurikenColor{0.75f, 0.77f, 0.8f};
+constexpr engine::Color kPumpkinColor{1.0f, 0.55f, 0.1f};
+constexpr engine::Color kHorrorColor{0.55f, 0.2f, 0.75f};
+constexpr engine::Color kCandyColor{1.0f, 0.35f, 0.6f};
+constexpr engine::Color kCandyGlowColor{1.0f, 0.5f, 0.75f, 0.4f};
+constexpr float kCandySpeed = 12.0f;
+constexpr float kSphereSize = 0.7f;
+// The wave's circle is as wide as the strike reaches at scale 1.
+constexpr float kQiWaveWidth = 20.0f;
+
+void PerkFx(engine::GameObject& go, engine::Color color, float duration, float lifetime) {
+  go.set_layer(engine::PhysicsLayers::Fx);
+  auto& particles = go.AddComponent<engine::ParticleSystem>();
+  particles.set_startColor(color);
+  particles.set_loop(false);
+  particles.set_duration(duration);
+  particles.set_startLifetime(lifetime);
+}
+
+void PerkSphere(engine::GameObject& go, engine::Color color) {
+  go.set_layer(engine::PhysicsLayers::Fx);
+  go.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(kSphereSize), color, engine::Vector3(0, 0.8f, 0));
+  go.AddComponent<perks::HeroPerkSkillSphere>();
+}
+}  // namespace
+
+void RegisterPerkTemplates() {
+  engine::TemplateRegistry& registry = engine::TemplateRegistry::Get();
+  registry.Register("MonkDoubleSphere", [](engine::GameObject& go) { PerkSphere(go, kMonkSphereColor); });
+  registry.Register("MonkQiSphere", [](engine::GameObject& go) { PerkSphere(go, kQiSphereColor); });
+  registry.Register("MonkSpherePickupFx", [](engine::GameObject& go) { PerkFx(go, kMonkSphereColor, 0.3f, 0.8f); });
+  registry.Register("MonkDoubleSpawnFx", [](engine::GameObject& go) { PerkFx(go, kAstralColor, 0.2f, 0.6f); });
+  registry.Register("MonkDouble", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(Shape::Cylinder, engine::Vector3(0.9f, 1.9f, 0.9f), kAstralColor, engine::Vector3(0, 0.95f, 0));
+    go.AddComponent<perks::MonkDouble>();
+  });
+  registry.Register("MonkQiWave", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    engine::GameObject& circle = engine::GameObject::Create("Circle", &go.transform());
+    circle.transform().set_localPosition(engine::Vector3(0, 0.1f, 0));
+    circle.AddComponent<engine::MeshShape>().Set(Shape::Cylinder, engine::Vector3(kQiWaveWidth, 0.05f, kQiWaveWidth), kQiWaveColor);
+    go.AddComponent<perks::MonkZone>().SetCircle(circle.transform());
+  });
+  // A flat star on the authored flight of "NinjaSuriken", spun by its spinner.
+  registry.Register("NinjaSurikenProjectile", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    engine::GameObject& star = engine::GameObject::Create("Star", &go.transform());
+    star.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(0.6f, 0.05f, 0.6f), kSurikenColor);
+    auto& projectile = go.AddComponent<skills::Projectile>();
+    if (const skills::ProjectileTemplate* authored = skills::ProjectileTemplates::Get().Find("NinjaSuriken")) {
+      projectile.Configure(*authored);
+    } else {
+      engine::Log::Error("NinjaSurikenProjectile: no projectile \"NinjaSuriken\"");
+    }
+    go.AddComponent<perks::NinjaSurikenRotating>().SetModel(star.transform());
+  });
+  registry.Register("PumpkinTrickFx", [](engine::GameObject& go) {
+    PerkFx(go, kPumpkinColor, 0.5f, 1.5f);
+    go.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(1.2f), kPumpkinColor);
+  });
+  // A wrapped sweet that arcs to its point, then glows for its own hero.
+  registry.Register("PumpkinCandy", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(0.45f), kCandyColor, engine::Vector3(0, 0.3f, 0));
+    engine::GameObject& trail = engine::GameObject::Create("TrailFx", &go.transform());
+    trail.AddComponent<engine::ParticleSystem>().set_startColor(kCandyColor);
+    engine::GameObject& glow = engine::GameObject::Create("GlowFx", &go.transform());
+    glow.AddComponent<engine::MeshShape>().Set(Shape::Cylinder, engine::Vector3(2.0f, 0.04f, 2.0f), kCandyGlowColor);
+    auto& candy = go.AddComponent<perks::PumpkinCandy>();
+    candy.SetEffects(&trail, &glow);
+    candy.SetFlight(kCandySpeed, engine::AnimationCurve({{0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}}), 0.5f);
+  });
+  registry.Register("PumpkinCandyFx", [](engine::GameObject& go) { PerkFx(go, kCandyColor, 0.3f, 0.8f); });
+  // Follows the scared mob while its trick lasts.
+  registry.Register("PumpkinHorrorFx", [](engine::GameObject& go) {
+    PerkFx(go, kHorrorColor, 1.0f, 1.0f);
+    go.GetComponent<engine::ParticleSystem>()->set_loop(true);
+    go.AddComponent<effects::FxController>();
+  });
+}
+
+}  // namespace scenes
