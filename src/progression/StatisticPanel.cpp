@@ -15,6 +15,7 @@
 #include "src/progression/endofrun/StatisticPanelQuests.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
+#include "src/dungeon/npcs/Ifrit.h"
 #include "src/run/LevelProgressSave.h"
 
 namespace progression {
@@ -49,6 +50,7 @@ void StatisticPanel::OnEndGame(core::EndGameEventArgs* const&) {
   core::GlobalEventManager::Get().GetEvent<OnStatisticPanelOpenEvent>().Publish();
   run::LevelProgressSave::ResetSaves();
   run::LevelProgressSave::StopSaving();
+  dungeon::Ifrit::ResetIfritsCount();
   if (heroes::HeroesController::IsTrainingGame()) {
     Proceed();
     return;

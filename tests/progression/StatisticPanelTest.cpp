@@ -11,6 +11,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/dungeon/npcs/Ifrit.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/endofrun/QuestsPage.h"
@@ -24,6 +25,7 @@
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/QuestsFixture.h"
+#include "tests/support/RandomDraws.h"
 #include "tests/support/RoomFixture.h"
 
 namespace {
@@ -76,6 +78,17 @@ struct EndOfRun : QuestsFixture {
   engine::GameObject* endWindow = nullptr;
   int opened = 0;
 };
+
+TEST_F(EndOfRun, OpeningClearsTheShownIfritsSoThatABossRoomMayShowOneAgain) {
+  Start(kNoon, Today());
+  NetworkPrefs::SetInt(dungeon::Ifrit::ifritKey, 2);
+  testing_support::SeedTosses(true);
+  EXPECT_FALSE(dungeon::Ifrit::CanSpawn()) << "two were shown";
+  Open(run::GameModeType::adventure);
+  EXPECT_EQ(NetworkPrefs::GetInt(dungeon::Ifrit::ifritKey, -1), 0);
+  testing_support::SeedTosses(true);
+  EXPECT_TRUE(dungeon::Ifrit::CanSpawn());
+}
 
 TEST_F(EndOfRun, FourMovedQuestsMakeTwoPagesAndTheirProgressReachesTheStore) {
   FourMovedQuests();
