@@ -114,10 +114,11 @@ struct MobDamageEventArgs;
 // prompt: held once the trader talks, the spell learned), "sphere-landed" (the hero is given the
 // energy sphere spawner and throws one sphere beside it: held once it lies), "trader-theft" (the
 // level's trader comes up beside the hero, who uses a thief's tool there: its shop in the theft
-// look), "portal-stone" (a chest's portal stone dropped beside the hero, its tooltip over it).
+// look), "portal-stone" (a chest's portal stone dropped beside the hero, its tooltip over it),
+// "girl-and-ifrit" (the girl, her sign red, and an ifrit standing before the hero).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 84> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 85> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -145,7 +146,7 @@ class RunMoment final : public engine::Component {
                                                               "level-chest-open", "ore-mining",
                                                               "dark-trader", "sphere-landed", "trader-theft",
                                                               "prop-breaking", "powerups-lying",
-                                                              "portal-stone", "spell-fan"};
+                                                              "portal-stone", "spell-fan", "girl-and-ifrit"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
