@@ -1839,7 +1839,7 @@ void RunMoment::Update() {
     auto& templates = engine::TemplateRegistry::Get();
     for (const auto& [name, offset] : {std::pair{dungeon::NpcTemplates::kGirl, kGirlAt}, std::pair{dungeon::Ifrit::kTemplate, kIfritAt}}) {
       if (engine::TemplateRef made = templates.Find(name)) {
-        made->Instantiate(at + offset, engine::Quaternion(1, 0, 0, 0));
+        made->Instantiate(at + offset, engine::Quaternion(1, 0, 0, 0)).set_name(name);
       } else {
         engine::Log::Error(std::string("girl-and-ifrit: no template ") + name);
       }
