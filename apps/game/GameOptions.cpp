@@ -167,6 +167,7 @@ const char* GameOptions::Usage() {
          "                     scroll-found (a scroll of the run lying beside the hero),\n"
          "                     trader-open (the shop of a trader beside the hero),\n"
          "                     well-and-chest (a well and a boss chest beside the hero),\n"
+         "                     girl-and-ifrit (the girl and an ifrit before the hero),\n"
          "                     powerups-lying (three of the level's power-ups before the hero),\n"
          "                     random-vendor (a wandering trader's first trade before the hero),\n"
          "                     map-revealed (the corner map after the map of the depths is read),\n"

@@ -85,6 +85,8 @@
 #include "engine/Template.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/build/LevelChestTemplates.h"
+#include "src/dungeon/npcs/Ifrit.h"
+#include "src/dungeon/npcs/NpcTemplates.h"
 #include "src/dungeon/objects/ChestLevel.h"
 #include "src/dungeon/objects/EnergySphere.h"
 #include "src/dungeon/objects/EnergySphereSpawner.h"
@@ -276,6 +278,9 @@ constexpr std::size_t kMobsStanding = 2;
 constexpr float kBesideThePack = 3.0f;
 // Where the "scroll-found" scroll lies: ahead and to the side of the hero, out of its reach.
 constexpr float kScrollAside = 2.5f;
+// Where the "girl-and-ifrit" characters stand before the hero, clear of their touch areas.
+constexpr engine::Vector3 kGirlAt{-2.5f, 0.0f, 3.0f};
+constexpr engine::Vector3 kIfritAt{2.8f, 0.0f, 3.2f};
 // Where the "ore-mining" ore stands: within the pick's reach of the hero, in the camera's view.
 constexpr float kOreAside = 1.8f;
 // Where the "powerups-lying" power-ups lie: in a row ahead of the hero, beyond their reach.
@@ -1896,6 +1901,20 @@ void RunMoment::Update() {
     const engine::Vector3 at = hero->transform().position();
     client.InstantiateSceneObject(kWell, at + engine::Vector3(-2.5f, 0, 2.0f), engine::Quaternion(1, 0, 0, 0));
     client.InstantiateSceneObject(kBossChest, at + engine::Vector3(2.5f, 0, 2.0f), engine::Quaternion(1, 0, 0, 0));
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "girl-and-ifrit") {
+    // The girl and an ifrit before the hero, out of their touch areas' reach.
+    const engine::Vector3 at = hero->transform().position();
+    auto& templates = engine::TemplateRegistry::Get();
+    for (const auto& [name, offset] : {std::pair{dungeon::NpcTemplates::kGirl, kGirlAt}, std::pair{dungeon::Ifrit::kTemplate, kIfritAt}}) {
+      if (engine::TemplateRef made = templates.Find(name)) {
+        made->Instantiate(at + offset, engine::Quaternion(1, 0, 0, 0)).set_name(name);
+      } else {
+        engine::Log::Error(std::string("girl-and-ifrit: no template ") + name);
+      }
+    }
     engine::Destroy(gameObject());
     return;
   }

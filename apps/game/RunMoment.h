@@ -117,10 +117,10 @@ struct MobDamageEventArgs;
 // level's trader comes up beside the hero, who uses a thief's tool there: its shop in the theft
 // look), "portal-stone" (a chest's portal stone dropped beside the hero, its tooltip over it),
 // "power-ray" (an elite comes up ahead of the hero, who burns the power ray at it: held while the ray
-// burns).
+// burns), "girl-and-ifrit" (the girl, her sign red, and an ifrit standing before the hero).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 86> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 87> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -148,7 +148,8 @@ class RunMoment final : public engine::Component {
                                                               "level-chest-open", "ore-mining",
                                                               "dark-trader", "sphere-landed", "trader-theft",
                                                               "prop-breaking", "powerups-lying",
-                                                              "portal-stone", "spell-fan", "power-ray", "monk-double"};
+                                                              "portal-stone", "spell-fan", "power-ray", "monk-double",
+                                                              "girl-and-ifrit"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

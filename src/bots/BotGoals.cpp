@@ -52,7 +52,7 @@ engine::Vector3 Bot::GetNearestEnemyMovePoint(const engine::GameObject& enemy) {
 
 bool Bot::TryGetGirl() {
   if (IsGirlVisited()) return false;
-  girl_ = engine::Ref<engine::GameObject>(dungeon::Girl::girl());
+  girl_ = engine::Ref<engine::GameObject>(dungeon::Girl::GetGirl());
   return girl_.get() != nullptr;
 }
 

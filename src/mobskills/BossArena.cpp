@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshShape.h"
+#include "src/dungeon/npcs/NpcTemplates.h"
 #include "src/hud/BossIcon.h"
 #include "src/mobs/PlayersOnBossArenaChecker.h"
 #include "src/mobs/SpawnBossTriggerChecker.h"
@@ -39,6 +40,11 @@ void BossArena::Build(engine::GameObject& root) {
   auto& heads = checker.AddComponent<mobs::PlayersOnBossArenaChecker>();
   heads.SetRadius(kArenaRadius);
   checker.SetActive(false);
+  // Hidden until a kill shows it, across the centre from the summon ring.
+  engine::GameObject& ifrit = engine::GameObject::Create("Ifrit", &t);
+  ifrit.SetActive(false);
+  ifrit.transform().set_localPosition(engine::Vector3(-kSummonOffset, 0, 0));
+  dungeon::NpcTemplates::BuildIfrit(ifrit);
   BossSpawner::Arena arena;
   arena.centerPoint = &center;
   arena.spawnPoint = &spawn;
@@ -46,6 +52,7 @@ void BossArena::Build(engine::GameObject& root) {
   arena.playersChecker = &heads;
   arena.spawnBossTrigger = &summon;
   arena.cooldownText = &text;
+  arena.ifritGo = &ifrit;
   spawner.Setup(arena);
 }
 

@@ -53,6 +53,8 @@ class BossSpawner final : public engine::Component {
   // Spawner views are scene views: kFirstViewId + number, the same on every client.
   static constexpr std::int32_t kFirstViewId = 960;
   static constexpr int kMaxNumber = 30;
+  // From the kill to the ifrit's showing and the doors' opening.
+  static constexpr float kIfritDelay = 2.0f;
 
   static void BindMethods(engine::MethodTable& t);
 
@@ -108,6 +110,8 @@ class BossSpawner final : public engine::Component {
   bool IsOnCD() const { return static_cast<bool>(bossTimer_); }
   int curSeconds() const { return curSeconds_; }
   bool isLastBoss() const { return isLastBoss_; }
+  // This room showed its ifrit: it shows it again after the next kill without a new toss.
+  bool isIfritActive() const { return isIfritActive_; }
   const std::vector<std::string>& elites() const { return elites_; }
   const std::vector<std::vector<int>>& elitesFeatures() const { return elitesFeatures_; }
   BossSpawnTrigger* GetSpawnTrigger() const { return spawnTrigger_.get(); }
@@ -207,6 +211,8 @@ class BossSpawner final : public engine::Component {
                                  int amount);
   engine::Routine WaitAndOpenRoom();
   engine::Routine WaitAndOpenDoors(float seconds);
+  // After a kill: the room's ifrit shows once it was shown here or the toss allows, then the doors open.
+  engine::Routine WaitAndSpwanIfrit();
   engine::Routine WaitAndEnableSpawner();
 
   struct FightMob {
@@ -234,6 +240,7 @@ class BossSpawner final : public engine::Component {
   int bossNumber_ = -1;
   bool isRegistered_ = false;
   bool isBossSpawned_ = false;
+  bool isIfritActive_ = false;
   int curSeconds_ = 0;
   std::string boss_;
   const core::BossConfig* bossConfig_ = nullptr;

@@ -7,6 +7,7 @@
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/npcs/Ifrit.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/MessagePanel.h"
 #include "src/mobskills/BossCooldownText.h"
@@ -69,7 +70,7 @@ void BossSpawner::OpenRoomAndStartCooldown(bool isDefeat, std::int32_t, double e
     OpenDoors();
   } else {
     CountKill();
-    StartCoroutine(WaitAndOpenDoors(12.0f));
+    StartCoroutine(WaitAndSpwanIfrit());
   }
   bus.GetEvent<OnBossFightEndEvent>().Publish();
 }
@@ -92,6 +93,16 @@ engine::Routine BossSpawner::WaitAndOpenRoom() {
 
 engine::Routine BossSpawner::WaitAndOpenDoors(float seconds) {
   co_await engine::WaitForSeconds{seconds};
+  OpenDoors();
+}
+
+engine::Routine BossSpawner::WaitAndSpwanIfrit() {
+  co_await engine::WaitForSeconds{kIfritDelay};
+  engine::GameObject* ifrit = ifritGo_.get();
+  if (ifrit && (isIfritActive_ || dungeon::Ifrit::CanSpawn())) {
+    ifrit->SetActive(true);
+    isIfritActive_ = true;
+  }
   OpenDoors();
 }
 

@@ -9,12 +9,14 @@
 #include "src/heroes/HeroesController.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/OpenEndPanelEvent.h"
+#include "src/progression/GuildProgressController.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/endofrun/ScorePanel.h"
 #include "src/progression/endofrun/StatisticPanelEvents.h"
 #include "src/progression/endofrun/StatisticPanelQuests.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
+#include "src/dungeon/npcs/Ifrit.h"
 #include "src/run/LevelProgressSave.h"
 
 namespace progression {
@@ -24,6 +26,7 @@ void StatisticPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("frame/scorePanel", &StatisticPanel::scorePanel_);
   t.Widget("frame/quests", &StatisticPanel::quests_);
   t.Widget("frame/proceedButton", &StatisticPanel::proceedButton_);
+  t.Widget("guildProgress", &StatisticPanel::guildProgress_);
   t.Click("frame/proceedButton", &StatisticPanel::Proceed);
 }
 
@@ -49,6 +52,8 @@ void StatisticPanel::OnEndGame(core::EndGameEventArgs* const&) {
   core::GlobalEventManager::Get().GetEvent<OnStatisticPanelOpenEvent>().Publish();
   run::LevelProgressSave::ResetSaves();
   run::LevelProgressSave::StopSaving();
+  dungeon::Ifrit::ResetIfritsCount();
+  guildProgress_->UpdateGuildLevel();
   if (heroes::HeroesController::IsTrainingGame()) {
     Proceed();
     return;

@@ -15,13 +15,15 @@ struct EndGameEventArgs;
 
 namespace progression {
 
+class GuildProgressController;
 class ScorePanel;
 class StatisticPanelQuests;
 
-// The window a run ends on: opens when the run ends and discards the in-run save; in adventure mode
-// it plays the score, then, once quests are unlocked, copies the run's quest progress and pages
-// through the quests that moved; its proceed activates the end-of-run panel (at once in the
-// training mode, and outside adventure mode when no quest moved).
+// The window a run ends on: opens when the run ends, discards the in-run save, resets the count of
+// ifrits shown and runs the guild progress; in adventure mode it plays the score, then, once quests
+// are unlocked, copies the run's quest progress and pages through the quests that moved; its
+// proceed activates the end-of-run panel (at once in the training mode, and outside adventure mode
+// when no quest moved).
 class StatisticPanel final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -47,6 +49,7 @@ class StatisticPanel final : public engine::Component {
   engine::Ref<engine::GameObject> proceedButton_;
   engine::Ref<ScorePanel> scorePanel_;
   engine::Ref<StatisticPanelQuests> quests_;
+  engine::Ref<GuildProgressController> guildProgress_;
   engine::Ref<engine::GameObject> endGamePanel_;
   core::Subscriptions subs_;
 };

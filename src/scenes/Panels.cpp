@@ -208,6 +208,7 @@
 #include "src/progression/endofrun/PlayerLabels.h"
 #include "src/progression/endofrun/QuestsPage.h"
 #include "src/progression/endofrun/ScoreWindow.h"
+#include "src/progression/GuildProgressController.h"
 #include "src/progression/endofrun/ScorePanel.h"
 #include "src/progression/endofrun/StarsPanelController.h"
 #include "src/progression/endofrun/StatisticPanelQuestSlot.h"
@@ -427,6 +428,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::MessageRow>("MessageRow");
   Layouts::RegisterPanel<progression::StatisticPanel>("StatisticPanel");
   Layouts::RegisterPanel<progression::ScorePanel>("ScorePanel");
+  Layouts::RegisterPanel<progression::GuildProgressController>("GuildProgressController");
   Layouts::RegisterPanel<progression::StatisticPanelQuests>("StatisticPanelQuests");
   Layouts::RegisterPanel<progression::QuestsPage>("QuestsPage");
   Layouts::RegisterPanel<progression::StatisticPanelQuestSlot>("StatisticPanelQuestSlot");

@@ -6,6 +6,8 @@
 
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
+#include "engine/Quat.h"
+#include "engine/Template.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/SceneManager.h"
@@ -24,6 +26,7 @@
 #include "src/dungeon/Room.h"
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/DungeonScene.h"
+#include "src/dungeon/npcs/NpcTemplates.h"
 #include "src/dungeon/objects/ObeliskAnimationEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/items/InventoryController.h"
@@ -368,6 +371,16 @@ void BuildHubPortals() {
   go.AddComponent<run::ObeliskController>().Setup(obelisk);
 }
 
+// The guild master on the square's east side: his zone opens the guild panel, and he speaks first
+// while one of his dialogues is due.
+void BuildGuildMaster() {
+  constexpr engine::Vector3 kGuildMasterAt{12.0f, 0.0f, 0.0f};
+  dungeon::NpcTemplates::Register();
+  if (engine::TemplateRef master = engine::TemplateRegistry::Get().Find(dungeon::NpcTemplates::kGuildMaster)) {
+    master->Instantiate(kGuildMasterAt, engine::Quat::Euler(0, -90.0f, 0));
+  }
+}
+
 void BuildHubScene(engine::Scene&) {
   BuildGameScene();
   Layouts::Instantiate("PhotonConnectionProblemPanel", nullptr);
@@ -375,6 +388,7 @@ void BuildHubScene(engine::Scene&) {
   BuildWalledRoom("HubRoom", 40.0f);
   BuildHeroStand();
   BuildHubPortals();
+  BuildGuildMaster();
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
   engine::GameObject::Create("HeroManager").AddComponent<player::HeroManager>();
   // Two screen layers: the hub's own controls, and the hero choice with the difficulty over them.

@@ -94,14 +94,19 @@ TEST_F(BotCompany, TheBotFollowsTheHeroIntoAFightRoomSoTheFightStartsAndShootsTh
 // stands still only while it is with one.
 TEST_F(BotCompany, TheBotVisitsTheGirlOnceAndThenEachJinnOfItsBehaviourOnce) {
   world.RunFor(1.0);
-  // A walkable point a few steps from the hero and the bot beside it.
+  // Where the level's own girl stands; in a level without one, a girl at a walkable point a few
+  // steps from the hero and the bot beside it.
+  engine::GameObject* levelGirl = dungeon::Girl::GetGirl();
   const engine::Vector3 hero = run::GameManager::Get().GetCurrentPlayer()->transform().position();
-  const engine::Vector3 stand = engine::NavMesh::NearestWalkablePoint(hero + engine::Vector3(5, 0, 3));
+  const engine::Vector3 stand =
+      levelGirl ? levelGirl->transform().position() : engine::NavMesh::NearestWalkablePoint(hero + engine::Vector3(5, 0, 3));
   ASSERT_GT(glm::distance(bot->transform().position(), stand), 4.0f);
   ASSERT_FALSE(bot->IsGirlVisited());
-  auto& girl = engine::GameObject::Create("Girl");
-  girl.transform().set_position(stand);
-  girl.AddComponent<dungeon::Girl>();
+  if (!levelGirl) {
+    auto& girl = engine::GameObject::Create("Girl");
+    girl.transform().set_position(stand);
+    girl.AddComponent<dungeon::Girl>();
+  }
   const std::size_t perks = bot->botPerks().perksNumbers().size();
   const std::size_t given = std::min<std::size_t>(2, bot->botPerks().poolSize());
   ASSERT_GT(given, 0u);

@@ -40,7 +40,7 @@ namespace {
 std::vector<std::string> LevelTemplates(const core::LevelDefinition& level) {
   std::vector<std::string> names = {level.endGamePoint, level.vendor, level.bossChest, level.hostageCage,
                                     level.door,         level.bossDoor, level.fireFloor, level.dungeonBossTheme,
-                                    level.dungeonStartRoomTheme};
+                                    level.dungeonStartRoomTheme, level.girl};
   for (const core::ChestData& chest : level.chests) names.push_back(chest.chest);
   for (const auto* list : {&level.additionalVendors, &level.randomVendors, &level.wells, &level.bosses, &level.dungeonThemes,
                            &level.powerups}) {

@@ -16,6 +16,7 @@
 #include "src/hud/MessagePanel.h"
 #include "src/hud/MessageRow.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/npcs/Ifrit.h"
 #include "engine/ui/Image.h"
 #include "src/heroes/AtlasController.h"
 #include "src/backend/abtests/ABTestEvents.h"
@@ -47,6 +48,7 @@
 #include "tests/mobskills/BossRoomFixture.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/QuestsFixture.h"
+#include "tests/support/RandomDraws.h"
 #include "tests/support/PanelLayouts.h"
 
 namespace mobskills_tests {
@@ -699,6 +701,59 @@ TEST_F(BossBar, UpdatesForAnotherNumberOrAfterTheFadeStartsAreIgnored) {
   EXPECT_EQ(bar().bossNumber(), mobskills::BossHpBarController::kNoBoss);
   Wait(1.0);
   EXPECT_FLOAT_EQ(bar().alpha(), 0.0f);
+}
+
+TEST_F(BossRoom, AKillShowsTheRoomsIfritByTheTossThenAgainWithoutOneAndOpensTheDoorsWithIt) {
+  TwoClientArena(2);
+  engine::GameObject* doors[2] = {nullptr, nullptr};
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      doors[i] = &engine::GameObject::Create("ArenaDoor");
+      BossSpawner::GetBossSpawner(2)->SetDoors({doors[i]});
+      BossSpawner::GetBossSpawner(2)->SetBossCooldown(4);
+    });
+  }
+  // The master's player has seen none this far, the other two already.
+  In(0, [] { backend::NetworkPrefs::SetInt(dungeon::Ifrit::ifritKey, 0); });
+  In(1, [] { backend::NetworkPrefs::SetInt(dungeon::Ifrit::ifritKey, 2); });
+  const auto ifritShown = [&](int i) {
+    return In(i, [] { return BossSpawner::GetBossSpawner(2)->transform().Find("Ifrit")->gameObject().activeSelf(); });
+  };
+  const auto shownCount = [&](int i) { return In(i, [] { return backend::NetworkPrefs::GetInt(dungeon::Ifrit::ifritKey); }); };
+  const auto fightOver = [&] { return !ArenaOn(0, 2)->IsSpawned() && !ArenaOn(1, 2)->IsSpawned(); };
+
+  const std::int32_t boss = SummonWithBothHeroes(2);
+  ASSERT_NE(boss, 0);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(doors[i]->activeSelf()) << i;
+  KillBoss(boss);
+  ASSERT_TRUE(room.RunUntil(fightOver));
+  Wait(1.5);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(ifritShown(i)) << i;
+    EXPECT_TRUE(doors[i]->activeSelf()) << i;
+    In(i, [] { testing_support::SeedTosses(true); });
+  }
+  Wait(0.7);
+  EXPECT_TRUE(ifritShown(0));
+  EXPECT_TRUE(ArenaOn(0, 2)->isIfritActive());
+  EXPECT_EQ(shownCount(0), 1);
+  EXPECT_FALSE(ifritShown(1)) << "two were shown to that player already";
+  EXPECT_EQ(shownCount(1), 2);
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(doors[i]->activeSelf()) << "the doors open with it, " << i;
+
+  // The next boss hides it; after that kill it shows again with no toss, and counts again.
+  ASSERT_TRUE(room.RunUntil([&] { return !ArenaOn(0, 2)->IsOnCD() && !ArenaOn(1, 2)->IsOnCD(); }, 10.0));
+  for (int i = 0; i < 2; ++i) MoveHero(i, heroes[i], kAside);
+  for (int i = 0; i < 2; ++i) MoveHero(i, heroes[i], kSummonPoint);
+  ASSERT_TRUE(room.RunUntil([&] { return BossesOf(0, 2).size() == 1 && BossesOf(1, 2).size() == 1; }, 5.0));
+  EXPECT_FALSE(ifritShown(0));
+  KillBoss(BossesOf(0, 2)[0]);
+  ASSERT_TRUE(room.RunUntil(fightOver));
+  for (int i = 0; i < 2; ++i) In(i, [] { testing_support::SeedTosses(false); });
+  Wait(2.2);
+  EXPECT_TRUE(ifritShown(0));
+  EXPECT_EQ(shownCount(0), 2);
+  EXPECT_FALSE(ifritShown(1));
 }
 
 }  // namespace

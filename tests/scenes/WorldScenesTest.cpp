@@ -22,6 +22,7 @@
 #include "engine/Quat.h"
 #include "engine/Value.h"
 #include "realtime/RealtimeClient.h"
+#include "src/dungeon/objects/GuildMasterDialogueController.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "engine/DeviceSettings.h"
 #include "engine/ui/Button.h"
@@ -291,6 +292,14 @@ TEST_F(WorldScenes, AHeroHandedBackToTheSceneGoesWithTheNextLoad) {
 
 // The stand makes one display copy per model and keeps the turn the player gave it; the model shown
 // is the device's "ModelName"; a model no template makes shows the regular skin.
+TEST_F(WorldScenes, TheGuildMasterStandsInTheHubOfferingHisFirstMeeting) {
+  EnterHub();
+  auto* master = engine::FindObjectOfType<dungeon::GuildMasterDialogueController>();
+  ASSERT_NE(master, nullptr);
+  EXPECT_TRUE(master->isOffered());
+  EXPECT_EQ(master->dialogueIndex(), dungeon::GuildMasterDialogueController::firstMeeting);
+}
+
 TEST_F(WorldScenes, TheHubStandReusesEachModelsCopyAndRemembersTheShownModel) {
   EnterHub();
   auto* stand = engine::FindObjectOfType<heroes::HeroPlace>();

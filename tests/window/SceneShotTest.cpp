@@ -290,6 +290,9 @@ const SceneDraws kScenes[] = {
     // The level's well, full, and its boss chest, shut, beside the hero.
     {"WellAndChest", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"HealWell/Rim", "HealWell/Water", "BossChest/Box", "BossChest/Lid"}, {}, 0, "well-and-chest"},
+    // The girl, her sign red, and an ifrit standing before the hero.
+    {"GirlAndIfrit", "Generated", false, 10, {"SafeArea/FireButton/Button"},
+     {"Girl/Dress", "Girl/Sign", "Ifrit/Body", "Ifrit/Flame"}, {}, 0, "girl-and-ifrit"},
     // Three of the first world's power-ups lying before the hero, each floating over its ring.
     {"ThreePowerups", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"PowerupVigor/Body", "PowerupHaste/Body", "PowerupFocus/Body", "PowerupFocus/Ring"}, {}, 0, "powerups-lying"},

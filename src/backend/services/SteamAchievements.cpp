@@ -142,6 +142,16 @@ bool SteamAchievements::IsAchievementAlreadyGet(const std::string& id) {
   return NetworkPrefs::GetInt(id, 0) == 1;
 }
 
+bool SteamAchievements::IsAnyOfFirstBossesReached() {
+  for (const Flagged& f : kFlagged) {
+    const bool firstBosses = f.flag == &SteamAchievements::isFirstBossReached_ ||
+                             f.flag == &SteamAchievements::isSecondBossReached_ ||
+                             f.flag == &SteamAchievements::isThirdBossReached_;
+    if (firstBosses && IsAchievementAlreadyGet(f.id)) return true;
+  }
+  return false;
+}
+
 void SteamAchievements::ResetStats() { services::DesktopStore::Get().ResetAllStats(); }
 
 bool SteamAchievements::TryGetAchieventOnMaxDifficult(const std::string& bossName, int difficult) {

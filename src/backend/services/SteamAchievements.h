@@ -33,6 +33,8 @@ class SteamAchievements final : public engine::Component {
   void SetAchievement(const std::string& id);
   bool IsAchievementOpen(const std::string& id) const;
   static bool IsAchievementAlreadyGet(const std::string& id);
+  // The account has reached the first, the second or the third boss.
+  static bool IsAnyOfFirstBossesReached();
   void ResetStats();
   bool TryGetAchieventOnMaxDifficult(const std::string& bossName, int difficult);
   // The hub's highest portal difficulty; the hub's portals set it.

@@ -51,6 +51,7 @@ void LevelDefinition::AfterRead(const engine::DataReader& reader) const {
   for (const InteractPoint& point : interactPoints) {
     if (point.room < 0) reader.Fail("interactPoints", "a point's room is counted from 0");
   }
+  if (girlPoint.room < 0) reader.Fail("girlPoint", "a point's room is counted from 0");
   for (const InteractPoint& point : powerupPoints) {
     if (point.room < 0) reader.Fail("powerupPoints", "a point's room is counted from 0");
   }

@@ -68,6 +68,9 @@ struct LevelDefinition {
   // Where its power-ups may lie, and the power-up templates they are drawn from.
   std::vector<InteractPoint> powerupPoints;
   std::vector<std::string> powerups;
+  // The girl who gives free perks, where the level has one: her template and where she stands.
+  std::string girl;
+  InteractPoint girlPoint;
 
   // The first of several equal maxima; needs at least one chest (the data guarantees it).
   const ChestData& GetMaximumChanceChest() const;
@@ -126,6 +129,8 @@ struct LevelDefinition {
         engine::Opt("interactPoints", &LevelDefinition::interactPoints),
         engine::Opt("powerupPoints", &LevelDefinition::powerupPoints),
         engine::Opt("powerups", &LevelDefinition::powerups),
+        engine::Opt("girl", &LevelDefinition::girl),
+        engine::Opt("girlPoint", &LevelDefinition::girlPoint),
     };
   }
   // Fails the file on values the game cannot use.

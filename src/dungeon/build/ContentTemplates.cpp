@@ -70,12 +70,7 @@ void AddShape(engine::GameObject& parent, const char* name, Shape shape, engine:
   go.AddComponent<engine::MeshShape>().Set(shape, size, color, offset);
 }
 
-struct Zone {
-  VendorTrigger* finish = nullptr;
-  VendorTrigger* exit = nullptr;
-  VendorInteract* interact = nullptr;
-  engine::GameObject* prompt = nullptr;
-};
+}  // namespace
 
 // The local hero's interaction zone with its prompt; using it runs finish, walking out runs exit.
 Zone AddZone(engine::GameObject& go, const char* promptTerm) {
@@ -95,6 +90,8 @@ Zone AddZone(engine::GameObject& go, const char* promptTerm) {
   made.prompt = &prompt;
   return made;
 }
+
+namespace {
 
 void RegisterTrader(const TraderLook& look) {
   const core::VendorDefinition* stock = nullptr;

@@ -37,6 +37,8 @@
 #include "src/dungeon/objects/EndGamePointCharacter.h"
 #include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
+#include "src/dungeon/npcs/GirlPlacer.h"
+#include "src/dungeon/npcs/NpcTemplates.h"
 #include "src/dungeon/objects/LevelInteractObjects.h"
 #include "src/dungeon/ores/OreTemplates.h"
 #include "src/run/LevelEndInteract.h"
@@ -462,6 +464,7 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("SummonPotionTraderPickup", engine::Color{0.25f, 0.6f, 0.45f}, "AddSummonPotionTrader");
   // What the level's ores break into.
   OreTemplates::Register();
+  NpcTemplates::Register();
   RegisterPowerups();
   PropTemplates::RegisterFallVolume();
   std::set<std::string> doors;
@@ -540,6 +543,7 @@ void DungeonScene::Build(engine::GameObject* spawnPoint) {
   engine::GameObject::Create("LevelNetworkStarter").AddComponent<LevelNetworkStarter>();
   engine::GameObject::Create("LevelInteractObjects").AddComponent<LevelInteractObjects>();
   engine::GameObject::Create("Powerups").AddComponent<run::Powerups>();
+  engine::GameObject::Create("GirlPlacer").AddComponent<GirlPlacer>();
 }
 
 }  // namespace dungeon
