@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "engine/Singleton.h"
 #include "engine/navigation/NavMesh.h"
 #include "realtime/NetworkView.h"
@@ -66,6 +67,17 @@ void RoomPlacer::SpawnContents() {
       engine::Log::Info("well");
       if (!well_.empty()) spawnedWell_ = CreateAtCentre(well_, well_);
       break;
+    case RoomType::hostage: {
+      engine::Log::Info("HOSTAGE");
+      if (spawnedCagePlace_) engine::Destroy(*spawnedCagePlace_);
+      spawnedCagePlace_.reset();
+      if (hostageCage_.empty()) return;
+      const engine::Vector3 p = CellCenter(4.0f);
+      core::HostageRoomEnteredEventArgs args(p.x, p.y, p.z, cellId_);
+      core::GlobalEventManager::Get().GetEvent<core::HostageRoomEnteredEvent>().Publish(&args);
+      spawnedCage_ = realtime::RealtimeClient::Get().InstantiateSceneObject(hostageCage_, p, kNoRotation);
+      break;
+    }
     default:
       break;
   }
