@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Quat.h"
