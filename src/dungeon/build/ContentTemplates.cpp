@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshShape.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -103,8 +104,16 @@ Zone AddZone(engine::GameObject& go, const char* promptTerm) {
   engine::GameObject& prompt = engine::GameObject::Create<engine::RectTransform>("InteractUI", &zone.transform());
   prompt.AddComponent<engine::Text>();
   prompt.AddComponent<engine::LocalizedText>().SetTerm(promptTerm);
+  // The hint that stays once the hero has used the zone, hidden until then.
+  engine::GameObject& info = engine::GameObject::Create<engine::RectTransform>("Info", &zone.transform());
+  auto& infoBg = info.AddComponent<engine::Image>();
+  info.SetActive(false);
+  engine::GameObject& infoLine = engine::GameObject::Create<engine::RectTransform>("InfoText", &zone.transform());
+  auto& infoText = infoLine.AddComponent<engine::Text>();
+  infoLine.AddComponent<engine::LocalizedText>().SetTerm(promptTerm);
+  infoLine.SetActive(false);
   made.interact = &zone.AddComponent<VendorInteract>();
-  made.interact->Setup({made.finish, made.exit, &prompt});
+  made.interact->Setup({made.finish, made.exit, &prompt, &infoBg, &infoText});
   made.prompt = &prompt;
   return made;
 }
