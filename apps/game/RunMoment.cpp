@@ -81,6 +81,9 @@
 #include "src/dungeon/hostages/HostageCageController.h"
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/npcs/Angel.h"
+#include "src/dungeon/npcs/LevelJinns.h"
+#include "src/run/LevelProgressSave.h"
 #include "src/player/ScrollsController.h"
 #include "src/hud/PausePanel.h"
 #include "src/hud/PlayersPanel.h"
@@ -282,6 +285,10 @@ constexpr float kBesideThePack = 3.0f;
 constexpr float kScrollAside = 2.5f;
 // Where the "ore-mining" ore stands: within the pick's reach of the hero, in the camera's view.
 constexpr float kOreAside = 1.8f;
+// Where "jinn-standing" puts its two jinns, from the hero, and the numbers they take.
+constexpr float kJinnAside = 2.0f;
+constexpr float kJinnAhead = 4.0f;
+constexpr int kMomentJinnNumber = 90;
 // Where the "powerups-lying" power-ups lie: in a row ahead of the hero, beyond their reach.
 constexpr std::size_t kPowerupsShown = 3;
 constexpr float kPowerupSpacing = 3.0f;
@@ -1891,6 +1898,20 @@ void RunMoment::Update() {
     const engine::Vector3 at = hero->transform().position() + engine::Vector3(kOreAside, 0, kOreAside);
     engine::GameObject* go = core::PoolsManager::Inst(dungeon::OreTemplates::kGoldOre, at, engine::Quaternion(1, 0, 0, 0));
     if (dungeon::GoldOre* ore = go ? go->GetComponent<dungeon::GoldOre>() : nullptr) ore->SetMiddleOre();
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "jinn-standing") {
+    // Jinns of numbers no level uses, so the run's own jinns keep their states; the second blessed.
+    const engine::TemplateRef jinn = engine::TemplateRegistry::Get().Find(dungeon::LevelJinns::kJinnTemplate);
+    const engine::Vector3 at = hero->transform().position();
+    for (int i = 0; i < 2 && jinn; ++i) {
+      const int number = kMomentJinnNumber + i;
+      if (i == 1) run::LevelProgressSave::SaveJihnState(number, dungeon::Angel::kBlessed);
+      engine::GameObject& made = jinn->Instantiate(at + engine::Vector3(kJinnAside * (i == 0 ? -1.0f : 1.0f), 0, kJinnAhead));
+      if (auto* angel = made.GetComponent<dungeon::Angel>()) angel->SetID(number);
+    }
+    if (!jinn) engine::Log::Error("jinn-standing: no jinn template");
     engine::Destroy(gameObject());
     return;
   }

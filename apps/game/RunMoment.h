@@ -118,10 +118,12 @@ struct MobDamageEventArgs;
 // "cage-cinematic" (a hostage cage comes up beside the hero and its party of one holds it: held
 // once its cinematic plays, the heroes hidden and the guards shown by its camera), "portal-master"
 // (in the hub, the freed portal master past his first talk; the player confirms the first hero
-// offered, whose stone he takes: held by him once its portal has opened).
+// offered, whose stone he takes: held by him once its portal has opened), "jinn-standing" (two of
+// the level's jinns ahead of the hero, one still unused with its red sign, one blessed with its
+// green sign).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 86> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 87> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -150,7 +152,7 @@ class RunMoment final : public engine::Component {
                                                               "dark-trader", "sphere-landed", "trader-theft",
                                                               "prop-breaking", "powerups-lying",
                                                               "portal-stone", "spell-fan",
-                                                              "cage-cinematic", "portal-master"};
+                                                              "cage-cinematic", "portal-master", "jinn-standing"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

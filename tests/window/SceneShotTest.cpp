@@ -319,6 +319,9 @@ const SceneDraws kScenes[] = {
     // portal open beside them.
     {"PortalMaster", "\xD0\xA1itadel", false, 300, {"HudLayer/SafeArea/ExitButton"},
      {"PortalMasterHostage/Robe", "PortalMasterHostage/Staff", "StonePortal0", "* mine/MageModel/Body"}, {}, 0, "portal-master"},
+    // Two of the level's jinns ahead of the hero: the unused one's sign red, the blessed one's green.
+    {"JinnStanding", "Generated", false, 10, {"SafeArea/FireButton/Button"},
+     {"Jinn(Clone)/Model/Body", "Jinn(Clone)/Model/Head", "Jinn(Clone)/Sign", "Jinn(Clone)/Shadow"}, {}, 0, "jinn-standing"},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
     // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,

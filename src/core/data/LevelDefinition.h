@@ -68,6 +68,8 @@ struct LevelDefinition {
   // Where its power-ups may lie, and the power-up templates they are drawn from.
   std::vector<InteractPoint> powerupPoints;
   std::vector<std::string> powerups;
+  // Where the level's jinns stand, each with its number.
+  std::vector<InteractPoint> jinnPoints;
 
   // The first of several equal maxima; needs at least one chest (the data guarantees it).
   const ChestData& GetMaximumChanceChest() const;
@@ -126,6 +128,7 @@ struct LevelDefinition {
         engine::Opt("interactPoints", &LevelDefinition::interactPoints),
         engine::Opt("powerupPoints", &LevelDefinition::powerupPoints),
         engine::Opt("powerups", &LevelDefinition::powerups),
+        engine::Opt("jinnPoints", &LevelDefinition::jinnPoints),
     };
   }
   // Fails the file on values the game cannot use.

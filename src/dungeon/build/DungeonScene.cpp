@@ -58,6 +58,8 @@
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/dungeon/traders/VendorInteract.h"
+#include "src/dungeon/npcs/LevelJinns.h"
+#include "src/dungeon/objects/BoundersSecret.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/PowerupTemplates.h"
@@ -448,6 +450,8 @@ void DungeonScene::RegisterTemplates() {
     engine::Log::Error(std::string("Hostage cage not read, its guards stand as common mobs: ") + error.what());
   }
   RegisterCageTemplates();
+  LevelJinns::RegisterTemplate();
+  BoundersSecret::RegisterTemplate();
   // Every authored kind, so the spawners' elites and waves find theirs too.
   for (const mobs::MobTemplate& mob : mobs::MobTemplates::Get().templates) RegisterMob(mob.mob);
   mobs::MobSpawnerArea::RegisterTemplate();
@@ -563,6 +567,7 @@ void DungeonScene::Build(engine::GameObject* spawnPoint) {
   }
   engine::GameObject::Create("LevelNetworkStarter").AddComponent<LevelNetworkStarter>();
   engine::GameObject::Create("LevelInteractObjects").AddComponent<LevelInteractObjects>();
+  engine::GameObject::Create("LevelJinns").AddComponent<LevelJinns>();
   engine::GameObject::Create("Powerups").AddComponent<run::Powerups>();
 }
 

@@ -166,6 +166,12 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   // The master's word that the room is cleared: every client hears it once.
   void RoomFinishedRPC();
 
+  // A border secret by chance (the level's secret chance, drawn anew each call): a random point by one
+  // of the room's walls; false and the zero vector otherwise.
+  bool TryGetBoudersSecretCoords(engine::Vector3& position) const;
+  // A point just inside one of the four walls, drawn at random, at the height secrets float.
+  engine::Vector3 GetRandomSidePoint() const;
+
   std::int32_t cellId() const { return cellId_; }
   const std::optional<engine::grid::Cell>& Cell() const { return cell_; }
   RoomType CurRoomType() const { return roomType_; }
