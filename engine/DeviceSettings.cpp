@@ -59,6 +59,14 @@ class DeviceSettingsStore {
 
   bool Has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
+  std::vector<std::string> KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.starts_with(prefix); ++it) {
+      keys.push_back(it->first);
+    }
+    return keys;
+  }
+
   void Delete(std::string_view key) {
     const auto it = entries_.find(key);
     if (it == entries_.end()) return;
@@ -265,6 +273,10 @@ bool DeviceSettings::HasKey(std::string_view key) {
 
 void DeviceSettings::DeleteKey(std::string_view key) {
   SettingsStore().Delete(key);
+}
+
+std::vector<std::string> DeviceSettings::KeysStartingWith(std::string_view prefix) {
+  return SettingsStore().KeysStartingWith(prefix);
 }
 
 void DeviceSettings::DeleteAll() {

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +22,8 @@ class DeviceSettings {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  // The keys that begin with prefix, in key order: for families of keys numbered at run time.
+  static std::vector<std::string> KeysStartingWith(std::string_view prefix);
   // Writes now if anything changed since the last good write; false when that write failed.
   static bool Save();
 };

@@ -76,7 +76,15 @@
 #include "src/core/data/LevelDefinition.h"
 #include "src/core/data/PortalStonesMap.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/run/hub/PortalMasterDialogueController.h"
+#include "src/player/hero/PlayerPortalStone.h"
+#include "src/ui/DialogueWindowController.h"
+#include "src/dungeon/hostages/HostageCageController.h"
+#include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/npcs/Angel.h"
+#include "src/dungeon/npcs/LevelJinns.h"
+#include "src/run/LevelProgressSave.h"
 #include "src/player/ScrollsController.h"
 #include "src/hud/PausePanel.h"
 #include "src/hud/PlayersPanel.h"
@@ -257,6 +265,9 @@ constexpr const char* kThiefTool = "AddThiefTool";
 constexpr const char* kWell = "HealWell";
 // Where the "portal-stone" stone lies, from the hero: in the camera's view.
 constexpr engine::Vector3 kPortalStoneDrop{1.5f, 0, 1.5f};
+// The level's hostage cage and where "cage-cinematic" puts it, from the hero: ahead, clear of it.
+constexpr const char* kHostageCage = "HostageCage";
+constexpr engine::Vector3 kCageAhead{0.0f, 0.0f, 4.0f};
 // Where the "sphere-landed" sphere is thrown to, from the hero: in the camera's view.
 constexpr engine::Vector3 kSphereDrop{2.5f, 0.0f, 2.0f};
 constexpr const char* kRandomVendor = "WanderingGoldsmith";
@@ -267,6 +278,8 @@ constexpr const char* kDarkTraderCard = "SpellCardFireball";
 // Where the hero sees the hub's three level portals.
 constexpr engine::Vector3 kHubPortalsView{0.0f, 0.0f, 9.0f};
 constexpr engine::Vector3 kObeliskView{2.5f, 0.0f, -14.0f};
+// Where "portal-master"'s hero stands, from the portal master: before him, his stone's portal in view.
+constexpr engine::Vector3 kPortalMasterView{-1.0f, 0.0f, -3.0f};
 constexpr int kHubPortals = 3;
 constexpr const char* kBossChest = "BossChest";
 constexpr const char* kFrozenChest = "FrozenChest";
@@ -283,6 +296,10 @@ constexpr engine::Vector3 kGirlAt{-2.5f, 0.0f, 3.0f};
 constexpr engine::Vector3 kIfritAt{2.8f, 0.0f, 3.2f};
 // Where the "ore-mining" ore stands: within the pick's reach of the hero, in the camera's view.
 constexpr float kOreAside = 1.8f;
+// Where "jinn-standing" puts its two jinns, from the hero, and the numbers they take.
+constexpr float kJinnAside = 2.0f;
+constexpr float kJinnAhead = 4.0f;
+constexpr int kMomentJinnNumber = 90;
 // Where the "powerups-lying" power-ups lie: in a row ahead of the hero, beyond their reach.
 constexpr std::size_t kPowerupsShown = 3;
 constexpr float kPowerupSpacing = 3.0f;
@@ -406,6 +423,15 @@ void RunMoment::JumpTo(engine::GameObject& hero, engine::Vector3 position) {
 
 void RunMoment::BeforeRun(std::string_view moment) {
   if (moment == "world-mobs") core::WorldsData::SetWorldNumber(kWorldMobsWorld);
+  if (moment == "portal-master") {
+    // Freed in an earlier run and met once.
+    try {
+      backend::NetworkPrefs::SetInt("hostage_" + core::PortalStonesMap::Get().hostagePortalMaster, 1);
+    } catch (const engine::DataError& error) {
+      engine::Log::Error(std::string("portal-master: no portal stones: ") + error.what());
+    }
+    backend::NetworkPrefs::SetInt(run::PortalMasterDialogueController::kFirstDialogueKey, 1);
+  }
 }
 
 bool RunMoment::InMenuTutorial(std::string_view moment) { return moment == "menu-tutorial-equip"; }
@@ -475,6 +501,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "mob-death") return MobDeathPlayedOut();
   if (moment_ == "party-defeat") return PartyDefeatPlayedOut();
   if (moment_ == "emoji-shown") return EmojiShownPlayedOut();
+  if (moment_ == "cage-cinematic") return CageCinematicPlayedOut();
   if (moment_ == "sphere-landed") {
     const auto* sphere = engine::FindObjectOfType<dungeon::EnergySphere>();
     return !sphere || sphere->isLanded();
@@ -543,6 +570,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
+  if (moment_ == "portal-master") return PortalMasterPlayedOut();
   if (moment_ == "obelisk-risen") return HubPortalsPlayedOut(kObeliskView);
   if (moment_ == "hub-hero-picked") {
     const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
@@ -608,6 +636,30 @@ bool RunMoment::HubPortalsPlayedOut(engine::Vector3 view) {
   const auto portals = engine::FindObjectsOfType<run::PortalToLevel>();
   return std::count_if(portals.begin(), portals.end(), [](const run::PortalToLevel* portal) { return portal->levelNum() < kHubPortals; }) ==
          kHubPortals;
+}
+
+bool RunMoment::PortalMasterPlayedOut() {
+  const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  auto* master = engine::FindObjectOfType<run::PortalMasterDialogueController>();
+  if ((choice && choice->isShown()) || !hero || !master) return false;
+  JumpTo(*hero, master->transform().position() + kPortalMasterView);
+  if (!stoneGiven_) {
+    stoneGiven_ = true;
+    auto* stone = hero->GetComponent<player::PlayerPortalStone>();
+    try {
+      const core::PortalStonesMap& stones = core::PortalStonesMap::Get();
+      if (stone && !stones.portalsStonesData.empty()) stone->SetPortalNameToPlayer(stones.portalsStonesData.front().portalName);
+    } catch (const engine::DataError& error) {
+      engine::Log::Error(std::string("portal-master: no portal stones: ") + error.what());
+    }
+    // As he offers it to a hero who comes with a stone; the player talks to him to the end.
+    master->CheckForDialogues();
+    if (auto* zone = master->gameObject().GetComponentInChildren<dungeon::VendorInteract>()) zone->FinishInteracting();
+    if (auto* window = engine::Singleton<ui::DialogueWindowController>::Get()) window->Hide();
+  }
+  const engine::GameObject* portal = engine::GameObject::Find("StonePortal0");
+  return portal && portal->activeInHierarchy();
 }
 
 // One trade once the vendor is set up: its price has doubled.
@@ -993,6 +1045,18 @@ void RunMoment::BreakTheBarrel() {
 }
 
 bool RunMoment::PropBreakingPlayedOut() const { return engine::FindObjectOfType<dungeon::BrokenObject>() != nullptr; }
+
+// The cage's point runs its trigger once every player holds it; a party of one holds it at once.
+void RunMoment::OpenTheCage() {
+  if (cageOpened_ || !cage_) return;
+  if (auto* trigger = cage_->GetComponent<dungeon::Trigger>()) trigger->Run(0);
+  cageOpened_ = true;
+}
+
+bool RunMoment::CageCinematicPlayedOut() const {
+  const auto* cage = cage_ ? cage_->GetComponent<dungeon::HostageCageController>() : nullptr;
+  return !cage || cage->isCinematic();
+}
 
 bool RunMoment::WorldMobsPlayedOut() const {
   return std::none_of(worldMobs_.begin(), worldMobs_.end(),
@@ -1663,6 +1727,7 @@ void RunMoment::Update() {
     if (moment_ == "chest-opening") PressTheChestOn();
     if (moment_ == "loading-world") HoldTheRoom();
     if (moment_ == "prop-breaking") BreakTheBarrel();
+    if (moment_ == "cage-cinematic") OpenTheCage();
     if (moment_ == "elite-shield" && !shieldAsked_ && !Appearing(elite_.get())) {
       if (auto* controller = mobs::MobController::GetMobController(elite_.get())) controller->MakeSelfShild(kEliteShieldHp);
       shieldAsked_ = true;
@@ -1886,7 +1951,8 @@ void RunMoment::Update() {
     core::GlobalEventManager::Get().GetEvent<perks::OnPirateLuckApplyEvent>().Publish();
     return;
   }
-  if (moment_ == "hub-hero-picked" || moment_ == "hub-portals" || moment_ == "obelisk-risen" || moment_ == "hub-character") {
+  if (moment_ == "hub-hero-picked" || moment_ == "hub-portals" || moment_ == "obelisk-risen" || moment_ == "hub-character" ||
+      moment_ == "portal-master") {
     items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
     engine::Transform* confirm = choice ? choice->transform().Find("Window/Frame/Choose") : nullptr;
     if (!choice || !choice->isShown() || !confirm) {
@@ -1922,6 +1988,20 @@ void RunMoment::Update() {
     const engine::Vector3 at = hero->transform().position() + engine::Vector3(kOreAside, 0, kOreAside);
     engine::GameObject* go = core::PoolsManager::Inst(dungeon::OreTemplates::kGoldOre, at, engine::Quaternion(1, 0, 0, 0));
     if (dungeon::GoldOre* ore = go ? go->GetComponent<dungeon::GoldOre>() : nullptr) ore->SetMiddleOre();
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "jinn-standing") {
+    // Jinns of numbers no level uses, so the run's own jinns keep their states; the second blessed.
+    const engine::TemplateRef jinn = engine::TemplateRegistry::Get().Find(dungeon::LevelJinns::kJinnTemplate);
+    const engine::Vector3 at = hero->transform().position();
+    for (int i = 0; i < 2 && jinn; ++i) {
+      const int number = kMomentJinnNumber + i;
+      if (i == 1) run::LevelProgressSave::SaveJihnState(number, dungeon::Angel::kBlessed);
+      engine::GameObject& made = jinn->Instantiate(at + engine::Vector3(kJinnAside * (i == 0 ? -1.0f : 1.0f), 0, kJinnAhead));
+      if (auto* angel = made.GetComponent<dungeon::Angel>()) angel->SetID(number);
+    }
+    if (!jinn) engine::Log::Error("jinn-standing: no jinn template");
     engine::Destroy(gameObject());
     return;
   }
@@ -1965,6 +2045,12 @@ void RunMoment::Update() {
       engine::Log::Error(std::string("portal-stone: no portal stones: ") + error.what());
     }
     engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "cage-cinematic") {
+    cage_ = realtime::RealtimeClient::Get().InstantiateSceneObject(kHostageCage, hero->transform().position() + kCageAhead,
+                                                                   engine::Quaternion(1, 0, 0, 0));
+    if (!cage_) engine::Log::Error("cage-cinematic: no hostage cage");
     return;
   }
   if (moment_ == "sphere-landed") {

@@ -117,10 +117,16 @@ struct MobDamageEventArgs;
 // level's trader comes up beside the hero, who uses a thief's tool there: its shop in the theft
 // look), "portal-stone" (a chest's portal stone dropped beside the hero, its tooltip over it),
 // "power-ray" (an elite comes up ahead of the hero, who burns the power ray at it: held while the ray
-// burns), "girl-and-ifrit" (the girl, her sign red, and an ifrit standing before the hero).
+// burns), "girl-and-ifrit" (the girl, her sign red, and an ifrit standing before the hero),
+// "cage-cinematic" (a hostage cage comes up beside the hero and its party of one holds it: held
+// once its cinematic plays, the heroes hidden and the guards shown by its camera), "portal-master"
+// (in the hub, the freed portal master past his first talk; the player confirms the first hero
+// offered, whose stone he takes: held by him once its portal has opened), "jinn-standing" (two of
+// the level's jinns ahead of the hero, one still unused with its red sign, one blessed with its
+// green sign).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 87> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 90> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -149,7 +155,7 @@ class RunMoment final : public engine::Component {
                                                               "dark-trader", "sphere-landed", "trader-theft",
                                                               "prop-breaking", "powerups-lying",
                                                               "portal-stone", "spell-fan", "power-ray", "monk-double",
-                                                              "girl-and-ifrit"};
+                                                              "girl-and-ifrit", "cage-cinematic", "portal-master", "jinn-standing"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -298,6 +304,11 @@ class RunMoment final : public engine::Component {
   // "prop-breaking": a blast at the barrel once both props stand; out once its pieces fly.
   void BreakTheBarrel();
   bool PropBreakingPlayedOut() const;
+  // "cage-cinematic": once the cage stands, the party of one has held it.
+  void OpenTheCage();
+  bool CageCinematicPlayedOut() const;
+  // "portal-master": the hero by the portal master gives him its stone, once; out once its portal is open.
+  bool PortalMasterPlayedOut();
 
   std::string moment_;
   engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s, "bot-fight"'s, "mobs-fight"'s and "mob-death"'s room
@@ -309,6 +320,9 @@ class RunMoment final : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> worldMobs_;
   engine::Ref<engine::GameObject> barrel_;  // "prop-breaking"'s
   int propFrames_ = 0;
+  engine::Ref<engine::GameObject> cage_;  // "cage-cinematic"'s
+  bool cageOpened_ = false;
+  bool stoneGiven_ = false;
   bool castsSent_ = false;
   bool zoneThrown_ = false;
   bool shotsFired_ = false;

@@ -87,7 +87,7 @@ engine::Vector3 Bot::GetJinnPoint() {
 void Bot::ApplyJinn() {
   if (const dungeon::Angel* jinn = jinn_.get()) {
     std::vector<std::uint8_t> passed = GetPhotonProperty<std::vector<std::uint8_t>>(BotPhotonProperty::passedJinns);
-    passed.push_back(static_cast<std::uint8_t>(jinn->ID()));
+    passed.push_back(static_cast<std::uint8_t>(jinn->GetID()));
     SetPhotonProperty(BotPhotonProperty::passedJinns, passed);
   }
   jinn_ = {};

@@ -89,6 +89,7 @@
 #include "src/mobai/spawn/SpawnObject.h"
 #include "src/mobai/attacks/UseChargeSkill.h"
 #include "src/mobai/state/ArmorState.h"
+#include "src/mobai/state/GuardAppear.h"
 #include "src/mobai/state/MakeOhersShild.h"
 #include "src/mobai/state/SetResurectableValue.h"
 #include "src/mobai/state/TryResurect.h"
@@ -256,6 +257,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<TryResurect>("TryResurect");
   engine::bt::TaskRegistry::Register<ArmorState>("ArmorState");
   engine::bt::TaskRegistry::Register<SpawnMob>("SpawnMob");
+  engine::bt::TaskRegistry::Register<GuardAppear>("GuardAppear");
   engine::bt::TaskRegistry::Register<AddToMobCounter>("AddToMobCounter");
   engine::bt::TaskRegistry::Register<SpawnObject>("SpawnObject");
   engine::bt::TaskRegistry::Register<InstatiateNetObject>("InstatiateNetObject");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <string_view>
 
 #include "engine/Context.h"
@@ -34,6 +35,8 @@ constexpr const char* kReroll = "IsPerksReroll";
 constexpr const char* kGoldOres = "GoldOres";
 constexpr const char* kLevelChests = "LevelChests";
 constexpr const char* kPowerups = "Powerups";
+constexpr int kJihnStateMin = 0;
+constexpr int kJihnStateMax = 3;
 
 struct SaveState {
   std::string perksNames;
@@ -172,7 +175,12 @@ void LevelProgressSave::SaveJihnState(int id, int state) {
   Settings::SetInt(JihnKey(id), state);
 }
 
-int LevelProgressSave::GetJihnState(int id) { return Settings::GetInt(JihnKey(id), 0); }
+int LevelProgressSave::GetJihnState(int id) {
+  const int state = Settings::GetInt(JihnKey(id), 0);
+  if (state >= kJihnStateMin && state <= kJihnStateMax) return state;
+  engine::Log::Error(JihnKey(id) + ": saved state " + std::to_string(state) + " is none of 0-3; read as 0");
+  return 0;
+}
 
 void LevelProgressSave::SaveGirlState(int state) {
   if (!RunRule()) return;
@@ -349,6 +357,10 @@ void LevelProgressSave::ResetSaves() {
   Settings::SetInt(kLevel, levelDefaultVal);
   Settings::SetString(kPerks, "");
   for (int id = 0; id < 3; ++id) Settings::SetInt(JihnKey(id), 0);
+  // Jinns of any number and girl keys beyond the plain one: a level may use more than the first three.
+  for (const char* family : {kJihn, kGirl}) {
+    for (const std::string& key : Settings::KeysStartingWith(family)) Settings::SetInt(key, 0);
+  }
   Settings::SetInt(kHealth, healthDefaultVal);
   Settings::SetString(kPosition, "");
   Settings::SetInt(kDead, 0);

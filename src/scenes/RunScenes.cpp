@@ -1,5 +1,6 @@
 #include "src/scenes/RunScenes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -27,6 +28,8 @@
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/npcs/NpcTemplates.h"
+#include "src/core/data/PortalStonesMap.h"
+#include "src/dungeon/build/ContentTemplates.h"
 #include "src/dungeon/objects/ObeliskAnimationEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/items/InventoryController.h"
@@ -56,6 +59,7 @@
 #include "src/run/hub/ObeliskPartRotation.h"
 #include "src/run/hub/ObeliskSounder.h"
 #include "src/run/hub/PortalNameAndDifficult.h"
+#include "src/run/hub/PortalMasterPortalsController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/ui/layout/UIHider.h"
 #include "src/ui/SettingsTabController.h"
@@ -381,6 +385,40 @@ void BuildGuildMaster() {
   }
 }
 
+// The portal master on the square's west side, there once freed, and along the west wall the
+// portals his stones open, one for each stone of the world's levels, hidden until then.
+void BuildPortalMaster() {
+  constexpr engine::Vector3 kPortalMasterAt{-12.0f, 0.0f, 0.0f};
+  constexpr engine::Color kStonePortalColor{0.7f, 0.3f, 0.95f};
+  // Their numbers come after the obelisk's portals: each portal number is a scene view.
+  constexpr int kFirstStonePortal = 10;
+  constexpr float kStonePortalSpacing = 6.0f;
+  dungeon::RegisterHostageTemplates();
+  const std::vector<core::LevelDefinition>& levels = dungeon::DungeonScene::CurrentLevelMap().levelDefinitions;
+  std::vector<run::PortalMasterPortalsController::Portal> entries;
+  try {
+    const core::PortalStonesMap& stones = core::PortalStonesMap::Get();
+    for (const core::PortalStonesMap::PortalStoneData& stone : stones.portalsStonesData) {
+      const auto level = std::find_if(levels.begin(), levels.end(),
+                                      [&](const core::LevelDefinition& l) { return l.levelName == stone.dropInLevel; });
+      if (level == levels.end()) continue;  // another world's stone
+      const int n = static_cast<int>(entries.size());
+      const std::string name = "StonePortal" + std::to_string(n);
+      run::PortalToLevel& portal =
+          BuildHubPortal(name.c_str(), engine::Vector3(-16.0f, 0.05f, -6.0f + kStonePortalSpacing * static_cast<float>(n)),
+                         kStonePortalColor, {kFirstStonePortal + n, level->levelName, level->isAdvanced});
+      portal.gameObject().SetActive(false);
+      entries.push_back({stone.portalName, engine::Ref<engine::GameObject>(&portal.gameObject())});
+    }
+    engine::GameObject::Create("PortalMasterPortals").AddComponent<run::PortalMasterPortalsController>().set_portals(std::move(entries));
+    if (engine::TemplateRef master = engine::TemplateRegistry::Get().Find(stones.hostagePortalMaster)) {
+      master->Instantiate(kPortalMasterAt, engine::Quaternion(1, 0, 0, 0));
+    }
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("No portal master in the hub: ") + error.what());
+  }
+}
+
 void BuildHubScene(engine::Scene&) {
   BuildGameScene();
   Layouts::Instantiate("PhotonConnectionProblemPanel", nullptr);
@@ -389,6 +427,7 @@ void BuildHubScene(engine::Scene&) {
   BuildHeroStand();
   BuildHubPortals();
   BuildGuildMaster();
+  BuildPortalMaster();
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
   engine::GameObject::Create("HeroManager").AddComponent<player::HeroManager>();
   // Two screen layers: the hub's own controls, and the hero choice with the difficulty over them.

@@ -40,6 +40,7 @@
 #include "src/perks/HeroPerks.h"
 #include "src/player/PlayerInteractController.h"
 #include "src/player/ScrollsController.h"
+#include "src/run/SecretVision.h"
 #include "src/run/PickUp.h"
 #include "src/run/PlayerResurectController.h"
 #include "src/run/ScrollItem.h"
@@ -98,6 +99,8 @@ namespace scenes {
 
 namespace {
 constexpr float kHeroSpeed = 6.0f;
+// How near a hero sees the border secrets of its own level.
+constexpr float kSecretVisionRadius = 6.0f;
 constexpr float kHeroTurning = 10.0f;
 constexpr float kHeroMana = 100.0f;
 // Over the hero's head and its bars.
@@ -313,6 +316,7 @@ void RegisterRunTemplates() {
     go.AddComponent<items::ItemController>();
     run::PlayerResurectController::AddTo(go);
     go.AddComponent<mobs::SpawnBossTriggerChecker>();
+    go.AddComponent<run::SecretVision>().set_visionRadius(kSecretVisionRadius);
   });
   // The master's AI hero: a hero that its tree walks with a navigation agent; it stays with its level.
   engine::TemplateRegistry::Get().Register(bots::BotsController::kBotTemplate, [](engine::GameObject& go) {

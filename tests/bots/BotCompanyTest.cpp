@@ -120,10 +120,13 @@ TEST_F(BotCompany, TheBotVisitsTheGirlOnceAndThenEachJinnOfItsBehaviourOnce) {
       bots::BotsController::GetBotBehaviorConfig(bot->GetPhotonProperty<std::uint8_t>(bots::BotPhotonProperty::behaviorID));
   ASSERT_NE(behavior, nullptr);
   std::vector<std::uint8_t> expected;
+  // The level's own jinns stand in its rooms; these stand by the bot instead.
+  for (dungeon::Angel* own : engine::FindObjectsOfType<dungeon::Angel>()) engine::Destroy(own->gameObject());
+  world.Step();
   for (int n = 0; n < 5; ++n) {
     auto& jinn = engine::GameObject::Create("Jinn");
     jinn.transform().set_position(stand);
-    jinn.AddComponent<dungeon::Angel>().set_ID(n);
+    jinn.AddComponent<dungeon::Angel>().SetID(n);
   }
   for (const bots::BotJinnsConfig& jinn : behavior->botJinns) expected.push_back(static_cast<std::uint8_t>(jinn.jinnNumber));
   ASSERT_FALSE(expected.empty());

@@ -320,6 +320,17 @@ const SceneDraws kScenes[] = {
     // A room chest's portal stone lies beside the hero, the stone's tooltip over it.
     {"PortalStone", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"PortalStone"}, {"PortalStone"}, 0,
      "portal-stone"},
+    // The party of one held a hostage cage beside it: the cage's camera shows the cage and the
+    // guards to come, every hero hidden.
+    {"CageCinematic", "Generated", false, 10, {}, {"HostageCage/Bars/Roof", "CinematicGuardMeele/Body", "CinematicGuardRange/Body"},
+     {}, 0, "cage-cinematic", false, {}, {}, {"* mine/MageModel/Body"}},
+    // In the hub, the freed portal master took the hero's stone: the hero before him, the stone's
+    // portal open beside them.
+    {"PortalMaster", "\xD0\xA1itadel", false, 300, {"HudLayer/SafeArea/ExitButton"},
+     {"PortalMasterHostage/Robe", "PortalMasterHostage/Staff", "StonePortal0", "* mine/MageModel/Body"}, {}, 0, "portal-master"},
+    // Two of the level's jinns ahead of the hero: the unused one's sign red, the blessed one's green.
+    {"JinnStanding", "Generated", false, 10, {"SafeArea/FireButton/Button"},
+     {"Jinn(Clone)/Model/Body", "Jinn(Clone)/Model/Head", "Jinn(Clone)/Sign", "Jinn(Clone)/Shadow"}, {}, 0, "jinn-standing"},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
     // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,

@@ -12,6 +12,8 @@ struct InteractPoint {
   float x = 0;
   float z = 0;
   float turn = 0;
+  // What stands there when the point names it: a jinn's number, unique in its world.
+  int number = 0;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -19,6 +21,7 @@ struct InteractPoint {
         engine::Opt("x", &InteractPoint::x),
         engine::Opt("z", &InteractPoint::z),
         engine::Opt("turn", &InteractPoint::turn),
+        engine::Opt("number", &InteractPoint::number),
     };
   }
 };

@@ -71,6 +71,8 @@ struct LevelDefinition {
   // The girl who gives free perks, where the level has one: her template and where she stands.
   std::string girl;
   InteractPoint girlPoint;
+  // Where the level's jinns stand, each with its number.
+  std::vector<InteractPoint> jinnPoints;
 
   // The first of several equal maxima; needs at least one chest (the data guarantees it).
   const ChestData& GetMaximumChanceChest() const;
@@ -131,6 +133,7 @@ struct LevelDefinition {
         engine::Opt("powerups", &LevelDefinition::powerups),
         engine::Opt("girl", &LevelDefinition::girl),
         engine::Opt("girlPoint", &LevelDefinition::girlPoint),
+        engine::Opt("jinnPoints", &LevelDefinition::jinnPoints),
     };
   }
   // Fails the file on values the game cannot use.

@@ -12,14 +12,21 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshShape.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/core/data/DialogueData.h"
 #include "src/core/data/GameEffects.h"
+#include "src/core/data/HostagesMap.h"
+#include "src/core/data/PortalStonesMap.h"
 #include "src/core/data/LevelDefinition.h"
 #include "src/core/data/Traders.h"
 #include "src/dungeon/VendorTrigger.h"
+#include "src/dungeon/build/CageTemplates.h"
 #include "src/dungeon/build/LevelChestTemplates.h"
+#include "src/dungeon/hostages/Hostage.h"
+#include "src/dungeon/hostages/HostageTeleport.h"
 #include "src/dungeon/objects/ChestController.h"
 #include "src/dungeon/objects/ChestLoot.h"
 #include "src/dungeon/objects/ChestMobSpawner.h"
@@ -31,10 +38,14 @@
 #include "src/dungeon/traders/StealFromTraderController.h"
 #include "src/dungeon/traders/TraderController.h"
 #include "src/dungeon/traders/VendorInteract.h"
+#include "src/dungeon/traders/VendorPotionDialogueController.h"
+#include "src/dungeon/traders/VendorVoice.h"
 #include "src/effects/fx/DarkVoice.h"
 #include "src/mobs/MobsSpawner.h"
 #include "src/player/health/StructureHealth.h"
 #include "src/run/WellController.h"
+#include "src/run/hub/PortalMasterController.h"
+#include "src/run/hub/PortalMasterDialogueController.h"
 #include "src/skills/core/UISpellDatabase.h"
 
 namespace dungeon {
@@ -56,6 +67,9 @@ constexpr const char* kWellEffect = "WellDrink";
 // The pack an ambush horn calls into its user's room.
 constexpr const char* kPackSpawner = "SkeletonPackSpawner";
 constexpr float kZoneRadius = 2.0f;
+constexpr const char* kRescueDialogue = "dungeon/HostageRescue.json";
+constexpr const char* kPortalMasterDialogues = "core/dialogues/PortalMaster.json";
+const VendorVoice::Lines kVendorLines{"vendorOpenShop", "vendorCloseShop", "vendorSummon", "vendorSaving", 2.0f};
 // The thief's tool reaches a trader from a little further than a word does.
 constexpr float kStealZoneRadius = 3.0f;
 constexpr const char* kMobChestAlertZone = "MobChestAlertZone";
@@ -85,13 +99,67 @@ Zone AddZone(engine::GameObject& go, const char* promptTerm) {
   engine::GameObject& prompt = engine::GameObject::Create<engine::RectTransform>("InteractUI", &zone.transform());
   prompt.AddComponent<engine::Text>();
   prompt.AddComponent<engine::LocalizedText>().SetTerm(promptTerm);
+  // The hint that stays once the hero has used the zone, hidden until then.
+  engine::GameObject& info = engine::GameObject::Create<engine::RectTransform>("Info", &zone.transform());
+  auto& infoBg = info.AddComponent<engine::Image>();
+  info.SetActive(false);
+  engine::GameObject& infoLine = engine::GameObject::Create<engine::RectTransform>("InfoText", &zone.transform());
+  auto& infoText = infoLine.AddComponent<engine::Text>();
+  infoLine.AddComponent<engine::LocalizedText>().SetTerm(promptTerm);
+  infoLine.SetActive(false);
   made.interact = &zone.AddComponent<VendorInteract>();
-  made.interact->Setup({made.finish, made.exit, &prompt});
+  made.interact->Setup({made.finish, made.exit, &prompt, &infoBg, &infoText});
   made.prompt = &prompt;
   return made;
 }
 
 namespace {
+// A caged vendor: its figure, the child that names it, its record, its way out, its voice, its mark
+// and the zone of its rescue dialogue.
+void RegisterHostage(const std::string& name) {
+  const core::DialogueData* rescue = &core::DialogueData::Load(kRescueDialogue);
+  engine::TemplateRegistry::Get().Register(name, [name, rescue](engine::GameObject& go) {
+    engine::GameObject& named = engine::GameObject::Create(name, &go.transform());
+    AddShape(named, "Body", Shape::Capsule, engine::Vector3(0.8f, 1.8f, 0.8f), engine::Color{0.75f, 0.65f, 0.45f},
+             engine::Vector3(0, 0.9f, 0));
+    AddShape(named, "Head", Shape::Sphere, engine::Vector3(0.45f), engine::Color{0.9f, 0.75f, 0.6f}, engine::Vector3(0, 2.0f, 0));
+    go.AddComponent<Hostage>().set_hostage(&named);
+    go.AddComponent<HostageTeleport>().set_teleportEffect(kHostageTeleportEffect);
+    go.AddComponent<VendorVoice>().Setup(kVendorLines);
+    engine::GameObject& mark = engine::GameObject::Create("AttentionMark", &go.transform());
+    mark.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(0.15f, 0.45f, 0.15f), engine::Color{1.0f, 0.8f, 0.2f},
+                                               engine::Vector3(0, 2.75f, 0));
+    const Zone zone = AddZone(go, "tkHostageTalk");
+    auto& dialogue = go.AddComponent<VendorPotionDialogueController>();
+    dialogue.set_dialogueData(rescue);
+    dialogue.Setup({zone.finish, zone.exit, zone.interact, &mark});
+  });
+}
+
+// The portal master: caged in a dungeon, then standing in the hub, where his zone offers his
+// dialogues and his mark shows while one is offered.
+void RegisterPortalMaster(const std::string& name) {
+  const core::DialogueData* dialogues = &core::DialogueData::Load(kPortalMasterDialogues);
+  engine::TemplateRegistry::Get().Register(name, [name, dialogues](engine::GameObject& go) {
+    engine::GameObject& named = engine::GameObject::Create(name, &go.transform());
+    AddShape(named, "Robe", Shape::Capsule, engine::Vector3(0.9f, 2.0f, 0.9f), engine::Color{0.25f, 0.3f, 0.7f},
+             engine::Vector3(0, 1.0f, 0));
+    AddShape(named, "Head", Shape::Sphere, engine::Vector3(0.5f), engine::Color{0.9f, 0.75f, 0.6f}, engine::Vector3(0, 2.2f, 0));
+    AddShape(named, "Staff", Shape::Box, engine::Vector3(0.1f, 2.4f, 0.1f), engine::Color{0.5f, 0.8f, 1.0f},
+             engine::Vector3(0.6f, 1.2f, 0.2f));
+    auto& hostage = go.AddComponent<Hostage>();
+    hostage.set_hostage(&named);
+    go.AddComponent<HostageTeleport>().set_teleportEffect(kHostageTeleportEffect);
+    engine::GameObject& mark = engine::GameObject::Create("AttentionMark", &go.transform());
+    mark.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(0.15f, 0.45f, 0.15f), engine::Color{1.0f, 0.8f, 0.2f},
+                                               engine::Vector3(0, 2.95f, 0));
+    const Zone zone = AddZone(go, "tkPortalMasterTalk");
+    go.AddComponent<run::PortalMasterController>().Setup({zone.interact, &hostage});
+    auto& dialogue = go.AddComponent<run::PortalMasterDialogueController>();
+    dialogue.set_dialogueData(dialogues);
+    dialogue.Setup({zone.finish, zone.interact, &mark});
+  });
+}
 
 void RegisterTrader(const TraderLook& look) {
   const core::VendorDefinition* stock = nullptr;
@@ -113,6 +181,7 @@ void RegisterTrader(const TraderLook& look) {
     reach.set_radius(kStealZoneRadius);
     reach.set_isTrigger(true);
     theft.AddComponent<StealFromTraderController>();
+    go.AddComponent<VendorVoice>().Setup(kVendorLines);
     auto& trader = go.AddComponent<TraderController>();
     trader.Setup({zone.finish, zone.exit, zone.interact, nullptr, &model}, stock, look.title);
   });
@@ -227,6 +296,19 @@ void RegisterPackSpawner() {
 }
 }  // namespace
 
+void RegisterHostageTemplates() {
+  auto& templates = engine::TemplateRegistry::Get();
+  const std::string& portalMaster = core::PortalStonesMap::Get().hostagePortalMaster;
+  for (const std::string& hostage : core::HostagesMap::Get().hostages) {
+    if (templates.Find(hostage)) continue;
+    if (hostage == portalMaster) {
+      RegisterPortalMaster(hostage);
+    } else {
+      RegisterHostage(hostage);
+    }
+  }
+}
+
 void RegisterContentTemplates(const core::LevelDefinition& level) {
   auto& templates = engine::TemplateRegistry::Get();
   if (!templates.Find(kPackSpawner)) RegisterPackSpawner();
@@ -239,6 +321,7 @@ void RegisterContentTemplates(const core::LevelDefinition& level) {
     if (!templates.Find(stock.name)) RegisterRandomVendor(stock);
   }
   if (!templates.Find(DarkTraderController::kTemplate)) RegisterDarkTrader();
+  RegisterHostageTemplates();
   for (const std::string& well : level.wells) {
     if (!templates.Find(well)) RegisterWell(well);
   }

@@ -60,6 +60,8 @@
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/dungeon/traders/VendorInteract.h"
+#include "src/dungeon/npcs/LevelJinns.h"
+#include "src/dungeon/objects/BoundersSecret.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/PowerupTemplates.h"
@@ -87,6 +89,9 @@
 #include "src/core/data/EliteMobsList.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/mobs/MobLooks.h"
+#include "src/dungeon/build/CageTemplates.h"
+#include "src/dungeon/hostages/GuardAppearController.h"
+#include "src/dungeon/hostages/HostageCageData.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/mobs/PlayersInAgroRange.h"
 #include "src/player/stats/PlayerPerks.h"
@@ -175,7 +180,14 @@ std::vector<engine::MeshShape*> AddLookParts(engine::GameObject& mob, const mobs
 
 // A mob kind's template from its data: stats, kind, sensor and projectile, drawn as its look; a
 // boss stands larger, with a wider bar higher up.
-void RegisterMob(const std::string& name, bool isBoss = false) {
+// A guard keeps its body and parts on child objects, which its appearance hides.
+void AddGuardAppear(engine::GameObject& go, std::vector<engine::Ref<engine::GameObject>> modelParts) {
+  go.AddComponent<GuardAppearController>().set_modelParts(std::move(modelParts));
+}
+
+// withModel: the mob's body goes on a child object, handed over with its parts' objects.
+void RegisterMob(const std::string& name, bool isBoss = false,
+                 void (*withModel)(engine::GameObject&, std::vector<engine::Ref<engine::GameObject>>) = nullptr) {
   auto& templates = engine::TemplateRegistry::Get();
   if (name.empty() || templates.Find(name)) return;
   mobs::MobTemplate values = mobs::MobTemplates::Get().Find(name);
@@ -190,7 +202,7 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
   const core::MobLevelBorders* borders = values.levelBorders ? &core::MobLevelBorders::Get() : nullptr;
   const std::vector<const effects::GameEffect*> effectsToPlayers = EffectsToPlayers(values);
   std::shared_ptr<const engine::AnimatorController> animatorController = MobAnimator();
-  templates.Register(name, [values, look, scale, loot, borders, effectsToPlayers, animatorController](engine::GameObject& go) {
+  templates.Register(name, [values, look, scale, loot, borders, effectsToPlayers, animatorController, withModel](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Mob);
     go.set_tag("Mob");
     if (animatorController) {
@@ -241,9 +253,16 @@ void RegisterMob(const std::string& name, bool isBoss = false) {
     lootTable.SetTable(loot);
     lootTable.SetLevelBorders(borders);
     const engine::Vector3 size = engine::Vector3(look.size.x, look.size.y, look.size.x) * scale;
-    auto& model = go.AddComponent<engine::MeshShape>();
+    engine::GameObject& body = withModel ? engine::GameObject::Create("Body", &go.transform()) : go;
+    auto& model = body.AddComponent<engine::MeshShape>();
     model.Set(look.shape, size, look.color, engine::Vector3(0, size.y * 0.5f, 0));
-    controller.SetMobModel(&model, AddLookParts(go, look, scale));
+    const std::vector<engine::MeshShape*> parts = AddLookParts(go, look, scale);
+    controller.SetMobModel(&model, parts);
+    if (withModel) {
+      std::vector<engine::Ref<engine::GameObject>> modelParts{engine::Ref<engine::GameObject>(&body)};
+      for (engine::MeshShape* part : parts) modelParts.emplace_back(&part->gameObject());
+      withModel(go, std::move(modelParts));
+    }
     go.GetComponent<player::MobHealth>()->SetHpBarHeight(look.Top() * scale + 0.5f);
     // Shields sit round the body's middle.
     engine::GameObject& shieldPoint = engine::GameObject::Create("ShildPoint", &go.transform());
@@ -426,6 +445,15 @@ void DungeonScene::RegisterTemplates() {
     go.AddComponent<RoomPlacer>();
   });
   for (const char* effect : {kOpenDoorParticle, kCanOpenDoorParticle, kClosedDoorParticle}) RegisterEmpty(effect);
+  // The cage's guards first: they hide until its cinematic ends.
+  try {
+    for (const HostageCageData::Guard& guard : HostageCageData::Get().guards) RegisterMob(guard.guard, false, &AddGuardAppear);
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Hostage cage not read, its guards stand as common mobs: ") + error.what());
+  }
+  RegisterCageTemplates();
+  LevelJinns::RegisterTemplate();
+  BoundersSecret::RegisterTemplate();
   // Every authored kind, so the spawners' elites and waves find theirs too.
   for (const mobs::MobTemplate& mob : mobs::MobTemplates::Get().templates) RegisterMob(mob.mob);
   mobs::MobSpawnerArea::RegisterTemplate();
@@ -542,6 +570,7 @@ void DungeonScene::Build(engine::GameObject* spawnPoint) {
   }
   engine::GameObject::Create("LevelNetworkStarter").AddComponent<LevelNetworkStarter>();
   engine::GameObject::Create("LevelInteractObjects").AddComponent<LevelInteractObjects>();
+  engine::GameObject::Create("LevelJinns").AddComponent<LevelJinns>();
   engine::GameObject::Create("Powerups").AddComponent<run::Powerups>();
   engine::GameObject::Create("GirlPlacer").AddComponent<GirlPlacer>();
 }

@@ -34,6 +34,8 @@ bool Hostage::IsReleased(const std::string& hostageName) {
 
 void Hostage::Awake() { guildLvlNeed_ = GuildLevelNeed(GetName()); }
 
+void Hostage::OnEnable() { isReleasing_ = false; }
+
 std::string Hostage::GetName() const { return hostage_ ? hostage_->name() : name(); }
 
 bool Hostage::IsGuildLevelOk() const { return IsGuildLevelOk(backend::NetworkPrefs::GetInt("GuildLevel")); }
@@ -50,7 +52,9 @@ void Hostage::InitHostage() {
 }
 
 void Hostage::Release(float delay) {
-  if (!IsGuildLevelOk() || IsReleased()) return;
+  // Every client of the party plays the release once; a second call would announce it again.
+  if (!IsGuildLevelOk() || IsReleased() || isReleasing_) return;
+  isReleasing_ = true;
   StartCoroutine(ReleaseRoutine(delay));
 }
 

@@ -19,7 +19,11 @@ class Hostage : public engine::Component, public realtime::RealtimeCallbacks {
 
   engine::Signal<> onHostageInit;
 
+  // Authored: the object whose name is the hostage's name.
+  void set_hostage(engine::GameObject* named) { hostage_ = named; }
+
   void Awake() override;
+  void OnEnable() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
 
   std::string GetName() const;
@@ -34,6 +38,7 @@ class Hostage : public engine::Component, public realtime::RealtimeCallbacks {
   engine::Routine ReleaseRoutine(float delay);
   engine::Ref<engine::GameObject> hostage_;  // its name is the hostage's name
   std::int32_t guildLvlNeed_ = 0;
+  bool isReleasing_ = false;
   std::string prefix_ = "hostage_";
 };
 

@@ -196,7 +196,7 @@ void HostagesController::UpdateStateRPC(const std::string& hostageName, std::int
 }
 
 void HostagesController::SetCurHostageLocalState(Hostage& hostage, const std::string& key) {
-  UpdateStateRPC(hostage.name(), 1);
+  UpdateStateRPC(hostage.GetName(), 1);
   StoreRelease(hostage, key);
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/World.h"
 #include "engine/Singleton.h"
 #include "engine/navigation/NavMesh.h"
 #include "realtime/NetworkView.h"
@@ -66,6 +68,17 @@ void RoomPlacer::SpawnContents() {
       engine::Log::Info("well");
       if (!well_.empty()) spawnedWell_ = CreateAtCentre(well_, well_);
       break;
+    case RoomType::hostage: {
+      engine::Log::Info("HOSTAGE");
+      if (spawnedCagePlace_) engine::Destroy(*spawnedCagePlace_);
+      spawnedCagePlace_.reset();
+      if (hostageCage_.empty()) return;
+      const engine::Vector3 p = CellCenter(4.0f);
+      core::HostageRoomEnteredEventArgs args(p.x, p.y, p.z, cellId_);
+      core::GlobalEventManager::Get().GetEvent<core::HostageRoomEnteredEvent>().Publish(&args);
+      spawnedCage_ = realtime::RealtimeClient::Get().InstantiateSceneObject(hostageCage_, p, kNoRotation);
+      break;
+    }
     default:
       break;
   }
@@ -180,6 +193,32 @@ void RoomPlacer::SpawnBossChests() {
                              static_cast<float>(b.Z()) + static_cast<float>(b.length()) / 2.0f - 2.0f);
   const engine::Vector3 p = engine::NavMesh::NearestWalkablePoint(grid * engine::Vector3(4.0f, 2.0f, 4.0f));
   spawnedBossChest_ = realtime::RealtimeClient::Get().InstantiateSceneObject(bossChest_, p, kNoRotation);
+}
+
+bool RoomPlacer::TryGetBoudersSecretCoords(engine::Vector3& position) const {
+  const float r = engine::Random::value();
+  position = engine::Vector3(0.0f);
+  if (r > boundersSecretChance_) return false;
+  position = GetRandomSidePoint();
+  return true;
+}
+
+engine::Vector3 RoomPlacer::GetRandomSidePoint() const {
+  constexpr float kGrid = 4.0f;
+  constexpr float kSecretHeight = 0.6f;
+  if (!cell_) return engine::Vector3(0.0f, kSecretHeight, 0.0f);
+  const engine::grid::Rectangle& b = cell_->bounds;
+  const float left = static_cast<float>(b.X());
+  const float right = static_cast<float>(b.X() + b.width());
+  const float back = static_cast<float>(b.Z());
+  const float front = static_cast<float>(b.Z() + b.length());
+  const int side = engine::Random::Range(0, 4);
+  if (side < 2) {
+    const float x = side == 0 ? (left + 0.5f) * kGrid : (right - 0.5f) * kGrid;
+    return engine::Vector3(x, kSecretHeight, engine::Random::Range((back + 0.5f) * kGrid, (front - 0.5f) * kGrid));
+  }
+  const float z = side == 2 ? (back + 0.5f) * kGrid : (front - 0.5f) * kGrid;
+  return engine::Vector3(engine::Random::Range((left + 0.5f) * kGrid, (right - 0.5f) * kGrid), kSecretHeight, z);
 }
 
 }  // namespace dungeon

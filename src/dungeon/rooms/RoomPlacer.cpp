@@ -165,7 +165,7 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
   }
   if (roomType_ == RoomType::hostage && !cagePlace_.empty()) {
     if (engine::TemplateRef marker = engine::TemplateRegistry::Get().Find(cagePlace_)) {
-      marker->Instantiate(CellCenter(4.0f));
+      spawnedCagePlace_ = &marker->Instantiate(CellCenter(4.0f));
     }
   }
   if (isStartRoom_) RoomDoor::SetDoorKeysCount(0);

@@ -71,6 +71,8 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   static constexpr const char* kGoldChestTemplate = "RoomGoldChest";
   // The name a room lists its main vendor under, whatever its template.
   static constexpr const char* kMainVendor = "vendor";
+  // The local mark a hostage room shows until the party comes in.
+  static constexpr const char* kCagePlaceTemplate = "CagePlace";
   // Hub portals after which the end room holds the end-game point on the lowest difficulty.
   static constexpr int kPortalsBeforeEndGame = 3;
   // Tries for a spawn point inside the cell before the room's centre is taken.
@@ -140,6 +142,8 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   engine::GameObject* spawnedWell() const { return spawnedWell_.get(); }
   engine::GameObject* spawnedChest() const { return spawnedChest_.get(); }
   engine::GameObject* spawnedBossChest() const { return spawnedBossChest_.get(); }
+  engine::GameObject* spawnedCagePlace() const { return spawnedCagePlace_.get(); }
+  engine::GameObject* spawnedCage() const { return spawnedCage_.get(); }
   engine::GameObject* levelEndPoint() const { return levelEndPoint_.get(); }
   engine::GameObject* endGamePoint() const { return endGamePoint_.get(); }
   // A navigation point inside the cell (its centre when none is found); the room's and its pack
@@ -161,6 +165,12 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   void BossKilledRPC(std::int32_t bossNumber, bool isLastBoss);
   // The master's word that the room is cleared: every client hears it once.
   void RoomFinishedRPC();
+
+  // A border secret by chance (the level's secret chance, drawn anew each call): a random point by one
+  // of the room's walls; false and the zero vector otherwise.
+  bool TryGetBoudersSecretCoords(engine::Vector3& position) const;
+  // A point just inside one of the four walls, drawn at random, at the height secrets float.
+  engine::Vector3 GetRandomSidePoint() const;
 
   std::int32_t cellId() const { return cellId_; }
   const std::optional<engine::grid::Cell>& Cell() const { return cell_; }
@@ -255,7 +265,9 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   bool isVendorRoom_ = false;
   std::string mobSpawnFx_;
   std::string frozenChest_;
-  std::string cagePlace_;
+  std::string cagePlace_ = kCagePlaceTemplate;
+  engine::Ref<engine::GameObject> spawnedCagePlace_;
+  engine::Ref<engine::GameObject> spawnedCage_;
   std::string randomVendor_;
   std::string additionalVendor_;
   std::string well_;

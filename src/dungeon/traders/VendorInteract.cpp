@@ -4,7 +4,12 @@
 #include "engine/physics/Collider.h"
 #include "realtime/NetworkView.h"
 #include "src/dungeon/VendorTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "src/player/PlayerInteractController.h"
+#include "src/player/hero/PlayerAnimator.h"
+#include "src/player/hero/PlayerController.h"
+#include "src/skills/core/SkillController.h"
 
 namespace dungeon {
 
@@ -12,6 +17,8 @@ void VendorInteract::Setup(const Links& links) {
   runTriggerWhenInteractFinish_ = links.runTriggerWhenInteractFinish;
   runTriggerWhenExit_ = links.runTriggerWhenExit;
   interactUI_ = links.interactUI;
+  infoBgImage_ = links.infoBgImage;
+  infoText_ = links.infoText;
 }
 
 void VendorInteract::Start() {
@@ -33,9 +40,16 @@ void VendorInteract::OnTriggerEnter(engine::Collider& other) {
   if (!gate) return;
   isUsed_ = false;
   currInteractController_ = gate;
+  currView_ = hero.GetComponent<realtime::NetworkView>();
+  currPlayerController_ = hero.GetComponent<player::PlayerController>();
+  currPlayerAnimator_ = hero.GetComponent<player::PlayerAnimator>();
+  currSkillController_ = hero.GetComponent<skills::SkillController>();
   gate->set_canInteract(true);
   startHandler_ = gate->onInteractStart.Subscribe([self = engine::Ref<VendorInteract>(this)] {
     if (self) self->PlayerInteractStart();
+  });
+  stopHandler_ = gate->onInterzctStop.Subscribe([self = engine::Ref<VendorInteract>(this)] {
+    if (self) self->PlayerInteractStop();
   });
 }
 
@@ -47,12 +61,35 @@ void VendorInteract::OnTriggerExit(engine::Collider& other) {
 }
 
 void VendorInteract::PlayerInteractStart() {
-  if (isActive_ && !isUsed_) FinishInteracting();
+  if (!isActive_ || isUsed_) return;
+  SetHeroFree(false);
+  FinishInteracting();
+}
+
+void VendorInteract::PlayerInteractStop() {
+  SetHeroFree(true);
+  ShowInfo();
+  if (currPlayerAnimator_) currPlayerAnimator_->SetInteract(false);
 }
 
 void VendorInteract::FinishInteracting() {
+  SetHeroFree(true);
+  ShowInfo();
   isUsed_ = true;
   if (runTriggerWhenInteractFinish_) runTriggerWhenInteractFinish_->Run();
+}
+
+void VendorInteract::SetHeroFree(bool free) {
+  if (currPlayerController_) {
+    currPlayerController_->set_canMove(free);
+    currPlayerController_->set_canRotate(free);
+  }
+  if (currSkillController_) currSkillController_->SetCanUseSkills(free);
+}
+
+void VendorInteract::ShowInfo() {
+  if (infoBgImage_) infoBgImage_->gameObject().SetActive(true);
+  if (infoText_) infoText_->gameObject().SetActive(true);
 }
 
 void VendorInteract::EnableInteractObject() {
@@ -70,8 +107,13 @@ void VendorInteract::DisableInteractObject() {
 void VendorInteract::LetGo() {
   if (!currInteractController_) return;
   currInteractController_->onInteractStart.Unsubscribe(startHandler_);
+  currInteractController_->onInterzctStop.Unsubscribe(stopHandler_);
   currInteractController_->set_canInteract(false);
   currInteractController_ = nullptr;
+  currView_ = nullptr;
+  currPlayerController_ = nullptr;
+  currPlayerAnimator_ = nullptr;
+  currSkillController_ = nullptr;
 }
 
 }  // namespace dungeon

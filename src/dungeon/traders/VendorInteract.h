@@ -4,8 +4,20 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
 namespace player {
+class PlayerAnimator;
+class PlayerController;
 class PlayerInteractController;
+}  // namespace player
+namespace realtime {
+class NetworkView;
+}
+namespace skills {
+class SkillController;
 }
 
 namespace dungeon {
@@ -22,6 +34,9 @@ class VendorInteract final : public engine::Component {
     VendorTrigger* runTriggerWhenInteractFinish = nullptr;
     VendorTrigger* runTriggerWhenExit = nullptr;
     engine::GameObject* interactUI = nullptr;
+    // The label shown once the hero has interacted; optional.
+    engine::Image* infoBgImage = nullptr;
+    engine::Text* infoText = nullptr;
   };
   void Setup(const Links& links);
   // After one use the zone stays off once the hero walks out.
@@ -34,7 +49,10 @@ class VendorInteract final : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
 
+  // The hero stands still, turns not and casts nothing until the interaction finishes.
   void PlayerInteractStart();
+  // The gate stopped the interaction: the hero is free again and the "Interact" pose ends.
+  void PlayerInteractStop();
   void FinishInteracting();
   // Re-arms the zone and shows the prompt.
   void EnableInteractObject();
@@ -44,6 +62,8 @@ class VendorInteract final : public engine::Component {
  private:
   bool IsLocalHero(const engine::GameObject& go) const;
   void LetGo();
+  void SetHeroFree(bool free);
+  void ShowInfo();
 
   bool isActive_ = true;
   bool isSingleUse_ = false;
@@ -51,8 +71,16 @@ class VendorInteract final : public engine::Component {
   engine::Ref<VendorTrigger> runTriggerWhenInteractFinish_;
   engine::Ref<VendorTrigger> runTriggerWhenExit_;
   engine::Ref<engine::GameObject> interactUI_;
+  engine::Ref<engine::Image> infoBgImage_;
+  engine::Ref<engine::Text> infoText_;
+  // The held hero's parts, taken and forgotten together.
   engine::Ref<player::PlayerInteractController> currInteractController_;
+  engine::Ref<realtime::NetworkView> currView_;
+  engine::Ref<player::PlayerController> currPlayerController_;
+  engine::Ref<player::PlayerAnimator> currPlayerAnimator_;
+  engine::Ref<skills::SkillController> currSkillController_;
   std::uint64_t startHandler_ = 0;
+  std::uint64_t stopHandler_ = 0;
 };
 
 }  // namespace dungeon

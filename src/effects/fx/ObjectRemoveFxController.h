@@ -39,6 +39,8 @@ class ObjectRemoveFxController final : public engine::Component {
   // 0 whole, 1 gone.
   float dissolve() const { return dissolve_; }
   engine::GameObject* fx() const { return fx_.get(); }
+  float dissolveDelay() const { return setup_.dissolveDelay; }
+  float dissolveTime() const { return setup_.dissolveTime; }
 
   void OnEnable() override;
   void OnDisable() override;
