@@ -42,7 +42,8 @@ void ProjectileLightningPropertyPoint::Update() {
   player::Health* health = targetHealth_.get();
   if (!health) return;
   const float now = engine::Time::time();
-  if (now <= lastDamageTime_ + damageTickTime_) return;
+  // A little slack, so frame times that add up to the tick do not wait a frame more.
+  if (now + 1e-4f < lastDamageTime_ + damageTickTime_) return;
   lastDamageTime_ = now;
   const realtime::NetworkView* owner = ownerView_.get();
   health->Damage(damage_, owner ? owner->ownerActorNr() : -1, owner ? &owner->gameObject() : nullptr, engine::Vector3(0), false,
