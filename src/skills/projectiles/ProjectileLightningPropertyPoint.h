@@ -30,6 +30,7 @@ class ProjectileLightningPropertyPoint final : public engine::Component, public 
     soundName_ = std::move(soundName);
   }
   float damageTickTime() const { return damageTickTime_; }
+  const std::string& soundName() const { return soundName_; }
   int damage() const { return damage_; }
   std::int32_t targetViewID() const { return targetViewID_; }
 
