@@ -1,6 +1,8 @@
 #pragma once
+#include <any>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
