@@ -58,7 +58,9 @@ TEST(StrikeContent, EveryStrikeTemplateAndSoundTheShippedDataNamesExists) {
   EXPECT_TRUE(sounds.contains(skills::LizzardBossExplosionController::kSound));
   for (const skills::ProjectileTemplate& shot : skills::ProjectileTemplates::Get().all()) {
     for (const std::string& sound : {shot.shootSound, shot.flySound, shot.hitSound}) {
-      if (!sound.empty()) EXPECT_TRUE(sounds.contains(sound)) << shot.name << ": " << sound;
+      if (!sound.empty()) {
+        EXPECT_TRUE(sounds.contains(sound)) << shot.name << ": " << sound;
+      }
     }
   }
   int castingOnHit = 0;
@@ -66,7 +68,9 @@ TEST(StrikeContent, EveryStrikeTemplateAndSoundTheShippedDataNamesExists) {
     if (mob.castOnHitCount == 0) continue;
     ++castingOnHit;
     EXPECT_FALSE(mob.projectile.empty()) << mob.mob << " fires its own shot round itself";
-    if (!mob.castOnHitSound.empty()) EXPECT_TRUE(sounds.contains(mob.castOnHitSound)) << mob.mob;
+    if (!mob.castOnHitSound.empty()) {
+      EXPECT_TRUE(sounds.contains(mob.castOnHitSound)) << mob.mob;
+    }
   }
   EXPECT_GT(castingOnHit, 0);
   // The lightning point hums with a shipped sound.
