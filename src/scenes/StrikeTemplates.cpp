@@ -14,7 +14,6 @@
 #include "src/skills/attackobjects/AlertZoneController.h"
 #include "src/skills/attackobjects/LizzardBossExplosionController.h"
 #include "src/skills/attackobjects/StoneBarrierController.h"
-#include "src/skills/attackobjects/StunRayController.h"
 #include "src/skills/projectiles/ProjectileLightningPropertyPoint.h"
 #include "src/skills/projectiles/SkillPropertyLightning.h"
 
@@ -26,8 +25,6 @@ constexpr const char* kJumpAlert = "BossJumpAlertZone";
 constexpr const char* kExplosion = "LizzardBossExplosion";
 constexpr const char* kExplosionFx = "LizzardBossExplosionFx";
 constexpr const char* kStoneWall = "StoneBarrier";
-constexpr const char* kStunRay = "StunRayStrike";
-constexpr const char* kStunRayFx = "StunRayStrikeFx";
 constexpr const char* kLightningHum = "lightningHum";
 constexpr float kExplosionRadius = 4.0f;
 constexpr int kExplosionDamage = 60;
@@ -91,22 +88,6 @@ void RegisterStoneWall() {
   });
 }
 
-void RegisterStunRay() {
-  engine::TemplateRegistry& templates = engine::TemplateRegistry::Get();
-  templates.Register(kStunRayFx, [](engine::GameObject& go) {
-    go.set_layer(engine::PhysicsLayers::Fx);
-    go.AddComponent<engine::MeshShape>().Set(Shape::Cylinder, engine::Vector3(0.6f, 10, 0.6f), kLightningBlue, engine::Vector3(0, 5, 0));
-  });
-  templates.Register(kStunRay, [](engine::GameObject& go) {
-    go.set_layer(engine::PhysicsLayers::Fx);
-    AddMarkLine(go, kLightningBlue, 0.15f);
-    engine::GameObject& decal = engine::GameObject::Create("Decal", &go.transform());
-    decal.AddComponent<engine::MeshShape>().Set(Shape::Cylinder, engine::Vector3(2, 0.02f, 2), kLightningBlue, engine::Vector3(0, 0.05f, 0));
-    decal.SetActive(false);
-    go.AddComponent<skills::StunRayController>().SetTemplate(kStunRayFx, 1u << engine::PhysicsLayers::Mob, "chainLightning", &decal);
-  });
-}
-
 void RegisterLightningPoint() {
   engine::TemplateRegistry::Get().Register(skills::SkillPropertyLightning::kPointTemplate, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
@@ -120,7 +101,6 @@ void RegisterStrikeTemplates() {
   RegisterJumpAlert();
   RegisterExplosion();
   RegisterStoneWall();
-  RegisterStunRay();
   RegisterLightningPoint();
 }
 

@@ -20,9 +20,7 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/scenes/StrikeTemplates.h"
 #include "src/shop/GoldController.h"
-#include "src/core/data/RaySkillDescriptions.h"
 #include "src/skills/attackobjects/StoneBarrierController.h"
-#include "src/skills/attackobjects/StunRayController.h"
 #include "tests/player/CombatFixture.h"
 
 namespace player_tests {
@@ -146,57 +144,6 @@ TEST_F(Strikes, ARowWhoseSecondStoneIsBehindAWallShowsOneStoneAndStillSweepsInFu
   Wait(14.0);
   EXPECT_NE(room.client(1).FindView(wall), nullptr);
   ASSERT_TRUE(room.RunUntil([&] { return room.client(1).FindView(wall) == nullptr; }, 2.0));
-}
-
-TEST_F(Strikes, AStunRayStrikesWhatItsCastersClientFindsOnceEachAndTheMasterHurtsIt) {
-  const std::int32_t caster = SpawnHero(1, 500, "BodyHero");
-  const std::int32_t twoBodies = SpawnSceneObject("Mob");
-  const std::int32_t oneBody = SpawnSceneObject("Mob");
-  const std::int32_t switchedOff = SpawnSceneObject("Mob");
-  const std::int32_t outside = SpawnSceneObject("Mob");
-  Place(twoBodies, engine::Vector3(1, 0, 0));
-  Place(oneBody, engine::Vector3(0, 0, 1));
-  Place(switchedOff, engine::Vector3(-1, 0, 0));
-  Place(outside, engine::Vector3(4, 0, 0));
-  // The caster's client finds the targets: the bodies sit on its copies.
-  In(1, [&] {
-    for (std::int32_t mob : {twoBodies, oneBody, switchedOff, outside}) {
-      engine::GameObject& go = room.client(1).FindView(mob)->gameObject();
-      go.set_layer(engine::PhysicsLayers::Mob);
-      go.AddComponent<engine::SphereCollider>().set_radius(0.5f);
-    }
-    engine::GameObject& second = engine::GameObject::Create("Arm", &room.client(1).FindView(twoBodies)->transform());
-    second.set_layer(engine::PhysicsLayers::Mob);
-    second.AddComponent<engine::SphereCollider>().set_radius(0.3f);
-    room.client(1).FindView(switchedOff)->GetComponent<engine::SphereCollider>()->set_enabled(false);
-  });
-  Wait(0.1);
-  skills::StunRaySkillDescription description;
-  description.rayDamageDelay = 0.5f;
-  description.rayStuningRadius = 2;
-  const std::int32_t ray = In(1, [&] {
-    return room.client(1)
-        .Instantiate("StunRayStrike", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0))
-        ->GetComponent<realtime::NetworkView>()
-        ->viewID();
-  });
-  ASSERT_TRUE(room.RunUntil([&] { return room.client(0).FindView(ray) != nullptr; }));
-  for (int i = 0; i < 2; ++i) {
-    In(i, [&] {
-      auto* strike = room.client(i).FindView(ray)->GetComponent<skills::StunRayController>();
-      strike->SetUp(room.client(i).FindView(caster), &description, 40);
-      strike->Run();
-    });
-  }
-  Wait(0.3);
-  EXPECT_EQ(Hp(twoBodies), 500) << "the delay runs first";
-  Wait(0.5);
-  const int struck = 500 - Hp(oneBody);
-  EXPECT_GT(struck, 0);
-  EXPECT_EQ(Hp(twoBodies), 500 - struck) << "two bodies of one mob make one target";
-  EXPECT_EQ(Hp(switchedOff), 500);
-  EXPECT_EQ(Hp(outside), 500);
-  ASSERT_TRUE(room.RunUntil([&] { return room.client(0).FindView(ray) == nullptr; }, 4.0)) << "its caster takes it down";
 }
 
 }  // namespace
