@@ -144,6 +144,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   // Every client plays the boss's entrance: a frame later its collider is on and onBossAppearEnd fires.
   void BossAppear(float modelDelay);
   engine::Signal<> onBossAppearEnd;
+  // Every projectile the mob fires on this client, once launched.
+  engine::Signal<skills::Projectile&> onProjectileCast;
   // Every client hears the boss land from a leap and the camera shakes.
   void BossLanded();
   // Every client's boss bar shows the icon of that atlas boss id.

@@ -121,6 +121,7 @@ void MobController::MobCastProjectile(const std::string& templateName, std::int3
     projectile->SetTarget(target ? &target->gameObject() : nullptr);
   }
   projectile->Run();
+  onProjectileCast.Emit(*projectile);
   SpawnCastFx(rotation);
 }
 
@@ -138,6 +139,7 @@ void MobController::MobCastProjectiles(const std::string& templateName, const en
     shot.lifetimeOffset += bonus;
     if (skills::Projectile* projectile = SpawnProjectile(templateName, shot)) {
       projectile->Run();
+      onProjectileCast.Emit(*projectile);
       SpawnCastFx(shot.rotation);
     }
   }
@@ -153,6 +155,7 @@ void MobController::MobCastProjectilesFromPoint(const std::string& templateName,
     }
     if (skills::Projectile* projectile = SpawnProjectile(templateName, shot)) {
       projectile->Run();
+      onProjectileCast.Emit(*projectile);
       SpawnCastFx(shot.rotation);
     }
   }

@@ -49,6 +49,12 @@ struct MobTemplate {
   std::string resurectParticle;
   bool playDeathAnimation = false;
   float destroyDelay = 1.5f;
+  // Struck by a hero's main shot, it fires this many shots round itself, at most once per cd
+  // seconds; 0: it does not.
+  int castOnHitCount = 0;
+  int castOnHitDamage = 300;
+  float castOnHitCd = 1;
+  std::string castOnHitSound;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -79,6 +85,10 @@ struct MobTemplate {
         engine::Opt("resurectParticle", &MobTemplate::resurectParticle),
         engine::Opt("playDeathAnimation", &MobTemplate::playDeathAnimation),
         engine::Opt("destroyDelay", &MobTemplate::destroyDelay),
+        engine::Opt("castOnHitCount", &MobTemplate::castOnHitCount),
+        engine::Opt("castOnHitDamage", &MobTemplate::castOnHitDamage),
+        engine::Opt("castOnHitCd", &MobTemplate::castOnHitCd),
+        engine::Opt("castOnHitSound", &MobTemplate::castOnHitSound),
     };
   }
   // Fails the file on values no mob can use.

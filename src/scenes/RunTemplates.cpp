@@ -78,6 +78,7 @@
 #include "src/run/PlayerVisibilityController.h"
 #include "src/scenes/AreaEffectTemplates.h"
 #include "src/scenes/BombTemplates.h"
+#include "src/scenes/StrikeTemplates.h"
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
 #include "src/scenes/RayTemplates.h"
@@ -93,6 +94,10 @@
 #include "src/skills/core/SkillResource.h"
 #include "src/skills/projectiles/LightningPoints.h"
 #include "src/skills/projectiles/Projectile.h"
+#include "src/skills/projectiles/ProjectileCollides.h"
+#include "src/skills/projectiles/ProjectileSinSpeed.h"
+#include "src/skills/projectiles/ProjectileSounder.h"
+#include "src/skills/projectiles/ProjectileSpeedController.h"
 #include "src/skills/projectiles/ProjectileTemplate.h"
 
 namespace scenes {
@@ -309,6 +314,7 @@ void RegisterRunTemplates() {
   RegisterBombTemplates();
   RegisterRayTemplates();
   RegisterPerkTemplates();
+  RegisterStrikeTemplates();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<run::DontDestroyHero>();
@@ -476,6 +482,16 @@ void AddProjectileForms(engine::GameObject& go, const skills::ProjectileTemplate
   go.AddComponent<settings::ProjectileQuality>().Setup(&glow, &high, &low, {}, {&tail});
 }
 
+// The authored add-ons, after the projectile they hang on.
+void AddProjectileAddOns(engine::GameObject& go, const skills::ProjectileTemplate& authored) {
+  if (authored.collides) go.AddComponent<skills::ProjectileCollides>();
+  if (authored.speedChange != 0) go.AddComponent<skills::ProjectileSpeedController>().SetSpeedCoef(authored.speedChange);
+  if (authored.sinSpeedCoef != 0) go.AddComponent<skills::ProjectileSinSpeed>().Set(authored.sinSpeedCoef, authored.sinScaleCoef);
+  if (!authored.shootSound.empty() || !authored.flySound.empty() || !authored.hitSound.empty()) {
+    go.AddComponent<skills::ProjectileSounder>().SetSounds(authored.shootSound, authored.flySound, authored.hitSound);
+  }
+}
+
 }  // namespace
 
 void RegisterProjectileTemplates() {
@@ -487,6 +503,7 @@ void RegisterProjectileTemplates() {
                                                authored.color, engine::Vector3(0));
       AddProjectileForms(go, authored);
       go.AddComponent<skills::Projectile>().Configure(authored);
+      AddProjectileAddOns(go, authored);
     });
   }
 }

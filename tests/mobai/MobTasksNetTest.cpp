@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/DataAssets.h"
@@ -20,6 +21,7 @@
 #include "engine/bt/BehaviourTree.h"
 #include "engine/bt/TreeAsset.h"
 #include "engine/camera/Camera.h"
+#include "engine/effects/LineRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
@@ -37,6 +39,8 @@
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/scenes/StrikeTemplates.h"
+#include "src/skills/attackobjects/AlertZoneController.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "tests/mobai/MobFightNet.h"
 #include "tests/mobai/MobTaskWorld.h"
@@ -75,6 +79,14 @@ const char* kBossJumpTree = R"({
   "root": {"task": "Sequence", "children": [
     {"task": "IsMaster"},
     {"task": "BossJump", "target": {"shared": "target"}, "jumpSpeed": 10, "hitRadius": 2, "hitDamage": 20}]}})";
+
+// The same leap, marked with the landing ring of the shipped boss.
+const char* kRingJumpTree = R"({
+  "variables": [{"name": "target", "type": "Object"}],
+  "restartWhenComplete": false,
+  "root": {"task": "Sequence", "children": [
+    {"task": "BossJump", "target": {"shared": "target"}, "jumpSpeed": 10, "hitRadius": 3, "hitDamage": 20,
+     "alertZone": "BossJumpAlertZone"}]}})";
 
 // Brings minions in front of itself while fewer than two of them live.
 const char* kSummonTree = R"({
@@ -117,9 +129,9 @@ class MobTasksNet : public mobai_tests::MobFightNet {
     Gather([](engine::TemplateRegistry& templates) {
       const std::pair<const char*, const char*> kinds[] = {
           {"StrikeMob", kStrikeTree}, {"FanMob", kFanTree}, {"MoonMob", kHalfMoonTree}, {"WaveMob", kWaveTree}, {"LeapMob", kBossJumpTree},
-          {"SummonMob", kSummonTree}, {"EggMob", kEggTree}};
+          {"RingLeapMob", kRingJumpTree}, {"SummonMob", kSummonTree}, {"EggMob", kEggTree}};
       for (const auto& [name, tree] : kinds) {
-        templates.Register(name, [tree, boss = tree == kBossJumpTree](engine::GameObject& go) {
+        templates.Register(name, [tree, boss = tree == kBossJumpTree || tree == kRingJumpTree](engine::GameObject& go) {
           go.set_layer(engine::PhysicsLayers::Mob);
           auto& params = go.AddComponent<player::PlayerParams>();
           params.maxHp.baseValue = 1000;
@@ -153,6 +165,7 @@ class MobTasksNet : public mobai_tests::MobFightNet {
         go.AddComponent<player::MobHealth>();
       });
       templates.Register("TestShot", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>().SetFlight(0.01f, 30, 0.1f); });
+      scenes::RegisterStrikeTemplates();
     });
   }
 
@@ -276,6 +289,35 @@ TEST_F(MobTasksNet, AJumpFromTheMasterLandsAtHeightZeroOnBothClientsAndOneFromAn
     EXPECT_NEAR(landed.z, 2.0f, 0.5f);
     EXPECT_TRUE(f.In(i, [&] { return Mob(i, mob)->GetComponent<realtime::NetworkView>()->synchronizePosition(); }));
   }
+}
+
+TEST_F(MobTasksNet, TheLandingRingIsDrawnAtTheJumpsHitRadiusOnBothClientsAndGoesWithTheLanding) {
+  const std::int32_t hero = SpawnHero(Vector3(6, 0, 0));
+  const std::int32_t mob = Spawn("RingLeapMob");
+  Engage(mob, hero);
+  // Each client's ring: its radius as drawn (the first point's distance from the centre) and where it lies.
+  const auto rings = [&](int client) {
+    return f.In(client, [] {
+      std::vector<std::pair<float, Vector3>> drawn;
+      for (const skills::AlertZoneController* ring : engine::FindObjectsOfType<skills::AlertZoneController>()) {
+        const auto* line = ring->GetComponent<engine::LineRenderer>();
+        EXPECT_EQ(line->positionCount(), 63);
+        EXPECT_EQ(line->GetPosition(62), line->GetPosition(0)) << "closed";
+        drawn.emplace_back(glm::length(line->GetPosition(0)), ring->transform().position());
+      }
+      return drawn;
+    });
+  };
+  ASSERT_TRUE(f.RunUntil([&] { return !rings(0).empty() && !rings(1).empty(); }, 5.0));
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const auto drawn = rings(i);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_FLOAT_EQ(drawn[0].first, 3.0f) << "the hit radius, not the template's 1";
+    EXPECT_NEAR(drawn[0].second.x, 6.0f, 0.01f);
+    EXPECT_NEAR(drawn[0].second.y, 0.2f, 0.01f);
+  }
+  ASSERT_TRUE(f.RunUntil([&] { return rings(0).empty() && rings(1).empty(); }, 5.0)) << "the landing takes the ring";
 }
 
 TEST_F(MobTasksNet, BossJumpOntoAHeroOneUnitAwayFliesTheShortestLeapAndHurtsTheRemoteHero) {

@@ -1,3 +1,4 @@
+#include "src/skills/projectiles/CastProjectileOnHit.h"
 #include "src/dungeon/build/DungeonScene.h"
 
 #include <algorithm>
@@ -244,6 +245,10 @@ void RegisterMob(const std::string& name, bool isBoss = false,
     hitBox.set_size(engine::Vector3(1.0f, 2.0f, 1.0f));
     hitBox.set_center(engine::Vector3(0.0f, 1.0f, 0.0f));
     mobskills::MobSkills::AddTo(go, values.skills);
+    if (values.castOnHitCount > 0) {
+      go.AddComponent<skills::CastProjectileOnHit>().Set(values.castOnHitDamage, values.castOnHitCount, values.castOnHitCd,
+                                                          values.castOnHitSound);
+    }
     go.AddComponent<engine::bt::BehaviourTree>().Load(values.tree);
     // Elites and minibosses draw their features; common mobs keep none.
     go.AddComponent<mobs::FeaturesController>();

@@ -21,6 +21,7 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
+#include "src/skills/attackobjects/AlertZoneController.h"
 
 namespace mobai {
 
@@ -89,9 +90,12 @@ void BossJump::DestroyAlertZone() {
 engine::Routine BossJump::Leap(engine::Vector3 direction) {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (!alertZone_.empty()) {
+    // The hit radius travels with the ring, so every client marks what the landing will hurt.
+    const float hitRadius = hitRadius_.Value();
     engine::GameObject* zone = client.InstantiateSceneObject(alertZone_, landingPoint_ + engine::Vector3(0, 0.2f, 0),
-                                                             engine::Quaternion(1, 0, 0, 0), {});
+                                                             engine::Quaternion(1, 0, 0, 0), engine::ValueArray{hitRadius});
     alertZoneView_ = zone ? zone->GetComponent<realtime::NetworkView>() : nullptr;
+    if (auto* ring = zone ? zone->GetComponent<skills::AlertZoneController>() : nullptr) ring->SetRadius(hitRadius);
   }
   co_await engine::WaitForSeconds{0.4f};
   SwitchBody(false);

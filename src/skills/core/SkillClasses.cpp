@@ -24,6 +24,7 @@
 #include "src/skills/volley/CastMultiProjectileSkill.h"
 #include "src/skills/volley/MultiCastProjectileSkill.h"
 #include "src/skills/volley/PlasmaBallSkill.h"
+#include "src/skills/volley/TransformToProjectileSkill.h"
 
 namespace skills {
 
@@ -43,6 +44,7 @@ void RegisterSkillClasses() {
     engine::ComponentRegistry::Register<CastMultiProjectileSkill>("CastMultiProjectileSkill");
     engine::ComponentRegistry::Register<MultiCastProjectileSkill>("MultiCastProjectileSkill");
     engine::ComponentRegistry::Register<PlasmaBallSkill>("PlasmaBallSkill");
+    engine::ComponentRegistry::Register<TransformToProjectileSkill>("TransformToProjectileSkill");
     engine::ComponentRegistry::Register<WrathOfNatureSkill>("WrathOfNatureSkill");
     engine::ComponentRegistry::Register<BombSkill>("BombSkill");
     engine::ComponentRegistry::Register<LightningStrikeSkill>("LightningStrikeSkill");

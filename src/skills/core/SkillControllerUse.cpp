@@ -160,7 +160,8 @@ void SkillController::ResetSpellSlotCd(std::int32_t index) {
 
 bool SkillController::IsSkillOnCd(std::int32_t index) const {
   const Skill* skill = slot(index);
-  if (!skill || !skill->description()) return false;
+  // A last use of 0 means ready, also while the room's network time is younger than the cooldown.
+  if (!skill || !skill->description() || skill->useLastTime() == 0) return false;
   return realtime::RealtimeClient::Get().time() < skill->useLastTime() + skill->description()->cd;
 }
 

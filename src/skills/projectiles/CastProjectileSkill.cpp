@@ -1,17 +1,22 @@
 #include "src/skills/projectiles/CastProjectileSkill.h"
 
+#include <any>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Quat.h"
 #include "engine/Random.h"
+#include "engine/World.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/BotsController.h"
+#include "src/core/data/AddSkillPropertyEffect.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/items/SkillLevel.h"
@@ -30,6 +35,7 @@
 #include "src/skills/projectiles/ProjectileHitQueue.h"
 #include "src/skills/projectiles/ProjectileIdCounter.h"
 #include "src/skills/projectiles/ProjectileTemplate.h"
+#include "src/skills/projectiles/SkillPropertyLightning.h"
 
 namespace skills {
 
@@ -372,6 +378,38 @@ void CastProjectileSkill::SpawnProjectile(const Shot& shot, engine::Vector3 posi
     projectile->SetHoming(true);
   }
   projectile->Run();
+  const realtime::NetworkView* hero = heroView_.get();
+  const SkillAmplifier* amplifier = skillAmplifier_.get();
+  if (hero && hero->isMine() && amplifier && projectile->isRunning() &&
+      amplifier->GetSkillAmplifiersCount(description, SkillAmplifiers::property_lightning) > 0) {
+    SetLightningProperty(*go);
+  }
+}
+
+void CastProjectileSkill::SetLightningProperty(engine::GameObject& shot) {
+  const SkillAmplifier* amplifier = skillAmplifier_.get();
+  const std::any* data = amplifier ? amplifier->GetProjectileAmplifyData(myDescription_, SkillAmplifiers::property_lightning) : nullptr;
+  const auto* property = data ? std::any_cast<effects::AddSkillPropertyEffect::Property>(data) : nullptr;
+  if (!property) {
+    engine::Log::Error("CastProjectileSkill: the lightning property carries no data; the shot flies plain");
+    return;
+  }
+  // The amplifier's data names the component by class.
+  static const bool registered = [] {
+    engine::ComponentRegistry::Register<SkillPropertyLightning>("SkillPropertyLightning");
+    return true;
+  }();
+  (void)registered;
+  engine::Component* added = engine::ComponentRegistry::Create(property->propertyScriptName, shot);
+  auto* lightning = dynamic_cast<SkillPropertyLightning*>(added);
+  if (!lightning) {
+    engine::Log::Error("CastProjectileSkill: the lightning property names \"" + property->propertyScriptName +
+                       "\", no lightning component; the shot flies plain");
+    if (added) engine::Destroy(*added);
+    return;
+  }
+  lightning->SetOwnerViewID(heroView_->viewID());
+  lightning->SetDamage(property->damage);
 }
 
 void CastProjectileSkill::WaitAndSendHitData() {

@@ -104,6 +104,8 @@ class CastProjectileSkill final : public Skill {
   std::int32_t SpawnCentre(const Shot& shot, engine::Quaternion rotation, std::int32_t id);
   void SpawnProjectile(const Shot& shot, engine::Vector3 position, engine::Quaternion rotation, std::int32_t id, bool isMain);
   engine::Routine Multicast(Shot shot, std::int32_t id, int count);
+  // The deciding client hangs the lightning amplifier's component on a launched shot.
+  void SetLightningProperty(engine::GameObject& shot);
   engine::Routine SendHitDataLater();
 
   const CastProjectileSkillDescription* myDescription_ = nullptr;

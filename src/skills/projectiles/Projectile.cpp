@@ -36,6 +36,7 @@
 #include "src/skills/projectiles/ProjectileHitArgs.h"
 #include "src/skills/projectiles/ProjectileHitQueue.h"
 #include "src/skills/projectiles/ProjectileSinTraectory.h"
+#include "src/skills/projectiles/ProjectileSounder.h"
 #include "src/skills/projectiles/ProjectileTemplate.h"
 
 namespace skills {
@@ -67,6 +68,7 @@ void Projectile::Configure(const ProjectileTemplate& authored) {
   explodeProjectile_ = authored.explodeProjectile;
   explodeProjectilesCount_ = authored.explodeProjectilesCount;
   destroyAfterOwnerDie_ = authored.destroyAfterOwnerDie;
+  isManualDestroy_ = authored.manualDestroy;
 }
 
 void Projectile::SetOwner(realtime::NetworkView* owner) {
@@ -156,6 +158,7 @@ void Projectile::Run() {
   isAoeDamageInflicted_ = false;
   isExplodeProjectilesSpawned_ = false;
   running_ = true;
+  endTold_ = false;
   despawnAt_ = -1;
   if (auto* body = GetComponent<engine::MeshShape>()) {
     body->set_enabled(true);
@@ -194,6 +197,9 @@ void Projectile::Run() {
                                                  engine::QueryTriggerInteraction::Ignore)) {
     Hit(hit.collider->gameObject(), hit.point, hit.normal);
   }
+  if (!running_) return;
+  if (const auto* sounder = GetComponent<ProjectileSounder>()) sounder->PlaySound(sounder->shootSoundName());
+  onProjectileRun.Emit(*this);
 }
 
 void Projectile::Update() {
@@ -249,6 +255,7 @@ void Projectile::Update() {
     t.set_position(sine ? position_ + t.right() * sine->Offset(curTime_ + dt) : position_);
     danger_.position = t.position();
   }
+  onProjectileMove.Emit(*this);
   curTime_ += dt;
   if (running_ && curTime_ >= GetFullLifetTime()) {
     // Its listener may launch from where it ends and drop the other listeners.
@@ -479,6 +486,7 @@ void Projectile::InflictAOEHit(std::int32_t targetViewId) {
 
 void Projectile::ExplodeProjectile(engine::Vector3 point, bool spawnSplit) {
   if (!running_) return;
+  if (const auto* sounder = GetComponent<ProjectileSounder>()) sounder->PlaySound(sounder->hitSoundName());
   NotifyDestroyed();
   if (!DecidesHits()) return;
   if (ProjectileHitQueue::EventsAllowed()) {
@@ -506,10 +514,14 @@ void Projectile::ExpodeProjectilesSpawn() {
 }
 
 void Projectile::NotifyDestroyed() {
-  if (!onProjectileDestroy_) return;
-  const std::function<void(Projectile&)> onDestroy = std::move(onProjectileDestroy_);
-  onProjectileDestroy_ = nullptr;
-  onDestroy(*this);
+  if (endTold_) return;
+  endTold_ = true;
+  if (onProjectileDestroy_) {
+    const std::function<void(Projectile&)> onDestroy = std::move(onProjectileDestroy_);
+    onProjectileDestroy_ = nullptr;
+    onDestroy(*this);
+  }
+  onProjectileDestroy.Emit(*this);
 }
 
 void Projectile::JoinOwnerDeath() {
@@ -561,6 +573,11 @@ void Projectile::OnDisable() {
   onProjectileTimeOver_ = nullptr;
   onProjectileDestroy_ = nullptr;
   running_ = false;
+  // Add-ons riding a flight cut short still learn it ended.
+  if (!endTold_) {
+    endTold_ = true;
+    onProjectileDestroy.Emit(*this);
+  }
   Unlist();
   despawnAt_ = -1;
   forgetTargetAt_ = -1;

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "realtime/RealtimeCallbacks.h"
 #include "src/mobskills/MobProjectileData.h"
 
@@ -118,6 +119,14 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void SetOnProjectileDestroy(std::function<void(Projectile&)> onDestroy) { onProjectileDestroy_ = std::move(onDestroy); }
   // In flight and able to hit.
   bool isRunning() const { return running_; }
+  // The flight's seconds so far.
+  float curTime() const { return curTime_; }
+
+  // Add-ons and riders: told at each launch, after each flight step, and once when the flight ends
+  // (after the single destroy listener). They stay subscribed across shots until they leave.
+  engine::Signal<Projectile&> onProjectileRun;
+  engine::Signal<Projectile&> onProjectileMove;
+  engine::Signal<Projectile&> onProjectileDestroy;
 
   // Declares the hit, explosion and area-hit events, which this component handles.
   void Awake() override;
@@ -133,9 +142,17 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void PlayerHit(std::int32_t targetViewId, std::uint8_t seed);
   // Ends this copy's flight where it is: no hit, no follow-up projectiles, nothing sent.
   void Explode();
+  // Every copy tells its destroy listeners; the deciding client ends the flight, raises event 17 and,
+  // when asked, splits. The others fly on until event 17 comes.
+  void ExplodeProjectile(engine::Vector3 point, bool spawnSplit);
+  // Whether this client decides the shot's hits: the one controlling its owner.
+  bool DecidesHits() const;
+  // Fired by a hero.
+  bool playerOwner() const { return playerOwner_; }
+  // Its mob may blow it up on command.
+  bool isManualDestroy() const { return isManualDestroy_; }
 
  private:
-  bool DecidesHits() const;
   static constexpr std::uint32_t kWallLayers = (1u << 0) | (1u << 8);
   static bool IsWall(int layer) { return layer >= 0 && layer < 32 && ((kWallLayers >> layer) & 1u) != 0; }
   void SendPlayerHit(std::int32_t targetViewId, std::uint8_t seed, engine::GameObject& target);
@@ -152,12 +169,9 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   void MoveNextTarget();
   // Back to its pool, or for a network-created copy destroyed by its owner's client.
   void Despawn();
-  // Every copy tells its destroy listener; the deciding client ends the flight, raises event 17 and,
-  // when asked, splits. The others fly on until event 17 comes.
-  void ExplodeProjectile(engine::Vector3 point, bool spawnSplit);
   // The master fires the split shots of a mob's projectile through the mob, once per shot.
   void ExpodeProjectilesSpawn();
-  // Runs the destroy listener at most once per shot.
+  // Runs the destroy listeners at most once per shot.
   void NotifyDestroyed();
   void JoinOwnerDeath();
   void LeaveOwnerDeath();
@@ -184,6 +198,7 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   std::string explodeProjectile_;
   int explodeProjectilesCount_ = 0;
   bool destroyAfterOwnerDie_ = false;
+  bool isManualDestroy_ = false;
 
   // Per shot.
   std::int32_t id_ = 0;
@@ -242,6 +257,8 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   bool isListed_ = false;
   float curTime_ = 0;
   bool running_ = false;
+  // Set once this shot's end was told; a launch clears it.
+  bool endTold_ = true;
   engine::Ref<engine::GameObject> lastHittedTarget_;
   // Local time at which a through projectile forgets its last target; negative while none is due.
   float forgetTargetAt_ = -1;

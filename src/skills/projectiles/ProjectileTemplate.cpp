@@ -49,6 +49,18 @@ ProjectileTemplates ProjectileTemplates::FromData(const engine::DataReader& read
       t.explodeProjectilesCount = 0;
     }
     t.destroyAfterOwnerDie = entry.Optional<bool>("destroyAfterOwnerDie", false);
+    t.manualDestroy = entry.Optional<bool>("manualDestroy", false);
+    t.collides = entry.Optional<bool>("collides", false);
+    t.speedChange = entry.Optional<float>("speedChange", 0.0f);
+    if (entry.Has("sinSpeed")) {
+      const std::vector<float> sine = entry.List<float>("sinSpeed");
+      if (sine.size() != 2) entry.Fail("sinSpeed", "expected the angle's speed and its scale");
+      t.sinSpeedCoef = sine[0];
+      t.sinScaleCoef = sine[1];
+    }
+    t.shootSound = entry.Optional<std::string>("shootSound", "");
+    t.flySound = entry.Optional<std::string>("flySound", "");
+    t.hitSound = entry.Optional<std::string>("hitSound", "");
     result.templates_.push_back(std::move(t));
   }
   // A split into shots that split again would multiply without end.

@@ -29,6 +29,19 @@ struct ProjectileTemplate {
   int explodeProjectilesCount = 0;
   // Explodes when the one that fired it dies.
   bool destroyAfterOwnerDie = false;
+
+  // Add-ons. Its mob may blow it up on command.
+  bool manualDestroy = false;
+  // Hits heroes by flat distance alone.
+  bool collides = false;
+  // Change of speed per second; 0: none.
+  float speedChange = 0;
+  // A sine-swung speed: the angle's speed and its scale; 0: none.
+  float sinSpeedCoef = 0;
+  float sinScaleCoef = 1;
+  std::string shootSound;
+  std::string flySound;
+  std::string hitSound;
 };
 
 class ProjectileTemplates {
