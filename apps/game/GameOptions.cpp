@@ -169,6 +169,7 @@ const char* GameOptions::Usage() {
          "                     well-and-chest (a well and a boss chest beside the hero),\n"
          "                     girl-and-ifrit (the girl and an ifrit before the hero),\n"
          "                     powerups-lying (three of the level's power-ups before the hero),\n"
+         "                     leap-alert (a leaping boss's landing ring ahead of the hero),\n"
          "                     random-vendor (a wandering trader's first trade before the hero),\n"
          "                     map-revealed (the corner map after the map of the depths is read),\n"
          "                     frozen-chest (a frozen chest and a frozen key beside the hero),\n"

@@ -156,6 +156,7 @@
 #include "src/skills/core/UISpellInfo.h"
 #include "src/skills/core/SkillResource.h"
 #include "src/skills/rays/RayController.h"
+#include "src/skills/attackobjects/AlertZoneController.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/PackedFloat.h"
 #include "src/ui/widgets/SButton.h"
@@ -304,6 +305,9 @@ constexpr int kMomentJinnNumber = 90;
 constexpr std::size_t kPowerupsShown = 3;
 constexpr float kPowerupSpacing = 3.0f;
 constexpr float kPowerupsAhead = 3.5f;
+// The "leap-alert" landing ring: ahead of the hero, at the leap boss's hit radius.
+constexpr float kLeapRingAhead = 5.0f;
+constexpr float kLeapHitRadius = 3.0f;
 // Where the "prop-breaking" props stand before the hero, and the blast that reaches the barrel alone.
 constexpr float kPropAside = 2.2f;
 constexpr float kPropAhead = 2.5f;
@@ -2002,6 +2006,16 @@ void RunMoment::Update() {
       if (auto* angel = made.GetComponent<dungeon::Angel>()) angel->SetID(number);
     }
     if (!jinn) engine::Log::Error("jinn-standing: no jinn template");
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "leap-alert") {
+    // The ring a leaping boss lays where it will land, named with its hit radius as the boss does.
+    const engine::Vector3 at = hero->transform().position() + engine::Vector3(0, 0.2f, kLeapRingAhead);
+    engine::GameObject* zone = realtime::RealtimeClient::Get().InstantiateSceneObject(
+        "BossJumpAlertZone", at, engine::Quaternion(1, 0, 0, 0), engine::ValueArray{kLeapHitRadius});
+    if (auto* ring = zone ? zone->GetComponent<skills::AlertZoneController>() : nullptr) ring->SetRadius(kLeapHitRadius);
+    if (!zone) engine::Log::Error("leap-alert: no landing ring template");
     engine::Destroy(gameObject());
     return;
   }

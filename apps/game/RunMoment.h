@@ -123,10 +123,11 @@ struct MobDamageEventArgs;
 // (in the hub, the freed portal master past his first talk; the player confirms the first hero
 // offered, whose stone he takes: held by him once its portal has opened), "jinn-standing" (two of
 // the level's jinns ahead of the hero, one still unused with its red sign, one blessed with its
-// green sign).
+// green sign), "leap-alert" (the ring a leaping boss marks its landing with, at its hit radius,
+// ahead of the hero).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 90> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 91> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -155,7 +156,8 @@ class RunMoment final : public engine::Component {
                                                               "dark-trader", "sphere-landed", "trader-theft",
                                                               "prop-breaking", "powerups-lying",
                                                               "portal-stone", "spell-fan", "power-ray", "monk-double",
-                                                              "girl-and-ifrit", "cage-cinematic", "portal-master", "jinn-standing"};
+                                                              "girl-and-ifrit", "cage-cinematic", "portal-master", "jinn-standing",
+                                                              "leap-alert"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

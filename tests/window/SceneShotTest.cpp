@@ -317,6 +317,8 @@ const SceneDraws kScenes[] = {
     // throw's flash still round the hero.
     {"SphereLanded", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"EnergySphere/Core", "EnergySphere/Glow", "* mine/EnergySphereSpawnFx"}, {}, 0, "sphere-landed"},
+    // The ring a leaping boss marks its landing with, at its hit radius, ahead of the hero.
+    {"LeapAlert", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"BossJumpAlertZone"}, {}, 0, "leap-alert"},
     // A room chest's portal stone lies beside the hero, the stone's tooltip over it.
     {"PortalStone", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"PortalStone"}, {"PortalStone"}, 0,
      "portal-stone"},
