@@ -183,6 +183,8 @@ engine::GameObject& BuildGameScene(bool level = false) {
   }
   // The pad's help and cursor, over the run's windows; the help opens only while none is open.
   Layouts::Instantiate("GamepadHelp", safeArea);
+  // Over the HUD and its windows: the room map's window covers them while open.
+  Layouts::Instantiate("RoomMapWindow", safeArea);
   // The room connection's state: another player gone, this client reconnecting.
   Layouts::Instantiate("PlayerDisconnectPanel", safeArea);
   Layouts::Instantiate("ReconnectingPanel", safeArea);

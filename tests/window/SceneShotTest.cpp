@@ -299,8 +299,13 @@ const SceneDraws kScenes[] = {
     {"RandomVendor", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"WanderingGoldsmith/Model/Body", "Model/Hood", "Model/Pack"}, {}, 0, "random-vendor"},
     // The map of the depths was read: the corner map shows the rooms and the corridors, and the hero's dot.
-    {"MapRevealed", "Generated", false, 10, {"SafeArea/MiniMap/Room", "MiniMap/Corridor", "MiniMap/HeroMark"}, {}, {}, 0,
-     "map-revealed"},
+    {"MapRevealed", "Generated", false, 10, {"SafeArea/RoomMap/Frame", "RoomsLayer/Room/Floor", "RoomsLayer/Corridor",
+     "TrackingLayer/PlayerMark"}, {}, {}, 0, "map-revealed"},
+    // The same, then the room map opened: its window over a dark backdrop with the rooms, the
+    // corridors, the start room's doors, the hero's mark and the marks of the rooms.
+    {"MapOpen", "Generated", false, 10, {"SafeArea/RoomMap/BackGround", "RoomsLayer/Room/Floor", "RoomsLayer/Corridor",
+     "MainLayer/Door/Bar", "TrackingLayer/PlayerMark", "MainLayer/ChestMark", "MapTooltip/Hint", "RoomMap/CloseMapButton"},
+     {}, {}, 0, "map-open", false, {{"MapTooltip/Title", "Room map"}}},
     // A frozen chest, shut, and a frozen key lying on the floor beside the hero.
     {"FrozenChest", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"FrozenChest/Box", "FrozenChest/Lid", "FrozenKey"},
      {}, 0, "frozen-chest"},
