@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
