@@ -306,6 +306,10 @@ const SceneDraws kScenes[] = {
     {"MapOpen", "Generated", false, 10, {"SafeArea/RoomMap/BackGround", "RoomsLayer/Room/Floor", "RoomsLayer/Corridor",
      "MainLayer/Door/Bar", "TrackingLayer/PlayerMark", "MainLayer/ChestMark", "MapTooltip/Hint", "RoomMap/CloseMapButton"},
      {}, {}, 0, "map-open", false, {{"MapTooltip/Title", "Room map"}}},
+    // The hero in a fight room's pack: the corner picture map, the hero's mark and the mobs' icons.
+    {"MiniMap", "Generated", false, 10,
+     {"PictureMap/MapButton/Border", "Mask/Content/MapImage", "ObjectsRoot/LocalPlayer", "ObjectsRoot/MapMobIcon"}, {}, {}, 0,
+     "mobs-fight"},
     // A frozen chest, shut, and a frozen key lying on the floor beside the hero.
     {"FrozenChest", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"FrozenChest/Box", "FrozenChest/Lid", "FrozenKey"},
      {}, 0, "frozen-chest"},
