@@ -153,6 +153,9 @@ engine::GameObject& BuildGameScene(bool level = false) {
     Layouts::Instantiate("ProgressPanel", safeArea);
     Layouts::Instantiate("LevelChestPanel", safeArea);
   }
+  // The room map's small map sits among the HUD's widgets, under the run's windows; its window
+  // rises over them all while open.
+  Layouts::Instantiate("RoomMapWindow", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
   BuildRunEndWindows(hud, safeArea);
@@ -183,8 +186,6 @@ engine::GameObject& BuildGameScene(bool level = false) {
   }
   // The pad's help and cursor, over the run's windows; the help opens only while none is open.
   Layouts::Instantiate("GamepadHelp", safeArea);
-  // Over the HUD and its windows: the room map's window covers them while open.
-  Layouts::Instantiate("RoomMapWindow", safeArea);
   // The room connection's state: another player gone, this client reconnecting.
   Layouts::Instantiate("PlayerDisconnectPanel", safeArea);
   Layouts::Instantiate("ReconnectingPanel", safeArea);

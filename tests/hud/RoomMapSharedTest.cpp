@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,8 +10,14 @@
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
 #include "engine/grid/GridDungeonModel.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
@@ -191,6 +198,48 @@ class RoomMapShared : public ::testing::Test {
   std::shared_ptr<const engine::grid::GridDungeonModel> model[3];
   std::vector<std::string> calls[3];
 };
+
+// The plan is far larger than the small frame, which clips it: what lies outside the frame takes no
+// tap, so the HUD's buttons around it (the fire button among them) keep theirs. While a fight hides
+// the small map, the frame takes none either.
+TEST_F(RoomMapShared, OnlyTheShownSmallFrameTakesTaps) {
+  f.In(0, [&] {
+    engine::Screen::SetSize(1280, 720);
+    // In the run HUD's safe area, as the level scene lays it.
+    engine::GameObject* hud = engine::Layouts::Instantiate("HudScreen", nullptr);
+    ASSERT_TRUE(hud);
+    map[0]->transform().SetParent(hud->transform().Find("SafeArea"), false);
+  });
+  Build(0);
+  CreateHero(0);
+  EnterStartRoom();
+  OpenStartDoor();
+  f.world.Step();
+  f.In(0, [&] {
+    engine::Canvas::ForceUpdateCanvases();
+    const auto* frame = dynamic_cast<engine::RectTransform*>(map[0]->transform().Find("Frame"));
+    ASSERT_TRUE(frame);
+    const engine::Rect clip = frame->worldRect();
+    const auto ofTheMap = [&](engine::Vector2 at) {
+      const engine::GameObject* hit = engine::EventSystem::current().Raycast(at);
+      return hit && hit->transform().IsChildOf(map[0]->transform());
+    };
+    // A point of a drawn room or corridor beyond the frame.
+    std::vector<engine::Image*> tiles;
+    map[0]->roomsLayer()->gameObject().GetComponentsInChildren(tiles);
+    std::optional<engine::Vector2> outside;
+    for (const engine::Image* tile : tiles) {
+      const engine::Rect r = tile->rectTransform().worldRect();
+      const engine::Vector2 corner(r.x + 1, r.y + 1);
+      if (tile->raycastTarget() && !clip.Contains(corner) && r.width > 2 && r.height > 2) outside = corner;
+    }
+    ASSERT_TRUE(outside) << "the plan reaches past the frame";
+    EXPECT_FALSE(ofTheMap(*outside)) << outside->x << "," << outside->y;
+    EXPECT_TRUE(ofTheMap(clip.center())) << "a tap on the small map opens it";
+    map[0]->SetMapInFightRPC(true);
+    EXPECT_FALSE(ofTheMap(clip.center())) << "the hidden small map takes no tap";
+  });
+}
 
 TEST_F(RoomMapShared, EveryClientBuildsTheSameHiddenPlanAndTheMastersFindsRevealTheSameOnBoth) {
   Build(0);

@@ -26,6 +26,7 @@
 #include "src/dungeon/build/BuildEvents.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "src/hud/MapEvents.h"
+#include "src/hud/map/MapController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobType.h"
 #include "src/mobs/RoomMobsManager.h"
@@ -72,6 +73,13 @@ void SetLabel(engine::GameObject& icon, const std::string& name) {
 const engine::Quaternion kContentTurn = glm::angleAxis(glm::half_pi<float>(), engine::Vector3(0, 0, 1));
 const engine::Quaternion kIconTurn = glm::angleAxis(-glm::half_pi<float>(), engine::Vector3(0, 0, 1));
 
+// The corner holds one small map at a time: the room map's while it shows (its plan built and no
+// fight on, or its window open), the picture map's otherwise.
+bool RoomMapHoldsCorner() {
+  const MapController* room = MapController::Get();
+  return room && room->IsShown();
+}
+
 // Half to even, as the chunk grid is scanned.
 float RoundEven(float v) { return std::nearbyint(v); }
 
@@ -100,6 +108,25 @@ Map* Map::Get() { return engine::Singleton<Map>::Get(); }
 void Map::Awake() {
   // Survival levels have no picture map.
   if (run::GameModeController::gameMode() == GameModeType::survival) gameObject().SetActive(false);
+  // Hidden, and no target for a tap or the pad, until the own hero is there.
+  ApplyShown(false);
+}
+
+void Map::ApplyShown(bool shown) {
+  shown_ = shown;
+  if (auto* group = canvasObject_ ? canvasObject_->GetComponent<engine::CanvasGroup>() : nullptr) {
+    group->set_alpha(shown ? 1.0f : 0.0f);
+    group->set_interactable(shown);
+    group->set_blocksRaycasts(shown);
+  }
+}
+
+void Map::FollowCorner() {
+  const bool shown = localPlayer_ && !RoomMapHoldsCorner();
+  if (shown == shown_) return;
+  // The full map gives way too: the room map's window or its small map comes over the HUD.
+  if (!shown && isFullMap_) ShowMiniMap();
+  ApplyShown(shown);
 }
 
 void Map::Start() {
@@ -188,6 +215,7 @@ void Map::PlaceIcon(engine::Transform& icon, engine::Vector3 world) const {
 }
 
 void Map::Update() {
+  FollowCorner();
   engine::GameObject* hero = localPlayer_.get();
   if (!realtime::RealtimeClient::Get().inRoom() || !hero) return;
   const engine::Vector3 at = hero->transform().position();
@@ -318,12 +346,8 @@ void Map::OnPlayerCreate(core::PlayerCreateEventArgs* const& args) {
   if (!args) return;
   localPlayer_ = run::GameManager::Get().GetCurrentPlayer();
   if (!localPlayer_) localPlayer_ = args->player;
-  if (auto* group = canvasObject_ ? canvasObject_->GetComponent<engine::CanvasGroup>() : nullptr) {
-    group->set_alpha(1.0f);
-    group->set_interactable(true);
-    group->set_blocksRaycasts(true);
-  }
   ShowMiniMap();
+  FollowCorner();
 }
 
 void Map::OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs* const& args) {

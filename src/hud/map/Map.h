@@ -61,6 +61,8 @@ class Map final : public engine::Component {
   void ShowMap();
   void ShowMiniMap();
   bool isFullMap() const { return isFullMap_; }
+  // The map shows (in the corner or full): the own hero is there and the room map leaves it the corner.
+  bool isShown() const { return shown_; }
 
   // (z × scale + offset.x, offset.y − x × scale, offset.z).
   engine::Vector3 TransformPositionToMapCoord(engine::Vector3 world) const;
@@ -101,6 +103,8 @@ class Map final : public engine::Component {
   };
 
   void LoadMapData();
+  void ApplyShown(bool shown);
+  void FollowCorner();
   void OnDungeonCreate(dungeon::DungeonCreateEventArgs* const& args);
   void OnPlayerCreate(core::PlayerCreateEventArgs* const& args);
   void OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs* const& args);
@@ -127,6 +131,7 @@ class Map final : public engine::Component {
   engine::Vector3 maskOffset_{0.0f};
   bool followForPlayer_ = true;
   bool isFullMap_ = false;
+  bool shown_ = false;
   float mapTileXMin_ = 0, mapTileXMax_ = 0, mapTileYMin_ = 0, mapTileYMax_ = 0;
   engine::Vector3 startTileWorldPosition_{0.0f};
 

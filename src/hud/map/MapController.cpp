@@ -105,7 +105,7 @@ void MapController::Awake() {
   engine::Log::Info("IsMapGenerated = false;");
   canvasGroup_ = GetComponent<engine::CanvasGroup>();
   if (!canvasGroup_) canvasGroup_ = &gameObject().AddComponent<engine::CanvasGroup>();
-  canvasGroup_->set_alpha(0.0f);
+  ApplyAlpha();
   if (engine::DeviceSettings::HasKey(kScaleKey)) {
     mapCurScale_ = engine::Vector3(engine::DeviceSettings::GetFloat(kScaleKey, mapScaleDef));
   } else {
@@ -427,11 +427,17 @@ void MapController::SetMapInFightRPC(bool inFight) {
   ApplyAlpha();
 }
 
-// The small map hides during fights; the open window always shows.
+bool MapController::IsShown() const {
+  return !inert_ && gameObject().activeInHierarchy() && (isMapGenerated_ || isMapOpen_) && (!isInFight_ || isMapOpen_);
+}
+
+// The small map hides during fights; the open window always shows. Hidden, it takes no tap.
 void MapController::ApplyAlpha() {
   if (!canvasGroup_) return;
-  const bool built = isMapGenerated_ || isMapOpen_;
-  canvasGroup_->set_alpha(built && (!isInFight_ || isMapOpen_) ? 1.0f : 0.0f);
+  const bool shown = IsShown();
+  canvasGroup_->set_alpha(shown ? 1.0f : 0.0f);
+  canvasGroup_->set_interactable(shown);
+  canvasGroup_->set_blocksRaycasts(shown);
 }
 
 void MapController::OnDoorsUnblock(dungeon::DoorsUnblockEventArgs* const& args) {
@@ -603,7 +609,8 @@ void MapController::OpenMap() {
   if (mapPoint_) PlaceWidget(mapPoint_->transform().position());
   CentringMapToPlayer();
   SetShown(backGround_.get(), true);
-  if (canvasGroup_) canvasGroup_->set_blocksRaycasts(true);
+  smallSiblingIndex_ = transform().GetSiblingIndex();
+  transform().SetAsLastSibling();
   ApplyAlpha();
   onMapOpen_.Emit();
   const engine::Vector2 screen = engine::Screen::size();
@@ -641,7 +648,7 @@ void MapController::CloseMap() {
     hud->SetMapIsActive(false);
   }
   CentringMapToPlayer();
-  if (canvasGroup_) canvasGroup_->set_blocksRaycasts(false);
+  transform().SetSiblingIndex(smallSiblingIndex_);
   ApplyAlpha();
   onMapClose_.Emit();
   SetFrameSize(minimapSizeDelta_);

@@ -106,6 +106,8 @@ class MapController final : public engine::Component,
   bool IsMapOpen() const { return isMapOpen_; }
   bool IsInFight() const { return isInFight_; }
   bool IsMapGenerated() const { return isMapGenerated_; }
+  // The small map or the window shows: a plan is built and no fight hides the small map.
+  bool IsShown() const;
   engine::GameObject* minePlayerMark() const;
   const RoomMapGeometry& geometry() const { return geometry_; }
 
@@ -208,6 +210,8 @@ class MapController final : public engine::Component,
 
   engine::Color borderColor_;
   engine::Vector2 minimapSizeDelta_{220.0f};
+  // Where the small map sits among the HUD's widgets; the open window is lifted over them.
+  int smallSiblingIndex_ = 0;
   engine::Vector3 mapCurScale_{0.32f};
   engine::Vector3 minimapLastPoint_{0.0f};
   engine::Vector3 zoomPoint_{0.0f};
