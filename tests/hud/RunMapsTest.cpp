@@ -27,6 +27,7 @@
 #include "src/hud/map/Map.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/mobs/RoomMobsManagerEvents.h"
+#include "src/hud/map/MapController.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/player/health/MobHealth.h"
@@ -146,6 +147,33 @@ TEST_F(RunMaps, TheFullMapOpensAndClosesBackToTheCornerAtItsScale) {
   EXPECT_NEAR(button.position().x, point.position().x, 1e-3f);
   EXPECT_NEAR(button.position().y, point.position().y, 1e-3f);
   EXPECT_EQ(heroUi->alpha(), 1.0f);
+}
+
+// The HUD's corner holds one small map: the room map's while its plan shows, the picture map's while
+// a fight hides it. The picture map hidden takes no tap, and its full map gives way to the room map.
+TEST_F(RunMaps, TheCornerHoldsTheRoomMapWhileItShowsElseThePictureMap) {
+  hud::MapController* room = hud::MapController::Get();
+  ASSERT_TRUE(room);
+  ASSERT_TRUE(world.RunUntil([&] { return room->IsMapGenerated(); }, 5.0)) << "the level's plan was built";
+  const auto* group = map->gameObject().GetComponent<engine::CanvasGroup>();
+  world.Step();
+  EXPECT_TRUE(room->IsShown());
+  EXPECT_FALSE(map->isShown());
+  EXPECT_EQ(group->alpha(), 0.0f);
+  EXPECT_FALSE(group->blocksRaycasts());
+  room->SetMapInFightRPC(true);
+  world.Step();
+  EXPECT_FALSE(room->IsShown());
+  EXPECT_TRUE(map->isShown());
+  EXPECT_EQ(group->alpha(), 1.0f);
+  EXPECT_TRUE(group->blocksRaycasts());
+  map->ShowMap();
+  const int closed = closes;
+  room->SetMapInFightRPC(false);
+  world.Step();
+  EXPECT_FALSE(map->isShown());
+  EXPECT_FALSE(map->isFullMap()) << "the full map went back to the corner";
+  EXPECT_EQ(closes, closed + 1);
 }
 
 // A boss place is named with the term, and its number when above 0.

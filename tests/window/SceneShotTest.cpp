@@ -38,7 +38,8 @@ struct SceneDraws {
   bool secondPlayer = false;
   // Drawn texts by their widget's path end, each with what it must start with.
   std::vector<std::pair<std::string, std::string>> texts = {};
-  // Path ends of widgets of which some show a text (a name) that nothing else in the frame shows.
+  // Path ends of widgets of which some show a text (a name) that nothing else in the frame shows,
+  // but for the picture map's icon of the same hero.
   std::vector<std::string> once = {};
   // World shapes by their path end that must not be drawn.
   std::vector<std::string> absentShapes = {};
@@ -701,7 +702,10 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
       if (!EndsWith(w.at("path"), path) || text.empty()) continue;
       shown = true;
       EXPECT_TRUE(picture.DrawnIn(BoxOf(w.at("rect")))) << path << " \"" << text << "\" is recorded but not in the picture";
-      const auto same = [&](const nlohmann::json& e) { return e.value("text", "") == text; };
+      // The picture map's hero icons are labelled with the names of the heroes they stand for.
+      const auto same = [&](const nlohmann::json& e) {
+        return e.value("text", "") == text && e.value("path", "").find("PictureMap/") == std::string::npos;
+      };
       EXPECT_EQ(std::count_if(widgets.begin(), widgets.end(), same) +
                     std::count_if(record.at("labels").begin(), record.at("labels").end(), same),
                 1)
