@@ -37,6 +37,7 @@
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/heroes/HeroPowerUpPanel.h"
 #include "src/heroes/HeroesController.h"
+#include "src/hud/map/MapController.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/EndTaskPanel.h"
 #include "src/offers/PigBankEndGameWindow.h"
@@ -2042,8 +2043,9 @@ void RunMoment::Update() {
                                   engine::Quaternion(1, 0, 0, 0));
     return;
   }
-  if (moment_ == "map-revealed") {
+  if (moment_ == "map-revealed" || moment_ == "map-open") {
     if (const effects::GameEffect* map = effects::GameEffects::Get().Find("ShowMap")) map->Apply(hero->gameObject(), nullptr, nullptr, {});
+    if (hud::MapController* roomMap = hud::MapController::Get(); roomMap && moment_ == "map-open") roomMap->OpenFromButton();
     engine::Destroy(gameObject());
     return;
   }

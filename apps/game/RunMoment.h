@@ -76,6 +76,8 @@ struct MobDamageEventArgs;
 // held with its pieces flying beside the whole crate), "random-vendor" (a
 // wandering trader comes up before the hero, who has gold, and the player trades once),
 // "map-revealed" (the map of the depths is read: the corner map shows every room and corridor),
+// "map-open" (the same, then the player taps the room map: its window with the rooms, corridors,
+// doors and the marks of the rooms),
 // "frozen-chest" (a frozen chest and a frozen key come up beside the hero), "hub-hero-picked" (in
 // the hub, the player confirms the first hero offered: the hub's own controls show), "hub-portals"
 // (the same, then the obelisk rises and the hero stands before the portals it opened), "obelisk-risen"
@@ -127,7 +129,7 @@ struct MobDamageEventArgs;
 // ahead of the hero).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 91> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 92> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -157,7 +159,7 @@ class RunMoment final : public engine::Component {
                                                               "prop-breaking", "powerups-lying",
                                                               "portal-stone", "spell-fan", "power-ray", "monk-double",
                                                               "girl-and-ifrit", "cage-cinematic", "portal-master", "jinn-standing",
-                                                              "leap-alert"};
+                                                              "leap-alert", "map-open"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

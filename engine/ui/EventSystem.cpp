@@ -9,11 +9,26 @@
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
+
+namespace {
+// A graphic a mask clips away where the point lies takes no pointer there: it is not drawn there.
+bool MasksShowPoint(const Graphic& g, Vector2 position) {
+  for (const Transform* p = g.transform().parent(); p; p = p->parent()) {
+    const auto* clip = p->gameObject().GetComponent<RectMask2D>();
+    const auto* rect = dynamic_cast<const RectTransform*>(p);
+    if (clip && clip->enabled() && rect && !rect->ContainsScreenPoint(position)) return false;
+  }
+  return true;
+}
+}  // namespace
 
 EventSystem& EventSystem::current() { return ClientStatic<EventSystem>(); }
 
@@ -24,7 +39,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 position) const {
     canvas->gameObject().GetComponentsInChildren(graphics);
     for (Graphic* g : graphics) {
       if (g->raycastTarget() && g->isActiveAndEnabled() && g->rectTransform().ContainsScreenPoint(position) &&
-          CanvasGroup::GroupsAllowRaycasts(g->gameObject())) {
+          CanvasGroup::GroupsAllowRaycasts(g->gameObject()) && MasksShowPoint(*g, position)) {
         hits.push_back(g);
       }
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/Text.h"
@@ -36,6 +37,19 @@ struct Box {
 Box ScreenBox(const RectTransform& rt, float screenHeight) {
   const Rect r = rt.worldRect();
   return {{r.x, screenHeight - r.yMax()}, {r.xMax(), screenHeight - r.y}};
+}
+
+// The box of the nearest enabled mask over the graphic, if any.
+bool MaskBox(const Graphic& g, float screenHeight, Box& mask) {
+  for (const Transform* p = g.transform().parent(); p; p = p->parent()) {
+    const auto* clip = p->gameObject().GetComponent<RectMask2D>();
+    const auto* rect = p->gameObject().GetComponent<RectTransform>();
+    if (clip && clip->enabled() && rect) {
+      mask = ScreenBox(*rect, screenHeight);
+      return true;
+    }
+  }
+  return false;
 }
 
 FrameRecord::Box RecordBox(const Box& box) {
@@ -232,17 +246,42 @@ void UiPainter::Paint(ImDrawList& list, float screenHeight, FrameRecord& record)
     canvas->gameObject().GetComponentsInChildren(graphics_);
     for (Graphic* g : graphics_) {
       if (!g->isActiveAndEnabled()) continue;
+      Box mask;
+      const bool masked = MaskBox(*g, screenHeight, mask);
+      const Box full = ScreenBox(g->rectTransform(), screenHeight);
+      if (masked && (full.max.x <= mask.min.x || full.min.x >= mask.max.x || full.max.y <= mask.min.y || full.min.y >= mask.max.y)) {
+        continue;
+      }
+      const std::size_t recorded = record.widgets.size();
+      if (masked) list.PushClipRect(mask.min, mask.max, true);
+      PaintGraphic(list, *g, full.min.x, full.min.y, full.max.x, full.max.y, record);
+      if (masked) list.PopClipRect();
+      if (masked && record.widgets.size() > recorded) {
+        FrameRecord::Box& r = record.widgets.back().rect;
+        const float x0 = std::max(r.x, mask.min.x), y0 = std::max(r.y, mask.min.y);
+        const float x1 = std::min(r.x + r.width, mask.max.x), y1 = std::min(r.y + r.height, mask.max.y);
+        r = {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+      }
+    }
+  }
+}
+
+void UiPainter::PaintGraphic(ImDrawList& list, Graphic& graphic, float x0, float y0, float x1, float y1,
+                             FrameRecord& record) const {
+  Graphic* g = &graphic;
+  const Box box{{x0, y0}, {x1, y1}};
+  {
+    {
       const Color color = g->drawnColor();
-      const Box box = ScreenBox(g->rectTransform(), screenHeight);
       if (auto* image = dynamic_cast<Image*>(g)) {
         const float fill = image->type() == Image::Type::Filled ? image->fillAmount() : 1.0f;
-        if (!PaintImage(list, box, color, Style(image->sprite()), fill)) continue;
+        if (!PaintImage(list, box, color, Style(image->sprite()), fill)) return;
         Box drawn = box;
         drawn.max.x = box.min.x + (box.max.x - box.min.x) * fill;
         if (showSpriteNames_) PaintName(list, drawn, color, image->sprite());
         if (record.recording) Record(record, *g, "image", drawn, image->sprite(), color);
       } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
-        if (!PaintImage(list, box, color, Style(raw->texture()), 1.0f)) continue;
+        if (!PaintImage(list, box, color, Style(raw->texture()), 1.0f)) return;
         if (showSpriteNames_) PaintName(list, box, color, raw->texture());
         if (record.recording) Record(record, *g, "image", box, raw->texture(), color);
       } else if (auto* text = dynamic_cast<Text*>(g)) {

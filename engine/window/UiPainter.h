@@ -35,6 +35,8 @@ class UiPainter {
 
  private:
   const SpriteStyle& Style(const std::string& sprite) const;
+  // One graphic in its screen box (x0, y0 the upper left corner).
+  void PaintGraphic(ImDrawList& list, Graphic& graphic, float x0, float y0, float x1, float y1, FrameRecord& record) const;
 
   const SpriteStyles* styles_;
   bool showSpriteNames_ = false;

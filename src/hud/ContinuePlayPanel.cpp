@@ -242,6 +242,18 @@ void ContinuePlayPanel::OnApplyClick() {
   core::GlobalEventManager::Get().GetEvent<OnRetryStartGameClickedEvent>().Publish();
 }
 
+// The tokens stay stored for the battle pass to bank.
+void ContinuePlayPanel::CreditRunTokens() {
+  const int tokens = shop::Tokens::GetSimpleTokensGetted();
+  CreditAccountExperience(tokens, core::AccountLevelData::Get());
+  heroes::HeroProgressPanel::CreditHeroPower(tokens);
+}
+
+void ContinuePlayPanel::UpdateAccountProgress() {
+  CreditRunTokens();
+  backend::AccountLevel::UpdateAccountLevel();
+}
+
 void ContinuePlayPanel::OnCancelClick() {
   const GameModeType mode = run::GameModeController::gameMode();
   if (mode == GameModeType::adventure || mode == GameModeType::hard) {
@@ -249,10 +261,7 @@ void ContinuePlayPanel::OnCancelClick() {
   }
   SetContinueClick(false);
   engine::Log::Info("cancel load progress save");
-  // The tokens stay stored for the battle pass to bank.
-  const int tokens = shop::Tokens::GetSimpleTokensGetted();
-  CreditAccountExperience(tokens, core::AccountLevelData::Get());
-  heroes::HeroProgressPanel::CreditHeroPower(tokens);
+  CreditRunTokens();
   engine::Log::Info("ResetSaves: OnCancelClick");
   LevelProgressSave::ResetSaves();
   SendCheckedEvent();

@@ -46,6 +46,8 @@ class ContinuePlayPanel final : public engine::Component {
   // requirement a step; each level reached is stored and its reward granted, what passes it
   // carries over.
   static void CreditAccountExperience(int tokens, const core::AccountLevelData& levels);
+  // A save's run tokens credited as giving up does, without the panel; the account badge follows.
+  static void UpdateAccountProgress();
 
   void Awake() override;
   void Start() override;
@@ -73,6 +75,7 @@ class ContinuePlayPanel final : public engine::Component {
     bool isContinueClick = false;
   };
   static void SetContinueClick(bool click) { engine::ClientStatic<State>().isContinueClick = click; }
+  static void CreditRunTokens();
   void Check();
   // False when a saved perk is in neither table.
   bool BuildPerks();

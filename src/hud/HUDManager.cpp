@@ -23,6 +23,11 @@
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManagerEvents.h"
 #include "src/hud/MapEvents.h"
+#include "src/hud/OpenEndPanelEvent.h"
+#include "src/hud/PlayerHealthBar.h"
+#include "src/hud/map/MapController.h"
+#include "src/player/health/PlayerHealth.h"
+#include "engine/ui/UIWindow.h"
 #include "src/hud/SlotController.h"
 #include "src/hud/StartLvlTooltipController.h"
 #include "src/mobskills/BossHpBarController.h"
@@ -78,6 +83,8 @@ void SetShown(engine::CanvasGroup* group, bool shown) {
 
 }  // namespace
 
+HUDManager* HUDManager::Get() { return engine::Singleton<HUDManager>::Get(); }
+
 void HUDManager::Awake() {
   // Closed panels neither draw nor take touches meant for the HUD under them.
   SetShown(consoleCanvasGroup_.get(), false);
@@ -90,6 +97,10 @@ void HUDManager::Start() {
     consoleUsers_ = ConsoleUsers::Get().consoleUsers;
   } catch (const engine::DataError& error) {
     engine::Log::Error(std::string("HUD: the console users are not read; the console stays closed: ") + error.what());
+  }
+  // Built into the HUD after it.
+  if (engine::Transform* gold = transform().Find("SafeArea/RunCurrencies/Gold/goldText")) {
+    goldPanelText_ = gold->gameObject().GetComponent<engine::Text>();
   }
   subs_.Add<core::ChatActiveStateEvent>(this, &HUDManager::OnChatActiveState);
   subs_.Add<OnMapOpenEvent>(this, &HUDManager::OnMapOpen);
@@ -258,6 +269,59 @@ void HUDManager::SetFillAmountBar(float value, int number) {
 
 void HUDManager::SetDamageBar(float value, int number) {
   if (auto* bar = BossBar()) bar->SetDamageBar(value, number);
+}
+
+}  // namespace hud
+
+namespace hud {
+
+engine::UIWindow* HUDManager::MapWindow() {
+  if (!mapWindow_) {
+    if (MapController* map = MapController::Get()) mapWindow_ = map->gameObject().GetComponent<engine::UIWindow>();
+  }
+  return mapWindow_.get();
+}
+
+void HUDManager::ShowMap() {
+  engine::UIWindow* window = MapWindow();
+  mapIsActive_ = true;
+  if (window) window->Show();
+}
+
+void HUDManager::HideMap() {
+  engine::UIWindow* window = MapWindow();
+  mapIsActive_ = false;
+  if (window) window->Hide();
+}
+
+void HUDManager::DisableMap() { SetShown(mapCanvasGroup_.get(), false); }
+
+void HUDManager::ShowEndWindow() {
+  if (endWindowRoutine_) StopCoroutine(endWindowRoutine_);
+  endWindowRoutine_ = StartCoroutine(EndWindowLater());
+}
+
+engine::Routine HUDManager::EndWindowLater() {
+  co_await engine::WaitForSeconds{kEndWindowSeconds};
+  endWindowRoutine_ = {};
+  core::GlobalEventManager::Get().GetEvent<OpenEndPanelEvent>().Publish();
+}
+
+void HUDManager::ShowComingSoonWindow() {
+  core::DungeonEndEventArgs args(0);
+  core::GlobalEventManager::Get().GetEvent<core::DungeonEndEvent>().Publish(&args);
+}
+
+void HUDManager::SetGold(int value) {
+  if (engine::Text* text = goldPanelText_.get()) text->set_text(std::to_string(value));
+}
+
+void HUDManager::setHeath(int health, int max) {
+  player::PlayerHealth* hero = player::PlayerHealth::GetCurrentPlayerHealth();
+  PlayerHealthBar* bar = hero ? hero->GetHPBar() : nullptr;
+  if (!bar) return;
+  bar->SetHp(health);
+  bar->SetFilling(max > 0 ? static_cast<float>(health) / static_cast<float>(max) : 0.0f);
 }
 
 }  // namespace hud

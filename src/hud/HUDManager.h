@@ -12,6 +12,7 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class Text;
+class UIWindow;
 class WidgetTable;
 }
 namespace core {
@@ -33,7 +34,11 @@ class HUDManager final : public engine::Component {
  public:
   static constexpr float kHintSeconds = 2.0f;
 
+  static constexpr float kEndWindowSeconds = 1.0f;
+
   static void BindWidgets(engine::WidgetTable& t);
+  // The scene's HUD; null in a scene without one.
+  static HUDManager* Get();
 
   void Awake() override;
   void Start() override;
@@ -53,6 +58,20 @@ class HUDManager final : public engine::Component {
   // The other player's name as written; disconnected tells a lost connection from a leave.
   void ShowPlayerDisconectPanel(const std::string& playerName, bool disconnected);
   void HidePlayerDisconectPanel();
+
+  // The room map's window: shown with the map flag set, hidden with it cleared; DisableMap takes the
+  // corner map away (alpha, interaction and touches).
+  void ShowMap();
+  void HideMap();
+  void DisableMap();
+  // The end-of-run window's cue (OpenEndPanelEvent), kEndWindowSeconds after the run's win or defeat.
+  void ShowEndWindow();
+  // The dungeon's end without a next level: DungeonEndEvent with endVal 0.
+  void ShowComingSoonWindow();
+  // The run's gold, as the number.
+  void SetGold(int value);
+  // The own hero's bar: its health text and fill.
+  void setHeath(int health, int max);
 
   // The boss bar (BossHpBarController) for the boss number; updates for another number are ignored.
   void SetBossNumber(int number);
@@ -112,6 +131,8 @@ class HUDManager final : public engine::Component {
   void OnMapOpen();
   void OnMapClose();
   engine::Routine HideHintLater();
+  engine::Routine EndWindowLater();
+  engine::UIWindow* MapWindow();
 
   bool mapIsActive_ = false;
   bool isMainUiHide_ = false;
@@ -137,6 +158,9 @@ class HUDManager final : public engine::Component {
   engine::Ref<engine::Text> pingText_;
   engine::Ref<engine::GameObject> hintPanel_;
   engine::Ref<engine::Text> hintText_;
+  engine::Ref<engine::Text> goldPanelText_;
+  engine::Ref<engine::UIWindow> mapWindow_;
+  engine::Coroutine endWindowRoutine_;
 };
 
 }  // namespace hud

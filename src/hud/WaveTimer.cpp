@@ -14,7 +14,7 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/run/Level.h"
 #include "src/hud/WaveEvents.h"
 
 namespace hud {
@@ -25,11 +25,6 @@ std::string Seconds(float value) {
   char buffer[32];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return error == std::errc() ? std::string(buffer, end) : std::to_string(value);
-}
-
-int WaveNumber() {
-  const dungeon::LevelBuildDirector* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
-  return (director ? director->currLevel() : 0) + 1;
 }
 }  // namespace
 
@@ -87,7 +82,7 @@ void WaveTimer::SetTimer(float seconds) {
 
 void WaveTimer::ShowTime() {
   const std::string shown =
-      engine::Localization::Translate("tkWave") + " " + std::to_string(WaveNumber()) + ": " + Seconds(curTime_);
+      engine::Localization::Translate("tkWave") + " " + std::to_string(run::Level::GetRoomNumberForUI()) + ": " + Seconds(curTime_);
   if (text_) text_->set_text(shown);
   if (textShadow_) textShadow_->set_text(shown);
 }

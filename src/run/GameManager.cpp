@@ -36,7 +36,7 @@
 #include "src/core/data/LevelDefinition.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
-#include "src/hud/OpenEndPanelEvent.h"
+#include "src/hud/HUDManager.h"
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/tutorial/TutorialManager.h"
@@ -670,7 +670,11 @@ bool GameManager::EndRun(bool win) {
   // Before the end takes the heroes away.
   if (auto* statistics = engine::Singleton<progression::StatisticController>::Get()) statistics->AddPlayersStatistic();
   StopGame();
-  StartCoroutine(ShowEndWindow());
+  if (hud::HUDManager* hud = hud::HUDManager::Get()) {
+    hud->ShowEndWindow();
+  } else {
+    engine::Log::Error("No HUD to show the end window");
+  }
   return true;
 }
 
@@ -693,11 +697,6 @@ void GameManager::StopGame() {
     if (auto* health = entry.hero->GetComponent<player::PlayerHealth>()) health->SetEndGame();
   }
   if (heroes::HeroesControl* joystick = heroes::HeroesControl::Get()) joystick->Hide();
-}
-
-engine::Routine GameManager::ShowEndWindow() {
-  co_await engine::WaitForSeconds{1.0f};
-  core::GlobalEventManager::Get().GetEvent<hud::OpenEndPanelEvent>().Publish();
 }
 
 void GameManager::StartLevel(const std::string& levelName, bool isAdvanced) {

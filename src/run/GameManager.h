@@ -228,7 +228,6 @@ class GameManager final : public engine::Component,
   static void SaveStatsSlots();
   engine::Routine WaitAndLoadLevel();
   engine::Routine WaitAndReturnToCitadel();
-  engine::Routine ShowEndWindow();
   // The local end of a win or a defeat; false when the run had already ended.
   bool EndRun(bool win);
   void StopGame();

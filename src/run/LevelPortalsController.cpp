@@ -93,6 +93,13 @@ void LevelPortalsController::SpawnPortals() {
 
 bool LevelPortalsController::ContainsPortalInRoom(const engine::grid::Cell& cell) const { return Contains(roomWithPortals_, cell.id); }
 
+std::optional<engine::Vector3> LevelPortalsController::GetPortalPosition(const engine::grid::Cell& cell) const {
+  for (const auto& [id, portal] : portalControllers_) {
+    if (id == cell.id && portal) return portal->transform().position();
+  }
+  return std::nullopt;
+}
+
 void LevelPortalsController::EnablePortalInRoom(const engine::grid::Cell& cell) {
   for (const auto& [id, portal] : portalControllers_) {
     if (id == cell.id && portal) portal->EnablePortal();

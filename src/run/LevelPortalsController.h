@@ -40,6 +40,8 @@ class LevelPortalsController final : public engine::Component, public realtime::
   void SpawnPortals();
   bool ContainsPortalInRoom(const engine::grid::Cell& cell) const;
   void EnablePortalInRoom(const engine::grid::Cell& cell);
+  // Where the room's portal stands; none when the room has none.
+  std::optional<engine::Vector3> GetPortalPosition(const engine::grid::Cell& cell) const;
   const std::vector<std::int32_t>& roomWithPortals() const { return roomWithPortals_; }
 
  private:

@@ -42,6 +42,9 @@
 #include "src/shop/ShopWindow.h"
 #include "src/shop/Tokens.h"
 #include "src/offers/ShopStarterPack.h"
+#include "engine/ui/RectMask2D.h"
+#include "src/hud/RoomText.h"
+#include "src/hud/map/Map.h"
 #include "src/hud/map/MapController.h"
 #include "src/hud/WaveTimer.h"
 #include "src/mobskills/BossHpBarController.h"
@@ -271,6 +274,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::StartLvlTooltipController>("StartLvlTooltipController");
   Layouts::RegisterPanel<hud::BadConnectionPanel>("BadConnectionPanel");
   Layouts::RegisterPanel<hud::MapController>("MapController");
+  Layouts::RegisterPanel<hud::Map>("Map");
+  Layouts::RegisterPanel<hud::RoomText>("RoomText");
+  Layouts::RegisterPanel<engine::RectMask2D>("RectMask2D");
   Layouts::RegisterPanel<hud::FireButton>("FireButton");
   Layouts::RegisterPanel<heroes::HeroesControl>("HeroesControl");
   Layouts::RegisterPanel<run::PlayerTeleportController>("PlayerTeleportController");
@@ -536,6 +542,11 @@ void RegisterLayouts() {
   for (const char* resource : {"AlchemistEssenceBarBg", "AlchemistEssenceBar", "DemonMeteorBarBg", "DemonMeteorBar",
                                "PumpkinTreatBarBg", "PumpkinTreatBar"}) {
     engine::Image::RegisterSpriteSize(resource, {hud::HealthBar::kWidth, 10});
+  }
+  // The picture maps of the worlds and the tutorial, in map units.
+  for (const char* picture : {"TutorialMap", "World0Map", "World1Map", "World2Map", "World3Map", "World4Map", "World5Map",
+                              "World6Map", "World7Map"}) {
+    engine::Image::RegisterSpriteSize(picture, {1024, 1024});
   }
   engine::Layouts::SetButtonClass("SButton");
   engine::Layouts::RegisterAll();

@@ -160,6 +160,9 @@ engine::GameObject& BuildGameScene(bool level = false) {
     Layouts::Instantiate("ProgressPanel", safeArea);
     Layouts::Instantiate("LevelChestPanel", safeArea);
   }
+  // The room map's small map sits among the HUD's widgets, under the run's windows; its window
+  // rises over them all while open.
+  Layouts::Instantiate("RoomMapWindow", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
   BuildRunEndWindows(hud, safeArea);

@@ -59,7 +59,9 @@ BossRoomFixture::BossRoomFixture() : room(2) {
       go.AddComponent<player::PlayerHealth>();
     });
     run::LevelProgressSave::Reset();
-    testing_support::LoadStore("account" + std::to_string(i));
+    // Accounts past the tutorial, as the arenas' players are: the HUD's picture map reads the flag
+    // as it starts, and it is read once.
+    testing_support::LoadStore("account" + std::to_string(i), engine::Json{{"TutorialPassed", 1}});
     mobs::RoomMobsManager::Get();
     testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
     testing_support::InstantiatePanel<mobskills::BossHpBarController>("BossHpBar");

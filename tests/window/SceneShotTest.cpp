@@ -38,7 +38,8 @@ struct SceneDraws {
   bool secondPlayer = false;
   // Drawn texts by their widget's path end, each with what it must start with.
   std::vector<std::pair<std::string, std::string>> texts = {};
-  // Path ends of widgets of which some show a text (a name) that nothing else in the frame shows.
+  // Path ends of widgets of which some show a text (a name) that nothing else in the frame shows,
+  // but for the picture map's icon of the same hero.
   std::vector<std::string> once = {};
   // World shapes by their path end that must not be drawn.
   std::vector<std::string> absentShapes = {};
@@ -308,8 +309,17 @@ const SceneDraws kScenes[] = {
     {"RandomVendor", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"WanderingGoldsmith/Model/Body", "Model/Hood", "Model/Pack"}, {}, 0, "random-vendor"},
     // The map of the depths was read: the corner map shows the rooms and the corridors, and the hero's dot.
-    {"MapRevealed", "Generated", false, 10, {"SafeArea/MiniMap/Room", "MiniMap/Corridor", "MiniMap/HeroMark"}, {}, {}, 0,
-     "map-revealed"},
+    {"MapRevealed", "Generated", false, 10, {"SafeArea/RoomMap/Frame", "RoomsLayer/Room/Floor", "RoomsLayer/Corridor",
+     "TrackingLayer/PlayerMark"}, {}, {}, 0, "map-revealed"},
+    // The same, then the room map opened: its window over a dark backdrop with the rooms, the
+    // corridors, the start room's doors, the hero's mark and the marks of the rooms.
+    {"MapOpen", "Generated", false, 10, {"SafeArea/RoomMap/BackGround", "RoomsLayer/Room/Floor", "RoomsLayer/Corridor",
+     "MainLayer/Door/Bar", "TrackingLayer/PlayerMark", "MainLayer/ChestMark", "MapTooltip/Hint", "RoomMap/CloseMapButton"},
+     {}, {}, 0, "map-open", false, {{"MapTooltip/Title", "Room map"}}},
+    // The hero in a fight room's pack: the corner picture map, the hero's mark and the mobs' icons.
+    {"MiniMap", "Generated", false, 10,
+     {"PictureMap/MapButton/Border", "Mask/Content/MapImage", "ObjectsRoot/LocalPlayer", "ObjectsRoot/MapMobIcon"}, {}, {}, 0,
+     "mobs-fight"},
     // A frozen chest, shut, and a frozen key lying on the floor beside the hero.
     {"FrozenChest", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"FrozenChest/Box", "FrozenChest/Lid", "FrozenKey"},
      {}, 0, "frozen-chest"},
@@ -714,7 +724,10 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
       if (!EndsWith(w.at("path"), path) || text.empty()) continue;
       shown = true;
       EXPECT_TRUE(picture.DrawnIn(BoxOf(w.at("rect")))) << path << " \"" << text << "\" is recorded but not in the picture";
-      const auto same = [&](const nlohmann::json& e) { return e.value("text", "") == text; };
+      // The picture map's hero icons are labelled with the names of the heroes they stand for.
+      const auto same = [&](const nlohmann::json& e) {
+        return e.value("text", "") == text && e.value("path", "").find("PictureMap/") == std::string::npos;
+      };
       EXPECT_EQ(std::count_if(widgets.begin(), widgets.end(), same) +
                     std::count_if(record.at("labels").begin(), record.at("labels").end(), same),
                 1)

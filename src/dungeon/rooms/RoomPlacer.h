@@ -140,6 +140,9 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   void SpawnRandomVendor();
   engine::GameObject* SpawnedVendor() const { return spawnedVendor_.get(); }
   engine::GameObject* spawnedWell() const { return spawnedWell_.get(); }
+  // The names of the room's vendor and well templates (empty when it has none).
+  const std::string& AdditionalVendorName() const { return additionalVendor_; }
+  const std::string& WellName() const { return well_; }
   engine::GameObject* spawnedChest() const { return spawnedChest_.get(); }
   engine::GameObject* spawnedBossChest() const { return spawnedBossChest_.get(); }
   engine::GameObject* spawnedCagePlace() const { return spawnedCagePlace_.get(); }

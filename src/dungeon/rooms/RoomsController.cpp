@@ -20,6 +20,7 @@
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/hud/map/MapController.h"
 
 namespace dungeon {
 
@@ -302,7 +303,10 @@ void RoomsController::SpawnMopSpawnerRPC(std::int32_t heroViewId, const std::str
 }
 
 void RoomsController::UnblockFirstRoom() {
-  if (RegistryIsMaster()) SendParticles(static_cast<std::int32_t>(DoorParticleSet::previous));
+  if (!RegistryIsMaster()) return;
+  SendParticles(static_cast<std::int32_t>(DoorParticleSet::previous));
+  // The room map shows the first room's doors in their new state.
+  if (hud::MapController* map = hud::MapController::Get()) map->UpdateFirstRoom();
 }
 
 void RoomsController::SendParticles(std::int32_t doorParticle) {
