@@ -8,15 +8,11 @@
 #include "engine/World.h"
 #include "engine/audio/AudioManager.h"
 #include "realtime/NetworkView.h"
-#include "src/bots/Bot.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/connection/PhotonNetworkManager.h"
-#include "src/hud/PlayerHealthBar.h"
 #include "src/perks/PerkMobIds.h"
-#include "src/player/health/PlayerHealth.h"
 #include "src/player/health/MobHealth.h"
-#include "src/run/PlayersCombatState.h"
 #include "src/settings/GameQualityController.h"
 #include "src/settings/GameQualitySettings.h"
 
@@ -33,59 +29,17 @@ void HeroPerkDemonCastMeteor::BindMethods(engine::MethodTable& t) {
   t.Method("OnDespawned", &HeroPerkDemonCastMeteor::OnDespawned);
 }
 
-void HeroPerkDemonCastMeteor::Start() {
-  if (!CacheHero()) return;
-  if (hud::PlayerHealthBar* bar = OwnBar()) {
-    bar->SetResourcebarBgSprite(config_->resourceIconBg);
-    bar->SetResourcebarSprite(config_->resourceIcon);
-    bar->ShowResourceBar();
-    bar->SetResourceBarFillValue(0.0f);
+bool HeroPerkDemonCastMeteor::SpendFullResource() {
+  const auto mobs = mobs::RoomMobsManager::Get().GetMobsInRadius(transform().position(), config_->castInRadius, nullptr);
+  if (mobs.empty()) return false;
+  const engine::Vector3 at =
+      mobs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(mobs.size())))]->transform().position();
+  if (realtime::NetworkView* view = hero_.view()) {
+    view->RPC<&HeroPerkDemonCastMeteor::CastDemonMeteorRPC>(
+        realtime::RpcTarget::All, static_cast<std::int32_t>(net::PhotonNetworkManager::ConvertFloatToShort(at.x)),
+        static_cast<std::int32_t>(net::PhotonNetworkManager::ConvertFloatToShort(at.z)));
   }
-  // A bot's fill runs everywhere and fills only on the master, so a new master carries on.
-  if (IsBotPerk() || hero_.IsDecider()) StartCoroutine(FillResource());
-}
-
-void HeroPerkDemonCastMeteor::OnDespawned() {
-  if (hud::PlayerHealthBar* bar = OwnBar()) bar->HideResourceBar();
-  engine::Destroy(*this);
-}
-
-bool HeroPerkDemonCastMeteor::IsFighting() const {
-  // A bot fights while it stands in its mob spawn area.
-  if (IsBotPerk()) return hero_.bot() && hero_.bot()->IsInArea();
-  return run::PlayersCombatState::IsLocalPlayerInCombat();
-}
-
-hud::PlayerHealthBar* HeroPerkDemonCastMeteor::OwnBar() {
-  if (!config_ || IsBotPerk() || !hero_.IsDecider()) return nullptr;
-  const auto* health = GetComponent<player::PlayerHealth>();
-  return health ? health->GetHPBar() : nullptr;
-}
-
-engine::Routine HeroPerkDemonCastMeteor::FillResource() {
-  for (;;) {
-    if (!hero_.IsDecider()) {
-      resource_ = 0.0f;
-    } else if (IsFighting()) {
-      resource_ += config_->resourceAdd;
-      if (resource_ >= config_->resourceMaxValue) {
-        const auto mobs = mobs::RoomMobsManager::Get().GetMobsInRadius(transform().position(), config_->castInRadius, nullptr);
-        if (!mobs.empty()) {
-          const engine::Vector3 at = mobs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(mobs.size())))]
-                                         ->transform()
-                                         .position();
-          if (realtime::NetworkView* view = hero_.view()) {
-            view->RPC<&HeroPerkDemonCastMeteor::CastDemonMeteorRPC>(
-                realtime::RpcTarget::All, static_cast<std::int32_t>(net::PhotonNetworkManager::ConvertFloatToShort(at.x)),
-                static_cast<std::int32_t>(net::PhotonNetworkManager::ConvertFloatToShort(at.z)));
-          }
-          resource_ = 0.0f;
-        }
-      }
-      if (hud::PlayerHealthBar* bar = OwnBar()) bar->SetResourceBarFillValue(resource_ / config_->resourceMaxValue);
-    }
-    co_await engine::WaitForSeconds{config_->resourceAddDelay};
-  }
+  return true;
 }
 
 void HeroPerkDemonCastMeteor::CastDemonMeteorRPC(std::int32_t x, std::int32_t z) {

@@ -3,15 +3,11 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "src/perks/HeroPerkComponent.h"
 #include "src/perks/HeroPerkConfigDemonCastMeteor.h"
+#include "src/perks/ResourcePerk.h"
 
 namespace engine {
 class MethodTable;
-}
-
-namespace hud {
-class PlayerHealthBar;
 }
 
 namespace perks {
@@ -19,31 +15,23 @@ namespace perks {
 // The Demon's meteor. The deciding client fills the resource while the hero fights and, when it
 // is full and a mob is near, sends "CastDemonMeteorRPC" with the impact point; every client shows
 // the fall, and after the impact the deciding client sends the mobs hit ("DemonMeteorDamageRPC").
-class HeroPerkDemonCastMeteor : public HeroPerkComponent<HeroPerkConfigDemonCastMeteor> {
+class HeroPerkDemonCastMeteor : public ResourcePerk<HeroPerkConfigDemonCastMeteor> {
  public:
   // The meteor starts this high above its impact point.
   static constexpr float kFallHeight = 50.0f;
 
   static void BindMethods(engine::MethodTable& t);
 
-  float resource() const { return resource_; }
-
-  void Start() override;
-  void OnDespawned();
   // x and z: the impact point x 50. Taken only from the hero's deciding client.
   void CastDemonMeteorRPC(std::int32_t x, std::int32_t z);
   void DemonMeteorDamageRPC(const std::vector<std::int32_t>& viewIds);
 
  private:
-  engine::Routine FillResource();
+  bool SpendFullResource() override;
   engine::Routine Fall(engine::Vector3 point);
   void Explode(engine::Vector3 point);
-  bool IsFighting() const;
-  // The owner's bar of a human's Demon; none for a bot or on other clients.
-  hud::PlayerHealthBar* OwnBar();
 
   std::vector<std::int32_t> blastIds_;
-  float resource_ = 0.0f;
 };
 
 }  // namespace perks

@@ -14,15 +14,11 @@
 #include "engine/navigation/NavMeshHit.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
-#include "src/bots/Bot.h"
 #include "src/core/pools/PoolsManager.h"
-#include "src/hud/PlayerHealthBar.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/perks/PumpkinCandy.h"
-#include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
-#include "src/run/PlayersCombatState.h"
 
 namespace perks {
 
@@ -52,51 +48,11 @@ void PumpkinTreat::BindMethods(engine::MethodTable& t) {
   t.Method("OnDespawned", &PumpkinTreat::OnDespawned);
 }
 
-void PumpkinTreat::Start() {
-  if (!CacheHero()) return;
-  resource_ = 0.0f;
-  if (hud::PlayerHealthBar* bar = OwnBar()) {
-    bar->SetResourcebarBgSprite(config_->resourceIconBg);
-    bar->SetResourcebarSprite(config_->resourceIcon);
-    bar->ShowResourceBar();
-    bar->SetResourceBarFillValue(0.0f);
-  }
-  // A bot's fill runs everywhere and fills only on the master, so a new master carries on.
-  if (IsBotPerk() || hero_.IsDecider()) StartCoroutine(FillResource());
-}
-
-void PumpkinTreat::OnDespawned() {
-  if (hud::PlayerHealthBar* bar = OwnBar()) bar->HideResourceBar();
-  StopAllCoroutines();
-  engine::Destroy(*this);
-}
-
-bool PumpkinTreat::IsFighting() const {
-  if (IsBotPerk()) return hero_.bot() && hero_.bot()->IsInArea();
-  return run::PlayersCombatState::IsLocalPlayerInCombat();
-}
-
-hud::PlayerHealthBar* PumpkinTreat::OwnBar() {
-  if (!config_ || IsBotPerk() || !hero_.IsDecider()) return nullptr;
-  const auto* health = GetComponent<player::PlayerHealth>();
-  return health ? health->GetHPBar() : nullptr;
-}
-
-engine::Routine PumpkinTreat::FillResource() {
-  for (;;) {
-    if (!hero_.IsDecider()) {
-      resource_ = 0.0f;
-    } else if (IsFighting()) {
-      resource_ += config_->resourceAdd;
-      // With nobody registered yet the resource keeps rising; the first tick with heroes throws.
-      if (resource_ >= config_->resourceMaxValue && run::GameManager::Get().GetPlayersCount() > 0) {
-        CastTreat();
-        resource_ = 0.0f;
-      }
-      if (hud::PlayerHealthBar* bar = OwnBar()) bar->SetResourceBarFillValue(resource_ / config_->resourceMaxValue);
-    }
-    co_await engine::WaitForSeconds{config_->resourceAddDelay};
-  }
+// With nobody registered yet the resource stays full; the first step with heroes throws.
+bool PumpkinTreat::SpendFullResource() {
+  if (run::GameManager::Get().GetPlayersCount() == 0) return false;
+  CastTreat();
+  return true;
 }
 
 void PumpkinTreat::CastTreat() {

@@ -30,18 +30,10 @@ void TransformToProjectileSkill::BindMethods(engine::MethodTable& t) {
   t.Rpc("ShowCurPlayerRPC", &TransformToProjectileSkill::ShowCurPlayerRPC, engine::Sender::Owner());
 }
 
-void TransformToProjectileSkill::OnAwake() {
-  if (engine::GameObject* hero = playerGo()) heroView_ = hero->GetComponent<realtime::NetworkView>();
-}
-
 void TransformToProjectileSkill::SetDescription(const SkillDescription* description) {
-  Skill::SetDescription(description);
-  myDescription_ = dynamic_cast<const TransformToProjectileSkillDescription*>(description);
+  myDescription_ = TakeDescription<TransformToProjectileSkillDescription>(description, "TransformToProjectileSkill");
   projectileDescription_ = nullptr;
-  if (!myDescription_) {
-    engine::Log::Error("TransformToProjectileSkill wrong description");
-    return;
-  }
+  if (!myDescription_) return;
   projectileDescription_ = VolleyRules::ProjectileDescription(myDescription_->castProjectileSkillDescription, "TransformToProjectileSkill");
 }
 
@@ -57,7 +49,7 @@ void TransformToProjectileSkill::Freeze(bool frozen) {
 
 void TransformToProjectileSkill::Cast() {
   engine::GameObject* hero = playerGo();
-  realtime::NetworkView* view = heroView_.get();
+  realtime::NetworkView* view = heroView();
   const CastProjectileSkillDescription* shot = projectileDescription_;
   if (!myDescription_ || !shot || !hero || !view) return;
   Freeze(true);
@@ -89,10 +81,10 @@ void TransformToProjectileSkill::InitProjectile(std::int32_t projectileViewId, d
   }
   Projectile* projectile = VolleyRules::FindProjectile(projectileViewId, "TransformToProjectileSkill");
   if (!projectile) return;
-  VolleyRules::Arm(*projectile, heroView_.get(), startPosition, damage);
+  VolleyRules::Arm(*projectile, heroView(), startPosition, damage);
   projectile->SetThrough(true);
   projectile->SetSpellSlotId(static_cast<std::int32_t>(myDescription_->spellSlot));
-  if (const realtime::NetworkView* view = heroView_.get(); view && view->isMine()) {
+  if (const realtime::NetworkView* view = heroView(); view && view->isMine()) {
     riding_ = projectile;
     projectile->SetOnProjectileHit([this](Projectile&) { OnHitEnemy(); });
     moveListener_ = projectile->onProjectileMove.Subscribe([this](Projectile& p) {
@@ -121,7 +113,7 @@ void TransformToProjectileSkill::OnProjectileDestroy(Projectile& projectile) {
   projectile.onProjectileDestroy.Unsubscribe(destroyListener_);
   projectile.onProjectileMove.Unsubscribe(moveListener_);
   riding_.reset();
-  realtime::NetworkView* view = heroView_.get();
+  realtime::NetworkView* view = heroView();
   engine::GameObject* hero = playerGo();
   if (view && view->isMine() && hero) {
     engine::RaycastHit floor;

@@ -5,7 +5,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "src/skills/core/Skill.h"
+#include "src/skills/core/HeroSkill.h"
 
 namespace effects {
 class BuffBase;
@@ -26,14 +26,13 @@ class TransformToProjectileSkillDescription;
 // The hero becomes its own shot: hidden, it rides a network-created through projectile from its
 // chest and lands on the floor below where the flight ends. The flight's first enemy hit grants a
 // second use at once; the second flight grants nothing until the support slot's cooldown is over.
-class TransformToProjectileSkill final : public Skill {
+class TransformToProjectileSkill final : public HeroSkill {
  public:
   static constexpr float kFloorRay = 10.0f;
   static constexpr int kFloorLayer = 28;
 
   static void BindMethods(engine::MethodTable& t);
 
-  void OnAwake() override;
   void Cast() override;
   void SetDescription(const SkillDescription* description) override;
 
@@ -53,7 +52,6 @@ class TransformToProjectileSkill final : public Skill {
 
   const TransformToProjectileSkillDescription* myDescription_ = nullptr;
   const CastProjectileSkillDescription* projectileDescription_ = nullptr;
-  engine::Ref<realtime::NetworkView> heroView_;
   engine::Ref<Projectile> riding_;
   std::uint64_t moveListener_ = 0;
   std::uint64_t destroyListener_ = 0;
