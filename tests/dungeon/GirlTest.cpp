@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
+#include "engine/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "src/core/events/GlobalEventManager.h"
