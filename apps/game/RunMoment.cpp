@@ -37,6 +37,7 @@
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/heroes/HeroPowerUpPanel.h"
 #include "src/heroes/HeroesController.h"
+#include "src/hud/CameraController.h"
 #include "src/hud/map/MapController.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/EndTaskPanel.h"
@@ -413,6 +414,13 @@ void AskToSell(engine::GameObject& hero) {
 }  // namespace
 
 // The collision check takes a jump for a pass through walls: it restarts from the new place.
+engine::Vector3 RunMoment::BesideInFightRoom(engine::Vector3 point) const {
+  engine::Vector3 inwards = fightRoom_->GetCenterOfRoom() - point;
+  inwards.y = 0;
+  inwards = glm::length(inwards) > 0.1f ? glm::normalize(inwards) : engine::Vector3(0, 0, -1);
+  return point + inwards * kBesideThePack;
+}
+
 void RunMoment::JumpTo(engine::GameObject& hero, engine::Vector3 position) {
   auto* collisions = hero.GetComponent<player::PlayerColisions>();
   const bool checking = collisions && collisions->enabled();
@@ -919,13 +927,15 @@ bool RunMoment::TaskDonePlayedOut() const {
 bool RunMoment::BossPlayedOut() const {
   mobskills::BossSpawner* spawner = engine::FindObjectOfType<mobskills::BossSpawner>();
   if (!spawner) return true;
+  // The countdown starts as the arena's doors open, when the hero is no longer held on the boss.
+  const mobskills::BossCooldownText* text = spawner->cooldownText();
+  if (moment_ == "boss-cooldown" && text && !text->text().empty()) return true;
   if (!mobskills::BossSpawner::IsPlayerOnBoss()) return false;
   if (moment_ == "boss-fight") return !Appearing(spawner->GetCurBoss());
   if (engine::GameObject* boss = spawner->GetCurBoss()) {
     if (auto* health = boss->GetComponent<player::MobHealth>(); health && !health->isDead()) health->KillMob(engine::Vector3(0));
   }
-  const mobskills::BossCooldownText* text = spawner->cooldownText();
-  return text && !text->text().empty();
+  return false;
 }
 
 engine::GameObject* RunMoment::SpawnElite(engine::Vector3 beside, engine::Vector3 offset) {
@@ -1166,11 +1176,7 @@ bool RunMoment::MobsFightPlayedOut() const {
     hurt = hurt || mob->GetCurrentHealthPercent() < 1.0f;
   }
   if (standing.size() < kMobsStanding) return false;
-  const engine::Vector3 pack = (standing[0]->transform().position() + standing[1]->transform().position()) * 0.5f;
-  engine::Vector3 away = fightRoom_->GetCenterOfRoom() - pack;
-  away.y = 0;
-  away = glm::length(away) > 0.1f ? glm::normalize(away) : engine::Vector3(0, 0, -1);
-  JumpTo(*hero, pack + away * kBesideThePack);
+  JumpTo(*hero, BesideInFightRoom((standing[0]->transform().position() + standing[1]->transform().position()) * 0.5f));
   if (!hurt) return false;
   if (hud::FireButton* button = hud::FireButton::GetFireButton()) button->Release();
   // Held at the hit: a slow frame must not run its damage number out before the picture.
@@ -1208,7 +1214,9 @@ bool RunMoment::MobDeathPlayedOut() {
   const auto* view = hero->GetComponent<realtime::NetworkView>();
   for (player::MobHealth* mob : mobs::RoomMobsManager::Get().GetNotDeadMobsHealths()) {
     if (!view || !mob->isHpBarShown() || Appearing(&mob->gameObject())) continue;
-    JumpTo(*hero, mob->transform().position() + engine::Vector3(0, 0, -kBesideThePack));
+    JumpTo(*hero, BesideInFightRoom(mob->transform().position()));
+    // The death is quicker than the camera's follow: the held picture would leave the hero behind.
+    if (auto* camera = engine::FindObjectOfType<hud::CameraController>()) camera->SetPosition(hero->transform().position());
     killed_ = mob;
     mob->Damage(mob->MaxHpValue() * 10 + 1000, view->ownerActorNr(), hero, engine::Vector3(0), true, false, nullptr);
     return false;

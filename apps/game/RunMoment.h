@@ -284,6 +284,8 @@ class RunMoment final : public engine::Component {
   // The scene's fader has revealed it.
   void OnRevealed();
   static void JumpTo(engine::GameObject& hero, engine::Vector3 position);
+  // A few steps from point towards the fight room's centre, so the hero stands inside its walls.
+  engine::Vector3 BesideInFightRoom(engine::Vector3 point) const;
   // Unlocks the quests, draws them and moves each.
   static void MoveQuests();
   // A boss room's elite of the first world at the offset from the point, kept as elite_.

@@ -26,6 +26,7 @@ struct LayoutNode {
     TextAnchor align = TextAnchor::MiddleCenter;
     bool bold = false;
     bool literal = false;  // drawn as is, never as rich text (texts from other players)
+    bool wrap = false;     // lines break between words to keep within the box
     static constexpr auto Fields();
   };
   struct GroupSpec {
@@ -86,7 +87,8 @@ constexpr auto LayoutNode::ImageSpec::Fields() {
 constexpr auto LayoutNode::TextSpec::Fields() {
   return FieldTable{Opt("term", &TextSpec::term),        Opt("size", &TextSpec::size),
                     Opt("color", &TextSpec::color, &ReadColor), Opt("align", &TextSpec::align, &ReadTextAnchor),
-                    Opt("bold", &TextSpec::bold),        Opt("literal", &TextSpec::literal)};
+                    Opt("bold", &TextSpec::bold),        Opt("literal", &TextSpec::literal),
+                    Opt("wrap", &TextSpec::wrap)};
 }
 constexpr auto LayoutNode::GroupSpec::Fields() {
   return FieldTable{Req("type", &GroupSpec::type), Opt("spacing", &GroupSpec::spacing), Opt("cell", &GroupSpec::cell),

@@ -51,7 +51,9 @@ void AddWidgets(const LayoutNode& node, UiBuilder& b) {
   if (node.text) {
     const LayoutNode::TextSpec& t = *node.text;
     b.Text(t.size, t.color, t.align);
-    b.object().GetComponent<Text>()->set_bold(t.bold);
+    auto* text = b.object().GetComponent<Text>();
+    text->set_bold(t.bold);
+    text->set_wrap(t.wrap);
     if (t.literal) b.Literal("");
     if (!t.term.empty()) b.Term(t.term);
   }

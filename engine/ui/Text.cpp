@@ -36,11 +36,21 @@ void Text::set_bold(bool v) {
   LayoutRebuilder::MarkLayoutForRebuild(transform());
 }
 
+void Text::set_wrap(bool v) {
+  if (v == wrap_) return;
+  runsStale_ = true;
+  wrap_ = v;
+  LayoutRebuilder::MarkLayoutForRebuild(transform());
+}
+
 const std::vector<TextRun>& Text::runs() const {
   // The runs carry the colour, which Graphic sets without telling the text.
-  if (runsStale_ || runsColor_ != color()) {
+  const float width = wrap_ ? rectTransform().rect().width : 0.0f;
+  if (runsStale_ || runsColor_ != color() || runsWidth_ != width) {
     runs_ = TextRun::Parse(text_, color(), static_cast<float>(fontSize_), bold_, richText_);
+    if (width > 0) runs_ = TextRun::Wrap(runs_, width, Installed<TextMeasure>::Get());
     runsColor_ = color();
+    runsWidth_ = width;
     runsStale_ = false;
   }
   return runs_;

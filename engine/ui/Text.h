@@ -25,10 +25,13 @@ class Text : public Graphic {
   // A ring of this colour round the glyphs, for texts over the 3D view; clear (the default) draws none.
   Color outline() const { return outline_; }
   void set_outline(Color c) { outline_ = c; }
+  // Lines break between words to keep within the rectangle's width.
+  bool wrap() const { return wrap_; }
+  void set_wrap(bool v);
 
-  // What is drawn: runs of one colour, size and weight, each ending a line where "\n" stood.
-  // Parsed again only after the text, its style or its colour changed, so drawing a steady text
-  // allocates nothing.
+  // What is drawn: runs of one colour, size and weight, each ending a line where "\n" stood (or,
+  // wrapping, where the width ran out). Parsed again only after the text, its style, its colour or
+  // its wrapping width changed, so drawing a steady text allocates nothing.
   const std::vector<TextRun>& runs() const;
   // The widest line as the installed TextMeasure measures its runs; 1.15 line height.
   float preferredWidth() const;
@@ -40,9 +43,11 @@ class Text : public Graphic {
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   bool richText_ = true;
   bool bold_ = false;
+  bool wrap_ = false;
   Color outline_ = Color::clear;
   mutable std::vector<TextRun> runs_;
   mutable Color runsColor_;
+  mutable float runsWidth_ = 0;
   mutable bool runsStale_ = true;
 };
 

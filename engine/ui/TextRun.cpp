@@ -1,6 +1,9 @@
 #include "engine/ui/TextRun.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "engine/ui/TextMeasure.h"
 
 namespace engine {
 namespace {
@@ -96,6 +99,37 @@ std::vector<TextRun> TextRun::Parse(std::string_view text, Color color, float si
   }
   flush(false);
   return runs;
+}
+
+std::vector<TextRun> TextRun::Wrap(const std::vector<TextRun>& runs, float width, const TextMeasure& measure) {
+  std::vector<TextRun> lines;
+  float line = 0;
+  for (const TextRun& run : runs) {
+    TextRun piece{{}, run.color, run.size, run.bold, false};
+    std::string_view rest = run.text;
+    while (!rest.empty()) {
+      // The next word with the spaces before it.
+      const std::size_t start = rest.find_first_not_of(' ');
+      const std::size_t end = start == std::string_view::npos ? rest.size() : std::min(rest.find(' ', start), rest.size());
+      std::string_view word = rest.substr(0, end);
+      rest.remove_prefix(end);
+      float w = measure.Width(word, run.size);
+      if (line > 0 && line + w > width && start != std::string_view::npos) {
+        piece.lineBreak = true;
+        lines.push_back(std::move(piece));
+        piece = TextRun{{}, run.color, run.size, run.bold, false};
+        word.remove_prefix(start);
+        w = measure.Width(word, run.size);
+        line = 0;
+      }
+      piece.text += word;
+      line += w;
+    }
+    piece.lineBreak = run.lineBreak;
+    if (run.lineBreak) line = 0;
+    lines.push_back(std::move(piece));
+  }
+  return lines;
 }
 
 }  // namespace engine

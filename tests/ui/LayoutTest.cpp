@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/TextRun.h"
 
 using namespace engine;
@@ -139,6 +140,40 @@ TEST(TextRun, ParsesColourSizeAndBoldAndKeepsUnknownTags) {
   EXPECT_TRUE(runs[3].lineBreak);
   EXPECT_EQ(runs[4].text, "e<color=oops>");
   EXPECT_EQ(runs[4].color, Color::white);
+}
+
+// The lines as drawn, "|" between them.
+std::string Lines(const std::vector<TextRun>& runs) {
+  std::string lines;
+  for (const TextRun& run : runs) lines += run.text + (run.lineBreak ? "|" : "");
+  return lines;
+}
+
+TEST(TextRun, WrapsBetweenWordsWithinTheWidth) {
+  // The default measure: 7 pixels a character at size 13.
+  struct Case {
+    const char* text;
+    float width;
+    const char* lines;
+  } const cases[] = {
+      {"one two three", 56, "one two|three"},
+      {"one two three", 92, "one two three"},
+      {"abcdefghij k", 36, "abcdefghij|k"},
+      {"ab\ncd ef", 36, "ab|cd ef"},
+      {"ab <color=#FF0000FF>cd ef</color> gh", 36, "ab cd|ef gh"},
+  };
+  const TextMeasure measure;
+  for (const Case& c : cases) {
+    const auto runs = TextRun::Wrap(TextRun::Parse(c.text, Color::white, 13, false, true), c.width, measure);
+    EXPECT_EQ(Lines(runs), c.lines) << c.text;
+  }
+  // A break inside a coloured run keeps its colour on both lines.
+  const auto runs = TextRun::Wrap(TextRun::Parse("ab <color=#FF0000FF>cd ef</color>", Color::white, 13, false, true), 36, measure);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[1].color, Color::red);
+  EXPECT_TRUE(runs[1].lineBreak);
+  EXPECT_EQ(runs[2].text, "ef");
+  EXPECT_EQ(runs[2].color, Color::red);
 }
 
 }  // namespace
