@@ -4,6 +4,7 @@
 
 #include "engine/Installed.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMeasure.h"
 
 namespace engine {
