@@ -1921,6 +1921,13 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
+  if (moment_ == "magic-defender") {
+    if (const effects::GameEffect* summon = effects::GameEffects::Get().Find("SummonMagicDefender")) {
+      summon->Apply(hero->gameObject(), nullptr, nullptr, {});
+    }
+    engine::Destroy(gameObject());
+    return;
+  }
   if (moment_ == "orbitals") {
     for (const char* perk : {"FireOrb", "FireOrb", "FrostOrb", "LightningOrb", "OrbShield", "OrbShield", "OrbSize"}) {
       if (const effects::GameEffect* effect = effects::GameEffects::Get().Find(perk)) effect->Apply(hero->gameObject(), nullptr, nullptr, {});

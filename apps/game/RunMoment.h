@@ -51,7 +51,8 @@ struct MobDamageEventArgs;
 // "bot-fight" (a bot hero joins, both stand in a fight room as its fight starts, until the bot's
 // shots hit the room's mobs), "sell-asked" (the hero, holding the selling perk, asks to sell an
 // item of its inventory: the confirmation window), "mutation-got" (the hero gains a random
-// mutation: its hint), "orbitals" (the hero takes the orbiting-ball and shield perks: the balls and
+// mutation: its hint), "magic-defender" (the hero summons its magic defender, which floats beside it),
+// "orbitals" (the hero takes the orbiting-ball and shield perks: the balls and
 // shields circle it), "mobs-fight" (the hero stands in a fight room as its fight starts and
 // shoots with the fire button until it has hurt one of the mobs standing under their bars),
 // "mob-death" (the same room, the hero's critical blow kills the first mob that stands: held on its
@@ -129,7 +130,7 @@ struct MobDamageEventArgs;
 // ahead of the hero).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 92> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 93> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -159,7 +160,7 @@ class RunMoment final : public engine::Component {
                                                               "prop-breaking", "powerups-lying",
                                                               "portal-stone", "spell-fan", "power-ray", "monk-double",
                                                               "girl-and-ifrit", "cage-cinematic", "portal-master", "jinn-standing",
-                                                              "leap-alert", "map-open"};
+                                                              "leap-alert", "map-open", "magic-defender"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

@@ -31,6 +31,7 @@ class PickUp final : public engine::Component {
 
   // Names of game effects, applied in order.
   void SetEffects(std::vector<std::string> effects) { pickupEffects_ = std::move(effects); }
+  const std::vector<std::string>& effects() const { return pickupEffects_; }
   bool waitEndBattle() const { return waitEndBattle_; }
   void set_waitEndBattle(bool wait) { waitEndBattle_ = wait; }
   // The sphere's radius, in world units, set when the pick-up starts.

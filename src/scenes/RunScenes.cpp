@@ -38,6 +38,7 @@
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/CoolDownPanelController.h"
+#include "src/hud/ScrollOfLibrarianPanelController.h"
 #include "src/hud/CursorController.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/ProgressPanelTutorial.h"
@@ -132,7 +133,10 @@ engine::GameObject& BuildGameScene(bool level = false) {
   pointerPlane.transform().set_position(engine::Vector3(0, -0.3f, 0));
   pointerPlane.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(4000, 0.02f, 4000));
   engine::GameObject* hud = Layouts::Instantiate("HudScreen", nullptr);
-  if (hud) hud->AddComponent<hud::CoolDownPanelController>();
+  if (hud) {
+    hud->AddComponent<hud::CoolDownPanelController>();
+    hud->AddComponent<hud::ScrollOfLibrarianPanelController>();
+  }
   engine::Transform* safeArea = Layouts::Find(hud, "SafeArea");
   Layouts::Instantiate("Joystick", safeArea);
   if (engine::GameObject* fireButton = Layouts::Instantiate("FireButton", safeArea)) {

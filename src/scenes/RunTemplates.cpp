@@ -30,6 +30,7 @@
 #include "src/effects/orbitals/DamageOnTrigger.h"
 #include "src/effects/orbitals/EffectOnTrigger.h"
 #include "src/effects/orbitals/OrbitalObject.h"
+#include "src/effects/defender/MagicDefender.h"
 #include "src/effects/orbitals/OrbitalsController.h"
 #include "src/heroes/HeroLook.h"
 #include "src/mobs/MobExplosionController.h"
@@ -315,6 +316,7 @@ void RegisterRunTemplates() {
   RegisterRayTemplates();
   RegisterPerkTemplates();
   RegisterStrikeTemplates();
+  effects::MagicDefender::RegisterTemplate();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<run::DontDestroyHero>();

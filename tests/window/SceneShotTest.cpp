@@ -238,6 +238,9 @@ const SceneDraws kScenes[] = {
      {"* mine/MageModel/Body", "BallOrbit/RotatingFireball", "BallOrbit/RotatingFrostball", "BallOrbit/RotatingLightningball",
       "ShieldOrbit/RotatingShield"},
      {}, 0, "orbitals"},
+    // The hero summoned its magic defender: the stone floats beside it, its fire point glowing.
+    {"MagicDefender", "Generated", false, 10, {"SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body", "MagicDefender", "MagicDefender/Ring", "MagicDefender/FirePoint"}, {}, 0, "magic-defender"},
     // A scroll of the run lies beside the hero: the scroll in its colour, under its unknown name.
     {"ScrollFound", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body", "ScrollPickUp/Look"},
      {"ScrollPickUp"}, 0, "scroll-found"},

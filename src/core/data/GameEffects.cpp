@@ -56,6 +56,10 @@
 #include "src/core/data/SpreadBuffEffect.h"
 #include "src/core/data/StopDynamicItemEffect.h"
 #include "src/core/data/UseDynamicItemEffect.h"
+#include "src/core/data/SpawnMagicDefenderEffect.h"
+#include "src/core/data/OpenSchemeEffect.h"
+#include "src/core/data/OpenTomeEffect.h"
+#include "src/core/data/ScrollOfLibrarianEffect.h"
 
 namespace effects {
 
@@ -125,6 +129,10 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "ApplyRandomMutationEffect") return std::make_shared<ApplyRandomMutationEffect>();
   if (kind == "AddOrbObject") return Read<AddOrbObject>(entry);
   if (kind == "ImproveOrbEffect") return Read<ImproveOrbEffect>(entry);
+  if (kind == "SpawnMagicDefenderEffect") return Read<SpawnMagicDefenderEffect>(entry);
+  if (kind == "OpenSchemeEffect") return Read<OpenSchemeEffect>(entry);
+  if (kind == "OpenTomeEffect") return Read<OpenTomeEffect>(entry);
+  if (kind == "ScrollOfLibrarianEffect") return Read<ScrollOfLibrarianEffect>(entry);
   entry.Fail("kind", "no effect kind \"" + kind + "\"");
 }
 

@@ -485,6 +485,13 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("ScrollOfStormPickup", engine::Color{0.75f, 0.7f, 1.0f}, "AddScrollOfStorm");
   RegisterPickup("SchemePickup", engine::Color{0.35f, 0.5f, 0.9f}, "OpenScheme");
   RegisterPickup("TomePickup", engine::Color{0.5f, 0.25f, 0.15f}, "OpenTome");
+  // The guardian, the transformation potions and the marking runes the chests hold.
+  RegisterPickup("MagicDefenderPickup", engine::Color{0.65f, 0.45f, 1.0f}, "SummonMagicDefender");
+  RegisterPickup("LizardPotionPickup", engine::Color{0.3f, 0.75f, 0.3f}, "LizardPotion");
+  RegisterPickup("GiantPotionPickup", engine::Color{0.8f, 0.55f, 0.3f}, "GiantPotion");
+  RegisterPickup("SwellPotionPickup", engine::Color{0.9f, 0.6f, 0.8f}, "SwellPotion");
+  RegisterPickup("EmberTouchPickup", engine::Color{1.0f, 0.4f, 0.15f}, "EmberTouch");
+  RegisterPickup("ArcaneMarkPickup", engine::Color{0.5f, 0.6f, 1.0f}, "ArcaneMarkTouch");
   try {
     RegisterPickup(core::PortalStonesMap::Get().portalStonePrefab, engine::Color{0.7f, 0.3f, 0.95f}, "PortalStonePickup",
                    PickUpWait::EndOfFight, [](engine::GameObject& go) { go.AddComponent<run::PortalStone>(); });

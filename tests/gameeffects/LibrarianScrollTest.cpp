@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/Context.h"
+#include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "src/core/data/GameEffects.h"
+#include "src/core/data/ScrollOfLibrarianEffect.h"
+#include "src/hud/ScrollOfLibrarianPanelController.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/TestWorld.h"
+
+namespace effects_tests {
+namespace {
+
+// Reading the scroll asks the HUD's librarian panel for initCount choices; a scene without the
+// panel logs it and asks nothing.
+TEST(LibrarianScroll, ReadingAsksThePanelForInitCountChoices) {
+  const engine::Json json = engine::Json::parse(R"({"effects": [
+      {"name": "Twice", "kind": "ScrollOfLibrarianEffect", "initCount": 2},
+      {"name": "Once", "kind": "ScrollOfLibrarianEffect"}], "buffs": []})");
+  const auto read = engine::DataReader(json, "e.json").As<effects::GameEffects>();
+  const auto* twice = dynamic_cast<const effects::ScrollOfLibrarianEffect*>(read.Find("Twice"));
+  const auto* once = dynamic_cast<const effects::ScrollOfLibrarianEffect*>(read.Find("Once"));
+  ASSERT_TRUE(twice && once);
+  EXPECT_EQ(once->initCount, 1);
+
+  testing_support::TestWorld world;
+  engine::ContextScope scope(world.client(0));
+  engine::GameObject& hero = engine::GameObject::Create("Hero");
+  {
+    testing_support::LogLines log;
+    twice->Apply(hero, nullptr, nullptr, {});
+    EXPECT_TRUE(log.Has("no librarian panel"));
+  }
+  auto& panel = engine::GameObject::Create("HudScreen").AddComponent<hud::ScrollOfLibrarianPanelController>();
+  EXPECT_FALSE(panel.isInitialized());
+  twice->Apply(hero, nullptr, nullptr, {});
+  once->Apply(hero, nullptr, nullptr, {});
+  EXPECT_TRUE(panel.isInitialized());
+  EXPECT_EQ(panel.pendingChoices(), 3);
+}
+
+}  // namespace
+}  // namespace effects_tests
