@@ -54,6 +54,7 @@
 #include "src/core/data/SpawnEffect.h"
 #include "src/core/data/SpawnMobPackEffect.h"
 #include "src/core/data/SpreadBuffEffect.h"
+#include "src/core/data/SummonPetEffect.h"
 #include "src/core/data/StopDynamicItemEffect.h"
 #include "src/core/data/UseDynamicItemEffect.h"
 
@@ -125,6 +126,7 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "ApplyRandomMutationEffect") return std::make_shared<ApplyRandomMutationEffect>();
   if (kind == "AddOrbObject") return Read<AddOrbObject>(entry);
   if (kind == "ImproveOrbEffect") return Read<ImproveOrbEffect>(entry);
+  if (kind == "SummonPetEffect") return Read<SummonPetEffect>(entry);
   entry.Fail("kind", "no effect kind \"" + kind + "\"");
 }
 
