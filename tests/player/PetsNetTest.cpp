@@ -86,10 +86,13 @@ class PetsNet : public CombatFixture {
         go.AddComponent<player::Shield>();
         go.AddComponent<player::PlayerHealth>();
         go.AddComponent<effects::CurrentBuffs>();
+        player::HeroLevels levels;
+        levels.levelsTable = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+        go.AddComponent<player::Experience>().SetLevels(levels);
         auto& spawner = go.AddComponent<effects::ShadowsSpawner>();
         spawner.set_shadowsMobsMap(&shadowsMap_);
         spawner.set_buff(&shadowsBuff_);
-        spawner.set_startChance(1);
+        spawner.set_startChance(startChance_);
       });
       engine::TemplateRegistry::Get().Register("Shadow", [](engine::GameObject& go) {
         go.set_tag("Pet");
@@ -146,14 +149,13 @@ class PetsNet : public CombatFixture {
   bool Exists(int client, std::int32_t id) { return room.client(client).FindView(id) != nullptr; }
 
   // The witch's hero kills the mob (as the killer's client announces it).
-  void WitchKills(std::int32_t witch, std::int32_t mob, std::int32_t damagerViewId) {
-    In(1, [&] {
-      core::MobDieEventArgs args(0, room.client(1).localActorNumber(), false, &room.client(1).FindView(mob)->gameObject(),
-                                 damagerViewId);
+  void WitchKills(std::int32_t mob, std::int32_t damagerViewId, int client = 1) {
+    In(client, [&] {
+      core::MobDieEventArgs args(0, room.client(client).localActorNumber(), false,
+                                 &room.client(client).FindView(mob)->gameObject(), damagerViewId);
       core::GlobalEventManager::Get().GetEvent<core::MobDieEvent>().Publish(&args);
     });
     Wait(0.3);
-    (void)witch;
   }
 
   // A mob of 1000 hit points and power 76 on both clients.
@@ -172,6 +174,8 @@ class PetsNet : public CombatFixture {
   }
 
   core::ShadowsMobsMap shadowsMap_{{{"Mob", "Shadow"}}};
+  // Every qualifying kill raises a shadow, unless a test sets the shipped start.
+  float startChance_ = 1;
   effects::ShadowsBuff shadowsBuff_ = [] {
     effects::ShadowsBuff buff;
     buff.name = "Shadows";
@@ -342,7 +346,7 @@ TEST_F(PetsNet, SummonBuffEndsWithItsLastPet) {
 TEST_F(PetsNet, WitchsKillRisesAShadowWithTheMobsHealthAndPowerOwnedEverywhere) {
   const std::int32_t witch = SpawnHero(1, 100, "WitchHero", effects::ShadowsSpawner::kWitchHero);
   const std::int32_t mob = StrongMob();
-  WitchKills(witch, mob, witch);
+  WitchKills(mob, witch);
   const auto* spawner = On<effects::ShadowsSpawner>(1, witch);
   ASSERT_EQ(spawner->shadowsCount(), 1u);
   ASSERT_NE(spawner->curBuff(), nullptr);
@@ -363,7 +367,7 @@ TEST_F(PetsNet, WitchsKillRisesAShadowWithTheMobsHealthAndPowerOwnedEverywhere) 
 TEST_F(PetsNet, ShadowStacksFollowTheLivingShadowsAndASceneChangeClearsThem) {
   const std::int32_t witch = SpawnHero(1, 100, "WitchHero", effects::ShadowsSpawner::kWitchHero);
   const std::int32_t mob = StrongMob();
-  for (int i = 0; i < 3; ++i) WitchKills(witch, mob, witch);
+  for (int i = 0; i < 3; ++i) WitchKills(mob, witch);
   const auto* spawner = On<effects::ShadowsSpawner>(1, witch);
   ASSERT_NE(spawner->curBuff(), nullptr);
   EXPECT_EQ(spawner->curBuff()->curStacksCount(), 3);
@@ -377,34 +381,33 @@ TEST_F(PetsNet, ShadowStacksFollowTheLivingShadowsAndASceneChangeClearsThem) {
 
 TEST_F(PetsNet, OnlyTheWitchsOwnKillsRaiseShadows) {
   const std::int32_t witch = SpawnHero(1, 100, "WitchHero", effects::ShadowsSpawner::kWitchHero);
-  const std::int32_t other = SpawnHero(1, 100, "WitchHero", "tkMage");
+  const std::int32_t other = SpawnHero(0, 100, "WitchHero", "tkMage");
   const std::int32_t mob = StrongMob();
-  WitchKills(witch, mob, mob);  // another damager than the hero's view
+  WitchKills(mob, mob);  // another damager than the hero's view
   EXPECT_EQ(On<effects::ShadowsSpawner>(1, witch)->shadowsCount(), 0u);
-  WitchKills(other, mob, other);  // a hero without the trait
-  EXPECT_EQ(On<effects::ShadowsSpawner>(1, other)->shadowsCount(), 0u);
+  WitchKills(mob, other, 0);  // a hero without the trait
+  EXPECT_EQ(On<effects::ShadowsSpawner>(0, other)->shadowsCount(), 0u);
   EXPECT_TRUE(In(1, [] { return engine::GameObject::FindGameObjectsWithTag("Pet").empty(); }));
+  WitchKills(mob, witch);
+  EXPECT_EQ(On<effects::ShadowsSpawner>(1, witch)->shadowsCount(), 1u);
 }
 
-TEST(ShadowsSpawnerChance, GrowsWithTheHerosLevel) {
+TEST_F(PetsNet, ShadowChanceGrowsWithTheWitchsLevel) {
+  startChance_ = 0.25f;
+  const std::int32_t witch = SpawnHero(1, 100, "WitchHero", effects::ShadowsSpawner::kWitchHero);
   struct Case {
     int experience;
     int level;
     float chance;
   };
-  player::HeroLevels levels;
-  levels.levelsTable = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
   for (const Case c : {Case{0, 1, 0.25f}, Case{550, 6, 0.75f}, Case{850, 9, 1.05f}}) {
     SCOPED_TRACE(c.level);
-    engine::Context context;
-    engine::ContextScope scope(context);
-    engine::GameObject& hero = engine::GameObject::Create("Hero");
-    auto& experience = hero.AddComponent<player::Experience>();
-    experience.SetLevels(levels);
-    experience.SetCurrentExperience(c.experience);
-    ASSERT_EQ(experience.GetCurrentLevel(), c.level);
-    const auto& spawner = hero.AddComponent<effects::ShadowsSpawner>();
-    EXPECT_NEAR(spawner.GetSpawnChance(), c.chance, 1e-5f);
+    In(1, [&] {
+      auto* experience = On<player::Experience>(1, witch);
+      experience->SetCurrentExperience(c.experience);
+      ASSERT_EQ(experience->GetCurrentLevel(), c.level);
+      EXPECT_NEAR(On<effects::ShadowsSpawner>(1, witch)->GetSpawnChance(), c.chance, 1e-5f);
+    });
   }
 }
 
