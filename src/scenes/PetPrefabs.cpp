@@ -21,7 +21,6 @@
 #include "src/effects/pets/PetMeeleAttackSkill.h"
 #include "src/effects/pets/PetModelController.h"
 #include "src/effects/pets/PetModelMaterials.h"
-#include "src/effects/pets/PetTasks.h"
 #include "src/effects/pets/PetTeleportController.h"
 #include "src/effects/pets/ShadowMobsEffects.h"
 #include "src/mobai/MobTasks.h"
@@ -121,7 +120,6 @@ void BuildPet(engine::GameObject& go, const core::PetTemplates::PetTemplate& pet
 
 void RegisterPetPrefabs() {
   mobai::MobTasks::Register();
-  effects::PetTasks::Register();
   engine::TemplateRegistry& registry = engine::TemplateRegistry::Get();
   for (const core::PetTemplates::PetTemplate& pet : core::PetTemplates::Get().pets) {
     registry.Register(pet.name, [pet](engine::GameObject& go) { BuildPet(go, pet); });

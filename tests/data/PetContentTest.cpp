@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/Context.h"
 #include "engine/DataAssets.h"
 #include "engine/bt/TreeAsset.h"
 #include "src/core/data/ApplyBuffEffect.h"
@@ -17,7 +18,6 @@
 #include "src/core/data/SummonPetEffect.h"
 #include "src/effects/buffs/BuffAssets.h"
 #include "src/effects/buffs/PetSummonBuff.h"
-#include "src/effects/pets/PetTasks.h"
 #include "src/mobai/MobTasks.h"
 #include "src/perks/AddPetPerk.h"
 #include "src/perks/HeroStartPerksMap.h"
@@ -26,8 +26,9 @@ namespace {
 
 // Every pet the game can make has a template whose tree loads.
 TEST(PetContent, EveryPetHasATemplateWithALoadingTree) {
+  engine::Context context;
+  engine::ContextScope scope(context);
   mobai::MobTasks::Register();
-  effects::PetTasks::Register();
   const core::PetTemplates& templates = core::PetTemplates::Get();
   ASSERT_FALSE(templates.pets.empty());
   for (const core::PetTemplates::PetTemplate& pet : templates.pets) {
@@ -50,6 +51,8 @@ TEST(PetContent, EveryPetHasATemplateWithALoadingTree) {
 
 // A pet switch and a pet pack each lie on a power-up of the first world's levels.
 TEST(PetContent, PetEffectsHaveAGiverInTheFirstWorld) {
+  engine::Context context;
+  engine::ContextScope scope(context);
   const core::LevelMap* map = core::LevelMapBase::Get().Find(0);
   ASSERT_NE(map, nullptr);
   std::set<std::string> laid;
