@@ -92,8 +92,8 @@ void Pet::SpawnAnimal(int index) {
     return;
   }
   curPetIndex_ = index;
-  // Without a pet to take the place of, the new one stands ahead of the hero.
-  engine::Vector3 position = transform().position() + engine::Vector3(0, 0, kStartOffset);
+  // Without a pet to take the place of, the new one stands at the hero's side.
+  engine::Vector3 position = transform().position() + engine::Vector3(kSideOffset, 0, 0);
   if (engine::GameObject* previous = curPet_.get()) {
     if (auto* fx = previous->GetComponent<PetFxController>()) fx->ShowSummonFxForNet(0);
     position = previous->transform().position();

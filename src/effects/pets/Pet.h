@@ -26,6 +26,7 @@ class Pet : public engine::Component, public realtime::RealtimeCallbacks {
   static constexpr const char* kDefaultSpawnSound = "spawnAnimal";
   // A new hero's pet stands this far ahead of it; after a level entry the pet follows this late.
   static constexpr float kStartOffset = 1.0f;
+  static constexpr float kSideOffset = 1.8f;
   static constexpr float kEnterLevelDelay = 1.5f;
   static constexpr float kSwitchShowDelay = 0.5f;
 
