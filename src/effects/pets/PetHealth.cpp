@@ -174,16 +174,6 @@ void PetHealth::Die() {
   CleanMobsAgro();
 }
 
-void PetHealth::Remove() {
-  SetHealth(0);
-  isDead_ = true;
-  HideHpBar();
-  StopAnimator();
-  CleanMobsAgro();
-  auto* view = GetComponent<realtime::NetworkView>();
-  if (view && IsOwned()) realtime::RealtimeClient::Get().Destroy(*view);
-}
-
 void PetHealth::CleanMobsAgro() {
   for (engine::GameObject* mob : engine::GameObject::FindGameObjectsWithTag("Mob")) {
     if (auto* agro = mob->GetComponent<mobs::AgroController>()) agro->CleanAgroForGO(&gameObject());

@@ -57,8 +57,6 @@ class PetHealth final : public player::Health, public realtime::NetworkObserver 
   void Heal(int value) override;
   // Every client plays the death.
   void Kill();
-  // Gone without the death's effects: the owning client destroys it at once.
-  void Remove();
   // Only the owning client, and only when the pet shows a bar.
   void ShowHpBar();
   void HideHpBar();

@@ -12,8 +12,7 @@ class MeshShape;
 
 namespace effects {
 
-// The looks of the pet's model shapes: one look over all of them, and back to the ones they had
-// when the pet was made.
+// The looks of the pet's model shapes, back to the ones they had when the pet was made.
 class PetModelMaterials final : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   void set_modelMeshes(std::vector<engine::Ref<engine::MeshShape>> meshes) { modelMeshes_ = std::move(meshes); }
@@ -22,7 +21,6 @@ class PetModelMaterials final : public engine::Component, public realtime::Realt
   void CaptureDefaults();
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
 
-  void SetMaterial(engine::Color material);
   void SetDefaultMaterials();
 
  private:
