@@ -1928,6 +1928,13 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
+  if (moment_ == "pet-summoned") {
+    if (const effects::GameEffect* beast = effects::GameEffects::Get().Find("PowerupBeast")) {
+      beast->Apply(hero->gameObject(), nullptr, nullptr, {});
+    }
+    engine::Destroy(gameObject());
+    return;
+  }
   if (moment_ == "orbitals") {
     for (const char* perk : {"FireOrb", "FireOrb", "FrostOrb", "LightningOrb", "OrbShield", "OrbShield", "OrbSize"}) {
       if (const effects::GameEffect* effect = effects::GameEffects::Get().Find(perk)) effect->Apply(hero->gameObject(), nullptr, nullptr, {});

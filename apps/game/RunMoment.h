@@ -127,10 +127,11 @@ struct MobDamageEventArgs;
 // offered, whose stone he takes: held by him once its portal has opened), "jinn-standing" (two of
 // the level's jinns ahead of the hero, one still unused with its red sign, one blessed with its
 // green sign), "leap-alert" (the ring a leaping boss marks its landing with, at its hit radius,
-// ahead of the hero).
+// ahead of the hero), "pet-summoned" (the hero takes the beast power-up: its bear stands beside it
+// under its bar).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 93> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 94> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -160,7 +161,7 @@ class RunMoment final : public engine::Component {
                                                               "prop-breaking", "powerups-lying",
                                                               "portal-stone", "spell-fan", "power-ray", "monk-double",
                                                               "girl-and-ifrit", "cage-cinematic", "portal-master", "jinn-standing",
-                                                              "leap-alert", "map-open", "magic-defender"};
+                                                              "leap-alert", "map-open", "magic-defender", "pet-summoned"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

@@ -1,6 +1,7 @@
 #include "src/mobai/MobTasks.h"
 
 #include "engine/bt/TaskRegistry.h"
+#include "src/effects/pets/PetTasks.h"
 #include "src/mobai/conditions/CheckAction.h"
 #include "src/mobai/conditions/CheckCD.h"
 #include "src/mobai/conditions/CheckCdAndTarget.h"
@@ -117,6 +118,8 @@
 namespace mobai {
 
 void MobTasks::Register() {
+  // Pets' trees are mob trees too, with the pets' own tasks.
+  effects::PetTasks::Register();
   engine::bt::TaskRegistry::Register<CheckAction>("CheckAction");
   engine::bt::TaskRegistry::Register<CheckCD>("CheckCD");
   engine::bt::TaskRegistry::Register<CheckCdAndTarget>("CheckCdAndTarget");

@@ -2,7 +2,7 @@
 
 namespace mobai {
 
-// The game's mob and boss behaviour tasks under the names the tree files give them.
+// The game's mob, boss and pet behaviour tasks under the names the tree files give them.
 struct MobTasks {
   // Idempotent; the mob templates call it before their trees load.
   static void Register();

@@ -8,6 +8,7 @@
 #include "src/perks/AddBaseParamValueStartPerk.h"
 #include "src/perks/AddBuffPerk.h"
 #include "src/perks/AddGoldPerk.h"
+#include "src/perks/AddPetPerk.h"
 #include "src/perks/AddKeyPerk.h"
 #include "src/perks/AddHeroPerk.h"
 #include "src/perks/AddProjectileHitEffectPerk.h"
@@ -73,6 +74,7 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<AddGoldPerk>("AddGoldPerk"),
     PerkClass<AddHeroPerk>("AddHeroPerk"),
     PerkClass<AddKeyPerk>("AddKeyPerk"),
+    PerkClass<AddPetPerk>("AddPetPerk"),
     PerkClass<AddProjectileHitEffectPerk>("AddProjectileHitEffectPerk"),
     PerkClass<AmplifyEffectsPerk>("AmplifyEffectsPerk"),
     PerkClass<CardsOpen>("CardsOpen"),

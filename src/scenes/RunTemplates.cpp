@@ -50,6 +50,11 @@
 #include "src/hud/CoolDownTooltip.h"
 #include "src/hud/HeroUI.h"
 #include "src/player/health/Shield.h"
+#include "src/core/data/HeroTraits.h"
+#include "src/core/data/PetsMap.h"
+#include "src/core/data/ShadowsMobsMap.h"
+#include "src/effects/pets/ShadowsSpawner.h"
+#include "src/player/hero/Animal.h"
 #include "src/player/hero/ChangeModelController.h"
 #include "src/player/hero/ProjectileEffects.h"
 #include "src/core/data/EmojiMap.h"
@@ -79,6 +84,7 @@
 #include "src/run/PlayerVisibilityController.h"
 #include "src/scenes/AreaEffectTemplates.h"
 #include "src/scenes/BombTemplates.h"
+#include "src/scenes/PetPrefabs.h"
 #include "src/scenes/StrikeTemplates.h"
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
@@ -262,6 +268,12 @@ void BuildHeroBody(engine::GameObject& go) {
   go.AddComponent<skills::SkillController>();
   go.AddComponent<items::SkillLevel>();
   go.AddComponent<perks::HeroPerks>();
+  // Any hero may be given a pet to switch by the summon effect; none brings its own.
+  go.AddComponent<player::Animal>().set_pets(&core::PetsMap::Get());
+  // Only the witch's hero raises shadows; on any other the spawner stays idle.
+  auto& shadows = go.AddComponent<effects::ShadowsSpawner>();
+  shadows.set_shadowsMobsMap(&core::ShadowsMobsMap::Get());
+  shadows.set_buff(effects::BuffAssets::Get().Find(core::HeroTraits::Get().witch.buff));
   // The built-in model is the first hero's first skin, so that hero in that skin makes no model object.
   const std::string& builtInName = player::HeroesConfigs::Get().configs.front().GetDefaultSkin();
   engine::GameObject& model = engine::GameObject::Create(builtInName, &go.transform());
@@ -317,6 +329,7 @@ void RegisterRunTemplates() {
   RegisterPerkTemplates();
   RegisterStrikeTemplates();
   effects::MagicDefender::RegisterTemplate();
+  RegisterPetPrefabs();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
     engine::DontDestroyOnLoad(go);  // the hero is kept across scene loads
     go.AddComponent<run::DontDestroyHero>();

@@ -13,6 +13,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "src/hud/DamageUI.h"
 #include "src/hud/MobHealthBar.h"
+#include "src/hud/PetHealthBar.h"
 #include "src/hud/PlayerHealthBar.h"
 #include "src/mobs/MobType.h"
 #include "src/ui/NoExpTip.h"
@@ -27,6 +28,8 @@ WorldCanvasDrawer& WorldCanvasDrawer::Get() {
 namespace {
 // Bars of the three mob kinds, against a common bar's width.
 constexpr float kMobBarWidths[] = {1.0f, 1.3f, 1.6f};
+// A pet's bar is narrower than a common mob's.
+constexpr float kPetBarWidth = 0.7f;
 constexpr float kOffCanvas = -100000.0f;
 
 engine::RectTransform& Layer(engine::Transform& canvas, const char* name) {
@@ -86,6 +89,12 @@ hud::MobHealthBar& WorldCanvasDrawer::TakeMobBar(mobs::MobType type) {
   if (kind >= std::size(mobBars_)) return TakeMobBar(mobs::MobType::common);
   hud::MobHealthBar& bar = TakeBar(mobBars_[kind], "MobHealthBar");
   bar.SetLook(hud::MobHealthBar::kFill, kMobBarWidths[kind]);
+  return bar;
+}
+
+hud::PetHealthBar& WorldCanvasDrawer::TakePetBar() {
+  hud::PetHealthBar& bar = TakeBar(petBars_, "PetHealthBar");
+  bar.SetLook(hud::PetHealthBar::kFill, kPetBarWidth);
   return bar;
 }
 

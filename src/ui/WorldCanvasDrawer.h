@@ -15,6 +15,7 @@ namespace hud {
 class DamageUI;
 class HealthBar;
 class MobHealthBar;
+class PetHealthBar;
 class PlayerHealthBar;
 }
 namespace mobs {
@@ -53,6 +54,7 @@ class WorldCanvasDrawer final : public engine::Component {
   // A free bar of the pool, active and shown, or a new one; the taker binds it.
   hud::PlayerHealthBar& TakePlayerBar();
   hud::MobHealthBar& TakeMobBar(mobs::MobType type);
+  hud::PetHealthBar& TakePetBar();
   // Its pool takes it back.
   static void ReturnBar(hud::HealthBar& bar);
 
@@ -76,6 +78,7 @@ class WorldCanvasDrawer final : public engine::Component {
   engine::Ref<engine::RectTransform> bars_;
   engine::Ref<engine::RectTransform> barNumbers_;
   std::vector<engine::Ref<hud::PlayerHealthBar>> playerBars_;
+  std::vector<engine::Ref<hud::PetHealthBar>> petBars_;
   // By mob kind: common, elite, miniboss.
   std::vector<engine::Ref<hud::MobHealthBar>> mobBars_[3];
 };

@@ -55,6 +55,7 @@
 #include "src/core/data/PetFxMap.h"
 #include "src/core/data/PetsMap.h"
 #include "src/core/data/PortalStonesMap.h"
+#include "src/core/data/PetTemplates.h"
 #include "src/core/data/PowerupTemplates.h"
 #include "src/core/data/Potions.h"
 #include "src/core/data/Scrolls.h"
@@ -212,6 +213,8 @@ const std::map<std::string, std::function<void()>>& Loaders() {
          }
        }},
       {"perks/HeroStartPerksMap.json", [] { perks::HeroStartPerksMap::Get(); }},
+      // Loaded directly: PetTemplates::Get logs and swallows a malformed file.
+      {"heroes/PetTemplates.json", [] { engine::DataAssets::Load<core::PetTemplates>("heroes/PetTemplates.json"); }},
       {"mobs/DifficultData.json", [] { engine::DataAssets::Load<core::DifficultData>("mobs/DifficultData.json"); }},
       {"levels/LevelMapBase.json", [] { core::LevelMapBase::Get(); }},
       {"levels/LevelMap0.json", [] { engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json"); }},

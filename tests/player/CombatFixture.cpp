@@ -49,10 +49,10 @@ CombatFixture::CombatFixture() : room(2) {
   room.Gather("level_0", {}, 2);
 }
 
-std::int32_t CombatFixture::SpawnHero(int client, float hp, const std::string& templateName) {
+std::int32_t CombatFixture::SpawnHero(int client, float hp, const std::string& templateName, const std::string& heroName) {
   std::int32_t id = 0;
   In(client, [&] {
-    engine::GameObject* go = run::GameManager::Get().CreatePlayer(templateName, "model", hp, 10, "hero");
+    engine::GameObject* go = run::GameManager::Get().CreatePlayer(templateName, "model", hp, 10, heroName);
     id = go->GetComponent<realtime::NetworkView>()->viewID();
   });
   const int full = static_cast<int>(hp);

@@ -38,7 +38,7 @@ class CombatFixture : public ::testing::Test {
   }
 
   // A hero owned by that client, alive and past its spawn activation on both once this returns.
-  std::int32_t SpawnHero(int client, float hp, const std::string& templateName = "Hero");
+  std::int32_t SpawnHero(int client, float hp, const std::string& templateName = "Hero", const std::string& heroName = "hero");
   // A scene object of the master, present on both once this returns.
   std::int32_t SpawnSceneObject(const std::string& templateName);
   // An empty object template of that name on both clients, for pooled effects.

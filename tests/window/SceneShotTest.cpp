@@ -241,6 +241,9 @@ const SceneDraws kScenes[] = {
     // The hero summoned its magic defender: the stone floats beside it, its fire point glowing.
     {"MagicDefender", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"* mine/MageModel/Body", "MagicDefender", "MagicDefender/Ring", "MagicDefender/FirePoint"}, {}, 0, "magic-defender"},
+    // The hero took the beast power-up: its bear stands beside it under the pet's bar.
+    {"PetSummoned", "Generated", false, 60, {"SafeArea/FireButton/Button", "PetHealthBar/content/healthBar"},
+     {"* mine/MageModel/Body", "BearPet/Model"}, {}, 0, "pet-summoned"},
     // A scroll of the run lies beside the hero: the scroll in its colour, under its unknown name.
     {"ScrollFound", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body", "ScrollPickUp/Look"},
      {"ScrollPickUp"}, 0, "scroll-found"},

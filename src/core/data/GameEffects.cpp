@@ -54,6 +54,7 @@
 #include "src/core/data/SpawnEffect.h"
 #include "src/core/data/SpawnMobPackEffect.h"
 #include "src/core/data/SpreadBuffEffect.h"
+#include "src/core/data/SummonPetEffect.h"
 #include "src/core/data/StopDynamicItemEffect.h"
 #include "src/core/data/UseDynamicItemEffect.h"
 #include "src/core/data/SpawnMagicDefenderEffect.h"
@@ -133,6 +134,7 @@ std::shared_ptr<GameEffect> ReadKind(const engine::DataReader& entry) {
   if (kind == "OpenSchemeEffect") return Read<OpenSchemeEffect>(entry);
   if (kind == "OpenTomeEffect") return Read<OpenTomeEffect>(entry);
   if (kind == "ScrollOfLibrarianEffect") return Read<ScrollOfLibrarianEffect>(entry);
+  if (kind == "SummonPetEffect") return Read<SummonPetEffect>(entry);
   entry.Fail("kind", "no effect kind \"" + kind + "\"");
 }
 

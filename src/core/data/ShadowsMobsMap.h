@@ -24,7 +24,7 @@ struct ShadowsMobsMap {
   std::vector<MobShadow> mobShadows;
 
   // The shadow template of the first entry whose mob template has the object's name; nullptr for
-  // none. Spawned copies keep their template's name.
+  // none. A copy's "(Clone)" suffix is not part of the name.
   const std::string* GetShadow(const engine::GameObject& mob) const;
 
   static const ShadowsMobsMap& Get();

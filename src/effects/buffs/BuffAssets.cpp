@@ -30,6 +30,7 @@
 #include "src/effects/buffs/RigorBuff.h"
 #include "src/effects/buffs/ScorchBuff.h"
 #include "src/effects/buffs/SettedHealBuff.h"
+#include "src/effects/buffs/PetSummonBuff.h"
 #include "src/effects/buffs/ShadowsBuff.h"
 #include "src/effects/buffs/ShieldBuff.h"
 
@@ -86,6 +87,7 @@ constexpr std::pair<std::string_view, Reader> kKinds[] = {
     Kind<MutationForLevelBuff>("MutationForLevelBuff"),
     Kind<ChangeModelScaleBuff>("ChangeModelScaleBuff"),
     Kind<ChangeScaleBuff>("ChangeScaleBuff"),
+    Kind<PetSummonBuff>("PetSummonBuff"),
 };
 
 std::shared_ptr<BuffBase> ReadKind(const engine::DataReader& entry) {

@@ -35,6 +35,7 @@
 #include "src/perks/AddBaseParamValueStartPerk.h"
 #include "src/perks/AddBuffPerk.h"
 #include "src/perks/AddGoldPerk.h"
+#include "src/effects/pets/ShadowsSpawner.h"
 #include "src/perks/AddHeroPerk.h"
 #include "src/perks/AmplifyEffectsPerk.h"
 #include "src/perks/EnlightenedPerk.h"
@@ -345,8 +346,13 @@ void AddHeroRules(RuleMap& rules) {
     }
     return Plain(buff->GetTotalSp());
   });
-  // The witch's shadows come with the pets.
-  AddRule(rules, {"SHADOW_CHANCE_VAL"}, [](RuleContext&) -> Text { throw ParamLater{}; });
+  // The own hero's chance to raise a killed mob as a shadow, in whole percent.
+  AddRule(rules, {"SHADOW_CHANCE_VAL"}, [](RuleContext& c) -> Text {
+    const engine::GameObject* hero = c.manager.Hero();
+    const auto* spawner = hero ? hero->GetComponent<effects::ShadowsSpawner>() : nullptr;
+    if (!spawner) throw ParamFailure{};
+    return Integer(static_cast<int>(spawner->GetSpawnChance() * 100));
+  });
   // The gold in the money box the hero carries: each pickup is a copy of the item, so the hero's
   // own box is asked, not the item asset.
   AddRule(rules, {"MONEYBOX_CUR_VAL"}, [](RuleContext& c) -> Text {
