@@ -47,6 +47,18 @@ TEST(PetContent, EveryPetHasATemplateWithALoadingTree) {
   }
   for (const std::string& name : made) EXPECT_NE(templates.Find(name), nullptr) << name;
   EXPECT_FALSE(core::PetFxMap::Get().petFxs.empty());
+  // The effect skills ride on pets a player gets, and name effects that exist.
+  std::set<std::string> kinds;
+  for (const std::string& name : made) {
+    const core::PetTemplates::PetTemplate* pet = templates.Find(name);
+    if (!pet) continue;
+    for (const core::PetSkillDescription& skill : pet->skills) {
+      kinds.insert(skill.kind);
+      for (const std::string& effect : skill.effects) EXPECT_NE(effects::GameEffects::Get().Find(effect), nullptr) << name << " " << effect;
+      if (skill.kind == "PetHealAfterBattleSkill") EXPECT_NE(effects::GameEffects::Get().Find(skill.effect), nullptr) << name;
+    }
+  }
+  for (const char* kind : {"PetApplyEffectSkill", "PetHealAfterBattleSkill", "PetInvisibleSkill"}) EXPECT_TRUE(kinds.count(kind)) << kind;
 }
 
 // A pet switch and a pet pack each lie on a power-up of the first world's levels.

@@ -51,7 +51,8 @@ void PetTemplates::AfterRead(const engine::DataReader& reader) const {
       reader.Fail("pets", pet.name + ": resist, speed, height and times are not negative");
     }
     for (const PetSkillDescription& skill : pet.skills) {
-      if (skill.kind != "PetMeeleAttackSkill" && skill.kind != "PetChargeSkill") {
+      if (skill.kind != "PetMeeleAttackSkill" && skill.kind != "PetChargeSkill" && skill.kind != "PetApplyEffectSkill" &&
+          skill.kind != "PetHealAfterBattleSkill" && skill.kind != "PetInvisibleSkill") {
         reader.Fail("skills", pet.name + ": no pet skill \"" + skill.kind + "\"");
       }
       if (!(skill.range >= 0) || !(skill.cdTime >= 0) || !(skill.speed > 0) || !(skill.maxDistance >= 0)) {
