@@ -14,6 +14,7 @@
 #include "src/core/data/PetFxMap.h"
 #include "src/core/data/PetTemplates.h"
 #include "src/effects/pets/PetApplyEffectSkill.h"
+#include "src/effects/pets/PetCastProjectileSkill.h"
 #include "src/effects/pets/PetChargeSkill.h"
 #include "src/effects/pets/PetController.h"
 #include "src/effects/pets/PetFxController.h"
@@ -101,7 +102,7 @@ void BuildPet(engine::GameObject& go, const core::PetTemplates::PetTemplate& pet
   PetBurst(teleportFx, kPetTeleportColor, 3.0f, 1.0f);
   teleportFx.SetActive(false);
   go.AddComponent<effects::PetTeleportController>().set_teleportFx(&teleportFx);
-  go.AddComponent<effects::PetController>();
+  go.AddComponent<effects::PetController>().SetDamageCoef(pet.damageCoef);
   if (pet.isShadow) {
     engine::GameObject& smoke = engine::GameObject::Create("Smoke", &go.transform());
     PetBurst(smoke, kShadowSmokeColor, 2.0f, 1.0f);
@@ -110,6 +111,11 @@ void BuildPet(engine::GameObject& go, const core::PetTemplates::PetTemplate& pet
   }
   engine::GameObject& castPoint = engine::GameObject::Create("CastPoint", &go.transform());
   castPoint.transform().set_localPosition(engine::Vector3(0, pet.height * 0.5f, 0.3f));
+  if (!pet.projectile.empty()) {
+    auto& shooter = go.AddComponent<effects::PetCastProjectileSkill>();
+    shooter.set_firePoint(&castPoint);
+    shooter.set_projectile(pet.projectile);
+  }
   for (const core::PetSkillDescription& skill : pet.skills) {
     if (skill.kind == "PetChargeSkill") {
       auto& charge = go.AddComponent<effects::PetChargeSkill>();

@@ -7,23 +7,30 @@
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
 #include "engine/Template.h"
+#include "engine/World.h"
 #include "engine/render/MeshShape.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/rooms/RoomEvents.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "src/effects/pets/PetApplyEffectSkill.h"
+#include "src/effects/pets/PetCastProjectileSkill.h"
 #include "src/effects/pets/PetController.h"
 #include "src/effects/pets/PetHealAfterBattleSkill.h"
 #include "src/effects/pets/PetHealth.h"
 #include "src/effects/pets/PetInvisibleSkill.h"
 #include "src/effects/pets/PetModelController.h"
 #include "src/effects/pets/PetModelMaterials.h"
+#include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/skills/SkillEvents.h"
+#include "src/skills/projectiles/Projectile.h"
+#include "src/skills/projectiles/ProjectileTemplate.h"
 #include "tests/player/CombatFixture.h"
 
 namespace {
@@ -173,6 +180,103 @@ TEST_F(PetEffectSkills, InvisibleShowsSeeThroughToTheOwnerAndHidesFromOthers) {
   // Stopping twice sends nothing more.
   In(0, [&] { On<effects::PetInvisibleSkill>(0, pet)->StopCast(); });
   EXPECT_EQ(ended, 1);
+}
+
+// Client 1's hero (skill power 40) with its shooting pet (half the owner's power per bolt), and a
+// master's mob to shoot at.
+class PetShots : public CombatFixture {
+ protected:
+  PetShots() {
+    for (int i = 0; i < 2; ++i) {
+      engine::ContextScope scope(room.ctx(i));
+      auto& reg = engine::TemplateRegistry::Get();
+      reg.Register("PetBolt", [](engine::GameObject& go) {
+        skills::ProjectileTemplate bolt;
+        bolt.name = "PetBolt";
+        bolt.velocity = 1;
+        bolt.lifetime = 30;
+        bolt.radius = 0.2f;
+        go.AddComponent<skills::Projectile>().Configure(bolt);
+      });
+      reg.Register("ShooterPet", [](engine::GameObject& go) {
+        go.AddComponent<player::PlayerAnimator>();
+        go.AddComponent<player::PlayerParams>();
+        go.AddComponent<effects::PetHealth>();
+        go.AddComponent<effects::PetController>().SetDamageCoef(0.5f);
+        go.AddComponent<effects::PetCastProjectileSkill>().set_projectile("PetBolt");
+      });
+      reg.Register("ShotMob", [](engine::GameObject& go) {
+        go.set_layer(engine::PhysicsLayers::Mob);
+        go.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(1, 2, 1));
+        go.AddComponent<player::Health>();
+      });
+    }
+    hero = SpawnHero(1, 500);
+    In(1, [&] {
+      auto& power = On<player::PlayerParams>(1, hero)->skillPower;
+      power.baseValue = 40;
+      power.UpdateFullVal();
+    });
+    pet = MakeOn(1, "ShooterPet", engine::Vector3(0));
+    mob = MakeOn(0, "ShotMob", engine::Vector3(0, 0, 30));
+    for (int i = 0; i < 2; ++i) {
+      In(i, [&, i] { On<effects::PetController>(i, pet)->SetOwner(&room.client(i).FindView(hero)->gameObject()); });
+    }
+  }
+
+  std::int32_t MakeOn(int client, const std::string& name, engine::Vector3 at) {
+    const std::int32_t id = In(client, [&] {
+      return room.client(client).Instantiate(name, at, engine::Quat::identity())->GetComponent<realtime::NetworkView>()->viewID();
+    });
+    EXPECT_TRUE(room.RunUntil([&] { return room.client(0).FindView(id) && room.client(1).FindView(id); }));
+    return id;
+  }
+
+  void Shoot(int client) {
+    In(client, [&] { On<effects::PetCastProjectileSkill>(client, pet)->CastToTarget(&room.client(client).FindView(mob)->gameObject()); });
+  }
+
+  // The running bolts on that client, each checked against what the pet's cast sends.
+  int Bolts(int client) {
+    return In(client, [&] {
+      int count = 0;
+      for (skills::Projectile* bolt : engine::FindObjectsOfType<skills::Projectile>()) {
+        if (!bolt->isRunning()) continue;
+        ++count;
+        EXPECT_EQ(bolt->hitDamage(), 20);
+        EXPECT_TRUE(bolt->isHoming());
+        EXPECT_EQ(bolt->target(), &room.client(client).FindView(mob)->gameObject());
+        EXPECT_EQ(bolt->owner(), room.client(client).FindView(hero));
+      }
+      return count;
+    });
+  }
+
+  std::int32_t hero = 0;
+  std::int32_t pet = 0;
+  std::int32_t mob = 0;
+};
+
+TEST_F(PetShots, TheOwnersPetFiresAHomingBoltOfHalfItsPowerAfterAiming) {
+  Shoot(1);
+  Wait(0.3);
+  EXPECT_EQ(Bolts(0), 0);  // still turning to the mob
+  EXPECT_EQ(Bolts(1), 0);
+  Wait(0.5);
+  EXPECT_EQ(Bolts(0), 1);
+  EXPECT_EQ(Bolts(1), 1);
+  // Another client's copy of the pet never shoots.
+  Shoot(0);
+  Wait(0.8);
+  EXPECT_EQ(Bolts(0), 1);
+  EXPECT_EQ(Bolts(1), 1);
+  // Nor does a pet whose hero is dead.
+  In(1, [&] { On<player::PlayerHealth>(1, hero)->Damage(100000, -1, nullptr, engine::Vector3(0), false, false, nullptr); });
+  Wait(0.2);
+  Shoot(1);
+  Wait(0.8);
+  EXPECT_EQ(Bolts(0), 1);
+  EXPECT_EQ(Bolts(1), 1);
 }
 
 }  // namespace
