@@ -59,7 +59,6 @@ class PetEffectSkills : public CombatFixture {
         auto& shape = model.AddComponent<engine::MeshShape>();
         shape.Set(engine::MeshShape::Shape::Sphere, engine::Vector3(1), kPetLook, engine::Vector3(0));
         auto& controller = go.AddComponent<effects::PetModelController>();
-        controller.set_isHideOnStart(false);
         controller.set_modelObject(&model);
         controller.set_modelParts({engine::Ref<engine::GameObject>(&model)});
         auto& materials = go.AddComponent<effects::PetModelMaterials>();
@@ -88,7 +87,10 @@ class PetEffectSkills : public CombatFixture {
           ->GetComponent<realtime::NetworkView>()->viewID();
     });
     EXPECT_TRUE(room.RunUntil([&] { return room.client(0).FindView(id) && room.client(1).FindView(id); }));
-    In(client, [&] { On<effects::PetHealth>(client, id)->SetHealth(500); });
+    In(client, [&] {
+      On<effects::PetHealth>(client, id)->SetHealth(500);
+      On<effects::PetModelController>(client, id)->ShowModelForNet(0);  // a pet comes hidden, as the summon shows it
+    });
     Wait(0.2);
     return id;
   }
