@@ -13,10 +13,14 @@
 #include "engine/render/MeshShape.h"
 #include "src/core/data/PetFxMap.h"
 #include "src/core/data/PetTemplates.h"
+#include "src/effects/pets/PetApplyEffectSkill.h"
+#include "src/effects/pets/PetCastProjectileSkill.h"
 #include "src/effects/pets/PetChargeSkill.h"
 #include "src/effects/pets/PetController.h"
 #include "src/effects/pets/PetFxController.h"
+#include "src/effects/pets/PetHealAfterBattleSkill.h"
 #include "src/effects/pets/PetHealth.h"
+#include "src/effects/pets/PetInvisibleSkill.h"
 #include "src/effects/pets/PetLifeTime.h"
 #include "src/effects/pets/PetMeeleAttackSkill.h"
 #include "src/effects/pets/PetModelController.h"
@@ -36,6 +40,7 @@ constexpr engine::Color kPetSummonColors[] = {
 constexpr engine::Color kPetRiseColor{0.95f, 0.95f, 0.6f, 0.9f};
 constexpr engine::Color kPetTrailColor{0.85f, 0.75f, 0.55f, 0.6f};
 constexpr engine::Color kPetTeleportColor{0.6f, 0.5f, 1.0f, 0.8f};
+constexpr engine::Color kPetInvisColor{0.8f, 0.8f, 1.0f, 0.6f};
 constexpr engine::Color kShadowSmokeColor{0.25f, 0.15f, 0.35f, 0.8f};
 constexpr float kPetRadius = 0.45f;
 constexpr float kPetTurning = 360.0f;
@@ -97,7 +102,7 @@ void BuildPet(engine::GameObject& go, const core::PetTemplates::PetTemplate& pet
   PetBurst(teleportFx, kPetTeleportColor, 3.0f, 1.0f);
   teleportFx.SetActive(false);
   go.AddComponent<effects::PetTeleportController>().set_teleportFx(&teleportFx);
-  go.AddComponent<effects::PetController>();
+  go.AddComponent<effects::PetController>().SetDamageCoef(pet.damageCoef);
   if (pet.isShadow) {
     engine::GameObject& smoke = engine::GameObject::Create("Smoke", &go.transform());
     PetBurst(smoke, kShadowSmokeColor, 2.0f, 1.0f);
@@ -106,11 +111,22 @@ void BuildPet(engine::GameObject& go, const core::PetTemplates::PetTemplate& pet
   }
   engine::GameObject& castPoint = engine::GameObject::Create("CastPoint", &go.transform());
   castPoint.transform().set_localPosition(engine::Vector3(0, pet.height * 0.5f, 0.3f));
+  if (!pet.projectile.empty()) {
+    auto& shooter = go.AddComponent<effects::PetCastProjectileSkill>();
+    shooter.set_firePoint(&castPoint);
+    shooter.set_projectile(pet.projectile);
+  }
   for (const core::PetSkillDescription& skill : pet.skills) {
     if (skill.kind == "PetChargeSkill") {
       auto& charge = go.AddComponent<effects::PetChargeSkill>();
       charge.SetDescription(skill);
       charge.set_castPoint(&castPoint);
+    } else if (skill.kind == "PetApplyEffectSkill") {
+      go.AddComponent<effects::PetApplyEffectSkill>().SetDescription(skill);
+    } else if (skill.kind == "PetHealAfterBattleSkill") {
+      go.AddComponent<effects::PetHealAfterBattleSkill>().SetDescription(skill);
+    } else if (skill.kind == "PetInvisibleSkill") {
+      go.AddComponent<effects::PetInvisibleSkill>().SetDescription(skill);
     } else {
       go.AddComponent<effects::PetMeeleAttackSkill>().SetDescription(skill);
     }
@@ -130,6 +146,7 @@ void RegisterPetPrefabs() {
     registry.Register(summons[i], [color](engine::GameObject& go) { PetBurst(go, color, 0.4f, 1.2f); });
   }
   registry.Register("PetResurectFx", [](engine::GameObject& go) { PetBurst(go, kPetRiseColor, 0.5f, 1.5f); });
+  registry.Register("PetInvisFx", [](engine::GameObject& go) { PetBurst(go, kPetInvisColor, 0.5f, 1.0f); });
   registry.Register("PetChargeTrail", [](engine::GameObject& go) { PetBurst(go, kPetTrailColor, 0.1f, 0.6f); });
 }
 

@@ -21,6 +21,7 @@
 #include "src/mobai/MobTasks.h"
 #include "src/perks/AddPetPerk.h"
 #include "src/perks/HeroStartPerksMap.h"
+#include "src/skills/projectiles/ProjectileTemplate.h"
 
 namespace {
 
@@ -47,6 +48,23 @@ TEST(PetContent, EveryPetHasATemplateWithALoadingTree) {
   }
   for (const std::string& name : made) EXPECT_NE(templates.Find(name), nullptr) << name;
   EXPECT_FALSE(core::PetFxMap::Get().petFxs.empty());
+  // The effect skills ride on pets a player gets, and name effects that exist.
+  std::set<std::string> kinds;
+  for (const std::string& name : made) {
+    const core::PetTemplates::PetTemplate* pet = templates.Find(name);
+    if (!pet) continue;
+    if (!pet->projectile.empty()) {
+      kinds.insert("PetCastProjectileSkill");
+      EXPECT_NE(skills::ProjectileTemplates::Get().Find(pet->projectile), nullptr) << name << " " << pet->projectile;
+      EXPECT_GT(pet->damageCoef, 0) << name;
+    }
+    for (const core::PetSkillDescription& skill : pet->skills) {
+      kinds.insert(skill.kind);
+      for (const std::string& effect : skill.effects) EXPECT_NE(effects::GameEffects::Get().Find(effect), nullptr) << name << " " << effect;
+      if (skill.kind == "PetHealAfterBattleSkill") EXPECT_NE(effects::GameEffects::Get().Find(skill.effect), nullptr) << name;
+    }
+  }
+  for (const char* kind : {"PetApplyEffectSkill", "PetCastProjectileSkill", "PetHealAfterBattleSkill", "PetInvisibleSkill"}) EXPECT_TRUE(kinds.count(kind)) << kind;
 }
 
 // A pet switch and a pet pack each lie on a power-up of the first world's levels.

@@ -50,8 +50,10 @@ void PetTemplates::AfterRead(const engine::DataReader& reader) const {
     if (!(pet.resist >= 0) || !(pet.speed >= 0) || !(pet.lifeTime >= 0) || !(pet.resurectTime >= 0) || !(pet.height > 0)) {
       reader.Fail("pets", pet.name + ": resist, speed, height and times are not negative");
     }
+    if (!std::isfinite(pet.damageCoef) || pet.damageCoef < 0) reader.Fail("damageCoef", pet.name + ": a pet's damage share is not negative");
     for (const PetSkillDescription& skill : pet.skills) {
-      if (skill.kind != "PetMeeleAttackSkill" && skill.kind != "PetChargeSkill") {
+      if (skill.kind != "PetMeeleAttackSkill" && skill.kind != "PetChargeSkill" && skill.kind != "PetApplyEffectSkill" &&
+          skill.kind != "PetHealAfterBattleSkill" && skill.kind != "PetInvisibleSkill") {
         reader.Fail("skills", pet.name + ": no pet skill \"" + skill.kind + "\"");
       }
       if (!(skill.range >= 0) || !(skill.cdTime >= 0) || !(skill.speed > 0) || !(skill.maxDistance >= 0)) {

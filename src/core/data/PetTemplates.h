@@ -34,6 +34,9 @@ struct PetTemplates {
     bool isShadow = false;
     std::string tree;
     std::vector<PetSkillDescription> skills;
+    // A pet that shoots: its pooled projectile, whose damage is damageCoef x the owner's skill power.
+    std::string projectile;
+    float damageCoef = 0;
 
     static constexpr auto Fields() {
       return engine::FieldTable{
@@ -53,6 +56,8 @@ struct PetTemplates {
           engine::Opt("isShadow", &PetTemplate::isShadow),
           engine::Req("tree", &PetTemplate::tree),
           engine::Opt("skills", &PetTemplate::skills),
+          engine::Opt("projectile", &PetTemplate::projectile),
+          engine::Opt("damageCoef", &PetTemplate::damageCoef),
       };
     }
   };

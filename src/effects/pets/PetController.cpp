@@ -5,7 +5,10 @@
 #include "engine/bt/BehaviourTree.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "realtime/NetworkView.h"
+#include "src/effects/pets/PetCastProjectileSkill.h"
+#include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
+#include "src/skills/projectiles/ProjectileIdCounter.h"
 
 namespace effects {
 
@@ -41,7 +44,12 @@ void PetController::SetOwner(engine::GameObject* owner) {
   owner_ = owner;
   ownerView_ = owner ? owner->GetComponent<realtime::NetworkView>() : nullptr;
   ownerParams_ = owner ? owner->GetComponent<player::PlayerParams>() : nullptr;
+  if (auto* projectile = GetComponent<PetCastProjectileSkill>()) {
+    projectile->SetOwnerHealth(owner ? owner->GetComponent<player::PlayerHealth>() : nullptr);
+  }
 }
+
+std::int32_t PetController::GetProjectileID() { return skills::ProjectileIdCounter::Get().Reserve(1); }
 
 void PetController::DisablePet() {
   owner_ = nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -42,6 +44,8 @@ class PetController final : public engine::Component, public realtime::RealtimeC
   player::PlayerParams* GetOwnerParams() const { return ownerParams_.get(); }
   float GetDamageCoef() const { return damageCoef_; }
   void SetDamageCoef(float coef) { damageCoef_ = coef; }
+  // The next id of the client's shared projectile counter.
+  std::int32_t GetProjectileID();
   // Owner forgotten, tree and agent off.
   void DisablePet();
   // Whether this client decides for the pet: the owner of its networked object.

@@ -21,6 +21,8 @@ class PetModelMaterials final : public engine::Component, public realtime::Realt
   void CaptureDefaults();
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
 
+  // One look on every shape, e.g. the owner's see-through pet.
+  void SetMaterial(engine::Color material);
   void SetDefaultMaterials();
 
  private:

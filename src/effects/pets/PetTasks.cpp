@@ -3,6 +3,7 @@
 #include "engine/bt/TaskRegistry.h"
 #include "src/effects/pets/tasks/CanFollowOwner.h"
 #include "src/effects/pets/tasks/CanPetCastSkill.h"
+#include "src/effects/pets/tasks/CastPetProjectile.h"
 #include "src/effects/pets/tasks/CastPetSkill.h"
 #include "src/effects/pets/tasks/GetNearestMobInRange.h"
 #include "src/effects/pets/tasks/GetOwner.h"
@@ -24,6 +25,7 @@ void PetTasks::Register() {
   TaskRegistry::Register<CanFollowOwner>("CanFollowOwner");
   TaskRegistry::Register<CanPetCastSkill>("CanPetCastSkill");
   TaskRegistry::Register<CastPetSkill>("CastPetSkill");
+  TaskRegistry::Register<CastPetProjectile>("CastPetProjectile");
   TaskRegistry::Register<GetNearestMobInRange>("GetNearestMobInRange");
   TaskRegistry::Register<GetOwner>("GetOwner");
   TaskRegistry::Register<GetOwnerOffsetPoint>("GetOwnerOffsetPoint");
