@@ -412,3 +412,19 @@ TEST_F(PetsNet, ShadowChanceGrowsWithTheWitchsLevel) {
 }
 
 }  // namespace
+
+// Only the pet's owner hurts or kills it: the owner refuses the other client's calls.
+TEST_F(PetsNet, TheOtherClientsDamageAndDeathCallsAreRefused) {
+  const std::int32_t pet = MakePet(1, "Pet");
+  const std::int32_t other = In(0, [&] { return room.client(0).localPlayer()->actorNumber; });
+  const std::int64_t refusedBefore = room.client(1).refusedCalls().from(other);
+  In(0, [&] {
+    auto* view = room.client(0).FindView(pet);
+    view->RPC<&effects::PetHealth::GetDamage>(realtime::RpcTarget::All, std::int32_t{500});
+    view->RPC<&effects::PetHealth::Die>(realtime::RpcTarget::All);
+  });
+  Wait(0.5);
+  EXPECT_EQ(room.client(1).refusedCalls().from(other), refusedBefore + 2);
+  EXPECT_EQ(On<effects::PetHealth>(1, pet)->health(), 1000);
+  EXPECT_FALSE(On<effects::PetHealth>(1, pet)->isDead());
+}
