@@ -29,6 +29,7 @@
 #include "src/hud/HUDManager.h"
 #include "src/perks/LevelupButtonController.h"
 #include "src/perks/LevelupPanelController.h"
+#include "src/perks/PerkChooseEvent.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/ui/npc/BlessingPanel.h"
@@ -189,6 +190,177 @@ TEST(NpcPanels, TheJinnEndsInItsStateForEachWayThroughTheExtraBlessing) {
     EXPECT_EQ(!jinn.IsAllPerksGot(), c.stillTouchable);
     EXPECT_EQ(Sent("JihnADSWatching") - before, c.sent);
   }
+}
+
+TEST(NpcPanels, TheGirlEndsDoneForEachWayThroughTheExtraPerk) {
+  struct Case {
+    const char* name;
+    bool tutorialPassed, pass, adsOnDevice;
+    std::optional<Outcome> watched;
+    bool extraList;
+    std::size_t sent;
+  };
+  const Case cases[] = {
+      {"an active pass", true, true, true, std::nullopt, true, 1},
+      {"a watched advertisement", true, false, true, Outcome::Finish, true, 1},
+      {"a skipped advertisement", true, false, true, Outcome::Skip, false, 0},
+      {"no advertisements on the device", true, false, false, std::nullopt, false, 0},
+      {"the tutorial not passed", false, false, true, Outcome::Finish, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NpcScreen screen(c.tutorialPassed, c.pass, c.adsOnDevice);
+    ui::GirlPanel& panel = *screen.side.girlPanel;
+    Girl& girl = *screen.side.girl;
+    const std::size_t before = Sent("StartPerkADSWatching");
+    screen.Touch(kGirlAt);
+    ASSERT_TRUE(panel.isOpen());
+    ASSERT_TRUE(screen.Choose(panel));
+    EXPECT_EQ(girl.freePerks(), 0);
+    if (c.watched) {
+      EXPECT_EQ(Girl::SavedState(), Girl::kStateFreeTaken);
+      EXPECT_TRUE(girl.isSignGreen());
+      ASSERT_TRUE(panel.isOfferShown());
+      screen.Watch(panel, *c.watched);
+    }
+    if (c.extraList) {
+      EXPECT_TRUE(panel.isOpen());
+      EXPECT_TRUE(girl.IsAllPerksGot()) << "the extra perk is her last";
+      ASSERT_TRUE(screen.Choose(panel)) << "the extra perk's list";
+    }
+    EXPECT_FALSE(panel.isOpen());
+    EXPECT_EQ(Girl::SavedState(), Girl::kStateDone);
+    EXPECT_TRUE(girl.IsAllPerksGot());
+    EXPECT_FALSE(girl.isSignShown());
+    EXPECT_EQ(Sent("StartPerkADSWatching") - before, c.sent);
+  }
+}
+
+TEST(NpcPanels, ClosingTheGirlsPanelAtAnyPointEndsHerForTheRun) {
+  enum class At { FirstList, SecondFreeList, Offer, OfferTouchedAgain };
+  for (At at : {At::FirstList, At::SecondFreeList, At::Offer, At::OfferTouchedAgain}) {
+    SCOPED_TRACE(static_cast<int>(at));
+    NpcScreen screen;
+    ui::GirlPanel& panel = *screen.side.girlPanel;
+    Girl& girl = *screen.side.girl;
+    girl.set_freePerks(2);
+    screen.Touch(kGirlAt);
+    ASSERT_TRUE(panel.isOpen());
+    if (at != At::FirstList) {
+      ASSERT_TRUE(screen.Choose(panel));
+      EXPECT_FALSE(panel.isOfferShown()) << "a second free list before the offer";
+    }
+    if (at == At::Offer || at == At::OfferTouchedAgain) {
+      ASSERT_TRUE(screen.Choose(panel));
+      ASSERT_TRUE(panel.isOfferShown());
+    }
+    if (at == At::OfferTouchedAgain) {
+      // Touched while open: nothing changes, the offer stays.
+      screen.Touch(kGirlAt);
+      EXPECT_TRUE(panel.isOfferShown());
+      EXPECT_EQ(girl.freePerks(), 0);
+    }
+    screen.Press(NpcSide::CloseButton(panel));
+    EXPECT_FALSE(panel.isOpen());
+    EXPECT_EQ(Girl::SavedState(), Girl::kStateDone);
+    EXPECT_TRUE(girl.IsAllPerksGot());
+    screen.Touch(kGirlAt);
+    EXPECT_FALSE(panel.isOpen()) << "she has nothing more to give";
+  }
+}
+
+TEST(NpcPanels, TwoFreePerksShowTwoFreeListsAndAChoiceElsewhereLeavesHerCount) {
+  NpcScreen screen;
+  ui::GirlPanel& panel = *screen.side.girlPanel;
+  Girl& girl = *screen.side.girl;
+  girl.set_freePerks(2);
+  // A perk chosen while her panel is closed is not hers.
+  core::GlobalEventManager::Get().GetEvent<perks::PerkChooseEvent>().Publish(false);
+  EXPECT_EQ(girl.freePerks(), 2);
+  screen.Touch(kGirlAt);
+  ASSERT_TRUE(screen.Choose(panel));
+  EXPECT_EQ(girl.freePerks(), 1);
+  screen.WaitForTheOffer();
+  EXPECT_EQ(NpcSide::Buttons(panel).size(), 3u) << "the second free list";
+  EXPECT_FALSE(panel.isOfferShown());
+  ASSERT_TRUE(screen.Choose(panel));
+  EXPECT_EQ(girl.freePerks(), 0);
+  EXPECT_TRUE(panel.isOfferShown());
+}
+
+TEST(NpcPanels, ATouchWhileTheBlessingIsOpenChangesNothingAndASkipOffersTheAdvertisementAgain) {
+  NpcScreen screen;
+  ui::BlessingPanel& panel = *screen.side.blessing;
+  Angel& jinn = *screen.side.jinn;
+  Angel& other =
+      *engine::TemplateRegistry::Get().Find(dungeon::LevelJinns::kJinnTemplate)->Instantiate(engine::Vector3(-20, 0, 20)).GetComponent<Angel>();
+  other.SetID(1);
+  screen.world.Step();
+  screen.Touch(kJinnAt);
+  ASSERT_TRUE(panel.isOpen());
+  core::GlobalEventManager::Get().GetEvent<dungeon::AngelInteractEvent>().Publish(&other);
+  EXPECT_EQ(ui::BlessingPanel::GetCurAngel(), &jinn);
+  ASSERT_TRUE(screen.Choose(panel));
+  EXPECT_EQ(other.GetJinnState(), Angel::kUnused);
+  ASSERT_TRUE(panel.isOfferShown());
+  screen.Watch(panel, Outcome::Skip);
+  EXPECT_FALSE(panel.isOpen());
+  EXPECT_EQ(jinn.GetJinnState(), Angel::kBlessed);
+  // Touched again: the title, and the offer half a second later.
+  screen.Touch(kJinnAt);
+  EXPECT_TRUE(panel.isOpen());
+  screen.world.RunFor(ui::BlessingPanel::kOfferDelay);
+  EXPECT_TRUE(panel.isOfferShown());
+  EXPECT_TRUE(NpcSide::Buttons(panel).empty()) << "no blessing before the advertisement";
+}
+
+TEST(NpcPanels, OnePlayersBlessingLeavesTheOtherPlayersJinnAsItWas) {
+  testing_support::TestWorld world{2};
+  NpcSide sides[2];
+  for (int client = 0; client < 2; ++client) {
+    engine::ContextScope in(world.client(client));
+    sides[client].Build(true, false, true);
+  }
+  world.Step();
+  auto touch = [&](int client, engine::Vector3 at) {
+    world.In(client, [&] { sides[client].hero->transform().set_position(at); });
+    world.RunFor(0.2);
+    world.In(client, [&] { sides[client].hero->transform().set_position(engine::Vector3(-20, 0, -20)); });
+    world.RunFor(0.2);
+  };
+  auto choose = [&](int client) {
+    world.RunFor(0.3 + 3 * perks::LevelupPanelController::kRevealSeconds + 0.3);
+    bool chosen = false;
+    world.In(client, [&] {
+      std::vector<perks::LevelupButtonController*> buttons = NpcSide::Buttons(*sides[client].blessing);
+      if (buttons.empty()) return;
+      buttons[0]->ApplyEffect();
+      chosen = true;
+    });
+    world.Step();
+    return chosen;
+  };
+  // The second player blesses first: the jinn turns green on that screen only.
+  touch(1, kJinnAt);
+  ASSERT_TRUE(choose(1));
+  world.In(0, [&] {
+    EXPECT_FALSE(sides[0].blessing->isOpen());
+    EXPECT_EQ(sides[0].jinn->GetJinnState(), Angel::kUnused);
+    EXPECT_EQ(run::LevelProgressSave::GetJihnState(0), Angel::kUnused);
+  });
+  world.In(1, [&] { sides[1].blessing->Hide(); });
+  // The first player then takes the blessing, and closes without the extra one.
+  touch(0, kJinnAt);
+  ASSERT_TRUE(choose(0));
+  world.In(0, [&] {
+    EXPECT_EQ(sides[0].jinn->GetJinnState(), Angel::kBlessed);
+    sides[0].blessing->Hide();
+  });
+  world.In(1, [&] {
+    EXPECT_EQ(sides[1].jinn->GetJinnState(), Angel::kBlessed);
+    EXPECT_FALSE(sides[1].blessing->isOpen());
+    EXPECT_FALSE(sides[1].jinn->IsAllPerksGot()) << "still green and touchable";
+  });
 }
 
 }  // namespace
