@@ -97,6 +97,10 @@
 #include "src/dungeon/build/LevelChestTemplates.h"
 #include "src/dungeon/npcs/Ifrit.h"
 #include "src/dungeon/npcs/NpcTemplates.h"
+#include "src/dungeon/npcs/AngelEvents.h"
+#include "src/perks/LevelupButtonController.h"
+#include "src/ui/IfritPanel.h"
+#include "src/ui/npc/BlessingPanel.h"
 #include "src/dungeon/objects/ChestLevel.h"
 #include "src/dungeon/objects/EnergySphere.h"
 #include "src/dungeon/objects/EnergySphereSpawner.h"
@@ -579,6 +583,11 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "spell-fan") return SpellFanPlayedOut();
   if (moment_ == "skill-tooltip") return SkillTooltipPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
+  if (moment_ == "jinn-blessing") return JinnBlessingPlayedOut();
+  if (moment_ == "ifrit-open") {
+    const ui::IfritPanel* panel = engine::FindObjectOfType<ui::IfritPanel>();
+    return !panel || panel->isOpen();
+  }
   if (moment_ == "trader-theft") return TraderTheftPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
@@ -596,6 +605,13 @@ bool RunMoment::PlayedOut() {
     return true;
   }
   return BossPlayedOut();
+}
+
+bool RunMoment::JinnBlessingPlayedOut() const {
+  const ui::BlessingPanel* panel = engine::FindObjectOfType<ui::BlessingPanel>();
+  if (!panel) return true;
+  const engine::Transform* row = panel->transform().Find("Window/PerkPanel/Buttons");
+  return panel->isOpen() && row && row->childCount() >= 3 && !perks::LevelupButtonController::isAnimationRun();
 }
 
 bool RunMoment::TraderPlayedOut() {
@@ -2030,6 +2046,29 @@ void RunMoment::Update() {
     }
     if (!jinn) engine::Log::Error("jinn-standing: no jinn template");
     engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "jinn-blessing") {
+    // A jinn of a number no level uses, out of reach; the hero's touch is what opens its panel.
+    const engine::TemplateRef jinn = engine::TemplateRegistry::Get().Find(dungeon::LevelJinns::kJinnTemplate);
+    if (!jinn) {
+      engine::Log::Error("jinn-blessing: no jinn template");
+    } else {
+      engine::GameObject& made = jinn->Instantiate(hero->transform().position() + engine::Vector3(0, 0, kJinnAhead));
+      if (auto* angel = made.GetComponent<dungeon::Angel>()) {
+        angel->SetID(kMomentJinnNumber + 2);
+        core::GlobalEventManager::Get().GetEvent<dungeon::AngelInteractEvent>().Publish(angel);
+      }
+    }
+    return;
+  }
+  if (moment_ == "ifrit-open") {
+    // An ifrit ahead of the hero opens its offers by itself once it has appeared.
+    if (engine::TemplateRef ifrit = engine::TemplateRegistry::Get().Find(dungeon::Ifrit::kTemplate)) {
+      ifrit->Instantiate(hero->transform().position() + kIfritAt, engine::Quaternion(1, 0, 0, 0)).set_name(dungeon::Ifrit::kTemplate);
+    } else {
+      engine::Log::Error("ifrit-open: no ifrit template");
+    }
     return;
   }
   if (moment_ == "leap-alert") {

@@ -128,10 +128,11 @@ struct MobDamageEventArgs;
 // the level's jinns ahead of the hero, one still unused with its red sign, one blessed with its
 // green sign), "leap-alert" (the ring a leaping boss marks its landing with, at its hit radius,
 // ahead of the hero), "pet-summoned" (the hero takes the beast power-up: its bear stands beside it
-// under its bar).
+// under its bar), "jinn-blessing" (a jinn ahead of the hero is touched: its blessing panel with
+// its three blessings revealed), "ifrit-open" (an ifrit appears ahead of the hero: its two offers).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 94> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 96> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -161,7 +162,8 @@ class RunMoment final : public engine::Component {
                                                               "prop-breaking", "powerups-lying",
                                                               "portal-stone", "spell-fan", "power-ray", "monk-double",
                                                               "girl-and-ifrit", "cage-cinematic", "portal-master", "jinn-standing",
-                                                              "leap-alert", "map-open", "magic-defender", "pet-summoned"};
+                                                              "leap-alert", "map-open", "magic-defender", "pet-summoned",
+                                                              "jinn-blessing", "ifrit-open"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -237,6 +239,8 @@ class RunMoment final : public engine::Component {
   bool TaskDonePlayedOut() const;
   // Opens the trader's shop once its list is drawn; done once the shop shows.
   bool TraderPlayedOut();
+  // Done once the jinn's blessings have all been revealed on its panel.
+  bool JinnBlessingPlayedOut() const;
   bool TraderTheftPlayedOut();
   bool RandomVendorPlayedOut();
   bool DarkTraderPlayedOut();

@@ -86,7 +86,10 @@ void LevelupPanelController::ClearCurrentBlessingEffect() { Pools().currentBless
 const LevelUpTables& LevelupPanelController::Tables() const { return tables_ ? *tables_ : LevelUpTables::Get(); }
 
 void LevelupPanelController::Awake() {
-  engine::Singleton<LevelupPanelController>::Remembered() = this;
+  // The level-up window's choice, built first, is the one the run reaches; the jinn's and the girl's
+  // panels hold their own buttons over the same pools.
+  engine::Ref<LevelupPanelController>& remembered = engine::Singleton<LevelupPanelController>::Remembered();
+  if (!remembered) remembered = this;
   subs_.Add<core::OnStartSkillAmplifyApplyEffect>(this, &LevelupPanelController::OnPerkSkillEffect);
   try {
     InitEffects();
@@ -209,7 +212,7 @@ void LevelupPanelController::SpawnButtons(const Entries& list) {
     for (const core::LevelUpEffect* entry : generatedEffects_) names.push_back(entry->stats->effectName);
     run::LevelProgressSave::SaveLvlUpPerks(names);
   }
-  if (gameObject().activeInHierarchy()) spawning_ = StartCoroutine(SpawnRoutine(generatedEffects_));
+  if (gameObject().activeInHierarchy()) spawning_ = StartCoroutine(SpawnRoutine(generatedEffects_, false));
 }
 
 void LevelupPanelController::Clear() {
@@ -219,7 +222,7 @@ void LevelupPanelController::Clear() {
   LevelupButtonController::EndReveals();
 }
 
-engine::Routine LevelupPanelController::SpawnRoutine(Entries offer) {
+engine::Routine LevelupPanelController::SpawnRoutine(Entries offer, bool blessing) {
   const std::vector<skills::UISpellInfo>* spells = nullptr;
   try {
     spells = &skills::UISpellDatabase::Get().spells();
@@ -243,6 +246,7 @@ engine::Routine LevelupPanelController::SpawnRoutine(Entries offer) {
     const skills::UISpellInfo* spell =
         spells && entry.skillDescripton ? skills::UISpellDatabase::FindByDescription(*spells, entry.skillDescripton) : nullptr;
     if (spell) button->SetPassiveSpell(spell->ID, spell->nameLocalizationKey);
+    button->SetBlessing(blessing);
     button->SetEffect(entry);
     button->SetAnimation(levelUpEffects(), kRevealSeconds);
     button->SetLastSlot(position + 1 == offer.size());
@@ -294,6 +298,9 @@ void LevelupPanelController::GenerateBlessingButtons() {
   }
   Pools().currentBlessingEffect = pool[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
   generatedEffects_.push_back(Pools().currentBlessingEffect);
+  // Blessings stay out of the run save's offer: a reload re-offers only level-up choices.
+  Clear();
+  if (gameObject().activeInHierarchy()) spawning_ = StartCoroutine(SpawnRoutine(generatedEffects_, true));
 }
 
 void LevelupPanelController::ShowSavedLvlUpPerks() {

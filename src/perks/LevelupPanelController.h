@@ -98,7 +98,7 @@ class LevelupPanelController final : public engine::Component {
   bool UsesNewbiePool(std::size_t minimumNewbies) const;
   Entries PickOffer(const Entries& source) const;
   void SpawnButtons(const Entries& list);
-  engine::Routine SpawnRoutine(Entries offer);
+  engine::Routine SpawnRoutine(Entries offer, bool blessing);
   static void Record(const core::LevelUpEffect& entry);
   // The perk effect a start perk's skill brought to the own hero.
   void OnPerkSkillEffect(const effects::GameEffect* const& effect) { AddStartEffect(effect); }

@@ -55,6 +55,35 @@ void PerkPanelAnimation::OnCompleteSavedPerksAnimation() {
   ShowPerkPanel();
 }
 
+void PerkPanelAnimation::StartAngelAnimation() {
+  StartLevelUpAnimation([this] { ShowAngelsPerks(); });
+}
+
+void PerkPanelAnimation::StartGirlAnimation() {
+  StartLevelUpAnimation([this] { ShowGirlsPerks(); });
+}
+
+void PerkPanelAnimation::ShowAngelsPerks() {
+  if (LevelupPanelController* controller = levelupPanelController_.get()) controller->GenerateBlessingButtons();
+  if (engine::CanvasGroup* group = choosePerkCnvsGrp_.get()) group->set_alpha(1);
+  ShowPerkPanel();
+}
+
+void PerkPanelAnimation::ShowGirlsPerks() {
+  if (LevelupPanelController* controller = levelupPanelController_.get()) controller->GenerateButtons();
+  if (engine::CanvasGroup* group = choosePerkCnvsGrp_.get()) group->set_alpha(1);
+  ShowPerkPanel();
+}
+
+void PerkPanelAnimation::ShowAngelTitle() {
+  if (engine::CanvasGroup* group = levelUpCnvsGrp_.get()) group->set_alpha(1);
+}
+
+void PerkPanelAnimation::HidePerks() {
+  if (engine::CanvasGroup* group = perkPanelCnvsGrp_.get()) group->SetShown(false);
+  if (engine::CanvasGroup* group = choosePerkCnvsGrp_.get()) group->set_alpha(0);
+}
+
 void PerkPanelAnimation::ResetAnimation() {
   if (sequence_) sequence_->Kill();
   sequence_.reset();

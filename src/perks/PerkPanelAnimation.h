@@ -37,6 +37,18 @@ class PerkPanelAnimation final : public engine::Component {
   // Banners back at their start heights; every group hidden.
   void ResetAnimation();
 
+  // The jinn's and the girl's banners: as the level-up one, ending in the blessing's three entries
+  // or in an ordinary offer.
+  void StartAngelAnimation();
+  void StartGirlAnimation();
+  // The offer at once, without the banners' slide.
+  void ShowAngelsPerks();
+  void ShowGirlsPerks();
+  // The title banner alone, over an offer still to come.
+  void ShowAngelTitle();
+  // The offer and its caption hidden; the title stays.
+  void HidePerks();
+
   LevelupPanelController* levelupPanelController() const { return levelupPanelController_.get(); }
 
  private:

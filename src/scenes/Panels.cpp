@@ -80,6 +80,10 @@
 #include "src/ui/DifficultSelect.h"
 #include "src/ui/DifficultSlot.h"
 #include "src/ui/RandomHeroShower.h"
+#include "src/ui/npc/BlessingPanel.h"
+#include "src/ui/npc/GirlPanel.h"
+#include "src/ui/npc/IfritSlot.h"
+#include "src/ui/IfritPanel.h"
 #include "src/ui/menu/BottomMenu.h"
 #include "src/ui/offers/FirstPurchaseBonusReward.h"
 #include "src/ui/offers/FirstPurchaseBonusWindow.h"
@@ -392,6 +396,10 @@ void RegisterPanels() {
   Layouts::RegisterPanel<settings::bl_KeyOptionsUI>("bl_KeyOptionsUI");
   Layouts::RegisterPanel<settings::bl_KeyInfoUI>("bl_KeyInfoUI");
   Layouts::RegisterPanel<perks::LevelUpPanel>("LevelUpPanel");
+  Layouts::RegisterPanel<ui::BlessingPanel>("BlessingPanel");
+  Layouts::RegisterPanel<ui::GirlPanel>("GirlPanel");
+  Layouts::RegisterPanel<ui::IfritPanel>("IfritPanel");
+  Layouts::RegisterPanel<ui::IfritSlot>("IfritSlot");
   Layouts::RegisterPanel<perks::PirateLuckPanel>("PirateLuckPanel");
   Layouts::RegisterPanel<perks::PerkPanelAnimation>("PerkPanelAnimation");
   Layouts::RegisterPanel<perks::LevelupPanelController>("LevelupPanelController");

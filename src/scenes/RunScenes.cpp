@@ -185,6 +185,12 @@ engine::GameObject& BuildGameScene(bool level = false) {
   // Its choice is set up before the hero spawn marks the effects it starts with as taken.
   Layouts::Instantiate("LevelUpPanel", safeArea);
   Layouts::Instantiate("PirateLuckPanel", safeArea);
+  // The jinn's and the girl's choices, over the level-up window whose perk buttons they reuse.
+  Layouts::Instantiate("BlessingPanel", safeArea);
+  Layouts::Instantiate("GirlPanel", safeArea);
+  // The ifrit's offers; its item buy window opens over it.
+  Layouts::Instantiate("IfritPanel", safeArea);
+  Layouts::Instantiate("ItemBuyPanel", safeArea);
   // Over the level-up window the level-up that did the task opens; it takes no touches.
   if (level) Layouts::Instantiate("EndTaskPanel", safeArea);
   // Over the run's windows; the pause window's options button opens it, and while it shows it counts

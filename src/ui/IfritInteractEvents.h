@@ -7,5 +7,7 @@ namespace ui {
 struct OnIfritInteractStartEvent final : core::GlobalEvent<> {};
 // That panel has finished hiding.
 struct OnIfritInteractEndEvent final : core::GlobalEvent<> {};
+// That panel starts opening.
+struct OnIfritPanelOpenEvent final : core::GlobalEvent<> {};
 
 }  // namespace ui

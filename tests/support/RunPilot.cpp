@@ -19,6 +19,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
+#include "src/ui/npc/BlessingPanel.h"
+#include "src/ui/npc/GirlPanel.h"
 #include "src/bots/Bot.h"
 #include "src/bots/BotsController.h"
 #include "src/dungeon/objects/EndGamePortal.h"
@@ -48,6 +50,8 @@ namespace {
 constexpr const char* kFireButton = "HUD/SafeArea/FireButton/Button";
 constexpr const char* kFirstPerk = "HUD/SafeArea/LevelUpPanel/Window/PerkPanel/Buttons/Perk1";
 constexpr const char* kReviveForAnAd = "HUD/SafeArea/RevivePanel/frame/buttons/ADButton";
+constexpr const char* kLeaveGirl = "HUD/SafeArea/GirlPanel/CloseButton";
+constexpr const char* kLeaveJinn = "HUD/SafeArea/BlessingPanel/CloseButton";
 constexpr const char* kHub = "\xD0\xA1itadel";
 constexpr float kAtPortal = 1.0f;
 constexpr float kCornerReached = 0.4f;
@@ -426,6 +430,18 @@ bool RunPilot::TakeAPerk() {
   return true;
 }
 
+// The girl's and the jinn's panels hold the hero still while they show: the pilot leaves them, as a
+// player who wants on does.
+bool RunPilot::LeaveNpcPanel() {
+  const auto* girl = engine::FindObjectOfType<ui::GirlPanel>();
+  const auto* jinn = engine::FindObjectOfType<ui::BlessingPanel>();
+  const char* leave = girl && girl->isOpen() ? kLeaveGirl : (jinn && jinn->isOpen() ? kLeaveJinn : nullptr);
+  if (!leave) return false;
+  LetGo();
+  hands_.Click(leave);
+  return true;
+}
+
 bool RunPilot::LieFallen(const engine::GameObject& hero) {
   const auto* health = hero.GetComponent<player::PlayerHealth>();
   if (!health || !health->isDead()) {
@@ -441,6 +457,7 @@ bool RunPilot::LieFallen(const engine::GameObject& hero) {
 void RunPilot::Think(engine::GameObject& hero) {
   if (LieFallen(hero)) return;
   if (TakeAPerk()) return;
+  if (LeaveNpcPanel()) return;
   const engine::Vector3 at = hero.transform().position();
   if (engine::SceneManager::Get().GetActiveScene().name == kHub) {
     ThinkInTheHub(at);

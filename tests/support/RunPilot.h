@@ -67,6 +67,7 @@ class RunPilot {
   bool TakeAPerk();
   // With the own hero fallen: lets go and, once, presses the revive window's advertisement button
   // when the player revives so; true while the hero lies.
+  bool LeaveNpcPanel();
   bool LieFallen(const engine::GameObject& hero);
   void ThinkInTheHub(engine::Vector3 hero);
   // The centre of the room the party's lead waits in for the others, when this hero is elsewhere.

@@ -349,6 +349,17 @@ const SceneDraws kScenes[] = {
     // Two of the level's jinns ahead of the hero: the unused one's sign red, the blessed one's green.
     {"JinnStanding", "Generated", false, 10, {"SafeArea/FireButton/Button"},
      {"Jinn(Clone)/Model/Body", "Jinn(Clone)/Model/Head", "Jinn(Clone)/Sign", "Jinn(Clone)/Shadow"}, {}, 0, "jinn-standing"},
+    // A jinn ahead of the hero was touched: its blessing panel with its three blessings revealed.
+    {"JinnBlessing", "Generated", false, 5,
+     {"SafeArea/BlessingPanel/Window/LevelUpBanner/Text", "Window/ChoosePerk", "PerkPanel/Buttons/Perk1",
+      "Buttons/Perk2", "Buttons/Perk3", "BlessingPanel/CloseButton/Label"},
+     {"Jinn(Clone)/Model/Body"}, {}, 0, "jinn-blessing", false,
+     {{"LevelUpBanner/Text", "Jinn's blessing"}, {"Window/ChoosePerk", "Choose a blessing"}}},
+    // An ifrit appeared ahead of the hero: its window with its two offers.
+    {"IfritOpen", "Generated", false, 5,
+     {"SafeArea/IfritPanel/Window/Title", "Slots/Slot1/Image", "Slot1/Count", "Slot1/BuyButton", "Slots/Slot2/Count",
+      "Window/CloseButton/Label"},
+     {"Ifrit/Body"}, {}, 0, "ifrit-open", false, {{"Window/Title", "Ifrit's offers"}}},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
     // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,

@@ -13,7 +13,8 @@ struct OfferItemsPack {
   int weight = 0;
   int cost = 0;
   bool isADSReward = false;
-  bool goldAds = false;
+  // Gold granted instead when the pack is the advertisement offer.
+  int goldAds = 0;
 };
 
 }  // namespace items
