@@ -53,6 +53,20 @@ constexpr const char* kReviveForAnAd = "HUD/SafeArea/RevivePanel/frame/buttons/A
 constexpr const char* kLeaveGirl = "HUD/SafeArea/GirlPanel/CloseButton";
 constexpr const char* kLeaveJinn = "HUD/SafeArea/BlessingPanel/CloseButton";
 constexpr const char* kHub = "\xD0\xA1itadel";
+
+// The close button of the girl's or the jinn's panel while one shows, else none.
+const char* PilotNpcPanelLeave() {
+  const auto* girl = engine::FindObjectOfType<ui::GirlPanel>();
+  if (girl && girl->isOpen()) return kLeaveGirl;
+  const auto* jinn = engine::FindObjectOfType<ui::BlessingPanel>();
+  return jinn && jinn->isOpen() ? kLeaveJinn : nullptr;
+}
+
+// A hero in a jinn's or the girl's panel counts as dead to the mobs, but has not fallen.
+bool PilotHeroFallen(const engine::GameObject& hero) {
+  const auto* health = hero.GetComponent<player::PlayerHealth>();
+  return health && health->isDead() && !PilotNpcPanelLeave();
+}
 constexpr float kAtPortal = 1.0f;
 constexpr float kCornerReached = 0.4f;
 // Nearer than this the hero stops to shoot; farther it walks up firing.
@@ -361,8 +375,7 @@ bool RunPilot::WalkInUnarmedUntilFallen(double limitSeconds) {
   return PlayUntil(limitSeconds, [&] {
     return world_.In(client_, [] {
       const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
-      const auto* health = hero ? hero->GetComponent<player::PlayerHealth>() : nullptr;
-      return health && health->isDead();
+      return hero && PilotHeroFallen(*hero);
     });
   });
 }
@@ -433,9 +446,7 @@ bool RunPilot::TakeAPerk() {
 // The girl's and the jinn's panels hold the hero still while they show: the pilot leaves them, as a
 // player who wants on does.
 bool RunPilot::LeaveNpcPanel() {
-  const auto* girl = engine::FindObjectOfType<ui::GirlPanel>();
-  const auto* jinn = engine::FindObjectOfType<ui::BlessingPanel>();
-  const char* leave = girl && girl->isOpen() ? kLeaveGirl : (jinn && jinn->isOpen() ? kLeaveJinn : nullptr);
+  const char* leave = PilotNpcPanelLeave();
   if (!leave) return false;
   LetGo();
   hands_.Click(leave);
@@ -443,8 +454,7 @@ bool RunPilot::LeaveNpcPanel() {
 }
 
 bool RunPilot::LieFallen(const engine::GameObject& hero) {
-  const auto* health = hero.GetComponent<player::PlayerHealth>();
-  if (!health || !health->isDead()) {
+  if (!PilotHeroFallen(hero)) {
     askedForRevive_ = false;
     return false;
   }

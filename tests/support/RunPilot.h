@@ -65,9 +65,10 @@ class RunPilot {
   // With the level-up window shown: presses its first perk button, or lets go of it a moment
   // later; true while the window stands.
   bool TakeAPerk();
+  // Closes the girl's or the jinn's panel while one shows; true when it clicked.
+  bool LeaveNpcPanel();
   // With the own hero fallen: lets go and, once, presses the revive window's advertisement button
   // when the player revives so; true while the hero lies.
-  bool LeaveNpcPanel();
   bool LieFallen(const engine::GameObject& hero);
   void ThinkInTheHub(engine::Vector3 hero);
   // The centre of the room the party's lead waits in for the others, when this hero is elsewhere.
