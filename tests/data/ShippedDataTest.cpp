@@ -105,6 +105,7 @@
 #include "src/settings/UiSounds.h"
 #include "src/ui/menu/LoadingArt.h"
 #include "src/ui/menu/MenuFrameData.h"
+#include "src/ui/npc/IfritOffers.h"
 #include "src/hud/ContinuePlayMaps.h"
 #include "tests/support/TestWorld.h"
 
@@ -136,6 +137,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"items/ItemProgressLists.json", [] { core::ItemProgressLists::Get(); }},
       {"items/ItemsBackGrounds.json", [] { core::ItemsBackGrounds::Get(); }},
       {"items/ItemSellData.json", [] { core::ItemSellData::Get(); }},
+      {"items/IfritOffers.json", [] { ui::IfritOfferRules::Get(); }},
       {"items/ItemBreakDownData.json", [] { core::ItemBreakDownData::Get(); }},
       {"items/ItemsMap.json", [] { core::ItemsMap::Get(); }},
       {"items/ItemDescriptions.json", [] { items::ItemDescriptions::Get(); }},
