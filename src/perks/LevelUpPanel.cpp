@@ -119,7 +119,9 @@ engine::Routine LevelUpPanel::OpenNextFrame() {
 }
 
 void LevelUpPanel::GenerateNextLevel(const bool& isBlessing) {
-  if (isBlessing) return;
+  // The girl's start perks choose over the same buttons' event: only a pick in this open window
+  // spends one of its level-ups.
+  if (isBlessing || !isShown()) return;
   run::LevelProgressSave::SetRerollButton(0);
   ShowRerollButton(run::LevelProgressSave::IsRerollButtonActive());
   LevelupPanelController::ClearCurrentLvlUpEffects();

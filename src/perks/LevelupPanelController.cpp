@@ -208,9 +208,12 @@ void LevelupPanelController::SpawnButtons(const Entries& list) {
     }
   } else {
     generatedEffects_ = GetRandomEffects(open);
-    std::vector<std::string> names;
-    for (const core::LevelUpEffect* entry : generatedEffects_) names.push_back(entry->stats->effectName);
-    run::LevelProgressSave::SaveLvlUpPerks(names);
+    // Only the level-up window's offer is the run's to restore; the girl's start perks are not.
+    if (engine::Singleton<LevelupPanelController>::Remembered().get() == this) {
+      std::vector<std::string> names;
+      for (const core::LevelUpEffect* entry : generatedEffects_) names.push_back(entry->stats->effectName);
+      run::LevelProgressSave::SaveLvlUpPerks(names);
+    }
   }
   if (gameObject().activeInHierarchy()) spawning_ = StartCoroutine(SpawnRoutine(generatedEffects_, false));
 }

@@ -27,6 +27,7 @@
 #include "src/dungeon/npcs/LevelJinns.h"
 #include "src/dungeon/npcs/NpcTemplates.h"
 #include "src/hud/HUDManager.h"
+#include "src/perks/LevelUpPanel.h"
 #include "src/perks/LevelupButtonController.h"
 #include "src/perks/LevelupPanelController.h"
 #include "src/perks/PerkChooseEvent.h"
@@ -65,6 +66,8 @@ struct NpcSide {
     ads.AddComponent<backend::ADSController>().set_canShowAds(adsOnDevice);
     core::GlobalEventManager::Get().GetEvent<backend::OnPrivacyPolicyAcceptEvent>().Publish(true);
     testing_support::InstantiatePanel<hud::HUDManager>("HudScreen");
+    // As on the run screen, the level-up window comes before the jinn's and the girl's panels.
+    levelUp = &testing_support::InstantiatePanel<perks::LevelUpPanel>("LevelUpPanel");
     blessing = &testing_support::InstantiatePanel<ui::BlessingPanel>("BlessingPanel");
     girlPanel = &testing_support::InstantiatePanel<ui::GirlPanel>("GirlPanel");
     hero = &engine::GameObject::Create("Hero");
@@ -98,6 +101,7 @@ struct NpcSide {
     return at ? at->gameObject().GetComponent<engine::Button>() : nullptr;
   }
 
+  perks::LevelUpPanel* levelUp = nullptr;
   ui::BlessingPanel* blessing = nullptr;
   ui::GirlPanel* girlPanel = nullptr;
   engine::GameObject* hero = nullptr;
@@ -286,6 +290,24 @@ TEST(NpcPanels, TwoFreePerksShowTwoFreeListsAndAChoiceElsewhereLeavesHerCount) {
   ASSERT_TRUE(screen.Choose(panel));
   EXPECT_EQ(girl.freePerks(), 0);
   EXPECT_TRUE(panel.isOfferShown());
+}
+
+// Her perks are no level-up: a level-up still waiting keeps its count, and her list left unpicked is
+// not saved as the offer the level-up window restores in the next scene.
+TEST(NpcPanels, TheGirlsPerksLeaveTheLevelUpWindowsChoicesAndSavedOfferAlone) {
+  NpcScreen screen;
+  perks::LevelupPanelController* levelUps = screen.side.levelUp->controller();
+  ASSERT_NE(levelUps, nullptr);
+  levelUps->set_levels(1);
+  screen.side.girl->set_freePerks(2);
+  screen.Touch(kGirlAt);
+  ASSERT_TRUE(screen.Choose(*screen.side.girlPanel));
+  screen.WaitForTheOffer();
+  ASSERT_EQ(NpcSide::Buttons(*screen.side.girlPanel).size(), 3u) << "her second list";
+  screen.Press(NpcSide::CloseButton(*screen.side.girlPanel));
+  EXPECT_EQ(levelUps->levels(), 1);
+  EXPECT_FALSE(screen.side.levelUp->isShown());
+  EXPECT_TRUE(run::LevelProgressSave::LoadLvlUpPerks().empty());
 }
 
 TEST(NpcPanels, ATouchWhileTheBlessingIsOpenChangesNothingAndASkipOffersTheAdvertisementAgain) {
