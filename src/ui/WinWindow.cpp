@@ -15,14 +15,17 @@ namespace ui {
 
 void WinWindow::BindWidgets(engine::WidgetTable& t) { t.Widget("endText", &WinWindow::endTextLocalize_); }
 
-void WinWindow::Awake() {
+void WinWindow::Awake() { TakeGroup(); }
+
+void WinWindow::TakeGroup() {
+  if (canvasGroup_) return;
   canvasGroup_ = GetComponent<engine::CanvasGroup>();
   if (!canvasGroup_) canvasGroup_ = &gameObject().AddComponent<engine::CanvasGroup>();
-  // Only a won run shows it.
-  canvasGroup_->SetShown(false);
 }
 
+// The end panel shows it as it is enabled, before this object has woken.
 void WinWindow::Show() {
+  TakeGroup();
   const net::Difficult* difficult = engine::Singleton<net::Difficult>::Get();
   const int index = difficult ? difficult->GetDifficult() : 0;
   if (index < 0 || static_cast<std::size_t>(index) >= endTextTKs_.size()) {

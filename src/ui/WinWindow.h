@@ -23,12 +23,15 @@ class WinWindow final : public engine::Component {
 
   void Awake() override;
 
-  // A difficulty without a term keeps the text it has, logged.
+  // Hidden until then (its layout starts it at alpha 0). A difficulty without a term keeps the
+  // text it has, logged.
   void Show();
   bool isShown() const;
   const std::string& endTextTerm() const;
 
  private:
+  void TakeGroup();
+
   std::vector<std::string> endTextTKs_;
   engine::Ref<engine::LocalizedText> endTextLocalize_;
   engine::Ref<engine::CanvasGroup> canvasGroup_;

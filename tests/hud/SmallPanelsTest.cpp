@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -14,6 +15,7 @@
 #include "src/heroes/TalantEvents.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/net/rooms/Difficult.h"
+#include "src/run/GameManager.h"
 #include "src/ui/TokensViewer.h"
 #include "src/ui/UnusedTalantsTooltip.h"
 #include "src/ui/WinWindow.h"
@@ -92,33 +94,48 @@ TEST_F(SmallPanels, TheTokenLabelFollowsTheStoreOnEveryChange) {
   EXPECT_EQ(viewer.tokensCountText()->text(), "4");
 }
 
-// The end panel's closing word, by the difficulty played; a lost run leaves it hidden.
-TEST_F(SmallPanels, TheWinWordFollowsTheDifficultyAndADifficultyWithoutOneKeepsItsText) {
+// The end panel's closing word: hidden after a lost run, shown after a won one in the difficulty
+// played; a difficulty without a word keeps the text it has.
+TEST_F(SmallPanels, AWonRunsEndPanelSaysTheWordOfItsDifficulty) {
   testing_support::LoadStore("a", {{"TutorialPassed", 1}});
   auto& difficult = engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
-  auto& panel = testing_support::InstantiatePanel<hud::EndGamePanel>("EndGamePanel");
-  panel.gameObject().SetActive(true);
-  world.RunFor(0.05);
-  auto* win = panel.transform().Find("content/winWindow")->gameObject().GetComponent<ui::WinWindow>();
-  ASSERT_NE(win, nullptr);
-  EXPECT_FALSE(win->isShown()) << "no win, no word";
-  win->SetEndTextTKs({"tkWinTextEasy", "tkWinTextNormal", "tkWinTextHard"});
+  const auto endPanel = [&](bool won, int difficulty) {
+    difficult.SetDifficult(difficulty);
+    auto& director = engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
+    auto& panel = testing_support::InstantiatePanel<hud::EndGamePanel>("EndGamePanel");
+    auto* win = panel.transform().Find("content/winWindow")->gameObject().GetComponent<ui::WinWindow>();
+    win->SetEndTextTKs({"tkWinTextEasy", "tkWinTextNormal", "tkWinTextHard"});
+    if (won) {
+      director.Win();
+    } else {
+      director.GameOver(false);
+    }
+    panel.gameObject().SetActive(true);
+    world.RunFor(0.05);
+    struct Shown {
+      bool shown;
+      std::string term;
+    } seen{win->isShown(), win->endTextTerm()};
+    engine::Destroy(panel.gameObject());
+    engine::Destroy(director.gameObject());
+    world.RunFor(0.05);
+    return seen;
+  };
+  EXPECT_FALSE(endPanel(false, 1).shown);
   struct Case {
     int difficulty;
     const char* term;
   };
   for (const Case c : {Case{2, "tkWinTextHard"}, Case{0, "tkWinTextEasy"}, Case{1, "tkWinTextNormal"}}) {
-    difficult.SetDifficult(c.difficulty);
-    win->Show();
-    EXPECT_TRUE(win->isShown()) << c.difficulty;
-    EXPECT_EQ(win->endTextTerm(), c.term) << c.difficulty;
+    const auto seen = endPanel(true, c.difficulty);
+    EXPECT_TRUE(seen.shown) << c.difficulty;
+    EXPECT_EQ(seen.term, c.term) << c.difficulty;
   }
   testing_support::LogLines log;
-  win->SetEndTextTKs({"tkWinTextEasy"});
-  difficult.SetDifficult(2);
-  win->Show();
-  EXPECT_EQ(win->endTextTerm(), "tkWinTextNormal");
-  EXPECT_TRUE(log.Has("WinWindow: no closing text for difficulty 2"));
+  const auto unknown = endPanel(true, 5);
+  EXPECT_TRUE(unknown.shown);
+  EXPECT_EQ(unknown.term, "tkWinTextNormal");
+  EXPECT_TRUE(log.Has("WinWindow: no closing text for difficulty 5"));
 }
 
 }  // namespace
