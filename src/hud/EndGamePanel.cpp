@@ -35,8 +35,10 @@
 #include "src/offers/PigBankEvents.h"
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/run/GameModeController.h"
+#include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/shop/Tokens.h"
+#include "src/ui/WinWindow.h"
 #include "src/ui/widgets/SButton.h"
 
 namespace hud {
@@ -83,6 +85,7 @@ void EndGamePanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("content/accountProgress/bar/fill", &EndGamePanel::accountLvlProgressBar_);
   t.Widget("content/accountProgress/levelBadge/levelText", &EndGamePanel::accountLevelText_);
   t.Widget("content/proceedButton", &EndGamePanel::proceedButton_);
+  t.Widget("content/winWindow", &EndGamePanel::winWindow_);
   t.Widget("content/exitButton", &EndGamePanel::exitButton_);
   t.Click("content/proceedButton", &EndGamePanel::Proceed);
   t.Click("content/exitButton", &EndGamePanel::ExitLevel);
@@ -134,6 +137,8 @@ void EndGamePanel::OnEnable() {
   // Before the slot: the value it shows carries the bonus this settles.
   if (IsEventMode(run::GameModeController::gameMode())) FinishEventRun();
   StartAnimation();
+  const run::GameManager* director = engine::Singleton<run::GameManager>::Get();
+  if (ui::WinWindow* win = winWindow_.get(); win && director && director->IsWin()) win->Show();
 }
 
 void EndGamePanel::FinishEventRun() {

@@ -26,6 +26,7 @@ class ProgressUnlockPanel;
 }
 namespace ui {
 class SButton;
+class WinWindow;
 }
 
 namespace hud {
@@ -114,6 +115,7 @@ class EndGamePanel final : public engine::Component {
   engine::Ref<engine::CanvasGroup> simpleTokensSLotCanvasGroup_;
   engine::Ref<engine::CanvasGroup> progressBarCanvasGroup_;
   engine::Ref<engine::RectTransform> simpleSlotRT_;
+  engine::Ref<ui::WinWindow> winWindow_;
   float slotApearTime_ = 1.0f;      // seconds
   float slotsLiftUpTime_ = 1.0f;    // seconds
   float progressAppearTime_ = 1.0f; // seconds

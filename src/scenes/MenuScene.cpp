@@ -163,6 +163,8 @@ void BuildMainMenu(engine::Scene&) {
     shop::TokensChestSlot::BuildPair(&tokenChests->transform());
   }
   engine::GameObject* leftMenu = Layouts::Instantiate("LeftMenu", mapScreen);
+  // The reminder of unspent talent points hangs beside the hero button.
+  Layouts::Instantiate("UnusedTalantsTooltip", Layouts::Find(leftMenu, "characterButton"));
   // The map screen's profile panel and offer buttons come before the battle pass, whose window
   // opens over them.
   Layouts::Instantiate("PlayerPanel", mapScreen);

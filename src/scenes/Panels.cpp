@@ -229,6 +229,9 @@
 #include "src/progression/quests/SpetialQuestsPanel.h"
 #include "src/hud/BuffsPanelController.h"
 #include "src/hud/GuildLevelPanel.h"
+#include "src/ui/TokensViewer.h"
+#include "src/ui/UnusedTalantsTooltip.h"
+#include "src/ui/WinWindow.h"
 #include "src/hud/HeroStatsWindowController.h"
 #include "src/hud/LeaveRunPanel.h"
 #include "src/social/emoji/EmojiPanel.h"
@@ -466,6 +469,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<dungeon::ProductInfoController>("ProductInfoController");
   Layouts::RegisterPanel<hud::LevelPanel>("LevelPanel");
   Layouts::RegisterPanel<hud::GuildLevelPanel>("GuildLevelPanel");
+  Layouts::RegisterPanel<ui::TokensViewer>("TokensViewer");
+  Layouts::RegisterPanel<ui::UnusedTalantsTooltip>("UnusedTalantsTooltip");
+  Layouts::RegisterPanel<ui::WinWindow>("WinWindow");
   Layouts::RegisterPanel<hud::BuffsPanelController>("BuffsPanelController");
   Layouts::RegisterPanel<hud::HeroStatsWindowController>("HeroStatsWindowController");
   Layouts::RegisterPanel<hud::FPSPingController>("FPSPingController");

@@ -60,6 +60,7 @@
 #include "src/run/hub/ObeliskPartRotation.h"
 #include "src/run/hub/ObeliskSounder.h"
 #include "src/run/hub/PortalNameAndDifficult.h"
+#include "src/ui/WinWindow.h"
 #include "src/run/hub/PortalMasterPortalsController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/ui/layout/UIHider.h"
@@ -105,6 +106,10 @@ void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
     endPanel->GetComponent<hud::EndGamePanel>()->SetProgressUnlockPanel(unlocks->GetComponent<progression::ProgressUnlockPanel>());
   }
   if (statistics) statistics->GetComponent<progression::StatisticPanel>()->SetEndGamePanel(endPanel);
+  if (engine::Transform* win = Layouts::Find(endPanel, "content/winWindow")) {
+    // One closing word per difficulty, easy to hard.
+    win->gameObject().GetComponent<ui::WinWindow>()->SetEndTextTKs({"tkWinTextEasy", "tkWinTextNormal", "tkWinTextHard"});
+  }
 }
 
 // What every game scene holds: the fader, the mode, the mob registry and pool bridge, the camera, the HUD

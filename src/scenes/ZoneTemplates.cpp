@@ -11,6 +11,7 @@
 #include "engine/render/MeshShape.h"
 #include "src/dungeon/objects/CollisionDetecter.h"
 #include "src/effects/buffs/BuffAssets.h"
+#include "src/settings/fx/ParticleController.h"
 #include "src/skills/attackobjects/AOEEffect.h"
 #include "src/skills/attackobjects/DestroyAfterTime.h"
 #include "src/skills/attackobjects/LavaDamage.h"
@@ -73,9 +74,11 @@ void RegisterBurnVoidZone() {
     particles.set_loop(true);
     particles.set_startLifetime(0.8f);
     particles.set_emissionRate(40);
+    auto& controller = go.AddComponent<settings::ParticleController>();
+    controller.SetParticles(&particles);
     auto& zone = go.AddComponent<skills::VoidZoneController>();
     zone.SetBuff(effects::BuffAssets::Get().Find("Burn"), true);
-    zone.SetParticles(&particles, kBurnParticleSeconds);
+    zone.SetParticles(&controller, kBurnParticleSeconds);
   });
 }
 

@@ -1,12 +1,12 @@
 #include "src/skills/attackobjects/VoidZoneController.h"
 
 #include "engine/GameObject.h"
-#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/SphereCollider.h"
 #include "realtime/NetworkView.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/mobskills/MobsVoids.h"
+#include "src/settings/fx/ParticleController.h"
 #include "src/settings/fx/WhaitAndDestroyFx.h"
 #include "src/skills/attackobjects/DestroyAfterTime.h"
 
@@ -30,7 +30,7 @@ void VoidZoneController::OnDestroy() {
   mobskills::MobsVoids::RemoveVoid(&voidData_);
 }
 
-void VoidZoneController::SetParticles(engine::ParticleSystem* particles, float disableParticleTime) {
+void VoidZoneController::SetParticles(settings::ParticleController* particles, float disableParticleTime) {
   particleController_ = particles;
   disableParticleTime_ = disableParticleTime;
 }
@@ -39,16 +39,11 @@ void VoidZoneController::OnHoleDestroy() { DisableVoidZone(); }
 
 void VoidZoneController::OnPhotonInstantiate(const realtime::MessageInfo&) {
   RemoveBuffs();
-  if (engine::ParticleSystem* particles = particleController_.get()) {
-    particles->Play();
-    StartCoroutine(StopParticlesLater());
+  if (settings::ParticleController* particles = particleController_.get()) {
+    particles->EnablePaticles();
+    particles->DisableParticlesWithDelay(disableParticleTime_);
   }
   EanbleVoidZone();
-}
-
-engine::Routine VoidZoneController::StopParticlesLater() {
-  co_await engine::WaitForSeconds{disableParticleTime_};
-  if (engine::ParticleSystem* particles = particleController_.get()) particles->Stop();
 }
 
 void VoidZoneController::EanbleVoidZone() {

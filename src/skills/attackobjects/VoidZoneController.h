@@ -10,13 +10,13 @@
 
 namespace engine {
 class GameObject;
-class ParticleSystem;
 class SphereCollider;
 }
 namespace effects {
 class BuffBase;
 }
 namespace settings {
+class ParticleController;
 class WhaitAndDestroyFx;
 }
 
@@ -38,7 +38,7 @@ class VoidZoneController final : public engine::Component, public realtime::Real
     isSingleBuff_ = isSingleBuff;
   }
   // The zone's particles, played from its creation for disableParticleTime seconds.
-  void SetParticles(engine::ParticleSystem* particles, float disableParticleTime);
+  void SetParticles(settings::ParticleController* particles, float disableParticleTime);
 
   void Awake() override;
   void OnDestroy() override;
@@ -53,7 +53,6 @@ class VoidZoneController final : public engine::Component, public realtime::Real
 
  private:
   engine::Routine WaitUntilFree(engine::Ref<engine::GameObject> target);
-  engine::Routine StopParticlesLater();
   void OnHoleDestroy();
   void StopWait(const engine::GameObject& target);
   bool Owns(const engine::GameObject& go) const;
@@ -61,7 +60,7 @@ class VoidZoneController final : public engine::Component, public realtime::Real
 
   const effects::BuffBase* damageBuff_ = nullptr;
   bool isSingleBuff_ = false;
-  engine::Ref<engine::ParticleSystem> particleController_;
+  engine::Ref<settings::ParticleController> particleController_;
   float disableParticleTime_ = 0;
   engine::Ref<engine::SphereCollider> collider_;
   // The lifetime whose end switches the zone off: its own or a parent's DestroyAfterTime, else its
