@@ -197,6 +197,46 @@ TEST_F(SpawnAreas, ABotsSpawnPointIsTheAreaOfItsLevelElseTheFirstConstantArea) {
   EXPECT_EQ(f.In(0, [] { return MobSpawnerArea::GetConstSpawnAreaByLevel(1); }), level1);
 }
 
+// The objective arrow's choices over the level 1 area at the origin, a level 3 one at 30 and the
+// highest, level 5, at 60 along x.
+TEST_F(SpawnAreas, TheArrowsAreaIsTheNearestFittingOneOrTheHighestAndItsResetTheRunnerUpWithoutHeroes) {
+  const auto make = [&](float x, int number, int level) {
+    const std::int32_t id = f.In(0, [&] {
+      return MobSpawnerArea::CreatePair(engine::Vector3(x, 0, 0), number, level, "World0Mobs", 20.0f)
+          .first->GetComponent<realtime::NetworkView>()->viewID();
+    });
+    EXPECT_TRUE(f.RunUntil([&] { return Area(0, id) != nullptr; }));
+    return Area(0, id);
+  };
+  MobSpawnerArea* level1 = Area(0, areaId_);
+  MobSpawnerArea* level3 = make(30, 2, 3);
+  MobSpawnerArea* level5 = make(60, 3, 5);
+  struct Case {
+    float from;
+    int heroLevel;
+    MobSpawnerArea* nearest;
+    MobSpawnerArea* second;
+  };
+  const Case cases[] = {
+      {0, 1, level1, level1},    // the first candidate is its own runner-up
+      {0, 3, level1, level1},    // two under still fits
+      {0, 4, level3, level3},    // level 1 is three under
+      {0, 8, nullptr, nullptr},  // only the highest is left, three under
+      {60, 2, nullptr, level1},  // the highest is nearest but three over; level 3 displaced level 1
+      {60, 3, level5, level3},   // displaced by the nearer level 5
+  };
+  for (const Case& c : cases) {
+    const engine::Vector3 point(c.from, 0, 0);
+    EXPECT_EQ(f.In(0, [&] { return MobSpawnerArea::GetNearestActiveArea(point, c.heroLevel); }), c.nearest)
+        << c.from << " " << c.heroLevel;
+    EXPECT_EQ(f.In(0, [&] { return MobSpawnerArea::GetSecondNearestArea(point, c.heroLevel); }), c.second)
+        << c.from << " " << c.heroLevel;
+  }
+  MoveHeroes(engine::Vector3(60, 0, 0));
+  EXPECT_EQ(f.In(0, [] { return MobSpawnerArea::GetSecondNearestArea(engine::Vector3(60, 0, 0), 3); }), level1)
+      << "a hero stands in the level 5 area";
+}
+
 TEST_F(SpawnAreas, WithoutAHeroNearTheWaveAreaNoWaveStartsAndTheRestIsShort) {
   f.In(0, [&] { Area(0, areaId_)->SetCounts(1, 1.0f, 60.0f); });
   ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return Area(0, areaId_)->GetSpawnedMobsCount() == 1; }); }, 15.0));
