@@ -5,6 +5,8 @@
 
 namespace settings {
 
+void JinnTutorial::set_angel(dungeon::Angel* angel) { angel_ = angel; }
+
 void JinnTutorial::Awake() { subs_.Add<perks::PerkChooseEvent>(this, &JinnTutorial::OnPerkChoose); }
 
 void JinnTutorial::Start() {

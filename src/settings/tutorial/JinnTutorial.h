@@ -13,7 +13,7 @@ namespace settings {
 class JinnTutorial final : public engine::Component {
  public:
   // The level's jinn; set with the level, before it starts.
-  void set_angel(dungeon::Angel* angel) { angel_ = angel; }
+  void set_angel(dungeon::Angel* angel);
 
   void Awake() override;
   void Start() override;

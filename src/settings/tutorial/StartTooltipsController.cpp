@@ -43,6 +43,8 @@ void StartTooltipsController::BindMethods(engine::MethodTable& t) {
   t.Rpc("ShowUltTooltip", &StartTooltipsController::ShowUltTooltip, engine::Sender::Master());
 }
 
+void StartTooltipsController::SetUltTooltipPoint(engine::Transform* point) { ultTooltipPoint_ = point; }
+
 StartTooltipsController* StartTooltipsController::Get() { return engine::Singleton<StartTooltipsController>::Get(); }
 
 void StartTooltipsController::Awake() {

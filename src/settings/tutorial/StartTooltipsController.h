@@ -44,7 +44,7 @@ class StartTooltipsController final : public engine::Component {
   static StartTooltipsController* Get();
 
   // The point the ultimate hint follows (the ultimate's slot); set with the scene.
-  void SetUltTooltipPoint(engine::Transform* point) { ultTooltipPoint_ = point; }
+  void SetUltTooltipPoint(engine::Transform* point);
 
   // The own hero's ultimate resource was set to kUltHintValue or more.
   void ShowStartUltTooltip();

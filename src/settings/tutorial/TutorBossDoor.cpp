@@ -5,6 +5,8 @@
 
 namespace settings {
 
+void TutorBossDoor::set_door(engine::GameObject* door) { door_ = door; }
+
 bool TutorBossDoor::isClosed() const {
   const engine::GameObject* door = door_.get();
   return door && door->activeSelf();

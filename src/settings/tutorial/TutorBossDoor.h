@@ -17,7 +17,7 @@ class TutorBossDoor final : public engine::Component {
   static constexpr float kCloseDelay = 1.0f;
 
   // The door's blocking geometry; set with the level.
-  void set_door(engine::GameObject* door) { door_ = door; }
+  void set_door(engine::GameObject* door);
   bool isClosed() const;
 
   void Awake() override;
