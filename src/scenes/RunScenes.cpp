@@ -161,8 +161,9 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   Layouts::Instantiate("BuffsPanel", safeArea);
   Layouts::Instantiate("EmojiPanel", safeArea);
   // The new player's one-off hints; the ultimate's follows the ultimate's slot.
-  if (engine::GameObject* hints = Layouts::Instantiate("StartTooltips", safeArea)) {
-    hints->GetComponent<settings::StartTooltipsController>()->SetUltTooltipPoint(Layouts::Find(actionBar, "Slots/Ultimate"));
+  engine::GameObject* hints = Layouts::Instantiate("StartTooltips", safeArea);
+  if (auto* controller = hints ? hints->GetComponent<settings::StartTooltipsController>() : nullptr) {
+    controller->SetUltTooltipPoint(Layouts::Find(actionBar, "Slots/Ultimate"));
   }
   if (level) {
     if (engine::GameObject* objectives = Layouts::Instantiate("ProgressPanelTutorial", safeArea)) {
