@@ -15,6 +15,7 @@
 #include "src/mobskills/BossEvents.h"
 #include "src/progression/WorldsData.h"
 #include "src/progression/quests/QuestsSetting.h"
+#include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/settings/tutorial/TutorialArrow.h"
 #include "src/ui/SettingsWindow.h"
@@ -120,6 +121,28 @@ TEST_F(ObjectiveArrow, OnlyShowAllShowsTheTaskArrowAlsoAfterABossFight) {
     engine::Destroy(*hero);
     world.Step();
   }
+}
+
+// In survival the arrow points at the nearest partner farther than 30 and hides while all are nearer.
+TEST_F(ObjectiveArrow, InSurvivalTheArrowHidesWhileEveryPartnerIsWithinThirty) {
+  run::GameModeController::set_gameMode(run::GameModeType::survival);
+  TutorialArrow& arrow = MakeArrow(QuestsSetting::showAll);
+  GameObject& partner = GameObject::Create("Partner");
+  hero->set_tag("Player");
+  partner.set_tag("Player");
+  partner.transform().set_position(engine::Vector3(29.0f, 0, 0));
+  auto& director = GameObject::Create("GameManager").AddComponent<run::GameManager>();
+  director.SetPlayer(*hero);
+  director.AddHero(*hero);
+  director.AddHero(partner);
+  world.RunFor(0.5);
+  EXPECT_FALSE(arrow.isArrowShown());
+  EXPECT_FALSE(arrow.isVisible());
+  partner.transform().set_position(engine::Vector3(31.0f, 0, 0));
+  world.RunFor(0.5);
+  EXPECT_TRUE(arrow.isArrowShown());
+  EXPECT_EQ(arrow.target(), &partner);
+  EXPECT_NEAR(arrow.transform().forward().x, 1.0f, 1e-4f);
 }
 
 // An older world than the newest asks nothing of the arrow: it keeps showing by its own flag.

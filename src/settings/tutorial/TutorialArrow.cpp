@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/Ease.h"
@@ -123,7 +124,8 @@ void TutorialArrow::Update() {
   if (mode == run::GameModeType::survival || mode == run::GameModeType::time) {
     engine::GameObject* found = nullptr;
     if (mode == run::GameModeType::survival) {
-      found = run::GameManager::Get().GetNearestPlayerInDistance(kSurvivalPartnerDistance);
+      const run::GameManager* director = engine::Singleton<run::GameManager>::Get();
+      found = director ? director->GetNearestPlayerInDistance(kSurvivalPartnerDistance) : nullptr;
     } else if (player::MobHealth* elite = mobs::RoomMobsManager::Get().GetNearestElite()) {
       found = &elite->gameObject();
     }
