@@ -22,6 +22,9 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
+#include "src/run/GameModeController.h"
+#include "src/settings/tutorial/TutorialArrow.h"
+#include "src/core/data/ProgressReward.h"
 #include "tests/mobs/MobsNet.h"
 
 namespace {
@@ -235,6 +238,51 @@ TEST_F(SpawnAreas, TheArrowsAreaIsTheNearestFittingOneOrTheHighestAndItsResetThe
   MoveHeroes(engine::Vector3(60, 0, 0));
   EXPECT_EQ(f.In(0, [] { return MobSpawnerArea::GetSecondNearestArea(engine::Vector3(60, 0, 0), 3); }), level1)
       << "a hero stands in the level 5 area";
+}
+
+// A hero-level objective: the arrow points at the fitting area, hides once within 20 of it and stays
+// hidden there until another area becomes the fitting one.
+TEST_F(SpawnAreas, TheArrowHidesOnArrivingAtItsAreaUntilAnotherAreaFits) {
+  MobSpawnerArea* level1 = Area(0, areaId_);
+  const std::int32_t level3Id = f.In(0, [] {
+    return MobSpawnerArea::CreatePair(engine::Vector3(60, 0, 0), 2, 3, "World0Mobs", 20.0f)
+        .first->GetComponent<realtime::NetworkView>()->viewID();
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return Area(0, level3Id) != nullptr; }));
+  MobSpawnerArea* level3 = Area(0, level3Id);
+  engine::GameObject* walker = nullptr;
+  settings::TutorialArrow* arrow = f.In(0, [&] {
+    run::GameModeController::set_gameMode(run::GameModeType::adventure);
+    walker = &engine::GameObject::Create("ArrowHero");
+    walker->transform().set_position(engine::Vector3(0, 0, 40));
+    engine::GameObject& pointer = engine::GameObject::Create("TutorialArrow", &walker->transform());
+    engine::GameObject& shown = engine::GameObject::Create("Arrow", &pointer.transform());
+    auto& made = pointer.AddComponent<settings::TutorialArrow>();
+    made.Setup({.parent = &walker->transform(), .arrow = &shown.transform(), .experience = nullptr, .hero = walker});
+    return &made;
+  });
+  f.world.Step();
+  core::ProgressReward reach;
+  reach.task.taskType = core::Task::TaskType::heroLevel;
+  reach.task.value = 5;
+  const auto state = [&] { return f.In(0, [&] { return std::pair{arrow->isArrowShown(), arrow->target()}; }); };
+  f.In(0, [&] {
+    arrow->SetTask(0, &reach);
+    arrow->OnLevelUp(1);
+  });
+  f.world.RunFor(0.2);
+  EXPECT_EQ(state(), std::pair(true, static_cast<const engine::GameObject*>(&level1->gameObject())));
+  f.In(0, [&] { walker->transform().set_position(engine::Vector3(0, 0, 10)); });
+  f.world.RunFor(0.2);
+  EXPECT_FALSE(state().first) << "arrived";
+  f.In(0, [&] { walker->transform().set_position(engine::Vector3(0, 0, 40)); });
+  f.In(0, [&] { arrow->OnLevelUp(3); });
+  f.world.RunFor(0.2);
+  EXPECT_EQ(state(), std::pair(false, static_cast<const engine::GameObject*>(&level1->gameObject())))
+      << "the same area still fits: it stays hidden away from it";
+  f.In(0, [&] { arrow->OnLevelUp(4); });
+  f.world.RunFor(0.2);
+  EXPECT_EQ(state(), std::pair(true, static_cast<const engine::GameObject*>(&level3->gameObject())));
 }
 
 TEST_F(SpawnAreas, WithoutAHeroNearTheWaveAreaNoWaveStartsAndTheRestIsShort) {
