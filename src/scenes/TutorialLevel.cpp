@@ -84,7 +84,7 @@ void RegisterTutorialTemplate(const char* name, void (*build)(engine::GameObject
   if (!templates.Find(name)) templates.Register(name, build);
 }
 
-engine::GameObject* MakeTutorialPiece(const char* name, engine::Vector3 at) {
+engine::GameObject* MakeTutorialObject(const char* name, engine::Vector3 at) {
   engine::TemplateRef made = engine::TemplateRegistry::Get().Find(name);
   if (!made) {
     engine::Log::Error(std::string("Tutorial: no template \"") + name + "\"");
@@ -103,7 +103,7 @@ void TutorialLevel::RegisterTemplates() {
 
 settings::TrainingDummyController* TutorialLevel::PlaceTrainingDummy(engine::Vector3 at, engine::Transform* safeArea) {
   RegisterTemplates();
-  engine::GameObject* dummy = MakeTutorialPiece(kTrainingDummy, at);
+  engine::GameObject* dummy = MakeTutorialObject(kTrainingDummy, at);
   auto* controller = dummy ? dummy->GetComponent<settings::TrainingDummyController>() : nullptr;
   if (!controller) return nullptr;
   engine::GameObject* readOut = engine::Layouts::Instantiate("TrainigDummyUI", safeArea);
@@ -119,11 +119,11 @@ void TutorialLevel::Build(engine::Transform* safeArea) {
   dungeon::LevelJinns::RegisterTemplate();
   // South of the wall the practice yard with the dummy; north of it the first mobs, the jinn and
   // the door to the boss.
-  MakeTutorialPiece(kBlockingWall, engine::Vector3(0, 0, 3.0f));
-  MakeTutorialPiece(kMobsReachTrigger, engine::Vector3(0, 0, 6.0f));
-  MakeTutorialPiece(kBossDoor, engine::Vector3(0, 0, 11.5f));
+  MakeTutorialObject(kBlockingWall, engine::Vector3(0, 0, 3.0f));
+  MakeTutorialObject(kMobsReachTrigger, engine::Vector3(0, 0, 6.0f));
+  MakeTutorialObject(kBossDoor, engine::Vector3(0, 0, 11.5f));
   PlaceTrainingDummy(engine::Vector3(-5.0f, 0, -1.5f), safeArea);
-  engine::GameObject* jinn = MakeTutorialPiece(dungeon::LevelJinns::kJinnTemplate, engine::Vector3(8.0f, 0, 8.0f));
+  engine::GameObject* jinn = MakeTutorialObject(dungeon::LevelJinns::kJinnTemplate, engine::Vector3(8.0f, 0, 8.0f));
   dungeon::Angel* angel = jinn ? jinn->GetComponent<dungeon::Angel>() : nullptr;
   if (!angel) return;
   angel->SetID(kTutorialJinnNumber);

@@ -11,7 +11,7 @@ class TrainingDummyController;
 
 namespace scenes {
 
-// The tutorial level's pieces: the practice yard's wall, the trigger before the first mobs, the
+// The tutorial level's parts: the practice yard's wall, the trigger before the first mobs, the
 // door before the boss and the training dummy, each drawn as the shape it is.
 struct TutorialLevel {
   static constexpr const char* kBlockingWall = "TutorialBlockingWall";
@@ -25,7 +25,7 @@ struct TutorialLevel {
   static void RegisterTemplates();
   // A dummy at that point with its read-out in the HUD's safe area; none when it cannot be made.
   static settings::TrainingDummyController* PlaceTrainingDummy(engine::Vector3 at, engine::Transform* safeArea);
-  // The pieces in the tutorial room, around its spawn at the origin; the jinn stays closed until
+  // The parts in the tutorial room, around its spawn at the origin; the jinn stays closed until
   // a level-up perk is chosen.
   static void Build(engine::Transform* safeArea);
 };

@@ -26,14 +26,14 @@
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
-namespace tutorial_pieces_tests {
+namespace tutorial_level_parts_tests {
 namespace {
 
 using engine::GameObject;
 using scenes::TutorialLevel;
 
 // The tutorial's templates in one client; steps of 1/64 s keep the clock's sums exact.
-class TutorialPieces : public ::testing::Test {
+class TutorialLevelParts : public ::testing::Test {
  protected:
   void SetUp() override {
     scenes::RegisterLayouts();
@@ -57,7 +57,7 @@ class TutorialPieces : public ::testing::Test {
   engine::ContextScope scope{world.client(0)};
 };
 
-TEST_F(TutorialPieces, TheWallGoesWhenTheShootingLessonsAreDone) {
+TEST_F(TutorialLevelParts, TheWallGoesWhenTheShootingLessonsAreDone) {
   GameObject& wall = Make(TutorialLevel::kBlockingWall);
   world.RunFor(1.0);
   EXPECT_TRUE(wall.activeSelf());
@@ -65,7 +65,7 @@ TEST_F(TutorialPieces, TheWallGoesWhenTheShootingLessonsAreDone) {
   EXPECT_FALSE(wall.activeSelf());
 }
 
-TEST_F(TutorialPieces, OnlyAHeroInTheTriggerReportsReachingTheMobsAndOnlyOnce) {
+TEST_F(TutorialLevelParts, OnlyAHeroInTheTriggerReportsReachingTheMobsAndOnlyOnce) {
   int reached = 0;
   core::GlobalEventManager::Get().GetEvent<settings::OnPlayerReachTutorialMobsEvent>().Subscribe(
       core::EventHandler<core::Untyped>::Bind(&reached, [&reached] { ++reached; }));
@@ -83,7 +83,7 @@ TEST_F(TutorialPieces, OnlyAHeroInTheTriggerReportsReachingTheMobsAndOnlyOnce) {
 
 // The door shuts a second after the start and opens at the first panel close; a panel closed in
 // that first second leaves it open.
-TEST_F(TutorialPieces, TheBossDoorShutsAfterASecondAndOpensForGoodAtThePanelsClose) {
+TEST_F(TutorialLevelParts, TheBossDoorShutsAfterASecondAndOpensForGoodAtThePanelsClose) {
   auto& closed = core::GlobalEventManager::Get().GetEvent<ui::OnJihnInteractEndEvent>();
   settings::TutorBossDoor* door = Make(TutorialLevel::kBossDoor).GetComponent<settings::TutorBossDoor>();
   world.RunFor(0.9);
@@ -103,10 +103,10 @@ TEST_F(TutorialPieces, TheBossDoorShutsAfterASecondAndOpensForGoodAtThePanelsClo
 }
 
 // The dummy and its read-out as the scene places them; hits as the damage callback reports them.
-class TrainingDummy : public TutorialPieces {
+class TrainingDummy : public TutorialLevelParts {
  protected:
   void SetUp() override {
-    TutorialPieces::SetUp();
+    TutorialLevelParts::SetUp();
     dummy = TutorialLevel::PlaceTrainingDummy(engine::Vector3(0), nullptr);
     ASSERT_NE(dummy, nullptr);
     ui = engine::FindObjectOfType<settings::TrainigDummyUI>();
@@ -160,7 +160,7 @@ TEST_F(TrainingDummy, TheCountRunsWholeSecondsAndStartsOverAfterTheResetTimeWith
   EXPECT_EQ(Damage(), "Damage: 8") << "a new count";
 }
 
-TEST_F(TutorialPieces, TheTutorialJinnOpensOnlyAfterALevelUpPerkIsChosen) {
+TEST_F(TutorialLevelParts, TheTutorialJinnOpensOnlyAfterALevelUpPerkIsChosen) {
   dungeon::LevelJinns::RegisterTemplate();
   auto* angel = Make(dungeon::LevelJinns::kJinnTemplate).GetComponent<dungeon::Angel>();
   GameObject::Create("JinnTutorial").AddComponent<settings::JinnTutorial>().set_angel(angel);
@@ -174,4 +174,4 @@ TEST_F(TutorialPieces, TheTutorialJinnOpensOnlyAfterALevelUpPerkIsChosen) {
 }
 
 }  // namespace
-}  // namespace tutorial_pieces_tests
+}  // namespace tutorial_level_parts_tests
