@@ -22,6 +22,7 @@
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layouts.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -148,6 +149,7 @@
 #include "src/progression/WorldsData.h"
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/run/GameManager.h"
+#include "src/hud/HUDManager.h"
 #include "src/dungeon/traders/DarkTraderController.h"
 #include "src/heroes/AtlasController.h"
 #include "src/dungeon/traders/RandomVendorController.h"
@@ -219,6 +221,8 @@
 #include "src/ui/menu/LoadingPanelController.h"
 #include "src/ui/panels/ExitGamePanel.h"
 #include "src/ui/panels/PhotonConnectionProblemPanel.h"
+#include "src/scenes/TutorialLevel.h"
+#include "src/settings/tutorial/TrainingDummyController.h"
 
 namespace {
 // A gold offer of 20000 gold announced two hours ago, as its controller announces one.
@@ -306,6 +310,11 @@ constexpr float kOreAside = 1.8f;
 // Where "jinn-standing" puts its two jinns, from the hero, and the numbers they take.
 constexpr float kJinnAside = 2.0f;
 constexpr float kJinnAhead = 4.0f;
+// The training dummy's place before the hero, and the hits it takes.
+constexpr engine::Vector3 kDummyAt{-2.5f, 0.0f, 3.5f};
+constexpr int kDummyFirstHit = 40;
+constexpr int kDummySecondHit = 35;
+constexpr float kDummyShownAfter = 2.0f;
 constexpr int kMomentJinnNumber = 90;
 // Where the "powerups-lying" power-ups lie: in a row ahead of the hero, beyond their reach.
 constexpr std::size_t kPowerupsShown = 3;
@@ -584,6 +593,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "skill-tooltip") return SkillTooltipPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
   if (moment_ == "jinn-blessing") return JinnBlessingPlayedOut();
+  if (moment_ == "tutorial-dummy") return TrainingDummyPlayedOut();
   if (moment_ == "ifrit-open") {
     const ui::IfritPanel* panel = engine::FindObjectOfType<ui::IfritPanel>();
     return !panel || panel->isOpen();
@@ -605,6 +615,25 @@ bool RunMoment::PlayedOut() {
     return true;
   }
   return BossPlayedOut();
+}
+
+bool RunMoment::TrainingDummyPlayedOut() {
+  const settings::TrainingDummyController* dummy = dummy_.get();
+  if (!dummy) return true;
+  if (!dummyHitAgain_ && dummy->curTime() >= 1.0f) {
+    HitTheDummy(kDummySecondHit);
+    dummyHitAgain_ = true;
+  }
+  return dummy->curTime() >= kDummyShownAfter;
+}
+
+// As the own hero's shot lands on it.
+void RunMoment::HitTheDummy(int damage) const {
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  player::MobHealth* health = dummy_ ? dummy_->GetComponent<player::MobHealth>() : nullptr;
+  const realtime::NetworkView* view = hero ? hero->GetComponent<realtime::NetworkView>() : nullptr;
+  if (!health || !view) return;
+  health->Damage(damage, view->ownerActorNr(), hero, engine::Vector3(0), false, true, nullptr);
 }
 
 bool RunMoment::JinnBlessingPlayedOut() const {
@@ -2060,6 +2089,14 @@ void RunMoment::Update() {
         core::GlobalEventManager::Get().GetEvent<dungeon::AngelInteractEvent>().Publish(angel);
       }
     }
+    return;
+  }
+  if (moment_ == "tutorial-dummy") {
+    hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get();
+    engine::Transform* safeArea = hud ? engine::Layouts::Find(&hud->gameObject(), "SafeArea") : nullptr;
+    dummy_ = scenes::TutorialLevel::PlaceTrainingDummy(hero->transform().position() + kDummyAt, safeArea);
+    if (!dummy_) engine::Log::Error("tutorial-dummy: no training dummy");
+    HitTheDummy(kDummyFirstHit);
     return;
   }
   if (moment_ == "ifrit-open") {

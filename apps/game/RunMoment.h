@@ -19,6 +19,9 @@ namespace player {
 class MobHealth;
 struct MobDamageEventArgs;
 }
+namespace settings {
+class TrainingDummyController;
+}
 
 // Something that happens in a run once the own hero stands in it, for a look at the windows it
 // brings: "hero-dies" (the revive countdown), "run-lost" (the statistics window proceeded to the
@@ -129,10 +132,11 @@ struct MobDamageEventArgs;
 // green sign), "leap-alert" (the ring a leaping boss marks its landing with, at its hit radius,
 // ahead of the hero), "pet-summoned" (the hero takes the beast power-up: its bear stands beside it
 // under its bar), "jinn-blessing" (a jinn ahead of the hero is touched: its blessing panel with
-// its three blessings revealed), "ifrit-open" (an ifrit appears ahead of the hero: its two offers).
+// its three blessings revealed), "ifrit-open" (an ifrit appears ahead of the hero: its two offers),
+// "tutorial-dummy" (a training dummy ahead of the hero takes its hits: its read-out two seconds on).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 96> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 97> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -163,7 +167,7 @@ class RunMoment final : public engine::Component {
                                                               "portal-stone", "spell-fan", "power-ray", "monk-double",
                                                               "girl-and-ifrit", "cage-cinematic", "portal-master", "jinn-standing",
                                                               "leap-alert", "map-open", "magic-defender", "pet-summoned",
-                                                              "jinn-blessing", "ifrit-open"};
+                                                              "jinn-blessing", "ifrit-open", "tutorial-dummy"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -321,6 +325,9 @@ class RunMoment final : public engine::Component {
   bool CageCinematicPlayedOut() const;
   // "portal-master": the hero by the portal master gives him its stone, once; out once its portal is open.
   bool PortalMasterPlayedOut();
+  // "tutorial-dummy": hit once more a second on; out once its count has run two seconds.
+  bool TrainingDummyPlayedOut();
+  void HitTheDummy(int damage) const;
 
   std::string moment_;
   engine::Ref<dungeon::RoomPlacer> fightRoom_;  // "wave-rest"'s, "bot-fight"'s, "mobs-fight"'s and "mob-death"'s room
@@ -333,6 +340,8 @@ class RunMoment final : public engine::Component {
   engine::Ref<engine::GameObject> barrel_;  // "prop-breaking"'s
   int propFrames_ = 0;
   engine::Ref<engine::GameObject> cage_;  // "cage-cinematic"'s
+  engine::Ref<settings::TrainingDummyController> dummy_;  // "tutorial-dummy"'s
+  bool dummyHitAgain_ = false;
   bool cageOpened_ = false;
   bool stoneGiven_ = false;
   bool castsSent_ = false;

@@ -23,6 +23,7 @@
 #include "src/progression/LevelRewardsController.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
+#include "src/settings/tutorial/TutorialArrow.h"
 
 namespace hud {
 
@@ -112,10 +113,12 @@ bool ProgressPanelTutorial::isShown() const { return canvasGroup_->alpha() > 0.0
 
 void ProgressPanelTutorial::Refresh() {
   finishedTasks_ = 0;
+  firstUnfinished_ = -1;
   for (std::size_t i = 0; i < rewards_.size(); ++i) {
     const int index = static_cast<int>(i);
     if (!backend::NetworkPrefs::HasKey(BossFlagKey(world_, index)) &&
         !engine::DeviceSettings::HasKey(LevelFlagKey(world_, index))) {
+      if (firstUnfinished_ < 0) firstUnfinished_ = index;
       continue;
     }
     const int ID = rewards_[i].ID;
@@ -128,6 +131,22 @@ void ProgressPanelTutorial::Refresh() {
     ++finishedTasks_;
   }
   ShowLines();
+  SendTaskToArrow();
+}
+
+void ProgressPanelTutorial::SetArrow(settings::TutorialArrow* arrow) {
+  arrow_ = arrow;
+  SendTaskToArrow();
+}
+
+void ProgressPanelTutorial::SendTaskToArrow() const {
+  settings::TutorialArrow* arrow = arrow_.get();
+  if (!arrow) return;
+  if (firstUnfinished_ < 0) {
+    arrow->SetTask(-1, nullptr);
+  } else {
+    arrow->SetTask(firstUnfinished_, &rewards_[static_cast<std::size_t>(firstUnfinished_)]);
+  }
 }
 
 // The first unfinished line with the one before it; only the last once all are done; all on the full map.

@@ -19,6 +19,9 @@ class WidgetTable;
 namespace core {
 struct PlayerLevelUpEventArgs;
 }
+namespace settings {
+class TutorialArrow;
+}
 
 namespace hud {
 
@@ -57,6 +60,8 @@ class ProgressPanelTutorial final : public engine::Component {
   void CloseList();
   const engine::RectTransform* content() const { return content_.get(); }
   const std::vector<ProgressItem*>& tasks() const { return tasks_; }
+  // The own hero's objective arrow; it is told the first unfinished objective now and on every refresh.
+  void SetArrow(settings::TutorialArrow* arrow);
 
  private:
   static constexpr const char* kLineTemplate = "ObjectiveLine";
@@ -69,6 +74,7 @@ class ProgressPanelTutorial final : public engine::Component {
   void OnKillBoss(const int& bossNumber);
   void OnMapOpen();
   void OnMapClose();
+  void SendTaskToArrow() const;
   // Slides the list to y; the button that would undo it shows.
   void SlideList(float y, float seconds);
 
@@ -80,6 +86,9 @@ class ProgressPanelTutorial final : public engine::Component {
   engine::Ref<engine::GameObject> objectivesList_;
   std::vector<core::ProgressReward> rewards_;
   std::vector<ProgressItem*> tasks_;
+  engine::Ref<settings::TutorialArrow> arrow_;
+  // Index into rewards_ of the first objective not done; -1 once all are.
+  int firstUnfinished_ = -1;
   int finishedTasks_ = 0;
   int world_ = 0;
   bool tracking_ = false;

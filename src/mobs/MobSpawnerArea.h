@@ -70,6 +70,12 @@ class MobSpawnerArea : public engine::Component, public realtime::RealtimeCallba
   static MobSpawnerArea* GetConstSpawnAreaByLevel(int level);
   // Bots: the nearest resting constant area of level - 2 to level spawns again; false when none.
   static bool ResetNearestFittedAreaForBots(engine::Vector3 point, int level);
+  // The objective arrow: the nearest of the highest-level constant area (in any state) and the
+  // active ones of level - 2 to level; none when that nearest is more than 2 levels off the hero.
+  static MobSpawnerArea* GetNearestActiveArea(engine::Vector3 point, int level);
+  // The objective arrow: among the constant areas of level - 2 to level + 2 with no hero inside,
+  // the one the nearest displaced while walking them in order (the first when it alone qualifies).
+  static MobSpawnerArea* GetSecondNearestArea(engine::Vector3 point, int level);
   // The first point of the navigation mesh near center within radius, outside the bands along
   // both axes through every listed hero; none after 50 tries.
   static std::optional<engine::Vector3> GetPositionInRadius(engine::Vector3 center, float radius,

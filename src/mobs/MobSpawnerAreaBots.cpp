@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "src/run/GameManager.h"
 
 namespace mobs {
 
@@ -26,6 +28,15 @@ MobSpawnerArea* Nearest(engine::Vector3 point, Keep keep) {
     }
   }
   return best;
+}
+
+// The first constant area of the highest level.
+MobSpawnerArea* HighestLevelArea() {
+  MobSpawnerArea* highest = nullptr;
+  for (MobSpawnerArea* area : MobSpawnerArea::GetConstSpawnAreas()) {
+    if (!highest || highest->level() < area->level()) highest = area;
+  }
+  return highest;
 }
 }  // namespace
 
@@ -51,6 +62,42 @@ bool MobSpawnerArea::ResetNearestFittedAreaForBots(engine::Vector3 point, int le
   if (!area) return false;
   area->ForceResetCd();
   return true;
+}
+
+MobSpawnerArea* MobSpawnerArea::GetNearestActiveArea(engine::Vector3 point, int level) {
+  const MobSpawnerArea* highest = HighestLevelArea();
+  if (!highest) return nullptr;
+  MobSpawnerArea* nearest = Nearest(point, [&](const MobSpawnerArea& a) {
+    const int d = a.level() - level;
+    return &a == highest || (a.IsAreaActive() && d >= -2 && d <= 0);
+  });
+  const int d = nearest->level() - level;
+  return d >= -2 && d <= 2 ? nearest : nullptr;
+}
+
+MobSpawnerArea* MobSpawnerArea::GetSecondNearestArea(engine::Vector3 point, int level) {
+  const std::vector<engine::GameObject*> heroes = run::GameManager::Get().GetAllPlayersCloneList();
+  MobSpawnerArea* best = nullptr;
+  MobSpawnerArea* runnerUp = nullptr;
+  float bestDistance = 0;
+  for (MobSpawnerArea* area : GetConstSpawnAreas()) {
+    const int d = area->level() - level;
+    if (d < -2 || d > 2) continue;
+    const bool heroInside = std::any_of(heroes.begin(), heroes.end(), [area](const engine::GameObject* hero) {
+      return hero && area->IsInArea(hero->transform().position());
+    });
+    if (heroInside) continue;
+    const float distance = AreaDistance(area->transform().position(), point);
+    if (!best) {
+      best = runnerUp = area;
+      bestDistance = distance;
+    } else if (distance < bestDistance) {
+      runnerUp = best;
+      best = area;
+      bestDistance = distance;
+    }
+  }
+  return runnerUp;
 }
 
 }  // namespace mobs

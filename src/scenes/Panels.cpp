@@ -15,6 +15,8 @@
 #include "src/backend/startup/LoadingScreenPanel.h"
 #include "src/backend/startup/ServerDownPanel.h"
 #include "src/backend/tutorial/TutorialManager.h"
+#include "src/settings/tutorial/StartTooltipsController.h"
+#include "src/settings/tutorial/TrainigDummyUI.h"
 #include "src/progression/BattlePassPanel.h"
 #include "src/scenes/ChestPanels.h"
 #include "src/progression/RewardsWindow.h"
@@ -275,6 +277,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<backend::PrivacyPolicyPanel>("PrivacyPolicyPanel");
   Layouts::RegisterPanel<backend::ServerDownPanel>("ServerDownPanel");
   Layouts::RegisterPanel<backend::TutorialManager>("TutorialManager");
+  Layouts::RegisterPanel<settings::StartTooltipsController>("StartTooltipsController");
+  Layouts::RegisterPanel<settings::TrainigDummyUI>("TrainigDummyUI");
   Layouts::RegisterPanel<shop::CheckADPanel>("CheckADPanel");
   Layouts::RegisterPanel<ui::PropsResendPanel>("PropsResendPanel");
   Layouts::RegisterPanel<hud::HUDManager>("HUDManager");

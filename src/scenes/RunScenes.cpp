@@ -54,6 +54,7 @@
 #include "src/scenes/HeroStand.h"
 #include "src/run/PlayersCombatState.h"
 #include "src/scenes/OptionsPanels.h"
+#include "src/scenes/TutorialLevel.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/ObeliskLocker.h"
 #include "src/run/hub/ObeliskModelController.h"
@@ -73,6 +74,7 @@
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/progression/endofrun/StatisticController.h"
 #include "src/settings/LevelMusicController.h"
+#include "src/settings/tutorial/StartTooltipsController.h"
 #include "src/settings/fx/MeshCombineController.h"
 #include "src/settings/fx/Shadow.h"
 #include "src/settings/quality/ShadowsSearcher.h"
@@ -116,7 +118,7 @@ void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
 // with the movement joystick, the teleports' black screen and the dialogue window, and the director with
 // its spawn point (returned); a level's HUD also lists the world's objectives, with their banner, and the
 // quests the level can advance.
-engine::GameObject& BuildGameScene(bool level = false) {
+engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSafeArea = nullptr) {
   Layouts::Instantiate("SceneFader", nullptr);
   engine::GameObject::Create("GameModeController").AddComponent<run::GameModeController>();
   engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
@@ -143,6 +145,7 @@ engine::GameObject& BuildGameScene(bool level = false) {
     hud->AddComponent<hud::ScrollOfLibrarianPanelController>();
   }
   engine::Transform* safeArea = Layouts::Find(hud, "SafeArea");
+  if (hudSafeArea) *hudSafeArea = safeArea;
   Layouts::Instantiate("Joystick", safeArea);
   if (engine::GameObject* fireButton = Layouts::Instantiate("FireButton", safeArea)) {
     fireButton->AddComponent<ui::UIHider>();
@@ -154,7 +157,7 @@ engine::GameObject& BuildGameScene(bool level = false) {
   Layouts::Instantiate("Tokens", safeArea);
   Layouts::Instantiate("WaveTimer", safeArea);
   Layouts::Instantiate("SlotBar", safeArea);
-  Layouts::Instantiate("ActionBar", safeArea);
+  engine::GameObject* actionBar = Layouts::Instantiate("ActionBar", safeArea);
   Layouts::Instantiate("ApplyPerkPanel", safeArea);
   Layouts::Instantiate("BossHpBar", safeArea);
   Layouts::Instantiate("LevelPanel", safeArea);
@@ -162,6 +165,11 @@ engine::GameObject& BuildGameScene(bool level = false) {
   Layouts::Instantiate("PhotonStatisticPanel", safeArea);
   Layouts::Instantiate("BuffsPanel", safeArea);
   Layouts::Instantiate("EmojiPanel", safeArea);
+  // The new player's one-off hints; the ultimate's follows the ultimate's slot.
+  engine::GameObject* hints = Layouts::Instantiate("StartTooltips", safeArea);
+  if (auto* controller = hints ? hints->GetComponent<settings::StartTooltipsController>() : nullptr) {
+    controller->SetUltTooltipPoint(Layouts::Find(actionBar, "Slots/Ultimate"));
+  }
   if (level) {
     if (engine::GameObject* objectives = Layouts::Instantiate("ProgressPanelTutorial", safeArea)) {
       objectives->GetComponent<hud::ProgressPanelTutorial>()->SetRewards(dungeon::DungeonScene::CurrentLevelMap().objectives);
@@ -247,9 +255,11 @@ void BuildWalledRoom(const char* name, float side) {
 }
 
 void BuildTutorialScene(engine::Scene&) {
-  BuildGameScene();
+  engine::Transform* safeArea = nullptr;
+  BuildGameScene(false, &safeArea);
   BuildWalledRoom("TutorialRoom", 24.0f);
   Layouts::Instantiate("TutorialScreen", nullptr);
+  TutorialLevel::Build(safeArea);
 }
 
 void BuildLevelScene(engine::Scene&) {

@@ -106,6 +106,7 @@
 #include "src/skills/projectiles/ProjectileSounder.h"
 #include "src/skills/projectiles/ProjectileSpeedController.h"
 #include "src/skills/projectiles/ProjectileTemplate.h"
+#include "src/settings/tutorial/TutorialArrow.h"
 
 namespace scenes {
 
@@ -137,6 +138,7 @@ constexpr engine::Color kEssenceColor{0.7f, 0.3f, 0.95f};
 constexpr engine::Color kDustColor{0.75f, 0.68f, 0.55f, 0.6f};
 constexpr engine::Color kOwnHeroMarkerColor{0.35f, 0.95f, 0.45f, 0.6f};
 constexpr engine::Color kAimColor{1.0f, 1.0f, 1.0f, 0.7f};
+constexpr engine::Color kObjectiveArrowColor{1.0f, 0.83f, 0.3f, 0.9f};
 constexpr engine::Color kLevelUpColor{1.0f, 0.85f, 0.3f};
 constexpr engine::Color kRestoreManaColor{0.0f, 0.0f, 1.0f, 1.0f};
 // The ultimate resource: from empty to full in 50 steps of a second while the hero keeps hitting.
@@ -249,6 +251,16 @@ void BuildHeroBody(engine::GameObject& go) {
   aim.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.35f, 0.02f, 1.0f), kAimColor,
                                             engine::Vector3(0, 0.12f, 2.0f));
   controller.SetParts(&castPoint, &aim.transform());
+  // The objective arrow circles the own hero at its feet; its holder keeps no turn of the hero's.
+  engine::GameObject& arrowHolder = engine::GameObject::Create("ArrowHolder", &go.transform());
+  arrowHolder.transform().set_localPosition(engine::Vector3(0, 0.15f, 0));
+  engine::GameObject& pointer = engine::GameObject::Create("TutorialArrow", &arrowHolder.transform());
+  engine::GameObject& arrow = engine::GameObject::Create("Arrow", &pointer.transform());
+  arrow.set_layer(engine::PhysicsLayers::Fx);
+  arrow.transform().set_localPosition(engine::Vector3(0, 0, 4.5f));
+  arrow.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.6f, 0.05f, 1.1f), kObjectiveArrowColor);
+  pointer.AddComponent<settings::TutorialArrow>().Setup(
+      {.parent = &arrowHolder.transform(), .arrow = &arrow.transform(), .experience = &experience, .hero = &go});
   // The fears a mob may name in its remote call.
   go.AddComponent<effects::CurrentBuffs>().SetBuffsDb(effects::BuffAssets::Get().OfKind<effects::FearPlayerBuff>());
   go.AddComponent<effects::CurrentMutations>();

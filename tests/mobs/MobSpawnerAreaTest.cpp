@@ -22,6 +22,9 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
+#include "src/run/GameModeController.h"
+#include "src/settings/tutorial/TutorialArrow.h"
+#include "src/core/data/ProgressReward.h"
 #include "tests/mobs/MobsNet.h"
 
 namespace {
@@ -195,6 +198,91 @@ TEST_F(SpawnAreas, ABotsSpawnPointIsTheAreaOfItsLevelElseTheFirstConstantArea) {
     EXPECT_EQ(f.In(i, [] { return MobSpawnerArea::GetConstSpawnAreaByLevel(7); }), Area(i, areaId_)) << "client " << i;
   }
   EXPECT_EQ(f.In(0, [] { return MobSpawnerArea::GetConstSpawnAreaByLevel(1); }), level1);
+}
+
+// The objective arrow's choices over the level 1 area at the origin, a level 3 one at 30 and the
+// highest, level 5, at 60 along x.
+TEST_F(SpawnAreas, TheArrowsAreaIsTheNearestFittingOneOrTheHighestAndItsResetTheRunnerUpWithoutHeroes) {
+  const auto make = [&](float x, int number, int level) {
+    const std::int32_t id = f.In(0, [&] {
+      return MobSpawnerArea::CreatePair(engine::Vector3(x, 0, 0), number, level, "World0Mobs", 20.0f)
+          .first->GetComponent<realtime::NetworkView>()->viewID();
+    });
+    EXPECT_TRUE(f.RunUntil([&] { return Area(0, id) != nullptr; }));
+    return Area(0, id);
+  };
+  MobSpawnerArea* level1 = Area(0, areaId_);
+  MobSpawnerArea* level3 = make(30, 2, 3);
+  MobSpawnerArea* level5 = make(60, 3, 5);
+  struct Case {
+    float from;
+    int heroLevel;
+    MobSpawnerArea* nearest;
+    MobSpawnerArea* second;
+  };
+  const Case cases[] = {
+      {0, 1, level1, level1},    // the first candidate is its own runner-up
+      {0, 3, level1, level1},    // two under still fits
+      {0, 4, level3, level3},    // level 1 is three under
+      {0, 8, nullptr, nullptr},  // only the highest is left, three under
+      {60, 2, nullptr, level1},  // the highest is nearest but three over; level 3 displaced level 1
+      {60, 3, level5, level3},   // displaced by the nearer level 5
+  };
+  for (const Case& c : cases) {
+    const engine::Vector3 point(c.from, 0, 0);
+    EXPECT_EQ(f.In(0, [&] { return MobSpawnerArea::GetNearestActiveArea(point, c.heroLevel); }), c.nearest)
+        << c.from << " " << c.heroLevel;
+    EXPECT_EQ(f.In(0, [&] { return MobSpawnerArea::GetSecondNearestArea(point, c.heroLevel); }), c.second)
+        << c.from << " " << c.heroLevel;
+  }
+  MoveHeroes(engine::Vector3(60, 0, 0));
+  EXPECT_EQ(f.In(0, [] { return MobSpawnerArea::GetSecondNearestArea(engine::Vector3(60, 0, 0), 3); }), level1)
+      << "a hero stands in the level 5 area";
+}
+
+// A hero-level objective: the arrow points at the fitting area, hides once within 20 of it and stays
+// hidden there until another area becomes the fitting one.
+TEST_F(SpawnAreas, TheArrowHidesOnArrivingAtItsAreaUntilAnotherAreaFits) {
+  MobSpawnerArea* level1 = Area(0, areaId_);
+  const std::int32_t level3Id = f.In(0, [] {
+    return MobSpawnerArea::CreatePair(engine::Vector3(60, 0, 0), 2, 3, "World0Mobs", 20.0f)
+        .first->GetComponent<realtime::NetworkView>()->viewID();
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return Area(0, level3Id) != nullptr; }));
+  MobSpawnerArea* level3 = Area(0, level3Id);
+  engine::GameObject* walker = nullptr;
+  settings::TutorialArrow* arrow = f.In(0, [&] {
+    run::GameModeController::set_gameMode(run::GameModeType::adventure);
+    walker = &engine::GameObject::Create("ArrowHero");
+    walker->transform().set_position(engine::Vector3(0, 0, 40));
+    engine::GameObject& pointer = engine::GameObject::Create("TutorialArrow", &walker->transform());
+    engine::GameObject& shown = engine::GameObject::Create("Arrow", &pointer.transform());
+    auto& made = pointer.AddComponent<settings::TutorialArrow>();
+    made.Setup({.parent = &walker->transform(), .arrow = &shown.transform(), .experience = nullptr, .hero = walker});
+    return &made;
+  });
+  f.world.Step();
+  core::ProgressReward reach;
+  reach.task.taskType = core::Task::TaskType::heroLevel;
+  reach.task.value = 5;
+  const auto state = [&] { return f.In(0, [&] { return std::pair{arrow->isArrowShown(), arrow->target()}; }); };
+  f.In(0, [&] {
+    arrow->SetTask(0, &reach);
+    arrow->OnLevelUp(1);
+  });
+  f.world.RunFor(0.2);
+  EXPECT_EQ(state(), std::pair(true, static_cast<const engine::GameObject*>(&level1->gameObject())));
+  f.In(0, [&] { walker->transform().set_position(engine::Vector3(0, 0, 10)); });
+  f.world.RunFor(0.2);
+  EXPECT_FALSE(state().first) << "arrived";
+  f.In(0, [&] { walker->transform().set_position(engine::Vector3(0, 0, 40)); });
+  f.In(0, [&] { arrow->OnLevelUp(3); });
+  f.world.RunFor(0.2);
+  EXPECT_EQ(state(), std::pair(false, static_cast<const engine::GameObject*>(&level1->gameObject())))
+      << "the same area still fits: it stays hidden away from it";
+  f.In(0, [&] { arrow->OnLevelUp(4); });
+  f.world.RunFor(0.2);
+  EXPECT_EQ(state(), std::pair(true, static_cast<const engine::GameObject*>(&level3->gameObject())));
 }
 
 TEST_F(SpawnAreas, WithoutAHeroNearTheWaveAreaNoWaveStartsAndTheRestIsShort) {

@@ -32,6 +32,11 @@
 #include "src/progression/progresspass/RewardsTasks.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/SpawnBossTriggerChecker.h"
+#include "src/core/data/ProgressReward.h"
+#include "src/mobskills/BossEvents.h"
+#include "src/mobskills/BossSpawnTrigger.h"
+#include "src/run/GameModeController.h"
+#include "src/settings/tutorial/TutorialArrow.h"
 #include "src/mobskills/BossArena.h"
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/BossEvents.h"
@@ -180,6 +185,39 @@ TEST_F(BossRoom, BothHeroesSummonOneBossForTwoAndTheBarRefillsInTwentyFrames) {
     EXPECT_FLOAT_EQ(Bar(i).hpFill(), 1.0f) << i;
     EXPECT_TRUE(Bar(i).isRefillBarEnd()) << i;
   }
+}
+
+// A boss objective: the arrow points at the arena's summon ring until the boss is summoned, then hides,
+// also once the fight's end has let it show again.
+TEST_F(BossRoom, TheObjectiveArrowPointsAtTheSummonRingAndHidesOnceTheBossIsThere) {
+  TwoClientArena();
+  settings::TutorialArrow* arrow = In(1, [] {
+    run::GameModeController::set_gameMode(run::GameModeType::adventure);
+    engine::GameObject& walker = engine::GameObject::Create("ArrowHero");
+    walker.transform().set_position(engine::Vector3(0, 0, -40));
+    engine::GameObject& pointer = engine::GameObject::Create("TutorialArrow", &walker.transform());
+    engine::GameObject& shown = engine::GameObject::Create("Arrow", &pointer.transform());
+    auto& made = pointer.AddComponent<settings::TutorialArrow>();
+    made.Setup({.parent = &walker.transform(), .arrow = &shown.transform(), .experience = nullptr, .hero = &walker});
+    return &made;
+  });
+  Wait(0.1);
+  core::ProgressReward kill;
+  kill.task.taskType = core::Task::TaskType::killBoss;
+  kill.task.bossNumber = 1;
+  In(1, [&] { arrow->SetTask(0, &kill); });
+  Wait(0.2);
+  In(1, [&] {
+    EXPECT_TRUE(arrow->isArrowShown());
+    EXPECT_EQ(arrow->target(), &BossSpawner::GetBossSpawner(1)->GetSpawnTrigger()->gameObject());
+  });
+  SummonWithBothHeroes();
+  ASSERT_TRUE(room.RunUntil([&] { return In(1, [] { return BossSpawner::GetBossSpawner(1)->IsSpawned(); }); }, 3.0));
+  Wait(1.0);
+  In(1, [] { core::GlobalEventManager::Get().GetEvent<mobskills::OnBossFightEndEvent>().Publish(); });
+  Wait(0.2);
+  EXPECT_TRUE(In(1, [&] { return arrow->isVisible(); }));
+  EXPECT_FALSE(In(1, [&] { return arrow->isArrowShown(); }));
 }
 
 TEST_F(BossRoom, ATapOnTheSummonRingAtAClientThatIsNotMasterSummonsTheBoss) {

@@ -51,8 +51,10 @@ const SceneDraws kScenes[] = {
      {"LoadingScreen/Background", "LoadingScreen/SafeArea/Title", "SafeArea/Progress/Bar", "SafeArea/Progress/Step"},
      {}},
     {"Tutorial", "Tutorial", false, 10,
-     {"SafeArea/FireButton/Button", "FireButton/Button/Label", "SafeArea/Joystick/Base", "Joystick/Base/Knob"},
-     {"TutorialRoom/Floor", "TutorialRoom/WallNorth", "* mine/MageModel/Body"}},
+     {"SafeArea/FireButton/Button", "FireButton/Button/Label", "SafeArea/Joystick/Base", "Joystick/Base/Knob",
+      "SafeArea/TrainigDummyUI/Frame/DpsText"},
+     {"TutorialRoom/Floor", "TutorialRoom/WallNorth", "* mine/MageModel/Body", "TutorialBlockingWall(Clone)/Body",
+      "TutorialMobsReachTrigger(Clone)", "TrainingDummy(Clone)/Head"}},
     // Past the show of the first pop-up of the entry sequence.
     {"MainMenu", "MainMenu", false, 60,
      {"MenuBg/Background", "TopPanel/Account/AccountIcon", "Currencies/Gold/goldText", "Currencies/Crystals/crystalsText",
@@ -360,6 +362,12 @@ const SceneDraws kScenes[] = {
      {"SafeArea/IfritPanel/Window/Title", "Slots/Slot1/Image", "Slot1/Count", "Slot1/BuyButton", "Slots/Slot2/Count",
       "Window/CloseButton/Label"},
      {"Ifrit/Body"}, {}, 0, "ifrit-open", false, {{"Window/Title", "Ifrit's offers"}}},
+    // A training dummy ahead of the hero took two hits a second apart: its read-out two seconds into the count.
+    {"TutorialDummy", "Generated", false, 5,
+     {"SafeArea/TrainigDummyUI/Frame/TimeText", "TrainigDummyUI/Frame/DamageText", "TrainigDummyUI/Frame/DpsText",
+      "SafeArea/FireButton/Button"},
+     {"TrainingDummy(Clone)", "TrainingDummy(Clone)/Head"}, {}, 0, "tutorial-dummy", false,
+     {{"Frame/TimeText", "Time: 2"}, {"Frame/DamageText", "Damage: "}, {"Frame/DpsText", "DPS: "}}},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
     // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "src/player/health/HealthEvents.h"
+#include "src/run/GameManager.h"
+#include "src/settings/tutorial/StartTooltipsController.h"
 
 namespace skills {
 
@@ -22,7 +25,13 @@ void SkillResource::SetValues(float startValue, float maxValue, float changeTime
   set_curValue(startValue_);
 }
 
-void SkillResource::set_curValue(float value) { curValue_ = std::clamp(value, 0.0f, maxValue_); }
+void SkillResource::set_curValue(float value) {
+  curValue_ = std::clamp(value, 0.0f, maxValue_);
+  if (curValue_ < settings::StartTooltipsController::kUltHintValue) return;
+  const run::GameManager* director = engine::Singleton<run::GameManager>::Get();
+  if (!director || director->GetCurrentPlayer() != &gameObject()) return;
+  if (settings::StartTooltipsController* hints = settings::StartTooltipsController::Get()) hints->ShowStartUltTooltip();
+}
 
 void SkillResource::SetUltIsActive(bool active) {
   ultIsActive_ = active;
