@@ -116,15 +116,15 @@ void BuildUIManager(engine::GameObject* hud) {
   using L = ui::UIManager;
   static constexpr struct {
     L::LayerId id;
-    const char* paths[4];
+    const char* paths[5];
   } kLayers[] = {
       {L::mapCanvas, {"SafeArea/MiniMap"}},
       {L::objectivesCanvas, {"SafeArea/ProgressPanelTutorial"}},
       {L::heroControlCanvas, {"SafeArea/Joystick", "SafeArea/FireButton", "SafeArea/ActionBar", "SafeArea/SlotBar"}},
       {L::shopCanvas, {"SafeArea/ItemBuyPanel"}},
       {L::buttonsCanvas,
-       {"SafeArea/PausePanel/PauseButton", "SafeArea/PlayersPanel/OpenButton", "SafeArea/HeroStatsWindow/ToggleButton",
-        "SafeArea/EmojiPanel/OpenButton"}},
+       {"SafeArea/PausePanel/PauseButton", "SafeArea/PlayersPanel/OpenButton", "SafeArea/LeaveRunPanel/OpenButton",
+        "SafeArea/HeroStatsWindow/ToggleButton", "SafeArea/EmojiPanel/OpenButton"}},
       {L::lvlUpCanvas, {"SafeArea/LevelUpPanel"}},
       {L::blessingCanvas, {"SafeArea/BlessingPanel", "SafeArea/GirlPanel"}},
       {L::ifritCanvas, {"SafeArea/IfritPanel"}},

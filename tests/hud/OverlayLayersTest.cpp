@@ -225,7 +225,7 @@ TEST(OverlayLayersInTheRun, ThePauseWindowHidesTheHudAndItsCloseBringsItBack) {
   auto* pause = hud->transform().Find("SafeArea/PausePanel")->gameObject().GetComponent<hud::PausePanel>();
   ASSERT_NE(pause, nullptr);
   const char* layers[] = {"SafeArea/MiniMap", "SafeArea/Joystick", "SafeArea/FireButton", "SafeArea/HeroUI/Experience",
-                          "SafeArea/HeroStatsWindow/ToggleButton"};
+                          "SafeArea/HeroStatsWindow/ToggleButton", "SafeArea/LeaveRunPanel/OpenButton"};
   for (const char* path : layers) EXPECT_EQ(group(path).alpha(), 1.0f) << path;
   hud::Map* map = hud::Map::Get();
   ASSERT_NE(map, nullptr);
