@@ -22,6 +22,8 @@ class WorldLabel : public Component {
     Color barColor = Color::red;
     float barWidth = 1;  // relative to a common bar's
     float alpha = 1;     // of the whole label; 0 hides it
+    float rise = 0;      // screen pixels the texts stand above the point
+    float scale = 1;     // of the texts
   };
 
   // The object it hangs over and how far above that object's origin, in world units.

@@ -25,16 +25,18 @@ struct LabelText {
   std::string_view text;
   ImVec2 at;
   ImVec2 size;
+  float fontSize;
 };
 
-LabelText Measure(std::string_view text, ImVec2 anchor, float alignX, float alignY) {
-  const ImVec2 size = ImGui::GetFont()->CalcTextSizeA(LabelPainter::kFontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
-  return {text, ImVec2(anchor.x - size.x * alignX, anchor.y - size.y * alignY), size};
+LabelText Measure(std::string_view text, ImVec2 anchor, float alignX, float alignY, float scale) {
+  const float fontSize = LabelPainter::kFontSize * scale;
+  const ImVec2 size = ImGui::GetFont()->CalcTextSizeA(fontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
+  return {text, ImVec2(anchor.x - size.x * alignX, anchor.y - size.y * alignY), size, fontSize};
 }
 
 void DrawText(ImDrawList& list, const LabelText& label, Color color, float alpha) {
   const char* begin = label.text.data();
-  OutlinedText::Add(list, ImGui::GetFont(), LabelPainter::kFontSize, label.at, LabelColor(color, alpha),
+  OutlinedText::Add(list, ImGui::GetFont(), label.fontSize, label.at, LabelColor(color, alpha),
                     LabelColor(OutlinedText::RingFor(color), alpha), begin, begin + label.text.size());
 }
 
@@ -68,13 +70,13 @@ void LabelPainter::Paint(ImDrawList& list, const CameraView& view, FrameRecord& 
     }
     if (!c.level.empty()) {
       // Left of the bar; with no bar (a damage number, a tip) on the point itself.
-      const LabelText level = c.fill >= 0 ? Measure(c.level, ImVec2(barMin.x - 4, p.y), 1.0f, 0.5f)
-                                          : Measure(c.level, ImVec2(p.x, p.y), 0.5f, 0.5f);
+      const LabelText level = c.fill >= 0 ? Measure(c.level, ImVec2(barMin.x - 4, p.y), 1.0f, 0.5f, c.scale)
+                                          : Measure(c.level, ImVec2(p.x, p.y - c.rise), 0.5f, 0.5f, c.scale);
       DrawText(list, level, c.levelColor, c.alpha);
       if (record.recording) RecordLabel(record, anchor, std::string(c.level), level.at, level.size);
     }
     if (!c.name.empty()) {
-      const LabelText name = Measure(c.name, ImVec2(p.x, barMin.y - 2), 0.5f, 1.0f);
+      const LabelText name = Measure(c.name, ImVec2(p.x, barMin.y - 2 - c.rise), 0.5f, 1.0f, c.scale);
       DrawText(list, name, c.nameColor, c.alpha);
       if (record.recording) RecordLabel(record, anchor, std::string(c.name), name.at, name.size);
     }

@@ -9,5 +9,9 @@ struct OnCreateBotCheatEvent final : core::GlobalEvent<> {};
 struct OnLookAfterBotCheatEvent final : core::GlobalEvent<> {};
 // The first bot loses its lives and dies.
 struct OnBossdestroyCheatEvent final : core::GlobalEvent<> {};
+// The whole user interface hides (true) or shows again (false).
+struct OnHideCanvasesCheatEvent final : core::GlobalEvent<bool> {};
+// The user interface lays itself out anew.
+struct OnResetCanvasesEvent final : core::GlobalEvent<> {};
 
 }  // namespace devtools

@@ -6,7 +6,9 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/DayOffsetReader.h"
+#include "src/devtools/CheatEvents.h"
 #include "src/core/time/TimeManager.h"
 
 namespace devtools {
@@ -46,5 +48,11 @@ bool CheatPanel::showCountedDamage() { return engine::ClientStatic<State>().show
 void CheatPanel::SetShowCountedDamage(bool on) { engine::ClientStatic<State>().showCountedDamage = on; }
 
 void CheatPanel::Awake() { engine::ClientStatic<State>().remembered = this; }
+
+void CheatPanel::HideCanvases() { core::GlobalEventManager::Get().GetEvent<OnHideCanvasesCheatEvent>().Publish(true); }
+
+void CheatPanel::ShowCanvases() { core::GlobalEventManager::Get().GetEvent<OnHideCanvasesCheatEvent>().Publish(false); }
+
+void CheatPanel::ResetCanvases() { core::GlobalEventManager::Get().GetEvent<OnResetCanvasesEvent>().Publish(); }
 
 }  // namespace devtools

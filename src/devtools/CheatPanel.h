@@ -22,6 +22,11 @@ class CheatPanel : public engine::Component {
 
   void Awake() override;
 
+  // The panel's canvas actions.
+  void HideCanvases();
+  void ShowCanvases();
+  void ResetCanvases();
+
  private:
   struct State;
 };

@@ -8,12 +8,17 @@
 namespace hud {
 
 // A pooled number or short tip standing at a point of the world for its lifetime; then it
-// deactivates and its pool takes it back. Every showing counts in a count shared by all numbers,
+// hides and its pool may take it again. Every showing counts in a count shared by all numbers,
 // which caps how many the drawer shows at once.
 class DamageUI final : public engine::WorldLabel {
  public:
   static constexpr float kLifetime = 0.5f;
   static constexpr float kCritLifetime = 1.0f;
+  static constexpr float kRiseHeight = 100.0f;
+  static constexpr float kRiseSeconds = 0.8f;
+  static constexpr float kRiseScale = 1.5f;
+  static constexpr float kGrowDelay = 0.2f;
+  static constexpr float kGrowSeconds = 0.25f;
 
   // Numbers on screen now.
   static int shownCount();
@@ -27,6 +32,9 @@ class DamageUI final : public engine::WorldLabel {
   void SetLifetime(float seconds, bool isCrit);
   // Activates it and starts its lifetime.
   void Show();
+  // Its text starts at its point at scale 1 and rises kRiseHeight pixels over kRiseSeconds, growing
+  // to kRiseScale after a short pause; a showing without this keeps the text still at scale 1.
+  void Rise();
 
   void Update() override;
   // A number put away early gives its count back all the same.
@@ -39,6 +47,8 @@ class DamageUI final : public engine::WorldLabel {
   const std::string& text() const { return text_; }
   bool isCrit() const { return isCrit_; }
   bool isShowing() const { return showing_; }
+  float contentRise() const { return rise_; }
+  float contentScale() const { return scale_; }
 
  private:
   void End();
@@ -47,6 +57,10 @@ class DamageUI final : public engine::WorldLabel {
   engine::Color color_ = engine::Color::white;
   float lifetime_ = kLifetime;
   float left_ = 0;
+  // Seconds since Rise, below 0 while it does not rise.
+  float risen_ = -1;
+  float rise_ = 0;
+  float scale_ = 1;
   bool isCrit_ = false;
   bool showing_ = false;
 };

@@ -58,6 +58,7 @@
 #include "src/social/ui/PlayerPanel.h"
 #include "src/ui/MainMenuControler.h"
 #include "src/ui/PropsResendPanel.h"
+#include "src/ui/TimerBar.h"
 #include "src/hud/BadConnectionPanel.h"
 #include "src/hud/ConnectionProblemPanelController.h"
 #include "src/heroes/HeroesControl.h"
@@ -281,6 +282,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<settings::TrainigDummyUI>("TrainigDummyUI");
   Layouts::RegisterPanel<shop::CheckADPanel>("CheckADPanel");
   Layouts::RegisterPanel<ui::PropsResendPanel>("PropsResendPanel");
+  Layouts::RegisterPanel<ui::TimerBar>("TimerBar");
   Layouts::RegisterPanel<hud::HUDManager>("HUDManager");
   Layouts::RegisterPanel<hud::StartLvlTooltipController>("StartLvlTooltipController");
   Layouts::RegisterPanel<hud::BadConnectionPanel>("BadConnectionPanel");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
@@ -65,6 +66,8 @@
 #include "src/run/hub/PortalMasterPortalsController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/ui/layout/UIHider.h"
+#include "src/ui/RootCanvas.h"
+#include "src/ui/UIManager.h"
 #include "src/ui/SettingsTabController.h"
 #include "src/ui/SettingsWindowController.h"
 #include "src/ui/gamepad/GamepadSettingsController.h"
@@ -114,6 +117,44 @@ void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
   }
 }
 
+// The HUD's layers that full-screen overlays hide, each the canvas groups of the widgets it holds
+// (a widget without a group gets one); a layer the scene lacks stays empty.
+void BuildUIManager(engine::GameObject* hud) {
+  using L = ui::UIManager;
+  static constexpr struct {
+    L::LayerId id;
+    const char* paths[5];
+  } kLayers[] = {
+      {L::mapCanvas, {"SafeArea/MiniMap"}},
+      {L::objectivesCanvas, {"SafeArea/ProgressPanelTutorial"}},
+      {L::heroControlCanvas, {"SafeArea/Joystick", "SafeArea/FireButton", "SafeArea/ActionBar", "SafeArea/SlotBar"}},
+      {L::shopCanvas, {"SafeArea/ItemBuyPanel"}},
+      {L::buttonsCanvas,
+       {"SafeArea/PausePanel/PauseButton", "SafeArea/PlayersPanel/OpenButton", "SafeArea/LeaveRunPanel/OpenButton",
+        "SafeArea/HeroStatsWindow/ToggleButton", "SafeArea/EmojiPanel/OpenButton"}},
+      {L::lvlUpCanvas, {"SafeArea/LevelUpPanel"}},
+      {L::blessingCanvas, {"SafeArea/BlessingPanel", "SafeArea/GirlPanel"}},
+      {L::ifritCanvas, {"SafeArea/IfritPanel"}},
+      {L::pausePanel, {"SafeArea/PausePanel/Window"}},
+      {L::experienceCanvas, {"SafeArea/HeroUI/Experience"}},
+      {L::playersCanvas, {"SafeArea/PlayersPanel/Window"}},
+      {L::endGameCanvas, {"Statistic/EndGamePanel"}},
+  };
+  auto& manager = engine::GameObject::Create("UIManager").AddComponent<ui::UIManager>();
+  for (const auto& layer : kLayers) {
+    L::Layer groups;
+    for (const char* path : layer.paths) {
+      if (!path) break;
+      engine::Transform* found = Layouts::Find(hud, path);
+      if (!found) continue;
+      engine::GameObject& go = found->gameObject();
+      auto* group = go.GetComponent<engine::CanvasGroup>();
+      groups.emplace_back(group ? *group : go.AddComponent<engine::CanvasGroup>());
+    }
+    manager.SetLayer(layer.id, std::move(groups));
+  }
+}
+
 // What every game scene holds: the fader, the mode, the mob registry and pool bridge, the camera, the HUD
 // with the movement joystick, the teleports' black screen and the dialogue window, and the director with
 // its spawn point (returned); a level's HUD also lists the world's objectives, with their banner, and the
@@ -141,6 +182,7 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   pointerPlane.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(4000, 0.02f, 4000));
   engine::GameObject* hud = Layouts::Instantiate("HudScreen", nullptr);
   if (hud) {
+    hud->AddComponent<ui::RootCanvas>();
     hud->AddComponent<hud::CoolDownPanelController>();
     hud->AddComponent<hud::ScrollOfLibrarianPanelController>();
   }
@@ -219,6 +261,7 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   // The room connection's state: another player gone, this client reconnecting.
   Layouts::Instantiate("PlayerDisconnectPanel", safeArea);
   Layouts::Instantiate("ReconnectingPanel", safeArea);
+  BuildUIManager(hud);
   engine::GameObject::Create("GameManager").AddComponent<run::GameManager>();
   engine::GameObject::Create("StatisticController").AddComponent<progression::StatisticController>();
   engine::GameObject& spawnPoint = engine::GameObject::Create("SpawnPoint");

@@ -31,7 +31,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/social/GroupController.h"
-#include "src/ui/NoExpTip.h"
+#include "src/hud/DamageUI.h"
 #include "src/shop/Tokens.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
@@ -147,8 +147,10 @@ TEST_F(Looting, AHeroFarAboveTheMobGetsTheNoExperienceTipInstead) {
   Die(mob);
   EXPECT_EQ(mobs::LootPickup::CountActive("ExperienceObject"), 0);
   EXPECT_EQ(engine::DeviceSettings::GetInt("MobsKilled"), 0);
-  const std::vector<ui::NoExpTip*> tips = engine::FindObjectsOfType<ui::NoExpTip>();
+  std::vector<hud::DamageUI*> tips = engine::FindObjectsOfType<hud::DamageUI>();
+  std::erase_if(tips, [](const hud::DamageUI* tip) { return tip->gameObject().name() != "NoExpTip"; });
   ASSERT_EQ(tips.size(), 1u);
+  EXPECT_TRUE(tips[0]->isShowing());
   EXPECT_EQ(tips[0]->text(), engine::Localization::Translate("tkNoExp"));
   EXPECT_NE(tips[0]->text(), "tkNoExp");
 }

@@ -18,6 +18,8 @@
 #include "src/player/hero/HeroLevels.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameModeController.h"
+#include "src/ui/WorldCanvasDrawer.h"
+#include "src/ui/WorldCanvasTemplates.h"
 #include "tests/player/CombatFixture.h"
 #include "tests/support/Allocations.h"
 
@@ -101,6 +103,26 @@ TEST_F(MobTexts, AHeroOwnersHitsOnAMobAllocateNothingOnceItsTextsArePooled) {
   EXPECT_TRUE(ShownTexts(1).empty());
   Wait(0.3);
   EXPECT_EQ(ShownTexts(1), std::vector<std::string>{"66"});
+}
+
+TEST_F(MobTexts, AHeroSkillsHitShowsInTheSkillLookAndAPlainHitInWhite) {
+  const std::int32_t hero = SpawnHero(1, 100);
+  for (const bool skill : {true, false}) {
+    SCOPED_TRACE(skill);
+    const std::int32_t mob = SpawnSceneObject("Mob");
+    In(1, [&] {
+      MobHealth& m = *On<MobHealth>(1, mob);
+      m.Damage(100, room.client(1).localActorNumber(), &On<PlayerHealth>(1, hero)->gameObject(), engine::Vector3(0),
+               false, skill, nullptr);
+      std::vector<engine::Color> colors;
+      for (const hud::DamageUI* ui : engine::FindObjectsOfType<hud::DamageUI>()) {
+        if (ui->isShowing()) colors.push_back(ui->content().levelColor);
+      }
+      ASSERT_EQ(colors.size(), 1u);
+      EXPECT_EQ(colors[0], skill ? ui::WorldCanvasTemplates::Get().skillDamageBar.color : ui::WorldCanvasDrawer::kDamageColor);
+    });
+    Wait(1.5);
+  }
 }
 
 TEST_F(MobTexts, WithTheCheatSwitchATextReadsTheHitAndWhatItCountedForAtOnce) {

@@ -231,7 +231,7 @@ void MobHealth::SpawnGoldBar(int value) {
   bar.Show();
 }
 
-void MobHealth::ShowDamageText(int damage, int counted, bool isCritical) {
+void MobHealth::ShowDamageText(int damage, int counted, bool isCritical, bool isHeroSkill) {
   ui::WorldCanvasDrawer& drawer = ui::WorldCanvasDrawer::Get();
   const engine::Vector3 point = transform().position() + engine::Vector3(0, kDamageNumberHeight, 0);
   if (devtools::CheatPanel::showCountedDamage()) {
@@ -248,18 +248,18 @@ void MobHealth::ShowDamageText(int damage, int counted, bool isCritical) {
   const engine::Vector3 position = transform().position();
   if (hasTextPosition_ && SameTextPlace(position, lastTextPosition_)) {
     if (pendingText_.waiting) return;
-    pendingText_ = {true, isCritical, damage, engine::Time::time() + (isCritical ? kCritTextDelay : kTextDelay)};
+    pendingText_ = {true, isCritical, damage, engine::Time::time() + (isCritical ? kCritTextDelay : kTextDelay), isHeroSkill};
     return;
   }
   hasTextPosition_ = true;
   lastTextPosition_ = position;
-  drawer.ShowDamage(point, damage, isCritical);
+  drawer.ShowDamage(point, damage, isCritical, isHeroSkill);
 }
 
 void MobHealth::ShowPendingText() {
   pendingText_.waiting = false;
   ui::WorldCanvasDrawer::Get().ShowDamage(transform().position() + engine::Vector3(0, kDamageNumberHeight, 0),
-                                          pendingText_.damage, pendingText_.isCritical);
+                                          pendingText_.damage, pendingText_.isCritical, pendingText_.isHeroSkill);
 }
 
 mobs::MobType MobHealth::GetMobType() const {
@@ -304,7 +304,7 @@ void MobHealth::SetHealth(int h) {
   if (isBoss_) ShowBossFill(h);
 }
 
-void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, engine::Vector3, bool isCritical, bool,
+void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, engine::Vector3, bool isCritical, bool isHeroSkill,
                        const std::any* data) {
   const bool byBot = bots::BotsController::IsBot(damager);
   if (isImmortal_) {
@@ -351,7 +351,7 @@ void MobHealth::Damage(int value, int playerId, engine::GameObject* damager, eng
     counted = ScaleByDifficulty(damage, playerId);
   }
   onGetDamaged.Emit(counted, damager, data);
-  if (IsLocalHeroHit(damager)) ShowDamageText(damage, counted, isCritical);
+  if (IsLocalHeroHit(damager)) ShowDamageText(damage, counted, isCritical, isHeroSkill);
   if (isDead_) return;
   if (playerId != -1) lastHitPlayerId_ = playerId;
   ApplyHit(counted, std::min(counted, _health), playerId, isCritical, damager, byBot);

@@ -134,7 +134,7 @@ class MobHealth : public Health {
   void ShowBossFill(int h);
   // The local hero's hit over the mob: at once, or after a short wait while the mob stands where the
   // last one showed; a third on the same spot while one waits is dropped.
-  void ShowDamageText(int damage, int counted, bool isCritical);
+  void ShowDamageText(int damage, int counted, bool isCritical, bool isHeroSkill);
   void ShowPendingText();
   // The death effect (quality allowing) and sound of MobDie.
   void ShowDeath();
@@ -163,6 +163,7 @@ class MobHealth : public Health {
     bool isCritical = false;
     int damage = 0;
     float showAt = 0;
+    bool isHeroSkill = false;
   };
   PendingText pendingText_;
   engine::Vector3 lastTextPosition_{0};
