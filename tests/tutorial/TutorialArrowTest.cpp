@@ -5,6 +5,7 @@
 #include "engine/Context.h"
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/Quat.h"
 #include "engine/Transform.h"
 #include "src/backend/store/NetworkPrefs.h"
