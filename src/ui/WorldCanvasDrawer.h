@@ -112,10 +112,10 @@ class WorldCanvasDrawer final : public engine::Component {
   Bar& TakeBar(std::vector<engine::Ref<Bar>>& pool, const char* name);
 
   int maxDamageBars_ = kMaxDamageBars;
-  NumberList dmgBars_{"DamageBar", kDamageColor, {}};
-  NumberList skillDmgBars_{"SkillDamageBar", kDamageColor, {}};
-  NumberList critDmgBars_{"CritDamage", kCritColor, {}};
-  TipPool tips_{"DamageBar", kDamageColor, kTipPoolSeconds, {}};
+  NumberList dmgBars_{"DamageNumber", kDamageColor, {}};
+  NumberList skillDmgBars_{"SkillDamageNumber", kDamageColor, {}};
+  NumberList critDmgBars_{"CritDamageNumber", kCritColor, {}};
+  TipPool tips_{"Tip", kDamageColor, kTipPoolSeconds, {}};
   TipPool noExpTips_{"NoExpTip", kDamageColor, kRisingTipPoolSeconds, {}};
   TipPool timeTips_{"AddTimeTip", kDamageColor, kRisingTipPoolSeconds, {}};
   TipPool extraLifeTips_{"AddExtraLifeTip", kDamageColor, kRisingTipPoolSeconds, {}};

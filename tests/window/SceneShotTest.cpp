@@ -199,7 +199,7 @@ const SceneDraws kScenes[] = {
      "elite-zone"},
     // The hero took a hit with a shield up: the lost hit points float over it, its bar shows the shield.
     {"HeroHit", "Generated", false, 5, {"PlayerHealthBar/content/shieldBar", "PlayerHealthBar/content/shield"},
-     {"* mine/Circle"}, {"DamageNumber"}, 0, "hero-hit"},
+     {"* mine/Circle"}, {"*DamageNumber"}, 0, "hero-hit"},
     // The pause window's options button: the options panel on its graphics page over the paused run.
     {"OptionsOverPause", "Generated", false, 30,
      {"SafeArea/OptionsPanel/SettingsPanel/Title", "SettingsPanel/Tabs/Graphics/Label", "Tabs/Controls/Label",
@@ -252,10 +252,10 @@ const SceneDraws kScenes[] = {
     // The hero shoots into a fight room's pack: the mobs stand under their bars, one of them hurt.
     {"MobsFight", "Generated", false, 10,
      {"SafeArea/FireButton/Button", "Bars/MobHealthBar/content/healthBar", "MobHealthBar/content/frame"},
-     {"* mine/MageModel/Body", "Skeleton"}, {"DamageNumber"}, 0, "mobs-fight"},
+     {"* mine/MageModel/Body", "Skeleton"}, {"*DamageNumber"}, 0, "mobs-fight"},
     // The hero's critical blow kills a mob of that pack: its death effect where it fell, the blow's number.
     {"MobDeath", "Generated", false, 5, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body", "MobDeathFx/Look"},
-     {"DamageNumber"}, 0, "mob-death"},
+     {"*DamageNumber"}, 0, "mob-death"},
     // Both heroes of a party of two fell, the first player gave up: the party's lost run, its
     // statistics passed, on the end-of-run panel.
     {"CoopDefeat", "Generated", false, 90,
