@@ -80,11 +80,11 @@ TEST_F(Summons, TheCreatureAddsItsSummonersPowerToEveryHitOnBothClientsAndLeaves
     On<SkillController>(0).UseSkill(ult);
   });
   ASSERT_TRUE(room.RunUntil([&] { return All<player::SummonCreatureController>(0).size() == 1 && All<player::SummonCreatureController>(1).size() == 1; }));
-  const float summoned = In(0, [] { return engine::Time::time(); });
   Wait(0.3);
   for (int client = 0; client < 2; ++client) EXPECT_EQ(ActiveNamed(client, "GolemAppearFx").size(), 1u) << client;
   auto creature = [&](int client) { return All<player::SummonCreatureController>(client).front(); };
   EXPECT_EQ(In(0, [&] { return creature(0)->addDamage(); }), 30);
+  const float summoned = In(0, [&] { return creature(0)->startTime(); });
 
   // Beyond the golem's reach, so that only these calls strike it.
   const std::int32_t mob = SpawnMob(engine::Vector3(1.8f, 0, 18), true);
@@ -105,9 +105,12 @@ TEST_F(Summons, TheCreatureAddsItsSummonersPowerToEveryHitOnBothClientsAndLeaves
   EXPECT_EQ(MobHp(1, mob), 420);
 
   // Its lifetime (20 s) over, it leaves both clients with its departure visual.
-  ASSERT_TRUE(room.RunUntil([&] { return All<player::SummonCreatureController>(1).empty(); }, 25));
-  EXPECT_GE(In(0, [] { return engine::Time::time(); }) - summoned, 20.0f);
+  Wait(summoned + 19.8f - In(0, [] { return engine::Time::time(); }));
+  EXPECT_EQ(All<player::SummonCreatureController>(0).size(), 1u);
+  EXPECT_TRUE(ActiveNamed(0, "GolemLeaveFx").empty());
+  Wait(0.6);
   EXPECT_TRUE(All<player::SummonCreatureController>(0).empty());
+  EXPECT_TRUE(All<player::SummonCreatureController>(1).empty());
   for (int client = 0; client < 2; ++client) EXPECT_EQ(ActiveNamed(client, "GolemLeaveFx").size(), 1u) << client;
 }
 
@@ -307,7 +310,7 @@ TEST_F(Decoys, ADecoyTauntsLivingCommonMobsAndExplodesAfterItsLengthenedLife) {
   const std::int32_t boss = SpawnMob(engine::Vector3(-1, 0, 5), true);
   const std::int32_t dead = SpawnMob(engine::Vector3(0, 0, 6), true);
   for (int client = 0; client < 2; ++client) In(client, [&] { OnView<player::MobHealth>(client, boss)->SetBoss(true); });
-  In(0, [&] { OnView<player::MobHealth>(0, dead)->Damage(10000, -1, nullptr, engine::Vector3(0), false, false, nullptr); });
+  In(0, [&] { OnView<player::MobHealth>(0, dead)->KillMob(engine::Vector3(0)); });
   Wait(0.5);
   const std::int32_t decoy = Cast();
   const float cast = In(0, [] { return engine::Time::time(); });

@@ -25,10 +25,9 @@ constexpr std::uint32_t kBlastLayers = (1u << engine::PhysicsLayers::Mob) | (1u 
                                        (1u << engine::PhysicsLayers::EnemyShild);
 }  // namespace
 
-void ArcaneCopyController::Awake() {
-  sphereCollider_ = GetComponent<engine::SphereCollider>();
-  view_ = GetComponent<realtime::NetworkView>();
-}
+void ArcaneCopyController::Awake() { sphereCollider_ = GetComponent<engine::SphereCollider>(); }
+
+void ArcaneCopyController::OnPhotonInstantiate(const realtime::MessageInfo&) { view_ = GetComponent<realtime::NetworkView>(); }
 
 void ArcaneCopyController::OnDestroy() {
   // Removed before its blast (a level change): the mobs it held are let go.

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "realtime/RealtimeCallbacks.h"
 
 namespace engine {
 class SphereCollider;
@@ -23,7 +24,7 @@ class ArcaneCopySkillDescription;
 
 // The hero's exploding decoy: on every client it taunts the mobs that come within its reach and,
 // when its life is over, blasts what stands near; the caster's client then removes it.
-class ArcaneCopyController final : public engine::Component {
+class ArcaneCopyController final : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   static constexpr float kForwardForce = 8000.0f;
   static constexpr float kUpForce = 5000.0f;
@@ -34,6 +35,7 @@ class ArcaneCopyController final : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   void OnTriggerEnter(engine::Collider& other) override;
 
   void SetDescription(const ArcaneCopySkillDescription* description, std::int32_t damage, std::int32_t ownerViewId);
