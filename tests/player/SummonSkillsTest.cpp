@@ -252,11 +252,14 @@ TEST_F(PetCalls, ABotsPetOnTheMasterLeavesTheMastersOwnPetFlagAlone) {
   const std::int32_t spell = In(0, [&] { return On<SkillController>(0).GetSlotSpellInfo(slot)->ID; });
   In(0, [&] { OnView<realtime::NetworkView>(0, botId)->RPC<&SkillController::ApplySkillRPC>(realtime::RpcTarget::All, slot, spell); });
   ASSERT_TRUE(room.RunUntil([&] { return In(0, [&] { return OnView<SkillController>(0, botId)->slot(slot) != nullptr; }); }));
-  // The bot calls twice: its first pet dies on the master, the master's own pet lives on.
-  for (int i = 0; i < 2; ++i) {
-    In(0, [&] { OnView<SkillController>(0, botId)->UseSkill(slot); });
-    Wait(0.5);
-  }
+  // The bot's pet dies on the master; the master's own pet lives on.
+  In(0, [&] { OnView<SkillController>(0, botId)->UseSkill(slot); });
+  Wait(0.5);
+  In(0, [&] {
+    auto* botSkill = static_cast<skills::PetControllSkill*>(OnView<SkillController>(0, botId)->slot(slot));
+    botSkill->pet()->GetComponent<effects::PetHealth>()->Kill();
+  });
+  Wait(0.5);
   EXPECT_TRUE(In(0, [&] { return Skill().isPetSpawned(); }));
   ChangeLevel();
   Wait(2.0);
