@@ -2020,10 +2020,12 @@ void RunMoment::Update() {
   }
   if (moment_ == "creature-summoned") {
     if (auto* resource = hero->GetComponent<skills::SkillResource>()) resource->set_curValue(resource->maxValue());
-    if (auto* skills = hero->GetComponent<skills::SkillController>()) {
-      for (const skills::UISpellInfo& info : skills->SpellDataBase()) {
-        if (info.skillDescription && info.skillDescription->name == kSummonSpell) skills->LearnThatSkill(info);
-      }
+    auto* skills = hero->GetComponent<skills::SkillController>();
+    auto* view = hero->GetComponent<realtime::NetworkView>();
+    if (!skills || !view) return;
+    for (const skills::UISpellInfo& info : skills->SpellDataBase()) {
+      if (!info.skillDescription || info.skillDescription->name != kSummonSpell) continue;
+      view->RPC<&skills::SkillController::ApplySkillRPC>(realtime::RpcTarget::All, skills::SkillController::ultSlotId, info.ID);
     }
     return;
   }

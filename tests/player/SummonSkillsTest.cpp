@@ -30,7 +30,10 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/SkillResource.h"
+#include "src/skills/summon/ArcaneCopySkill.h"
 #include "src/skills/summon/PetControllSkill.h"
+#include "src/skills/summon/SummonSkill.h"
+#include "tests/support/LogLines.h"
 #include "tests/player/SkillFixture.h"
 
 namespace player_tests {
@@ -354,6 +357,44 @@ TEST_F(Decoys, ADecoyCastAtANearWallStandsAtTheWall) {
   const engine::Vector3 at = In(1, [&] { return OnView<skills::ArcaneCopyController>(1, decoy)->transform().position(); });
   EXPECT_NEAR(at.z, 2.0f, 0.05f);
   EXPECT_NEAR(at.x, 0.0f, 0.05f);
+}
+
+TEST_F(PetCalls, ImprovingPetsMakesTheWolfApplyItsOwnEffectOnBothClients) {
+  const std::int32_t improve = Slot("ImprovePets");
+  Cast();
+  const std::int32_t pet = In(0, [&] { return Skill().pet()->GetComponent<realtime::NetworkView>()->viewID(); });
+  In(0, [&] { OnView<effects::PetHealth>(0, pet)->SetHealth(20); });
+  Wait(0.5);
+  In(0, [&] { On<SkillController>(0).UseSkill(improve); });
+  Wait(0.5);
+  for (int client = 0; client < 2; ++client) {
+    SCOPED_TRACE(client);
+    EXPECT_GT(In(client, [&] { return OnView<effects::PetHealth>(client, pet)->health(); }), 20);
+    EXPECT_EQ(ActiveNamed(client, "ImprovePetsFx").size(), 1u);
+  }
+}
+
+TEST_F(Summons, ACallNamingAnUnknownViewIsLoggedAndSkipped) {
+  Slot("SummonGolem");
+  Slot("CallWolf");
+  Slot("ArcaneCopy");
+  constexpr std::int32_t kNoView = 99999;
+  testing_support::LogLines log;
+  In(0, [&] {
+    auto* view = Hero(0).GetComponent<realtime::NetworkView>();
+    view->RPC<&skills::SummonSkill::InitCreature>(realtime::RpcTarget::All, kNoView, heroId, 5.0f);
+    view->RPC<&skills::PetControllSkill::InitPetRPC>(realtime::RpcTarget::All, heroId, kNoView, std::int32_t{10});
+    view->RPC<&skills::ArcaneCopySkill::SetArcaneCopyRPC>(realtime::RpcTarget::All, kNoView, std::int32_t{10}, heroId);
+  });
+  Wait(0.5);
+  int named = 0;
+  for (const std::string& line : log.lines()) named += line.find("names view 99999") != std::string::npos ? 1 : 0;
+  // Each call on each of the two clients.
+  EXPECT_EQ(named, 6);
+  for (int client = 0; client < 2; ++client) {
+    EXPECT_TRUE(All<player::SummonCreatureController>(client).empty());
+    EXPECT_TRUE(All<skills::ArcaneCopyController>(client).empty());
+  }
 }
 
 }  // namespace

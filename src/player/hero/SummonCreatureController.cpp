@@ -108,7 +108,7 @@ void SummonCreatureController::AttackRPC(std::int32_t damage, std::int32_t targe
   realtime::NetworkView* summoner = client.FindView(summonerViewId);
   auto* health = target ? target->GetComponent<MobHealth>() : nullptr;
   if (!health || !summoner) {
-    engine::Log::Warning("SummonCreatureController: \"AttackRPC\" names view " + std::to_string(targetViewId) + " or " +
+    engine::Log::Error("SummonCreatureController: \"AttackRPC\" names view " + std::to_string(targetViewId) + " or " +
                          std::to_string(summonerViewId) + ", which is no mob or hero here; skipped");
     return;
   }
@@ -123,7 +123,7 @@ void SummonCreatureController::CreatureCastProjectile(std::int32_t projectileVie
   realtime::NetworkView* summoner = realtime::RealtimeClient::Get().FindView(summonerViewId);
   if (!projectile) return;
   if (!summoner) {
-    engine::Log::Warning("SummonCreatureController: no summoner of view " + std::to_string(summonerViewId) + "; shot skipped");
+    engine::Log::Error("SummonCreatureController: no summoner of view " + std::to_string(summonerViewId) + "; shot skipped");
     return;
   }
   projectile->transform().set_rotation(rotation);

@@ -62,7 +62,7 @@ void ArcaneCopySkill::SetArcaneCopyRPC(std::int32_t copyViewId, std::int32_t dam
   realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(copyViewId);
   auto* copy = view ? view->GetComponent<ArcaneCopyController>() : nullptr;
   if (!myDescription_ || !copy) {
-    engine::Log::Warning("ArcaneCopySkill: \"SetArcaneCopyRPC\" names view " + std::to_string(copyViewId) +
+    engine::Log::Error("ArcaneCopySkill: \"SetArcaneCopyRPC\" names view " + std::to_string(copyViewId) +
                          ", which is no decoy here; skipped");
     return;
   }

@@ -108,7 +108,7 @@ void PetControllSkill::InitPetRPC(std::int32_t heroViewId, std::int32_t petViewI
   auto* health = petView ? petView->GetComponent<effects::PetHealth>() : nullptr;
   auto* params = petView ? petView->GetComponent<player::PlayerParams>() : nullptr;
   if (!myDescription_ || !health || !params || !heroView) {
-    engine::Log::Warning("PetControllSkill: \"InitPetRPC\" names view " + std::to_string(petViewId) + " or " +
+    engine::Log::Error("PetControllSkill: \"InitPetRPC\" names view " + std::to_string(petViewId) + " or " +
                          std::to_string(heroViewId) + ", which is no pet or hero here; skipped");
     return;
   }

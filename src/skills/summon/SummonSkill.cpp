@@ -51,7 +51,7 @@ void SummonSkill::InitCreature(std::int32_t creatureViewId, std::int32_t heroVie
   auto* creature = creatureView ? creatureView->GetComponent<player::SummonCreatureController>() : nullptr;
   realtime::NetworkView* hero = client.FindView(heroViewId);
   if (!myDescription_ || !creature || !hero) {
-    engine::Log::Warning("SummonSkill: \"InitCreature\" names view " + std::to_string(creatureViewId) + " or " +
+    engine::Log::Error("SummonSkill: \"InitCreature\" names view " + std::to_string(creatureViewId) + " or " +
                          std::to_string(heroViewId) + ", which is no creature or hero here; skipped");
     return;
   }
