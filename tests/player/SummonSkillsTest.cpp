@@ -117,6 +117,35 @@ TEST_F(Summons, TheCreatureAddsItsSummonersPowerToEveryHitOnBothClientsAndLeaves
   for (int client = 0; client < 2; ++client) EXPECT_EQ(ActiveNamed(client, "GolemLeaveFx").size(), 1u) << client;
 }
 
+TEST_F(Summons, TheGolemsOwnTreeStrikesNearMobsAndShootsFartherOnesWithItsBonus) {
+  SetSkillPower(120);
+  const std::int32_t ult = Slot("SummonGolem");
+  In(0, [&] {
+    auto& resource = On<skills::SkillResource>(0);
+    resource.set_curValue(resource.maxValue());
+    On<SkillController>(0).UseSkill(ult);
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return All<player::SummonCreatureController>(1).size() == 1; }));
+  const engine::Vector3 golem = In(0, [&] { return All<player::SummonCreatureController>(0).front()->transform().position(); });
+  struct Case {
+    const char* name;
+    float distance;
+    int strike;  // the tree's damage + 30 of the summoner's power
+  };
+  for (const Case c : {Case{"far: bolts", 10, 15 + 30}, Case{"near: blows", 2, 40 + 30}}) {
+    SCOPED_TRACE(c.name);
+    const std::int32_t mob = SpawnMob(golem + engine::Vector3(0, 0, c.distance), true);
+    Wait(2.0);
+    for (int client = 0; client < 2; ++client) {
+      const int taken = 500 - MobHp(client, mob);
+      EXPECT_GT(taken, 0) << client;
+      EXPECT_EQ(taken % c.strike, 0) << client << " took " << taken;
+    }
+    In(0, [&] { OnView<player::MobHealth>(0, mob)->KillMob(engine::Vector3(0)); });
+    Wait(0.5);
+  }
+}
+
 TEST_F(Summons, TheAnimalsHealthBonusFollowsTheHerosMaximumAndANewPetStartsAfresh) {
   core::PetsMap pets;
   for (float coef : {0.5f, 0.25f}) {
