@@ -138,6 +138,7 @@
 #include "src/player/hero/Experience.h"
 #include "src/player/hero/HeroEmoji.h"
 #include "src/player/hero/PlayerColisions.h"
+#include "src/player/hero/SummonCreatureController.h"
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
 #include "src/progression/BattlePassPanel.h"
@@ -267,6 +268,8 @@ constexpr const char* kSpell = "Meteor";
 constexpr const char* kSpellFx = "MeteorFx";
 // The fan the spell-fan moment learns; its shots are held once that many fly that far from the hero.
 constexpr const char* kFanSpell = "ArcaneFan";
+// The ultimate the creature-summoned moment learns and fills the resource for.
+constexpr const char* kSummonSpell = "SummonGolem";
 constexpr std::size_t kFanShots = 3;
 constexpr float kFanAhead = 5.0f;
 // The level's main vendor, and enough gold for its dearest product.
@@ -593,6 +596,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "skill-tooltip") return SkillTooltipPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
   if (moment_ == "jinn-blessing") return JinnBlessingPlayedOut();
+  if (moment_ == "creature-summoned") return CreatureSummonedPlayedOut();
   if (moment_ == "tutorial-dummy") return TrainingDummyPlayedOut();
   if (moment_ == "ifrit-open") {
     const ui::IfritPanel* panel = engine::FindObjectOfType<ui::IfritPanel>();
@@ -737,6 +741,21 @@ bool RunMoment::SpellCastPlayedOut() {
   const skills::Skill* slot = skills->slot(skills::SkillController::advanceSlotId);
   if (!slot || !slot->description() || slot->description()->name != kSpell) return false;
   skills->UseSkill(skills::SkillController::advanceSlotId);
+  spellCast_ = true;
+  return false;
+}
+
+bool RunMoment::CreatureSummonedPlayedOut() {
+  const player::PlayerHealth* hero = player::PlayerHealth::GetCurrentPlayerHealth();
+  auto* skills = hero ? hero->GetComponent<skills::SkillController>() : nullptr;
+  if (!skills) return true;
+  if (spellCast_) {
+    const auto* creature = engine::FindObjectOfType<player::SummonCreatureController>();
+    return creature && creature->startTime() > 0;
+  }
+  const skills::Skill* slot = skills->slot(skills::SkillController::ultSlotId);
+  if (!slot || !slot->description() || slot->description()->name != kSummonSpell) return false;
+  skills->UseSkill(skills::SkillController::ultSlotId);
   spellCast_ = true;
   return false;
 }
@@ -1997,6 +2016,17 @@ void RunMoment::Update() {
   if (moment_ == "sell-asked") {
     AskToSell(hero->gameObject());
     engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "creature-summoned") {
+    if (auto* resource = hero->GetComponent<skills::SkillResource>()) resource->set_curValue(resource->maxValue());
+    auto* skills = hero->GetComponent<skills::SkillController>();
+    auto* view = hero->GetComponent<realtime::NetworkView>();
+    if (!skills || !view) return;
+    for (const skills::UISpellInfo& info : skills->SpellDataBase()) {
+      if (!info.skillDescription || info.skillDescription->name != kSummonSpell) continue;
+      view->RPC<&skills::SkillController::ApplySkillRPC>(realtime::RpcTarget::All, skills::SkillController::ultSlotId, info.ID);
+    }
     return;
   }
   if (moment_ == "spell-cast" || moment_ == "skill-tooltip" || moment_ == "spell-fan") {

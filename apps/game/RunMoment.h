@@ -133,10 +133,11 @@ class TrainingDummyController;
 // ahead of the hero), "pet-summoned" (the hero takes the beast power-up: its bear stands beside it
 // under its bar), "jinn-blessing" (a jinn ahead of the hero is touched: its blessing panel with
 // its three blessings revealed), "ifrit-open" (an ifrit appears ahead of the hero: its two offers),
-// "tutorial-dummy" (a training dummy ahead of the hero takes its hits: its read-out two seconds on).
+// "tutorial-dummy" (a training dummy ahead of the hero takes its hits: its read-out two seconds on),
+// "creature-summoned" (the hero casts the summoning ultimate: its golem stands beside it).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 97> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 98> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -167,7 +168,8 @@ class RunMoment final : public engine::Component {
                                                               "portal-stone", "spell-fan", "power-ray", "monk-double",
                                                               "girl-and-ifrit", "cage-cinematic", "portal-master", "jinn-standing",
                                                               "leap-alert", "map-open", "magic-defender", "pet-summoned",
-                                                              "jinn-blessing", "ifrit-open", "tutorial-dummy"};
+                                                              "jinn-blessing", "ifrit-open", "tutorial-dummy",
+                                                              "creature-summoned"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -243,6 +245,8 @@ class RunMoment final : public engine::Component {
   bool TaskDonePlayedOut() const;
   // Opens the trader's shop once its list is drawn; done once the shop shows.
   bool TraderPlayedOut();
+  // Casts the summoning ultimate once it is slotted; done once its creature has appeared.
+  bool CreatureSummonedPlayedOut();
   // Done once the jinn's blessings have all been revealed on its panel.
   bool JinnBlessingPlayedOut() const;
   bool TraderTheftPlayedOut();

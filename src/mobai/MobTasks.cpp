@@ -70,6 +70,7 @@
 #include "src/mobai/movement/LookAtTarget.h"
 #include "src/mobai/attacks/AOEAttack.h"
 #include "src/mobai/attacks/Attack.h"
+#include "src/mobai/attacks/AttackMob.h"
 #include "src/mobai/attacks/CastMultiProjectile.h"
 #include "src/mobai/attacks/CastChannelingRay.h"
 #include "src/mobai/attacks/CastSkill.h"
@@ -188,6 +189,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<LookAtTarget>("LookAtTarget");
   engine::bt::TaskRegistry::Register<AOEAttack>("AOEAttack");
   engine::bt::TaskRegistry::Register<Attack>("Attack");
+  engine::bt::TaskRegistry::Register<AttackMob>("AttackMob");
   engine::bt::TaskRegistry::Register<UseChargeSkill>("UseChargeSkill");
   engine::bt::TaskRegistry::Register<CastMultiProjectile>("CastMultiProjectile");
   engine::bt::TaskRegistry::Register<CastProjectileWave>("CastProjectileWave");

@@ -32,6 +32,7 @@
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/skills/attackobjects/BlinkToOwner.h"
 
 namespace scenes {
 namespace {
@@ -103,6 +104,8 @@ void BuildPet(engine::GameObject& go, const core::PetTemplates::PetTemplate& pet
   teleportFx.SetActive(false);
   go.AddComponent<effects::PetTeleportController>().set_teleportFx(&teleportFx);
   go.AddComponent<effects::PetController>().SetDamageCoef(pet.damageCoef);
+  // After its hero crosses the map by a portal, the pet jumps back beside it.
+  go.AddComponent<skills::BlinkToOwner>().set_blinkFx("PetBlinkFx");
   if (pet.isShadow) {
     engine::GameObject& smoke = engine::GameObject::Create("Smoke", &go.transform());
     PetBurst(smoke, kShadowSmokeColor, 2.0f, 1.0f);

@@ -86,6 +86,7 @@
 #include "src/scenes/BombTemplates.h"
 #include "src/scenes/PetPrefabs.h"
 #include "src/scenes/StrikeTemplates.h"
+#include "src/scenes/SummonTemplates.h"
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
 #include "src/scenes/RayTemplates.h"
@@ -277,7 +278,7 @@ void BuildHeroBody(engine::GameObject& go) {
   go.AddComponent<player::ProjectileEffects>();
   go.AddComponent<player::PlayerVisibilityGrid>();
   go.AddComponent<skills::SkillResource>().SetValues(0, kUltMax, kUltStepTime, kUltStep, kUltNoDamageTime);
-  go.AddComponent<skills::SkillController>();
+  go.AddComponent<skills::SkillController>().set_arcaneCopyTemplate("ArcaneCopyDecoy");
   go.AddComponent<items::SkillLevel>();
   go.AddComponent<perks::HeroPerks>();
   // Any hero may be given a pet to switch by the summon effect; none brings its own.
@@ -340,6 +341,7 @@ void RegisterRunTemplates() {
   RegisterRayTemplates();
   RegisterPerkTemplates();
   RegisterStrikeTemplates();
+  RegisterSummonTemplates();
   effects::MagicDefender::RegisterTemplate();
   RegisterPetPrefabs();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {

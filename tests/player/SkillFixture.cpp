@@ -16,6 +16,8 @@
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/scenes/RunTemplates.h"
+#include "src/core/data/SkillDescription.h"
+#include "src/skills/core/Skill.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "tests/support/PanelLayouts.h"
@@ -74,6 +76,32 @@ std::int32_t SkillFixture::SpawnMob(engine::Vector3 position, bool bare) {
 
 int SkillFixture::MobHp(int client, std::int32_t mob) {
   return In(client, [&] { return OnView<player::MobHealth>(client, mob)->health(); });
+}
+
+std::int32_t SkillFixture::Slot(const std::string& skill) {
+  auto skillsOf = [&](int client) -> skills::SkillController& { return On<skills::SkillController>(client); };
+  const skills::UISpellInfo* spell = nullptr;
+  for (const skills::UISpellInfo& info : skillsOf(0).SpellDataBase()) {
+    if (info.skillDescription && info.skillDescription->name == skill) spell = &info;
+  }
+  EXPECT_NE(spell, nullptr) << skill;
+  if (!spell) return -1;
+  // The ultimate's kind and its slot index differ.
+  const auto index = spell->skillDescription->spellSlot == skills::SpellSlot::ultimate
+                         ? skills::SkillController::ultSlotId
+                         : static_cast<std::int32_t>(spell->skillDescription->spellSlot);
+  const std::int32_t id = spell->ID;
+  In(0, [&] {
+    Hero(0).GetComponent<realtime::NetworkView>()->RPC<&skills::SkillController::ApplySkillRPC>(realtime::RpcTarget::All, index, id);
+  });
+  EXPECT_TRUE(room.RunUntil([&] {
+    for (int client = 0; client < 2; ++client) {
+      const skills::Skill* held = In(client, [&] { return skillsOf(client).slot(index); });
+      if (!held || held->description() != spell->skillDescription) return false;
+    }
+    return true;
+  }));
+  return index;
 }
 
 void SkillFixture::Press() { In(0, [&] { button->Press(); }); }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -42,6 +43,8 @@ class SkillFixture : public ::testing::Test {
   // this returns.
   std::int32_t SpawnMob(engine::Vector3 position, bool bare = false);
   int MobHp(int client, std::int32_t mob);
+  // Puts the book's spell of that skill into its kind's slot on both clients; the slot index.
+  std::int32_t Slot(const std::string& skill);
   void Press();
   void Release();
   // The projectiles in flight on that client, by id.

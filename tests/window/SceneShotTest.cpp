@@ -368,6 +368,9 @@ const SceneDraws kScenes[] = {
       "SafeArea/FireButton/Button"},
      {"TrainingDummy(Clone)", "TrainingDummy(Clone)/Head"}, {}, 0, "tutorial-dummy", false,
      {{"Frame/TimeText", "Time: 2"}, {"Frame/DamageText", "Damage: "}, {"Frame/DpsText", "DPS: "}}},
+    // The hero cast the summoning ultimate: its golem stands beside it.
+    {"SummonedCreature", "Generated", false, 20, {"SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body", "SummonedGolem/Model", "SummonedGolem/Model/Eyes"}, {}, 0, "creature-summoned"},
     // A gold offer opened from its button on the menu's offer bar: the pack, its countdown and price,
     // in the offer frame under a tab per offer button.
     {"GoldOffer", "MainMenu", false, 10,

@@ -19,6 +19,10 @@
 #include "src/skills/rays/ChainCastSkill.h"
 #include "src/skills/rays/PowerRaySkill.h"
 #include "src/skills/rays/StunRaySkill.h"
+#include "src/skills/summon/ArcaneCopySkill.h"
+#include "src/skills/summon/DruidImprovePetsSkill.h"
+#include "src/skills/summon/PetControllSkill.h"
+#include "src/skills/summon/SummonSkill.h"
 #include "src/skills/volley/ArcaneArrowsSkill.h"
 #include "src/skills/volley/BounceProjectileSkill.h"
 #include "src/skills/volley/CastMultiProjectileSkill.h"
@@ -51,6 +55,10 @@ void RegisterSkillClasses() {
     engine::ComponentRegistry::Register<PowerRaySkill>("PowerRaySkill");
     engine::ComponentRegistry::Register<ChainCastSkill>("ChainCastSkill");
     engine::ComponentRegistry::Register<StunRaySkill>("StunRaySkill");
+    engine::ComponentRegistry::Register<SummonSkill>("SummonSkill");
+    engine::ComponentRegistry::Register<PetControllSkill>("PetControllSkill");
+    engine::ComponentRegistry::Register<DruidImprovePetsSkill>("DruidImprovePetsSkill");
+    engine::ComponentRegistry::Register<ArcaneCopySkill>("ArcaneCopySkill");
     return true;
   }();
   (void)registered;

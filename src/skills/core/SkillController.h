@@ -72,6 +72,9 @@ class SkillController final : public engine::Component, public realtime::Realtim
   void SetCastWhenStay(bool castWhenStay) { castWhenStay_ = castWhenStay; }
   // While it runs, a cast of its slot ends it, free of mana when it says so.
   void SetChangeCastSpellBuff(std::weak_ptr<effects::ChangeCastSpellBuff> buff) { changeCastSpellBuff_ = std::move(buff); }
+  // The hero's decoy template, made by the arcane-copy skill.
+  const std::string& arcaneCopyTemplate() const { return arcaneCopyTemplate_; }
+  void set_arcaneCopyTemplate(std::string name) { arcaneCopyTemplate_ = std::move(name); }
   // Runs after each cast routine, whatever the slot.
   void SetOnMainSkillCastEnd(std::function<void()> onCastEnd) { onMainSkillCastEnd_ = std::move(onCastEnd); }
 
@@ -199,6 +202,7 @@ class SkillController final : public engine::Component, public realtime::Realtim
   bool canUseSkills_ = true;
   bool consolBlock_ = false;
   bool castWhenStay_ = false;
+  std::string arcaneCopyTemplate_;
   std::function<void()> onMainSkillCastEnd_;
   std::weak_ptr<effects::ChangeCastSpellBuff> changeCastSpellBuff_;
   core::Subscriptions subs_;
