@@ -87,6 +87,7 @@
 #include "src/scenes/PetPrefabs.h"
 #include "src/scenes/StrikeTemplates.h"
 #include "src/scenes/HeroModelTemplates.h"
+#include "src/scenes/ControlTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
 #include "src/scenes/RayTemplates.h"
 #include "src/scenes/PerkTemplates.h"
@@ -95,6 +96,7 @@
 #include "src/settings/fx/Shadow.h"
 #include "src/settings/quality/FxQuality.h"
 #include "src/settings/quality/ProjectileQuality.h"
+#include "src/skills/attackobjects/TimeShiftFxController.h"
 #include "src/skills/core/SkillAmplifier.h"
 #include "src/social/emoji/Emoji.h"
 #include "src/skills/core/SkillController.h"
@@ -297,6 +299,8 @@ void BuildHeroBody(engine::GameObject& go) {
   auto& models = go.AddComponent<player::ChangeModelController>();
   models.set_mainModel(&model);
   models.set_models({&lizard});
+  go.AddComponent<skills::TimeShiftFxController>().set_models(
+      {skills::TimeShiftFxController::Of(model), skills::TimeShiftFxController::Of(lizard)});
   go.AddComponent<player::PlayerRenderController>().set_models(
       {player::PlayerModels::Of(model), player::PlayerModels::Of(lizard)});
   go.AddComponent<effects::FootDust>().SetDust("FootDust", nullptr);
@@ -332,6 +336,7 @@ void RegisterEmojiTemplates() {
 void RegisterRunTemplates() {
   RegisterHeroModelTemplates();
   RegisterMobFeatureTemplates();
+  RegisterControlTemplates();
   RegisterAreaEffectTemplates();
   RegisterZoneTemplates();
   RegisterEmojiTemplates();
