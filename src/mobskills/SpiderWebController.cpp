@@ -35,7 +35,9 @@ void SpiderWebController::OnDestroy() {
 void SpiderWebController::OnPhotonInstantiate(const realtime::MessageInfo&) {
   removed_ = false;
   subs_.Clear();
-  if (realtime::RealtimeClient::Get().isMasterClient()) subs_.Add<dungeon::FightEndEvent>(this, &SpiderWebController::OnFightEnd);
+  if (realtime::RealtimeClient::Get().isMasterClient()) {
+    subs_.Add<dungeon::FightEndEvent>(this, &SpiderWebController::OnFightEnd);
+  }
   Run();
 }
 
@@ -90,9 +92,8 @@ engine::Routine SpiderWebController::WaitAndApply(engine::Ref<engine::GameObject
   waitCoroutine_ = {};
   engine::GameObject* go = hero.get();
   if (!go) co_return;
-  if (std::shared_ptr<effects::BuffBase> buff = effects::BuffBase::AddBuff(*slowBuff_, *go, &gameObject(), &gameObject())) {
-    playersBuffs_[go] = buff;
-  }
+  std::shared_ptr<effects::BuffBase> buff = effects::BuffBase::AddBuff(*slowBuff_, *go, &gameObject(), &gameObject());
+  if (buff) playersBuffs_[go] = buff;
 }
 
 void SpiderWebController::RemoveSlows() {

@@ -18,6 +18,8 @@ void PlayerStunController::BindMethods(engine::MethodTable& t) {
   t.Method("OnDespawned", &PlayerStunController::OnDespawned);
 }
 
+void PlayerStunController::SetEndStunTrigger(dungeon::Trigger* trigger) { endStunTrigger_ = trigger; }
+
 void PlayerStunController::Awake() {
   if (dungeon::Trigger* trigger = endStunTrigger_.get()) trigger->Subscribe(this, &PlayerStunController::OnEndStun);
 }

@@ -23,7 +23,7 @@ class PlayerStunController final : public engine::Component {
   static void BindMethods(engine::MethodTable& t);
 
   // Template value: the interaction that frees the held combatant.
-  void SetEndStunTrigger(dungeon::Trigger* trigger) { endStunTrigger_ = trigger; }
+  void SetEndStunTrigger(dungeon::Trigger* trigger);
 
   void Awake() override;
   void OnDestroy() override;
