@@ -532,11 +532,16 @@ void RealtimeClient::Handle(const WireMessage& m) {
       info_.senderActor = *sender;
       NetworkStream stream(false, *data);
       engine::GameObject& go = view->gameObject();
-      if (view->synchronizePosition()) {
+      // The owner says whether a position came, so a receiver that holds its own (a knock-back in
+      // flight) still reads the rest of the state right.
+      const Value sent = stream.ReceiveNext();
+      if (const bool* withPosition = sent.as<bool>(); withPosition && *withPosition) {
         const Value pos = stream.ReceiveNext();
         const Value rot = stream.ReceiveNext();
-        if (auto* p = pos.as<engine::Vector3>()) go.transform().set_position(*p);
-        if (auto* r = rot.as<engine::Quaternion>()) go.transform().set_rotation(*r);
+        if (view->synchronizePosition()) {
+          if (auto* p = pos.as<engine::Vector3>()) go.transform().set_position(*p);
+          if (auto* r = rot.as<engine::Quaternion>()) go.transform().set_rotation(*r);
+        }
       }
       for (const auto& c : go.components()) {
         if (auto* o = dynamic_cast<NetworkObserver*>(c.get()); o && c->alive()) o->OnPhotonSerializeView(stream, info_);
@@ -844,6 +849,7 @@ void RealtimeClient::Serialize() {
   for (NetworkView* view : mine) {
     NetworkStream stream(true);
     engine::GameObject& go = view->gameObject();
+    stream.SendNext(view->synchronizePosition());
     if (view->synchronizePosition()) {
       stream.SendNext(go.transform().position());
       stream.SendNext(go.transform().rotation());

@@ -55,6 +55,8 @@ struct MobTemplate {
   int castOnHitDamage = 300;
   float castOnHitCd = 1;
   std::string castOnHitSound;
+  // Its knock-back data under data/; empty: a hit does not throw it back.
+  std::string knockbackData;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -89,6 +91,7 @@ struct MobTemplate {
         engine::Opt("castOnHitDamage", &MobTemplate::castOnHitDamage),
         engine::Opt("castOnHitCd", &MobTemplate::castOnHitCd),
         engine::Opt("castOnHitSound", &MobTemplate::castOnHitSound),
+        engine::Opt("knockbackData", &MobTemplate::knockbackData),
     };
   }
   // Fails the file on values no mob can use.

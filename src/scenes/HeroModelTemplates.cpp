@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "src/perks/PiratePistol.h"
 #include "src/player/hero/AnimatorIK.h"
@@ -20,6 +21,18 @@ namespace {
 constexpr engine::Color kPistolColor{0.18f, 0.17f, 0.2f};
 constexpr engine::Color kPickHandleColor{0.45f, 0.3f, 0.18f};
 constexpr engine::Color kPickHeadColor{0.62f, 0.64f, 0.68f};
+constexpr engine::Color kTimeShiftColor{0.45f, 0.95f, 1.0f, 0.35f};
+
+// A glow round the figure, hidden until a time shift shows it.
+engine::GameObject& BuildTimeShiftFx(engine::GameObject& model, const core::HeroModels::HeroModelInfo& info) {
+  engine::GameObject& glow = engine::GameObject::Create("TimeShiftFx", &model.transform());
+  glow.set_layer(engine::PhysicsLayers::Fx);
+  const engine::Vector3 size = info.size * 1.4f;
+  glow.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, size, kTimeShiftColor,
+                                             engine::Vector3(0, info.size.y * 0.5f, 0));
+  glow.SetActive(false);
+  return glow;
+}
 
 // Held up in the right hand, hidden until the hero mines an ore.
 player::HeroMiningPick& BuildMiningPick(engine::GameObject& model, const core::HeroModels::HeroModelInfo& info) {
@@ -65,6 +78,7 @@ engine::MeshShape& BuildHeroModel(engine::GameObject& go, const core::HeroModels
   auto& modelData = go.AddComponent<player::HeroModelData>();
   modelData.Set(&animator, &ik, {&body}, engine::Vector3(0.0f));
   modelData.set_miningPick(&BuildMiningPick(go, info));
+  modelData.set_timeShiftFx(&BuildTimeShiftFx(go, info));
   if (info.pistol) BuildPistol(go, info);
   return figure;
 }

@@ -23,6 +23,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/mobskills/MobMeteor.h"
+#include "src/mobskills/SpiderWebController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/ShildHealth.h"
 #include "src/skills/projectiles/LightningPoints.h"
@@ -32,8 +33,8 @@
 #include "src/skills/attackobjects/Mine.h"
 #include "src/skills/attackobjects/PlagueZone.h"
 #include "src/skills/attackobjects/Spike.h"
+#include "src/skills/attackobjects/SpiderWebPlayerCollider.h"
 #include "src/skills/attackobjects/TimeBomb.h"
-#include "src/skills/attackobjects/VoidZoneController.h"
 #include "src/skills/attackobjects/DestroyAfterTime.h"
 #include "src/effects/buffs/BuffAssets.h"
 
@@ -43,7 +44,8 @@ namespace {
 constexpr const char* kBombAlertZone = "BombAlertZone";
 constexpr const char* kBombBlast = "BombBlast";
 constexpr const char* kTimeBombBlast = "TimeBombBlast";
-// The spider boss's web, which its tree lays where it stands: heroes in it are chilled while they stay.
+// The spider boss's web, which its tree lays where it stands: each client chills its own hero while
+// it stays in range.
 constexpr const char* kSpiderWebZone = "SpiderWebZone";
 constexpr const char* kSpiderWebBuff = "Chill";
 constexpr float kSpiderWebRadius = 3.0f;
@@ -103,7 +105,8 @@ void RegisterEffects() {
     sphere.set_radius(kSpiderWebRadius);
     sphere.set_isTrigger(true);
     go.AddComponent<skills::DestroyAfterTime>().SetDestroyTime(kSpiderWebSeconds);
-    go.AddComponent<skills::VoidZoneController>().SetBuff(effects::BuffAssets::Get().Find(kSpiderWebBuff), false);
+    go.AddComponent<skills::SpiderWebPlayerCollider>();
+    go.AddComponent<mobskills::SpiderWebController>().SetSlowBuff(effects::BuffAssets::Get().Find(kSpiderWebBuff));
   });
   Register(kTimeBombBlast, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);

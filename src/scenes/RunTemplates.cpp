@@ -88,6 +88,7 @@
 #include "src/scenes/StrikeTemplates.h"
 #include "src/scenes/SummonTemplates.h"
 #include "src/scenes/HeroModelTemplates.h"
+#include "src/scenes/ControlTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
 #include "src/scenes/RayTemplates.h"
 #include "src/scenes/PerkTemplates.h"
@@ -96,6 +97,7 @@
 #include "src/settings/fx/Shadow.h"
 #include "src/settings/quality/FxQuality.h"
 #include "src/settings/quality/ProjectileQuality.h"
+#include "src/skills/attackobjects/TimeShiftFxController.h"
 #include "src/skills/core/SkillAmplifier.h"
 #include "src/social/emoji/Emoji.h"
 #include "src/skills/core/SkillController.h"
@@ -298,6 +300,8 @@ void BuildHeroBody(engine::GameObject& go) {
   auto& models = go.AddComponent<player::ChangeModelController>();
   models.set_mainModel(&model);
   models.set_models({&lizard});
+  go.AddComponent<skills::TimeShiftFxController>().set_models(
+      {skills::TimeShiftFxController::Of(model), skills::TimeShiftFxController::Of(lizard)});
   go.AddComponent<player::PlayerRenderController>().set_models(
       {player::PlayerModels::Of(model), player::PlayerModels::Of(lizard)});
   go.AddComponent<effects::FootDust>().SetDust("FootDust", nullptr);
@@ -333,6 +337,7 @@ void RegisterEmojiTemplates() {
 void RegisterRunTemplates() {
   RegisterHeroModelTemplates();
   RegisterMobFeatureTemplates();
+  RegisterControlTemplates();
   RegisterAreaEffectTemplates();
   RegisterZoneTemplates();
   RegisterEmojiTemplates();

@@ -684,7 +684,7 @@ TEST_F(BotsNet, AHitPaysOnlyTheBotThatStruck) {
       auto& shot = engine::GameObject::Create("Shot").AddComponent<skills::Projectile>();
       shot.SetOwner(view(c.attacker));
       shot.SetHitDamage(20);
-      shot.PlayerHit(view(c.target)->viewID(), 0);
+      shot.PlayerHit(view(c.target)->viewID(), view(c.target)->gameObject().transform().position(), 0);
       for (int b = 0; b < 2; ++b) {
         Bot* bot = Bots(0)[static_cast<std::size_t>(b)];
         EXPECT_EQ(bot->GetComponent<player::SecondRes>()->curValue(), c.paid[b] ? 10.0f : 0.0f) << "bot " << b;

@@ -516,7 +516,9 @@ TEST_F(EliteFeatures, ShotsBackAnswerAHerosShotsFirstHitOnlyNotItsBounce) {
   // Attached, it first waits out its cooldown.
   Wait(3.0);
   // A hero's main shot on the master strikes the elite as it would by its hit decision.
-  const auto strike = [&](skills::Projectile& shot) { In(0, [&] { shot.PlayerHit(elite, 0); }); };
+  const auto strike = [&](skills::Projectile& shot) {
+    In(0, [&] { shot.PlayerHit(elite, room.client(0).FindView(elite)->transform().position(), 0); });
+  };
   const auto makeShot = [&] {
     return In(0, [&]() -> skills::Projectile* {
       auto& shot = engine::GameObject::Create("HeroShot").AddComponent<skills::Projectile>();

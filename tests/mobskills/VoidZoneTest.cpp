@@ -16,7 +16,6 @@
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/mobskills/MobsVoids.h"
-#include "src/scenes/MobFeatureTemplates.h"
 #include "src/skills/attackobjects/DestroyAfterTime.h"
 #include "src/skills/attackobjects/VoidZoneController.h"
 #include "tests/mobskills/BossRoomFixture.h"
@@ -24,15 +23,26 @@
 namespace mobskills_tests {
 namespace {
 
-const engine::Vector3 kWeb(0, 0, 6);
+const engine::Vector3 kZone(0, 0, 6);
 const engine::Vector3 kOutside(0, 0, -6);
 
-// The shipped spider web, made by the master, and a hero of each client that can carry buffs and
-// set off triggers: client 0's far aside, client 1's just outside the web.
+// A chilling zone, made by the master, and a hero of each client that can carry buffs and set off
+// triggers: client 0's far aside, client 1's just outside the zone.
 class VoidZone : public BossRoomFixture {
  protected:
   VoidZone() {
-    for (int i = 0; i < 2; ++i) In(i, [] { scenes::RegisterMobFeatureTemplates(); });
+    for (int i = 0; i < 2; ++i) {
+      In(i, [] {
+        engine::TemplateRegistry::Get().Register("ChillZone", [](engine::GameObject& go) {
+          go.set_layer(engine::PhysicsLayers::Triggers);
+          auto& sphere = go.AddComponent<engine::SphereCollider>();
+          sphere.set_radius(3);
+          sphere.set_isTrigger(true);
+          go.AddComponent<skills::DestroyAfterTime>().SetDestroyTime(6);
+          go.AddComponent<skills::VoidZoneController>().SetBuff(effects::BuffAssets::Get().Find("Chill"), false);
+        });
+      });
+    }
     heroes[0] = SpawnHero(0, engine::Vector3(20, 0, 0));
     heroes[1] = SpawnHero(1, kOutside);
     for (int i = 0; i < 2; ++i) {
@@ -57,18 +67,18 @@ class VoidZone : public BossRoomFixture {
   std::int32_t heroes[2] = {0, 0};
 };
 
-TEST_F(VoidZone, AWebChillsTheOwnHeroWhileItStandsInsideAndIsListedUntilItsTimeEnds) {
+TEST_F(VoidZone, AZoneChillsTheOwnHeroWhileItStandsInsideAndIsListedUntilItsTimeEnds) {
   ASSERT_NE(In(0, [] { return effects::BuffAssets::Get().Find("Chill"); }), nullptr);
-  In(0, [] { realtime::RealtimeClient::Get().Instantiate("SpiderWebZone", kWeb, engine::Quaternion(1, 0, 0, 0)); });
+  In(0, [] { realtime::RealtimeClient::Get().Instantiate("ChillZone", kZone, engine::Quaternion(1, 0, 0, 0)); });
   ASSERT_TRUE(room.RunUntil([&] { return Zones(0) == 1 && Zones(1) == 1; }, 1.0));
   EXPECT_FALSE(Chilled(1, 1));
-  MoveHero(1, heroes[1], kWeb);
+  MoveHero(1, heroes[1], kZone);
   EXPECT_TRUE(room.RunUntil([&] { return Chilled(1, 1); }, 0.5));
   // Well within the chill's own time, leaving ends it.
   MoveHero(1, heroes[1], kOutside);
   EXPECT_TRUE(room.RunUntil([&] { return !Chilled(1, 1); }, 0.5));
   EXPECT_FALSE(Chilled(0, 0));
-  // Its time over, the web is gone and listed no more.
+  // Its time over, the zone is gone and listed no more.
   EXPECT_TRUE(room.RunUntil([&] { return Zones(0) == 0 && Zones(1) == 0; }, 7.0));
 }
 
@@ -113,7 +123,7 @@ TEST_F(VoidZone, AWaitingZoneBuffsOnlyTheHeroesStillInsideWhenTheWaitEnds) {
     std::int32_t leaver, stayer;
     bool leaverFirst;
     engine::Vector3 zone;
-  } cases[] = {{heroes[0], other, true, kWeb}, {other, heroes[0], false, engine::Vector3(-20, 0, 6)}};
+  } cases[] = {{heroes[0], other, true, kZone}, {other, heroes[0], false, engine::Vector3(-20, 0, 6)}};
   std::size_t zones = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.leaverFirst ? "the leaver first" : "the stayer first");

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/FieldTable.h"
 #include "engine/animation/AnimationCurve.h"
 
@@ -8,7 +10,8 @@ class DataReader;
 
 namespace core {
 
-// Knock-back tuning of skills (data/mobs/MobKnockbackData.json).
+// How far, fast and high a mob flies back from a hit, and how soon it can again
+// (data/mobs/MobKnockbackData.json; mobs name theirs in their template).
 struct MobKnockbackData {
   engine::AnimationCurve yCurve;  // height over the flight, authored as [time, value] keys
   float yCurveIntencity = 10.0f;
@@ -17,6 +20,8 @@ struct MobKnockbackData {
   float cd = 0.3f;  // seconds
 
   static const MobKnockbackData& Get();
+  // The asset at that path under data/; a file that can't be read is logged and gives nullptr.
+  static const MobKnockbackData* Find(std::string_view path);
   // A curve authored as a list of [time, value] keys; skills that fly an object read theirs with it.
   static engine::AnimationCurve ReadCurve(const engine::DataReader& curve);
   static constexpr auto Fields() {
@@ -28,6 +33,8 @@ struct MobKnockbackData {
         engine::Opt("cd", &MobKnockbackData::cd),
     };
   }
+  // Fails the file on numbers no flight can use.
+  void AfterRead(const engine::DataReader& reader) const;
 };
 
 }  // namespace core

@@ -85,9 +85,11 @@
 #include "src/mobs/MobSpawnerPlace.h"
 #include "src/mobs/SpawnedMobsCountController.h"
 #include "src/mobskills/BossArena.h"
+#include "src/skills/attackobjects/KnockBack.h"
 #include "src/mobskills/MobSkills.h"
 #include "src/core/data/BossLists.h"
 #include "src/core/data/EliteMobsList.h"
+#include "src/core/data/MobKnockbackData.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/mobs/MobLooks.h"
 #include "src/dungeon/build/CageTemplates.h"
@@ -203,7 +205,9 @@ void RegisterMob(const std::string& name, bool isBoss = false,
   const core::MobLevelBorders* borders = values.levelBorders ? &core::MobLevelBorders::Get() : nullptr;
   const std::vector<const effects::GameEffect*> effectsToPlayers = EffectsToPlayers(values);
   std::shared_ptr<const engine::AnimatorController> animatorController = MobAnimator();
-  templates.Register(name, [values, look, scale, loot, borders, effectsToPlayers, animatorController, withModel](engine::GameObject& go) {
+  const core::MobKnockbackData* knockback = values.knockbackData.empty() ? nullptr : core::MobKnockbackData::Find(values.knockbackData);
+  templates.Register(name, [values, look, scale, loot, borders, effectsToPlayers, animatorController, knockback,
+                            withModel](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Mob);
     go.set_tag("Mob");
     if (animatorController) {
@@ -273,6 +277,8 @@ void RegisterMob(const std::string& name, bool isBoss = false,
     engine::GameObject& shieldPoint = engine::GameObject::Create("ShildPoint", &go.transform());
     shieldPoint.transform().set_localPosition(engine::Vector3(0, size.y * 0.5f, 0));
     controller.SetShieldPoints(&shieldPoint, &shieldPoint);
+    // Last: it finds the mob's health and perks when it wakes.
+    if (knockback) go.AddComponent<skills::KnockBack>().SetKnockbackData(knockback);
   });
 }
 

@@ -6,7 +6,7 @@
 namespace effects {
 
 // Changes how the target casts one slot: on start the slot's cooldown may be cleared; while it runs
-// a cast of the slot may be free of mana, and ends it.
+// a cast of the slot may be free of mana, and ends it. The hero shows its time-shift visual meanwhile.
 class ChangeCastSpellBuff final : public BuffBase {
  public:
   bool isFreeCast = false;
@@ -24,6 +24,7 @@ class ChangeCastSpellBuff final : public BuffBase {
  protected:
   std::shared_ptr<BuffBase> Clone() const override { return std::make_shared<ChangeCastSpellBuff>(*this); }
   void OnStart() override;
+  void OnEnd() override;
 };
 
 }  // namespace effects

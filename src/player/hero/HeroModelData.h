@@ -27,6 +27,8 @@ class HeroModelData final : public engine::Component, public realtime::RealtimeC
            engine::Vector3 localPosition);
   // Set by the template of a model that holds a mining pick.
   void set_miningPick(HeroMiningPick* pick);
+  // Set by the template: the glow a time shift switches on while the hero wears this model.
+  void set_timeShiftFx(engine::GameObject* fx) { timeShiftFx_ = fx; }
 
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   // Announces the model as the model of the hero with that view (a model built into the hero).
@@ -36,12 +38,14 @@ class HeroModelData final : public engine::Component, public realtime::RealtimeC
   engine::Animator* GetAnimator() const { return animator_.get(); }
   std::int32_t GetOwnerViewID() const { return ownerViewID_; }
   HeroMiningPick* GetMiningPick() const { return miningPick_.get(); }
+  engine::GameObject* GetTimeShiftFx() const { return timeShiftFx_.get(); }
   std::vector<engine::Ref<engine::GameObject>> GetModelParts() const { return modelParts_; }
 
  private:
   engine::Ref<AnimatorIK> animatorIK_;
   engine::Ref<engine::Animator> animator_;
   engine::Ref<HeroMiningPick> miningPick_;
+  engine::Ref<engine::GameObject> timeShiftFx_;
   std::vector<engine::Ref<engine::GameObject>> modelParts_;
   engine::Vector3 localPosition_{0.0f};
   std::int32_t ownerViewID_ = 0;

@@ -31,6 +31,7 @@
 #include "src/mobskills/MobsProjectiles.h"
 #include "src/settings/quality/ProjectileQuality.h"
 #include "src/skills/SkillEvents.h"
+#include "src/skills/attackobjects/KnockBack.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
 #include "src/skills/projectiles/PhysicsExt.h"
 #include "src/skills/projectiles/ProjectileHitArgs.h"
@@ -341,7 +342,7 @@ void Projectile::SendPlayerHit(std::int32_t targetViewId, std::uint8_t seed, eng
   engine::GameObject* attacker = owner_ ? &owner_->gameObject() : nullptr;
   const int slot = spellSlotId_;
   const bool critical = isCritical_;
-  PlayerHit(targetViewId, seed);
+  PlayerHit(targetViewId, target.transform().position(), seed);
   core::OnHitTargetEventArgs args(slot, critical, &target, attacker);
   core::GlobalEventManager::Get().GetEvent<core::OnHitTargetEvent>().Publish(&args);
 }
@@ -362,13 +363,17 @@ int Projectile::HitDamageOn(const engine::GameObject& target) const {
   return damage;
 }
 
-void Projectile::PlayerHit(std::int32_t targetViewId, std::uint8_t seed) {
+void Projectile::PlayerHit(std::int32_t targetViewId, engine::Vector3 targetPosition, std::uint8_t seed) {
   realtime::NetworkView* view = realtime::RealtimeClient::Get().FindView(targetViewId);
   engine::GameObject* target = view ? &view->gameObject() : nullptr;
   player::Health* health = target ? player::Health::GetHealth(target) : nullptr;
   if (health) {
     const engine::Vector3 force = (transform().forward() + engine::Vector3(0, 1, 0)) * (isCritical_ ? 2.0f : 1.0f);
     int damage = HitDamageOn(*target);
+    if (auto* knockBack = target->GetComponent<KnockBack>()) {
+      const bool mine = owner_ && owner_->isMine();
+      knockBack->StartKnockBack(targetPosition, force, mine, realtime::RealtimeClient::Get().time());
+    }
     // Pierced targets take full, 1/2, 1/4 and 1/6 of the damage; a bounce is no pierce.
     if (hitsCount_ >= 1 && !isBouncing_) damage /= 2 * hitsCount_;
     ++hitsCount_;
@@ -611,8 +616,9 @@ void Projectile::OnEvent(std::uint8_t code, const engine::Value& content, std::i
     const auto* target = (*entry)[0].as<std::int32_t>();
     const auto* id = (*entry)[1].as<std::int32_t>();
     const auto* owner = (*entry)[3].as<std::int32_t>();
+    const auto* position = (*entry)[2].as<engine::Vector3>();
     const auto* seed = (*entry)[4].as<std::uint8_t>();
-    if (target && id && owner && seed && *id == id_ && *owner == ownerViewId_) PlayerHit(*target, *seed);
+    if (target && id && position && owner && seed && *id == id_ && *owner == ownerViewId_) PlayerHit(*target, *position, *seed);
   }
 }
 

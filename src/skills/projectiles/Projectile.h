@@ -139,7 +139,7 @@ class Projectile : public engine::Component, public realtime::RealtimeCallbacks 
   // The hit decision on any contact.
   void Hit(engine::GameObject& other, engine::Vector3 point, engine::Vector3 normal);
   // Applies a hit to this copy; on the deciding client and on every matching receiver of event 16.
-  void PlayerHit(std::int32_t targetViewId, std::uint8_t seed);
+  void PlayerHit(std::int32_t targetViewId, engine::Vector3 targetPosition, std::uint8_t seed);
   // Ends this copy's flight where it is: no hit, no follow-up projectiles, nothing sent.
   void Explode();
   // Every copy tells its destroy listeners; the deciding client ends the flight, raises event 17 and,

@@ -1,0 +1,64 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "realtime/RealtimeCallbacks.h"
+#include "src/core/events/Subscriptions.h"
+
+namespace dungeon {
+struct FightStatusEventArgs;
+}
+namespace effects {
+class BuffBase;
+}
+namespace engine {
+class GameObject;
+class MethodTable;
+}  // namespace engine
+namespace skills {
+class SpiderWebPlayerCollider;
+}
+
+namespace mobskills {
+
+// A spider's web on the floor: each client slows its own hero while it stands in the web's range,
+// from the web's placing until the room's fight ends (the master then removes it for all) or the
+// web's time is up; a hero still inside is let go either way.
+class SpiderWebController final : public engine::Component, public realtime::RealtimeCallbacks {
+ public:
+  static void BindMethods(engine::MethodTable& t);
+
+  // Template values: the slow given to a hero in the web, and the seconds the master keeps a web
+  // it removed before destroying it for all.
+  void SetSlowBuff(const effects::BuffBase* slowBuff) { slowBuff_ = slowBuff; }
+  void SetAppearTime(float seconds) { appearTime_ = seconds; }
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+
+  // Starts catching heroes.
+  void Run();
+  void RemoveWebRPC();
+
+ private:
+  void OnPlayerEnter(engine::GameObject& hero);
+  void OnPlayerExit(engine::GameObject& hero);
+  void OnFightEnd(dungeon::FightStatusEventArgs* args);
+  engine::Routine WaitAndApply(engine::Ref<engine::GameObject> hero);
+  engine::Routine DestroyLater();
+  void RemoveSlows();
+
+  const effects::BuffBase* slowBuff_ = nullptr;
+  float appearTime_ = 1;
+  engine::Ref<skills::SpiderWebPlayerCollider> playerCollider_;
+  engine::Coroutine waitCoroutine_;
+  std::map<const engine::GameObject*, std::weak_ptr<effects::BuffBase>> playersBuffs_;
+  bool removed_ = false;
+  core::Subscriptions subs_;
+};
+
+}  // namespace mobskills
