@@ -142,8 +142,10 @@ void LevelupButtonController::ApplyEffect() {
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   if (hero) entry.stats->Apply(*hero, nullptr, nullptr, {});
   if (onApplyEffect_) onApplyEffect_(entry);
+  // The entry's effect may have taught the passive skill already.
   if (passiveSpellId_ != 0 && hero) {
-    if (auto* skills = hero->GetComponent<skills::SkillController>()) skills->ApplyPassiveSkill(passiveSpellId_);
+    auto* skills = hero->GetComponent<skills::SkillController>();
+    if (skills && !skills->passiveSkill(passiveSpellId_)) skills->ApplyPassiveSkill(passiveSpellId_);
   }
   if (!isBlessing_) run::LevelProgressSave::ResetLvlUpPerks();
   progression::QuestController::AddSeasonQuestProgress(progression::SeasonQuestType::GetPerks, 1);

@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "engine/Context.h"
 #include "engine/DataAssets.h"
+#include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/data/MovementSkillDescriptions.h"
 #include "src/core/data/PassiveSkillDescriptions.h"
 #include "src/core/data/RaySkillDescriptions.h"
 #include "src/core/data/SkillDescriptions.h"
+#include "src/core/data/LearnPassiveSkillEffect.h"
+#include "src/core/data/LevelUpEffect.h"
 #include "src/heroes/HeroesMap.h"
+#include "src/perks/GameEffectsMap.h"
+#include "src/skills/core/Skill.h"
 #include "src/skills/core/SkillClasses.h"
 #include "src/skills/core/UISpellDatabase.h"
+#include "src/skills/passive/PassiveSkill.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -141,6 +150,37 @@ TEST(SkillDescriptions, EveryShippedDescriptionSpellAndUltimateNamesARegisteredS
     const skills::SkillDescription* ultimate = shipped.Find(hero.ultimateSkill);
     ASSERT_NE(ultimate, nullptr) << hero.name << ": " << hero.ultimateSkill;
     EXPECT_TRUE(skills::IsSkillClass(ultimate->GetSkillScriptName())) << hero.name << ": " << hero.ultimateSkill;
+  }
+}
+
+// Every passive row makes a passive skill of its own description class whose buffs and effects
+// exist (a missing one is logged when the skill takes its description), and has a spell record.
+TEST(SkillDescriptions, EveryShippedPassiveRowMakesItsPassiveSkillWithItsAssets) {
+  testing_support::TestWorld world(1);
+  engine::ContextScope scope(world.client(0));
+  std::vector<std::string> errors;
+  const std::uint64_t listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
+    if (m.type == engine::LogType::Error) errors.emplace_back(m.message);
+  });
+  std::size_t passives = 0;
+  for (const auto& description : skills::SkillDescriptions::Get().all()) {
+    if (description->spellSlot != skills::SpellSlot::passive) continue;
+    ++passives;
+    engine::GameObject& hero = engine::GameObject::Create("Hero");
+    const skills::Skill* skill = skills::CreateSkill(*description, hero);
+    EXPECT_NE(dynamic_cast<const skills::PassiveSkill*>(skill), nullptr) << description->name;
+    EXPECT_NE(skills::UISpellDatabase::FindByDescription(skills::UISpellDatabase::Get().spells(), description.get()), nullptr)
+        << description->name;
+  }
+  engine::Log::RemoveListener(listener);
+  for (const std::string& e : errors) ADD_FAILURE() << e;
+  EXPECT_EQ(passives, 15u);
+  // A level-up entry of a passive teaches that passive, so that bots, who take only the effect, learn it too.
+  for (const core::LevelUpEffect& entry : core::GameEffectsMap::Get().levlUpEffects) {
+    if (!entry.skillDescripton || entry.skillDescripton->spellSlot != skills::SpellSlot::passive) continue;
+    const auto* learn = dynamic_cast<const effects::LearnPassiveSkillEffect*>(entry.stats);
+    ASSERT_NE(learn, nullptr) << entry.icon;
+    EXPECT_EQ(learn->skillDescription, entry.skillDescripton) << entry.icon;
   }
 }
 

@@ -15,6 +15,21 @@
 #include "src/skills/area/WrathOfNatureSkill.h"
 #include "src/skills/core/Skill.h"
 #include "src/skills/movement/BlinkSkill.h"
+#include "src/skills/passive/AdaptationSkill.h"
+#include "src/skills/passive/AddDamageForKillMobsSkill.h"
+#include "src/skills/passive/AddPerkSkill.h"
+#include "src/skills/passive/AddStatForBuyItemsSkill.h"
+#include "src/skills/passive/AddStatsForKillMobsSkill.h"
+#include "src/skills/passive/ApplyEffectSkill.h"
+#include "src/skills/passive/ApplyEffectWhenDamagedSkill.h"
+#include "src/skills/passive/BestDefenseSkill.h"
+#include "src/skills/passive/DisciplineSkill.h"
+#include "src/skills/passive/GambitSkill.h"
+#include "src/skills/passive/HealAfterBattleSkill.h"
+#include "src/skills/passive/ImproveManaSkill.h"
+#include "src/skills/passive/MedicasterSkill.h"
+#include "src/skills/passive/RetributionSkill.h"
+#include "src/skills/passive/TimeShiftSkill.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
 #include "src/skills/rays/ChainCastSkill.h"
 #include "src/skills/rays/PowerRaySkill.h"
@@ -59,6 +74,21 @@ void RegisterSkillClasses() {
     engine::ComponentRegistry::Register<PetControllSkill>("PetControllSkill");
     engine::ComponentRegistry::Register<DruidImprovePetsSkill>("DruidImprovePetsSkill");
     engine::ComponentRegistry::Register<ArcaneCopySkill>("ArcaneCopySkill");
+    engine::ComponentRegistry::Register<AdaptationSkill>("AdaptationSkill");
+    engine::ComponentRegistry::Register<AddDamageForKillMobsSkill>("AddDamageForKillMobsSkill");
+    engine::ComponentRegistry::Register<AddPerkSkill>("AddPerkSkill");
+    engine::ComponentRegistry::Register<AddStatForBuyItemsSkill>("AddStatForBuyItemsSkill");
+    engine::ComponentRegistry::Register<AddStatsForKillMobsSkill>("AddStatsForKillMobsSkill");
+    engine::ComponentRegistry::Register<ApplyEffectSkill>("ApplyEffectSkill");
+    engine::ComponentRegistry::Register<ApplyEffectWhenDamagedSkill>("ApplyEffectWhenDamagedSkill");
+    engine::ComponentRegistry::Register<BestDefenseSkill>("BestDefenseSkill");
+    engine::ComponentRegistry::Register<DisciplineSkill>("DisciplineSkill");
+    engine::ComponentRegistry::Register<GambitSkill>("GambitSkill");
+    engine::ComponentRegistry::Register<HealAfterBattleSkill>("HealAfterBattleSkill");
+    engine::ComponentRegistry::Register<ImproveManaSkill>("ImproveManaSkill");
+    engine::ComponentRegistry::Register<MedicasterSkill>("MedicasterSkill");
+    engine::ComponentRegistry::Register<RetributionSkill>("RetributionSkill");
+    engine::ComponentRegistry::Register<TimeShiftSkill>("TimeShiftSkill");
     return true;
   }();
   (void)registered;
