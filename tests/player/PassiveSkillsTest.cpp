@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "src/bots/Bot.h"
+#include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/PassiveSkillDescriptions.h"
 #include "src/core/data/SkillDescriptions.h"
