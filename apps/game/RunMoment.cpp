@@ -71,6 +71,8 @@
 #include "src/hud/ActionBarSlotController.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/SlotController.h"
+#include "src/hud/HeroStatsWindowController.h"
+#include "src/skills/core/SpellTabController.h"
 #include "src/ui/gamepad/HeroInfoTooltip.h"
 #include "src/hud/PhotonStatisticPanel.h"
 #include "src/hud/PhotonStatisticRow.h"
@@ -264,6 +266,9 @@ constexpr const char* kPowerRay = "PowerRay";
 constexpr float kPowerRayReach = 4.5f;  // how far ahead of the hero its elite comes up
 // The spell the spell-cast moment learns, and its blast's pooled visual.
 constexpr const char* kSpell = "Meteor";
+// What the spell book moment's hero learns, one spell of each kind it shows.
+constexpr const char* kBookSpells[] = {"Charge", "Illusion", "StoneForm"};
+constexpr std::size_t kBookRows = 3;
 constexpr const char* kSpellFx = "MeteorFx";
 // The fan the spell-fan moment learns; its shots are held once that many fly that far from the hero.
 constexpr const char* kFanSpell = "ArcaneFan";
@@ -593,6 +598,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "skill-tooltip") return SkillTooltipPlayedOut();
   if (moment_ == "trader-open") return TraderPlayedOut();
   if (moment_ == "jinn-blessing") return JinnBlessingPlayedOut();
+  if (moment_ == "spell-book-open") return SpellBookPlayedOut();
   if (moment_ == "tutorial-dummy") return TrainingDummyPlayedOut();
   if (moment_ == "ifrit-open") {
     const ui::IfritPanel* panel = engine::FindObjectOfType<ui::IfritPanel>();
@@ -758,6 +764,17 @@ bool RunMoment::SpellFanPlayedOut() {
     if (glm::length(shot->transform().position() - hero->transform().position()) >= kFanAhead) ++flying;
   }
   return flying >= kFanShots;
+}
+
+bool RunMoment::SpellBookPlayedOut() {
+  hud::HeroStatsWindowController* window = hud::HeroStatsWindowController::Get();
+  const skills::SpellTabController* tab = window ? window->spellTab() : nullptr;
+  if (!tab || !tab->contentRoot()) return true;
+  if (tab->contentRoot()->transform().childCount() < static_cast<int>(kBookRows)) return false;
+  // The player's press on the hero window's button.
+  if (!bookOpened_) window->Toggle();
+  bookOpened_ = true;
+  return tab->GetSpellBookState() == skills::SpellTabController::SpellBookState::open;
 }
 
 bool RunMoment::SkillTooltipPlayedOut() {
@@ -1997,6 +2014,16 @@ void RunMoment::Update() {
   if (moment_ == "sell-asked") {
     AskToSell(hero->gameObject());
     engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "spell-book-open") {
+    if (auto* skills = hero->GetComponent<skills::SkillController>()) {
+      for (const char* spell : kBookSpells) {
+        for (const skills::UISpellInfo& info : skills->SpellDataBase()) {
+          if (info.skillDescription && info.skillDescription->name == spell) skills->LearnThatSkill(info);
+        }
+      }
+    }
     return;
   }
   if (moment_ == "spell-cast" || moment_ == "skill-tooltip" || moment_ == "spell-fan") {

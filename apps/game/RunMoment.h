@@ -133,10 +133,12 @@ class TrainingDummyController;
 // ahead of the hero), "pet-summoned" (the hero takes the beast power-up: its bear stands beside it
 // under its bar), "jinn-blessing" (a jinn ahead of the hero is touched: its blessing panel with
 // its three blessings revealed), "ifrit-open" (an ifrit appears ahead of the hero: its two offers),
-// "tutorial-dummy" (a training dummy ahead of the hero takes its hits: its read-out two seconds on).
+// "tutorial-dummy" (a training dummy ahead of the hero takes its hits: its read-out two seconds on),
+// "spell-book-open" (the hero learns three spells and the player opens the hero window: its spell
+// book tab with a row per spell).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 97> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 98> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -167,7 +169,8 @@ class RunMoment final : public engine::Component {
                                                               "portal-stone", "spell-fan", "power-ray", "monk-double",
                                                               "girl-and-ifrit", "cage-cinematic", "portal-master", "jinn-standing",
                                                               "leap-alert", "map-open", "magic-defender", "pet-summoned",
-                                                              "jinn-blessing", "ifrit-open", "tutorial-dummy"};
+                                                              "jinn-blessing", "ifrit-open", "tutorial-dummy",
+                                                              "spell-book-open"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -212,6 +215,7 @@ class RunMoment final : public engine::Component {
   // Casts the learned fan once it is in its slot; done once its shots fly clear of the hero.
   bool SpellFanPlayedOut();
   bool SkillTooltipPlayedOut();
+  bool SpellBookPlayedOut();
   bool RefusalPlayedOut() const;
   bool WaveRestPlayedOut() const;
   bool BotFightPlayedOut() const;
@@ -365,6 +369,7 @@ class RunMoment final : public engine::Component {
   bool bankProceedPressed_ = false;
   bool spellCast_ = false;
   bool tooltipOpened_ = false;
+  bool bookOpened_ = false;
   bool firstShowsChecked_ = false;
   bool revealed_ = false;
   float clearSince_ = -1;  // unscaled time since the scene's fader has been clear

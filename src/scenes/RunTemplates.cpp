@@ -88,6 +88,7 @@
 #include "src/scenes/StrikeTemplates.h"
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
+#include "src/scenes/HeroSkillTemplates.h"
 #include "src/scenes/RayTemplates.h"
 #include "src/scenes/PerkTemplates.h"
 #include "src/scenes/VolleyTemplates.h"
@@ -340,6 +341,7 @@ void RegisterRunTemplates() {
   RegisterRayTemplates();
   RegisterPerkTemplates();
   RegisterStrikeTemplates();
+  RegisterHeroSkillTemplates();
   effects::MagicDefender::RegisterTemplate();
   RegisterPetPrefabs();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {

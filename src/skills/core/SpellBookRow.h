@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class WidgetTable;
+}
+
+namespace skills {
+
+struct UISpellInfo;
+
+// One spell of the spell book tab: its icon, name and description.
+class SpellBookRow final : public engine::Component {
+ public:
+  static void BindWidgets(engine::WidgetTable& t);
+
+  // A record of the own hero's book, which outlives the tab.
+  void Bind(const UISpellInfo* info);
+  const UISpellInfo* spellInfo() const { return spellInfo_; }
+
+ private:
+  const UISpellInfo* spellInfo_ = nullptr;
+  engine::Ref<engine::Image> icon_;
+  engine::Ref<engine::GameObject> name_;
+  engine::Ref<engine::GameObject> description_;
+};
+
+}  // namespace skills

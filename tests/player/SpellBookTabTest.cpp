@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LocalizedText.h"
+#include "realtime/NetworkView.h"
+#include "src/core/data/SkillDescription.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/hud/HeroStatsWindowController.h"
+#include "src/skills/SkillEvents.h"
+#include "src/run/GameManager.h"
+#include "src/skills/core/SkillController.h"
+#include "src/skills/core/SpellBookRow.h"
+#include "src/skills/core/SpellTabController.h"
+#include "src/skills/core/UISpellInfo.h"
+#include "tests/player/SkillFixture.h"
+#include "tests/support/PanelLayouts.h"
+
+namespace player_tests {
+namespace {
+
+using State = skills::SpellTabController::SpellBookState;
+
+// The hero stats window of client 0, whose hero holds its main spell.
+class SpellBookTab : public SkillFixture {
+ protected:
+  SpellBookTab() {
+    window = In(0, [] { return &testing_support::InstantiatePanel<hud::HeroStatsWindowController>("HeroStatsWindow"); });
+    Wait(0.1);  // the tab listens from its start
+    tab = In(0, [&] { return window->spellTab(); });
+  }
+  void ClickBook() {
+    In(0, [&] { window->transform().Find("Window/Frame/BookButton")->gameObject().GetComponent<engine::Button>()->Press(); });
+  }
+  bool Shown() { return In(0, [&] { return tab->GetComponent<engine::CanvasGroup>()->shown(); }); }
+  // The terms of the rows shown, in order.
+  std::vector<std::string> Rows() {
+    std::vector<std::string> names;
+    In(0, [&] {
+      engine::Transform& content = tab->contentRoot()->transform();
+      for (int i = 0; i < content.childCount(); ++i) {
+        engine::GameObject& row = content.GetChild(i).gameObject();
+        if (!row.activeSelf()) continue;
+        const skills::UISpellInfo* info = row.GetComponent<skills::SpellBookRow>()->spellInfo();
+        names.push_back(info ? info->nameLocalizationKey : std::string());
+      }
+    });
+    return names;
+  }
+  void Learn(const std::string& skill) {
+    In(0, [&] {
+      auto& skills = On<skills::SkillController>(0);
+      for (const skills::UISpellInfo& info : skills.SpellDataBase()) {
+        if (info.skillDescription && info.skillDescription->name == skill) skills.LearnThatSkill(info);
+      }
+    });
+    Wait(0.5);
+  }
+
+  hud::HeroStatsWindowController* window = nullptr;
+  skills::SpellTabController* tab = nullptr;
+};
+
+TEST_F(SpellBookTab, TheTabShowsAtOnceAndHidesOnlyWhenItsClosingAnimationIsOver) {
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->GetSpellBookState(), State::close);
+  EXPECT_FALSE(Shown());
+  ClickBook();
+  EXPECT_EQ(tab->GetSpellBookState(), State::open);
+  EXPECT_TRUE(Shown());
+  ClickBook();
+  EXPECT_EQ(tab->GetSpellBookState(), State::inProcess);
+  Wait(0.6);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(tab->GetSpellBookState(), State::inProcess);
+  Wait(0.15);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(tab->GetSpellBookState(), State::close);
+  // Opened again while closing, it stays open.
+  ClickBook();
+  ClickBook();
+  Wait(0.3);
+  ClickBook();
+  Wait(1.0);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(tab->GetSpellBookState(), State::open);
+}
+
+TEST_F(SpellBookTab, LearnedSpellsGetOneRowEachAndABookClearedAtHeroCreationLeavesNone) {
+  Learn("Charge");
+  Learn("StoneForm");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"tkSpellCharge", "tkSpellStoneForm"}));
+  In(0, [&] {
+    EXPECT_EQ(tab->contentRoot()->transform().GetChild(0).Find("Name")->gameObject().GetComponent<engine::LocalizedText>()->term(),
+              "tkSpellCharge");
+  });
+  // Announced again (a slot offer repeats it), a spell keeps its one row.
+  In(0, [&] {
+    for (const skills::UISpellInfo& info : On<skills::SkillController>(0).SpellDataBase()) {
+      if (info.nameLocalizationKey != "tkSpellCharge") continue;
+      core::SkillStateChengedEventArgs args(&info, true);
+      core::GlobalEventManager::Get().GetEvent<core::SkillStateChengedEvent>().Publish(&args);
+    }
+  });
+  EXPECT_EQ(Rows().size(), 2u);
+
+  // A new own hero's book is cleared: only its main spell comes back.
+  In(0, [&] { run::GameManager::Get().CreatePlayer("Hero", "model", 100, 10, "tkAngel"); });
+  Wait(1.0);
+  const std::vector<std::string> rows = Rows();
+  EXPECT_EQ(rows.size(), 1u);
+  for (const char* cleared : {"tkSpellCharge", "tkSpellStoneForm"}) {
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), cleared), 0) << cleared;
+  }
+}
+
+}  // namespace
+}  // namespace player_tests
