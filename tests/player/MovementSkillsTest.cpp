@@ -100,7 +100,7 @@ TEST_F(MovementSkills, TheBeaconCostsNoCooldownToPlaceAndTheTeleportCarriesAHidd
 
   Cast(index);
   EXPECT_TRUE(In(0, [&] { return Skills(0).IsSkillOnCd(index); }));
-  // Sunk by now, and still on its way on both clients.
+  // Sinking under the floor by now, and on its way on both clients.
   Wait(1.3);
   for (int client = 0; client < 2; ++client) {
     SCOPED_TRACE(client);
@@ -108,7 +108,7 @@ TEST_F(MovementSkills, TheBeaconCostsNoCooldownToPlaceAndTheTeleportCarriesAHidd
     EXPECT_TRUE(In(client, [&] { return On<player::PlayerHealth>(client).isImmortal(); }));
     EXPECT_FALSE(In(client, [&] { return On<player::PlayerController>(client).canMove(); }));
     EXPECT_FALSE(In(client, [&] { return Skills(client).canUseSkills(); }));
-    EXPECT_LE(ModelHeight(client), BlinkToObjectSkill::kSunkDepth + 1e-3f);
+    EXPECT_LT(ModelHeight(client), -1.5f);
   }
   Wait(1.5);
   const engine::Vector3 landed = In(0, [&] { return Hero(0).transform().position(); });

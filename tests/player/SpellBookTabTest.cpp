@@ -35,9 +35,13 @@ class SpellBookTab : public SkillFixture {
     Wait(0.1);  // the tab listens from its start
     tab = In(0, [&] { return window->spellTab(); });
   }
-  void ClickBook() {
-    In(0, [&] { window->transform().Find("Window/Frame/BookButton")->gameObject().GetComponent<engine::Button>()->Press(); });
+  // Until the button's press (which plays out before it counts) changed the tab's state.
+  void Click(const char* button) {
+    const State before = tab->GetSpellBookState();
+    In(0, [&] { window->transform().Find(button)->gameObject().GetComponent<engine::Button>()->Press(); });
+    EXPECT_TRUE(room.RunUntil([&] { return tab->GetSpellBookState() != before; }, 1.0)) << button;
   }
+  void ClickBook() { Click("Window/Frame/BookButton"); }
   bool Shown() { return In(0, [&] { return tab->GetComponent<engine::CanvasGroup>()->shown(); }); }
   // The terms of the rows shown, in order.
   std::vector<std::string> Rows() {
@@ -71,7 +75,8 @@ TEST_F(SpellBookTab, TheTabShowsAtOnceAndHidesOnlyWhenItsClosingAnimationIsOver)
   ASSERT_NE(tab, nullptr);
   EXPECT_EQ(tab->GetSpellBookState(), State::close);
   EXPECT_FALSE(Shown());
-  ClickBook();
+  // Opening the window opens its book.
+  Click("ToggleButton");
   EXPECT_EQ(tab->GetSpellBookState(), State::open);
   EXPECT_TRUE(Shown());
   ClickBook();

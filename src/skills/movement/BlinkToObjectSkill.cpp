@@ -242,6 +242,8 @@ engine::Routine BlinkToObjectSkill::Rise() {
   }
   if (engine::GameObject* model = Model()) model->transform().set_localPosition(engine::Vector3(0));
   SetTravelling(false);
+  // Also when no pick-up ended it (the beacon was taken away on the way).
+  isTeleporting_ = false;
 }
 
 }  // namespace skills
