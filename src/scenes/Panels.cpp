@@ -207,6 +207,7 @@
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/progression/endofrun/UnlockSlots.h"
 #include "src/hud/MessagePanel.h"
+#include "src/hud/ChoseSkillPanelController.h"
 #include "src/hud/MessageRow.h"
 #include "src/skills/core/SpellBookRow.h"
 #include "src/skills/core/SpellTabController.h"
@@ -484,6 +485,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::HeroStatsWindowController>("HeroStatsWindowController");
   Layouts::RegisterPanel<skills::SpellTabController>("SpellTabController");
   Layouts::RegisterPanel<skills::SpellBookRow>("SpellBookRow");
+  Layouts::RegisterPanel<hud::ChoseSkillPanelController>("ChoseSkillPanelController");
   Layouts::RegisterPanel<hud::FPSPingController>("FPSPingController");
   Layouts::RegisterPanel<hud::PhotonStatisticPanel>("PhotonStatisticPanel");
   Layouts::RegisterPanel<hud::ProgressPanel>("ProgressPanel");

@@ -12,7 +12,10 @@
 #include "realtime/NetworkView.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/hud/ActionBarSlotController.h"
+#include "src/hud/ChoseSkillPanelController.h"
 #include "src/hud/HeroStatsWindowController.h"
+#include "src/hud/SlotController.h"
 #include "src/skills/SkillEvents.h"
 #include "src/run/GameManager.h"
 #include "src/skills/core/SkillController.h"
@@ -123,6 +126,34 @@ TEST_F(SpellBookTab, LearnedSpellsGetOneRowEachAndABookClearedAtHeroCreationLeav
   for (const char* cleared : {"tkSpellCharge", "tkSpellStoneForm"}) {
     EXPECT_EQ(std::count(rows.begin(), rows.end(), cleared), 0) << cleared;
   }
+}
+
+TEST_F(SpellBookTab, ASlotsButtonOffersTheLearnedSpellsOfItsKindAndTheChoiceTakesTheSlot) {
+  hud::ActionBarSlotController* bar = In(0, [] { return &testing_support::InstantiatePanel<hud::ActionBarSlotController>("ActionBar"); });
+  Wait(0.1);  // the bar listens from its start
+  Learn("Charge");
+  Learn("StoneForm");
+  Learn("Illusion");
+  const std::int32_t support = skills::SkillController::supportSlotId;
+  ASSERT_EQ(In(0, [&] { return On<skills::SkillController>(0).slot(support)->description()->name; }), "Charge");
+  hud::ChoseSkillPanelController* chooser = In(0, [&] { return bar->gameObject().GetComponentInChildren<hud::ChoseSkillPanelController>(true); });
+  In(0, [&] { bar->slot(support)->GetComponent<engine::Button>()->Press(); });
+  ASSERT_TRUE(room.RunUntil([&] { return In(0, [&] { return chooser->isShown(); }); }, 1.0));
+  // Neither the spell in the slot nor a spell of another kind.
+  std::vector<std::string> offered;
+  In(0, [&] {
+    for (const skills::UISpellInfo* info : chooser->choices()) offered.push_back(info->nameLocalizationKey);
+  });
+  EXPECT_EQ(offered, std::vector<std::string>{"tkSpellStoneForm"});
+  In(0, [&] { chooser->Choose(0); });
+  EXPECT_TRUE(room.RunUntil([&] {
+    for (int client = 0; client < 2; ++client) {
+      const skills::Skill* held = In(client, [&] { return On<skills::SkillController>(client).slot(support); });
+      if (!held || held->description()->name != "StoneForm") return false;
+    }
+    return true;
+  }));
+  EXPECT_FALSE(In(0, [&] { return chooser->isShown(); }));
 }
 
 }  // namespace
