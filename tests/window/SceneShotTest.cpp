@@ -571,7 +571,7 @@ const SceneDraws kScenes[] = {
     // beside the stats, a row with icon and name per spell of the book.
     {"SpellBookTab", "Generated", false, 5,
      {"HeroStatsWindow/Window/SpellBook/Title", "SpellBook/Content/SpellBookRow/Icon", "SpellBookRow/Name",
-      "SpellBookRow/Description", "Window/Frame/BookButton"},
+      "Window/Frame/BookButton"},
      {}, {}, 0, "spell-book-open", false, {{"SpellBook/Title", "Spell Book"}}},
 };
 

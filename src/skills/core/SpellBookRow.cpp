@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/WidgetTable.h"
@@ -23,7 +24,11 @@ void SetTerm(engine::GameObject* text, const std::string& term) {
 void SpellBookRow::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Icon", &SpellBookRow::icon_);
   t.Widget("Name", &SpellBookRow::name_);
-  t.Widget("Description", &SpellBookRow::description_);
+}
+
+void SpellBookRow::Awake() {
+  // Only the rows that have room for it tell what the spell does.
+  if (engine::Transform* description = transform().Find("Description")) description_ = &description->gameObject();
 }
 
 void SpellBookRow::Bind(const UISpellInfo* info) {

@@ -12,10 +12,13 @@ namespace skills {
 
 struct UISpellInfo;
 
-// One spell of the spell book tab: its icon, name and description.
+// One spell of the spell book tab or the slot chooser: its icon, its name and, where the row has
+// room, what it does.
 class SpellBookRow final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
+
+  void Awake() override;
 
   // A record of the own hero's book, which outlives the tab.
   void Bind(const UISpellInfo* info);
