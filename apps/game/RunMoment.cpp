@@ -71,6 +71,8 @@
 #include "src/hud/ActionBarSlotController.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/SlotController.h"
+#include "src/hud/HeroStatsWindowController.h"
+#include "src/skills/core/SpellTabController.h"
 #include "src/ui/gamepad/HeroInfoTooltip.h"
 #include "src/hud/PhotonStatisticPanel.h"
 #include "src/hud/PhotonStatisticRow.h"
@@ -265,6 +267,9 @@ constexpr const char* kPowerRay = "PowerRay";
 constexpr float kPowerRayReach = 4.5f;  // how far ahead of the hero its elite comes up
 // The spell the spell-cast moment learns, and its blast's pooled visual.
 constexpr const char* kSpell = "Meteor";
+// What the spell book moment's hero learns, one spell of each kind it shows.
+constexpr const char* kBookSpells[] = {"Charge", "Illusion", "StoneForm"};
+constexpr std::size_t kBookRows = 3;
 constexpr const char* kSpellFx = "MeteorFx";
 // The fan the spell-fan moment learns; its shots are held once that many fly that far from the hero.
 constexpr const char* kFanSpell = "ArcaneFan";
@@ -597,6 +602,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "trader-open") return TraderPlayedOut();
   if (moment_ == "jinn-blessing") return JinnBlessingPlayedOut();
   if (moment_ == "creature-summoned") return CreatureSummonedPlayedOut();
+  if (moment_ == "spell-book-open") return SpellBookPlayedOut();
   if (moment_ == "tutorial-dummy") return TrainingDummyPlayedOut();
   if (moment_ == "ifrit-open") {
     const ui::IfritPanel* panel = engine::FindObjectOfType<ui::IfritPanel>();
@@ -777,6 +783,17 @@ bool RunMoment::SpellFanPlayedOut() {
     if (glm::length(shot->transform().position() - hero->transform().position()) >= kFanAhead) ++flying;
   }
   return flying >= kFanShots;
+}
+
+bool RunMoment::SpellBookPlayedOut() {
+  hud::HeroStatsWindowController* window = hud::HeroStatsWindowController::Get();
+  const skills::SpellTabController* tab = window ? window->spellTab() : nullptr;
+  if (!tab || !tab->contentRoot()) return true;
+  if (tab->contentRoot()->transform().childCount() < static_cast<int>(kBookRows)) return false;
+  // The player's press on the hero window's button.
+  if (!bookOpened_) window->Toggle();
+  bookOpened_ = true;
+  return tab->GetSpellBookState() == skills::SpellTabController::SpellBookState::open;
 }
 
 bool RunMoment::SkillTooltipPlayedOut() {
@@ -2026,6 +2043,16 @@ void RunMoment::Update() {
     for (const skills::UISpellInfo& info : skills->SpellDataBase()) {
       if (!info.skillDescription || info.skillDescription->name != kSummonSpell) continue;
       view->RPC<&skills::SkillController::ApplySkillRPC>(realtime::RpcTarget::All, skills::SkillController::ultSlotId, info.ID);
+    }
+    return;
+  }
+  if (moment_ == "spell-book-open") {
+    if (auto* skills = hero->GetComponent<skills::SkillController>()) {
+      for (const char* spell : kBookSpells) {
+        for (const skills::UISpellInfo& info : skills->SpellDataBase()) {
+          if (info.skillDescription && info.skillDescription->name == spell) skills->LearnThatSkill(info);
+        }
+      }
     }
     return;
   }

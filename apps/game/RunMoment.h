@@ -134,10 +134,12 @@ class TrainingDummyController;
 // under its bar), "jinn-blessing" (a jinn ahead of the hero is touched: its blessing panel with
 // its three blessings revealed), "ifrit-open" (an ifrit appears ahead of the hero: its two offers),
 // "tutorial-dummy" (a training dummy ahead of the hero takes its hits: its read-out two seconds on),
-// "creature-summoned" (the hero casts the summoning ultimate: its golem stands beside it).
+// "creature-summoned" (the hero casts the summoning ultimate: its golem stands beside it),
+// "spell-book-open" (the hero learns three spells and the player opens the hero window: its spell
+// book tab with a row per spell).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 98> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 99> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -169,7 +171,7 @@ class RunMoment final : public engine::Component {
                                                               "girl-and-ifrit", "cage-cinematic", "portal-master", "jinn-standing",
                                                               "leap-alert", "map-open", "magic-defender", "pet-summoned",
                                                               "jinn-blessing", "ifrit-open", "tutorial-dummy",
-                                                              "creature-summoned"};
+                                                              "creature-summoned", "spell-book-open"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -214,6 +216,7 @@ class RunMoment final : public engine::Component {
   // Casts the learned fan once it is in its slot; done once its shots fly clear of the hero.
   bool SpellFanPlayedOut();
   bool SkillTooltipPlayedOut();
+  bool SpellBookPlayedOut();
   bool RefusalPlayedOut() const;
   bool WaveRestPlayedOut() const;
   bool BotFightPlayedOut() const;
@@ -369,6 +372,7 @@ class RunMoment final : public engine::Component {
   bool bankProceedPressed_ = false;
   bool spellCast_ = false;
   bool tooltipOpened_ = false;
+  bool bookOpened_ = false;
   bool firstShowsChecked_ = false;
   bool revealed_ = false;
   float clearSince_ = -1;  // unscaled time since the scene's fader has been clear

@@ -21,6 +21,7 @@
 #include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManager.h"
+#include "src/skills/core/SpellTabController.h"
 
 namespace hud {
 
@@ -35,6 +36,8 @@ void HeroStatsWindowController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Window/Frame/Stats/CritChance/Slots", &HeroStatsWindowController::critSlotPanel_);
   t.Widget("Window/Frame/Stats/SpeedCast/Slots", &HeroStatsWindowController::speedCastSlotPanel_);
   t.Widget("Window/Frame/HeroPerks", &HeroStatsWindowController::heroPerksPanel_);
+  t.Click("Window/Frame/BookButton", &HeroStatsWindowController::ToggleSpellBook);
+  t.Widget("Window/SpellBook", &HeroStatsWindowController::spellTab_);
 }
 
 namespace {
@@ -196,6 +199,16 @@ void HeroStatsWindowController::Toggle() {
     core::SpellBookOpenedEventArgs args;
     core::GlobalEventManager::Get().GetEvent<core::SpellBookOpenedEvent>().Publish(&args);
   }
+}
+
+void HeroStatsWindowController::ToggleSpellBook() {
+  const skills::SpellTabController* tab = spellTab_.get();
+  if (tab && tab->GetSpellBookState() == skills::SpellTabController::SpellBookState::open) {
+    core::GlobalEventManager::Get().GetEvent<core::SpellBookCloseEvent>().Publish();
+    return;
+  }
+  core::SpellBookOpenedEventArgs args;
+  core::GlobalEventManager::Get().GetEvent<core::SpellBookOpenedEvent>().Publish(&args);
 }
 
 void HeroStatsWindowController::OpenPerkspanel() {

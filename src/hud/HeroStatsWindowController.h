@@ -18,6 +18,9 @@ class WidgetTable;
 namespace player {
 class PlayerParams;
 }
+namespace skills {
+class SpellTabController;
+}
 namespace perks {
 class HeroPerksPanel;
 class LevelUpPanel;
@@ -46,6 +49,9 @@ class HeroStatsWindowController final : public engine::Component {
 
   void Toggle();
   void Hide();
+  // The window's book button: opens the spell book tab, or closes it while it is open.
+  void ToggleSpellBook();
+  skills::SpellTabController* spellTab() const { return spellTab_.get(); }
   bool IsOpen() const;
   // With choices pending the perk choice opens in the window; otherwise the window closes.
   void ActivateLevelupPanel();
@@ -95,6 +101,7 @@ class HeroStatsWindowController final : public engine::Component {
   engine::Ref<engine::GameObject> speedCastSlotPanel_;
   engine::Ref<engine::GameObject> playerStatsMark_;
   engine::Ref<perks::HeroPerksPanel> heroPerksPanel_;
+  engine::Ref<skills::SpellTabController> spellTab_;
 };
 
 }  // namespace hud

@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/data/SkillDescription.h"
+#include "engine/Singleton.h"
+#include "src/hud/ChoseSkillPanelController.h"
 #include "src/hud/CooldownFill.h"
 #include "src/hud/HotKeyController.h"
 #include "src/skills/core/UISpellInfo.h"
@@ -17,6 +19,11 @@ void SlotController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Border", &SlotController::skillBorder_);
   t.Widget("HotKey", &SlotController::hotKey_);
   t.Widget("Cooldown", &SlotController::cooldown_);
+  t.Click("", &SlotController::ShowPanel);
+}
+
+void SlotController::ShowPanel() {
+  if (ChoseSkillPanelController* chooser = engine::Singleton<ChoseSkillPanelController>::Get()) chooser->ShowPanel(spellType_);
 }
 
 void SlotController::Awake() {

@@ -34,6 +34,8 @@ class SlotController final : public engine::Component {
   // The slot shows the spell's icon and tooltip; null empties it.
   void Assign(const skills::UISpellInfo* info);
   const skills::UISpellInfo* spellInfo() const { return spellInfo_; }
+  // The slot's own button: the chooser of the spells that may replace this one.
+  void ShowPanel();
   void ShowSkillBorder();
   void ShowBlockImage();
   void HideMarks();

@@ -207,7 +207,10 @@
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/progression/endofrun/UnlockSlots.h"
 #include "src/hud/MessagePanel.h"
+#include "src/hud/ChoseSkillPanelController.h"
 #include "src/hud/MessageRow.h"
+#include "src/skills/core/SpellBookRow.h"
+#include "src/skills/core/SpellTabController.h"
 #include "src/hud/ContinuePlayPanel.h"
 #include "src/hud/PlayersItem.h"
 #include "src/hud/PlayersPanel.h"
@@ -480,6 +483,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::WinWindow>("WinWindow");
   Layouts::RegisterPanel<hud::BuffsPanelController>("BuffsPanelController");
   Layouts::RegisterPanel<hud::HeroStatsWindowController>("HeroStatsWindowController");
+  Layouts::RegisterPanel<skills::SpellTabController>("SpellTabController");
+  Layouts::RegisterPanel<skills::SpellBookRow>("SpellBookRow");
+  Layouts::RegisterPanel<hud::ChoseSkillPanelController>("ChoseSkillPanelController");
   Layouts::RegisterPanel<hud::FPSPingController>("FPSPingController");
   Layouts::RegisterPanel<hud::PhotonStatisticPanel>("PhotonStatisticPanel");
   Layouts::RegisterPanel<hud::ProgressPanel>("ProgressPanel");

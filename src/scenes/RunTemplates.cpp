@@ -90,6 +90,7 @@
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/ControlTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
+#include "src/scenes/HeroSkillTemplates.h"
 #include "src/scenes/RayTemplates.h"
 #include "src/scenes/PerkTemplates.h"
 #include "src/scenes/VolleyTemplates.h"
@@ -347,6 +348,7 @@ void RegisterRunTemplates() {
   RegisterPerkTemplates();
   RegisterStrikeTemplates();
   RegisterSummonTemplates();
+  RegisterHeroSkillTemplates();
   effects::MagicDefender::RegisterTemplate();
   RegisterPetPrefabs();
   engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {

@@ -4,7 +4,9 @@
 #include "src/net/rooms/Difficult.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/ShildHealth.h"
+#include "src/player/health/NetworkStructure.h"
 #include "src/player/health/StructureHealth.h"
+#include "realtime/NetworkStream.h"
 #include "tests/player/CombatFixture.h"
 
 namespace player_tests {
@@ -85,6 +87,45 @@ TEST_F(CombatFixture, StructureScalesByPortalAndDifficultyAndResetsOnReuse) {
   ASSERT_TRUE(room.RunUntil([&] { return !room.client(1).FindView(structure); }, 3));
   EXPECT_EQ(deaths[0], 1);
   EXPECT_EQ(deaths[1], 1);
+}
+
+TEST_F(CombatFixture, AStructuresStateTravelsFromItsOwnerAndHitPointsStayWithinItsRange) {
+  for (int i = 0; i < 2; ++i) {
+    In(i, [] {
+      engine::TemplateRegistry::Get().Register("SyncedStructure", [](engine::GameObject& go) {
+        go.AddComponent<StructureHealth>().SetMaxHp(1000);
+        go.AddComponent<player::NetworkStructure>();
+      });
+    });
+  }
+  const std::int32_t structure = SpawnSceneObject("SyncedStructure");
+  // Only the owner's state counts: the master's hit points and hitter reach the other client.
+  In(0, [&] {
+    StructureHealth& s = *On<StructureHealth>(0, structure);
+    s.SetHealth(650);
+    s.set_lastHitPlayerId(3);
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return In(1, [&] { return On<StructureHealth>(1, structure)->health() == 650; }); }));
+  EXPECT_EQ(In(1, [&] { return On<StructureHealth>(1, structure)->lastHitPlayerId(); }), 3);
+
+  struct Case {
+    std::int32_t received;
+    int kept;
+  };
+  for (const Case c : {Case{5000, 1000}, Case{-20, 0}, Case{1000, 1000}, Case{0, 0}, Case{420, 420}}) {
+    SCOPED_TRACE(c.received);
+    In(1, [&] {
+      realtime::NetworkStream state(false, {engine::Value(c.received), engine::Value(std::int32_t{2})});
+      On<player::NetworkStructure>(1, structure)->OnPhotonSerializeView(state, {});
+      EXPECT_EQ(On<StructureHealth>(1, structure)->health(), c.kept);
+    });
+  }
+  // A state without its two numbers changes nothing.
+  In(1, [&] {
+    realtime::NetworkStream state(false, {engine::Value(std::string("x"))});
+    On<player::NetworkStructure>(1, structure)->OnPhotonSerializeView(state, {});
+    EXPECT_EQ(On<StructureHealth>(1, structure)->health(), 420);
+  });
 }
 
 }  // namespace

@@ -83,10 +83,13 @@ class SkillBook : public SkillFixture {
   static constexpr std::int32_t kHolyBolt = 2;  // the angel's main skill
   static constexpr std::int32_t kHellfire = 3;
   static constexpr std::int32_t kFirstLearnable = 13;
-  // The book's learnable spells follow one another from kFirstLearnable.
-  static std::int32_t Learnables() {
-    const auto& spells = skills::UISpellDatabase::Get().spells();
-    return static_cast<std::int32_t>(std::count_if(spells.begin(), spells.end(), [](const skills::UISpellInfo& s) { return s.canLearn; }));
+  // The book's learnable spells, in its order; the first two are kFirstLearnable and the next.
+  static std::vector<std::int32_t> LearnableIds() {
+    std::vector<std::int32_t> ids;
+    for (const skills::UISpellInfo& s : skills::UISpellDatabase::Get().spells()) {
+      if (s.canLearn) ids.push_back(s.ID);
+    }
+    return ids;
   }
 };
 
@@ -95,15 +98,15 @@ TEST_F(SkillBook, LearningAtRandomFillsOnlyTheOwnHerosBookUntilEverySpellIsKnown
   BookAnnouncements seen;
   In(0, [&] {
     seen.Listen();
-    for (int i = 0; i < Learnables(); ++i) SkillController::LearnRandomSkill();
+    for (std::size_t i = 0; i < LearnableIds().size(); ++i) SkillController::LearnRandomSkill();
     EXPECT_TRUE(Skills(0).IsAllSkillsLearned());
     SkillController::LearnRandomSkill();
   });
-  EXPECT_EQ(seen.learned.size(), static_cast<std::size_t>(Learnables()));
+  EXPECT_EQ(seen.learned.size(), LearnableIds().size());
   EXPECT_EQ(std::set<std::string>(seen.learned.begin(), seen.learned.end()).size(), seen.learned.size());
   EXPECT_EQ(log.Count("You have learned every spell"), 1);
   In(0, [&] {
-    for (std::int32_t id = kFirstLearnable; id < kFirstLearnable + Learnables(); ++id) {
+    for (const std::int32_t id : LearnableIds()) {
       const skills::UISpellInfo& info = Spell(0, id);
       EXPECT_TRUE(info.isActive) << id;
       // Each learned spell is offered to the free slot of its kind (advance 1 or support 2).
@@ -114,7 +117,7 @@ TEST_F(SkillBook, LearningAtRandomFillsOnlyTheOwnHerosBookUntilEverySpellIsKnown
   // The hero's copy on the other client keeps its own flags.
   In(1, [&] {
     EXPECT_FALSE(Skills(1).IsAllSkillsLearned());
-    for (std::int32_t id = kFirstLearnable; id < kFirstLearnable + Learnables(); ++id) EXPECT_FALSE(Spell(1, id).isActive) << id;
+    for (const std::int32_t id : LearnableIds()) EXPECT_FALSE(Spell(1, id).isActive) << id;
   });
   In(0, [&] { seen.subs.Clear(); });
 }
@@ -184,8 +187,9 @@ TEST_F(SkillBook, TheRunDirectorsHeroAnnouncesItsSlotsAndItsLearnableBook) {
     seen.subs.Clear();
   });
   EXPECT_EQ(seen.slots, (std::vector<std::pair<std::int32_t, int>>{{kHolyBolt, 0}}));
-  ASSERT_EQ(seen.states.size(), static_cast<std::size_t>(Learnables()));
-  for (int i = 0; i < Learnables(); ++i) EXPECT_EQ(seen.states[i], std::pair(kFirstLearnable + i, i == 0));
+  const std::vector<std::int32_t> ids = LearnableIds();
+  ASSERT_EQ(seen.states.size(), ids.size());
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(seen.states[i], std::pair(ids[i], i == 0));
 }
 
 // Two learnable spells carry atlas cards; the book's other learnable spells have none, so never
@@ -243,7 +247,7 @@ TEST_P(SkillBookLearnAtRandom, LearnsOneOpenSpellPreferringThoseThatPassTheirRar
   });
   std::vector<std::int32_t> learned;
   In(0, [&] {
-    for (std::int32_t id = kFirstLearnable; id < kFirstLearnable + Learnables(); ++id) {
+    for (const std::int32_t id : LearnableIds()) {
       if (Spell(0, id).isActive) learned.push_back(id);
     }
   });

@@ -570,6 +570,12 @@ const SceneDraws kScenes[] = {
      "dark-trader", false, {{"Slots/Advance/Icon", "SpellFireball"}}, {}, {"DarkTrader/AttentionMark"}},
     {"TestPanel", "LoadingScene", true, 5,
      {"TestCanvas/TestPanel", "TestPanel/OkButton", "TestPanel/Progress", "Tooltip Canvas/Tooltip"}, {}},
+    // The hero learned three spells and its player opened the hero window: the spell book tab
+    // beside the stats, a row with icon and name per spell of the book.
+    {"SpellBookTab", "Generated", false, 5,
+     {"HeroStatsWindow/Window/SpellBook/Title", "SpellBook/Content/SpellBookRow/Icon", "SpellBookRow/Name",
+      "Window/Frame/BookButton"},
+     {}, {}, 0, "spell-book-open", false, {{"SpellBook/Title", "Spell Book"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's

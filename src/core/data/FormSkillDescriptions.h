@@ -2,14 +2,17 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/FieldTable.h"
+#include "src/core/data/DataColor.h"
 #include "src/core/data/SkillDescription.h"
 
 namespace skills {
 
-// Effects, buffs and materials are named and templates are template names, as in
+// Effects and buffs are named and templates are template names, as in
 // AreaSkillDescriptions.h. A nested description is the name of another entry of the same file,
-// looked up through SkillDescriptions when the skill is set up.
+// looked up through SkillDescriptions when the skill is set up. A material is the colour the
+// hero's shapes take, authored as [r, g, b, a] bytes.
 
 // A copy of the hero that draws mobs within agroDistance and bursts at explosionDistance.
 class ArcaneCopySkillDescription final : public SkillDescription {
@@ -73,14 +76,14 @@ class InvisibleSkillDescription final : public SkillDescription {
 
   std::string increaceSpeedEffect;
   float duration = 2;
-  std::string inviseMaterial;
+  engine::Color inviseMaterial{0.6f, 0.6f, 1.0f, 0.35f};
   std::string invisibleFx;
   std::string invisibleStartFx;
 
   static constexpr auto Fields() {
     using D = InvisibleSkillDescription;
     return engine::FieldTable{engine::Opt("increaceSpeedEffect", &D::increaceSpeedEffect),
-                              engine::Opt("duration", &D::duration), engine::Opt("inviseMaterial", &D::inviseMaterial),
+                              engine::Opt("duration", &D::duration), engine::Opt("inviseMaterial", &D::inviseMaterial, core::ReadColor32),
                               engine::Opt("invisibleFx", &D::invisibleFx),
                               engine::Opt("invisibleStartFx", &D::invisibleStartFx)};
   }
@@ -92,7 +95,7 @@ class StoneFormSkillDescription final : public SkillDescription {
   std::string GetSkillScriptName() const override { return "StoneFormSkill"; }
 
   float duration = 2;
-  std::string stoneFormMaterial;
+  engine::Color stoneFormMaterial{0.5f, 0.5f, 0.5f, 1.0f};
   std::string startFx;
   std::string endFx;
   std::string startSound;
@@ -100,7 +103,7 @@ class StoneFormSkillDescription final : public SkillDescription {
 
   static constexpr auto Fields() {
     using D = StoneFormSkillDescription;
-    return engine::FieldTable{engine::Opt("duration", &D::duration), engine::Opt("stoneFormMaterial", &D::stoneFormMaterial),
+    return engine::FieldTable{engine::Opt("duration", &D::duration), engine::Opt("stoneFormMaterial", &D::stoneFormMaterial, core::ReadColor32),
                               engine::Opt("startFx", &D::startFx), engine::Opt("endFx", &D::endFx),
                               engine::Opt("startSound", &D::startSound), engine::Opt("endSound", &D::endSound)};
   }

@@ -42,6 +42,7 @@
 #include "src/dungeon/traders/VendorVoice.h"
 #include "src/effects/fx/DarkVoice.h"
 #include "src/mobs/MobsSpawner.h"
+#include "src/player/health/NetworkStructure.h"
 #include "src/player/health/StructureHealth.h"
 #include "src/run/WellController.h"
 #include "src/run/hub/PortalMasterController.h"
@@ -280,6 +281,7 @@ void RegisterMobChest() {
     go.AddComponent<engine::SphereCollider>().set_radius(0.6f);
     auto& health = go.AddComponent<player::StructureHealth>();
     health.SetMaxHp(kMobChestHp);
+    go.AddComponent<player::NetworkStructure>();
     go.AddComponent<ChestMobSpawner>().Setup({kMobChestAlertZone, kMobChestExplode, "SkeletonMob", "SkeletonArcherMob"});
   });
 }

@@ -16,6 +16,8 @@ class Health : public engine::Component, public realtime::RealtimeCallbacks {
 
   bool isDead() const { return isDead_; }
   int lastHitPlayerId() const { return lastHitPlayerId_; }
+  // As the owner of a networked state reported it.
+  void set_lastHitPlayerId(int playerId) { lastHitPlayerId_ = playerId; }
   engine::Signal<Health*, engine::Vector3> onDie;
   engine::Signal<int, engine::GameObject*, const std::any*> onGetDamaged;
   engine::Signal<int> onGetHeal;

@@ -27,6 +27,8 @@ class PlayerHealth : public Health {
   static PlayerHealth* GetCurrentPlayerHealth();
 
   bool isImmortal() const { return isImmortal_; }
+  // Skills that take the hero out of harm's way for a while (a teleport, a stone form).
+  void set_isImmortal(bool immortal) { isImmortal_ = immortal; }
   // Shown at scale 1 while the hero blocks a hit or is immortal.
   const engine::Ref<engine::GameObject>& blockDamageShield() const { return blockDamageShield_; }
   const engine::Ref<engine::GameObject>& immortalShield() const { return immortalShield_; }

@@ -1,5 +1,7 @@
 #include "src/player/health/StructureHealth.h"
 
+#include <algorithm>
+
 #include "engine/MethodTable.h"
 #include "engine/Singleton.h"
 #include "realtime/NetworkView.h"
@@ -27,7 +29,8 @@ void StructureHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   _health = maxHp_;
 }
 
-void StructureHealth::SetHealth(int h) { _health = h; }
+// A reported or computed value beyond the structure's range would show a bar past its ends.
+void StructureHealth::SetHealth(int h) { _health = std::clamp(h, 0, maxHp_); }
 
 void StructureHealth::Damage(int value, int playerId, engine::GameObject*, engine::Vector3, bool, bool,
                              const std::any*) {

@@ -17,6 +17,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
 #include "src/dungeon/DoorEvents.h"
+#include "src/eventmodes/RandomHeroAnimationEvents.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/heroes/HeroesControl.h"
@@ -83,6 +84,8 @@ void PlayerController::Awake() {
   subs_.Add<core::GameMenuActiveEvent>(this, &PlayerController::OnGameMenuActive);
   subs_.Add<core::ConsolStatusChanged>(this, &PlayerController::OnConsolStatusChanged);
   subs_.Add<NewModelInstantiateEvent>(this, &PlayerController::OnNewModel);
+  subs_.Add<eventmodes::OnRandomHeroAnimationStartEvent>(this, &PlayerController::HoldStill);
+  subs_.Add<eventmodes::OnRandomHeroAnimationFinishEvent>(this, &PlayerController::Release);
 }
 
 void PlayerController::OnDestroy() { engine::Singleton<ObjectRegistry<PlayerController>>::Get().Remove(gameObject(), *this); }

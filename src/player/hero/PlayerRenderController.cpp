@@ -40,10 +40,23 @@ void PlayerRenderController::OnNewModel(HeroModelData* const& data) {
   }
 }
 
-void PlayerRenderController::SetPlayerDefaultMaterial() {
+void PlayerRenderController::SetPlayerDefaultMaterial() { SetMaterial(current_.defaultMaterial); }
+
+void PlayerRenderController::SetMaterial(engine::Color material) {
   for (const engine::Ref<engine::MeshShape>& shape : current_.renderers) {
-    if (engine::MeshShape* s = shape.get()) s->set_color(current_.defaultMaterial);
+    if (engine::MeshShape* s = shape.get()) s->set_color(material);
   }
+}
+
+void PlayerRenderController::SetInvisible() { SetChildrenActive(false); }
+
+void PlayerRenderController::SetVisible() { SetChildrenActive(true); }
+
+void PlayerRenderController::SetChildrenActive(bool active) {
+  engine::GameObject* model = current_.model.get();
+  if (!model) return;
+  engine::Transform& root = model->transform();
+  for (int i = 0; i < root.childCount(); ++i) root.GetChild(i).gameObject().SetActive(active);
 }
 
 void PlayerRenderController::ChangeModel(engine::GameObject* model) {

@@ -31,6 +31,11 @@ class PlayerRenderController final : public engine::Component {
   engine::Color GetDefaultMaterial() const { return current_.defaultMaterial; }
   // The current model's shapes get back their own look.
   void SetPlayerDefaultMaterial();
+  // Every shape of the current model wears that look until the default is set back.
+  void SetMaterial(engine::Color material);
+  // Every direct child of the current model off (on): the hero unseen (seen) on this client.
+  void SetInvisible();
+  void SetVisible();
   // Restores the look of the model being left, then takes the listed variant of that object; an
   // unlisted object changes nothing further.
   void ChangeModel(engine::GameObject* model);
@@ -42,6 +47,7 @@ class PlayerRenderController final : public engine::Component {
 
  private:
   void OnNewModel(HeroModelData* const& data);
+  void SetChildrenActive(bool active);
   engine::Routine SendWhenIdle(float fraction);
 
   PlayerModels current_;

@@ -14,6 +14,9 @@
 #include "src/skills/area/VoidZoneSkill.h"
 #include "src/skills/area/WrathOfNatureSkill.h"
 #include "src/skills/core/Skill.h"
+#include "src/skills/form/IllusionSkill.h"
+#include "src/skills/form/InvisibleSkill.h"
+#include "src/skills/form/StoneFormSkill.h"
 #include "src/skills/movement/BlinkSkill.h"
 #include "src/skills/passive/AdaptationSkill.h"
 #include "src/skills/passive/AddDamageForKillMobsSkill.h"
@@ -30,6 +33,9 @@
 #include "src/skills/passive/MedicasterSkill.h"
 #include "src/skills/passive/RetributionSkill.h"
 #include "src/skills/passive/TimeShiftSkill.h"
+#include "src/skills/movement/BlinkToObjectSkill.h"
+#include "src/skills/movement/ChargeSkill.h"
+#include "src/skills/movement/JumpSkill.h"
 #include "src/skills/projectiles/CastProjectileSkill.h"
 #include "src/skills/rays/ChainCastSkill.h"
 #include "src/skills/rays/PowerRaySkill.h"
@@ -89,6 +95,12 @@ void RegisterSkillClasses() {
     engine::ComponentRegistry::Register<MedicasterSkill>("MedicasterSkill");
     engine::ComponentRegistry::Register<RetributionSkill>("RetributionSkill");
     engine::ComponentRegistry::Register<TimeShiftSkill>("TimeShiftSkill");
+    engine::ComponentRegistry::Register<BlinkToObjectSkill>("BlinkToObjectSkill");
+    engine::ComponentRegistry::Register<ChargeSkill>("ChargeSkill");
+    engine::ComponentRegistry::Register<JumpSkill>("JumpSkill");
+    engine::ComponentRegistry::Register<InvisibleSkill>("InvisibleSkill");
+    engine::ComponentRegistry::Register<IllusionSkill>("IllusionSkill");
+    engine::ComponentRegistry::Register<StoneFormSkill>("StoneFormSkill");
     return true;
   }();
   (void)registered;

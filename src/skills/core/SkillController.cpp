@@ -11,6 +11,7 @@
 #include "src/bots/Bot.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/core/data/SkillDescriptions.h"
+#include "src/eventmodes/RandomHeroAnimationEvents.h"
 #include "src/heroes/HeroesMap.h"
 #include "src/hud/HUDManagerEvents.h"
 #include "src/player/hero/NetworkPlayerEvents.h"
@@ -73,6 +74,8 @@ void SkillController::OnPhotonInstantiate(const realtime::MessageInfo&) {
   subs_.Add<core::SkillDroppedOffMainSlotEvent>(this, &SkillController::OnSkillDroppedOffMainSlot);
   subs_.Add<core::NetworkPlayerCreateEvent>(this, &SkillController::OnNetworkPlayerCreate);
   subs_.Add<core::SkillDrugEvent>(this, &SkillController::OnSkillDrug);
+  subs_.Add<eventmodes::OnRandomHeroAnimationStartEvent>(this, &SkillController::BlockSkills);
+  subs_.Add<eventmodes::OnRandomHeroAnimationFinishEvent>(this, &SkillController::AllowSkills);
   subs_.Add<core::OnHitTargetEvent>(this, &SkillController::OnHitTarget);
   if (!IsMine()) return;
   for (UISpellInfo& info : book_) {

@@ -189,6 +189,9 @@ class SkillController final : public engine::Component, public realtime::Realtim
   void OnNetworkPlayerCreate(core::NetworkPlayerCreateEventArgs* const& args);
   void OnConsolStatusChanged(core::ConsolStatusChangedArgs* const& args);
   void OnSkillDrug(core::SkillDrugEventArgs* const& args);
+  // The random-hero animation holds the hero at the level's start.
+  void BlockSkills() { canUseSkills_ = false; }
+  void AllowSkills() { canUseSkills_ = true; }
   void OnSkillDroppedOnMainSlot(core::SkillDroppedOnMainSlotEventArgs* const& args);
   void OnSkillDroppedOffMainSlot(core::SkillDroppedOnMainSlotEventArgs* const& args);
   void OnLearnRandomSkill(core::LearnRandomSkillEventArgs* const& args);
