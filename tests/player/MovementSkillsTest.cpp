@@ -38,26 +38,6 @@ using skills::SkillController;
 class MovementSkills : public SkillFixture {
  protected:
   SkillController& Skills(int client) { return On<SkillController>(client); }
-  // Puts the book's spell of that skill into its kind's slot on both clients; the slot index.
-  std::int32_t Slot(const std::string& skill) {
-    const skills::UISpellInfo* spell = nullptr;
-    for (const skills::UISpellInfo& info : Skills(0).SpellDataBase()) {
-      if (info.skillDescription && info.skillDescription->name == skill) spell = &info;
-    }
-    EXPECT_NE(spell, nullptr) << skill;
-    if (!spell) return -1;
-    const auto index = static_cast<std::int32_t>(spell->skillDescription->spellSlot);
-    const std::int32_t id = spell->ID;
-    In(0, [&] { Hero(0).GetComponent<realtime::NetworkView>()->RPC<&SkillController::ApplySkillRPC>(realtime::RpcTarget::All, index, id); });
-    EXPECT_TRUE(room.RunUntil([&] {
-      for (int client = 0; client < 2; ++client) {
-        const skills::Skill* held = In(client, [&] { return Skills(client).slot(index); });
-        if (!held || held->description() != spell->skillDescription) return false;
-      }
-      return true;
-    }));
-    return index;
-  }
   template <class S>
   S& Held(int client, std::int32_t index) {
     return *In(client, [&] { return dynamic_cast<S*>(Skills(client).slot(index)); });
