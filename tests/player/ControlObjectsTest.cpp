@@ -5,6 +5,7 @@
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
 #include "engine/Quat.h"

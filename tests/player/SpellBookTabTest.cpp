@@ -18,6 +18,7 @@
 #include "src/hud/SlotController.h"
 #include "src/skills/SkillEvents.h"
 #include "src/run/GameManager.h"
+#include "src/skills/core/Skill.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/SpellBookRow.h"
 #include "src/skills/core/SpellTabController.h"
