@@ -18,6 +18,7 @@
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/effects/buffs/CurrentBuffs.h"
+#include "src/mobskills/SpiderWebController.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/health/Shield.h"
 #include "src/player/hero/PlayerStatistic.h"
@@ -195,6 +196,19 @@ TEST_F(ControlObjects, ASpiderWebChillsTheOwnHeroInItsRangeAndLetsGoOnLeavingOrW
   EXPECT_FALSE(Chilled(1));
   EXPECT_FALSE(In(1, [&] { return On<skills::SpiderWebPlayerCollider>(1, web)->isActive(); }));
   EXPECT_TRUE(room.RunUntil([&] { return room.client(1).FindView(web) == nullptr; }, 2.0));
+}
+
+TEST_F(ControlObjects, AWebRemovalFromAClientNotTheMasterIsRefused) {
+  const std::int32_t web = Spawn("SpiderWebZone", kWebAt);
+  Place(0, kWebAt);
+  ASSERT_TRUE(Chilled(0));
+  const std::int32_t stranger = In(1, [&] { return room.client(1).localActorNumber(); });
+  const std::int64_t before = In(0, [&] { return room.client(0).refusedCalls().from(stranger); });
+  In(1, [&] { room.client(1).FindView(web)->RPC<&mobskills::SpiderWebController::RemoveWebRPC>(realtime::RpcTarget::Others); });
+  Wait(0.3);
+  EXPECT_EQ(In(0, [&] { return room.client(0).refusedCalls().from(stranger); }), before + 1);
+  EXPECT_TRUE(Chilled(0));
+  EXPECT_TRUE(In(0, [&] { return On<skills::SpiderWebPlayerCollider>(0, web)->isActive(); }));
 }
 
 TEST_F(ControlObjects, AWebWhoseTimeIsUpLetsGoOfTheHeroInIt) {

@@ -117,6 +117,18 @@ TEST_F(KnockBacks, AHitFliesTheMobOnePathOnBothClientsWithTheShootersSyncOffUnti
   EXPECT_FALSE(log.Has("is not [level")) << "the mob's state was misread during the flight";
 }
 
+// The master ends the shooter's hold on the mob's position; nobody else may.
+TEST_F(KnockBacks, AnEndOfTheHoldFromAClientNotTheMasterIsRefused) {
+  const std::int32_t stranger = In(1, [&] { return room.client(1).localActorNumber(); });
+  const std::int64_t before = In(0, [&] { return room.client(0).refusedCalls().from(stranger); });
+  // As the master's copy is while its own shot flies the mob.
+  In(0, [&] { room.client(0).FindView(mob)->set_synchronizePosition(false); });
+  In(1, [&] { room.client(1).FindView(mob)->RPC<&skills::KnockBack::EnableSynchronization>(realtime::RpcTarget::Others); });
+  Wait(0.3);
+  EXPECT_EQ(In(0, [&] { return room.client(0).refusedCalls().from(stranger); }), before + 1);
+  EXPECT_FALSE(Synced(0));
+}
+
 TEST_F(KnockBacks, AHitWithinTheCooldownDoesNotRestartTheFlightOneAfterItDoes) {
   Hit();
   const double firstEnd = In(0, [&] { return Knock(0).endTime(); });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -100,6 +102,32 @@ TEST_F(MovementSkills, TheBeaconCostsNoCooldownToPlaceAndTheTeleportCarriesAHidd
     EXPECT_EQ(Beacons(client), 0);
     ExpectFree(client);
   }
+}
+
+TEST_F(MovementSkills, BeaconCallsFromAClientThatMayNotSendThemAreRefused) {
+  const std::int32_t index = Slot("TeleportBeacon");
+  Cast(index);
+  Wait(0.5);
+  ASSERT_TRUE(Placed(0, index));
+  const engine::Vector3 at = In(0, [&] { return Hero(0).transform().position(); });
+  // Client 1 neither owns the hero nor is the master.
+  const std::int32_t stranger = In(1, [&] { return room.client(1).localActorNumber(); });
+  const std::int64_t before = In(0, [&] { return room.client(0).refusedCalls().from(stranger); });
+  In(1, [&] {
+    realtime::NetworkView& hero = *room.client(1).FindView(heroId);
+    constexpr auto kAll = realtime::RpcTarget::All;
+    hero.RPC<&BlinkToObjectSkill::StartBlinkRPC>(kAll);
+    hero.RPC<&BlinkToObjectSkill::EndBlinkRPC>(kAll, engine::Vector3(30, 0, 30));
+    hero.RPC<&BlinkToObjectSkill::OnPickUpBeamRPC>(kAll);
+    hero.RPC<&BlinkToObjectSkill::ReturnBeamRPC>(kAll);
+  });
+  Wait(1.0);
+  EXPECT_EQ(In(0, [&] { return room.client(0).refusedCalls().from(stranger); }), before + 4);
+  EXPECT_FALSE(Held<BlinkToObjectSkill>(0, index).isTeleporting());
+  EXPECT_TRUE(Placed(0, index));
+  EXPECT_EQ(Beacons(0), 1);
+  EXPECT_NEAR(glm::length(In(0, [&] { return Hero(0).transform().position(); }) - at), 0, 1e-3);
+  ExpectFree(0);
 }
 
 TEST_F(MovementSkills, ABeaconPlacedUnderTheHeroIsPickedUpOnlyOnceTheHeroWalksOutAndBackIn) {

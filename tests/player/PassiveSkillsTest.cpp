@@ -35,6 +35,7 @@
 #include "src/skills/passive/AddDamageForKillMobsSkill.h"
 #include "src/skills/passive/DisciplineSkill.h"
 #include "src/skills/passive/GambitSkill.h"
+#include "src/skills/passive/HealAfterBattleSkill.h"
 #include "src/skills/passive/PassiveSkill.h"
 #include "tests/player/CombatFixture.h"
 #include "tests/player/SkillFixture.h"
@@ -373,6 +374,31 @@ TEST_F(PassiveSkills, TheMastersFightEndHealsTheHeroOnItsOwnClient) {
   EXPECT_EQ(hp(), 50);
   fightEnd(0);
   EXPECT_EQ(hp(), 70);
+}
+
+// Client 1 owns the hero, client 0 is the master: each sends the call the other may.
+TEST_F(PassiveSkills, APassivesCallFromAClientThatMayNotSendItIsRefused) {
+  const std::int32_t hero = SpawnHero(1, 100, "PassiveHero");
+  Hit(hero, 50);
+  skills::AddDamageForKillMobsSkillDescription kills;
+  kills.name = "Kills";
+  Give(kills, hero);
+  skills::HealAfterBattleSkillDescription heal;
+  heal.name = "Heal";
+  heal.healBuffEffect = "SecondWindHeal";
+  Give(heal, hero);
+  const auto refused = [&](int client, int from) {
+    return In(client, [&] { return room.client(client).refusedCalls().from(room.client(from).localActorNumber()); });
+  };
+  const std::int64_t byMaster = refused(1, 0);
+  const std::int64_t byOwner = refused(0, 1);
+  In(0, [&] { room.client(0).FindView(hero)->RPC<&skills::AddDamageForKillMobsSkill::UpdatePerkValueRPC>(realtime::RpcTarget::Others, 0.5f); });
+  In(1, [&] { room.client(1).FindView(hero)->RPC<&skills::HealAfterBattleSkill::StartHeal>(realtime::RpcTarget::Others); });
+  Wait(0.5);
+  EXPECT_EQ(refused(1, 0), byMaster + 1);
+  EXPECT_EQ(refused(0, 1), byOwner + 1);
+  EXPECT_FLOAT_EQ(KillPerk(1, hero), 0);
+  EXPECT_EQ(In(0, [&] { return On<PlayerHealth>(0, hero)->health(); }), 50);
 }
 
 TEST_F(PassiveSkills, RetributionReturnsWhatGotPastTheDefencesAndNeverHeals) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "src/hud/MapEvents.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "src/skills/attackobjects/ArcaneCopyController.h"
+#include "src/skills/attackobjects/BlinkToOwner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "src/player/health/MobHealth.h"
@@ -401,6 +403,44 @@ TEST_F(PetCalls, ImprovingPetsMakesTheWolfApplyItsOwnEffectOnBothClients) {
     EXPECT_GT(In(client, [&] { return OnView<effects::PetHealth>(client, pet)->health(); }), 20);
     EXPECT_EQ(ActiveNamed(client, "ImprovePetsFx").size(), 1u);
   }
+}
+
+// The creature's and the pet's calls come from their summoner's client only.
+TEST_F(PetCalls, CallsOnTheCreatureAndThePetFromAnotherClientAreRefused) {
+  const std::int32_t ult = Slot("SummonGolem");
+  Cast();
+  In(0, [&] {
+    auto& resource = On<skills::SkillResource>(0);
+    resource.set_curValue(resource.maxValue());
+    On<SkillController>(0).UseSkill(ult);
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return All<player::SummonCreatureController>(1).size() == 1; }));
+  Wait(0.5);
+  const auto viewOf = [&](engine::Component* c) { return c->GetComponent<realtime::NetworkView>()->viewID(); };
+  const std::int32_t creature = In(0, [&] { return viewOf(All<player::SummonCreatureController>(0).front()); });
+  const std::int32_t pet = In(0, [&] { return viewOf(Skill().pet()->GetComponent<skills::BlinkToOwner>()); });
+  const std::int32_t mob = SpawnMob(engine::Vector3(1.8f, 0, 18), true);
+  const std::int32_t stranger = In(1, [&] { return room.client(1).localActorNumber(); });
+  const auto send = [&](std::int32_t view, const std::function<void(realtime::NetworkView&)>& call) {
+    In(1, [&] { call(*room.client(1).FindView(view)); });
+  };
+  const std::int64_t before = In(0, [&] { return room.client(0).refusedCalls().from(stranger); });
+  constexpr auto kAll = realtime::RpcTarget::All;
+  send(creature, [&](realtime::NetworkView& v) { v.RPC<&player::SummonCreatureController::AttackRPC>(kAll, std::int32_t{50}, mob, heroId); });
+  send(creature, [&](realtime::NetworkView& v) {
+    v.RPC<&player::SummonCreatureController::CreatureCastProjectile>(kAll, std::int32_t{99999}, engine::Vector3(0, 0, 10),
+                                                                      engine::Quaternion(1, 0, 0, 0), 0.0, std::int32_t{50}, heroId);
+  });
+  send(creature, [](realtime::NetworkView& v) { v.RPC<&player::SummonCreatureController::AppearCreature>(kAll); });
+  send(creature, [](realtime::NetworkView& v) { v.RPC<&player::SummonCreatureController::LeaveCreature>(kAll); });
+  send(pet, [](realtime::NetworkView& v) { v.RPC<&skills::BlinkToOwner::StartBlinkRPC>(kAll); });
+  send(pet, [](realtime::NetworkView& v) { v.RPC<&skills::BlinkToOwner::EndBlinkRPC>(kAll); });
+  Wait(1.0);
+  EXPECT_EQ(In(0, [&] { return room.client(0).refusedCalls().from(stranger); }), before + 6);
+  EXPECT_EQ(MobHp(0, mob), 500);
+  EXPECT_EQ(All<player::SummonCreatureController>(0).size(), 1u);
+  EXPECT_TRUE(ActiveNamed(0, "GolemLeaveFx").empty());
+  EXPECT_TRUE(ActiveNamed(0, "PetBlinkFx").empty());
 }
 
 TEST_F(Summons, ACallNamingAnUnknownViewIsLoggedAndSkipped) {

@@ -104,12 +104,17 @@ TEST_F(ParticleControllerNet, ANamedParticleEnabledByItsOwnerShowsOnBoth) {
 }
 
 TEST_F(ParticleControllerNet, OnlyTheOwnerSwitchesTheEffectForOthers) {
+  Send(1, [](ParticleController& c) { c.SetAnimation(60, -60, 0.5f); });
+  const std::int32_t master = room.world.In(0, [&] { return room.client(0).localActorNumber(); });
   // The master is not the owner: its own copy plays (a local handler), the owner's does not.
   Send(0, [](ParticleController& c) { c.EnableParticlesNet(); });
   Send(0, [](ParticleController& c) { c.EnableParticlesNet("Sparks"); });
+  Send(0, [](ParticleController& c) { c.AnimateNet(); });
   Settle();
   EXPECT_FALSE(Main(1));
   EXPECT_FALSE(Named(1, "Sparks"));
+  EXPECT_EQ(room.client(1).refusedCalls().from(master), 3);
+  EXPECT_EQ(engine::Quat::EulerAngles(On(1)->particles()->transform().localRotation()).x, 0) << "the owner's copy did not sweep";
 }
 
 TEST_F(ParticleControllerNet, AMissingNameLogsOnEveryClientAndEmptyNamesSendNothing) {
