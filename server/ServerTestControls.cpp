@@ -28,6 +28,13 @@ void ServerTestControls::Clear() {
   faults_.clear();
 }
 
+int ServerTestControls::faultsLeft() {
+  std::lock_guard lock(mutex_);
+  int count = 0;
+  for (const Fault& fault : faults_) count += fault.count;
+  return count;
+}
+
 void ServerTestControls::Add(Fault fault) {
   if (fault.count <= 0) return;
   std::lock_guard lock(mutex_);

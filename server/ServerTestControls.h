@@ -29,6 +29,8 @@ class ServerTestControls {
   void Fail500(int count = 1, std::string method = {});
   void AnswerCode(int code, int count = 1, std::string method = {});
   void Clear();
+  // Requests the faults added so far have yet to serve: a test waits on it to know a request arrived.
+  int faultsLeft();
 
   std::optional<Fault> Take(const std::string& method);
   // Waits up to milliseconds, or without end when negative; returns early when stopping.

@@ -101,7 +101,14 @@ int main(int argc, char** argv) {
       fps = engine::Application::targetFrameRate();
     }
     const auto frameStart = Clock::now();
-    const float delta = std::chrono::duration<float>(frameStart - last).count();
+    // Frames counted towards a screenshot each step one frame of the clock, so a busy machine's
+    // long frames don't carry the scene past what the shot is of.
+    bool counting = false;
+    if (!road && !options.screenshot.empty() && fps > 0) {
+      engine::ContextScope scope(context);
+      counting = options.moment.empty() || (!RunMoment::Pending() && (!friends || friends->settled()));
+    }
+    const float delta = counting ? 1.0f / static_cast<float>(fps) : std::chrono::duration<float>(frameStart - last).count();
     last = frameStart;
     if (window) window->PumpEvents();
     context.Step(delta);

@@ -217,7 +217,8 @@ TEST_F(NetworkPrefsTest, KeptWritesOfAReplacedDeviceIdStayWithTheirAccount) {
     NetworkPrefs::SetInt("OldOnly", 1);
     NetworkPrefs::SetString("Shared", "old");
   });
-  world.Step();
+  // The write must have reached the server, and been held there, before the faults go.
+  ASSERT_TRUE(world.RunUntilServed([&] { return local.server().testControls().faultsLeft() < 4; }, 10.0));
   local.server().testControls().Clear();
 
   const std::string newDevice = "replaced-device";

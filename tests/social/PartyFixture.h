@@ -58,7 +58,8 @@ class PartyTest : public ::testing::Test {
 
   template <class F>
   bool RunUntilIn(int i, F&& condition, double limit = 30.0) {
-    return social.RunUntil([&] { return social.In(i, condition); }, limit);
+    // Each wait here ends on a real server's answer, which comes in real time.
+    return social.world.RunUntilServed([&] { return social.In(i, condition); }, limit);
   }
 
   void MakeFriends(int i, int j) {
