@@ -5,21 +5,24 @@
 
 namespace hud {
 
-void AttentionMark::Awake() {
-  markSpriteRenderer_ = GetComponent<engine::MeshShape>();
-  Hide();
+// Its owner may show it before it wakes, in the same template: the state is kept and applied then.
+void AttentionMark::Awake() { Apply(); }
+
+void AttentionMark::Show() {
+  isShown_ = true;
+  Apply();
 }
 
-void AttentionMark::Show() { SetShown(true); }
-void AttentionMark::Hide() { SetShown(false); }
-
-void AttentionMark::SetShown(bool shown) {
-  if (engine::MeshShape* renderer = markSpriteRenderer_.get()) renderer->set_enabled(shown);
+void AttentionMark::Hide() {
+  isShown_ = false;
+  Apply();
 }
 
-bool AttentionMark::isShown() const {
-  const engine::MeshShape* renderer = markSpriteRenderer_.get();
-  return renderer && renderer->enabled() && gameObject().activeInHierarchy();
+void AttentionMark::Apply() {
+  if (!markSpriteRenderer_) markSpriteRenderer_ = GetComponent<engine::MeshShape>();
+  if (engine::MeshShape* renderer = markSpriteRenderer_.get()) renderer->set_enabled(isShown_);
 }
+
+bool AttentionMark::isShown() const { return isShown_ && gameObject().activeInHierarchy(); }
 
 }  // namespace hud

@@ -19,9 +19,10 @@ class AttentionMark final : public engine::Component {
   bool isShown() const;
 
  private:
-  void SetShown(bool shown);
+  void Apply();
 
   engine::Ref<engine::MeshShape> markSpriteRenderer_;
+  bool isShown_ = false;
 };
 
 }  // namespace hud

@@ -536,19 +536,22 @@ void BuildHubScene(engine::Scene&) {
   engine::Transform* overLayers = mainUi ? &mainUi->transform() : nullptr;
   engine::GameObject* disband = Layouts::Instantiate("DisbandPanel", overLayers);
   engine::GameObject* kicked = Layouts::Instantiate("KickPanel", overLayers);
-  // The atlas's mob cards, opened and closed by their button.
-  engine::GameObject* cards = Layouts::Instantiate("MobsCardsPanel", overLayers);
-  engine::Transform* cardsButton = Layouts::Find(mainUi, "HudLayer/SafeArea/MobCardsButton");
-  if (auto* button = cardsButton ? cardsButton->GetComponent<ui::SButton>() : nullptr; button && cards) {
+  // The atlas's mob cards: their hub button opens the grid, which covers it, and its own button closes it.
+  if (engine::GameObject* cards = Layouts::Instantiate("MobsCardsPanel", overLayers)) {
     engine::Ref<engine::CanvasGroup> group(cards->GetComponent<engine::CanvasGroup>());
-    engine::Listen(button->onClick(), button, [group](ui::SButton&) {
-      if (engine::CanvasGroup* shown = group.get()) {
-        const bool open = shown->alpha() <= 0.0f;
-        shown->set_alpha(open ? 1.0f : 0.0f);
-        shown->set_interactable(open);
-        shown->set_blocksRaycasts(open);
-      }
-    });
+    const auto showOn = [&group](engine::Transform* at, bool open) {
+      auto* button = at ? at->GetComponent<ui::SButton>() : nullptr;
+      if (!button) return;
+      engine::Listen(button->onClick(), button, [group, open](ui::SButton&) {
+        if (engine::CanvasGroup* shown = group.get()) {
+          shown->set_alpha(open ? 1.0f : 0.0f);
+          shown->set_interactable(open);
+          shown->set_blocksRaycasts(open);
+        }
+      });
+    };
+    showOn(Layouts::Find(mainUi, "HudLayer/SafeArea/MobCardsButton"), true);
+    showOn(Layouts::Find(cards, "CloseButton"), false);
   }
   auto& hub = engine::GameObject::Create("CitadelManager").AddComponent<net::CitadelManager>();
   hub.SetSelectHeroController(choice ? choice->GetComponent<items::SelectHeroController>() : nullptr);
