@@ -22,11 +22,11 @@
 #include "src/hud/CooldownFill.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManagerEvents.h"
+#include "src/hud/HealthBarController.h"
+#include "src/hud/HintPanelController.h"
 #include "src/hud/MapEvents.h"
 #include "src/hud/OpenEndPanelEvent.h"
-#include "src/hud/PlayerHealthBar.h"
 #include "src/hud/map/MapController.h"
-#include "src/player/health/PlayerHealth.h"
 #include "engine/ui/UIWindow.h"
 #include "src/hud/SlotController.h"
 #include "src/hud/StartLvlTooltipController.h"
@@ -57,7 +57,6 @@ void HUDManager::BindWidgets(engine::WidgetTable& t) {
   t.Widget("SafeArea/HeroUI/Experience/Level", &HUDManager::levelText_);
   t.Widget("SafeArea/FPSPing/PingText", &HUDManager::pingText_);
   t.Widget("SafeArea/HintPanel", &HUDManager::hintPanel_);
-  t.Widget("SafeArea/HintPanel/Text", &HUDManager::hintText_);
 }
 
 namespace {
@@ -189,10 +188,10 @@ void HUDManager::ShowHintPanel(engine::GameObject*, const std::string& descripti
 }
 
 void HUDManager::ShowHintText(const std::string& hint) {
-  engine::GameObject* panel = hintPanel_.get();
+  HintPanelController* panel = hintPanel_.get();
   if (!panel) return;
-  if (engine::Text* text = hintText_.get()) text->set_text(hint);
-  panel->SetActive(true);
+  if (engine::Text* text = panel->text()) text->set_text(hint);
+  panel->gameObject().SetActive(true);
   if (hintRoutine_) StopCoroutine(hintRoutine_);
   hintRoutine_ = StartCoroutine(HideHintLater());
 }
@@ -200,7 +199,7 @@ void HUDManager::ShowHintText(const std::string& hint) {
 engine::Routine HUDManager::HideHintLater() {
   co_await engine::WaitForSeconds{kHintSeconds};
   hintRoutine_ = {};
-  if (engine::GameObject* panel = hintPanel_.get()) panel->SetActive(false);
+  if (HintPanelController* panel = hintPanel_.get()) panel->gameObject().SetActive(false);
 }
 
 void HUDManager::SetExperience(float fraction) {
@@ -317,11 +316,11 @@ void HUDManager::SetGold(int value) {
 }
 
 void HUDManager::setHeath(int health, int max) {
-  player::PlayerHealth* hero = player::PlayerHealth::GetCurrentPlayerHealth();
-  PlayerHealthBar* bar = hero ? hero->GetHPBar() : nullptr;
-  if (!bar) return;
-  bar->SetHp(health);
-  bar->SetFilling(max > 0 ? static_cast<float>(health) / static_cast<float>(max) : 0.0f);
+  if (HealthBarController* bar = HealthBarController::Get()) bar->SetHealth(health, max);
+}
+
+void HUDManager::SetShield(ShieldBar bar, float fill) {
+  if (HealthBarController* hudBar = HealthBarController::Get()) hudBar->SetShield(bar, fill, kShieldSpeed, kShieldEmptyHp);
 }
 
 }  // namespace hud

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/hud/ShieldBar.h"
 
 namespace engine {
 class CanvasGroup;
@@ -26,6 +27,7 @@ struct RoomPlayer;
 namespace hud {
 
 class CoolDownPanelController;
+class HintPanelController;
 class StartLvlTooltipController;
 enum class TooltipType;
 
@@ -35,6 +37,9 @@ class HUDManager final : public engine::Component {
   static constexpr float kHintSeconds = 2.0f;
 
   static constexpr float kEndWindowSeconds = 1.0f;
+  // How fast a lost shield's trail falls back (fill units a second), and below which it vanishes.
+  static constexpr float kShieldSpeed = 0.5f;
+  static constexpr float kShieldEmptyHp = 0.01f;
 
   static void BindWidgets(engine::WidgetTable& t);
   // The scene's HUD; null in a scene without one.
@@ -70,8 +75,10 @@ class HUDManager final : public engine::Component {
   void ShowComingSoonWindow();
   // The run's gold, as the number.
   void SetGold(int value);
-  // The own hero's bar: its health text and fill.
+  // The HUD's own health bar: "health/max" and its fill.
   void setHeath(int health, int max);
+  // The HUD bar's shield overlay, as a fraction of the maximum health.
+  void SetShield(ShieldBar bar, float fill);
 
   // The boss bar (BossHpBarController) for the boss number; updates for another number are ignored.
   void SetBossNumber(int number);
@@ -156,8 +163,7 @@ class HUDManager final : public engine::Component {
   engine::Ref<engine::Text> levelText_;
   engine::Ref<engine::Text> levelTextShadow_;
   engine::Ref<engine::Text> pingText_;
-  engine::Ref<engine::GameObject> hintPanel_;
-  engine::Ref<engine::Text> hintText_;
+  engine::Ref<HintPanelController> hintPanel_;
   engine::Ref<engine::Text> goldPanelText_;
   engine::Ref<engine::UIWindow> mapWindow_;
   engine::Coroutine endWindowRoutine_;

@@ -15,6 +15,10 @@ void InteractImage::FillProgress(float amount) {
   if (canvasGroup_) canvasGroup_->set_alpha(1.0f);
 }
 
+void InteractImage::ResetProgress() {
+  if (progressBar_) progressBar_->set_fillAmount(0.0f);
+}
+
 void InteractImage::Hide() {
   if (!canvasGroup_) return;
   canvasGroup_->set_alpha(0.0f);

@@ -16,6 +16,8 @@ class InteractImage final : public engine::Component {
 
   // amount in [0, 1]; shows the ring again after a Hide.
   void FillProgress(float amount);
+  // An empty ring, shown or hidden as it was.
+  void ResetProgress();
   // Invisible and lets pointers through.
   void Hide();
 

@@ -70,7 +70,13 @@ void RevivePanel::Awake() {
   progressBarFrame_->SetActive(false);
 }
 
-void RevivePanel::Show() { ShowReviveGroup(*canvasGroup_, true); }
+void RevivePanel::Show() {
+  // Where advertisements are not offered their button goes; before the tutorial is passed it is the
+  // free revive and stays.
+  const backend::ADSController* ads = engine::Singleton<backend::ADSController>::Get();
+  ADButton_->gameObject().SetActive(!tutorialPassed_ || (ads && ads->canShowAds()));
+  ShowReviveGroup(*canvasGroup_, true);
+}
 void RevivePanel::Hide() {
   ShowReviveGroup(*canvasGroup_, false);
   ShowReviveGroup(*canvasShop_, false);

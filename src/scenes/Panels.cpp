@@ -78,6 +78,7 @@
 #include "src/run/SceneChanger.h"
 #include "src/ui/DialogueWindowController.h"
 #include "src/heroes/AtlasPanelController.h"
+#include "src/heroes/atlas/CardObjectController.h"
 #include "src/heroes/SchemeTabSelect.h"
 #include "src/hud/BossStartScreenPanelController.h"
 #include "src/ui/DifficultSelect.h"
@@ -206,7 +207,11 @@
 #include "src/hud/HardModeTokensAnimation.h"
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/progression/endofrun/UnlockSlots.h"
+#include "src/hud/DebugPanel.h"
+#include "src/hud/HealthBarController.h"
+#include "src/hud/HintPanelController.h"
 #include "src/hud/MessagePanel.h"
+#include "src/hud/MobsCardsPanelController.h"
 #include "src/hud/ChoseSkillPanelController.h"
 #include "src/hud/MessageRow.h"
 #include "src/skills/core/SpellBookRow.h"
@@ -289,6 +294,11 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::HUDManager>("HUDManager");
   Layouts::RegisterPanel<hud::StartLvlTooltipController>("StartLvlTooltipController");
   Layouts::RegisterPanel<hud::BadConnectionPanel>("BadConnectionPanel");
+  Layouts::RegisterPanel<hud::HealthBarController>("HealthBarController");
+  Layouts::RegisterPanel<hud::HintPanelController>("HintPanelController");
+  Layouts::RegisterPanel<hud::DebugPanel>("DebugPanel");
+  Layouts::RegisterPanel<hud::MobsCardsPanelController>("MobsCardsPanelController");
+  Layouts::RegisterPanel<heroes::CardObjectController>("CardObjectController");
   Layouts::RegisterPanel<hud::MapController>("MapController");
   Layouts::RegisterPanel<hud::Map>("Map");
   Layouts::RegisterPanel<hud::RoomText>("RoomText");

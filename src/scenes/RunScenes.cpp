@@ -22,6 +22,7 @@
 #include "engine/render/MeshShape.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/Listen.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/LevelMap.h"
@@ -41,7 +42,10 @@
 #include "src/hud/CoolDownPanelController.h"
 #include "src/hud/ScrollOfLibrarianPanelController.h"
 #include "src/hud/CursorController.h"
+#include "src/hud/DebugPanel.h"
+#include "src/hud/EnemyIndicator.h"
 #include "src/hud/HUDManager.h"
+#include "src/hud/MessagePanelWindowGamepadController.h"
 #include "src/hud/ProgressPanelTutorial.h"
 #include "src/items/SelectHeroController.h"
 #include "src/mobs/PoolBridge.h"
@@ -94,7 +98,9 @@ constexpr float kSwitchMusicTime = 4.0f;
 // end-of-run panel, with its hero power block and power-up page, the piggy bank's window and the page of what a
 // newly reached world opened over it.
 void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
-  Layouts::Instantiate("MessagePanel", safeArea);
+  if (engine::GameObject* feed = Layouts::Instantiate("MessagePanel", safeArea)) {
+    feed->AddComponent<hud::MessagePanelWindowGamepadController>();
+  }
   Layouts::Instantiate("PlayersPanel", safeArea);
   Layouts::Instantiate("RevivePanel", safeArea);
   engine::Transform* statistic = Layouts::Find(hud, "Statistic");
@@ -186,6 +192,12 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
     hud->AddComponent<hud::CoolDownPanelController>();
     hud->AddComponent<hud::ScrollOfLibrarianPanelController>();
   }
+  // The off-screen marks, over the HUD's widgets.
+  if (hud) {
+    engine::UiBuilder indicators = engine::UiBuilder(*hud).Child("EnemyIndicator");
+    indicators.Anchor(engine::UiBuilder::kStretch).Size(engine::Vector2(0, 0));
+    indicators.object().AddComponent<hud::EnemyIndicator>();
+  }
   engine::Transform* safeArea = Layouts::Find(hud, "SafeArea");
   if (hudSafeArea) *hudSafeArea = safeArea;
   Layouts::Instantiate("Joystick", safeArea);
@@ -193,6 +205,8 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
     fireButton->AddComponent<ui::UIHider>();
   }
   Layouts::Instantiate("DialogueWindow", safeArea);
+  // With the hero's other widgets, which the open map hides.
+  Layouts::Instantiate("HudHealthBar", Layouts::Find(hud, "SafeArea/HeroUI"));
   engine::GameObject* currencies = Layouts::Instantiate("RunCurrencies", safeArea);
   Layouts::Instantiate("Crystals", currencies ? &currencies->transform() : nullptr);
   Layouts::Instantiate("Gold", currencies ? &currencies->transform() : nullptr);
@@ -207,6 +221,7 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   Layouts::Instantiate("PhotonStatisticPanel", safeArea);
   Layouts::Instantiate("BuffsPanel", safeArea);
   Layouts::Instantiate("EmojiPanel", safeArea);
+  if (hud::DebugPanel::IsAllowed()) Layouts::Instantiate("DebugPanel", safeArea);
   // The new player's one-off hints; the ultimate's follows the ultimate's slot.
   engine::GameObject* hints = Layouts::Instantiate("StartTooltips", safeArea);
   if (auto* controller = hints ? hints->GetComponent<settings::StartTooltipsController>() : nullptr) {
@@ -521,6 +536,23 @@ void BuildHubScene(engine::Scene&) {
   engine::Transform* overLayers = mainUi ? &mainUi->transform() : nullptr;
   engine::GameObject* disband = Layouts::Instantiate("DisbandPanel", overLayers);
   engine::GameObject* kicked = Layouts::Instantiate("KickPanel", overLayers);
+  // The atlas's mob cards: their hub button opens the grid, which covers it, and its own button closes it.
+  if (engine::GameObject* cards = Layouts::Instantiate("MobsCardsPanel", overLayers)) {
+    engine::Ref<engine::CanvasGroup> group(cards->GetComponent<engine::CanvasGroup>());
+    const auto showOn = [&group](engine::Transform* at, bool open) {
+      auto* button = at ? at->GetComponent<ui::SButton>() : nullptr;
+      if (!button) return;
+      engine::Listen(button->onClick(), button, [group, open](ui::SButton&) {
+        if (engine::CanvasGroup* shown = group.get()) {
+          shown->set_alpha(open ? 1.0f : 0.0f);
+          shown->set_interactable(open);
+          shown->set_blocksRaycasts(open);
+        }
+      });
+    };
+    showOn(Layouts::Find(mainUi, "HudLayer/SafeArea/MobCardsButton"), true);
+    showOn(Layouts::Find(cards, "CloseButton"), false);
+  }
   auto& hub = engine::GameObject::Create("CitadelManager").AddComponent<net::CitadelManager>();
   hub.SetSelectHeroController(choice ? choice->GetComponent<items::SelectHeroController>() : nullptr);
   const auto button = [](engine::GameObject* layout, std::string_view path) -> ui::SButton* {

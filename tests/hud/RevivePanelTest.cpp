@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
@@ -239,6 +240,21 @@ TEST_F(Revive, AnAdvertisementRevivesOnlyWhenWatchedToTheEnd) {
     if (c.revived) {
       EXPECT_FALSE(Health().isDead());
     }
+  }
+}
+
+// A device without rewarded advertisements gets no advertisement button; the crystals still revive.
+TEST_F(Revive, TheAdvertisementButtonShowsOnlyWhereAdvertisementsCanBeShown) {
+  for (const bool canShowAds : {true, false}) {
+    SCOPED_TRACE(canShowAds);
+    Restarted(true);
+    engine::Singleton<backend::ADSController>::Get()->set_canShowAds(canShowAds);
+    Die();
+    ASSERT_TRUE(ShownAfterDeath());
+    engine::Transform* button = engine::Layouts::Find(&panel->gameObject(), "frame/buttons/ADButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->gameObject().activeInHierarchy(), canShowAds);
+    EXPECT_TRUE(engine::Layouts::Find(&panel->gameObject(), "frame/buttons/crystalsButton")->gameObject().activeInHierarchy());
   }
 }
 

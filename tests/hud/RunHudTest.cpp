@@ -27,6 +27,8 @@
 #include "src/hud/HUDManager.h"
 #include "src/hud/LeaveRunPanel.h"
 #include "src/hud/LevelPanel.h"
+#include "src/hud/MessagePanel.h"
+#include "src/hud/MessagePanelWindowGamepadController.h"
 #include "src/hud/MobHealthBar.h"
 #include "src/mobs/MobType.h"
 #include "src/ui/WorldCanvasDrawer.h"
@@ -219,6 +221,30 @@ TEST_F(RunHud, OpeningAndCancellingTheLeavePanelKeepsTheWindowCount) {
   EXPECT_FALSE(leave->isOpen());
   EXPECT_EQ(hud->windowsOpenCount(), 1);
   EXPECT_FALSE(run::GameManager::Get().IsEndGame());
+}
+
+// The feed's pad focus counts as a window while it holds the buttons: once, however often either
+// side is called, so the count others rely on comes back as it was.
+TEST_F(RunHud, TheFeedsPadFocusLeavesTheWindowCountAsItWas) {
+  auto* feed = hud::MessagePanel::Get();
+  ASSERT_NE(feed, nullptr);
+  auto* pad = feed->GetComponent<hud::MessagePanelWindowGamepadController>();
+  ASSERT_NE(pad, nullptr);
+  engine::Button& ok = engine::GameObject::Create("Ok").AddComponent<engine::Button>();
+  engine::Button& reject = engine::GameObject::Create("Reject").AddComponent<engine::Button>();
+  hud->set_windowsOpenCount(1);
+  pad->Activate(&ok, &reject);
+  EXPECT_EQ(hud->windowsOpenCount(), 2);
+  EXPECT_EQ(pad->buttonOk(), &ok);
+  pad->Activate(&ok, &reject);
+  EXPECT_EQ(hud->windowsOpenCount(), 2);
+  pad->Deactivate();
+  EXPECT_EQ(hud->windowsOpenCount(), 1);
+  EXPECT_FALSE(pad->isActive());
+  EXPECT_EQ(pad->buttonOk(), nullptr);
+  EXPECT_EQ(pad->buttonReject(), nullptr);
+  pad->Deactivate();
+  EXPECT_EQ(hud->windowsOpenCount(), 1) << "a second close takes no other window's count";
 }
 
 // A player who never finished a room; in a room the guild level shows at once.

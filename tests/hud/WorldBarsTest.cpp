@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/hud/HUDManager.h"
+#include "src/hud/HealthBarController.h"
 #include "src/hud/HeroUI.h"
 #include "src/hud/MobHealthBar.h"
 #include "src/hud/PlayerHealthBar.h"
@@ -122,6 +124,68 @@ TEST_F(WorldBars, TheShieldFillsItsPartOfTheHeroBarAndABarWithoutOneLogs) {
   ui::WorldCanvasDrawer::Get().TakeMobBar(mobs::MobType::common).UpdateShieldBar(0.5f);
   engine::Log::RemoveListener(listener);
   EXPECT_EQ(errors, std::vector<std::string>{"hp bar hasn't a shield bar"});
+}
+
+// The screen HUD's own bar follows the own hero's hit points, its maximum and its shield.
+TEST_F(WorldBars, TheHudBarShowsTheOwnHerosHealthAndShield) {
+  hud::HealthBarController* hudBar = hud::HealthBarController::Get();
+  ASSERT_NE(hudBar, nullptr);
+  auto* params = hero->GetComponent<player::PlayerParams>();
+  auto* health = hero->GetComponent<player::PlayerHealth>();
+  params->maxHp.baseValue = 600;
+  params->maxHp.UpdateFullVal();
+  health->SetHealth(300);
+  EXPECT_EQ(hudBar->healthLabel()->text(), "300/600");
+  EXPECT_FLOAT_EQ(hudBar->healthBarFill()->fillAmount(), 0.5f);
+  params->maxHp.baseValue = 900;
+  params->maxHp.UpdateFullVal();
+  params->UpdateUI();
+  EXPECT_EQ(hudBar->healthLabel()->text(), "300/900") << "a new maximum reaches the bar without a hit";
+
+  auto* shield = hero->GetComponent<player::Shield>();
+  shield->SetHealth(450);
+  EXPECT_FLOAT_EQ(hudBar->shieldBarBack()->fillAmount(), 0.5f);
+  EXPECT_EQ(hudBar->shieldBarFront()->fillAmount(), 0.0f);
+  world.Step();
+  EXPECT_FLOAT_EQ(hudBar->barBackBg()->fillAmount(), 0.5f) << "the trail stands with its layer";
+  shield->SetHealth(0);
+  EXPECT_EQ(hudBar->shieldBarBack()->fillAmount(), 0.0f);
+  world.Step();
+  const float falling = hudBar->barBackBg()->fillAmount();
+  EXPECT_GT(falling, 0.0f);
+  EXPECT_LT(falling, 0.5f);
+  world.RunFor(0.5 / hud::HUDManager::kShieldSpeed + 0.2);
+  EXPECT_EQ(hudBar->barBackBg()->fillAmount(), 0.0f);
+}
+
+// Each layer choice and the trails' rules on the bar alone; a maximum of 0 empties the fill.
+TEST_F(WorldBars, TheHudBarsShieldLayersAndTrails) {
+  hud::HealthBarController& hudBar = *hud::HealthBarController::Get();
+  struct Case {
+    hud::ShieldBar bar;
+    float front, back;
+  };
+  for (const Case& c : {Case{hud::ShieldBar::front, 0.3f, 1.0f}, Case{hud::ShieldBar::back, 0.0f, 0.3f},
+                        Case{hud::ShieldBar::both, 0.0f, 0.0f}}) {
+    SCOPED_TRACE(static_cast<int>(c.bar));
+    hudBar.SetShield(c.bar, 0.3f, 1.0f, 0.05f);
+    EXPECT_FLOAT_EQ(hudBar.shieldBarFront()->fillAmount(), c.front);
+    EXPECT_FLOAT_EQ(hudBar.shieldBarBack()->fillAmount(), c.back);
+    world.RunFor(2.0);
+    EXPECT_FLOAT_EQ(hudBar.barFrontBg()->fillAmount(), c.front) << "a trail rests on its layer, never below";
+    EXPECT_FLOAT_EQ(hudBar.barBackBg()->fillAmount(), c.back);
+  }
+  // The back trail waits while the front one is still above emptyHp.
+  hudBar.SetShield(hud::ShieldBar::front, 0.8f, 1.0f, 0.05f);
+  world.Step();
+  hudBar.SetShield(hud::ShieldBar::both, 0.0f, 0.5f, 0.05f);
+  world.Step();
+  EXPECT_LT(hudBar.barFrontBg()->fillAmount(), 0.8f);
+  EXPECT_FLOAT_EQ(hudBar.barBackBg()->fillAmount(), 1.0f);
+
+  hudBar.SetHealth(5, 0);
+  EXPECT_EQ(hudBar.healthLabel()->text(), "5/0");
+  EXPECT_EQ(hudBar.healthBarFill()->fillAmount(), 0.0f);
 }
 
 TEST_F(WorldBars, TheStackBadgeStandsInTheLevelsPlace) {

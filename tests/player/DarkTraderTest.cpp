@@ -34,6 +34,7 @@
 #include "src/dungeon/traders/VendorInteract.h"
 #include "src/effects/fx/DarkVoice.h"
 #include "src/heroes/AtlasController.h"
+#include "src/hud/AttentionMark.h"
 #include "src/player/PlayerInteractController.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/UISpellDatabase.h"
@@ -80,6 +81,12 @@ class DarkTraderFixture : public SkillFixture {
     return In(client, [&] {
       const engine::Transform* part = Trader(client, at)->transform().Find(child);
       return part && part->gameObject().activeInHierarchy();
+    });
+  }
+  bool MarkShown(int client, engine::Vector3 at) {
+    return In(client, [&] {
+      const engine::Transform* mark = Trader(client, at)->transform().Find("AttentionMark");
+      return mark && mark->GetComponent<hud::AttentionMark>()->isShown();
     });
   }
   bool Armed(int client, engine::Vector3 at) {
@@ -141,13 +148,13 @@ TEST_F(DarkTraderFixture, TeachesTheOwnHeroOneOpenedAdvancedSpellOnceAndALaterTr
   const engine::Vector3 first(0, 0, 12);
   PlaceTrader(first);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_TRUE(Shown(i, first, "AttentionMark")) << i;
+    EXPECT_TRUE(MarkShown(i, first)) << i;
     EXPECT_TRUE(Armed(i, first)) << i;
   }
   Use(first);
   Wait(DarkTraderController::kConversationDelay / 2);
   EXPECT_TRUE(Learned(0).empty()) << "the trader talks a moment first";
-  EXPECT_FALSE(Shown(0, first, "AttentionMark"));
+  EXPECT_FALSE(MarkShown(0, first));
   Wait(DarkTraderController::kConversationDelay);
 
   const std::set<std::int32_t> learned = Learned(0);
@@ -163,7 +170,7 @@ TEST_F(DarkTraderFixture, TeachesTheOwnHeroOneOpenedAdvancedSpellOnceAndALaterTr
   EXPECT_FALSE(Armed(0, first));
   EXPECT_TRUE(In(0, [] { return DarkTraderController::used(); }));
   // The lesson is the player's alone: the other client's copies of the trader and of the hero are untouched.
-  EXPECT_TRUE(Shown(1, first, "AttentionMark"));
+  EXPECT_TRUE(MarkShown(1, first));
   EXPECT_TRUE(Armed(1, first));
   EXPECT_TRUE(Learned(1).empty());
   EXPECT_FALSE(In(1, [] { return DarkTraderController::used(); }));
@@ -174,9 +181,9 @@ TEST_F(DarkTraderFixture, TeachesTheOwnHeroOneOpenedAdvancedSpellOnceAndALaterTr
   WalkAway();
   const engine::Vector3 second(12, 0, 0);
   PlaceTrader(second);
-  EXPECT_FALSE(Shown(0, second, "AttentionMark"));
+  EXPECT_FALSE(MarkShown(0, second));
   EXPECT_FALSE(Shown(0, second, "Interact"));
-  EXPECT_TRUE(Shown(1, second, "AttentionMark")) << "the other player has not met a dark trader yet";
+  EXPECT_TRUE(MarkShown(1, second)) << "the other player has not met a dark trader yet";
   Use(second);
   Wait(DarkTraderController::kConversationDelay + 0.5);
   EXPECT_EQ(Learned(0), learned);
@@ -197,7 +204,7 @@ TEST_F(DarkTraderFixture, WithNoSpellToTeachTheTraderTeachesNothingLogsAndStaysU
   EXPECT_EQ(Speech(0, at), "tkDarkTraderNoLesson") << "it tells the hero it has nothing to teach";
   EXPECT_FALSE(In(0, [] { return DarkTraderController::used(); }));
   Wait(DarkTraderController::kConversationTime);
-  EXPECT_TRUE(Shown(0, at, "AttentionMark"));
+  EXPECT_TRUE(MarkShown(0, at));
   EXPECT_TRUE(Armed(0, at));
   EXPECT_FALSE(Shown(0, at, "Interact/Conversation"));
 

@@ -22,6 +22,7 @@
 #include "engine/Quat.h"
 #include "engine/Value.h"
 #include "realtime/RealtimeClient.h"
+#include "src/core/data/CardsDataBase.h"
 #include "src/dungeon/objects/GuildMasterDialogueController.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "engine/DeviceSettings.h"
@@ -29,6 +30,7 @@
 #include "realtime/NetworkView.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/hud/MobsCardsPanelController.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/dungeon/rooms/RoomsController.h"
 #include "src/progression/WorldsData.h"
@@ -361,6 +363,30 @@ TEST_F(WorldScenes, TheHubOffersTheHeroChoiceUntilAHeroIsPicked) {
   EXPECT_EQ(player::HeroManager::Get(), manager) << "the first holder stays";
   EXPECT_EQ(engine::FindObjectsOfType<player::HeroManager>().size(), 1u);
   EXPECT_FALSE(engine::FindObjectOfType<items::SelectHeroController>()->isShown());
+}
+
+// The hub's mob cards button opens the grid of the atlas's mob cards, built as the hub came, and
+// the grid's own button, over which nothing lies, closes it.
+TEST_F(WorldScenes, TheHubsMobCardsButtonOpensAndClosesTheGridOfMobCards) {
+  EnterHub();
+  engine::GameObject* cards = engine::GameObject::Find("MobsCardsPanel");
+  ASSERT_NE(cards, nullptr);
+  auto* group = cards->GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(group->alpha(), 0.0f);
+  EXPECT_EQ(cards->GetComponent<hud::MobsCardsPanelController>()->content().transform().childCount(),
+            static_cast<int>(core::CardsDataBase::Mobs().cards.size()));
+  const struct {
+    engine::Transform* button;
+    float alpha;
+  } presses[] = {{&engine::GameObject::Find("MobCardsButton")->transform(), 1.0f},
+                 {cards->transform().Find("CloseButton"), 0.0f}};
+  for (const auto& press : presses) {
+    ASSERT_NE(press.button, nullptr);
+    press.button->GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress);
+    EXPECT_EQ(group->alpha(), press.alpha);
+    EXPECT_EQ(group->blocksRaycasts(), press.alpha > 0.0f);
+  }
 }
 
 // Inviting from the hub while in a party asks first: the disband question comes up over the hub

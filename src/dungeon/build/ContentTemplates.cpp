@@ -41,6 +41,9 @@
 #include "src/dungeon/traders/VendorPotionDialogueController.h"
 #include "src/dungeon/traders/VendorVoice.h"
 #include "src/effects/fx/DarkVoice.h"
+#include "src/hud/AttentionMark.h"
+#include "src/hud/InteractUiTextController.h"
+#include "src/hud/LookAtCamera.h"
 #include "src/mobs/MobsSpawner.h"
 #include "src/player/health/NetworkStructure.h"
 #include "src/player/health/StructureHealth.h"
@@ -98,8 +101,9 @@ Zone AddZone(engine::GameObject& go, const char* promptTerm) {
   made.finish = &zone.AddComponent<VendorTrigger>();
   made.exit = &engine::GameObject::Create("ExitTrigger", &zone.transform()).AddComponent<VendorTrigger>();
   engine::GameObject& prompt = engine::GameObject::Create<engine::RectTransform>("InteractUI", &zone.transform());
-  prompt.AddComponent<engine::Text>();
+  auto& promptText = prompt.AddComponent<engine::Text>();
   prompt.AddComponent<engine::LocalizedText>().SetTerm(promptTerm);
+  prompt.AddComponent<hud::InteractUiTextController>().Setup(&promptText);
   // The hint that stays once the hero has used the zone, hidden until then.
   engine::GameObject& info = engine::GameObject::Create<engine::RectTransform>("Info", &zone.transform());
   auto& infoBg = info.AddComponent<engine::Image>();
@@ -130,10 +134,12 @@ void RegisterHostage(const std::string& name) {
     engine::GameObject& mark = engine::GameObject::Create("AttentionMark", &go.transform());
     mark.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(0.15f, 0.45f, 0.15f), engine::Color{1.0f, 0.8f, 0.2f},
                                                engine::Vector3(0, 2.75f, 0));
+    auto& attention = mark.AddComponent<hud::AttentionMark>();
+    mark.AddComponent<hud::LookAtCamera>();
     const Zone zone = AddZone(go, "tkHostageTalk");
     auto& dialogue = go.AddComponent<VendorPotionDialogueController>();
     dialogue.set_dialogueData(rescue);
-    dialogue.Setup({zone.finish, zone.exit, zone.interact, &mark});
+    dialogue.Setup({zone.finish, zone.exit, zone.interact, &attention});
   });
 }
 
@@ -154,11 +160,13 @@ void RegisterPortalMaster(const std::string& name) {
     engine::GameObject& mark = engine::GameObject::Create("AttentionMark", &go.transform());
     mark.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(0.15f, 0.45f, 0.15f), engine::Color{1.0f, 0.8f, 0.2f},
                                                engine::Vector3(0, 2.95f, 0));
+    auto& attention = mark.AddComponent<hud::AttentionMark>();
+    mark.AddComponent<hud::LookAtCamera>();
     const Zone zone = AddZone(go, "tkPortalMasterTalk");
     go.AddComponent<run::PortalMasterController>().Setup({zone.interact, &hostage});
     auto& dialogue = go.AddComponent<run::PortalMasterDialogueController>();
     dialogue.set_dialogueData(dialogues);
-    dialogue.Setup({zone.finish, zone.interact, &mark});
+    dialogue.Setup({zone.finish, zone.interact, &attention});
   });
 }
 
@@ -219,7 +227,8 @@ void RegisterDarkTrader() {
     engine::GameObject& mark = engine::GameObject::Create("AttentionMark", &go.transform());
     mark.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(0.15f, 0.45f, 0.15f), engine::Color{1.0f, 0.8f, 0.2f},
                                                engine::Vector3(0, 2.75f, 0));
-    mark.SetActive(false);
+    auto& attention = mark.AddComponent<hud::AttentionMark>();
+    mark.AddComponent<hud::LookAtCamera>();
     const Zone zone = AddZone(go, "tkDarkTraderTalk");
     engine::GameObject& speech = engine::GameObject::Create("Conversation", &zone.interact->transform());
     speech.AddComponent<DarkTraderSpeech>().SetLines("tkDarkTraderSpeech", "tkDarkTraderNoLesson");
@@ -231,7 +240,7 @@ void RegisterDarkTrader() {
     volume.set_isTrigger(true);
     auto& voiceCollider = voiceVolume.AddComponent<DarkVoiceCollider>();
     go.AddComponent<effects::DarkVoice>().Setup({"darkTraderPhrase1", "darkTraderPhrase2", "darkTraderPhrase3"}, &voiceCollider);
-    go.AddComponent<DarkTraderController>().Setup({zone.finish, zone.interact, &speech, &mark},
+    go.AddComponent<DarkTraderController>().Setup({zone.finish, zone.interact, &speech, &attention},
                                                   &skills::UISpellDatabase::Get().spells());
   });
 }

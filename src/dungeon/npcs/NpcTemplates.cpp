@@ -15,6 +15,8 @@
 #include "src/dungeon/objects/GuildMasterController.h"
 #include "src/dungeon/objects/GuildMasterDialogueController.h"
 #include "src/dungeon/traders/VendorInteract.h"
+#include "src/hud/AttentionMark.h"
+#include "src/hud/LookAtCamera.h"
 
 namespace dungeon {
 
@@ -85,13 +87,15 @@ void NpcTemplates::BuildGuildMaster(engine::GameObject& go) {
   engine::GameObject& mark = engine::GameObject::Create("AttentionMark", &go.transform());
   mark.AddComponent<engine::MeshShape>().Set(NpcShape::Box, engine::Vector3(0.15f, 0.45f, 0.15f), engine::Color{1.0f, 0.8f, 0.2f},
                                              engine::Vector3(0, 3.1f, 0));
+  auto& attention = mark.AddComponent<hud::AttentionMark>();
+  mark.AddComponent<hud::LookAtCamera>();
   const Zone guild = AddZone(go, "tkGuildMasterGuild");
   const Zone talk = AddZone(go, "tkGuildMasterTalk");
   talk.interact->gameObject().set_name("DialogueInteract");
   go.AddComponent<GuildMasterController>().Setup({guild.finish, guild.exit});
   auto& dialogue = go.AddComponent<GuildMasterDialogueController>();
   dialogue.set_dialogueData(&dialogues);
-  dialogue.Setup({&guild.interact->gameObject(), talk.finish, talk.exit, talk.interact, &mark});
+  dialogue.Setup({&guild.interact->gameObject(), talk.finish, talk.exit, talk.interact, &attention});
 }
 
 void NpcTemplates::Register() {

@@ -6,6 +6,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/dungeon/VendorTrigger.h"
 #include "src/dungeon/traders/VendorInteract.h"
+#include "src/hud/AttentionMark.h"
 
 namespace dungeon {
 
@@ -17,7 +18,7 @@ void GuildMasterDialogueController::Setup(const Links& links) {
   attentionMark_ = links.attentionMark;
 }
 
-bool GuildMasterDialogueController::isMarkShown() const { return attentionMark_ && attentionMark_->activeSelf(); }
+bool GuildMasterDialogueController::isMarkShown() const { return attentionMark_ && attentionMark_->isShown(); }
 
 void GuildMasterDialogueController::Awake() {
   if (endDialogueTrigger_) endDialogueTrigger_->Subscribe(this, &GuildMasterDialogueController::DeactivateDialogueInteract);
@@ -47,7 +48,7 @@ void GuildMasterDialogueController::CheckForDialogues() {
 
 void GuildMasterDialogueController::ActivateDialogueInteract() {
   if (mainInteractObj_) mainInteractObj_->SetActive(false);
-  if (attentionMark_) attentionMark_->SetActive(true);
+  if (attentionMark_) attentionMark_->Show();
   if (VendorInteract* interact = dialogueInteractObj_.get()) {
     interact->gameObject().SetActive(true);
     interact->EnableInteractObject();
@@ -59,7 +60,7 @@ void GuildMasterDialogueController::ActivateDialogueInteract() {
 
 void GuildMasterDialogueController::DeactivateDialogueInteract() {
   if (mainInteractObj_) mainInteractObj_->SetActive(true);
-  if (attentionMark_) attentionMark_->SetActive(false);
+  if (attentionMark_) attentionMark_->Hide();
   if (VendorInteract* interact = dialogueInteractObj_.get()) {
     interact->DisableInteractObject();
     interact->gameObject().SetActive(false);

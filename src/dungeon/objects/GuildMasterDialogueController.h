@@ -2,6 +2,10 @@
 #include "engine/Ref.h"
 #include "src/dungeon/objects/DialogueController.h"
 
+namespace hud {
+class AttentionMark;
+}
+
 namespace engine {
 class GameObject;
 }
@@ -25,7 +29,7 @@ class GuildMasterDialogueController final : public DialogueController {
     VendorTrigger* useTrigger = nullptr;
     VendorTrigger* endDialogueTrigger = nullptr;
     VendorInteract* dialogueInteractObj = nullptr;
-    engine::GameObject* attentionMark = nullptr;
+    hud::AttentionMark* attentionMark = nullptr;
   };
   void Setup(const Links& links);
 
@@ -51,7 +55,7 @@ class GuildMasterDialogueController final : public DialogueController {
   engine::Ref<VendorTrigger> useTrigger_;
   engine::Ref<VendorTrigger> endDialogueTrigger_;
   engine::Ref<VendorInteract> dialogueInteractObj_;
-  engine::Ref<engine::GameObject> attentionMark_;
+  engine::Ref<hud::AttentionMark> attentionMark_;
   bool isUsed_ = false;
   bool hooked_ = false;
   int dialogueIndex_ = firstMeeting;

@@ -43,7 +43,7 @@ void InteractObject::OnExit(engine::Collider& other) {
   if (!IsLocalHero(other.gameObject())) return;
   isPlayerInside_ = false;
   curProgress_ = 0;
-  ShowProgress();
+  if (interactImage_) interactImage_->ResetProgress();
   onInteractExit_.Emit();
 }
 

@@ -12,6 +12,7 @@
 #include "src/effects/fx/DarkVoice.h"
 #include "src/heroes/AtlasController.h"
 #include "src/heroes/HeroDefinition.h"
+#include "src/hud/AttentionMark.h"
 #include "src/run/GameManager.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/UISpellInfo.h"
@@ -62,7 +63,7 @@ void DarkTraderController::InitDark() {
     return;
   }
   if (getSkillTrigger_) {
-    ShowPart(attentionMark_, true);
+    if (attentionMark_) attentionMark_->Show();
     if (!hooked_) getSkillTrigger_->Subscribe(this, &DarkTraderController::OnGetSkillTrigger);
     hooked_ = true;
   } else {
@@ -78,7 +79,7 @@ void DarkTraderController::InitDark() {
 }
 
 void DarkTraderController::Disarm() {
-  ShowPart(attentionMark_, false);
+  if (attentionMark_) attentionMark_->Hide();
   if (VendorInteract* interact = interactObject_.get()) {
     interact->DisableInteractObject();
     interact->gameObject().SetActive(false);
@@ -86,7 +87,7 @@ void DarkTraderController::Disarm() {
 }
 
 void DarkTraderController::OnGetSkillTrigger() {
-  ShowPart(attentionMark_, false);
+  if (attentionMark_) attentionMark_->Hide();
   StartCoroutine(Converse());
 }
 
@@ -106,7 +107,7 @@ engine::Routine DarkTraderController::Converse() {
   }
   // Nothing was taught: the trader goes back to waiting for the hero.
   ShowPart(conversationUI_, false);
-  ShowPart(attentionMark_, true);
+  if (attentionMark_) attentionMark_->Show();
   if (interactObject_) interactObject_->EnableInteractObject();
 }
 

@@ -6,6 +6,10 @@
 #include "engine/Routine.h"
 #include "realtime/RealtimeCallbacks.h"
 
+namespace hud {
+class AttentionMark;
+}
+
 namespace effects {
 class DarkVoice;
 }
@@ -32,7 +36,7 @@ class DarkTraderController final : public engine::Component, public realtime::Re
     VendorTrigger* getSkillTrigger = nullptr;
     VendorInteract* interactObject = nullptr;
     engine::GameObject* conversationUI = nullptr;
-    engine::GameObject* attentionMark = nullptr;
+    hud::AttentionMark* attentionMark = nullptr;
   };
   // spellDataBase: every spell of the game, in the order the lesson's candidates keep.
   void Setup(const Links& links, const std::vector<skills::UISpellInfo>* spellDataBase);
@@ -56,7 +60,7 @@ class DarkTraderController final : public engine::Component, public realtime::Re
   engine::Ref<VendorTrigger> getSkillTrigger_;
   engine::Ref<VendorInteract> interactObject_;
   engine::Ref<engine::GameObject> conversationUI_;
-  engine::Ref<engine::GameObject> attentionMark_;
+  engine::Ref<hud::AttentionMark> attentionMark_;
   engine::Ref<effects::DarkVoice> darkVoice_;
   const std::vector<skills::UISpellInfo>* spellDataBase_ = nullptr;
   // The spells of the database opened in the atlas, refreshed at each set-up.

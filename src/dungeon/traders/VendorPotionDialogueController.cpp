@@ -6,6 +6,7 @@
 #include "src/dungeon/hostages/HostageEvents.h"
 #include "src/dungeon/hostages/HostageTeleport.h"
 #include "src/dungeon/traders/VendorInteract.h"
+#include "src/hud/AttentionMark.h"
 
 namespace dungeon {
 
@@ -15,7 +16,7 @@ void VendorPotionDialogueController::Setup(const Links& links) {
   attentionMark_ = links.attentionMark;
 }
 
-bool VendorPotionDialogueController::isMarkShown() const { return attentionMark_ && attentionMark_->activeSelf(); }
+bool VendorPotionDialogueController::isMarkShown() const { return attentionMark_ && attentionMark_->isShown(); }
 
 void VendorPotionDialogueController::Awake() { subs_.Add<OnHostageReleaseEvent>(this, &VendorPotionDialogueController::OnHostageRelease); }
 
@@ -30,14 +31,14 @@ void VendorPotionDialogueController::DisableDialogue() {
   actionOnDialogEnd_ = nullptr;
   isUsed_ = false;
   if (interactObject_) interactObject_->DisableInteractObject();
-  if (attentionMark_) attentionMark_->SetActive(false);
+  if (attentionMark_) attentionMark_->Hide();
   Unhook();
 }
 
 void VendorPotionDialogueController::ActivateDialogue() {
   if (!startDialogueTrigger_) return;
   isUsed_ = false;
-  if (attentionMark_) attentionMark_->SetActive(true);
+  if (attentionMark_) attentionMark_->Show();
   if (interactObject_) interactObject_->EnableInteractObject();
   if (!hooked_) startDialogueTrigger_->Subscribe(this, &VendorPotionDialogueController::OnStartDialogue);
   hooked_ = true;

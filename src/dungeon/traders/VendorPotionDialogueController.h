@@ -5,6 +5,10 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/dungeon/objects/DialogueController.h"
 
+namespace hud {
+class AttentionMark;
+}
+
 namespace dungeon {
 
 class Hostage;
@@ -20,7 +24,7 @@ class VendorPotionDialogueController final : public DialogueController {
     VendorTrigger* startDialogueTrigger = nullptr;
     VendorTrigger* endDialogueTrigger = nullptr;  // not read
     VendorInteract* interactObject = nullptr;
-    engine::GameObject* attentionMark = nullptr;
+    hud::AttentionMark* attentionMark = nullptr;
   };
   void Setup(const Links& links);
   bool isUsed() const { return isUsed_; }
@@ -42,7 +46,7 @@ class VendorPotionDialogueController final : public DialogueController {
 
   engine::Ref<VendorTrigger> startDialogueTrigger_;
   engine::Ref<VendorInteract> interactObject_;
-  engine::Ref<engine::GameObject> attentionMark_;
+  engine::Ref<hud::AttentionMark> attentionMark_;
   Dialogue curDialogue_ = Dialogue::resque;
   bool isUsed_ = false;
   bool hooked_ = false;

@@ -20,6 +20,7 @@
 #include "src/bots/BotsController.h"
 #include "src/core/data/DifficultData.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/hud/HUDManager.h"
 #include "src/hud/PlayerHealthBar.h"
 #include "src/ui/WorldCanvasDrawer.h"
 #include "src/mobs/AgroController.h"
@@ -274,7 +275,9 @@ void PlayerHealth::HideBar() {
 }
 
 void PlayerHealth::UpdateHealthUI() {
-  if (IsOwnHero() && curHealthBar_) curHealthBar_->SetHp(_health);
+  if (!IsOwnHero()) return;
+  if (curHealthBar_) curHealthBar_->SetHp(_health);
+  if (hud::HUDManager* hud = hud::HUDManager::Get()) hud->setHeath(_health, MaxHpValue());
 }
 
 void PlayerHealth::SetCrowState(bool active) {

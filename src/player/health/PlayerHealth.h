@@ -48,8 +48,10 @@ class PlayerHealth : public Health {
   float GetCurHealthPercent() const;
   // The hero's bar over its head: name and level for the others' heroes, hit points for the own.
   hud::PlayerHealthBar* GetHPBar() const { return curHealthBar_.get(); }
-  // On the owner's client of a non-bot hero: the hit points into the hero's bar.
+  // On the owner's client of a non-bot hero: the hit points into the hero's bar and the HUD's.
   void UpdateHealthUI();
+  // This client owns the hero and it is a player's, not a bot's.
+  bool IsOwnHero() const;
   // The crown on the hero's bar; the party panel decides who wears it.
   void SetCrowState(bool active);
   void SetCheatImmortal(bool on) { isCheatImmortal_ = on; }
@@ -115,7 +117,6 @@ class PlayerHealth : public Health {
  private:
   bool IsDecidingClient() const;
   void SpawnHere();
-  bool IsOwnHero() const;
   // Floating over the hero for a moment.
   void ShowNumber(int amount, engine::Color color);
   int MaxHpValue() const;

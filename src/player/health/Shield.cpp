@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "realtime/NetworkStream.h"
+#include "src/hud/HUDManager.h"
 #include "src/hud/PlayerHealthBar.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
@@ -34,7 +35,11 @@ void Shield::Refresh() {
     return;
   }
   const int max = MaxHp();
-  bar->UpdateShieldBar(max > 0 ? static_cast<float>(shieldHealth) / static_cast<float>(max) : 0.0f);
+  const float fill = max > 0 ? static_cast<float>(shieldHealth) / static_cast<float>(max) : 0.0f;
+  bar->UpdateShieldBar(fill);
+  // The own hero's shield also stands on the HUD's bar; the others' only over their heroes.
+  if (!health->IsOwnHero()) return;
+  if (hud::HUDManager* hud = hud::HUDManager::Get()) hud->SetShield(fill > 0.0f ? hud::ShieldBar::back : hud::ShieldBar::both, fill);
 }
 
 int Shield::Absorb(int damage) {

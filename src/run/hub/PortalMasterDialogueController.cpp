@@ -10,6 +10,7 @@
 #include "src/dungeon/hostages/HostageEvents.h"
 #include "src/dungeon/hostages/HostageTeleport.h"
 #include "src/dungeon/traders/VendorInteract.h"
+#include "src/hud/AttentionMark.h"
 #include "src/player/hero/PlayerPortalStone.h"
 #include "src/run/GameManager.h"
 #include "src/run/hub/PortalMasterController.h"
@@ -22,7 +23,7 @@ void PortalMasterDialogueController::Setup(const Links& links) {
   attentionMark_ = links.attentionMark;
 }
 
-bool PortalMasterDialogueController::isMarkShown() const { return attentionMark_ && attentionMark_->activeSelf(); }
+bool PortalMasterDialogueController::isMarkShown() const { return attentionMark_ && attentionMark_->isShown(); }
 
 void PortalMasterDialogueController::Awake() {
   portalMasterController_ = GetComponent<PortalMasterController>();
@@ -69,7 +70,7 @@ void PortalMasterDialogueController::Offer(Dialogue dialogue, std::function<void
 void PortalMasterDialogueController::ActivateDialogue() {
   if (!startDialogueTrigger_) return;
   isUsed_ = false;
-  if (attentionMark_) attentionMark_->SetActive(true);
+  if (attentionMark_) attentionMark_->Show();
   if (interactObject_) interactObject_->EnableInteractObject();
   if (!hooked_) startDialogueTrigger_->Subscribe(this, &PortalMasterDialogueController::OnStartDialogue);
   hooked_ = true;
@@ -80,7 +81,7 @@ void PortalMasterDialogueController::DisableDialogue() {
   isUsed_ = false;
   isCheckForNextDialogue_ = true;
   if (interactObject_) interactObject_->DisableInteractObject();
-  if (attentionMark_) attentionMark_->SetActive(false);
+  if (attentionMark_) attentionMark_->Hide();
   Unhook();
 }
 

@@ -5,6 +5,10 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/dungeon/objects/DialogueController.h"
 
+namespace hud {
+class AttentionMark;
+}
+
 namespace dungeon {
 class Hostage;
 class VendorInteract;
@@ -24,7 +28,7 @@ class PortalMasterDialogueController final : public dungeon::DialogueController 
   struct Links {
     dungeon::VendorTrigger* startDialogueTrigger = nullptr;
     dungeon::VendorInteract* interactObject = nullptr;
-    engine::GameObject* attentionMark = nullptr;
+    hud::AttentionMark* attentionMark = nullptr;
   };
   void Setup(const Links& links);
   // What is offered, when isOffered.
@@ -49,7 +53,7 @@ class PortalMasterDialogueController final : public dungeon::DialogueController 
 
   engine::Ref<dungeon::VendorTrigger> startDialogueTrigger_;
   engine::Ref<dungeon::VendorInteract> interactObject_;
-  engine::Ref<engine::GameObject> attentionMark_;
+  engine::Ref<hud::AttentionMark> attentionMark_;
   engine::Ref<PortalMasterController> portalMasterController_;
   Dialogue curDialogue_ = Dialogue::start;
   bool isUsed_ = false;

@@ -19,6 +19,8 @@ class HeroInfoTooltip final : public engine::Component,
   // Terms; an empty one leaves its line out.
   void SetHeaderLocalizationKey(std::string term) { headerLocalizationKey_ = std::move(term); }
   void SetTooltipLocalizationKey(std::string term) { tooltipLocalizationKey_ = std::move(term); }
+  const std::string& headerLocalizationKey() const { return headerLocalizationKey_; }
+  const std::string& tooltipLocalizationKey() const { return tooltipLocalizationKey_; }
   // Shown after the description, each as it is unless it names a term.
   void SetAdditionallDescription(std::vector<std::string> lines) { additionallDescription_ = std::move(lines); }
   void SetRare(bool isRare) { isRare_ = isRare; }
