@@ -39,7 +39,6 @@
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/CoolDownPanelController.h"
-#include "src/hud/ScrollOfLibrarianPanelController.h"
 #include "src/hud/CursorController.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/ProgressPanelTutorial.h"
@@ -184,7 +183,6 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   if (hud) {
     hud->AddComponent<ui::RootCanvas>();
     hud->AddComponent<hud::CoolDownPanelController>();
-    hud->AddComponent<hud::ScrollOfLibrarianPanelController>();
   }
   engine::Transform* safeArea = Layouts::Find(hud, "SafeArea");
   if (hudSafeArea) *hudSafeArea = safeArea;
@@ -234,6 +232,9 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   Layouts::Instantiate("LeaveRunPanel", safeArea);
   Layouts::Instantiate("TraderPanel", safeArea);
   Layouts::Instantiate("ItemSellWindow", safeArea);
+  // A spell book's choice, and the librarian scroll's.
+  Layouts::Instantiate("SkillLevelPanel", safeArea);
+  Layouts::Instantiate("ScrollOfLibrarianPanel", safeArea);
   Layouts::Instantiate("HeroStatsWindow", safeArea);
   // Asks for a rating when the hero window closes after a milestone.
   Layouts::Instantiate("RateUsWindow", safeArea);
