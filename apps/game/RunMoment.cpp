@@ -296,6 +296,8 @@ constexpr const char* kRandomVendor = "WanderingGoldsmith";
 // the atlas card opened first, so that it has a spell to teach.
 constexpr engine::Vector3 kDarkTraderAt{1.5f, 0.0f, 3.0f};
 constexpr const char* kDarkTraderCard = "SpellCardFireball";
+// The spell cards the librarian-scroll moment's account has opened: more than one choice's cards.
+constexpr const char* kLibrarianCards[] = {"SpellCardFireball", "SpellCardFrostNova", "SpellCardChainLightning", "SpellCardMeteor"};
 // Where the hero sees the hub's three level portals.
 constexpr engine::Vector3 kHubPortalsView{0.0f, 0.0f, 9.0f};
 constexpr engine::Vector3 kObeliskView{2.5f, 0.0f, -14.0f};
@@ -2062,6 +2064,9 @@ void RunMoment::Update() {
     return;
   }
   if (moment_ == "librarian-scroll") {
+    if (heroes::AtlasController* atlas = heroes::AtlasController::Get()) {
+      for (const char* card : kLibrarianCards) atlas->SetCardState(std::string(heroes::AtlasController::spellsPrefix) + card, 1);
+    }
     if (const effects::GameEffect* scroll = effects::GameEffects::Get().Find("ScrollOfLibrarian")) {
       scroll->Apply(hero->gameObject(), nullptr, nullptr, {});
     }

@@ -232,10 +232,10 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   Layouts::Instantiate("LeaveRunPanel", safeArea);
   Layouts::Instantiate("TraderPanel", safeArea);
   Layouts::Instantiate("ItemSellWindow", safeArea);
-  // A spell book's choice, and the librarian scroll's.
+  Layouts::Instantiate("HeroStatsWindow", safeArea);
+  // A spell book's choice, and the librarian scroll's, over the hero window's button.
   Layouts::Instantiate("SkillLevelPanel", safeArea);
   Layouts::Instantiate("ScrollOfLibrarianPanel", safeArea);
-  Layouts::Instantiate("HeroStatsWindow", safeArea);
   // Asks for a rating when the hero window closes after a milestone.
   Layouts::Instantiate("RateUsWindow", safeArea);
   // Its choice is set up before the hero spawn marks the effects it starts with as taken.

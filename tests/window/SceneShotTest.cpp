@@ -585,7 +585,7 @@ const SceneDraws kScenes[] = {
      {{"IncreaseButton/Description", "Raise the damage"}, {"LearnRandomButton/Text", "Learn a random skill"}}},
     // The hero read a scroll of the librarian: three spell cards to learn one from.
     {"LibrarianScroll", "Generated", false, 5,
-     {"SafeArea/ScrollOfLibrarianPanel/Frame/Title", "Content/ChoseElement/Image", "ChoseElement/Name", "ChoseElement/Description"},
+     {"SafeArea/ScrollOfLibrarianPanel/Frame/Title", "Content/ChoseElement/Image", "ChoseElement/Name"},
      {}, {}, 0, "librarian-scroll", false, {{"ScrollOfLibrarianPanel/Frame/Title", "The librarian offers"}}},
 };
 
